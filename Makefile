@@ -1,0 +1,32 @@
+# The two everyday commands: `make run` and `make test`.
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+export CCACHE_BASEDIR   := $(CURDIR)
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_MAXSIZE   ?= 5G
+
+.PHONY: setup configure build test run screenshot bench clean
+
+setup:
+	@scripts/setup.sh
+
+configure: setup
+	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+run: build
+	scripts/run.sh $(BUILD)
+
+screenshot: build
+	scripts/screenshot.sh $(BUILD)
+
+bench: build
+	scripts/bench.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD)

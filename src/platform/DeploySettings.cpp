@@ -1,0 +1,91 @@
+#include "platform/DeploySettings.h"
+
+#include "platform/Resources.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+DeploySettings& DeploySettings::shared()
+{
+    static DeploySettings s;
+    return s;
+}
+
+DeploySettings::DeploySettings() { reload(); }
+
+void DeploySettings::reload()
+{
+    m_values = QJsonDocument::fromJson(Resources::data(QStringLiteral("deploy/default.json"))).object();
+    m_overridePath = qEnvironmentVariable("QV_DEPLOY");
+    if (m_overridePath.isEmpty()) return;
+    QFile f(m_overridePath);
+    if (!f.open(QIODevice::ReadOnly)) {
+        qWarning() << "deploy settings: cannot read the file named by QV_DEPLOY";
+        return;
+    }
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+        qWarning() << "deploy settings: the file named by QV_DEPLOY is not a JSON object; ignored";
+        return;
+    }
+    const QJsonObject o = doc.object();
+    for (auto it = o.begin(); it != o.end(); ++it) m_values.insert(it.key(), it.value());
+}
+
+QString DeploySettings::string(const QString& key) const
+{
+    const QJsonValue v = m_values.value(key);
+    if (v.isDouble()) return QString::number(v.toDouble(), 'g', 17);
+    return v.toString();
+}
+
+int DeploySettings::integer(const QString& key, int fallback) const
+{
+    const QJsonValue v = m_values.value(key);
+    if (v.isDouble()) return v.toInt(fallback);
+    bool ok = false;
+    const int n = v.toString().toInt(&ok);
+    return ok ? n : fallback;
+}
+
+bool DeploySettings::boolean(const QString& key, bool fallback) const
+{
+    const QJsonValue v = m_values.value(key);
+    if (v.isBool()) return v.toBool();
+    if (v.isDouble()) return v.toDouble() != 0;
+    if (v.isString()) return v.toString() == u"true" || v.toString() == u"1";
+    return fallback;
+}
+
+QStringList DeploySettings::stringList(const QString& key) const
+{
+    QStringList out;
+    const QJsonValue v = m_values.value(key);
+    if (v.isArray()) {
+        for (const auto& item : v.toArray()) out << item.toString();
+    } else if (v.isString() && !v.toString().isEmpty()) {
+        out = v.toString().split(u',', Qt::SkipEmptyParts);
+        for (auto& s : out) s = s.trimmed();
+    }
+    return out;
+}
+
+QVariant DeploySettings::value(const QString& key) const
+{
+    return m_values.value(key).toVariant();
+}
+
+QByteArray DeploySettings::caCertificatePem() const
+{
+    const QString path = string(QStringLiteral("caFile"));
+    if (path.isEmpty()) return {};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        qWarning() << "deploy settings: the CA file cannot be read";
+        return {};
+    }
+    return f.readAll();
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+// The names of the app-wide notifications, each spelled exactly as the notification is named.
+// Add a name with NFCK(...), one per line, in the group of the subsystem that posts it.
+#define NFCK(name) inline const QString name = QStringLiteral(#name);
+
+// Theme and language
+NFCK(NFCK_ThemeChage)
+NFCK(NFCK_MeLanguageChange)

@@ -1,0 +1,3 @@
+#include "Peer.h"
+
+Peer::Peer(QObject* parent) : QObject(parent) {}
