@@ -1,0 +1,29 @@
+#include "foundation/NSObject_LTJson.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+
+namespace NSObject_LTJson {
+
+bool lt_isNotNull(const QVariant& value)
+{
+    if (!value.isValid()) return false;
+    if (value.isNull() && value.typeId() != QMetaType::QString) return false;
+    return value.typeId() != QMetaType::Nullptr;
+}
+
+QVariantList lt_jsonStringToArray(const QString& text, bool* isArray)
+{
+    if (isArray) *isArray = false;
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+    if (err.error != QJsonParseError::NoError) {
+        qWarning() << "JSON text could not be read:" << err.errorString();
+        return {};
+    }
+    if (!doc.isArray()) return {};
+    if (isArray) *isArray = true;
+    return doc.toVariant().toList();
+}
+
+} // namespace NSObject_LTJson
