@@ -1,20 +1,19 @@
 #include "foundation/NSString_LTABStr.h"
 
+#include "foundation/NSNumber_LT.h"
 #include "foundation/NSObject_LTJson.h"
 
 namespace {
-// The printed form of a value, as a text (numbers in their shortest form).
-QString printed(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QString: return value.toString();
-    case QMetaType::Double: return QString::number(value.toDouble(), 'g', 17);
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    default: return value.toString();
-    }
-}
+// Blanks are the Unicode space separators and the tab; line breaks are not blanks.
+bool isBlank(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c.category() == QChar::Separator_Space; }
+bool hasVisibleText(const QString& s)
+{
+    if (s == u"(null)" || s == u"<null>") return false;
+    for (QChar c : s)
+        if (!isBlank(c)) return true;
+    return false;
+}
 } // namespace
 
 namespace NSString_LTABStr {
@@ -22,17 +21,40 @@ namespace NSString_LTABStr {
 bool lt_notemptyString(const QVariant& value)
 {
     if (!NSObject_LTJson::lt_isNotNull(value)) return false;
-    QString s = printed(value);
-    if (value.typeId() != QMetaType::QString && s.isEmpty() && value.canConvert<QString>() == false)
-        return true;  // a value with no text form is still a value
-    if (s == u"(null)" || s == u"<null>") return false;
-    // Blanks are trimmed at both ends; line breaks are not.
-    int b = 0, e = s.size();
-    while (b < e && isBlank(s.at(b))) ++b;
-    while (e > b && isBlank(s.at(e - 1))) --e;
-    return e > b;
+    switch (value.typeId()) {
+    case QMetaType::QString: return hasVisibleText(value.toString());
+    // Collections, bytes and dates always print something ("()", "{}", "<>", a date).
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+    case QMetaType::QByteArray:
+    case QMetaType::QDateTime:
+    case QMetaType::QDate: return true;
+    default: break;
+    }
+    if (NSNumber_LT::lt_isNumber(value)) return true;  // a number is never empty, 0 included
+    if (value.canConvert<QString>()) return hasVisibleText(value.toString());
+    return true;
 }
 
 bool lt_emptyString(const QVariant& value) { return !lt_notemptyString(value); }
+
+bool lt_contains(const QString& receiver, const QString& sub)
+{
+    return !sub.isEmpty() && receiver.contains(sub, Qt::CaseSensitive);
+}
+
+QStringList splitWithStr(const QString& receiver, const QString& separator)
+{
+    if (!lt_contains(receiver, separator)) return {};
+    return receiver.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+QString lt_replacStr(const QString& receiver, const QString& from, const QString& to)
+{
+    if (from.isNull() || to.isNull() || from.isEmpty()) return receiver;
+    return QString(receiver).replace(from, to, Qt::CaseSensitive);
+}
 
 } // namespace NSString_LTABStr
