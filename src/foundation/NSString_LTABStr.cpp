@@ -57,4 +57,31 @@ QString lt_replacStr(const QString& receiver, const QString& from, const QString
     return QString(receiver).replace(from, to, Qt::CaseSensitive);
 }
 
+QVariant lt_toNumber(const QString& text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && text[i] == u'-') ++i;
+    qsizetype digits = 0, point = -1;
+    for (qsizetype j = i; j < n; ++j) {
+        const char16_t c = text[j].unicode();
+        if (c == u'.' && point < 0) point = j;
+        else if (c >= u'0' && c <= u'9') ++digits;
+        else return {};
+    }
+    if (digits == 0) return {};
+    const QByteArray latin = text.toLatin1();
+    bool ok = false;
+    if (point < 0) {
+        const qlonglong v = latin.toLongLong(&ok);
+        if (ok) return v;
+        if (text[0] != u'-') {
+            const qulonglong u = latin.toULongLong(&ok);
+            if (ok) return u;
+        }
+    }
+    const double d = latin.toDouble(&ok);
+    return ok ? QVariant(d) : QVariant();
+}
+
 } // namespace NSString_LTABStr

@@ -19,6 +19,11 @@ QStringList splitWithStr(const QString& receiver, const QString& separator);
 // Every occurrence of `from` replaced; the receiver unchanged when either text is null or `from` is empty.
 QString lt_replacStr(const QString& receiver, const QString& from, const QString& to);
 
+// The text read as a plain number ("-12", "12.5", ".5"; "." is the point): whole numbers that fit
+// stay exact 64-bit integers, others become doubles. Any other text, the empty one included, gives
+// an invalid value.
+QVariant lt_toNumber(const QString& text);
+
 } // namespace NSString_LTABStr
 
 #include "foundation/NSString_LTABStr_Decimal.h"
