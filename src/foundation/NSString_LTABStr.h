@@ -83,4 +83,5 @@ QVariant lt_toNumber(const QString& text);
 } // namespace NSString_LTABStr
 
 #include "foundation/NSString_LTABStr_Decimal.h"
+#include "foundation/NSString_LTABStr_Crypto.h"
 #include "foundation/NSString_LTABStr_Url.h"
