@@ -84,4 +84,5 @@ QVariant lt_toNumber(const QString& text);
 
 #include "foundation/NSString_LTABStr_Decimal.h"
 #include "foundation/NSString_LTABStr_Crypto.h"
+#include "foundation/NSString_LTABStr_Date.h"
 #include "foundation/NSString_LTABStr_Url.h"
