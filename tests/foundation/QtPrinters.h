@@ -1,12 +1,17 @@
 #pragma once
-// Readable Qt values in test failure messages and test names.
+// Readable Qt values in test failure messages.
+#include <QColor>
+#include <QRectF>
 #include <QString>
-#include <QVariant>
 
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QVariant& v, std::ostream* os)
+inline void PrintTo(const QColor& c, std::ostream* os)
 {
-    *os << v.typeName() << '(' << v.toString().toStdString() << ')';
+    *os << (c.isValid() ? c.name(QColor::HexArgb).toStdString() : std::string("invalid colour"));
+}
+inline void PrintTo(const QRectF& r, std::ostream* os)
+{
+    *os << '(' << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ')';
 }
