@@ -36,12 +36,19 @@ const Language kLanguages[] = {
     {QStringLiteral("Tiếng Việt"), QStringLiteral("vi-VN")},
 };
 
-// Parsed tables, one per folder; only the nine known folders are ever opened.
-const QHash<QString, QString>& tableFor(const QString& folder)
+QHash<QString, QHash<QString, QString>>& tableCache()
 {
     static QHash<QString, QHash<QString, QString>> cache;
+    return cache;
+}
+
+// Parsed tables, one per folder; only the nine known folders are ever opened, so a stored folder
+// name never reaches the resource tree.
+const QHash<QString, QString>& tableFor(const QString& folder)
+{
     static const QHash<QString, QString> empty;
     if (!kFolders.contains(folder)) return empty;
+    auto& cache = tableCache();
     auto it = cache.find(folder);
     if (it == cache.end()) it = cache.insert(folder, Resources::stringTable(folder));
     return it.value();
@@ -224,4 +231,11 @@ QString WQLanguage::curTragetLanguage()
 {
     if (NSUserDefaults_LT::lt_objFoKey(QStringLiteral("LocalLanguageSetting")).toString() == u"1") return curLanguage();
     return systemLanguage();
+}
+
+QStringList WQLanguage::tableFolders() { return kFolders; }
+
+void WQLanguage::overrideTable(const QString& folder, const QHash<QString, QString>& table)
+{
+    if (kFolders.contains(folder)) tableCache().insert(folder, table);
 }

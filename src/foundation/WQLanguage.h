@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -57,6 +58,11 @@ public:
     static void transChooseAlert();
     // The chosen code when the user picked a language ("LocalLanguageSetting" = "1"), else the system's.
     static QString curTragetLanguage();
+
+    // The nine table folders, "en" first.
+    static QStringList tableFolders();
+    // Puts a table in place of one folder's built-in table for the rest of the run (tests, previews).
+    static void overrideTable(const QString& folder, const QHash<QString, QString>& table);
 
 private:
     WQLanguage() = delete;
