@@ -39,6 +39,71 @@ QRect toPixels(const QRectF& f)
     return QRect(left, top, qMax(0, right - left), qMax(0, bottom - top));
 }
 
+const QString kEffectPrefix = QStringLiteral("qv_layer");
+const QString kLayerEffectName = QStringLiteral("qv_layerEffect");
+
+QList<QWidget*> childWidgets(const QWidget* view)
+{
+    QList<QWidget*> list;
+    for (QObject* o : view->children())
+        if (o->isWidgetType()) list << static_cast<QWidget*>(o);
+    return list;
+}
+
+bool drawsItself(const QWidget* view) { return view->metaObject() != &QWidget::staticMetaObject; }
+
+// Widgets that Qt cannot draw through an effect (GL surfaces, the web view, native windows).
+bool hasUnclippableDescendant(const QWidget* view)
+{
+    for (const QWidget* w : view->findChildren<QWidget*>())
+        if (w->inherits("QOpenGLWidget") || w->inherits("QQuickWidget") || w->testAttribute(Qt::WA_NativeWindow))
+            return true;
+    return false;
+}
+
+// Draws the widget with its children through its layer: cut to the rounded shape with soft edges
+// (a clip path on the widget's painter would leave hard steps), and the border on top of the
+// children, where a layer's border belongs.
+class LayerEffect final : public QGraphicsEffect {
+public:
+    LayerEffect(QWidget* view, std::weak_ptr<CALayer> layer) : m_view(view), m_layer(std::move(layer)) {}
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        const std::shared_ptr<CALayer> layer = m_layer.lock();
+        if (!m_view || !layer || hasUnclippableDescendant(m_view)) {
+            drawSource(painter);
+            if (m_view) QMetaObject::invokeMethod(m_view, [v = m_view] { if (v) v->setGraphicsEffect(nullptr); }, Qt::QueuedConnection);
+            return;
+        }
+        if (!layer->masksToBounds() || layer->cornerRadius() <= 0) {
+            drawSource(painter);
+        } else {
+            QPoint offset;
+            const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+            if (source.isNull()) return;
+            QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            {
+                QPainter p(&image);
+                p.translate(-offset);
+                const QPainterPath shape = layer->shape();
+                QPainterPath outside;
+                outside.addRect(shape.boundingRect().united(QRectF(offset, QSizeF(image.size()) / image.devicePixelRatio())));
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+                p.fillPath(outside.subtracted(shape), Qt::black);
+            }
+            painter->drawImage(offset, image);
+        }
+        layer->paintBorder(*painter);
+    }
+
+private:
+    QPointer<QWidget> m_view;
+    std::weak_ptr<CALayer> m_layer;
+};
+
 class ViewExtra;
 QHash<const QWidget*, ViewExtra*>& extras()
 {
@@ -74,7 +139,7 @@ public:
             layer->displayRequested = [this, view] {
                 if (!view) return;
                 view->update();
-                applyShadow();
+                applyEffect();
             };
             watch();
         }
@@ -102,31 +167,39 @@ public:
         }
     }
 
-    // The layer's shadow as a drop-shadow effect; a rounded, clipping layer clips its shadow away too.
-    void applyShadow()
+    // The layer's shadow as a drop-shadow effect, or its rounded clipping as a clip effect; a
+    // clipping layer clips its shadow away, as on the platform the client was designed for.
+    void applyEffect()
     {
-        const bool show = layer && layer->shadowOpacity() > 0 && layer->shadowColor().isValid()
-            && layer->shadowColor().alpha() > 0 && !layer->masksToBounds() && !layer->isHidden();
-        auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(m_view->graphicsEffect());
-        const bool ours = effect && effect->objectName() == kShadowEffectName;
-        if (!show) {
-            if (ours) m_view->setGraphicsEffect(nullptr);
+        QGraphicsEffect* current = m_view->graphicsEffect();
+        const bool ours = current && current->objectName().startsWith(kEffectPrefix);
+        if (current && !ours) return;  // the widget runs another effect (an animation)
+        if (wantsShadow()) {
+            auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(current);
+            if (!shadow) {
+                shadow = new QGraphicsDropShadowEffect;
+                shadow->setObjectName(kShadowEffectName);
+                m_view->setGraphicsEffect(shadow);
+            }
+            QColor c = layer->shadowColor();
+            c.setAlphaF(float(qBound(0.0, c.alphaF() * layer->shadowOpacity(), 1.0)));
+            const QPointF offset(layer->shadowOffset().width(), layer->shadowOffset().height());
+            // A layer's shadow radius is about half of a blur radius in Qt's (kernel) measure.
+            const double blur = layer->shadowRadius() * 2;
+            if (shadow->color() != c) shadow->setColor(c);
+            if (shadow->offset() != offset) shadow->setOffset(offset);
+            if (shadow->blurRadius() != blur) shadow->setBlurRadius(blur);
             return;
         }
-        if (!ours) {
-            if (m_view->graphicsEffect()) return;  // the widget runs another effect (an animation)
-            effect = new QGraphicsDropShadowEffect;
-            effect->setObjectName(kShadowEffectName);
-            m_view->setGraphicsEffect(effect);
+        if (wantsLayerEffect()) {
+            if (!dynamic_cast<LayerEffect*>(current)) {
+                auto* effect = new LayerEffect(m_view, layer);
+                effect->setObjectName(kLayerEffectName);
+                m_view->setGraphicsEffect(effect);
+            }
+            return;
         }
-        QColor c = layer->shadowColor();
-        c.setAlphaF(float(qBound(0.0, c.alphaF() * layer->shadowOpacity(), 1.0)));
-        const QPointF offset(layer->shadowOffset().width(), layer->shadowOffset().height());
-        // A layer's shadow radius is about half of a blur radius in Qt's (kernel) measure.
-        const double blur = layer->shadowRadius() * 2;
-        if (effect->color() != c) effect->setColor(c);
-        if (effect->offset() != offset) effect->setOffset(offset);
-        if (effect->blurRadius() != blur) effect->setBlurRadius(blur);
+        if (ours) m_view->setGraphicsEffect(nullptr);
     }
 
 protected:
@@ -143,52 +216,25 @@ protected:
         }
         if (event->type() == QEvent::Paint && layer && !m_inOwnPaint && !layer->isHidden())
             return paint(static_cast<QPaintEvent*>(event));
+        if ((event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) && layer)
+            QMetaObject::invokeMethod(this, [this] { applyEffect(); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
     // Background and the shapes below, the widget's own drawing, the shapes above, the border.
+    // Rounded clipping of the drawing and the children is the clip effect's work.
     bool paint(QPaintEvent* event)
     {
         const CALayer& L = *layer;
         const bool rounded = L.masksToBounds() && L.cornerRadius() > 0;
-        const bool drawsItself = m_view->metaObject() != &QWidget::staticMetaObject;
-        if (rounded && drawsItself) {
-            // Qt cannot clip with soft edges, so the widget draws into an image that is cut to the shape.
-            const qreal dpr = m_view->devicePixelRatioF();
-            QImage image((QSizeF(m_view->size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(dpr);
-            image.fill(Qt::transparent);
-            {
-                QPainter p(&image);
-                L.paintBackground(p);
-                L.paintSublayers(p, true);
-            }
-            m_inOwnPaint = true;
-            m_view->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-            m_inOwnPaint = false;
-            {
-                QPainter p(&image);
-                L.paintSublayers(p, false);
-                QPainterPath outside;
-                outside.addRect(L.bounds());
-                outside = outside.subtracted(L.shape());
-                p.setRenderHint(QPainter::Antialiasing);
-                p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-                p.fillPath(outside, Qt::black);
-            }
-            QPainter p(m_view);
-            p.drawImage(QPointF(0, 0), image);
-            L.paintBorder(p);
-            return true;
-        }
         {
             QPainter p(m_view);
             L.paintBackground(p);
             if (rounded) p.setClipPath(L.shape());
             L.paintSublayers(p, true);
         }
-        if (drawsItself) {
+        if (drawsItself(m_view)) {
             m_inOwnPaint = true;
             static_cast<QObject*>(m_view)->event(event);  // the widget's own paintEvent
             m_inOwnPaint = false;
@@ -197,9 +243,28 @@ private:
         if (rounded) p.setClipPath(L.shape());
         L.paintSublayers(p, false);
         p.setClipping(false);
-        L.paintBorder(p);
+        if (!borderDrawnByEffect()) L.paintBorder(p);
         return true;
     }
+
+    bool wantsShadow() const
+    {
+        return layer && layer->shadowOpacity() > 0 && layer->shadowColor().isValid() && layer->shadowColor().alpha() > 0
+            && !layer->masksToBounds() && !layer->isHidden();
+    }
+
+    // An effect is needed only where something could cover the layer's edges: rounded clipping of
+    // the widget's own drawing or of children, a border above children. Otherwise paint() does it all.
+    bool wantsLayerEffect() const
+    {
+        if (!layer || layer->isHidden()) return false;
+        const bool hasChildren = !childWidgets(m_view).isEmpty();
+        const bool clips = layer->masksToBounds() && layer->cornerRadius() > 0 && (drawsItself(m_view) || hasChildren);
+        const bool borderOverChildren = hasChildren && layer->borderWidth() > 0 && layer->borderColor().alpha() > 0;
+        return (clips || borderOverChildren) && !hasUnclippableDescendant(m_view);
+    }
+
+    bool borderDrawnByEffect() const { return dynamic_cast<LayerEffect*>(m_view->graphicsEffect()) != nullptr; }
 
     QWidget* m_view;
     bool m_watching = false;
@@ -215,14 +280,6 @@ ViewExtra& extraFor(QWidget* view)
 }
 
 CALayer& backing(QWidget* view) { return extraFor(view).makeLayer(); }
-
-QList<QWidget*> childWidgets(const QWidget* view)
-{
-    QList<QWidget*> list;
-    for (QObject* o : view->children())
-        if (o->isWidgetType()) list << static_cast<QWidget*>(o);
-    return list;
-}
 
 template <class Match>
 QWidget* findDescendant(const QWidget* view, const Match& match)
@@ -312,9 +369,9 @@ QWidget* addPinnedLine(QWidget* view, const QRectF& rect, long long tag, Edge ed
     return line;
 }
 
-void refreshShadow(QWidget* view)
+void refreshEffect(QWidget* view)
 {
-    if (ViewExtra* e = extraOf(view)) e->applyShadow();
+    if (ViewExtra* e = extraOf(view)) e->applyEffect();
 }
 } // namespace
 
@@ -477,7 +534,7 @@ void lt_layerRadius(QWidget* view, double r)
     CALayer& l = backing(view);
     l.setCornerRadius(r);
     l.setMasksToBounds(true);
-    refreshShadow(view);
+    refreshEffect(view);
 }
 
 void lt_layerRadius(QWidget* view, double r, const QColor& bgColor)
@@ -608,7 +665,7 @@ void lt_configShadowColor(QWidget* view)
     if (!l) return;
     l->setShadowColor(DayNightThemeManager::sharedData().isDay() ? NSColor_LT::colorFromHexString(QStringLiteral("#0F172E"), 0.3)
                                                                  : NSColor_LT::colorFromHexString(QStringLiteral("#000000"), 0.5));
-    refreshShadow(view);
+    refreshEffect(view);
 }
 
 void lt_defaultShadow(QWidget* view, const QColor& color) { lt_defaultShadow(view, color, 3.0); }
@@ -623,7 +680,7 @@ void lt_defaultShadow(QWidget* view, const QColor& color, double r)
     l.setShadowOpacity(1.0);
     l.setShadowRadius(12.0);
     l.setShadowColor(color);
-    refreshShadow(view);
+    refreshEffect(view);
 }
 
 void lt_layerShadowOffset(QWidget* view, const QSizeF& offset, const QColor& color, double radius)
@@ -633,7 +690,7 @@ void lt_layerShadowOffset(QWidget* view, const QSizeF& offset, const QColor& col
     l.setShadowOffset(offset);
     l.setShadowColor(color);
     l.setShadowRadius(radius);
-    refreshShadow(view);
+    refreshEffect(view);
 }
 
 void lt_layerShadowOffset(QWidget* view, const QSizeF& offset, const QColor& color, double, double radius)
@@ -644,7 +701,7 @@ void lt_layerShadowOffset(QWidget* view, const QSizeF& offset, const QColor& col
     l.setShadowColor(color);
     l.setShadowOpacity(1.0);
     l.setShadowRadius(radius / 2);  // a view shadow's radius is a blur radius
-    refreshShadow(view);
+    refreshEffect(view);
 }
 
 // ---- tags and lookup
