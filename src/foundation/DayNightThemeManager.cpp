@@ -9,11 +9,12 @@
 namespace {
 const QString kThemeKey = QStringLiteral("DayNightThemeKey");
 
-inline QColor rgbAlpha(QRgb rgb, double alpha)
+// A colour straight from its 16-bit channels, as Qt stores them (8-bit × 0x101, alpha rounded).
+constexpr QColor rgbAlpha(QRgb rgb, double alpha)
 {
-    QColor c(rgb);
-    if (alpha != 1.0) c.setAlphaF(float(qBound(0.0, alpha, 1.0)));
-    return c;
+    const double a = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha);
+    return QColor(QColor::Rgb, ushort(a * 65535.0 + 0.5), ushort(qRed(rgb) * 0x101), ushort(qGreen(rgb) * 0x101),
+                  ushort(qBlue(rgb) * 0x101));
 }
 
 // The colours whose value depends on the theme only: name, day, day alpha, night, night alpha.
@@ -145,7 +146,11 @@ void DayNightThemeManager::changeTheme(bool isDay)
 }
 
 #define QV_DEFINE_PLAIN(name, day, dayAlpha, night, nightAlpha) \
-    QColor DayNightThemeManager::name() const { return m_isDay ? rgbAlpha(day, dayAlpha) : rgbAlpha(night, nightAlpha); }
+    QColor DayNightThemeManager::name() const \
+    { \
+        static constexpr QColor kDay = rgbAlpha(day, dayAlpha), kNight = rgbAlpha(night, nightAlpha); \
+        return m_isDay ? kDay : kNight; \
+    }
 #define QV_DEFINE_ALPHA(name, day, night) \
     QColor DayNightThemeManager::name(double alpha) const { return rgbAlpha(m_isDay ? day : night, alpha); }
 

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -32,10 +33,13 @@ enum class Edge { Top, Bottom, Left, Right };
 // Whole-pixel placement of a frame: edges rounded, so neighbours that share an edge keep sharing it.
 QRect toPixels(const QRectF& f)
 {
-    const int left = int(std::floor(f.x() + 0.5));
-    const int top = int(std::floor(f.y() + 0.5));
-    const int right = int(std::floor(f.x() + f.width() + 0.5));
-    const int bottom = int(std::floor(f.y() + f.height() + 0.5));
+    // A frame computed from a bad value (NaN, infinity) must not turn into undefined integers.
+    auto px = [](double v) {
+        if (!std::isfinite(v)) return 0;
+        return int(std::clamp(std::floor(v + 0.5), -1.0e8, 1.0e8));
+    };
+    const int left = px(f.x()), top = px(f.y());
+    const int right = px(f.x() + f.width()), bottom = px(f.y() + f.height());
     return QRect(left, top, qMax(0, right - left), qMax(0, bottom - top));
 }
 
@@ -52,12 +56,13 @@ QList<QWidget*> childWidgets(const QWidget* view)
 
 bool drawsItself(const QWidget* view) { return view->metaObject() != &QWidget::staticMetaObject; }
 
+bool isGLSurface(const QWidget* w) { return w->inherits("QOpenGLWidget") || w->inherits("QQuickWidget"); }
+
 // Widgets that Qt cannot draw through an effect (GL surfaces, the web view, native windows).
 bool hasUnclippableDescendant(const QWidget* view)
 {
     for (const QWidget* w : view->findChildren<QWidget*>())
-        if (w->inherits("QOpenGLWidget") || w->inherits("QQuickWidget") || w->testAttribute(Qt::WA_NativeWindow))
-            return true;
+        if (isGLSurface(w) || w->testAttribute(Qt::WA_NativeWindow)) return true;
     return false;
 }
 
@@ -214,7 +219,7 @@ protected:
             layoutPinned();
             return false;
         }
-        if (event->type() == QEvent::Paint && layer && !m_inOwnPaint && !layer->isHidden())
+        if (event->type() == QEvent::Paint && layer && !m_inOwnPaint && !layer->isHidden() && !isGLSurface(m_view))
             return paint(static_cast<QPaintEvent*>(event));
         if ((event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) && layer)
             QMetaObject::invokeMethod(this, [this] { applyEffect(); }, Qt::QueuedConnection);

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+
+#include <cmath>
+#include <limits>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +104,17 @@ TEST(ViewFrame, NeighboursSharingAFractionalEdgeStayAdjacent)
     setFrame(&a, QRectF(0, 0, 33.4, 10));
     setFrame(&b, QRectF(lt_xw(&a), 0, 33.4, 10));
     EXPECT_EQ(a.geometry().right() + 1, b.geometry().left());
+}
+
+TEST(ViewFrame, FrameFromABadValueStaysEmptyInsteadOfUndefined)
+{
+    QWidget parent;
+    QWidget view(&parent);
+    setFrame(&view, QRectF(10, 10, 50, 20));
+    setLt_w(&view, std::nan(""));
+    EXPECT_EQ(view.geometry(), QRect(10, 10, 0, 20));
+    setLt_x(&view, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(view.geometry().height(), 20);
 }
 
 class TagTree : public ::testing::Test {
