@@ -172,8 +172,8 @@ public:
         }
     }
 
-    // The layer's shadow as a drop-shadow effect, or its rounded clipping as a clip effect; a
-    // clipping layer clips its shadow away, as on the platform the client was designed for.
+    // The layer's shadow as a drop-shadow effect, or its clipping and border as the layer effect;
+    // a clipping layer clips its own shadow away, so the two never meet.
     void applyEffect()
     {
         QGraphicsEffect* current = m_view->graphicsEffect();
@@ -228,7 +228,7 @@ protected:
 
 private:
     // Background and the shapes below, the widget's own drawing, the shapes above, the border.
-    // Rounded clipping of the drawing and the children is the clip effect's work.
+    // Rounded clipping of the drawing and the children, and a border over children, are the layer effect's.
     bool paint(QPaintEvent* event)
     {
         const CALayer& L = *layer;
@@ -265,7 +265,8 @@ private:
         if (!layer || layer->isHidden()) return false;
         const bool hasChildren = !childWidgets(m_view).isEmpty();
         const bool clips = layer->masksToBounds() && layer->cornerRadius() > 0 && (drawsItself(m_view) || hasChildren);
-        const bool borderOverChildren = hasChildren && layer->borderWidth() > 0 && layer->borderColor().alpha() > 0;
+        const bool borderOverChildren = hasChildren && layer->borderWidth() > 0 && layer->borderColor().isValid()
+            && layer->borderColor().alpha() > 0;
         return (clips || borderOverChildren) && !hasUnclippableDescendant(m_view);
     }
 
@@ -310,16 +311,15 @@ CAShapeLayer& dashLayer(QWidget* view)
     CALayer& root = backing(view);
     auto* found = dynamic_cast<CAShapeLayer*>(CALayer_LTLine::layerWithStringTag(&root, kDashLayerTag));
     std::shared_ptr<CALayer> keep;
-    if (found) {
-        for (const auto& l : root.sublayers())
+    if (found && found->superlayer()) {
+        for (const auto& l : found->superlayer()->sublayers())
             if (l.get() == found) keep = l;
     }
     if (!keep) {
-        // Found deeper than the first level, or not found: a fresh layer at the top level.
         keep = std::make_shared<CAShapeLayer>();
         CALayer_LTLine::setStringTag(keep.get(), kDashLayerTag);
     }
-    root.addSublayer(keep);  // again when found, which brings it to the front
+    root.addSublayer(keep);  // again when found, which brings it to the front of the view's layer
     return static_cast<CAShapeLayer&>(*keep);
 }
 

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -161,6 +162,18 @@ TEST_F(TagTree, FirstResponderIsTheReceiverOrTheFirstFocusableDescendant)
     EXPECT_EQ(findFirstResponder(&root), inner);
     root.setFocusPolicy(Qt::TabFocus);
     EXPECT_EQ(findFirstResponder(&root), &root);
+}
+
+TEST(ViewEvents, PointOfAMouseEventInTheViewsOwnCoordinates)
+{
+    QWidget window;
+    auto* panel = new QWidget(&window);
+    setFrame(panel, QRectF(50, 40, 100, 100));
+    auto* view = new QWidget(panel);
+    setFrame(view, QRectF(5, 6, 20, 20));
+    const QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(60, 50), QPointF(600, 500), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(lt_selfPointWithEvent(view, &press), QPointF(5, 4));
 }
 
 TEST(ViewChildren, RemoveAllSubViewDetachesNowAndDeletesLater)
