@@ -6,6 +6,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSBezierPath_WQPath.h"
 #include "foundation/NSColor_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "platform/Resources.h"
 
 #include <QEvent>
@@ -514,7 +515,7 @@ QColor lt_layerColor(const QWidget*) { return QColor(); }
 void lt_setBgImgName(QWidget* view, const QString& imageName)
 {
     if (!view) return;
-    if (imageName.trimmed().isEmpty()) {
+    if (NSString_LTABStr::lt_emptyString(imageName)) {
         setLt_bgColor(view, Qt::transparent);
         return;
     }
