@@ -2,15 +2,11 @@
 
 #include "foundation/WQLanguage.h"
 
-namespace {
-bool chineseInterface() { return WQLanguage::curLanguage().startsWith(u"zh"); }
-} // namespace
-
 namespace NSDateFormatter_LT {
 
-QString yMd_Hms() { return chineseInterface() ? QStringLiteral("yyyy/MM/dd HH:mm:ss") : QStringLiteral("dd/MM/yyyy HH:mm:ss"); }
-QString yMd_Hm() { return chineseInterface() ? QStringLiteral("yyyy/MM/dd HH:mm") : QStringLiteral("dd/MM/yyyy HH:mm"); }
-QString yMd() { return chineseInterface() ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("dd/MM/yyyy"); }
+QString yMd_Hms() { return WQLanguage::currentLanguageIsChinese() ? QStringLiteral("yyyy/MM/dd HH:mm:ss") : QStringLiteral("dd/MM/yyyy HH:mm:ss"); }
+QString yMd_Hm() { return WQLanguage::currentLanguageIsChinese() ? QStringLiteral("yyyy/MM/dd HH:mm") : QStringLiteral("dd/MM/yyyy HH:mm"); }
+QString yMd() { return WQLanguage::currentLanguageIsChinese() ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("dd/MM/yyyy"); }
 
 LTDateFormatter systemDateFormatter(const QString& pattern) { return {pattern, QTimeZone::systemTimeZone()}; }
 LTDateFormatter systemDateFmt() { return systemDateFormatter(yMd_Hms()); }

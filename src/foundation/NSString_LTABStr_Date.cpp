@@ -7,7 +7,6 @@
 #include <cmath>
 
 namespace {
-bool chineseInterface() { return WQLanguage::curLanguage().startsWith(u"zh"); }
 
 
 QString inSystemZone(double seconds, const QString& pattern)
@@ -90,7 +89,7 @@ QString timeFormatter1(double secondsOrMilliseconds)
     if (day == inSystemZone(now, dayPattern)) return withCount("LSK_9_42", d / 3600);
     if (day == inSystemZone(now - 86400, dayPattern))
         return WQLanguage::ltLocalizedStr(QStringLiteral("LSK_9_44")) + inSystemZone(t, QStringLiteral("HH:mm"));
-    const bool chinese = chineseInterface();
+    const bool chinese = WQLanguage::currentLanguageIsChinese();
     if (inSystemZone(t, QStringLiteral("yyyy")) == inSystemZone(now, QStringLiteral("yyyy")))
         return inSystemZone(t, chinese ? QStringLiteral("MM/dd HH:mm") : QStringLiteral("dd/MM HH:mm"));
     return inSystemZone(t, chinese ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("dd-MM-yyyy"));

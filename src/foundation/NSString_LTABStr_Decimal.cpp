@@ -1,5 +1,6 @@
 #include "foundation/NSString_LTABStr.h"
 
+#include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
 
 #include <cmath>
@@ -179,5 +180,17 @@ int lt_priceTrend(const QString& price, const QString& lastClose)
     if (!order) return 1;  // not a number: shown as a rise
     return *order < 0 ? 1 : (*order > 0 ? -1 : 0);
 }
+
+QColor priceTxtColorWithLastCloesPrice(const QString& price, const QString& lastClose)
+{
+    const auto& theme = DayNightThemeManager::sharedData();
+    switch (lt_priceTrend(price, lastClose)) {
+    case 1: return theme.Green_Title();
+    case -1: return theme.Red_Title();
+    default: return theme.Dark_Title();
+    }
+}
+
+QColor priceTxtColor(const QString& price) { return priceTxtColorWithLastCloesPrice(price, QStringLiteral("0")); }
 
 } // namespace NSString_LTABStr

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QString>
 
 // Exact arithmetic, rounding and money texts on decimal texts ("." is the point, no grouping).
@@ -52,5 +53,10 @@ QString lt_float4Length(const QString& text);
 // How a price stands against the last close: 1 above (or either side not a number), -1 below, 0 equal.
 // Compared exactly, so nearby prices of large quotes keep their direction.
 int lt_priceTrend(const QString& price, const QString& lastClose);
+// The theme's rise colour (Green_Title), fall colour (Red_Title) or neutral text colour (Dark_Title)
+// for the price against the last close; the user's rise-colour choice is the theme's.
+QColor priceTxtColorWithLastCloesPrice(const QString& price, const QString& lastClose);
+// Against "0": negative prices take the fall colour.
+QColor priceTxtColor(const QString& price);
 
 } // namespace NSString_LTABStr

@@ -1,7 +1,8 @@
 #include "foundation/NSString_LTABStr.h"
 
+#include "foundation/NSFont_LT.h"
+
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QTextLayout>
 #include <QRegularExpression>
 #include <QTextOption>
@@ -75,9 +76,7 @@ qreal lt_boundingW(const QString& receiver, qreal height, const std::optional<QF
 
 qreal lt_autoFitW(const QString& receiver, qreal size)
 {
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(std::max(1, int(std::floor(size))));
-    return std::ceil(lt_boundingW(receiver, size, font));
+    return std::ceil(lt_boundingW(receiver, size, NSFont_LT::lt_fontSize(size)));
 }
 
 qreal wq_labwidthWithFont(const QString& receiver, const std::optional<QFont>& font, qreal maxW)

@@ -278,3 +278,30 @@ TEST(Decimal, AgreesWithAReferenceImplementation)
     EXPECT_GT(checked, 0);
 }
 } // namespace
+
+#include "foundation/DayNightThemeManager.h"
+#include "settings/SettingWindow.h"
+
+namespace {
+TEST(PriceColour, RiseFallAndEqualTakeTheThemeColours)
+{
+    auto& theme = DayNightThemeManager::sharedData();
+    for (bool day : {true, false}) {
+        theme.setIsDay(day);
+        for (bool redUp : {false, true}) {
+            SettingWindow::setRedUpValue(redUp);
+            EXPECT_EQ(priceTxtColorWithLastCloesPrice(u"1.2000"_qs, u"1.2"_qs), theme.Dark_Title());
+            EXPECT_EQ(priceTxtColorWithLastCloesPrice(u"1.3"_qs, u"1.2"_qs), theme.Green_Title());
+            EXPECT_EQ(priceTxtColorWithLastCloesPrice(u"1.1"_qs, u"1.2"_qs), theme.Red_Title());
+            EXPECT_EQ(priceTxtColorWithLastCloesPrice(u"nan"_qs, u"1.2"_qs), theme.Green_Title());
+            EXPECT_EQ(priceTxtColor(u"-0.5"_qs), theme.Red_Title());
+            EXPECT_EQ(priceTxtColor(u"0"_qs), theme.Dark_Title());
+        }
+    }
+    // With red as the rise colour a rising price is red.
+    SettingWindow::setRedUpValue(true);
+    const QColor redRise = priceTxtColorWithLastCloesPrice(u"1.3"_qs, u"1.2"_qs);
+    SettingWindow::setRedUpValue(false);
+    EXPECT_EQ(redRise, theme.Red_Title());
+}
+} // namespace

@@ -1,3 +1,4 @@
+#include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSURL_Action.h"
 #include "platform/Workspace.h"
@@ -154,7 +155,7 @@ TEST(TextMeasuring, SizesFollowTheFont)
     EXPECT_LE(wq_labwidthWithFont(text, font, 60), 60.0);
     EXPECT_EQ(wq_labwidthWithFont(u""_qs, font, 60), 0);
 
-    EXPECT_EQ(lt_autoFitW(text, 12.7), lt_boundingW(text, 12.7, font));
+    EXPECT_EQ(lt_autoFitW(text, 12.7), lt_boundingW(text, 12.7, NSFont_LT::lt_fontSize(12)));
 }
 
 TEST(UrlTexts, PercentEncodings)
