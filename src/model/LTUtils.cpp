@@ -1,5 +1,6 @@
 #include "model/LTUtils.h"
 
+#include "foundation/NSString_LTABStr.h"
 #include "platform/DeviceIdentity.h"
 
 #include <charconv>
@@ -52,31 +53,8 @@ int sampleDecimals(const QString& sample)
 
 double LTUtils::leadingNumber(QStringView text)
 {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r')) ++i;
-    char buf[64];
-    int n = 0;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-') buf[n++] = '-';
-        ++i;
-    }
-    bool digits = false, dot = false;
-    for (; i < text.size() && n < int(sizeof buf) - 1; ++i) {
-        const QChar c = text[i];
-        if (c >= u'0' && c <= u'9') {
-            buf[n++] = char(c.unicode());
-            digits = true;
-        } else if (c == u'.' && !dot) {
-            buf[n++] = '.';
-            dot = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits) return 0.0;
-    double v = 0.0;
-    const auto r = std::from_chars(buf, buf + n, v);
-    return (r.ec == std::errc() && std::isfinite(v)) ? v : 0.0;
+    const double v = NSString_LTABStr::lt_doubleValue(text.toString());
+    return std::isfinite(v) ? v : 0.0;
 }
 
 QString LTUtils::roundHalfEven(double value, int decimals)

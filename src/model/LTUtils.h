@@ -39,7 +39,8 @@ public:
     // There is no advertising identifier on this platform, so tracking is never enabled.
     static bool advertisingTrackingEnabled();
 
-    // The value of the leading number of a text ("0.12%" gives 0.12); 0 when the text starts with none.
+    // The value of the leading number of a text ("0.12%" gives 0.12); 0 when it starts with none
+    // or reads as no finite number.
     static double leadingNumber(QStringView text);
     // The decimal digits of value (shortest round-trip form) rounded half to even to `decimals` places.
     static QString roundHalfEven(double value, int decimals);

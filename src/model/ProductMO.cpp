@@ -1,6 +1,7 @@
 #include "model/ProductMO.h"
 
 #include "foundation/Decimal.h"
+#include "foundation/NSDictionary_SafeObject.h"
 #include "model/LTDecimalText.h"
 #include "model/LTPublicData.h"
 #include "model/LTUtils.h"
@@ -53,10 +54,7 @@ ProductMO::Ptr ProductMO::objWithQuotation(const QuotationMO& quote)
 ProductMO::Ptr ProductMO::objWithSockeDict(const QVariantMap& dict)
 {
     auto mo = std::make_shared<ProductMO>();
-    auto textOf = [&dict](const char* key) {
-        const QString s = LTModelValue::text(dict.value(QLatin1String(key)));
-        return s.isNull() ? QString(QLatin1String("")) : s;
-    };
+    auto textOf = [&dict](const char* key) { return NSDictionary_SafeObject::stringFoKey(dict, QLatin1String(key)); };
     mo->excode = textOf("excode");
     mo->contract = textOf("code");
     mo->sell = textOf("sell");

@@ -1,5 +1,6 @@
 #include "model/QuotationMO.h"
 
+#include "foundation/NSDictionary_SafeObject.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTModelTime.h"
 #include "model/LTPublicData.h"
@@ -8,13 +9,7 @@
 
 #include <algorithm>
 
-namespace {
-QString safeText(const QVariantMap& dict, const QString& key)
-{
-    const QString s = LTModelValue::text(dict.value(key));
-    return s.isNull() ? QString(QLatin1String("")) : s;
-}
-} // namespace
+using NSDictionary_SafeObject::stringFoKey;
 
 const LTModelFields& QuotationMO::fields()
 {
@@ -39,18 +34,18 @@ const LTModelFields& QuotationMO::fields()
 QuotationMO::Ptr QuotationMO::objWithSockeDict(const QVariantMap& dict)
 {
     auto mo = std::make_shared<QuotationMO>();
-    mo->name = safeText(dict, QStringLiteral("name"));
-    mo->excode = safeText(dict, QStringLiteral("excode"));
-    mo->code = safeText(dict, QStringLiteral("code"));
-    mo->sell = safeText(dict, QStringLiteral("sell"));
-    mo->buy = safeText(dict, QStringLiteral("buy"));
-    mo->margin = safeText(dict, QStringLiteral("margin"));
-    mo->mp = safeText(dict, QStringLiteral("mp"));
-    mo->open = safeText(dict, QStringLiteral("open"));
-    mo->lastclose = safeText(dict, QStringLiteral("lastclose"));
-    mo->high = safeText(dict, QStringLiteral("high"));
-    mo->low = safeText(dict, QStringLiteral("low"));
-    mo->updatetime = safeText(dict, QStringLiteral("updatetime"));
+    mo->name = stringFoKey(dict, QStringLiteral("name"));
+    mo->excode = stringFoKey(dict, QStringLiteral("excode"));
+    mo->code = stringFoKey(dict, QStringLiteral("code"));
+    mo->sell = stringFoKey(dict, QStringLiteral("sell"));
+    mo->buy = stringFoKey(dict, QStringLiteral("buy"));
+    mo->margin = stringFoKey(dict, QStringLiteral("margin"));
+    mo->mp = stringFoKey(dict, QStringLiteral("mp"));
+    mo->open = stringFoKey(dict, QStringLiteral("open"));
+    mo->lastclose = stringFoKey(dict, QStringLiteral("lastclose"));
+    mo->high = stringFoKey(dict, QStringLiteral("high"));
+    mo->low = stringFoKey(dict, QStringLiteral("low"));
+    mo->updatetime = stringFoKey(dict, QStringLiteral("updatetime"));
     return mo;
 }
 

@@ -1,20 +1,12 @@
 #include "model/QuotationSimpleMO.h"
 
-#include "model/LTModelFields.h"
-
-namespace {
-QString safeText(const QVariantMap& dict, const QString& key)
-{
-    const QString s = LTModelValue::text(dict.value(key));
-    return s.isNull() ? QString(QLatin1String("")) : s;
-}
-} // namespace
+#include "foundation/NSDictionary_SafeObject.h"
 
 void QuotationSimpleMO::initWithDic(const QVariantMap& dic)
 {
-    name = safeText(dic, QStringLiteral("name"));
-    excode = safeText(dic, QStringLiteral("excode"));
-    code = safeText(dic, QStringLiteral("code"));
+    name = NSDictionary_SafeObject::stringFoKey(dic, QStringLiteral("name"));
+    excode = NSDictionary_SafeObject::stringFoKey(dic, QStringLiteral("excode"));
+    code = NSDictionary_SafeObject::stringFoKey(dic, QStringLiteral("code"));
 }
 
 std::shared_ptr<QuotationSimpleMO> QuotationSimpleMO::objWithDic(const QVariantMap& dic)

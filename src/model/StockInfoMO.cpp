@@ -1,12 +1,8 @@
 #include "model/StockInfoMO.h"
 
-namespace {
-QString textOf(const QVariantMap& dict, const char* key)
-{
-    const QString s = LTModelValue::text(dict.value(QLatin1String(key)));
-    return s.isNull() ? QString(QLatin1String("")) : s;
-}
-} // namespace
+#include "foundation/NSDictionary_SafeObject.h"
+
+using NSDictionary_SafeObject::stringFoKey;
 
 const LTModelFields& StockInfoMO::fields()
 {
@@ -22,13 +18,13 @@ const LTModelFields& StockInfoMO::fields()
 StockInfoMO::Ptr StockInfoMO::objWithDict(const QVariantMap& dict)
 {
     auto mo = std::make_shared<StockInfoMO>();
-    mo->currencyDesObj = textOf(dict, "currencyDesObj");
-    const QVariantMap stock = LTModelValue::mapValue(dict.value(QStringLiteral("stockDesObj")));
-    mo->listedDate = textOf(stock, "listedDate");
-    mo->exchagenName = textOf(stock, "exchagenName");
-    mo->desc = textOf(stock, "description");
-    mo->companyName = textOf(stock, "companyName");
-    mo->companyCreateDate = textOf(stock, "companyCreateDate");
-    mo->belonged = textOf(stock, "belonged");
+    mo->currencyDesObj = stringFoKey(dict, QStringLiteral("currencyDesObj"));
+    const QVariantMap stock = NSDictionary_SafeObject::dictionaryFoKey(dict, QStringLiteral("stockDesObj"));
+    mo->listedDate = stringFoKey(stock, QStringLiteral("listedDate"));
+    mo->exchagenName = stringFoKey(stock, QStringLiteral("exchagenName"));
+    mo->desc = stringFoKey(stock, QStringLiteral("description"));
+    mo->companyName = stringFoKey(stock, QStringLiteral("companyName"));
+    mo->companyCreateDate = stringFoKey(stock, QStringLiteral("companyCreateDate"));
+    mo->belonged = stringFoKey(stock, QStringLiteral("belonged"));
     return mo;
 }
