@@ -1,5 +1,7 @@
 #include "model/LTUtils.h"
 
+#include "foundation/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

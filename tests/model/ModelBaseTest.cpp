@@ -1,6 +1,8 @@
 #include "model/LTBaseMO.h"
 #include "model/QuotationMO.h"
 
+#include "foundation/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>

@@ -4,6 +4,8 @@
 #include "model/ProductInfoMO.h"
 #include "model/QuotationMO.h"
 
+#include "foundation/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>

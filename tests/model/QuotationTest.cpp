@@ -6,6 +6,8 @@
 #include "model/ZeroSpreadMo.h"
 #include "platform/Clock.h"
 
+#include "foundation/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
