@@ -86,6 +86,20 @@ AccountInfoMO::FoldRow AccountInfoMO::rowOf(const QVariantMap& entry)
     return row;
 }
 
+// The same share read from the record whose dictionary goes into the list.
+AccountInfoMO::FoldRow AccountInfoMO::rowOf(const HoldMO& hold)
+{
+    FoldRow row;
+    row.orderId = hold.orderId;
+    row.gross = valueWithoutGrouping(hold.realTimeProfitLoss);
+    row.net = valueWithoutGrouping(hold.plFeeAmount);
+    if (!hold.isJuan) {
+        row.margin = valueWithoutGrouping(hold.buyMoney);
+        row.overnight = valueWithoutGrouping(hold.deferred);
+    }
+    return row;
+}
+
 void AccountInfoMO::addRow(const FoldRow& row, bool subtract)
 {
     if (subtract) {
@@ -127,9 +141,9 @@ void AccountInfoMO::publishFold()
     useMargin = LTDecimalText::twoPlaces(m_margin, Mode::Down);
     const Decimal used = LTDecimalText::value(useMargin);
     const Decimal eq = valueWithoutGrouping(balance) + LTDecimalText::value(plAmount) + m_overnight;
-    equity = (eq.isNaN() ? Decimal() : eq).toString();
+    equity = LTDecimalText::text(eq);
     const Decimal free = LTDecimalText::value(equity) - used;
-    freeMargin = (free.isNaN() ? Decimal() : free).toString();
+    freeMargin = LTDecimalText::text(free);
     const auto ratio = LTDecimalText::value(equity).dividedBy(used);
     if (used.compare(Decimal()).value_or(0) > 0 && ratio && !ratio->isNaN())
         marginRatio = LTDecimalText::places(*ratio * Decimal(100), 2, Mode::Plain);
@@ -137,21 +151,36 @@ void AccountInfoMO::publishFold()
         marginRatio = QStringLiteral("--");
 }
 
+void AccountInfoMO::replaceRows(const HoldMO& hold)
+{
+    const auto it = m_rowsByOrderId.constFind(hold.orderId);
+    if (it == m_rowsByOrderId.cend()) return;
+    const FoldRow fresh = rowOf(hold);
+    for (qsizetype i : it.value()) {
+        addRow(m_rows[size_t(i)], true);
+        m_rows[size_t(i)] = fresh;
+        addRow(fresh, false);
+        // The entry becomes the position's dictionary, rewritten in place (indexed entries are dictionaries).
+        QVariant& entry = m_holdList[i];
+        if (entry.typeId() != QMetaType::QVariantMap) entry = QVariantMap();
+        hold.writeToDict(*static_cast<QVariantMap*>(entry.data()));
+    }
+}
+
 void AccountInfoMO::reloadPLWithHoldMo(const HoldMO& hold)
 {
     if (m_holdList.isEmpty()) return;
     if (!m_foldBuilt) buildFold();
-    const auto it = m_rowsByOrderId.constFind(hold.orderId);
-    if (it != m_rowsByOrderId.cend()) {
-        const QVariantMap dict = hold.objToDict();
-        const FoldRow fresh = rowOf(dict);
-        for (qsizetype i : it.value()) {
-            addRow(m_rows[size_t(i)], true);
-            m_rows[size_t(i)] = fresh;
-            addRow(fresh, false);
-            m_holdList[i] = dict;
-        }
-    }
+    replaceRows(hold);
+    publishFold();
+}
+
+void AccountInfoMO::reloadPLWithHoldMos(const QList<std::shared_ptr<HoldMO>>& holds)
+{
+    if (m_holdList.isEmpty() || holds.isEmpty()) return;
+    if (!m_foldBuilt) buildFold();
+    for (const auto& hold : holds)
+        if (hold) replaceRows(*hold);
     publishFold();
 }
 

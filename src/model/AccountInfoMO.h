@@ -42,6 +42,9 @@ public:
 
     // Writes the position's new values into its entry of holdList and folds the account again.
     void reloadPLWithHoldMo(const HoldMO& hold);
+    // The same for several positions, with the account's figures worked out once at the end;
+    // the result equals one reloadPLWithHoldMo per position in list order.
+    void reloadPLWithHoldMos(const QList<std::shared_ptr<HoldMO>>& holds);
 
     QString marginRatio_fmt() const { return marginRatio + u'%'; }
     // The margin warning: a ratio that is a number other than 0 and below 80.
@@ -65,6 +68,8 @@ private:
     };
     void buildFold();
     static FoldRow rowOf(const QVariantMap& entry);
+    static FoldRow rowOf(const HoldMO& hold);
+    void replaceRows(const HoldMO& hold);
     void addRow(const FoldRow& row, bool subtract);
     void publishFold();
 

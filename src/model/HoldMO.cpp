@@ -127,9 +127,30 @@ QString HoldMO::profitLossStr() const
     return text("+$") + digits;
 }
 
+void HoldMO::refreshPipStep() const
+{
+    if (m_stepKnown && m_stepCalculatePoint == calculatePoint && m_stepPointStep == pointStep) return;
+    m_step = Decimal::fromDouble(calculatePoint) * Decimal::fromDouble(pointStep);
+    m_exactInverse = Decimal(1).dividedBy(m_step);
+    if (m_exactInverse && !(*m_exactInverse * m_step == Decimal(1))) m_exactInverse.reset();
+    m_stepCalculatePoint = calculatePoint;
+    m_stepPointStep = pointStep;
+    m_stepKnown = true;
+}
+
 Decimal HoldMO::onePriceStep() const
 {
-    return Decimal::fromDouble(calculatePoint) * Decimal::fromDouble(pointStep);
+    refreshPipStep();
+    return m_step;
+}
+
+std::optional<Decimal> HoldMO::pipsOfMove(const Decimal& move) const
+{
+    refreshPipStep();
+    const std::optional<Decimal> pips = m_exactInverse ? std::optional<Decimal>(move * *m_exactInverse)
+                                                       : move.dividedBy(m_step);
+    if (!pips || pips->isNaN()) return std::nullopt;
+    return pips;
 }
 
 Decimal HoldMO::oneTakeStep() const
@@ -166,7 +187,7 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     const Decimal pipValue = value(pips);
     // The money profit is taken from the pip profit rounded to one decimal.
     realTimeProfitLoss = LTDecimalText::twoPlaces(pipValue * oneTakeStep(), Mode::Plain);
-    plFeeAmount = (value(realTimeProfitLoss) - value(fee) + value(deferred)).toString();
+    plFeeAmount = LTDecimalText::text(value(realTimeProfitLoss) - value(fee) + value(deferred));
     if (!stopProfitPoint.isEmpty())
         stopProfitPrice = stopPriceWithStopType(slType, createPrice, stopProfitPoint, false);
     if (!stopLossPoint.isEmpty())
@@ -179,18 +200,16 @@ QString HoldMO::stopPipWithPrice_isLoss(const QString& price, const QString& cur
     if (curPrice.trimmed().isEmpty()) return QString(QLatin1String(""));
     Decimal v = value(curPrice) - value(price);
     if (isSell() != isLoss) v = -v;
-    const auto pips = v.dividedBy(onePriceStep());
-    if (!pips || pips->isNaN()) return QString(QLatin1String(""));
-    return oneDecimal(*pips);
+    const auto pips = pipsOfMove(v);
+    return pips ? oneDecimal(*pips) : QString(QLatin1String(""));
 }
 
 QString HoldMO::stopPipWithPrice_isBuy(const QString& price, const QString& curPrice, bool isBuy) const
 {
     if (curPrice.trimmed().isEmpty()) return QString(QLatin1String(""));
     const Decimal move = isBuy ? value(curPrice) - value(price) : value(price) - value(curPrice);
-    const auto pips = move.dividedBy(onePriceStep());
-    if (!pips || pips->isNaN()) return QString(QLatin1String(""));
-    return oneDecimal(*pips);
+    const auto pips = pipsOfMove(move);
+    return pips ? oneDecimal(*pips) : QString(QLatin1String(""));
 }
 
 QString HoldMO::stopPriceWithStopType(qint64 stopType, const QString& curPrice, const QString& pip, bool isLoss) const

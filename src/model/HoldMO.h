@@ -1,7 +1,9 @@
 #pragma once
+#include "foundation/Decimal.h"
 #include "model/LTBaseMO.h"
 
-class Decimal;
+#include <optional>
+
 class QuotationMO;
 
 // One open position. Prices, lots and money are texts as received; each quote of the product
@@ -144,4 +146,17 @@ public:
 
     // The positions grouped by code, groups in order of first appearance.
     static QList<List> configHoldList(const List& list);
+
+private:
+    // A price move in pips: the move times the inverse of the pip size, kept while the pip size
+    // stays the same; nothing when the pip size is 0.
+    std::optional<Decimal> pipsOfMove(const Decimal& move) const;
+    void refreshPipStep() const;
+
+    mutable double m_stepCalculatePoint = 0;
+    mutable double m_stepPointStep = 0;
+    mutable bool m_stepKnown = false;
+    mutable Decimal m_step;
+    // 1/step when it is exact (a pip of a power of ten), so a move becomes pips by one product.
+    mutable std::optional<Decimal> m_exactInverse;
 };

@@ -24,6 +24,28 @@ QVariantMap LTBaseMO::objToDict() const
     return out;
 }
 
+void LTBaseMO::writeToDict(QVariantMap& dict) const
+{
+    const LTModelFields& fields = modelFields();
+    auto it = dict.begin();
+    for (int i : fields.keyOrder()) {
+        const LTModelField& f = fields.all()[size_t(i)];
+        if (!f.write) continue;
+        while (it != dict.end() && it.key() < f.key) it = dict.erase(it);  // not a field of this record
+        if (it != dict.end() && it.key() == f.key) {
+            if (f.store(*this, it.value())) ++it;
+            else it = dict.erase(it);
+        } else {
+            QVariant v = f.write(*this);
+            if (v.isValid()) {
+                it = dict.insert(it, f.key, std::move(v));
+                ++it;
+            }
+        }
+    }
+    while (it != dict.end()) it = dict.erase(it);
+}
+
 void LTBaseMO::setValuesWithDict(const QVariantMap& dict)
 {
     const LTModelFields& fields = modelFields();

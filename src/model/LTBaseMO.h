@@ -19,6 +19,9 @@ public:
 
     // The record's fields keyed by JSON key; empty texts and absent nested records are left out.
     QVariantMap objToDict() const;
+    // Makes `dict` equal to objToDict(), reusing its entries; cheap when the dictionary already
+    // describes this record and is not shared.
+    void writeToDict(QVariantMap& dict) const;
     // Applies every known key of the dictionary; unknown keys are ignored.
     void setValuesWithDict(const QVariantMap& dict);
 

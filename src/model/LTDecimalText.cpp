@@ -17,6 +17,8 @@ Decimal valueWithoutGrouping(QStringView text)
     return value(plain);
 }
 
+QString text(const Decimal& v) { return (v.isNaN() ? Decimal() : v).toString(); }
+
 bool isNumber(QStringView text) { return !Decimal::fromString(text).isNaN(); }
 
 QString places(const Decimal& v, int places, Decimal::RoundingMode mode)

@@ -14,6 +14,9 @@ Decimal valueWithoutGrouping(QStringView text);
 // Whether the text reads as a number at all.
 bool isNumber(QStringView text);
 
+// The plain text of a value; a result beyond the decimal range (no number) reads "0".
+QString text(const Decimal& value);
+
 // Rounded to two decimals in the mode and padded to exactly two ("3" gives "3.00").
 QString twoPlaces(const Decimal& value, Decimal::RoundingMode mode);
 // Rounded to `places` decimals and padded to exactly that many.

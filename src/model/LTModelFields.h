@@ -20,6 +20,9 @@ struct LTModelField {
     QString key;                                          // the JSON key
     void (*read)(LTBaseMO& obj, const QVariant& value);   // null: written back, never read
     QVariant (*write)(const LTBaseMO& obj);               // an invalid result leaves the key out
+    // Overwrites a dictionary slot with the value, in place when the slot holds the same kind;
+    // false (slot untouched) when the value is absent.
+    bool (*store)(const LTBaseMO& obj, QVariant& slot);
 };
 
 // The fields of one model class, found by JSON key in constant time and written back in key order.
@@ -98,6 +101,30 @@ QVariant toVariant(const QList<std::shared_ptr<E>>& l)
 template <class E>
 QVariant toVariant(const std::shared_ptr<E>& e) { return e ? QVariant(e->objToDict()) : QVariant(); }
 
+// A scalar written into a slot that already holds its kind, without building a new QVariant.
+template <class V>
+bool storeScalar(QVariant& slot, const V& v, int typeId)
+{
+    if (slot.typeId() == typeId) *static_cast<V*>(slot.data()) = v;
+    else slot = QVariant::fromValue(v);
+    return true;
+}
+inline bool store(QVariant& slot, const QString& s)
+{
+    return s.isNull() ? false : storeScalar(slot, s, QMetaType::QString);
+}
+inline bool store(QVariant& slot, bool b) { return storeScalar(slot, b, QMetaType::Bool); }
+inline bool store(QVariant& slot, qint64 n) { return storeScalar(slot, n, QMetaType::LongLong); }
+inline bool store(QVariant& slot, double d) { return storeScalar(slot, d, QMetaType::Double); }
+template <class V>
+bool store(QVariant& slot, const V& v)
+{
+    QVariant fresh = toVariant(v);
+    if (!fresh.isValid()) return false;
+    slot = std::move(fresh);
+    return true;
+}
+
 } // namespace LTModelValue
 
 // Builders of field entries from member pointers; the property name gives the JSON key
@@ -121,7 +148,8 @@ LTModelField member(const char* property)
     using C = typename MemberOf<decltype(M)>::Class;
     return {jsonKey(property),
             [](LTBaseMO& o, const QVariant& v) { LTModelValue::assign(static_cast<C&>(o).*M, v); },
-            [](const LTBaseMO& o) { return LTModelValue::toVariant(static_cast<const C&>(o).*M); }};
+            [](const LTBaseMO& o) { return LTModelValue::toVariant(static_cast<const C&>(o).*M); },
+            [](const LTBaseMO& o, QVariant& slot) { return LTModelValue::store(slot, static_cast<const C&>(o).*M); }};
 }
 
 // A value computed from other fields: written back for readers of the dictionary, never read.
@@ -130,7 +158,10 @@ LTModelField derived(const char* property)
 {
     using C = typename MemberOf<decltype(Getter)>::Class;
     return {jsonKey(property), nullptr,
-            [](const LTBaseMO& o) { return LTModelValue::toVariant((static_cast<const C&>(o).*Getter)()); }};
+            [](const LTBaseMO& o) { return LTModelValue::toVariant((static_cast<const C&>(o).*Getter)()); },
+            [](const LTBaseMO& o, QVariant& slot) {
+                return LTModelValue::store(slot, (static_cast<const C&>(o).*Getter)());
+            }};
 }
 
 // A field kept behind a getter and a setter that does more than store.
@@ -145,7 +176,10 @@ LTModelField accessor(const char* property)
                 LTModelValue::assign(value, v);
                 (static_cast<C&>(o).*Setter)(std::move(value));
             },
-            [](const LTBaseMO& o) { return LTModelValue::toVariant((static_cast<const C&>(o).*Getter)()); }};
+            [](const LTBaseMO& o) { return LTModelValue::toVariant((static_cast<const C&>(o).*Getter)()); },
+            [](const LTBaseMO& o, QVariant& slot) {
+                return LTModelValue::store(slot, (static_cast<const C&>(o).*Getter)());
+            }};
 }
 
 } // namespace LTFieldMaker

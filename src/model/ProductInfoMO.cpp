@@ -126,7 +126,7 @@ QString ProductInfoMO::volumeWithLot(double lot) const
     const auto s = firstSpecs();
     if (!s) return QString(QLatin1String(""));
     const Decimal volume = LTDecimalText::value(gText(lot * 100)) * LTDecimalText::value(s->weight);
-    return WQLanguage::localizedStr(QStringLiteral("LSK_3_188"), {volume.toString(), unit});
+    return WQLanguage::localizedStr(QStringLiteral("LSK_3_188"), {LTDecimalText::text(volume), unit});
 }
 
 QString ProductInfoMO::curVolumeWithIdx(qsizetype idx) const { return volumeWithLot(curLotWithIdx(idx)); }
@@ -278,6 +278,13 @@ void ProductInfoMO::saveLeverWithIdx(qsizetype idx, bool isCredit)
 
 Decimal ProductInfoMO::marginWithLot(const Decimal& lot, const Decimal& leverage, bool isSell,
                                      const QString& curPrice) const
+{
+    const Decimal m = convertedMargin(lot, leverage, isSell, curPrice);
+    return m.isNaN() ? Decimal() : m;
+}
+
+Decimal ProductInfoMO::convertedMargin(const Decimal& lot, const Decimal& leverage, bool isSell,
+                                       const QString& curPrice) const
 {
     const auto s = firstSpecs();
     if (!s) return Decimal();

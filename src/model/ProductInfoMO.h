@@ -93,5 +93,7 @@ public:
                                     bool isSell, bool isLoss);
 
 private:
+    Decimal convertedMargin(const Decimal& lot, const Decimal& leverage, bool isSell, const QString& curPrice) const;
+
     QString m_creditLever;
 };

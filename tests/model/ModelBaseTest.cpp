@@ -153,3 +153,24 @@ TEST(LTBaseMO, DictionaryRoundTripKeepsEveryField)
     EXPECT_EQ(again->rows.value(0).toMap().value("a").toString(), "b");
     EXPECT_EQ(again->rule.value("k").toInt(), 1);
 }
+
+TEST(LTBaseMO, WritingIntoADictionaryMatchesObjToDictAndLeavesCopiesAlone)
+{
+    const auto mo = SampleMO::objWithDict(json(R"({"id":"7","price":"1.5","flag":true,"count":3,"lots":["1"],
+                                                  "children":[{"id":"c"}]})"));
+    QVariantMap dict = json(R"({"aaa":1,"id":5,"price":"old","flag":"x","factor":null,"zzz":[1],"description":"gone"})");
+    const QVariantMap copy = dict;
+    mo->writeToDict(dict);
+    EXPECT_EQ(dict, mo->objToDict());
+    EXPECT_EQ(copy.value("price").toString(), "old");
+    EXPECT_TRUE(copy.contains("zzz"));
+
+    mo->price.clear();
+    mo->count = 9;
+    mo->writeToDict(dict);
+    EXPECT_EQ(dict, mo->objToDict());
+    EXPECT_FALSE(dict.contains("price"));
+    QVariantMap empty;
+    mo->writeToDict(empty);
+    EXPECT_EQ(empty, mo->objToDict());
+}
