@@ -140,6 +140,8 @@ struct PropertyCase {
     unsigned seed;
 };
 
+void PrintTo(const PropertyCase& c, std::ostream* os) { *os << c.name; }
+
 class LastBarProperty : public ::testing::TestWithParam<PropertyCase> {};
 
 bool sameStop(const LTStockMO& a, const LTStockMO& b)
