@@ -73,7 +73,7 @@ struct SarBar {
 };
 
 // One step of the parabolic stop: `next` decides a reversal; without it the stop only moves on.
-SarState sarStep(SarState s, const SarBar& bar, const SarBar& before, const SarBar* next, double step,
+[[gnu::always_inline]] inline SarState sarStep(SarState s, const SarBar& bar, const SarBar& before, const SarBar* next, double step,
                  double cap)
 {
     if (s.rising) {
@@ -116,6 +116,41 @@ double guardedRatio(double num, double den, double priceScale)
 
 double mdRoot(double sumSquares, int n) { return double(std::sqrt(float(sumSquares / n))); }
 
+// Asks for a bar's cache lines ahead of the pass, which writes every one of them.
+inline void prefetchForWrite(const LTStockMO* bar)
+{
+    const char* p = reinterpret_cast<const char*>(bar);
+    for (size_t off = 0; off < sizeof(LTStockMO); off += 64) __builtin_prefetch(p + off, 1, 3);
+}
+
+// 1 / k for every period and period + 1: the full pass multiplies where dividing would cost more.
+struct Reciprocals {
+    std::array<double, LTStockParams::kMaxPeriod + 2> v{};
+    Reciprocals()
+    {
+        for (size_t k = 1; k < v.size(); ++k) v[k] = 1.0 / double(k);
+    }
+};
+const Reciprocals kReciprocals;
+inline double kInv(int k) { return kReciprocals.v[size_t(k)]; }
+
+// Sum of f over the N values of a series ending at i, in four interleaved parts so the additions
+// do not wait on each other.
+template <class F>
+double windowSum(const Ring& r, int i, int N, F f)
+{
+    double a = 0, b = 0, c = 0, d = 0;
+    int j = i - N + 1;
+    for (; j + 3 <= i; j += 4) {
+        a += f(r[j]);
+        b += f(r[j + 1]);
+        c += f(r[j + 2]);
+        d += f(r[j + 3]);
+    }
+    for (; j <= i; ++j) a += f(r[j]);
+    return (a + b) + (c + d);
+}
+
 double cciValue(double tp, double ma, double md)
 {
     return LTStockMO::isNegligible(md, ma) ? 0 : (tp - ma) / md / 0.015;
@@ -125,10 +160,11 @@ double crP2Guarded(double p2, double meanPrice) { return LTStockMO::isNegligible
 
 } // namespace
 
-void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
+void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& params)
 {
     const int n = int(bars.size());
     if (n == 0) return;
+    const LTStockParams p = params.clamped();
 
     Ring C, S, TR, RSV, Kv, CRv, HO, OL, HYC, YCL, P1, P2;
     const int maN[6] = {p.numMAN1, p.numMAN2, p.numMAN3, p.numMAN4, p.numMAN5, p.numMAN6};
@@ -141,10 +177,13 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
     const double sarCap = p.numSARN2 / 100.0;
     const double eneUp = 1 + p.numENE1 / 100.0;
     const double eneDown = 1 - p.numENE2 / 100.0;
+    const double deaWeight = 2.0 / (p.numMACDN3 + 1);
+    const double deaKeep = 1 - deaWeight;
+    const int lastWarmUp = LTStockParams::kMaxPeriod + 1;
 
     WindowExtreme<true> kdjHigh(p.numKDJN1), wrHigh(p.numWRN), wr2High(p.numWRN2);
     WindowExtreme<false> kdjLow(p.numKDJN1), wrLow(p.numWRN), wr2Low(p.numWRN2);
-    SlidingSum rsvSum, kSum, crSum[4];
+    SlidingSum bollSum, rsvSum, kSum, crSum[4];
 
     double pC = 0, pH = 0, pL = 0, pO = 0;
     double sumC = 0;
@@ -159,8 +198,10 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
 
     for (int i = 0; i < n; ++i) {
         LTStockMO& b = *bars[size_t(i)];
+        if (i + 4 < n) prefetchForWrite(bars[size_t(i + 4)].get());
         const double c = b.closePrice, h = b.highestPrice, l = b.lowestPrice, o = b.openPrice;
-        b.clearValues();
+        // Past every warm-up each value is written below, so only the warm-up bars need clearing.
+        if (i <= lastWarmUp) b.clearValues();
 
         b.closePricePre = pC;
         b.highestPricePre = pH;
@@ -173,11 +214,11 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
         C[i] = c;
         S[i] = sumC;
         auto maC = [&](int N) {
-            if (i >= N) return (sumC - S[i - N]) / N;
-            return i == N - 1 ? sumC / N : 0.0;
+            if (i >= N) return (sumC - S[i - N]) * kInv(N);
+            return i == N - 1 ? sumC * kInv(N) : 0.0;
         };
         // Mean close of the bars since the window of N began (all bars while fewer exist).
-        auto windowMean = [&](int N) { return i >= N ? (sumC - S[i - N]) / N : sumC / (i + 1); };
+        auto windowMean = [&](int N) { return i >= N ? (sumC - S[i - N]) * kInv(N) : sumC * kInv(i + 1); };
 
         // MA
         b.MA5 = maC(maN[0]);
@@ -191,16 +232,17 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
         double* emaField[4] = {&b.EMA, &b.EMA2, &b.EMA3, &b.EMA4};
         for (int k = 0; k < 4; ++k) {
             if (i >= emaN[k] - 1) {
-                ema[k] = LTStockMO::calculateEMA(ema[k], emaN[k], c);
+                if (ema[k] == 0) ema[k] = c;
+                ema[k] += 2 * (c - ema[k]) * kInv(emaN[k] + 1);
                 *emaField[k] = ema[k];
             }
         }
 
         // BOLL: the middle band is the window average of the bar before
+        bollSum.add(c);
+        if (const int N = p.numBollN; i >= N) bollSum.add(-C[i - N]);
         if (const int N = p.numBollN; i >= N - 1) {
-            double sum = 0;
-            for (int j = i - N + 1; j <= i; ++j) sum += C[j];
-            const double m = sum / N;
+            const double m = bollSum.value() * kInv(N);
             b.MA = m;
             if (bollMiddle <= 0) {
                 double before = 0;
@@ -208,9 +250,7 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
                 bollMiddle = N > 1 ? before / (N - 1) : 0;
             }
             b.MB = bollMiddle;
-            double squares = 0;
-            for (int j = i - N + 1; j <= i; ++j) squares += (C[j] - m) * (C[j] - m);
-            b.MD = mdRoot(squares, N);
+            b.MD = mdRoot(windowSum(C, i, N, [m](double x) { return (x - m) * (x - m); }), N);
             b.UP = b.MB + p.numBollP * b.MD;
             b.DN = b.MB - p.numBollP * b.MD;
             bollMiddle = m;
@@ -227,12 +267,12 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
         RSV[i] = b.RSV;
         rsvSum.add(b.RSV);
         if (i >= p.numKDJN2) rsvSum.add(-RSV[i - p.numKDJN2]);
-        if (i >= p.numKDJN1 - 1) b.K = i >= p.numKDJN2 - 1 ? rsvSum.value() / p.numKDJN2 : 0;
+        if (i >= p.numKDJN1 - 1) b.K = i >= p.numKDJN2 - 1 ? rsvSum.value() * kInv(p.numKDJN2) : 0;
         Kv[i] = b.K;
         kSum.add(b.K);
         if (i >= p.numKDJN3) kSum.add(-Kv[i - p.numKDJN3]);
         if (i >= p.numKDJN1 - 1) {
-            b.D = i >= p.numKDJN3 - 1 ? kSum.value() / p.numKDJN3 : 0;
+            b.D = i >= p.numKDJN3 - 1 ? kSum.value() * kInv(p.numKDJN3) : 0;
             b.J = std::max(0.0, 3 * b.K - 2 * b.D);
         }
 
@@ -245,8 +285,8 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
             double* rsiField[3] = {&b.RSI1, &b.RSI2, &b.RSI3};
             for (int k = 0; k < 3; ++k) {
                 if (i < rsiN[k] - 1) continue;
-                smaMax[k] = LTStockMO::calculateSMA(smaMax[k], rise, rsiN[k], 1);
-                smaAbs[k] = LTStockMO::calculateSMA(smaAbs[k], move, rsiN[k], 1);
+                smaMax[k] = (smaMax[k] * (rsiN[k] - 1) + rise) * kInv(rsiN[k]);
+                smaAbs[k] = (smaAbs[k] * (rsiN[k] - 1) + move) * kInv(rsiN[k]);
                 *maxField[k] = smaMax[k];
                 *absField[k] = smaAbs[k];
                 *rsiField[k] = LTStockMO::safeRSI(smaMax[k], smaAbs[k]);
@@ -257,12 +297,12 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
         if (i >= 1) {
             if (macd1 == 0) macd1 = c;
             if (macd2 == 0) macd2 = c;
-            macd1 = LTStockMO::calculateMoveEMA(macd1, p.numMACDN1, c);
-            macd2 = LTStockMO::calculateMoveEMA(macd2, p.numMACDN2, c);
+            macd1 = (2 * c + (p.numMACDN1 - 1) * macd1) * kInv(p.numMACDN1 + 1);
+            macd2 = (2 * c + (p.numMACDN2 - 1) * macd2) * kInv(p.numMACDN2 + 1);
             b.macd_EMA1 = macd1;
             b.macd_EMA2 = macd2;
             b.DIF = macd1 - macd2;
-            dea = LTStockMO::calculateDEA(dea, b.DIF, p.numMACDN3);
+            dea = deaKeep * dea + deaWeight * b.DIF;
             b.DEA = dea;
             b.MACD = 2 * (b.DIF - dea);
         }
@@ -286,19 +326,18 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
         TR[i] = tr;
         trSum += tr;
         if (const int N = p.numATRN; i == N - 1) {
-            b.ATR = trSum / N;
+            b.ATR = trSum * kInv(N);
         } else if (i > N - 1) {
             trSum -= TR[i - N];
-            b.ATR = trSum / N;
+            b.ATR = trSum * kInv(N);
         }
 
         // CCI on closes
         b.CCI_TP = (c + h + l) / 3;
         b.CCI_MA = maC(p.numCCIN);
         if (const int N = p.numCCIN; i >= N - 1) {
-            double dev = 0;
-            for (int j = i - N + 1; j <= i; ++j) dev += std::fabs(b.CCI_MA - C[j]);
-            b.CCI_MD = dev / N;
+            const double ma = b.CCI_MA;
+            b.CCI_MD = windowSum(C, i, N, [ma](double x) { return std::fabs(ma - x); }) * kInv(N);
         }
         b.CCI = cciValue(b.CCI_TP, b.CCI_MA, b.CCI_MD);
 
@@ -345,15 +384,15 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
             const int N1 = p.numKC1;
             kcSum += tr;
             if (i < N1 - 1) {
-                b.KC_ATR = kcSum / (i + 1);
+                b.KC_ATR = kcSum * kInv(i + 1);
             } else if (i == N1 - 1) {
-                b.KC_ATR = kcSum / N1;
+                b.KC_ATR = kcSum * kInv(N1);
             } else {
                 kcSum -= TR[i - N1];
-                b.KC_ATR = kcSum / N1;
+                b.KC_ATR = kcSum * kInv(N1);
             }
             if (kcMiddle == 0) kcMiddle = c;
-            kcMiddle = LTStockMO::calculateMoveEMA(kcMiddle, p.numKC, c);
+            kcMiddle = (2 * c + (p.numKC - 1) * kcMiddle) * kInv(p.numKC + 1);
             b.KC_ML = kcMiddle;
             if (i >= 1) {
                 b.KC_UB = b.KC_ML + 2 * b.KC_ATR;
@@ -375,9 +414,9 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
         HYC[i] = sHYC;
         YCL[i] = sYCL;
         if (const int N = p.numARBR; i >= N) {
-            const double mean = maC(N);
-            b.AR = guardedRatio((sHO - HO[i - N]) / N, (sOL - OL[i - N]) / N, mean);
-            b.BR = guardedRatio((sHYC - HYC[i - N]) / N, (sYCL - YCL[i - N]) / N, mean);
+            const double mean = maC(N), inv = kInv(N);
+            b.AR = guardedRatio((sHO - HO[i - N]) * inv, (sOL - OL[i - N]) * inv, mean);
+            b.BR = guardedRatio((sHYC - HYC[i - N]) * inv, (sYCL - YCL[i - N]) * inv, mean);
         }
 
         // CR, its sums not floored
@@ -402,13 +441,13 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
         for (int k = 0; k < 4; ++k) {
             crSum[k].add(b.CR);
             if (i >= crN[k]) crSum[k].add(-CRv[i - crN[k]]);
-            if (i >= crN[k] - 1) *crField[k] = crSum[k].value() / crN[k];
+            if (i >= crN[k] - 1) *crField[k] = crSum[k].value() * kInv(crN[k]);
         }
 
         // OSC and its exponential average, seeded with the first OSC
         if (const int N = p.numOSC; i >= N) {
             b.OSC = (c - maC(N)) * 100;
-            oscEma = i == N ? b.OSC : LTStockMO::calculateMoveEMA(oscEma, p.numOSC1, b.OSC);
+            oscEma = i == N ? b.OSC : (2 * b.OSC + (p.numOSC1 - 1) * oscEma) * kInv(p.numOSC1 + 1);
             b.OSCEMA = oscEma;
         }
 
@@ -421,6 +460,7 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& p)
 
 void LTStockCalculator::sarAt(LTStockMOSpan bars, int j, const LTStockParams& p)
 {
+    // Step and limit are not periods; they are used as given.
     const int n = int(bars.size());
     if (j < 0 || j >= n) return;
     LTStockMO& b = *bars[size_t(j)];
@@ -437,8 +477,9 @@ void LTStockCalculator::sarAt(LTStockMOSpan bars, int j, const LTStockParams& p)
     storeSar(b, sarStep(s, bar, before, j + 1 < n ? &next : nullptr, p.numSARN1 / 100.0, p.numSARN2 / 100.0));
 }
 
-void LTStockCalculator::lastBar(LTStockMOList& bars, const LTStockParams& p)
+void LTStockCalculator::lastBar(LTStockMOList& bars, const LTStockParams& params)
 {
+    const LTStockParams p = params.clamped();
     const int n = int(bars.size());
     if (n == 0) return;
     const int i = n - 1;

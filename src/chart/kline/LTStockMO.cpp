@@ -13,8 +13,6 @@
 namespace {
 
 constexpr double kFltMax = 3.4028234663852886e38;
-// Below this share of the prices a computed sum or deviation counts as zero.
-constexpr double kNegligibleShare = 1e-9;
 
 // A raw bar value as a finite double: numbers as they are, numeric texts read in full; anything else 0.
 double rawNumber(const QVariantMap& dict, const QString& key)
@@ -187,31 +185,6 @@ double LTStockMO::calculateMA_Close(LTStockMOSpan list)
     return sum / double(list.size());
 }
 
-double LTStockMO::calculateEMA(double previous, int n, double closePrice)
-{
-    if (previous == 0) previous = closePrice;
-    return previous + 2 * (closePrice - previous) / (n + 1);
-}
-
-double LTStockMO::calculateMoveEMA(double previous, int n, double value)
-{
-    return (2 * value + (n - 1) * previous) / (n + 1);
-}
-
-double LTStockMO::calculateDEA(double dea, double dif, int n3)
-{
-    const double weight = 2.0 / (n3 + 1);
-    return (1 - weight) * dea + weight * dif;
-}
-
-double LTStockMO::calculateSMA(double a, double c, double n, double m) { return (a * (n - m) + c * m) / n; }
-
-double LTStockMO::safeRSI(double rise, double move)
-{
-    if (move == 0) return 0;
-    return std::clamp(100 * rise / move, 0.0, 100.0);
-}
-
 double LTStockMO::calculateMD(int n, int i, LTStockMOSpan array)
 {
     if (n <= 0 || i < n - 1 || i >= int(array.size())) return 0;
@@ -268,9 +241,4 @@ QVariantMap LTStockMO::calculateExtreme(int n, int i, LTStockMOSpan array)
         ll = std::min(ll, array[size_t(j)]->lowestPrice);
     }
     return {{QStringLiteral("KDJ_MinKey"), ll}, {QStringLiteral("KDJ_MaxKey"), hh}};
-}
-
-bool LTStockMO::isNegligible(double value, double priceScale)
-{
-    return value == 0 || std::fabs(value) < kNegligibleShare * std::fabs(priceScale);
 }

@@ -69,12 +69,28 @@ public:
     // The close average of the `n` bars ending at `i`, from the running close sums.
     static double calculateMA(int n, int i, const LTStockMO& mo, LTStockMOSpan mos);
     static double calculateMA_Close(LTStockMOSpan list);
-    static double calculateEMA(double previous, int n, double closePrice);
-    static double calculateMoveEMA(double previous, int n, double value);
+    static double calculateEMA(double previous, int n, double closePrice)
+    {
+        if (previous == 0) previous = closePrice;
+        return previous + 2 * (closePrice - previous) / (n + 1);
+    }
+    static double calculateMoveEMA(double previous, int n, double value)
+    {
+        return (2 * value + (n - 1) * previous) / (n + 1);
+    }
     // The MACD signal line: weight 2 / (n3 + 1) on the new DIF (0.2 at the default 9).
-    static double calculateDEA(double dea, double dif, int n3 = 9);
-    static double calculateSMA(double a, double c, double n, double m);
-    static double safeRSI(double rise, double move);
+    static double calculateDEA(double dea, double dif, int n3 = 9)
+    {
+        const double weight = 2.0 / (n3 + 1);
+        return (1 - weight) * dea + weight * dif;
+    }
+    static double calculateSMA(double a, double c, double n, double m) { return (a * (n - m) + c * m) / n; }
+    static double safeRSI(double rise, double move)
+    {
+        if (move == 0) return 0;
+        const double v = 100 * rise / move;
+        return v < 0 ? 0 : (v > 100 ? 100 : v);
+    }
     // Standard deviation of the closes around bar i's MA over the n bars ending at i, its root in
     // single precision.
     static double calculateMD(int n, int i, LTStockMOSpan array);
@@ -86,5 +102,8 @@ public:
     static QVariantMap calculateExtreme(int n, int i, LTStockMOSpan array);
 
     // A computed sum or deviation this small next to the prices it came from is rounding noise.
-    static bool isNegligible(double value, double priceScale);
+    static bool isNegligible(double value, double priceScale)
+    {
+        return value == 0 || (value < 0 ? -value : value) < 1e-9 * (priceScale < 0 ? -priceScale : priceScale);
+    }
 };

@@ -5,13 +5,17 @@
 
 int LTStockParams::BBI_MaxN() const { return std::max({numBBIN4, numBBIN1, numBBIN2, numBBIN3}); }
 
-int LTStockParams::longestPeriod() const
+LTStockParams LTStockParams::clamped() const
 {
-    return std::max({numMAN1, numMAN2, numMAN3, numMAN4, numMAN5, numMAN6, numEMAN1, numEMAN2, numEMAN3,
-                     numEMAN4, numBollN, BBI_MaxN(), numENE, numKC, numKC1, numMACDN1, numMACDN2, numMACDN3,
-                     numKDJN1, numKDJN2, numKDJN3, numRSIN1, numRSIN2, numRSIN3, numATRN, numCCIN, numBIASN1,
-                     numBIASN2, numBIASN3, numWRN, numWRN2, numARBR, numCR, numCR1, numCR2, numCR3, numCR4,
-                     numOSC, numOSC1});
+    LTStockParams p = *this;
+    for (int* period : {&p.numMAN1, &p.numMAN2, &p.numMAN3, &p.numMAN4, &p.numMAN5, &p.numMAN6, &p.numEMAN1,
+                        &p.numEMAN2, &p.numEMAN3, &p.numEMAN4, &p.numBollN, &p.numBBIN1, &p.numBBIN2, &p.numBBIN3,
+                        &p.numBBIN4, &p.numENE, &p.numKC, &p.numKC1, &p.numMACDN1, &p.numMACDN2, &p.numMACDN3,
+                        &p.numKDJN1, &p.numKDJN2, &p.numKDJN3, &p.numRSIN1, &p.numRSIN2, &p.numRSIN3, &p.numATRN,
+                        &p.numCCIN, &p.numBIASN1, &p.numBIASN2, &p.numBIASN3, &p.numWRN, &p.numWRN2, &p.numARBR,
+                        &p.numCR, &p.numCR1, &p.numCR2, &p.numCR3, &p.numCR4, &p.numOSC, &p.numOSC1})
+        *period = std::clamp(*period, kMinPeriod, kMaxPeriod);
+    return p;
 }
 
 int LTStockParams::intFromText(const QString& text, int fallback)

@@ -27,10 +27,11 @@ struct LTStockParams {
     static constexpr int kMinPeriod = 1;
     static constexpr int kMaxPeriod = 300;
 
+    // A copy with every period kept between 1 and 300 (a pass uses no other).
+    LTStockParams clamped() const;
+
     // The number of bars BBI needs before its first value: the largest of its four periods.
     int BBI_MaxN() const;
-    // The longest look-back of any indicator (bars an update may read behind the last one).
-    int longestPeriod() const;
 
     // The integer of a stored text as the settings window writes it: leading blanks, a sign and the
     // leading digits ("12abc" is 12, "2.9" is 2). A text without leading digits gives `fallback`.

@@ -195,6 +195,39 @@ TEST(IndicatorPass, RecomputingWithOtherPeriodsLeavesNoValueOfTheOldOnes)
     }
 }
 
+TEST(IndicatorPass, EveryValueLeftByEarlierWorkIsOverwritten)
+{
+    LTStockMOList dirty = wavingBars(700), fresh = wavingBars(700);
+    for (const auto& b : dirty) {
+        for (const auto& [name, member] : LTStockValues::doubleFields()) (*b).*member = 12345.678;
+        b->SAR_Lasttrend = true;
+    }
+    LTStockParams p;
+    p.numMAN6 = 300;  // the longest warm-up there is
+    LTStockMO::updateIndicatorsWithList(dirty, p);
+    LTStockMO::updateIndicatorsWithList(fresh, p);
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        for (const auto& [name, member] : LTStockValues::doubleFields())
+            ASSERT_EQ((*dirty[i]).*member, (*fresh[i]).*member) << "bar " << i << " " << name;
+        ASSERT_EQ(dirty[i]->SAR_Lasttrend, fresh[i]->SAR_Lasttrend);
+    }
+}
+
+TEST(IndicatorPass, PeriodsOutsideTheRangeAreKeptInIt)
+{
+    LTStockParams wild;
+    wild.numMAN1 = 0;
+    wild.numBollN = -4;
+    wild.numKDJN1 = 100000;
+    wild.numCR1 = 400;
+    LTStockMOList bars = wavingBars(320);
+    LTStockMO::updateIndicatorsWithList(bars, wild);
+    EXPECT_NEAR(bars[10]->MA5, bars[10]->closePrice, 1e-12);  // a period of 1
+    EXPECT_EQ(bars[298]->K, 0);                                // a period of 300: first value at 299
+    EXPECT_NE(bars[299]->K, 0);
+    EXPECT_NE(bars[299]->CR_M1, 0);
+}
+
 TEST(IndicatorPass, PeriodsOfOneAreValid)
 {
     LTStockParams ones;
