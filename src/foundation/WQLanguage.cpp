@@ -1,12 +1,17 @@
 #include "foundation/WQLanguage.h"
 
+#include "foundation/NSObject_LTJson.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSUserDefaults_LT.h"
+#include "model/LTUser.h"
 #include "platform/DefaultsStore.h"
 #include "platform/Resources.h"
 
 #include <QDebug>
 #include <QHash>
 #include <QLocale>
+
+#include <iterator>
 
 namespace {
 const QString kLanguageKey = QStringLiteral("language");
@@ -15,12 +20,35 @@ const QStringList kFolders = {QStringLiteral("en"), QStringLiteral("zh-Hans"), Q
                               QStringLiteral("pt-PT"), QStringLiteral("it"), QStringLiteral("es"),
                               QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("vi")};
 
-// Parsed tables, one per folder; only the nine known folders are ever opened.
-const QHash<QString, QString>& tableFor(const QString& folder)
+struct Language {
+    QString name;
+    QString code;
+};
+const Language kLanguages[] = {
+    {QStringLiteral("English"), QStringLiteral("en-US")},
+    {QStringLiteral("简体中文"), QStringLiteral("zh-CN")},
+    {QStringLiteral("繁體中文"), QStringLiteral("zh-TW")},
+    {QStringLiteral("Português"), QStringLiteral("pt-PT")},
+    {QStringLiteral("Italiano"), QStringLiteral("it-IT")},
+    {QStringLiteral("Español"), QStringLiteral("es-ES")},
+    {QStringLiteral("Deutsch"), QStringLiteral("de-DE")},
+    {QStringLiteral("Français"), QStringLiteral("fr-FR")},
+    {QStringLiteral("Tiếng Việt"), QStringLiteral("vi-VN")},
+};
+
+QHash<QString, QHash<QString, QString>>& tableCache()
 {
     static QHash<QString, QHash<QString, QString>> cache;
+    return cache;
+}
+
+// Parsed tables, one per folder; only the nine known folders are ever opened, so a stored folder
+// name never reaches the resource tree.
+const QHash<QString, QString>& tableFor(const QString& folder)
+{
     static const QHash<QString, QString> empty;
     if (!kFolders.contains(folder)) return empty;
+    auto& cache = tableCache();
     auto it = cache.find(folder);
     if (it == cache.end()) it = cache.insert(folder, Resources::stringTable(folder));
     return it.value();
@@ -39,21 +67,29 @@ QString WQLanguage::folderForCode(const QString& code)
     return QStringLiteral("en");
 }
 
+QString WQLanguage::defaultCodeForSystemLanguage(const QString& first)
+{
+    if (first.startsWith(u"zh")) return first == u"zh-TW" ? QStringLiteral("zh-TW") : QStringLiteral("zh-CN");
+    if (first.startsWith(u"it")) return QStringLiteral("it-IT");
+    if (first.startsWith(u"de")) return QStringLiteral("de-DE");
+    if (first.startsWith(u"pt")) return QStringLiteral("pt-PT");
+    if (first.startsWith(u"es")) return QStringLiteral("es-ES");
+    if (first.startsWith(u"fr")) return QStringLiteral("fr-FR");
+    if (first.startsWith(u"vi")) return QStringLiteral("vi-VN");
+    return QStringLiteral("en-US");
+}
+
+QString WQLanguage::systemLanguage()
+{
+    const QStringList preferred = QLocale::system().uiLanguages();
+    return preferred.isEmpty() ? QString() : preferred.first();
+}
+
 QString WQLanguage::curLanguage()
 {
     const QVariant stored = NSUserDefaults_LT::lt_objFoKey(kLanguageKey);
     if (stored.isValid()) return stored.toString();
-    const QStringList preferred = QLocale::system().uiLanguages();
-    const QString first = preferred.isEmpty() ? QString() : preferred.first();
-    QString code;
-    if (first.startsWith(u"zh")) code = first == u"zh-TW" ? QStringLiteral("zh-TW") : QStringLiteral("zh-CN");
-    else if (first.startsWith(u"it")) code = QStringLiteral("it-IT");
-    else if (first.startsWith(u"de")) code = QStringLiteral("de-DE");
-    else if (first.startsWith(u"pt")) code = QStringLiteral("pt-PT");
-    else if (first.startsWith(u"es")) code = QStringLiteral("es-ES");
-    else if (first.startsWith(u"fr")) code = QStringLiteral("fr-FR");
-    else if (first.startsWith(u"vi")) code = QStringLiteral("vi-VN");
-    else code = QStringLiteral("en-US");
+    const QString code = defaultCodeForSystemLanguage(systemLanguage());
     setLanguage(code);
     return code;
 }
@@ -89,4 +125,117 @@ QString WQLanguage::localizedStr(const QString& key, const QStringList& values)
         text.replace(QStringLiteral("{%1}").arg(k - 1), values.at(k - 1));
     }
     return text == key ? QString() : text;
+}
+
+bool WQLanguage::currentLanguageIsChinese() { return curLanguage().startsWith(u"zh"); }
+bool WQLanguage::currentLanguageIsVi() { return curLanguage().startsWith(u"vi"); }
+bool WQLanguage::currentLanguageIsSpain() { return curLanguage().startsWith(u"es"); }
+bool WQLanguage::currentLanguageiIsPT() { return curLanguage().startsWith(u"pt-PT"); }
+bool WQLanguage::currentLanguageiIsIT() { return curLanguage().startsWith(u"it"); }
+
+bool WQLanguage::currentLanguageAmountThousands()
+{
+    const QString code = curLanguage();
+    return code.startsWith(u"it") || code.startsWith(u"es") || code.startsWith(u"de");
+}
+
+QString WQLanguage::targetLanguage() { return curLanguage().section(u'-', 0, 0); }
+QString WQLanguage::curLanguagePrefix() { return targetLanguage(); }
+
+QString WQLanguage::languageImageName(const QString&)
+{
+    return currentLanguageIsChinese() ? QStringLiteral("china") : QStringLiteral("usa");
+}
+
+QVariantList WQLanguage::locLanguages()
+{
+    QVariantList list;
+    list.reserve(int(std::size(kLanguages)));
+    for (const auto& language : kLanguages)
+        list << QVariantMap{{QStringLiteral("name"), language.name}, {QStringLiteral("i18nCode"), language.code}};
+    return list;
+}
+
+QStringList WQLanguage::locLanguagesNames()
+{
+    QStringList names;
+    for (const QVariant& record : locLanguages()) names << record.toMap().value(QStringLiteral("name")).toString();
+    return names;
+}
+
+QStringList WQLanguage::locLanguagesCodes()
+{
+    QStringList codes;
+    for (const QVariant& record : locLanguages()) codes << record.toMap().value(QStringLiteral("i18nCode")).toString();
+    return codes;
+}
+
+QString WQLanguage::curAppLanguage()
+{
+    const QString code = curLanguage();
+    for (const auto& language : kLanguages)
+        if (code == language.code) return language.name.isEmpty() ? QStringLiteral("EN") : language.name;
+    return QStringLiteral("EN");
+}
+
+QVariantList WQLanguage::locLanguages1()
+{
+    static const QString json = QStringLiteral(
+        R"([{"code":"en-US","icon":"","name":"English","versionNo":1},)"
+        R"({"code":"vi-VN","icon":"","name":"Tiếng Việt","versionNo":2},)"
+        R"({"code":"in-ID","icon":"","name":"Bahasa Indonesia","versionNo":1},)"
+        R"({"code":"ms-MY","icon":"","name":"Bahasa Malaysia","versionNo":1},)"
+        R"({"code":"es-ES","icon":"","name":"Español","versionNo":1},)"
+        R"({"code":"pt-PT","icon":"","name":"Português","versionNo":1},)"
+        R"({"code":"zh-CN","icon":"","name":"简体中文","versionNo":1},)"
+        R"({"code":"zh-TW","icon":"","name":"繁體中文","versionNo":1},)"
+        R"({"code":"ko-KR","icon":"","name":"한국어","versionNo":3}])");
+    return NSObject_LTJson::lt_jsonStringToArray(json);
+}
+
+QString WQLanguage::spainKey(long kind)
+{
+    return QStringLiteral("Spain_%1_%2").arg(LTUser::userId()).arg(kind);
+}
+
+namespace {
+// The Spanish notices apply to the Spanish interface or to users of country 150, when logged in.
+bool spainNoticeApplies()
+{
+    const bool spanishMarket = WQLanguage::currentLanguageIsSpain()
+        || NSUserDefaults_LT::lt_objFoKey(QStringLiteral("kCountryId")).toString() == u"150";
+    return spanishMarket && NSString_LTABStr::lt_notemptyString(LTUser::userId());
+}
+} // namespace
+
+bool WQLanguage::spcNeedAlert(long kind)
+{
+    if (!spainNoticeApplies()) return false;
+    return NSString_LTABStr::lt_emptyString(NSUserDefaults_LT::lt_objFoKey(spainKey(kind)));
+}
+
+void WQLanguage::saveSpainAlertKey(long kind)
+{
+    if (!spainNoticeApplies()) return;
+    NSUserDefaults_LT::lt_setObj(QStringLiteral("1"), spainKey(kind));
+}
+
+bool WQLanguage::hasSettingChooseLanguage()
+{
+    return NSUserDefaults_LT::lt_objFoKey(QStringLiteral("LocalLanguageSetting")).isValid();
+}
+
+void WQLanguage::transChooseAlert() { (void)hasSettingChooseLanguage(); }
+
+QString WQLanguage::curTragetLanguage()
+{
+    if (NSUserDefaults_LT::lt_objFoKey(QStringLiteral("LocalLanguageSetting")).toString() == u"1") return curLanguage();
+    return systemLanguage();
+}
+
+QStringList WQLanguage::tableFolders() { return kFolders; }
+
+void WQLanguage::overrideTable(const QString& folder, const QHash<QString, QString>& table)
+{
+    if (kFolders.contains(folder)) tableCache().insert(folder, table);
 }

@@ -1,5 +1,6 @@
 #include "model/LTUser.h"
 
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSUserDefaults_LT.h"
 
 namespace {
@@ -12,6 +13,7 @@ QString LTUser::userId()
     return g_userId;
 }
 
-bool LTUser::hasLogin() { return !userId().isEmpty(); }
+// The empty-value rule, so a stored "(null)" or a blank id is nobody.
+bool LTUser::hasLogin() { return NSString_LTABStr::lt_notemptyString(userId()); }
 
 void LTUser::resetCachedUserId() { g_userId.clear(); }

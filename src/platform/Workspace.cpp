@@ -9,7 +9,13 @@
 namespace {
 QStringList g_opened;
 QStringList g_refused;
-bool g_forReal = qEnvironmentVariable("QV_TEST_MODE") != u"1";
+int g_forReal = -1;  // decided at first use: tests never open a real browser
+
+bool forReal()
+{
+    if (g_forReal < 0) g_forReal = qEnvironmentVariable("QV_TEST_MODE") != u"1";
+    return g_forReal == 1;
+}
 } // namespace
 
 namespace Workspace {
@@ -23,7 +29,7 @@ bool openUrl(const QUrl& url)
         return false;
     }
     g_opened << url.toString(QUrl::FullyEncoded);
-    if (!g_forReal) return true;
+    if (!forReal()) return true;
     return QDesktopServices::openUrl(url);
 }
 
@@ -34,7 +40,7 @@ bool openUrl(const QString& address)
 
 QStringList openedUrls() { return g_opened; }
 QStringList refusedUrls() { return g_refused; }
-void setOpenForReal(bool on) { g_forReal = on; }
+void setOpenForReal(bool on) { g_forReal = on ? 1 : 0; }
 
 void copyText(const QString& text)
 {

@@ -1,10 +1,101 @@
+// qv-peer: the simulated broker as a program, for local runs and for tests that want it as a
+// child process. Prints one line per listener, the deployment and CA files, then "ready".
 #include "Peer.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onStopSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &c, 1);
+}
+
+// SIGTERM and SIGINT end the event loop through a socket pair (a signal handler may not call Qt).
+void quitOnStopSignals(QCoreApplication& app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+        char c = 0;
+        [[maybe_unused]] const auto n = ::read(g_signalPipe[0], &c, 1);
+        app.quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qv-peer"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The simulated broker: API, static pages, region list, IP lookup, analytics collector, "
+        "quote feeds and push channel on 127.0.0.1."));
+    parser.addHelpOption();
+    const QCommandLineOption deployOut(QStringLiteral("deploy-out"),
+                                       QStringLiteral("Where to write the deployment file (default: a temporary folder)."),
+                                       QStringLiteral("path"));
+    const QCommandLineOption timeLimit(QStringLiteral("time-limit"),
+                                       QStringLiteral("Stop by itself after this many seconds (default 3600)."),
+                                       QStringLiteral("seconds"), QStringLiteral("3600"));
+    const QCommandLineOption plainHttp(QStringLiteral("plain-http"), QStringLiteral("Serve plain HTTP instead of HTTPS."));
+    const QCommandLineOption portBase(QStringLiteral("port-base"),
+                                      QStringLiteral("Listen on fixed ports n, n+1, ... instead of ports chosen by the system."),
+                                      QStringLiteral("n"));
+    parser.addOptions({deployOut, timeLimit, plainHttp, portBase});
+    parser.process(app);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    PeerOptions options;
+    options.deployOut = parser.value(deployOut);
+    options.plainHttp = parser.isSet(plainHttp);
+    bool ok = true;
+    options.timeLimitSeconds = parser.value(timeLimit).toInt(&ok);
+    if (!ok || options.timeLimitSeconds <= 0) {
+        err << "qv-peer: --time-limit needs a positive number of seconds\n";
+        return 2;
+    }
+    if (parser.isSet(portBase)) {
+        const int base = parser.value(portBase).toInt(&ok);
+        if (!ok || base < 1024 || base > 65535 - 8) {
+            err << "qv-peer: --port-base needs a port from 1024 to 65527\n";
+            return 2;
+        }
+        options.portBase = quint16(base);
+    }
+
+    quitOnStopSignals(app);
     Peer peer;
-    return 0;
+    QObject::connect(&peer, &Peer::timeLimitReached, &app, &QCoreApplication::quit);
+    if (!peer.start(options)) {
+        err << "qv-peer: " << peer.errorString() << "\n";
+        return 1;
+    }
+    for (const auto& [name, address] : peer.listenerAddresses()) out << name << " " << address << "\n";
+    out << "deploy " << peer.deployFile() << "\n";
+    out << "ca " << peer.caFile() << "\n";
+    out << "ready" << Qt::endl;
+    const int rc = app.exec();
+    peer.stop();
+    return rc;
 }

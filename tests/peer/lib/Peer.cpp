@@ -1,3 +1,172 @@
 #include "Peer.h"
 
-Peer::Peer(QObject* parent) : QObject(parent) {}
+#include "AnalyticsCollector.h"
+#include "ApiServer.h"
+#include "DeployFile.h"
+#include "HttpListener.h"
+#include "IpLookupService.h"
+#include "ObjectStore.h"
+#include "PeerLog.h"
+#include "PushChannel.h"
+#include "QuoteTcpFeed.h"
+#include "QuoteWsFeed.h"
+#include "SocketListener.h"
+#include "StartupRoutes.h"
+#include "StaticSite.h"
+#include "TlsIdentity.h"
+#include "WsListener.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+const QString kRegionListPath = QStringLiteral("static/config/pcdomain.json");
+
+quint16 portAt(quint16 base, int index) { return base == 0 ? 0 : quint16(base + index); }
+
+} // namespace
+
+Peer::Peer(QObject* parent)
+    : QObject(parent),
+      m_keys(PeerKeys::defaults()),
+      m_api(new ApiServer(m_keys, this)),
+      m_static(new StaticSite(this)),
+      m_ipLookup(new IpLookupService(m_keys.ipLookupKey, this)),
+      m_analytics(new AnalyticsCollector(this)),
+      m_objectStore(new ObjectStore(this)),
+      m_quoteTcp(new QuoteTcpFeed(this)),
+      m_quoteWs(new QuoteWsFeed(this)),
+      m_push(new PushChannel(this))
+{
+}
+
+Peer::~Peer() { stop(); }
+
+bool Peer::fail(const QString& message)
+{
+    m_error = message;
+    qCWarning(lcPeer).noquote() << "peer:" << message;
+    stop();
+    return false;
+}
+
+bool Peer::start(const PeerOptions& options)
+{
+    stop();
+    m_error.clear();
+    m_tls = std::make_unique<TlsIdentity>();
+    if (!m_tls->generate()) return fail(m_tls->errorString());
+
+    m_workDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qv-peer-XXXXXX"));
+    if (!m_workDir->isValid()) return fail(QStringLiteral("cannot create a temporary folder"));
+    m_deployFile = options.deployOut.isEmpty() ? m_workDir->filePath(QStringLiteral("deploy.json"))
+                                               : QFileInfo(options.deployOut).absoluteFilePath();
+    m_caFile = QFileInfo(m_deployFile).absolutePath() + QStringLiteral("/qv-peer-ca.pem");
+    if (!QDir().mkpath(QFileInfo(m_deployFile).absolutePath()))
+        return fail(QStringLiteral("cannot create the folder of %1").arg(m_deployFile));
+    if (!m_tls->writeCaPem(m_caFile)) return fail(QStringLiteral("cannot write %1").arg(m_caFile));
+
+    if (!openListeners(options)) return false;
+
+    m_deploySettings = DeployFile::build(m_endpoints, m_keys, m_caFile);
+    QString writeError;
+    if (!DeployFile::write(m_deployFile, m_deploySettings, &writeError))
+        return fail(QStringLiteral("cannot write %1: %2").arg(m_deployFile, writeError));
+
+    StartupRoutes::install(*m_api, m_endpoints, m_keys);
+    setRegionList(StartupRoutes::regionList(m_endpoints));
+
+    if (options.timeLimitSeconds > 0) {
+        m_timeLimit = new QTimer(this);
+        m_timeLimit->setSingleShot(true);
+        connect(m_timeLimit, &QTimer::timeout, this, [this] {
+            qCInfo(lcPeer) << "peer: time limit reached";
+            stop();
+            emit timeLimitReached();
+        });
+        m_timeLimit->start(options.timeLimitSeconds * 1000);
+    }
+    m_running = true;
+    return true;
+}
+
+bool Peer::openListeners(const PeerOptions& options)
+{
+    const QSslConfiguration tls = m_tls->serverConfiguration();
+    const QSslConfiguration* httpTls = options.plainHttp ? nullptr : &tls;
+    const QSslConfiguration* socketTls = options.plainSockets ? nullptr : &tls;
+    m_endpoints = PeerEndpoints();
+    m_endpoints.httpTls = !options.plainHttp;
+    m_endpoints.socketTls = !options.plainSockets;
+
+    auto openHttp = [&](int index, auto* service, quint16& port) {
+        auto* listener = new HttpListener(
+            [service](const QHttpServerRequest& request, QHttpServerResponder& responder) { service->serve(request, responder); },
+            this);
+        m_httpListeners << listener;
+        if (!listener->start(portAt(options.portBase, index), httpTls)) return false;
+        port = listener->port();
+        return true;
+    };
+    const quint16 base = options.portBase;
+    if (!openHttp(0, m_api, m_endpoints.apiPort)) return fail(QStringLiteral("the API listener cannot listen"));
+    if (!openHttp(1, m_static, m_endpoints.staticPort)) return fail(QStringLiteral("the static listener cannot listen"));
+    if (!openHttp(2, m_ipLookup, m_endpoints.ipLookupPort)) return fail(QStringLiteral("the IP lookup listener cannot listen"));
+    if (!openHttp(3, m_analytics, m_endpoints.analyticsPort)) return fail(QStringLiteral("the analytics listener cannot listen"));
+    if (!openHttp(4, m_objectStore, m_endpoints.objectStorePort))
+        return fail(QStringLiteral("the object store listener cannot listen"));
+    if (!m_quoteTcp->start(portAt(base, 5), socketTls)) return fail(QStringLiteral("the TCP quote feed cannot listen"));
+    m_endpoints.quoteTcpPort = m_quoteTcp->listener().port();
+    if (!m_quoteWs->start(portAt(base, 6), socketTls)) return fail(QStringLiteral("the WebSocket quote feed cannot listen"));
+    m_endpoints.quoteWsPort = m_quoteWs->listener().port();
+    if (!m_push->start(portAt(base, 7), socketTls)) return fail(QStringLiteral("the push channel cannot listen"));
+    m_endpoints.pushPort = m_push->listener().port();
+    return true;
+}
+
+void Peer::stop()
+{
+    m_running = false;
+    if (m_timeLimit) {
+        m_timeLimit->stop();
+        m_timeLimit->deleteLater();
+        m_timeLimit = nullptr;
+    }
+    qDeleteAll(m_httpListeners);
+    m_httpListeners.clear();
+    m_quoteTcp->listener().stop();
+    m_quoteWs->listener().stop();
+    m_push->listener().stop();
+}
+
+QSslCertificate Peer::caCertificate() const { return m_tls ? m_tls->caCertificate() : QSslCertificate(); }
+
+void Peer::setRegionList(const QJsonObject& list)
+{
+    m_static->setFile(kRegionListPath, QJsonDocument(list).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json"));
+}
+
+const QList<RecordedRequest>& Peer::requests() const { return m_api->requests(); }
+
+const QList<AnalyticsPost>& Peer::analyticsPosts() const { return m_analytics->posts(); }
+
+QList<QPair<QString, QString>> Peer::listenerAddresses() const
+{
+    const PeerEndpoints& e = m_endpoints;
+    const QString tcp = QStringLiteral("%1:%2%3").arg(e.host).arg(e.quoteTcpPort).arg(e.socketTls ? u" (TLS)" : u"");
+    return {
+        {QStringLiteral("api"), e.apiBaseUrl()},
+        {QStringLiteral("static"), e.httpOrigin(e.staticPort) + u'/'},
+        {QStringLiteral("ip-lookup"), e.ipLookupUrl()},
+        {QStringLiteral("analytics"), e.analyticsUrl()},
+        {QStringLiteral("object-store"), e.objectStoreEndpoint()},
+        {QStringLiteral("quote-tcp"), tcp},
+        {QStringLiteral("quote-ws"), e.quoteWsUrl()},
+        {QStringLiteral("push"), e.pushWsUrl()},
+    };
+}

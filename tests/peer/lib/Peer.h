@@ -1,9 +1,101 @@
 #pragma once
-#include <QObject>
+#include "PeerEndpoints.h"
+#include "PeerKeys.h"
+#include "PeerOptions.h"
+#include "RecordedRequest.h"
 
-// The simulated broker: every server the client talks to, on loopback.
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSslCertificate>
+#include <QString>
+
+#include <memory>
+
+class AnalyticsCollector;
+class ApiServer;
+class HttpListener;
+class IpLookupService;
+class ObjectStore;
+class PushChannel;
+class QTemporaryDir;
+class QTimer;
+class QuoteTcpFeed;
+class QuoteWsFeed;
+class StaticSite;
+class TlsIdentity;
+struct AnalyticsPost;
+
+// The simulated broker: every server the client talks to, on 127.0.0.1. `start` makes a CA
+// and a server certificate, opens the listeners, writes the CA file and a deployment file that
+// points the client at them, and installs the start-up data. Runs on the thread that owns it.
 class Peer final : public QObject {
     Q_OBJECT
 public:
     explicit Peer(QObject* parent = nullptr);
+    ~Peer() override;
+
+    bool start(const PeerOptions& options = PeerOptions());
+    void stop();
+    bool isRunning() const { return m_running; }
+    QString errorString() const { return m_error; }
+
+    const PeerEndpoints& endpoints() const { return m_endpoints; }
+    QString apiBaseUrl() const { return m_endpoints.apiBaseUrl(); }
+    QString staticSiteUrl() const { return m_endpoints.staticSiteUrl(); }
+    QString staticHostUrl() const { return m_endpoints.staticHostUrl(); }
+    const PeerKeys& keys() const { return m_keys; }
+
+    QString caFile() const { return m_caFile; }
+    QSslCertificate caCertificate() const;
+    QString deployFile() const { return m_deployFile; }
+    const QJsonObject& deploySettings() const { return m_deploySettings; }
+
+    // Replaces the region list served as "pcdomain.json".
+    void setRegionList(const QJsonObject& list);
+
+    ApiServer& api() { return *m_api; }
+    StaticSite& staticSite() { return *m_static; }
+    IpLookupService& ipLookup() { return *m_ipLookup; }
+    AnalyticsCollector& analytics() { return *m_analytics; }
+    ObjectStore& objectStore() { return *m_objectStore; }
+    QuoteTcpFeed& quoteTcp() { return *m_quoteTcp; }
+    QuoteWsFeed& quoteWs() { return *m_quoteWs; }
+    PushChannel& push() { return *m_push; }
+
+    const QList<RecordedRequest>& requests() const;
+    const QList<AnalyticsPost>& analyticsPosts() const;
+
+    // One (name, address) pair per listener, in port order, for the program's start-up lines.
+    QList<QPair<QString, QString>> listenerAddresses() const;
+
+signals:
+    // The time limit of the options has passed; the peer has stopped.
+    void timeLimitReached();
+
+private:
+    bool fail(const QString& message);
+    bool openListeners(const PeerOptions& options);
+
+    PeerKeys m_keys;
+    PeerEndpoints m_endpoints;
+    bool m_running = false;
+    QString m_error;
+    QString m_caFile;
+    QString m_deployFile;
+    QJsonObject m_deploySettings;
+
+    std::unique_ptr<TlsIdentity> m_tls;
+    std::unique_ptr<QTemporaryDir> m_workDir;
+    ApiServer* m_api;
+    StaticSite* m_static;
+    IpLookupService* m_ipLookup;
+    AnalyticsCollector* m_analytics;
+    ObjectStore* m_objectStore;
+    QuoteTcpFeed* m_quoteTcp;
+    QuoteWsFeed* m_quoteWs;
+    PushChannel* m_push;
+    QList<HttpListener*> m_httpListeners;
+    QTimer* m_timeLimit = nullptr;
 };

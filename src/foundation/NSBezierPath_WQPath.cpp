@@ -1,0 +1,34 @@
+#include "foundation/NSBezierPath_WQPath.h"
+
+#include <QDebug>
+
+namespace NSBezierPath_WQPath {
+
+QPainterPath toCGPath(const QPainterPath& path)
+{
+    QPainterPath out;
+    out.setFillRule(path.fillRule());
+    const int n = path.elementCount();
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement: out.moveTo(e.x, e.y); break;
+        case QPainterPath::LineToElement: out.lineTo(e.x, e.y); break;
+        case QPainterPath::CurveToElement:
+            if (i + 2 < n && path.elementAt(i + 1).type == QPainterPath::CurveToDataElement
+                && path.elementAt(i + 2).type == QPainterPath::CurveToDataElement) {
+                const QPainterPath::Element c2 = path.elementAt(i + 1);
+                const QPainterPath::Element end = path.elementAt(i + 2);
+                out.cubicTo(e.x, e.y, c2.x, c2.y, end.x, end.y);
+                i += 2;
+                break;
+            }
+            qWarning("Invalid NSBezierPathElement");
+            break;
+        default: qWarning("Invalid NSBezierPathElement"); break;
+        }
+    }
+    return out;
+}
+
+} // namespace NSBezierPath_WQPath

@@ -1,0 +1,837 @@
+#include "foundation/NSView_SaveImg.h"
+
+#include "foundation/CALayer.h"
+#include "foundation/CALayer_LTLine.h"
+#include "foundation/CAShapeLayer.h"
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSBezierPath_WQPath.h"
+#include "foundation/NSColor_LT.h"
+#include "foundation/NSString_LTABStr.h"
+#include "platform/Resources.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHash>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+using namespace NSView_SaveImg;
+
+const QString kShadowEffectName = QStringLiteral("qv_layerShadow");
+
+enum class Edge { Top, Bottom, Left, Right };
+
+// Whole-pixel placement of a frame: edges rounded, so neighbours that share an edge keep sharing it.
+QRect toPixels(const QRectF& f)
+{
+    // A frame computed from a bad value (NaN, infinity) must not turn into undefined integers.
+    auto px = [](double v) {
+        if (!std::isfinite(v)) return 0;
+        return int(std::clamp(std::floor(v + 0.5), -1.0e8, 1.0e8));
+    };
+    const int left = px(f.x()), top = px(f.y());
+    const int right = px(f.x() + f.width()), bottom = px(f.y() + f.height());
+    return QRect(left, top, qMax(0, right - left), qMax(0, bottom - top));
+}
+
+const QString kEffectPrefix = QStringLiteral("qv_layer");
+const QString kLayerEffectName = QStringLiteral("qv_layerEffect");
+
+QList<QWidget*> childWidgets(const QWidget* view)
+{
+    QList<QWidget*> list;
+    for (QObject* o : view->children())
+        if (o->isWidgetType()) list << static_cast<QWidget*>(o);
+    return list;
+}
+
+bool drawsItself(const QWidget* view) { return view->metaObject() != &QWidget::staticMetaObject; }
+
+bool isGLSurface(const QWidget* w) { return w->inherits("QOpenGLWidget") || w->inherits("QQuickWidget"); }
+
+// Widgets that Qt cannot draw through an effect (GL surfaces, the web view, native windows).
+bool hasUnclippableDescendant(const QWidget* view)
+{
+    for (const QWidget* w : view->findChildren<QWidget*>())
+        if (isGLSurface(w) || w->testAttribute(Qt::WA_NativeWindow)) return true;
+    return false;
+}
+
+// Draws the widget with its children through its layer: cut to the rounded shape with soft edges
+// (a clip path on the widget's painter would leave hard steps), and the border on top of the
+// children, where a layer's border belongs.
+class LayerEffect final : public QGraphicsEffect {
+public:
+    LayerEffect(QWidget* view, std::weak_ptr<CALayer> layer) : m_view(view), m_layer(std::move(layer)) {}
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        const std::shared_ptr<CALayer> layer = m_layer.lock();
+        if (!m_view || !layer || hasUnclippableDescendant(m_view)) {
+            drawSource(painter);
+            if (m_view) QMetaObject::invokeMethod(m_view, [v = m_view] { if (v) v->setGraphicsEffect(nullptr); }, Qt::QueuedConnection);
+            return;
+        }
+        if (!layer->masksToBounds() || layer->cornerRadius() <= 0) {
+            drawSource(painter);
+        } else {
+            QPoint offset;
+            const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+            if (source.isNull()) return;
+            QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            {
+                QPainter p(&image);
+                p.translate(-offset);
+                const QPainterPath shape = layer->shape();
+                QPainterPath outside;
+                outside.addRect(shape.boundingRect().united(QRectF(offset, QSizeF(image.size()) / image.devicePixelRatio())));
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+                p.fillPath(outside.subtracted(shape), Qt::black);
+            }
+            painter->drawImage(offset, image);
+        }
+        layer->paintBorder(*painter);
+    }
+
+private:
+    QPointer<QWidget> m_view;
+    std::weak_ptr<CALayer> m_layer;
+};
+
+class ViewExtra;
+QHash<const QWidget*, ViewExtra*>& extras()
+{
+    static QHash<const QWidget*, ViewExtra*> map;
+    return map;
+}
+
+// What a widget keeps beyond Qt's own state: its exact frame, its tags, its layer and pinned lines.
+// A child object of the widget, so it goes away with it.
+class ViewExtra final : public QObject {
+public:
+    explicit ViewExtra(QWidget* view) : QObject(view), m_view(view) { extras().insert(view, this); }
+    ~ViewExtra() override { extras().remove(m_view); }
+
+    std::optional<QRectF> exactFrame;
+    long long aTag = 0;
+    QString stringTag;
+    std::shared_ptr<CALayer> layer;
+
+    struct Pinned {
+        QPointer<QWidget> line;
+        Edge edge;
+        double spc;
+    };
+    QList<Pinned> pinned;
+
+    CALayer& makeLayer()
+    {
+        if (!layer) {
+            layer = std::make_shared<CALayer>();
+            layer->setFrame(QRectF(QPointF(0, 0), QSizeF(m_view->size())));
+            QPointer<QWidget> view = m_view;
+            layer->displayRequested = [this, view] {
+                if (!view) return;
+                view->update();
+                applyEffect();
+            };
+            watch();
+        }
+        return *layer;
+    }
+
+    void watch()
+    {
+        if (m_watching) return;
+        m_watching = true;
+        m_view->installEventFilter(this);
+    }
+
+    void layoutPinned()
+    {
+        const double w = m_view->width(), h = m_view->height();
+        for (const Pinned& p : pinned) {
+            if (!p.line) continue;
+            switch (p.edge) {
+            case Edge::Top: setFrame(p.line, QRectF(p.spc, 0, w - 2 * p.spc, 1)); break;
+            case Edge::Bottom: setFrame(p.line, QRectF(p.spc, h - 1, w - 2 * p.spc, 1)); break;
+            case Edge::Left: setFrame(p.line, QRectF(0, 0, 1, h)); break;
+            case Edge::Right: setFrame(p.line, QRectF(w - 1, 0, 1, h)); break;
+            }
+        }
+    }
+
+    // The layer's shadow as a drop-shadow effect, or its clipping and border as the layer effect;
+    // a clipping layer clips its own shadow away, so the two never meet.
+    void applyEffect()
+    {
+        QGraphicsEffect* current = m_view->graphicsEffect();
+        const bool ours = current && current->objectName().startsWith(kEffectPrefix);
+        if (current && !ours) return;  // the widget runs another effect (an animation)
+        if (wantsShadow()) {
+            auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(current);
+            if (!shadow) {
+                shadow = new QGraphicsDropShadowEffect;
+                shadow->setObjectName(kShadowEffectName);
+                m_view->setGraphicsEffect(shadow);
+            }
+            QColor c = layer->shadowColor();
+            c.setAlphaF(float(qBound(0.0, c.alphaF() * layer->shadowOpacity(), 1.0)));
+            const QPointF offset(layer->shadowOffset().width(), layer->shadowOffset().height());
+            // A layer's shadow radius is about half of a blur radius in Qt's (kernel) measure.
+            const double blur = layer->shadowRadius() * 2;
+            if (shadow->color() != c) shadow->setColor(c);
+            if (shadow->offset() != offset) shadow->setOffset(offset);
+            if (shadow->blurRadius() != blur) shadow->setBlurRadius(blur);
+            return;
+        }
+        if (wantsLayerEffect()) {
+            if (!dynamic_cast<LayerEffect*>(current)) {
+                auto* effect = new LayerEffect(m_view, layer);
+                effect->setObjectName(kLayerEffectName);
+                m_view->setGraphicsEffect(effect);
+            }
+            return;
+        }
+        if (ours) m_view->setGraphicsEffect(nullptr);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_view) return false;
+        if (event->type() == QEvent::Resize) {
+            if (layer) {
+                const QRectF bounds(QPointF(0, 0), QSizeF(m_view->size()));
+                if (layer->frame() != bounds) layer->setFrame(bounds);
+            }
+            layoutPinned();
+            return false;
+        }
+        if (event->type() == QEvent::Paint && layer && !m_inOwnPaint && !layer->isHidden() && !isGLSurface(m_view))
+            return paint(static_cast<QPaintEvent*>(event));
+        if ((event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) && layer)
+            QMetaObject::invokeMethod(this, [this] { applyEffect(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    // Background and the shapes below, the widget's own drawing, the shapes above, the border.
+    // Rounded clipping of the drawing and the children, and a border over children, are the layer effect's.
+    bool paint(QPaintEvent* event)
+    {
+        const CALayer& L = *layer;
+        const bool rounded = L.masksToBounds() && L.cornerRadius() > 0;
+        {
+            QPainter p(m_view);
+            L.paintBackground(p);
+            if (rounded) p.setClipPath(L.shape());
+            L.paintSublayers(p, true);
+        }
+        if (drawsItself(m_view)) {
+            m_inOwnPaint = true;
+            static_cast<QObject*>(m_view)->event(event);  // the widget's own paintEvent
+            m_inOwnPaint = false;
+        }
+        QPainter p(m_view);
+        if (rounded) p.setClipPath(L.shape());
+        L.paintSublayers(p, false);
+        p.setClipping(false);
+        if (!borderDrawnByEffect()) L.paintBorder(p);
+        return true;
+    }
+
+    bool wantsShadow() const
+    {
+        return layer && layer->shadowOpacity() > 0 && layer->shadowColor().isValid() && layer->shadowColor().alpha() > 0
+            && !layer->masksToBounds() && !layer->isHidden();
+    }
+
+    // An effect is needed only where something could cover the layer's edges: rounded clipping of
+    // the widget's own drawing or of children, a border above children. Otherwise paint() does it all.
+    bool wantsLayerEffect() const
+    {
+        if (!layer || layer->isHidden()) return false;
+        const bool hasChildren = !childWidgets(m_view).isEmpty();
+        const bool clips = layer->masksToBounds() && layer->cornerRadius() > 0 && (drawsItself(m_view) || hasChildren);
+        const bool borderOverChildren = hasChildren && layer->borderWidth() > 0 && layer->borderColor().isValid()
+            && layer->borderColor().alpha() > 0;
+        return (clips || borderOverChildren) && !hasUnclippableDescendant(m_view);
+    }
+
+    bool borderDrawnByEffect() const { return dynamic_cast<LayerEffect*>(m_view->graphicsEffect()) != nullptr; }
+
+    QWidget* m_view;
+    bool m_watching = false;
+    bool m_inOwnPaint = false;
+};
+
+ViewExtra* extraOf(const QWidget* view) { return view ? extras().value(view, nullptr) : nullptr; }
+
+ViewExtra& extraFor(QWidget* view)
+{
+    ViewExtra* e = extraOf(view);
+    return e ? *e : *new ViewExtra(view);
+}
+
+CALayer& backing(QWidget* view) { return extraFor(view).makeLayer(); }
+
+template <class Match>
+QWidget* findDescendant(const QWidget* view, const Match& match)
+{
+    if (!view) return nullptr;
+    for (QWidget* child : childWidgets(view)) {
+        if (match(child)) return child;
+        if (QWidget* inner = findDescendant(child, match)) return inner;
+    }
+    return nullptr;
+}
+
+void removeChild(QWidget* child)
+{
+    // Deleted later: the caller may be running inside one of the children's own handlers.
+    child->hide();
+    child->setParent(nullptr);
+    child->deleteLater();
+}
+
+CAShapeLayer& dashLayer(QWidget* view)
+{
+    CALayer& root = backing(view);
+    auto* found = dynamic_cast<CAShapeLayer*>(CALayer_LTLine::layerWithStringTag(&root, kDashLayerTag));
+    std::shared_ptr<CALayer> keep;
+    if (found && found->superlayer()) {
+        for (const auto& l : found->superlayer()->sublayers())
+            if (l.get() == found) keep = l;
+    }
+    if (!keep) {
+        keep = std::make_shared<CAShapeLayer>();
+        CALayer_LTLine::setStringTag(keep.get(), kDashLayerTag);
+    }
+    root.addSublayer(keep);  // again when found, which brings it to the front of the view's layer
+    return static_cast<CAShapeLayer&>(*keep);
+}
+
+void configureDash(QWidget* view, double dash, double gap, const QColor& color, double width, const QPainterPath& path)
+{
+    CAShapeLayer& l = dashLayer(view);
+    const QRectF bounds(QPointF(0, 0), QSizeF(view->size()));
+    l.setBounds(bounds);
+    l.setPosition(QPointF(view->width() / 2.0, view->height() / 2.0));
+    l.setFillColor(Qt::transparent);
+    l.setStrokeColor(color);
+    l.setLineWidth(width);
+    l.setLineJoin(Qt::RoundJoin);
+    l.setLineDashPattern({dash, gap});
+    l.setPath(path);
+}
+
+// One corner of the rounded path: from the current point toward `corner` along d1, on along d2.
+void cornerArc(QPainterPath& path, const QPointF& corner, const QPointF& d1, const QPointF& d2, double r)
+{
+    if (r <= 0) {
+        path.lineTo(corner);
+        return;
+    }
+    const QPointF start = corner - d1 * r;
+    const QPointF centre = start + d2 * r;
+    path.lineTo(start);
+    auto angle = [](const QPointF& v) { return std::atan2(-v.y(), v.x()) * 180.0 / M_PI; };
+    const double from = angle(start - centre);
+    double sweep = angle(d1) - from;
+    while (sweep > 180) sweep -= 360;
+    while (sweep <= -180) sweep += 360;
+    path.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), from, sweep);
+}
+
+QWidget* addLine(QWidget* view, const QRectF& rect, long long tag)
+{
+    auto* line = new QWidget(view);
+    setFrame(line, rect);
+    setLt_bgColor(line, DayNightThemeManager::sharedData().Line_BG());
+    setATag(line, tag);
+    line->show();
+    return line;
+}
+
+QWidget* addPinnedLine(QWidget* view, const QRectF& rect, long long tag, Edge edge, double spc)
+{
+    QWidget* line = addLine(view, rect, tag);
+    ViewExtra& e = extraFor(view);
+    e.pinned.append({line, edge, spc});
+    e.watch();
+    return line;
+}
+
+void refreshEffect(QWidget* view)
+{
+    if (ViewExtra* e = extraOf(view)) e->applyEffect();
+}
+} // namespace
+
+namespace NSView_SaveImg {
+
+// ---- frame
+
+QRectF frame(const QWidget* view)
+{
+    if (!view) return {};
+    const QRect g = view->geometry();
+    if (const ViewExtra* e = extraOf(view); e && e->exactFrame && toPixels(*e->exactFrame) == g) return *e->exactFrame;
+    return QRectF(g);
+}
+
+void setFrame(QWidget* view, const QRectF& f)
+{
+    if (!view) return;
+    const QRect g = toPixels(f);
+    ViewExtra* e = extraOf(view);
+    if (QRectF(g) == f) {
+        if (e) e->exactFrame.reset();
+    } else {
+        extraFor(view).exactFrame = f;
+    }
+    view->setGeometry(g);
+}
+
+double lt_x(const QWidget* view) { return frame(view).x(); }
+double x_(const QWidget* view) { return lt_x(view); }
+double lt_left(const QWidget* view) { return lt_x(view); }
+double lt_y(const QWidget* view) { return frame(view).y(); }
+double y_(const QWidget* view) { return lt_y(view); }
+double lt_top(const QWidget* view) { return lt_y(view); }
+double lt_w(const QWidget* view) { return frame(view).width(); }
+double w_(const QWidget* view) { return lt_w(view); }
+double lt_h(const QWidget* view) { return frame(view).height(); }
+double h_(const QWidget* view) { return lt_h(view); }
+double lt_xw(const QWidget* view) { return lt_x(view) + lt_w(view); }
+double lt_right(const QWidget* view) { return lt_xw(view); }
+double xw_(const QWidget* view) { return x_(view) + w_(view); }
+double lt_yh(const QWidget* view) { return lt_y(view) + lt_h(view); }
+double lt_bottom(const QWidget* view) { return lt_yh(view); }
+double yh_(const QWidget* view) { return y_(view) + h_(view); }
+QPointF lt_o(const QWidget* view) { return frame(view).topLeft(); }
+QSizeF lt_s(const QWidget* view) { return frame(view).size(); }
+QSizeF size(const QWidget* view) { return lt_s(view); }
+QPointF center(const QWidget* view) { return QPointF(lt_x(view) + lt_w(view) * 0.5, lt_y(view) + lt_h(view) * 0.5); }
+
+void setLt_x(QWidget* view, double x)
+{
+    QRectF f = frame(view);
+    f.moveLeft(x);
+    setFrame(view, f);
+}
+void setX_(QWidget* view, double x) { setLt_x(view, x); }
+void setLt_left(QWidget* view, double x) { setLt_x(view, x); }
+void setOX(QWidget* view, double x) { setLt_x(view, x); }
+
+void setLt_y(QWidget* view, double y)
+{
+    QRectF f = frame(view);
+    f.moveTop(y);
+    setFrame(view, f);
+}
+void setY_(QWidget* view, double y) { setLt_y(view, y); }
+void setLt_top(QWidget* view, double y) { setLt_y(view, y); }
+void setOY(QWidget* view, double y) { setLt_y(view, y); }
+
+void setLt_w(QWidget* view, double w)
+{
+    QRectF f = frame(view);
+    f.setWidth(w);
+    setFrame(view, f);
+}
+void setW_(QWidget* view, double w) { setLt_w(view, w); }
+void setSW(QWidget* view, double w) { setLt_w(view, w); }
+
+void setLt_h(QWidget* view, double h)
+{
+    QRectF f = frame(view);
+    f.setHeight(h);
+    setFrame(view, f);
+}
+void setH_(QWidget* view, double h) { setLt_h(view, h); }
+void setSH(QWidget* view, double h) { setLt_h(view, h); }
+
+void setLt_o(QWidget* view, const QPointF& origin)
+{
+    QRectF f = frame(view);
+    f.moveTopLeft(origin);
+    setFrame(view, f);
+}
+void setOrigin(QWidget* view, const QPointF& origin) { setLt_o(view, origin); }
+
+void setLt_s(QWidget* view, const QSizeF& size)
+{
+    QRectF f = frame(view);
+    f.setSize(size);
+    setFrame(view, f);
+}
+void setSize(QWidget* view, const QSizeF& size) { setLt_s(view, size); }
+
+void setCenter(QWidget* view, const QPointF& c)
+{
+    const double w = lt_w(view), h = lt_h(view);
+    setFrame(view, QRectF(c.x() - w / 2, c.y() - h / 2, w, h));
+}
+void setCenterX(QWidget* view, double x) { setCenter(view, QPointF(x, center(view).y())); }
+void setCenterY(QWidget* view, double y) { setCenter(view, QPointF(center(view).x(), y)); }
+
+// ---- layer
+
+CALayer* layer(const QWidget* view)
+{
+    const ViewExtra* e = extraOf(view);
+    return e ? e->layer.get() : nullptr;
+}
+
+CALayer* lt_makeLayer(QWidget* view) { return view ? &backing(view) : nullptr; }
+bool wantsLayer(const QWidget* view) { return layer(view) != nullptr; }
+
+// ---- background
+
+void setLt_bgColor(QWidget* view, const QColor& color)
+{
+    if (!view) return;
+    backing(view).setBackgroundColor(color.isValid() ? QBrush(color) : QBrush(Qt::NoBrush));
+}
+void setLt_layerColor(QWidget* view, const QColor& color) { setLt_bgColor(view, color); }
+void wq_bgColor(QWidget* view, const QColor& color) { setLt_bgColor(view, color); }
+QColor lt_bgColor(const QWidget*) { return QColor(); }
+QColor lt_layerColor(const QWidget*) { return QColor(); }
+
+void lt_setBgImgName(QWidget* view, const QString& imageName)
+{
+    if (!view) return;
+    if (NSString_LTABStr::lt_emptyString(imageName)) {
+        setLt_bgColor(view, Qt::transparent);
+        return;
+    }
+    backing(view).setBackgroundColor(NSColor_LT::lt_colorWithImgName(imageName));
+}
+
+void lt_setBgImg(QWidget* view, const QImage& image)
+{
+    if (!view) return;
+    if (image.isNull()) {
+        setLt_bgColor(view, Qt::transparent);
+        return;
+    }
+    backing(view).setBackgroundColor(QBrush(QPixmap::fromImage(image)));
+}
+
+// ---- corners and borders
+
+void lt_layerRadius(QWidget* view, double r)
+{
+    if (!view) return;
+    CALayer& l = backing(view);
+    l.setCornerRadius(r);
+    l.setMasksToBounds(true);
+    refreshEffect(view);
+}
+
+void lt_layerRadius(QWidget* view, double r, const QColor& bgColor)
+{
+    lt_layerRadius(view, r);
+    setLt_bgColor(view, bgColor);
+}
+
+void lt_layerRadius(QWidget* view, double r, const QColor& borderColor, double borderWidth)
+{
+    lt_layerRadius(view, r);
+    lt_layerBorderColor(view, borderColor, borderWidth);
+}
+
+void lt_layerRadius(QWidget* view, double r, const QColor& borderColor, double borderWidth, const QColor& bgColor)
+{
+    lt_layerRadius(view, r);
+    setLt_bgColor(view, bgColor);
+    lt_layerBorderColor(view, borderColor, borderWidth);
+}
+
+void lt_layerBorderColor(QWidget* view, const QColor& color, double width)
+{
+    if (!view) return;
+    CALayer& l = backing(view);
+    l.setBorderWidth(width);
+    l.setBorderColor(color);
+}
+
+void lt_borderColor(QWidget* view, const QColor& color, double width) { lt_layerBorderColor(view, color, width); }
+
+void lt_borderColor(QWidget* view, const QColor& color)
+{
+    if (view) backing(view).setBorderColor(color);
+}
+
+void lt_circleView(QWidget* view) { lt_layerRadius(view, double(float(lt_w(view) / 2))); }
+
+void lt_layerRadius(QWidget* view, double r, unsigned corners, const QColor& color)
+{
+    if (!view) return;
+    const QRectF bounds(QPointF(0, 0), QSizeF(view->size()));
+    auto shape = std::make_shared<CAShapeLayer>();
+    shape->setFrame(bounds);
+    shape->setFillColor(color);
+    shape->setStrokeColor(color);
+    shape->setPath(NSBezierPath_WQPath::toCGPath(lt_bezierPathWithRoundedRect(bounds, corners, r)));
+    shape->setDrawsBelowContent(true);
+    backing(view).insertSublayer(shape, 0);
+}
+
+QPainterPath lt_bezierPathWithRoundedRect(const QRectF& rect, unsigned corners, double r)
+{
+    const double half = std::min(rect.width(), rect.height()) * 0.5;
+    auto radius = [&](unsigned bit) { return std::max(0.0, std::min(half, (corners & bit) ? r : 0.0)); };
+    // On screen y grows downward: the top edge is rect.top().
+    const QPointF topLeft = rect.topLeft(), topRight = rect.topRight();
+    const QPointF bottomLeft = rect.bottomLeft(), bottomRight = rect.bottomRight();
+    QPainterPath path;
+    path.moveTo(rect.left() + rect.width() * 0.5, rect.top());
+    cornerArc(path, topLeft, {-1, 0}, {0, 1}, radius(kCornerTopLeft));
+    cornerArc(path, bottomLeft, {0, 1}, {1, 0}, radius(kCornerBottomLeft));
+    cornerArc(path, bottomRight, {1, 0}, {0, -1}, radius(kCornerBottomRight));
+    cornerArc(path, topRight, {0, -1}, {-1, 0}, radius(kCornerTopRight));
+    path.closeSubpath();
+    return path;
+}
+
+// ---- dashed lines
+
+void lt_dashLine(QWidget* view, double dashLength, double lineSpacing, const QColor& lineColor)
+{
+    if (!view) return;
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(view->width(), 0);
+    configureDash(view, dashLength, lineSpacing, lineColor, 1.0, path);
+}
+
+void lt_dashedBorder(QWidget* view, double dashLength, double spacing, const QColor& color, double borderWidth, double r)
+{
+    if (!view) return;
+    const double w = view->width(), h = view->height();
+    QPainterPath path;
+    if (r == 0) {
+        path.moveTo(0, 0);
+        path.lineTo(w, 0);
+        path.lineTo(w, h);
+        path.lineTo(0, h);
+        path.closeSubpath();
+    } else {
+        // Each edge its own piece, so the dashes start afresh at every corner.
+        path.moveTo(0, r);
+        path.lineTo(w, r);
+        path.moveTo(w, r);
+        path.lineTo(w, h);
+        path.moveTo(w, h);
+        path.lineTo(0, h);
+        path.moveTo(0, h);
+        path.lineTo(0, r);
+        path.closeSubpath();
+    }
+    configureDash(view, dashLength, spacing, color, borderWidth, path);
+}
+
+void lt_dashedBorder(QWidget* view, double dashLength, double spacing, const QColor& color)
+{
+    lt_dashedBorder(view, dashLength, spacing, color, 2.0, 0);
+}
+
+// ---- shadows
+
+void lt_defaultShadow(QWidget* view)
+{
+    if (!view) return;
+    CALayer& l = backing(view);
+    l.setMasksToBounds(false);
+    l.setCornerRadius(3.0);
+    l.setShadowOffset(QSizeF(0, 5));
+    l.setShadowOpacity(1.0);
+    l.setShadowRadius(8.0);
+    lt_configShadowColor(view);
+}
+
+void lt_configShadowColor(QWidget* view)
+{
+    CALayer* l = layer(view);
+    if (!l) return;
+    l->setShadowColor(DayNightThemeManager::sharedData().isDay() ? NSColor_LT::colorFromHexString(QStringLiteral("#0F172E"), 0.3)
+                                                                 : NSColor_LT::colorFromHexString(QStringLiteral("#000000"), 0.5));
+    refreshEffect(view);
+}
+
+void lt_defaultShadow(QWidget* view, const QColor& color) { lt_defaultShadow(view, color, 3.0); }
+
+void lt_defaultShadow(QWidget* view, const QColor& color, double r)
+{
+    if (!view) return;
+    CALayer& l = backing(view);
+    l.setMasksToBounds(false);
+    l.setCornerRadius(r);
+    l.setShadowOffset(QSizeF(0, 5));
+    l.setShadowOpacity(1.0);
+    l.setShadowRadius(12.0);
+    l.setShadowColor(color);
+    refreshEffect(view);
+}
+
+void lt_layerShadowOffset(QWidget* view, const QSizeF& offset, const QColor& color, double radius)
+{
+    if (!view) return;
+    CALayer& l = backing(view);
+    l.setShadowOffset(offset);
+    l.setShadowColor(color);
+    l.setShadowRadius(radius);
+    refreshEffect(view);
+}
+
+void lt_layerShadowOffset(QWidget* view, const QSizeF& offset, const QColor& color, double, double radius)
+{
+    if (!view) return;
+    CALayer& l = backing(view);
+    l.setShadowOffset(offset);
+    l.setShadowColor(color);
+    l.setShadowOpacity(1.0);
+    l.setShadowRadius(radius / 2);  // a view shadow's radius is a blur radius
+    refreshEffect(view);
+}
+
+// ---- tags and lookup
+
+void setStringTag(QWidget* view, const QString& tag)
+{
+    if (view) extraFor(view).stringTag = tag;
+}
+
+QString stringTag(const QWidget* view)
+{
+    const ViewExtra* e = extraOf(view);
+    return e ? e->stringTag : QString();
+}
+
+void setATag(QWidget* view, long long tag)
+{
+    if (view) extraFor(view).aTag = tag;
+}
+
+long long aTag(const QWidget* view)
+{
+    const ViewExtra* e = extraOf(view);
+    return e ? e->aTag : 0;
+}
+
+QWidget* viewWithStringTag(const QWidget* view, const QString& tag)
+{
+    if (tag.isNull()) return nullptr;
+    return findDescendant(view, [&tag](const QWidget* w) {
+        const ViewExtra* e = extraOf(w);
+        return e && !e->stringTag.isNull() && e->stringTag == tag;
+    });
+}
+
+QWidget* viewWithATag(const QWidget* view, long long tag)
+{
+    return findDescendant(view, [tag](const QWidget* w) { return aTag(w) == tag; });
+}
+
+QWidget* findFirstResponder(QWidget* view)
+{
+    if (!view) return nullptr;
+    if (view->focusPolicy() != Qt::NoFocus) return view;
+    return findDescendant(view, [](const QWidget* w) { return w->focusPolicy() != Qt::NoFocus; });
+}
+
+QPointF lt_selfPointWithEvent(const QWidget* view, const QMouseEvent* event)
+{
+    if (!view || !event) return {};
+    return view->mapFrom(view->window(), event->scenePosition());
+}
+
+// ---- removing children
+
+void lt_removeAllSubView(QWidget* view)
+{
+    if (!view) return;
+    for (QList<QWidget*> children = childWidgets(view); !children.isEmpty(); children = childWidgets(view))
+        removeChild(children.last());
+}
+
+void lt_removeAllSubViewWithClass(QWidget* view, const QMetaObject& metaObject)
+{
+    if (!view) return;
+    for (QWidget* child : childWidgets(view))
+        if (child->metaObject()->inherits(&metaObject)) removeChild(child);
+}
+
+void lt_removeAllSubLayer(QWidget* view)
+{
+    CALayer* l = layer(view);
+    if (!l) return;
+    while (!l->sublayers().isEmpty()) l->sublayers().last()->removeFromSuperlayer();
+}
+
+// ---- separator lines
+
+QWidget* wq_addLineF(QWidget* view, const QRectF& rect) { return view ? addLine(view, rect, kLineTag) : nullptr; }
+
+QWidget* wq_addTopLine(QWidget* view, double spc)
+{
+    return wq_addLineF(view, QRectF(spc, 0, lt_w(view) - 2 * spc, 1));
+}
+
+QWidget* wq_addBottomLine(QWidget* view, double spc)
+{
+    return wq_addLineF(view, QRectF(spc, lt_h(view) - 1, lt_w(view) - 2 * spc, 1));
+}
+
+QWidget* wq_addTopLinePinned(QWidget* view) { return wq_addTopLinePinnedSpc(view, 0); }
+
+QWidget* wq_addTopLinePinnedSpc(QWidget* view, double spc)
+{
+    if (!view) return nullptr;
+    return addPinnedLine(view, QRectF(spc, 0, w_(view) - 2 * spc, 1), kTopPinnedLineTag, Edge::Top, spc);
+}
+
+QWidget* wq_addBottomLinePinned(QWidget* view) { return wq_addBottomLinePinnedSpc(view, 0); }
+
+QWidget* wq_addBottomLinePinnedSpc(QWidget* view, double spc)
+{
+    if (!view) return nullptr;
+    return addPinnedLine(view, QRectF(spc, h_(view) - 1, w_(view) - 2 * spc, 1), kLineTag, Edge::Bottom, spc);
+}
+
+QWidget* wq_addLeftLinePinned(QWidget* view)
+{
+    if (!view) return nullptr;
+    return addPinnedLine(view, QRectF(0, 0, 1, h_(view)), kLeftLineTag, Edge::Left, 0);
+}
+
+QWidget* wq_addRightLinePinned(QWidget* view)
+{
+    if (!view) return nullptr;
+    return addPinnedLine(view, QRectF(w_(view) - 1, 0, 1, h_(view)), kLineTag, Edge::Right, 0);
+}
+
+void wq_bottomLineCorUpdate(QWidget* view)
+{
+    if (!view) return;
+    const QColor colour = DayNightThemeManager::sharedData().Line_BG();
+    for (QWidget* w : view->findChildren<QWidget*>())
+        if (aTag(w) == kLineTag) setLt_bgColor(w, colour);
+}
+
+} // namespace NSView_SaveImg

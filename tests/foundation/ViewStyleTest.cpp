@@ -1,0 +1,291 @@
+#include "foundation/CALayer.h"
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSView_SaveImg.h"
+#include "support/TestSupport.h"
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+using namespace NSView_SaveImg;
+
+namespace {
+
+QColor lineColour(const QWidget* line) { return layer(line)->backgroundColor().color(); }
+
+struct LineCase {
+    const char* name;
+    QWidget* (*add)(QWidget*);
+    long long tag;
+    QRectF atCreation;  // on a 200 × 100 receiver
+    QRectF afterResize; // after the receiver became 300 × 50; a line that is not pinned keeps its frame
+};
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class SeparatorLine : public ::testing::TestWithParam<LineCase> {};
+TEST_P(SeparatorLine, HasItsFrameTagColourAndFollowsWhenPinned)
+{
+    const LineCase& c = GetParam();
+    QWidget receiver;
+    receiver.resize(200, 100);
+    receiver.show();
+    QWidget* line = c.add(&receiver);
+    EXPECT_EQ(line->parentWidget(), &receiver);
+    EXPECT_EQ(receiver.findChildren<QWidget*>().last(), line);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(aTag(line), c.tag);
+    EXPECT_EQ(lineColour(line), DayNightThemeManager::sharedData().Line_BG());
+    EXPECT_EQ(frame(line), c.atCreation);
+    receiver.resize(300, 50);
+    EXPECT_EQ(frame(line), c.afterResize);
+}
+
+#define LINE(fn, tag, a, b) LineCase{#fn, [](QWidget* v) { return fn; }, tag, QRectF a, QRectF b}
+INSTANTIATE_TEST_SUITE_P(Kinds, SeparatorLine, ::testing::Values(
+    LINE(wq_addLineF(v, QRectF(5, 6, 7, 8)), 33333, (5, 6, 7, 8), (5, 6, 7, 8)),
+    LINE(wq_addTopLine(v, 10), 33333, (10, 0, 180, 1), (10, 0, 180, 1)),
+    LINE(wq_addBottomLine(v, 10), 33333, (10, 99, 180, 1), (10, 99, 180, 1)),
+    LINE(wq_addTopLinePinned(v), 33332, (0, 0, 200, 1), (0, 0, 300, 1)),
+    LINE(wq_addTopLinePinnedSpc(v, 12), 33332, (12, 0, 176, 1), (12, 0, 276, 1)),
+    LINE(wq_addBottomLinePinned(v), 33333, (0, 99, 200, 1), (0, 49, 300, 1)),
+    LINE(wq_addBottomLinePinnedSpc(v, 12), 33333, (12, 99, 176, 1), (12, 49, 276, 1)),
+    LINE(wq_addLeftLinePinned(v), 33334, (0, 0, 1, 100), (0, 0, 1, 50)),
+    LINE(wq_addRightLinePinned(v), 33333, (199, 0, 1, 100), (299, 0, 1, 50))));
+#undef LINE
+
+TEST(SeparatorLines, PinnedLinesOfAHiddenReceiverCatchUpWhenShown)
+{
+    QWidget receiver;
+    receiver.resize(200, 100);
+    QWidget* line = wq_addBottomLinePinned(&receiver);
+    receiver.resize(120, 40);
+    receiver.show();
+    EXPECT_EQ(frame(line), QRectF(0, 39, 120, 1));
+}
+
+TEST(SeparatorLines, ThemeUpdateRecoloursEveryBottomLineBelowTheView)
+{
+    DayNightThemeManager& theme = DayNightThemeManager::sharedData();
+    theme.setIsDay(false);
+    QWidget root;
+    root.resize(100, 100);
+    auto* panel = new QWidget(&root);
+    panel->resize(100, 50);
+    QWidget* top = wq_addTopLine(&root, 0);
+    QWidget* bottom = wq_addBottomLine(&root, 0);
+    QWidget* nested = wq_addBottomLinePinned(panel);
+    QWidget* pinnedTop = wq_addTopLinePinned(&root);
+    const QColor night = theme.Line_BG();
+    theme.setIsDay(true);
+    wq_bottomLineCorUpdate(&root);
+    for (QWidget* line : {top, bottom, nested}) EXPECT_EQ(lineColour(line), theme.Line_BG());
+    EXPECT_EQ(lineColour(pinnedTop), night);  // tag 33332 is not a bottom line
+}
+
+TEST(Shadows, DefaultShadowFollowsTheTheme)
+{
+    DayNightThemeManager& theme = DayNightThemeManager::sharedData();
+    theme.setIsDay(true);
+    QWidget view;
+    lt_defaultShadow(&view);
+    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(view.graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->offset(), QPointF(0, 5));
+    EXPECT_EQ(effect->blurRadius(), 16);
+    EXPECT_EQ(effect->color().rgb() & 0xFFFFFF, 0x0F172Eu);
+    EXPECT_NEAR(effect->color().alphaF(), 0.3, 0.01);
+    EXPECT_EQ(layer(&view)->cornerRadius(), 3);
+    EXPECT_FALSE(layer(&view)->masksToBounds());
+    theme.setIsDay(false);
+    lt_configShadowColor(&view);
+    EXPECT_EQ(effect->color().rgb() & 0xFFFFFF, 0u);
+    EXPECT_NEAR(effect->color().alphaF(), 0.5, 0.01);
+}
+
+TEST(Shadows, ClippingToRoundedBoundsHidesTheShadow)
+{
+    QWidget view;
+    lt_defaultShadow(&view, QColor(0, 0, 0, 128));
+    ASSERT_NE(view.graphicsEffect(), nullptr);
+    EXPECT_EQ(qobject_cast<QGraphicsDropShadowEffect*>(view.graphicsEffect())->blurRadius(), 24);
+    lt_layerRadius(&view, 6);
+    EXPECT_EQ(view.graphicsEffect(), nullptr);
+}
+
+TEST(Shadows, ViewShadowUsesTheColoursOwnAlphaAndLeavesOtherEffectsAlone)
+{
+    QWidget view;
+    lt_layerShadowOffset(&view, QSizeF(2, 3), QColor(255, 0, 0, 100), 0.1, 6);
+    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(view.graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->color(), QColor(255, 0, 0, 100));
+    EXPECT_EQ(effect->offset(), QPointF(2, 3));
+    EXPECT_EQ(effect->blurRadius(), 6);
+
+    QWidget animated;
+    auto* other = new QGraphicsOpacityEffect;
+    animated.setGraphicsEffect(other);
+    lt_defaultShadow(&animated);
+    EXPECT_EQ(animated.graphicsEffect(), other);
+}
+
+TEST(Shadows, LayerShadowWithoutOpacityShowsNothing)
+{
+    QWidget view;
+    lt_layerShadowOffset(&view, QSizeF(0, 2), Qt::black, 4);
+    EXPECT_EQ(view.graphicsEffect(), nullptr);
+}
+
+// ---- what a person sees
+
+QImage render(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+class Styled : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DayNightThemeManager::sharedData().setIsDay(true);
+        canvas.resize(420, 260);
+        setLt_bgColor(&canvas, QColor(0xF3, 0xF4, 0xF9));
+    }
+    QWidget* child(const QRectF& f)
+    {
+        auto* w = new QWidget(&canvas);
+        setFrame(w, f);
+        return w;
+    }
+    QWidget canvas;
+};
+
+TEST_F(Styled, RoundedBackgroundWithBorder)
+{
+    QWidget* card = child(QRectF(20, 20, 120, 80));
+    lt_layerRadius(card, 12, QColor(Qt::red), 2, QColor(Qt::blue));
+    const QImage img = render(canvas);
+    EXPECT_EQ(img.pixelColor(21, 21), QColor(0xF3, 0xF4, 0xF9));  // outside the rounded corner
+    EXPECT_EQ(img.pixelColor(80, 60), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(20, 60), QColor(Qt::red));            // border on the inside of the edge
+    EXPECT_EQ(img.pixelColor(21, 60), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(22, 60), QColor(Qt::blue));
+}
+
+TEST_F(Styled, RoundedLayerClipsTheWidgetsOwnDrawing)
+{
+    auto* label = new QLabel(&canvas);
+    setFrame(label, QRectF(20, 20, 60, 60));
+    QPixmap solid(60, 60);
+    solid.fill(Qt::darkGreen);
+    label->setPixmap(solid);
+    lt_circleView(label);
+    const QImage img = render(canvas);
+    EXPECT_EQ(img.pixelColor(22, 22), QColor(0xF3, 0xF4, 0xF9));
+    EXPECT_EQ(img.pixelColor(50, 50), QColor(Qt::darkGreen));
+    EXPECT_EQ(img.pixelColor(50, 21), QColor(Qt::darkGreen));
+}
+
+TEST_F(Styled, RoundedLayerClipsItsChildren)
+{
+    QWidget* panel = child(QRectF(20, 20, 120, 80));
+    lt_layerRadius(panel, 10, QColor(Qt::white));
+    QWidget* header = new QWidget(panel);
+    setFrame(header, QRectF(0, 0, 120, 24));
+    setLt_bgColor(header, Qt::red);
+    QCoreApplication::processEvents();  // the clip is set up once the child is added
+    const QImage img = render(canvas);
+    EXPECT_EQ(img.pixelColor(21, 21), QColor(0xF3, 0xF4, 0xF9));
+    EXPECT_EQ(img.pixelColor(80, 30), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(21, 98), QColor(0xF3, 0xF4, 0xF9));
+}
+
+TEST_F(Styled, DashedBorderAlternatesDashAndGap)
+{
+    QWidget* box = child(QRectF(20, 20, 100, 40));
+    lt_dashedBorder(box, 4, 4, QColor(Qt::black));
+    const QImage img = render(canvas);
+    int dark = 0, light = 0;
+    for (int x = 22; x < 118; ++x) (img.pixelColor(x, 20).lightness() < 100 ? dark : light)++;
+    EXPECT_GT(dark, 30);
+    EXPECT_GT(light, 30);
+    EXPECT_EQ(img.pixelColor(70, 40), QColor(0xF3, 0xF4, 0xF9));  // no fill
+}
+
+TEST_F(Styled, ShadowDarkensBelowTheView)
+{
+    QWidget* card = child(QRectF(40, 40, 100, 60));
+    setLt_bgColor(card, Qt::white);
+    lt_defaultShadow(card);
+    const QImage img = render(canvas);
+    EXPECT_LT(img.pixelColor(90, 103).lightness(), QColor(0xF3, 0xF4, 0xF9).lightness() - 5);
+    EXPECT_EQ(img.pixelColor(90, 70), QColor(Qt::white));
+}
+
+TEST_F(Styled, CornerShapeFillsUnderTheContent)
+{
+    auto* tag = new QLabel(QStringLiteral("8"), &canvas);
+    setFrame(tag, QRectF(20, 20, 40, 20));
+    tag->setAlignment(Qt::AlignCenter);
+    tag->setStyleSheet(QStringLiteral("color: white"));
+    lt_layerRadius(tag, 6, 14u, QColor(0xFF, 0x85, 0x00));
+    const QImage img = render(canvas);
+    EXPECT_EQ(img.pixelColor(21, 21), QColor(0xFF, 0x85, 0x00));   // top left is not rounded
+    EXPECT_EQ(img.pixelColor(59, 39), QColor(0xF3, 0xF4, 0xF9));   // bottom right is
+    int white = 0;
+    for (int y = 22; y < 38; ++y)
+        for (int x = 30; x < 50; ++x) white += img.pixelColor(x, y).lightness() > 200;
+    EXPECT_GT(white, 3);  // the text is drawn over the shape
+}
+
+// One picture of every effect, to look at.
+TEST_F(Styled, Screenshot)
+{
+    QWidget* card = child(QRectF(20, 20, 160, 100));
+    lt_layerRadius(card, 12, DayNightThemeManager::sharedData().Border_Line(), 1, Qt::white);
+    auto* header = new QWidget(card);
+    setFrame(header, QRectF(0, 0, 160, 36));
+    setLt_bgColor(header, DayNightThemeManager::sharedData().WinBar_BG());
+    wq_addBottomLinePinnedSpc(header, 0);
+    auto* title = new QLabel(QStringLiteral("Rounded, bordered"), header);
+    title->setFont(NSFont_LT::lt_autoFont(16));
+    setFrame(title, QRectF(12, 8, 140, 20));
+    wq_addBottomLine(card, 12);
+    wq_addLeftLinePinned(card);
+
+    QWidget* shadowed = child(QRectF(220, 20, 160, 100));
+    setLt_bgColor(shadowed, Qt::white);
+    lt_defaultShadow(shadowed);
+
+    QWidget* dashed = child(QRectF(20, 150, 160, 80));
+    lt_dashedBorder(dashed, 3, 3, QColor(0xFF, 0x8D, 0x00));
+
+    auto* field = new QLineEdit(QStringLiteral("Qt's own control"), &canvas);
+    setFrame(field, QRectF(220, 150, 160, 30));
+    field->setFrame(false);
+    lt_layerRadius(field, 6, DayNightThemeManager::sharedData().Blue_Title(), 1, DayNightThemeManager::sharedData().Field_BG());
+
+    auto* badge = new QLabel(QStringLiteral("8"), &canvas);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setStyleSheet(QStringLiteral("color: white"));
+    setFrame(badge, QRectF(220, 200, 30, 16));
+    lt_layerRadius(badge, 6, 14u, QColor(0xFF, 0x85, 0x00));
+
+    auto* avatar = new QLabel(&canvas);
+    QPixmap face(40, 40);
+    face.fill(DayNightThemeManager::sharedData().Blue_Title());
+    avatar->setPixmap(face);
+    setFrame(avatar, QRectF(270, 190, 40, 40));
+    lt_circleView(avatar);
+
+    canvas.show();
+    QCoreApplication::processEvents();
+    const QString path = TestSupport::saveScreenshot(&canvas, QStringLiteral("foundation_view_styling"));
+    EXPECT_FALSE(QImage(path).isNull());
+}
+
+} // namespace

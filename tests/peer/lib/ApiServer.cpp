@@ -1,0 +1,140 @@
+#include "ApiServer.h"
+
+#include "PeerCipher.h"
+#include "PeerLog.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QUrlQuery>
+
+namespace {
+
+const QByteArray kRedacted = QByteArrayLiteral("(redacted)");
+
+bool isCredentialHeader(const QByteArray& lowerName)
+{
+    return lowerName == "cookie" || lowerName == "authorization" || lowerName == "proxy-authorization";
+}
+
+QString endpointPath(const QHttpServerRequest& request)
+{
+    QString path = request.url().path();
+    while (path.startsWith(u'/')) path.remove(0, 1);   // base URLs end in "/"; a path may start with one too
+    return path;
+}
+
+bool allDigits(const QString& s)
+{
+    if (s.isEmpty()) return false;
+    for (QChar c : s)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+} // namespace
+
+ApiServer::ApiServer(const PeerKeys& keys, QObject* parent) : QObject(parent), m_keys(keys) {}
+
+void ApiServer::route(const QString& path, ApiHandler handler) { m_routes.insert(path, std::move(handler)); }
+
+void ApiServer::removeRoute(const QString& path) { m_routes.remove(path); }
+
+QList<RecordedRequest> ApiServer::requestsTo(const QString& path) const
+{
+    QList<RecordedRequest> out;
+    for (const auto& r : m_requests)
+        if (r.path == path) out << r;
+    return out;
+}
+
+QByteArray ApiServer::encipherReply(const QJsonObject& envelope) const
+{
+    const QByteArray plain = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+    const auto cipher = PeerCipher::bodyEncrypt(plain, m_keys.bodyKey.toUtf8(), m_keys.bodyIv.toUtf8());
+    const QString data = cipher ? QString::fromLatin1(PeerCipher::toBase64(*cipher)) : QString();
+    return QJsonDocument(QJsonObject{{QStringLiteral("data"), data}}).toJson(QJsonDocument::Compact);
+}
+
+void ApiServer::serve(const QHttpServerRequest& request, QHttpServerResponder& responder)
+{
+    RecordedRequest record;
+    record.method = request.method() == QHttpServerRequest::Method::Get ? QStringLiteral("GET")
+                    : request.method() == QHttpServerRequest::Method::Post ? QStringLiteral("POST")
+                                                                           : QStringLiteral("OTHER");
+    record.path = endpointPath(request);
+    for (const auto& h : request.headers()) {
+        const QByteArray name = h.first.toLower();
+        record.headers.append({name, isCredentialHeader(name) ? kRedacted : h.second});
+    }
+
+    const ApiReply reply = dispatch(request, record);
+    if (reply.isRaw) {
+        responder.write(reply.rawBody, reply.contentType, QHttpServerResponder::StatusCode(reply.httpStatus));
+    } else {
+        record.replyCode = reply.errorCode;
+        responder.write(encipherReply(reply.envelope()), QByteArrayLiteral("application/json"),
+                        QHttpServerResponder::StatusCode(reply.httpStatus));
+    }
+    m_requests.append(record);
+    emit requestRecorded(m_requests.last());
+}
+
+ApiReply ApiServer::dispatch(const QHttpServerRequest& request, RecordedRequest& record)
+{
+    // The envelope: a JSON object body for POST, the query string for GET.
+    if (record.method == u"POST") {
+        const QJsonDocument doc = QJsonDocument::fromJson(request.body());
+        record.envelope = doc.object();
+    } else if (record.method == u"GET") {
+        const QUrlQuery query(request.url());
+        for (const char* key : {"t", "data", "sign"}) {
+            const QString name = QString::fromLatin1(key);
+            if (query.hasQueryItem(name)) record.envelope.insert(name, query.queryItemValue(name, QUrl::FullyDecoded));
+        }
+    }
+    const QJsonValue t = record.envelope.value(u"t");
+    const QJsonValue data = record.envelope.value(u"data");
+    const QJsonValue sign = record.envelope.value(u"sign");
+    if (!t.isString() || !data.isString() || !sign.isString() || !allDigits(t.toString())) {
+        refuse(record, kMalformedEnvelope, "no signed envelope");
+        return ApiReply::error(kMalformedEnvelope, QStringLiteral("malformed request"));
+    }
+
+    const QByteArray signedText = "data=" + data.toString().toUtf8() + "&timestamp=" + t.toString().toUtf8();
+    if (PeerCipher::md5Hex(signedText) != sign.toString().toUtf8()) {
+        refuse(record, kBadSign, "signature does not match");
+        return ApiReply::error(kBadSign, QStringLiteral("signature check failed"));
+    }
+
+    const auto cipher = PeerCipher::fromBase64Strict(data.toString().toUtf8());
+    const auto plain = cipher ? PeerCipher::bodyDecrypt(*cipher, m_keys.bodyKey.toUtf8(), m_keys.bodyIv.toUtf8())
+                              : std::nullopt;
+    QJsonParseError parseError{};
+    const QJsonDocument params = plain ? QJsonDocument::fromJson(*plain, &parseError) : QJsonDocument();
+    if (!cipher || !plain || parseError.error != QJsonParseError::NoError || !params.isObject()) {
+        refuse(record, kBadData, !cipher ? "data is not Base64" : "data does not decipher to a JSON object");
+        return ApiReply::error(kBadData, QStringLiteral("request data cannot be read"));
+    }
+    record.params = params.object();
+    record.deciphered = true;
+
+    const auto route = m_routes.constFind(record.path);
+    if (route == m_routes.constEnd()) {
+        refuse(record, kUnknownPath, "no such endpoint");
+        return ApiReply::error(kUnknownPath, QStringLiteral("unknown endpoint"));
+    }
+    ApiCall call;
+    call.method = record.method;
+    call.path = record.path;
+    call.params = record.params;
+    call.t = t.toString();
+    call.headers = record.headers;
+    return route.value()(call);
+}
+
+void ApiServer::refuse(RecordedRequest& record, const QString& code, const char* reason)
+{
+    record.rejection = code;
+    qCInfo(lcPeer).noquote() << "api: refused" << record.method << record.path << "-" << reason << "(" + code + ")";
+}

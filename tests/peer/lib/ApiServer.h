@@ -1,0 +1,58 @@
+#pragma once
+#include "ApiCall.h"
+#include "ApiReply.h"
+#include "PeerKeys.h"
+#include "RecordedRequest.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+class QHttpServerRequest;
+class QHttpServerResponder;
+
+using ApiHandler = std::function<ApiReply(const ApiCall&)>;
+
+// The broker's API: reads the enciphered and signed request envelope (POST body or GET query
+// {"t", "data", "sign"}), checks the signature, deciphers the parameters, hands them to the
+// handler of the path and answers {"data": Base64 of the enciphered reply envelope}.
+// A refused envelope or an unknown path gets an enciphered error envelope; every request is
+// recorded for tests.
+class ApiServer final : public QObject {
+    Q_OBJECT
+public:
+    // Error codes of refused requests.
+    static inline const QString kMalformedEnvelope = QStringLiteral("9001");   // no {"t", "data", "sign"} texts
+    static inline const QString kBadSign = QStringLiteral("9002");
+    static inline const QString kBadData = QStringLiteral("9003");            // not Base64, not decipherable, not a JSON object
+    static inline const QString kUnknownPath = QStringLiteral("9004");
+
+    explicit ApiServer(const PeerKeys& keys, QObject* parent = nullptr);
+
+    // Adds the handler of an endpoint path ("api/startup/init"); replaces an earlier one.
+    void route(const QString& path, ApiHandler handler);
+    void removeRoute(const QString& path);
+    bool hasRoute(const QString& path) const { return m_routes.contains(path); }
+
+    const QList<RecordedRequest>& requests() const { return m_requests; }
+    QList<RecordedRequest> requestsTo(const QString& path) const;
+    void clearRequests() { m_requests.clear(); }
+
+    // The reply body for an envelope, as the server sends it.
+    QByteArray encipherReply(const QJsonObject& envelope) const;
+
+    void serve(const QHttpServerRequest& request, QHttpServerResponder& responder);
+
+signals:
+    void requestRecorded(const RecordedRequest& request);
+
+private:
+    ApiReply dispatch(const QHttpServerRequest& request, RecordedRequest& record);
+    void refuse(RecordedRequest& record, const QString& code, const char* reason);
+
+    PeerKeys m_keys;
+    QHash<QString, ApiHandler> m_routes;
+    QList<RecordedRequest> m_requests;
+};

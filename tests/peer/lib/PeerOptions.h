@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+// How a peer starts.
+struct PeerOptions {
+    // 0: every port chosen by the system; otherwise the listeners take portBase, portBase + 1, ...
+    // in the order of `PeerEndpoints` (api, static, ipLookup, analytics, objectStore, quoteTcp,
+    // quoteWs, push).
+    quint16 portBase = 0;
+    bool plainHttp = false;        // the HTTP listeners serve http:// instead of https://
+    bool plainSockets = false;     // the quote feeds and the push channel without TLS (ws://, plain TCP)
+    QString deployOut;             // where to write the deployment file; empty: the peer's own folder
+    int timeLimitSeconds = 0;      // > 0: the peer stops by itself after this long
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QHttpServerRequest;
+class QHttpServerResponder;
+
+// The static web server: the peer's test pages (compiled in from tests/peer/www) under each
+// site prefix ("h5/" is the main web site, "static/" the static storage host), plus files that
+// the peer or a test puts in memory (the region list). GET only; a path that leaves its
+// folder is not found.
+class StaticSite final : public QObject {
+    Q_OBJECT
+public:
+    explicit StaticSite(QObject* parent = nullptr);
+
+    // Serves a file at a path below the server root ("static/config/pcdomain.json"); replaces an earlier one.
+    void setFile(const QString& path, const QByteArray& content, const QByteArray& mimeType);
+    void removeFile(const QString& path);
+
+    // Paths requested so far, without leading "/".
+    const QStringList& requestedPaths() const { return m_requested; }
+
+    void serve(const QHttpServerRequest& request, QHttpServerResponder& responder);
+
+    static inline const QString kSitePrefix = QStringLiteral("h5/");
+    static inline const QString kHostPrefix = QStringLiteral("static/");
+
+private:
+    struct File {
+        QByteArray content;
+        QByteArray mimeType;
+    };
+    bool lookup(const QString& path, File& out) const;
+
+    QHash<QString, File> m_files;
+    QStringList m_requested;
+};

@@ -1,0 +1,143 @@
+#include "TlsIdentity.h"
+
+#include <QSaveFile>
+
+#include <openssl/bio.h>
+#include <openssl/bn.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rand.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <memory>
+
+namespace {
+
+using PKey = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using Cert = std::unique_ptr<X509, decltype(&X509_free)>;
+using Bio = std::unique_ptr<BIO, decltype(&BIO_free)>;
+
+constexpr long kValidBeforeNow = 60L * 60;              // clocks of the two sides may differ a little
+constexpr long kValidity = 30L * 24 * 60 * 60;
+
+PKey newP256Key() { return PKey(EVP_EC_gen("P-256"), &EVP_PKEY_free); }
+
+bool addExtension(X509* cert, X509* issuer, int nid, const char* value)
+{
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+    if (!ext) return false;
+    const bool ok = X509_add_ext(cert, ext, -1) == 1;
+    X509_EXTENSION_free(ext);
+    return ok;
+}
+
+bool setRandomSerial(X509* cert)
+{
+    unsigned char bytes[16];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) return false;
+    bytes[0] &= 0x7f;   // positive
+    bytes[0] |= 0x01;   // and not zero
+    std::unique_ptr<BIGNUM, decltype(&BN_free)> bn(BN_bin2bn(bytes, sizeof bytes, nullptr), &BN_free);
+    return bn && BN_to_ASN1_INTEGER(bn.get(), X509_get_serialNumber(cert)) != nullptr;
+}
+
+// A certificate for key with the given subject, signed by issuerKey; issuer null means self-signed.
+Cert makeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, bool isCa)
+{
+    Cert cert(X509_new(), &X509_free);
+    if (!cert || X509_set_version(cert.get(), 2) != 1 || !setRandomSerial(cert.get())) return Cert(nullptr, &X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -kValidBeforeNow);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), kValidity);
+    X509_set_pubkey(cert.get(), key);
+
+    X509_NAME* name = X509_get_subject_name(cert.get());
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Qorvex Vantro test peer"),
+                               -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
+    X509* issuerCert = issuer ? issuer : cert.get();
+    X509_set_issuer_name(cert.get(), X509_get_subject_name(issuerCert));
+
+    bool ok = addExtension(cert.get(), issuerCert, NID_subject_key_identifier, "hash")
+              && addExtension(cert.get(), issuerCert, NID_authority_key_identifier, "keyid:always");
+    if (isCa) {
+        ok = ok && addExtension(cert.get(), issuerCert, NID_basic_constraints, "critical,CA:TRUE,pathlen:0")
+             && addExtension(cert.get(), issuerCert, NID_key_usage, "critical,keyCertSign,cRLSign");
+    } else {
+        ok = ok && addExtension(cert.get(), issuerCert, NID_basic_constraints, "critical,CA:FALSE")
+             && addExtension(cert.get(), issuerCert, NID_key_usage, "critical,digitalSignature,keyEncipherment")
+             && addExtension(cert.get(), issuerCert, NID_ext_key_usage, "serverAuth")
+             && addExtension(cert.get(), issuerCert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+    }
+    if (!ok || X509_sign(cert.get(), issuerKey, EVP_sha256()) <= 0) return Cert(nullptr, &X509_free);
+    return cert;
+}
+
+QByteArray certificatePem(X509* cert)
+{
+    Bio bio(BIO_new(BIO_s_mem()), &BIO_free);
+    PEM_write_bio_X509(bio.get(), cert);
+    char* data = nullptr;
+    const long n = BIO_get_mem_data(bio.get(), &data);
+    return QByteArray(data, int(n));
+}
+
+QByteArray privateKeyPem(EVP_PKEY* key)
+{
+    Bio bio(BIO_new(BIO_s_mem()), &BIO_free);
+    PEM_write_bio_PrivateKey(bio.get(), key, nullptr, nullptr, 0, nullptr, nullptr);
+    char* data = nullptr;
+    const long n = BIO_get_mem_data(bio.get(), &data);
+    return QByteArray(data, int(n));
+}
+
+} // namespace
+
+bool TlsIdentity::generate()
+{
+    PKey caKey = newP256Key();
+    PKey serverKey = newP256Key();
+    if (!caKey || !serverKey) {
+        m_error = QStringLiteral("cannot generate EC P-256 keys");
+        return false;
+    }
+    Cert ca = makeCertificate(caKey.get(), "Qorvex Vantro test CA", nullptr, caKey.get(), true);
+    if (!ca) {
+        m_error = QStringLiteral("cannot make the CA certificate");
+        return false;
+    }
+    Cert server = makeCertificate(serverKey.get(), "localhost", ca.get(), caKey.get(), false);
+    if (!server) {
+        m_error = QStringLiteral("cannot make the server certificate");
+        return false;
+    }
+    m_ca = QSslCertificate(certificatePem(ca.get()), QSsl::Pem);
+    m_server = QSslCertificate(certificatePem(server.get()), QSsl::Pem);
+    m_serverKey = QSslKey(privateKeyPem(serverKey.get()), QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
+    if (m_ca.isNull() || m_server.isNull() || m_serverKey.isNull()) {
+        m_error = QStringLiteral("Qt cannot read the generated certificates");
+        return false;
+    }
+    return true;
+}
+
+bool TlsIdentity::writeCaPem(const QString& path) const
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(m_ca.toPem());
+    return f.commit();
+}
+
+QSslConfiguration TlsIdentity::serverConfiguration() const
+{
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.setLocalCertificateChain({m_server, m_ca});
+    conf.setPrivateKey(m_serverKey);
+    conf.setPeerVerifyMode(QSslSocket::VerifyNone);   // no client certificates
+    conf.setProtocol(QSsl::TlsV1_2OrLater);
+    return conf;
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QString>
+
+// A throwaway certificate authority and one server certificate it signed, made at start with
+// libcrypto's X509 API: EC P-256 keys, SHA-256 signatures, valid from an hour ago for 30 days,
+// the server's subjectAltName IP:127.0.0.1 and DNS:localhost. Every TLS listener of the peer
+// serves the server certificate.
+class TlsIdentity final {
+public:
+    // Generates the pair; false (and errorString) when libcrypto refuses.
+    bool generate();
+
+    const QSslCertificate& caCertificate() const { return m_ca; }
+    const QSslCertificate& serverCertificate() const { return m_server; }
+    QByteArray caPem() const { return m_ca.toPem(); }
+
+    // Writes the CA certificate as PEM (readable by everyone: it is public).
+    bool writeCaPem(const QString& path) const;
+
+    // The configuration of a TLS listener: the server certificate, its chain and key.
+    QSslConfiguration serverConfiguration() const;
+
+    QString errorString() const { return m_error; }
+
+private:
+    QSslCertificate m_ca;
+    QSslCertificate m_server;
+    QSslKey m_serverKey;
+    QString m_error;
+};
