@@ -1,30 +1,25 @@
 #include "chart/kline/CAShapeLayer_LTStock.h"
 
-#include "chart/kline/ChartShapeLayer.h"
+#include "foundation/CAShapeLayer.h"
 
 namespace CAShapeLayer_LTStock {
 
-std::shared_ptr<ChartShapeLayer> KLineLayer(const QRectF& frame, QPainterPath& path, const QColor& color)
+std::shared_ptr<CAShapeLayer> KLineLayer(const QRectF& frame, QPainterPath& path, const QColor& color)
 {
-    auto layer = std::make_shared<ChartShapeLayer>();
+    auto layer = std::make_shared<CAShapeLayer>();
     layer->setFrame(frame);
-    layer->fillColor = color;
-    layer->strokeColor = color;
-    layer->path = path;
+    layer->setFillColor(color);
+    layer->setStrokeColor(color);
+    layer->setPath(path);
     path.clear();
     return layer;
 }
 
-std::shared_ptr<ChartShapeLayer> KLineHollowLayer(const QRectF& frame, QPainterPath& path, const QColor& color)
+std::shared_ptr<CAShapeLayer> KLineHollowLayer(const QRectF& frame, QPainterPath& path, const QColor& color)
 {
     auto layer = KLineLayer(frame, path, color);
-    layer->fillColor = Qt::transparent;
+    layer->setFillColor(Qt::transparent);
     return layer;
-}
-
-void animationStroke(ChartShapeLayer& layer, double duration)
-{
-    layer.strokeAnimation = ChartShapeLayer::StrokeAnimation{duration};
 }
 
 } // namespace CAShapeLayer_LTStock

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class ChartShapeLayer;
+class CAShapeLayer;
 class QPainterPath;
 
 // Shape-layer factories of the price and indicator layers.
@@ -12,10 +12,8 @@ namespace CAShapeLayer_LTStock {
 
 // A shape layer with that frame, filled and stroked in the colour, drawing the path; the path given
 // is emptied, ready for the next bar.
-std::shared_ptr<ChartShapeLayer> KLineLayer(const QRectF& frame, QPainterPath& path, const QColor& color);
+std::shared_ptr<CAShapeLayer> KLineLayer(const QRectF& frame, QPainterPath& path, const QColor& color);
 // The same with no fill: only the outline shows.
-std::shared_ptr<ChartShapeLayer> KLineHollowLayer(const QRectF& frame, QPainterPath& path, const QColor& color);
-// Asks for the stroke to be revealed from nothing to the whole path over `duration` seconds.
-void animationStroke(ChartShapeLayer& layer, double duration);
+std::shared_ptr<CAShapeLayer> KLineHollowLayer(const QRectF& frame, QPainterPath& path, const QColor& color);
 
 } // namespace CAShapeLayer_LTStock

@@ -8,7 +8,7 @@ public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
 
-    std::shared_ptr<ChartShapeLayer> layerAR;
-    std::shared_ptr<ChartShapeLayer> layerBR;
+    std::shared_ptr<CAShapeLayer> layerAR;
+    std::shared_ptr<CAShapeLayer> layerBR;
     LTStockMOList list; // the visible bars of the last drawing
 };

@@ -8,8 +8,8 @@ public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
 
-    std::shared_ptr<ChartShapeLayer> layer_N1;
-    std::shared_ptr<ChartShapeLayer> layer_N2;
-    std::shared_ptr<ChartShapeLayer> layer_N3;
+    std::shared_ptr<CAShapeLayer> layer_N1;
+    std::shared_ptr<CAShapeLayer> layer_N2;
+    std::shared_ptr<CAShapeLayer> layer_N3;
     LTStockMOList list; // the visible bars of the last drawing
 };

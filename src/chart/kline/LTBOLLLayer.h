@@ -8,8 +8,8 @@ public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
 
-    std::shared_ptr<ChartShapeLayer> layerUP;
-    std::shared_ptr<ChartShapeLayer> layerMB;
-    std::shared_ptr<ChartShapeLayer> layerDN;
+    std::shared_ptr<CAShapeLayer> layerUP;
+    std::shared_ptr<CAShapeLayer> layerMB;
+    std::shared_ptr<CAShapeLayer> layerDN;
     LTStockMOList list; // the visible bars of the last drawing
 };

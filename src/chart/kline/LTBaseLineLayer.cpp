@@ -1,29 +1,30 @@
 #include "chart/kline/LTBaseLineLayer.h"
 
-#include "chart/kline/ChartShapeLayer.h"
+#include "foundation/CAShapeLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
 
 #include <algorithm>
 #include <cmath>
 
+void LTBaseLineLayer::setFrame(const QRectF& frame) { CALayer::setFrame(frame); }
+
 void LTBaseLineLayer::configData(const std::shared_ptr<LTStockDrawMO>&) {}
 
 QPainterPath LTBaseLineLayer::createPath() { return QPainterPath(); }
 
-std::shared_ptr<ChartShapeLayer> LTBaseLineLayer::createLayer(const QColor& color)
+std::shared_ptr<CAShapeLayer> LTBaseLineLayer::createLayer(const QColor& color)
 {
-    auto layer = std::make_shared<ChartShapeLayer>();
-    layer->strokeColor = color;
-    layer->fillColor = Qt::transparent;
-    layer->lineWidth = 1;
-    layer->lineCap = Qt::RoundCap;
-    layer->lineJoin = Qt::RoundJoin;
+    auto layer = std::make_shared<CAShapeLayer>();
+    layer->setStrokeColor(color);
+    layer->setFillColor(Qt::transparent);
+    layer->setLineWidth(1);
+    layer->setLineJoin(Qt::RoundJoin);
     return layer;
 }
 
-void LTBaseLineLayer::addLayer(const std::shared_ptr<ChartShapeLayer>& layer, QPainterPath& path)
+void LTBaseLineLayer::addLayer(const std::shared_ptr<CAShapeLayer>& layer, QPainterPath& path)
 {
-    layer->path = path;
+    layer->setPath(path);
     path.clear();
     addSublayer(layer);
 }
@@ -34,9 +35,9 @@ double LTBaseLineLayer::Scale::y(double v) const
     return (top - v) / unitsPerPoint;
 }
 
-void LTBaseLineLayer::prepareLines(std::initializer_list<ChartShapeLayer*> layers, const QRectF& plot)
+void LTBaseLineLayer::prepareLines(std::initializer_list<CAShapeLayer*> layers, const QRectF& plot)
 {
-    for (ChartShapeLayer* layer : layers) {
+    for (CAShapeLayer* layer : layers) {
         layer->setFrame(plot);
         layer->removeFromSuperlayer();
     }

@@ -8,6 +8,6 @@ public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
 
-    std::shared_ptr<ChartShapeLayer> layer;
+    std::shared_ptr<CAShapeLayer> layer;
     LTStockMOList list; // the visible bars of the last drawing
 };

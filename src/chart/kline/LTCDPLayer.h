@@ -9,10 +9,10 @@ public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
 
-    std::shared_ptr<ChartShapeLayer> layer_CDP;
-    std::shared_ptr<ChartShapeLayer> layer_AH;
-    std::shared_ptr<ChartShapeLayer> layer_AL;
-    std::shared_ptr<ChartShapeLayer> layer_NH;
-    std::shared_ptr<ChartShapeLayer> layer_NL;
+    std::shared_ptr<CAShapeLayer> layer_CDP;
+    std::shared_ptr<CAShapeLayer> layer_AH;
+    std::shared_ptr<CAShapeLayer> layer_AL;
+    std::shared_ptr<CAShapeLayer> layer_NH;
+    std::shared_ptr<CAShapeLayer> layer_NL;
     LTStockMOList list; // the visible bars of the last drawing
 };

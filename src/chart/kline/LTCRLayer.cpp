@@ -1,6 +1,6 @@
 #include "chart/kline/LTCRLayer.h"
 
-#include "chart/kline/ChartShapeLayer.h"
+#include "foundation/CAShapeLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/kline/LTStockManager.h"
 #include "chart/kline/LTStockParams.h"

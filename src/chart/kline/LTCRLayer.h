@@ -8,10 +8,10 @@ public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
 
-    std::shared_ptr<ChartShapeLayer> layerCR;
-    std::shared_ptr<ChartShapeLayer> layerM1;
-    std::shared_ptr<ChartShapeLayer> layerM2;
-    std::shared_ptr<ChartShapeLayer> layerM3;
-    std::shared_ptr<ChartShapeLayer> layerM4;
+    std::shared_ptr<CAShapeLayer> layerCR;
+    std::shared_ptr<CAShapeLayer> layerM1;
+    std::shared_ptr<CAShapeLayer> layerM2;
+    std::shared_ptr<CAShapeLayer> layerM3;
+    std::shared_ptr<CAShapeLayer> layerM4;
     LTStockMOList list; // the visible bars of the last drawing
 };

@@ -1,19 +1,19 @@
 #include "chart/kline/LTCloseLineLayer.h"
 
-#include "chart/kline/ChartShapeLayer.h"
+#include "foundation/CAShapeLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
 
 #include <cmath>
 
-std::shared_ptr<ChartShapeLayer> LTCloseLineLayer::createLineLayer() { return createLayer(QColor(0x48, 0x77, 0xE6)); }
+std::shared_ptr<CAShapeLayer> LTCloseLineLayer::createLineLayer() { return createLayer(QColor(0x48, 0x77, 0xE6)); }
 
-std::shared_ptr<ChartShapeLayer> LTCloseLineLayer::createFillLayer()
+std::shared_ptr<CAShapeLayer> LTCloseLineLayer::createFillLayer()
 {
-    auto fill = std::make_shared<ChartShapeLayer>();
+    auto fill = std::make_shared<CAShapeLayer>();
     QColor area(0xA6, 0xC4, 0xFF);
     area.setAlphaF(0.2f);
-    fill->fillColor = area;
-    fill->strokeColor = Qt::transparent;
+    fill->setFillColor(area);
+    fill->setStrokeColor(Qt::transparent);
     return fill;
 }
 
@@ -56,14 +56,14 @@ void LTCloseLineLayer::configData(const std::shared_ptr<LTStockDrawMO>& drawMO)
         }
         previous = point;
     }
-    layer->path = aPath;
+    layer->setPath(aPath);
     addSublayer(layer);
     if (started) {
         aPath.lineTo(previous.x(), mo.realh());
         aPath.lineTo(first.x(), mo.realh());
         aPath.closeSubpath();
     }
-    filllayer->path = aPath;
+    filllayer->setPath(aPath);
     addSublayer(filllayer);
     aPath.clear();
 }

@@ -13,10 +13,10 @@ public:
 
     LTStockMOList list;  // the visible bars of the last drawing
     QPainterPath aPath;
-    std::shared_ptr<ChartShapeLayer> layer;      // the line
-    std::shared_ptr<ChartShapeLayer> filllayer;  // the area under it
+    std::shared_ptr<CAShapeLayer> layer;      // the line
+    std::shared_ptr<CAShapeLayer> filllayer;  // the area under it
 
 private:
-    static std::shared_ptr<ChartShapeLayer> createLineLayer();
-    static std::shared_ptr<ChartShapeLayer> createFillLayer();
+    static std::shared_ptr<CAShapeLayer> createLineLayer();
+    static std::shared_ptr<CAShapeLayer> createFillLayer();
 };

@@ -8,8 +8,8 @@ public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
 
-    std::shared_ptr<ChartShapeLayer> layer;
-    std::shared_ptr<ChartShapeLayer> layer2;
-    std::shared_ptr<ChartShapeLayer> layer3;
+    std::shared_ptr<CAShapeLayer> layer;
+    std::shared_ptr<CAShapeLayer> layer2;
+    std::shared_ptr<CAShapeLayer> layer3;
     LTStockMOList list; // the visible bars of the last drawing
 };

@@ -8,8 +8,8 @@ public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
 
-    std::shared_ptr<ChartShapeLayer> layer_ML;
-    std::shared_ptr<ChartShapeLayer> layer_UB;
-    std::shared_ptr<ChartShapeLayer> layer_LB;
+    std::shared_ptr<CAShapeLayer> layer_ML;
+    std::shared_ptr<CAShapeLayer> layer_UB;
+    std::shared_ptr<CAShapeLayer> layer_LB;
     LTStockMOList list; // the visible bars of the last drawing
 };

@@ -8,8 +8,8 @@ public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
 
-    std::shared_ptr<ChartShapeLayer> layerK;
-    std::shared_ptr<ChartShapeLayer> layerD;
-    std::shared_ptr<ChartShapeLayer> layerJ;
+    std::shared_ptr<CAShapeLayer> layerK;
+    std::shared_ptr<CAShapeLayer> layerD;
+    std::shared_ptr<CAShapeLayer> layerJ;
     LTStockMOList list; // the visible bars of the last drawing
 };

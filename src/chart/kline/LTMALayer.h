@@ -8,11 +8,11 @@ public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
 
-    std::shared_ptr<ChartShapeLayer> layer5;
-    std::shared_ptr<ChartShapeLayer> layer10;
-    std::shared_ptr<ChartShapeLayer> layer20;
-    std::shared_ptr<ChartShapeLayer> layer60;
-    std::shared_ptr<ChartShapeLayer> layer120;
-    std::shared_ptr<ChartShapeLayer> layer250;
+    std::shared_ptr<CAShapeLayer> layer5;
+    std::shared_ptr<CAShapeLayer> layer10;
+    std::shared_ptr<CAShapeLayer> layer20;
+    std::shared_ptr<CAShapeLayer> layer60;
+    std::shared_ptr<CAShapeLayer> layer120;
+    std::shared_ptr<CAShapeLayer> layer250;
     LTStockMOList list; // the visible bars of the last drawing
 };

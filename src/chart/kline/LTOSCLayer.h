@@ -8,7 +8,7 @@ public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
 
-    std::shared_ptr<ChartShapeLayer> layerOSC;
-    std::shared_ptr<ChartShapeLayer> layerOSCEMA;
+    std::shared_ptr<CAShapeLayer> layerOSC;
+    std::shared_ptr<CAShapeLayer> layerOSCEMA;
     LTStockMOList list; // the visible bars of the last drawing
 };

@@ -8,8 +8,8 @@ public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
 
-    std::shared_ptr<ChartShapeLayer> layerRSI1;
-    std::shared_ptr<ChartShapeLayer> layerRSI2;
-    std::shared_ptr<ChartShapeLayer> layerRSI3;
+    std::shared_ptr<CAShapeLayer> layerRSI1;
+    std::shared_ptr<CAShapeLayer> layerRSI2;
+    std::shared_ptr<CAShapeLayer> layerRSI3;
     LTStockMOList list; // the visible bars of the last drawing
 };

@@ -46,7 +46,7 @@ TEST_P(LayerFinite, EveryPointAndFrameIsANumber)
 {
     LayerTest::Chart chart(160);
     GetParam().shape(chart);
-    using Make = std::function<std::shared_ptr<ChartLayer>(LayerTest::Chart&)>;
+    using Make = std::function<std::shared_ptr<CALayer>(LayerTest::Chart&)>;
     const std::pair<const char*, Make> layers[] = {
         {"MA", [](auto& c) { return c.template mainLayer<LTMALayer>(40, 100, 100); }},
         {"EMA", [](auto& c) { return c.template mainLayer<LTEMALayer>(40, 100, 101); }},

@@ -2,9 +2,9 @@
 #include "KLineTestUtil.h"
 #include "LayerTestUtil.h"
 
-#include "chart/kline/CALayer_LTLine.h"
+#include "foundation/CALayer_LTLine.h"
 #include "chart/kline/CAShapeLayer_LTStock.h"
-#include "chart/kline/ChartShapeLayer.h"
+#include "foundation/CAShapeLayer.h"
 #include "chart/kline/LTBOLLLayer.h"
 #include "chart/kline/LTCDPLayer.h"
 #include "chart/kline/LTCloseLineLayer.h"
@@ -25,29 +25,6 @@ namespace {
 using LayerTest::firstBarIndex;
 using LayerTest::isAttached;
 
-TEST(ChartLayerTree, InsertsRemovesAndFindsTagsDepthFirst)
-{
-    ChartLayer root;
-    auto a = std::make_shared<ChartLayer>(), b = std::make_shared<ChartLayer>();
-    auto deep = std::make_shared<ChartLayer>(), inner = std::make_shared<ChartLayer>();
-    root.addSublayer(a);
-    root.insertSublayer(b, 0);
-    ASSERT_EQ(root.sublayers().front(), b);
-    b->addSublayer(inner);
-    inner->addSublayer(deep);
-    deep->stringTag = "line";
-    a->stringTag = "line";
-    EXPECT_EQ(CALayer_LTLine::layerWithStringTag(root, "line"), deep.get());  // b comes first, so its subtree does
-    EXPECT_EQ(CALayer_LTLine::layerWithStringTag(*b, "line"), deep.get());     // two levels down
-    EXPECT_EQ(CALayer_LTLine::layerWithStringTag(root, "none"), nullptr);
-    root.addSublayer(inner);  // moving a layer takes it from its old superlayer
-    EXPECT_TRUE(b->sublayers().empty());
-    EXPECT_EQ(inner->superlayer(), &root);
-    b->removeFromSuperlayer();
-    EXPECT_EQ(root.sublayers().size(), 2u);
-    EXPECT_EQ(b->superlayer(), nullptr);
-}
-
 TEST(ShapeFactories, ShapeLayerTakesThePathAndEmptiesIt)
 {
     QPainterPath path;
@@ -55,20 +32,20 @@ TEST(ShapeFactories, ShapeLayerTakesThePathAndEmptiesIt)
     auto layer = CAShapeLayer_LTStock::KLineLayer(QRectF(1, 2, 3, 4), path, Qt::red);
     EXPECT_TRUE(path.isEmpty());
     EXPECT_EQ(layer->frame(), QRectF(1, 2, 3, 4));
-    EXPECT_EQ(layer->fillColor, QColor(Qt::red));
-    EXPECT_EQ(layer->strokeColor, QColor(Qt::red));
-    EXPECT_FALSE(layer->path.isEmpty());
+    EXPECT_EQ(layer->fillColor(), QColor(Qt::red));
+    EXPECT_EQ(layer->strokeColor(), QColor(Qt::red));
+    EXPECT_FALSE(layer->path().isEmpty());
     path.addRect(0, 0, 1, 1);
-    EXPECT_EQ(CAShapeLayer_LTStock::KLineHollowLayer(QRectF(), path, Qt::red)->fillColor.alpha(), 0);
+    EXPECT_EQ(CAShapeLayer_LTStock::KLineHollowLayer(QRectF(), path, Qt::red)->fillColor().alpha(), 0);
 
     auto dashed = CALayer_LTLine::lt_dashed(QRectF(10, 50, 1, 30), 3.7, 2.2, Qt::blue);
     EXPECT_EQ(dashed->frame(), QRectF(10, 0, 1, 30));
-    EXPECT_EQ(dashed->lineDashPattern, (QList<qreal>{3, 2}));
-    EXPECT_EQ(dashed->lineWidth, 1);
+    EXPECT_EQ(dashed->lineDashPattern(), (QList<qreal>{3, 2}));
+    EXPECT_EQ(dashed->lineWidth(), 1);
     auto dotted = CALayer_LTLine::wq_datteline(QRectF(0, 0, 100, 10), Qt::gray);
-    EXPECT_EQ(dotted->path.elementAt(0).y, 5);
-    EXPECT_EQ(dotted->path.elementAt(1).x, 100);
-    EXPECT_EQ(dotted->lineDashPattern, (QList<qreal>{2, 2}));
+    EXPECT_EQ(dotted->path().elementAt(0).y, 5);
+    EXPECT_EQ(dotted->path().elementAt(1).x, 100);
+    EXPECT_EQ(dotted->lineDashPattern(), (QList<qreal>{2, 2}));
 }
 
 TEST(MainOverlay, MaLineStartsAtItsPeriodOrTheFirstVisibleBar)
@@ -80,7 +57,7 @@ TEST(MainOverlay, MaLineStartsAtItsPeriodOrTheFirstVisibleBar)
     EXPECT_EQ(firstBarIndex(*layer->layer5, chart.stockW()), 100);
     // Its y follows the pane's scale.
     const auto& mo = *chart.drawMO;
-    EXPECT_NEAR(layer->layer5->path.elementAt(0).y, (mo.highest - chart.bars[100]->MA5) / mo.onePxPerPrice, 1e-9);
+    EXPECT_NEAR(layer->layer5->path().elementAt(0).y, (mo.highest - chart.bars[100]->MA5) / mo.onePxPerPrice, 1e-9);
 }
 
 TEST(MainOverlay, LongMaIsAttachedOnceTheWindowReachesIt)
@@ -141,8 +118,8 @@ TEST(MainOverlay, LineColourIsReadWhenTheFrameIsSet)
     LayerTest::Chart chart(100);
     auto before = chart.mainLayer<LTMALayer>(0, 50);
     LTStockManager::save_StockColor(Qt::magenta, LTStockManager::userStockCountEnableKey("UDK_ENABLE_MA_N1"));
-    EXPECT_EQ(before->layer5->strokeColor, QColor("#C0001C"));
-    EXPECT_EQ(chart.mainLayer<LTMALayer>(0, 50)->layer5->strokeColor, QColor(Qt::magenta));
+    EXPECT_EQ(before->layer5->strokeColor(), QColor("#C0001C"));
+    EXPECT_EQ(chart.mainLayer<LTMALayer>(0, 50)->layer5->strokeColor(), QColor(Qt::magenta));
 }
 
 TEST(SubPane, RsiLinesStartAtTheirOwnPeriods)
@@ -151,7 +128,7 @@ TEST(SubPane, RsiLinesStartAtTheirOwnPeriods)
     auto layer = chart.viceLayer<LTRSILayer>(202, 0, 80);
     EXPECT_EQ(firstBarIndex(*layer->layerRSI1, chart.stockW()), 6);
     EXPECT_EQ(firstBarIndex(*layer->layerRSI2, chart.stockW()), 12);
-    EXPECT_EQ(layer->layerRSI1->path.elementAt(0).y, (100 - chart.bars[6]->RSI1) / chart.drawMO->RSIOnePxPerPrice);
+    EXPECT_EQ(layer->layerRSI1->path().elementAt(0).y, (100 - chart.bars[6]->RSI1) / chart.drawMO->RSIOnePxPerPrice);
     auto kdj = chart.viceLayer<LTKDJLayer>(201, 50, 80);
     EXPECT_EQ(firstBarIndex(*kdj->layerK, chart.stockW()), 50);
 }
@@ -172,7 +149,7 @@ TEST(SubPane, BiasLineFollowsTheColourAndSwitchOfItsCaption)
     LayerTest::Chart chart(200);
     LTStockManager::save_StockColor(Qt::darkGreen, "UDK_ENABLE_numBIASN1");
     auto layer = chart.viceLayer<LTBIASLayer>(205, 10, 80);
-    EXPECT_EQ(layer->layer_N1->strokeColor, QColor(Qt::darkGreen));
+    EXPECT_EQ(layer->layer_N1->strokeColor(), QColor(Qt::darkGreen));
     DefaultsStore::shared().setValue("UDK_ENABLE_numBIASN1", false);
     layer = chart.viceLayer<LTBIASLayer>(205, 10, 80);
     EXPECT_FALSE(isAttached(*layer, layer->layer_N1));
@@ -191,20 +168,20 @@ TEST(CloseLine, CurvesLevelOutOfEachCloseAndFillsDownToThePlotBottom)
 {
     LayerTest::Chart chart(100);
     auto layer = chart.priceLayer<LTCloseLineLayer>(10, 20);
-    const QPainterPath& line = layer->layer->path;
+    const QPainterPath line = layer->layer->path();
     ASSERT_EQ(line.elementCount(), 1 + 3 * 19);  // one move, then a cubic per later bar
     const auto p0 = line.elementAt(0), c1 = line.elementAt(1), c2 = line.elementAt(2), p1 = line.elementAt(3);
     EXPECT_EQ(p0.x, 10 * 8 + 4);
     EXPECT_EQ(c1.x, (p0.x + p1.x) / 2);
     EXPECT_EQ(c1.y, p0.y);
     EXPECT_EQ(c2.y, p1.y);
-    const QRectF area = layer->filllayer->path.boundingRect();
+    const QRectF area = layer->filllayer->path().boundingRect();
     EXPECT_NEAR(area.bottom(), chart.drawMO->realh(), 1e-9);
     EXPECT_EQ(layer->sublayers().back(), layer->filllayer);  // the area lies over the line
 
     auto single = chart.priceLayer<LTCloseLineLayer>(10, 1);
-    EXPECT_TRUE(single->layer->path.isEmpty());
-    EXPECT_EQ(single->filllayer->path.boundingRect().width(), 0);
+    EXPECT_TRUE(single->layer->path().isEmpty());
+    EXPECT_EQ(single->filllayer->path().boundingRect().width(), 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 #include "KLineTestUtil.h"
 
-#include "chart/kline/ChartShapeLayer.h"
+#include "foundation/CAShapeLayer.h"
 #include "chart/kline/LTBaseLineLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/kline/LTStockMO.h"
@@ -62,29 +62,30 @@ struct Chart {
 };
 
 // The bar whose slot centre the path starts on; -1 for an empty path.
-inline int firstBarIndex(const ChartShapeLayer& line, double stockW)
+inline int firstBarIndex(const CAShapeLayer& line, double stockW)
 {
-    if (line.path.elementCount() == 0) return -1;
-    return int(std::lround((line.path.elementAt(0).x - stockW / 2) / stockW));
+    if (line.path().elementCount() == 0) return -1;
+    return int(std::lround((line.path().elementAt(0).x - stockW / 2) / stockW));
 }
 
-inline bool isAttached(const ChartLayer& parent, const std::shared_ptr<ChartShapeLayer>& line)
+inline bool isAttached(const CALayer& parent, const std::shared_ptr<CAShapeLayer>& line)
 {
     return line && line->superlayer() == &parent;
 }
 
 // Every frame and every path point below the layer is a finite number.
-inline bool allFinite(const ChartLayer& layer)
+inline bool allFinite(const CALayer& layer)
 {
     const QRectF f = layer.frame();
     if (!std::isfinite(f.x()) || !std::isfinite(f.y()) || !std::isfinite(f.width()) || !std::isfinite(f.height()))
         return false;
-    if (auto* shape = dynamic_cast<const ChartShapeLayer*>(&layer)) {
-        for (int i = 0; i < shape->path.elementCount(); ++i) {
-            const auto e = shape->path.elementAt(i);
+    if (auto* shape = dynamic_cast<const CAShapeLayer*>(&layer)) {
+        const QPainterPath path = shape->path();
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const auto e = path.elementAt(i);
             if (!std::isfinite(e.x) || !std::isfinite(e.y)) return false;
         }
-        if (!std::isfinite(shape->lineWidth)) return false;
+        if (!std::isfinite(shape->lineWidth())) return false;
     }
     for (const auto& sub : layer.sublayers())
         if (!allFinite(*sub)) return false;
