@@ -1,5 +1,9 @@
 #include "chart/kline/LTStockDrawMO.h"
 
+#include "foundation/CALayer.h"
+#include "foundation/CALayer_LTLine.h"
+#include "foundation/DayNightThemeManager.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -261,5 +265,15 @@ double LTStockDrawMO::yCoordUIFormPrice(double p) const
 }
 
 double LTStockDrawMO::priceFormYCoord(double y) const { return highest - y * onePxPerPrice; }
+
+std::shared_ptr<CALayer> LTStockDrawMO::lineLayer(const QRectF& frame)
+{
+    return lineLayer(frame, DayNightThemeManager::sharedData().Line_BG());
+}
+
+std::shared_ptr<CALayer> LTStockDrawMO::lineLayer(const QRectF& frame, const QColor& color)
+{
+    return CALayer_LTLine::lt_lineFrame(frame, color);
+}
 
 double LTStockDrawMO::decimal2point(double v) { return double(std::floor(float(v) * 100.0f) / 100.0f); }

@@ -1,7 +1,11 @@
 #pragma once
 #include "chart/kline/LTStockMO.h"
 
+#include <QColor>
+#include <QRectF>
 #include <QString>
+
+class CALayer;
 
 // The viewport of one K-line chart: slot width at the current zoom, how many slots the plot holds,
 // the first visible bar, the visible bars and the value range of the main pane and of every sub pane,
@@ -47,6 +51,9 @@ public:
     double yCoordUIFormPrice(double p) const;
     double priceFormYCoord(double y) const;
 
+    // A plain layer of that frame in the theme's line colour (grid and separator lines), or in `color`.
+    static std::shared_ptr<CALayer> lineLayer(const QRectF& frame);
+    static std::shared_ptr<CALayer> lineLayer(const QRectF& frame, const QColor& color);
     // floor(v * 100) / 100 in single precision.
     static double decimal2point(double v);
 

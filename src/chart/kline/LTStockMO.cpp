@@ -3,6 +3,7 @@
 #include "chart/kline/LTStockCalculator.h"
 #include "chart/kline/LTStockManager.h"
 #include "chart/kline/LTStockParams.h"
+#include "foundation/DayNightThemeManager.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -98,6 +99,20 @@ void LTStockMO::comparePriceOpenAndClose()
 {
     higherPrice = std::max(openPrice, closePrice);
     lowerPrice = std::min(openPrice, closePrice);
+}
+
+QColor LTStockMO::KLineColor() const
+{
+    const DayNightThemeManager& theme = DayNightThemeManager::sharedData();
+    if (closePrice > openPrice) return theme.Green_Title();
+    if (closePrice < openPrice) return theme.Red_Title();
+    return LTStockManager::StockColor_Flat();
+}
+
+QColor LTStockMO::volColor() const
+{
+    const DayNightThemeManager& theme = DayNightThemeManager::sharedData();
+    return closePrice < openPrice ? theme.Red_Title() : theme.Green_Title();
 }
 
 // ---------------------------------------------------------------- passes

@@ -1,6 +1,7 @@
 #pragma once
 #include "chart/kline/LTStockValues.h"
 
+#include <QColor>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -64,6 +65,10 @@ public:
     // End of the period of `period` seconds that holds timeSec; timeSec itself for a period of 0.
     qint64 endSecond(qint64 period) const;
     void comparePriceOpenAndClose();
+    // The candle colour: rise when the close is above the open, fall when below, the flat colour when
+    // equal. volColor takes the rise colour for an unchanged bar.
+    QColor KLineColor() const;
+    QColor volColor() const;
 
     // ---- shared formula operations (pure)
     // The close average of the `n` bars ending at `i`, from the running close sums.

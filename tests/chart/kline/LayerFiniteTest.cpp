@@ -4,6 +4,7 @@
 #include "chart/kline/LTARBRLayer.h"
 #include "chart/kline/LTATRLayer.h"
 #include "chart/kline/LTBBILayer.h"
+#include "chart/kline/LTBarLineLayer.h"
 #include "chart/kline/LTBIASLayer.h"
 #include "chart/kline/LTBOLLLayer.h"
 #include "chart/kline/LTCCILayer.h"
@@ -14,9 +15,12 @@
 #include "chart/kline/LTENELayer.h"
 #include "chart/kline/LTKCLayer.h"
 #include "chart/kline/LTKDJLayer.h"
+#include "chart/kline/LTKLineLayer.h"
+#include "chart/kline/LTMACDLayer.h"
 #include "chart/kline/LTMALayer.h"
 #include "chart/kline/LTOSCLayer.h"
 #include "chart/kline/LTRSILayer.h"
+#include "chart/kline/LTSARLayer.h"
 #include "chart/kline/LTWRLayer.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +60,10 @@ TEST_P(LayerFinite, EveryPointAndFrameIsANumber)
         {"CDP", [](auto& c) { return c.template mainLayer<LTCDPLayer>(0, 100, 106); }},
         {"KC", [](auto& c) { return c.template mainLayer<LTKCLayer>(0, 100, 107); }},
         {"close", [](auto& c) { return c.template priceLayer<LTCloseLineLayer>(40, 100); }},
+        {"candles", [](auto& c) { return c.template priceLayer<LTKLineLayer>(40, 100); }},
+        {"bars", [](auto& c) { return c.template priceLayer<LTBarLineLayer>(40, 100); }},
+        {"SAR", [](auto& c) { return c.template mainLayer<LTSARLayer>(0, 100, 103); }},
+        {"MACD", [](auto& c) { return c.template viceLayer<LTMACDLayer>(200, 0, 100); }},
         {"KDJ", [](auto& c) { return c.template viceLayer<LTKDJLayer>(201, 40, 100); }},
         {"RSI", [](auto& c) { return c.template viceLayer<LTRSILayer>(202, 40, 100); }},
         {"ATR", [](auto& c) { return c.template viceLayer<LTATRLayer>(203, 40, 100); }},
