@@ -18,7 +18,10 @@ QVariantList lt_jsonStringToArray(const QString& text, bool* isArray)
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
     if (err.error != QJsonParseError::NoError) {
-        qWarning() << "JSON text could not be read:" << err.errorString();
+        // The text itself is not logged: replies can carry tokens.
+        qWarning().noquote() << "----------json解析失败-----------";
+        qWarning().noquote() << err.errorString() << "at" << err.offset << "of" << text.size() << "characters";
+        qWarning().noquote() << "---------------------";
         return {};
     }
     if (!doc.isArray()) return {};

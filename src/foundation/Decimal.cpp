@@ -1,0 +1,392 @@
+#include "foundation/Decimal.h"
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <QByteArray>
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace {
+using U128 = unsigned __int128;
+using BigInt = boost::multiprecision::cpp_int;
+
+constexpr std::array<U128, 39> makePowers()
+{
+    std::array<U128, 39> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}
+constexpr std::array<U128, 39> kPow10 = makePowers();
+constexpr U128 kLimit = kPow10[38];  // mantissas stay below 10^38
+
+int digitsOf(U128 v)
+{
+    int n = 1;
+    while (n < 39 && v >= kPow10[n]) ++n;
+    return n;
+}
+
+BigInt toBig(U128 v)
+{
+    BigInt b = static_cast<quint64>(v >> 64);
+    b <<= 64;
+    b |= static_cast<quint64>(v);
+    return b;
+}
+
+U128 fromBig(const BigInt& b)
+{
+    const quint64 lo = static_cast<quint64>(b & BigInt(~quint64(0)));
+    const quint64 hi = static_cast<quint64>(b >> 64);
+    return (U128(hi) << 64) | lo;
+}
+
+BigInt bigPow10(int n)
+{
+    if (n <= 38) return toBig(kPow10[n]);
+    return boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(n));
+}
+
+int digitsOf(const BigInt& v)
+{
+    if (v == 0) return 1;
+    const auto bits = static_cast<long long>(boost::multiprecision::msb(v));  // 2^bits <= v < 2^(bits+1)
+    const int k = static_cast<int>(bits * 30103LL / 100000LL);                 // floor(bits * log10(2)), close enough
+    int digits = k + 1;
+    while (v >= bigPow10(digits)) ++digits;
+    return digits;
+}
+
+// Whether dropping the remainder (compared with half of the dropped unit) increments the kept magnitude.
+// halfCmp: -1 below half, 0 exactly half, 1 above half; nonZero: anything was dropped at all.
+bool roundsUp(Decimal::RoundingMode mode, bool negative, int halfCmp, bool nonZero, bool keptIsOdd)
+{
+    if (!nonZero) return false;
+    switch (mode) {
+    case Decimal::RoundingMode::Plain: return halfCmp >= 0;
+    case Decimal::RoundingMode::Bankers: return halfCmp > 0 || (halfCmp == 0 && keptIsOdd);
+    case Decimal::RoundingMode::Down: return negative;
+    case Decimal::RoundingMode::Up: return !negative;
+    }
+    return false;
+}
+
+bool isBlank(QChar c) { return c.isSpace(); }
+} // namespace
+
+// The exact path for magnitudes beyond 128 bits: rounds to 38 digits and into the exponent range.
+struct DecimalBig {
+    static Decimal make(bool negative, BigInt magnitude, int exponent, bool sticky,
+                        Decimal::RoundingMode mode = Decimal::RoundingMode::Plain)
+    {
+        Decimal d;
+        if (magnitude == 0 && !sticky) return d;
+        const int digits = digitsOf(magnitude);
+        const int drop = std::max({0, digits - Decimal::kMaxDigits, Decimal::kMinExponent - exponent});
+        if (drop > 0) {
+            BigInt kept, rest;
+            int halfCmp = -1;  // everything is dropped: the rest is below a tenth of the unit
+            if (drop > digits) {
+                kept = 0;
+                rest = magnitude;
+            } else {
+                const BigInt unit = bigPow10(drop);
+                boost::multiprecision::divide_qr(magnitude, unit, kept, rest);
+                const BigInt twice = rest * 2;
+                halfCmp = twice < unit ? -1 : (twice > unit ? 1 : 0);
+                if (halfCmp == 0 && sticky) halfCmp = 1;
+            }
+            if (roundsUp(mode, negative, halfCmp, rest != 0 || sticky, static_cast<bool>(kept & 1))) kept += 1;
+            magnitude = kept;
+            exponent += drop;
+            if (magnitude == toBig(kLimit)) {
+                magnitude = toBig(kPow10[37]);
+                exponent += 1;
+            }
+        } else if (sticky) {
+            // Only a tail beyond the kept digits was lost: it can move the last digit in the directed modes.
+            if (roundsUp(mode, negative, -1, true, false)) {
+                magnitude += 1;
+                if (magnitude == toBig(kLimit)) {
+                    magnitude = toBig(kPow10[37]);
+                    exponent += 1;
+                }
+            }
+        }
+        if (magnitude == 0) return d;
+        U128 m = fromBig(magnitude);
+        while (exponent > Decimal::kMaxExponent && m < kPow10[37]) {
+            m *= 10;
+            --exponent;
+        }
+        if (exponent > Decimal::kMaxExponent) return Decimal::notANumber();
+        d.m_mantissa = m;
+        d.m_exponent = exponent;
+        d.m_negative = negative;
+        return d;
+    }
+
+    static BigInt magnitude(const Decimal& d) { return toBig(d.m_mantissa); }
+    static int exponent(const Decimal& d) { return d.m_exponent; }
+};
+
+Decimal::Decimal(qint64 value)
+{
+    m_negative = value < 0;
+    m_mantissa = m_negative ? U128(-(value + 1)) + 1 : U128(value);
+}
+
+Decimal Decimal::notANumber()
+{
+    Decimal d;
+    d.m_nan = true;
+    return d;
+}
+
+Decimal Decimal::finish(bool negative, U128 magnitude, int exponent)
+{
+    if (magnitude < kLimit && exponent >= kMinExponent && exponent <= kMaxExponent) {
+        Decimal d;
+        if (magnitude == 0) return d;
+        d.m_mantissa = magnitude;
+        d.m_exponent = exponent;
+        d.m_negative = negative;
+        return d;
+    }
+    return DecimalBig::make(negative, toBig(magnitude), exponent, false);
+}
+
+Decimal Decimal::fromString(QStringView text)
+{
+    qsizetype i = 0, end = text.size();
+    while (i < end && isBlank(text[i])) ++i;
+    while (end > i && isBlank(text[end - 1])) --end;
+    if (i == end) return notANumber();
+
+    bool negative = false;
+    if (text[i] == u'-' || text[i] == u'+') {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    U128 mantissa = 0;
+    int kept = 0;          // significant digits kept in the mantissa
+    int exponent = 0;
+    int firstDropped = -1; // first digit beyond the 38 kept ones
+    bool anyDigit = false, seenPoint = false;
+    for (; i < end; ++i) {
+        const QChar c = text[i];
+        if (c == u'.') {
+            if (seenPoint) return notANumber();
+            seenPoint = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9') break;
+        anyDigit = true;
+        const int digit = c.unicode() - u'0';
+        if (kept == 0 && digit == 0) {
+            if (seenPoint) --exponent;  // leading zeros after the point only move the exponent
+            continue;
+        }
+        if (kept < kMaxDigits) {
+            mantissa = mantissa * 10 + U128(digit);
+            ++kept;
+            if (seenPoint) --exponent;
+        } else {
+            if (firstDropped < 0) firstDropped = digit;
+            if (!seenPoint) ++exponent;
+        }
+    }
+    if (!anyDigit) return notANumber();
+    if (i < end) {
+        if (text[i] != u'e' && text[i] != u'E') return notANumber();
+        ++i;
+        bool expNegative = false;
+        if (i < end && (text[i] == u'-' || text[i] == u'+')) {
+            expNegative = text[i] == u'-';
+            ++i;
+        }
+        if (i == end) return notANumber();
+        qint64 e = 0;
+        for (; i < end; ++i) {
+            const QChar c = text[i];
+            if (c < u'0' || c > u'9') return notANumber();
+            if (e < 1000000) e = e * 10 + (c.unicode() - u'0');
+        }
+        exponent += static_cast<int>(expNegative ? -e : e);
+    }
+    if (mantissa == 0) return Decimal();
+    if (firstDropped >= 5) {
+        mantissa += 1;
+        if (mantissa == kLimit) {
+            mantissa = kPow10[37];
+            ++exponent;
+        }
+    }
+    return finish(negative, mantissa, exponent);
+}
+
+Decimal Decimal::fromDouble(double value)
+{
+    if (!std::isfinite(value)) return notANumber();
+    return fromString(QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+Decimal Decimal::operator-() const
+{
+    Decimal d = *this;
+    if (!d.m_nan && d.m_mantissa != 0) d.m_negative = !d.m_negative;
+    return d;
+}
+
+Decimal Decimal::add(const Decimal& other, bool subtract) const
+{
+    if (m_nan || other.m_nan) return notANumber();
+    const bool otherNegative = subtract ? !other.m_negative : other.m_negative;
+    if (other.m_mantissa == 0) return *this;
+    if (m_mantissa == 0) {
+        Decimal d = other;
+        d.m_negative = otherNegative;
+        return d;
+    }
+    const Decimal& hi = m_exponent >= other.m_exponent ? *this : other;  // the larger exponent
+    const Decimal& lo = m_exponent >= other.m_exponent ? other : *this;
+    const bool hiNegative = &hi == this ? m_negative : otherNegative;
+    const bool loNegative = &lo == this ? m_negative : otherNegative;
+    const int shift = hi.m_exponent - lo.m_exponent;
+
+    if (shift <= kMaxDigits && digitsOf(hi.m_mantissa) + shift <= kMaxDigits) {
+        const U128 a = hi.m_mantissa * kPow10[shift];
+        const U128 b = lo.m_mantissa;
+        if (hiNegative == loNegative) return finish(hiNegative, a + b, lo.m_exponent);
+        if (a >= b) return finish(hiNegative, a - b, lo.m_exponent);
+        return finish(loNegative, b - a, lo.m_exponent);
+    }
+    // Exponents far apart: exact in big integers, then rounded to 38 digits.
+    const BigInt a = toBig(hi.m_mantissa) * bigPow10(shift);
+    const BigInt b = toBig(lo.m_mantissa);
+    if (hiNegative == loNegative) return DecimalBig::make(hiNegative, a + b, lo.m_exponent, false);
+    if (a >= b) return DecimalBig::make(hiNegative, a - b, lo.m_exponent, false);
+    return DecimalBig::make(loNegative, b - a, lo.m_exponent, false);
+}
+
+Decimal Decimal::multiply(const Decimal& other) const
+{
+    if (m_nan || other.m_nan) return notANumber();
+    if (m_mantissa == 0 || other.m_mantissa == 0) return Decimal();
+    const bool negative = m_negative != other.m_negative;
+    const int exponent = m_exponent + other.m_exponent;
+    constexpr U128 k64 = U128(1) << 64;
+    if (m_mantissa < k64 && other.m_mantissa < k64)
+        return finish(negative, m_mantissa * other.m_mantissa, exponent);
+    return DecimalBig::make(negative, toBig(m_mantissa) * toBig(other.m_mantissa), exponent, false);
+}
+
+std::optional<Decimal> Decimal::dividedBy(const Decimal& divisor) const
+{
+    if (m_nan || divisor.m_nan) return notANumber();
+    if (divisor.m_mantissa == 0) return std::nullopt;
+    if (m_mantissa == 0) return Decimal();
+    const bool negative = m_negative != divisor.m_negative;
+    // Scale the dividend so that the quotient has at least 39 digits, then round once.
+    const int k = kMaxDigits + 1 + digitsOf(divisor.m_mantissa) - digitsOf(m_mantissa);
+    const BigInt dividend = toBig(m_mantissa) * bigPow10(std::max(k, 0));
+    BigInt q, r;
+    boost::multiprecision::divide_qr(dividend, toBig(divisor.m_mantissa), q, r);
+    return DecimalBig::make(negative, q, m_exponent - divisor.m_exponent - std::max(k, 0), r != 0);
+}
+
+Decimal Decimal::rounded(int scale, RoundingMode mode) const
+{
+    scale = std::clamp(scale, -32768, 32767);  // the platform's scale is a signed 16-bit value
+    if (m_nan || m_mantissa == 0 || -m_exponent <= scale) return *this;
+    const qint64 drop = qint64(-m_exponent) - scale;  // > 0
+    U128 kept = 0, rest = m_mantissa;
+    int halfCmp = -1;
+    if (drop <= kMaxDigits) {
+        const U128 unit = kPow10[drop];
+        kept = m_mantissa / unit;
+        rest = m_mantissa % unit;
+        const U128 twice = rest * 2;
+        halfCmp = twice < unit ? -1 : (twice > unit ? 1 : 0);
+    }
+    if (roundsUp(mode, m_negative, halfCmp, rest != 0, (kept & 1) != 0)) kept += 1;
+    return finish(m_negative, kept, -scale);
+}
+
+std::optional<int> Decimal::compare(const Decimal& other) const
+{
+    if (m_nan || other.m_nan) return std::nullopt;
+    const int signA = m_mantissa == 0 ? 0 : (m_negative ? -1 : 1);
+    const int signB = other.m_mantissa == 0 ? 0 : (other.m_negative ? -1 : 1);
+    if (signA != signB) return signA < signB ? -1 : 1;
+    if (signA == 0) return 0;
+    const int adjA = digitsOf(m_mantissa) + m_exponent;
+    const int adjB = digitsOf(other.m_mantissa) + other.m_exponent;
+    int magnitude = 0;
+    if (adjA != adjB) {
+        magnitude = adjA < adjB ? -1 : 1;
+    } else {
+        // Same order of magnitude: the exponents differ by fewer than 38, so alignment fits.
+        U128 a = m_mantissa, b = other.m_mantissa;
+        if (m_exponent > other.m_exponent) a *= kPow10[m_exponent - other.m_exponent];
+        else if (other.m_exponent > m_exponent) b *= kPow10[other.m_exponent - m_exponent];
+        magnitude = a < b ? -1 : (a > b ? 1 : 0);
+    }
+    return signA > 0 ? magnitude : -magnitude;
+}
+
+QString Decimal::toString() const
+{
+    if (m_nan) return QStringLiteral("NaN");
+    if (m_mantissa == 0) return QStringLiteral("0");
+    U128 m = m_mantissa;
+    int e = m_exponent;
+    while (m % 10 == 0) {
+        m /= 10;
+        ++e;
+    }
+    // At most 38 digits: two 64-bit halves of up to 19 digits each.
+    char digits[48];
+    char* p = digits;
+    const quint64 high = static_cast<quint64>(m / kPow10[19]);
+    const quint64 low = static_cast<quint64>(m % kPow10[19]);
+    if (high) {
+        p = std::to_chars(p, digits + sizeof digits, high).ptr;
+        char tail[20];
+        char* t = std::to_chars(tail, tail + sizeof tail, low).ptr;
+        const auto width = t - tail;
+        for (auto z = width; z < 19; ++z) *p++ = '0';
+        for (char* c = tail; c < t; ++c) *p++ = *c;
+    } else {
+        p = std::to_chars(p, digits + sizeof digits, low).ptr;
+    }
+    const int len = static_cast<int>(p - digits);
+
+    QString out;
+    out.reserve(len + (e > 0 ? e : -e) + 3);
+    if (m_negative) out += u'-';
+    if (e >= 0) {
+        out += QLatin1String(digits, len);
+        out += QString(e, u'0');
+    } else if (-e < len) {
+        out += QLatin1String(digits, len + e);
+        out += u'.';
+        out += QLatin1String(digits + len + e, -e);
+    } else {
+        out += QLatin1String("0.");
+        out += QString(-e - len, u'0');
+        out += QLatin1String(digits, len);
+    }
+    return out;
+}
+
+double Decimal::toDouble() const
+{
+    if (m_nan) return std::nan("");
+    return toString().toLatin1().toDouble();
+}

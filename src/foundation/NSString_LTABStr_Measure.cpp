@@ -1,0 +1,99 @@
+#include "foundation/NSString_LTABStr.h"
+
+#include "foundation/NSFont_LT.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <QRegularExpression>
+#include <QTextOption>
+
+#include <cmath>
+
+namespace {
+// Widths beyond this count as unlimited.
+constexpr qreal kUnlimited = 1.0e7;
+
+struct Layout {
+    qreal width = 0;
+    qreal height = 0;
+};
+
+// The text broken into lines at `maxWidth` (words first, then anywhere) and at its line breaks.
+// Lines whose bottom passes `maxHeight` are dropped, but the first line always counts.
+Layout layOut(const QString& text, const QFont& font, qreal maxWidth, qreal maxHeight, bool withLeading, qreal lineGap)
+{
+    Layout out;
+    if (text.isEmpty()) return out;
+    const QFontMetricsF fm(font);
+    const qreal lineHeight = withLeading ? fm.lineSpacing() : fm.height();
+    const qreal width = std::min(maxWidth, kUnlimited);
+
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList paragraphs = normalised.split(QRegularExpression(QStringLiteral("[\\n\\r\\x{2028}\\x{2029}]")));
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    int lines = 0;
+    for (const QString& paragraph : paragraphs) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const qreal bottom = (lines + 1) * lineHeight + lines * lineGap;
+            if (lines > 0 && bottom > maxHeight) break;
+            out.width = std::max(out.width, line.naturalTextWidth());
+            out.height = bottom;
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return out;
+}
+} // namespace
+
+namespace NSString_LTABStr {
+
+QSizeF lt_boundingSize(const QString& receiver, const QSizeF& limit, const std::optional<QFont>& font)
+{
+    if (!font) return {};
+    const Layout l = layOut(receiver, *font, limit.width(), limit.height(), true, 0);
+    return {l.width, l.height};
+}
+
+qreal lt_boundingH(const QString& receiver, qreal width, const std::optional<QFont>& font)
+{
+    if (!font) return 0;
+    return std::ceil(lt_boundingSize(receiver, QSizeF(width, kUnlimited), font).height());
+}
+
+qreal lt_boundingW(const QString& receiver, qreal height, const std::optional<QFont>& font)
+{
+    if (!font) return 0;
+    return std::ceil(lt_boundingSize(receiver, QSizeF(kUnlimited, height), font).width());
+}
+
+qreal lt_autoFitW(const QString& receiver, qreal size)
+{
+    return std::ceil(lt_boundingW(receiver, size, NSFont_LT::lt_fontSize(size)));
+}
+
+qreal wq_labwidthWithFont(const QString& receiver, const std::optional<QFont>& font, qreal maxW)
+{
+    if (!font) return 0;
+    return layOut(receiver, *font, maxW, kUnlimited, false, 0).width;
+}
+
+qreal wq_labheightWidth(const QString& receiver, qreal width, const std::optional<QFont>& font)
+{
+    return wq_labheightWidth(receiver, width, font, 0);
+}
+
+qreal wq_labheightWidth(const QString& receiver, qreal width, const std::optional<QFont>& font, qreal lineSpc)
+{
+    if (!font) return 0;
+    return layOut(receiver, *font, width, kUnlimited, false, lineSpc).height;
+}
+
+} // namespace NSString_LTABStr
