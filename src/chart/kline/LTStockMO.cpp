@@ -4,6 +4,11 @@
 #include "chart/kline/LTStockManager.h"
 #include "chart/kline/LTStockParams.h"
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/NSDate_LT.h"
+#include "foundation/NSDateFormatter_LT.h"
+#include "foundation/NSDictionary_SafeObject.h"
+#include "foundation/NSString_LTABStr.h"
+#include "foundation/NSUserDefaults_LT.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -15,39 +20,12 @@ namespace {
 
 constexpr double kFltMax = 3.4028234663852886e38;
 
-// A raw bar value as a finite double: numbers as they are, numeric texts read in full; anything else 0.
+// A raw bar price: a number or a plain-number text; anything else, and any value that is not
+// finite, reads as 0.
 double rawNumber(const QVariantMap& dict, const QString& key)
 {
-    const QVariant v = dict.value(key);
-    double d = 0;
-    bool ok = false;
-    switch (v.typeId()) {
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::UInt:
-    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::ULong:
-    case QMetaType::Bool:
-        d = v.toDouble(&ok);
-        break;
-    case QMetaType::QString:
-        d = QLocale::c().toDouble(v.toString().trimmed(), &ok);
-        break;
-    default:
-        break;
-    }
-    return ok && std::isfinite(d) ? d : 0;
-}
-
-QString rawText(const QVariantMap& dict, const QString& key)
-{
-    const QVariant v = dict.value(key);
-    switch (v.typeId()) {
-    case QMetaType::QString: return v.toString();
-    case QMetaType::Double: case QMetaType::Float:
-        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Long: case QMetaType::ULong:
-        return v.toString();
-    default: return QString();
-    }
+    const double d = NSDictionary_SafeObject::doubleFoKey(dict, key);
+    return std::isfinite(d) ? d : 0;
 }
 
 // Seconds truncated toward zero; values outside the 64-bit range read as 0.
@@ -70,7 +48,7 @@ std::shared_ptr<LTStockMO> LTStockMO::objWithDict(const QVariantMap& dict)
     bar->lowestPrice = rawNumber(dict, QStringLiteral("l"));
     bar->openPrice = rawNumber(dict, QStringLiteral("o"));
     bar->closePrice = rawNumber(dict, QStringLiteral("c"));
-    bar->sell = rawText(dict, QStringLiteral("c"));
+    bar->sell = NSDictionary_SafeObject::stringFoKey(dict, QStringLiteral("c"));
     bar->timeSec = rawSeconds(dict, QStringLiteral("u"));
     bar->entimeSec = rawSeconds(dict, QStringLiteral("e"));
     bar->comparePriceOpenAndClose();
@@ -113,6 +91,68 @@ QColor LTStockMO::volColor() const
 {
     const DayNightThemeManager& theme = DayNightThemeManager::sharedData();
     return closePrice < openPrice ? theme.Red_Title() : theme.Green_Title();
+}
+
+// ---------------------------------------------------------------- time and number texts
+
+QString LTStockMO::dateFMT(double seconds, const QString& fmt)
+{
+    const QDateTime date = NSDate_LT::lt_dateWithSeconds(seconds);
+    if (!date.isValid()) return QString();
+    return NSDateFormatter_LT::systemDateFormatter(fmt).stringFromDate(date);
+}
+
+QString LTStockMO::fmtTime(double seconds, const QString& klineType)
+{
+    if (klineType.startsWith(u"min")) return dateFMT(seconds, QStringLiteral("HH:mm"));
+    if (klineType.startsWith(u"day") || klineType.startsWith(u"week") || klineType.startsWith(u"mon"))
+        return dateFMT(seconds, QStringLiteral("dd/MM/yyyy"));
+    if (klineType.startsWith(u"sec")) return dateFMT(seconds, QStringLiteral("HH:mm:ss"));
+    return dateFMT(seconds, QStringLiteral("dd/MM HH:mm"));
+}
+
+QString LTStockMO::fmtCrossTime(double seconds, const QString& klineType)
+{
+    if (klineType.startsWith(u"min")) return dateFMT(seconds, QStringLiteral("dd/MM HH:mm"));
+    if (klineType.startsWith(u"day") || klineType.startsWith(u"week") || klineType.startsWith(u"mon"))
+        return dateFMT(seconds, QStringLiteral("dd/MM/yyyy"));
+    if (klineType.startsWith(u"sec")) return dateFMT(seconds, QStringLiteral("HH:mm:ss"));
+    return dateFMT(seconds, QStringLiteral("dd/MM HH:mm"));
+}
+
+QString LTStockMO::fmtTime(double seconds, int typ)
+{
+    switch (typ) {
+    case 2: case 3: case 4: case 10: return dateFMT(seconds, QStringLiteral("HH:mm"));
+    case 5: case 9: return dateFMT(seconds, QStringLiteral("MM-dd HH:mm"));
+    case 11: case 12: case 13: case 14: case 15: case 16: return dateFMT(seconds, QStringLiteral("HH:mm:ss"));
+    default: return dateFMT(seconds, QStringLiteral("dd/MM/yyyy"));
+    }
+}
+
+QString LTStockMO::fmtTime(double) { return QString(); }
+
+QString LTStockMO::today_ymd() { return dateFMT(NSDate_LT::nowTimeStamp(), QStringLiteral("dd/MM/yyyy")); }
+
+QString LTStockMO::time_fmt() const { return fmtTime(double(timeSec)); }
+QString LTStockMO::optiontime_fmt() const { return dateFMT(double(timeSec), QStringLiteral("HH:mm:ss")); }
+QString LTStockMO::pricetime_fmt() const { return dateFMT(double(timeSec), QStringLiteral("dd/MM/yyyy HH:mm")); }
+QString LTStockMO::pricetime_ymd() const { return dateFMT(double(timeSec), QStringLiteral("dd/MM/yyyy")); }
+
+QString LTStockMO::time_fmt_interval() const
+{
+    static const qint64 kLengths[] = {60, 300, 900, 1800, 3600, 14400, 86400, 604800};
+    const int index = NSUserDefaults_LT::lt_objFoKey(QStringLiteral("UDK_CTInterval_SelIdx")).toInt();
+    const qint64 length = index >= 0 && index < 8 ? kLengths[index] : 0;
+    return dateFMT(double(timeSec), length < 86400 ? QStringLiteral("MM/dd HH:mm") : QStringLiteral("yyyy/MM/dd"));
+}
+
+QString LTStockMO::toNumFmtChinese(const QString& number) const
+{
+    const double v = NSString_LTABStr::lt_toNumber(number.trimmed()).toDouble();
+    if (v >= 100000000) return QString::number(v / 100000000, 'f', 2) + QStringLiteral("亿");
+    if (v >= 10000) return QString::number(v / 10000, 'f', 2) + QStringLiteral("万");
+    return number;
 }
 
 // ---------------------------------------------------------------- passes

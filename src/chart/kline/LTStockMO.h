@@ -70,6 +70,25 @@ public:
     QColor KLineColor() const;
     QColor volColor() const;
 
+    // ---- time and number texts (the system time zone)
+    static QString dateFMT(double seconds, const QString& fmt);
+    // Axis and crosshair times by period name ("min1" ... "week", also "sec1", "sec5").
+    static QString fmtTime(double seconds, const QString& klineType);
+    static QString fmtCrossTime(double seconds, const QString& klineType);
+    // Time by the server's period code (10 min1, 2 min5 ... 7 week, 11 sec1, 12 sec5).
+    static QString fmtTime(double seconds, int typ);
+    // Always the empty text.
+    static QString fmtTime(double seconds);
+    static QString today_ymd();
+    QString time_fmt() const;
+    QString optiontime_fmt() const;
+    QString pricetime_fmt() const;
+    QString pricetime_ymd() const;
+    // "MM/dd HH:mm" while the main chart shows a period under a day, else "yyyy/MM/dd".
+    QString time_fmt_interval() const;
+    // A count in units of 10^8 ("亿") or 10^4 ("万") with two decimals; smaller numbers as given.
+    QString toNumFmtChinese(const QString& number) const;
+
     // ---- shared formula operations (pure)
     // The close average of the `n` bars ending at `i`, from the running close sums.
     static double calculateMA(int n, int i, const LTStockMO& mo, LTStockMOSpan mos);

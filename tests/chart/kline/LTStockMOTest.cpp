@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Values, LTStockMOBadValue, ::testing::Values(
     BadValue{QVariant(120.9), 120.9, 120}, BadValue{QVariant(-0.5), -0.5, 0},
     BadValue{QVariant("abc"), 0, 0}, BadValue{QVariant("nan"), 0, 0}, BadValue{QVariant("inf"), 0, 0},
     BadValue{QVariant(std::numeric_limits<double>::infinity()), 0, 0}, BadValue{QVariant(1e30), 1e30, 0},
-    BadValue{QVariant(), 0, 0}, BadValue{QVariant(QVariantList{1}), 0, 0}, BadValue{QVariant(" 7 "), 7, 7}));
+    BadValue{QVariant(), 0, 0}, BadValue{QVariant(QVariantList{1}), 0, 0}, BadValue{QVariant(" 7 "), 0, 0}, BadValue{QVariant("7"), 7, 7}));
 
 TEST(LTStockMORaw, WritesBackTheReceivedCloseTextAndRoundTripsEveryPrice)
 {
@@ -122,6 +122,71 @@ TEST(LTStockMOFormula, SharedOperationsFollowTheirDefinitions)
     bars[3]->MA = 3;  // deviation around bar 3's window average of 2, 3, 4
     EXPECT_DOUBLE_EQ(LTStockMO::calculateMD(3, 3, bars), double(std::sqrt(float(2.0 / 3))));
     EXPECT_EQ(LTStockMO::calculateMD(5, 3, bars), 0);
+}
+
+} // namespace
+
+#include "foundation/NSDateFormatter_LT.h"
+#include "platform/DefaultsStore.h"
+
+namespace {
+
+QString inPattern(double seconds, const char* pattern)
+{
+    return NSDateFormatter_LT::systemDateFormatter(QString::fromLatin1(pattern))
+        .stringFromDate(QDateTime::fromSecsSinceEpoch(qint64(seconds)));
+}
+
+struct NamedFormat {
+    const char* klineType;
+    const char* axis;
+    const char* cross;
+};
+
+TEST(LTStockMOText, AxisAndCrosshairTimesByPeriodName)
+{
+    const double t = 1'700'003'456;
+    for (const NamedFormat& f : {NamedFormat{"min1", "HH:mm", "dd/MM HH:mm"}, NamedFormat{"min60", "HH:mm", "dd/MM HH:mm"},
+                                 NamedFormat{"hr4", "dd/MM HH:mm", "dd/MM HH:mm"},
+                                 NamedFormat{"day", "dd/MM/yyyy", "dd/MM/yyyy"}, NamedFormat{"week", "dd/MM/yyyy", "dd/MM/yyyy"},
+                                 NamedFormat{"sec5", "HH:mm:ss", "HH:mm:ss"}, NamedFormat{"", "dd/MM HH:mm", "dd/MM HH:mm"}}) {
+        EXPECT_EQ(LTStockMO::fmtTime(t, QString::fromLatin1(f.klineType)), inPattern(t, f.axis)) << f.klineType;
+        EXPECT_EQ(LTStockMO::fmtCrossTime(t, QString::fromLatin1(f.klineType)), inPattern(t, f.cross)) << f.klineType;
+    }
+    EXPECT_TRUE(LTStockMO::fmtTime(t).isEmpty());
+    EXPECT_EQ(LTStockMO::fmtTime(0, QStringLiteral("day")), inPattern(0, "dd/MM/yyyy"));  // the epoch
+}
+
+TEST(LTStockMOText, TimesByServerPeriodCode)
+{
+    const double t = 1'700'003'456;
+    struct Code { int typ; const char* pattern; };
+    for (const Code c : {Code{2, "HH:mm"}, Code{10, "HH:mm"}, Code{5, "MM-dd HH:mm"}, Code{9, "MM-dd HH:mm"},
+                         Code{6, "dd/MM/yyyy"}, Code{7, "dd/MM/yyyy"}, Code{11, "HH:mm:ss"}, Code{16, "HH:mm:ss"},
+                         Code{8, "dd/MM/yyyy"}, Code{-1, "dd/MM/yyyy"}})
+        EXPECT_EQ(LTStockMO::fmtTime(t, c.typ), inPattern(t, c.pattern)) << c.typ;
+}
+
+TEST(LTStockMOText, IntervalTimeFollowsTheMainChartsPeriod)
+{
+    LTStockMO bar;
+    bar.timeSec = 1'700'003'456;
+    EXPECT_EQ(bar.time_fmt_interval(), inPattern(bar.timeSec, "MM/dd HH:mm"));  // nothing stored: index 0
+    DefaultsStore::shared().setValue("UDK_CTInterval_SelIdx", 6);
+    EXPECT_EQ(bar.time_fmt_interval(), inPattern(bar.timeSec, "yyyy/MM/dd"));
+    DefaultsStore::shared().setValue("UDK_CTInterval_SelIdx", 9);
+    EXPECT_EQ(bar.time_fmt_interval(), inPattern(bar.timeSec, "MM/dd HH:mm"));
+    EXPECT_EQ(bar.pricetime_fmt(), inPattern(bar.timeSec, "dd/MM/yyyy HH:mm"));
+    EXPECT_EQ(bar.optiontime_fmt(), inPattern(bar.timeSec, "HH:mm:ss"));
+}
+
+TEST(LTStockMOText, CountsInChineseUnits)
+{
+    const LTStockMO bar;
+    EXPECT_EQ(bar.toNumFmtChinese("123456789"), QStringLiteral("1.23亿"));
+    EXPECT_EQ(bar.toNumFmtChinese("12345"), QStringLiteral("1.23万"));
+    EXPECT_EQ(bar.toNumFmtChinese("9999"), QStringLiteral("9999"));
+    EXPECT_EQ(bar.toNumFmtChinese("abc"), QStringLiteral("abc"));
 }
 
 } // namespace
