@@ -134,6 +134,21 @@ TEST(LastBarUpdate, NewPeriodContinuesTheStopOfTheFormerLastBar)
     EXPECT_LT(std::fabs(opened->SAR - former.SAR), 0.01);  // a continued stop, not one started from 0
 }
 
+TEST(LastBarUpdate, StopStepAloneMatchesTheFullPassAtTheLastBarAndDecidesWithTheBarAfterElsewhere)
+{
+    LTStockMOList bars = LTStockMO::objsWithList(KLineTest::randomWalk(9, 120), LTStockParams{});
+    std::vector<LTStockMO> before;
+    for (const auto& b : bars) before.push_back(*b);
+    for (int idx : {119, 60}) {
+        const auto bar = LTStockMO::calculateLastObjSAR(idx, bars, LTStockParams{});
+        ASSERT_EQ(bar, bars[size_t(idx)]);
+        EXPECT_EQ(bar->SAR, before[size_t(idx)].SAR) << idx;
+        EXPECT_EQ(bar->af, before[size_t(idx)].af) << idx;
+        EXPECT_EQ(bar->SAR_Lasttrend, before[size_t(idx)].SAR_Lasttrend) << idx;
+    }
+    EXPECT_EQ(LTStockMO::calculateLastObjSAR(120, bars, LTStockParams{}), nullptr);
+}
+
 struct PropertyCase {
     const char* name;
     LTStockParams params;
