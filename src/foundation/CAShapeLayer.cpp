@@ -1,6 +1,45 @@
 #include "foundation/CAShapeLayer.h"
 
+#include <QLineF>
 #include <QPainter>
+#include <QVarLengthArray>
+
+namespace {
+
+// A path of at most one closed axis-aligned rectangle and any number of two-point segments, taken
+// apart: drawn with fillRect, drawRect and drawLine it paints the same without Qt building a vector
+// form of a fresh path (a few kilobytes each, and a chart redraw makes thousands of such paths).
+struct SimpleShapes {
+    QVarLengthArray<QRectF, 1> rects;
+    QVarLengthArray<QLineF, 4> lines;
+};
+
+bool splitSimple(const QPainterPath& path, SimpleShapes& out)
+{
+    const int n = path.elementCount();
+    for (int i = 0; i < n;) {
+        if (path.elementAt(i).type != QPainterPath::MoveToElement) return false;
+        int j = i + 1;
+        while (j < n && path.elementAt(j).type == QPainterPath::LineToElement) ++j;
+        const int segments = j - i - 1;
+        auto at = [&](int k) { return QPointF(path.elementAt(i + k)); };
+        if (segments == 1) {
+            out.lines.append(QLineF(at(0), at(1)));
+        } else if (segments == 4 && out.rects.isEmpty() && at(4) == at(0)) {
+            const QPointF a = at(0), b = at(1), c = at(2), d = at(3);
+            const bool across = a.y() == b.y() && b.x() == c.x() && c.y() == d.y() && d.x() == a.x();
+            const bool down = a.x() == b.x() && b.y() == c.y() && c.x() == d.x() && d.y() == a.y();
+            if (!across && !down) return false;
+            out.rects.append(QRectF(a, c).normalized());
+        } else {
+            return false;
+        }
+        i = j;
+    }
+    return true;
+}
+
+} // namespace
 
 void CAShapeLayer::setPath(const QPainterPath& path)
 {
@@ -43,6 +82,25 @@ void CAShapeLayer::drawInContext(QPainter& painter) const
     if (m_path.isEmpty()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    SimpleShapes simple;
+    // A rectangle and segments stroked apart overlap where they cross; that shows unless the outline
+    // is thin and one opaque colour with the fill.
+    auto separable = [&] {
+        return simple.rects.isEmpty() || simple.lines.isEmpty()
+            || (m_lineWidth <= 1 && m_fillColor == m_strokeColor && m_fillColor.alpha() == 255);
+    };
+    if (m_dashPattern.isEmpty() && splitSimple(m_path, simple) && separable()) {
+        if (m_fillColor.isValid() && m_fillColor.alpha() > 0)
+            for (const QRectF& r : simple.rects) painter.fillRect(r, m_fillColor);
+        if (m_strokeColor.isValid() && m_strokeColor.alpha() > 0 && m_lineWidth > 0) {
+            painter.setPen(QPen(m_strokeColor, m_lineWidth, Qt::SolidLine, Qt::FlatCap, m_lineJoin));
+            painter.setBrush(Qt::NoBrush);
+            for (const QRectF& r : simple.rects) painter.drawRect(r);
+            painter.drawLines(simple.lines.constData(), int(simple.lines.size()));
+        }
+        painter.restore();
+        return;
+    }
     if (m_fillColor.isValid() && m_fillColor.alpha() > 0) {
         QPainterPath filled = m_path;
         filled.setFillRule(Qt::WindingFill);

@@ -40,6 +40,7 @@ void DefaultsStore::reopen()
     m_values.clear();
     m_dirty = false;
     load();
+    emit valueChanged(QString());
 }
 
 QJsonValue DefaultsStore::encode(const QVariant& v)
@@ -175,11 +176,15 @@ void DefaultsStore::setValue(const QString& key, const QVariant& value)
     }
     m_values.insert(key, value);
     scheduleSave();
+    emit valueChanged(key);
 }
 
 void DefaultsStore::remove(const QString& key)
 {
-    if (m_values.remove(key)) scheduleSave();
+    if (m_values.remove(key)) {
+        scheduleSave();
+        emit valueChanged(key);
+    }
 }
 
 void DefaultsStore::setValueAndFlush(const QString& key, const QVariant& value)
@@ -199,6 +204,7 @@ void DefaultsStore::removeAll()
     m_values.clear();
     m_dirty = true;
     flush();
+    emit valueChanged(QString());
 }
 
 void DefaultsStore::scheduleSave()

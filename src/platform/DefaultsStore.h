@@ -34,6 +34,10 @@ public:
     static QJsonValue encode(const QVariant& v);
     static QVariant decode(const QJsonValue& v, bool* ok = nullptr);
 
+signals:
+    // A key was written or removed; an empty key means every value may have changed (reopen, removeAll).
+    void valueChanged(const QString& key);
+
 private:
     DefaultsStore();
     ~DefaultsStore() override;

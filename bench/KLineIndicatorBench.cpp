@@ -1,0 +1,142 @@
+// The K-line indicator engine: the full pass over 100,000 bars against one plain loop summing their
+// closes, and the last-bar update after a tick at 1,000 and at 100,000 bars.
+//
+// Goals: full pass <= 100 x the plain loop; the update the same at both lengths and < 1/1,000 of the
+// full pass at 100,000 bars.
+#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTStockParams.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+
+namespace {
+
+LTStockMOList makeBars(int count)
+{
+    std::mt19937 rng(42);
+    std::normal_distribution<double> move(0, 0.0004);
+    LTStockMOList bars;
+    bars.reserve(size_t(count));
+    double price = 1.08543;
+    for (int i = 0; i < count; ++i) {
+        auto b = std::make_shared<LTStockMO>();
+        b->openPrice = price;
+        b->closePrice = price + move(rng);
+        b->highestPrice = std::max(b->openPrice, b->closePrice) + std::fabs(move(rng)) / 2;
+        b->lowestPrice = std::min(b->openPrice, b->closePrice) - std::fabs(move(rng)) / 2;
+        b->timeSec = 1'700'000'000 + qint64(i) * 60;
+        b->entimeSec = b->timeSec + 60;
+        price = b->closePrice;
+        bars.push_back(std::move(b));
+    }
+    return bars;
+}
+
+LTStockMOList& barsOf(int count)
+{
+    static std::map<int, LTStockMOList> lists;
+    auto it = lists.find(count);
+    if (it == lists.end()) {
+        it = lists.emplace(count, makeBars(count)).first;
+        LTStockMO::updateIndicatorsWithList(it->second, LTStockParams{});
+    }
+    return it->second;
+}
+
+void BM_CloseSumBaseline(benchmark::State& state)
+{
+    const LTStockMOList& bars = barsOf(int(state.range(0)));
+    for (auto _ : state) {
+        double sum = 0;
+        for (const auto& b : bars) sum += b->closePrice;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_FullPass(benchmark::State& state)
+{
+    LTStockMOList& bars = barsOf(int(state.range(0)));
+    const LTStockParams params;
+    for (auto _ : state) {
+        LTStockMO::updateIndicatorsWithList(bars, params);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// One tick on the running bar: the caller replaces the last bar's close and recomputes it in place.
+void BM_LastBarUpdate(benchmark::State& state)
+{
+    LTStockMOList& bars = barsOf(int(state.range(0)));
+    const LTStockParams params;
+    const std::shared_ptr<LTStockMO> last = bars.back();
+    const double base = last->closePrice;
+    int tick = 0;
+    for (auto _ : state) {
+        last->closePrice = base + 0.00001 * (tick++ & 15);
+        last->highestPrice = std::max(last->highestPrice, last->closePrice);
+        LTStockMO::calculateLastObjValue(last, bars, params);
+        benchmark::ClobberMemory();
+    }
+}
+
+// Repetitions, and the fastest of them in the ratios, keep the ratios steady on a busy machine.
+void repeated(benchmark::internal::Benchmark* b)
+{
+    b->Repetitions(5)->DisplayAggregatesOnly(true)->ComputeStatistics("min", [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+    });
+}
+BENCHMARK(BM_CloseSumBaseline)->Arg(100000)->Unit(benchmark::kMicrosecond)->Apply(repeated);
+BENCHMARK(BM_FullPass)->Arg(100000)->Unit(benchmark::kMillisecond)->Apply(repeated);
+BENCHMARK(BM_LastBarUpdate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Apply(repeated);
+
+// Keeps the fastest real time per iteration of every benchmark, for the ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ns;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")
+                ns[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime() * unitToNs(r.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+private:
+    static double unitToNs(benchmark::TimeUnit u)
+    {
+        switch (u) {
+        case benchmark::kMillisecond: return 1e6;
+        case benchmark::kMicrosecond: return 1e3;
+        case benchmark::kSecond: return 1e9;
+        default: return 1;
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto& t = reporter.ns;
+    const double base = t["BM_CloseSumBaseline/100000"], full = t["BM_FullPass/100000"];
+    const double small = t["BM_LastBarUpdate/1000"], large = t["BM_LastBarUpdate/100000"];
+    if (base > 0 && full > 0)
+        std::printf("full pass / plain close loop (100,000 bars): %.1f  (goal <= 100)\n", full / base);
+    if (small > 0 && large > 0)
+        std::printf("last-bar update 100,000 / 1,000 bars: %.2f  (goal: about 1)\n", large / small);
+    if (large > 0 && full > 0)
+        std::printf("last-bar update / full pass (100,000 bars): %.6f  (goal < 0.001)\n", large / full);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "chart/kline/LTBaseLineLayer.h"
+#include "chart/kline/LTStockMO.h"
+
+#include <QPainterPath>
+
+// The close-price line of the price pane: a smooth curve through the closes (leaving and reaching
+// each point level, bending halfway between slots) over a translucent area down to the plot's bottom.
+class LTCloseLineLayer final : public LTBaseLineLayer {
+public:
+    void setFrame(const QRectF& frame) override;
+    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+
+    LTStockMOList list;  // the visible bars of the last drawing
+    QPainterPath aPath;
+    std::shared_ptr<CAShapeLayer> layer;      // the line
+    std::shared_ptr<CAShapeLayer> filllayer;  // the area under it
+
+private:
+    static std::shared_ptr<CAShapeLayer> createLineLayer();
+    static std::shared_ptr<CAShapeLayer> createFillLayer();
+};
