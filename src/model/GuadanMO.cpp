@@ -2,7 +2,7 @@
 
 #include "foundation/Decimal.h"
 #include "model/LTDecimalText.h"
-#include "model/LTModelTime.h"
+#include "foundation/NSDate_LT.h"
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "model/QuotationMO.h"
@@ -15,7 +15,7 @@ QString orderTimeText(const QString& t)
 {
     const QString pattern = QStringLiteral("dd/MM/yyyy HH:mm");
     const qint64 n = LTModelValue::int64(QVariant(t));
-    return LTModelTime::formatSeconds(t.size() < 12 ? n : n / 1000, pattern);
+    return NSDate_LT::timeInterval(double(t.size() < 12 ? n : n / 1000), pattern);
 }
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "foundation/Decimal.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTDecimalText.h"
-#include "model/LTModelTime.h"
+#include "foundation/NSDate_LT.h"
 #include "model/LTPublicData.h"
 #include "model/LTUtils.h"
 #include "model/ProductCodeMO.h"
@@ -95,7 +95,7 @@ QString HoldMO::copyIconTip() const
 QString HoldMO::createTime_fmt() const
 {
     if (createTime.trimmed().isEmpty()) return text("-");
-    return LTModelTime::format(createTime.toDouble() / 1000.0, text("dd/MM/yyyy HH:mm:ss"));
+    return NSDate_LT::timeInterval(NSDate_LT::lt_seconds(createTime.toDouble() / 1000.0), text("dd/MM/yyyy HH:mm:ss"));
 }
 
 QString HoldMO::deferred_ftm() const

@@ -1,7 +1,7 @@
 #include "model/ProductCodeMO.h"
 
 #include "foundation/Decimal.h"
-#include "model/LTModelTime.h"
+#include "foundation/NSDate_LT.h"
 #include "model/LTPublicData.h"
 #include "model/QuotationMO.h"
 #include "platform/Clock.h"
@@ -91,11 +91,11 @@ QString ProductCodeMO::closeOpenTimeStr() const
 {
     const qint64 now = Clock::nowMs();
     if (close_startTime <= double(now) && double(now) <= close_endTime)
-        return LTModelTime::formatSeconds(qint64(close_endTime / 1000.0), kTimePattern);
+        return NSDate_LT::timeInterval(double(qint64(close_endTime / 1000.0)), kTimePattern);
     for (const QVariant& interval : closeTimes) {
         const qint64 start = bound(interval, "start");
         const qint64 end = bound(interval, "end");
-        if (start <= now && now <= end) return LTModelTime::formatSeconds(end / 1000, kTimePattern);
+        if (start <= now && now <= end) return NSDate_LT::timeInterval(double(end / 1000), kTimePattern);
         if (start > now) break;
     }
     return QStringLiteral(" ");
@@ -107,8 +107,8 @@ QString ProductCodeMO::tradeTimeStr() const
     sessions.reserve(times.size());
     for (const QVariant& session : times) {
         const QString hm = QStringLiteral("HH:mm");
-        sessions.append(LTModelTime::formatSeconds(bound(session, "startTime") / 1000, hm) + u'~'
-                        + LTModelTime::formatSeconds(bound(session, "endTime") / 1000, hm));
+        sessions.append(NSDate_LT::timeInterval(double(bound(session, "startTime") / 1000), hm) + u'~'
+                        + NSDate_LT::timeInterval(double(bound(session, "endTime") / 1000), hm));
     }
     return sessions.join(u',');
 }

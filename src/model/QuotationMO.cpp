@@ -2,7 +2,7 @@
 
 #include "foundation/NSDictionary_SafeObject.h"
 #include "foundation/WQLanguage.h"
-#include "model/LTModelTime.h"
+#include "foundation/NSDate_LT.h"
 #include "model/LTPublicData.h"
 #include "model/LTUtils.h"
 #include "model/QuotationSimpleMO.h"
@@ -91,7 +91,7 @@ QString QuotationMO::time_fmt() const
 {
     const bool chinese = WQLanguage::curLanguage().startsWith(u"zh");
     const QString pattern = chinese ? QStringLiteral("yyyy/MM/dd HH:mm:ss") : QStringLiteral("dd/MM/yyyy HH:mm:ss");
-    return LTModelTime::format(updatetime.toDouble(), pattern);
+    return NSDate_LT::timeInterval(NSDate_LT::lt_seconds(updatetime.toDouble()), pattern);
 }
 
 QString QuotationMO::change_fmt() const
@@ -110,14 +110,14 @@ QString QuotationMO::showPrice() const { return LTPublicData::sharedData().buyLi
 
 QString QuotationMO::startEndTime_fmt() const
 {
-    return LTModelTime::format(startTime / 1000.0, QStringLiteral("HH:mm")) + u'-'
-        + LTModelTime::format(endTime / 1000.0, QStringLiteral("HH:mm"));
+    return NSDate_LT::timeInterval(NSDate_LT::lt_seconds(startTime / 1000.0), QStringLiteral("HH:mm")) + u'-'
+        + NSDate_LT::timeInterval(NSDate_LT::lt_seconds(endTime / 1000.0), QStringLiteral("HH:mm"));
 }
 
 QString QuotationMO::tradingTime_fmt() const
 {
-    return LTModelTime::format(startTime, QStringLiteral("HH:mm")) + u'-'
-        + LTModelTime::format(endTime, QStringLiteral("HH:mm"));
+    return NSDate_LT::timeInterval(NSDate_LT::lt_seconds(startTime), QStringLiteral("HH:mm")) + u'-'
+        + NSDate_LT::timeInterval(NSDate_LT::lt_seconds(endTime), QStringLiteral("HH:mm"));
 }
 
 QString QuotationMO::multiply_fmt() const
