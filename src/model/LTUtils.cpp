@@ -1,5 +1,8 @@
 #include "model/LTUtils.h"
 
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/Decimal.h"
+
 #include "foundation/NSString_LTABStr.h"
 #include "platform/DeviceIdentity.h"
 
@@ -177,3 +180,15 @@ bool LTUtils::advertisingTrackingEnabled() { return false; }
 
 QString appVersionString() { return QStringLiteral(QV_APP_VERSION); }
 QString appBuildNumber() { return QStringLiteral(QV_BUILD_NUMBER); }
+
+QColor LTUtils::colorWithPriceF(double value)
+{
+    auto& theme = DayNightThemeManager::sharedData();
+    return value > 0 ? theme.Green_Title() : theme.Red_Title();
+}
+
+QColor LTUtils::colorWithPrice(const QString& value)
+{
+    auto& theme = DayNightThemeManager::sharedData();
+    return Decimal::fromString(value.trimmed()).compare(Decimal()) == 1 ? theme.Green_Title() : theme.Red_Title();
+}

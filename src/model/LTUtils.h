@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QString>
 #include <QStringView>
 
@@ -28,6 +29,10 @@ public:
     static QString fmtToDollarPriceWithStr(const QString& text);
     // Whether the time in milliseconds falls on a whole minute.
     static bool timeIsWholeMinute(double ms);
+
+    // The theme's rise colour for a value above 0, else its fall colour.
+    static QColor colorWithPriceF(double value);
+    static QColor colorWithPrice(const QString& value);
 
     // The device id sent to the servers: stable per machine.
     static QString idfa();

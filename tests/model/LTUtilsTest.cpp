@@ -1,4 +1,5 @@
 #include "model/LTUtils.h"
+#include "foundation/DayNightThemeManager.h"
 
 #include "foundation/QtPrinters.h"
 
@@ -111,4 +112,14 @@ TEST(LTUtils, IdentityIsStableAndVersionComesFromTheBuild)
     EXPECT_FALSE(LTUtils::systemVersion().isEmpty());
     EXPECT_EQ(appVersionString(), QStringLiteral(QV_APP_VERSION));
     EXPECT_EQ(appBuildNumber(), QStringLiteral(QV_BUILD_NUMBER));
+}
+
+TEST(LTUtilsColour, PositiveValuesTakeTheRiseColourOthersTheFall)
+{
+    auto& theme = DayNightThemeManager::sharedData();
+    EXPECT_EQ(LTUtils::colorWithPriceF(0.01), theme.Green_Title());
+    EXPECT_EQ(LTUtils::colorWithPriceF(0), theme.Red_Title());
+    EXPECT_EQ(LTUtils::colorWithPrice("2.5"), theme.Green_Title());
+    EXPECT_EQ(LTUtils::colorWithPrice("-0.0001"), theme.Red_Title());
+    EXPECT_EQ(LTUtils::colorWithPrice("abc"), theme.Red_Title());
 }
