@@ -1,0 +1,16 @@
+#include "ui/LTBaseControl.h"
+
+#include "foundation/NSView_SaveImg.h"
+#include "platform/NotificationCenter.h"
+
+LTBaseControl::LTBaseControl(QWidget* parent) : QWidget(parent) {}
+LTBaseControl::~LTBaseControl() { NotificationCenter::defaultCenter().removeObserver(this); }
+
+LTBaseControl* LTBaseControl::subBase() { return new LTBaseControl; }
+
+LTBaseControl* LTBaseControl::subBase(const QColor& color)
+{
+    LTBaseControl* v = subBase();
+    NSView_SaveImg::setLt_bgColor(v, color);
+    return v;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// Keeps a widget's frame following its parent's size (the platform's autoresizing): pinned to all
+// four edges, or growing and shrinking by the parent's change in width and height. Owned by the widget.
+class LTFollowParent final : public QObject {
+public:
+    enum Mode { Pinned, Grow };
+    LTFollowParent(QWidget* child, Mode mode);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void attach(QWidget* parent);
+    QPointer<QWidget> m_child;
+    QPointer<QWidget> m_parent;
+    Mode m_mode;
+};
