@@ -458,7 +458,8 @@ void LTAttributedString::draw(QPainter& painter, const QRectF& rect, const LTTex
 {
     if (isEmpty()) return;
     auto doc = toTextDocument(options);
-    doc->setTextWidth(options.wrap ? rect.width() : -1);
+    // Without wrapping the lines still align within the rectangle's width.
+    doc->setTextWidth(rect.width());
     painter.save();
     painter.translate(rect.topLeft());
     QAbstractTextDocumentLayout::PaintContext ctx;

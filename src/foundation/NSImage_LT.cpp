@@ -86,13 +86,17 @@ QImage stretchMiddle(const QImage& image)
 
 QString safeDownloadName(const QString& fileName)
 {
-    QString name;
+    QString kept;
     for (QChar c : fileName)
         if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'.' || c == u'-')
-            name += c;
-    while (name.startsWith(u'.')) name.remove(0, 1);
-    if (name.isEmpty()) name = QStringLiteral("image");
-    return name.left(200);
+            kept += c;
+    const qsizetype dot = kept.lastIndexOf(u'.');
+    const QString ext = dot >= 0 ? kept.mid(dot + 1) : QString();
+    QString base = dot >= 0 && !ext.isEmpty() ? kept.left(dot) : kept;
+    // No hidden files and no "." or "..": leading dots go.
+    while (base.startsWith(u'.')) base.remove(0, 1);
+    if (base.isEmpty()) base = QStringLiteral("image");
+    return (ext.isEmpty() ? base : base + u'.' + ext).left(200);
 }
 
 QString lt_saveImageWithFileName(const QImage& image, const QString& fileName)

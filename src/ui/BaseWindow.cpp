@@ -65,6 +65,27 @@ protected:
 private:
     Qt::Corner m_corner;
 };
+
+// A hairline around the window, so a frameless window stands apart from what lies behind it.
+class WindowOutline final : public QWidget {
+public:
+    explicit WindowOutline(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(DayNightThemeManager::sharedData().Line_BG(), 1));
+        p.setBrush(Qt::NoBrush);
+        const double r = BaseWindow::kContentRadius;
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r - 0.5, r - 0.5);
+    }
+};
 } // namespace
 
 BaseWindow::BaseWindow(const QRectF& contentRect) : QWidget(nullptr) { construct(contentRect, false); }
@@ -112,6 +133,7 @@ void BaseWindow::createSubViews()
     titleBar->closeAction = [self] { if (self) self->closeAction(); };
     for (Qt::Corner c : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
         m_corners << new CornerEraser(m_contentView, c);
+    m_outline = new WindowOutline(m_contentView);
     reloadContentView();
     leftTileConfig();
 }
@@ -122,6 +144,8 @@ void BaseWindow::reloadContentView()
     setFrame(titleBar, QRectF(0, 0, width(), titleBarH));
     setFrame(continerView, QRectF(0, titleBarH, width(), height() - titleBarH));
     for (QWidget* c : m_corners) static_cast<CornerEraser*>(c)->place();
+    m_outline->setGeometry(m_contentView->rect());
+    m_outline->raise();
 }
 
 void BaseWindow::resizeEvent(QResizeEvent* event)

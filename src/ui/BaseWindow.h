@@ -106,6 +106,7 @@ private:
 
     QWidget* m_contentView = nullptr;
     QList<QWidget*> m_corners;
+    QWidget* m_outline = nullptr;
     QPointer<LTPushButton> m_maskBG;
     QPointer<QWidget> m_parentWindow;
     bool m_canMove = true;

@@ -10,6 +10,7 @@
 // It belongs to its owner (a child object), runs step(progress) about 60 times a second with
 // progress eased from 0 to 1, calls done once at the end and deletes itself. Deleting it stops it.
 class LTAnimation final : public QObject {
+    Q_OBJECT
 public:
     LTAnimation(QObject* owner, double seconds, QEasingCurve::Type easing, std::function<void(double)> step,
                 std::function<void()> done = {});

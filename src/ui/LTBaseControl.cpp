@@ -6,7 +6,12 @@
 LTBaseControl::LTBaseControl(QWidget* parent) : QWidget(parent) {}
 LTBaseControl::~LTBaseControl() { NotificationCenter::defaultCenter().removeObserver(this); }
 
-LTBaseControl* LTBaseControl::subBase() { return new LTBaseControl; }
+LTBaseControl* LTBaseControl::subBase()
+{
+    auto* v = new LTBaseControl;
+    NSView_SaveImg::setFrame(v, QRectF());
+    return v;
+}
 
 LTBaseControl* LTBaseControl::subBase(const QColor& color)
 {

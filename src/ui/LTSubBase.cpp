@@ -6,7 +6,12 @@
 LTSubBase::LTSubBase(QWidget* parent) : QWidget(parent) {}
 LTSubBase::~LTSubBase() { NotificationCenter::defaultCenter().removeObserver(this); }
 
-LTSubBase* LTSubBase::subBase() { return new LTSubBase; }
+LTSubBase* LTSubBase::subBase()
+{
+    auto* v = new LTSubBase;
+    NSView_SaveImg::setFrame(v, QRectF());
+    return v;
+}
 
 LTSubBase* LTSubBase::subBase(const QColor& color)
 {

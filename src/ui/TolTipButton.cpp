@@ -80,7 +80,8 @@ void TolTipButton::applyImage(const QString& name, const QImage& object)
 {
     const quint64 generation = ++m_imageGeneration;
     if (NSString_LTABStr::lt_notemptyString(name)) {
-        if (NSString_LTABStr::is_URL(name)) {
+        // is_URL knows no five-digit ports; any http or https address is one too.
+        if (NSString_LTABStr::is_URL(name) || LTImageCache::isLoadableAddress(name)) {
             // A download that finishes after the pointer moved on must not put back an old state's image.
             LTImageCache::shared().load(name, this, [this, generation](const QImage& img) {
                 if (generation == m_imageGeneration && !img.isNull()) setImage(img);

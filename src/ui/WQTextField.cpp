@@ -113,6 +113,9 @@ void WQTextField::setTextColor(const QColor& color)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Text, color);
+    QColor placeholder = color;
+    placeholder.setAlphaF(0.45f);
+    pal.setColor(QPalette::PlaceholderText, placeholder);
     setPalette(pal);
 }
 
