@@ -44,6 +44,22 @@ void WQLabel::configure()
     setFocusPolicy(Qt::NoFocus);
     m_color = palette().color(QPalette::WindowText);
     customCell.font = font();
+    m_metrics.emplace(font());
+}
+
+bool WQLabel::isSingleLine(const QString& text) const
+{
+    // Texts of one line that leave room are the common case (prices, codes): no line layout needed.
+    for (QChar c : text)
+        if (c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029)) return false;
+    return m_metrics->horizontalAdvance(text) <= width() - 1;
+}
+
+double WQLabel::textHeight(const QString& text) const
+{
+    if (text.isEmpty()) return 0;
+    if (isSingleLine(text)) return std::ceil(m_metrics->lineSpacing());
+    return NSString_LTABStr::lt_boundingH(text, width(), font());
 }
 
 void WQLabel::invalidate()
@@ -62,7 +78,7 @@ void WQLabel::setText(const QString& t)
         if (m_fit.errorStatus && t.size() > m_fit.lastStr.size()) shown = m_fit.lastStr;
     } else {
         ++m_measureCount;
-        const double h = NSString_LTABStr::lt_boundingH(shown, width(), font()) + 2;
+        const double h = textHeight(shown) + 2;
         NSView_SaveImg::setLt_h(this, h > minH ? h + 3 : minH);
     }
     if (shown == m_text && m_layoutValid) return;
@@ -118,6 +134,7 @@ void WQLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
         customCell.font = font();
+        m_metrics.emplace(font());
         invalidate();
     }
     QWidget::changeEvent(event);
@@ -144,7 +161,12 @@ void WQLabel::paintEvent(QPaintEvent*)
         m_attributed->draw(p, r, o);
         return;
     }
-    if (!m_layoutValid) {
+    if (!m_layoutValid && isSingleLine(m_text)) {
+        m_drawRect = customCell.adjustedFrameToVerticallyCenterText(bounds, QSizeF(0, std::ceil(m_metrics->lineSpacing()) + 2));
+        m_singleLine = true;
+        m_layoutValid = true;
+    } else if (!m_layoutValid) {
+        m_singleLine = false;
         m_drawRect = customCell.adjustedFrameToVerticallyCenterText(bounds, customCell.drawingTextSize(m_text, font(), width()));
         QTextOption option(horizontal(m_alignment));
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -158,6 +180,10 @@ void WQLabel::paintEvent(QPaintEvent*)
     p.setFont(font());
     p.setPen(m_color);
     p.setClipRect(bounds);
+    if (m_singleLine) {
+        p.drawText(m_drawRect, int(horizontal(m_alignment) | Qt::AlignTop | Qt::TextSingleLine), m_text);
+        return;
+    }
     p.drawStaticText(m_drawRect.topLeft(), m_static);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/VerticalTextFieldCell.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QStaticText>
 #include <QWidget>
@@ -72,6 +73,8 @@ protected:
 private:
     void configure();
     void invalidate();
+    bool isSingleLine(const QString& text) const;
+    double textHeight(const QString& text) const;
 
     QString m_text;
     std::optional<LTAttributedString> m_attributed;
@@ -86,4 +89,6 @@ private:
     QStaticText m_static;
     QRectF m_drawRect;
     bool m_layoutValid = false;
+    bool m_singleLine = false;
+    std::optional<QFontMetricsF> m_metrics;
 };
