@@ -10,31 +10,51 @@ LTFollowParent::LTFollowParent(QWidget* child, Mode mode) : QObject(child), m_ch
 {
     child->installEventFilter(this);
     attach(child->parentWidget());
-    if (m_mode == Pinned && m_parent) NSView_SaveImg::setFrame(child, QRectF(0, 0, m_parent->width(), m_parent->height()));
 }
 
 void LTFollowParent::attach(QWidget* parent)
 {
     if (m_parent) m_parent->removeEventFilter(this);
     m_parent = parent;
-    if (m_parent) m_parent->installEventFilter(this);
+    if (!m_parent) return;
+    m_parent->installEventFilter(this);
+    if (m_mode == Pinned) apply();
+    else rememberMargins();
+}
+
+void LTFollowParent::rememberMargins()
+{
+    if (!m_parent || !m_child) return;
+    const QRectF f = NSView_SaveImg::frame(m_child);
+    m_rightMargin = m_parent->width() - f.right();
+    m_bottomMargin = m_parent->height() - f.bottom();
+}
+
+void LTFollowParent::apply()
+{
+    if (!m_parent || !m_child) return;
+    m_applying = true;
+    if (m_mode == Pinned) {
+        NSView_SaveImg::setFrame(m_child, QRectF(0, 0, m_parent->width(), m_parent->height()));
+    } else {
+        // Width and height follow the parent: the distances to its right and bottom edges stay.
+        QRectF f = NSView_SaveImg::frame(m_child);
+        f.setWidth(std::max(0.0, m_parent->width() - m_rightMargin - f.x()));
+        f.setHeight(std::max(0.0, m_parent->height() - m_bottomMargin - f.y()));
+        NSView_SaveImg::setFrame(m_child, f);
+    }
+    m_applying = false;
 }
 
 bool LTFollowParent::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_child && event->type() == QEvent::ParentChange) {
-        attach(m_child->parentWidget());
-        if (m_mode == Pinned && m_parent) NSView_SaveImg::setFrame(m_child, QRectF(0, 0, m_parent->width(), m_parent->height()));
-    } else if (watched == m_parent && event->type() == QEvent::Resize && m_child) {
-        auto* e = static_cast<QResizeEvent*>(event);
-        if (m_mode == Pinned) {
-            NSView_SaveImg::setFrame(m_child, QRectF(0, 0, e->size().width(), e->size().height()));
-        } else if (e->oldSize().isValid()) {
-            QRectF f = NSView_SaveImg::frame(m_child);
-            f.setWidth(f.width() + e->size().width() - e->oldSize().width());
-            f.setHeight(f.height() + e->size().height() - e->oldSize().height());
-            NSView_SaveImg::setFrame(m_child, f);
-        }
+    if (watched == m_child) {
+        if (event->type() == QEvent::ParentChange) attach(m_child->parentWidget());
+        // The owner placed the view itself: follow from where it is now.
+        else if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && m_mode == Grow && !m_applying)
+            rememberMargins();
+    } else if (watched == m_parent && event->type() == QEvent::Resize) {
+        apply();
     }
     return false;
 }

@@ -16,7 +16,12 @@ protected:
 
 private:
     void attach(QWidget* parent);
+    void rememberMargins();
+    void apply();
     QPointer<QWidget> m_child;
     QPointer<QWidget> m_parent;
     Mode m_mode;
+    double m_rightMargin = 0;
+    double m_bottomMargin = 0;
+    bool m_applying = false;
 };
