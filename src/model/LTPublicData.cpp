@@ -4,6 +4,13 @@
 #include "model/ProductInfoMO.h"
 #include "model/QuotationMO.h"
 #include "model/ZeroSpreadMo.h"
+#include "net/NetInfoManager.h"
+#include "ui/BaseWindow.h"
+#include "ui/LTBaseView.h"
+
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QWindow>
 
 LTPublicData& LTPublicData::sharedData()
 {
@@ -11,7 +18,11 @@ LTPublicData& LTPublicData::sharedData()
     return *hub;
 }
 
-LTPublicData::LTPublicData() = default;
+LTPublicData::LTPublicData()
+{
+    netInfo = new NetInfoManager(this);
+    followActivation();
+}
 LTPublicData::~LTPublicData() = default;
 
 void LTPublicData::setProducts(const QList<std::shared_ptr<QuotationMO>>& list) { products = list; }
@@ -40,3 +51,104 @@ void LTPublicData::setCloseOnly(bool closeOnly, const QString& code) { closeOnly
 bool LTPublicData::closeOnly_code(const QString& code) const { return closeOnlyDict.value(code, false); }
 
 void LTPublicData::setZeroSpread(std::shared_ptr<ZeroSpreadMo> mo) { zeroSpread = std::move(mo); }
+
+// ---- window registry and network state
+
+bool LTPublicData::isRegistered(const QWidget* window) const
+{
+    if (!window) return false;
+    for (const auto& w : winArr)
+        if (w == window) return true;
+    return false;
+}
+
+void LTPublicData::removeWin(QWidget* window)
+{
+    if (winArr.isEmpty() || !window) return;
+    winArr.removeIf([window](const QPointer<BaseWindow>& w) { return !w || w == window; });
+}
+
+QWidget* LTPublicData::lastWindow() const
+{
+    for (auto it = winArr.crbegin(); it != winArr.crend(); ++it)
+        if (*it) return it->data();
+    return keyWindow.data();
+}
+
+QWidget* LTPublicData::frontWin() const
+{
+    if (keyWindow && m_keyWin == keyWindow) return keyWindow.data();
+    bool any = false;
+    for (const auto& w : winArr) {
+        if (!w) continue;
+        any = true;
+        if (m_keyWin == w) return w.data();
+    }
+    if (any) return lastWindow();
+    return keyWindow.data();
+}
+
+QWidget* LTPublicData::frontWinView() const { return contentViewOf(frontWin()); }
+
+QWidget* LTPublicData::frontWinContinerView() const
+{
+    QWidget* front = frontWin();
+    if (auto* base = qobject_cast<BaseWindow*>(front)) return base->continerView;
+    return contentViewOf(front);
+}
+
+BaseWindow* LTPublicData::windowWithClass(const QString& className) const
+{
+    for (const auto& w : winArr)
+        if (w && QLatin1String(w->metaObject()->className()) == className) return w.data();
+    return nullptr;
+}
+
+BaseWindow* LTPublicData::windowWithStringTag(const QString& stringTag) const
+{
+    for (const auto& w : winArr)
+        if (w && !w->stringTag.isNull() && w->stringTag == stringTag) return w.data();
+    return nullptr;
+}
+
+QWidget* LTPublicData::contentViewOf(QWidget* window)
+{
+    if (!window) return nullptr;
+    if (auto* base = qobject_cast<BaseWindow*>(window)) return base->contentView();
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->centralWidget()) return main->centralWidget();
+    return window;
+}
+
+void LTPublicData::makeKeyWindow(QWidget* window) { m_keyWin = window; }
+
+void LTPublicData::resignKeyWindow(QWidget* window)
+{
+    if (window && m_keyWin == window) m_keyWin = nullptr;
+}
+
+QWidget* LTPublicData::currentKeyWindow() const { return m_keyWin.data(); }
+
+bool LTPublicData::isKeyWindow(const QWidget* window) const
+{
+    if (!m_keyWin) return true;
+    return window && m_keyWin == window;
+}
+
+void LTPublicData::followActivation()
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app) return;
+    // A window the user activates becomes key, when it is the main window or a shown secondary one.
+    connect(app, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (!focus) return;
+        if (keyWindow && keyWindow->windowHandle() == focus) {
+            m_keyWin = keyWindow;
+            return;
+        }
+        for (const auto& w : winArr)
+            if (w && w->windowHandle() == focus) {
+                m_keyWin = w.data();
+                return;
+            }
+    });
+}

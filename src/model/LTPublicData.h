@@ -2,12 +2,16 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
+class BaseWindow;
+class NetInfoManager;
 class ProductCodeMO;
 class ProductInfoMO;
+class QWidget;
 class QuotationMO;
 class ZeroSpreadMo;
 
@@ -49,7 +53,52 @@ public:
 
     void setZeroSpread(std::shared_ptr<ZeroSpreadMo> mo);
 
+    // ---- window registry and network state
+    // The shown secondary windows, oldest first; a window shown twice without hiding is here twice.
+    // Entries are weak: a window that only the registry holds is released by BaseWindow when it hides.
+    QList<QPointer<BaseWindow>> winArr;
+    // The client's main window, stored by the main window's controller at start-up.
+    QPointer<QWidget> keyWindow;
+    // Main content of the main window: 0 trading view, 1 quick trading, 2 strategy page.
+    uint mainTabType = 0;
+    // The reachability monitor, kept for the whole run.
+    NetInfoManager* netInfo = nullptr;
+    // The tag of the profile-questionnaire prompt shown last; null until set.
+    QString AYPreWin_StringTag;
+
+    // Removes every entry of the window (nothing when it is not registered).
+    void removeWin(QWidget* window);
+    // The last registered window; the main window when none is registered.
+    QWidget* lastWindow() const;
+    // The main window when it is key; else the first registered window that is key; else the last
+    // registered one; else the main window.
+    QWidget* frontWin() const;
+    // The content view of frontWin; null when there is no such window.
+    QWidget* frontWinView() const;
+    // The container view of frontWin when it is a BaseWindow, else its content view.
+    QWidget* frontWinContinerView() const;
+    // The first registered window whose class name (or, for a window without a class of its own,
+    // whose object name) equals the text; null when none.
+    BaseWindow* windowWithClass(const QString& className) const;
+    BaseWindow* windowWithStringTag(const QString& stringTag) const;
+    // The view windows of the client put their content in: a BaseWindow's content view, a main
+    // window's central widget, else the window itself.
+    static QWidget* contentViewOf(QWidget* window);
+
+    // The logical key window: set by the client when it makes a window key and when the user
+    // activates one of its windows, so it does not depend on what the window manager reports.
+    void makeKeyWindow(QWidget* window);
+    // Clears the key window when it is this one.
+    void resignKeyWindow(QWidget* window);
+    QWidget* currentKeyWindow() const;
+    // Whether the window is key; every window counts as key while the client has no key window.
+    bool isKeyWindow(const QWidget* window) const;
+
 private:
     LTPublicData();
+    bool isRegistered(const QWidget* window) const;
+    void followActivation();
+    QPointer<QWidget> m_keyWin;
+
     ~LTPublicData() override;
 };

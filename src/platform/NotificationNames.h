@@ -8,3 +8,9 @@
 // Theme and language
 NFCK(NFCK_ThemeChage)
 NFCK(NFCK_MeLanguageChange)
+
+// Session
+NFCK(NFCK_Logout)
+
+// Network
+NFCK(NFCK_NetWorkChange)

@@ -1,0 +1,482 @@
+#include "ui/BaseWindow.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSButton_LTInit.h"
+#include "foundation/NSView_SaveImg.h"
+#include "foundation/NSView_SaveImg_MouseTip.h"
+#include "model/LTPublicData.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "ui/LTBaseView.h"
+#include "ui/LTFollowParent.h"
+#include "ui/LTPushButton.h"
+#include "ui/WindowTitltBar.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+using namespace NSView_SaveImg;
+
+namespace {
+// Clears the window outside a rounded corner. The window is translucent, so erasing these pixels
+// rounds it without clipping its content through an effect on every repaint.
+class CornerEraser final : public QWidget {
+public:
+    CornerEraser(QWidget* parent, Qt::Corner corner) : QWidget(parent), m_corner(corner)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+        resize(int(BaseWindow::kContentRadius), int(BaseWindow::kContentRadius));
+    }
+    void place()
+    {
+        const int r = int(BaseWindow::kContentRadius);
+        const int w = parentWidget()->width(), h = parentWidget()->height();
+        const int x = (m_corner == Qt::TopRightCorner || m_corner == Qt::BottomRightCorner) ? w - r : 0;
+        const int y = (m_corner == Qt::BottomLeftCorner || m_corner == Qt::BottomRightCorner) ? h - r : 0;
+        setGeometry(x, y, r, r);
+        raise();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const double r = BaseWindow::kContentRadius;
+        // The outside of a quarter circle whose centre is the corner of this square nearest the window's middle.
+        const QPointF centre((m_corner == Qt::TopLeftCorner || m_corner == Qt::BottomLeftCorner) ? r : 0,
+                             (m_corner == Qt::TopLeftCorner || m_corner == Qt::TopRightCorner) ? r : 0);
+        QPainterPath square;
+        square.addRect(rect());
+        QPainterPath circle;
+        circle.addEllipse(centre, r, r);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillPath(square.subtracted(circle), Qt::black);
+    }
+
+private:
+    Qt::Corner m_corner;
+};
+
+// A hairline around the window, so a frameless window stands apart from what lies behind it.
+class WindowOutline final : public QWidget {
+public:
+    explicit WindowOutline(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(DayNightThemeManager::sharedData().Line_BG(), 1));
+        p.setBrush(Qt::NoBrush);
+        const double r = BaseWindow::kContentRadius;
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r - 0.5, r - 0.5);
+    }
+};
+} // namespace
+
+BaseWindow::BaseWindow(const QRectF& contentRect) : QWidget(nullptr) { construct(contentRect, false); }
+
+BaseWindow::BaseWindow(const QRectF& contentRect, Resizable) : QWidget(nullptr) { construct(contentRect, true); }
+
+void BaseWindow::construct(const QRectF& contentRect, bool resizable)
+{
+    m_resizable = resizable;
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    resize(int(std::lround(contentRect.width())), int(std::lround(contentRect.height())));
+    initDatas();
+    createSubViews();
+    setCanMove(true);
+    auto& nc = NotificationCenter::defaultCenter();
+    QPointer<BaseWindow> self(this);
+    nc.addObserver(this, NFCK_Logout, [self](const Notification&) { if (self) self->hideAction(); });
+    if (!resizable) nc.addObserver(this, NFCK_MeLanguageChange, [self](const Notification&) { if (self) self->changeLanguage(); });
+}
+
+BaseWindow::~BaseWindow()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+    LTPublicData::sharedData().removeWin(this);
+    removeMaskBG();
+    qDebug().noquote() << QStringLiteral("%1 dealloc").arg(QLatin1String(metaObject()->className()));
+}
+
+void BaseWindow::initDatas()
+{
+    m_contentView = new QWidget(this);
+    m_contentView->setGeometry(rect());
+    lt_makeLayer(m_contentView);
+    titleBarH = 24.0;
+}
+
+void BaseWindow::createSubViews()
+{
+    const auto& theme = DayNightThemeManager::sharedData();
+    titleBar = new WindowTitltBar(QRectF(0, 0, width(), titleBarH), m_contentView);
+    continerView = new LTBaseView(QRectF(0, titleBarH, width(), height() - titleBarH), m_contentView);
+    setLt_layerColor(continerView, theme.Light_BG());
+    QPointer<BaseWindow> self(this);
+    titleBar->closeAction = [self] { if (self) self->closeAction(); };
+    for (Qt::Corner c : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+        m_corners << new CornerEraser(m_contentView, c);
+    m_outline = new WindowOutline(m_contentView);
+    reloadContentView();
+    leftTileConfig();
+}
+
+void BaseWindow::reloadContentView()
+{
+    m_contentView->setGeometry(rect());
+    setFrame(titleBar, QRectF(0, 0, width(), titleBarH));
+    setFrame(continerView, QRectF(0, titleBarH, width(), height() - titleBarH));
+    for (QWidget* c : m_corners) static_cast<CornerEraser*>(c)->place();
+    m_outline->setGeometry(m_contentView->rect());
+    m_outline->raise();
+}
+
+void BaseWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    reloadContentView();
+}
+
+// ---- title
+
+void BaseWindow::setWinTitle(const QString& title)
+{
+    winTitle = title;
+    titleBar->setTitle(title);
+}
+
+void BaseWindow::setCenterTitle(const QString& title)
+{
+    centerTitle = title;
+    titleBar->setCenterTitle(title);
+}
+
+void BaseWindow::leftTileConfig()
+{
+    changeTitleBarH(24);
+    titleBar->leftTileConfig();
+    setLt_layerColor(continerView, DayNightThemeManager::sharedData().White_MainBG3());
+}
+
+void BaseWindow::centerTitleConfig()
+{
+    changeTitleBarH(24);
+    titleBar->centerTitleConfig();
+    setLt_layerColor(continerView, DayNightThemeManager::sharedData().White_MainBG3());
+}
+
+void BaseWindow::showSimpleType()
+{
+    changeTitleBarH(24);
+    setCenterTitle(centerTitle.isNull() ? winTitle : centerTitle);
+}
+
+void BaseWindow::emptyTitleConfig()
+{
+    titleBar->hide();
+    changeTitleBarH(0);
+}
+
+void BaseWindow::changeTitleBarH(double height)
+{
+    titleBarH = height;
+    titleBar->changeTitleBarH(height);
+    contentH = this->height() - height;
+    reloadContentView();
+}
+
+void BaseWindow::changeTitleBarH32() { changeTitleBarH(24); }
+
+void BaseWindow::changeWinBarBgColor(const QColor& color) { setLt_bgColor(titleBar, color); }
+
+void BaseWindow::changeWindowH(double height) { changeWindowH(height, width()); }
+
+void BaseWindow::changeWindowH(double height, double width)
+{
+    resize(int(std::lround(width)), int(std::lround(height)));
+    contentH = height - titleBarH;
+    reloadContentView();
+}
+
+// ---- hooks
+
+void BaseWindow::closeAction() { hideAction(); }
+
+void BaseWindow::changeThemeColor()
+{
+    setLt_bgColor(m_contentView, DayNightThemeManager::sharedData().White_MainBG3());
+    config_maskBGColor();
+    titleBar->changeThemeColor();
+}
+
+// ---- mask
+
+void BaseWindow::addMaskBG()
+{
+    if (m_maskBG) return;
+    QWidget* host = LTPublicData::contentViewOf(m_parentWindow);
+    if (!host) return;
+    QPointer<BaseWindow> self(this);
+    LTPushButton* mask = NSButton_LTInit::lt_btnWithTarget(this, [self](QWidget*) { if (self) self->bgAction(); });
+    mask->setParent(host);
+    new LTFollowParent(mask, LTFollowParent::Pinned);
+    mask->raise();
+    mask->show();
+    m_maskBG = mask;
+}
+
+LTPushButton* BaseWindow::maskBG() const { return m_maskBG.data(); }
+
+void BaseWindow::config_maskBGColor()
+{
+    if (m_maskBG) setLt_bgColor(m_maskBG, QColor::fromRgbF(0, 0, 0, 0.5));
+}
+
+void BaseWindow::clear_maskBG()
+{
+    if (m_maskBG) setLt_bgColor(m_maskBG, Qt::transparent);
+}
+
+void BaseWindow::removeMaskBG()
+{
+    if (!m_maskBG) return;
+    LTPushButton* mask = m_maskBG;
+    m_maskBG = nullptr;
+    mask->hide();
+    mask->setParent(nullptr);
+    mask->deleteLater();
+}
+
+// ---- showing and hiding
+
+void BaseWindow::attachTo(QWidget* parentWindow)
+{
+    m_parentWindow = parentWindow && parentWindow != this ? parentWindow : nullptr;
+    if (!windowHandle()) create();
+    if (QWindow* mine = windowHandle()) {
+        QWindow* theirs = m_parentWindow ? m_parentWindow->windowHandle() : nullptr;
+        mine->setTransientParent(theirs);
+    }
+}
+
+void BaseWindow::detach()
+{
+    m_parentWindow = nullptr;
+    if (QWindow* mine = windowHandle()) mine->setTransientParent(nullptr);
+}
+
+void BaseWindow::orderFrontAndMakeKey(QWidget* window)
+{
+    if (!window) return;
+    if (window->isVisible()) {
+        window->raise();
+        window->activateWindow();
+    }
+    LTPublicData::sharedData().makeKeyWindow(window);
+}
+
+void BaseWindow::placeCentredOn(QWidget* reference)
+{
+    if (!reference) {
+        placeOnScreenCentre();
+        return;
+    }
+    const QRect g = reference->frameGeometry();
+    move(g.center() - QPoint(width() / 2, height() / 2));
+}
+
+void BaseWindow::placeOnScreenCentre()
+{
+    QWidget* main = LTPublicData::sharedData().keyWindow;
+    const QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect a = screen->availableGeometry();
+    move(a.center() - QPoint(width() / 2, height() / 2));
+}
+
+void BaseWindow::showAction()
+{
+    hideMouseTip();
+    showType = 0;
+    showing = true;
+    auto& hub = LTPublicData::sharedData();
+    QWidget* main = hub.keyWindow;
+    attachTo(main);
+    show();
+    raise();
+    activateWindow();
+    hub.makeKeyWindow(this);
+    if (QWidget* f = focusWidget()) f->clearFocus();
+    if (QWidget* front = hub.frontWin(); front && front != this) {
+        if (QWidget* f = front->focusWidget()) f->clearFocus();
+        hub.resignKeyWindow(front);
+    }
+    placeOnScreenCentre();
+    hub.makeKeyWindow(this);
+    hub.winArr.append(this);
+    reloadWindowView();
+}
+
+void BaseWindow::showSheetAction()
+{
+    showing = true;
+    showType = 1;
+    auto& hub = LTPublicData::sharedData();
+    if (m_parentWindow) {
+        removeMaskBG();
+        hub.removeWin(this);
+        hub.resignKeyWindow(this);
+        hide();
+        detach();
+    }
+    QWidget* main = hub.keyWindow;
+    attachTo(main);
+    hideMouseTip();
+    addMaskBG();
+    show();
+    if (main) {
+        const QRect g = main->frameGeometry();
+        move(g.center().x() - width() / 2, g.top() + titleBarH);
+    } else {
+        placeOnScreenCentre();
+    }
+    raise();
+    activateWindow();
+    hub.makeKeyWindow(this);
+    hub.winArr.append(this);
+    hideMouseTip();
+    reloadWindowView();
+}
+
+void BaseWindow::showChild(bool withMask)
+{
+    showing = true;
+    showType = 2;
+    hideMouseTip();
+    auto& hub = LTPublicData::sharedData();
+    if (m_parentWindow && withMask) {
+        removeMaskBG();
+        hub.removeWin(this);
+        hub.resignKeyWindow(this);
+        detach();
+        hide();
+    }
+    QWidget* parent = hub.frontWin();
+    if (parent == this) parent = hub.keyWindow;
+    attachTo(parent);
+    if (withMask) {
+        addMaskBG();
+        clear_maskBG();
+    }
+    show();
+    placeCentredOn(parent);
+    raise();
+    activateWindow();
+    hub.makeKeyWindow(this);
+    hub.winArr.append(this);
+    if (QWidget* main = hub.keyWindow; main && main->focusWidget()) main->focusWidget()->clearFocus();
+    if (QWidget* f = focusWidget()) f->clearFocus();
+    hideMouseTip();
+    reloadWindowView();
+}
+
+void BaseWindow::showChildWindow() { showChild(true); }
+void BaseWindow::showChildWindowNoneBG() { showChild(false); }
+
+void BaseWindow::bringLastWindowForward() { orderFrontAndMakeKey(LTPublicData::sharedData().lastWindow()); }
+
+void BaseWindow::finishHide()
+{
+    if (releasedWhenClosed) deleteLater();
+}
+
+void BaseWindow::hideAction()
+{
+    auto& hub = LTPublicData::sharedData();
+    switch (showType) {
+    case 1: removeSheetWindow(); break;
+    case 2: removeChildWindow(); break;
+    default:
+        showing = false;
+        hideMouseTip();
+        hub.resignKeyWindow(this);
+        hide();
+        hub.removeWin(this);
+        bringLastWindowForward();
+        removeMaskBG();
+        finishHide();
+        break;
+    }
+}
+
+void BaseWindow::removeSheetWindow()
+{
+    auto& hub = LTPublicData::sharedData();
+    showing = false;
+    removeMaskBG();
+    hideMouseTip();
+    hub.resignKeyWindow(this);
+    hide();
+    detach();
+    hub.removeWin(this);
+    bringLastWindowForward();
+    finishHide();
+}
+
+void BaseWindow::removeChildWindow()
+{
+    auto& hub = LTPublicData::sharedData();
+    showing = false;
+    removeMaskBG();
+    hideMouseTip();
+    hub.resignKeyWindow(this);
+    detach();
+    hide();
+    hub.removeWin(this);
+    bringLastWindowForward();
+    finishHide();
+}
+
+// ---- desktop events
+
+void BaseWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    QWindow* w = windowHandle();
+    if (!w) return;
+    if (m_resizable) {
+        const QPointF p = event->position();
+        const double m = 5;
+        Qt::Edges edges;
+        if (p.x() < m) edges |= Qt::LeftEdge;
+        if (p.x() > width() - m) edges |= Qt::RightEdge;
+        if (p.y() < m) edges |= Qt::TopEdge;
+        if (p.y() > height() - m) edges |= Qt::BottomEdge;
+        if (edges && w->startSystemResize(edges)) return;
+    }
+    if (m_canMove) w->startSystemMove();
+}
+
+void BaseWindow::closeEvent(QCloseEvent* event)
+{
+    // The desktop's close goes through our own hiding so the registry and the key window stay right.
+    event->ignore();
+    if (showing) closeAction();
+}

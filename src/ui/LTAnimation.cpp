@@ -1,0 +1,57 @@
+#include "ui/LTAnimation.h"
+
+#include "platform/Clock.h"
+
+#include <algorithm>
+
+LTAnimation::LTAnimation(QObject* owner, double seconds, QEasingCurve::Type easing, std::function<void(double)> step,
+                         std::function<void()> done)
+    : QObject(owner), m_seconds(seconds), m_start(Clock::monotonicMs()), m_curve(easing), m_step(std::move(step)),
+      m_done(std::move(done))
+{
+    setObjectName(QStringLiteral("lt_animation"));
+    if (m_seconds <= 0) {
+        // Nothing to animate: land at once, and go away on the next turn of the loop.
+        if (m_step) m_step(1.0);
+        auto doneNow = std::move(m_done);
+        m_done = nullptr;
+        m_step = nullptr;
+        deleteLater();
+        if (doneNow) doneNow();
+        return;
+    }
+    m_timer.start(this, 1.0 / 60.0, [this] { tick(); });
+}
+
+void LTAnimation::tick()
+{
+    const double t = std::clamp((Clock::monotonicMs() - m_start) / (m_seconds * 1000.0), 0.0, 1.0);
+    if (m_step) m_step(m_curve.valueForProgress(t));
+    if (t < 1.0) return;
+    m_timer.stop();
+    auto done = std::move(m_done);
+    m_done = nullptr;
+    m_step = nullptr;
+    deleteLater();
+    if (done) done();
+}
+
+void LTAnimation::stopAll(QObject* owner)
+{
+    if (!owner) return;
+    for (LTAnimation* a : owner->findChildren<LTAnimation*>(QString(), Qt::FindDirectChildrenOnly)) {
+        a->m_step = nullptr;
+        a->m_done = nullptr;
+        a->m_timer.stop();
+        a->setParent(nullptr);
+        a->deleteLater();
+    }
+}
+
+bool LTAnimation::isAnimating(const QObject* owner)
+{
+    if (!owner) return false;
+    for (LTAnimation* a : owner->findChildren<LTAnimation*>(QString(), Qt::FindDirectChildrenOnly))
+        if (a->m_step) return true;
+    return false;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <QScrollArea>
+
+// The client's scroll view: paints no background of its own, so the document view's colours show.
+class LTBaseScView : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit LTBaseScView(QWidget* parent = nullptr);
+    ~LTBaseScView() override;
+
+    static constexpr bool drawsBackground() { return false; }
+    static constexpr bool isFlipped() { return true; }
+};

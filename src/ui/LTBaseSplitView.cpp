@@ -1,0 +1,3 @@
+#include "ui/LTBaseSplitView.h"
+
+LTBaseSplitView::LTBaseSplitView(QWidget* parent) : QSplitter(parent) {}

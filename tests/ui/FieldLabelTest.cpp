@@ -1,0 +1,230 @@
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
+#include "foundation/NSView_SaveImg.h"
+#include "ui/OnlyNumberFormatter.h"
+#include "ui/VerticalTextFieldCell.h"
+#include "ui/WQLabel.h"
+#include "ui/WQLabel2.h"
+#include "ui/WQTextField.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+using namespace NSView_SaveImg;
+
+namespace {
+
+struct FilterCase {
+    const char* text;
+    bool canFloat;
+    int fraction;
+    bool accepted;
+};
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << '"' << c.text << "\" float=" << c.canFloat << " max=" << c.fraction; }
+
+class NumberFilter : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(NumberFilter, AcceptsOnlyWholeDigitOrDecimalTexts)
+{
+    OnlyNumberFormatter f;
+    f.canFloat = GetParam().canFloat;
+    f.maximumFractionDigits = GetParam().fraction;
+    EXPECT_EQ(f.isPartialStringValid(QString::fromUtf8(GetParam().text)), GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keystrokes, NumberFilter, ::testing::Values(
+    FilterCase{"", false, 0, true}, FilterCase{"12", false, 0, true}, FilterCase{"12a", false, 0, false},
+    FilterCase{"007", false, 0, true}, FilterCase{"3.5", false, 0, false}, FilterCase{"-1", false, 0, false},
+    FilterCase{"0.12345", true, 5, true}, FilterCase{"0.123456", true, 5, false}, FilterCase{"012", true, 5, false},
+    FilterCase{"00", true, 5, false}, FilterCase{".", true, 5, true}, FilterCase{".5", true, 5, true},
+    FilterCase{"5.", true, 5, true}, FilterCase{"1.2.3", true, 5, false}, FilterCase{"1,5", true, 5, false},
+    FilterCase{"-1", true, 5, false}, FilterCase{"0.25", true, 1, false}, FilterCase{"0.25", true, 2, true},
+    FilterCase{"١٢", false, 0, true}));
+
+TEST(NumberField, TypingIsFilteredAsAWhole)
+{
+    WQTextField field(QRectF(0, 0, 200, 30));
+    field.onlyNumberConfig();
+    field.show();
+    field.setFocus();
+    QTest::keyClicks(&field, QStringLiteral("12a3"));
+    EXPECT_EQ(field.text(), QStringLiteral("123"));
+    field.clear();
+    field.onlyFolatConfig();
+    QTest::keyClicks(&field, QStringLiteral("0.1234567"));
+    EXPECT_EQ(field.text(), QStringLiteral("0.12345"));
+}
+
+TEST(NumberField, FloatConfigWithLengthHonoursItsLength)
+{
+    WQTextField field(QRectF(0, 0, 200, 30));
+    field.onlyFolatConfigWithLength(3);
+    EXPECT_TRUE(field.matter()->canFloat);
+    EXPECT_EQ(field.matter()->maximumFractionDigits, 3);
+    EXPECT_TRUE(field.matter()->isPartialStringValid(QStringLiteral("1.234")));
+    EXPECT_FALSE(field.matter()->isPartialStringValid(QStringLiteral("1.2345")));
+    field.onlyFolatConfigWithLength(0);
+    EXPECT_FALSE(field.matter()->isPartialStringValid(QStringLiteral("1.2")));
+}
+
+struct NumericCase {
+    const char* in;
+    const char* out;
+};
+void PrintTo(const NumericCase& c, std::ostream* os) { *os << '"' << c.in << '"'; }
+class NumericPrefix : public ::testing::TestWithParam<NumericCase> {};
+TEST_P(NumericPrefix, KeepsTheLongestLeadingNumber)
+{
+    EXPECT_EQ(WQTextField::numericStringFromString(QString::fromUtf8(GetParam().in)), QString::fromUtf8(GetParam().out));
+}
+INSTANTIATE_TEST_SUITE_P(Texts, NumericPrefix, ::testing::Values(
+    NumericCase{"12.5abc", "12.5"}, NumericCase{"abc", ""}, NumericCase{"42", "42"}, NumericCase{" -3e2 ", " -3e2 "},
+    NumericCase{"1e", "1"}, NumericCase{".5x", ".5"}));
+
+class FontFitting : public ::testing::Test {
+protected:
+    WQTextField field{QRectF(0, 0, 120, 30)};
+    void SetUp() override
+    {
+        field.adjustsFontSizeToFitWidth = true;
+        field.setMaxFS(20);
+    }
+    double needs(const QString& t, double size) const { return NSString_LTABStr::lt_boundingW(t, 30, NSFont_LT::lt_boldFontSize(size)); }
+};
+
+TEST_F(FontFitting, ChoosesTheLargestSizeThatFitsAndGrowsBack)
+{
+    field.setText(QStringLiteral("1.2345"));
+    const double first = field.curfs();
+    EXPECT_LE(first, 20);
+    EXPECT_LE(needs(QStringLiteral("1.2345"), first), 120);
+    field.setText(QStringLiteral("12345678.12345678"));
+    const double smaller = field.curfs();
+    EXPECT_LT(smaller, first);
+    EXPECT_LE(needs(QStringLiteral("12345678.12345678"), smaller), 120);
+    EXPECT_TRUE(first >= 20 || needs(QStringLiteral("1.2345"), first + 1) > 120);
+    field.setText(QStringLiteral("1.2"));
+    EXPECT_GE(field.curfs(), first);
+    EXPECT_EQ(field.font().pixelSize(), int(field.curfs()));
+    EXPECT_FALSE(field.font().bold());
+}
+
+TEST_F(FontFitting, BlankTextShowsEmptyAndKeepsTheFont)
+{
+    field.setText(QStringLiteral("123"));
+    const QFont before = field.font();
+    field.setText(QStringLiteral("   "));
+    EXPECT_EQ(field.text(), QString());
+    EXPECT_EQ(field.font(), before);
+    EXPECT_EQ(field.lastStr(), QStringLiteral("123"));
+}
+
+TEST_F(FontFitting, ErrorStateHoldsTheLastFittedTextUntilAShorterOne)
+{
+    WQTextField narrow(QRectF(0, 0, 30, 20));
+    narrow.adjustsFontSizeToFitWidth = true;
+    narrow.setMaxFS(7);
+    narrow.setText(QStringLiteral("1234"));
+    const QString fitted = narrow.lastStr();
+    narrow.setText(QStringLiteral("123456789012345678901234567890"));
+    EXPECT_TRUE(narrow.errorStatus());
+    EXPECT_EQ(narrow.text(), fitted);
+    narrow.setText(QStringLiteral("12"));
+    EXPECT_FALSE(narrow.errorStatus());
+    EXPECT_EQ(narrow.text(), QStringLiteral("12"));
+}
+
+TEST(TextFieldViews, ARightViewSetsTheRoundedUpMargin)
+{
+    WQTextField field(QRectF(0, 0, 200, 30));
+    auto* unit = new QWidget;
+    setFrame(unit, QRectF(0, 0, 23.4, 30));
+    field.setRightView(unit);
+    EXPECT_DOUBLE_EQ(field.rightMar(), 24);
+    EXPECT_DOUBLE_EQ(lt_x(unit), 200 - 23.4);
+    EXPECT_EQ(field.textMargins().right(), 24);
+}
+
+TEST(TextFieldTap, CallsBackOnAPressWhileNotEditing)
+{
+    WQTextField field(QRectF(0, 0, 200, 30));
+    int taps = 0;
+    field.tapTxfAction = [&](WQTextField* f) { EXPECT_EQ(f, &field); ++taps; };
+    field.show();
+    QTest::mouseClick(&field, Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST(VerticalCell, CentresTheTextInsideTheMargins)
+{
+    VerticalTextFieldCell cell;
+    cell.leftMar = 8;
+    cell.rightMar = 24;
+    EXPECT_EQ(cell.adjustedFrameToVerticallyCenterText(QRectF(0, 0, 200, 30), QSizeF(50, 14)), QRectF(8, 8, 168, 14));
+}
+
+class LabelHeight : public ::testing::Test {
+protected:
+    WQLabel label{QRectF(0, 0, 120, 14)};
+    void SetUp() override { label.setFont(NSFont_LT::lt_autoFont(16)); }
+};
+
+TEST_F(LabelHeight, GrowsToWrappedTextAndShrinksBackToMinH)
+{
+    const QString longText = QStringLiteral("Market orders fill at the best price available when they reach the server");
+    label.setText(longText);
+    const double h = NSString_LTABStr::lt_boundingH(longText, 120, label.font()) + 2;
+    ASSERT_GT(h, 14);
+    EXPECT_DOUBLE_EQ(lt_h(&label), h + 3);
+    label.setText(QStringLiteral("EURUSD"));
+    const double one = NSString_LTABStr::lt_boundingH(QStringLiteral("EURUSD"), 120, label.font()) + 2;
+    EXPECT_DOUBLE_EQ(lt_h(&label), one > 14 ? one + 3 : 14);
+    label.setText(QString());
+    EXPECT_EQ(label.text(), QString());
+    EXPECT_DOUBLE_EQ(lt_h(&label), 14);
+}
+
+TEST_F(LabelHeight, FontFittingNeverChangesTheHeightAndMeasuresAnUnchangedTextOnce)
+{
+    label.adjustsFontSizeToFitWidth = true;
+    setLt_h(&label, 30);
+    label.setText(QStringLiteral("1.08623"));
+    const int measured = label.measureCount();
+    label.setText(QStringLiteral("1.08623"));
+    EXPECT_EQ(label.measureCount(), measured);
+    EXPECT_DOUBLE_EQ(lt_h(&label), 30);
+}
+
+TEST(LabelClick, FiresOnPressOnceAndKeepsThePress)
+{
+    WQLabel label(QRectF(0, 0, 100, 20));
+    int fired = 0;
+    label.setAction([&](QWidget* sender) { EXPECT_EQ(sender, &label); ++fired; });
+    label.show();
+    QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(30, 10));
+    EXPECT_EQ(fired, 1);
+    ASSERT_NE(label.mouseDownEvent, nullptr);
+    EXPECT_EQ(label.mouseDownEvent->position().toPoint(), QPoint(30, 10));
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(30, 10));
+    EXPECT_EQ(fired, 1);
+    label.sp_need_mousedown = true;
+    QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(30, 10));
+    EXPECT_EQ(fired, 1);
+    label.sp_need_mousedown = false;
+    label.setEnabled(false);
+    QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(30, 10));
+    EXPECT_EQ(fired, 1);
+}
+
+TEST(Label2, KeepsItsFrameWhateverTheText)
+{
+    WQLabel2 label(QRectF(5, 5, 60, 18));
+    label.setText(QStringLiteral("A text much longer than sixty points can ever hold on one line"));
+    EXPECT_EQ(frame(&label), QRectF(5, 5, 60, 18));
+    label.setText(QStringLiteral("  "));
+    EXPECT_EQ(label.text(), QString());
+}
+
+} // namespace
