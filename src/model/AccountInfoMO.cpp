@@ -1,0 +1,213 @@
+#include "model/AccountInfoMO.h"
+
+#include "foundation/WQLanguage.h"
+#include "model/HoldMO.h"
+#include "model/LTDecimalText.h"
+#include "model/LTPublicData.h"
+#include "model/ZeroSpreadMo.h"
+#include "settings/SettingWindow.h"
+
+using LTDecimalText::valueWithoutGrouping;
+using Mode = Decimal::RoundingMode;
+
+namespace {
+
+QString formatted(const QString& amount, Mode mode)
+{
+    if (amount.trimmed().isEmpty()) return QStringLiteral("0.00");
+    return LTDecimalText::twoPlaces(valueWithoutGrouping(amount), mode);
+}
+
+// "$12.50", or "-$12.50" for a negative amount.
+QString moneyText(const QString& amount)
+{
+    if (amount.contains(u'-')) return QStringLiteral("-$") + QString(amount).remove(u'-');
+    return u'$' + QString(amount).remove(u'+');
+}
+
+QString entryText(const QVariantMap& entry, const char* key)
+{
+    return LTModelValue::text(entry.value(QLatin1String(key)));
+}
+
+} // namespace
+
+const LTModelFields& AccountInfoMO::fields()
+{
+    using SetZeroSpread = void (AccountInfoMO::*)(const QVariant&);
+    static const LTModelFields table{
+        LT_FIELD(AccountInfoMO, balance),       LT_FIELD(AccountInfoMO, canPubCopy),
+        LT_FIELD(AccountInfoMO, aCopyLimit),    LT_FIELD(AccountInfoMO, cowType),
+        LT_FIELD(AccountInfoMO, cowTime),       LT_FIELD(AccountInfoMO, equity),
+        LT_FIELD(AccountInfoMO, freeMargin),    LT_FIELD(AccountInfoMO, marginRatio),
+        LT_FIELD(AccountInfoMO, marginRatioWarn), LT_FIELD(AccountInfoMO, masterVoucher),
+        LT_FIELD(AccountInfoMO, plAmount),      LT_FIELD(AccountInfoMO, plFeeAmount),
+        LT_FIELD(AccountInfoMO, quickMargin),   LT_FIELD(AccountInfoMO, useMargin),
+        LT_FIELD(AccountInfoMO, voucherAmount), LT_FIELD(AccountInfoMO, voucherProfit),
+        LTFieldMaker::accessor<&AccountInfoMO::zeroSpread,
+                               static_cast<SetZeroSpread>(&AccountInfoMO::setZeroSpread)>("zeroSpread"),
+        LTFieldMaker::accessor<&AccountInfoMO::holdList, &AccountInfoMO::setHoldList>("holdList"),
+    };
+    return table;
+}
+
+void AccountInfoMO::setZeroSpread(std::shared_ptr<ZeroSpreadMo> mo)
+{
+    m_zeroSpread = std::move(mo);
+    if (m_zeroSpread) LTPublicData::sharedData().setZeroSpread(m_zeroSpread);
+}
+
+void AccountInfoMO::setZeroSpread(const QVariant& dictOrNothing)
+{
+    const int t = dictOrNothing.typeId();
+    const bool isDict = t == QMetaType::QVariantMap || t == QMetaType::QVariantHash;
+    setZeroSpread(isDict ? ZeroSpreadMo::objWithDict(dictOrNothing) : nullptr);
+}
+
+void AccountInfoMO::setHoldList(const QVariantList& list)
+{
+    m_holdList = list;
+    m_foldBuilt = false;
+    m_rows.clear();
+    m_rowsByOrderId.clear();
+}
+
+AccountInfoMO::FoldRow AccountInfoMO::rowOf(const QVariantMap& entry)
+{
+    FoldRow row;
+    row.orderId = entryText(entry, "orderId");
+    row.gross = valueWithoutGrouping(entryText(entry, "realTimeProfitLoss"));
+    row.net = valueWithoutGrouping(entryText(entry, "plFeeAmount"));
+    // A voucher position's margin and overnight charge are not the account's.
+    if (!LTModelValue::flag(entry.value(QStringLiteral("isJuan")))) {
+        row.margin = valueWithoutGrouping(entryText(entry, "buyMoney"));
+        row.overnight = valueWithoutGrouping(entryText(entry, "deferred"));
+    }
+    return row;
+}
+
+// The same share read from the record whose dictionary goes into the list.
+AccountInfoMO::FoldRow AccountInfoMO::rowOf(const HoldMO& hold)
+{
+    FoldRow row;
+    row.orderId = hold.orderId;
+    row.gross = valueWithoutGrouping(hold.realTimeProfitLoss);
+    row.net = valueWithoutGrouping(hold.plFeeAmount);
+    if (!hold.isJuan) {
+        row.margin = valueWithoutGrouping(hold.buyMoney);
+        row.overnight = valueWithoutGrouping(hold.deferred);
+    }
+    return row;
+}
+
+void AccountInfoMO::addRow(const FoldRow& row, bool subtract)
+{
+    if (subtract) {
+        m_gross = m_gross - row.gross;
+        m_net = m_net - row.net;
+        m_margin = m_margin - row.margin;
+        m_overnight = m_overnight - row.overnight;
+    } else {
+        m_gross = m_gross + row.gross;
+        m_net = m_net + row.net;
+        m_margin = m_margin + row.margin;
+        m_overnight = m_overnight + row.overnight;
+    }
+}
+
+// The sums of the whole list, kept from then on by replacing one row's share at a time;
+// decimal sums are exact, so this equals summing the list again.
+void AccountInfoMO::buildFold()
+{
+    m_rows.clear();
+    m_rowsByOrderId.clear();
+    m_gross = m_net = m_margin = m_overnight = Decimal();
+    m_rows.reserve(size_t(m_holdList.size()));
+    for (qsizetype i = 0; i < m_holdList.size(); ++i) {
+        const QVariant& v = m_holdList.at(i);
+        const int t = v.typeId();
+        const bool isDict = t == QMetaType::QVariantMap || t == QMetaType::QVariantHash;
+        m_rows.push_back(isDict ? rowOf(LTModelValue::mapValue(v)) : FoldRow());
+        if (isDict) m_rowsByOrderId[m_rows.back().orderId].append(i);
+        addRow(m_rows.back(), false);
+    }
+    m_foldBuilt = true;
+}
+
+void AccountInfoMO::publishFold()
+{
+    plAmount = LTDecimalText::twoPlaces(m_gross, Mode::Plain);
+    plFeeAmount = LTDecimalText::twoPlaces(m_net, Mode::Plain);
+    useMargin = LTDecimalText::twoPlaces(m_margin, Mode::Down);
+    const Decimal used = LTDecimalText::value(useMargin);
+    const Decimal eq = valueWithoutGrouping(balance) + LTDecimalText::value(plAmount) + m_overnight;
+    equity = LTDecimalText::text(eq);
+    const Decimal free = LTDecimalText::value(equity) - used;
+    freeMargin = LTDecimalText::text(free);
+    const auto ratio = LTDecimalText::value(equity).dividedBy(used);
+    if (used.compare(Decimal()).value_or(0) > 0 && ratio && !ratio->isNaN())
+        marginRatio = LTDecimalText::places(*ratio * Decimal(100), 2, Mode::Plain);
+    else
+        marginRatio = QStringLiteral("--");
+}
+
+void AccountInfoMO::replaceRows(const HoldMO& hold)
+{
+    const auto it = m_rowsByOrderId.constFind(hold.orderId);
+    if (it == m_rowsByOrderId.cend()) return;
+    const FoldRow fresh = rowOf(hold);
+    for (qsizetype i : it.value()) {
+        addRow(m_rows[size_t(i)], true);
+        m_rows[size_t(i)] = fresh;
+        addRow(fresh, false);
+        // The entry becomes the position's dictionary, rewritten in place (indexed entries are dictionaries).
+        QVariant& entry = m_holdList[i];
+        if (entry.typeId() != QMetaType::QVariantMap) entry = QVariantMap();
+        hold.writeToDict(*static_cast<QVariantMap*>(entry.data()));
+    }
+}
+
+void AccountInfoMO::reloadPLWithHoldMo(const HoldMO& hold)
+{
+    if (m_holdList.isEmpty()) return;
+    if (!m_foldBuilt) buildFold();
+    replaceRows(hold);
+    publishFold();
+}
+
+void AccountInfoMO::reloadPLWithHoldMos(const QList<std::shared_ptr<HoldMO>>& holds)
+{
+    if (m_holdList.isEmpty() || holds.isEmpty()) return;
+    if (!m_foldBuilt) buildFold();
+    for (const auto& hold : holds)
+        if (hold) replaceRows(*hold);
+    publishFold();
+}
+
+bool AccountInfoMO::hasRedTip_fmt() const
+{
+    const Decimal ratio = Decimal::fromString(marginRatio);
+    if (ratio.isNaN() || ratio.isZero()) return false;
+    return ratio.compare(Decimal(80)).value_or(0) < 0;
+}
+
+QString AccountInfoMO::plAmount_Str() const
+{
+    return formatted(SettingWindow::isNetValue() ? plFeeAmount : plAmount, Mode::Plain);
+}
+
+QString AccountInfoMO::balance_ftm() const { return formatted(balance, Mode::Up); }
+QString AccountInfoMO::voucherAmount_ftm() const { return formatted(voucherAmount, Mode::Up); }
+QString AccountInfoMO::useMargin_ftm() const { return formatted(useMargin, Mode::Down); }
+QString AccountInfoMO::freeMargin_ftm() const { return formatted(freeMargin, Mode::Down); }
+QString AccountInfoMO::quickMargin_ftm() const { return formatted(quickMargin, Mode::Down); }
+
+QString AccountInfoMO::freeMargin_abs() const
+{
+    return moneyText(freeMargin_ftm()) + u'\n' + WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_247"));
+}
+
+QString AccountInfoMO::voucherAmount_abs() const
+{
+    return moneyText(voucherAmount_ftm()) + u'\n' + WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_248"));
+}

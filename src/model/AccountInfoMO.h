@@ -1,0 +1,82 @@
+#pragma once
+#include "foundation/Decimal.h"
+#include "model/LTBaseMO.h"
+
+#include <vector>
+
+class HoldMO;
+class ZeroSpreadMo;
+
+// The logged-in trading account: balance, voucher balances, copy rights and the open positions,
+// plus the figures recomputed on every quote. Money rounds in one way per figure: balances up,
+// margins down, profits to nearest (halves away from zero), all to two decimals.
+class AccountInfoMO final : public LTModel<AccountInfoMO> {
+public:
+    static const LTModelFields& fields();
+
+    QString balance;
+    bool canPubCopy = false;
+    QString aCopyLimit;      // JSON "copyLimit"
+    qint64 cowType = 0;
+    QString cowTime;
+    QString equity;          // recomputed
+    QString freeMargin;      // recomputed
+    QString marginRatio;     // per cent, two decimals, or "--" without used margin (recomputed)
+    QString marginRatioWarn;
+    QString masterVoucher;
+    QString plAmount;        // gross profit of all positions (recomputed)
+    QString plFeeAmount;     // net profit of all positions (recomputed)
+    QString quickMargin;
+    QString useMargin;       // margin of the positions not paid with a voucher (recomputed)
+    QString voucherAmount;
+    QString voucherProfit;
+
+    const std::shared_ptr<ZeroSpreadMo>& zeroSpread() const { return m_zeroSpread; }
+    // Also hands a present record to the hub, which keeps it per user.
+    void setZeroSpread(std::shared_ptr<ZeroSpreadMo> mo);
+    void setZeroSpread(const QVariant& dictOrNothing);
+
+    // The open positions as the server's dictionaries.
+    const QVariantList& holdList() const { return m_holdList; }
+    void setHoldList(const QVariantList& list);
+
+    // Writes the position's new values into its entry of holdList and folds the account again.
+    void reloadPLWithHoldMo(const HoldMO& hold);
+    // The same for several positions, with the account's figures worked out once at the end;
+    // the result equals one reloadPLWithHoldMo per position in list order.
+    void reloadPLWithHoldMos(const QList<std::shared_ptr<HoldMO>>& holds);
+
+    QString marginRatio_fmt() const { return marginRatio + u'%'; }
+    // The margin warning: a ratio that is a number other than 0 and below 80.
+    bool hasRedTip_fmt() const;
+    QString plAmount_Str() const;
+    QString balance_ftm() const;
+    QString voucherAmount_ftm() const;
+    QString useMargin_ftm() const;
+    QString freeMargin_ftm() const;
+    QString quickMargin_ftm() const;
+    // Two lines: the free-margin money text, then the "LSK_3_247" label, which is shown in the
+    // scaled font of design size 12.
+    QString freeMargin_abs() const;
+    QString voucherAmount_abs() const;
+
+private:
+    // One position's share of the fold, read once from its dictionary.
+    struct FoldRow {
+        QString orderId;
+        Decimal gross, net, margin, overnight;
+    };
+    void buildFold();
+    static FoldRow rowOf(const QVariantMap& entry);
+    static FoldRow rowOf(const HoldMO& hold);
+    void replaceRows(const HoldMO& hold);
+    void addRow(const FoldRow& row, bool subtract);
+    void publishFold();
+
+    std::shared_ptr<ZeroSpreadMo> m_zeroSpread;
+    QVariantList m_holdList;
+    bool m_foldBuilt = false;
+    std::vector<FoldRow> m_rows;
+    QHash<QString, QList<qsizetype>> m_rowsByOrderId;
+    Decimal m_gross, m_net, m_margin, m_overnight;
+};

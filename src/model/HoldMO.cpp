@@ -1,0 +1,265 @@
+#include "model/HoldMO.h"
+
+#include "foundation/Decimal.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTDecimalText.h"
+#include "model/LTModelTime.h"
+#include "model/LTPublicData.h"
+#include "model/LTUtils.h"
+#include "model/ProductCodeMO.h"
+#include "model/QuotationMO.h"
+#include "settings/SettingWindow.h"
+
+using LTDecimalText::value;
+using Mode = Decimal::RoundingMode;
+
+namespace {
+
+// One decimal as "%.1f" prints it (an exact half goes to the even digit), without "-0.0".
+QString oneDecimal(const Decimal& pips)
+{
+    return LTDecimalText::places(pips, 1, Mode::Bankers);
+}
+
+QString text(const char* s) { return QString::fromLatin1(s); }
+
+} // namespace
+
+const LTModelFields& HoldMO::fields()
+{
+    static const LTModelFields table{
+        LT_FIELD(HoldMO, orderId),           LT_DERIVED(HoldMO, isCouponClose),
+        LT_FIELD(HoldMO, exchangeId),        LT_FIELD(HoldMO, exchangeName),
+        LT_FIELD(HoldMO, productName),       LT_FIELD(HoldMO, createPrice),
+        LT_FIELD(HoldMO, createTime),        LT_FIELD(HoldMO, realTimeProfitLoss),
+        LT_FIELD(HoldMO, fee),               LT_FIELD(HoldMO, realTimePrice),
+        LT_FIELD(HoldMO, type),              LT_DERIVED(HoldMO, isSell),
+        LT_FIELD(HoldMO, typeName),          LT_FIELD(HoldMO, orderNumber),
+        LT_FIELD(HoldMO, stopProfit),        LT_FIELD(HoldMO, stopLoss),
+        LT_FIELD(HoldMO, buyMoney),          LT_FIELD(HoldMO, unitPrice),
+        LT_FIELD(HoldMO, stopProfitPoint),   LT_FIELD(HoldMO, stopLossPoint),
+        LT_FIELD(HoldMO, code),              LT_FIELD(HoldMO, unit),
+        LT_FIELD(HoldMO, weight),            LT_FIELD(HoldMO, mp),
+        LT_FIELD(HoldMO, margin),            LT_FIELD(HoldMO, minStopLoss),
+        LT_FIELD(HoldMO, minStopLossRate),   LT_FIELD(HoldMO, minStopProfit),
+        LT_FIELD(HoldMO, minStopProfitRate), LT_FIELD(HoldMO, maxStopLoss),
+        LT_FIELD(HoldMO, maxStopLossRate),   LT_FIELD(HoldMO, maxStopProfit),
+        LT_FIELD(HoldMO, maxStopProfitRate), LT_FIELD(HoldMO, couponMoney),
+        LT_FIELD(HoldMO, excode),            LT_FIELD(HoldMO, isDeferred),
+        LT_FIELD(HoldMO, deferred),          LT_FIELD(HoldMO, dayDeferred),
+        LT_FIELD(HoldMO, days),              LT_FIELD(HoldMO, productId),
+        LT_FIELD(HoldMO, isClosed),          LT_FIELD(HoldMO, yk),
+        LT_FIELD(HoldMO, changePoint),       LT_FIELD(HoldMO, isJuan),
+        LT_FIELD(HoldMO, calculatePoint),    LT_FIELD(HoldMO, pointStep),
+        LT_FIELD(HoldMO, minMovePoint),      LT_FIELD(HoldMO, regVoucher),
+        LT_FIELD(HoldMO, isRegisterGive),    LT_FIELD(HoldMO, regVoucherCloseTime),
+        LT_FIELD(HoldMO, regVoucherLiveMin), LT_FIELD(HoldMO, isEntrust),
+        LT_FIELD(HoldMO, orderNum),          LT_FIELD(HoldMO, buy),
+        LT_FIELD(HoldMO, sell),              LT_FIELD(HoldMO, ykUnit),
+        LT_FIELD(HoldMO, slType),            LT_FIELD(HoldMO, isVip),
+        LT_FIELD(HoldMO, plFeeAmount),       LT_FIELD(HoldMO, regFreebie),
+        LT_FIELD(HoldMO, currentPrice),      LT_FIELD(HoldMO, aboutClose),
+        LT_FIELD(HoldMO, amount),            LT_FIELD(HoldMO, buyType),
+        LT_FIELD(HoldMO, contract),          LT_FIELD(HoldMO, contractName),
+        LT_FIELD(HoldMO, ID),                LT_FIELD(HoldMO, isTest),
+        LT_FIELD(HoldMO, stopLossAmount),    LT_FIELD(HoldMO, stopProfitAmount),
+        LT_FIELD(HoldMO, stopLossPrice),     LT_FIELD(HoldMO, stopProfitPrice),
+        LT_FIELD(HoldMO, isSelf),            LT_FIELD(HoldMO, copyId),
+        LT_FIELD(HoldMO, copyIsClose),       LT_DERIVED(HoldMO, isFollow),
+        LT_FIELD(HoldMO, showInWindow),      LT_FIELD(HoldMO, isReq),
+        LT_FIELD(HoldMO, lever),
+    };
+    return table;
+}
+
+QString HoldMO::showPrice() const { return LTPublicData::sharedData().buyLineTyp ? buy : sell; }
+
+QString HoldMO::copyIconStr() const
+{
+    if (copyId < 1 && !isSelf) return QString(QLatin1String(""));
+    if (copyIsClose) return text("cy_closed");
+    return isSelf ? text("cy_pub") : text("cy_hold");
+}
+
+QString HoldMO::copyIconTip() const
+{
+    if (copyId < 1 && !isSelf) {
+        if (isEntrust != 0) return WQLanguage::ltLocalizedStr(text("LSK_9_10"));
+        if (isJuan) return WQLanguage::ltLocalizedStr(text("LSK_3_25"));
+        return QString(QLatin1String(""));
+    }
+    if (copyIsClose) return WQLanguage::ltLocalizedStr(text("LSK_9_12"));
+    return WQLanguage::ltLocalizedStr(isSelf ? text("LSK_9_11") : text("LSK_9_9"));
+}
+
+QString HoldMO::createTime_fmt() const
+{
+    if (createTime.trimmed().isEmpty()) return text("-");
+    return LTModelTime::format(createTime.toDouble() / 1000.0, text("dd/MM/yyyy HH:mm:ss"));
+}
+
+QString HoldMO::deferred_ftm() const
+{
+    if (deferred.trimmed().isEmpty()) return text("$0.00");
+    const Decimal v = value(deferred);
+    const QString digits = QString(deferred).remove(u'-');
+    if (v.isZero()) return u'$' + digits;
+    return (v.isNegative() ? text("-$") : text("+$")) + digits;
+}
+
+QString HoldMO::buyMoney_ftm() const
+{
+    if (buyMoney.trimmed().isEmpty()) return text("0.00");
+    return LTDecimalText::twoPlaces(LTDecimalText::valueWithoutGrouping(buyMoney), Mode::Down);
+}
+
+Decimal HoldMO::profitLossValue() const
+{
+    return value(SettingWindow::isNetValue() ? plFeeAmount : realTimeProfitLoss);
+}
+
+QString HoldMO::profitLossStr() const
+{
+    const Decimal rounded = profitLossValue().rounded(2, Mode::Plain);
+    const QString digits = LTDecimalText::twoPlaces(rounded, Mode::Plain).remove(u'-');
+    if (rounded.isZero()) return u'$' + digits;
+    if (rounded.isNegative()) return isJuan ? text("$0.00") : text("-$") + digits;
+    return text("+$") + digits;
+}
+
+void HoldMO::refreshPipStep() const
+{
+    if (m_stepKnown && m_stepCalculatePoint == calculatePoint && m_stepPointStep == pointStep) return;
+    m_step = Decimal::fromDouble(calculatePoint) * Decimal::fromDouble(pointStep);
+    m_exactInverse = Decimal(1).dividedBy(m_step);
+    if (m_exactInverse && !(*m_exactInverse * m_step == Decimal(1))) m_exactInverse.reset();
+    m_stepCalculatePoint = calculatePoint;
+    m_stepPointStep = pointStep;
+    m_stepKnown = true;
+}
+
+Decimal HoldMO::onePriceStep() const
+{
+    refreshPipStep();
+    return m_step;
+}
+
+std::optional<Decimal> HoldMO::pipsOfMove(const Decimal& move) const
+{
+    refreshPipStep();
+    const std::optional<Decimal> pips = m_exactInverse ? std::optional<Decimal>(move * *m_exactInverse)
+                                                       : move.dividedBy(m_step);
+    if (!pips || pips->isNaN()) return std::nullopt;
+    return pips;
+}
+
+Decimal HoldMO::oneTakeStep() const
+{
+    return ProductCodeMO::onePipTakeAmount(code.isEmpty() ? contract : code, value(yk), value(orderNumber), isSell());
+}
+
+qint64 HoldMO::slTypeUIIdx() const
+{
+    if (slType == 2) return 2;
+    if (slType == 3) return 1;
+    return 0;
+}
+
+qint64 HoldMO::slTypeWithIdx(qint64 idx)
+{
+    if (idx == 1) return 3;
+    if (idx == 2) return 2;
+    return 1;
+}
+
+void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
+{
+    if (quote.code != code) return;
+    buy = quote.buy;
+    sell = quote.sell;
+    margin = quote.margin;
+    mp = quote.mp;
+    const QString& closing = isSell() ? quote.buy : quote.sell;
+    if (closing == currentPrice) return;
+    currentPrice = closing;
+
+    const QString pips = stopPipWithPrice_isBuy(createPrice, currentPrice, !isSell());
+    const Decimal pipValue = value(pips);
+    // The money profit is taken from the pip profit rounded to one decimal.
+    realTimeProfitLoss = LTDecimalText::twoPlaces(pipValue * oneTakeStep(), Mode::Plain);
+    plFeeAmount = LTDecimalText::text(value(realTimeProfitLoss) - value(fee) + value(deferred));
+    if (!stopProfitPoint.isEmpty())
+        stopProfitPrice = stopPriceWithStopType(slType, createPrice, stopProfitPoint, false);
+    if (!stopLossPoint.isEmpty())
+        stopLossPrice = stopPriceWithStopType(slType, createPrice, stopLossPoint, true);
+    changePoint = pipValue.compare(Decimal()).value_or(0) > 0 ? u'+' + oneDecimal(pipValue) : oneDecimal(pipValue);
+}
+
+QString HoldMO::stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const
+{
+    if (curPrice.trimmed().isEmpty()) return QString(QLatin1String(""));
+    Decimal v = value(curPrice) - value(price);
+    if (isSell() != isLoss) v = -v;
+    const auto pips = pipsOfMove(v);
+    return pips ? oneDecimal(*pips) : QString(QLatin1String(""));
+}
+
+QString HoldMO::stopPipWithPrice_isBuy(const QString& price, const QString& curPrice, bool isBuy) const
+{
+    if (curPrice.trimmed().isEmpty()) return QString(QLatin1String(""));
+    const Decimal move = isBuy ? value(curPrice) - value(price) : value(price) - value(curPrice);
+    const auto pips = pipsOfMove(move);
+    return pips ? oneDecimal(*pips) : QString(QLatin1String(""));
+}
+
+QString HoldMO::stopPriceWithStopType(qint64 stopType, const QString& curPrice, const QString& pip, bool isLoss) const
+{
+    const Decimal n = value(pip).rounded(0, Mode::Plain);
+    const Decimal d = n * onePriceStep();
+    const qint64 effective = isLoss ? stopType : 1;
+    Decimal base;
+    if (effective == 1) base = value(createPrice);
+    else if (effective == 2 || effective == 3) base = value(curPrice);
+    else return QString(QLatin1String(""));
+    const bool below = isSell() != isLoss;  // a buy's stop loss, a sell's take profit
+    const Decimal stop = below ? base - d : base + d;
+    return LTUtils::decimalFormat(stop.toDouble(), sell);
+}
+
+QString HoldMO::stopTakeMoneyWithStopType(qint64 stopType, const QString& pip, bool isLoss) const
+{
+    Decimal p = value(pip);
+    // From a current price the distance counts on top of the pips already gained or lost.
+    if (isLoss && (stopType == 2 || stopType == 3)) p = p + value(QString(changePoint).remove(u'+'));
+    const Decimal money = (oneTakeStep() * p).rounded(4, Mode::Bankers);
+    return LTDecimalText::twoPlaces(money, Mode::Down);
+}
+
+bool HoldMO::willClose(const QString& price, const HoldMO& mo)
+{
+    if (price.trimmed().isEmpty()) return false;
+    const Decimal p = value(price), o = value(mo.createPrice);
+    const int side = p.compare(o).value_or(0);
+    const bool losing = mo.buyType == 1 ? side > 0 : side < 0;
+    const Decimal target = value(losing ? mo.stopLossPrice : mo.stopProfitPrice);
+    auto abs = [](const Decimal& d) { return d.isNegative() ? -d : d; };
+    const Decimal moved = abs(p - o);
+    const Decimal limit = abs((target - o) * Decimal::fromString(u"0.8"));
+    return moved.compare(limit).value_or(0) > 0;
+}
+
+QList<HoldMO::List> HoldMO::configHoldList(const List& list)
+{
+    QList<List> groups;
+    QHash<QString, qsizetype> groupOf;
+    for (const auto& mo : list) {
+        if (!mo) continue;
+        auto it = groupOf.find(mo->code);
+        if (it == groupOf.end()) {
+            it = groupOf.insert(mo->code, groups.size());
+            groups.append(List());
+        }
+        groups[it.value()].append(mo);
+    }
+    return groups;
+}

@@ -1,0 +1,162 @@
+#pragma once
+#include "foundation/Decimal.h"
+#include "model/LTBaseMO.h"
+
+#include <optional>
+
+class QuotationMO;
+
+// One open position. Prices, lots and money are texts as received; each quote of the product
+// recomputes the prices, the profit in pips and in money (gross and net) and the stop prices.
+// The same record serves the quick tab's fixed-amount trades (amount, buyType, contract, isTest).
+class HoldMO final : public LTModel<HoldMO> {
+public:
+    static const LTModelFields& fields();
+
+    QString orderId;
+    qint64 exchangeId = 0;
+    QString exchangeName;
+    QString productName;
+    QString createPrice;
+    QString createTime;          // epoch milliseconds
+    QString realTimeProfitLoss;  // gross, two decimals (recomputed)
+    QString fee;
+    QString realTimePrice;
+    QString type;                // "1": sell
+    QString typeName;
+    QString orderNumber;         // lots
+    QString stopProfit;
+    QString stopLoss;
+    QString buyMoney;            // margin used
+    QString unitPrice;
+    QString stopProfitPoint;     // pips from the open price; empty: not set
+    QString stopLossPoint;
+    QString code;
+    QString unit;
+    QString weight;
+    QString mp;
+    QString margin;              // change amount of the product (not the margin used)
+    QString minStopLoss;
+    double minStopLossRate = 0;
+    QString minStopProfit;
+    double minStopProfitRate = 0;
+    double maxStopLoss = 0;
+    double maxStopLossRate = 0;
+    double maxStopProfit = 0;
+    double maxStopProfitRate = 0;
+    QString couponMoney;
+    QString excode;
+    bool isDeferred = false;
+    QString deferred;            // accumulated overnight charge, signed
+    QString dayDeferred;
+    QString days;
+    QString productId;
+    QString isClosed;            // "2": market closed
+    QString yk;                  // money per pip for one lot
+    QString changePoint;         // "+12.3" (recomputed)
+    bool isJuan = false;         // paid with a voucher
+    double calculatePoint = 0;
+    double pointStep = 0;
+    double minMovePoint = 0;
+    QString regVoucher;          // "1" registration voucher, "0" credit
+    qint64 isRegisterGive = 0;
+    qint64 regVoucherCloseTime = 0;
+    QString regVoucherLiveMin;
+    qint64 isEntrust = 0;
+    QString orderNum;
+    QString buy;
+    QString sell;
+    QString ykUnit;
+    qint64 slType = 0;           // 1 from the open price, 2 and 3 from a given current price
+    qint64 isVip = 0;
+    QString plFeeAmount;         // net: gross − fee + deferred (recomputed)
+    QString regFreebie;
+    QString currentPrice;        // the closing price now: ask for sells, bid for buys
+    bool aboutClose = false;
+    QString amount;
+    qint64 buyType = 0;          // quick tab: 1 down, 2 up
+    QString contract;
+    QString contractName;
+    QString ID;
+    qint64 isTest = 0;
+    QString stopLossAmount;
+    QString stopProfitAmount;
+    QString stopLossPrice;
+    QString stopProfitPrice;
+    bool isSelf = false;
+    qint64 copyId = 0;
+    bool copyIsClose = false;
+    bool showInWindow = false;
+    bool isReq = false;
+    QString lever;
+
+    bool isSell() const { return type == u"1"; }
+    bool isCouponClose() const { return orderId == u"0"; }
+    bool isFollow() const { return copyId > 0; }
+
+    QString onlykey() const { return excode + u'|' + code; }
+    QString onlykey_Q() const { return excode + u'|' + contract; }
+    QString oid_fmt() const { return QStringLiteral("Hold_") + orderId; }
+    QString oid_fmt_cz() const { return QStringLiteral("Hold_cz_") + ID; }
+    QString oid_fmt_zy() const { return QStringLiteral("Hold_zy_") + ID; }
+    QString oid_fmt_zs() const { return QStringLiteral("Hold_zs_") + ID; }
+    QString price_fmt() const { return isSell() ? sell : buy; }
+    QString showPrice() const;
+    bool isClosed_fmt() const { return isClosed == u"2"; }
+    bool isRegHold() const { return isRegisterGive == 1; }
+    bool useJuan() const { return isJuan && regVoucher == u"1"; }
+    bool isCredit() const { return isJuan && regVoucher == u"0"; }
+    bool showTimerClock() const { return useJuan() && regVoucherCloseTime > 0; }
+    bool accountDemo() const { return isTest != 0; }
+    bool isBuy_fmt_Q() const { return buyType == 2; }
+    bool isHoldVip() const { return (isVip == 1 || isVip == 2) && !isJuan; }
+    QString vipImgName() const { return isVip == 2 ? QStringLiteral("expCard") : QStringLiteral("ic_mine_vip"); }
+    QString copyIconStr() const;
+    QString copyIconTip() const;
+    QString createTime_fmt() const;
+    QString deferred_ftm() const;
+    QString buyMoney_ftm() const;
+    // Net or gross profit, as the user chose to see it.
+    Decimal profitLossValue() const;
+    // "+$12.30", "-$4.00", "$0.00"; a voucher position never shows a loss.
+    QString profitLossStr() const;
+    // One pip in price units.
+    Decimal onePriceStep() const;
+    // Money value of one pip for the whole position, converted into the account currency.
+    Decimal oneTakeStep() const;
+    qint64 slTypeUIIdx() const;
+    static qint64 slTypeWithIdx(qint64 idx);
+
+    // Applies a quote of the position's product; a quote of another product changes nothing.
+    void reloadHoldMoWithMo(const QuotationMO& quote);
+    // Pips of the stop price `curPrice` from the reference `price`, positive on its proper side;
+    // "" when the stop is empty or no pip size is known.
+    QString stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const;
+    // Profit in pips from the open price to the current price; "" when the current price is empty.
+    QString stopPipWithPrice_isBuy(const QString& price, const QString& curPrice, bool isBuy) const;
+    // The stop price `pip` pips from its base; "" for an unknown stop type.
+    QString stopPriceWithStopType(qint64 stopType, const QString& curPrice, const QString& pip, bool isLoss) const;
+    // Money at the stop: oneTakeStep × pips, rounded down to two decimals.
+    QString stopTakeMoneyWithStopType(qint64 stopType, const QString& pip, bool isLoss) const;
+
+    // Whether the price has covered more than 80% of the way from the open price to the stop it
+    // is heading for.
+    bool willClose(const QString& price) const { return willClose(price, *this); }
+    static bool willClose(const QString& price, const HoldMO& mo);
+
+    // The positions grouped by code, groups in order of first appearance.
+    static QList<List> configHoldList(const List& list);
+
+private:
+    // A price move in pips: the move times the inverse of the pip size, kept while the pip size
+    // stays the same; nothing when the pip size is 0.
+    std::optional<Decimal> pipsOfMove(const Decimal& move) const;
+    void refreshPipStep() const;
+
+    mutable double m_stepCalculatePoint = 0;
+    mutable double m_stepPointStep = 0;
+    mutable bool m_stepKnown = false;
+    mutable Decimal m_step;
+    // 1/step when it is exact (a pip of a power of ten), so a move becomes pips by one product.
+    mutable std::optional<Decimal> m_exactInverse;
+};

@@ -1,0 +1,37 @@
+#include "model/LTDecimalText.h"
+
+namespace LTDecimalText {
+
+Decimal value(QStringView text)
+{
+    if (text.isEmpty() || text == u"-") return Decimal();
+    const Decimal d = Decimal::fromString(text);
+    return d.isNaN() ? Decimal() : d;
+}
+
+Decimal valueWithoutGrouping(QStringView text)
+{
+    if (!text.contains(u',')) return value(text);
+    QString plain = text.toString();
+    plain.remove(u',');
+    return value(plain);
+}
+
+QString text(const Decimal& v) { return (v.isNaN() ? Decimal() : v).toString(); }
+
+bool isNumber(QStringView text) { return !Decimal::fromString(text).isNaN(); }
+
+QString places(const Decimal& v, int places, Decimal::RoundingMode mode)
+{
+    QString s = (v.isNaN() ? Decimal() : v).rounded(places, mode).toString();
+    if (places <= 0) return s;
+    const qsizetype dot = s.indexOf(u'.');
+    const qsizetype have = dot < 0 ? 0 : s.size() - dot - 1;
+    if (dot < 0) s += u'.';
+    s += QString(places - have, u'0');
+    return s;
+}
+
+QString twoPlaces(const Decimal& v, Decimal::RoundingMode mode) { return places(v, 2, mode); }
+
+} // namespace LTDecimalText

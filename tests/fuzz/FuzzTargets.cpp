@@ -1,0 +1,272 @@
+#include "FuzzTargets.h"
+
+#include "foundation/Decimal.h"
+#include "model/AccountInfoMO.h"
+#include "model/AreaMo.h"
+#include "model/GuadanMO.h"
+#include "model/HoldAccountMO.h"
+#include "model/HoldMO.h"
+#include "model/LTPublicData.h"
+#include "model/LTUtils.h"
+#include "model/ProductCodeMO.h"
+#include "model/ProductInfoMO.h"
+#include "model/ProductLevelMo.h"
+#include "model/ProductMO.h"
+#include "model/ProductSpecsMO.h"
+#include "model/QuotationMO.h"
+#include "model/QuoteLineReader.h"
+#include "model/SectionMO.h"
+#include "model/StockInfoMO.h"
+#include "model/TabsMo.h"
+#include "model/ZeroSpreadMo.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// Figures the models compute never print as a non-number.
+void expectNumberTexts(std::initializer_list<QString> texts)
+{
+    for (const QString& t : texts)
+        if (t.contains(QLatin1String("nan"), Qt::CaseInsensitive) || t.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+            std::abort();
+}
+
+// Writing a record back and reading it again gives the same dictionary.
+template <class T>
+void expectStableRoundTrip(const T& mo)
+{
+    const QVariantMap once = mo.objToDict();
+    if (T::objWithDict(once)->objToDict() != once) std::abort();
+}
+
+void resetHub()
+{
+    LTPublicData& hub = LTPublicData::sharedData();
+    hub.quoCache.clear();
+    hub.pmoCache.clear();
+    hub.codeSysbolCache.clear();
+    hub.closeOnlyDict.clear();
+    hub.products.clear();
+    hub.zeroSpread.reset();
+}
+
+QuotationMO quoteOf(const QString& code, const QString& sell, const QString& buy)
+{
+    QuotationMO q;
+    q.excode = QStringLiteral("QORVEX");
+    q.code = code;
+    q.sell = sell;
+    q.buy = buy;
+    return q;
+}
+
+void exerciseHold(HoldMO& h, const QuotationMO& q)
+{
+    h.reloadHoldMoWithMo(q);
+    expectNumberTexts({h.realTimeProfitLoss, h.plFeeAmount, h.changePoint, h.stopLossPrice, h.stopProfitPrice});
+    for (qint64 type : {h.slType, qint64(1), qint64(2), qint64(3)})
+        expectNumberTexts({h.stopPriceWithStopType(type, q.sell, h.stopLossPoint, true),
+                           h.stopTakeMoneyWithStopType(type, h.stopLossPoint, true),
+                           h.stopTakeMoneyWithStopType(type, h.stopProfitPoint, false)});
+    expectNumberTexts({h.stopPipWithPrice_isLoss(h.createPrice, h.stopLossPrice, true),
+                       h.stopPipWithPrice_isBuy(h.createPrice, q.buy, !h.isSell()), h.profitLossStr(),
+                       h.buyMoney_ftm()});
+    if (h.oneTakeStep().isNaN() || h.profitLossValue().isNaN()) std::abort();
+    h.willClose(q.sell);
+    h.copyIconTip();
+    h.createTime_fmt();
+    h.deferred_ftm();
+}
+
+void exerciseAccount(AccountInfoMO& acc)
+{
+    for (const QVariant& entry : acc.holdList()) {
+        HoldMO h = *HoldMO::objWithDict(entry);
+        exerciseHold(h, quoteOf(h.code, h.sell, h.buy));
+        acc.reloadPLWithHoldMo(h);
+    }
+    acc.reloadPLWithHoldMo(HoldMO());
+    expectNumberTexts({acc.plAmount, acc.plFeeAmount, acc.useMargin, acc.equity, acc.freeMargin, acc.marginRatio,
+                       acc.balance_ftm(), acc.freeMargin_ftm(), acc.useMargin_ftm(), acc.plAmount_Str()});
+    acc.hasRedTip_fmt();
+    acc.freeMargin_abs();
+}
+
+void exerciseProduct(ProductInfoMO& p)
+{
+    LTPublicData::sharedData().pmoCache.insert(p.code, std::make_shared<ProductInfoMO>(p));
+    const QString price = p.sell;
+    for (bool sell : {false, true}) {
+        if (p.marginWithLot(Decimal::fromString(p.minLot()), Decimal::fromString(p.lever), sell, price).isNaN()
+            || p.marginWithLot(Decimal::fromString(p.maxLot()), Decimal::fromString(p.lever), sell, p.buy).isNaN())
+            std::abort();
+        expectNumberTexts({ProductInfoMO::stopPriceCaculate(price, p, p.calculatePoint, sell, true),
+                           ProductInfoMO::stopPriceCaculate(price, p, -3.5, sell, false)});
+        ProductInfoMO::stopPointCaculate(p.buy, p.calculatePoint, p, sell, sell);
+    }
+    p.isErrorLot(p.calculatePoint);
+    p.lotsLRList();
+    p.specsLRList();
+    p.levelLRList_credit();
+    p.specsMoWithAmount(p.buy);
+    p.specsMoWithPrice(p.sell);
+    p.creditLever();
+    p.saveLeverWithIdx(qsizetype(p.visible % 5), p.visible % 2 == 0);
+    p.curLotWithIdx(qsizetype(p.visible));
+    expectNumberTexts({p.volumeWithLot(p.minMovePoint), p.quoMo()->buy});
+}
+
+void exerciseQuote(const QuotationMO& q)
+{
+    expectNumberTexts({q.multiply_fmt()});
+    q.change_fmt();
+    q.change_fmt2();
+    q.isStock();
+    q.time_fmt();
+    q.tradingTime_fmt();
+    q.startEndTime_fmt();
+    q.subStockTypeName();
+}
+
+} // namespace
+
+namespace FuzzTargets {
+
+void initialise()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    static QTemporaryDir config;
+    qputenv("QV_CONFIG_DIR", config.path().toUtf8());
+    qputenv("QV_TEST_MODE", "1");
+    qInstallMessageHandler(quiet);
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "fuzz";
+        static char* argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv);
+    }
+    LTPublicData::sharedData().stockOnlykeys = QStringLiteral("QORVEX|AAPL,QORVEX|TSLA,");
+}
+
+int quoteLine(const uint8_t* data, size_t size)
+{
+    initialise();
+    resetHub();
+    static QuoteLineReader tcp(QuoteLineReader::Transport::Tcp);
+    static QuoteLineReader ws(QuoteLineReader::Transport::WebSocket);
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString latin1 = QString::fromLatin1(bytes);
+    for (const auto& quote : {tcp.read(bytes), ws.read(bytes), ws.read(QStringView(latin1))}) {
+        if (!quote) continue;
+        if (!QuoteLineReader::isDecimalText(quote->sell) || !QuoteLineReader::isDecimalText(quote->buy)) std::abort();
+        exerciseQuote(*quote);
+        // The quote as the position's and the account's live update.
+        auto code = std::make_shared<ProductCodeMO>();
+        code->code = quote->code;
+        code->plSymbol = quote->code;
+        LTPublicData::sharedData().codeSysbolCache.insert(code->code, code);
+        LTPublicData::sharedData().quoCache.insert(quote->code, quote);
+        HoldMO h;
+        h.orderId = QStringLiteral("1");
+        h.code = quote->code;
+        h.type = quote->open.size() % 2 ? QStringLiteral("1") : QStringLiteral("0");
+        h.createPrice = quote->lastclose;
+        h.orderNumber = quote->high;
+        h.yk = quote->low;
+        h.calculatePoint = 10;
+        h.pointStep = 0.00001;
+        h.stopLossPoint = quote->margin;
+        h.stopProfitPoint = quote->mp;
+        h.slType = qint64(quote->updatetime.size() % 4);
+        AccountInfoMO acc;
+        acc.balance = quote->open;
+        acc.setHoldList({h.objToDict()});
+        exerciseHold(h, *quote);
+        acc.reloadPLWithHoldMo(h);
+        expectNumberTexts({acc.equity, acc.marginRatio, acc.freeMargin});
+    }
+    return 0;
+}
+
+int modelDict(const uint8_t* data, size_t size)
+{
+    initialise();
+    resetHub();
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QVariant value = doc.toVariant();
+
+    auto quote = QuotationMO::objWithDict(value);
+    expectStableRoundTrip(*quote);
+    exerciseQuote(*quote);
+    QuotationMO::objWithSockeDict(quote->objToDict());
+    QuotationMO::objsWithList_xsSort(QVariantList{value, value});
+
+    auto codeMo = ProductCodeMO::objWithDict(value);
+    expectStableRoundTrip(*codeMo);
+    LTPublicData::sharedData().codeSysbolCache.insert(codeMo->code, codeMo);
+    codeMo->isClosed_fmt();
+    codeMo->closeOpenTimeStr();
+    codeMo->tradeTimeStr();
+    codeMo->quoMo();
+    expectNumberTexts({ProductCodeMO::onePipTakeAmount(codeMo->code, Decimal(10), Decimal(1), false).toString(),
+                       codeMo->onePipTakeAmount(codeMo->onePip, Decimal(3), Decimal(2)).toString()});
+
+    auto product = ProductInfoMO::objWithDict(value);
+    expectStableRoundTrip(*product);
+    exerciseProduct(*product);
+    expectStableRoundTrip(*ProductSpecsMO::objWithDict(value));
+    expectStableRoundTrip(*ProductLevelMo::objWithDict(value));
+
+    auto hold = HoldMO::objWithDict(value);
+    expectStableRoundTrip(*hold);
+    exerciseHold(*hold, quoteOf(hold->code, hold->sell, hold->buy));
+    exerciseHold(*hold, quoteOf(hold->code, hold->buy, hold->createPrice));
+
+    auto order = GuadanMO::objWithDict(value);
+    expectStableRoundTrip(*order);
+    order->reloadGuadanMoWithMo(quoteOf(order->code, order->sell, order->buy));
+    expectNumberTexts({order->buyMoney, order->buyMoney_ftm()});
+    order->entrustTime_ftm();
+    order->expireTime_ftm();
+
+    auto acc = AccountInfoMO::objWithDict(value);
+    expectStableRoundTrip(*acc);
+    exerciseAccount(*acc);
+    auto reduced = HoldAccountMO::objWithDict(value);
+    expectStableRoundTrip(*reduced);
+    expectNumberTexts({reduced->plAmount_Str(), reduced->useMargin_ftm()});
+
+    auto spread = ZeroSpreadMo::objWithDict(value);
+    expectStableRoundTrip(*spread);
+    spread->newOnlyKey(quote->onlyKey());
+    spread->newOnlyKey(quote->code);
+
+    auto option = ProductMO::objWithDict(value);
+    expectStableRoundTrip(*option);
+    expectNumberTexts({option->profit_fmt(option->defaultAmount)});
+    option->change_fmt();
+    ProductMO::objsWithList_xsSort(QVariantList{value});
+
+    expectStableRoundTrip(*TabsMo::objWithDict(value));
+    expectStableRoundTrip(*SectionMO::objWithDict(value));
+    expectStableRoundTrip(*AreaMo::objWithDict(value));
+    StockInfoMO::objWithDict(value);
+
+    expectNumberTexts({LTUtils::decimalFormat(product->calculatePoint, product->sell),
+                       LTUtils::floatFormat(product->minMovePoint, product->pointStep),
+                       LTUtils::decimal2PWithFormat(hold->pointStep), LTUtils::removeFloatAllZero(hold->createPrice)});
+    return 0;
+}
+
+} // namespace FuzzTargets

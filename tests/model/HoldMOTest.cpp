@@ -1,0 +1,380 @@
+#include "foundation/Decimal.h"
+#include "foundation/NSUserDefaults_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/HoldMO.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "model/ProductCodeMO.h"
+#include "model/QuotationMO.h"
+#include "settings/SettingWindow.h"
+
+#include "foundation/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+
+#include <ostream>
+
+namespace {
+
+std::shared_ptr<HoldMO> hold(const char* json)
+{
+    return HoldMO::objWithDict(QJsonDocument::fromJson(QByteArray(json)).toVariant().toMap());
+}
+
+QuotationMO quote(const char* code, const char* sell, const char* buy)
+{
+    QuotationMO q;
+    q.excode = "QORVEX";
+    q.code = QString::fromLatin1(code);
+    q.sell = QString::fromLatin1(sell);
+    q.buy = QString::fromLatin1(buy);
+    q.margin = "0.001";
+    q.mp = "0.1%";
+    return q;
+}
+
+void symbol(const char* code, const char* plSymbol)
+{
+    auto mo = std::make_shared<ProductCodeMO>();
+    mo->code = QString::fromLatin1(code);
+    mo->plSymbol = QString::fromLatin1(plSymbol);
+    LTPublicData::sharedData().codeSysbolCache.insert(mo->code, mo);
+}
+
+// EURUSD: one pip is 10 × 0.00001; one lot earns yk 1 per pip.
+const char* kBuy = R"({"orderId":"501","id":"9","type":"0","code":"EURUSD","excode":"QORVEX","createPrice":"1.10000",
+    "orderNumber":"1","yk":"1","calculatePoint":10,"pointStep":0.00001,"fee":"1.5","deferred":"-0.25"})";
+const char* kSell = R"({"orderId":"502","type":"1","code":"EURUSD","excode":"QORVEX","createPrice":"1.10200",
+    "orderNumber":"2","yk":"1","calculatePoint":10,"pointStep":0.00001,"fee":"0","deferred":""})";
+
+struct LiveCase {
+    const char* position;
+    bool newTradeMode;
+    const char* bid;
+    const char* ask;
+    const char* currentPrice;
+    const char* changePoint;
+    const char* gross;
+    const char* net;
+};
+std::ostream& operator<<(std::ostream& os, const LiveCase& c)
+{
+    return os << (c.position == kBuy ? "buy" : "sell") << (c.newTradeMode ? " new" : " old") << " at " << c.bid;
+}
+
+} // namespace
+
+class LiveProfit : public ::testing::TestWithParam<LiveCase> {};
+
+TEST_P(LiveProfit, RecomputesFromTheClosingPrice)
+{
+    const LiveCase& c = GetParam();
+    symbol("EURUSD", "");
+    LTPublicData::sharedData().isNewTradeMode = c.newTradeMode;
+    const auto mo = hold(c.position);
+    mo->reloadHoldMoWithMo(quote("EURUSD", c.bid, c.ask));
+    EXPECT_EQ(mo->currentPrice, c.currentPrice);
+    EXPECT_EQ(mo->changePoint, c.changePoint);
+    EXPECT_EQ(mo->realTimeProfitLoss, c.gross);
+    EXPECT_EQ(mo->plFeeAmount, c.net);
+    EXPECT_EQ(mo->sell, c.bid);
+    EXPECT_EQ(mo->buy, c.ask);
+    EXPECT_EQ(mo->mp, "0.1%");
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, LiveProfit, ::testing::Values(
+    // A buy is valued at the bid, a sell at the ask.
+    LiveCase{kBuy, false, "1.10123", "1.10140", "1.10123", "+12.3", "12.30", "10.55"},
+    LiveCase{kBuy, true, "1.10123", "1.10140", "1.10123", "+12.3", "1230.00", "1228.25"},
+    LiveCase{kBuy, false, "1.10000", "1.10020", "1.10000", "0.0", "0.00", "-1.75"},
+    LiveCase{kBuy, false, "1.09950", "1.09970", "1.09950", "-5.0", "-5.00", "-6.75"},
+    LiveCase{kBuy, false, "1.100004", "1.10020", "1.100004", "0.0", "0.00", "-1.75"},
+    LiveCase{kSell, false, "1.10130", "1.10150", "1.10150", "+5.0", "10.00", "10"},
+    LiveCase{kSell, true, "1.10130", "1.10150", "1.10150", "+5.0", "1000.00", "1000"},
+    LiveCase{kSell, false, "1.10230", "1.10250", "1.10250", "-5.0", "-10.00", "-10"}));
+
+TEST(HoldMO, NetProfitSubtractsFeeAndAddsOvernight)
+{
+    symbol("EURUSD", "");
+    const auto mo = hold(kBuy);
+    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10100", "1.10120"));  // 10 pips: 10.00
+    EXPECT_EQ(mo->realTimeProfitLoss, "10.00");
+    EXPECT_EQ(mo->plFeeAmount, "8.25");
+}
+
+TEST(HoldMO, QuotesOfOtherProductsOrTheSamePriceChangeLittle)
+{
+    symbol("EURUSD", "");
+    const auto mo = hold(kBuy);
+    mo->reloadHoldMoWithMo(quote("GBPUSD", "1.3", "1.31"));
+    EXPECT_TRUE(mo->sell.isEmpty());
+    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10100", "1.10120"));
+    mo->realTimeProfitLoss = "kept";
+    QuotationMO same = quote("EURUSD", "1.10100", "1.10130");
+    same.mp = "0.2%";
+    mo->reloadHoldMoWithMo(same);
+    EXPECT_EQ(mo->realTimeProfitLoss, "kept");
+    EXPECT_EQ(mo->buy, "1.10130");
+    EXPECT_EQ(mo->mp, "0.2%");
+}
+
+TEST(HoldMO, AnEmptyClosingPriceGivesNoProfit)
+{
+    symbol("EURUSD", "");
+    const auto mo = hold(kBuy);
+    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10100", "1.10120"));
+    mo->reloadHoldMoWithMo(quote("EURUSD", "", "1.10120"));
+    EXPECT_EQ(mo->currentPrice, "");
+    EXPECT_EQ(mo->realTimeProfitLoss, "0.00");
+    EXPECT_EQ(mo->changePoint, "0.0");
+}
+
+TEST(HoldMO, ZeroPipSizeGivesNoPipsInsteadOfInfinity)
+{
+    symbol("EURUSD", "");
+    const auto mo = hold(kBuy);
+    mo->pointStep = 0;
+    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10100", "1.10120"));
+    EXPECT_EQ(mo->changePoint, "0.0");
+    EXPECT_EQ(mo->realTimeProfitLoss, "0.00");
+    EXPECT_EQ(mo->stopPipWithPrice_isLoss("1.1", "1.09", true), "");
+    EXPECT_EQ(mo->stopPipWithPrice_isBuy("1.1", "1.2", true), "");
+}
+
+TEST(HoldMO, ProfitConvertsThroughTheSymbolQuote)
+{
+    symbol("USDJPY", "USDJPY");
+    auto rate = std::make_shared<QuotationMO>();
+    rate->code = "USDJPY";
+    rate->sell = "150.000";
+    rate->buy = "150.020";
+    LTPublicData::sharedData().quoCache.insert("USDJPY", rate);
+    LTPublicData::sharedData().isNewTradeMode = true;
+    const auto mo = hold(R"({"orderId":"7","type":"0","code":"USDJPY","createPrice":"150.000","orderNumber":"0.1",
+                             "yk":"10","calculatePoint":10,"pointStep":0.001})");
+    // 15 pips of 10 × 0.1 × 100 / 150 each.
+    mo->reloadHoldMoWithMo(quote("USDJPY", "150.150", "150.170"));
+    EXPECT_EQ(mo->changePoint, "+15.0");
+    EXPECT_EQ(mo->realTimeProfitLoss, "10.00");
+}
+
+TEST(HoldMO, StopPricesFollowTheStopType)
+{
+    symbol("EURUSD", "");
+    const auto mo = hold(kBuy);
+    mo->stopLossPoint = "20";
+    mo->stopProfitPoint = "30";
+    mo->slType = 1;
+    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10100", "1.10120"));
+    EXPECT_EQ(mo->stopLossPrice, "1.09800");
+    EXPECT_EQ(mo->stopProfitPrice, "1.10300");
+    mo->slType = 0;
+    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10110", "1.10120"));
+    EXPECT_EQ(mo->stopLossPrice, "");          // no such stop type
+    EXPECT_EQ(mo->stopProfitPrice, "1.10300");  // take profit always counts from the open price
+
+    // Types 2 and 3 count a stop loss from the given price.
+    EXPECT_EQ(mo->stopPriceWithStopType(2, "1.20000", "20", true), "1.19800");
+    EXPECT_EQ(mo->stopPriceWithStopType(3, "1.20000", "20", true), "1.19800");
+    EXPECT_EQ(mo->stopPriceWithStopType(2, "1.20000", "20", false), "1.10200");
+    // Pips round half away from zero.
+    EXPECT_EQ(mo->stopPriceWithStopType(1, "", "12.5", false), "1.10130");
+    EXPECT_EQ(mo->stopPriceWithStopType(1, "", "-12.5", false), "1.09870");
+    EXPECT_EQ(mo->stopPriceWithStopType(1, "", "12.4", false), "1.10120");
+
+    const auto sell = hold(kSell);
+    sell->sell = "1.10100";
+    EXPECT_EQ(sell->stopPriceWithStopType(1, "", "20", true), "1.10400");
+    EXPECT_EQ(sell->stopPriceWithStopType(1, "", "20", false), "1.10000");
+}
+
+TEST(HoldMO, PipsOfAStopOnItsProperSideArePositive)
+{
+    const auto buy = hold(kBuy);
+    EXPECT_EQ(buy->stopPipWithPrice_isLoss("1.10000", "1.09800", true), "20.0");
+    EXPECT_EQ(buy->stopPipWithPrice_isLoss("1.10000", "1.10300", false), "30.0");
+    EXPECT_EQ(buy->stopPipWithPrice_isLoss("1.10000", "1.10100", true), "-10.0");
+    EXPECT_EQ(buy->stopPipWithPrice_isLoss("1.10000", "", true), "");
+    const auto sell = hold(kSell);
+    EXPECT_EQ(sell->stopPipWithPrice_isLoss("1.10200", "1.10400", true), "20.0");
+    EXPECT_EQ(sell->stopPipWithPrice_isBuy("1.10200", "1.10150", false), "5.0");
+    EXPECT_EQ(sell->stopPipWithPrice_isBuy("1.10200", "", false), "");
+}
+
+namespace {
+struct StopMoneyCase {
+    bool newTradeMode;
+    qint64 stopType;
+    const char* pips;
+    const char* money;
+};
+std::ostream& operator<<(std::ostream& os, const StopMoneyCase& c)
+{
+    return os << (c.newTradeMode ? "new" : "old") << " type " << c.stopType << " " << c.pips;
+}
+} // namespace
+
+// The editor's own figure: four decimals, then rounded down to two.
+QString editorFigure(const Decimal& d)
+{
+    QString s = d.rounded(4, Decimal::RoundingMode::Bankers).rounded(2, Decimal::RoundingMode::Down).toString();
+    const qsizetype dot = s.indexOf(u'.');
+    if (dot < 0) return s + ".00";
+    return s + QString(2 - (s.size() - dot - 1), u'0');
+}
+
+class StopMoney : public ::testing::TestWithParam<StopMoneyCase> {};
+
+TEST_P(StopMoney, IsThePipValueTimesThePipsRoundedDown)
+{
+    const StopMoneyCase& c = GetParam();
+    symbol("USDJPY", "USDJPY");
+    auto rate = std::make_shared<QuotationMO>();
+    rate->code = "USDJPY";
+    rate->sell = "150.123";
+    rate->buy = "150.140";
+    LTPublicData::sharedData().quoCache.insert("USDJPY", rate);
+    LTPublicData::sharedData().isNewTradeMode = c.newTradeMode;
+    const auto mo = hold(R"({"type":"0","code":"USDJPY","createPrice":"150.000","orderNumber":"0.1","yk":"10",
+                             "calculatePoint":10,"pointStep":0.001,"changePoint":"+3.0"})");
+    const QString money = mo->stopTakeMoneyWithStopType(c.stopType, QString::fromLatin1(c.pips), true);
+    EXPECT_EQ(money, c.money);
+    // What the editor shows on first fill is what it recomputes from the same pips later.
+    Decimal p = c.pips[0] ? Decimal::fromString(QString::fromLatin1(c.pips)) : Decimal();
+    if (c.stopType == 2 || c.stopType == 3) p = p + Decimal(3);
+    EXPECT_EQ(money, editorFigure(mo->oneTakeStep() * p));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StopMoney, ::testing::Values(
+    StopMoneyCase{false, 1, "10", "0.06"},   // 10 × 0.1 / 150.123 × 10 pips = 0.0666...
+    StopMoneyCase{true, 1, "10", "6.66"},    // × 100 in the new trade mode
+    StopMoneyCase{true, 2, "10", "8.65"},    // 13 pips from the current price
+    StopMoneyCase{true, 1, "0", "0.00"},
+    StopMoneyCase{true, 1, "", "0.00"}));
+
+TEST(HoldMO, ProfitTextsFollowTheNetSetting)
+{
+    NSUserDefaults_LT::lt_setObj("u1", "uuid");
+    LTUser::resetCachedUserId();
+    const auto mo = hold(kBuy);
+    struct { const char* gross; bool juan; const char* text; } cases[] = {
+        {"12.3", false, "+$12.30"}, {"-4", false, "-$4.00"}, {"-4", true, "$0.00"}, {"0", false, "$0.00"},
+        {"0.004", false, "$0.00"}, {"-0.005", false, "-$0.01"}, {"12.3", true, "+$12.30"},
+    };
+    for (const auto& c : cases) {
+        mo->realTimeProfitLoss = QString::fromLatin1(c.gross);
+        mo->isJuan = c.juan;
+        EXPECT_EQ(mo->profitLossStr(), c.text) << c.gross;
+    }
+    mo->realTimeProfitLoss = "5";
+    mo->plFeeAmount = "3.5";
+    mo->isJuan = false;
+    EXPECT_EQ(mo->profitLossValue().toString(), "5");
+    NSUserDefaults_LT::lt_setObj("1", SettingWindow::PLKey());
+    EXPECT_EQ(mo->profitLossValue().toString(), "3.5");
+    EXPECT_EQ(mo->profitLossStr(), "+$3.50");
+}
+
+TEST(HoldMO, DisplayTexts)
+{
+    WQLanguage::setLanguage("en-US");
+    qputenv("TZ", "UTC");
+    tzset();
+    const auto mo = hold(kBuy);
+    EXPECT_EQ(mo->deferred_ftm(), "-$0.25");
+    mo->deferred = "1.5";
+    EXPECT_EQ(mo->deferred_ftm(), "+$1.5");
+    mo->deferred = "0";
+    EXPECT_EQ(mo->deferred_ftm(), "$0");
+    mo->deferred.clear();
+    EXPECT_EQ(mo->deferred_ftm(), "$0.00");
+    EXPECT_EQ(mo->buyMoney_ftm(), "0.00");
+    mo->buyMoney = "12.349";
+    EXPECT_EQ(mo->buyMoney_ftm(), "12.34");
+    EXPECT_EQ(mo->createTime_fmt(), "-");
+    mo->createTime = "1700000000000";
+    EXPECT_EQ(mo->createTime_fmt(), "14/11/2023 22:13:20");
+    EXPECT_EQ(mo->onlykey(), "QORVEX|EURUSD");
+    EXPECT_EQ(mo->oid_fmt(), "Hold_501");
+    EXPECT_EQ(mo->oid_fmt_zs(), "Hold_zs_9");
+
+    struct { qint64 copyId; bool self, closed; qint64 entrust; bool juan; const char* icon; const char* tip; } cases[] = {
+        {0, false, false, 0, false, "", ""},
+        {0, false, false, 1, false, "", "Opened from a pending order"},
+        {0, false, false, 0, true, "", "Credit"},
+        {0, true, false, 0, false, "cy_pub", "Published for copying"},
+        {5, false, false, 0, false, "cy_hold", "Copied order"},
+        {5, false, true, 0, false, "cy_closed", "Copying ended"},
+    };
+    for (const auto& c : cases) {
+        mo->copyId = c.copyId;
+        mo->isSelf = c.self;
+        mo->copyIsClose = c.closed;
+        mo->isEntrust = c.entrust;
+        mo->isJuan = c.juan;
+        EXPECT_EQ(mo->copyIconStr(), c.icon);
+        EXPECT_EQ(mo->copyIconTip(), c.tip);
+    }
+}
+
+TEST(HoldMO, DerivedFlagsFollowTheirFields)
+{
+    const auto mo = hold(R"({"orderId":"0","type":"1","copyId":3,"isSell":false,"isFollow":false,"isCouponClose":false})");
+    EXPECT_TRUE(mo->isCouponClose());
+    EXPECT_TRUE(mo->isSell());
+    EXPECT_TRUE(mo->isFollow());
+    const QVariantMap dict = mo->objToDict();
+    EXPECT_TRUE(dict.value("isSell").toBool());
+    EXPECT_TRUE(dict.value("isFollow").toBool());
+    mo->copyId = -1;
+    EXPECT_FALSE(mo->isFollow());
+}
+
+TEST(HoldMO, StopTypeMenuPositions)
+{
+    for (qint64 type : {1, 2, 3}) {
+        HoldMO mo;
+        mo.slType = type;
+        EXPECT_EQ(HoldMO::slTypeWithIdx(mo.slTypeUIIdx()), type);
+    }
+    EXPECT_EQ(HoldMO::slTypeWithIdx(7), 1);
+}
+
+TEST(HoldMO, AboutToCloseAfterEightyPercentOfTheWay)
+{
+    HoldMO mo;
+    mo.createPrice = "100";
+    mo.buyType = 2;
+    EXPECT_FALSE(mo.willClose(""));
+    EXPECT_FALSE(mo.willClose("101"));  // no stops: 80% of the open price itself
+    EXPECT_TRUE(mo.willClose("181"));
+    mo.stopProfitPrice = "110";
+    mo.stopLossPrice = "90";
+    EXPECT_FALSE(mo.willClose("108"));
+    EXPECT_TRUE(mo.willClose("108.01"));
+    EXPECT_TRUE(mo.willClose("91.9"));
+    mo.buyType = 1;  // a down position loses when the price rises
+    mo.stopLossPrice = "110";
+    mo.stopProfitPrice = "90";
+    EXPECT_TRUE(mo.willClose("108.5"));
+    EXPECT_FALSE(mo.willClose("95"));
+    EXPECT_TRUE(HoldMO::willClose("91", mo));
+}
+
+TEST(HoldMO, GroupsByCodeInOrderOfFirstAppearance)
+{
+    HoldMO::List list;
+    for (const char* code : {"B", "A", "B", "C", "A"}) {
+        auto mo = std::make_shared<HoldMO>();
+        mo->code = QString::fromLatin1(code);
+        list.append(mo);
+    }
+    const auto groups = HoldMO::configHoldList(list);
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups[0].size(), 2);
+    EXPECT_EQ(groups[0][1], list[2]);
+    EXPECT_EQ(groups[1][0]->code, "A");
+    EXPECT_EQ(groups[2].size(), 1);
+}

@@ -1,0 +1,147 @@
+#include "foundation/Decimal.h"
+#include "model/LTPublicData.h"
+#include "model/ProductCodeMO.h"
+#include "model/QuotationMO.h"
+#include "platform/Clock.h"
+
+#include "foundation/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+
+#include <ctime>
+#include <ostream>
+
+namespace {
+
+std::shared_ptr<ProductCodeMO> symbol(const char* json)
+{
+    auto mo = ProductCodeMO::objWithDict(QJsonDocument::fromJson(QByteArray(json)).toVariant().toMap());
+    LTPublicData::sharedData().codeSysbolCache.insert(mo->code, mo);
+    return mo;
+}
+
+void quote(const char* code, const char* sell, const char* buy)
+{
+    auto q = std::make_shared<QuotationMO>();
+    q->code = QString::fromLatin1(code);
+    q->sell = QString::fromLatin1(sell);
+    q->buy = QString::fromLatin1(buy);
+    LTPublicData::sharedData().quoCache.insert(q->code, q);
+}
+
+struct PipCase {
+    const char* code;
+    const char* yk;
+    const char* lot;
+    bool isSell;
+    bool newTradeMode;
+    const char* value;  // four decimals
+};
+std::ostream& operator<<(std::ostream& os, const PipCase& c)
+{
+    return os << c.code << (c.isSell ? " sell" : " buy") << (c.newTradeMode ? " new" : " old");
+}
+
+} // namespace
+
+class PipValue : public ::testing::TestWithParam<PipCase> {
+protected:
+    void SetUp() override
+    {
+        symbol(R"({"code":"EURUSD","plSymbol":""})");
+        symbol(R"({"code":"USDJPY","plSymbol":"USDJPY"})");
+        symbol(R"({"code":"XAUJPY","plSymbol":"USDJPY","reverse":0})");
+        symbol(R"({"code":"EURGBP","plSymbol":"GBPUSD","reverse":1})");
+        symbol(R"({"code":"AUDNZD","plSymbol":"NZDUSD","reverse":1})");
+        symbol(R"({"code":"ZERO","plSymbol":"ZEROQ","reverse":0})");
+        quote("USDJPY", "150", "150.02");
+        quote("GBPUSD", "1.25", "1.2502");
+        quote("ZEROQ", "0", "0");
+    }
+};
+
+TEST_P(PipValue, ConvertsThroughTheProfitSymbol)
+{
+    const PipCase& c = GetParam();
+    LTPublicData::sharedData().isNewTradeMode = c.newTradeMode;
+    const Decimal v = ProductCodeMO::onePipTakeAmount(QString::fromLatin1(c.code), Decimal::fromString(c.yk),
+                                                      Decimal::fromString(c.lot), c.isSell);
+    EXPECT_EQ(v.rounded(4, Decimal::RoundingMode::Plain).toString(), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Symbols, PipValue, ::testing::Values(
+    PipCase{"EURUSD", "1", "1", false, false, "1"},
+    PipCase{"EURUSD", "1", "0.07", false, true, "7"},
+    PipCase{"USDJPY", "1000", "0.1", false, false, "0.6667"},   // a buy reads the bid
+    PipCase{"USDJPY", "1000", "0.1", true, false, "0.6666"},    // a sell reads the ask
+    PipCase{"XAUJPY", "1000", "0.1", false, true, "66.6667"},
+    PipCase{"EURGBP", "10", "1", false, true, "1250"},
+    PipCase{"EURGBP", "10", "1", true, true, "1250.2"},
+    PipCase{"AUDNZD", "10", "1", false, true, "10"},            // no conversion quote: yk × lot, no factor
+    PipCase{"ZERO", "10", "1", false, true, "0"},               // a conversion price of 0
+    PipCase{"UNKNOWN", "10", "1", false, true, "0"},
+    PipCase{"", "10", "1", false, true, "0"}));
+
+TEST_F(PipValue, DoubleFormAgreesWithTheDecimalOne)
+{
+    LTPublicData::sharedData().isNewTradeMode = false;
+    EXPECT_DOUBLE_EQ(ProductCodeMO::onePipTakeAmountWithCode("USDJPY", 1000, 0.1, false), 100.0 / 150.0);
+    const auto usdjpy = LTPublicData::sharedData().codeMoWitCode("USDJPY");
+    EXPECT_DOUBLE_EQ(usdjpy->onePipTakeAmountWithPrice("200", 1000, 0.1), 0.5);
+    EXPECT_DOUBLE_EQ(usdjpy->onePipTakeAmountWithPrice("", 1000, 0.1), 0.0);
+}
+
+TEST(ProductCodeMO, MarketClosedInsideAnIntervalBoundsIncluded)
+{
+    const auto mo = symbol(R"({"code":"X","closeTimes":[{"start":1000,"end":2000},{"start":5000,"end":6000}]})");
+    Clock::useManualClock(999);
+    EXPECT_FALSE(mo->isClosed_fmt());
+    Clock::advance(1);
+    EXPECT_TRUE(mo->isClosed_fmt());
+    EXPECT_EQ(mo->close_startTime, 1000);
+    EXPECT_EQ(mo->close_endTime, 2000);
+    Clock::advance(1000);
+    EXPECT_TRUE(mo->isClosed_fmt());
+    mo->closeTimes.clear();  // the found interval is reused without the list
+    EXPECT_TRUE(mo->isClosed_fmt());
+    Clock::advance(1);
+    EXPECT_FALSE(mo->isClosed_fmt());
+    EXPECT_FALSE(LTPublicData::sharedData().isClosedWitCode("none"));
+}
+
+TEST(ProductCodeMO, ReopeningTimeAndSessions)
+{
+    qputenv("TZ", "UTC");
+    tzset();
+    // 2023-11-14 22:13:20 UTC = 1700000000 s
+    const auto mo = symbol(R"({"code":"X","closeTimes":[{"start":1699990000000,"end":1700003600000},
+                                                       {"start":1800000000000,"end":1800003600000}],
+                              "times":[{"startTime":1700000000000,"endTime":1700003600000},
+                                       {"startTime":1700010000000,"endTime":1700013600999}]})");
+    Clock::useManualClock(1700000000000);
+    EXPECT_EQ(mo->closeOpenTimeStr(), "14/11/2023 23:13");
+    Clock::useManualClock(1750000000000);
+    EXPECT_EQ(mo->closeOpenTimeStr(), " ");
+    EXPECT_EQ(mo->tradeTimeStr(), "22:13~23:13,01:00~02:00");
+    mo->times.clear();
+    EXPECT_EQ(mo->tradeTimeStr(), "");
+    mo->closeTimes.clear();
+    EXPECT_EQ(mo->closeOpenTimeStr(), " ");
+}
+
+TEST(ProductCodeMO, QuoteRecordIsTheListedOneOrANewOne)
+{
+    Clock::useManualClock(1500);
+    const auto mo = symbol(R"({"code":"X","name":"Ex","closeTimes":[{"start":1000,"end":2000}]})");
+    const auto made = mo->quoMo();
+    EXPECT_EQ(made->excode, "QORVEX");
+    EXPECT_EQ(made->name, "Ex");
+    EXPECT_EQ(made->tradeFlag, 1);
+    EXPECT_EQ(made->isClosed, "2");
+    auto listed = std::make_shared<QuotationMO>();
+    listed->code = "X";
+    LTPublicData::sharedData().setProducts({listed});
+    EXPECT_EQ(mo->quoMo(), listed);
+}
