@@ -4,6 +4,9 @@
 #include "model/ProductInfoMO.h"
 #include "model/QuotationMO.h"
 #include "model/ZeroSpreadMo.h"
+#include "net/NetInfoManager.h"
+
+#include <QWidget>
 
 LTPublicData& LTPublicData::sharedData()
 {
@@ -11,7 +14,8 @@ LTPublicData& LTPublicData::sharedData()
     return *hub;
 }
 
-LTPublicData::LTPublicData() = default;
+// Tests drive reachability through the monitor's test hook, never through the machine's backend.
+LTPublicData::LTPublicData() : netInfo(new NetInfoManager(this, qEnvironmentVariable("QV_TEST_MODE") != u"1")) {}
 LTPublicData::~LTPublicData() = default;
 
 void LTPublicData::setProducts(const QList<std::shared_ptr<QuotationMO>>& list) { products = list; }
@@ -40,3 +44,5 @@ void LTPublicData::setCloseOnly(bool closeOnly, const QString& code) { closeOnly
 bool LTPublicData::closeOnly_code(const QString& code) const { return closeOnlyDict.value(code, false); }
 
 void LTPublicData::setZeroSpread(std::shared_ptr<ZeroSpreadMo> mo) { zeroSpread = std::move(mo); }
+
+QWidget* LTPublicData::frontWinView() const { return keyWindow.data(); }

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -10,6 +11,8 @@ class ProductCodeMO;
 class ProductInfoMO;
 class QuotationMO;
 class ZeroSpreadMo;
+class NetInfoManager;
+class QWidget;
 
 // The application-wide data hub: market data, the user's trading data and shared interface state.
 // Everything here is read and written on the main thread.
@@ -48,6 +51,14 @@ public:
     bool closeOnly_code(const QString& code) const;
 
     void setZeroSpread(std::shared_ptr<ZeroSpreadMo> mo);
+
+    // ---- Network state and the front window (the least the request layer needs)
+    // The reachability monitor, created with the hub and kept for the whole run.
+    NetInfoManager* netInfo = nullptr;
+    // The main window, stored by the main window controller.
+    QPointer<QWidget> keyWindow;
+    // The view tips and masks attach to: the main window's; null while no window is registered.
+    QWidget* frontWinView() const;
 
 private:
     LTPublicData();

@@ -8,3 +8,7 @@
 // Theme and language
 NFCK(NFCK_ThemeChage)
 NFCK(NFCK_MeLanguageChange)
+
+// Server communication
+NFCK(NFCK_NetWorkChange)
+NFCK(NFCK_StarUpRequestFinish)

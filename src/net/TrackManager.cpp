@@ -1,0 +1,18 @@
+#include "net/TrackManager.h"
+
+#include "foundation/NSString_LTABStr.h"
+#include "net/RequestCenter.h"
+
+void TrackManager::track(const QString& eventId)
+{
+    if (NSString_LTABStr::lt_notemptyString(eventId)) track_FireBaseEvent(eventId);
+}
+
+void TrackManager::track(long long num0, long long num1, long long num2)
+{
+    track(QStringLiteral("%1_%2_%3").arg(num0).arg(num1).arg(num2));
+}
+
+void TrackManager::track(const QString& eventId, const QVariant& value) { RequestCenter::reqFireBaseEventKey(eventId, value); }
+
+void TrackManager::track_FireBaseEvent(const QString& eventId) { RequestCenter::reqFireBaseEventKey(eventId, QStringLiteral("")); }

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+// Analytics events: ids of three numbers joined by "_" (page, area, item), posted to the collector
+// and forgotten. Never holds up the interface.
+class TrackManager final {
+public:
+    // Sends the event with the value "" when the id is not blank.
+    static void track(const QString& eventId);
+    // The id "num0_num1_num2".
+    static void track(long long num0, long long num1, long long num2);
+    // Sends the event with the value, whatever the id.
+    static void track(const QString& eventId, const QVariant& value);
+    static void track_FireBaseEvent(const QString& eventId);
+
+private:
+    TrackManager() = delete;
+};
