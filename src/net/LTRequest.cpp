@@ -3,7 +3,6 @@
 #include "foundation/NSData_LTEncryption.h"
 #include "foundation/NSDate_LT.h"
 #include "foundation/NSDictionary_SafeObject.h"
-#include "foundation/NSObject_LTJson.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg_Overlays.h"
 #include "foundation/WQLanguage.h"
@@ -11,17 +10,20 @@
 #include "model/LTUser.h"
 #include "model/LTUtils.h"
 #include "net/LTHttpSession.h"
+#include "net/LTJsonWriter.h"
 #include "net/NetInfoManager.h"
 #include "platform/Clock.h"
 #include "platform/DeploySettings.h"
 #include "platform/Scheduler.h"
 
 #include <QDateTime>
+#include <QCryptographicHash>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QUrl>
 
 namespace {
 
@@ -46,6 +48,63 @@ void refuseOffline(LTResponseBlock finish)
 void call(const LTResponseBlock& finish, const LTResponse& response)
 {
     if (finish) finish(response);
+}
+
+// The signed envelope as bytes: Base64, decimal digits and hexadecimal digits only, so its JSON
+// needs no escaping and large bodies are copied as few times as possible.
+struct Envelope {
+    QByteArray t;
+    QByteArray data;
+    QByteArray sign;
+
+    QVariantMap toMap() const
+    {
+        return QVariantMap{{QStringLiteral("t"), QString::fromLatin1(t)},
+                           {QStringLiteral("data"), QString::fromLatin1(data)},
+                           {QStringLiteral("sign"), QString::fromLatin1(sign)}};
+    }
+    QByteArray toJson() const
+    {
+        QByteArray json;
+        json.reserve(data.size() + t.size() + sign.size() + 32);
+        json.append(R"({"t":")").append(t).append(R"(","data":")").append(data).append(R"(","sign":")").append(sign).append("\"}");
+        return json;
+    }
+};
+
+Envelope signedEnvelope(const QByteArray& data)
+{
+    Envelope e;
+    e.t = NSDate_LT::curMSString().toLatin1();
+    e.data = data;
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    md5.addData(QByteArrayView("data="));
+    md5.addData(data);
+    md5.addData(QByteArrayView("&timestamp="));
+    md5.addData(e.t);
+    e.sign = md5.result().toHex();
+    return e;
+}
+
+Envelope envelopeFor(const QVariantMap& parameters)
+{
+    const auto& settings = DeploySettings::shared();
+    // The pretty-printed JSON of the parameters, written directly (the same bytes as lt_toJsonData).
+    const auto cipher = NSData_LTEncryption::AES128_CFB_Encrypt_WithKey(LTJsonWriter::indented(parameters),
+                                                                       settings.string(QStringLiteral("bodyKey")),
+                                                                       settings.string(QStringLiteral("bodyIv")));
+    return signedEnvelope(cipher ? cipher->toBase64() : QByteArray());
+}
+
+// A query of the envelope's three members; Base64's "+", "/" and "=" are escaped.
+QString withEnvelopeQuery(const QString& address, const Envelope& e)
+{
+    QString query = address;
+    query += address.contains(u'?') ? u'&' : u'?';
+    query += QStringLiteral("data=") + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(e.data)));
+    query += QStringLiteral("&sign=") + QString::fromLatin1(e.sign);
+    query += QStringLiteral("&t=") + QString::fromLatin1(e.t);
+    return query;
 }
 
 QString formFieldText(const QVariant& value)
@@ -128,9 +187,9 @@ void LTRequest::baseReq(const QString& url, const QVariantMap& parameters, doubl
     }
     QVariantMap params = parameters;
     addDefaultParameters(params);
-    const QVariantMap envelope = addAuth(params);
+    const Envelope envelope = envelopeFor(params);
 
-    const auto target = LTHttpSession::webUrl(isPost ? address : NSString_LTABStr::lt_urlAppendDict(address, envelope));
+    const auto target = LTHttpSession::webUrl(isPost ? address : withEnvelopeQuery(address, envelope));
     if (!target) {
         completeLater(std::move(finish), LTResponse::responseFailed(LTHttpSession::kErrorUnsupportedURL));
         return;
@@ -142,8 +201,7 @@ void LTRequest::baseReq(const QString& url, const QVariantMap& parameters, doubl
     if (isPost) {
         request.setRawHeader(QByteArrayLiteral("language"), language);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        const QByteArray body = QJsonDocument(QJsonObject::fromVariantMap(envelope)).toJson(QJsonDocument::Compact);
-        reply = LTHttpSession::manager().post(request, body);
+        reply = LTHttpSession::manager().post(request, envelope.toJson());
     } else {
         // The enveloped GET has always named this header so; the server reads it under that name.
         request.setRawHeader(QByteArrayLiteral("languange"), language);
@@ -216,18 +274,8 @@ void LTRequest::addDefaultParameters(QVariantMap& parameters)
     if (NSString_LTABStr::lt_notemptyString(tradeToken)) parameters.insert(QStringLiteral("tradeToken"), tradeToken);
 }
 
-QVariantMap LTRequest::addAuth(const QVariantMap& parameters)
-{
-    const auto& settings = DeploySettings::shared();
-    const auto cipher = NSData_LTEncryption::AES128_CFB_Encrypt_WithKey(NSObject_LTJson::lt_toJsonData(parameters),
-                                                                       settings.string(QStringLiteral("bodyKey")),
-                                                                       settings.string(QStringLiteral("bodyIv")));
-    return addSign(cipher ? QString::fromLatin1(cipher->toBase64()) : QString());
-}
+QVariantMap LTRequest::addAuth(const QVariantMap& parameters) { return envelopeFor(parameters).toMap(); }
 
-QVariantMap LTRequest::addSign(const QString& data)
-{
-    const QString t = NSDate_LT::curMSString();
-    const QString sign = NSString_LTABStr::md5(QStringLiteral("data=%1&timestamp=%2").arg(data, t));
-    return QVariantMap{{QStringLiteral("t"), t}, {QStringLiteral("data"), data}, {QStringLiteral("sign"), sign}};
-}
+QVariantMap LTRequest::addSign(const QString& data) { return signedEnvelope(data.toUtf8()).toMap(); }
+
+QByteArray LTRequest::envelopeBody(const QVariantMap& parameters) { return envelopeFor(parameters).toJson(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "net/LTResponse.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariantMap>
 
@@ -43,6 +44,8 @@ public:
     static QVariantMap addAuth(const QVariantMap& parameters);
     // The enciphered text as the envelope, signed with the current time.
     static QVariantMap addSign(const QString& data);
+    // The parameters' envelope as the POST body, compact JSON.
+    static QByteArray envelopeBody(const QVariantMap& parameters);
 
     // A time-out of 0 or less is the default 10 s.
     static double effectiveTimeout(double timeout) { return timeout > 0 ? timeout : kDefaultTimeout; }
