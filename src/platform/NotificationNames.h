@@ -11,4 +11,3 @@ NFCK(NFCK_MeLanguageChange)
 
 // Server communication
 NFCK(NFCK_NetWorkChange)
-NFCK(NFCK_StarUpRequestFinish)

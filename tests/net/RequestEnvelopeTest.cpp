@@ -322,6 +322,12 @@ TEST_F(RequestEnvelope, PlainPathReadsOutsideJsonAsItCame)
     EXPECT_EQ(r.rawDict(), (QVariantMap{{"countryCode", "FR"}}));
     EXPECT_FALSE(r.success());
     EXPECT_TRUE(peer.requests().isEmpty()) << "outside services are not the API";
+
+    // A form POST reaches the server (which takes GET only) and completes with its refusal.
+    const LTResponse post = completion([&](LTResponseBlock f) {
+        LTRequest::baseOtherReq(peer.endpoints().staticHostUrl() + QStringLiteral("plain.txt"), {{"a", 1}}, true, f);
+    });
+    EXPECT_EQ(post.code(), QString::number(LTHttpSession::kErrorBadServerResponse));
 }
 
 TEST_F(RequestEnvelope, UnreachableHostFailsWithTheConnectionCode)
