@@ -2,7 +2,6 @@
 
 #include "foundation/NSData_LTEncryption.h"
 #include "foundation/NSDate_LT.h"
-#include "foundation/NSDictionary_SafeObject.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg_Overlays.h"
 #include "foundation/WQLanguage.h"

@@ -145,7 +145,9 @@ TEST_P(ReplyBodies, AreDecodedByMethodAndKind)
     });
     EXPECT_EQ(r.success(), c.success);
     EXPECT_EQ(r.code(), QString::fromLatin1(c.code));
-    if (c.success) EXPECT_EQ(r.rawArr(), (QVariantList{1, "two"}));
+    if (c.success) {
+        EXPECT_EQ(r.rawArr(), (QVariantList{1, "two"}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Api, ReplyBodies, ::testing::Values(
