@@ -14,8 +14,7 @@ LTPublicData& LTPublicData::sharedData()
     return *hub;
 }
 
-// Tests drive reachability through the monitor's test hook, never through the machine's backend.
-LTPublicData::LTPublicData() : netInfo(new NetInfoManager(this, qEnvironmentVariable("QV_TEST_MODE") != u"1")) {}
+LTPublicData::LTPublicData() { netInfo = new NetInfoManager(this); }
 LTPublicData::~LTPublicData() = default;
 
 void LTPublicData::setProducts(const QList<std::shared_ptr<QuotationMO>>& list) { products = list; }

@@ -168,7 +168,7 @@ void LTRequest::baseAuth(const QString& url, const QVariantMap& parameters, cons
 bool LTRequest::isOffline()
 {
     const NetInfoManager* info = LTPublicData::sharedData().netInfo;
-    return info && !info->hasNet() && !info->netStatusStr().isEmpty();
+    return info && !info->hasNet && !info->netStatusStr.isEmpty();
 }
 
 void LTRequest::refuse(LTResponseBlock finish) { completeLater(std::move(finish), LTResponse::responseRefused()); }

@@ -5,13 +5,11 @@
 
 #include <QDebug>
 
-NetInfoManager::NetInfoManager(QObject* parent, bool useBackend) : QObject(parent)
-{
-    if (useBackend) netStatusWork();
-}
+NetInfoManager::NetInfoManager(QObject* parent) : QObject(parent) { netStatusWork(); }
 
 void NetInfoManager::netStatusWork()
 {
+    if (qEnvironmentVariableIntValue("QV_TEST_MODE") == 1) return;
     bool loaded = QNetworkInformation::loadDefaultBackend();
     for (const QString& name : QNetworkInformation::availableBackends()) {
         if (loaded) break;
@@ -30,8 +28,8 @@ void NetInfoManager::netStatusWork()
 
 QString NetInfoManager::curNetStr() const
 {
-    if (m_isWifi) return QStringLiteral("wifi");
-    if (m_netStatus == 1) return QStringLiteral("lan");
+    if (isWifi) return QStringLiteral("wifi");
+    if (netStatus == 1) return QStringLiteral("lan");
     return QString();
 }
 
@@ -66,39 +64,39 @@ void NetInfoManager::backendChanged()
 
 void NetInfoManager::reportStatus(qint64 status)
 {
-    m_netStatus = status;
+    netStatus = status;
     switch (status) {
     case -1:
-        m_netStatusStr = QStringLiteral("Unknown");
+        netStatusStr = QStringLiteral("Unknown");
         qInfo() << "当前Unknown";
-        m_hasNet = false;
+        hasNet = false;
         break;
     case 0:
-        m_netStatusStr = QStringLiteral("NotReachable");
+        netStatusStr = QStringLiteral("NotReachable");
         qInfo() << "当前NotReachable";
-        m_hasNet = false;
+        hasNet = false;
         break;
     case 1:
         qInfo() << "当前设备蜂窝移动网络";
-        m_netStatusStr = QStringLiteral("4g");
-        m_hasNet = true;
+        netStatusStr = QStringLiteral("4g");
+        hasNet = true;
         break;
     case 2:
         qInfo() << "当前设备Wi-Fi网络";
-        m_netStatusStr = QStringLiteral("wifi");
-        m_hasNet = true;
+        netStatusStr = QStringLiteral("wifi");
+        hasNet = true;
         break;
     default: break;
     }
-    m_isWifi = m_netStatus == 2;
+    isWifi = netStatus == 2;
     NotificationCenter::defaultCenter().post(NFCK_NetWorkChange);
 }
 
 void NetInfoManager::clearReport()
 {
-    m_netStatus = 0;
-    m_netStatusStr.clear();
-    m_hasNet = false;
-    m_isWifi = false;
+    netStatus = 0;
+    netStatusStr = QString();
+    hasNet = false;
+    isWifi = false;
     NotificationCenter::defaultCenter().post(NFCK_NetWorkChange);
 }

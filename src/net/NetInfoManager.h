@@ -12,15 +12,16 @@
 class NetInfoManager final : public QObject {
     Q_OBJECT
 public:
-    // Starts monitoring at once; without `useBackend` (tests) only injected reports count.
-    explicit NetInfoManager(QObject* parent = nullptr, bool useBackend = true);
+    // Starts monitoring at once.
+    explicit NetInfoManager(QObject* parent = nullptr);
 
-    qint64 netStatus() const { return m_netStatus; }
-    const QString& netStatusStr() const { return m_netStatusStr; }
-    bool hasNet() const { return m_hasNet; }
-    bool isWifi() const { return m_isWifi; }
+    qint64 netStatus = 0;
+    QString netStatusStr;     // "Unknown", "NotReachable", "4g" or "wifi"; null before the first report
+    bool hasNet = false;
+    bool isWifi = false;
 
-    // Loads the platform's backend (the default one, else any that loads) and follows it.
+    // Loads the platform's backend (the default one, else any that loads) and follows it; in test
+    // mode reports come from the tests only.
     void netStatusWork();
     // "wifi", "lan" for a wide-area route, else "".
     QString curNetStr() const;
@@ -40,9 +41,4 @@ public:
 
 private:
     void backendChanged();
-
-    qint64 m_netStatus = 0;
-    QString m_netStatusStr;
-    bool m_hasNet = false;
-    bool m_isWifi = false;
 };

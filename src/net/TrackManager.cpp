@@ -3,6 +3,14 @@
 #include "foundation/NSString_LTABStr.h"
 #include "net/RequestCenter.h"
 
+namespace {
+QStringList& sent()
+{
+    static QStringList ids;
+    return ids;
+}
+} // namespace
+
 void TrackManager::track(const QString& eventId)
 {
     if (NSString_LTABStr::lt_notemptyString(eventId)) track_FireBaseEvent(eventId);
@@ -13,6 +21,13 @@ void TrackManager::track(long long num0, long long num1, long long num2)
     track(QStringLiteral("%1_%2_%3").arg(num0).arg(num1).arg(num2));
 }
 
-void TrackManager::track(const QString& eventId, const QVariant& value) { RequestCenter::reqFireBaseEventKey(eventId, value); }
+void TrackManager::track(const QString& eventId, const QVariant& value)
+{
+    sent() << eventId;
+    RequestCenter::reqFireBaseEventKey(eventId, value);
+}
 
-void TrackManager::track_FireBaseEvent(const QString& eventId) { RequestCenter::reqFireBaseEventKey(eventId, QStringLiteral("")); }
+void TrackManager::track_FireBaseEvent(const QString& eventId) { track(eventId, QStringLiteral("")); }
+
+QStringList TrackManager::trackedEvents() { return sent(); }
+void TrackManager::clearTrackedEvents() { sent().clear(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Analytics events: ids of three numbers joined by "_" (page, area, item), posted to the collector
@@ -13,6 +14,10 @@ public:
     // Sends the event with the value, whatever the id.
     static void track(const QString& eventId, const QVariant& value);
     static void track_FireBaseEvent(const QString& eventId);
+
+    // The ids sent so far in this run, oldest first (tests).
+    static QStringList trackedEvents();
+    static void clearTrackedEvents();
 
 private:
     TrackManager() = delete;

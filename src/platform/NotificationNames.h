@@ -9,5 +9,8 @@
 NFCK(NFCK_ThemeChage)
 NFCK(NFCK_MeLanguageChange)
 
-// Server communication
+// Session
+NFCK(NFCK_Logout)
+
+// Network
 NFCK(NFCK_NetWorkChange)

@@ -20,30 +20,30 @@ TEST(NetInfoManager, StatusReportsSetTextAndFlags)
         {1, "4g", true, false, "lan"},     {2, "wifi", true, true, "wifi"},
     };
     for (const ReportCase& c : cases) {
-        NetInfoManager net(nullptr, false);
+        NetInfoManager net;
         net.reportStatus(c.status);
-        EXPECT_EQ(net.netStatus(), c.status);
-        EXPECT_EQ(net.netStatusStr(), QString::fromLatin1(c.text)) << c.status;
-        EXPECT_EQ(net.hasNet(), c.hasNet) << c.status;
-        EXPECT_EQ(net.isWifi(), c.isWifi) << c.status;
+        EXPECT_EQ(net.netStatus, c.status);
+        EXPECT_EQ(net.netStatusStr, QString::fromLatin1(c.text)) << c.status;
+        EXPECT_EQ(net.hasNet, c.hasNet) << c.status;
+        EXPECT_EQ(net.isWifi, c.isWifi) << c.status;
         EXPECT_EQ(net.curNetStr(), QString::fromLatin1(c.curNet)) << c.status;
     }
     // Another value changes neither text nor flag.
-    NetInfoManager net(nullptr, false);
+    NetInfoManager net;
     net.reportStatus(2);
     net.reportStatus(7);
-    EXPECT_EQ(net.netStatusStr(), "wifi");
-    EXPECT_TRUE(net.hasNet());
-    EXPECT_FALSE(net.isWifi());
+    EXPECT_EQ(net.netStatusStr, "wifi");
+    EXPECT_TRUE(net.hasNet);
+    EXPECT_FALSE(net.isWifi);
 }
 
 TEST(NetInfoManager, StartsWithNoReport)
 {
-    NetInfoManager net(nullptr, false);
-    EXPECT_EQ(net.netStatus(), 0);
-    EXPECT_TRUE(net.netStatusStr().isEmpty());
-    EXPECT_FALSE(net.hasNet());
-    EXPECT_FALSE(net.isWifi());
+    NetInfoManager net;
+    EXPECT_EQ(net.netStatus, 0);
+    EXPECT_TRUE(net.netStatusStr.isEmpty());
+    EXPECT_FALSE(net.hasNet);
+    EXPECT_FALSE(net.isWifi);
 }
 
 struct BackendCase { R reachability; M medium; std::optional<qint64> status; };
@@ -61,12 +61,12 @@ TEST(NetInfoManager, BackendStatesBecomeReports)
 
 TEST(NetInfoManager, UnknownFromTheBackendLetsRequestsOutAgain)
 {
-    NetInfoManager net(nullptr, false);
+    NetInfoManager net;
     net.injectReachability(R::Disconnected);
-    EXPECT_EQ(net.netStatusStr(), "NotReachable");
+    EXPECT_EQ(net.netStatusStr, "NotReachable");
     net.injectReachability(R::Unknown);
-    EXPECT_TRUE(net.netStatusStr().isEmpty());
-    EXPECT_FALSE(net.hasNet());
+    EXPECT_TRUE(net.netStatusStr.isEmpty());
+    EXPECT_FALSE(net.hasNet);
 }
 
 TEST(NetInfoManager, EveryReportPostsTheChange)
@@ -74,7 +74,7 @@ TEST(NetInfoManager, EveryReportPostsTheChange)
     QObject owner;
     int posts = 0;
     NotificationCenter::defaultCenter().addObserver(&owner, NFCK_NetWorkChange, [&](const Notification&) { ++posts; });
-    NetInfoManager net(nullptr, false);
+    NetInfoManager net;
     net.injectReachability(R::Online, M::WiFi);
     net.injectReachability(R::Online, M::WiFi);
     net.injectReachability(R::Disconnected);

@@ -166,14 +166,17 @@ TEST_F(Housekeeping, EventsCarryTheirMembers)
 
 TEST_F(Housekeeping, EventIdsAndValues)
 {
+    TrackManager::clearTrackedEvents();
     TrackManager::track(QStringLiteral("   "));
     TrackManager::track(QString());
+    TrackManager::track(QStringLiteral("(null)"));
     TrackManager::track(24, 6, 12);
     TrackManager::track(QString(), QStringLiteral("picked"));
     TrackManager::track(QStringLiteral("3_1_9"), QVariantMap{{"code", "XAUUSD"}});
     TrackManager::track(QStringLiteral("3_1_10"), QVariant());
     logOut();
     TrackManager::track(QStringLiteral("0_9_2"));
+    EXPECT_EQ(TrackManager::trackedEvents(), (QStringList{"24_6_12", "", "3_1_9", "3_1_10", "0_9_2"}));
     ASSERT_TRUE(waitForPosts(5));
     TestSupport::spin(150);
     const auto posts = peer.analytics().postsTo(AnalyticsCollector::kEventPath);
