@@ -10,6 +10,15 @@ public:
     // Forgets the id kept in memory, so the next userId() reads the store again.
     static void resetCachedUserId();
 
+    // ---- Trade token and start-up request
+    // The session's trade token, kept in the secret store (never in the defaults store); "" when none.
+    static QString tradeToken();
+    // Stores the token; an empty one removes it.
+    static void setTradeToken(const QString& token);
+    // Sends "api/startup/init" to the API host chosen by the domain selection.
+    static void reqStartup();
+    static void reqStartupIsLogin();
+
 private:
     LTUser() = delete;
 };

@@ -1,20 +1,33 @@
 #include "net/TrackManager.h"
 
 #include "foundation/NSString_LTABStr.h"
+#include "net/RequestCenter.h"
 
 namespace {
-QStringList& recorded()
+QStringList& sent()
 {
-    static QStringList list;
-    return list;
+    static QStringList ids;
+    return ids;
 }
 } // namespace
 
 void TrackManager::track(const QString& eventId)
 {
-    if (NSString_LTABStr::lt_emptyString(eventId)) return;
-    recorded() << eventId;
+    if (NSString_LTABStr::lt_notemptyString(eventId)) track_FireBaseEvent(eventId);
 }
 
-QStringList TrackManager::trackedEvents() { return recorded(); }
-void TrackManager::clearTrackedEvents() { recorded().clear(); }
+void TrackManager::track(long long num0, long long num1, long long num2)
+{
+    track(QStringLiteral("%1_%2_%3").arg(num0).arg(num1).arg(num2));
+}
+
+void TrackManager::track(const QString& eventId, const QVariant& value)
+{
+    sent() << eventId;
+    RequestCenter::reqFireBaseEventKey(eventId, value);
+}
+
+void TrackManager::track_FireBaseEvent(const QString& eventId) { track(eventId, QStringLiteral("")); }
+
+QStringList TrackManager::trackedEvents() { return sent(); }
+void TrackManager::clearTrackedEvents() { sent().clear(); }

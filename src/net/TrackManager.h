@@ -1,14 +1,21 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
-// Analytics events by id ("0_2_1": page, area, item). Until the sender lands, events are recorded.
+// Analytics events: ids of three numbers joined by "_" (page, area, item), posted to the collector
+// and forgotten. Never holds up the interface.
 class TrackManager final {
 public:
-    // Ignores an empty or blank id; hands any other to the sender with an empty value.
+    // Sends the event with the value "" when the id is not blank.
     static void track(const QString& eventId);
+    // The id "num0_num1_num2".
+    static void track(long long num0, long long num1, long long num2);
+    // Sends the event with the value, whatever the id.
+    static void track(const QString& eventId, const QVariant& value);
+    static void track_FireBaseEvent(const QString& eventId);
 
-    // The ids handed on so far, oldest first.
+    // The ids sent so far in this run, oldest first (tests).
     static QStringList trackedEvents();
     static void clearTrackedEvents();
 

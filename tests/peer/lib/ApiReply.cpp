@@ -19,6 +19,13 @@ ApiReply ApiReply::raw(const QByteArray& body, int httpStatus, const QByteArray&
     return r;
 }
 
+ApiReply ApiReply::held()
+{
+    ApiReply r;
+    r.isHeld = true;
+    return r;
+}
+
 QJsonObject ApiReply::envelope() const
 {
     return QJsonObject{{QStringLiteral("errorCode"), errorCode},

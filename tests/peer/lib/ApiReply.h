@@ -19,6 +19,9 @@ public:
     static ApiReply error(const QJsonValue& code, const QString& message, const QJsonValue& payload = QJsonValue());
     static ApiReply raw(const QByteArray& body, int httpStatus = 200,
                         const QByteArray& contentType = QByteArrayLiteral("application/json"));
+    // No answer at all: the connection stays open until the client gives up or the peer stops
+    // (time-out tests).
+    static ApiReply held();
 
     QJsonObject envelope() const;
 
@@ -28,6 +31,7 @@ public:
     QJsonValue data;
 
     bool isRaw = false;
+    bool isHeld = false;
     QByteArray rawBody;
     int httpStatus = 200;
     QByteArray contentType = QByteArrayLiteral("application/json");

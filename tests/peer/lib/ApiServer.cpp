@@ -36,6 +36,10 @@ bool allDigits(const QString& s)
 
 ApiServer::ApiServer(const PeerKeys& keys, QObject* parent) : QObject(parent), m_keys(keys) {}
 
+ApiServer::~ApiServer() = default;
+
+void ApiServer::dropHeld() { m_held.clear(); }
+
 void ApiServer::route(const QString& path, ApiHandler handler) { m_routes.insert(path, std::move(handler)); }
 
 void ApiServer::removeRoute(const QString& path) { m_routes.remove(path); }
@@ -63,13 +67,16 @@ void ApiServer::serve(const QHttpServerRequest& request, QHttpServerResponder& r
                     : request.method() == QHttpServerRequest::Method::Post ? QStringLiteral("POST")
                                                                            : QStringLiteral("OTHER");
     record.path = endpointPath(request);
+    record.target = request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
     for (const auto& h : request.headers()) {
         const QByteArray name = h.first.toLower();
         record.headers.append({name, isCredentialHeader(name) ? kRedacted : h.second});
     }
 
     const ApiReply reply = dispatch(request, record);
-    if (reply.isRaw) {
+    if (reply.isHeld) {
+        m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+    } else if (reply.isRaw) {
         responder.write(reply.rawBody, reply.contentType, QHttpServerResponder::StatusCode(reply.httpStatus));
     } else {
         record.replyCode = reply.errorCode;

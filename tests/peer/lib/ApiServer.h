@@ -9,6 +9,8 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QHttpServerRequest;
 class QHttpServerResponder;
@@ -30,6 +32,7 @@ public:
     static inline const QString kUnknownPath = QStringLiteral("9004");
 
     explicit ApiServer(const PeerKeys& keys, QObject* parent = nullptr);
+    ~ApiServer() override;
 
     // Adds the handler of an endpoint path ("api/startup/init"); replaces an earlier one.
     void route(const QString& path, ApiHandler handler);
@@ -45,6 +48,11 @@ public:
 
     void serve(const QHttpServerRequest& request, QHttpServerResponder& responder);
 
+    // Requests answered with ApiReply::held() and not yet dropped.
+    int heldCount() const { return int(m_held.size()); }
+    // Drops the held requests without answering them.
+    void dropHeld();
+
 signals:
     void requestRecorded(const RecordedRequest& request);
 
@@ -55,4 +63,5 @@ private:
     PeerKeys m_keys;
     QHash<QString, ApiHandler> m_routes;
     QList<RecordedRequest> m_requests;
+    std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
 };

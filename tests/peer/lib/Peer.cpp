@@ -3,6 +3,7 @@
 #include "AnalyticsCollector.h"
 #include "ApiServer.h"
 #include "DeployFile.h"
+#include "HousekeepingRoutes.h"
 #include "HttpListener.h"
 #include "IpLookupService.h"
 #include "ObjectStore.h"
@@ -79,6 +80,7 @@ bool Peer::start(const PeerOptions& options)
         return fail(QStringLiteral("cannot write %1: %2").arg(m_deployFile, writeError));
 
     StartupRoutes::install(*m_api, m_endpoints, m_keys);
+    HousekeepingRoutes::install(*m_api, m_endpoints);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 
     if (options.timeLimitSeconds > 0) {
@@ -137,6 +139,7 @@ void Peer::stop()
         m_timeLimit->deleteLater();
         m_timeLimit = nullptr;
     }
+    m_api->dropHeld();
     qDeleteAll(m_httpListeners);
     m_httpListeners.clear();
     m_quoteTcp->listener().stop();

@@ -10,6 +10,7 @@
 struct RecordedRequest {
     QString method;
     QString path;                  // without leading "/"
+    QByteArray target;             // the request's URL path and query as they came on the wire
     QList<QPair<QByteArray, QByteArray>> headers;   // names in lower case
     QJsonObject envelope;          // {"t", "data", "sign"} as received (empty when it was not an object)
     QJsonObject params;            // the deciphered parameters, JSON kinds kept

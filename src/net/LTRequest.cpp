@@ -1,0 +1,280 @@
+#include "net/LTRequest.h"
+
+#include "foundation/NSData_LTEncryption.h"
+#include "foundation/NSDate_LT.h"
+#include "foundation/NSString_LTABStr.h"
+#include "foundation/NSView_SaveImg_Overlays.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "model/LTUtils.h"
+#include "net/LTHttpSession.h"
+#include "net/LTJsonWriter.h"
+#include "net/NetInfoManager.h"
+#include "platform/Clock.h"
+#include "platform/DeploySettings.h"
+#include "platform/Scheduler.h"
+
+#include <QDateTime>
+#include <QCryptographicHash>
+#include <QHttpMultiPart>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace {
+
+const QStringList kApiContentTypes{QStringLiteral("application/json"), QStringLiteral("text/json"),
+                                   QStringLiteral("text/javascript"), QStringLiteral("text/html")};
+const QStringList kOtherContentTypes = kApiContentTypes + QStringList{QStringLiteral("text/plain")};
+
+void completeLater(LTResponseBlock finish, const LTResponse& response)
+{
+    if (!finish) return;
+    MainQueue::async([finish = std::move(finish), response] { finish(response); });
+}
+
+// The offline guard's answer: the tip over the front window, then "-1009" with the tip's text.
+void refuseOffline(LTResponseBlock finish)
+{
+    const QString tip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_23"));
+    NSView_SaveImg::lt_showTips(LTPublicData::sharedData().frontWinView(), tip);
+    completeLater(std::move(finish), LTResponse::responseNotConnected(tip));
+}
+
+void call(const LTResponseBlock& finish, const LTResponse& response)
+{
+    if (finish) finish(response);
+}
+
+// The signed envelope as bytes: Base64, decimal digits and hexadecimal digits only, so its JSON
+// needs no escaping and large bodies are copied as few times as possible.
+struct Envelope {
+    QByteArray t;
+    QByteArray data;
+    QByteArray sign;
+
+    QVariantMap toMap() const
+    {
+        return QVariantMap{{QStringLiteral("t"), QString::fromLatin1(t)},
+                           {QStringLiteral("data"), QString::fromLatin1(data)},
+                           {QStringLiteral("sign"), QString::fromLatin1(sign)}};
+    }
+    QByteArray toJson() const
+    {
+        QByteArray json;
+        json.reserve(data.size() + t.size() + sign.size() + 32);
+        json.append(R"({"t":")").append(t).append(R"(","data":")").append(data).append(R"(","sign":")").append(sign).append("\"}");
+        return json;
+    }
+};
+
+Envelope signedEnvelope(const QByteArray& data)
+{
+    Envelope e;
+    e.t = NSDate_LT::curMSString().toLatin1();
+    e.data = data;
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    md5.addData(QByteArrayView("data="));
+    md5.addData(data);
+    md5.addData(QByteArrayView("&timestamp="));
+    md5.addData(e.t);
+    e.sign = md5.result().toHex();
+    return e;
+}
+
+Envelope envelopeFor(const QVariantMap& parameters)
+{
+    const auto& settings = DeploySettings::shared();
+    // The pretty-printed JSON of the parameters, written directly (the same bytes as lt_toJsonData).
+    const auto cipher = NSData_LTEncryption::AES128_CFB_Encrypt_WithKey(LTJsonWriter::indented(parameters),
+                                                                       settings.string(QStringLiteral("bodyKey")),
+                                                                       settings.string(QStringLiteral("bodyIv")));
+    return signedEnvelope(cipher ? cipher->toBase64() : QByteArray());
+}
+
+// A query of the envelope's three members; Base64's "+", "/" and "=" are escaped.
+QString withEnvelopeQuery(const QString& address, const Envelope& e)
+{
+    QString query = address;
+    query += address.contains(u'?') ? u'&' : u'?';
+    query += QStringLiteral("data=") + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(e.data)));
+    query += QStringLiteral("&sign=") + QString::fromLatin1(e.sign);
+    query += QStringLiteral("&t=") + QString::fromLatin1(e.t);
+    return query;
+}
+
+QString formFieldText(const QVariant& value)
+{
+    const int type = value.typeId();
+    if (type == QMetaType::QVariantMap || type == QMetaType::QVariantList)
+        return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact));
+    if (type == QMetaType::Bool) return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    return value.toString();
+}
+
+} // namespace
+
+void LTRequest::baseAuthPost(const QString& url, const QVariantMap& parameters, LTResponseBlock finish)
+{
+    baseReq(url, parameters, true, QString(), false, 0, std::move(finish));
+}
+
+void LTRequest::basePost(const QString& url, const QVariantMap& parameters, LTResponseBlock finish)
+{
+    baseReq(url, parameters, true, QString(), false, 0, std::move(finish));
+}
+
+void LTRequest::baseAuthGet(const QString& url, const QVariantMap& parameters, LTResponseBlock finish)
+{
+    baseReq(url, parameters, false, QString(), false, 0, std::move(finish));
+}
+
+void LTRequest::baseGet(const QString& url, const QVariantMap& parameters, LTResponseBlock finish)
+{
+    baseReq(url, parameters, false, QString(), false, 0, std::move(finish));
+}
+
+void LTRequest::baseGet(const QString& url, double timeout, const QVariantMap& parameters, LTResponseBlock finish)
+{
+    baseReq(url, parameters, timeout, false, QString(), false, QString(), 0, std::move(finish));
+}
+
+void LTRequest::baseGet(const QString& url, const QVariantMap& parameters, const QString& cookie, int encryptType,
+                        LTResponseBlock finish)
+{
+    baseReq(url, parameters, false, cookie, false, encryptType, std::move(finish));
+}
+
+void LTRequest::basePost(const QString& url, const QVariantMap& parameters, const QString& cookie, int encryptType,
+                         LTResponseBlock finish)
+{
+    baseReq(url, parameters, true, cookie, false, encryptType, std::move(finish));
+}
+
+void LTRequest::baseReq(const QString& url, const QVariantMap& parameters, bool isPost, const QString& cookie,
+                        bool responseHeads, int encryptType, LTResponseBlock finish)
+{
+    baseReq(url, parameters, kDefaultTimeout, isPost, cookie, responseHeads, QString(), encryptType, std::move(finish));
+}
+
+void LTRequest::baseAuth(const QString& url, const QVariantMap& parameters, const QString& imagePath, LTResponseBlock finish)
+{
+    baseReq(url, parameters, kDefaultTimeout, true, QString(), false, imagePath, 0, std::move(finish));
+}
+
+bool LTRequest::isOffline()
+{
+    const NetInfoManager* info = LTPublicData::sharedData().netInfo;
+    return info && !info->hasNet && !info->netStatusStr.isEmpty();
+}
+
+void LTRequest::refuse(LTResponseBlock finish) { completeLater(std::move(finish), LTResponse::responseRefused()); }
+
+void LTRequest::baseReq(const QString& url, const QVariantMap& parameters, double timeoutInterval, bool isPost,
+                        const QString& cookie, bool responseHeads, const QString& imagePath, int encryptType,
+                        LTResponseBlock finish)
+{
+    Q_UNUSED(imagePath)
+    Q_UNUSED(encryptType)
+    const QString address = NSString_LTABStr::urlFormat(url);
+    if (isOffline()) {
+        refuseOffline(std::move(finish));
+        return;
+    }
+    QVariantMap params = parameters;
+    addDefaultParameters(params);
+    const Envelope envelope = envelopeFor(params);
+
+    const auto target = LTHttpSession::webUrl(isPost ? address : withEnvelopeQuery(address, envelope));
+    if (!target) {
+        completeLater(std::move(finish), LTResponse::responseFailed(LTHttpSession::kErrorUnsupportedURL));
+        return;
+    }
+    QNetworkRequest request = LTHttpSession::request(*target);
+    if (!cookie.isNull()) request.setRawHeader(QByteArrayLiteral("Cookie"), cookie.toUtf8());
+    const QByteArray language = WQLanguage::curLanguage().toUtf8();
+    QNetworkReply* reply = nullptr;
+    if (isPost) {
+        request.setRawHeader(QByteArrayLiteral("language"), language);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        reply = LTHttpSession::manager().post(request, envelope.toJson());
+    } else {
+        // The enveloped GET has always named this header so; the server reads it under that name.
+        request.setRawHeader(QByteArrayLiteral("languange"), language);
+        reply = LTHttpSession::manager().get(request);
+    }
+    LTHttpSession::watch(reply, effectiveTimeout(timeoutInterval),
+                         [isPost, responseHeads, finish = std::move(finish)](const LTHttpResult& result) {
+        if (result.errorCode != 0) return call(finish, LTResponse::responseFailed(result.errorCode));
+        QVariant body;
+        if (const qint64 error = LTHttpSession::decodeJson(result, kApiContentTypes, &body))
+            return call(finish, LTResponse::responseFailed(error));
+        if (isPost) return call(finish, LTResponse::responseWithObj(body));
+        LTResponse response = LTResponse::responseWithDict(body);
+        if (responseHeads) response.setAllHeaderFields(result.headerFields);
+        call(finish, response);
+    });
+}
+
+void LTRequest::baseOtherGet(const QString& url, LTResponseBlock finish)
+{
+    baseOtherReq(url, QVariantMap(), false, std::move(finish));
+}
+
+void LTRequest::baseOtherReq(const QString& url, const QVariantMap& parameters, bool isPost, LTResponseBlock finish)
+{
+    const QString address = NSString_LTABStr::urlFormat(url);
+    const auto target = LTHttpSession::webUrl(isPost ? address : NSString_LTABStr::lt_urlAppendDict(address, parameters));
+    if (!target) {
+        completeLater(std::move(finish), LTResponse::responseFailed(LTHttpSession::kErrorUnsupportedURL));
+        return;
+    }
+    const QNetworkRequest request = LTHttpSession::request(*target);
+    QNetworkReply* reply = nullptr;
+    if (isPost) {
+        auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
+            QHttpPart part;
+            QString name = it.key();
+            name.replace(u'"', QStringLiteral("%22"));
+            part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+            part.setBody(formFieldText(it.value()).toUtf8());
+            form->append(part);
+        }
+        reply = LTHttpSession::manager().post(request, form);
+        form->setParent(reply);
+    } else {
+        reply = LTHttpSession::manager().get(request);
+    }
+    LTHttpSession::watch(reply, kDefaultTimeout, [finish = std::move(finish)](const LTHttpResult& result) {
+        if (result.errorCode != 0) return call(finish, LTResponse::responseFailed(result.errorCode));
+        QVariant body;
+        if (const qint64 error = LTHttpSession::decodeJson(result, kOtherContentTypes, &body))
+            return call(finish, LTResponse::responseFailed(error));
+        call(finish, LTResponse::responseWithObj(body));
+    });
+}
+
+void LTRequest::addDefaultParameters(QVariantMap& parameters)
+{
+    parameters.insert(QStringLiteral("device"), 4);
+    parameters.insert(QStringLiteral("sourceId"), 10);
+    parameters.insert(QStringLiteral("language"), WQLanguage::curLanguage());
+    parameters.insert(QStringLiteral("market"), QStringLiteral("pc_website"));
+    parameters.insert(QStringLiteral("v"), appVersionString());
+    parameters.insert(QStringLiteral("deviceId"), LTUtils::idfa());
+    parameters.insert(QStringLiteral("timeZoneOffset"), QDateTime::fromMSecsSinceEpoch(Clock::nowMs()).offsetFromUtc());
+    const QString uuid = LTUser::userId();
+    if (NSString_LTABStr::lt_notemptyString(uuid)) parameters.insert(QStringLiteral("uuid"), uuid);
+    const QString tradeToken = LTUser::tradeToken();
+    if (NSString_LTABStr::lt_notemptyString(tradeToken)) parameters.insert(QStringLiteral("tradeToken"), tradeToken);
+}
+
+QVariantMap LTRequest::addAuth(const QVariantMap& parameters) { return envelopeFor(parameters).toMap(); }
+
+QVariantMap LTRequest::addSign(const QString& data) { return signedEnvelope(data.toUtf8()).toMap(); }
+
+QByteArray LTRequest::envelopeBody(const QVariantMap& parameters) { return envelopeFor(parameters).toJson(); }

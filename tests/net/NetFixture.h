@@ -1,0 +1,32 @@
+#pragma once
+#include "net/LTResponse.h"
+
+#include "ApiServer.h"
+#include "Peer.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+
+// A simulated broker on loopback with the client pointed at it through its deployment file.
+class NetTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs `send` with a completion and waits for it; the completion must run exactly once.
+    LTResponse completion(const std::function<void(LTResponseBlock)>& send);
+    // Waits until the peer's API has recorded `count` requests.
+    bool waitForRequests(int count, int timeoutMs = 5000);
+
+    static void logIn(const QString& uuid, const QString& tradeToken = QString());
+    static void logOut();
+
+    Peer peer;
+};
+
+// The parameters the peer deciphered from the last request to a path.
+QJsonObject lastParams(const Peer& peer, const QString& path);
