@@ -152,3 +152,9 @@ void LTPublicData::followActivation()
             }
     });
 }
+
+void LTPublicData::updateQuoMo(const std::shared_ptr<QuotationMO>& quote)
+{
+    // Filled in by the live profit loop; until then the feeds' quotes reach observers only.
+    Q_UNUSED(quote);
+}

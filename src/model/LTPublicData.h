@@ -53,6 +53,15 @@ public:
 
     void setZeroSpread(std::shared_ptr<ZeroSpreadMo> mo);
 
+    // ---- live quotes
+    // Connection state of the quote feed: 0 connected, 1 disconnected or failed, 2 connecting.
+    uint socketNetState = 1;
+    // Connection state of the trade connection, set from reachability only (same values).
+    uint pushNetState = 0;
+    // Patches the cached record of the quote's product; the quote feeds call it on the main thread
+    // for every parsed quote, before they post NFCK_SocketUpdateQuotations with the same quote.
+    void updateQuoMo(const std::shared_ptr<QuotationMO>& quote);
+
     // ---- window registry and network state
     // The shown secondary windows, oldest first; a window shown twice without hiding is here twice.
     // Entries are weak: a window that only the registry holds is released by BaseWindow when it hides.

@@ -14,3 +14,6 @@ NFCK(NFCK_Logout)
 
 // Network
 NFCK(NFCK_NetWorkChange)
+
+// Quote feed
+NFCK(NFCK_SocketUpdateQuotations)

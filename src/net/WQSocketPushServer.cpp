@@ -1,0 +1,10 @@
+#include "net/WQSocketPushServer.h"
+
+WQSocketPushServer& WQSocketPushServer::sharedSocketServe()
+{
+    static WQSocketPushServer instance;
+    return instance;
+}
+
+void WQSocketPushServer::connectSocket() {}
+void WQSocketPushServer::cutOffSocket() {}
