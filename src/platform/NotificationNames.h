@@ -17,3 +17,6 @@ NFCK(NFCK_NetWorkChange)
 
 // Quote feed
 NFCK(NFCK_SocketUpdateQuotations)
+
+// Profile questionnaire
+NFCK(NFCK_ShutAY_PreWin)

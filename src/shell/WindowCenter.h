@@ -19,6 +19,14 @@ public:
     // Records a window of a screen that is not built yet.
     static void recordOpen(const QString& name, const QVariantMap& args = {});
 
+    // ---- web pages of the profile
+    // A web window titled with the text of "LSK_1_21" on the profile page, asking it for the
+    // profile document.
+    static void showCompletePOIWeb();
+    // Records the page and shows it in a web window with the title; returns the window (null when
+    // the address is not an http or https page).
+    static class WebWindow* webWindowWithUrl(const QString& url, const QString& title);
+
 private:
     WindowCenter() = delete;
 };
