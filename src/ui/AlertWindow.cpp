@@ -109,12 +109,19 @@ void AlertWindow::canclePressed()
 
 void AlertWindow::hideAction()
 {
+    // A hidden alert is never shown again; a later logout before its release reports nothing.
+    if (m_hidden) return;
     const Callback callback = cancleAction;
-    BaseWindow::hideAction();
+    superHide();
     if (callback) callback();
 }
 
-void AlertWindow::superHide() { BaseWindow::hideAction(); }
+void AlertWindow::superHide()
+{
+    if (m_hidden) return;
+    m_hidden = true;
+    BaseWindow::hideAction();
+}
 
 void AlertWindow::nfc_ShutAY_PreWin()
 {

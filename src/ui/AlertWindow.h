@@ -54,4 +54,5 @@ private:
     void canclePressed();
     void nfc_ShutAY_PreWin();
     static AlertWindow* make(const QString& title, const QString& message);
+    bool m_hidden = false;
 };

@@ -76,7 +76,10 @@ void NFAlertWindow::configTitleAndMessage()
     empty_tit = NSString_LTABStr::lt_emptyString(tit);
     empty_msg = NSString_LTABStr::lt_emptyString(msg);
     titLab->setTextColor(textColour());
+    // The label grows to its text at the content width; a re-colouring keeps the laid-out frame.
+    const QRectF laidOut = frame(titLab);
     titLab->setText(empty_tit ? QString() : tit);
+    if (laidOut.height() > 0) setFrame(titLab, laidOut);
     if (!empty_msg) config_htmlText();
     else {
         msgLab->clear();
@@ -95,8 +98,8 @@ void NFAlertWindow::configMO()
         titLab->hide();
     } else {
         titLab->show();
-        const double h = NSString_LTABStr::lt_boundingH(tit, cvw, titLab->font());
-        setFrame(titLab, QRectF(cvx, 24, cvw, std::ceil(h)));
+        setFrame(titLab, QRectF(cvx, 24, cvw, 0));
+        titLab->setText(tit);
         titleBottom = lt_yh(titLab);
     }
     if (empty_msg) {
