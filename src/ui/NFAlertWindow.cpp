@@ -20,6 +20,7 @@
 #include "web/WebWindow.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextBrowser>
 
 #include <algorithm>
@@ -159,6 +160,18 @@ void NFAlertWindow::changeLanguage()
 
 void NFAlertWindow::clickedOnLink(const QUrl& link)
 {
+    // The link as the message wrote it: a parsed address loses the case of its host part, which
+    // in-app links use as their command, so the href of the server's HTML is taken when it matches.
+    static const QRegularExpression href(QStringLiteral(R"re(href\s*=\s*(?:"([^"]*)"|'([^']*)'))re"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (auto it = href.globalMatch(msg); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString written = m.captured(1).isNull() ? m.captured(2) : m.captured(1);
+        if (QUrl(written.trimmed()) == link) {
+            showURLWindow(written);
+            return;
+        }
+    }
     showURLWindow(link.toString(QUrl::FullyEncoded));
 }
 
