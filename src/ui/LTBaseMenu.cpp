@@ -37,10 +37,13 @@ void LTBaseMenu::createView()
     scView = new QScrollArea(this);
     scView->setFrameShape(QFrame::NoFrame);
     scView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The list scrolls by wheel and keeps its full width for the rows.
+    scView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scView->setWidgetResizable(false);
     docView = new LTSubBase;
     scView->setWidget(docView);
-    lt_layerRadius(scView, 3);
+    scView->setAutoFillBackground(false);
+    scView->viewport()->setAutoFillBackground(false);
     setBgColor(t.Line_BG());
 }
 
@@ -135,9 +138,9 @@ void LTBaseMenu::btnIdx(qint64 idx, bool enable)
 void LTBaseMenu::setBgColor(const QColor& color)
 {
     bgColor = color;
-    setLt_bgColor(scView, color);
-    setLt_bgColor(scView->viewport(), color);
-    setLt_bgColor(docView, color);
+    // The visible list is rounded through its viewport and document view.
+    lt_layerRadius(scView->viewport(), 3, color);
+    lt_layerRadius(docView, 3, color);
 }
 
 void LTBaseMenu::changeStyle_RightMenu()

@@ -4,7 +4,6 @@
 #include "foundation/NSAttributedString_LT.h"
 #include "foundation/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
-#include "foundation/NSMutableAttributedString_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSString_LTABStr_Html.h"
 #include "foundation/NSTextView_LT.h"
@@ -67,7 +66,10 @@ void NFAlertWindow::config_htmlText()
     const auto& t = DayNightThemeManager::sharedData();
     LTAttributedString text =
         NSString_LTABStr::lt_ABStrFromHtml(msg, 9, NSFont_LT::baseFontAuto(16, QFont::Normal), std::nullopt, true);
-    NSMutableAttributedString_LT::lt_subRange(text, text.fullRange(), t.Dark_Title());
+    // Only the colour is added: fonts (bold words), links and the centred paragraphs stay.
+    LTTextAttributes colour;
+    colour.foregroundColor = t.Dark_Title();
+    text.addAttributes(text.fullRange(), colour);
     NSTextView_LT::lt_showABStr(msgLab, text, t.Blue_Title());
     m_msgH = NSAttributedString_LT::lt_boundingH(text, cvw) + 24;
 }

@@ -103,9 +103,14 @@ void PullDownBtn::setShowAddSub(bool show)
     showAddSub = show;
     addBtn->setVisible(show);
     subBtn->setVisible(show);
+    if (!show) {
+        addBtn->setImage(QImage());
+        subBtn->setImage(QImage());
+        return;
+    }
     const bool day = DayNightThemeManager::sharedData().isDay();
-    NSButton_LTInit::lt_setImageName(addBtn, show ? (day ? QStringLiteral("RV_Add") : QStringLiteral("B_RV_Add")) : QString());
-    NSButton_LTInit::lt_setImageName(subBtn, show ? (day ? QStringLiteral("RV_Sub") : QStringLiteral("B_RV_Sub")) : QString());
+    NSButton_LTInit::lt_setImageName(addBtn, day ? QStringLiteral("RV_Add") : QStringLiteral("B_RV_Add"));
+    NSButton_LTInit::lt_setImageName(subBtn, day ? QStringLiteral("RV_Sub") : QStringLiteral("B_RV_Sub"));
 }
 
 void PullDownBtn::setAddDisable(bool disable)
