@@ -4,6 +4,8 @@
 #include "platform/Scheduler.h"
 #include "ui/LTSubBase.h"
 
+#include <QEvent>
+
 using namespace NSView_SaveImg;
 
 LTToastBase::LTToastBase(QWidget* parent) : LTBaseView(parent) {}
@@ -38,8 +40,19 @@ void LTToastBase::centreInSuperview()
     setFrame(this, QRectF((host->width() - w) / 2, (host->height() - h) / 2, w, h));
 }
 
+bool LTToastBase::eventFilter(QObject* watched, QEvent* event)
+{
+    // The card stays centred when its window view changes size.
+    if (watched == parentWidget() && event->type() == QEvent::Resize) centreInSuperview();
+    return LTBaseView::eventFilter(watched, event);
+}
+
 void LTToastBase::show()
 {
+    if (QWidget* host = parentWidget()) {
+        host->removeEventFilter(this);
+        host->installEventFilter(this);
+    }
     QWidget::show();
     raise();
     Scheduler::shared().cancelPrevious(this, hideKey());
@@ -52,6 +65,7 @@ void LTToastBase::removeNow()
     Scheduler::shared().cancelPrevious(this, hideKey());
     QWidget::hide();
     if (parentWidget()) {
+        parentWidget()->removeEventFilter(this);
         setParent(nullptr);
         deleteLater();
     }

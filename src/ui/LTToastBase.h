@@ -29,4 +29,5 @@ protected:
     // The key of the delayed removal (the platform's selector name).
     virtual QString hideKey() const = 0;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

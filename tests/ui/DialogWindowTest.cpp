@@ -151,6 +151,22 @@ TEST_F(Dialogs, EveryCallShowsANewAlertAndTheQuestionnaireNoticeClosesOnlyTagged
     EXPECT_EQ(closed, 0) << "closed without their callbacks";
 }
 
+TEST_F(Dialogs, AlertHiddenInsideADeliveryReportsItsCloseOnceBeforeItIsReleased)
+{
+    int cancelled = 0;
+    QPointer<AlertWindow> alert = AlertWindow::alertWithTitle("T", "m", nullptr, [&] { ++cancelled; });
+    // Closed by a notification, then a logout arrives before the release runs.
+    NotificationCenter::defaultCenter().addObserver(alert, QStringLiteral("test.closeAlerts"), [alert](const Notification&) {
+        if (alert) alert->hideAction();
+    });
+    NotificationCenter::defaultCenter().post(QStringLiteral("test.closeAlerts"));
+    ASSERT_TRUE(alert) << "released later, not inside the delivery";
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
+    settle();
+    EXPECT_FALSE(alert);
+    EXPECT_EQ(cancelled, 1);
+}
+
 TEST_F(Dialogs, RequestFailedWindowByErrorCode)
 {
     NSUserDefaults_LT::lt_setObj(QStringLiteral("https://127.0.0.1:1/profile"), QStringLiteral("profileUrl"));

@@ -188,6 +188,8 @@ TEST_F(Overlays, SuccessCardLayoutFromItsDictionary)
     EXPECT_FALSE(toast->creditLab->isVisibleTo(toast));
     EXPECT_FALSE(toast->creditIcon->isVisibleTo(toast));
     EXPECT_EQ(frame(toast).center(), QRectF(main.get()->rect()).center());
+    main.get()->resize(900, 600);
+    EXPECT_EQ(frame(toast).center(), QRectF(main.get()->rect()).center()) << "stays centred when the window resizes";
 
     lt_showSuccessView(QVariantMap{{"title", "Order placed"}, {"msg", "Filled at market"}, {"code", "GBPUSD"}, {"price", "1"}});
     EXPECT_EQ(toast->codePriceLab->text(), QStringLiteral("Filled at market"));
