@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class WebWindow;
+
 // Opens every secondary window and screen of the client. Screens that are not built yet are recorded
 // here instead of opened, so the flows that open them run and can be checked.
 class WindowCenter final {
@@ -25,7 +27,7 @@ public:
     static void showCompletePOIWeb();
     // Records the page and shows it in a web window with the title; returns the window (null when
     // the address is not an http or https page).
-    static class WebWindow* webWindowWithUrl(const QString& url, const QString& title);
+    static WebWindow* webWindowWithUrl(const QString& url, const QString& title);
 
 private:
     WindowCenter() = delete;
