@@ -138,6 +138,20 @@ TEST(BaseViewLifetime, NoHookRunsAfterTheViewIsDestroyed)
     EXPECT_EQ(nc.observerCount(NFCK_Logout), 0);
 }
 
+// A button's action reaches its target only while the target lives.
+TEST(BaseViewLifetime, AButtonWhoseTargetIsGoneSendsNothing)
+{
+    int sent = 0;
+    auto target = std::make_unique<QObject>();
+    std::unique_ptr<TolTipButton> button(TolTipButton::lt_btnWithTarget(target.get(), [&](QWidget*) { ++sent; }));
+    button->click();
+    EXPECT_EQ(sent, 1);
+    target.reset();
+    button->click();
+    button->sendAction();
+    EXPECT_EQ(sent, 1);
+}
+
 TEST(BaseViews, SubBaseOfASubclassIsAPlainSubBaseAndChartSpacingIsSix)
 {
     std::unique_ptr<LTSubBase> s(LTSubBase::subBase(Qt::red));
