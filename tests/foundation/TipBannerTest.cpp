@@ -113,6 +113,21 @@ TEST_F(TipBanner, TextWidthIsCappedByTheHostAndByThreeHundredSeventyFive)
     }
 }
 
+TEST_F(TipBanner, SizedForTheWholeTextButShowsFiveLines)
+{
+    QString sevenLines;
+    for (int i = 0; i < 7; ++i) sevenLines += QStringLiteral("Line %1\n").arg(i);
+    sevenLines.chop(1);
+    NSView_SaveImg::lt_showTips(&first, sevenLines);
+    const QWidget* banner = bannerIn(first);
+    ASSERT_NE(banner, nullptr);
+    const auto* label = banner->findChild<QLabel*>(QStringLiteral("msgLable"));
+    const QFont font = NSFont_LT::lt_autoFont(16);
+    const double line = QFontMetricsF(font).lineSpacing();
+    EXPECT_GE(banner->height(), 7 * line + 24 - 1) << "sized for seven lines";
+    EXPECT_LE(label->height(), qCeil(5 * line) + 1) << "shows five";
+}
+
 TEST_F(TipBanner, ZeroDelayRemovesOnTheNextTurnAndEachShowTakesTheCurrentTheme)
 {
     auto& theme = DayNightThemeManager::sharedData();

@@ -19,6 +19,7 @@
 #include "ui/PageControlView.h"
 #include "ui/PullDownBtn.h"
 #include "ui/PullDownView.h"
+#include "ui/StringCell.h"
 #include "ui/WQColorView.h"
 #include "ui/WQIconTitleView.h"
 #include "ui/WQImageView.h"
@@ -266,6 +267,31 @@ TEST(StringChooser, HeightFromTheRowsUpToItsLargest)
     EXPECT_EQ(v.curString, QStringLiteral("Deutsch"));
     v.setList(std::nullopt);
     EXPECT_EQ(v.list->size(), 3) << "a missing list is ignored";
+}
+
+TEST(StringChooser, RowHighlightByThemeSelectionAndHover)
+{
+    auto& theme = DayNightThemeManager::sharedData();
+    const struct { bool day; bool selected; bool hovered; bool shown; QColor (DayNightThemeManager::*colour)() const; } cases[] = {
+        {true, true, false, true, &DayNightThemeManager::Line_BG},
+        {true, false, true, true, &DayNightThemeManager::Lighter_BG},
+        {true, false, false, false, &DayNightThemeManager::Line_BG},
+        {false, true, false, true, &DayNightThemeManager::Lighter_BG},
+        {false, true, true, true, &DayNightThemeManager::Lighter_BG},
+    };
+    for (const auto& c : cases) {
+        theme.setIsDay(c.day);
+        StringCell cell(QRectF(0, 0, 200, 27));
+        cell.setIsSelect(c.selected);
+        if (c.hovered) cell.mouseEntered();
+        EXPECT_EQ(!cell.bgView->isHidden(), c.shown) << c.day << c.selected << c.hovered;
+        EXPECT_EQ(cell.highlightColour(), (theme.*c.colour)()) << c.day << c.selected << c.hovered;
+        if (c.hovered && c.selected) {
+            cell.mouseExited();
+            EXPECT_EQ(cell.highlightColour(), (theme.*c.colour)()) << "back to its own colour after the pointer leaves";
+        }
+    }
+    theme.setIsDay(true);
 }
 
 // ---- slider
