@@ -36,6 +36,9 @@ void HubTest::logInDemo()
     LTUser::saveUser(r.resDict());
     LTUser::resetCachedUserId();
     ASSERT_TRUE(LTUser::hasLogin());
+    // The login's notice pop-up arrives on its own; later checks start from an empty record.
+    ASSERT_TRUE(TestSupport::waitUntil([] { return WindowCenter::openedNames().contains(QStringLiteral("NFAlertWindow")); }));
+    WindowCenter::clearOpened();
 }
 
 QStringList HubTest::posted(const QStringList& names)

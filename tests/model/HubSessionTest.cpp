@@ -35,8 +35,7 @@ TEST_F(HubSession, LoginStoresTheUserAndKeepsTheTokenInTheSecretStoreOnly)
     EXPECT_TRUE(LTUser::tradeToken().startsWith(QStringLiteral("tt-")));
     EXPECT_FALSE(stored("tradeToken").isValid()) << "the token never lands in the defaults store";
 
-    // The notice pop-up of the login is asked for and shown.
-    ASSERT_TRUE(TestSupport::waitUntil([] { return WindowCenter::openedNames().contains(QStringLiteral("NFAlertWindow")); }));
+    // The notice pop-up of the login was shown; its button confirms the notice.
     ASSERT_TRUE(WindowCenter::runButtonAction(QStringLiteral("NFAlertWindow")));
     ASSERT_TRUE(waitForPath(QStringLiteral("api/user/voucher/popup/insert")));
     EXPECT_EQ(lastParams(peer, QStringLiteral("api/user/voucher/popup/insert")).value(QStringLiteral("code")).toString(),
