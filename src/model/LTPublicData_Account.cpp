@@ -18,6 +18,7 @@
 #include "model/UserVipExInfoMo.h"
 #include "model/WalletMo.h"
 #include "model/ZeroSpreadMo.h"
+#include "net/LTRequest.h"
 #include "net/RequestCenter.h"
 #include "net/SocketManager.h"
 #include "platform/NotificationCenter.h"
@@ -132,7 +133,8 @@ QString LTPublicData::userHasRechargeKey() { return QStringLiteral("kUserHasRech
 
 void LTPublicData::reqWalletInfo(std::function<void(const LTResponse&)> finish)
 {
-    if (isReqWallet) return;
+    // A call made while one runs is refused ("-90001"), so every caller hears back once.
+    if (isReqWallet) return LTRequest::refuse(std::move(finish));
     isReqWallet = true;
     RequestCenter::reqWalletInfo([this, finish = std::move(finish)](const LTResponse& r) {
         isReqWallet = false;
@@ -146,7 +148,7 @@ void LTPublicData::reqWalletInfo(std::function<void(const LTResponse&)> finish)
 
 void LTPublicData::reqAccountExpWithFinish(std::function<void(const LTResponse&)> finish)
 {
-    if (isReqAccount) return;
+    if (isReqAccount) return LTRequest::refuse(std::move(finish));
     isReqAccount = true;
     RequestCenter::reqAccountPoint([this, finish = std::move(finish)](const LTResponse& r) {
         isReqAccount = false;
@@ -158,27 +160,27 @@ void LTPublicData::reqAccountExpWithFinish(std::function<void(const LTResponse&)
 void LTPublicData::reqAYStatusMO(std::function<void(const LTResponse&)> finish)
 {
     RequestCenter::reqRechargeAYStatus([this, finish = std::move(finish)](const LTResponse& r) {
-        if (!r.success()) return;
-        ayStatusMO = AYStatusMO::objWithDict(r.resDict());
+        if (r.success()) ayStatusMO = AYStatusMO::objWithDict(r.resDict());
         callBack(finish, r);
     });
 }
 
 void LTPublicData::reqCouponList(std::function<void(const LTResponse&)> finish)
 {
-    if (!LTUser::hasLogin() || !needLoadCoupon) return;
+    if (!LTUser::hasLogin() || !needLoadCoupon) return LTRequest::refuse(std::move(finish));
     RequestCenter::reqCouponList([this, finish = std::move(finish)](const LTResponse& r) {
-        if (!r.success()) return callBack(finish, r);
-        if (!LTUser::hasLogin()) return;
-        couponMo = CouponMo::objWithList(r.resArr());
-        NotificationCenter::defaultCenter().post(NFCK_ReloadNewbie);
+        // A summary that arrives after logout is not stored.
+        if (r.success() && LTUser::hasLogin()) {
+            couponMo = CouponMo::objWithList(r.resArr());
+            NotificationCenter::defaultCenter().post(NFCK_ReloadNewbie);
+        }
         callBack(finish, r);
     });
 }
 
 void LTPublicData::reqRegCoupons(std::function<void(const LTResponse&)> finish)
 {
-    if (!LTUser::hasLogin()) return;
+    if (!LTUser::hasLogin()) return LTRequest::refuse(std::move(finish));
     RequestCenter::reqRegCoupons([this, finish = std::move(finish)](const LTResponse& r) {
         if (r.success() && LTUser::hasLogin()) regCoupons = NCGiftMO::objsWithList(r.resArr());
         callBack(finish, r);
@@ -187,7 +189,7 @@ void LTPublicData::reqRegCoupons(std::function<void(const LTResponse&)> finish)
 
 void LTPublicData::webFinishAY(qint64 type, const QString& url, std::function<void(const LTResponse&)> finish)
 {
-    if (!LTUser::hasLogin()) return;
+    if (!LTUser::hasLogin()) return LTRequest::refuse(std::move(finish));
     RequestCenter::reqRegCouponsRechargeFinishAY([this, type, url, finish = std::move(finish)](const LTResponse& r) {
         if (r.success()) {
             ayLimitCountry = NSDictionary_SafeObject::boolFoKey(r.resDict(), QStringLiteral("limitCountry"));

@@ -9,6 +9,7 @@
 #include "model/MAlertSetMO.h"
 #include "model/MsgUnReadMO.h"
 #include "model/RemindMO.h"
+#include "net/LTRequest.h"
 #include "net/RequestCenter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -88,7 +89,7 @@ void LTPublicData::configRemindSets(const QVariantList& list)
 
 void LTPublicData::deleteRemind(const QString& pid, std::function<void(const LTResponse&)> block)
 {
-    if (reqingDeleteRemind) return;
+    if (reqingDeleteRemind) return LTRequest::refuse(std::move(block));
     reqingDeleteRemind = true;
     RequestCenter::reqRemindDelete(pid, [this, pid, block = std::move(block)](const LTResponse& r) {
         reqingDeleteRemind = false;
@@ -105,7 +106,7 @@ void LTPublicData::deleteRemind(const QString& pid, std::function<void(const LTR
 
 void LTPublicData::deleteAllRemind(const QVariant& pids, std::function<void(const LTResponse&)> block)
 {
-    if (reqingDeleteAllRemind) return;
+    if (reqingDeleteAllRemind) return LTRequest::refuse(std::move(block));
     reqingDeleteAllRemind = true;
     RequestCenter::reqRemindDeleteAll(pids, [this, pids, block = std::move(block)](const LTResponse& r) {
         reqingDeleteAllRemind = false;
@@ -122,8 +123,7 @@ void LTPublicData::deleteAllRemind(const QVariant& pids, std::function<void(cons
 void LTPublicData::reqMsgUnRead(std::function<void(const LTResponse&)> finish)
 {
     RequestCenter::reqMsgUnread([this, finish = std::move(finish)](const LTResponse& r) {
-        if (!r.success()) return;
-        msgUnReadMO = MsgUnReadMO::objWithDict(r.resDict());
+        if (r.success()) msgUnReadMO = MsgUnReadMO::objWithDict(r.resDict());
         callBack(finish, r);
     });
 }

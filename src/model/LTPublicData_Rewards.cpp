@@ -14,6 +14,7 @@
 #include "model/PlanPrizeMO.h"
 #include "model/WebTabsMo.h"
 #include "net/NetInfoManager.h"
+#include "net/LTRequest.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
@@ -47,10 +48,11 @@ QString amountOr2(const QString& amount) { return amount.isEmpty() ? QStringLite
 
 void LTPublicData::reqTaskUnReceiveCredit(std::function<void(const LTResponse&)> finish)
 {
-    Q_UNUSED(finish)
-    if (netInfo && !netInfo->hasNet && !netInfo->netStatusStr.isEmpty()) return;
-    RequestCenter::reqTaskUnReceiveCredit([this](const LTResponse& r) {
+    // Not sent while the network is known to be down.
+    if (netInfo && !netInfo->hasNet && !netInfo->netStatusStr.isEmpty()) return LTRequest::refuse(std::move(finish));
+    RequestCenter::reqTaskUnReceiveCredit([this, finish = std::move(finish)](const LTResponse& r) {
         if (r.success()) configUnReceiveCredit(r.resDict());
+        if (finish) finish(r);
     });
 }
 

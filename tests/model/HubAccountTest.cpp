@@ -27,11 +27,14 @@ TEST_F(HubAccount, WalletRequestRunsOnceAtATimeAndAReplyAfterLogoutDropsTheWalle
 {
     logInDemo();
     int first = 0, second = 0;
+    QString secondCode;
     hub().reqWalletInfo([&](const LTResponse&) { ++first; });
-    hub().reqWalletInfo([&](const LTResponse&) { ++second; });
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return first == 1; }));
-    TestSupport::spin(50);
-    EXPECT_EQ(second, 0) << "the call made meanwhile never completes";
+    hub().reqWalletInfo([&](const LTResponse& r) {
+        ++second;
+        secondCode = r.code();
+    });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return first == 1 && second == 1; }));
+    EXPECT_EQ(secondCode, LTResponse::kRefusedCode) << "the call made meanwhile is refused, not left hanging";
     EXPECT_EQ(requestsTo(QStringLiteral("api/user/voucher/wallet/v2")), 1);
     ASSERT_TRUE(hub().walletMo);
     EXPECT_EQ(hub().walletMo->useCreditLink, QStringLiteral("https://example.invalid/credits"));

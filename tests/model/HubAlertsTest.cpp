@@ -33,13 +33,12 @@ TEST_F(HubAlerts, AlertListCountsAlertsPerProduct)
 TEST_F(HubAlerts, DeletesRunOneAtATimeAndAFailedOneIsNotAnnouncedAsDone)
 {
     logInDemo();
-    int done = 0, ignored = 0;
+    int done = 0, refused = 0;
     LTResponse got;
     hub().deleteRemind(QStringLiteral("1"), [&](const LTResponse& r) { ++done; got = r; });
-    hub().deleteRemind(QStringLiteral("2"), [&](const LTResponse&) { ++ignored; });
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return done == 1; }));
+    hub().deleteRemind(QStringLiteral("2"), [&](const LTResponse& r) { refused += r.code() == LTResponse::kRefusedCode; });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return done == 1 && refused == 1; }));
     EXPECT_TRUE(got.success());
-    EXPECT_EQ(ignored, 0);
     EXPECT_EQ(requestsTo(QStringLiteral("api/quotation/reminder/delete")), 1);
     EXPECT_EQ(posted({NFCK_DeleteRemindSuccessToWindow, NFCK_DeleteRemindSuccess, NFCK_ReloadRemindList}),
               (QStringList{NFCK_DeleteRemindSuccessToWindow, NFCK_DeleteRemindSuccess, NFCK_ReloadRemindList}));
