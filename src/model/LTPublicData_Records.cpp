@@ -14,12 +14,12 @@
 
 namespace {
 
-QString tr(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
+QString localized(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 QStringList trList(std::initializer_list<const char*> keys)
 {
     QStringList out;
-    for (const char* k : keys) out << tr(k);
+    for (const char* k : keys) out << localized(k);
     return out;
 }
 
@@ -75,7 +75,7 @@ QStringList LTPublicData::recordsMenu(qint64 type) { return recordsMenu(type, qi
 QStringList LTPublicData::recordsMenu(qint64 type, qint64 from)
 {
     records.clear();
-    records.append(tr("LSK_3_37"));
+    records.append(localized("LSK_3_37"));
     switch (type) {
     case 0: {
         QSet<QString> seen;
@@ -93,7 +93,7 @@ QStringList LTPublicData::recordsMenu(qint64 type, qint64 from)
     case 2: return trList({"LSK_3_68", "LSK_3_71", "LSK_3_72"});
     case 3: return trList({"LSK_3_98", "LSK_3_104", "LSK_3_105", "LSK_3_103", "LSK_3_107", "LSK_3_106"});
     case 4: return tradeModes_names;
-    default: return {tr("LSK_3_37")};
+    default: return {localized("LSK_3_37")};
     }
 }
 

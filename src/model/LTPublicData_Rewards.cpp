@@ -29,7 +29,7 @@ namespace {
 
 using NSDictionary_SafeObject::stringFoKey;
 
-QString tr(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
+QString localized(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 void post(const QString& name) { NotificationCenter::defaultCenter().post(name); }
 
 bool isAbove0(const QString& amount)
@@ -172,10 +172,10 @@ void LTPublicData::ayUpdateLocalPush(const QString& url, double delaySec)
     if (url.isEmpty()) return;
     NSUserDefaults_LT::lt_setObj(QString::number(qint64(NSDate_LT::curMS() + delaySec * 1000)), ayUpdateKey());
     const QString one = QStringLiteral("1");
-    const QVariantMap inner{{QStringLiteral("accessUrl"), url}, {QStringLiteral("body"), tr("LSK_16_5")},
-                            {QStringLiteral("title"), tr("LSK_16_4")}, {QStringLiteral("sendType"), one}};
-    const QVariantMap notice{{QStringLiteral("accessUrl"), url}, {QStringLiteral("body"), tr("LSK_16_4")},
-                             {QStringLiteral("title"), tr("LSK_16_5")}, {QStringLiteral("sendType"), one},
+    const QVariantMap inner{{QStringLiteral("accessUrl"), url}, {QStringLiteral("body"), localized("LSK_16_5")},
+                            {QStringLiteral("title"), localized("LSK_16_4")}, {QStringLiteral("sendType"), one}};
+    const QVariantMap notice{{QStringLiteral("accessUrl"), url}, {QStringLiteral("body"), localized("LSK_16_4")},
+                             {QStringLiteral("title"), localized("LSK_16_5")}, {QStringLiteral("sendType"), one},
                              {QStringLiteral("data"), inner}};
     WindowCenter::AppDelegate_localPushNotice(notice);
     TrackManager::track(QStringLiteral("10_8_1"));
@@ -197,7 +197,7 @@ void LTPublicData::configDreamNumPop(const QVariantMap& dict)
     if (limit && !over24) {
         const QString tag = QStringLiteral("tag_limit_country_ay");
         WindowCenter::DPNAlertView_alert(
-            tr("LSK_15_18"), tr("LSK_15_19"), tr("LSK_15_20"),
+            localized("LSK_15_18"), localized("LSK_15_19"), localized("LSK_15_20"),
             [weak, track] {
                 if (!weak) return;
                 weak->pushToAY(QStringLiteral("limit_country_ay"), true);
@@ -219,7 +219,7 @@ void LTPublicData::configDreamNumPop(const QVariantMap& dict)
         const QString message = NSString_LTABStr::ABStrFromHtml(WQLanguage::localizedStr(QStringLiteral("LSK_15_21"), {amount})).string();
         const QString tag = QStringLiteral("tag_limit_country_24h_ay");
         WindowCenter::DPNAlertView_alert(
-            tr("LSK_15_15"), message, tr("LSK_15_20"),
+            localized("LSK_15_15"), message, localized("LSK_15_20"),
             [weak, track] {
                 if (!weak) return;
                 weak->pushToAY(QStringLiteral("limit_country_24h_ay"), false);
@@ -238,7 +238,7 @@ void LTPublicData::configDreamNumPop(const QVariantMap& dict)
         track("9_9_4");
         track("9_9_6");
         WindowCenter::DPNAlertView_alert(
-            tr("LSK_15_15"), tr("LSK_15_16"), tr("LSK_15_17"),
+            localized("LSK_15_15"), localized("LSK_15_16"), localized("LSK_15_17"),
             [weak] {
                 if (!weak) return;
                 WindowCenter::DPNAlertView_shutWindow();
@@ -274,8 +274,8 @@ void LTPublicData::pushToAY(const QString& source, bool showAlert)
 void LTPublicData::show2AmountAlert(const QString& source)
 {
     const QString amount = amountOr2(planPrizeMO ? planPrizeMO->ayAmount : QString());
-    WindowCenter::OverImgAlert_alert(WQLanguage::localizedStr(QStringLiteral("LSK_15_22"), {amount}), tr("LSK_15_23"),
-                                     tr("LSK_15_24"), QStringLiteral("alert_amount"), QStringLiteral("alert_amount_b"),
+    WindowCenter::OverImgAlert_alert(WQLanguage::localizedStr(QStringLiteral("LSK_15_22"), {amount}), localized("LSK_15_23"),
+                                     localized("LSK_15_24"), QStringLiteral("alert_amount"), QStringLiteral("alert_amount_b"),
                                      [source] { WindowCenter::showCompleteWeb(4, source); }, nullptr);
 }
 
