@@ -138,9 +138,15 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
     });
     api.route(QStringLiteral("api/quotation/reminder/batch/delete"), [account](const ApiCall& c) {
         if (!account->signedIn(c)) return notLoggedIn();
-        const QString pids = c.text(QStringLiteral("pids"));
+        // The ids come as a comma-joined text or as a list.
+        QStringList pids;
+        const QJsonValue value = c.params.value(QStringLiteral("pids"));
+        if (value.isArray())
+            for (const auto& v : value.toArray()) pids << (v.isString() ? v.toString() : QString::number(v.toInteger()));
+        else
+            pids = c.text(QStringLiteral("pids")).split(u',', Qt::SkipEmptyParts);
         if (pids.isEmpty()) return missing("pids");
-        for (const QString& pid : pids.split(u',', Qt::SkipEmptyParts)) removeReminder(*account, pid.trimmed());
+        for (const QString& pid : pids) removeReminder(*account, pid.trimmed());
         return ApiReply::ok();
     });
 
