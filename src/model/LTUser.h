@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 // The logged-in user, as class-level operations over defaults keys.
@@ -44,6 +45,13 @@ public:
     static QString profileUrl();
     static QString ossBucketNameValue();
     static QString homeProductListString();
+    static QStringList homeProductListSimple();
+    // May the user publish orders for copying ("kuserCanPubCopy_" + user id); false when logged out.
+    static bool userCanPubCopy();
+    static void setUserCanPubCopy(bool canPub);
+    // The login name with its characters 4 to 7 as "****"; unchanged when shorter than 7 characters.
+    static QString phoneNumMid4Star();
+    static QString addShareParameters(const QString& url, const QString& af_c, const QString& channel, const QString& adset);
 
 private:
     LTUser() = delete;

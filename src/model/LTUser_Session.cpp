@@ -177,3 +177,32 @@ QString LTUser::ossBucketNameValue()
 }
 
 QString LTUser::homeProductListString() { return storedText(QStringLiteral("HomeProductListKey")); }
+
+QStringList LTUser::homeProductListSimple()
+{
+    const QString list = homeProductListString();
+    return list.isEmpty() ? QStringList() : list.split(u',');
+}
+
+bool LTUser::userCanPubCopy() { return hasLogin() && storedText(kCanPubCopy + userId()) == u"1"; }
+
+void LTUser::setUserCanPubCopy(bool canPub)
+{
+    if (hasLogin()) NSUserDefaults_LT::lt_setObj(canPub ? QStringLiteral("1") : QStringLiteral("0"), kCanPubCopy + userId());
+}
+
+QString LTUser::phoneNumMid4Star()
+{
+    const QString name = storedText(QStringLiteral("username"));
+    if (name.size() < 7) return name;
+    return name.left(3) + QStringLiteral("****") + name.mid(7);
+}
+
+QString LTUser::addShareParameters(const QString& url, const QString& af_c, const QString& channel, const QString& adset)
+{
+    if (url.isEmpty()) return url;
+    QString out = url + (url.contains(u'?') ? QStringLiteral("&af_c=%1") : QStringLiteral("?af_c=%1")).arg(af_c);
+    out += QStringLiteral("&af_channel=%1").arg(channel);
+    if (!adset.isEmpty()) out += QStringLiteral("&af_adset=%1").arg(adset);
+    return out;
+}

@@ -182,3 +182,26 @@ TEST(LTUserStartup, SaveUserKeepsAStoredLanguageAndSeesTheNewIdAfterALogout)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LTUserHelpers, ShareParametersAndMaskedName)
+{
+    EXPECT_EQ(LTUser::addShareParameters(QStringLiteral("https://x.invalid/p"), "c", "ch", ""), QStringLiteral("https://x.invalid/p?af_c=c&af_channel=ch"));
+    EXPECT_EQ(LTUser::addShareParameters(QStringLiteral("https://x.invalid/p?a=1"), "c", "ch", "s"),
+              QStringLiteral("https://x.invalid/p?a=1&af_c=c&af_channel=ch&af_adset=s"));
+    EXPECT_EQ(LTUser::addShareParameters(QString(), "c", "ch", "s"), QString());
+    NSUserDefaults_LT::lt_setObj(QStringLiteral("13812345678"), QStringLiteral("username"));
+    EXPECT_EQ(LTUser::phoneNumMid4Star(), QStringLiteral("138****5678"));
+    NSUserDefaults_LT::lt_setObj(QStringLiteral("123456"), QStringLiteral("username"));
+    EXPECT_EQ(LTUser::phoneNumMid4Star(), QStringLiteral("123456"));
+}
+
+TEST(LTUserHelpers, PageAddressesFallBackToTheFeedbackPageAndTheBucketToItsDefault)
+{
+    EXPECT_TRUE(LTUser::feedbackUrl().endsWith(QStringLiteral("commentsandsuggestions")));
+    EXPECT_EQ(LTUser::profileUrl(), LTUser::feedbackUrl());
+    EXPECT_FALSE(LTUser::ossBucketNameValue().isEmpty());
+}
+
+} // namespace
