@@ -205,3 +205,28 @@ TEST(LTUserHelpers, PageAddressesFallBackToTheFeedbackPageAndTheBucketToItsDefau
 }
 
 } // namespace
+
+namespace {
+
+class HubObservers : public HubTest {};
+
+TEST_F(HubObservers, ProfileNotificationsEachAskForTheQuestionnaireStatusOnce)
+{
+    logInDemo();
+    peer.api().clearRequests();
+    NotificationCenter::defaultCenter().post(NFCK_UserInfo_Change);
+    NotificationCenter::defaultCenter().post(NFCK_UserCompleteAY);
+    ASSERT_TRUE(waitForPath(QStringLiteral("api/user/ay/status/select"), 2));
+    TestSupport::spin(100);
+    EXPECT_EQ(requestsTo(QStringLiteral("api/user/ay/status/select")), 2);
+    EXPECT_TRUE(TestSupport::waitUntil([this] { return bool(hub().ayStatusMO); }));
+
+    NotificationCenter::defaultCenter().post(NFCK_ReloadRemindList);
+    EXPECT_TRUE(TestSupport::waitUntil([this] { return hub().reminds.size() == 3; }));
+    NotificationCenter::defaultCenter().post(NFCK_User_SpreadChange);
+    EXPECT_TRUE(waitForPath(QStringLiteral("api/user/spread/info")));
+    NotificationCenter::defaultCenter().post(NFCK_ReqPLSettingValue);
+    EXPECT_TRUE(waitForPath(QStringLiteral("api/trade/select/trade/setup")));
+}
+
+} // namespace
