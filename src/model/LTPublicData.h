@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class BaseWindow;
@@ -102,6 +103,24 @@ public:
     QWidget* currentKeyWindow() const;
     // Whether the window is key; every window counts as key while the client has no key window.
     bool isKeyWindow(const QWidget* window) const;
+
+    // ---- quote subscription sources, read by OnlykeyManager when it rebuilds the subscription
+    // Quote keys of the rows visible in the all-products list, the trade-with-balance lists and the
+    // favourites list; of the held products; of the pending orders' products.
+    QString visibleOnlykeys;
+    QString visibleOnlykeys_3;
+    QString visibleOnlykeys_Fav;
+    QString onlykey_copy;
+    QString onlykeys_hold;
+    QString onlykeys_order;
+    // Records tab shown: 0 positions, 1 pending orders, 2 and 3 histories, 4 price alerts.
+    uint recordType = 0;
+    // Tab of the product panel: 0 favourites, 1 held products, 2 all products.
+    qint64 showProductIdx = 0;
+    // The product of the chart and the order panel; its key is always subscribed.
+    std::shared_ptr<QuotationMO> selProductMO;
+    // Re-requests the close-only flags (push message 303); the hub sets it.
+    std::function<void()> reqQuotationTradeStatusHook;
 
 private:
     LTPublicData();

@@ -17,3 +17,25 @@ NFCK(NFCK_NetWorkChange)
 
 // Quote feed
 NFCK(NFCK_SocketUpdateQuotations)
+NFCK(NFCK_SocketConnectSuccess)
+NFCK(NFCK_SocketUpdateQuotationsFailure)
+
+// Session (quote feed and push channel observers)
+NFCK(NFCK_Login)
+NFCK(NFCK_TokenTimeOut)
+
+// Account push channel
+NFCK(NFCK_ReqNoWelfareRefresh)
+NFCK(NFCK_ReloadAccountInfo)
+NFCK(NFCK_ReloadCoupons)
+NFCK(NFCK_Update_RecreditModule)
+NFCK(NFCK_RechargeSuccess)
+NFCK(NFCK_ReloadHoldList_Q)
+NFCK(NFCK_ReloadGDList)
+NFCK(NFCK_ReloadRemindList)
+NFCK(NFCK_ChangeRemindSuccess)
+NFCK(NFCK_ReqTopBanner)
+NFCK(NFCK_UserInfo_Change)
+NFCK(NFCK_User_SpreadChange)
+NFCK(NFCK_ReqPLSettingValue)
+NFCK(NFCK_Req_User_LevelChange)
