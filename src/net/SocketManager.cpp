@@ -66,11 +66,15 @@ void SocketManager::setIsWS(bool ws)
 
 void SocketManager::connectSocket()
 {
+    // The transport taking over subscribes what the client last asked for.
+    const QString codes = sharedSocketServe().m_lastCodes;
     if (sharedSocketServe().isWS) {
         SocketServer::cutOffSocket();
+        WQSocketServer::sharedSocketServe().codes = codes;
         WQSocketServer::connectSocket();
     } else {
         WQSocketServer::cutOffSocket();
+        SocketServer::sharedSocketServe().codes = codes;
         SocketServer::connectSocket();
     }
 }
@@ -86,6 +90,7 @@ void SocketManager::nextSocket()
 void SocketManager::sendRTC(const QString& codes)
 {
     if (NSString_LTABStr::lt_emptyString(codes)) return;
+    sharedSocketServe().m_lastCodes = codes;
     if (sharedSocketServe().isWS) WQSocketServer::sendRTC(codes);
     else SocketServer::sendRTC(codes);
 }
@@ -98,6 +103,7 @@ void SocketManager::sendLastRTC()
 
 void SocketManager::stopRTC()
 {
+    sharedSocketServe().m_lastCodes.clear();
     if (sharedSocketServe().isWS) WQSocketServer::stopRTC();
     else SocketServer::stopRTC();
 }
@@ -175,6 +181,7 @@ void SocketManager::resetRunState()
     WQSocketServer::cutOffSocket();
     m_entries.clear();
     m_configs.clear();
+    m_lastCodes.clear();
     curSocketConfig.reset();
     lastWSConfig.reset();
     lastRTCConfig.reset();

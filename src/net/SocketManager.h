@@ -64,4 +64,5 @@ private:
     SocketManager() = default;
     QVariantList m_entries;
     QList<std::shared_ptr<SocketConfigMo>> m_configs;
+    QString m_lastCodes;   // the subscription last asked for, handed to a transport taking over
 };
