@@ -11,6 +11,8 @@
 #include <QStringDecoder>
 
 namespace {
+constexpr size_t kSliceFrames = 64;
+
 // Decodes a frame; nothing for bytes that are not valid UTF-8.
 std::optional<QString> utf8Text(const QByteArray& bytes)
 {
@@ -107,6 +109,8 @@ void QuoteTcpConnection::onReadable()
             f.isControl = true;
         }
         out.push_back(std::move(f));
+        // A large read goes out in slices, so the main thread delivers while the rest is read.
+        if (out.size() >= kSliceFrames && m_sink.frames) m_sink.frames(m_attempt, std::exchange(out, {}));
     }
     if (!out.empty() && m_sink.frames) m_sink.frames(m_attempt, std::move(out));
 }
