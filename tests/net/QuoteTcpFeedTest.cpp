@@ -152,6 +152,22 @@ TEST_F(TcpFeed, ARefusedAuthenticationIsAskedAgainAfterTheRetryDelay)
     ASSERT_TRUE(waitFor([&] { return server().subscribedKeys() == QStringList{"QORVEX|XAUUSD"}; }));
 }
 
+TEST_F(TcpFeed, RefusedAuthenticationsCountTowardFailover)
+{
+    server().setAuthRefused(true);
+    useTransports({tcpEntry(), wsEntry()});
+    auto connects = [&] { return int(server().receivedOfType("connect").size()); };
+    for (int refusal = 1; refusal <= 6; ++refusal) {
+        ASSERT_TRUE(waitFor([&] { return connects() == refusal && SocketServer::sharedSocketServe().connectNum == refusal; }))
+            << "refusal " << refusal;
+        Clock::advance(refusal * 1000);
+    }
+    ASSERT_TRUE(waitFor([&] { return connects() == 7; }));
+    ASSERT_TRUE(waitFor([&] { return WQSocketServer::sharedSocketServe().conneted; }));
+    EXPECT_TRUE(SocketManager::sharedSocketServe().isWS);
+    EXPECT_EQ(server().listener().acceptedCount(), 1) << "the refusals were asked again on the same connection";
+}
+
 struct FailoverCase {
     const char* name;
     bool refuse;   // accept and drop, instead of a server that is gone
