@@ -152,6 +152,21 @@ TEST_F(TcpFeed, ARefusedAuthenticationIsAskedAgainAfterTheRetryDelay)
     ASSERT_TRUE(waitFor([&] { return server().subscribedKeys() == QStringList{"QORVEX|XAUUSD"}; }));
 }
 
+TEST_F(TcpFeed, AStalledServerGetsTheSubscriptionOnceItAcceptsTheConnect)
+{
+    server().setStalled(true);
+    useTransports({tcpEntry()});
+    OnlykeyManager::insertRTC("QORVEX|EURUSD");
+    ASSERT_TRUE(waitFor([&] { return SocketServer::sharedSocketServe().conneted; }));
+    Clock::advance(59'000);
+    TestSupport::spin(50);
+    EXPECT_TRUE(server().received().isEmpty());
+    EXPECT_EQ(count(NFCK_SocketUpdateQuotationsFailure), 0) << "a silent server is not a dropped one";
+    server().setStalled(false);
+    ASSERT_TRUE(waitFor([&] { return server().subscribedKeys() == QStringList{"QORVEX|EURUSD"}; }));
+    EXPECT_EQ(server().receivedOfType("connect").size(), 1);
+}
+
 TEST_F(TcpFeed, RefusedAuthenticationsCountTowardFailover)
 {
     server().setAuthRefused(true);
