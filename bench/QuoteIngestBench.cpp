@@ -3,6 +3,7 @@
 #include "BenchRatio.h"
 
 #include "foundation/NSUserDefaults_LT.h"
+#include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/QuotationMO.h"
 #include "model/QuoteLineReader.h"
@@ -135,7 +136,24 @@ static void BM_QuoteParseAlone(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 
+// The main thread's share alone: the hub patch and the notification to the ten observers.
+static void BM_QuoteDeliverAlone(benchmark::State& state)
+{
+    Loopback& l = loopback();
+    QuoteLineReader reader(QuoteLineReader::Transport::Tcp);
+    QuoteFrameBuffer buffer;
+    std::vector<std::shared_ptr<QuotationMO>> quotes;
+    for (const QByteArray& frame : buffer.append(l.bytes)) quotes.push_back(reader.read(QByteArrayView(frame)));
+    for (auto _ : state)
+        for (const auto& q : quotes) {
+            LTPublicData::sharedData().updateQuoMo(q);
+            NotificationCenter::defaultCenter().post(NFCK_SocketUpdateQuotations, QVariant::fromValue(q));
+        }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+
 BENCHMARK(BM_QuoteIngestEndToEnd)->UseRealTime();
+BENCHMARK(BM_QuoteDeliverAlone)->UseRealTime();
 BENCHMARK(BM_QuoteParseAlone)->UseRealTime();
 QV_BENCH_RATIO("BM_QuoteIngestEndToEnd/real_time", "BM_QuoteParseAlone/real_time")
 QV_BENCH_MAIN()
