@@ -28,7 +28,8 @@ protected:
     void subscribe(const QString& keys)
     {
         useTransports({tcpEntry()});
-        ASSERT_TRUE(waitFor([&] { return server().authenticatedCount() == 1 && SocketServer::sharedSocketServe().conneted; }));
+        // The accept has reached the client once its heartbeat runs.
+        ASSERT_TRUE(waitFor([&] { return server().authenticatedCount() == 1 && SocketServer::sharedSocketServe().hasHeartbeat(); }));
         OnlykeyManager::insertRTC(keys);
         const QStringList expected = keys.split(u',', Qt::SkipEmptyParts);
         ASSERT_TRUE(waitFor([&] { return server().subscribedKeys() == expected; }));

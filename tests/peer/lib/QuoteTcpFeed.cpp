@@ -44,6 +44,7 @@ void QuoteTcpFeed::kill()
 {
     m_listener->stop();
     m_connections.clear();
+    m_lastKeys.clear();
 }
 
 bool QuoteTcpFeed::restart()

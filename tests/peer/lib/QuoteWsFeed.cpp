@@ -34,6 +34,7 @@ void QuoteWsFeed::kill()
 {
     m_listener->stop();
     m_connections.clear();
+    m_lastKeys.clear();
 }
 
 bool QuoteWsFeed::restart() { return m_port && m_listener->start(m_port, m_tls.get()); }
