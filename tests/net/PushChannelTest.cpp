@@ -60,6 +60,15 @@ TEST_F(Push, OpensWithTheUserInTheUrlBindsWithASignatureAndReloadsTheAccount)
     ASSERT_TRUE(waitFor([&] { return server().heartbeats() == 2; }));
 }
 
+TEST_F(Push, OverPlainWebSocketTheBindCarriesNoTradeToken)
+{
+    PeerOptions plain;
+    plain.plainSockets = true;
+    restartPeer(plain);
+    bind();
+    EXPECT_EQ(server().received().first()["p"].toObject()["token"].toString(), QString());
+}
+
 TEST_F(Push, WithoutAStoredKeyTheFallbackKeySigns)
 {
     bind();   // the broker accepts the built-in fallback key too; no "kPushKey" is stored here
