@@ -19,6 +19,11 @@ public:
     static void reqStartup();
     static void reqStartupIsLogin();
 
+    // ---- Page addresses
+    // The stored profile page address; when empty, the static site address followed by
+    // "commentsandsuggestions".
+    static QString profileUrl();
+
 private:
     LTUser() = delete;
 };

@@ -39,3 +39,6 @@ NFCK(NFCK_UserInfo_Change)
 NFCK(NFCK_User_SpreadChange)
 NFCK(NFCK_ReqPLSettingValue)
 NFCK(NFCK_Req_User_LevelChange)
+
+// Profile questionnaire
+NFCK(NFCK_ShutAY_PreWin)

@@ -9,6 +9,23 @@
 #include "ui/LTBaseView.h"
 #include "ui/LTChartBaseView.h"
 #include "ui/LTSubBase.h"
+#include "ui/LTBaseCoView.h"
+#include "ui/LTBaseIV.h"
+#include "ui/LTBaseScView.h"
+#include "ui/LTBaseScroller.h"
+#include "ui/LTBaseSplitView.h"
+#include "ui/LTTextField.h"
+#include "ui/MenuCellBtn.h"
+#include "ui/TolTipButton.h"
+#include "ui/TolTipTextField.h"
+#include "ui/TolTipView.h"
+#include "ui/WQButton.h"
+#include "ui/WQImageView.h"
+#include "ui/WQLabel.h"
+#include "ui/WQLabel2.h"
+#include "ui/WQPassWrodTextField.h"
+#include "ui/WQTextField.h"
+#include "ui/WindowTitltBar.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +99,26 @@ TEST(ThemeAndLanguageHooks, TableRowsObserveNothing)
     EXPECT_DOUBLE_EQ(LTBaseTableCell::cellH(std::any()), 0.0);
 }
 
+// The widgets built on Qt's own controls, and the title bar, register for neither change: their
+// owners re-colour them.
+TEST(ThemeAndLanguageHooks, WidgetsOnPlainControlsObserveNothing)
+{
+    auto& nc = NotificationCenter::defaultCenter();
+    const int theme = nc.observerCount(NFCK_ThemeChage);
+    const int language = nc.observerCount(NFCK_MeLanguageChange);
+    QWidget host;
+    const std::vector<QWidget*> made = {
+        new WQLabel(QRectF(0, 0, 50, 20)), new WQLabel2(QRectF(0, 0, 50, 20)), new WQTextField(QRectF(0, 0, 80, 20)),
+        new WQPassWrodTextField(QRectF(0, 0, 80, 20)), new LTTextField, new TolTipView, new TolTipTextField,
+        TolTipButton::lt_labCenter(), new WQButton(QRectF(0, 0, 20, 20)), new WQImageView, new MenuCellBtn,
+        new LTBaseIV, new LTBaseScView, new LTBaseCoView, new LTBaseSplitView, new LTBaseScroller(Qt::Vertical),
+        new WindowTitltBar(QRectF(0, 0, 200, 24)),
+    };
+    for (QWidget* w : made) w->setParent(&host);
+    EXPECT_EQ(nc.observerCount(NFCK_ThemeChage), theme);
+    EXPECT_EQ(nc.observerCount(NFCK_MeLanguageChange), language);
+}
+
 TEST(BaseViewLifetime, NoHookRunsAfterTheViewIsDestroyed)
 {
     HookCount count;
@@ -99,6 +136,20 @@ TEST(BaseViewLifetime, NoHookRunsAfterTheViewIsDestroyed)
     EXPECT_EQ(count.theme, 0);
     EXPECT_EQ(nc.observerCount(NFCK_ThemeChage), 0);
     EXPECT_EQ(nc.observerCount(NFCK_Logout), 0);
+}
+
+// A button's action reaches its target only while the target lives.
+TEST(BaseViewLifetime, AButtonWhoseTargetIsGoneSendsNothing)
+{
+    int sent = 0;
+    auto target = std::make_unique<QObject>();
+    std::unique_ptr<TolTipButton> button(TolTipButton::lt_btnWithTarget(target.get(), [&](QWidget*) { ++sent; }));
+    button->click();
+    EXPECT_EQ(sent, 1);
+    target.reset();
+    button->click();
+    button->sendAction();
+    EXPECT_EQ(sent, 1);
 }
 
 TEST(BaseViews, SubBaseOfASubclassIsAPlainSubBaseAndChartSpacingIsSix)

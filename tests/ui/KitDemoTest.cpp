@@ -81,7 +81,8 @@ protected:
     }
     void drawSelectionInRect(QPainter& p, const QRectF& r) override
     {
-        p.fillRect(r.adjusted(0, 0, 0, -1), DayNightThemeManager::sharedData().Lighter_BG());
+        // Lighter_BG is white by day, the colour of the rows themselves; Medium_BG2 shows in both themes.
+        p.fillRect(r.adjusted(0, 0, 0, -1), DayNightThemeManager::sharedData().Medium_BG2());
     }
 
 private:
@@ -277,6 +278,10 @@ TEST_P(KitDemo, ShowsTheKitInItsTheme)
         const QColor behind = shot.pixelColor(30, 530);
         if (child) EXPECT_LT(behind.lightness(), panel.lightness());
         else EXPECT_EQ(behind, panel);
+        // The selected third row stands out from the rows above and below it, right of the window.
+        const QColor selected = shot.pixelColor(860, 128);
+        EXPECT_NE(selected, shot.pixelColor(860, 96));
+        EXPECT_NE(selected, shot.pixelColor(860, 160));
     }
 }
 

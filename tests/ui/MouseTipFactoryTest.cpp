@@ -9,6 +9,7 @@
 #include "foundation/NSView_SaveImg_Factory.h"
 #include "foundation/NSView_SaveImg_MouseTip.h"
 #include "support/TestSupport.h"
+#include "ui/BaseWindow.h"
 #include "ui/LTBaseIV.h"
 #include "ui/LTBaseScView.h"
 #include "ui/LTBaseView.h"
@@ -74,6 +75,19 @@ TEST(MouseTip, PointerPositionIsInTheFrontViewWithoutCorrections)
     const QPointF global = main.get()->mapToGlobal(QPoint(100, 50));
     QMouseEvent e(QEvent::MouseMove, QPointF(100, 50), QPointF(100, 50), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     EXPECT_EQ(mousePointWithEvent(e), QPointF(100, 50));
+}
+
+// With a secondary window in front the point is in that window's view, y-down like the main one.
+TEST(MouseTip, PointerPositionInASecondaryWindowIsInItsViewWithoutCorrections)
+{
+    Kit::MainWindow main(QSize(600, 600));
+    BaseWindow w(QRectF(0, 0, 300, 200));
+    w.showAction();
+    ASSERT_EQ(LTPublicData::sharedData().frontWinView(), w.contentView());
+    const QPointF global = w.contentView()->mapToGlobal(QPoint(100, 50));
+    QMouseEvent e(QEvent::MouseMove, QPointF(100, 50), QPointF(100, 50), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    EXPECT_EQ(mousePointWithEvent(e), QPointF(100, 50));
+    w.hideAction();
 }
 
 TEST(MouseTip, WithoutAFrontWindowNothingIsMade)

@@ -12,6 +12,7 @@
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
 #include "ui/TolTipButton.h"
+#include "ui/TolTipView.h"
 #include "ui/WQLabel.h"
 #include "ui/WindowTitltBar.h"
 
@@ -344,6 +345,31 @@ TEST(TooltipPlacement, InASecondaryWindowSitsUnderTheHoveredButton)
     Kit::leave(b);
     EXPECT_EQ(getCurMouseLab(), nullptr);
     w.hideAction();
+}
+
+// The plain hover view measures from its window view, or from the main window's view when it has
+// none; either way the label lands under it in the secondary window, with no correction.
+TEST(TooltipPlacement, AHoverViewInASecondaryWindowSitsUnderItselfWithOrWithoutAWindowView)
+{
+    Kit::MainWindow main;
+    for (bool withWindowView : {true, false}) {
+        NoticeWindow w(QRectF(0, 0, 400, 300));
+        w.showAction();
+        auto* v = new TolTipView(w.continerView);
+        v->setFrame(QRectF(60, 40, 50, 20));
+        v->tolTip = QStringLiteral("Account");
+        if (withWindowView) v->windowView = w.contentView();
+        v->show();
+        Kit::enter(v, QPointF(5, 8));
+        WQLabel* lab = getCurMouseLab();
+        ASSERT_NE(lab, nullptr) << withWindowView;
+        EXPECT_EQ(lab->parentWidget(), w.contentView());
+        EXPECT_NEAR(lt_x(lab), 60 + 5, 1.0) << withWindowView;
+        EXPECT_NEAR(lt_y(lab), 24 + 40 + 20 + 12, 1.0) << withWindowView;
+        Kit::leave(v);
+        EXPECT_EQ(getCurMouseLab(), nullptr);
+        w.hideAction();
+    }
 }
 
 TEST(TooltipPlacement, ShowingOrHidingAWindowRemovesTheLabel)
