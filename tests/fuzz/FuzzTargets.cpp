@@ -19,6 +19,7 @@
 #include "model/StockInfoMO.h"
 #include "model/TabsMo.h"
 #include "model/ZeroSpreadMo.h"
+#include "net/QuoteFrameBuffer.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -195,6 +196,42 @@ int quoteLine(const uint8_t* data, size_t size)
         exerciseHold(h, *quote);
         acc.reloadPLWithHoldMo(h);
         expectNumberTexts({acc.equity, acc.marginRatio, acc.freeMargin});
+    }
+    return 0;
+}
+
+int quoteFrames(const uint8_t* data, size_t size)
+{
+    initialise();
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    QuoteFrameBuffer whole;
+    const QList<QByteArray> expected = whole.append(input);
+    // Reads cut at lengths taken from the input's own bytes.
+    QuoteFrameBuffer cut;
+    QList<QByteArray> frames;
+    for (qsizetype at = 0, i = 0; at < input.size(); ++i) {
+        const qsizetype length = 1 + (quint8(input.at(i % input.size())) % 17);
+        frames += cut.append(QByteArrayView(input).sliced(at, std::min(length, input.size() - at)));
+        at += length;
+    }
+    if (frames != expected || cut.pending() != whole.pending()) std::abort();
+    if (input.size() < QuoteFrameBuffer::kMaxFrame) {
+        QByteArray joined;
+        for (const QByteArray& f : frames) {
+            if (f.contains("$_")) std::abort();
+            joined += f + "$_";
+        }
+        if (joined + cut.pending() != input) std::abort();
+    }
+    static QuoteLineReader tcp(QuoteLineReader::Transport::Tcp);
+    for (const QByteArray& f : frames) {
+        if (!f.startsWith("QORVEX")) continue;
+        const auto quote = tcp.read(QByteArrayView(f));
+        if (!quote) continue;
+        const QString line = QStringList{quote->excode, quote->code, quote->sell, quote->open, quote->lastclose,
+                                         quote->high, quote->low, quote->margin, quote->mp, quote->updatetime,
+                                         quote->buy}.join(u',');
+        if (line != QString::fromUtf8(f).trimmed()) std::abort();
     }
     return 0;
 }

@@ -11,10 +11,12 @@
 #include "IpLookupService.h"
 #include "ObjectStore.h"
 #include "PeerLog.h"
+#include "PeerQuoteBook.h"
 #include "PushChannel.h"
 #include "QuoteTcpFeed.h"
 #include "QuoteWsFeed.h"
 #include "SocketListener.h"
+#include "SocketSessions.h"
 #include "StartupRoutes.h"
 #include "StaticSite.h"
 #include "TlsIdentity.h"
@@ -38,14 +40,16 @@ quint16 portAt(quint16 base, int index) { return base == 0 ? 0 : quint16(base + 
 Peer::Peer(QObject* parent)
     : QObject(parent),
       m_keys(PeerKeys::defaults()),
+      m_quoteBook(std::make_unique<PeerQuoteBook>()),
+      m_socketSessions(std::make_unique<SocketSessions>()),
       m_api(new ApiServer(m_keys, this)),
       m_static(new StaticSite(this)),
       m_ipLookup(new IpLookupService(m_keys.ipLookupKey, this)),
       m_analytics(new AnalyticsCollector(this)),
       m_objectStore(new ObjectStore(this)),
-      m_quoteTcp(new QuoteTcpFeed(this)),
-      m_quoteWs(new QuoteWsFeed(this)),
-      m_push(new PushChannel(this))
+      m_quoteTcp(new QuoteTcpFeed(*m_quoteBook, *m_socketSessions, m_keys.quoteToken, this)),
+      m_quoteWs(new QuoteWsFeed(*m_quoteBook, *m_socketSessions, this)),
+      m_push(new PushChannel(*m_socketSessions, {m_keys.servedPushKey, m_keys.pushKey}, this))
 {
 }
 
@@ -134,6 +138,8 @@ bool Peer::openListeners(const PeerOptions& options)
     m_endpoints.quoteWsPort = m_quoteWs->listener().port();
     if (!m_push->start(portAt(base, 7), socketTls)) return fail(QStringLiteral("the push channel cannot listen"));
     m_endpoints.pushPort = m_push->listener().port();
+    m_quoteTcp->setQuoteRate(options.quoteRate);
+    m_quoteWs->setQuoteRate(options.quoteRate);
     return true;
 }
 
@@ -148,6 +154,8 @@ void Peer::stop()
     m_api->dropHeld();
     qDeleteAll(m_httpListeners);
     m_httpListeners.clear();
+    m_quoteTcp->setQuoteRate(0);
+    m_quoteWs->setQuoteRate(0);
     m_quoteTcp->listener().stop();
     m_quoteWs->listener().stop();
     m_push->listener().stop();
