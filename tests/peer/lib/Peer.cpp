@@ -8,12 +8,16 @@
 #include "IpLookupService.h"
 #include "ObjectStore.h"
 #include "PeerLog.h"
+#include "PeerMarket.h"
+#include "PeerTrading.h"
 #include "PushChannel.h"
 #include "QuoteTcpFeed.h"
 #include "QuoteWsFeed.h"
+#include "ServiceRoutes.h"
 #include "SocketListener.h"
 #include "StartupRoutes.h"
 #include "StaticSite.h"
+#include "TradeRoutes.h"
 #include "TlsIdentity.h"
 #include "WsListener.h"
 
@@ -42,7 +46,9 @@ Peer::Peer(QObject* parent)
       m_objectStore(new ObjectStore(this)),
       m_quoteTcp(new QuoteTcpFeed(this)),
       m_quoteWs(new QuoteWsFeed(this)),
-      m_push(new PushChannel(this))
+      m_push(new PushChannel(this)),
+      m_market(std::make_unique<PeerMarket>()),
+      m_trading(std::make_unique<PeerTrading>(*m_market))
 {
 }
 
@@ -81,6 +87,8 @@ bool Peer::start(const PeerOptions& options)
 
     StartupRoutes::install(*m_api, m_endpoints, m_keys);
     HousekeepingRoutes::install(*m_api, m_endpoints);
+    TradeRoutes::install(*m_api, *m_market, *m_trading);
+    ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 
     if (options.timeLimitSeconds > 0) {

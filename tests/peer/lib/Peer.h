@@ -18,6 +18,8 @@ class ApiServer;
 class HttpListener;
 class IpLookupService;
 class ObjectStore;
+class PeerMarket;
+class PeerTrading;
 class PushChannel;
 class QTemporaryDir;
 class QTimer;
@@ -63,6 +65,8 @@ public:
     QuoteTcpFeed& quoteTcp() { return *m_quoteTcp; }
     QuoteWsFeed& quoteWs() { return *m_quoteWs; }
     PushChannel& push() { return *m_push; }
+    PeerMarket& market() { return *m_market; }
+    PeerTrading& trading() { return *m_trading; }
 
     const QList<RecordedRequest>& requests() const;
     const QList<AnalyticsPost>& analyticsPosts() const;
@@ -98,4 +102,6 @@ private:
     PushChannel* m_push;
     QList<HttpListener*> m_httpListeners;
     QTimer* m_timeLimit = nullptr;
+    std::unique_ptr<PeerMarket> m_market;
+    std::unique_ptr<PeerTrading> m_trading;
 };
