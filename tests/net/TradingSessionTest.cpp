@@ -19,7 +19,7 @@ const QString kToken = QStringLiteral("tt-session");
 // A money text ("-12.34") in cents.
 qint64 cents(const QVariant& text)
 {
-    const auto v = PeerMarket::pointsOf(PeerMarket::Product{.digits = 2}, text.toString());
+    const auto v = PeerTrading::centsOf(text.toString());
     EXPECT_TRUE(v.has_value()) << text.toString().toStdString();
     return v.value_or(0);
 }

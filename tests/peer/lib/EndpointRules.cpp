@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QLatin1StringView>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList kDefaultKeys{QStringLiteral("device"),   QStringLiteral("sourceId"), QStringLiteral("language"),
@@ -86,6 +88,15 @@ std::optional<ApiReply> check(const ApiCall& call, const char* rule, Access acce
     if (access == LoggedIn && (call.uuid().isEmpty() || call.tradeToken().isEmpty()))
         return refuse(call, kNotLoggedIn, QStringLiteral("please log in"));
     return std::nullopt;
+}
+
+QJsonArray page(const QJsonArray& all, qint64 pageNo, qint64 pageSize)
+{
+    pageSize = std::clamp<qint64>(pageSize, 1, 1000);
+    const qint64 from = (std::max<qint64>(pageNo, 1) - 1) * pageSize;
+    QJsonArray out;
+    for (qint64 i = from; i < all.size() && i < from + pageSize; ++i) out.append(all.at(i));
+    return out;
 }
 
 void route(ApiServer& api, const QString& path, const char* rule, Access access, ApiHandler handler)

@@ -1,6 +1,8 @@
 #pragma once
 #include "ApiServer.h"
 
+#include <QJsonArray>
+
 #include <optional>
 
 // What an endpoint accepts, as the broker checks it before its handler runs. A rule text lists the
@@ -19,6 +21,9 @@ static inline const QString kNotLoggedIn = QStringLiteral("401");
 
 // The error for a call that breaks the rule; nothing when it keeps it.
 std::optional<ApiReply> check(const ApiCall& call, const char* rule, Access access = Open);
+
+// One page of a list, pages counted from 1, the page size clamped to 1 to 1000.
+QJsonArray page(const QJsonArray& all, qint64 pageNo, qint64 pageSize);
 
 // Registers a handler behind its rule.
 void route(ApiServer& api, const QString& path, const char* rule, Access access, ApiHandler handler);

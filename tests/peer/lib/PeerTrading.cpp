@@ -62,6 +62,8 @@ QString PeerTrading::money(qint64 cents)
     return QStringLiteral("%1%2.%3").arg(negative ? QStringLiteral("-") : QString()).arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
 }
 
+std::optional<qint64> PeerTrading::centsOf(const QString& money) { return PeerMarket::pointsOf(PeerMarket::Product{.digits = 2}, money); }
+
 QString PeerTrading::signedMoney(qint64 cents) { return cents > 0 ? u'+' + money(cents) : money(cents); }
 
 std::optional<qint64> PeerTrading::hundredthsOf(const QString& lots)
@@ -150,12 +152,12 @@ PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, cons
     p.stopProfit = *sp;
     p.deferred = deferred;
     p.isJuan = isJuan;
-    const auto fee = PeerMarket::pointsOf(PeerMarket::Product{.digits = 2}, product->feePerLot).value_or(0);
+    const auto fee = centsOf(product->feePerLot).value_or(0);
     p.feeCents = fee * p.hundredths / 100;
     if (const QString e = stopsError(*product, p.sell, closePoints(p), p.stopLoss, p.stopProfit); !e.isEmpty())
         return fail(QStringLiteral("30010"), e);
     QJsonObject summary = accountJson(a);
-    const qint64 free = PeerMarket::pointsOf(PeerMarket::Product{.digits = 2}, summary.value(u"freeMargin").toString()).value_or(0);
+    const qint64 free = centsOf(summary.value(u"freeMargin").toString()).value_or(0);
     if (marginCents(p) + p.feeCents > free) return fail(QStringLiteral("30020"), QStringLiteral("not enough free margin"));
     a.positions.append(p);
     return {{}, {}, p.orderId};
@@ -288,7 +290,7 @@ void PeerTrading::settle(Account& a)
         p.stopLoss = o.stopLoss;
         p.stopProfit = o.stopProfit;
         p.fromEntrust = true;
-        const auto fee = PeerMarket::pointsOf(PeerMarket::Product{.digits = 2}, product->feePerLot).value_or(0);
+        const auto fee = centsOf(product->feePerLot).value_or(0);
         p.feeCents = fee * p.hundredths / 100;
         a.positions.append(p);
         Pending done = a.pending.takeAt(i);

@@ -107,6 +107,8 @@ public:
 
     static QString money(qint64 cents);
     static QString signedMoney(qint64 cents);
+    // A money text ("12.34") in cents; nothing when it is not a plain decimal.
+    static std::optional<qint64> centsOf(const QString& money);
     static std::optional<qint64> hundredthsOf(const QString& lots);
     static QString lotsText(qint64 hundredths);
 

@@ -15,15 +15,7 @@ namespace {
 
 using EndpointRules::LoggedIn;
 using EndpointRules::Open;
-
-QJsonArray page(const QJsonArray& all, qint64 pageNo, qint64 pageSize)
-{
-    pageSize = std::clamp<qint64>(pageSize, 1, 1000);
-    const qint64 from = (std::max<qint64>(pageNo, 1) - 1) * pageSize;
-    QJsonArray out;
-    for (qint64 i = from; i < all.size() && i < from + pageSize; ++i) out.append(all.at(i));
-    return out;
-}
+using EndpointRules::page;
 
 QString text(const ApiCall& c, const char* key) { return c.text(QLatin1String(key)); }
 
@@ -484,7 +476,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
               if (!p) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("unknown product"));
               const int buyType = text(c, "type").toInt();
               if (buyType != 1 && buyType != 2) return ApiReply::error(QStringLiteral("30002"), QStringLiteral("type is 1 (down) or 2 (up)"));
-              const auto amount = PeerMarket::pointsOf(PeerMarket::Product{.digits = 2}, text(c, "amount"));
+              const auto amount = PeerTrading::centsOf(text(c, "amount"));
               if (!amount || *amount <= 0) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("amount must be positive"));
               const bool demo = text(c, "simulation") == u"1";
               auto* real = demo ? nullptr : trading.account(c);
@@ -540,7 +532,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                                         {QStringLiteral("amountList"), QJsonArray{QStringLiteral("1000"), QStringLiteral("5000"), QStringLiteral("10000")}}});
     });
     route(api, QStringLiteral("api/option/add/sim/balance"), "amount:s! simulation:n!", LoggedIn, [user](const ApiCall& c) {
-        const auto amount = PeerMarket::pointsOf(PeerMarket::Product{.digits = 2}, text(c, "amount"));
+        const auto amount = PeerTrading::centsOf(text(c, "amount"));
         if (!amount || *amount < 10'000 || *amount > 10'000'000)
             return ApiReply::error(QStringLiteral("30027"), QStringLiteral("top-up must be 100 to 100000"));
         user(c).demoCents += *amount;

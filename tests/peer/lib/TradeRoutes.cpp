@@ -13,6 +13,7 @@ namespace {
 
 using EndpointRules::LoggedIn;
 using EndpointRules::Open;
+using EndpointRules::page;
 
 ApiReply loginLost() { return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in")); }
 ApiReply failed(const PeerTrading::Result& r) { return ApiReply::error(r.errorCode, r.error); }
@@ -21,16 +22,6 @@ bool truthy(const ApiCall& c, const char* key)
 {
     const QJsonValue v = c.params.value(QLatin1String(key));
     return v.isBool() ? v.toBool() : (v.toString() == u"1" || v.toString() == u"true" || v.toDouble() == 1);
-}
-
-// One page of a list, newest first; pages count from 1.
-QJsonArray page(const QJsonArray& all, qint64 pageNo, qint64 pageSize)
-{
-    pageSize = std::clamp<qint64>(pageSize, 1, 1000);
-    const qint64 from = (std::max<qint64>(pageNo, 1) - 1) * pageSize;
-    QJsonArray out;
-    for (qint64 i = from; i < all.size() && i < from + pageSize; ++i) out.append(all.at(i));
-    return out;
 }
 
 struct Drawing {
