@@ -212,3 +212,35 @@ TEST_F(TradingSession, StopLossReachedClosesThePosition)
 }
 
 } // namespace
+
+namespace {
+
+// A demo quick trade: the amount leaves the demo balance, the trade settles after its minute at
+// the price of that moment, pays out on a win, and its notice shows once.
+TEST_F(TradingSession, DemoQuickTradeSettlesAfterItsMinute)
+{
+    const qint64 start = cents(call(RC::reqOptionSimulation).resDict().value("balance"));
+    const QVariantMap order = call([](F f) {
+        RC::reqOptionCreateOrder({{"contract", "EURUSD"}, {"type", "2"}, {"simulation", "1"}, {"amount", "10"}}, f);
+    }).resDict();
+    const QString id = order.value("orderId").toString();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(cents(call(RC::reqOptionSimulation).resDict().value("balance")), start - 1000);
+    EXPECT_EQ(call([](F f) { RC::reqOptionHolds(f); }).resArr().size(), 1);
+
+    const qint64 opened = *PeerMarket::pointsOf(*eurusd, order.value("createPrice").toString());
+    const qint64 settled = peer.market().quoteAt(*eurusd, clockMs + 60'000).bid;
+    clockMs += 61'000;
+    EXPECT_TRUE(call([](F f) { RC::reqOptionHolds(f); }).resArr().isEmpty());
+    const QVariantList history = call([](F f) { RC::reqOptionHistorys({{"simulation", "1"}}, f); }).resDict().value("orders").toList();
+    ASSERT_EQ(history.size(), 1);
+    const bool won = settled > opened;
+    EXPECT_EQ(cents(history.first().toMap().value("profitLoss")), won ? 850 : -1000);
+    EXPECT_EQ(cents(call(RC::reqOptionSimulation).resDict().value("balance")), start - 1000 + (won ? 1850 : 0));
+
+    ASSERT_EQ(call(RC::reqOptionNotifyList).resArr().size(), 1);
+    call([id](F f) { RC::reqOptionNotifyShowWithOrderId(id, f); });
+    EXPECT_TRUE(call(RC::reqOptionNotifyList).resArr().isEmpty());
+}
+
+} // namespace

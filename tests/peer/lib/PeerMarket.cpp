@@ -104,7 +104,7 @@ QString PeerMarket::priceText(const Product& p, qint64 points)
 
 std::optional<qint64> PeerMarket::pointsOf(const Product& p, const QString& text)
 {
-    static const QRegularExpression decimal(QStringLiteral("^\\s*(-?)(\\d+)(?:\\.(\\d*))?\\s*$"));
+    static const QRegularExpression decimal(QStringLiteral("^\\s*([-+]?)(\\d+)(?:\\.(\\d*))?\\s*$"));
     const auto m = decimal.match(text);
     if (!m.hasMatch()) return std::nullopt;
     QString fraction = m.captured(3);
@@ -114,7 +114,7 @@ std::optional<qint64> PeerMarket::pointsOf(const Product& p, const QString& text
     const qint64 whole = m.captured(2).toLongLong(&ok);
     if (!ok || whole > 1'000'000'000'000LL) return std::nullopt;
     const qint64 points = whole * pow10(p.digits) + (p.digits ? fraction.toLongLong() : 0);
-    return m.captured(1).isEmpty() ? points : -points;
+    return m.captured(1) == u"-" ? -points : points;
 }
 
 qint64 PeerMarket::periodSeconds(const QString& code)
