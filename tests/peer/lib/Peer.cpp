@@ -12,13 +12,17 @@
 #include "ObjectStore.h"
 #include "PeerLog.h"
 #include "PeerQuoteBook.h"
+#include "PeerMarket.h"
+#include "PeerTrading.h"
 #include "PushChannel.h"
 #include "QuoteTcpFeed.h"
 #include "QuoteWsFeed.h"
+#include "ServiceRoutes.h"
 #include "SocketListener.h"
 #include "SocketSessions.h"
 #include "StartupRoutes.h"
 #include "StaticSite.h"
+#include "TradeRoutes.h"
 #include "TlsIdentity.h"
 #include "WsListener.h"
 
@@ -49,7 +53,9 @@ Peer::Peer(QObject* parent)
       m_objectStore(new ObjectStore(this)),
       m_quoteTcp(new QuoteTcpFeed(*m_quoteBook, *m_socketSessions, m_keys.quoteToken, this)),
       m_quoteWs(new QuoteWsFeed(*m_quoteBook, *m_socketSessions, this)),
-      m_push(new PushChannel(*m_socketSessions, {m_keys.servedPushKey, m_keys.pushKey}, this))
+      m_push(new PushChannel(*m_socketSessions, {m_keys.servedPushKey, m_keys.pushKey}, this)),
+      m_market(std::make_unique<PeerMarket>()),
+      m_trading(std::make_unique<PeerTrading>(*m_market))
 {
 }
 
@@ -91,6 +97,8 @@ bool Peer::start(const PeerOptions& options)
     const auto account = std::make_shared<PeerAccount>();
     SessionRoutes::install(*m_api, account);
     AccountRoutes::install(*m_api, account);
+    TradeRoutes::install(*m_api, *m_market, *m_trading);
+    ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 
     if (options.timeLimitSeconds > 0) {

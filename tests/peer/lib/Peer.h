@@ -19,6 +19,8 @@ class HttpListener;
 class IpLookupService;
 class ObjectStore;
 class PeerQuoteBook;
+class PeerMarket;
+class PeerTrading;
 class PushChannel;
 class QTemporaryDir;
 class QTimer;
@@ -69,6 +71,8 @@ public:
     PeerQuoteBook& quoteBook() { return *m_quoteBook; }
     // The trade tokens the real-time servers accept on encrypted connections.
     SocketSessions& socketSessions() { return *m_socketSessions; }
+    PeerMarket& market() { return *m_market; }
+    PeerTrading& trading() { return *m_trading; }
 
     const QList<RecordedRequest>& requests() const;
     const QList<AnalyticsPost>& analyticsPosts() const;
@@ -106,4 +110,6 @@ private:
     PushChannel* m_push;
     QList<HttpListener*> m_httpListeners;
     QTimer* m_timeLimit = nullptr;
+    std::unique_ptr<PeerMarket> m_market;
+    std::unique_ptr<PeerTrading> m_trading;
 };
