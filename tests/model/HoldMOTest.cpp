@@ -184,6 +184,9 @@ TEST(HoldMO, StopPricesFollowTheStopType)
     EXPECT_EQ(mo->stopPriceWithStopType(1, "", "12.5", false), "1.10130");
     EXPECT_EQ(mo->stopPriceWithStopType(1, "", "-12.5", false), "1.09870");
     EXPECT_EQ(mo->stopPriceWithStopType(1, "", "12.4", false), "1.10120");
+    // No stop from a base that is no price, rather than one counted from 0.
+    EXPECT_EQ(mo->stopPriceWithStopType(2, "", "20", true), "");
+    EXPECT_EQ(mo->stopPriceWithStopType(3, "inf", "20", true), "");
 
     const auto sell = hold(kSell);
     sell->sell = "1.10100";

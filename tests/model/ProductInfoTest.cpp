@@ -187,6 +187,9 @@ TEST(ProductInfoMO, StopPriceFromPips)
         EXPECT_EQ(ProductInfoMO::stopPriceCaculate("1.10000", *mo, 20, c.isSell, c.isLoss), c.out);
     EXPECT_EQ(ProductInfoMO::stopPriceCaculate("1.1", *mo, 0, false, true), "1.1");
     EXPECT_EQ(ProductInfoMO::stopPriceCaculate("-", *mo, 20, false, true), "-");
+    // A reference that is no price gives no stop, at any distance.
+    for (const char* ref : {"", "inf", "abc"})
+        for (double pips : {0.0, 20.0}) EXPECT_EQ(ProductInfoMO::stopPriceCaculate(ref, *mo, pips, false, true), "") << ref;
 }
 
 TEST(ProductInfoMO, PipsOfAStopPrice)
