@@ -62,6 +62,14 @@ public:
     static QString eventUrl();
     static QString firstInstallUrl();
 
+    // ---- Drawing files
+    // Registers the public address of an uploaded drawing file; refused with "-90001" without a code.
+    static void reqKLineDrawAddWithDrawKey(const QString& drawKey, const QString& code, const QString& drawData,
+                                           LTResponseBlock finish);
+
+    // ---- Notice ticker
+    static void reqNoticeList(LTResponseBlock finish);
+
 private:
     RequestCenter() = delete;
 };

@@ -17,3 +17,10 @@ NFCK(NFCK_NetWorkChange)
 
 // Quote feed
 NFCK(NFCK_SocketUpdateQuotations)
+
+// Application shell: login, push notices and the menu bar
+NFCK(NFCK_Login)
+NFCK(NFCK_ReloadNewbie)
+NFCK(NFCK_MG_Recharge)
+NFCK(NFCK_Menu_OptionWeb)
+NFCK(NFCK_ShowWalletRedPoint)

@@ -2,6 +2,9 @@
 
 #include <QList>
 
+#include "net/LTHttpSession.h"
+#include "platform/DeploySettings.h"
+
 namespace {
 QList<WindowCenter::Opened>& openedList()
 {
@@ -25,4 +28,23 @@ void WindowCenter::clearOpened() { openedList().clear(); }
 void WindowCenter::recordOpen(const QString& name, const QVariantMap& args)
 {
     openedList().append({name, args});
+}
+
+// ---------------------------------------------------------------- web pages, menus and push notices
+
+bool WindowCenter::isTrustedPage(const QString& url)
+{
+    const auto page = LTHttpSession::webUrl(url);
+    return page && page->scheme() == u"https"
+           && DeploySettings::shared().trustedWebHosts().contains(page->host().toLower());
+}
+
+void WindowCenter::webWindowWithUrl(const QString& url, const QString& title)
+{
+    if (!LTHttpSession::webUrl(url)) return;
+    const bool trusted = isTrustedPage(url);
+    recordOpen(QStringLiteral("WebWindow"), {{QStringLiteral("url"), url},
+                                             {QStringLiteral("title"), title},
+                                             {QStringLiteral("identity"), trusted},
+                                             {QStringLiteral("bridge"), trusted}});
 }

@@ -19,6 +19,12 @@ public:
     // Records a window of a screen that is not built yet.
     static void recordOpen(const QString& name, const QVariantMap& args = {});
 
+    // ---- Web pages, menus and push notices
+    // A web window for an http or https address; only a trusted page (https on a trusted host) gets
+    // the identity parameters and the page bridge. Any other address opens nothing.
+    static void webWindowWithUrl(const QString& url, const QString& title);
+    static bool isTrustedPage(const QString& url);
+
 private:
     WindowCenter() = delete;
 };

@@ -9,6 +9,7 @@
 #include "ObjectStore.h"
 #include "PeerLog.h"
 #include "PushChannel.h"
+#include "ShellRoutes.h"
 #include "QuoteTcpFeed.h"
 #include "QuoteWsFeed.h"
 #include "SocketListener.h"
@@ -39,7 +40,7 @@ Peer::Peer(QObject* parent)
       m_static(new StaticSite(this)),
       m_ipLookup(new IpLookupService(m_keys.ipLookupKey, this)),
       m_analytics(new AnalyticsCollector(this)),
-      m_objectStore(new ObjectStore(this)),
+      m_objectStore(new ObjectStore(m_keys.objectStoreRegion, this)),
       m_quoteTcp(new QuoteTcpFeed(this)),
       m_quoteWs(new QuoteWsFeed(this)),
       m_push(new PushChannel(this))
@@ -81,6 +82,7 @@ bool Peer::start(const PeerOptions& options)
 
     StartupRoutes::install(*m_api, m_endpoints, m_keys);
     HousekeepingRoutes::install(*m_api, m_endpoints);
+    ShellRoutes::install(*m_api, m_endpoints, *m_static, *m_objectStore);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 
     if (options.timeLimitSeconds > 0) {
