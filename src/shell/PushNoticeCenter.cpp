@@ -169,6 +169,13 @@ void PushNoticeCenter::receivePushChannelNotice(const QVariantMap& payload)
     if (type <= 94) fireBasePushType(type, payload, false);
 }
 
+void PushNoticeCenter::deliverTestPayload(const QVariantMap& payload, Path path)
+{
+    if (path == Path::PushChannel) return receivePushChannelNotice(payload);
+    const QByteArray json = QJsonDocument(QJsonObject::fromVariantMap(payload)).toJson(QJsonDocument::Compact);
+    willPresentNotification({{QStringLiteral("data"), QString::fromUtf8(json)}}, true);
+}
+
 void PushNoticeCenter::install()
 {
     DesktopNotices::shared().clickBlock = [](const QVariantMap& payload) { didReceiveNotificationResponse(payload); };

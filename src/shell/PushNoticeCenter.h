@@ -26,6 +26,11 @@ public:
     // The link a payload opens: "url" when "pcDlgType" is 2, else a non-empty "pushDlgUrl", else "accessUrl".
     static QString linkOfPayload(const QVariantMap& payload);
 
+    // Test hook (remote notices cannot be registered on Linux): delivers a payload as the push channel
+    // does, or as a remote notice arriving while the client is active (its payload as JSON text in "data").
+    enum class Path { PushChannel, RemoteNotice };
+    static void deliverTestPayload(const QVariantMap& payload, Path path);
+
     // Routes desktop-notice clicks here; called once at start-up.
     static void install();
 

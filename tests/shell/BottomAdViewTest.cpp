@@ -6,6 +6,7 @@
 
 #include "ApiServer.h"
 
+#include "foundation/DayNightThemeManager.h"
 #include "net/TrackManager.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -165,7 +166,7 @@ TEST_F(Ticker, ClickOpensTheShownNoticesOwnPage)
 TEST_F(Ticker, Screenshot)
 {
     makeView();
-    host->setStyleSheet(QStringLiteral("background: white;"));
+    host->setStyleSheet(QStringLiteral("background: %1;").arg(DayNightThemeManager::sharedData().Top_BG().name()));
     TestSupport::spin(50);
     TestSupport::saveScreenshot(host.get(), QStringLiteral("shell_notice_ticker"));
     Clock::advanceSeconds(BottomAdView::kShowSeconds);

@@ -287,6 +287,23 @@ TEST_F(PushNotices, RemoteNoticeWhileActiveIsDispatchedAtOnceAndAgainWhenClicked
     EXPECT_EQ(opened(QStringLiteral("WebWindow")).size(), 1);
 }
 
+TEST_F(PushNotices, TestHookReachesTheDispatcherByBothPaths)
+{
+    using Path = PushNoticeCenter::Path;
+    auto& notices = DesktopNotices::shared();
+    for (Path path : {Path::PushChannel, Path::RemoteNotice}) {
+        SCOPED_TRACE(int(path));
+        WindowCenter::clearOpened();
+        TrackManager::clearTrackedEvents();
+        const int before = int(notices.shown().size());
+        PushNoticeCenter::deliverTestPayload(payload(90, page), path);
+        EXPECT_EQ(TrackManager::trackedEvents(), QStringList{"notification_notify_90"});
+        EXPECT_EQ(opened(QStringLiteral("WebWindow")).size(), 1);
+        EXPECT_EQ(notices.shown().size(), before + (path == Path::PushChannel ? 1 : 0))
+            << "only the push channel's notice is shown by the client itself";
+    }
+}
+
 TEST_F(PushNotices, UserInfoWhoseDataIsNoObjectIsThePayload)
 {
     const QVariantMap plain{{QStringLiteral("sendType"), 2}, {QStringLiteral("data"), QStringLiteral("[1,2]")}};

@@ -7,6 +7,7 @@
 
 #include "ApiServer.h"
 
+#include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTUser.h"
@@ -204,10 +205,14 @@ TEST_F(MenuBar, WithoutAGlobalMenuTheButtonCarriesTheBar)
     const bool global = MenuBarButton::exportMenuBar(bar);
     auto* topBar = new QWidget(window.get());
     topBar->setObjectName(QStringLiteral("topBar"));
+    topBar->setAutoFillBackground(true);
+    QPalette barPalette = topBar->palette();
+    barPalette.setColor(QPalette::Window, DayNightThemeManager::sharedData().Top_BG());
+    topBar->setPalette(barPalette);
     auto* button = new MenuBarButton(bar, topBar);
     button->move(8, 8);
     window->setCentralWidget(topBar);
-    window->resize(420, 300);
+    window->resize(420, 120);
     window->show();
     EXPECT_EQ(button->isVisible(), !global);
     if (global) GTEST_SKIP() << "this desktop offers a global menu";
