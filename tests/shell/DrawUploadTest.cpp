@@ -8,6 +8,7 @@
 #include "ObjectStore.h"
 
 #include "net/LTHttpSession.h"
+#include "net/RequestCenter.h"
 #include "shell/AwsSigV4.h"
 #include "shell/DrawFileUploader.h"
 #include "shell/OSSClient.h"
@@ -262,6 +263,19 @@ TEST_F(DrawUpload, EmptyPathOrKeySendsNothingAndAnEmptyAddressIsNotRegistered)
     DrawFileUploader::reqUpLoadDrawUrlWithKey(QStringLiteral("k"), QStringLiteral("C"), QString());
     TestSupport::spin(300);
     EXPECT_TRUE(store().attempts().isEmpty());
+    EXPECT_EQ(requestsTo(kAdd), 0);
+}
+
+TEST_F(DrawUpload, RegistrationWithoutAProductCodeIsRefusedUnsent)
+{
+    int calls = 0;
+    QString code;
+    RequestCenter::reqKLineDrawAddWithDrawKey(QStringLiteral("k"), QStringLiteral(" "), QStringLiteral("https://x/y"),
+                                              [&](const LTResponse& r) { ++calls; code = r.code(); });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return calls > 0; }));
+    TestSupport::spin(100);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(code, LTResponse::kRefusedCode);
     EXPECT_EQ(requestsTo(kAdd), 0);
 }
 
