@@ -73,3 +73,8 @@ NFCK(NFCK_DeleteRemindSuccess)
 NFCK(NFCK_DeleteAllRemindSuccess)
 NFCK(NFCK_DeleteAllRemindSuccessToWindow)
 NFCK(NFCK_StarUpRequestFinish)
+
+// Application shell: login, push notices and the menu bar
+NFCK(NFCK_MG_Recharge)
+NFCK(NFCK_Menu_OptionWeb)
+NFCK(NFCK_ShowWalletRedPoint)
