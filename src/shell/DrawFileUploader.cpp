@@ -5,7 +5,7 @@
 #include "platform/DeploySettings.h"
 #include "shell/OSSClient.h"
 #include "shell/OSSCredentialProvider.h"
-#include "shell/ShellHooks.h"
+#include "model/LTUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +79,7 @@ void DrawFileUploader::upLoadOSS_DrawLineJson(const QString& drawKey, const QStr
     }
     QByteArray bytes = in.readAll();
     if (bytes.isNull()) bytes = QByteArrayLiteral("");   // an empty set still uploads (empty bytes)
-    upLoadOSS_Json(ShellHooks::ossBucketNameValue(), QStringLiteral("drawTool/%1").arg(fileName), bytes, path, drawKey,
+    upLoadOSS_Json(LTUser::ossBucketNameValue(), QStringLiteral("drawTool/%1").arg(fileName), bytes, path, drawKey,
                    code);
 }
 

@@ -6,6 +6,8 @@
 #include "platform/DesktopNotices.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "model/LTPublicData.h"
+#include "shell/SchemeCenter.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowCenter.h"
 
@@ -37,7 +39,7 @@ void openLink(const QString& link, const QString& title)
         WindowCenter::webWindowWithUrl(link, title);
         return;
     }
-    if (ShellHooks::isZMScheme(link) && !ShellHooks::selRechargeTab()) ShellHooks::schemeWithStr(link);
+    if (SchemeCenter::isInAppLink(link) && !LTPublicData::sharedData().selRechargeTab) SchemeCenter::handleLink(link);
 }
 
 // The type-87 prize-draw ticket: shown when its first draw period exists.

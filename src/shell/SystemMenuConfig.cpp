@@ -9,7 +9,6 @@
 #include "platform/DeploySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "shell/ShellHooks.h"
 #include "shell/WindowCenter.h"
 
 #include <QAction>
@@ -286,17 +285,17 @@ void SystemMenuConfig::pushTradeKnowledgeWeb()
 void SystemMenuConfig::pushOptionWeb()
 {
     TrackManager::track(QStringLiteral("5_8_3"));
-    WindowCenter::webWindowWithUrl(ShellHooks::feedbackUrl(), localized("LSK_1_74"));
+    WindowCenter::webWindowWithUrl(LTUser::feedbackUrl(), localized("LSK_1_74"));
 }
 
 void SystemMenuConfig::pushOptionWeb_NFC()
 {
-    WindowCenter::webWindowWithUrl(ShellHooks::feedbackUrl() + QStringLiteral("?tab=2"), localized("LSK_1_74"));
+    WindowCenter::webWindowWithUrl(LTUser::feedbackUrl() + QStringLiteral("?tab=2"), localized("LSK_1_74"));
 }
 
 void SystemMenuConfig::logOutAction()
 {
-    ShellHooks::logout();
+    LTUser::logout();
     NotificationCenter::defaultCenter().post(NFCK_Logout);
 }
 

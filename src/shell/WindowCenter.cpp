@@ -10,6 +10,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "settings/SettingWindow.h"
+#include "shell/PushNoticeCenter.h"
 #include "web/WebWindow.h"
 
 #include <QHash>
@@ -210,6 +211,7 @@ void WindowCenter::SettingWindow_setIsNetValue(bool isNet)
 void WindowCenter::AppDelegate_localPushNotice(const QVariantMap& notice)
 {
     recordOpen(QStringLiteral("AppDelegate.localPushNotice"), notice);
+    PushNoticeCenter::localPushNotice(notice);
 }
 
 bool WindowCenter::runButtonAction(const QString& name) { return runAction(name, true); }

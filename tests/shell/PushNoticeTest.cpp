@@ -10,6 +10,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/PushNoticeCenter.h"
+#include "model/LTPublicData.h"
+#include "shell/SchemeCenter.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowCenter.h"
 
@@ -169,20 +171,21 @@ TEST_F(PushNotices, OnlyTrustedPagesGetIdentityAndBridge)
         EXPECT_EQ(web[0].args.value("bridge").toBool(), c.trusted);
         EXPECT_EQ(web[0].args.value("identity").toBool(), c.trusted);
     }
-    EXPECT_TRUE(ShellHooks::handedLinks().isEmpty());
+    EXPECT_TRUE(SchemeCenter::receivedLinks().isEmpty());
 }
 
 TEST_F(PushNotices, InAppLinksWaitWhileTheDepositPanelOpens)
 {
     const QString link = QStringLiteral("qorvexvantro://newOrder?code=EURUSD");
     PushNoticeCenter::fireBasePushType(2, payload(2, link), false);
-    EXPECT_EQ(ShellHooks::handedLinks(), QStringList{link});
+    EXPECT_EQ(SchemeCenter::receivedLinks(), QStringList{link});
 
-    ShellHooks::handedLinks().clear();
-    ShellHooks::selRechargeTab = [] { return true; };
+    SchemeCenter::clearReceived();
+    LTPublicData::sharedData().selRechargeTab = true;
     PushNoticeCenter::fireBasePushType(2, payload(2, link), false);
     PushNoticeCenter::fireBasePushType(2, payload(2, page), false);
-    EXPECT_TRUE(ShellHooks::handedLinks().isEmpty());
+    LTPublicData::sharedData().selRechargeTab = false;
+    EXPECT_TRUE(SchemeCenter::receivedLinks().isEmpty());
     EXPECT_EQ(opened(QStringLiteral("WebWindow")).size(), 1) << "an http link opens regardless";
 }
 

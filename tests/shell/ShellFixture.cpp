@@ -9,6 +9,7 @@
 #include "net/TrackManager.h"
 #include "platform/DeploySettings.h"
 #include "platform/NotificationCenter.h"
+#include "shell/SchemeCenter.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowCenter.h"
 
@@ -26,6 +27,7 @@ void ShellTest::SetUp()
     WQLanguage::setLanguage(QStringLiteral("en-US"));
     LTUser::resetCachedUserId();
     ShellHooks::reset();
+    SchemeCenter::clearReceived();
     WindowCenter::clearOpened();
     TrackManager::clearTrackedEvents();
     NotificationCenter::defaultCenter().setRecording(true);
