@@ -1,5 +1,6 @@
+#include "shell/ViewController.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
@@ -7,8 +8,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Qorvex Vantro"));
     QApplication::setApplicationVersion(QStringLiteral(QV_APP_VERSION));
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Qorvex Vantro"));
+    // The main window shows itself; while nobody is logged in it hides and the login window stays.
+    ViewController window;
     window.resize(1280, 800);
     window.show();
     return app.exec();

@@ -103,6 +103,24 @@ public:
     // Whether the window is key; every window counts as key while the client has no key window.
     bool isKeyWindow(const QWidget* window) const;
 
+    // ---- main window: sizes, layout marks and interface state kept for other views
+    double sw = 0;                       // size of the main window's root view at its last layout
+    double sh = 0;
+    QPointer<QWidget> rootView;          // the root view of the main window
+    QPointer<QWidget> productView;       // the content box holding the three columns
+    bool hideRightView = false;          // the chart asked to hide the right column
+    bool fullChartView = false;          // the chart fills the content box
+    int mouseLastClick = 0;              // code of the area that took the last click (99 background, 100 left bar...)
+    int showProductIdx = 0;              // list shown by the product panel: 0 favourites, 1 held, 2 all
+    double mainMidBtmY = 0;              // top of the records box in the centre column
+    double mainMidBtmW = 0;              // width of the centre column
+    double righSelCodeY = 0;             // y of the order panel's product selector in the right column
+    int curTabIdx = 0;                   // the left bar's chosen tab
+    bool selRechargeTab = false;         // the deposit tab was chosen last
+    bool showConnect = false;            // the reconnect banner reports a lost quote feed
+    bool isNoWelfare = false;            // the user has no welfare offers
+    bool showUserInfo = false;           // the user menu of the top bar is open
+
 private:
     LTPublicData();
     bool isRegistered(const QWidget* window) const;

@@ -1,6 +1,10 @@
 #include "shell/WindowCenter.h"
 
+#include "model/LTPublicData.h"
+#include "shell/MainWindowLinks.h"
+
 #include <QList>
+#include <QWidget>
 
 namespace {
 QList<WindowCenter::Opened>& openedList()
@@ -25,4 +29,26 @@ void WindowCenter::clearOpened() { openedList().clear(); }
 void WindowCenter::recordOpen(const QString& name, const QVariantMap& args)
 {
     openedList().append({name, args});
+}
+
+// ---- main window
+
+void WindowCenter::webWindowWithUrl(const QString& url, const QString& title)
+{
+    if (!MainWindowLinks::isWebPage(url)) return;
+    recordOpen(QStringLiteral("WebWindow"), {{QStringLiteral("url"), url.trimmed()},
+                                             {QStringLiteral("title"), title},
+                                             {QStringLiteral("trusted"), MainWindowLinks::isTrustedPage(url)}});
+}
+
+void WindowCenter::showWithdrawWindow() { recordOpen(QStringLiteral("WithdrawWindow")); }
+
+void WindowCenter::showCustomerWindow() { recordOpen(QStringLiteral("CustomerWindow")); }
+
+void WindowCenter::toggleMainFullScreen()
+{
+    QWidget* main = LTPublicData::sharedData().keyWindow;
+    if (!main) return;
+    if (main->isFullScreen()) main->showNormal();
+    else main->showFullScreen();
 }

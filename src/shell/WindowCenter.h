@@ -19,6 +19,15 @@ public:
     // Records a window of a screen that is not built yet.
     static void recordOpen(const QString& name, const QVariantMap& args = {});
 
+    // ---- main window
+    // Opens a web window on an http or https page (anything else is dropped); a page that is not
+    // trusted opens without the user's identity.
+    static void webWindowWithUrl(const QString& url, const QString& title);
+    static void showWithdrawWindow();
+    static void showCustomerWindow();
+    // Puts the main window into full screen or back (the chart's full-screen button).
+    static void toggleMainFullScreen();
+
 private:
     WindowCenter() = delete;
 };
