@@ -65,7 +65,7 @@ void MidMainView::reSubFrame()
     double c = m_oy - kSph;
     if (c < kChartHMin && !m_hideBottomView) {
         // The window's minimum size keeps this positive; the clamp guards smaller parents.
-        m_ovH = std::max(kOvHMin, H - kSph - kChartHMin - kSph);
+        m_ovH = std::max(0.0, H - kSph - kChartHMin - kSph);
         m_orh = m_ovH;
         m_oy = H - kSph - m_orh;
         c = std::max(0.0, m_oy - kSph);

@@ -93,7 +93,6 @@ void ViewController::viewDidLoad()
     mainView = new LTSubBase(this);
     mainView->setObjectName(QStringLiteral("mainView"));
     mainView->setGeometry(0, 0, int(W), int(H));
-    mainView->installEventFilter(this);
     hub.rootView = mainView;
     hideRightView = false;
 

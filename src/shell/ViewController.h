@@ -31,10 +31,10 @@ public:
     explicit ViewController(QWidget* parent = nullptr);
     ~ViewController() override;
 
-    // Keeps every pane's size positive: 42 + 278 + 240 plus a centre column, and 36 + 35 + 24 plus
-    // a 350-point column with the banner bar shown.
+    // Keeps every pane's size positive: 42 + 278 + 240 plus a centre column, and with the banner bar
+    // shown 36 + 35 + 24 plus a column that holds the 338-point chart and the records' 36-point tab bar.
     static constexpr int kMinWidth = 860;
-    static constexpr int kMinHeight = 445;
+    static constexpr int kMinHeight = 36 + 35 + 24 + 6 + 338 + 6 + 36;
     static constexpr double LBW = 42;
     static constexpr double LVW = 278;
     static constexpr double RVW = 240;

@@ -417,6 +417,7 @@ TEST_F(MainWindowBars, ServerSwitchesShapeTheBarAndItsActivityTabs)
                                 QVariantMap{{"title", "B"}, {"icon", "LB_Msg"}, {"iconSelect", "LB_Msg1"}, {"link", "zelmar://x"}},
                                 QVariantMap{{"title", "C"}, {"icon", "LB_Trade"}, {"link", "https://h5.qorvexvantro.com/c"}}};
     reply = {{"regularFlag", "0"}, {"option", "1"}, {"welfareArea", "1"}, {"tabs", three}};
+    NotificationCenter::defaultCenter().clearRecorded();
     bar->reqActivityTabs();
     EXPECT_FALSE(bar->item(4)->isVisible());
     EXPECT_TRUE(MainLeftBar::locShowOpion());

@@ -125,7 +125,7 @@ TEST_F(MainWindowLayout, MinimumSizeKeepsEveryPanePositiveWithTheBannerShown)
     EXPECT_GT(vc->midView->width(), 0);
     EXPECT_GE(vc->contentBox->height(), 350);
     EXPECT_GE(vc->midView->chartBox()->height(), MidMainView::kChartHMin);
-    EXPECT_GT(vc->midView->recordBox()->height(), 0);
+    EXPECT_GE(vc->midView->recordBox()->height(), MidMainView::kOvHMin) << "the records keep their tab bar";
 }
 
 struct PaneCase {
