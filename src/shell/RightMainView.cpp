@@ -28,6 +28,7 @@ RightMainView::RightMainView(QWidget* parent) : LTBaseView(parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(false);
+    m_scroll->verticalScrollBar()->setObjectName(QStringLiteral("rightScroller"));
     m_doc = new QWidget;
     m_doc->setObjectName(QStringLiteral("docView"));
     m_scroll->setWidget(m_doc);
@@ -129,4 +130,11 @@ void RightMainView::changeThemeColor()
         w->setAutoFillBackground(true);
     }
     for (auto* v : {m_welfare, m_newbie, m_account, m_ordering}) v->changeThemeColor();
+    // A thin scroller that does not crowd the 240-point stack.
+    m_scroll->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 30px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
+            .arg(DayNightThemeManager::sharedData().Line_BG3().name()));
 }

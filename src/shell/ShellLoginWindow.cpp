@@ -153,8 +153,11 @@ void ShellLoginWindow::paintEvent(QPaintEvent*)
     brand.setColorAt(1, QColor(0x0F, 0x17, 0x2F));
     p.fillRect(QRectF(0, 0, kBrandW, kHeight), brand);
     p.restore();
-    const QPixmap logo = Resources::pixmap(QStringLiteral("logo_win"), devicePixelRatioF());
-    if (!logo.isNull()) p.drawPixmap(QRectF(kBrandW / 2.0 - 28, 120, 56, 56), logo, QRectF(logo.rect()));
+    const QSizeF logoSize = Resources::imageSize(QStringLiteral("logo_win"));
+    if (!logoSize.isEmpty()) {
+        const QImage logo = Resources::image(QStringLiteral("logo_win"), 56.0 / logoSize.width() * devicePixelRatioF());
+        p.drawImage(QRectF(kBrandW / 2.0 - 28, 120, 56, 56), logo);
+    }
     p.setPen(Qt::white);
     p.setFont(NSFont_LT::baseFont(18, QFont::DemiBold));
     p.drawText(QRectF(0, 190, kBrandW, 30), Qt::AlignCenter, QStringLiteral("Qorvex Vantro"));

@@ -27,12 +27,17 @@ void ShellPlaceholderView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.fillRect(rect(), theme.White_MainBG());
-    QPen pen(theme.Line_BG3(), 1, Qt::DashLine);
-    p.setPen(pen);
-    p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 4, 4);
-
     const QString size = QStringLiteral("%1 × %2").arg(width()).arg(height());
+    if (height() < 48) {
+        // A thin stand-in (a ticker in a status bar) carries its name and size on one line.
+        p.setFont(NSFont_LT::lt_fontSize(10));
+        p.setPen(theme.Light_Title());
+        p.drawText(QRectF(rect()).adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, m_className + QStringLiteral("  ·  ") + size);
+        return;
+    }
+    p.fillRect(rect(), theme.White_MainBG());
+    p.setPen(QPen(theme.Line_BG3(), 1, Qt::DashLine));
+    p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 4, 4);
     QFont nameFont = NSFont_LT::baseFont(13, QFont::Medium);
     QFont sizeFont = NSFont_LT::lt_fontSize(11);
     const double lineH = QFontMetricsF(nameFont).height();
