@@ -120,6 +120,8 @@ public:
     bool showConnect = false;            // the reconnect banner reports a lost quote feed
     bool isNoWelfare = false;            // the user has no welfare offers
     bool showUserInfo = false;           // the user menu of the top bar is open
+    bool showRedPoint_Sign = false;      // the daily sign-in has something new
+    bool showRedPoint_Task = false;      // the task centre has something new
 
 private:
     LTPublicData();

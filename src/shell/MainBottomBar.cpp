@@ -89,6 +89,7 @@ void MainBottomBar::reloadView()
         break;
     }
     m_timeText = clockText(Clock::nowMs());
+    setToolTip(m_statusTip);
     update();
 }
 

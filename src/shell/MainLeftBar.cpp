@@ -107,6 +107,7 @@ void MainLeftBar::addObservers()
     nc.addObserver(this, NFCK_ChangeCowUser, [this](const Notification&) { showMask(QStringLiteral("LSK_9_37"), 10, 2); });
     nc.addObserver(this, NFCK_ReqNoWelfareRefresh, [this](const Notification&) { reqActivityTabs(); });
     nc.addObserver(this, NFCK_RechargeSuccess, [this](const Notification&) { reqActivityTabs(); });
+    nc.addObserver(this, NFCK_Fast_LeftMain_ChangeBarIdx, [this](const Notification& n) { key_changeIdx(n.object.toBool()); });
     nc.addObserver(this, NFCK_NoWelfareRefresh, [this](const Notification&) { reloadTabs(); });
 }
 

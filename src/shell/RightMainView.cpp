@@ -40,8 +40,9 @@ RightMainView::RightMainView(QWidget* parent) : LTBaseView(parent)
     for (auto* v : {m_welfare, m_newbie, m_account, m_ordering}) v->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto& nc = NotificationCenter::defaultCenter();
-    for (const QString& name : {NFCK_NoWelfareRefresh})
+    for (const QString& name : {NFCK_NoWelfareRefresh, NFCK_AccountTipShow, NFCK_OrderingTipShow, NFCK_OrderingChangeVH, NFCK_PLViewChangeH})
         nc.addObserver(this, name, [this](const Notification&) { configSubsFrame(); });
+    nc.addObserver(this, NFCK_RV_ScrollToEnd, [this](const Notification&) { scrollToEnd(); });
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
         m_needTicketView = false;
         configSubsFrame();

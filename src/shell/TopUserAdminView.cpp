@@ -71,7 +71,18 @@ TopUserAdminView::TopUserAdminView(const QRectF& frame, QWidget* parent) : LTBas
         if (m_checkIn) m_checkIn->deleteLater();
         m_checkIn = nullptr;
     });
-    nc.addObserver(this, NFCK_ReloadAccount, [this](const Notification&) { update(); });
+    nc.addObserver(this, NFCK_ReloadAccount, [this](const Notification&) {
+        // The user menu owns the avatar dot's reason; its stand-in never has one.
+        if (m_isShowInfo) m_avatarDot = false;
+        update();
+    });
+    nc.addObserver(this, NFCK_MG_User_AY, [this](const Notification&) { showInfoView(); });
+    nc.addObserver(this, NFCK_HideTaskView, [this](const Notification&) { if (m_task) m_task->hide(); });
+    nc.addObserver(this, NFCK_ShowView_CheckIn, [this](const Notification& n) { showView_CheckIn(n.object); });
+    nc.addObserver(this, NFCK_ShowView_Task, [this](const Notification& n) { showView_Task(n.object.toString()); });
+    nc.addObserver(this, NFCK_Sign_Update, [this](const Notification&) { nfc_Sign_Update(); });
+    nc.addObserver(this, NFCK_Task_Update, [this](const Notification&) { nfc_Task_Update(); });
+    nc.addObserver(this, NFCK_ChangeSuccess_HeadIcon, [this](const Notification&) { update(); });
     nc.addObserver(this, NFCK_NoWelfareRefresh, [this](const Notification&) { configNoWelfareRefresh(); });
     qApp->installEventFilter(this);
     configNoWelfareRefresh();
@@ -114,6 +125,24 @@ void TopUserAdminView::configNoWelfareRefresh()
 {
     m_welfareButtons = !LTPublicData::sharedData().isNoWelfare;
     configSubsFrame();
+    nfc_Sign_Update();
+    nfc_Task_Update();
+}
+
+void TopUserAdminView::nfc_Sign_Update()
+{
+    const auto& hub = LTPublicData::sharedData();
+    if (hub.showRedPoint_Sign) TrackManager::track(QStringLiteral("17_0_2"));
+    m_checkInDot = hub.showRedPoint_Sign && !hub.isNoWelfare;
+    update();
+}
+
+void TopUserAdminView::nfc_Task_Update()
+{
+    const auto& hub = LTPublicData::sharedData();
+    if (hub.showRedPoint_Task) TrackManager::track(QStringLiteral("16_0_2"));
+    m_taskDot = hub.showRedPoint_Task && !hub.isNoWelfare;
+    update();
 }
 
 void TopUserAdminView::createInfoView()
@@ -334,6 +363,10 @@ void TopUserAdminView::paintEvent(QPaintEvent*)
         draw(themed("top_task1"), taskRect());
         draw(themed("top_check1"), checkInRect());
     }
+    const QPixmap dot = Resources::pixmap(QStringLiteral("top_task_redpoint"), dpr);
+    if (m_welfareButtons && m_taskDot) p.drawPixmap(QRectF(taskRect().right() - 4.5, taskRect().top() - 3, 9, 9), dot, QRectF(dot.rect()));
+    if (m_welfareButtons && m_checkInDot)
+        p.drawPixmap(QRectF(checkInRect().right() - 4.5, checkInRect().top() - 3, 9, 9), dot, QRectF(dot.rect()));
     if (m_avatarDot) {
         p.setPen(Qt::NoPen);
         p.setBrush(theme.Red_BG());

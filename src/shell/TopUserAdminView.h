@@ -46,6 +46,11 @@ public:
     ShellPlaceholderView* checkInView() const { return m_checkIn; }
     ShellPlaceholderView* taskView() const { return m_task; }
     bool avatarDotShown() const { return m_avatarDot; }
+    bool checkInDotShown() const { return m_checkInDot; }
+    bool taskDotShown() const { return m_taskDot; }
+    bool welfareButtonsShown() const { return m_welfareButtons; }
+    void nfc_Sign_Update();
+    void nfc_Task_Update();
     QString themeImageName() const;
 
     // The type-ahead: a key press that may start a product search.
@@ -70,6 +75,8 @@ private:
     bool m_isShowInfo = false;
     bool m_avatarDot = false;
     bool m_welfareButtons = true;
+    bool m_checkInDot = false;
+    bool m_taskDot = false;
     QLineEdit* m_search = nullptr;
     QPointer<ShellPlaceholderView> m_infoView;
     QPointer<QAbstractButton> m_bgView;

@@ -482,3 +482,38 @@ TEST(LeftItemViewLook, IconSizeDotAndHover)
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&item, &press);  // no callback: nothing happens
 }
+
+TEST_F(MainWindowBars, SignInPanelTogglesAndTheTaskCentreOnlyOpens)
+{
+    make();
+    post(NFCK_ShowView_CheckIn, QStringLiteral("e1"));
+    ASSERT_TRUE(vc->adminView->checkInView() && vc->adminView->checkInView()->isVisible());
+    EXPECT_EQ(vc->adminView->checkInView()->props.value("emit_Id"), QVariant("e1"));
+    post(NFCK_ShowView_CheckIn);
+    EXPECT_FALSE(vc->adminView->checkInView()->isVisible());
+    post(NFCK_ShowView_Task, QStringLiteral("daily"));
+    post(NFCK_ShowView_Task, QStringLiteral("daily"));
+    ASSERT_TRUE(vc->adminView->taskView()->isVisible());
+    EXPECT_EQ(vc->adminView->taskView()->props.value("taskType"), QVariant("daily"));
+    post(NFCK_HideTaskView);
+    EXPECT_FALSE(vc->adminView->taskView()->isVisible());
+}
+
+TEST_F(MainWindowBars, UserWithoutWelfareOffersSeesNoSignInOrTaskDots)
+{
+    make();
+    auto& hub = LTPublicData::sharedData();
+    hub.showRedPoint_Sign = hub.showRedPoint_Task = true;
+    post(NFCK_Sign_Update);
+    post(NFCK_Task_Update);
+    EXPECT_TRUE(vc->adminView->checkInDotShown());
+    EXPECT_TRUE(vc->adminView->taskDotShown());
+    hub.isNoWelfare = true;
+    TrackManager::clearTrackedEvents();
+    post(NFCK_NoWelfareRefresh);
+    EXPECT_FALSE(vc->adminView->welfareButtonsShown());
+    EXPECT_FALSE(vc->adminView->checkInDotShown());
+    EXPECT_FALSE(vc->adminView->taskDotShown());
+    EXPECT_TRUE(events().contains("17_0_2") && events().contains("16_0_2")) << "the events are still sent";
+    hub.showRedPoint_Sign = hub.showRedPoint_Task = false;
+}

@@ -31,6 +31,7 @@ protected:
         MainWindowHooks::reset();
         auto& hub = LTPublicData::sharedData();
         hub.fullChartView = hub.hideRightView = hub.isNoWelfare = hub.showConnect = hub.selRechargeTab = false;
+        hub.showRedPoint_Sign = hub.showRedPoint_Task = hub.showUserInfo = false;
         hub.mouseLastClick = hub.showProductIdx = hub.curTabIdx = 0;
         hub.mainTabType = 0;
         hub.socketNetState = 1;
