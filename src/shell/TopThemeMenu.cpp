@@ -3,7 +3,10 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
+
+#include <cmath>
 #include <QPainter>
 
 TopThemeMenu::TopThemeMenu(QWidget* parent) : LTBaseView(parent)
@@ -28,7 +31,12 @@ void TopThemeMenu::configContentRect(const QRectF& rect)
 QRectF TopThemeMenu::contentRect() const
 {
     const int rows = int(std::min<qsizetype>(m_titles.size(), m_maxCount));
-    return QRectF(m_box.topLeft(), QSizeF(m_box.width(), rows * kRowH + 8));
+    // At least the given width; wider for longer entries, growing to the left so the right edge stays.
+    const QFontMetricsF fm(NSFont_LT::lt_fontSize(12));
+    double textW = 0;
+    for (const QString& t : m_titles) textW = std::max(textW, fm.horizontalAdvance(t));
+    const double w = std::max(m_box.width(), std::ceil(textW) + 28);
+    return QRectF(m_box.right() - w, m_box.top(), w, rows * kRowH + 8);
 }
 
 void TopThemeMenu::show(bool show)

@@ -59,6 +59,7 @@ TopUserAdminView::TopUserAdminView(const QRectF& frame, QWidget* parent) : LTBas
         if (m_searchResult) WindowCenter::recordOpen(QStringLiteral("SearchResultView.enterAction"), {{QStringLiteral("text"), m_search->text()}});
     });
     m_search->installEventFilter(this);
+    setMouseTracking(true);
     configSubsFrame();
     showView();
     changeLanguage();
@@ -311,6 +312,14 @@ void TopUserAdminView::mousePressEvent(QMouseEvent* event)
         showView_Task();
     } else if (m_welfareButtons && checkInRect().contains(pos)) showView_CheckIn();
     else event->ignore();
+}
+
+void TopUserAdminView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF pos = event->position();
+    const bool overButton = avatarRect().contains(pos) || themeRect().contains(pos) || customerRect().contains(pos)
+                            || (m_welfareButtons && (taskRect().contains(pos) || checkInRect().contains(pos)));
+    setCursor(overButton ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TopUserAdminView::applySearchStyle()

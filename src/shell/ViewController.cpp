@@ -508,8 +508,9 @@ void ViewController::changeThemeColor()
     fill(contentBox, theme.White_MainBG2());
     fill(topLine, theme.Line_BG0());
     if (netConnectView) {
-        NSView_SaveImg::lt_layerRadius(netConnectView, 4, theme.BtmBar_BG());
-        fill(netConnectView, theme.BtmBar_BG());
+        netConnectView->setAttribute(Qt::WA_StyledBackground);
+        netConnectView->setStyleSheet(QStringLiteral("#netConnectView { background: %1; border: 1px solid %2; border-radius: 4px; }")
+                                          .arg(theme.BtmBar_BG().name(), theme.Line_BG0().name()));
         loadIcon->setPixmap(Resources::pixmap(theme.isDay() ? QStringLiteral("netConect") : QStringLiteral("b_netConect")));
         QPalette pal = loadLab->palette();
         pal.setColor(QPalette::WindowText, theme.Dark_Title());

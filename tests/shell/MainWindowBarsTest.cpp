@@ -216,7 +216,10 @@ TEST_F(MainWindowBars, ThemeMenuAppliesTheChoiceAfterItHides)
     TopThemeMenu* menu = vc->adminView->themeMenu();
     ASSERT_TRUE(menu && menu->isVisible());
     EXPECT_EQ(menu->datas(), (QStringList{text("LSK_10_7"), text("LSK_10_6")}));
-    EXPECT_EQ(menu->contentRect().width(), 90);
+    EXPECT_GE(menu->contentRect().width(), 90);
+    const QPoint corner = vc->adminView->themeRect().bottomRight().toPoint();
+    EXPECT_EQ(menu->contentRect().right(), vc->adminView->mapTo(vc->mainView, corner).x())
+        << "the menu hangs from the theme button's right edge";
     menu->choose(0);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(DayNightThemeManager::sharedData().isDay()) << "the theme changes 0.3 s after the menu hides";

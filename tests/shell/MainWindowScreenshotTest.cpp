@@ -2,7 +2,9 @@
 // of the login window, for a person to look at.
 #include "MainWindowFixture.h"
 
+#include "shell/BottomNetSateView.h"
 #include "shell/MainLeftBar.h"
+#include "shell/TopUserAdminView.h"
 #include "shell/ShellLoginWindow.h"
 #include "shell/TopContentBar.h"
 
@@ -48,6 +50,17 @@ TEST_F(MainWindowScreenshot, MainWindowInBothThemesAndTwoLanguages)
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(vc->leftBar, &enter);
     TestSupport::saveScreenshot(vc.get(), QStringLiteral("main_window_left_bar_open"));
+}
+
+TEST_F(MainWindowScreenshot, PopUpsOverTheMainWindow)
+{
+    LTPublicData::sharedData().socketNetState = 2;
+    make(QSize(1280, 800));
+    vc->show_netSateView();
+    vc->adminView->changeThemeAction();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vc->netSateView()->reConnectShown());
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("main_window_popups"));
 }
 
 TEST_F(MainWindowScreenshot, LoginWindow)
