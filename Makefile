@@ -2,6 +2,10 @@
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 export CCACHE_BASEDIR   := $(CURDIR)
+# Debug info names the build folder, so by default ccache keys every compile on it and a clone in
+# another folder never hits. Without that key a cached object keeps the folder name of the build that
+# stored it in its debug info; the code is the same.
+export CCACHE_NOHASHDIR := true
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE   ?= 5G
 

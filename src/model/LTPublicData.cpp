@@ -22,6 +22,7 @@ LTPublicData::LTPublicData()
 {
     netInfo = new NetInfoManager(this);
     followActivation();
+    init();
 }
 LTPublicData::~LTPublicData() = default;
 
@@ -153,8 +154,3 @@ void LTPublicData::followActivation()
     });
 }
 
-void LTPublicData::updateQuoMo(const std::shared_ptr<QuotationMO>& quote)
-{
-    // Filled in by the live profit loop; until then the feeds' quotes reach observers only.
-    Q_UNUSED(quote);
-}

@@ -3,12 +3,39 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
+class AccountInfoMO;
+class AreaMo;
+class AYFinishMO;
+class AYStatusMO;
 class BaseWindow;
+class CheckInListMO;
+class CouponMo;
+class ExchangeMO;
+class GuadanMO;
+class HoldMO;
+class LTBaseMO;
+class LTResponse;
+class MAlertSetMO;
+class MsgUnReadMO;
+class NCGiftMO;
 class NetInfoManager;
+class PlanPrizeMO;
+class RechargeGiftMO;
+class RechargeMO2;
+class RemindMO;
+class UserVipExInfoMo;
+class WalletMo;
+class WebTabsMo;
+struct Notification;
 class ProductCodeMO;
 class ProductInfoMO;
 class QWidget;
@@ -103,31 +130,237 @@ public:
     // Whether the window is key; every window counts as key while the client has no key window.
     bool isKeyWindow(const QWidget* window) const;
 
-    // ---- main window: sizes, layout marks and interface state kept for other views
-    double sw = 0;                       // size of the main window's root view at its last layout
-    double sh = 0;
-    QPointer<QWidget> rootView;          // the root view of the main window
-    QPointer<QWidget> productView;       // the content box holding the three columns
-    bool hideRightView = false;          // the chart asked to hide the right column
-    bool fullChartView = false;          // the chart fills the content box
-    int mouseLastClick = 0;              // code of the area that took the last click (99 background, 100 left bar...)
-    int showProductIdx = 0;              // list shown by the product panel: 0 favourites, 1 held, 2 all
-    double mainMidBtmY = 0;              // top of the records box in the centre column
-    double mainMidBtmW = 0;              // width of the centre column
-    double righSelCodeY = 0;             // y of the order panel's product selector in the right column
-    int curTabIdx = 0;                   // the left bar's chosen tab
-    bool selRechargeTab = false;         // the deposit tab was chosen last
-    bool showConnect = false;            // the reconnect banner reports a lost quote feed
-    bool isNoWelfare = false;            // the user has no welfare offers
-    bool showUserInfo = false;           // the user menu of the top bar is open
-    bool showRedPoint_Sign = false;      // the daily sign-in has something new
-    bool showRedPoint_Task = false;      // the task centre has something new
+    // ================================================================ the rest of the hub
+    // The initialisation: caches, stored settings and the observers (registered once).
+    void init();
+
+    // ---- products, quotes and symbol records
+    QList<std::shared_ptr<ExchangeMO>> allExchangeList;
+    QHash<QString, QString> typeNameCache;                 // code to the name of its exchange
+    QList<std::shared_ptr<ProductCodeMO>> codeSortSysbols; // favourites first
+    QStringList waitReloadPmos;
+    QVariantList tradeTimes;                               // {"code", "startTime", "endTime"}
+    QString visibleOnlykeys, visibleOnlykeys_3, visibleOnlykeys_Fav, onlykey_copy;
+
+    bool productCanDealWithCode(const QString& code) const;
+    // The order panel's product menu: favourites, then the other tradable products.
+    QStringList orderCodes() const;
+    // The neighbour of the code in orderCodes, wrapping at both ends; null for an empty list.
+    QString orderCodes(const QString& code, bool addSub) const;
+    QString tradeTime(const QString& code) const;
+
+    // ---- favourites
+    QList<std::shared_ptr<QuotationMO>> favoriteProducts;
+    QList<std::shared_ptr<ProductCodeMO>> favoriteMos;
+    QString favoriteCodes;                                 // each code followed by ","
+
+    QStringList favoriteCodesToArray() const;
+    bool isFavoriteWithCode(const QString& code) const;
+    void setFavoriteProducts(const QList<std::shared_ptr<QuotationMO>>& list);
+    void favoriteList_Add(const std::shared_ptr<QuotationMO>& mo);
+    void favoriteList_Remove(const std::shared_ptr<QuotationMO>& mo);
+    void favoriteList_Top(const std::shared_ptr<QuotationMO>& mo);
+    void updateFavoriteList();
+
+    void reqProductSysbolList(std::function<void(const LTResponse&)> finish = nullptr);
+    void configProductCodeMoList(const QVariantList& list);
+
+    // ---- product parameters and trading status
+    void reqProductInfoWithCode(const QString& code, std::function<void(const LTResponse&)> finish);
+    void configWaitReloadPmos();
+    void reloadCachePmo();
+    void polling_closeOnly();
+    void reqQuotationTradeStatus();
+    void configTradeStatus(const QVariantList& list);
+    void reqProductTradetime();
+    bool selMultipleChart = false;
+
+    // ---- positions, pending orders, record filters and last lot
+    QList<std::shared_ptr<HoldMO>> holds;
+    QList<std::shared_ptr<QuotationMO>> holdProducts;
+    QHash<QString, qint64> holdNums;
+    QString onlykeys_hold;                                 // comma-terminated quote keys
+    QHash<QString, std::shared_ptr<QuotationMO>> holdPmoCache;  // quote key to the latest quote
+    QList<std::shared_ptr<GuadanMO>> orders;
+    QString onlykeys_order;
+    QList<std::shared_ptr<HoldMO>> holdHistory;
+    QList<std::shared_ptr<GuadanMO>> orderHistory;
+    QStringList records;
+    uint recordType = 0;
+    bool showRP_holdHistory = false, showRP_orderHistory = false;
+    QString selPid_Cz, selPid_Gd, selPid_CzHis, selPid_GdHis, selPid_Hqtx;
+    QHash<QString, QString> selLotDict;                    // code to the last lot text
+
+    void config_holds(const QList<std::shared_ptr<HoldMO>>& list);
+    void config_orders(const QList<std::shared_ptr<GuadanMO>>& list);
+    QStringList recordsMenu(qint64 type);
+    QStringList recordsMenu(qint64 type, qint64 from);
+    bool isLotEnable(const QString& lot) const;
+    void config_selLot(const QString& lot, const QString& code, const QVariant& sender);
+    QString lastLotWithCode(const QString& code) const;
+    void saveLastLotWithLot(const QString& lot, const QString& code);
+    static QString lastLotKey();
+    static QVariantMap locLotDict();
+    void resetLocLot();
+
+    // ---- account trading settings
+    std::shared_ptr<AccountInfoMO> accountInfo;
+    QVariantList tradeModes;
+    QStringList tradeModes_names, tradeModes_types;
+    bool isNet = false;
+    bool isuk = false;
+    QString spreadType, excludeCodes, specialCodes;
+
+    void reqTradesInfo();
+    // Nothing (a null variant) leaves the names, types and stored list as they were.
+    void config_tradeModes(const QVariant& list);
+    void setTradeModes(const QVariantList& list) { tradeModes = list; }
+    bool showTradesMelu() const { return tradeModes.size() >= 2; }
+    void reqPLSetting();
+    void reqAccountTradeSetting(std::function<void(const LTResponse&)> finish = nullptr);
+    void reqSpreadInfo();
+    void saveLocalZeroSpread();
+    void configLocalZeroSpread();
+    void reqIsUK();
+
+    // ---- wallet, vouchers, deposit offers and balance errors
+    std::shared_ptr<WalletMo> walletMo;
+    std::shared_ptr<CouponMo> couponMo;
+    QList<std::shared_ptr<NCGiftMO>> regCoupons;
+    std::shared_ptr<UserVipExInfoMo> vipInfoMo;
+    std::shared_ptr<AYStatusMO> ayStatusMO;
+    std::shared_ptr<RechargeGiftMO> rechargeGiftMo;
+    std::shared_ptr<RechargeMO2> rechargeMo2;
+    std::shared_ptr<LTBaseMO> topBannerMO;
+    std::shared_ptr<MsgUnReadMO> msgUnReadMO;
+    bool needLoadCoupon = true;
+    bool isReqWallet = false, isReqAccount = false;
+    QString otherLoginErrorMsg;
+    qint64 endTime_bindPhone = 0, endTime_modifyPhone = 0, endTime_modifyEmail = 0;
+    QList<std::shared_ptr<AreaMo>> areaList;
+
+    static QString userHasRechargeKey();
+    void reqWalletInfo(std::function<void(const LTResponse&)> finish = nullptr);
+    void reqAccountExpWithFinish(std::function<void(const LTResponse&)> finish = nullptr);
+    void reqAYStatusMO(std::function<void(const LTResponse&)> finish = nullptr);
+    void reqCouponList(std::function<void(const LTResponse&)> finish = nullptr);
+    void reqRegCoupons(std::function<void(const LTResponse&)> finish = nullptr);
+    void webFinishAY(qint64 type, const QString& url, std::function<void(const LTResponse&)> finish = nullptr);
+    void reqRechargeGiftCycle(std::function<void(const LTResponse&)> finish = nullptr);
+    void reqSelectRecharge() { reqSelectRecharge(false); }
+    void reqSelectRecharge(bool fromWeb);
+    void balanceIsNotEnough(const LTResponse& response, const QString& title) { balanceIsNotEnough(response, title, false); }
+    void balanceIsNotEnough(const LTResponse& response, const QString& title, bool fromQuick);
+
+    // ---- reward credits, questionnaire reminders and prize-draw prompts
+    bool showRedPoint_Sign = false, showRedPoint_Task = false, showRedPoint_collectCard = false;
+    QString sign_curCredit = QStringLiteral("0"), task_curCredit = QStringLiteral("0"),
+            collectCard_curCredit = QStringLiteral("0");
+    qint64 signRewradType = 0;
+    bool cashSteerFlag = false;
+    std::shared_ptr<CheckInListMO> checkInListMO;
+    bool showWelfare = true;
+    QList<std::shared_ptr<WebTabsMo>> welfareTitleList;
+    bool isNoWelfare = false;
+    bool ayLimitCountry = false;
+    QList<std::shared_ptr<AYFinishMO>> ayFinishMos;
+    QString ncgRechargeSource, curAYWindowUrl;
+    std::shared_ptr<PlanPrizeMO> planPrizeMO;
+    bool showNewbieGiftWin = false, rdnAlertShowing = false;
+
+    void reqTaskUnReceiveCredit(std::function<void(const LTResponse&)> finish = nullptr);
+    void configUnReceiveCredit(const QVariantMap& dict);
+    void clearTaskUnReceiveCredit();
+    void reqSignSelect(std::function<void(const LTResponse&)> finish = nullptr);
+    void reqLoginAfterPop();
+    void updateWelfareTitleList(const QList<std::shared_ptr<WebTabsMo>>& list);
+    void saveIsNoWelfareFlag(const QString& flag);
+    static QString locIsNoWelfareKey();
+    static bool locIsNoWelfare();
+    void startAYUpdate();
+    void stopAYUpdate(double delaySec);
+    bool canShowAYUpdate() const;
+    void ayUpdateLocalPush(const QString& url, double delaySec);
+    void configDreamNumPop(const QVariantMap& dict);
+    void clearDreamNum() { planPrizeMO = nullptr; }
+    void pushToAY(const QString& source, bool showAlert);
+    void show2AmountAlert(const QString& source);
+    void showDreamPlanBar();
+    void showNewComerGift();
+
+    // ---- price alerts, unread messages, translations and area codes
+    QList<std::shared_ptr<RemindMO>> reminds;
+    QHash<QString, qint64> remindNums;
+    QList<std::shared_ptr<MAlertSetMO>> remindSets, canSetRemindSets;
+    QString canSetRemindCodes;
+    QHash<QString, std::shared_ptr<MAlertSetMO>> remindSetDicts;
+    bool reqingDeleteRemind = false, reqingDeleteAllRemind = false, reqingRemindRecords = false;
+    QHash<QString, QString> transCache;                    // translation key to translated text
+    QString curTransStr;
+    QHash<QString, QString> AITypCodeDict;
+
+    void reqRemindRecords(std::function<void(const LTResponse&)> finish = nullptr);
+    void configList(const QVariantMap& dict);
+    void reqRemindSetList(std::function<void(const LTResponse&)> finish = nullptr);
+    void configRemindSets(const QVariantList& list);
+    void deleteRemind(const QString& pid, std::function<void(const LTResponse&)> block = nullptr);
+    void deleteAllRemind(const QVariant& pids, std::function<void(const LTResponse&)> block = nullptr);
+    void reqMsgUnRead(std::function<void(const LTResponse&)> finish = nullptr);
+    void reqLoginAreaList(std::function<void(const LTResponse&)> finish = nullptr);
+    bool canSetRemind(const QString&) const { return true; }
+    void transStr(const QString& text);
+    void transWithToken(const QString& text);
+    static QString transKey(const QString& text);
+    QString transValue(const QString& text) const;
+    void transCacheWithStr(const QString& translation, const QString& source);
+    void setCode(const QString& code, qint64 aiType);
+    QString getCodeWithAIType(qint64 aiType) const;
+
+    // ---- live profit loop
+    bool showConnect = false;
+    void updateQuotations(const Notification& n);
+    // One recomputation of every position with a buffered quote, then the two account notifications.
+    void reloadAllHold();
+
+    // ---- network state
+    uint markeNetState = 0;
+    uint netState();
+    void setSocketNetState(uint state) { socketNetState = state; }
+
+    // ---- interface state shared between screens
+    QPointer<QWidget> rootView;
+    QPointer<QWidget> productView;
+    std::shared_ptr<QuotationMO> selProductMO;
+    uint mouseLastClick = 0;
+    double sw = 0, sh = 0, mainMidBtmW = 0, mainMidBtmY = 0, righSelCodeY = 0;
+    qint64 curTabIdx = 0;
+    bool selRechargeTab = false, hideRightView = false;
+    qint64 showProductIdx = 0;
+    bool fullChartView = false;
+    double kline_scale = 0;
+    bool canShowDrawLine = true;
+    bool showUserInfo = false;
+    double TRMVW = 0;
+    QString hotSelCode;
+    QString lp;
 
 private:
     LTPublicData();
     bool isRegistered(const QWidget* window) const;
     void followActivation();
     QPointer<QWidget> m_keyWin;
+
+    void registerObservers();
+    void nfc_logout();
+    void nfc_login();
+    void nfck_languageChange();
+    void reqLevelChangeProductInfo(const QString& code);
+    bool m_observing = false;
+    // The held-quote keys as a set, rebuilt when onlykeys_hold changes.
+    QString m_holdKeysText;
+    QSet<QString> m_holdKeys;
+    quint64 m_trailingPass = 0;
+    quint64 m_ayUpdateCall = 0;
 
     ~LTPublicData() override;
 };

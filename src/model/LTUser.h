@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 // The logged-in user, as class-level operations over defaults keys.
 class LTUser final {
@@ -18,6 +20,38 @@ public:
     // Sends "api/startup/init" to the API host chosen by the domain selection.
     static void reqStartup();
     static void reqStartupIsLogin();
+
+    // ---- Session record
+    // Writes "uuid" (the cached id is left alone until the next logout).
+    static void setUserId(const QString& uuid);
+    // Stores a login reply's payload: the user fields, the trade token (in the secret store), the
+    // trade modes, the zero-spread offer, and tells the hub.
+    static void saveUser(const QVariantMap& d);
+    // The new trade mode: the stored "isTraditionModel" is "0".
+    static bool isTraditionModel();
+    // Ends the stored session; posts nothing (the callers post NFCK_Logout).
+    static void logout();
+    static void removeCanPubCopy();
+    static void NIMLogout() {}
+    // Stores the key and address of one transport config of the start-up reply.
+    static void saveSocketWithConfig(const QVariantMap& config, bool isPushConfig);
+    // Applies a start-up reply's payload: transports, page addresses, bucket; posts NFCK_StarUpRequestFinish.
+    static void applyStartupReply(const QVariantMap& payload);
+    static void reqVersionUpdate();
+    static void NFCanShowAlert();
+    static void NFAlertClickSure(const QString& code);
+    // Page addresses; the static host's "commentsandsuggestions" when none is stored.
+    static QString feedbackUrl();
+    static QString profileUrl();
+    static QString ossBucketNameValue();
+    static QString homeProductListString();
+    static QStringList homeProductListSimple();
+    // May the user publish orders for copying ("kuserCanPubCopy_" + user id); false when logged out.
+    static bool userCanPubCopy();
+    static void setUserCanPubCopy(bool canPub);
+    // The login name with its characters 4 to 7 as "****"; unchanged when shorter than 7 characters.
+    static QString phoneNumMid4Star();
+    static QString addShareParameters(const QString& url, const QString& af_c, const QString& channel, const QString& adset);
 
 private:
     LTUser() = delete;

@@ -1,6 +1,7 @@
 #include "model/LTUser.h"
 
 #include "net/RequestCenter.h"
+#include "net/WQSocketPushServer.h"
 #include "platform/SecretStore.h"
 
 namespace {
@@ -21,4 +22,11 @@ void LTUser::setTradeToken(const QString& token)
 
 void LTUser::reqStartup() { reqStartupIsLogin(); }
 
-void LTUser::reqStartupIsLogin() { RequestCenter::reqStartup(LTResponseBlock()); }
+void LTUser::reqStartupIsLogin()
+{
+    RequestCenter::reqStartup([](const LTResponse& r) {
+        if (r.success()) applyStartupReply(r.resDict());
+    });
+    // The push channel connects at once with what the previous start-up stored.
+    WQSocketPushServer::connectSocket();
+}

@@ -62,6 +62,43 @@ public:
     static QString eventUrl();
     static QString firstInstallUrl();
 
+    // ---- Session, products, account, rewards and alerts (the data hub's wrappers)
+    static void reqLoginWithUserName(const QString& userName, const QString& telCode, const QString& pwd,
+                                     LTResponseBlock finish);
+    static void reqAppVersionUpdate(LTResponseBlock finish);
+    static void reqNFCanShowAlert(LTResponseBlock finish);
+    static void reqNFAlertClickSure(const QString& code, LTResponseBlock finish);
+    // Login guard: refused with "-90001" while nobody is logged in.
+    static void reqProductSysbolList(LTResponseBlock finish);
+    static void reqFavoriteList(LTResponseBlock finish);
+    static void reqUpdateFavoriteProducts(const QString& products, LTResponseBlock finish);
+    static void reqProductListWithCode(const QString& code, LTResponseBlock finish);
+    static void reqQuotationTradeStatus(LTResponseBlock finish);
+    static void reqProductTradetime(LTResponseBlock finish);
+    static void reqAccountTradesInfo(LTResponseBlock finish);
+    static void reqAccountPLValueSetting(LTResponseBlock finish);
+    static void reqUserSpreadInfo(LTResponseBlock finish);
+    static void reqWalletInfo(LTResponseBlock finish);
+    static void reqAccountPoint(LTResponseBlock finish);
+    static void reqRechargeAYStatus(LTResponseBlock finish);
+    static void reqCouponList(LTResponseBlock finish);
+    static void reqRegCoupons(LTResponseBlock finish);
+    static void reqRegCouponsRechargeFinishAY(LTResponseBlock finish);
+    // A copy of the caller's dictionary with "versionNo" 5.
+    static void reqRechargeGiftCycle(const QVariantMap& dict, LTResponseBlock finish);
+    static void reqSelectRecharge(LTResponseBlock finish);
+    static void reqTaskUnReceiveCredit(LTResponseBlock finish);
+    static void reqSignSelect(LTResponseBlock finish);
+    static void reqLoginAfterPop(LTResponseBlock finish);
+    // "page", "pageSize", "latestTime", then "code" and "excode" in one fixed list.
+    static void reqRemindRecords(qint64 page, qint64 pageSize, const QString& code, const QString& excode,
+                                 double latestTime, LTResponseBlock finish);
+    static void reqRemindSetList(LTResponseBlock finish);
+    static void reqRemindDelete(const QString& pid, LTResponseBlock finish);
+    static void reqRemindDeleteAll(const QVariant& pids, LTResponseBlock finish);
+    static void reqMsgUnread(LTResponseBlock finish);
+    static void reqLoginCountryCodeSelect(LTResponseBlock finish);
+
 private:
     RequestCenter() = delete;
 };

@@ -7,6 +7,7 @@
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
+#include "model/WebTabsMo.h"
 #include "net/LTResponse.h"
 #include "net/NetInfoManager.h"
 #include "net/TrackManager.h"
@@ -341,8 +342,8 @@ void MainLeftBar::applyReply(const LTResponse& r)
         const QVariant v = d.value(QLatin1String(key));
         return NSString_LTABStr::lt_notemptyString(v) ? v.toString() : QString();
     };
-    // The hub keeps the no-welfare flag per user; until that store lands the flag is kept here.
-    LTPublicData::sharedData().isNoWelfare = text("noWelfareFlag") == QLatin1String("1");
+    auto& hub = LTPublicData::sharedData();
+    hub.saveIsNoWelfareFlag(text("noWelfareFlag"));
     for (const char* key : {"regularFlag", "option", "optionDemo"})
         if (!text(key).isEmpty()) NSUserDefaults_LT::lt_setObj(text(key), QLatin1String(key));
     auto& nc = NotificationCenter::defaultCenter();
@@ -352,6 +353,7 @@ void MainLeftBar::applyReply(const LTResponse& r)
         const QVariantList titles = d.value(QStringLiteral("welfareTitleList")).toList();
         if (!titles.isEmpty()) {
             NSUserDefaults_LT::lt_setObj(titles, QStringLiteral("welfareTitleList"));
+            hub.updateWelfareTitleList(WebTabsMo::objsWithList(titles));
             nc.post(NFCK_WelfareViewReload);
         }
     }

@@ -5,6 +5,7 @@
 #include "model/LTPublicData.h"
 #include "net/TrackManager.h"
 #include "platform/Resources.h"
+#include "shell/MainWindowLinks.h"
 #include "shell/WindowCenter.h"
 
 #include <QFontMetricsF>
@@ -126,7 +127,8 @@ void TopContentBar::btnAction()
 {
     const QString event = trackEvent(m_mo.type, m_mo.status);
     if (!event.isEmpty()) TrackManager::track(event);
-    WindowCenter::webWindowWithUrl(clickUrl(), lsk("LSK_1_21"));
+    // Only web pages open; the web window gives the user's identity to trusted hosts alone.
+    if (MainWindowLinks::isWebPage(clickUrl())) WindowCenter::webWindowWithUrl(clickUrl(), lsk("LSK_1_21"));
 }
 
 void TopContentBar::changeLanguage()

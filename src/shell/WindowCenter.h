@@ -3,6 +3,11 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
+class LTResponse;
+class WebWindow;
+
 // Opens every secondary window and screen of the client. Screens that are not built yet are recorded
 // here instead of opened, so the flows that open them run and can be checked.
 class WindowCenter final {
@@ -19,10 +24,49 @@ public:
     // Records a window of a screen that is not built yet.
     static void recordOpen(const QString& name, const QVariantMap& args = {});
 
+    // ---- web pages of the profile
+    // A web window titled with the text of "LSK_1_21" on the profile page, asking it for the
+    // profile document.
+    static void showCompletePOIWeb();
+    // Records the page and shows it in a web window with the title; returns the window (null when
+    // the address is not an http or https page).
+    static WebWindow* webWindowWithUrl(const QString& url, const QString& title);
+    // ---- Windows and calls of the data hub and the session (recorded until their screens exist)
+    // Each records one entry; a pop-up's button and close actions are kept for runButtonAction and
+    // runShutAction under the recorded name.
+    static void errorReqWindow(const LTResponse& response, const QString& title);
+    // The questionnaire page with a dialog type and a source.
+    static void showCompleteWeb(qint64 dialogType, const QString& source);
+    static void showCompleteWebSource(const QString& source);
+    static void showUpdateWindow(const QVariantMap& offer);
+    static void AYFinishWindow_showWindow(const QVariantList& rewards, qint64 type, const QString& subUrl);
+    static void RechargeWindow2_showWindow(const QVariantMap& offer, bool fromWeb);
+    static void RechargeGiftWindow_showWindow_23C(const QString& amount, bool fromQuick);
+    static void RechargeGiftWindow_showWindow_1C(const QString& amount, bool fromQuick);
+    // Whether the quick-trading credit pop-up handles a refused order ("20200", "80210", "80211", "20000").
+    static bool QuickCreditNoEnoughWindow_canShowWithResult(const LTResponse& response);
+    static void QuickCreditNoEnoughWindow_showWinWithResult(const LTResponse& response);
+    static void DPNAlertView_alert(const QString& title, const QString& message, const QString& btnTitle,
+                                   std::function<void()> btnBlock, std::function<void()> shutBlock,
+                                   const QString& stringTag = QString());
+    static void DPNAlertView_shutWindow(const QString& stringTag = QString());
+    static void ReceiveDreamNumAlert_showWindow(const QVariantMap& plan, std::function<void()> lookBlock,
+                                                std::function<void()> shutBlock);
+    static void OverImgAlert_alert(const QString& title, const QString& message, const QString& btnTitle,
+                                   const QString& imgName, const QString& imgName_b, std::function<void()> btnBlock,
+                                   std::function<void()> shutBlock);
+    static void NFAlertWindow_alert(const QString& title, const QString& message, const QString& btnTitle,
+                                    std::function<void()> btnBlock, std::function<void()> shutBlock);
+    static void NFAlertWindow_shutWindow();
+    // The settings window's profit display: stores "1" or "0" under the user's profit key, sets the
+    // hub's isNet and posts NFCK_UpdatePLValue.
+    static void SettingWindow_setIsNetValue(bool isNet);
+    static void AppDelegate_localPushNotice(const QVariantMap& notice);
+    // Runs the button (or close) action of the last recorded pop-up of that name; false when it has none.
+    static bool runButtonAction(const QString& name);
+    static bool runShutAction(const QString& name);
+
     // ---- main window
-    // Opens a web window on an http or https page (anything else is dropped); a page that is not
-    // trusted opens without the user's identity.
-    static void webWindowWithUrl(const QString& url, const QString& title);
     static void showWithdrawWindow();
     static void showCustomerWindow();
     // Puts the main window into full screen or back (the chart's full-screen button).

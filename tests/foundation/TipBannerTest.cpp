@@ -1,5 +1,9 @@
 // The tip banner: one for the whole client, centred over its host, removed 3 s after the last show.
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg_Overlays.h"
+#include "ui/LTTipView.h"
 #include "model/LTPublicData.h"
 #include "platform/Clock.h"
 
@@ -86,6 +90,59 @@ TEST_F(TipBanner, HostThatGoesAwayTakesTheBannerAlong)
     NSView_SaveImg::lt_showTips(&first, QStringLiteral("Back"));
     EXPECT_EQ(bannerText(first), QStringLiteral("Back"));
     Clock::advance(3000);
+    EXPECT_EQ(bannerIn(first), nullptr);
+}
+
+TEST_F(TipBanner, TextWidthIsCappedByTheHostAndByThreeHundredSeventyFive)
+{
+    const QString longText = QStringLiteral("Your order could not be placed because the market for this product is closed "
+                                            "until the next trading session opens.");
+    const QFont font = NSFont_LT::lt_autoFont(16);
+    const struct { int hostW; double cap; } cases[] = {{300, 240}, {1000, 375}};
+    for (const auto& c : cases) {
+        QWidget host;
+        host.resize(c.hostW, 600);
+        NSView_SaveImg::lt_showTips(&host, longText);
+        const QWidget* banner = bannerIn(host);
+        ASSERT_NE(banner, nullptr) << c.hostW;
+        const QSizeF text = NSString_LTABStr::lt_boundingSize(longText, QSizeF(c.cap, 1e9), font);
+        EXPECT_EQ(banner->width(), qCeil(text.width() + 64)) << c.hostW;
+        EXPECT_LE(text.width(), c.cap) << c.hostW;
+        EXPECT_EQ(banner->height(), qCeil(text.height() + 24)) << c.hostW;
+        NSView_SaveImg::lt_hideTips();
+    }
+}
+
+TEST_F(TipBanner, SizedForTheWholeTextButShowsFiveLines)
+{
+    QString sevenLines;
+    for (int i = 0; i < 7; ++i) sevenLines += QStringLiteral("Line %1\n").arg(i);
+    sevenLines.chop(1);
+    NSView_SaveImg::lt_showTips(&first, sevenLines);
+    const QWidget* banner = bannerIn(first);
+    ASSERT_NE(banner, nullptr);
+    const auto* label = banner->findChild<QLabel*>(QStringLiteral("msgLable"));
+    const QFont font = NSFont_LT::lt_autoFont(16);
+    const double line = QFontMetricsF(font).lineSpacing();
+    EXPECT_GE(banner->height(), 7 * line + 24 - 1) << "sized for seven lines";
+    EXPECT_LE(label->height(), qCeil(5 * line) + 1) << "shows five";
+}
+
+TEST_F(TipBanner, ZeroDelayRemovesOnTheNextTurnAndEachShowTakesTheCurrentTheme)
+{
+    auto& theme = DayNightThemeManager::sharedData();
+    theme.setIsDay(true);
+    NSView_SaveImg::lt_showTips(&first, QStringLiteral("Day"));
+    const QColor day = LTTipView::backgroundColor();
+    theme.setIsDay(false);
+    EXPECT_NE(LTTipView::backgroundColor(), day);
+    theme.setIsDay(true);
+    LTTipView::hideTip();
+    EXPECT_FALSE(LTTipView::sharedInstance()->showed);
+    LTTipView::hideTip();  // nothing shown: nothing happens
+    LTTipView::showTips(QStringLiteral("Gone soon"), &first, 0);
+    EXPECT_TRUE(LTTipView::sharedInstance()->showed);
+    Clock::advance(0);
     EXPECT_EQ(bannerIn(first), nullptr);
 }
 

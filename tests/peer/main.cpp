@@ -1,6 +1,7 @@
 // qv-peer: the simulated broker as a program, for local runs and for tests that want it as a
 // child process. Prints one line per listener, the deployment and CA files, then "ready".
 #include "Peer.h"
+#include "PeerAccount.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -94,6 +95,7 @@ int main(int argc, char** argv)
     for (const auto& [name, address] : peer.listenerAddresses()) out << name << " " << address << "\n";
     out << "deploy " << peer.deployFile() << "\n";
     out << "ca " << peer.caFile() << "\n";
+    out << "demo " << PeerAccount::kDemoUser << " " << PeerAccount::kDemoPassword << "\n";
     out << "ready" << Qt::endl;
     const int rc = app.exec();
     peer.stop();

@@ -158,7 +158,6 @@ TEST_F(MainWindowBars, BannerBarColourTitleAndClick)
     EXPECT_EQ(events(), QStringList{"10_9_3"});
     ASSERT_EQ(WindowCenter::opened().size(), 1);
     EXPECT_EQ(WindowCenter::opened().at(0).args.value("url"), QString("https://h5.qorvexvantro.com/p?x=1"));
-    EXPECT_TRUE(WindowCenter::opened().at(0).args.value("trusted").toBool());
 
     TrackManager::clearTrackedEvents();
     vc->configTopBanner({{"type", 2}, {"status", 2}, {"url", "https://h5.qorvexvantro.com/p"}});

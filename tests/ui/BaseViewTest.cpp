@@ -1,5 +1,6 @@
 #include "KitSupport.h"
 
+#include "model/LTPublicData.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "foundation/NSView_SaveImg.h"
@@ -122,6 +123,9 @@ TEST(ThemeAndLanguageHooks, WidgetsOnPlainControlsObserveNothing)
 TEST(BaseViewLifetime, NoHookRunsAfterTheViewIsDestroyed)
 {
     HookCount count;
+    // App-wide services (the data hub) observe logout for the whole run; only the views' observers go.
+    LTPublicData::sharedData();
+    const int logoutObserversBefore = NotificationCenter::defaultCenter().observerCount(NFCK_Logout);
     auto* parent = new QWidget;
     new Counting<LTBaseView>(&count, QRectF(0, 0, 10, 10), parent);
     new Counting<LTChartBaseView>(&count, QRectF(0, 0, 10, 10), parent);
@@ -135,7 +139,7 @@ TEST(BaseViewLifetime, NoHookRunsAfterTheViewIsDestroyed)
     EXPECT_EQ(count.language, 0);
     EXPECT_EQ(count.theme, 0);
     EXPECT_EQ(nc.observerCount(NFCK_ThemeChage), 0);
-    EXPECT_EQ(nc.observerCount(NFCK_Logout), 0);
+    EXPECT_EQ(nc.observerCount(NFCK_Logout), logoutObserversBefore);
 }
 
 // A button's action reaches its target only while the target lives.

@@ -19,6 +19,8 @@ class LTBaseLineLayer : public CALayer {
 public:
     // Sets the frame; subclasses then build their drawing objects afresh (and read their colours).
     virtual void setFrame(const QRectF& frame);
+    // Moves or resizes the layer and keeps its drawing objects (and the colours they were made in).
+    void changeFrame(const QRectF& frame) { CALayer::setFrame(frame); }
     virtual void configData(const std::shared_ptr<LTStockDrawMO>& drawMO);
 
     static QPainterPath createPath();

@@ -3,6 +3,7 @@
 #include "foundation/CALayer.h"
 #include "foundation/CALayer_LTLine.h"
 #include "foundation/DayNightThemeManager.h"
+#include "model/LTUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -277,3 +278,49 @@ std::shared_ptr<CALayer> LTStockDrawMO::lineLayer(const QRectF& frame, const QCo
 }
 
 double LTStockDrawMO::decimal2point(double v) { return double(std::floor(float(v) * 100.0f) / 100.0f); }
+
+// ---------------------------------------------------------------- sub-pane axis labels
+
+QString LTStockDrawMO::viceText(int type, double value) const
+{
+    const char* pattern = nullptr;
+    switch (type) {
+    case 200: case 201: case 205: case 208: pattern = "0.000"; break;
+    case 202: pattern = "0"; break;
+    case 203: return viceText_ATR(value);
+    case 204: case 206: case 207: case 209: pattern = "0.00"; break;
+    default: return QString();
+    }
+    return LTUtils::decimalFormat(value, QLatin1String(pattern));
+}
+
+QString LTStockDrawMO::viceText_ATR(double value) const
+{
+    return LTUtils::decimalFormat(value, highestATR <= 1 ? QStringLiteral("0.00000") : QStringLiteral("0.000"));
+}
+
+QString LTStockDrawMO::viceMaxText(int type, const QString&) const
+{
+    const std::optional<std::pair<double, double>> r = viceBounds(type);
+    return r ? viceText(type, r->first) : QString();
+}
+
+QString LTStockDrawMO::viceMidText(int type, const QString&) const
+{
+    const std::optional<std::pair<double, double>> r = viceBounds(type);
+    return r ? viceText(type, (r->first + r->second) / 2) : QString();
+}
+
+QString LTStockDrawMO::viceMinText(int type, const QString&) const
+{
+    const std::optional<std::pair<double, double>> r = viceBounds(type);
+    return r ? viceText(type, r->second) : QString();
+}
+
+std::optional<std::pair<double, double>> LTStockDrawMO::viceBounds(int type) const
+{
+    // viceRange only hands out the addresses; nothing is written through them here.
+    const ViceRange r = const_cast<LTStockDrawMO*>(this)->viceRange(type);
+    if (!r.highest) return std::nullopt;
+    return std::pair{*r.highest, *r.lowest};
+}

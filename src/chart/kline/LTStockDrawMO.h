@@ -5,6 +5,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 class CALayer;
 
 // The viewport of one K-line chart: slot width at the current zoom, how many slots the plot holds,
@@ -51,6 +54,15 @@ public:
     double yCoordUIFormPrice(double p) const;
     double priceFormYCoord(double y) const;
 
+    // ---- sub-pane axis labels: the pane's top value, the mean of top and bottom, and the bottom
+    // value, in the pattern of its indicator ("0.000" MACD, "0" RSI, ...); empty for codes outside
+    // 200-209. The second argument is not used.
+    QString viceMaxText(int type, const QString& fmt = QString()) const;
+    QString viceMidText(int type, const QString& fmt = QString()) const;
+    QString viceMinText(int type, const QString& fmt = QString()) const;
+    // An ATR value with five decimals while the pane's top is at most 1, else with three.
+    QString viceText_ATR(double value) const;
+
     // A plain layer of that frame in the theme's line colour (grid and separator lines), or in `color`.
     static std::shared_ptr<CALayer> lineLayer(const QRectF& frame);
     static std::shared_ptr<CALayer> lineLayer(const QRectF& frame, const QColor& color);
@@ -95,6 +107,10 @@ public:
 
 private:
     void foldMain(double v);
+    // The label of `value` in the pattern of the sub-pane indicator `type`.
+    QString viceText(int type, double value) const;
+    // The top and bottom value of a sub pane's indicator; nothing for codes outside 200-209.
+    std::optional<std::pair<double, double>> viceBounds(int type) const;
     void foldVice(int type, double v);
 
     double m_viewWidth = 0;

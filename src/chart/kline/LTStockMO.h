@@ -1,5 +1,6 @@
 #pragma once
 #include "chart/kline/LTStockValues.h"
+#include "foundation/LTAttributedString.h"
 
 #include <QColor>
 #include <QString>
@@ -7,6 +8,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -88,6 +90,15 @@ public:
     QString time_fmt_interval() const;
     // A count in units of 10^8 ("亿") or 10^4 ("万") with two decimals; smaller numbers as given.
     QString toNumFmtChinese(const QString& number) const;
+
+    // ---- value captions of the pane headers: label, period and value of every shown line, each in
+    // its line's colour, read from the settings store at every call
+    // Main-pane overlays: 101 EMA ... 107 KC; every other code gives the MA caption.
+    LTAttributedString mainTipText(int typ) const;
+    // Sub-pane indicators 200 MACD ... 209 OSC; any other code gives nothing.
+    std::optional<LTAttributedString> viceTipText(int typ) const;
+    // The value with as many decimals as the received close text `sell` has.
+    QString fmtStringWithSell(double value) const;
 
     // ---- shared formula operations (pure)
     // The close average of the `n` bars ending at `i`, from the running close sums.

@@ -198,3 +198,41 @@ TEST(LTStockDrawMO, DecimalTwoPointFloorsInSinglePrecision)
 }
 
 } // namespace
+
+TEST(LTStockDrawMO, SubPaneAxisLabelsUseTheirIndicatorsPattern)
+{
+    LTStockDrawMO mo;
+    mo.highestMACD = 1.23456;
+    mo.lowestMACD = -1.23456;
+    mo.highestRSI = 100;
+    mo.lowestRSI = 0;
+    mo.highestCCI = 150.456;
+    mo.lowestCCI = -80;
+    struct Case {
+        int type;
+        const char* top;
+        const char* middle;
+        const char* bottom;
+    };
+    const Case cases[] = {
+        {200, "1.235", "0.000", "-1.235"},
+        {202, "100", "50", "0"},
+        {204, "150.46", "35.23", "-80.00"},
+        {210, "", "", ""},  // not an indicator
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(mo.viceMaxText(c.type, QStringLiteral("1.08543")), QString::fromLatin1(c.top));
+        EXPECT_EQ(mo.viceMidText(c.type, QStringLiteral("1.08543")), QString::fromLatin1(c.middle));
+        EXPECT_EQ(mo.viceMinText(c.type, QStringLiteral("1.08543")), QString::fromLatin1(c.bottom));
+    }
+
+    // ATR: the pane's top decides the decimals of all three labels.
+    mo.highestATR = 0.8;
+    mo.lowestATR = 0.1;
+    EXPECT_EQ(mo.viceMaxText(203), QStringLiteral("0.80000"));
+    EXPECT_EQ(mo.viceMinText(203), QStringLiteral("0.10000"));
+    mo.highestATR = 1.5;
+    EXPECT_EQ(mo.viceMaxText(203), QStringLiteral("1.500"));
+    EXPECT_EQ(mo.viceMinText(203), QStringLiteral("0.100"));
+}

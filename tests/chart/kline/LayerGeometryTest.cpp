@@ -120,6 +120,15 @@ TEST(MainOverlay, LineColourIsReadWhenTheFrameIsSet)
     LTStockManager::save_StockColor(Qt::magenta, LTStockManager::userStockCountEnableKey("UDK_ENABLE_MA_N1"));
     EXPECT_EQ(before->layer5->strokeColor(), QColor("#C0001C"));
     EXPECT_EQ(chart.mainLayer<LTMALayer>(0, 50)->layer5->strokeColor(), QColor(Qt::magenta));
+
+    // Only a new frame renews the drawing objects: a moved layer keeps its lines and their colour.
+    const auto kept = before->layer5;
+    before->changeFrame(QRectF(10, 0, 300, 200));
+    EXPECT_EQ(before->layer5, kept);
+    EXPECT_EQ(before->frame(), QRectF(10, 0, 300, 200));
+    before->setFrame(QRectF(10, 0, 300, 200));
+    EXPECT_NE(before->layer5, kept);
+    EXPECT_EQ(before->layer5->strokeColor(), QColor(Qt::magenta));
 }
 
 TEST(SubPane, RsiLinesStartAtTheirOwnPeriods)

@@ -4,6 +4,9 @@
 #include "ApiServer.h"
 #include "DeployFile.h"
 #include "HousekeepingRoutes.h"
+#include "AccountRoutes.h"
+#include "PeerAccount.h"
+#include "SessionRoutes.h"
 #include "HttpListener.h"
 #include "IpLookupService.h"
 #include "ObjectStore.h"
@@ -81,6 +84,9 @@ bool Peer::start(const PeerOptions& options)
 
     StartupRoutes::install(*m_api, m_endpoints, m_keys);
     HousekeepingRoutes::install(*m_api, m_endpoints);
+    const auto account = std::make_shared<PeerAccount>();
+    SessionRoutes::install(*m_api, account);
+    AccountRoutes::install(*m_api, account);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 
     if (options.timeLimitSeconds > 0) {

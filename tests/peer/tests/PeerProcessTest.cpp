@@ -45,6 +45,8 @@ TEST(PeerProcess, PrintsItsListenersWritesTheDeployFileAndStopsOnSigterm)
     for (const char* name : {"api", "static", "ip-lookup", "analytics", "object-store", "quote-tcp", "quote-ws", "push", "deploy", "ca"})
         EXPECT_TRUE(s.lines.contains(name)) << name;
     EXPECT_EQ(s.lines.value("deploy"), deploy);
+    // The demo account to log in with: its name and password.
+    EXPECT_EQ(s.lines.value("demo").split(' ').size(), 2);
 
     QFile f(deploy);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

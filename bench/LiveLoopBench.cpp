@@ -1,0 +1,72 @@
+// One pass of the hub's live profit loop over N positions with buffered quotes (look-up by quote
+// key, recompute, fold into the account, two notifications), against a plain loop doing the same
+// arithmetic on the same numbers. The pass must grow linearly: compare the ratios at 50, 200 and
+// 1,000 positions, and the pass at 1,000 against the pass at 50 (20 for linear growth).
+#include "BenchRatio.h"
+#include "PositionBook.h"
+
+#include "platform/NotificationCenter.h"
+
+namespace {
+
+void loadHub(qvbench::Book& b, int k)
+{
+    LTPublicData& hub = LTPublicData::sharedData();
+    hub.holds = QList<std::shared_ptr<HoldMO>>(b.holds.begin(), b.holds.end());
+    hub.accountInfo = b.account;
+    hub.holdPmoCache.clear();
+    for (auto& pair : b.quotes) {
+        auto q = std::make_shared<QuotationMO>(pair[k]);
+        hub.holdPmoCache.insert(q->onlyKey(), q);
+    }
+}
+
+} // namespace
+
+static void BM_LiveLoopPass(benchmark::State& state)
+{
+    qvbench::Book b = qvbench::makeBook(int(state.range(0)));
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        loadHub(b, k);
+        state.ResumeTiming();
+        LTPublicData::sharedData().reloadAllHold();
+        k ^= 1;
+        benchmark::DoNotOptimize(b.account->equity);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+static void BM_PlainLoop(benchmark::State& state)
+{
+    qvbench::Book b = qvbench::makeBook(int(state.range(0)));
+    const double bids[2][2] = {{1.10123, 1.10131}, {150.123, 150.131}};
+    const double spread[2] = {0.0002, 0.02}, pip[2] = {0.0001, 0.01};
+    int k = 0;
+    for (auto _ : state) {
+        double gross = 0, net = 0, margin = 0, overnight = 0;
+        for (size_t i = 0; i < b.open.size(); ++i) {
+            const int p = b.product[i];
+            const double bid = bids[p][k], close = b.sell[i] ? bid + spread[p] : bid;
+            const double pips = (b.sell[i] ? b.open[i] - close : close - b.open[i]) / pip[p];
+            const double value = p == 1 ? b.lots[i] * 100 / 150.0 : b.lots[i] * 100;
+            const double pl = pips * value;
+            gross += pl;
+            net += pl - b.fee[i] + b.deferred[i];
+            margin += 25.0;
+            overnight += b.deferred[i];
+        }
+        k ^= 1;
+        benchmark::DoNotOptimize(10000 + gross + overnight + net / margin);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_LiveLoopPass)->Arg(50)->Arg(200)->Arg(1000);
+BENCHMARK(BM_PlainLoop)->Arg(50)->Arg(200)->Arg(1000);
+QV_BENCH_RATIO("BM_LiveLoopPass/50", "BM_PlainLoop/50")
+QV_BENCH_RATIO("BM_LiveLoopPass/200", "BM_PlainLoop/200")
+QV_BENCH_RATIO("BM_LiveLoopPass/1000", "BM_PlainLoop/1000")
+QV_BENCH_RATIO("BM_LiveLoopPass/1000", "BM_LiveLoopPass/50")
+QV_BENCH_MAIN()

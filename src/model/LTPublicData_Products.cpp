@@ -1,0 +1,244 @@
+// Product lists, favourites, symbol records, trading parameters and close-only flags.
+#include "model/LTPublicData.h"
+
+#include "foundation/NSDictionary_SafeObject.h"
+#include "foundation/NSString_LTABStr.h"
+#include "foundation/NSUserDefaults_LT.h"
+#include "model/ProductCodeMO.h"
+#include "model/ProductInfoMO.h"
+#include "model/QuotationMO.h"
+#include "net/RequestCenter.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace {
+const QString kSymbolListKey = QStringLiteral("productCodeMOListKey");
+// The in-flight flag of the trading-status request belongs to the process.
+bool g_reqQuotationTradeStatus = false;
+
+void callBack(const std::function<void(const LTResponse&)>& finish, const LTResponse& r)
+{
+    if (finish) finish(r);
+}
+} // namespace
+
+// ---------------------------------------------------------------- products
+
+bool LTPublicData::productCanDealWithCode(const QString& code) const
+{
+    const auto mo = productFromCode(code);
+    return !mo || mo->tradeFlag == 1;
+}
+
+QStringList LTPublicData::orderCodes() const
+{
+    QStringList codes = favoriteCodesToArray();
+    for (const auto& p : products)
+        if (p && p->tradeFlag == 1 && !isFavoriteWithCode(p->code)) codes.append(p->code);
+    return codes;
+}
+
+QString LTPublicData::orderCodes(const QString& code, bool addSub) const
+{
+    const QStringList codes = orderCodes();
+    if (codes.isEmpty()) return QString();
+    qsizetype idx = codes.indexOf(code);
+    if (idx < 0) idx = 0;
+    idx += addSub ? 1 : -1;
+    if (idx < 0) idx = codes.size() - 1;
+    if (idx >= codes.size()) idx = 0;
+    return codes.at(idx);
+}
+
+QString LTPublicData::tradeTime(const QString& code) const
+{
+    const auto mo = codeMoWitCode(code);
+    return mo ? mo->tradeTimeStr() : QStringLiteral("");
+}
+
+// ---------------------------------------------------------------- favourites
+
+QStringList LTPublicData::favoriteCodesToArray() const
+{
+    if (favoriteCodes.isEmpty()) return {};
+    return favoriteCodes.left(favoriteCodes.size() - 1).split(u',');
+}
+
+bool LTPublicData::isFavoriteWithCode(const QString& code) const
+{
+    if (code.isEmpty() || favoriteCodes.isEmpty()) return false;
+    for (QStringView entry : QStringView(favoriteCodes).tokenize(u',', Qt::SkipEmptyParts))
+        if (entry == code) return true;
+    return false;
+}
+
+void LTPublicData::setFavoriteProducts(const QList<std::shared_ptr<QuotationMO>>& list)
+{
+    favoriteProducts = list;
+    favoriteMos.clear();
+    for (const auto& p : favoriteProducts) {
+        if (!p) continue;
+        auto mo = std::make_shared<ProductCodeMO>();
+        mo->code = p->code;
+        mo->webName = p->webName;
+        mo->name = p->name;
+        favoriteMos.append(mo);
+    }
+}
+
+void LTPublicData::favoriteList_Add(const std::shared_ptr<QuotationMO>& mo)
+{
+    if (!mo || isFavoriteWithCode(mo->code)) return;
+    favoriteProducts.prepend(mo);
+    updateFavoriteList();
+}
+
+void LTPublicData::favoriteList_Remove(const std::shared_ptr<QuotationMO>& mo)
+{
+    if (!mo || !isFavoriteWithCode(mo->code)) return;
+    const auto it = std::find_if(favoriteProducts.begin(), favoriteProducts.end(),
+                                 [&](const auto& p) { return p && p->code == mo->code; });
+    if (it != favoriteProducts.end()) favoriteProducts.erase(it);
+    updateFavoriteList();
+}
+
+void LTPublicData::favoriteList_Top(const std::shared_ptr<QuotationMO>& mo)
+{
+    if (!mo || !isFavoriteWithCode(mo->code)) return;
+    const auto it = std::find_if(favoriteProducts.begin(), favoriteProducts.end(),
+                                 [&](const auto& p) { return p && p->code == mo->code; });
+    if (it != favoriteProducts.end()) {
+        const auto found = *it;
+        favoriteProducts.erase(it);
+        favoriteProducts.prepend(found);
+    }
+    updateFavoriteList();
+}
+
+void LTPublicData::updateFavoriteList()
+{
+    QString codes;
+    for (const auto& p : favoriteProducts)
+        if (p) codes += p->code + u',';
+    favoriteCodes = codes;
+    // An empty list is sent too, so that removing the last favourite reaches the server.
+    const QString products = codes.isEmpty() ? QStringLiteral("") : codes.left(codes.size() - 1);
+    RequestCenter::reqUpdateFavoriteProducts(products, [](const LTResponse& r) {
+        if (r.success()) qDebug("update favorite success");
+    });
+}
+
+// ---------------------------------------------------------------- symbol records
+
+void LTPublicData::reqProductSysbolList(std::function<void(const LTResponse&)> finish)
+{
+    RequestCenter::reqProductSysbolList([this, finish = std::move(finish)](const LTResponse& r) {
+        if (r.success()) {
+            NSUserDefaults_LT::lt_setObj(r.resArr(), kSymbolListKey);
+            configProductCodeMoList(r.resArr());
+        }
+        callBack(finish, r);
+    });
+}
+
+void LTPublicData::configProductCodeMoList(const QVariantList& list)
+{
+    codeSysbols = ProductCodeMO::objsWithList(list);
+    for (const auto& mo : codeSysbols)
+        if (mo && !mo->code.isEmpty()) codeSysbolCache.insert(mo->code, mo);
+    if (codeSysbols.isEmpty()) return;
+    codeSortSysbols = codeSysbols;
+    const QStringList favs = favoriteCodes.split(u',');
+    for (auto f = favs.crbegin(); f != favs.crend(); ++f) {
+        if (f->isEmpty()) continue;
+        const auto it = std::find_if(codeSortSysbols.begin(), codeSortSysbols.end(),
+                                     [&](const auto& mo) { return mo && mo->code == *f; });
+        if (it == codeSortSysbols.end()) continue;
+        const auto found = *it;
+        codeSortSysbols.erase(it);
+        codeSortSysbols.prepend(found);
+    }
+}
+
+// ---------------------------------------------------------------- trading parameters
+
+void LTPublicData::reqProductInfoWithCode(const QString& code, std::function<void(const LTResponse&)> finish)
+{
+    const bool all = code.isEmpty();
+    RequestCenter::reqProductListWithCode(code, [this, all, finish = std::move(finish)](const LTResponse& r) {
+        if (r.success()) {
+            const auto list = ProductInfoMO::objsWithList(r.resArr());
+            if (all) {
+                for (const auto& mo : list)
+                    if (mo && !mo->code.isEmpty()) pmoCache.insert(mo->code, mo);
+            } else if (!list.isEmpty() && list.first() && !list.first()->code.isEmpty()) {
+                pmoCache.insert(list.first()->code, list.first());
+            }
+        }
+        callBack(finish, r);
+    });
+}
+
+void LTPublicData::reqLevelChangeProductInfo(const QString& code)
+{
+    RequestCenter::reqProductListWithCode(code, [this](const LTResponse& r) {
+        if (!r.success()) return;
+        const auto list = ProductInfoMO::objsWithList(r.resArr());
+        for (const auto& mo : list) {
+            if (mo && !mo->code.isEmpty()) {
+                pmoCache.insert(mo->code, mo);
+                break;
+            }
+        }
+        NotificationCenter::defaultCenter().post(NFCK_UserLevelChangeReloadUI, QVariant::fromValue(list));
+    });
+}
+
+void LTPublicData::configWaitReloadPmos()
+{
+    waitReloadPmos.clear();
+    if (!pmoCache.isEmpty()) waitReloadPmos = pmoCache.keys();
+}
+
+void LTPublicData::reloadCachePmo()
+{
+    if (waitReloadPmos.isEmpty()) return;
+    const QString code = waitReloadPmos.takeFirst();
+    if (code.isEmpty()) return;
+    reqProductInfoWithCode(code, [this](const LTResponse&) { reloadCachePmo(); });
+}
+
+// ---------------------------------------------------------------- close-only flags and trading hours
+
+void LTPublicData::polling_closeOnly() { reqQuotationTradeStatus(); }
+
+void LTPublicData::reqQuotationTradeStatus()
+{
+    if (g_reqQuotationTradeStatus) return;
+    g_reqQuotationTradeStatus = true;
+    RequestCenter::reqQuotationTradeStatus([this](const LTResponse& r) {
+        g_reqQuotationTradeStatus = false;
+        if (r.success()) configTradeStatus(r.resArr());
+    });
+}
+
+void LTPublicData::configTradeStatus(const QVariantList& list)
+{
+    for (const QVariant& v : list) {
+        const QVariantMap entry = v.toMap();
+        const QString code = NSDictionary_SafeObject::stringFoKey(entry, QStringLiteral("code"));
+        if (code.isEmpty()) continue;
+        setCloseOnly(NSDictionary_SafeObject::boolFoKey(entry, QStringLiteral("tradeLimitStatus")), code);
+    }
+    NotificationCenter::defaultCenter().post(NFCK_Ref_CloseOnly);
+}
+
+void LTPublicData::reqProductTradetime()
+{
+    RequestCenter::reqProductTradetime([this](const LTResponse& r) {
+        if (r.success()) tradeTimes = r.resArr();
+    });
+}

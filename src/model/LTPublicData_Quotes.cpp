@@ -1,0 +1,83 @@
+// The live profit loop: every quote patches the shared quote record; quotes of held products are
+// buffered by quote key and applied at most about twice a second, with a trailing pass after the
+// last quote of a burst.
+#include "model/LTPublicData.h"
+
+#include "foundation/NSDate_LT.h"
+#include "model/AccountInfoMO.h"
+#include "model/HoldMO.h"
+#include "model/QuotationMO.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/Scheduler.h"
+
+namespace {
+constexpr double kThrottleMs = 500;
+constexpr double kTrailingSeconds = 0.5;
+// The time of the last immediate pass, shared by every call.
+double g_lastRunMs = 0;
+} // namespace
+
+void LTPublicData::updateQuoMo(const std::shared_ptr<QuotationMO>& quote)
+{
+    if (!quote) return;
+    const QString key = quote->code.isNull() ? QStringLiteral("") : quote->code;
+    if (const auto it = quoCache.constFind(key); it != quoCache.constEnd() && *it) {
+        QuotationMO& cached = **it;
+        cached.sell = quote->sell;
+        cached.buy = quote->buy;
+        cached.margin = quote->margin;
+        cached.mp = quote->mp;
+    }
+    if (showConnect) NotificationCenter::defaultCenter().post(NFCK_SocketConnectSuccess);
+}
+
+void LTPublicData::updateQuotations(const Notification& n)
+{
+    const auto quote = n.object.value<std::shared_ptr<QuotationMO>>();
+    if (!quote) return;
+    if (m_holdKeysText != onlykeys_hold) {
+        m_holdKeysText = onlykeys_hold;
+        m_holdKeys.clear();
+        for (QStringView entry : QStringView(m_holdKeysText).tokenize(u',', Qt::SkipEmptyParts))
+            m_holdKeys.insert(entry.toString());
+    }
+    // Whole entries of the key list only: "QORVEX|EUR" is not held because "QORVEX|EURUSD" is.
+    const QString key = quote->onlyKey();
+    if (m_holdKeys.contains(key)) holdPmoCache.insert(key, quote);
+
+    const double now = NSDate_LT::curMS();
+    if (holdPmoCache.isEmpty()) return;
+    if (now - g_lastRunMs > kThrottleMs) {
+        g_lastRunMs = now;
+        reloadAllHold();
+        holdPmoCache.clear();
+        return;
+    }
+    // A newer schedule replaces the pending trailing pass.
+    Scheduler::shared().cancel(m_trailingPass);
+    m_trailingPass = Scheduler::shared().after(this, kTrailingSeconds, [this] {
+        m_trailingPass = 0;
+        reloadAllHold();
+    });
+}
+
+void LTPublicData::reloadAllHold()
+{
+    // Positions are recomputed one by one; the account folds them in one sweep at the end, so a pass
+    // over P positions costs O(P).
+    QList<std::shared_ptr<HoldMO>> changed;
+    if (!holdPmoCache.isEmpty()) {
+        for (const auto& hold : holds) {
+            if (!hold) continue;
+            const auto it = holdPmoCache.constFind(hold->onlykey());
+            if (it == holdPmoCache.constEnd() || !*it || (*it)->code.isEmpty()) continue;
+            hold->reloadHoldMoWithMo(**it);
+            changed.append(hold);
+        }
+    }
+    if (accountInfo && !changed.isEmpty()) accountInfo->reloadPLWithHoldMos(changed);
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.post(NFCK_ReloadAccount);
+    nc.post(NFCK_HoldPLToReloadAccountInfo);
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "model/LTBaseMO.h"
+
+#include <QStringList>
+
+// One voucher of the registration gift.
+class NCGiftMO final : public LTModel<NCGiftMO> {
+public:
+    static const LTModelFields& fields();
+
+    qint64 type = 0;  // gift kind
+    QString amount;
+    QString giftCountdownTime;  // end, epoch ms; empty: no countdown
+    QString remark;
+    QString title;
+    QString link;
+    QString currencySymbol;
+    QString currency;
+    QString rechargeAmountSort;
+    QStringList descList;
+    QString packageId;
+};

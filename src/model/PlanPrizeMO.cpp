@@ -1,0 +1,18 @@
+#include "model/PlanPrizeMO.h"
+
+const LTModelFields& PlanPrizeMO::fields()
+{
+    static const LTModelFields table{
+        LT_FIELD(PlanPrizeMO, limitCountry), LT_FIELD(PlanPrizeMO, sendStatus), LT_FIELD(PlanPrizeMO, ayAmount),
+        LT_FIELD(PlanPrizeMO, dreamPlan),
+    };
+    return table;
+}
+
+PlanPrizeMO::Ptr PlanPrizeMO::objWithDict(const QVariantMap& dict)
+{
+    auto mo = std::make_shared<PlanPrizeMO>();
+    mo->setValuesWithDict(dict);
+    if (mo->ayAmount.isNull()) mo->ayAmount = QStringLiteral("");
+    return mo;
+}

@@ -1,0 +1,25 @@
+#include "model/RemindMO.h"
+
+const LTModelFields& RemindMO::fields()
+{
+    static const LTModelFields table{
+        LT_FIELD(RemindMO, pid),
+        LT_FIELD(RemindMO, productCode),
+        LT_FIELD(RemindMO, productExcode),
+        LT_FIELD(RemindMO, productName),
+        LT_FIELD(RemindMO, exchangeName),
+        LT_FIELD(RemindMO, customizedProfit),
+        LT_FIELD(RemindMO, floatUpProfit),
+        LT_FIELD(RemindMO, floatDownProfit),
+        LT_FIELD(RemindMO, pip),
+        LT_FIELD(RemindMO, buyType),
+        LT_FIELD(RemindMO, cycleType),
+        LT_FIELD(RemindMO, expirationTime),
+        LT_FIELD(RemindMO, createTime),
+        LT_FIELD(RemindMO, updateTime),
+        LT_FIELD(RemindMO, status),
+        LT_FIELD(RemindMO, userId),
+        LT_FIELD(RemindMO, userName),
+    };
+    return table;
+}

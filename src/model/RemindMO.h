@@ -1,0 +1,28 @@
+#pragma once
+#include "model/LTBaseMO.h"
+
+// One price alert.
+class RemindMO final : public LTModel<RemindMO> {
+public:
+    static const LTModelFields& fields();
+
+    QString pid;  // the alert's server id
+    QString productCode;
+    QString productExcode;
+    QString productName;
+    QString exchangeName;
+    QString customizedProfit;  // target price as typed
+    QString floatUpProfit;
+    QString floatDownProfit;
+    QString pip;
+    qint64 buyType = 0;  // 1 sell side, 2 buy side
+    qint64 cycleType = 0;
+    double expirationTime = 0;  // epoch ms
+    double createTime = 0;
+    double updateTime = 0;
+    qint64 status = 0;
+    QString userId;
+    QString userName;
+
+    QString pid_fmt() const { return QStringLiteral("Remind_") + pid; }
+};

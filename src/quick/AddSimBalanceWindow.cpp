@@ -1,0 +1,5 @@
+#include "quick/AddSimBalanceWindow.h"
+
+#include "shell/WindowCenter.h"
+
+void AddSimBalanceWindow::showWindow() { WindowCenter::recordOpen(QStringLiteral("AddSimBalanceWindow")); }

@@ -1,0 +1,118 @@
+// Price alerts, alert settings, unread counts, calling codes and translations of the hub.
+#include "HubFixture.h"
+
+#include "model/AreaMo.h"
+#include "model/LTPublicData.h"
+#include "model/MAlertSetMO.h"
+#include "model/MsgUnReadMO.h"
+#include "model/RemindMO.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+
+#include "support/TestSupport.h"
+
+namespace {
+
+class HubAlerts : public HubTest {};
+
+TEST_F(HubAlerts, AlertListCountsAlertsPerProduct)
+{
+    logInDemo();
+    completion([this](LTResponseBlock d) { hub().reqRemindRecords(d); });
+    ASSERT_EQ(hub().reminds.size(), 3);
+    EXPECT_EQ(hub().remindNums.value(QStringLiteral("EURUSD")), 2);
+    EXPECT_EQ(hub().remindNums.value(QStringLiteral("XAUUSD")), 1);
+    EXPECT_EQ(hub().remindNums.size(), 2);
+    EXPECT_EQ(posted({NFCK_LoadRemindListSuccess}).size(), 1);
+    const QJsonObject sent = lastParams(peer, QStringLiteral("api/quotation/reminder/list"));
+    EXPECT_EQ(sent.value(QStringLiteral("pageSize")).toInt(), 100);
+    EXPECT_FALSE(sent.contains(QStringLiteral("code")));
+    EXPECT_EQ(hub().recordsMenu(0, 4).mid(1), (QStringList{"EURUSD", "XAUUSD"}));
+}
+
+TEST_F(HubAlerts, DeletesRunOneAtATimeAndAFailedOneIsNotAnnouncedAsDone)
+{
+    logInDemo();
+    int done = 0, refused = 0;
+    LTResponse got;
+    hub().deleteRemind(QStringLiteral("1"), [&](const LTResponse& r) { ++done; got = r; });
+    hub().deleteRemind(QStringLiteral("2"), [&](const LTResponse& r) { refused += r.code() == LTResponse::kRefusedCode; });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return done == 1 && refused == 1; }));
+    EXPECT_TRUE(got.success());
+    EXPECT_EQ(requestsTo(QStringLiteral("api/quotation/reminder/delete")), 1);
+    EXPECT_EQ(posted({NFCK_DeleteRemindSuccessToWindow, NFCK_DeleteRemindSuccess, NFCK_ReloadRemindList}),
+              (QStringList{NFCK_DeleteRemindSuccessToWindow, NFCK_DeleteRemindSuccess, NFCK_ReloadRemindList}));
+    // The reload the delete posted refreshes the list through the hub's own observer.
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return hub().reminds.size() == 2; }));
+
+    NotificationCenter::defaultCenter().clearRecorded();
+    hub().deleteRemind(QStringLiteral("99"), [&](const LTResponse& r) { ++done; got = r; });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return done == 2; }));
+    EXPECT_FALSE(got.success());
+    EXPECT_FALSE(hub().reqingDeleteRemind);
+    EXPECT_EQ(posted({NFCK_DeleteRemindSuccessToWindow, NFCK_DeleteRemindSuccess, NFCK_ReloadRemindList}),
+              QStringList{NFCK_ReloadRemindList});
+
+    hub().deleteAllRemind(QStringLiteral("2,3"), [&](const LTResponse& r) { ++done; got = r; });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return done == 3; }));
+    EXPECT_TRUE(got.success());
+    EXPECT_TRUE(TestSupport::waitUntil([this] { return hub().reminds.isEmpty(); }));
+    EXPECT_EQ(posted({NFCK_DeleteAllRemindSuccess}).size(), 1);
+}
+
+TEST_F(HubAlerts, SettingsKeepTheProductsThatMayGetAlerts)
+{
+    completion([this](LTResponseBlock d) { hub().reqRemindSetList(d); });
+    EXPECT_EQ(hub().remindSets.size(), 5);
+    EXPECT_EQ(hub().canSetRemindSets.size(), 4) << "the close-only product may get no alerts";
+    EXPECT_EQ(hub().canSetRemindCodes, QStringLiteral("___EURUSD,___GBPUSD,___USDJPY,___XAUUSD,"));
+    ASSERT_TRUE(hub().remindSetDicts.value(QStringLiteral("USOIL")));
+    EXPECT_EQ(hub().remindSetDicts.value(QStringLiteral("USOIL"))->limitSize, 10);
+}
+
+TEST_F(HubAlerts, UnreadCountsAndCallingCodes)
+{
+    logInDemo();
+    completion([this](LTResponseBlock d) { hub().reqMsgUnRead(d); });
+    ASSERT_TRUE(hub().msgUnReadMO);
+    EXPECT_EQ(hub().msgUnReadMO->totalCount, QStringLiteral("3"));
+    completion([this](LTResponseBlock d) { hub().reqLoginAreaList(d); });
+    ASSERT_EQ(hub().areaList.size(), 3);
+    EXPECT_EQ(hub().areaList.at(1)->telCode, QStringLiteral("44"));
+}
+
+TEST_F(HubAlerts, TranslationsAreTidiedCachedAndAnnounced)
+{
+    const QString text = QStringLiteral("a $ 5 ＃ b\n");
+    hub().transStr(text);
+    ASSERT_TRUE(TestSupport::waitUntil([] { return !HubTest::posted({NFCK_TransFinshReload}).isEmpty(); }));
+    EXPECT_EQ(hub().curTransStr, text);
+    EXPECT_EQ(hub().transValue(text), QStringLiteral("[en] a$5 # b\n"));
+    EXPECT_EQ(NotificationCenter::defaultCenter().recorded().last().object.toString(), QStringLiteral("a $ 5 ＃ b"));
+    EXPECT_EQ(hub().transKey(text).size(), 32 + 1 + QStringLiteral("en-US").size());
+
+    peer.api().route(QStringLiteral("api/translate/google"), [](const ApiCall&) { return ApiReply::error("500", "down"); });
+    hub().transWithToken(QStringLiteral("never seen"));
+    ASSERT_TRUE(TestSupport::waitUntil([] { return HubTest::posted({NFCK_TransFinshReload}).size() == 2; }));
+    EXPECT_FALSE(hub().transValue(QStringLiteral("never seen")).isEmpty()) << "the failure text is cached";
+    EXPECT_EQ(hub().transValue(text), QStringLiteral("[en] a$5 # b\n"));
+}
+
+TEST_F(HubAlerts, FullTranslationCacheDropsTenEntries)
+{
+    for (int i = 0; i < 2001; ++i) hub().transCache.insert(QStringLiteral("k%1").arg(i), QStringLiteral("v"));
+    hub().transCacheWithStr(QStringLiteral("neu"), QStringLiteral("new"));
+    EXPECT_EQ(hub().transCache.size(), 1992);
+    EXPECT_EQ(hub().transValue(QStringLiteral("new")), QStringLiteral("neu"));
+}
+
+TEST_F(HubAlerts, AIListSelections)
+{
+    EXPECT_TRUE(hub().getCodeWithAIType(3).isNull());
+    hub().setCode(QString(), 3);
+    EXPECT_TRUE(hub().AITypCodeDict.isEmpty());
+    hub().setCode(QStringLiteral("EURUSD"), 3);
+    EXPECT_EQ(hub().getCodeWithAIType(3), QStringLiteral("EURUSD"));
+}
+
+} // namespace

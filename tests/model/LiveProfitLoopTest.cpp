@@ -1,0 +1,164 @@
+// The hub's live profit loop: the quote cache patch, the buffer of held quotes and the throttle,
+// run on the manual clock.
+#include "model/AccountInfoMO.h"
+#include "model/HoldMO.h"
+#include "model/LTPublicData.h"
+#include "model/QuotationMO.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<QuotationMO> quote(const char* code, const char* sell, const char* buy)
+{
+    auto q = std::make_shared<QuotationMO>();
+    q->excode = QStringLiteral("QORVEX");
+    q->code = QLatin1String(code);
+    q->sell = QLatin1String(sell);
+    q->buy = QLatin1String(buy);
+    q->margin = QStringLiteral("0.0010");
+    q->mp = QStringLiteral("0.09");
+    return q;
+}
+
+std::shared_ptr<HoldMO> hold(const char* orderId, const char* code, const char* createPrice)
+{
+    auto h = std::make_shared<HoldMO>();
+    h->setValuesWithDict({{QStringLiteral("orderId"), QLatin1String(orderId)}, {QStringLiteral("code"), QLatin1String(code)},
+                          {QStringLiteral("excode"), QStringLiteral("QORVEX")}, {QStringLiteral("type"), QStringLiteral("2")},
+                          {QStringLiteral("createPrice"), QLatin1String(createPrice)}, {QStringLiteral("number"), QStringLiteral("1")}});
+    return h;
+}
+
+class LiveProfitLoop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The last-run time belongs to the process: every test starts an hour after the previous one.
+        static qint64 start = 1800000000000;
+        start += 3600000;
+        Clock::useManualClock(start);
+        hub().init();
+        hub().onlykeys_hold = QStringLiteral("QORVEX|EURUSD,QORVEX|USDJPY,");
+        hub().holds = {hold("1", "EURUSD", "1.08000"), hold("2", "USDJPY", "150.000")};
+        auto& nc = NotificationCenter::defaultCenter();
+        nc.setRecording(true);
+        nc.clearRecorded();
+    }
+    void TearDown() override
+    {
+        Scheduler::shared().cancelAll(&hub());
+        NotificationCenter::defaultCenter().setRecording(false);
+        Clock::useSystemClock();
+    }
+    static LTPublicData& hub() { return LTPublicData::sharedData(); }
+    static void feed(const std::shared_ptr<QuotationMO>& q)
+    {
+        hub().updateQuoMo(q);
+        NotificationCenter::defaultCenter().post(NFCK_SocketUpdateQuotations, QVariant::fromValue(q));
+    }
+    static int passes()
+    {
+        int n = 0;
+        for (const QString& name : NotificationCenter::defaultCenter().recordedNames())
+            if (name == NFCK_HoldPLToReloadAccountInfo) ++n;
+        return n;
+    }
+};
+
+TEST_F(LiveProfitLoop, PatchesOnlyTheFourQuoteFieldsOfTheCachedRecord)
+{
+    auto cached = quote("EURUSD", "1.00000", "1.00010");
+    cached->open = QStringLiteral("0.99");
+    hub().quoCache.insert(QStringLiteral("EURUSD"), cached);
+    feed(quote("EURUSD", "1.08500", "1.08512"));
+    EXPECT_EQ(cached->sell, QStringLiteral("1.08500"));
+    EXPECT_EQ(cached->buy, QStringLiteral("1.08512"));
+    EXPECT_EQ(cached->margin, QStringLiteral("0.0010"));
+    EXPECT_EQ(cached->mp, QStringLiteral("0.09"));
+    EXPECT_EQ(cached->open, QStringLiteral("0.99"));
+
+    const qsizetype before = hub().quoCache.size();
+    feed(quote("GBPUSD", "1.27", "1.28"));
+    EXPECT_EQ(hub().quoCache.size(), before) << "a quote of an uncached product inserts nothing";
+}
+
+TEST_F(LiveProfitLoop, ReconnectBannerHearsOfEveryQuoteWhileShown)
+{
+    hub().showConnect = true;
+    hub().updateQuoMo(quote("EURUSD", "1", "1"));
+    hub().showConnect = false;
+    hub().updateQuoMo(quote("EURUSD", "1", "1"));
+    EXPECT_EQ(NotificationCenter::defaultCenter().recordedNames().count(NFCK_SocketConnectSuccess), 1);
+}
+
+TEST_F(LiveProfitLoop, ABurstGivesOnePassAtOnceAndOneTrailingPassHalfASecondAfterTheLastQuote)
+{
+    feed(quote("EURUSD", "1.08100", "1.08110"));
+    EXPECT_EQ(passes(), 1) << "the first quote after a quiet period is applied at once";
+    EXPECT_EQ(hub().holds.at(0)->currentPrice, QStringLiteral("1.08100"));
+    EXPECT_TRUE(hub().holdPmoCache.isEmpty());
+
+    for (const char* sell : {"1.08200", "1.08300", "1.08400"}) {
+        Clock::advance(100);
+        feed(quote("EURUSD", sell, "1.09000"));
+    }
+    EXPECT_EQ(passes(), 1) << "quotes within 500 ms are buffered";
+    EXPECT_EQ(hub().holds.at(0)->currentPrice, QStringLiteral("1.08100"));
+
+    Clock::advance(499);
+    EXPECT_EQ(passes(), 1) << "each quote pushes the trailing pass back";
+    Clock::advance(1);
+    EXPECT_EQ(passes(), 2);
+    EXPECT_EQ(hub().holds.at(0)->currentPrice, QStringLiteral("1.08400")) << "the latest buffered quote wins";
+    Clock::advance(2000);
+    EXPECT_EQ(passes(), 2) << "one trailing pass only";
+
+    const QStringList order = NotificationCenter::defaultCenter().recordedNames().filter(QStringLiteral("Reload"));
+    EXPECT_EQ(order, (QStringList{NFCK_ReloadAccount, NFCK_HoldPLToReloadAccountInfo, NFCK_ReloadAccount,
+                                  NFCK_HoldPLToReloadAccountInfo}));
+}
+
+TEST_F(LiveProfitLoop, AQuoteOfAnotherProductFlushesTheBufferOnceTheThrottleHasPassed)
+{
+    feed(quote("EURUSD", "1.08100", "1.08110"));
+    Clock::advance(100);
+    feed(quote("USDJPY", "151.000", "151.010"));
+    ASSERT_FALSE(hub().holdPmoCache.isEmpty());
+    Clock::advance(450);
+    feed(quote("XAUUSD", "2330", "2331"));
+    EXPECT_EQ(passes(), 2);
+    EXPECT_EQ(hub().holds.at(1)->currentPrice, QStringLiteral("151.000"));
+    EXPECT_TRUE(hub().holdPmoCache.isEmpty());
+}
+
+TEST_F(LiveProfitLoop, HeldKeysAreWholeEntriesOfTheKeyList)
+{
+    hub().onlykeys_hold = QStringLiteral("QORVEX|EURUSD1,");
+    feed(quote("EURUSD", "1.08100", "1.08110"));
+    EXPECT_EQ(passes(), 0);
+    EXPECT_TRUE(hub().holdPmoCache.isEmpty());
+}
+
+TEST_F(LiveProfitLoop, PositionsWithoutAQuoteKeepTheirValuesAndTheAccountFollowsTheOthers)
+{
+    auto account = std::make_shared<AccountInfoMO>();
+    account->balance = QStringLiteral("1000");
+    QVariantList list;
+    for (const auto& h : hub().holds) list << h->objToDict();
+    account->setHoldList(list);
+    hub().accountInfo = account;
+    const QString yenBefore = hub().holds.at(1)->currentPrice;
+
+    feed(quote("EURUSD", "1.08100", "1.08110"));
+    EXPECT_EQ(passes(), 1);
+    EXPECT_EQ(hub().holds.at(1)->currentPrice, yenBefore);
+    EXPECT_FALSE(account->plAmount.isEmpty()) << "the account folded the recomputed position";
+    hub().accountInfo = nullptr;
+}
+
+} // namespace
