@@ -1,4 +1,3 @@
-#include "model/LTUser.h"
 #include "shell/MainWindowHooks.h"
 #include "shell/ViewController.h"
 
@@ -10,7 +9,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Qorvex Vantro"));
     QApplication::setApplicationVersion(QStringLiteral(QV_APP_VERSION));
 
-    MainWindowHooks::reqStartup = &LTUser::reqStartup;
+    MainWindowHooks::useClientOperations();
     // The main window shows itself; while nobody is logged in it hides and the login window stays.
     ViewController window;
     window.resize(1280, 800);

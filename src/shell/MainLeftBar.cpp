@@ -15,7 +15,7 @@
 #include "platform/NotificationNames.h"
 #include "shell/LeftItemView.h"
 #include "shell/MainWindowHooks.h"
-#include "shell/MainWindowLinks.h"
+#include "shell/SchemeCenter.h"
 #include "shell/WindowCenter.h"
 
 #include <QApplication>
@@ -404,6 +404,6 @@ void MainLeftBar::tapActivityAction(long long tag)
     const TabsMo::Ptr tab = (i >= 0 && i < m_activityTabs.size()) ? m_activityTabs.at(int(i)) : nullptr;
     LeftItemView* it = activityItem(int(i));
     if (it) it->setIsSelect(true);
-    if (tab && it && !MainWindowLinks::isAppScheme(tab->link)) selectItem(it);
+    if (tab && it && !SchemeCenter::isInAppLink(tab->link)) selectItem(it);
     if (tab) NotificationCenter::defaultCenter().post(NFCK_Tabs_Activity, tab->objToDict());
 }

@@ -1,7 +1,9 @@
 #include "shell/MainWindowHooks.h"
 
 #include "foundation/NSUserDefaults_LT.h"
+#include "model/LTPublicData.h"
 #include "model/LTUser.h"
+#include "net/RequestCenter.h"
 
 void MainWindowHooks::refuse(const LTResponseBlock& finish)
 {
@@ -35,5 +37,27 @@ void MainWindowHooks::reset()
     reqRegCoupons = [](LTResponseBlock finish) { refuse(finish); };
     reqTabs = [](LTResponseBlock finish) { refuse(finish); };
     reqMsgUnRead = [](LTResponseBlock finish) { refuse(finish); };
-    schemeWithStr = [](const QString&) {};
+}
+
+void MainWindowHooks::useClientOperations()
+{
+    reqProductTradetime = [] { LTPublicData::sharedData().reqProductTradetime(); };
+    reqStartup = &LTUser::reqStartup;
+    logout = &LTUser::logout;
+    reqLoginWithUserName = [](const QString& userName, const QString& telCode, const QString& pwd, LTResponseBlock finish) {
+        RequestCenter::reqLoginWithUserName(userName, telCode, pwd, [finish](const LTResponse& r) {
+            if (r.success()) {
+                LTUser::saveUser(r.resDict());
+                LTUser::resetCachedUserId();
+            }
+            if (finish) finish(r);
+        });
+    };
+    reqRemindSetList = [](LTResponseBlock finish) { LTPublicData::sharedData().reqRemindSetList(std::move(finish)); };
+    reqSelectRecharge = [] { LTPublicData::sharedData().reqSelectRecharge(); };
+    reqProductInfoWithCode = [](const QString& code, LTResponseBlock finish) {
+        LTPublicData::sharedData().reqProductInfoWithCode(code, std::move(finish));
+    };
+    reqRegCoupons = [](LTResponseBlock finish) { RequestCenter::reqRegCoupons(std::move(finish)); };
+    reqMsgUnRead = [](LTResponseBlock finish) { LTPublicData::sharedData().reqMsgUnRead(std::move(finish)); };
 }

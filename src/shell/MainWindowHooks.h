@@ -38,11 +38,11 @@ public:
     // The unread-message counts; the finish receives the reply, the total under "totalCount".
     static inline std::function<void(LTResponseBlock finish)> reqMsgUnRead = [](LTResponseBlock finish) { refuse(finish); };
 
-    // The in-app link handler.
-    static inline std::function<void(const QString& link)> schemeWithStr = [](const QString&) {};
-
     // Puts every hook back to its stand-in.
     static void reset();
+    // Connects the hooks whose operations the client has: the hub's and the session's requests and
+    // the account login (which stores the user on success). The others keep their stand-ins.
+    static void useClientOperations();
 
 private:
     MainWindowHooks() = delete;

@@ -5,8 +5,10 @@
 #include "model/LTPublicData.h"
 #include "net/TrackManager.h"
 #include "platform/Resources.h"
-#include "shell/MainWindowLinks.h"
 #include "shell/WindowCenter.h"
+#include "web/WebWindow.h"
+
+#include <QUrl>
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -128,7 +130,7 @@ void TopContentBar::btnAction()
     const QString event = trackEvent(m_mo.type, m_mo.status);
     if (!event.isEmpty()) TrackManager::track(event);
     // Only web pages open; the web window gives the user's identity to trusted hosts alone.
-    if (MainWindowLinks::isWebPage(clickUrl())) WindowCenter::webWindowWithUrl(clickUrl(), lsk("LSK_1_21"));
+    if (WebWindow::isWebScheme(QUrl(clickUrl().trimmed(), QUrl::StrictMode))) WindowCenter::webWindowWithUrl(clickUrl(), lsk("LSK_1_21"));
 }
 
 void TopContentBar::changeLanguage()

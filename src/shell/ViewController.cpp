@@ -23,7 +23,7 @@
 #include "shell/MainLeftBar.h"
 #include "shell/MainTopBar.h"
 #include "shell/MainWindowHooks.h"
-#include "shell/MainWindowLinks.h"
+#include "shell/SchemeCenter.h"
 #include "shell/MidMainView.h"
 #include "shell/RightMainView.h"
 #include "shell/ShellLoginWindow.h"
@@ -32,6 +32,7 @@
 #include "shell/TopUserAdminView.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTSubBase.h"
+#include "web/WebWindow.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -615,11 +616,13 @@ void ViewController::nfc_activityTab(const QVariant& tab)
     }
     const QVariant linkValue = tab.toMap().value(QStringLiteral("link"));
     const QString link = NSString_LTABStr::lt_notemptyString(linkValue) ? linkValue.toString().trimmed() : QString();
-    if (MainWindowLinks::isAppScheme(link)) {
-        MainWindowHooks::schemeWithStr(link);
+    const bool inAppLink = SchemeCenter::isInAppLink(link);
+    if (inAppLink) {
+        SchemeCenter::handleLink(link);
     } else {
         // Only web pages open in the activity host; any other address is dropped.
-        if (!MainWindowLinks::isWebPage(link)) return;
+        const QUrl url(link, QUrl::StrictMode);
+        if (!WebWindow::isWebScheme(url)) return;
         LTSubBase* host = activityView();
         auto* web = qobject_cast<ShellPlaceholderView*>(NSView_SaveImg::viewWithStringTag(host, link));
         if (!web) {
@@ -627,7 +630,7 @@ void ViewController::nfc_activityTab(const QVariant& tab)
             NSView_SaveImg::setStringTag(web, link);
         }
         web->props.insert(QStringLiteral("url"), link);
-        web->props.insert(QStringLiteral("trusted"), MainWindowLinks::isTrustedPage(link));
+        web->props.insert(QStringLiteral("trusted"), WebWindow::isTrustedUrl(url));
         web->props.insert(QStringLiteral("loads"), web->props.value(QStringLiteral("loads")).toInt() + 1);
         for (auto* other : host->findChildren<ShellPlaceholderView*>(QString(), Qt::FindDirectChildrenOnly))
             other->setVisible(other->props.value(QStringLiteral("url")).toString() == link);
@@ -645,7 +648,7 @@ void ViewController::nfc_activityTab(const QVariant& tab)
     waitAmountView->showView(false);
     welfareView()->hide();
     rechargeView()->hide();
-    if (MainWindowLinks::isAppScheme(link)) activityView()->hide();
+    if (inAppLink) activityView()->hide();
     hide_contentBox(true);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Scheduler.h"
 #include "shell/LeftItemView.h"
 #include "shell/MainLeftBar.h"
+#include "shell/SchemeCenter.h"
 #include "shell/ShellLoginWindow.h"
 #include "shell/ShellPlaceholderView.h"
 #include "shell/TopUserAdminView.h"
@@ -97,8 +98,7 @@ TEST_F(MainWindowPanels, DepositPanelTakesItsSourceAndTabOnce)
 TEST_F(MainWindowPanels, ActivityTabsReuseTheirWebViewAndDropWhatIsNotAPage)
 {
     make();
-    QStringList handled;
-    MainWindowHooks::schemeWithStr = [&handled](const QString& link) { handled << link; };
+    SchemeCenter::clearReceived();
     const QString a = QStringLiteral("https://h5.qorvexvantro.com/act/a");
     const QString b = QStringLiteral("https://promo.example.com/b");
     auto webViews = [this] { return vc->activityView()->findChildren<ShellPlaceholderView*>(QString(), Qt::FindDirectChildrenOnly); };
@@ -121,7 +121,7 @@ TEST_F(MainWindowPanels, ActivityTabsReuseTheirWebViewAndDropWhatIsNotAPage)
         EXPECT_EQ(webViews().size(), 2) << bad;
     }
     post(NFCK_Tabs_Activity, QVariantMap{{"link", "qorvexvantro://deposit"}});
-    EXPECT_EQ(handled, QStringList{"qorvexvantro://deposit"});
+    EXPECT_EQ(SchemeCenter::receivedLinks(), QStringList{"qorvexvantro://deposit"});
     EXPECT_FALSE(vc->activityView()->isVisible());
 
     post(NFCK_ShowQuickView);
