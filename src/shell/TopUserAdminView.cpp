@@ -14,10 +14,12 @@
 #include "platform/Resources.h"
 #include "platform/Scheduler.h"
 #include "shell/ShellPlaceholderView.h"
-#include "shell/TopThemeMenu.h"
 #include "shell/WindowCenter.h"
 
 #include <QAction>
+#include <QFontMetricsF>
+
+#include <cmath>
 #include <QApplication>
 #include <QWindow>
 #include <QHelpEvent>
@@ -112,6 +114,7 @@ void TopUserAdminView::configSubsFrame()
     if (m_themeMenu) {
         m_themeMenu->show(false);
         m_themeMenu->setGeometry(contentView()->rect());
+        m_themeMenu->configDatas({lsk("LSK_10_7"), lsk("LSK_10_6")});
     }
     update();
 }
@@ -195,19 +198,24 @@ void TopUserAdminView::changeThemeAction()
 {
     QWidget* content = contentView();
     if (!m_themeMenu) {
-        m_themeMenu = new TopThemeMenu(content);
-        m_themeMenu->setGeometry(content->rect());
+        m_themeMenu = new LTBaseMenu(content);
         QPointer<TopUserAdminView> self(this);
-        m_themeMenu->chooseAction = [self](int i) {
+        m_themeMenu->menuItemBlock = [self](qint64 i, const QString&) {
             if (!self) return;
             Scheduler::shared().after(self, 0.3, [i] { DayNightThemeManager::sharedData().changeTheme(i != 0); });
         };
     }
     m_themeMenu->setGeometry(content->rect());
-    m_themeMenu->setMaxCount(2);
+    m_themeMenu->maxCount = 2;
+    const QStringList titles = {lsk("LSK_10_7"), lsk("LSK_10_6")};
+    m_themeMenu->configDatas({titles.at(0), titles.at(1)});
+    // At least 90 points wide, wider for longer entries, hanging from the button's right edge.
+    const QFontMetricsF fm(NSFont_LT::lt_fontSize(12));
+    const double w = std::max(90.0, std::ceil(std::max(fm.horizontalAdvance(titles.at(0)), fm.horizontalAdvance(titles.at(1)))) + 30);
     const QPointF corner = mapTo(content, themeRect().bottomRight().toPoint());
-    m_themeMenu->configContentRect(QRectF(corner.x() - 90, corner.y() + 9, 90, 0));
-    m_themeMenu->setDatas({lsk("LSK_10_7"), lsk("LSK_10_6")});
+    const double h = m_themeMenu->topMar + m_themeMenu->btmMar + 2 * m_themeMenu->itemH;
+    m_themeMenu->configContentRect(QRectF(corner.x() - w, corner.y() + 9, w, h));
+    m_themeMenu->selIdx = DayNightThemeManager::sharedData().isDay() ? 1 : 0;
     m_themeMenu->show(true);
 }
 
@@ -340,7 +348,7 @@ void TopUserAdminView::applySearchStyle()
 void TopUserAdminView::changeLanguage()
 {
     m_search->setPlaceholderText(lsk("LSK_2_96"));
-    if (m_themeMenu) m_themeMenu->setDatas({lsk("LSK_10_7"), lsk("LSK_10_6")});
+    if (m_themeMenu) m_themeMenu->configDatas({lsk("LSK_10_7"), lsk("LSK_10_6")});
 }
 
 void TopUserAdminView::changeThemeColor()

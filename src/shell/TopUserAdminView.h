@@ -6,7 +6,7 @@
 
 class QLineEdit;
 #include "shell/ShellPlaceholderView.h"
-#include "shell/TopThemeMenu.h"
+#include "ui/LTBaseMenu.h"
 class QAbstractButton;
 
 // The user area at the right end of the main window's top bar, from right to left: the avatar (user
@@ -40,7 +40,7 @@ public:
     void configNoWelfareRefresh();
 
     bool isShowInfo() const { return m_isShowInfo; }
-    TopThemeMenu* themeMenu() const { return m_themeMenu; }
+    LTBaseMenu* themeMenu() const { return m_themeMenu; }
     ShellPlaceholderView* infoView() const { return m_infoView; }
     ShellPlaceholderView* searchResultView() const { return m_searchResult; }
     ShellPlaceholderView* checkInView() const { return m_checkIn; }
@@ -81,7 +81,7 @@ private:
     QLineEdit* m_search = nullptr;
     QPointer<ShellPlaceholderView> m_infoView;
     QPointer<QAbstractButton> m_bgView;
-    QPointer<TopThemeMenu> m_themeMenu;
+    QPointer<LTBaseMenu> m_themeMenu;
     QPointer<ShellPlaceholderView> m_searchResult;
     QPointer<ShellPlaceholderView> m_checkIn;
     QPointer<ShellPlaceholderView> m_task;

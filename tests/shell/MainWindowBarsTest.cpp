@@ -11,7 +11,7 @@
 #include "shell/MainTopBar.h"
 #include "shell/ShellPlaceholderView.h"
 #include "shell/TopContentBar.h"
-#include "shell/TopThemeMenu.h"
+#include "ui/LTBaseMenu.h"
 #include "shell/TopUserAdminView.h"
 #include "ui/LTSubBase.h"
 
@@ -212,14 +212,14 @@ TEST_F(MainWindowBars, ThemeMenuAppliesTheChoiceAfterItHides)
     Clock::useManualClock();
     make();
     vc->adminView->changeThemeAction();
-    TopThemeMenu* menu = vc->adminView->themeMenu();
+    LTBaseMenu* menu = vc->adminView->themeMenu();
     ASSERT_TRUE(menu && menu->isVisible());
-    EXPECT_EQ(menu->datas(), (QStringList{text("LSK_10_7"), text("LSK_10_6")}));
-    EXPECT_GE(menu->contentRect().width(), 90);
+    EXPECT_EQ(menu->datas, (QVariantList{text("LSK_10_7"), text("LSK_10_6")}));
+    EXPECT_GE(menu->listFrame().width(), 90);
     const QPoint corner = vc->adminView->themeRect().bottomRight().toPoint();
-    EXPECT_EQ(menu->contentRect().right(), vc->adminView->mapTo(vc->mainView, corner).x())
+    EXPECT_EQ(menu->listFrame().right(), vc->adminView->mapTo(vc->mainView, corner).x())
         << "the menu hangs from the theme button's right edge";
-    menu->choose(0);
+    menu->selectItem(0);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(DayNightThemeManager::sharedData().isDay()) << "the theme changes 0.3 s after the menu hides";
     Clock::advanceSeconds(0.3);
@@ -228,11 +228,11 @@ TEST_F(MainWindowBars, ThemeMenuAppliesTheChoiceAfterItHides)
 
     NotificationCenter::defaultCenter().clearRecorded();
     vc->adminView->changeThemeAction();
-    menu->choose(1);
+    menu->selectItem(1);
     Clock::advanceSeconds(0.3);
     EXPECT_TRUE(DayNightThemeManager::sharedData().isDay());
     vc->adminView->changeThemeAction();
-    menu->choose(1);
+    menu->selectItem(1);
     Clock::advanceSeconds(0.3);
     EXPECT_EQ(posted(NFCK_ThemeChage), 2) << "choosing the active theme still announces it";
 }
