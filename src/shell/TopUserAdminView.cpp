@@ -208,14 +208,15 @@ void TopUserAdminView::changeThemeAction()
     m_themeMenu->setGeometry(content->rect());
     m_themeMenu->maxCount = 2;
     const QStringList titles = {lsk("LSK_10_7"), lsk("LSK_10_6")};
+    // The rows are built with the current theme marked.
+    m_themeMenu->selIdx = DayNightThemeManager::sharedData().isDay() ? 1 : 0;
     m_themeMenu->configDatas({titles.at(0), titles.at(1)});
     // At least 90 points wide, wider for longer entries, hanging from the button's right edge.
     const QFontMetricsF fm(NSFont_LT::lt_fontSize(12));
     const double w = std::max(90.0, std::ceil(std::max(fm.horizontalAdvance(titles.at(0)), fm.horizontalAdvance(titles.at(1)))) + 30);
     const QPointF corner = mapTo(content, themeRect().bottomRight().toPoint());
-    const double h = m_themeMenu->topMar + m_themeMenu->btmMar + 2 * m_themeMenu->itemH;
+    const double h = m_themeMenu->topMar + m_themeMenu->btmMar + 2 * (m_themeMenu->itemH + 2 * m_themeMenu->itemTBMar);
     m_themeMenu->configContentRect(QRectF(corner.x() - w, corner.y() + 9, w, h));
-    m_themeMenu->selIdx = DayNightThemeManager::sharedData().isDay() ? 1 : 0;
     m_themeMenu->show(true);
 }
 
