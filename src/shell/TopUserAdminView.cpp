@@ -15,6 +15,8 @@
 #include "platform/Scheduler.h"
 #include "shell/ShellPlaceholderView.h"
 #include "shell/WindowCenter.h"
+#include "ui/WQSearchBar.h"
+#include "ui/WQTextField.h"
 
 #include <QAction>
 #include <QFontMetricsF>
@@ -50,17 +52,16 @@ bool isTextInput(const QWidget* w)
 TopUserAdminView::TopUserAdminView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {
     setObjectName(QStringLiteral("TopUserAdminView"));
-    m_search = new QLineEdit(this);
+    m_search = new WQSearchBar(QRectF(0, 6, 120, kIconWH), this);
     m_search->setObjectName(QStringLiteral("searchBar"));
-    m_search->setClearButtonEnabled(true);
-    connect(m_search, &QLineEdit::textEdited, this, [this](const QString& text) {
+    m_search->beginEditBlock = [] { TrackManager::track(QStringLiteral("5_10_1")); };
+    m_search->textChangeAction = [this](const QString& text) {
         if (!text.trimmed().isEmpty()) TrackManager::track(QStringLiteral("5_10_3"));
         showSearchWithText(text);
-    });
-    connect(m_search, &QLineEdit::returnPressed, this, [this] {
-        if (m_searchResult) WindowCenter::recordOpen(QStringLiteral("SearchResultView.enterAction"), {{QStringLiteral("text"), m_search->text()}});
-    });
-    m_search->installEventFilter(this);
+    };
+    m_search->enterAction = [this] {
+        if (m_searchResult) WindowCenter::recordOpen(QStringLiteral("SearchResultView.enterAction"), {{QStringLiteral("text"), m_search->text}});
+    };
     setMouseTracking(true);
     configSubsFrame();
     showView();
@@ -189,7 +190,7 @@ void TopUserAdminView::showInfoView()
 void TopUserAdminView::hideInfoView()
 {
     m_isShowInfo = false;
-    m_search->clear();
+    m_search->setText(QString());
     if (m_infoView) m_infoView->hide();
     if (m_bgView) m_bgView->hide();
 }
@@ -274,15 +275,14 @@ bool TopUserAdminView::keyDown(const QKeyEvent& event)
     if (!LTUser::hasLogin() || (hub.curTabIdx != 0 && hub.curTabIdx != 1)) return false;
     const QString chars = event.text();
     if (chars.isEmpty() || !NSString_LTABStr::is_lettersOrNumber(chars)) return false;
-    m_search->setFocus();
-    m_search->setText(m_search->text() + chars);
-    showSearchWithText(m_search->text());
+    m_search->txf->setFocus();
+    m_search->setText(m_search->text + chars);
+    showSearchWithText(m_search->text);
     return true;
 }
 
 bool TopUserAdminView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_search && event->type() == QEvent::FocusIn) TrackManager::track(QStringLiteral("5_10_1"));
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject*>(QApplication::focusWindow()))
         return keyDown(*static_cast<QKeyEvent*>(event));
     return false;
@@ -331,30 +331,16 @@ void TopUserAdminView::mouseMoveEvent(QMouseEvent* event)
     setCursor(overButton ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void TopUserAdminView::applySearchStyle()
-{
-    const auto& theme = DayNightThemeManager::sharedData();
-    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 12px;"
-                                           " padding: 0 8px; font-size: 12px; }"
-                                           "QLineEdit:focus { border-color: %4; }")
-                                .arg(theme.White_MainBG().name(), theme.Dark_Title().name(), theme.Line_BG0().name(),
-                                     theme.Blue_Title().name()));
-    for (QAction* a : m_search->actions())
-        if (a->objectName() == QLatin1String("searchIcon")) m_search->removeAction(a);
-    auto* icon = m_search->addAction(QIcon(Resources::pixmap(theme.isDay() ? QStringLiteral("search") : QStringLiteral("b_search"))),
-                                     QLineEdit::LeadingPosition);
-    icon->setObjectName(QStringLiteral("searchIcon"));
-}
-
 void TopUserAdminView::changeLanguage()
 {
-    m_search->setPlaceholderText(lsk("LSK_2_96"));
+    m_search->setPlaceholder(lsk("LSK_2_96"));
     if (m_themeMenu) m_themeMenu->configDatas({lsk("LSK_10_7"), lsk("LSK_10_6")});
 }
 
 void TopUserAdminView::changeThemeColor()
 {
-    applySearchStyle();
+    m_search->changeThemeColor();
+    NSView_SaveImg::setLt_bgColor(m_search, DayNightThemeManager::sharedData().White_MainBG());
     update();
 }
 

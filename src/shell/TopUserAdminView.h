@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QStringList>
 
-class QLineEdit;
+class WQSearchBar;
 #include "shell/ShellPlaceholderView.h"
 #include "ui/LTBaseMenu.h"
 class QAbstractButton;
@@ -26,7 +26,7 @@ public:
     QRectF customerRect() const;
     QRectF taskRect() const;
     QRectF checkInRect() const;
-    QLineEdit* searchField() const { return m_search; }
+    WQSearchBar* searchField() const { return m_search; }
 
     // Actions of the elements.
     void showInfoView();
@@ -71,14 +71,13 @@ private:
     QWidget* contentView() const;
     void createInfoView();
     QString tipAt(const QPointF& pos) const;
-    void applySearchStyle();
 
     bool m_isShowInfo = false;
     bool m_avatarDot = false;
     bool m_welfareButtons = true;
     bool m_checkInDot = false;
     bool m_taskDot = false;
-    QLineEdit* m_search = nullptr;
+    WQSearchBar* m_search = nullptr;
     QPointer<ShellPlaceholderView> m_infoView;
     QPointer<QAbstractButton> m_bgView;
     QPointer<LTBaseMenu> m_themeMenu;

@@ -12,6 +12,8 @@
 #include "shell/ShellPlaceholderView.h"
 #include "shell/TopContentBar.h"
 #include "ui/LTBaseMenu.h"
+#include "ui/WQSearchBar.h"
+#include "ui/WQTextField.h"
 #include "shell/TopUserAdminView.h"
 #include "ui/LTSubBase.h"
 
@@ -262,10 +264,10 @@ TEST_F(MainWindowBars, TypingStartsAProductSearchOnlyWhereItShould)
     EXPECT_FALSE(press("+"));
     EXPECT_FALSE(press(" "));
     EXPECT_TRUE(press("e"));
-    EXPECT_EQ(vc->adminView->searchField()->text(), QString("e"));
+    EXPECT_EQ(vc->adminView->searchField()->text, QString("e"));
     EXPECT_TRUE(vc->adminView->searchResultView()->isVisible());
     EXPECT_FALSE(press("u")) << "the search field itself now has the keyboard";
-    vc->adminView->searchField()->clearFocus();
+    vc->adminView->searchField()->txf->clearFocus();
     LTPublicData::sharedData().curTabIdx = 2;
     EXPECT_FALSE(press("u"));
 }
