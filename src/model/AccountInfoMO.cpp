@@ -1,5 +1,6 @@
 #include "model/AccountInfoMO.h"
 
+#include "foundation/NSFont_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/HoldMO.h"
 #include "model/LTDecimalText.h"
@@ -23,6 +24,16 @@ QString moneyText(const QString& amount)
 {
     if (amount.contains(u'-')) return QStringLiteral("-$") + QString(amount).remove(u'-');
     return u'$' + QString(amount).remove(u'+');
+}
+
+// The money text on its own line above a label in the scaled font of size 12.
+LTAttributedString amountOverLabel(const QString& money, const char* labelKey)
+{
+    LTTextAttributes small;
+    small.font = NSFont_LT::lt_autoFont(12);
+    LTAttributedString text(money + u'\n');
+    text.append(LTAttributedString(WQLanguage::ltLocalizedStr(QLatin1String(labelKey)), small));
+    return text;
 }
 
 QString entryText(const QVariantMap& entry, const char* key)
@@ -202,12 +213,12 @@ QString AccountInfoMO::useMargin_ftm() const { return formatted(useMargin, Mode:
 QString AccountInfoMO::freeMargin_ftm() const { return formatted(freeMargin, Mode::Down); }
 QString AccountInfoMO::quickMargin_ftm() const { return formatted(quickMargin, Mode::Down); }
 
-QString AccountInfoMO::freeMargin_abs() const
+LTAttributedString AccountInfoMO::freeMargin_abs() const
 {
-    return moneyText(freeMargin_ftm()) + u'\n' + WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_247"));
+    return amountOverLabel(moneyText(freeMargin_ftm()), "LSK_3_247");
 }
 
-QString AccountInfoMO::voucherAmount_abs() const
+LTAttributedString AccountInfoMO::voucherAmount_abs() const
 {
-    return moneyText(voucherAmount_ftm()) + u'\n' + WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_248"));
+    return amountOverLabel(moneyText(voucherAmount_ftm()), "LSK_3_248");
 }

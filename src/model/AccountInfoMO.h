@@ -1,5 +1,6 @@
 #pragma once
 #include "foundation/Decimal.h"
+#include "foundation/LTAttributedString.h"
 #include "model/LTBaseMO.h"
 
 #include <vector>
@@ -55,10 +56,10 @@ public:
     QString useMargin_ftm() const;
     QString freeMargin_ftm() const;
     QString quickMargin_ftm() const;
-    // Two lines: the free-margin money text, then the "LSK_3_247" label, which is shown in the
-    // scaled font of design size 12.
-    QString freeMargin_abs() const;
-    QString voucherAmount_abs() const;
+    // Two lines: the free-margin money text, then the "LSK_3_247" label in the scaled font of
+    // size 12; the first line carries no attributes, so it takes the view's own font.
+    LTAttributedString freeMargin_abs() const;
+    LTAttributedString voucherAmount_abs() const;
 
 private:
     // One position's share of the fold, read once from its dictionary.

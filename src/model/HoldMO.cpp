@@ -217,10 +217,13 @@ QString HoldMO::stopPriceWithStopType(qint64 stopType, const QString& curPrice, 
     const Decimal n = value(pip).rounded(0, Mode::Plain);
     const Decimal d = n * onePriceStep();
     const qint64 effective = isLoss ? stopType : 1;
-    Decimal base;
-    if (effective == 1) base = value(createPrice);
-    else if (effective == 2 || effective == 3) base = value(curPrice);
+    QString baseText;
+    if (effective == 1) baseText = createPrice;
+    else if (effective == 2 || effective == 3) baseText = curPrice;
     else return QString(QLatin1String(""));
+    // A base that is no price (none yet, or not a number) places no stop.
+    if (!LTDecimalText::isNumber(baseText)) return QString(QLatin1String(""));
+    const Decimal base = value(baseText);
     const bool below = isSell() != isLoss;  // a buy's stop loss, a sell's take profit
     const Decimal stop = below ? base - d : base + d;
     return LTUtils::decimalFormat(stop.toDouble(), sell);

@@ -134,7 +134,7 @@ public:
     QString stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const;
     // Profit in pips from the open price to the current price; "" when the current price is empty.
     QString stopPipWithPrice_isBuy(const QString& price, const QString& curPrice, bool isBuy) const;
-    // The stop price `pip` pips from its base; "" for an unknown stop type.
+    // The stop price `pip` pips from its base; "" for an unknown stop type or a base that is no number.
     QString stopPriceWithStopType(qint64 stopType, const QString& curPrice, const QString& pip, bool isLoss) const;
     // Money at the stop: oneTakeStep × pips, rounded down to two decimals.
     QString stopTakeMoneyWithStopType(qint64 stopType, const QString& pip, bool isLoss) const;

@@ -322,8 +322,10 @@ QString ProductInfoMO::stopPriceCaculate(const QString& price, const ProductInfo
 {
     const Decimal d = LTDecimalText::value(pmo.pointStep) * Decimal::fromDouble(pmo.calculatePoint)
         * Decimal::fromDouble(stopPoint);
-    if (d.isZero() || d.isNaN()) return price;
     if (price == u"-") return price;
+    // No stop can be placed from a reference that is no price (none yet, or not a number).
+    if (!LTDecimalText::isNumber(price)) return QString(QLatin1String(""));
+    if (d.isZero() || d.isNaN()) return price;
     const Decimal ref = LTDecimalText::value(price);
     const bool below = isSell != isLoss;  // a buy's stop loss, a sell's take profit
     const Decimal stop = below ? ref - d : ref + d;

@@ -85,7 +85,8 @@ public:
     // Margin of the minimum lot at `lever`, as a sell at `sell`.
     Decimal minMargin() const;
 
-    // The stop price `pips` pips from the reference, with as many decimals as `sell` has.
+    // The stop price `pips` pips from the reference, with as many decimals as `sell` has; the
+    // reference itself at 0 pips, "-" for "-", "" for a reference that is no number.
     static QString stopPriceCaculate(const QString& price, const ProductInfoMO& pmo, double stopPoint,
                                      bool isSell, bool isLoss);
     // The pip distance of a stop price from the reference, one decimal; positive on its proper side.

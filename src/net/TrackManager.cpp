@@ -4,6 +4,9 @@
 #include "net/RequestCenter.h"
 
 namespace {
+// Only the latest ids are kept: events are sent from every screen for the whole run.
+constexpr qsizetype kKeptIds = 256;
+
 QStringList& sent()
 {
     static QStringList ids;
@@ -23,7 +26,9 @@ void TrackManager::track(long long num0, long long num1, long long num2)
 
 void TrackManager::track(const QString& eventId, const QVariant& value)
 {
-    sent() << eventId;
+    QStringList& ids = sent();
+    if (ids.size() >= kKeptIds) ids.removeFirst();
+    ids << eventId;
     RequestCenter::reqFireBaseEventKey(eventId, value);
 }
 

@@ -15,7 +15,7 @@ public:
     static void track(const QString& eventId, const QVariant& value);
     static void track_FireBaseEvent(const QString& eventId);
 
-    // The ids sent so far in this run, oldest first (tests).
+    // The latest ids sent in this run (at most 256), oldest first.
     static QStringList trackedEvents();
     static void clearTrackedEvents();
 

@@ -1,10 +1,308 @@
 #include "net/WQSocketPushServer.h"
 
-WQSocketPushServer& WQSocketPushServer::sharedSocketServe()
+#include "foundation/NSObject_LTJson.h"
+#include "foundation/NSString_LTABStr.h"
+#include "foundation/NSUserDefaults_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "model/LTUtils.h"
+#include "net/LTHttpSession.h"
+#include "net/SocketManager.h"
+#include "platform/Clock.h"
+#include "platform/DeploySettings.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "shell/WindowCenter.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QUrlQuery>
+#include <QWebSocket>
+
+namespace {
+WQSocketPushServer* g_instance = nullptr;
+constexpr int kDeviceType = 4;
+constexpr qint64 kNoticeType = 100;
+constexpr qint64 kLastDispatchedSendType = 94;
+
+// What each message type makes the screens reload, in posting order.
+const QHash<qint64, QStringList>& reloadsByType()
 {
-    static WQSocketPushServer instance;
-    return instance;
+    static const QHash<qint64, QStringList> table = [] {
+        QHash<qint64, QStringList> t;
+        const QStringList accountAndCoupons{NFCK_ReloadAccountInfo, NFCK_ReloadCoupons, NFCK_Update_RecreditModule};
+        t.insert(2, accountAndCoupons + QStringList{NFCK_RechargeSuccess});
+        for (qint64 type : {4, 6, 7, 8, 101}) t.insert(type, accountAndCoupons);
+        for (qint64 type : {9, 102}) t.insert(type, {NFCK_ReloadHoldList_Q, NFCK_ReloadAccountInfo});
+        t.insert(10, {NFCK_ReloadAccountInfo, NFCK_ReloadGDList});
+        for (qint64 type : {11, 12, 13}) t.insert(type, {NFCK_ReloadGDList});
+        for (qint64 type : {14, 16, 17, 18}) t.insert(type, {NFCK_ReloadRemindList});
+        t.insert(15, {NFCK_ChangeRemindSuccess, NFCK_ReloadRemindList});
+        t.insert(19, {NFCK_ReqTopBanner, NFCK_UserInfo_Change, NFCK_ReloadAccountInfo});
+        for (qint64 type : {20, 21, 22, 24}) t.insert(type, {NFCK_ReloadCoupons, NFCK_ReloadAccountInfo});
+        t.insert(23, {NFCK_User_SpreadChange});
+        t.insert(201, {NFCK_TokenTimeOut});
+        t.insert(301, {NFCK_ReqPLSettingValue});
+        for (qint64 type : {304, 306}) t.insert(type, {NFCK_Update_RecreditModule});
+        t.insert(305, {NFCK_RechargeSuccess});
+        return t;
+    }();
+    return table;
 }
 
-void WQSocketPushServer::connectSocket() {}
-void WQSocketPushServer::cutOffSocket() {}
+qint64 integerOf(const QVariant& v)
+{
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+QString signingKey()
+{
+    const QVariant stored = NSUserDefaults_LT::lt_objFoKey(QStringLiteral("kPushKey"));
+    if (NSString_LTABStr::lt_notemptyString(stored)) return stored.toString();
+    return DeploySettings::shared().string(QStringLiteral("pushKey"));
+}
+} // namespace
+
+WQSocketPushServer& WQSocketPushServer::sharedSocketServe()
+{
+    if (!g_instance) g_instance = new WQSocketPushServer();  // lives for the whole run
+    return *g_instance;
+}
+
+bool WQSocketPushServer::exists() { return g_instance != nullptr; }
+
+WQSocketPushServer::WQSocketPushServer()
+{
+    NotificationCenter& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_Login, [this](const Notification&) { startConnectSocket(); });
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) { unBindUser(); });
+}
+
+void WQSocketPushServer::connectSocket()
+{
+    WQSocketPushServer& s = sharedSocketServe();
+    if (!s.conneted) s.startConnectSocket();
+}
+
+void WQSocketPushServer::cutOffSocket() { sharedSocketServe().cut(); }
+
+bool WQSocketPushServer::encrypted() const
+{
+    return QUrl(DeploySettings::shared().string(QStringLiteral("pushWsUrl"))).scheme() == u"wss";
+}
+
+QString WQSocketPushServer::socketAuth(qint64 timeMs)
+{
+    return NSString_LTABStr::md5(QStringLiteral("connect_%1_%2").arg(timeMs).arg(signingKey()));
+}
+
+QString WQSocketPushServer::rtcUserJson()
+{
+    const qint64 t = Clock::nowMs();
+    QVariantMap p = SocketManager::baseParams(t, sharedSocketServe().encrypted());
+    p.insert(QStringLiteral("auth"), socketAuth(t));
+    p.insert(QStringLiteral("language"), WQLanguage::curLanguage());
+    return NSObject_LTJson::lt_toJsonString(QVariantMap{{QStringLiteral("type"), QStringLiteral("connect")}, {QStringLiteral("p"), p}});
+}
+
+void WQSocketPushServer::startConnectSocket()
+{
+    if (m_socket || !LTUser::hasLogin()) return;
+    QUrl url(DeploySettings::shared().string(QStringLiteral("pushWsUrl")));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("uuid"), LTUser::userId());
+    query.addQueryItem(QStringLiteral("device"), QString::number(kDeviceType));
+    query.addQueryItem(QStringLiteral("v"), appVersionString());
+    url.setQuery(query);
+    m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    QWebSocket* s = m_socket;
+    if (url.scheme() == u"wss") s->setSslConfiguration(LTHttpSession::sslConfiguration());
+    connect(s, &QWebSocket::connected, this, [this, s] { if (s == m_socket) onOpened(); });
+    connect(s, &QWebSocket::disconnected, this, [this, s] { if (s == m_socket) onEnded(s->closeReason()); });
+    connect(s, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, s](QAbstractSocket::SocketError) {
+        if (s == m_socket) onEnded(s->errorString());
+    });
+    connect(s, &QWebSocket::textMessageReceived, this, [this, s](const QString& text) {
+        if (s == m_socket) analyticData(text);
+    });
+    connect(s, &QWebSocket::binaryMessageReceived, this, [this, s](const QByteArray& bytes) {
+        if (s != m_socket) return;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(bytes);
+        if (!decoder.hasError()) analyticData(text);
+    });
+    QNetworkRequest request(url);
+    request.setTransferTimeout(int(kOpenTimeoutSeconds * 1000));
+    s->open(request);
+    m_openTimeout = Scheduler::shared().after(s, kOpenTimeoutSeconds, [this, s] {
+        m_openTimeout = 0;
+        if (s == m_socket && s->state() != QAbstractSocket::ConnectedState) onEnded(QStringLiteral("open timed out"));
+    });
+}
+
+void WQSocketPushServer::dropSocket()
+{
+    Scheduler::shared().cancel(m_openTimeout);
+    m_openTimeout = 0;
+    Scheduler::shared().cancel(m_healthyAfter);
+    m_healthyAfter = 0;
+    if (!m_socket) return;
+    QWebSocket* old = m_socket;
+    m_socket = nullptr;  // its later events are ignored
+    old->disconnect(this);
+    old->abort();
+    old->deleteLater();
+}
+
+void WQSocketPushServer::cut()
+{
+    destoryHeartbeat();
+    dropSocket();
+    Scheduler::shared().cancel(m_reopen);
+    m_reopen = 0;
+    Scheduler::shared().cancel(m_sendRetry);
+    m_sendRetry = 0;
+    m_pending = QString();
+    conneted = false;
+    reopenDelay = 0;
+}
+
+void WQSocketPushServer::onOpened()
+{
+    qInfo() << "push channel: open";
+    Scheduler::shared().cancel(m_openTimeout);
+    m_openTimeout = 0;
+    conneted = true;
+    QWebSocket* s = m_socket;
+    // A channel that stays up for a heartbeat interval starts the reopen delays again.
+    m_healthyAfter = Scheduler::shared().after(s, kHeartbeatSeconds, [this, s] {
+        m_healthyAfter = 0;
+        if (s == m_socket && conneted) reopenDelay = 1;
+    });
+    bindUser();
+}
+
+void WQSocketPushServer::bindUser()
+{
+    if (!LTUser::hasLogin()) return;
+    sendMessage(rtcUserJson());
+    NotificationCenter& nc = NotificationCenter::defaultCenter();
+    for (const QString& name : {NFCK_ReloadCoupons, NFCK_ReloadAccountInfo, NFCK_ReloadGDList, NFCK_ReloadHoldList_Q,
+                                NFCK_ReloadRemindList, NFCK_ReqTopBanner, NFCK_UserInfo_Change})
+        nc.post(name);
+}
+
+void WQSocketPushServer::onEnded(const QString& reason)
+{
+    qInfo().noquote() << "push channel: ended:" << reason;
+    Scheduler::shared().cancel(m_openTimeout);
+    m_openTimeout = 0;
+    Scheduler::shared().cancel(m_healthyAfter);
+    m_healthyAfter = 0;
+    if (m_socket) m_socket->disconnect(this);  // one end per socket
+    conneted = false;
+    destoryHeartbeat();
+    reConnect();
+}
+
+void WQSocketPushServer::reConnect()
+{
+    Scheduler::shared().cancel(m_reopen);
+    m_reopen = Scheduler::shared().after(this, double(reopenDelay), [this] {
+        m_reopen = 0;
+        dropSocket();
+        startConnectSocket();
+    });
+    ++reopenDelay;
+}
+
+void WQSocketPushServer::sendMessage(const QString& text)
+{
+    if (m_socket) {
+        if (m_socket->state() == QAbstractSocket::ConnectedState) m_socket->sendTextMessage(text);
+        else qDebug() << "push channel: a message sent while the channel is not open is lost";
+        return;
+    }
+    m_pending = text;
+    if (m_sendRetry) return;
+    m_sendRetry = Scheduler::shared().after(this, kSendRetrySeconds, [this] {
+        m_sendRetry = 0;
+        const QString next = m_pending;
+        m_pending = QString();
+        if (!next.isNull()) sendMessage(next);
+    });
+}
+
+void WQSocketPushServer::startHeartbeat()
+{
+    if (m_heartbeat.isActive()) return;
+    m_heartbeat.start(this, kHeartbeatSeconds, [this] { heartbeatAction(); });
+    heartbeatAction();
+}
+
+void WQSocketPushServer::heartbeatAction()
+{
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState && LTUser::hasLogin())
+        m_socket->sendTextMessage(QStringLiteral("-1"));
+}
+
+void WQSocketPushServer::destoryHeartbeat() { m_heartbeat.stop(); }
+
+void WQSocketPushServer::analyticData(const QString& frame)
+{
+    const QString text = QString(frame).remove(QStringLiteral("$_"));
+    bool isObject = false;
+    const QVariantMap message = NSObject_LTJson::lt_jsonStringToDictonary(text, &isObject);
+    if (!isObject) {
+        if (text.startsWith(u"-1")) qDebug() << "push channel: heartbeat answered";
+        return;
+    }
+    if (message.value(QStringLiteral("type")).toString() == u"connect") {
+        startHeartbeat();
+        return;
+    }
+    NotificationCenter& nc = NotificationCenter::defaultCenter();
+    if (integerOf(message.value(QStringLiteral("category"))) == 29) nc.post(NFCK_ReqNoWelfareRefresh);
+    const qint64 type = integerOf(message.value(QStringLiteral("msgType")));
+    if (type == kNoticeType) {
+        const QVariant data = message.value(QStringLiteral("data"));
+        bool parsed = data.typeId() == QMetaType::QVariantMap;
+        const QVariantMap payload = parsed ? data.toMap()
+                                           : NSObject_LTJson::lt_jsonStringToDictonary(data.toString(), &parsed);
+        if (parsed) reustWithDic(payload, integerOf(payload.value(QStringLiteral("sendType"))));
+        return;
+    }
+    if (type == 303) {
+        LTPublicData::sharedData().reqQuotationTradeStatus();
+        return;
+    }
+    if (type == 309) {
+        nc.post(NFCK_Req_User_LevelChange, message.value(QStringLiteral("productCode")).toString());
+        return;
+    }
+    const auto it = reloadsByType().constFind(type);
+    if (it == reloadsByType().constEnd()) return;
+    for (const QString& name : *it) nc.post(name);
+}
+
+void WQSocketPushServer::reustWithDic(const QVariantMap& payload, qint64 sendType)
+{
+    MainQueue::async(this, [payload, sendType] {
+        WindowCenter::recordOpen(QStringLiteral("AppDelegate.localPushNotice"), payload);
+        if (sendType <= kLastDispatchedSendType)
+            WindowCenter::recordOpen(QStringLiteral("AppDelegate.fireBasePushType"),
+                                     {{QStringLiteral("type"), sendType}, {QStringLiteral("dic"), payload},
+                                      {QStringLiteral("isPush"), false}});
+    });
+}
+
+void WQSocketPushServer::resetRunState()
+{
+    cut();
+    reopenDelay = 1;
+}

@@ -139,3 +139,7 @@ NFCK(NFCK_OrderingChangeVH)
 NFCK(NFCK_PLViewChangeH)
 NFCK(NFCK_RV_ScrollToEnd)
 NFCK(NFCK_Fast_LeftMain_ChangeBarIdx)
+// Application shell: login, push notices and the menu bar
+NFCK(NFCK_MG_Recharge)
+NFCK(NFCK_Menu_OptionWeb)
+NFCK(NFCK_ShowWalletRedPoint)

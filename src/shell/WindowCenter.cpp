@@ -1,5 +1,18 @@
 #include "shell/WindowCenter.h"
 
+#include "foundation/NSUserDefaults_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "net/LTHttpSession.h"
+#include "net/LTResponse.h"
+#include "platform/DeploySettings.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "settings/SettingWindow.h"
+#include "web/WebWindow.h"
+
+#include <QHash>
 #include <QList>
 
 namespace {
@@ -29,10 +42,6 @@ void WindowCenter::recordOpen(const QString& name, const QVariantMap& args)
 
 // ---- web pages of the profile
 
-#include "foundation/WQLanguage.h"
-#include "model/LTUser.h"
-#include "web/WebWindow.h"
-
 void WindowCenter::showCompletePOIWeb()
 {
     webWindowWithUrl(LTUser::profileUrl() + QStringLiteral("?url=zelmar://profileDocument"),
@@ -41,7 +50,12 @@ void WindowCenter::showCompletePOIWeb()
 
 WebWindow* WindowCenter::webWindowWithUrl(const QString& url, const QString& title)
 {
-    recordOpen(QStringLiteral("WebWindow"), {{QStringLiteral("url"), url}, {QStringLiteral("title"), title}});
+    if (!LTHttpSession::webUrl(url)) return nullptr;
+    const bool trusted = isTrustedPage(url);
+    recordOpen(QStringLiteral("WebWindow"), {{QStringLiteral("url"), url},
+                                             {QStringLiteral("title"), title},
+                                             {QStringLiteral("identity"), trusted},
+                                             {QStringLiteral("bridge"), trusted}});
     auto* window = new WebWindow(QRectF(0, 0, 1000, 700));
     if (!window->setUrl(url)) {
         window->deleteLater();
@@ -52,15 +66,6 @@ WebWindow* WindowCenter::webWindowWithUrl(const QString& url, const QString& tit
     return window;
 }
 // ---------------------------------------------------------------- windows of the data hub and the session
-
-#include "foundation/NSUserDefaults_LT.h"
-#include "model/LTPublicData.h"
-#include "net/LTResponse.h"
-#include "platform/NotificationCenter.h"
-#include "platform/NotificationNames.h"
-#include "settings/SettingWindow.h"
-
-#include <QHash>
 
 namespace {
 
@@ -209,6 +214,13 @@ void WindowCenter::AppDelegate_localPushNotice(const QVariantMap& notice)
 
 bool WindowCenter::runButtonAction(const QString& name) { return runAction(name, true); }
 bool WindowCenter::runShutAction(const QString& name) { return runAction(name, false); }
+// ---------------------------------------------------------------- web pages, menus and push notices
+
+bool WindowCenter::isTrustedPage(const QString& url)
+{
+    const auto page = LTHttpSession::webUrl(url);
+    return page && WebWindow::isTrustedUrl(*page);
+}
 
 // ---------------------------------------------------------------- main window
 

@@ -31,5 +31,6 @@ TEST_P(CorpusReplay, EveryKeptInputRunsThrough)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, CorpusReplay, ::testing::Values(Target{"quote_line", &FuzzTargets::quoteLine},
+                                                               Target{"quote_frames", &FuzzTargets::quoteFrames},
                                                                Target{"model_dict", &FuzzTargets::modelDict}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -19,6 +19,7 @@
 #include "model/StockInfoMO.h"
 #include "model/TabsMo.h"
 #include "model/ZeroSpreadMo.h"
+#include "net/QuoteFrameBuffer.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -38,6 +39,12 @@ void expectNumberTexts(std::initializer_list<QString> texts)
     for (const QString& t : texts)
         if (t.contains(QLatin1String("nan"), Qt::CaseInsensitive) || t.contains(QLatin1String("inf"), Qt::CaseInsensitive))
             std::abort();
+}
+
+// A field the model may leave as the server sent it is checked only when the model rewrote it.
+void expectComputed(const QString& before, const QString& after)
+{
+    if (after != before) expectNumberTexts({after});
 }
 
 // Writing a record back and reading it again gives the same dictionary.
@@ -71,8 +78,13 @@ QuotationMO quoteOf(const QString& code, const QString& sell, const QString& buy
 
 void exerciseHold(HoldMO& h, const QuotationMO& q)
 {
+    const HoldMO before = h;
     h.reloadHoldMoWithMo(q);
-    expectNumberTexts({h.realTimeProfitLoss, h.plFeeAmount, h.changePoint, h.stopLossPrice, h.stopProfitPrice});
+    expectComputed(before.realTimeProfitLoss, h.realTimeProfitLoss);
+    expectComputed(before.plFeeAmount, h.plFeeAmount);
+    expectComputed(before.changePoint, h.changePoint);
+    expectComputed(before.stopLossPrice, h.stopLossPrice);
+    expectComputed(before.stopProfitPrice, h.stopProfitPrice);
     for (qint64 type : {h.slType, qint64(1), qint64(2), qint64(3)})
         expectNumberTexts({h.stopPriceWithStopType(type, q.sell, h.stopLossPoint, true),
                            h.stopTakeMoneyWithStopType(type, h.stopLossPoint, true),
@@ -89,14 +101,20 @@ void exerciseHold(HoldMO& h, const QuotationMO& q)
 
 void exerciseAccount(AccountInfoMO& acc)
 {
+    const AccountInfoMO before = acc;
     for (const QVariant& entry : acc.holdList()) {
         HoldMO h = *HoldMO::objWithDict(entry);
         exerciseHold(h, quoteOf(h.code, h.sell, h.buy));
         acc.reloadPLWithHoldMo(h);
     }
     acc.reloadPLWithHoldMo(HoldMO());
-    expectNumberTexts({acc.plAmount, acc.plFeeAmount, acc.useMargin, acc.equity, acc.freeMargin, acc.marginRatio,
-                       acc.balance_ftm(), acc.freeMargin_ftm(), acc.useMargin_ftm(), acc.plAmount_Str()});
+    expectComputed(before.plAmount, acc.plAmount);
+    expectComputed(before.plFeeAmount, acc.plFeeAmount);
+    expectComputed(before.useMargin, acc.useMargin);
+    expectComputed(before.equity, acc.equity);
+    expectComputed(before.freeMargin, acc.freeMargin);
+    expectComputed(before.marginRatio, acc.marginRatio);
+    expectNumberTexts({acc.balance_ftm(), acc.freeMargin_ftm(), acc.useMargin_ftm(), acc.plAmount_Str()});
     acc.hasRedTip_fmt();
     acc.freeMargin_abs();
 }
@@ -122,7 +140,11 @@ void exerciseProduct(ProductInfoMO& p)
     p.creditLever();
     p.saveLeverWithIdx(qsizetype(p.visible % 5), p.visible % 2 == 0);
     p.curLotWithIdx(qsizetype(p.visible));
-    expectNumberTexts({p.volumeWithLot(p.minMovePoint), p.quoMo()->buy});
+    // The volume text ends in the server's unit, and the quote record carries the server's prices.
+    ProductInfoMO unitless = p;
+    unitless.unit.clear();
+    expectNumberTexts({unitless.volumeWithLot(p.minMovePoint)});
+    p.quoMo();
 }
 
 void exerciseQuote(const QuotationMO& q)
@@ -199,6 +221,42 @@ int quoteLine(const uint8_t* data, size_t size)
     return 0;
 }
 
+int quoteFrames(const uint8_t* data, size_t size)
+{
+    initialise();
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    QuoteFrameBuffer whole;
+    const QList<QByteArray> expected = whole.append(input);
+    // Reads cut at lengths taken from the input's own bytes.
+    QuoteFrameBuffer cut;
+    QList<QByteArray> frames;
+    for (qsizetype at = 0, i = 0; at < input.size(); ++i) {
+        const qsizetype length = 1 + (quint8(input.at(i % input.size())) % 17);
+        frames += cut.append(QByteArrayView(input).sliced(at, std::min(length, input.size() - at)));
+        at += length;
+    }
+    if (frames != expected || cut.pending() != whole.pending()) std::abort();
+    if (input.size() < QuoteFrameBuffer::kMaxFrame) {
+        QByteArray joined;
+        for (const QByteArray& f : frames) {
+            if (f.contains("$_")) std::abort();
+            joined += f + "$_";
+        }
+        if (joined + cut.pending() != input) std::abort();
+    }
+    static QuoteLineReader tcp(QuoteLineReader::Transport::Tcp);
+    for (const QByteArray& f : frames) {
+        if (!f.startsWith("QORVEX")) continue;
+        const auto quote = tcp.read(QByteArrayView(f));
+        if (!quote) continue;
+        const QString line = QStringList{quote->excode, quote->code, quote->sell, quote->open, quote->lastclose,
+                                         quote->high, quote->low, quote->margin, quote->mp, quote->updatetime,
+                                         quote->buy}.join(u',');
+        if (line != QString::fromUtf8(f).trimmed()) std::abort();
+    }
+    return 0;
+}
+
 int modelDict(const uint8_t* data, size_t size)
 {
     initialise();
@@ -235,8 +293,10 @@ int modelDict(const uint8_t* data, size_t size)
 
     auto order = GuadanMO::objWithDict(value);
     expectStableRoundTrip(*order);
+    const QString heldMoney = order->buyMoney;
     order->reloadGuadanMoWithMo(quoteOf(order->code, order->sell, order->buy));
-    expectNumberTexts({order->buyMoney, order->buyMoney_ftm()});
+    expectComputed(heldMoney, order->buyMoney);
+    expectNumberTexts({order->buyMoney_ftm()});
     order->entrustTime_ftm();
     order->expireTime_ftm();
 

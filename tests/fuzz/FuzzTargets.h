@@ -11,6 +11,9 @@ void initialise();
 
 // A quote line over both transports; a kept line then drives a position and the account fold.
 int quoteLine(const uint8_t* data, size_t size);
+// Bytes of the TCP quote feed, cut into reads by the input itself: the frame reassembler gives the
+// same frames for any cut, and every quote line it completes reads whole or not at all.
+int quoteFrames(const uint8_t* data, size_t size);
 // A JSON document given to objWithDict of every record, then to their arithmetic and texts.
 int modelDict(const uint8_t* data, size_t size);
 

@@ -1,3 +1,4 @@
+#include "foundation/NSFont_LT.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/AccountInfoMO.h"
@@ -157,10 +158,14 @@ TEST(AccountInfoMO, BalancesRoundUpMarginsDown)
     EXPECT_EQ(acc.freeMargin_ftm(), "100.00");
     EXPECT_EQ(acc.useMargin_ftm(), "-1.01");
     EXPECT_EQ(acc.quickMargin_ftm(), "3.00");
-    EXPECT_EQ(acc.freeMargin_abs(), "$100.00\nFree margin");
+    EXPECT_EQ(acc.freeMargin_abs().string(), "$100.00\nFree margin");
     acc.freeMargin = "-7.5";
-    EXPECT_EQ(acc.freeMargin_abs(), "-$7.50\nFree margin");
-    EXPECT_EQ(acc.voucherAmount_abs(), "$5.01\nCredit balance");
+    const LTAttributedString free = acc.freeMargin_abs();
+    EXPECT_EQ(free.string(), "-$7.50\nFree margin");
+    // The amount keeps the view's font; only the label line is set small.
+    EXPECT_FALSE(free.attributesAt(0).font.has_value());
+    EXPECT_EQ(free.attributesAt(free.string().indexOf(u'F')).font, NSFont_LT::lt_autoFont(12));
+    EXPECT_EQ(acc.voucherAmount_abs().string(), "$5.01\nCredit balance");
 }
 
 TEST(AccountInfoMO, ProfitTextFollowsTheNetSetting)

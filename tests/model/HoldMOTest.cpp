@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LiveProfit, ::testing::Values(
     LiveCase{kBuy, false, "1.10000", "1.10020", "1.10000", "0.0", "0.00", "-1.75"},
     LiveCase{kBuy, false, "1.09950", "1.09970", "1.09950", "-5.0", "-5.00", "-6.75"},
     LiveCase{kBuy, false, "1.100004", "1.10020", "1.100004", "0.0", "0.00", "-1.75"},
+    LiveCase{kBuy, false, "1.099996", "1.10020", "1.099996", "0.0", "0.00", "-1.75"},   // no "-0.0"
     LiveCase{kSell, false, "1.10130", "1.10150", "1.10150", "+5.0", "10.00", "10"},
     LiveCase{kSell, true, "1.10130", "1.10150", "1.10150", "+5.0", "1000.00", "1000"},
     LiveCase{kSell, false, "1.10230", "1.10250", "1.10250", "-5.0", "-10.00", "-10"}));
@@ -183,6 +184,9 @@ TEST(HoldMO, StopPricesFollowTheStopType)
     EXPECT_EQ(mo->stopPriceWithStopType(1, "", "12.5", false), "1.10130");
     EXPECT_EQ(mo->stopPriceWithStopType(1, "", "-12.5", false), "1.09870");
     EXPECT_EQ(mo->stopPriceWithStopType(1, "", "12.4", false), "1.10120");
+    // No stop from a base that is no price, rather than one counted from 0.
+    EXPECT_EQ(mo->stopPriceWithStopType(2, "", "20", true), "");
+    EXPECT_EQ(mo->stopPriceWithStopType(3, "inf", "20", true), "");
 
     const auto sell = hold(kSell);
     sell->sell = "1.10100";

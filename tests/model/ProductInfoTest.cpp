@@ -106,6 +106,10 @@ TEST(ProductInfoMO, LeverageChoices)
     const auto plain = product(R"({"lever":"200","levers":[{"lever":"10"},{"lever":"20"},{"lever":"30"}]})");
     EXPECT_EQ(plain->defaultCreditLeverIdx(), 3);
     EXPECT_EQ(plain->creditLever(), "");
+    // Saving the "no default" index past the list chooses nothing and keeps the leverage in use.
+    plain->saveLeverWithIdx(plain->defaultCreditLeverIdx(), false);
+    EXPECT_EQ(plain->lever, "200");
+    for (const auto& l : plain->levers) EXPECT_FALSE(l->choosed);
     EXPECT_EQ(product(R"({"lever":"200"})")->levelLRList().value(0).toMap().value("DKStr_Left").toString(), "1 : 200");
 }
 
@@ -132,6 +136,8 @@ class Margin : public ::testing::TestWithParam<MarginCase> {};
 TEST_P(Margin, FollowsTheConversionRule)
 {
     const MarginCase& c = GetParam();
+    // Only the quote put here: the fallback cases need GBPUSD absent from the cache.
+    LTPublicData::sharedData().quoCache.clear();
     auto rate = std::make_shared<QuotationMO>();
     rate->code = "EURUSD";
     rate->sell = "1.1000";
@@ -181,6 +187,9 @@ TEST(ProductInfoMO, StopPriceFromPips)
         EXPECT_EQ(ProductInfoMO::stopPriceCaculate("1.10000", *mo, 20, c.isSell, c.isLoss), c.out);
     EXPECT_EQ(ProductInfoMO::stopPriceCaculate("1.1", *mo, 0, false, true), "1.1");
     EXPECT_EQ(ProductInfoMO::stopPriceCaculate("-", *mo, 20, false, true), "-");
+    // A reference that is no price gives no stop, at any distance.
+    for (const char* ref : {"", "inf", "abc"})
+        for (double pips : {0.0, 20.0}) EXPECT_EQ(ProductInfoMO::stopPriceCaculate(ref, *mo, pips, false, true), "") << ref;
 }
 
 TEST(ProductInfoMO, PipsOfAStopPrice)

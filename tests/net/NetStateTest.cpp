@@ -1,5 +1,6 @@
 #include "net/NetInfoManager.h"
 #include "net/TrackManager.h"
+#include "platform/DeploySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
@@ -46,14 +47,40 @@ TEST(Reachability, AnUnknownStatusValueKeepsTheLastTextAndFlag)
     EXPECT_FALSE(info.isWifi);
 }
 
+// Sets the collector's address for one test and puts the deployment's back afterwards.
+class CollectorAddress {
+public:
+    explicit CollectorAddress(const QString& url)
+        : m_saved(DeploySettings::shared().string(QStringLiteral("analyticsUrl")))
+    {
+        DeploySettings::shared().setValue(QStringLiteral("analyticsUrl"), url);
+    }
+    ~CollectorAddress() { DeploySettings::shared().setValue(QStringLiteral("analyticsUrl"), m_saved); }
+
+private:
+    QString m_saved;
+};
+
 TEST(Tracking, BlankIdsAreIgnored)
 {
+    const CollectorAddress none{QString()};  // recorded, sent nowhere
     TrackManager::clearTrackedEvents();
     TrackManager::track(QStringLiteral("19_5_5"));
     TrackManager::track(QStringLiteral("   "));
     TrackManager::track(QString());
     TrackManager::track(QStringLiteral("(null)"));
     EXPECT_EQ(TrackManager::trackedEvents(), QStringList{QStringLiteral("19_5_5")});
+}
+
+TEST(Tracking, KeepsOnlyTheLatestIdsOfALongRun)
+{
+    const CollectorAddress none{QString()};
+    TrackManager::clearTrackedEvents();
+    for (int i = 0; i < 1000; ++i) TrackManager::track(i, 0, 1);
+    const QStringList ids = TrackManager::trackedEvents();
+    ASSERT_EQ(ids.size(), 256);
+    EXPECT_EQ(ids.first(), QStringLiteral("744_0_1"));
+    EXPECT_EQ(ids.last(), QStringLiteral("999_0_1"));
 }
 
 } // namespace

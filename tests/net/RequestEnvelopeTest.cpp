@@ -8,6 +8,7 @@
 #include "net/LTHttpSession.h"
 #include "net/LTRequest.h"
 #include "net/NetInfoManager.h"
+#include "net/RequestCenter.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsStore.h"
 #include "platform/DeploySettings.h"
@@ -330,6 +331,60 @@ TEST_F(RequestEnvelope, PlainPathReadsOutsideJsonAsItCame)
         LTRequest::baseOtherReq(peer.endpoints().staticHostUrl() + QStringLiteral("plain.txt"), {{"a", 1}}, true, f);
     });
     EXPECT_EQ(post.code(), QString::number(LTHttpSession::kErrorBadServerResponse));
+}
+
+// Every message the client logs while it runs, the simulated broker's own left out.
+class ClientLog {
+public:
+    ClientLog() { m_previous = qInstallMessageHandler(&ClientLog::record); }
+    ~ClientLog()
+    {
+        qInstallMessageHandler(m_previous);
+        lines().clear();
+    }
+    static QStringList& lines()
+    {
+        static QStringList all;
+        return all;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        if (context.category && QByteArrayView(context.category).startsWith("qv.peer")) return;
+        lines().append(message);
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST_F(RequestEnvelope, NothingThatCouldCarryASecretIsLogged)
+{
+    const QString token = QStringLiteral("tt-never-in-a-log");
+    const QString password = QStringLiteral("pw-never-in-a-log");
+    const QString accessKey = DeploySettings::shared().string(QStringLiteral("ipLookupKey"));
+    ASSERT_FALSE(accessKey.isEmpty());
+    logIn(QStringLiteral("u-7"), token);
+    echoRoute(QStringLiteral("api/echo"));
+    const ClientLog log;
+    qInfo("client log capture");
+    ASSERT_EQ(ClientLog::lines(), QStringList{QStringLiteral("client log capture")});
+
+    // A request that succeeds, one the server answers with an error status, the IP lookup (its key
+    // in the query), and requests that fail on an untrusted certificate, with a query in the URL.
+    EXPECT_TRUE(completion([&](LTResponseBlock f) { LTRequest::baseAuthPost(api("api/echo"), {{"pwd", password}}, f); }).success());
+    completion([&](LTResponseBlock f) { LTRequest::baseAuthPost(api("api/no/such/path"), {{"pwd", password}}, f); });
+    completion([&](LTResponseBlock f) { LTRequest::baseAuthGet(api("api/echo?pwd=") + password, {{"pwd", password}}, f); });
+    completion(RequestCenter::reqIPApi);
+    DeploySettings::shared().setValue(QStringLiteral("caFile"), QString());
+    completion([&](LTResponseBlock f) { LTRequest::baseAuthPost(api("api/echo"), {{"pwd", password}}, f); });
+    completion(RequestCenter::reqIPApi);
+    DeploySettings::shared().reload();
+
+    for (const QString& line : ClientLog::lines()) {
+        EXPECT_FALSE(line.contains(token)) << line.toStdString();
+        EXPECT_FALSE(line.contains(password)) << line.toStdString();
+        EXPECT_FALSE(line.contains(accessKey)) << line.toStdString();
+    }
 }
 
 TEST_F(RequestEnvelope, UnreachableHostFailsWithTheConnectionCode)

@@ -62,7 +62,10 @@ int main(int argc, char** argv)
     const QCommandLineOption portBase(QStringLiteral("port-base"),
                                       QStringLiteral("Listen on fixed ports n, n+1, ... instead of ports chosen by the system."),
                                       QStringLiteral("n"));
-    parser.addOptions({deployOut, timeLimit, plainHttp, portBase});
+    const QCommandLineOption quoteRate(QStringLiteral("quote-rate"),
+                                       QStringLiteral("Quotes per second on each subscribed quote connection (default 4)."),
+                                       QStringLiteral("n"), QStringLiteral("4"));
+    parser.addOptions({deployOut, timeLimit, plainHttp, portBase, quoteRate});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -83,6 +86,12 @@ int main(int argc, char** argv)
             return 2;
         }
         options.portBase = quint16(base);
+    }
+
+    options.quoteRate = parser.value(quoteRate).toInt(&ok);
+    if (!ok || options.quoteRate < 0 || options.quoteRate > 10000) {
+        err << "qv-peer: --quote-rate needs a number from 0 to 10000\n";
+        return 2;
     }
 
     quitOnStopSignals(app);

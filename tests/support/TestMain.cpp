@@ -5,6 +5,8 @@
 #include "platform/DefaultsStore.h"
 #include "platform/SecretStore.h"
 #include "platform/Clock.h"
+#include "platform/DeploySettings.h"
+#include "platform/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
@@ -35,10 +41,37 @@ void makeFreshFolders()
     qputenv("QV_CACHE_DIR", (root + "/cache").toUtf8());
 }
 
+// Points every server of the built-in deployment at a closed loopback port, so a test that sends a
+// request without starting the simulated broker fails at once on this machine and never reaches out.
+void useOfflineDeployment()
+{
+    QJsonObject settings = QJsonDocument::fromJson(Resources::data(QStringLiteral("deploy/default.json"))).object();
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        if (!it->isString()) continue;
+        QUrl url(it->toString());
+        const QString scheme = url.scheme();
+        if (url.host().isEmpty() || (scheme != u"https" && scheme != u"http" && scheme != u"wss" && scheme != u"ws"))
+            continue;
+        url.setHost(QStringLiteral("127.0.0.1"));
+        url.setPort(9);
+        it.value() = url.toString();
+    }
+    settings[QStringLiteral("quoteTcpHost")] = QStringLiteral("127.0.0.1");
+    settings[QStringLiteral("quoteTcpPort")] = 9;
+    const QString path = g_root->path() + QStringLiteral("/offline-deploy.json");
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(QJsonDocument(settings).toJson());
+    }
+    qputenv("QV_DEPLOY", path.toUtf8());
+    DeploySettings::shared().reload();
+}
+
 class FreshStores : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         makeFreshFolders();
+        useOfflineDeployment();
         DefaultsStore::shared().reopen();
         SecretStore::shared().reopen();
         Clock::useSystemClock();

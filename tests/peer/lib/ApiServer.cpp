@@ -67,6 +67,10 @@ void ApiServer::serve(const QHttpServerRequest& request, QHttpServerResponder& r
                     : request.method() == QHttpServerRequest::Method::Post ? QStringLiteral("POST")
                                                                            : QStringLiteral("OTHER");
     record.path = endpointPath(request);
+    if (!m_basePath.isEmpty() && record.path.startsWith(m_basePath)) {
+        record.path.remove(0, m_basePath.size());
+        while (record.path.startsWith(u'/')) record.path.remove(0, 1);
+    }
     record.target = request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
     for (const auto& h : request.headers()) {
         const QByteArray name = h.first.toLower();

@@ -37,6 +37,9 @@ public:
     // Adds the handler of an endpoint path ("api/startup/init"); replaces an earlier one.
     void route(const QString& path, ApiHandler handler);
     void removeRoute(const QString& path);
+    // A path in front of every endpoint ("gw/"), as an API base URL with a path of its own puts
+    // there; it is taken off before routing. Empty by default.
+    void setBasePath(const QString& basePath) { m_basePath = basePath; }
     bool hasRoute(const QString& path) const { return m_routes.contains(path); }
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
@@ -61,6 +64,7 @@ private:
     void refuse(RecordedRequest& record, const QString& code, const char* reason);
 
     PeerKeys m_keys;
+    QString m_basePath;
     QHash<QString, ApiHandler> m_routes;
     QList<RecordedRequest> m_requests;
     std::vector<std::unique_ptr<QHttpServerResponder>> m_held;

@@ -11,12 +11,19 @@
 #include "IpLookupService.h"
 #include "ObjectStore.h"
 #include "PeerLog.h"
+#include "PeerQuoteBook.h"
+#include "PeerMarket.h"
+#include "PeerTrading.h"
 #include "PushChannel.h"
+#include "ShellRoutes.h"
 #include "QuoteTcpFeed.h"
 #include "QuoteWsFeed.h"
+#include "ServiceRoutes.h"
 #include "SocketListener.h"
+#include "SocketSessions.h"
 #include "StartupRoutes.h"
 #include "StaticSite.h"
+#include "TradeRoutes.h"
 #include "TlsIdentity.h"
 #include "WsListener.h"
 
@@ -38,14 +45,18 @@ quint16 portAt(quint16 base, int index) { return base == 0 ? 0 : quint16(base + 
 Peer::Peer(QObject* parent)
     : QObject(parent),
       m_keys(PeerKeys::defaults()),
+      m_quoteBook(std::make_unique<PeerQuoteBook>()),
+      m_socketSessions(std::make_unique<SocketSessions>()),
       m_api(new ApiServer(m_keys, this)),
       m_static(new StaticSite(this)),
       m_ipLookup(new IpLookupService(m_keys.ipLookupKey, this)),
       m_analytics(new AnalyticsCollector(this)),
-      m_objectStore(new ObjectStore(this)),
-      m_quoteTcp(new QuoteTcpFeed(this)),
-      m_quoteWs(new QuoteWsFeed(this)),
-      m_push(new PushChannel(this))
+      m_objectStore(new ObjectStore(m_keys.objectStoreRegion, this)),
+      m_quoteTcp(new QuoteTcpFeed(*m_quoteBook, *m_socketSessions, m_keys.quoteToken, this)),
+      m_quoteWs(new QuoteWsFeed(*m_quoteBook, *m_socketSessions, this)),
+      m_push(new PushChannel(*m_socketSessions, {m_keys.servedPushKey, m_keys.pushKey}, this)),
+      m_market(std::make_unique<PeerMarket>()),
+      m_trading(std::make_unique<PeerTrading>(*m_market))
 {
 }
 
@@ -87,6 +98,9 @@ bool Peer::start(const PeerOptions& options)
     const auto account = std::make_shared<PeerAccount>();
     SessionRoutes::install(*m_api, account);
     AccountRoutes::install(*m_api, account);
+    TradeRoutes::install(*m_api, *m_market, *m_trading);
+    ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading);
+    ShellRoutes::install(*m_api, m_endpoints, *m_static, *m_objectStore);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 
     if (options.timeLimitSeconds > 0) {
@@ -134,6 +148,8 @@ bool Peer::openListeners(const PeerOptions& options)
     m_endpoints.quoteWsPort = m_quoteWs->listener().port();
     if (!m_push->start(portAt(base, 7), socketTls)) return fail(QStringLiteral("the push channel cannot listen"));
     m_endpoints.pushPort = m_push->listener().port();
+    m_quoteTcp->setQuoteRate(options.quoteRate);
+    m_quoteWs->setQuoteRate(options.quoteRate);
     return true;
 }
 
@@ -148,6 +164,8 @@ void Peer::stop()
     m_api->dropHeld();
     qDeleteAll(m_httpListeners);
     m_httpListeners.clear();
+    m_quoteTcp->setQuoteRate(0);
+    m_quoteWs->setQuoteRate(0);
     m_quoteTcp->listener().stop();
     m_quoteWs->listener().stop();
     m_push->listener().stop();

@@ -18,11 +18,15 @@ class ApiServer;
 class HttpListener;
 class IpLookupService;
 class ObjectStore;
+class PeerQuoteBook;
+class PeerMarket;
+class PeerTrading;
 class PushChannel;
 class QTemporaryDir;
 class QTimer;
 class QuoteTcpFeed;
 class QuoteWsFeed;
+class SocketSessions;
 class StaticSite;
 class TlsIdentity;
 struct AnalyticsPost;
@@ -63,6 +67,12 @@ public:
     QuoteTcpFeed& quoteTcp() { return *m_quoteTcp; }
     QuoteWsFeed& quoteWs() { return *m_quoteWs; }
     PushChannel& push() { return *m_push; }
+    // The products the quote feeds stream and every line they sent.
+    PeerQuoteBook& quoteBook() { return *m_quoteBook; }
+    // The trade tokens the real-time servers accept on encrypted connections.
+    SocketSessions& socketSessions() { return *m_socketSessions; }
+    PeerMarket& market() { return *m_market; }
+    PeerTrading& trading() { return *m_trading; }
 
     const QList<RecordedRequest>& requests() const;
     const QList<AnalyticsPost>& analyticsPosts() const;
@@ -79,6 +89,8 @@ private:
     bool openListeners(const PeerOptions& options);
 
     PeerKeys m_keys;
+    std::unique_ptr<PeerQuoteBook> m_quoteBook;
+    std::unique_ptr<SocketSessions> m_socketSessions;
     PeerEndpoints m_endpoints;
     bool m_running = false;
     QString m_error;
@@ -98,4 +110,6 @@ private:
     PushChannel* m_push;
     QList<HttpListener*> m_httpListeners;
     QTimer* m_timeLimit = nullptr;
+    std::unique_ptr<PeerMarket> m_market;
+    std::unique_ptr<PeerTrading> m_trading;
 };

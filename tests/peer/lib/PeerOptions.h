@@ -12,4 +12,5 @@ struct PeerOptions {
     bool plainSockets = false;     // the quote feeds and the push channel without TLS (ws://, plain TCP)
     QString deployOut;             // where to write the deployment file; empty: the peer's own folder
     int timeLimitSeconds = 0;      // > 0: the peer stops by itself after this long
+    int quoteRate = 0;             // quotes per second on each subscribed quote connection; 0: only on request
 };

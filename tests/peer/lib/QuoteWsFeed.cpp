@@ -1,17 +1,146 @@
 #include "QuoteWsFeed.h"
 
+#include "PeerQuoteBook.h"
+#include "SocketAuth.h"
 #include "WsListener.h"
 
+#include <QJsonDocument>
+#include <QSslConfiguration>
+#include <QTimer>
 #include <QWebSocket>
 
-QuoteWsFeed::QuoteWsFeed(QObject* parent) : QObject(parent), m_listener(new WsListener(QStringLiteral("qv-peer quotes"), this))
+QuoteWsFeed::QuoteWsFeed(PeerQuoteBook& book, const SocketSessions& sessions, QObject* parent)
+    : QObject(parent), m_book(book), m_sessions(sessions),
+      m_listener(new WsListener(QStringLiteral("qv-peer quotes"), this)), m_streamTimer(new QTimer(this))
 {
     connect(m_listener, &WsListener::connected, this, &QuoteWsFeed::attach);
+    connect(m_listener, &WsListener::disconnected, this, [this](QWebSocket* s) { m_connections.remove(s); });
+    m_streamTimer->setInterval(10);
+    connect(m_streamTimer, &QTimer::timeout, this, &QuoteWsFeed::stream);
 }
 
-bool QuoteWsFeed::start(quint16 port, const QSslConfiguration* tls) { return m_listener->start(port, tls); }
+QuoteWsFeed::~QuoteWsFeed() { m_listener->stop(); }
 
-void QuoteWsFeed::attach(QWebSocket*)
+bool QuoteWsFeed::start(quint16 port, const QSslConfiguration* tls)
 {
-    // No subscription is answered yet: the connection stays open without quotes.
+    m_connections.clear();
+    m_tls = tls ? std::make_unique<QSslConfiguration>(*tls) : nullptr;
+    if (!m_listener->start(port, tls)) return false;
+    m_port = m_listener->port();
+    return true;
+}
+
+void QuoteWsFeed::kill()
+{
+    m_listener->stop();
+    m_connections.clear();
+    m_lastKeys.clear();
+}
+
+bool QuoteWsFeed::restart() { return m_port && m_listener->start(m_port, m_tls.get()); }
+
+void QuoteWsFeed::attach(QWebSocket* socket)
+{
+    ++m_accepted;
+    if (m_refusing) {
+        socket->abort();
+        return;
+    }
+    m_connections.insert(socket, Connection());
+    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) { serve(socket, text); });
+}
+
+void QuoteWsFeed::setStalled(bool on)
+{
+    m_stalled = on;
+    if (on) return;
+    for (auto it = m_connections.begin(); it != m_connections.end(); ++it) {
+        const QStringList held = std::exchange(it->held, {});
+        for (const QString& text : held) serve(it.key(), text);
+    }
+}
+
+void QuoteWsFeed::serve(QWebSocket* socket, const QString& text)
+{
+    auto it = m_connections.find(socket);
+    if (it == m_connections.end()) return;
+    if (m_stalled) {
+        it->held << text;
+        return;
+    }
+    if (text.startsWith(u"-1")) {
+        ++m_heartbeats;
+        socket->sendTextMessage(QStringLiteral("-1"));
+        return;
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isObject()) return;
+    const QJsonObject message = doc.object();
+    m_received << message;
+    emit messageReceived(message);
+    if (message.value(u"type").toString() != u"rtc") return;
+    const QJsonObject p = message.value(u"p").toObject();
+    if (!SocketAuth::rtcAccepted(p, m_tls != nullptr, m_sessions)) {
+        socket->sendTextMessage(QStringLiteral(R"({"success":false,"errorCode":"00003","type":"rtc"})"));
+        return;
+    }
+    Connection& c = *it;
+    c.subscribed = true;
+    c.codes.clear();
+    c.next = 0;
+    m_lastKeys = p.value(u"codes").toString().split(u',', Qt::SkipEmptyParts);
+    for (const QString& key : m_lastKeys) {
+        const QString code = m_book.codeOfKey(key);
+        if (!code.isEmpty() && !c.codes.contains(code)) c.codes << code;
+    }
+    socket->sendTextMessage(QStringLiteral(R"({"success":true,"type":"rtc"})"));
+}
+
+int QuoteWsFeed::pushQuotes(int n)
+{
+    int sent = 0;
+    for (auto it = m_connections.begin(); it != m_connections.end(); ++it) {
+        Connection& c = *it;
+        if (!c.subscribed || c.codes.isEmpty()) continue;
+        for (int i = 0; i < n; ++i) {
+            it.key()->sendBinaryMessage(m_book.nextLine(c.codes.at(c.next)));
+            c.next = (c.next + 1) % c.codes.size();
+            ++sent;
+        }
+    }
+    return sent;
+}
+
+void QuoteWsFeed::sendBinary(const QByteArray& bytes)
+{
+    for (auto it = m_connections.begin(); it != m_connections.end(); ++it)
+        if (it->subscribed) it.key()->sendBinaryMessage(bytes);
+}
+
+void QuoteWsFeed::sendText(const QString& text)
+{
+    for (auto it = m_connections.begin(); it != m_connections.end(); ++it)
+        if (it->subscribed) it.key()->sendTextMessage(text);
+}
+
+void QuoteWsFeed::setQuoteRate(int perSecond)
+{
+    m_rate = std::max(0, perSecond);
+    m_credit = 0;
+    if (m_rate > 0) {
+        m_sinceTick.start();
+        m_streamTimer->start();
+    } else {
+        m_streamTimer->stop();
+    }
+}
+
+void QuoteWsFeed::stream()
+{
+    const qint64 elapsed = m_sinceTick.restart();
+    m_credit = std::min(m_credit + m_rate * elapsed / 1000.0, double(m_rate));
+    const int n = int(m_credit);
+    if (n <= 0 || m_stalled) return;
+    m_credit -= n;
+    pushQuotes(n);
 }

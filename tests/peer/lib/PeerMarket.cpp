@@ -1,0 +1,217 @@
+#include "PeerMarket.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A repeatable value in [-1, 1] for a product, a scale and a step.
+double lattice(quint64 seed, quint64 scale, qint64 step)
+{
+    quint64 x = seed * 0x9E3779B97F4A7C15ull ^ (scale + 0x632BE59BD9B4E019ull) * 0xBF58476D1CE4E5B9ull ^ quint64(step);
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    return double(x >> 11) / double(1ull << 52) - 1.0;
+}
+
+quint64 seedOf(const QString& code) { return qHash(code, 7u); }
+
+qint64 pow10(int n)
+{
+    qint64 r = 1;
+    while (n-- > 0) r *= 10;
+    return r;
+}
+
+} // namespace
+
+PeerMarket::PeerMarket()
+{
+    m_products = {
+        {QStringLiteral("101"), QStringLiteral("EURUSD"), QStringLiteral("Euro / US Dollar"), QStringLiteral("EUR"), 5, 108500, 12, 1000, 10,
+         QStringLiteral("0.50"), {50, 100, 200, 400}, 100},
+        {QStringLiteral("102"), QStringLiteral("XAUUSD"), QStringLiteral("Gold / US Dollar"), QStringLiteral("oz"), 2, 235000, 30, 1, 10,
+         QStringLiteral("1.00"), {20, 50, 100}, 50},
+        {QStringLiteral("103"), QStringLiteral("BTCUSD"), QStringLiteral("Bitcoin / US Dollar"), QStringLiteral("BTC"), 2, 6500000, 2500, 1, 100,
+         QStringLiteral("2.00"), {2, 5, 10}, 5},
+    };
+}
+
+qint64 PeerMarket::nowMs() const { return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch(); }
+
+const PeerMarket::Product* PeerMarket::product(const QString& code) const
+{
+    for (const Product& p : m_products)
+        if (p.code == code) return &p;
+    return nullptr;
+}
+
+const PeerMarket::Product* PeerMarket::productWithId(const QString& id) const
+{
+    for (const Product& p : m_products)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+// Smooth noise over several time scales, from seconds to weeks: it wanders like a walk and can be
+// read at any moment without replaying the steps before it.
+double PeerMarket::path(const Product& p, double sec) const
+{
+    static const struct { double period; double weight; } scales[] = {
+        {3, 0.02}, {40, 0.06}, {600, 0.12}, {7200, 0.2}, {86400, 0.3}, {7 * 86400, 0.5},
+    };
+    const quint64 seed = seedOf(p.code);
+    double sum = 0;
+    for (quint64 i = 0; i < std::size(scales); ++i) {
+        const double x = sec / scales[i].period;
+        const qint64 step = qint64(std::floor(x));
+        const double f = x - double(step);
+        const double smooth = f * f * (3 - 2 * f);
+        const double a = lattice(seed, i, step);
+        const double b = lattice(seed, i, step + 1);
+        sum += scales[i].weight * (a + (b - a) * smooth);
+    }
+    return sum;   // within about [-1.2, 1.2]
+}
+
+qint64 PeerMarket::midPoints(const Product& p, double sec) const
+{
+    // Up to about 3 % either side of the base price.
+    return p.basePoints + qint64(std::llround(double(p.basePoints) * 0.025 * path(p, sec)));
+}
+
+PeerMarket::Quote PeerMarket::quoteAt(const Product& p, qint64 ms) const
+{
+    const qint64 bid = midPoints(p, double(ms) / 1000.0);
+    return {bid, bid + p.spreadPoints};
+}
+
+QString PeerMarket::priceText(const Product& p, qint64 points)
+{
+    const qint64 scale = pow10(p.digits);
+    const bool negative = points < 0;
+    const qint64 a = negative ? -points : points;
+    QString text = QString::number(a / scale);
+    if (p.digits > 0) text += u'.' + QStringLiteral("%1").arg(a % scale, p.digits, 10, QLatin1Char('0'));
+    return negative ? u'-' + text : text;
+}
+
+std::optional<qint64> PeerMarket::pointsOf(const Product& p, const QString& text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^\\s*([-+]?)(\\d+)(?:\\.(\\d*))?\\s*$"));
+    const auto m = decimal.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    QString fraction = m.captured(3);
+    if (fraction.size() > p.digits) fraction.truncate(p.digits);
+    fraction = fraction.leftJustified(p.digits, u'0');
+    bool ok = false;
+    const qint64 whole = m.captured(2).toLongLong(&ok);
+    if (!ok || whole > 1'000'000'000'000LL) return std::nullopt;
+    const qint64 points = whole * pow10(p.digits) + (p.digits ? fraction.toLongLong() : 0);
+    return m.captured(1) == u"-" ? -points : points;
+}
+
+qint64 PeerMarket::periodSeconds(const QString& code)
+{
+    static const QHash<QString, qint64> seconds{
+        {QStringLiteral("11"), 1},     {QStringLiteral("12"), 5},     {QStringLiteral("10"), 60},
+        {QStringLiteral("2"), 300},    {QStringLiteral("3"), 900},    {QStringLiteral("4"), 1800},
+        {QStringLiteral("5"), 3600},   {QStringLiteral("9"), 14400},  {QStringLiteral("6"), 86400},
+        {QStringLiteral("7"), 604800},
+    };
+    return seconds.value(code, 0);
+}
+
+QJsonArray PeerMarket::bars(const Product& p, qint64 periodSec, qint64 beforeSec, int count) const
+{
+    const double nowSec = double(nowMs()) / 1000.0;
+    const qint64 lastStart = ((beforeSec - 1) / periodSec) * periodSec;
+    QJsonArray out;
+    for (qint64 i = count - 1; i >= 0; --i) {
+        const qint64 start = lastStart - i * periodSec;
+        const double end = std::min(double(start + periodSec), nowSec);
+        if (end < double(start)) continue;
+        const qint64 open = midPoints(p, double(start));
+        const qint64 close = midPoints(p, end);
+        qint64 high = std::max(open, close);
+        qint64 low = std::min(open, close);
+        constexpr int kSamples = 8;
+        for (int s = 1; s < kSamples; ++s) {
+            const qint64 v = midPoints(p, double(start) + (end - double(start)) * s / kSamples);
+            high = std::max(high, v);
+            low = std::min(low, v);
+        }
+        out.append(QJsonObject{{QStringLiteral("o"), priceText(p, open)},  {QStringLiteral("h"), priceText(p, high)},
+                               {QStringLiteral("l"), priceText(p, low)},   {QStringLiteral("c"), priceText(p, close)},
+                               {QStringLiteral("u"), double(start)},       {QStringLiteral("e"), double(start + periodSec)}});
+    }
+    return out;
+}
+
+QJsonObject PeerMarket::quotationRecord(const Product& p) const
+{
+    const Quote q = quote(p);
+    const qint64 dayStart = (nowMs() / 1000 / 86400) * 86400;
+    const qint64 previousClose = midPoints(p, double(dayStart));
+    const qint64 change = q.bid - previousClose;
+    const QString percent = QString::number(double(change) * 100.0 / double(previousClose), 'f', 2) + u'%';
+    return {{QStringLiteral("id"), p.id},
+            {QStringLiteral("excode"), QStringLiteral("QORVEX")},
+            {QStringLiteral("code"), p.code},
+            {QStringLiteral("name"), p.name},
+            {QStringLiteral("webName"), p.code},
+            {QStringLiteral("buy"), priceText(p, q.ask)},
+            {QStringLiteral("sell"), priceText(p, q.bid)},
+            {QStringLiteral("margin"), priceText(p, change)},
+            {QStringLiteral("mp"), percent},
+            {QStringLiteral("lastclose"), priceText(p, previousClose)},
+            {QStringLiteral("tradeFlag"), 1},
+            {QStringLiteral("isClosed"), QStringLiteral("1")},
+            {QStringLiteral("updatetime"), QString::number(nowMs())}};
+}
+
+QJsonObject PeerMarket::productInfo(const Product& p, int lever) const
+{
+    const Quote q = quote(p);
+    const QString pointStep = priceText(p, 1);
+    QJsonArray levers;
+    for (int l : p.levers)
+        levers.append(QJsonObject{{QStringLiteral("lever"), QString::number(l)}, {QStringLiteral("isDefault"), l == p.defaultLever},
+                                  {QStringLiteral("showPrice"), QStringLiteral("1:%1").arg(l)}});
+    const QJsonObject spec{
+        {QStringLiteral("id"), p.id},          {QStringLiteral("weight"), QString::number(p.weight)},
+        {QStringLiteral("price"), QStringLiteral("100")},  {QStringLiteral("yk"), priceText(p, p.pipPoints * p.weight * 100)},
+        {QStringLiteral("sxf"), p.feePerLot},   {QStringLiteral("minSl"), QStringLiteral("5")},
+        {QStringLiteral("maxSl"), QStringLiteral("5000")}, {QStringLiteral("minSp"), QStringLiteral("5")},
+        {QStringLiteral("maxSp"), QStringLiteral("5000")}, {QStringLiteral("vmsl"), QStringLiteral("500")},
+        {QStringLiteral("vmsp"), QStringLiteral("500")},   {QStringLiteral("sxfDiscount"), QStringLiteral("1")},
+        {QStringLiteral("minNumber"), QStringLiteral("0.01")}, {QStringLiteral("maxNumber"), QStringLiteral("50")},
+    };
+    return {{QStringLiteral("code"), p.code},
+            {QStringLiteral("name"), p.name},
+            {QStringLiteral("webName"), p.code},
+            {QStringLiteral("unit"), p.unit},
+            {QStringLiteral("ykUnit"), QStringLiteral("USD")},
+            {QStringLiteral("buyRate"), QStringLiteral("50")},
+            {QStringLiteral("isClosed"), QStringLiteral("1")},
+            {QStringLiteral("calculatePoint"), double(p.pipPoints)},
+            {QStringLiteral("pointStep"), pointStep},
+            {QStringLiteral("entrustOffset"), QStringLiteral("20")},
+            {QStringLiteral("entrustMinOffset"), QStringLiteral("5")},
+            {QStringLiteral("sell"), priceText(p, q.bid)},
+            {QStringLiteral("buy"), priceText(p, q.ask)},
+            {QStringLiteral("specs"), QJsonArray{spec}},
+            {QStringLiteral("lever"), QString::number(lever)},
+            {QStringLiteral("creditLever"), QString::number(lever)},
+            {QStringLiteral("levers"), levers},
+            {QStringLiteral("marginFormula"), QJsonObject{{QStringLiteral("marginSymbol"), p.code},
+                                                          {QStringLiteral("marginReverse"), 0},
+                                                          {QStringLiteral("marginIsMultiply"), 0}}},
+            {QStringLiteral("minNumbers"), QJsonArray{QStringLiteral("0.01"), QStringLiteral("0.1"), QStringLiteral("1")}}};
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The broker's market: the tradable products with their trading parameters, and one price path per
+// product, a deterministic walk in time from which both the live quote and every K-line bar are
+// read, so a chart's last bar always closes at the live price. Prices are whole points (price times
+// 10^digits) so that every figure derived from them is exact.
+class PeerMarket final {
+public:
+    struct Product {
+        QString id;            // product id of its one lot specification
+        QString code;
+        QString name;
+        QString unit;
+        int digits = 2;
+        qint64 basePoints = 0; // the price around which the path wanders
+        qint64 spreadPoints = 0;
+        qint64 weight = 1;     // contract quantity per hundredth of a lot
+        qint64 pipPoints = 1;  // points per pip
+        QString feePerLot;     // money text
+        QList<int> levers;
+        int defaultLever = 100;
+    };
+    struct Quote {
+        qint64 bid = 0;
+        qint64 ask = 0;
+    };
+
+    PeerMarket();
+
+    // The clock of the market, epoch milliseconds; tests freeze and move it.
+    qint64 nowMs() const;
+    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+
+    const QList<Product>& products() const { return m_products; }
+    const Product* product(const QString& code) const;
+    const Product* productWithId(const QString& id) const;
+
+    Quote quote(const Product& p) const { return quoteAt(p, nowMs()); }
+    Quote quoteAt(const Product& p, qint64 ms) const;
+    // A price in points as the text the server sends ("1.08512").
+    static QString priceText(const Product& p, qint64 points);
+    // A price text read back into points; nothing when it is not a plain decimal.
+    static std::optional<qint64> pointsOf(const Product& p, const QString& text);
+
+    // Seconds of a server period code ("10" one minute ... "7" one week); 0 for an unknown code.
+    static qint64 periodSeconds(const QString& code);
+    // Bars of a period ending with the one that holds `beforeSec - 1`, oldest first, as raw bar
+    // dictionaries {"o","h","l","c" texts, "u","e" seconds}; the bar still forming closes at the
+    // live price.
+    QJsonArray bars(const Product& p, qint64 periodSec, qint64 beforeSec, int count) const;
+
+    // The record of a product in the exchange lists and the detail record the order forms read.
+    QJsonObject quotationRecord(const Product& p) const;
+    QJsonObject productInfo(const Product& p, int lever) const;
+
+private:
+    double path(const Product& p, double sec) const;
+    qint64 midPoints(const Product& p, double sec) const;
+
+    QList<Product> m_products;
+    std::function<qint64()> m_clock;
+};

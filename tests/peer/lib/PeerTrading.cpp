@@ -1,0 +1,436 @@
+#include "PeerTrading.h"
+
+#include "ApiCall.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+qint64 pow10(int n)
+{
+    qint64 r = 1;
+    while (n-- > 0) r *= 10;
+    return r;
+}
+
+// a × b ÷ d rounded half away from zero, without overflow for the sizes used here.
+qint64 mulDivRound(__int128 a, __int128 b, __int128 d)
+{
+    const __int128 n = a * b;
+    const __int128 q = (n >= 0 ? n + d / 2 : n - d / 2) / d;
+    return qint64(q);
+}
+
+qint64 mulDivDown(__int128 a, __int128 b, __int128 d) { return qint64(a * b / d); }
+
+} // namespace
+
+void PeerTrading::addUser(const QString& uuid, const QString& token)
+{
+    Account& a = m_accounts[uuid];
+    a.uuid = uuid;
+    a.token = token;
+}
+
+PeerTrading::Account* PeerTrading::account(const ApiCall& call)
+{
+    const QString uuid = call.uuid();
+    const QString token = call.tradeToken();
+    if (uuid.isEmpty() || token.isEmpty()) return nullptr;
+    auto it = m_accounts.find(uuid);
+    if (it == m_accounts.end()) {
+        addUser(uuid, token);
+        it = m_accounts.find(uuid);
+    }
+    if (it->token != token) return nullptr;
+    settle(*it);
+    return &*it;
+}
+
+PeerTrading::Account* PeerTrading::accountOf(const QString& uuid)
+{
+    const auto it = m_accounts.find(uuid);
+    return it == m_accounts.end() ? nullptr : &*it;
+}
+
+QString PeerTrading::nextId() { return QString::number(m_nextId++); }
+
+QString PeerTrading::money(qint64 cents)
+{
+    const bool negative = cents < 0;
+    const qint64 a = negative ? -cents : cents;
+    return QStringLiteral("%1%2.%3").arg(negative ? QStringLiteral("-") : QString()).arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<qint64> PeerTrading::centsOf(const QString& money) { return PeerMarket::pointsOf(PeerMarket::Product{.digits = 2}, money); }
+
+QString PeerTrading::signedMoney(qint64 cents) { return cents > 0 ? u'+' + money(cents) : money(cents); }
+
+std::optional<qint64> PeerTrading::hundredthsOf(const QString& lots)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,6})(?:\\.(\\d{1,2}))?$"));
+    const auto m = form.match(lots.trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    const qint64 v = m.captured(1).toLongLong() * 100 + m.captured(2).leftJustified(2, u'0').toLongLong();
+    if (v <= 0) return std::nullopt;
+    return v;
+}
+
+QString PeerTrading::lotsText(qint64 hundredths)
+{
+    return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}
+
+qint64 PeerTrading::closePoints(const Position& p) const
+{
+    const auto* product = m_market.product(p.code);
+    const auto q = m_market.quote(*product);
+    return p.sell ? q.ask : q.bid;
+}
+
+qint64 PeerTrading::profitCents(const Position& p) const
+{
+    const auto* product = m_market.product(p.code);
+    const qint64 diff = p.sell ? p.openPoints - closePoints(p) : closePoints(p) - p.openPoints;
+    return mulDivRound(__int128(diff) * p.hundredths, product->weight * 100, pow10(product->digits));
+}
+
+qint64 PeerTrading::marginCents(const Position& p) const
+{
+    const auto* product = m_market.product(p.code);
+    return mulDivDown(__int128(p.hundredths) * product->weight * p.openPoints, 100, __int128(pow10(product->digits)) * p.lever);
+}
+
+std::optional<qint64> PeerTrading::stopPoints(const PeerMarket::Product& p, const QString& text) const
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0;
+    const auto points = PeerMarket::pointsOf(p, t);
+    if (!points || *points < 0) return std::nullopt;
+    return *points;
+}
+
+QString PeerTrading::stopsError(const PeerMarket::Product& p, bool sell, qint64 reference, qint64 stopLoss, qint64 stopProfit) const
+{
+    Q_UNUSED(p)
+    // A buy is valued at the bid: its stop loss lies below, its take profit above; a sell the other way.
+    if (stopLoss > 0 && (sell ? stopLoss <= reference : stopLoss >= reference)) return QStringLiteral("stop loss on the wrong side of the price");
+    if (stopProfit > 0 && (sell ? stopProfit >= reference : stopProfit <= reference))
+        return QStringLiteral("take profit on the wrong side of the price");
+    return {};
+}
+
+int PeerTrading::leverFor(const Account& a, const PeerMarket::Product& p, const QString& asked) const
+{
+    const int wanted = asked.toInt();
+    if (p.levers.contains(wanted)) return wanted;
+    return a.levers.value(p.code, p.defaultLever);
+}
+
+PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, const QString& type, const QString& lots,
+                                      const QString& stopLoss, const QString& stopProfit, bool deferred, bool isJuan,
+                                      const QString& lever)
+{
+    const auto* product = m_market.productWithId(productId);
+    if (!product) return fail(QStringLiteral("30001"), QStringLiteral("unknown product"));
+    if (type != u"1" && type != u"2") return fail(QStringLiteral("30002"), QStringLiteral("type must be 1 (sell) or 2 (buy)"));
+    const auto h = hundredthsOf(lots);
+    if (!h || *h > 5000) return fail(QStringLiteral("30003"), QStringLiteral("lots out of range"));
+    const auto sl = stopPoints(*product, stopLoss);
+    const auto sp = stopPoints(*product, stopProfit);
+    if (!sl || !sp) return fail(QStringLiteral("30004"), QStringLiteral("stops are not prices"));
+    Position p;
+    p.orderId = nextId();
+    p.code = product->code;
+    p.sell = type == u"1";
+    p.hundredths = *h;
+    const auto q = m_market.quote(*product);
+    p.openPoints = p.sell ? q.bid : q.ask;
+    p.openMs = m_market.nowMs();
+    p.lever = leverFor(a, *product, lever);
+    p.stopLoss = *sl;
+    p.stopProfit = *sp;
+    p.deferred = deferred;
+    p.isJuan = isJuan;
+    const auto fee = centsOf(product->feePerLot).value_or(0);
+    p.feeCents = fee * p.hundredths / 100;
+    if (const QString e = stopsError(*product, p.sell, closePoints(p), p.stopLoss, p.stopProfit); !e.isEmpty())
+        return fail(QStringLiteral("30010"), e);
+    QJsonObject summary = accountJson(a);
+    const qint64 free = centsOf(summary.value(u"freeMargin").toString()).value_or(0);
+    if (marginCents(p) + p.feeCents > free) return fail(QStringLiteral("30020"), QStringLiteral("not enough free margin"));
+    a.positions.append(p);
+    return {{}, {}, p.orderId};
+}
+
+PeerTrading::Result PeerTrading::close(Account& a, const QString& orderId, int closeType)
+{
+    for (qsizetype i = 0; i < a.positions.size(); ++i) {
+        if (a.positions[i].orderId != orderId) continue;
+        Closed c;
+        c.position = a.positions.takeAt(i);
+        c.closePoints = closePoints(c.position);
+        c.closeMs = m_market.nowMs();
+        c.profitCents = profitCents(c.position);
+        c.closeType = closeType;
+        a.balanceCents += c.profitCents - c.position.feeCents;
+        a.history.prepend(c);
+        return {{}, {}, orderId};
+    }
+    return fail(QStringLiteral("30030"), QStringLiteral("no such position"));
+}
+
+PeerTrading::Result PeerTrading::updateStops(Account& a, const QString& orderId, const QString& stopLoss,
+                                             const QString& stopProfit, const QString& deferred)
+{
+    for (Position& p : a.positions) {
+        if (p.orderId != orderId) continue;
+        const auto* product = m_market.product(p.code);
+        const auto sl = stopPoints(*product, stopLoss);
+        const auto sp = stopPoints(*product, stopProfit);
+        if (!sl || !sp) return fail(QStringLiteral("30004"), QStringLiteral("stops are not prices"));
+        if (const QString e = stopsError(*product, p.sell, closePoints(p), *sl, *sp); !e.isEmpty())
+            return fail(QStringLiteral("30010"), e);
+        p.stopLoss = *sl;
+        p.stopProfit = *sp;
+        if (!deferred.isEmpty()) p.deferred = deferred == u"1" || deferred == u"true";
+        return {{}, {}, orderId};
+    }
+    return fail(QStringLiteral("30030"), QStringLiteral("no such position"));
+}
+
+PeerTrading::Result PeerTrading::placePending(Account& a, const QString& productId, const QString& type, const QString& lots,
+                                              const QString& price, const QString& stopLoss, const QString& stopProfit,
+                                              const QString& lever)
+{
+    const auto* product = m_market.productWithId(productId);
+    if (!product) return fail(QStringLiteral("30001"), QStringLiteral("unknown product"));
+    if (type != u"1" && type != u"2") return fail(QStringLiteral("30002"), QStringLiteral("type must be 1 (sell) or 2 (buy)"));
+    const auto h = hundredthsOf(lots);
+    const auto at = PeerMarket::pointsOf(*product, price);
+    const auto sl = stopPoints(*product, stopLoss);
+    const auto sp = stopPoints(*product, stopProfit);
+    if (!h || *h > 5000) return fail(QStringLiteral("30003"), QStringLiteral("lots out of range"));
+    if (!at || *at <= 0) return fail(QStringLiteral("30005"), QStringLiteral("price is not a price"));
+    if (!sl || !sp) return fail(QStringLiteral("30004"), QStringLiteral("stops are not prices"));
+    Pending o;
+    o.orderId = nextId();
+    o.code = product->code;
+    o.sell = type == u"1";
+    o.hundredths = *h;
+    o.pricePoints = *at;
+    const auto q = m_market.quote(*product);
+    const qint64 market = o.sell ? q.bid : q.ask;
+    if (o.pricePoints == market) return fail(QStringLiteral("30006"), QStringLiteral("price equals the market price"));
+    o.fillsAbove = o.pricePoints > market;
+    o.lever = leverFor(a, *product, lever);
+    o.stopLoss = *sl;
+    o.stopProfit = *sp;
+    o.createMs = m_market.nowMs();
+    if (const QString e = stopsError(*product, o.sell, o.pricePoints, o.stopLoss, o.stopProfit); !e.isEmpty())
+        return fail(QStringLiteral("30010"), e);
+    a.pending.append(o);
+    return {{}, {}, o.orderId};
+}
+
+PeerTrading::Result PeerTrading::updatePending(Account& a, const QString& orderId, const QString& lots, const QString& price,
+                                               const QString& stopLoss, const QString& stopProfit)
+{
+    for (Pending& o : a.pending) {
+        if (o.orderId != orderId) continue;
+        const auto* product = m_market.product(o.code);
+        const auto h = lots.isEmpty() ? std::optional<qint64>(o.hundredths) : hundredthsOf(lots);
+        const auto at = price.isEmpty() ? std::optional<qint64>(o.pricePoints) : PeerMarket::pointsOf(*product, price);
+        const auto sl = stopPoints(*product, stopLoss);
+        const auto sp = stopPoints(*product, stopProfit);
+        if (!h || !at || *at <= 0 || !sl || !sp) return fail(QStringLiteral("30004"), QStringLiteral("unreadable order values"));
+        if (const QString e = stopsError(*product, o.sell, *at, *sl, *sp); !e.isEmpty()) return fail(QStringLiteral("30010"), e);
+        const auto q = m_market.quote(*product);
+        o.hundredths = *h;
+        o.pricePoints = *at;
+        o.fillsAbove = o.pricePoints > (o.sell ? q.bid : q.ask);
+        o.stopLoss = *sl;
+        o.stopProfit = *sp;
+        return {{}, {}, orderId};
+    }
+    return fail(QStringLiteral("30031"), QStringLiteral("no such pending order"));
+}
+
+PeerTrading::Result PeerTrading::cancelPending(Account& a, const QString& orderId, const QString& reason)
+{
+    for (qsizetype i = 0; i < a.pending.size(); ++i) {
+        if (a.pending[i].orderId != orderId) continue;
+        Pending o = a.pending.takeAt(i);
+        o.status = 2;
+        o.endMs = m_market.nowMs();
+        o.reason = reason;
+        a.pendingHistory.prepend(o);
+        return {{}, {}, orderId};
+    }
+    return fail(QStringLiteral("30031"), QStringLiteral("no such pending order"));
+}
+
+void PeerTrading::settle(Account& a)
+{
+    // Pending orders whose price the market has reached become positions at that price.
+    for (qsizetype i = a.pending.size() - 1; i >= 0; --i) {
+        Pending& o = a.pending[i];
+        const auto* product = m_market.product(o.code);
+        const auto q = m_market.quote(*product);
+        const qint64 market = o.sell ? q.bid : q.ask;
+        if (o.fillsAbove ? market < o.pricePoints : market > o.pricePoints) continue;
+        Position p;
+        p.orderId = nextId();
+        p.code = o.code;
+        p.sell = o.sell;
+        p.hundredths = o.hundredths;
+        p.openPoints = o.pricePoints;
+        p.openMs = m_market.nowMs();
+        p.lever = o.lever;
+        p.stopLoss = o.stopLoss;
+        p.stopProfit = o.stopProfit;
+        p.fromEntrust = true;
+        const auto fee = centsOf(product->feePerLot).value_or(0);
+        p.feeCents = fee * p.hundredths / 100;
+        a.positions.append(p);
+        Pending done = a.pending.takeAt(i);
+        done.status = 1;
+        done.endMs = p.openMs;
+        a.pendingHistory.prepend(done);
+    }
+    // Stops that the closing price has reached close their positions.
+    for (qsizetype i = a.positions.size() - 1; i >= 0; --i) {
+        const Position& p = a.positions[i];
+        const qint64 price = closePoints(p);
+        const bool lossHit = p.stopLoss > 0 && (p.sell ? price >= p.stopLoss : price <= p.stopLoss);
+        const bool profitHit = p.stopProfit > 0 && (p.sell ? price <= p.stopProfit : price >= p.stopProfit);
+        if (lossHit || profitHit) close(a, p.orderId, lossHit ? 2 : 3);
+    }
+}
+
+QJsonObject PeerTrading::positionJson(const Position& p) const
+{
+    const auto* product = m_market.product(p.code);
+    const auto q = m_market.quote(*product);
+    const qint64 profit = profitCents(p);
+    const qint64 diff = p.sell ? p.openPoints - closePoints(p) : closePoints(p) - p.openPoints;
+    const double pips = double(diff) / double(product->pipPoints);
+    auto stop = [&](qint64 points) { return points > 0 ? PeerMarket::priceText(*product, points) : QString(); };
+    return {{QStringLiteral("orderId"), p.orderId},
+            {QStringLiteral("orderNum"), p.orderId},
+            {QStringLiteral("exchangeId"), 7},
+            {QStringLiteral("exchangeName"), QStringLiteral("QORVEX")},
+            {QStringLiteral("excode"), QStringLiteral("QORVEX")},
+            {QStringLiteral("code"), p.code},
+            {QStringLiteral("productName"), product->name},
+            {QStringLiteral("productId"), product->id},
+            {QStringLiteral("type"), p.sell ? QStringLiteral("1") : QStringLiteral("2")},
+            {QStringLiteral("typeName"), p.sell ? QStringLiteral("Sell") : QStringLiteral("Buy")},
+            {QStringLiteral("orderNumber"), lotsText(p.hundredths)},
+            {QStringLiteral("createPrice"), PeerMarket::priceText(*product, p.openPoints)},
+            {QStringLiteral("createTime"), QString::number(p.openMs)},
+            {QStringLiteral("realTimePrice"), PeerMarket::priceText(*product, closePoints(p))},
+            {QStringLiteral("currentPrice"), PeerMarket::priceText(*product, closePoints(p))},
+            {QStringLiteral("buy"), PeerMarket::priceText(*product, q.ask)},
+            {QStringLiteral("sell"), PeerMarket::priceText(*product, q.bid)},
+            {QStringLiteral("realTimeProfitLoss"), money(profit)},
+            {QStringLiteral("plFeeAmount"), money(profit - p.feeCents)},
+            {QStringLiteral("fee"), money(p.feeCents)},
+            {QStringLiteral("buyMoney"), money(marginCents(p))},
+            {QStringLiteral("lever"), QString::number(p.lever)},
+            {QStringLiteral("stopLoss"), stop(p.stopLoss)},
+            {QStringLiteral("stopProfit"), stop(p.stopProfit)},
+            {QStringLiteral("unit"), product->unit},
+            {QStringLiteral("weight"), QString::number(product->weight)},
+            {QStringLiteral("yk"), PeerMarket::priceText(*product, product->pipPoints * product->weight * 100)},
+            {QStringLiteral("ykUnit"), QStringLiteral("USD")},
+            {QStringLiteral("calculatePoint"), double(product->pipPoints)},
+            {QStringLiteral("pointStep"), PeerMarket::priceText(*product, 1).toDouble()},
+            {QStringLiteral("changePoint"), pips > 0 ? QStringLiteral("+%1").arg(pips, 0, 'f', 1) : QString::number(pips, 'f', 1)},
+            {QStringLiteral("isDeferred"), p.deferred},
+            {QStringLiteral("deferred"), QStringLiteral("0.00")},
+            {QStringLiteral("days"), QStringLiteral("0")},
+            {QStringLiteral("isJuan"), p.isJuan},
+            {QStringLiteral("isEntrust"), p.fromEntrust ? 1 : 0},
+            {QStringLiteral("isClosed"), QStringLiteral("1")},
+            {QStringLiteral("slType"), 1},
+            {QStringLiteral("regVoucher"), QStringLiteral("0")}};
+}
+
+QJsonObject PeerTrading::closedJson(const Closed& c) const
+{
+    const auto* product = m_market.product(c.position.code);
+    QJsonObject o = positionJson(c.position);
+    for (const char* live : {"realTimePrice", "currentPrice", "buy", "sell", "realTimeProfitLoss", "changePoint"}) o.remove(QLatin1String(live));
+    o.insert(QStringLiteral("closePrice"), PeerMarket::priceText(*product, c.closePoints));
+    o.insert(QStringLiteral("closeTime"), QString::number(c.closeMs));
+    o.insert(QStringLiteral("profitLoss"), money(c.profitCents));
+    o.insert(QStringLiteral("plFeeAmount"), money(c.profitCents - c.position.feeCents));
+    o.insert(QStringLiteral("closeType"), c.closeType);
+    return o;
+}
+
+QJsonObject PeerTrading::pendingJson(const Pending& o) const
+{
+    const auto* product = m_market.product(o.code);
+    auto stop = [&](qint64 points) { return points > 0 ? PeerMarket::priceText(*product, points) : QString(); };
+    const qint64 margin = mulDivDown(__int128(o.hundredths) * product->weight * o.pricePoints, 100,
+                                     __int128(pow10(product->digits)) * o.lever);
+    QJsonObject j{{QStringLiteral("orderId"), o.orderId},
+                  {QStringLiteral("productId"), product->id},
+                  {QStringLiteral("productName"), product->name},
+                  {QStringLiteral("code"), o.code},
+                  {QStringLiteral("excode"), QStringLiteral("QORVEX")},
+                  {QStringLiteral("type"), o.sell ? QStringLiteral("1") : QStringLiteral("2")},
+                  {QStringLiteral("orderNumber"), lotsText(o.hundredths)},
+                  {QStringLiteral("entrustPrice"), PeerMarket::priceText(*product, o.pricePoints)},
+                  {QStringLiteral("stopLoss"), stop(o.stopLoss)},
+                  {QStringLiteral("stopProfit"), stop(o.stopProfit)},
+                  {QStringLiteral("buyMoney"), money(margin)},
+                  {QStringLiteral("fee"), product->feePerLot},
+                  {QStringLiteral("unit"), product->unit},
+                  {QStringLiteral("weight"), QString::number(product->weight)},
+                  {QStringLiteral("lever"), QString::number(o.lever)},
+                  {QStringLiteral("createTime"), QString::number(o.createMs)}};
+    if (o.status != 0) {
+        j.insert(QStringLiteral("status"), o.status);
+        j.insert(QStringLiteral("endTime"), QString::number(o.endMs));
+        j.insert(QStringLiteral("reason"), o.reason);
+    }
+    return j;
+}
+
+QJsonObject PeerTrading::accountJson(Account& a)
+{
+    qint64 profit = 0;
+    qint64 net = 0;
+    qint64 margin = 0;
+    QJsonArray holds;
+    for (const Position& p : a.positions) {
+        const qint64 pl = profitCents(p);
+        profit += pl;
+        net += pl - p.feeCents;
+        if (!p.isJuan) margin += marginCents(p);
+        holds.append(positionJson(p));
+    }
+    const qint64 equity = a.balanceCents + net;
+    const QString ratio = margin > 0 ? money(mulDivDown(equity, 10000, margin)) : QStringLiteral("--");
+    return {{QStringLiteral("balance"), money(a.balanceCents)},
+            {QStringLiteral("equity"), money(equity)},
+            {QStringLiteral("useMargin"), money(margin)},
+            {QStringLiteral("freeMargin"), money(equity - margin)},
+            {QStringLiteral("marginRatio"), ratio},
+            {QStringLiteral("marginRatioWarn"), QStringLiteral("50")},
+            {QStringLiteral("plAmount"), money(profit)},
+            {QStringLiteral("plFeeAmount"), money(net)},
+            {QStringLiteral("voucherAmount"), QStringLiteral("0.00")},
+            {QStringLiteral("voucherProfit"), QStringLiteral("0.00")},
+            {QStringLiteral("masterVoucher"), QStringLiteral("0.00")},
+            {QStringLiteral("quickMargin"), QStringLiteral("0.00")},
+            {QStringLiteral("canPubCopy"), true},
+            {QStringLiteral("copyLimit"), QStringLiteral("10")},
+            {QStringLiteral("zeroSpread"), QJsonObject{{QStringLiteral("type"), 0}, {QStringLiteral("tradeSpreadStatus"), false},
+                                                       {QStringLiteral("specialCodes"), QString()},
+                                                       {QStringLiteral("excludeCodes"), QString()}}},
+            {QStringLiteral("holdList"), holds}};
+}

@@ -1,0 +1,577 @@
+#include "ServiceRoutes.h"
+
+#include "EndpointRules.h"
+#include "PeerEndpoints.h"
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace {
+
+using EndpointRules::LoggedIn;
+using EndpointRules::Open;
+using EndpointRules::page;
+
+QString text(const ApiCall& c, const char* key) { return c.text(QLatin1String(key)); }
+
+// A quick trade: a fixed amount on the price rising (2) or falling (1) over one minute.
+struct OptionOrder {
+    QString id;
+    QString contract;
+    int buyType = 2;
+    bool simulation = true;
+    qint64 amountCents = 0;
+    qint64 openPoints = 0;
+    qint64 openMs = 0;
+    qint64 closePoints = 0;
+    qint64 payoutCents = 0;
+    bool settled = false;
+    bool noticeShown = false;
+};
+
+struct UserState {
+    QString nickName;
+    QString email;
+    QString phone;
+    QString profitOption = QStringLiteral("1");
+    bool oneClick = false;
+    QHash<QString, QString> values;             // optKey → optData
+    QString pushToken;
+    QStringList acceptedPopups;
+    int signDays = 0;
+    bool welfareTaken = false;
+    qint64 demoCents = 1'000'000;
+    QList<OptionOrder> options;
+    QHash<QString, QString> copyReasons;
+};
+
+struct State {
+    QHash<QString, UserState> users;
+    QHash<QString, QString> registered;         // user name → password
+    qint64 nextId = 40001;
+};
+
+constexpr qint64 kOptionSeconds = 60;
+constexpr qint64 kOptionPayoutPercent = 85;
+
+QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, int i)
+{
+    const auto q = market.quote(p);
+    return {{QStringLiteral("id"), QString::number(8000 + i)},
+            {QStringLiteral("cowUserId"), QStringLiteral("cow-%1").arg(i % 3)},
+            {QStringLiteral("nickName"), QStringLiteral("Trader %1").arg(i % 3 + 1)},
+            {QStringLiteral("contract"), p.code},
+            {QStringLiteral("type"), i % 2 ? QStringLiteral("1") : QStringLiteral("2")},
+            {QStringLiteral("createPrice"), PeerMarket::priceText(p, i % 2 ? q.bid : q.ask)},
+            {QStringLiteral("status"), i % 4 == 3 ? 2 : 1},
+            {QStringLiteral("copyCount"), 3 + i},
+            {QStringLiteral("reason"), QStringLiteral("Trend continuation")},
+            {QStringLiteral("createTime"), QString::number(market.nowMs() - qint64(i) * 600'000)}};
+}
+
+QJsonArray messages(const char* kind, int count)
+{
+    QJsonArray all;
+    for (int i = 0; i < count; ++i)
+        all.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("%1-%2").arg(QLatin1String(kind)).arg(i + 1)},
+                               {QStringLiteral("title"), QStringLiteral("%1 message %2").arg(QLatin1String(kind)).arg(i + 1)},
+                               {QStringLiteral("content"), QStringLiteral("Message body %1").arg(i + 1)},
+                               {QStringLiteral("isRead"), i >= 2},
+                               {QStringLiteral("createTime"), QString::number(1'765'000'000'000LL - qint64(i) * 3'600'000)}});
+    return all;
+}
+
+} // namespace
+
+namespace ServiceRoutes {
+
+void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market, PeerTrading& trading)
+{
+    auto state = std::make_shared<State>();
+    using EndpointRules::route;
+    auto ok = [](const ApiCall&) { return ApiReply::ok(); };
+    auto user = [state](const ApiCall& c) -> UserState& { return state->users[c.uuid()]; };
+    const QString site = endpoints.staticSiteUrl();
+
+    // ---- Registration and verification codes
+    route(api, QStringLiteral("api/user/register"), "username:t! password:t! telCode:t code:t pushToken:t", Open,
+          [state](const ApiCall& c) {
+              const QString name = text(c, "username");
+              if (state->registered.contains(name)) return ApiReply::error(QStringLiteral("10035"), QStringLiteral("already registered"));
+              if (text(c, "password").size() < 6) return ApiReply::error(QStringLiteral("10031"), QStringLiteral("password too short"));
+              state->registered.insert(name, text(c, "password"));
+              const QString uuid = QStringLiteral("u-%1").arg(state->nextId++);
+              return ApiReply::ok(QJsonObject{{QStringLiteral("uuid"), uuid}, {QStringLiteral("userName"), name},
+                                              {QStringLiteral("tradeToken"), QStringLiteral("tt-") + uuid},
+                                              {QStringLiteral("isReg"), true}});
+          });
+    auto smsCode = [](const ApiCall&) {
+        return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Code sent")}, {QStringLiteral("supportVoice"), false}});
+    };
+    route(api, QStringLiteral("api/user/register/smscode"), "telCode:t! telNum:t! type:n", Open, smsCode);
+    route(api, QStringLiteral("api/user/register/emailEnable"), "", Open,
+          [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("emailEnable"), true}}); });
+    route(api, QStringLiteral("api/startup/oauth/list"), "", Open, [site](const ApiCall&) {
+        QJsonArray list;
+        for (const char* kind : {"google", "facebook", "apple"})
+            list.append(QJsonObject{{QStringLiteral("type"), QLatin1String(kind)},
+                                    {QStringLiteral("url"), site + QStringLiteral("oauth/") + QLatin1String(kind)}});
+        return ApiReply::ok(list);
+    });
+
+    // ---- Profile changes
+    route(api, QStringLiteral("api/user/info/update/nick"), "nickName:t!", LoggedIn, [user](const ApiCall& c) {
+        const QString nick = text(c, "nickName").trimmed();
+        if (nick.isEmpty() || nick.size() > 20) return ApiReply::error(QStringLiteral("10059"), QStringLiteral("nickname must be 1 to 20 characters"));
+        user(c).nickName = nick;
+        return ApiReply::ok();
+    });
+    route(api, QStringLiteral("api/user/info/update/avatar"), "baseStr:t!", LoggedIn, [site](const ApiCall& c) {
+        if (QByteArray::fromBase64(text(c, "baseStr").toLatin1()).isEmpty())
+            return ApiReply::error(QStringLiteral("10060"), QStringLiteral("the image is not Base64"));
+        return ApiReply::ok(QJsonObject{{QStringLiteral("avatar"), site + QStringLiteral("avatar/") + c.uuid() + QStringLiteral(".png")}});
+    });
+    route(api, QStringLiteral("api/user/info/smscode"), "telCode:t! mobile:t! type:n! smsType:n", LoggedIn, smsCode);
+    auto setPhone = [user](const ApiCall& c) {
+        if (text(c, "code") != u"1234") return ApiReply::error(QStringLiteral("10036"), QStringLiteral("wrong verification code"));
+        user(c).phone = text(c, "telCode") + u' ' + text(c, "mobile");
+        return ApiReply::ok();
+    };
+    route(api, QStringLiteral("api/user/info/bind/phone"), "telCode:t! mobile:t! code:t!", LoggedIn, setPhone);
+    route(api, QStringLiteral("api/user/info/update/phone"), "telCode:t! mobile:t! code:t! password:t!", LoggedIn, setPhone);
+    route(api, QStringLiteral("api/user/info/bind/email/vali"), "email:t!", LoggedIn, [](const ApiCall& c) {
+        if (!text(c, "email").contains(u'@')) return ApiReply::error(QStringLiteral("10041"), QStringLiteral("not an e-mail address"));
+        return ApiReply::ok();
+    });
+    auto setEmail = [user](const ApiCall& c) {
+        if (!text(c, "email").contains(u'@')) return ApiReply::error(QStringLiteral("10041"), QStringLiteral("not an e-mail address"));
+        user(c).email = text(c, "email");
+        return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("E-mail updated")}});
+    };
+    route(api, QStringLiteral("api/user/info/bind/email"), "email:t!", LoggedIn, setEmail);
+    route(api, QStringLiteral("api/user/info/update/email"), "email:t! password:t!", LoggedIn, setEmail);
+    route(api, QStringLiteral("api/user/linkEmail/sendCode"), "email:t! type:n!", LoggedIn,
+          [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Code sent")}}); });
+    route(api, QStringLiteral("api/user/linkEmail/update"), "email:t! code:t! password:t type:n!", LoggedIn, [setEmail](const ApiCall& c) {
+        if (text(c, "code") != u"1234") return ApiReply::error(QStringLiteral("10036"), QStringLiteral("wrong verification code"));
+        return setEmail(c);
+    });
+
+    // ---- Settings kept on the server
+    route(api, QStringLiteral("api/trade/update/trade/setup"), "profitOption:t!", LoggedIn, [user](const ApiCall& c) {
+        const QString option = text(c, "profitOption");
+        if (option != u"1" && option != u"2") return ApiReply::error(QStringLiteral("10002"), QStringLiteral("profitOption is 1 or 2"));
+        user(c).profitOption = option;
+        return ApiReply::ok();
+    });
+    route(api, QStringLiteral("api/trade/insert/one/click/trade/record"), "openType:b! mode:n!", LoggedIn, [user](const ApiCall& c) {
+        user(c).oneClick = c.params.value(u"openType").toBool();
+        return ApiReply::ok();
+    });
+    route(api, QStringLiteral("api/user/value/list"), "optKey:t!", LoggedIn, [user](const ApiCall& c) {
+        QJsonArray list;
+        const QString key = text(c, "optKey");
+        if (user(c).values.contains(key))
+            list.append(QJsonObject{{QStringLiteral("optKey"), key}, {QStringLiteral("optData"), user(c).values.value(key)}});
+        return ApiReply::ok(list);
+    });
+    route(api, QStringLiteral("api/user/value/add"), "optKey:t! optData:j!", LoggedIn, [user](const ApiCall& c) {
+        user(c).values.insert(text(c, "optKey"), text(c, "optData"));
+        return ApiReply::ok();
+    });
+
+    // ---- Push token and the voucher-terms pop-up
+    route(api, QStringLiteral("api/push/insert/token"), "pushToken:t!", LoggedIn, [user](const ApiCall& c) {
+        user(c).pushToken = text(c, "pushToken");
+        return ApiReply::ok();
+    });
+    route(api, QStringLiteral("api/user/voucher/popup"), "", LoggedIn, [user](const ApiCall& c) {
+        const bool accepted = user(c).acceptedPopups.contains(QStringLiteral("terms-1"));
+        return ApiReply::ok(QJsonObject{{QStringLiteral("code"), QStringLiteral("terms-1")},
+                                        {QStringLiteral("content"), accepted ? QString() : QStringLiteral("Voucher terms")},
+                                        {QStringLiteral("receive"), accepted}});
+    });
+    // Also carries the new-feature notice's acknowledgement ("type" "14").
+    EndpointRules::routeIfFree(api, QStringLiteral("api/user/voucher/popup/insert"), "code:t! type:t", LoggedIn, [user](const ApiCall& c) {
+        user(c).acceptedPopups.append(text(c, "code"));
+        return ApiReply::ok();
+    });
+
+    // ---- Lists, tabs, news, activity buttons
+    route(api, QStringLiteral("api/trade/product/buyRate"), "code:s!", Open, [](const ApiCall& c) {
+        QJsonArray list;
+        for (const QString& code : text(c, "code").split(u',', Qt::SkipEmptyParts))
+            list.append(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("buyRate"), QStringLiteral("55")}});
+        return ApiReply::ok(list);
+    });
+    route(api, QStringLiteral("api/startup/switch"), "", Open, [](const ApiCall&) {
+        QJsonArray tabs;
+        for (int i = 1; i <= 4; ++i) tabs.append(QJsonObject{{QStringLiteral("type"), i}, {QStringLiteral("isShow"), 1}});
+        return ApiReply::ok(QJsonObject{{QStringLiteral("tabs"), tabs}, {QStringLiteral("noWelfareFlag"), false},
+                                        {QStringLiteral("regularFlag"), true}, {QStringLiteral("option"), true},
+                                        {QStringLiteral("optionDemo"), true}, {QStringLiteral("welfareArea"), 1},
+                                        {QStringLiteral("welfareTitleList"), QJsonArray()}});
+    });
+    route(api, QStringLiteral("api/activity/banner/list"), "callType:n!", Open, [site](const ApiCall&) {
+        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("b1")}, {QStringLiteral("image"), site + QStringLiteral("img/banner1.png")},
+                                                   {QStringLiteral("link"), site + QStringLiteral("news/1")}}});
+    });
+    route(api, QStringLiteral("api/information/analysis"), "page:n! pageSize:n!", Open, [](const ApiCall& c) {
+        QJsonArray all;
+        for (int i = 0; i < 45; ++i)
+            all.append(QJsonObject{{QStringLiteral("id"), QString::number(3000 + i)}, {QStringLiteral("title"), QStringLiteral("Analysis %1").arg(i + 1)}});
+        return ApiReply::ok(QJsonObject{{QStringLiteral("list"), page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger())},
+                                        {QStringLiteral("total"), all.size()}});
+    });
+    route(api, QStringLiteral("api/startup/select/buttons"), "", Open, [site](const ApiCall&) {
+        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("title"), QStringLiteral("Daily gift")}, {QStringLiteral("link"), QStringLiteral("qorvexvantro://welfare")},
+                                                   {QStringLiteral("icon"), site + QStringLiteral("img/gift.png")}}});
+    });
+
+    // ---- Copy trading
+    route(api, QStringLiteral("api/trade/copyorder/banner"), "", Open, [](const ApiCall&) {
+        return ApiReply::ok(QJsonObject{{QStringLiteral("cow"), 3}, {QStringLiteral("cowTime"), QStringLiteral("30")}});
+    });
+    auto copyFeed = [&market]() {
+        QJsonArray all;
+        for (int i = 0; i < 12; ++i) all.append(copyOrder(market, market.products().at(i % market.products().size()), i));
+        return all;
+    };
+    route(api, QStringLiteral("api/trade/copyorder/list"), "page:n! pageSize:n! contract:t cowUserId:t filterType:n sortType:n status:n", Open,
+          [copyFeed](const ApiCall& c) {
+              QJsonArray all;
+              for (const QJsonValue v : copyFeed()) {
+                  const QJsonObject o = v.toObject();
+                  if (c.params.contains(u"contract") && o.value(u"contract").toString() != text(c, "contract")) continue;
+                  if (c.params.contains(u"cowUserId") && o.value(u"cowUserId").toString() != text(c, "cowUserId")) continue;
+                  if (c.params.contains(u"status") && o.value(u"status").toInteger() != c.params.value(u"status").toInteger()) continue;
+                  all.append(o);
+              }
+              return ApiReply::ok(QJsonObject{{QStringLiteral("list"), page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger())}});
+          });
+    route(api, QStringLiteral("api/trade/copyorder/list/ids"), "ids:s!", Open, [copyFeed](const ApiCall& c) {
+        const QStringList ids = text(c, "ids").split(u',', Qt::SkipEmptyParts);
+        QJsonArray out;
+        for (const QJsonValue v : copyFeed())
+            if (ids.contains(v.toObject().value(u"id").toString())) out.append(v);
+        return ApiReply::ok(out);
+    });
+    route(api, QStringLiteral("api/trade/copyorder/latest/check"), "contract:t cowUserId:t status:n productType:n orderLastTime:s", Open,
+          [&market](const ApiCall& c) {
+              const qint64 last = text(c, "orderLastTime").toLongLong();
+              return ApiReply::ok(QJsonValue(last > 0 && last < market.nowMs() - 600'000));
+          });
+    route(api, QStringLiteral("api/trade/copyorder/select/cowuser"), "key:t!", Open, [](const ApiCall& c) {
+        QJsonArray out;
+        for (int i = 0; i < 3; ++i) {
+            const QString nick = QStringLiteral("Trader %1").arg(i + 1);
+            if (nick.contains(text(c, "key"), Qt::CaseInsensitive))
+                out.append(QJsonObject{{QStringLiteral("cowUserId"), QStringLiteral("cow-%1").arg(i)}, {QStringLiteral("nickName"), nick}});
+        }
+        return ApiReply::ok(out);
+    });
+    auto reason = [user](const char* idKey) {
+        return [user, idKey](const ApiCall& c) {
+            user(c).copyReasons.insert(c.text(QLatin1String(idKey)), text(c, "reason"));
+            return ApiReply::ok();
+        };
+    };
+    route(api, QStringLiteral("api/trade/entrust/update/reason"), "reason:t! entrustId:s!", LoggedIn, reason("entrustId"));
+    route(api, QStringLiteral("api/trade/copyorder/update/reason"), "reason:t! orderId:s!", LoggedIn, reason("orderId"));
+    route(api, QStringLiteral("api/trade/cowuser/select/redpoint"), "", LoggedIn,
+          [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("redPoint"), false}}); });
+    route(api, QStringLiteral("trade/copyorder/banner/v2"), "", LoggedIn,
+          [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("isCowUser"), false}}); });
+
+    // ---- Daily check-in and welfare
+    route(api, QStringLiteral("api/user/sign/insert/v3"), "recordId:s! theme:t!", LoggedIn, [user](const ApiCall& c) {
+        UserState& u = user(c);
+        u.signDays = u.signDays % 7 + 1;
+        return ApiReply::ok(QJsonObject{{QStringLiteral("days"), u.signDays}, {QStringLiteral("credit"), QStringLiteral("5")},
+                                        {QStringLiteral("theme"), text(c, "theme")}});
+    });
+    route(api, QStringLiteral("api/user/sign/insert/answer/v3"), "sort:s! answer:s!", LoggedIn,
+          [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("right"), true}, {QStringLiteral("credit"), QStringLiteral("2")}}); });
+    route(api, QStringLiteral("api/user/sign/endorsement/status"), "", LoggedIn,
+          [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("question"), QStringLiteral("Which way did gold move today?")}}); });
+    route(api, QStringLiteral("api/user/sign/endorsement/dream/info"), "", LoggedIn,
+          [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("status"), 0}}); });
+    route(api, QStringLiteral("api/welfare/select/every/day/gift"), "", LoggedIn, [user](const ApiCall& c) {
+        QJsonArray rewards;
+        for (int i = 0; i < 3; ++i)
+            rewards.append(QJsonObject{{QStringLiteral("id"), QString::number(60 + i)}, {QStringLiteral("amount"), QString::number(i + 1)}});
+        return ApiReply::ok(QJsonObject{{QStringLiteral("welfareKey"), QStringLiteral("day-") + c.uuid()},
+                                        {QStringLiteral("selectType"), user(c).welfareTaken ? 1 : 0}, {QStringLiteral("rewardList"), rewards}});
+    });
+    route(api, QStringLiteral("api/welfare/receive/every/day/reward"), "welfareKey:t! id:s!", LoggedIn, [user](const ApiCall& c) {
+        UserState& u = user(c);
+        if (text(c, "welfareKey") != QStringLiteral("day-") + c.uuid()) return ApiReply::error(QStringLiteral("50001"), QStringLiteral("unknown welfare key"));
+        if (u.welfareTaken) return ApiReply::error(QStringLiteral("50002"), QStringLiteral("already received today"));
+        u.welfareTaken = true;
+        return ApiReply::ok();
+    });
+
+    // ---- Message centre: twenty a page
+    const struct { const char* path; const char* kind; } lists[] = {
+        {"api/mc/select/quo", "market"}, {"api/mc/select/trade", "trade"}, {"api/mc/select/gg", "notice"},
+        {"api/mc/select/mail", "mail"},  {"api/mc/select/sysnews", "news"},
+    };
+    for (const auto& l : lists) {
+        const QJsonArray all = messages(l.kind, 25);
+        route(api, QLatin1String(l.path), "page:n! pageSize:n!", LoggedIn, [all](const ApiCall& c) {
+            return ApiReply::ok(page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger()));
+        });
+    }
+
+    // ---- Deposits
+    constexpr const char* kDepositQuery = "amount:s currency:t countryId:s uuid:s versionNo:n!";
+    route(api, QStringLiteral("api/recharge/type/list"), kDepositQuery, LoggedIn, [](const ApiCall&) {
+        QJsonArray methods;
+        for (int i = 1; i <= 3; ++i)
+            methods.append(QJsonObject{{QStringLiteral("methodId"), QString::number(i)}, {QStringLiteral("name"), QStringLiteral("Method %1").arg(i)},
+                                       {QStringLiteral("minAmount"), QStringLiteral("10")}, {QStringLiteral("maxAmount"), QStringLiteral("10000")}});
+        return ApiReply::ok(methods);
+    });
+    route(api, QStringLiteral("api/recharge/type/before/check"), "", LoggedIn, ok);
+    route(api, QStringLiteral("api/recharge/pay"), "amount:s! methodId:s! currency:t packageId:s rechargeSource:t rechargeVersionNo:n!", LoggedIn,
+          [site, state](const ApiCall& c) {
+              if (text(c, "amount").toDouble() < 10) return ApiReply::error(QStringLiteral("80043"), QStringLiteral("amount below the minimum"));
+              const QString orderNo = QStringLiteral("R%1").arg(state->nextId++);
+              return ApiReply::ok(QJsonObject{{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("payUrl"), site + QStringLiteral("pay/") + orderNo}});
+          });
+    route(api, QStringLiteral("api/recharge/pop/gift"), "type:s amount:s currency:t countryId:s versionNo:n!", LoggedIn, [](const ApiCall&) {
+        return ApiReply::ok(QJsonObject{{QStringLiteral("giftAmount"), QStringLiteral("20")}, {QStringLiteral("rate"), QStringLiteral("10")}});
+    });
+    route(api, QStringLiteral("api/recharge/pop/second/dlg/btnclick"), "", LoggedIn, [site](const ApiCall&) {
+        return ApiReply::ok(QJsonObject{{QStringLiteral("url"), site + QStringLiteral("pay/second")}});
+    });
+
+    // ---- Vouchers and new-user gifts
+    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [](const ApiCall&) {
+        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("p1")}, {QStringLiteral("amount"), QStringLiteral("50")},
+                                                   {QStringLiteral("status"), 0}}});
+    });
+    route(api, QStringLiteral("api/trade/positions/regvoucher/create"),
+          "orderNumber:s! productId:s! type:s! stopProfit:s stopLoss:s deferred:s price:s requestTime:s isJuan:a voucherIds:a voucherType:s",
+          LoggedIn, [&trading](const ApiCall& c) {
+              auto* a = trading.account(c);
+              if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
+              const auto r = trading.open(*a, text(c, "productId"), text(c, "type"), text(c, "orderNumber"), text(c, "stopLoss"),
+                                          text(c, "stopProfit"), false, true, QString());
+              if (!r.ok()) return ApiReply::error(r.errorCode, r.error);
+              const QJsonObject held = trading.positionJson(a->positions.last());
+              return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Order placed")}, {QStringLiteral("createPrice"), held.value(u"createPrice")},
+                                              {QStringLiteral("code"), held.value(u"code")}, {QStringLiteral("title"), QStringLiteral("Voucher order")},
+                                              {QStringLiteral("price"), held.value(u"createPrice")}});
+          });
+    route(api, QStringLiteral("api/trade/product/select/rebate"), "code:t!", Open, [](const ApiCall&) {
+        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("rb1")}, {QStringLiteral("rate"), QStringLiteral("0.1")}}});
+    });
+    route(api, QStringLiteral("api/user/profile/flow/path"), "", LoggedIn, [](const ApiCall&) { return ApiReply::ok(QJsonObject()); });
+
+    // ---- Tasks
+    route(api, QStringLiteral("api/user/task/taskNewTab"), "", LoggedIn, [](const ApiCall&) {
+        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("1")}, {QStringLiteral("name"), QStringLiteral("Daily")}},
+                                       QJsonObject{{QStringLiteral("type"), QStringLiteral("2")}, {QStringLiteral("name"), QStringLiteral("Trading")}}});
+    });
+    route(api, QStringLiteral("api/user/task/taskNewList"), "type:s!", LoggedIn, [](const ApiCall& c) {
+        QJsonArray tasks;
+        for (int i = 0; i < 3; ++i)
+            tasks.append(QJsonObject{{QStringLiteral("taskId"), QStringLiteral("t%1-%2").arg(text(c, "type")).arg(i)},
+                                     {QStringLiteral("title"), QStringLiteral("Task %1").arg(i + 1)}, {QStringLiteral("status"), i}});
+        return ApiReply::ok(QJsonObject{{QStringLiteral("type"), text(c, "type")}, {QStringLiteral("list"), tasks}});
+    });
+    route(api, QStringLiteral("api/user/task/task/receive/reward"), "taskId:s! receiveType:n", LoggedIn, [](const ApiCall& c) {
+        return ApiReply::ok(QJsonObject{{QStringLiteral("taskId"), text(c, "taskId")}, {QStringLiteral("credit"), QStringLiteral("10")},
+                                        {QStringLiteral("lotteryList"), QJsonArray()}});
+    });
+    route(api, QStringLiteral("api/information/watch"), "id:s!", Open, ok);
+
+    // ---- Pending cash released by trading goals
+    route(api, QStringLiteral("api/welfare/select/regular/index"), "", LoggedIn, [](const ApiCall&) {
+        return ApiReply::ok(QJsonObject{{QStringLiteral("waitAmount"), QStringLiteral("25.00")}, {QStringLiteral("canReceive"), QStringLiteral("5.00")},
+                                        {QStringLiteral("targetLots"), QStringLiteral("1.00")}});
+    });
+    route(api, QStringLiteral("api/welfare/regular/record"), "type:n! page:n!", LoggedIn, [](const ApiCall& c) {
+        QJsonArray all;
+        for (int i = 0; i < 30; ++i)
+            all.append(QJsonObject{{QStringLiteral("id"), QString::number(900 + i)}, {QStringLiteral("amount"), QStringLiteral("1.00")},
+                                   {QStringLiteral("type"), c.params.value(u"type")}});
+        return ApiReply::ok(page(all, c.params.value(u"page").toInteger(), 20));
+    });
+    route(api, QStringLiteral("api/welfare/regular/receive/amount"), "", LoggedIn, ok);
+    route(api, QStringLiteral("api/startup/home/frame"), "", Open, [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("type"), QString()}}); });
+
+    // ---- Notices and banners
+    route(api, QStringLiteral("api/notice/list"), "", Open, [](const ApiCall&) {
+        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("n1")}, {QStringLiteral("title"), QStringLiteral("Markets close early on Friday")}}});
+    });
+    route(api, QStringLiteral("api/user/get/profile/banner"), "", Open,
+          [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("type"), 0}, {QStringLiteral("title"), QString()}}); });
+
+    // ---- Quick trading: fixed-amount up/down trades over one minute, on a demo or the real balance
+    auto settleOptions = [&market](UserState& u, PeerTrading::Account* real) {
+        for (OptionOrder& o : u.options) {
+            if (o.settled || market.nowMs() < o.openMs + kOptionSeconds * 1000) continue;
+            const auto* p = market.product(o.contract);
+            o.closePoints = market.quoteAt(*p, o.openMs + kOptionSeconds * 1000).bid;
+            const bool won = o.buyType == 2 ? o.closePoints > o.openPoints : o.closePoints < o.openPoints;
+            o.payoutCents = won ? o.amountCents + o.amountCents * kOptionPayoutPercent / 100 : 0;
+            o.settled = true;
+            if (o.simulation) u.demoCents += o.payoutCents;
+            else if (real) real->balanceCents += o.payoutCents;
+        }
+    };
+    auto optionJson = [&market](const OptionOrder& o) {
+        const auto* p = market.product(o.contract);
+        QJsonObject j{{QStringLiteral("id"), o.id}, {QStringLiteral("orderId"), o.id}, {QStringLiteral("contract"), o.contract},
+                      {QStringLiteral("buyType"), o.buyType}, {QStringLiteral("simulation"), o.simulation ? 1 : 0},
+                      {QStringLiteral("amount"), PeerTrading::money(o.amountCents)},
+                      {QStringLiteral("createPrice"), PeerMarket::priceText(*p, o.openPoints)},
+                      {QStringLiteral("createTime"), QString::number(o.openMs)},
+                      {QStringLiteral("endTime"), QString::number(o.openMs + kOptionSeconds * 1000)}};
+        if (o.settled) {
+            j.insert(QStringLiteral("closePrice"), PeerMarket::priceText(*p, o.closePoints));
+            j.insert(QStringLiteral("profitLoss"), PeerTrading::signedMoney(o.payoutCents - o.amountCents));
+        }
+        return j;
+    };
+    route(api, QStringLiteral("api/option/init"), "", Open, [](const ApiCall&) {
+        return ApiReply::ok(QJsonObject{{QStringLiteral("amounts"), QJsonArray{10, 50, 100, 500}}, {QStringLiteral("period"), kOptionSeconds},
+                                        {QStringLiteral("payoutRate"), QString::number(kOptionPayoutPercent)}});
+    });
+    route(api, QStringLiteral("api/option/user/simulation"), "", LoggedIn, [user, settleOptions, &trading](const ApiCall& c) {
+        UserState& u = user(c);
+        settleOptions(u, trading.account(c));
+        return ApiReply::ok(QJsonObject{{QStringLiteral("balance"), PeerTrading::money(u.demoCents)}, {QStringLiteral("simulation"), 1}});
+    });
+    route(api, QStringLiteral("api/option/product/list"), "", Open, [&market](const ApiCall&) {
+        QJsonArray list;
+        for (const auto& p : market.products()) {
+            QJsonObject r = market.quotationRecord(p);
+            r.insert(QStringLiteral("contract"), p.code);
+            list.append(r);
+        }
+        return ApiReply::ok(list);
+    });
+    route(api, QStringLiteral("api/option/hold/list"), "contract:t", LoggedIn, [user, settleOptions, optionJson, &trading](const ApiCall& c) {
+        UserState& u = user(c);
+        settleOptions(u, trading.account(c));
+        QJsonArray list;
+        for (const OptionOrder& o : u.options)
+            if (!o.settled && (!c.params.contains(u"contract") || o.contract == text(c, "contract"))) list.append(optionJson(o));
+        return ApiReply::ok(list);
+    });
+    route(api, QStringLiteral("api/option/create/order/before"), "", LoggedIn,
+          [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("content"), QString()}}); });
+    route(api, QStringLiteral("api/option/order/create"), "contract:t! type:s! simulation:s! amount:s! isJuan:a", LoggedIn,
+          [user, state, &market, &trading](const ApiCall& c) {
+              UserState& u = user(c);
+              const auto* p = market.product(text(c, "contract"));
+              if (!p) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("unknown product"));
+              const int buyType = text(c, "type").toInt();
+              if (buyType != 1 && buyType != 2) return ApiReply::error(QStringLiteral("30002"), QStringLiteral("type is 1 (down) or 2 (up)"));
+              const auto amount = PeerTrading::centsOf(text(c, "amount"));
+              if (!amount || *amount <= 0) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("amount must be positive"));
+              const bool demo = text(c, "simulation") == u"1";
+              auto* real = demo ? nullptr : trading.account(c);
+              qint64& funds = demo ? u.demoCents : (real ? real->balanceCents : u.demoCents);
+              if (!demo && !real) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
+              if (*amount > funds) return ApiReply::error(QStringLiteral("30026"), QStringLiteral("insufficient balance"));
+              funds -= *amount;
+              OptionOrder o;
+              o.id = QStringLiteral("Q%1").arg(state->nextId++);
+              o.contract = p->code;
+              o.buyType = buyType;
+              o.simulation = demo;
+              o.amountCents = *amount;
+              o.openPoints = market.quote(*p).bid;
+              o.openMs = market.nowMs();
+              u.options.append(o);
+              return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Order placed")}, {QStringLiteral("title"), QStringLiteral("Quick trade")},
+                                              {QStringLiteral("code"), p->code}, {QStringLiteral("price"), PeerMarket::priceText(*p, o.openPoints)},
+                                              {QStringLiteral("createPrice"), PeerMarket::priceText(*p, o.openPoints)},
+                                              {QStringLiteral("credit"), QStringLiteral("0")}, {QStringLiteral("isCredit"), false},
+                                              {QStringLiteral("id"), o.id}, {QStringLiteral("orderId"), o.id}});
+          });
+    route(api, QStringLiteral("api/option/history/list"), "contract:t startType:s startId:s simulation:s lastTime:s page:n! pageSize:n!", LoggedIn,
+          [user, settleOptions, optionJson, &trading](const ApiCall& c) {
+              UserState& u = user(c);
+              settleOptions(u, trading.account(c));
+              QJsonArray all;
+              for (auto it = u.options.crbegin(); it != u.options.crend(); ++it)
+                  if (it->settled && (!c.params.contains(u"contract") || it->contract == text(c, "contract"))) all.append(optionJson(*it));
+              return ApiReply::ok(QJsonObject{{QStringLiteral("orders"), page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger())}});
+          });
+    route(api, QStringLiteral("api/option/notify/list"), "", LoggedIn, [user, settleOptions, optionJson, &trading](const ApiCall& c) {
+        UserState& u = user(c);
+        settleOptions(u, trading.account(c));
+        QJsonArray list;
+        for (const OptionOrder& o : u.options)
+            if (o.settled && !o.noticeShown) list.append(optionJson(o));
+        return ApiReply::ok(list);
+    });
+    route(api, QStringLiteral("api/option/notify/show"), "orderId:s!", LoggedIn, [user](const ApiCall& c) {
+        for (OptionOrder& o : user(c).options)
+            if (o.id == text(c, "orderId")) {
+                o.noticeShown = true;
+                return ApiReply::ok();
+            }
+        return ApiReply::error(QStringLiteral("30030"), QStringLiteral("no such quick trade"));
+    });
+    route(api, QStringLiteral("api/option/voucher"), "contract:t!", LoggedIn, [](const ApiCall& c) {
+        return ApiReply::ok(QJsonObject{{QStringLiteral("contract"), text(c, "contract")}, {QStringLiteral("canUse"), false}, {QStringLiteral("amount"), QStringLiteral("0")}});
+    });
+    route(api, QStringLiteral("api/option/sim/balance/list"), "", LoggedIn, [](const ApiCall&) {
+        return ApiReply::ok(QJsonObject{{QStringLiteral("minAmount"), QStringLiteral("100")}, {QStringLiteral("maxAmount"), QStringLiteral("100000")},
+                                        {QStringLiteral("amountList"), QJsonArray{QStringLiteral("1000"), QStringLiteral("5000"), QStringLiteral("10000")}}});
+    });
+    route(api, QStringLiteral("api/option/add/sim/balance"), "amount:s! simulation:n!", LoggedIn, [user](const ApiCall& c) {
+        const auto amount = PeerTrading::centsOf(text(c, "amount"));
+        if (!amount || *amount < 10'000 || *amount > 10'000'000)
+            return ApiReply::error(QStringLiteral("30027"), QStringLiteral("top-up must be 100 to 100000"));
+        user(c).demoCents += *amount;
+        return ApiReply::ok();
+    });
+
+    // ---- Strategy page
+    route(api, QStringLiteral("api/strategy/popular/sections"), "", Open, [](const ApiCall&) {
+        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("type"), 1}, {QStringLiteral("name"), QStringLiteral("Forex")}},
+                                       QJsonObject{{QStringLiteral("type"), 2}, {QStringLiteral("name"), QStringLiteral("Metals")}}});
+    });
+    route(api, QStringLiteral("api/strategy/product/list"), "page:n! pageSize:n! productType:n subType:n sortType:n", Open, [&market](const ApiCall& c) {
+        QJsonArray all;
+        for (const auto& p : market.products()) all.append(market.quotationRecord(p));
+        return ApiReply::ok(QJsonObject{{QStringLiteral("list"), page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger())},
+                                        {QStringLiteral("total"), all.size()}});
+    });
+    route(api, QStringLiteral("api/strategy/editor/recommend/list"), "page:n! pageSize:n!", Open, [](const ApiCall& c) {
+        QJsonArray all;
+        for (int i = 0; i < 30; ++i) all.append(QJsonObject{{QStringLiteral("id"), QString::number(1200 + i)}, {QStringLiteral("title"), QStringLiteral("Pick %1").arg(i + 1)}});
+        return ApiReply::ok(page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger()));
+    });
+    route(api, QStringLiteral("api/strategy/ai/list"), "subType:n!", Open, [&market](const ApiCall& c) {
+        QJsonArray list;
+        for (const auto& p : market.products()) {
+            QJsonObject r = market.quotationRecord(p);
+            r.insert(QStringLiteral("subType"), c.params.value(u"subType"));
+            list.append(r);
+        }
+        return ApiReply::ok(list);
+    });
+    route(api, QStringLiteral("api/strategy/market/changes"), "page:n! lastUpdateTime:n! pageLastTime:n!", Open, [&market](const ApiCall& c) {
+        QJsonArray list;
+        for (const auto& p : market.products())
+            list.append(QJsonObject{{QStringLiteral("code"), p.code}, {QStringLiteral("content"), QStringLiteral("%1 moved").arg(p.code)},
+                                    {QStringLiteral("time"), double(market.nowMs())}});
+        return ApiReply::ok(QJsonObject{{QStringLiteral("list"), c.params.value(u"page").toInteger() > 1 ? QJsonArray() : list},
+                                        {QStringLiteral("lastUpdateTime"), double(market.nowMs())}});
+    });
+}
+
+} // namespace ServiceRoutes

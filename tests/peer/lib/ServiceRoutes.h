@@ -1,0 +1,14 @@
+#pragma once
+
+class ApiServer;
+class PeerMarket;
+class PeerTrading;
+struct PeerEndpoints;
+
+// The broker's side of the account, market-list, copy-trading, check-in, message-centre, deposit,
+// voucher, task, welfare, quick-trading and strategy endpoints.
+namespace ServiceRoutes {
+
+void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market, PeerTrading& trading);
+
+} // namespace ServiceRoutes

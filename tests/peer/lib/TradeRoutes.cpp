@@ -1,0 +1,359 @@
+#include "TradeRoutes.h"
+
+#include "EndpointRules.h"
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+
+#include <QHash>
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace {
+
+using EndpointRules::LoggedIn;
+using EndpointRules::Open;
+using EndpointRules::page;
+
+ApiReply loginLost() { return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in")); }
+ApiReply failed(const PeerTrading::Result& r) { return ApiReply::error(r.errorCode, r.error); }
+
+bool truthy(const ApiCall& c, const char* key)
+{
+    const QJsonValue v = c.params.value(QLatin1String(key));
+    return v.isBool() ? v.toBool() : (v.toString() == u"1" || v.toString() == u"true" || v.toDouble() == 1);
+}
+
+struct Drawing {
+    QString drawKey;
+    QString drawData;
+};
+
+struct Alert {
+    QString pid;
+    QJsonObject fields;
+};
+
+struct State {
+    QHash<QString, QList<Drawing>> drawings;   // uuid|code → drawings
+    QHash<QString, QList<Alert>> alerts;       // uuid → alerts
+    qint64 nextAlert = 501;
+};
+
+} // namespace
+
+namespace TradeRoutes {
+
+void install(ApiServer& api, PeerMarket& market, PeerTrading& trading)
+{
+    auto state = std::make_shared<State>();
+    using EndpointRules::route;
+
+    // ---- Orders
+    route(api, QStringLiteral("api/trade/create/order/before"), "", LoggedIn, [](const ApiCall&) {
+        return ApiReply::ok(QJsonObject{{QStringLiteral("content"), QString()}});
+    });
+
+    route(api, QStringLiteral("api/trade/ask/price"), "code:t! buyType:s tradeType:s createPrice:s productId:s", LoggedIn,
+          [&market](const ApiCall& c) {
+              const auto* p = market.product(c.text(QStringLiteral("code")));
+              if (!p) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("unknown product"));
+              const auto q = market.quote(*p);
+              return ApiReply::ok(QJsonObject{{QStringLiteral("status"), 1},
+                                              {QStringLiteral("buy"), PeerMarket::priceText(*p, q.ask)},
+                                              {QStringLiteral("sell"), PeerMarket::priceText(*p, q.bid)},
+                                              {QStringLiteral("requestTime"), QString::number(market.nowMs())}});
+          });
+
+    auto create = [&trading, &market](const char* lotsKey) {
+        return [&trading, &market, lotsKey](const ApiCall& c) {
+            auto* a = trading.account(c);
+            if (!a) return loginLost();
+            const auto r = trading.open(*a, c.text(QStringLiteral("productId")), c.text(QStringLiteral("type")), c.text(QLatin1String(lotsKey)),
+                                        c.text(QStringLiteral("stopLoss")), c.text(QStringLiteral("stopProfit")), truthy(c, "deferred"),
+                                        truthy(c, "isJuan"), c.text(QStringLiteral("lever")));
+            if (!r.ok()) return failed(r);
+            const QJsonObject held = trading.positionJson(a->positions.last());
+            Q_UNUSED(market)
+            return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Order placed")},
+                                            {QStringLiteral("createPrice"), held.value(u"createPrice")},
+                                            {QStringLiteral("credit"), QStringLiteral("0")},
+                                            {QStringLiteral("orderId"), r.orderId},
+                                            {QStringLiteral("treasure"), QJsonValue()}});
+        };
+    };
+    route(api, QStringLiteral("api/trade/positions/create/V3"),
+          "number:s! type:s! deferred:s price:s isJuan:a requestTime:s productId:s! stopProfit:s stopLoss:s "
+          "copyIsSelf:a copyId:a isCopy:a reason:t voucherIds:a lever:s",
+          LoggedIn, create("number"));
+    route(api, QStringLiteral("api/trade/positions/create/V2"),
+          "orderNumber:s! type:s! deferred:s price:s isJuan:a requestTime:s productId:s! stopProfit:s stopLoss:s rebate:a "
+          "copyIsSelf:a copyId:a isCopy:a reason:t voucherIds:a",
+          LoggedIn, create("orderNumber"));
+
+    route(api, QStringLiteral("api/trade/positions/close/V2"), "orderId:s! price:s! requestTime:s! methodVersion:n!", LoggedIn,
+          [&trading](const ApiCall& c) {
+              auto* a = trading.account(c);
+              if (!a) return loginLost();
+              const auto r = trading.close(*a, c.text(QStringLiteral("orderId")));
+              if (!r.ok()) return failed(r);
+              const QJsonObject done = trading.closedJson(a->history.first());
+              return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Position closed")},
+                                              {QStringLiteral("title"), QStringLiteral("Closed")},
+                                              {QStringLiteral("code"), done.value(u"code")},
+                                              {QStringLiteral("price"), done.value(u"closePrice")},
+                                              {QStringLiteral("closePrice"), done.value(u"closePrice")},
+                                              {QStringLiteral("profitLoss"), done.value(u"profitLoss")},
+                                              {QStringLiteral("pushDlgUrl"), QString()},
+                                              {QStringLiteral("compensationModel"), QJsonValue()}});
+          });
+
+    route(api, QStringLiteral("api/trade/batch/positions/close"), "orderIds:t! requestTime:s orderSource:n", LoggedIn,
+          [&trading](const ApiCall& c) {
+              auto* a = trading.account(c);
+              if (!a) return loginLost();
+              int ok = 0, failedCount = 0;
+              for (const QString& id : c.text(QStringLiteral("orderIds")).split(u',', Qt::SkipEmptyParts))
+                  (trading.close(*a, id.trimmed()).ok() ? ok : failedCount)++;
+              return ApiReply::ok(QJsonObject{{QStringLiteral("successNum"), ok}, {QStringLiteral("failNum"), failedCount},
+                                              {QStringLiteral("compensationModel"), QJsonValue()}});
+          });
+
+    route(api, QStringLiteral("api/trade/positions/update"),
+          "orderId:s! deferred:s stopProfit:s stopLoss:s slType:s updateType:s slTypeLastPrice:s stopLossPrice:s", LoggedIn,
+          [&trading](const ApiCall& c) {
+              auto* a = trading.account(c);
+              if (!a) return loginLost();
+              const auto r = trading.updateStops(*a, c.text(QStringLiteral("orderId")), c.text(QStringLiteral("stopLoss")),
+                                                 c.text(QStringLiteral("stopProfit")), c.text(QStringLiteral("deferred")));
+              return r.ok() ? ApiReply::ok() : failed(r);
+          });
+
+    route(api, QStringLiteral("api/trade/product/lever/change"), "lever:s! productCode:t! isJuan:b", LoggedIn,
+          [&trading, &market](const ApiCall& c) {
+              auto* a = trading.account(c);
+              if (!a) return loginLost();
+              const auto* p = market.product(c.text(QStringLiteral("productCode")));
+              const int lever = c.text(QStringLiteral("lever")).toInt();
+              if (!p) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("unknown product"));
+              if (!p->levers.contains(lever)) return ApiReply::error(QStringLiteral("30007"), QStringLiteral("leverage not offered"));
+              a->levers.insert(p->code, lever);
+              return ApiReply::ok(QJsonObject{{QStringLiteral("lever"), QString::number(lever)}});
+          });
+
+    // ---- Pending orders
+    auto placePending = [&trading](const char* lotsKey) {
+        return [&trading, lotsKey](const ApiCall& c) {
+            auto* a = trading.account(c);
+            if (!a) return loginLost();
+            const auto r = trading.placePending(*a, c.text(QStringLiteral("productId")), c.text(QStringLiteral("type")),
+                                                c.text(QLatin1String(lotsKey)), c.text(QStringLiteral("price")),
+                                                c.text(QStringLiteral("stopLoss")), c.text(QStringLiteral("stopProfit")),
+                                                c.text(QStringLiteral("lever")));
+            if (!r.ok()) return failed(r);
+            return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Pending order placed")},
+                                            {QStringLiteral("desc"), QString()},
+                                            {QStringLiteral("orderId"), r.orderId},
+                                            {QStringLiteral("title"), QStringLiteral("Placed")}});
+        };
+    };
+    route(api, QStringLiteral("api/trade/entrust/create/v2"),
+          "productId:s! number:s! price:s! offset:s type:s! stopProfit:s stopLoss:s copyIsSelf:a isCopy:a copyId:a reason:t lever:s",
+          LoggedIn, placePending("number"));
+    route(api, QStringLiteral("api/trade/entrust/create"),
+          "productId:s! orderNumber:s! price:s! offset:s type:s! stopProfit:s stopLoss:s copyIsSelf:a isCopy:a copyId:a reason:t",
+          LoggedIn, placePending("orderNumber"));
+
+    auto updatePending = [&trading](const char* lotsKey) {
+        return [&trading, lotsKey](const ApiCall& c) {
+            auto* a = trading.account(c);
+            if (!a) return loginLost();
+            const auto r = trading.updatePending(*a, c.text(QStringLiteral("orderId")), c.text(QLatin1String(lotsKey)),
+                                                 c.text(QStringLiteral("price")), c.text(QStringLiteral("stopLoss")),
+                                                 c.text(QStringLiteral("stopProfit")));
+            return r.ok() ? ApiReply::ok() : failed(r);
+        };
+    };
+    route(api, QStringLiteral("api/trade/entrust/update/v2"),
+          "productId:s orderId:s! number:s price:s type:s stopProfit:s stopLoss:s offset:s isJuan:a", LoggedIn, updatePending("number"));
+    route(api, QStringLiteral("api/trade/entrust/update"),
+          "productId:s orderId:s! orderNumber:s price:s type:s stopProfit:s stopLoss:s offset:s isJuan:a", LoggedIn,
+          updatePending("orderNumber"));
+
+    route(api, QStringLiteral("api/trade/entrust/delete"), "orderId:s! reason:t", LoggedIn, [&trading](const ApiCall& c) {
+        auto* a = trading.account(c);
+        if (!a) return loginLost();
+        const auto r = trading.cancelPending(*a, c.text(QStringLiteral("orderId")), c.text(QStringLiteral("reason")));
+        if (!r.ok()) return failed(r);
+        return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Pending order cancelled")},
+                                        {QStringLiteral("title"), QStringLiteral("Cancelled")}});
+    });
+
+    // ---- Lists, histories and account
+    route(api, QStringLiteral("api/trade/positions/hold/list/v2"), "", LoggedIn, [&trading](const ApiCall& c) {
+        auto* a = trading.account(c);
+        return a ? ApiReply::ok(trading.accountJson(*a)) : loginLost();
+    });
+    route(api, QStringLiteral("api/trade/entrust/hold/list/v2"), "", LoggedIn, [&trading](const ApiCall& c) {
+        auto* a = trading.account(c);
+        if (!a) return loginLost();
+        QJsonArray list;
+        for (const auto& o : a->pending) list.append(trading.pendingJson(o));
+        return ApiReply::ok(list);
+    });
+    route(api, QStringLiteral("api/trade/positions/history/list"),
+          "page:n! pageSize:n! listType:n startType:n modelType:n startId:s code:t", LoggedIn, [&trading](const ApiCall& c) {
+              auto* a = trading.account(c);
+              if (!a) return loginLost();
+              const QString code = c.text(QStringLiteral("code"));
+              QJsonArray all;
+              for (const auto& h : a->history)
+                  if (code.isEmpty() || h.position.code == code) all.append(trading.closedJson(h));
+              return ApiReply::ok(QJsonObject{{QStringLiteral("orders"), page(all, c.params.value(u"page").toInteger(),
+                                                                               c.params.value(u"pageSize").toInteger())}});
+          });
+    route(api, QStringLiteral("api/trade/entrust/history/list/v2"),
+          "page:n! pageSize:n! startId:s listType:n status:n modelType:n startType:n code:t reqId:s reqTime:s", LoggedIn,
+          [&trading](const ApiCall& c) {
+              auto* a = trading.account(c);
+              if (!a) return loginLost();
+              const QString code = c.text(QStringLiteral("code"));
+              const qint64 status = c.params.value(u"status").toInteger(0);
+              QJsonArray all;
+              for (const auto& o : a->pendingHistory)
+                  if ((code.isEmpty() || o.code == code) && (status <= 0 || o.status == status)) all.append(trading.pendingJson(o));
+              return ApiReply::ok(QJsonObject{{QStringLiteral("list"), page(all, c.params.value(u"page").toInteger(),
+                                                                             c.params.value(u"pageSize").toInteger())}});
+          });
+    route(api, QStringLiteral("api/user/account/exp"), "", LoggedIn, [&trading](const ApiCall& c) {
+        auto* a = trading.account(c);
+        if (!a) return loginLost();
+        return ApiReply::ok(QJsonObject{{QStringLiteral("uuid"), a->uuid}, {QStringLiteral("level"), 1},
+                                        {QStringLiteral("exp"), qint64(a->history.size()) * 10},
+                                        {QStringLiteral("balance"), PeerTrading::money(a->balanceCents)}});
+    });
+    route(api, QStringLiteral("api/user/account/info/V2"), "", LoggedIn, [&trading](const ApiCall& c) {
+        auto* a = trading.account(c);
+        if (!a) return loginLost();
+        QJsonObject summary = trading.accountJson(*a);
+        summary.remove(QStringLiteral("holdList"));
+        return ApiReply::ok(summary);
+    });
+
+    // ---- Products and charts
+    EndpointRules::routeIfFree(api, QStringLiteral("api/trade/product/list"), "code:t", Open, [&market, &trading](const ApiCall& c) {
+        const QString code = c.text(QStringLiteral("code"));
+        const auto* a = trading.accountOf(c.uuid());
+        QJsonArray list;
+        for (const auto& p : market.products())
+            if (code.isEmpty() || code.split(u',').contains(p.code))
+                list.append(market.productInfo(p, a ? a->levers.value(p.code, p.defaultLever) : p.defaultLever));
+        return ApiReply::ok(list);
+    });
+    route(api, QStringLiteral("api/quotation/symbol/list"), "", Open, [&market](const ApiCall&) {
+        QJsonArray products;
+        for (const auto& p : market.products()) products.append(market.quotationRecord(p));
+        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("exchangeId"), 7}, {QStringLiteral("excode"), QStringLiteral("QORVEX")},
+                                                   {QStringLiteral("name"), QStringLiteral("QORVEX")}, {QStringLiteral("list"), products}}});
+    });
+
+    auto kLine = [&market](const ApiCall& c, qint64 beforeSec, int count) {
+        const auto* p = market.product(c.text(QStringLiteral("code")));
+        if (!p) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("unknown product"));
+        const qint64 period = PeerMarket::periodSeconds(c.text(QStringLiteral("type")));
+        if (period == 0) return ApiReply::error(QStringLiteral("30008"), QStringLiteral("unknown period"));
+        return ApiReply::ok(market.bars(*p, period, beforeSec, count));
+    };
+    route(api, QStringLiteral("api/quotation/kChart/v2"), "excode:t! code:t! type:t! priceType:b spreadType:n spreadCodes:t", Open,
+          [&market, kLine](const ApiCall& c) { return kLine(c, market.nowMs() / 1000 + 1, 300); });
+    route(api, QStringLiteral("api/quotation/kChart/more/v2"),
+          "count:n! type:t! code:t! excode:t ut:n! priceType:b spreadType:n spreadCodes:t", Open, [kLine](const ApiCall& c) {
+              const int count = int(std::clamp<qint64>(c.params.value(u"count").toInteger(), 1, 1000));
+              return kLine(c, c.params.value(u"ut").toInteger(), count);
+          });
+    route(api, QStringLiteral("api/product/des/stockpk"), "code:t!", Open, [&market](const ApiCall& c) {
+        const auto* p = market.product(c.text(QStringLiteral("code")));
+        if (!p) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("unknown product"));
+        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("buyRate"), QStringLiteral("56")}, {QStringLiteral("sellRate"), QStringLiteral("44")},
+                                                   {QStringLiteral("code"), p->code}}});
+    });
+    route(api, QStringLiteral("api/product/des/info"), "code:t!", Open, [&market](const ApiCall& c) {
+        const auto* p = market.product(c.text(QStringLiteral("code")));
+        if (!p) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("unknown product"));
+        return ApiReply::ok(QJsonObject{{QStringLiteral("code"), p->code}, {QStringLiteral("name"), p->name},
+                                        {QStringLiteral("unit"), p->unit}, {QStringLiteral("tradeTime"), QStringLiteral("Mon-Fri 00:00-24:00")},
+                                        {QStringLiteral("descStr"), QStringLiteral("%1 traded against the US dollar").arg(p->name)}});
+    });
+
+    // ---- Chart drawings, one list per user and product
+    route(api, QStringLiteral("api/drawtool/list"), "drawKey:t code:t!", LoggedIn, [state](const ApiCall& c) {
+        const QString drawKey = c.text(QStringLiteral("drawKey"));
+        QJsonArray list;
+        for (const Drawing& d : state->drawings.value(c.uuid() + u'|' + c.text(QStringLiteral("code"))))
+            if (drawKey.isEmpty() || d.drawKey == drawKey)
+                list.append(QJsonObject{{QStringLiteral("drawKey"), d.drawKey}, {QStringLiteral("drawData"), d.drawData}});
+        return ApiReply::ok(list);
+    });
+    route(api, QStringLiteral("api/drawtool/add"), "drawKey:t! drawData:t! code:t!", LoggedIn, [state](const ApiCall& c) {
+        auto& list = state->drawings[c.uuid() + u'|' + c.text(QStringLiteral("code"))];
+        const QString drawKey = c.text(QStringLiteral("drawKey"));
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Drawing& d) { return d.drawKey == drawKey; }), list.end());
+        list.append({drawKey, c.text(QStringLiteral("drawData"))});
+        return ApiReply::ok();
+    });
+
+    // ---- Price alerts
+    route(api, QStringLiteral("api/quotation/reminder/product/setting"), "code:t! excode:t", LoggedIn, [state](const ApiCall& c) {
+        QJsonArray list;
+        for (const Alert& a : state->alerts.value(c.uuid()))
+            if (a.fields.value(u"code").toString() == c.text(QStringLiteral("code"))) list.append(a.fields);
+        return ApiReply::ok(QJsonObject{{QStringLiteral("code"), c.text(QStringLiteral("code"))}, {QStringLiteral("list"), list}});
+    });
+    constexpr const char* kAlertKeys = "code:t! excode:t buyType:s cycleType:s floatPoint:s customizedProfit:s";
+    route(api, QStringLiteral("api/quotation/reminder/add"), kAlertKeys, LoggedIn, [state](const ApiCall& c) {
+        Alert a{QString::number(state->nextAlert++), c.params};
+        for (const auto& k : {"uuid", "tradeToken", "device", "sourceId", "language", "market", "v", "deviceId", "timeZoneOffset"})
+            a.fields.remove(QLatin1String(k));
+        a.fields.insert(QStringLiteral("pid"), a.pid);
+        state->alerts[c.uuid()].append(a);
+        return ApiReply::ok(a.fields);
+    });
+    route(api, QStringLiteral("api/quotation/reminder/update"),
+          "code:t! excode:t buyType:s cycleType:s floatPoint:s customizedProfit:s pid:s!", LoggedIn, [state](const ApiCall& c) {
+              for (Alert& a : state->alerts[c.uuid()]) {
+                  if (a.pid != c.text(QStringLiteral("pid"))) continue;
+                  for (const char* k : {"code", "excode", "buyType", "cycleType", "floatPoint", "customizedProfit"})
+                      if (c.params.contains(QLatin1String(k))) a.fields.insert(QLatin1String(k), c.params.value(QLatin1String(k)));
+                  return ApiReply::ok(a.fields);
+              }
+              return ApiReply::error(QStringLiteral("30040"), QStringLiteral("no such alert"));
+          });
+
+    // ---- Wallet
+    route(api, QStringLiteral("api/user/voucher/amounts"), "exchangeId:n!", LoggedIn, [&trading](const ApiCall& c) {
+        auto* a = trading.account(c);
+        if (!a) return loginLost();
+        return ApiReply::ok(QJsonObject{{QStringLiteral("balance"), PeerTrading::money(a->balanceCents)},
+                                        {QStringLiteral("voucherAmount"), QStringLiteral("0.00")},
+                                        {QStringLiteral("creditAmount"), QStringLiteral("0.00")}});
+    });
+    auto walletHistory = [](const ApiCall& c) {
+        QJsonArray all;
+        for (int i = 0; i < 3; ++i)
+            all.append(QJsonObject{{QStringLiteral("id"), QString::number(700 + i)}, {QStringLiteral("amount"), QStringLiteral("5.00")},
+                                   {QStringLiteral("title"), QStringLiteral("Trading voucher")},
+                                   {QStringLiteral("createTime"), QString::number(1'765'000'000'000LL + i * 86'400'000LL)}});
+        return ApiReply::ok(page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger(20)));
+    };
+    route(api, QStringLiteral("api/user/voucher/receive/history"), "page:n! type:n exchangeId:n pageSize:n", LoggedIn, walletHistory);
+    route(api, QStringLiteral("api/user/voucher/used/history"), "page:n! exchangeId:n pageSize:n", LoggedIn, walletHistory);
+    route(api, QStringLiteral("api/activity/redeem/code/set"), "code:t!", LoggedIn, [&trading](const ApiCall& c) {
+        auto* a = trading.account(c);
+        if (!a) return loginLost();
+        if (c.text(QStringLiteral("code")).trimmed().compare(u"WELCOME10", Qt::CaseInsensitive) != 0)
+            return ApiReply::error(QStringLiteral("70001"), QStringLiteral("this code is not valid"));
+        return ApiReply::ok(QJsonObject{{QStringLiteral("amount"), QStringLiteral("10.00")}, {QStringLiteral("type"), 1}});
+    });
+}
+
+} // namespace TradeRoutes
