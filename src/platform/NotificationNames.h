@@ -74,6 +74,11 @@ NFCK(NFCK_DeleteAllRemindSuccess)
 NFCK(NFCK_DeleteAllRemindSuccessToWindow)
 NFCK(NFCK_StarUpRequestFinish)
 
+// Application shell: login, push notices and the menu bar
+NFCK(NFCK_MG_Recharge)
+NFCK(NFCK_Menu_OptionWeb)
+NFCK(NFCK_ShowWalletRedPoint)
+
 // Main window: panels, columns, bars and their menus
 NFCK(NFCK_Register)
 NFCK(NFCK_ShowTradeView)
@@ -103,7 +108,6 @@ NFCK(NFCK_ChooseLeftTab)
 NFCK(NFCK_SelTab_Recharge)
 NFCK(NFCK_ReceivedUnreadMsg)
 NFCK(NFCK_WaitAmountRed)
-NFCK(NFCK_MG_Recharge)
 NFCK(NFCK_ChangeCowUser)
 NFCK(NFCK_Option_TypeRefresh)
 NFCK(NFCK_showUserInfo)
@@ -139,7 +143,3 @@ NFCK(NFCK_OrderingChangeVH)
 NFCK(NFCK_PLViewChangeH)
 NFCK(NFCK_RV_ScrollToEnd)
 NFCK(NFCK_Fast_LeftMain_ChangeBarIdx)
-// Application shell: login, push notices and the menu bar
-NFCK(NFCK_MG_Recharge)
-NFCK(NFCK_Menu_OptionWeb)
-NFCK(NFCK_ShowWalletRedPoint)
