@@ -8,7 +8,7 @@
 #include "net/NetInfoManager.h"
 #include "platform/Clock.h"
 #include "platform/Resources.h"
-#include "shell/ShellPlaceholderView.h"
+#include "shell/BottomAdView.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -30,8 +30,7 @@ MainBottomBar::MainBottomBar(QWidget* parent) : LTBaseView(parent)
     setObjectName(QStringLiteral("MainBottomBar"));
     m_statusText = QStringLiteral("Connected");
     m_timeText = QStringLiteral("--------    UTC+0");
-    m_noticeView = new ShellPlaceholderView(QStringLiteral("BottomAdView"),
-                                            QRectF(0, 0, 0.7 * LTPublicData::sharedData().sw, 24), this);
+    m_noticeView = new BottomAdView(QRectF(0, 0, 0.7 * LTPublicData::sharedData().sw, 24), this);
     initTimer();
 }
 

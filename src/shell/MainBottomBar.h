@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class ShellPlaceholderView;
+class BottomAdView;
 
 // The 24-point status bar along the bottom of the main window: the notice ticker on the left; the
 // clock and the quote connection's state on the right, refreshed every second. A click on the
@@ -34,6 +34,7 @@ public:
     QString timeText() const { return m_timeText; }
     QRectF statusIconRect() const;
     bool timerActive() const { return m_timer.isActive(); }
+    BottomAdView* noticeView() const { return m_noticeView; }
 
     void configSubsFrame() override;
     void changeLanguage() override;
@@ -51,6 +52,6 @@ private:
     QString m_statusTip;
     QString m_statusIcon;
     QString m_timeText;
-    ShellPlaceholderView* m_noticeView = nullptr;
+    BottomAdView* m_noticeView = nullptr;
     RepeatingTimer m_timer;
 };
