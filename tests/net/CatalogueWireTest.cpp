@@ -43,7 +43,7 @@ protected:
     {
         NetTest::SetUp();
         // An API base URL with a path of its own, so that a path listed with a leading "/" shows
-        // its doubled slash on the wire (a request line cannot begin with "//").
+        // its doubled slash on the wire (Qt folds a "//" at the very start of the request target).
         peer.api().setBasePath(QStringLiteral("gw/"));
         DomainConfig::sharedData().mobile_domain = peer.apiBaseUrl() + QStringLiteral("gw/");
         logIn(QStringLiteral("u-7"), QStringLiteral("tt-7"));
