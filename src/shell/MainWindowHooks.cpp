@@ -60,4 +60,7 @@ void MainWindowHooks::useClientOperations()
     };
     reqRegCoupons = [](LTResponseBlock finish) { RequestCenter::reqRegCoupons(std::move(finish)); };
     reqMsgUnRead = [](LTResponseBlock finish) { LTPublicData::sharedData().reqMsgUnRead(std::move(finish)); };
+    reqTopBanner = &RequestCenter::reqTopBanner;
+    reqWaitStartAlert = &RequestCenter::reqWaitStartAlert;
+    reqTabs = &RequestCenter::reqTabs;
 }
