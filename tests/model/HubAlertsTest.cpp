@@ -1,6 +1,8 @@
 // Price alerts, alert settings, unread counts, calling codes and translations of the hub.
 #include "HubFixture.h"
 
+#include "PeerMarket.h"
+
 #include "model/AreaMo.h"
 #include "model/LTPublicData.h"
 #include "model/MAlertSetMO.h"
@@ -63,9 +65,16 @@ TEST_F(HubAlerts, DeletesRunOneAtATimeAndAFailedOneIsNotAnnouncedAsDone)
 TEST_F(HubAlerts, SettingsKeepTheProductsThatMayGetAlerts)
 {
     completion([this](LTResponseBlock d) { hub().reqRemindSetList(d); });
-    EXPECT_EQ(hub().remindSets.size(), 5);
-    EXPECT_EQ(hub().canSetRemindSets.size(), 4) << "the close-only product may get no alerts";
-    EXPECT_EQ(hub().canSetRemindCodes, QStringLiteral("___EURUSD,___GBPUSD,___USDJPY,___XAUUSD,"));
+    QString open;   // the products that are not close-only, in server order
+    int closeOnly = 0;
+    for (const auto& p : peer.market().products()) {
+        if (p.closeOnly) ++closeOnly;
+        else open += QStringLiteral("___") + p.code + u',';
+    }
+    ASSERT_EQ(closeOnly, 1);
+    EXPECT_EQ(hub().remindSets.size(), peer.market().products().size());
+    EXPECT_EQ(hub().canSetRemindSets.size(), peer.market().products().size() - 1) << "the close-only product may get no alerts";
+    EXPECT_EQ(hub().canSetRemindCodes, open);
     ASSERT_TRUE(hub().remindSetDicts.value(QStringLiteral("USOIL")));
     EXPECT_EQ(hub().remindSetDicts.value(QStringLiteral("USOIL"))->limitSize, 10);
 }

@@ -121,10 +121,10 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
             if (code.isEmpty() || v.toObject().value(QStringLiteral("productCode")).toString() == code) list.append(v);
         return ApiReply::ok(QJsonObject{{QStringLiteral("list"), list}});
     });
-    api.route(QStringLiteral("api/quotation/reminder/product/setting/list"), [](const ApiCall&) {
+    api.route(QStringLiteral("api/quotation/reminder/product/setting/list"), [account](const ApiCall&) {
         QJsonArray list;
-        for (const auto& p : PeerAccount::products())
-            list.append(QJsonObject{{QStringLiteral("code"), QString::fromLatin1(p.code)}, {QStringLiteral("excode"), QStringLiteral("QORVEX")},
+        for (const auto& p : account->products())
+            list.append(QJsonObject{{QStringLiteral("code"), p.code}, {QStringLiteral("excode"), QStringLiteral("QORVEX")},
                                     {QStringLiteral("pointListStr"), QStringLiteral("5,10,20")},
                                     {QStringLiteral("status"), p.closeOnly ? 1 : 0}, {QStringLiteral("limitSize"), 10}});
         return ApiReply::ok(list);

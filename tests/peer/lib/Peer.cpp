@@ -44,7 +44,9 @@ quint16 portAt(quint16 base, int index) { return base == 0 ? 0 : quint16(base + 
 Peer::Peer(QObject* parent)
     : QObject(parent),
       m_keys(PeerKeys::defaults()),
-      m_quoteBook(std::make_unique<PeerQuoteBook>()),
+      m_market(std::make_unique<PeerMarket>()),
+      m_trading(std::make_unique<PeerTrading>(*m_market)),
+      m_quoteBook(std::make_unique<PeerQuoteBook>(*m_market)),
       m_socketSessions(std::make_unique<SocketSessions>()),
       m_api(new ApiServer(m_keys, this)),
       m_static(new StaticSite(this)),
@@ -53,9 +55,7 @@ Peer::Peer(QObject* parent)
       m_objectStore(new ObjectStore(this)),
       m_quoteTcp(new QuoteTcpFeed(*m_quoteBook, *m_socketSessions, m_keys.quoteToken, this)),
       m_quoteWs(new QuoteWsFeed(*m_quoteBook, *m_socketSessions, this)),
-      m_push(new PushChannel(*m_socketSessions, {m_keys.servedPushKey, m_keys.pushKey}, this)),
-      m_market(std::make_unique<PeerMarket>()),
-      m_trading(std::make_unique<PeerTrading>(*m_market))
+      m_push(new PushChannel(*m_socketSessions, {m_keys.servedPushKey, m_keys.pushKey}, this))
 {
 }
 
@@ -94,8 +94,8 @@ bool Peer::start(const PeerOptions& options)
 
     StartupRoutes::install(*m_api, m_endpoints, m_keys);
     HousekeepingRoutes::install(*m_api, m_endpoints);
-    const auto account = std::make_shared<PeerAccount>();
-    SessionRoutes::install(*m_api, account);
+    const auto account = std::make_shared<PeerAccount>(*m_market);
+    SessionRoutes::install(*m_api, account, {*m_market, *m_trading, *m_socketSessions});
     AccountRoutes::install(*m_api, account);
     TradeRoutes::install(*m_api, *m_market, *m_trading);
     ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading);

@@ -2,6 +2,8 @@
 
 #include "ApiServer.h"
 #include "PeerAccount.h"
+#include "PeerTrading.h"
+#include "SocketSessions.h"
 
 #include <QRandomGenerator>
 
@@ -19,9 +21,9 @@ QString newToken()
 
 namespace SessionRoutes {
 
-void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
+void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const Broker& broker)
 {
-    api.route(QStringLiteral("api/user/login"), [account](const ApiCall& c) {
+    api.route(QStringLiteral("api/user/login"), [account, broker](const ApiCall& c) {
         const QString user = c.text(QStringLiteral("username"));
         const QString password = c.text(QStringLiteral("password"));
         if (user.isEmpty() || password.isEmpty())
@@ -31,6 +33,9 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
         const QString token = newToken();
         account->tokens.insert(token);
         ++account->logins;
+        // The same token opens the real-time servers and the trading account.
+        broker.sessions.add(PeerAccount::kDemoUuid, token);
+        broker.trading.addUser(PeerAccount::kDemoUuid, token);
         return ApiReply::ok(QJsonObject{
             {QStringLiteral("uuid"), PeerAccount::kDemoUuid},
             {QStringLiteral("accountNum"), QStringLiteral("880001")},
@@ -79,7 +84,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
     api.route(QStringLiteral("api/quotation/trade/symbols"), [account](const ApiCall& c) {
         if (!account->signedIn(c)) return notLoggedIn();
         QJsonArray list;
-        for (const auto& p : PeerAccount::products()) list.append(PeerAccount::productSymbol(p));
+        for (const auto& p : account->products()) list.append(account->productSymbol(p));
         return ApiReply::ok(list);
     });
 
@@ -88,8 +93,8 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
         if (!account->signedIn(c)) return notLoggedIn();
         QJsonArray codes;
         for (const QString& code : account->favorites)
-            for (const auto& p : PeerAccount::products())
-                if (code == QLatin1String(p.code)) codes.append(PeerAccount::quotation(p));
+            for (const auto& p : account->products())
+                if (code == p.code) codes.append(account->quotation(p));
         return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("exchangeName"), QStringLiteral("Favourites")},
                                                    {QStringLiteral("excode"), QStringLiteral("QORVEX")},
                                                    {QStringLiteral("type"), 0},
@@ -104,26 +109,26 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
         return ApiReply::ok();
     });
 
-    api.route(QStringLiteral("api/trade/product/list"), [](const ApiCall& c) {
+    api.route(QStringLiteral("api/trade/product/list"), [account](const ApiCall& c) {
         const QString code = c.text(QStringLiteral("code"));
         QJsonArray list;
-        for (const auto& p : PeerAccount::products())
-            if (code.isEmpty() || code == QLatin1String(p.code)) list.append(PeerAccount::productInfo(p));
+        for (const auto& p : account->products())
+            if (code.isEmpty() || code == p.code) list.append(account->productInfo(p));
         return ApiReply::ok(list);
     });
 
-    api.route(QStringLiteral("api/quotation/symbol/trade/status/list"), [](const ApiCall&) {
+    api.route(QStringLiteral("api/quotation/symbol/trade/status/list"), [account](const ApiCall&) {
         QJsonArray list;
-        for (const auto& p : PeerAccount::products())
-            list.append(QJsonObject{{QStringLiteral("code"), QString::fromLatin1(p.code)},
+        for (const auto& p : account->products())
+            list.append(QJsonObject{{QStringLiteral("code"), p.code},
                                     {QStringLiteral("tradeLimitStatus"), p.closeOnly ? 1 : 0}});
         return ApiReply::ok(list);
     });
 
-    api.route(QStringLiteral("api/trade/product/tradetime"), [](const ApiCall&) {
+    api.route(QStringLiteral("api/trade/product/tradetime"), [account](const ApiCall&) {
         QJsonArray list;
-        for (const auto& p : PeerAccount::products())
-            list.append(QJsonObject{{QStringLiteral("code"), QString::fromLatin1(p.code)},
+        for (const auto& p : account->products())
+            list.append(QJsonObject{{QStringLiteral("code"), p.code},
                                     {QStringLiteral("startTime"), 1700000000}, {QStringLiteral("endTime"), 1700086400}});
         return ApiReply::ok(list);
     });
