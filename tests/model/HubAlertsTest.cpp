@@ -8,6 +8,7 @@
 #include "model/MAlertSetMO.h"
 #include "model/MsgUnReadMO.h"
 #include "model/RemindMO.h"
+#include "net/RequestCenter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
@@ -60,6 +61,37 @@ TEST_F(HubAlerts, DeletesRunOneAtATimeAndAFailedOneIsNotAnnouncedAsDone)
     EXPECT_TRUE(got.success());
     EXPECT_TRUE(TestSupport::waitUntil([this] { return hub().reminds.isEmpty(); }));
     EXPECT_EQ(posted({NFCK_DeleteAllRemindSuccess}).size(), 1);
+}
+
+TEST_F(HubAlerts, AlertsAddedAndChangedFromTheChartAreTheOnesTheListShowsAndDeletes)
+{
+    logInDemo();
+    const LTResponse added = completion([](LTResponseBlock d) {
+        RequestCenter::reqRemindAdd({{"code", "GBPUSD"}, {"excode", "QORVEX"}, {"buyType", "1"}, {"cycleType", "1"},
+                                     {"floatPoint", ""}, {"customizedProfit", "1.30000"}}, d);
+    });
+    ASSERT_TRUE(added.success());
+    const QString pid = added.resDict().value(QStringLiteral("pid")).toString();
+    ASSERT_FALSE(pid.isEmpty());
+    ASSERT_TRUE(completion([&](LTResponseBlock d) {
+        RequestCenter::reqRemindUpdate({{"code", "GBPUSD"}, {"excode", "QORVEX"}, {"customizedProfit", "1.31000"}, {"pid", pid}}, d);
+    }).success());
+
+    completion([this](LTResponseBlock d) { hub().reqRemindRecords(d); });
+    ASSERT_EQ(hub().reminds.size(), 4);
+    EXPECT_EQ(hub().remindNums.value(QStringLiteral("GBPUSD")), 1);
+    const QVariantList forProduct = completion([](LTResponseBlock d) {
+        RequestCenter::reqRemindSetting(QStringLiteral("GBPUSD"), QStringLiteral("QORVEX"), d);
+    }).resDict().value(QStringLiteral("list")).toList();
+    ASSERT_EQ(forProduct.size(), 1);
+    EXPECT_EQ(forProduct.first().toMap().value(QStringLiteral("customizedProfit")).toString(), QStringLiteral("1.31000"));
+
+    int done = 0;
+    hub().deleteRemind(pid, [&](const LTResponse&) { ++done; });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return done == 1; }));
+    EXPECT_TRUE(completion([](LTResponseBlock d) {
+        RequestCenter::reqRemindSetting(QStringLiteral("GBPUSD"), QStringLiteral("QORVEX"), d);
+    }).resDict().value(QStringLiteral("list")).toList().isEmpty());
 }
 
 TEST_F(HubAlerts, SettingsKeepTheProductsThatMayGetAlerts)

@@ -30,26 +30,14 @@ QJsonObject reminder(int id, const char* code, const char* price)
                        {QStringLiteral("expirationTime"), double(QDateTime::currentMSecsSinceEpoch() + 7 * 86400000LL)}};
 }
 
-bool removeReminder(PeerAccount& account, const QString& pid)
-{
-    for (qsizetype i = 0; i < account.reminders.size(); ++i) {
-        if (account.reminders.at(i).toObject().value(QStringLiteral("pid")).toString() == pid) {
-            account.reminders.removeAt(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 namespace AccountRoutes {
 
 void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
 {
-    account->reminders = QJsonArray{reminder(1, "EURUSD", "1.09000"), reminder(2, "EURUSD", "1.07500"),
-                                    reminder(3, "XAUUSD", "2400.00")};
-    account->nextReminder = 4;
+    for (const QJsonObject& r : {reminder(1, "EURUSD", "1.09000"), reminder(2, "EURUSD", "1.07500"), reminder(3, "XAUUSD", "2400.00")})
+        account->alerts->insert(PeerAccount::kDemoUuid, r);
 
     api.route(QStringLiteral("api/trade/model/list"),
               forUser(account, QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("1")}, {QStringLiteral("desc"), QStringLiteral("Standard")}},
@@ -116,10 +104,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
     api.route(QStringLiteral("api/quotation/reminder/list"), [account](const ApiCall& c) {
         if (!account->signedIn(c)) return notLoggedIn();
         const QString code = c.text(QStringLiteral("code"));
-        QJsonArray list;
-        for (const auto& v : account->reminders)
-            if (code.isEmpty() || v.toObject().value(QStringLiteral("productCode")).toString() == code) list.append(v);
-        return ApiReply::ok(QJsonObject{{QStringLiteral("list"), list}});
+        return ApiReply::ok(QJsonObject{{QStringLiteral("list"), account->alerts->list(c.uuid(), code)}});
     });
     api.route(QStringLiteral("api/quotation/reminder/product/setting/list"), [account](const ApiCall&) {
         QJsonArray list;
@@ -133,7 +118,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
         if (!account->signedIn(c)) return notLoggedIn();
         const QString pid = c.text(QStringLiteral("pid"));
         if (pid.isEmpty()) return missing("pid");
-        if (!removeReminder(*account, pid)) return ApiReply::error(QStringLiteral("30404"), QStringLiteral("alert not found"));
+        if (!account->alerts->remove(c.uuid(), pid)) return ApiReply::error(QStringLiteral("30404"), QStringLiteral("alert not found"));
         return ApiReply::ok();
     });
     api.route(QStringLiteral("api/quotation/reminder/batch/delete"), [account](const ApiCall& c) {
@@ -146,7 +131,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
         else
             pids = c.text(QStringLiteral("pids")).split(u',', Qt::SkipEmptyParts);
         if (pids.isEmpty()) return missing("pids");
-        for (const QString& pid : pids) removeReminder(*account, pid.trimmed());
+        for (const QString& pid : pids) account->alerts->remove(c.uuid(), pid.trimmed());
         return ApiReply::ok();
     });
 

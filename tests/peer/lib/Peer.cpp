@@ -97,7 +97,7 @@ bool Peer::start(const PeerOptions& options)
     const auto account = std::make_shared<PeerAccount>(*m_market);
     SessionRoutes::install(*m_api, account, {*m_market, *m_trading, *m_socketSessions});
     AccountRoutes::install(*m_api, account);
-    TradeRoutes::install(*m_api, *m_market, *m_trading);
+    TradeRoutes::install(*m_api, *m_market, *m_trading, account->alerts);
     ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "ApiCall.h"
+#include "PeerAlerts.h"
 #include "PeerMarket.h"
 
 #include <QHash>
@@ -8,6 +9,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // The broker's side of the user data: the demo account, its sessions and what it has changed.
 // Shared by the session and account routes; lives as long as the API server's routes.
@@ -21,8 +24,7 @@ struct PeerAccount {
     QSet<QString> tokens;                 // trade tokens handed out by logins
     int logins = 0;
     QStringList favorites{QStringLiteral("EURUSD"), QStringLiteral("XAUUSD")};
-    QJsonArray reminders;                 // alert records
-    int nextReminder = 1;
+    std::shared_ptr<PeerAlerts> alerts = std::make_shared<PeerAlerts>();   // shared with the trading routes
     bool deposited = false;
 
     // A logged-in request: a user id, and for the demo account a trade token this broker issued.
