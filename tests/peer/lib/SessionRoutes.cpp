@@ -1,6 +1,7 @@
 #include "SessionRoutes.h"
 
 #include "ApiServer.h"
+#include "EndpointRules.h"
 #include "PeerAccount.h"
 #include "PeerTrading.h"
 #include "SocketSessions.h"
@@ -23,7 +24,10 @@ namespace SessionRoutes {
 
 void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const Broker& broker)
 {
-    api.route(QStringLiteral("api/user/login"), [account, broker](const ApiCall& c) {
+    using EndpointRules::Open;
+    using EndpointRules::route;
+
+    route(api, QStringLiteral("api/user/login"), "username:t! password:t! telCode:t firebaseToken:t pushToken:t", Open, [account, broker](const ApiCall& c) {
         const QString user = c.text(QStringLiteral("username"));
         const QString password = c.text(QStringLiteral("password"));
         if (user.isEmpty() || password.isEmpty())
@@ -58,30 +62,30 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
         });
     });
 
-    api.route(QStringLiteral("api/startup/auto/update/version"), [](const ApiCall& c) {
+    route(api, QStringLiteral("api/startup/auto/update/version"), "", Open, [](const ApiCall& c) {
         return ApiReply::ok(QJsonObject{{QStringLiteral("version"), c.version()}, {QStringLiteral("forceUpdate"), false},
                                         {QStringLiteral("content"), QString()}, {QStringLiteral("url"), QString()}});
     });
 
     // The voucher notice: due once per login, confirmed with its code.
-    api.route(QStringLiteral("api/user/voucher/popup/v2"), [](const ApiCall& c) {
+    route(api, QStringLiteral("api/user/voucher/popup/v2"), "type:t", Open, [](const ApiCall& c) {
         if (!c.loggedIn()) return ApiReply::ok(QJsonObject());
         if (c.text(QStringLiteral("type")) != u"14") return ApiReply::error(QStringLiteral("10001"), QStringLiteral("type is required"));
         return ApiReply::ok(QJsonObject{{QStringLiteral("code"), QStringLiteral("NF-14-1")},
                                         {QStringLiteral("content"), QStringLiteral("Your welcome vouchers are ready.")}});
     });
-    api.route(QStringLiteral("api/user/voucher/popup/insert"), [](const ApiCall& c) {
+    route(api, QStringLiteral("api/user/voucher/popup/insert"), "code:t type:t", Open, [](const ApiCall& c) {
         if (c.text(QStringLiteral("code")).isEmpty()) return ApiReply::error(QStringLiteral("10001"), QStringLiteral("code is required"));
         return ApiReply::ok();
     });
-    api.route(QStringLiteral("api/activity/pcTreasure/share/login/after/pop"), [](const ApiCall& c) {
+    route(api, QStringLiteral("api/activity/pcTreasure/share/login/after/pop"), "", Open, [](const ApiCall& c) {
         if (!c.loggedIn()) return ApiReply::ok(QJsonObject());
         return ApiReply::ok(QJsonObject{{QStringLiteral("planPrizeModel"),
                                          QJsonObject{{QStringLiteral("limitCountry"), 0}, {QStringLiteral("sendStatus"), 1},
                                                      {QStringLiteral("ayAmount"), QStringLiteral("$5")}}}});
     });
 
-    api.route(QStringLiteral("api/quotation/trade/symbols"), [account](const ApiCall& c) {
+    route(api, QStringLiteral("api/quotation/trade/symbols"), "", Open, [account](const ApiCall& c) {
         if (!account->signedIn(c)) return notLoggedIn();
         QJsonArray list;
         for (const auto& p : account->products()) list.append(account->productSymbol(p));
@@ -89,7 +93,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
     });
 
     // Favourites: one exchange group whose code list is the favourites in order.
-    api.route(QStringLiteral("api/quotation/favorite/list"), [account](const ApiCall& c) {
+    route(api, QStringLiteral("api/quotation/favorite/list"), "", Open, [account](const ApiCall& c) {
         if (!account->signedIn(c)) return notLoggedIn();
         QJsonArray codes;
         for (const QString& code : account->favorites)
@@ -100,7 +104,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
                                                    {QStringLiteral("type"), 0},
                                                    {QStringLiteral("codeList"), codes}}});
     });
-    api.route(QStringLiteral("api/quotation/favorite/update"), [account](const ApiCall& c) {
+    route(api, QStringLiteral("api/quotation/favorite/update"), "products:t", Open, [account](const ApiCall& c) {
         if (!account->signedIn(c)) return notLoggedIn();
         if (!c.params.contains(QStringLiteral("products")))
             return ApiReply::error(QStringLiteral("10001"), QStringLiteral("products is required"));
@@ -109,7 +113,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
         return ApiReply::ok();
     });
 
-    api.route(QStringLiteral("api/trade/product/list"), [account](const ApiCall& c) {
+    route(api, QStringLiteral("api/trade/product/list"), "code:t", Open, [account](const ApiCall& c) {
         const QString code = c.text(QStringLiteral("code"));
         QJsonArray list;
         for (const auto& p : account->products())
@@ -117,7 +121,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
         return ApiReply::ok(list);
     });
 
-    api.route(QStringLiteral("api/quotation/symbol/trade/status/list"), [account](const ApiCall&) {
+    route(api, QStringLiteral("api/quotation/symbol/trade/status/list"), "", Open, [account](const ApiCall&) {
         QJsonArray list;
         for (const auto& p : account->products())
             list.append(QJsonObject{{QStringLiteral("code"), p.code},
@@ -125,7 +129,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
         return ApiReply::ok(list);
     });
 
-    api.route(QStringLiteral("api/trade/product/tradetime"), [account](const ApiCall&) {
+    route(api, QStringLiteral("api/trade/product/tradetime"), "", Open, [account](const ApiCall&) {
         QJsonArray list;
         for (const auto& p : account->products())
             list.append(QJsonObject{{QStringLiteral("code"), p.code},
