@@ -29,13 +29,14 @@ protected:
         NotificationCenter::defaultCenter().clearRecorded();
     }
     // The open posts reloads that the data hub answers with requests of its own; their replies post
-    // later. Waits until nothing more has been posted for a while, so they don't mix with a frame's names.
-    static void settle()
+    // later. Waits until neither the broker has received another request nor anything more has been
+    // posted for a while, so they don't mix with a frame's names.
+    void settle()
     {
         auto& nc = NotificationCenter::defaultCenter();
-        for (int quietRounds = 0, last = -1, guard = 0; quietRounds < 3 && guard < 50; ++guard) {
+        for (int quietRounds = 0, last = -1, guard = 0; quietRounds < 4 && guard < 60; ++guard) {
             TestSupport::waitUntil([] { return false; }, 100);
-            const int now = int(nc.recordedNames().size());
+            const int now = int(nc.recordedNames().size() + peer.requests().size());
             quietRounds = now == last ? quietRounds + 1 : 0;
             last = now;
         }
@@ -47,9 +48,10 @@ protected:
         server().sendText(frame);
         server().sendText(R"({"msgType":23})");   // a marker that ends what the frame posted
         waitFor([&] { return NotificationCenter::defaultCenter().recordedNames().contains(NFCK_User_SpreadChange); });
+        // The marker's own reply may post the same name again before the loop is back here: the
+        // frame's names end at the first one.
         QStringList names = NotificationCenter::defaultCenter().recordedNames();
-        names.removeLast();
-        return names;
+        return names.mid(0, names.indexOf(NFCK_User_SpreadChange));
     }
 };
 

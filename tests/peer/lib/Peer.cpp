@@ -95,7 +95,7 @@ bool Peer::start(const PeerOptions& options)
     StartupRoutes::install(*m_api, m_endpoints, m_keys);
     HousekeepingRoutes::install(*m_api, m_endpoints);
     const auto account = std::make_shared<PeerAccount>(*m_market);
-    SessionRoutes::install(*m_api, account, {*m_market, *m_trading, *m_socketSessions});
+    SessionRoutes::install(*m_api, account, {*m_trading, *m_socketSessions});
     AccountRoutes::install(*m_api, account);
     TradeRoutes::install(*m_api, *m_market, *m_trading, account->alerts);
     ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading);

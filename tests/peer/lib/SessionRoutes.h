@@ -2,7 +2,6 @@
 #include <memory>
 
 class ApiServer;
-class PeerMarket;
 class PeerTrading;
 class SocketSessions;
 struct PeerAccount;
@@ -13,7 +12,6 @@ namespace SessionRoutes {
 // The parts of the broker a login opens to the user: its trade token is accepted by the
 // real-time servers and by the trading account from then on.
 struct Broker {
-    PeerMarket& market;
     PeerTrading& trading;
     SocketSessions& sessions;
 };
