@@ -13,7 +13,7 @@
 #include "platform/DeploySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "shell/WindowCenter.h"
+#include "shell/PushNoticeCenter.h"
 
 #include <QDebug>
 #include <QHash>
@@ -292,13 +292,8 @@ void WQSocketPushServer::analyticData(const QString& frame)
 
 void WQSocketPushServer::reustWithDic(const QVariantMap& payload, qint64 sendType)
 {
-    MainQueue::async(this, [payload, sendType] {
-        WindowCenter::recordOpen(QStringLiteral("AppDelegate.localPushNotice"), payload);
-        if (sendType <= kLastDispatchedSendType)
-            WindowCenter::recordOpen(QStringLiteral("AppDelegate.fireBasePushType"),
-                                     {{QStringLiteral("type"), sendType}, {QStringLiteral("dic"), payload},
-                                      {QStringLiteral("isPush"), false}});
-    });
+    Q_UNUSED(sendType);   // the dispatcher reads it from the payload
+    MainQueue::async(this, [payload] { PushNoticeCenter::receivePushChannelNotice(payload); });
 }
 
 void WQSocketPushServer::resetRunState()

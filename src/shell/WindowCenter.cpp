@@ -1,5 +1,19 @@
 #include "shell/WindowCenter.h"
 
+#include "foundation/NSUserDefaults_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "net/LTHttpSession.h"
+#include "net/LTResponse.h"
+#include "platform/DeploySettings.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "settings/SettingWindow.h"
+#include "shell/PushNoticeCenter.h"
+#include "web/WebWindow.h"
+
+#include <QHash>
 #include <QList>
 
 namespace {
@@ -29,10 +43,6 @@ void WindowCenter::recordOpen(const QString& name, const QVariantMap& args)
 
 // ---- web pages of the profile
 
-#include "foundation/WQLanguage.h"
-#include "model/LTUser.h"
-#include "web/WebWindow.h"
-
 void WindowCenter::showCompletePOIWeb()
 {
     webWindowWithUrl(LTUser::profileUrl() + QStringLiteral("?url=zelmar://profileDocument"),
@@ -41,7 +51,12 @@ void WindowCenter::showCompletePOIWeb()
 
 WebWindow* WindowCenter::webWindowWithUrl(const QString& url, const QString& title)
 {
-    recordOpen(QStringLiteral("WebWindow"), {{QStringLiteral("url"), url}, {QStringLiteral("title"), title}});
+    if (!LTHttpSession::webUrl(url)) return nullptr;
+    const bool trusted = isTrustedPage(url);
+    recordOpen(QStringLiteral("WebWindow"), {{QStringLiteral("url"), url},
+                                             {QStringLiteral("title"), title},
+                                             {QStringLiteral("identity"), trusted},
+                                             {QStringLiteral("bridge"), trusted}});
     auto* window = new WebWindow(QRectF(0, 0, 1000, 700));
     if (!window->setUrl(url)) {
         window->deleteLater();
@@ -52,15 +67,6 @@ WebWindow* WindowCenter::webWindowWithUrl(const QString& url, const QString& tit
     return window;
 }
 // ---------------------------------------------------------------- windows of the data hub and the session
-
-#include "foundation/NSUserDefaults_LT.h"
-#include "model/LTPublicData.h"
-#include "net/LTResponse.h"
-#include "platform/NotificationCenter.h"
-#include "platform/NotificationNames.h"
-#include "settings/SettingWindow.h"
-
-#include <QHash>
 
 namespace {
 
@@ -205,7 +211,31 @@ void WindowCenter::SettingWindow_setIsNetValue(bool isNet)
 void WindowCenter::AppDelegate_localPushNotice(const QVariantMap& notice)
 {
     recordOpen(QStringLiteral("AppDelegate.localPushNotice"), notice);
+    PushNoticeCenter::localPushNotice(notice);
 }
 
 bool WindowCenter::runButtonAction(const QString& name) { return runAction(name, true); }
 bool WindowCenter::runShutAction(const QString& name) { return runAction(name, false); }
+// ---------------------------------------------------------------- web pages, menus and push notices
+
+bool WindowCenter::isTrustedPage(const QString& url)
+{
+    const auto page = LTHttpSession::webUrl(url);
+    return page && WebWindow::isTrustedUrl(*page);
+}
+
+// ---------------------------------------------------------------- main window
+
+#include <QWidget>
+
+void WindowCenter::showWithdrawWindow() { recordOpen(QStringLiteral("WithdrawWindow")); }
+
+void WindowCenter::showCustomerWindow() { recordOpen(QStringLiteral("CustomerWindow")); }
+
+void WindowCenter::toggleMainFullScreen()
+{
+    QWidget* main = LTPublicData::sharedData().keyWindow;
+    if (!main) return;
+    if (main->isFullScreen()) main->showNormal();
+    else main->showFullScreen();
+}

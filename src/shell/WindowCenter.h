@@ -65,6 +65,14 @@ public:
     // Runs the button (or close) action of the last recorded pop-up of that name; false when it has none.
     static bool runButtonAction(const QString& name);
     static bool runShutAction(const QString& name);
+    // Whether the address is an https page on a trusted host (identity parameters and page bridge).
+    static bool isTrustedPage(const QString& url);
+
+    // ---- main window
+    static void showWithdrawWindow();
+    static void showCustomerWindow();
+    // Puts the main window into full screen or back (the chart's full-screen button).
+    static void toggleMainFullScreen();
 
 private:
     WindowCenter() = delete;

@@ -7,6 +7,8 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "net/TrackManager.h"
+#include "platform/DesktopNotices.h"
 #include "shell/WindowCenter.h"
 #include "support/TestSupport.h"
 
@@ -19,27 +21,20 @@ namespace {
 
 class Push : public QuoteFeedTest {
 protected:
+    void SetUp() override
+    {
+        QuoteFeedTest::SetUp();
+        // The channel's own notifications are under test: the data hub's reactions (requests whose
+        // replies post at any time) would mix with them.
+        NotificationCenter::defaultCenter().removeObserver(&LTPublicData::sharedData());
+    }
     PushChannel& server() { return peer.push(); }
 
     void bind()
     {
         WQSocketPushServer::connectSocket();
         ASSERT_TRUE(waitFor([&] { return server().boundCount() == 1 && server().heartbeats() == 1; }));
-        settle();
         NotificationCenter::defaultCenter().clearRecorded();
-    }
-    // The open posts reloads that the data hub answers with requests of its own; their replies post
-    // later. Waits until neither the broker has received another request nor anything more has been
-    // posted for a while, so they don't mix with a frame's names.
-    void settle()
-    {
-        auto& nc = NotificationCenter::defaultCenter();
-        for (int quietRounds = 0, last = -1, guard = 0; quietRounds < 4 && guard < 60; ++guard) {
-            TestSupport::waitUntil([] { return false; }, 100);
-            const int now = int(nc.recordedNames().size() + peer.requests().size());
-            quietRounds = now == last ? quietRounds + 1 : 0;
-            last = now;
-        }
     }
     // The names posted after the frame, once the loop has delivered it.
     QStringList namesAfter(const QString& frame)
@@ -48,10 +43,9 @@ protected:
         server().sendText(frame);
         server().sendText(R"({"msgType":23})");   // a marker that ends what the frame posted
         waitFor([&] { return NotificationCenter::defaultCenter().recordedNames().contains(NFCK_User_SpreadChange); });
-        // The marker's own reply may post the same name again before the loop is back here: the
-        // frame's names end at the first one.
         QStringList names = NotificationCenter::defaultCenter().recordedNames();
-        return names.mid(0, names.indexOf(NFCK_User_SpreadChange));
+        names.removeLast();
+        return names;
     }
 };
 
@@ -107,7 +101,7 @@ TEST_P(PushMessages, EachTypePostsItsNotificationsInOrder)
 
 const QStringList kAccount{NFCK_ReloadAccountInfo, NFCK_ReloadCoupons, NFCK_Update_RecreditModule};
 
-INSTANTIATE_TEST_SUITE_P(Table, PushMessages, ::testing::Values(
+const MessageCase kMessageCases[] = {
     MessageCase{R"({"msgType":2,"category":29})", QStringList{NFCK_ReqNoWelfareRefresh} + kAccount + QStringList{NFCK_RechargeSuccess}},
     MessageCase{R"({"msgType":1})", {}},
     MessageCase{R"({"msgType":4})", kAccount},
@@ -129,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PushMessages, ::testing::Values(
     MessageCase{R"({"msgType":25})", {}},
     MessageCase{R"({"msgType":-4})", {}},
     MessageCase{R"(not json)", {}},
-    MessageCase{R"({"type":"connect"})", {}}));
+    MessageCase{R"({"type":"connect"})", {}}};
+
+INSTANTIATE_TEST_SUITE_P(Table, PushMessages, ::testing::ValuesIn(kMessageCases));
 
 TEST_F(Push, LevelChangeCarriesTheProductCodeOrAnEmptyText)
 {
@@ -165,27 +161,24 @@ TEST_F(Push, NoticesReachTheDispatcherAndOnlyLowSendTypesTheTypedHandler)
     bind();
     struct Case {
         const char* frame;
-        QStringList opened;
+        int notices;        // desktop notices shown
+        bool dispatched;    // the typed handler ran (it tracks "notification_notify_<type>")
     };
-    const QString local = "AppDelegate.localPushNotice", typed = "AppDelegate.fireBasePushType";
     const Case cases[] = {
-        {R"({"msgType":100,"data":"{\"sendType\":94,\"title\":\"t\"}"})", {local, typed}},
-        {R"({"msgType":100,"data":"{\"sendType\":95,\"title\":\"t\"}"})", {local}},
-        {R"({"msgType":100,"data":"not json"})", {}},
-        {R"({"msgType":100})", {}},
+        {R"({"msgType":100,"data":"{\"sendType\":94,\"title\":\"t\"}"})", 1, true},
+        {R"({"msgType":100,"data":"{\"sendType\":95,\"title\":\"t\"}"})", 1, false},
+        {R"({"msgType":100,"data":"not json"})", 0, false},
+        {R"({"msgType":100})", 0, false},
     };
     for (const Case& c : cases) {
-        WindowCenter::clearOpened();
+        const auto before = DesktopNotices::shared().shown().size();
+        TrackManager::clearTrackedEvents();
         namesAfter(QString::fromUtf8(c.frame));
         TestSupport::spin(30);
-        EXPECT_EQ(WindowCenter::openedNames(), c.opened) << c.frame;
+        EXPECT_EQ(DesktopNotices::shared().shown().size() - before, c.notices) << c.frame;
+        const bool tracked = TrackManager::trackedEvents().filter(QStringLiteral("notification_notify_")).size() == 1;
+        EXPECT_EQ(tracked, c.dispatched) << c.frame;
     }
-    WindowCenter::clearOpened();
-    namesAfter(R"({"msgType":100,"data":"{\"sendType\":3,\"link\":\"qorvexvantro://deposit\"}"})");
-    ASSERT_TRUE(waitFor([&] { return WindowCenter::opened().size() == 2; }));
-    EXPECT_EQ(WindowCenter::opened().at(0).args.value("link").toString(), "qorvexvantro://deposit");
-    EXPECT_EQ(WindowCenter::opened().at(1).args.value("type").toLongLong(), 3);
-    EXPECT_EQ(WindowCenter::opened().at(1).args.value("isPush").toBool(), false);
 }
 
 TEST_F(Push, FailuresReopenAfterOneTwoThreeFourSecondsWithoutLimit)

@@ -59,8 +59,10 @@ void useOfflineDeployment()
     settings[QStringLiteral("quoteTcpHost")] = QStringLiteral("127.0.0.1");
     settings[QStringLiteral("quoteTcpPort")] = 9;
     const QString path = g_root->path() + QStringLiteral("/offline-deploy.json");
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(QJsonDocument(settings).toJson());
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(QJsonDocument(settings).toJson());
+    }
     qputenv("QV_DEPLOY", path.toUtf8());
     DeploySettings::shared().reload();
 }

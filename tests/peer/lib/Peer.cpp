@@ -15,6 +15,7 @@
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 #include "PushChannel.h"
+#include "ShellRoutes.h"
 #include "QuoteTcpFeed.h"
 #include "QuoteWsFeed.h"
 #include "ServiceRoutes.h"
@@ -52,7 +53,7 @@ Peer::Peer(QObject* parent)
       m_static(new StaticSite(this)),
       m_ipLookup(new IpLookupService(m_keys.ipLookupKey, this)),
       m_analytics(new AnalyticsCollector(this)),
-      m_objectStore(new ObjectStore(this)),
+      m_objectStore(new ObjectStore(m_keys.objectStoreRegion, this)),
       m_quoteTcp(new QuoteTcpFeed(*m_quoteBook, *m_socketSessions, m_keys.quoteToken, this)),
       m_quoteWs(new QuoteWsFeed(*m_quoteBook, *m_socketSessions, this)),
       m_push(new PushChannel(*m_socketSessions, {m_keys.servedPushKey, m_keys.pushKey}, this))
@@ -99,6 +100,7 @@ bool Peer::start(const PeerOptions& options)
     AccountRoutes::install(*m_api, account);
     TradeRoutes::install(*m_api, *m_market, *m_trading, account->alerts);
     ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading);
+    ShellRoutes::install(*m_api, m_endpoints, *m_static, *m_objectStore);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 
     if (options.timeLimitSeconds > 0) {

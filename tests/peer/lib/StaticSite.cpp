@@ -47,8 +47,17 @@ void StaticSite::setFile(const QString& path, const QByteArray& content, const Q
 
 void StaticSite::removeFile(const QString& path) { m_files.remove(path); }
 
+void StaticSite::setDynamicFile(const QString& path, std::function<QByteArray()> content, const QByteArray& mimeType)
+{
+    m_dynamic.insert(path, {std::move(content), mimeType});
+}
+
 bool StaticSite::lookup(const QString& path, File& out) const
 {
+    if (const auto it = m_dynamic.constFind(path); it != m_dynamic.constEnd()) {
+        out = File{it->first(), it->second};
+        return true;
+    }
     if (const auto it = m_files.constFind(path); it != m_files.constEnd()) {
         out = it.value();
         return true;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QHttpServerRequest;
 class QHttpServerResponder;
 
@@ -20,6 +22,8 @@ public:
     // Serves a file at a path below the server root ("static/config/pcdomain.json"); replaces an earlier one.
     void setFile(const QString& path, const QByteArray& content, const QByteArray& mimeType);
     void removeFile(const QString& path);
+    // Answers GETs of the path with a body made at the time of the request (the token endpoint).
+    void setDynamicFile(const QString& path, std::function<QByteArray()> content, const QByteArray& mimeType);
 
     // Paths requested so far, without leading "/".
     const QStringList& requestedPaths() const { return m_requested; }
@@ -37,5 +41,6 @@ private:
     bool lookup(const QString& path, File& out) const;
 
     QHash<QString, File> m_files;
+    QHash<QString, QPair<std::function<QByteArray()>, QByteArray>> m_dynamic;
     QStringList m_requested;
 };

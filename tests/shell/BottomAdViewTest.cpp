@@ -1,0 +1,178 @@
+// The notice ticker of the status bar: its text, the 5-second rotation on the replaceable clock, the
+// 60-second reload, reloads at login, and a click on the shown notice.
+#include "ShellFixture.h"
+
+#include "foundation/QtPrinters.h"
+
+#include "ApiServer.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "net/TrackManager.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "shell/BottomAdView.h"
+#include "shell/NoticeListMo.h"
+#include "shell/WindowCenter.h"
+#include "support/TestSupport.h"
+#include "ui/LTPushButton.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+
+#include <memory>
+
+namespace {
+
+TEST(NoticeText, TitleAndTextWithSpacesForWhatIsMissing)
+{
+    struct Case { const char* title; const char* text; const char* shown; };
+    const Case cases[] = {
+        {"Hours", "Early close", "  Hours:Early close "},
+        {"Hours", "", "  Hours  "},
+        {"", "Early close", "   :Early close "},
+        {"", "", "     "},
+    };
+    for (const Case& c : cases) {
+        NoticeListMo mo;
+        mo.title = QString::fromUtf8(c.title);
+        mo.descStr = QString::fromUtf8(c.text);
+        EXPECT_EQ(BottomAdView::noticeText(mo), QString::fromUtf8(c.shown));
+    }
+}
+
+class Ticker : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Clock::useManualClock(QDateTime::currentMSecsSinceEpoch());
+    }
+    void TearDown() override
+    {
+        view.reset();
+        Clock::useSystemClock();
+        ShellTest::TearDown();
+    }
+    void makeView()
+    {
+        host = std::make_unique<QWidget>();
+        host->resize(620, 28);
+        view.reset(new BottomAdView(QRectF(0, 2, 600, 24), host.get()));
+        host->show();
+        ASSERT_TRUE(waitForListRequests(1));
+    }
+    bool waitForListRequests(int count)
+    {
+        const bool sent = TestSupport::waitUntil([&] { return requestsTo(kList) >= count; });
+        TestSupport::spin(60);   // the reply is applied
+        return sent;
+    }
+    QString shownTitle() const { return view->noticeOf(view->curLab) ? view->noticeOf(view->curLab)->title : QString(); }
+    void serveNotices(const QStringList& titles)
+    {
+        peer.api().route(kList, [titles](const ApiCall&) {
+            QJsonArray list;
+            for (const QString& t : titles)
+                list.append(QJsonObject{{"title", t}, {"description", t + QStringLiteral(" text")}, {"link", QString()}});
+            return ApiReply::ok(list);
+        });
+    }
+
+    const QString kList = QStringLiteral("api/notice/list");
+    std::unique_ptr<QWidget> host;
+    std::unique_ptr<BottomAdView> view;
+};
+
+TEST_F(Ticker, RotatesEveryFiveSecondsInListOrder)
+{
+    makeView();
+    ASSERT_EQ(view->list.size(), 3);
+    QStringList seen{shownTitle()};
+    Clock::advanceSeconds(BottomAdView::kScrollSeconds);   // samples fall just after each scroll
+    for (int i = 0; i < 4; ++i) {
+        Clock::advanceSeconds(BottomAdView::kShowSeconds);
+        seen << shownTitle();
+    }
+    EXPECT_EQ(seen, (QStringList{"Holiday hours", "New products", "Maintenance", "Holiday hours", "New products"}));
+    EXPECT_EQ(view->curLab->geometry(), QRect(6, 0, 594, 24)) << "the shown notice sits in the view";
+    EXPECT_EQ(view->nextLab->geometry().top(), 24) << "the next one waits below";
+}
+
+TEST_F(Ticker, OneNoticeRotatesOntoItself)
+{
+    serveNotices({QStringLiteral("Only")});
+    makeView();
+    EXPECT_EQ(view->noticeOf(view->nextLab), view->noticeOf(view->curLab));
+    Clock::advanceSeconds(BottomAdView::kShowSeconds);
+    EXPECT_EQ(shownTitle(), QStringLiteral("Only"));
+}
+
+TEST_F(Ticker, ReloadsAfterTwelveRotationsAndThenMovesOnAtOnce)
+{
+    makeView();
+    for (int i = 0; i < 11; ++i) Clock::advanceSeconds(BottomAdView::kShowSeconds);
+    EXPECT_EQ(requestsTo(kList), 1);
+    Clock::advanceSeconds(BottomAdView::kShowSeconds);
+    // The reply restarts from the first notice and goes straight on to the second.
+    ASSERT_TRUE(waitForListRequests(2));
+    Clock::advanceSeconds(BottomAdView::kScrollSeconds);
+    EXPECT_EQ(shownTitle(), QStringLiteral("New products"));
+    EXPECT_EQ(view->timeNum, 5) << "the count starts again with the reload";
+}
+
+TEST_F(Ticker, LoginReloadsAtOnceAndRestartsTheCount)
+{
+    makeView();
+    for (int i = 0; i < 4; ++i) Clock::advanceSeconds(BottomAdView::kShowSeconds);
+    EXPECT_EQ(view->timeNum, 20);
+    NotificationCenter::defaultCenter().post(NFCK_Login);
+    ASSERT_TRUE(waitForListRequests(2));
+    EXPECT_EQ(view->timeNum, 5) << "the reply moved on at once";
+    for (int i = 0; i < 10; ++i) Clock::advanceSeconds(BottomAdView::kShowSeconds);
+    EXPECT_EQ(requestsTo(kList), 2) << "the 60 seconds count from the login";
+    Clock::advanceSeconds(BottomAdView::kShowSeconds);
+    EXPECT_TRUE(waitForListRequests(3));
+}
+
+TEST_F(Ticker, FailedReplyKeepsTheListAndTheRotation)
+{
+    makeView();
+    const auto before = view->list;
+    peer.api().route(kList, [](const ApiCall&) { return ApiReply::error(QStringLiteral("500"), QStringLiteral("busy")); });
+    view->changeLanguage();
+    ASSERT_TRUE(waitForListRequests(2));
+    EXPECT_EQ(view->list, before);
+    Clock::advanceSeconds(BottomAdView::kShowSeconds + BottomAdView::kScrollSeconds);
+    EXPECT_EQ(shownTitle(), QStringLiteral("New products"));
+}
+
+TEST_F(Ticker, ClickOpensTheShownNoticesOwnPage)
+{
+    makeView();
+    Clock::advanceSeconds(BottomAdView::kShowSeconds + BottomAdView::kScrollSeconds);
+    // "New products" is shown while curMo still names the first notice.
+    view->curLab->sendAction();
+    ASSERT_EQ(WindowCenter::opened().size(), 1);
+    EXPECT_EQ(WindowCenter::opened()[0].args.value("title").toString(), QStringLiteral("New products"));
+    EXPECT_TRUE(WindowCenter::opened()[0].args.value("url").toString().endsWith(QStringLiteral("?id=2")));
+
+    Clock::advanceSeconds(BottomAdView::kShowSeconds);   // "Maintenance" has no page
+    view->curLab->sendAction();
+    EXPECT_EQ(WindowCenter::opened().size(), 1);
+    EXPECT_EQ(TrackManager::trackedEvents(), (QStringList{"5_9_1", "5_9_1"}));
+}
+
+TEST_F(Ticker, Screenshot)
+{
+    makeView();
+    host->setStyleSheet(QStringLiteral("background: %1;").arg(DayNightThemeManager::sharedData().Top_BG().name()));
+    TestSupport::spin(50);
+    TestSupport::saveScreenshot(host.get(), QStringLiteral("shell_notice_ticker"));
+    Clock::advanceSeconds(BottomAdView::kShowSeconds);
+    Clock::advanceSeconds(0.25);   // half-way through the scroll
+    TestSupport::spin(50);
+    TestSupport::saveScreenshot(host.get(), QStringLiteral("shell_notice_ticker_scrolling"));
+}
+
+} // namespace

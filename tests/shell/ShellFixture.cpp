@@ -1,0 +1,63 @@
+#include "ShellFixture.h"
+
+#include "ApiServer.h"
+
+#include "foundation/NSUserDefaults_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTUser.h"
+#include "net/DomainConfig.h"
+#include "net/TrackManager.h"
+#include "platform/DeploySettings.h"
+#include "platform/NotificationCenter.h"
+#include "shell/SchemeCenter.h"
+#include "shell/ShellHooks.h"
+#include "shell/WindowCenter.h"
+
+void ShellTest::SetUp()
+{
+    ASSERT_TRUE(peer.start()) << peer.errorString().toStdString();
+    qputenv("QV_DEPLOY", peer.deployFile().toUtf8());
+    DeploySettings::shared().reload();
+    // Hosts chosen for an earlier broker in the same process are forgotten.
+    DomainConfig& domains = DomainConfig::sharedData();
+    domains.mobile_domain.clear();
+    domains.market_domain.clear();
+    domains.static_domain.clear();
+    domains.mpush_domain.clear();
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    LTUser::resetCachedUserId();
+    ShellHooks::reset();
+    SchemeCenter::clearReceived();
+    WindowCenter::clearOpened();
+    TrackManager::clearTrackedEvents();
+    NotificationCenter::defaultCenter().setRecording(true);
+    NotificationCenter::defaultCenter().clearRecorded();
+}
+
+void ShellTest::TearDown()
+{
+    NotificationCenter::defaultCenter().setRecording(false);
+    peer.stop();
+    qunsetenv("QV_DEPLOY");
+    DeploySettings::shared().reload();
+}
+
+void ShellTest::logIn(const QString& uuid)
+{
+    NSUserDefaults_LT::lt_setObj(uuid, QStringLiteral("uuid"));
+    LTUser::resetCachedUserId();
+}
+
+void ShellTest::logOut()
+{
+    NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("uuid"));
+    LTUser::resetCachedUserId();
+}
+
+int ShellTest::requestsTo(const QString& path) { return int(peer.api().requestsTo(path).size()); }
+
+QJsonObject ShellTest::lastParams(const QString& path)
+{
+    const QList<RecordedRequest> calls = peer.api().requestsTo(path);
+    return calls.isEmpty() ? QJsonObject() : calls.last().params;
+}
