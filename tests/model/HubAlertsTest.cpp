@@ -1,11 +1,14 @@
 // Price alerts, alert settings, unread counts, calling codes and translations of the hub.
 #include "HubFixture.h"
 
+#include "PeerMarket.h"
+
 #include "model/AreaMo.h"
 #include "model/LTPublicData.h"
 #include "model/MAlertSetMO.h"
 #include "model/MsgUnReadMO.h"
 #include "model/RemindMO.h"
+#include "net/RequestCenter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
@@ -60,12 +63,50 @@ TEST_F(HubAlerts, DeletesRunOneAtATimeAndAFailedOneIsNotAnnouncedAsDone)
     EXPECT_EQ(posted({NFCK_DeleteAllRemindSuccess}).size(), 1);
 }
 
+TEST_F(HubAlerts, AlertsAddedAndChangedFromTheChartAreTheOnesTheListShowsAndDeletes)
+{
+    logInDemo();
+    const LTResponse added = completion([](LTResponseBlock d) {
+        RequestCenter::reqRemindAdd({{"code", "GBPUSD"}, {"excode", "QORVEX"}, {"buyType", "1"}, {"cycleType", "1"},
+                                     {"floatPoint", ""}, {"customizedProfit", "1.30000"}}, d);
+    });
+    ASSERT_TRUE(added.success());
+    const QString pid = added.resDict().value(QStringLiteral("pid")).toString();
+    ASSERT_FALSE(pid.isEmpty());
+    ASSERT_TRUE(completion([&](LTResponseBlock d) {
+        RequestCenter::reqRemindUpdate({{"code", "GBPUSD"}, {"excode", "QORVEX"}, {"customizedProfit", "1.31000"}, {"pid", pid}}, d);
+    }).success());
+
+    completion([this](LTResponseBlock d) { hub().reqRemindRecords(d); });
+    ASSERT_EQ(hub().reminds.size(), 4);
+    EXPECT_EQ(hub().remindNums.value(QStringLiteral("GBPUSD")), 1);
+    const QVariantList forProduct = completion([](LTResponseBlock d) {
+        RequestCenter::reqRemindSetting(QStringLiteral("GBPUSD"), QStringLiteral("QORVEX"), d);
+    }).resDict().value(QStringLiteral("list")).toList();
+    ASSERT_EQ(forProduct.size(), 1);
+    EXPECT_EQ(forProduct.first().toMap().value(QStringLiteral("customizedProfit")).toString(), QStringLiteral("1.31000"));
+
+    int done = 0;
+    hub().deleteRemind(pid, [&](const LTResponse&) { ++done; });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return done == 1; }));
+    EXPECT_TRUE(completion([](LTResponseBlock d) {
+        RequestCenter::reqRemindSetting(QStringLiteral("GBPUSD"), QStringLiteral("QORVEX"), d);
+    }).resDict().value(QStringLiteral("list")).toList().isEmpty());
+}
+
 TEST_F(HubAlerts, SettingsKeepTheProductsThatMayGetAlerts)
 {
     completion([this](LTResponseBlock d) { hub().reqRemindSetList(d); });
-    EXPECT_EQ(hub().remindSets.size(), 5);
-    EXPECT_EQ(hub().canSetRemindSets.size(), 4) << "the close-only product may get no alerts";
-    EXPECT_EQ(hub().canSetRemindCodes, QStringLiteral("___EURUSD,___GBPUSD,___USDJPY,___XAUUSD,"));
+    QString open;   // the products that are not close-only, in server order
+    int closeOnly = 0;
+    for (const auto& p : peer.market().products()) {
+        if (p.closeOnly) ++closeOnly;
+        else open += QStringLiteral("___") + p.code + u',';
+    }
+    ASSERT_EQ(closeOnly, 1);
+    EXPECT_EQ(hub().remindSets.size(), peer.market().products().size());
+    EXPECT_EQ(hub().canSetRemindSets.size(), peer.market().products().size() - 1) << "the close-only product may get no alerts";
+    EXPECT_EQ(hub().canSetRemindCodes, open);
     ASSERT_TRUE(hub().remindSetDicts.value(QStringLiteral("USOIL")));
     EXPECT_EQ(hub().remindSetDicts.value(QStringLiteral("USOIL"))->limitSize, 10);
 }

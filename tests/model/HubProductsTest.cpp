@@ -12,6 +12,7 @@
 #include "platform/NotificationNames.h"
 
 #include "PeerAccount.h"
+#include "PeerMarket.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -70,19 +71,22 @@ TEST_F(HubProducts, SymbolListIsStoredAndSortedWithFavouritesFirst)
     hub().favoriteCodes = QStringLiteral("XAUUSD,GBPUSD,");
     const LTResponse r = completion([this](LTResponseBlock done) { hub().reqProductSysbolList(done); });
     ASSERT_TRUE(r.success());
-    EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey(QStringLiteral("productCodeMOListKey")).toList().size(), PeerAccount::products().size());
-    ASSERT_EQ(hub().codeSysbols.size(), PeerAccount::products().size());
+    EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey(QStringLiteral("productCodeMOListKey")).toList().size(), peer.market().products().size());
+    ASSERT_EQ(hub().codeSysbols.size(), peer.market().products().size());
     EXPECT_EQ(hub().codeSysbols.first()->code, QStringLiteral("EURUSD")) << "server order";
     QStringList sorted;
     for (const auto& mo : hub().codeSortSysbols) sorted << mo->code;
-    EXPECT_EQ(sorted, (QStringList{"XAUUSD", "GBPUSD", "EURUSD", "USDJPY", "USOIL"}));
+    QStringList expected{"XAUUSD", "GBPUSD"};   // the favourites, then the rest in server order
+    for (const auto& p : peer.market().products())
+        if (!expected.contains(p.code)) expected << p.code;
+    EXPECT_EQ(sorted, expected);
     EXPECT_TRUE(hub().codeMoWitCode(QStringLiteral("USDJPY")));
 
     // A fresh hub finds the stored list before any request returns.
     hub().codeSysbols.clear();
     hub().codeSysbolCache.clear();
     hub().init();
-    EXPECT_EQ(hub().codeSysbols.size(), PeerAccount::products().size());
+    EXPECT_EQ(hub().codeSysbols.size(), peer.market().products().size());
 }
 
 TEST_F(HubProducts, SymbolRequestWhileLoggedOutIsRefusedAndStillCompletes)
@@ -134,7 +138,7 @@ TEST_F(HubProducts, UnknownCodesAreTradableOpenAndWithoutHours)
 TEST_F(HubProducts, ParameterCacheStoresUnderTheRecordsOwnCodeAndTheLanguageChainFetchesOneAtATime)
 {
     completion([this](LTResponseBlock done) { hub().reqProductInfoWithCode(QString(), done); });
-    EXPECT_EQ(hub().pmoCache.size(), PeerAccount::products().size());
+    EXPECT_EQ(hub().pmoCache.size(), peer.market().products().size());
     ASSERT_TRUE(hub().pmoCache.value(QStringLiteral("XAUUSD")));
 
     // The broker answers another product than the one asked for: it is filed under its own code.
@@ -198,7 +202,7 @@ TEST_F(HubProducts, TradeStatusSendsOneRequestAtATimeAndSetsCloseOnly)
     EXPECT_TRUE(waitForPath(QStringLiteral("api/quotation/symbol/trade/status/list"), 3));
 
     hub().reqProductTradetime();
-    EXPECT_TRUE(TestSupport::waitUntil([this] { return hub().tradeTimes.size() == PeerAccount::products().size(); }));
+    EXPECT_TRUE(TestSupport::waitUntil([this] { return hub().tradeTimes.size() == peer.market().products().size(); }));
 }
 
 } // namespace

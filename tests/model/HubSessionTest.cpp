@@ -14,6 +14,7 @@
 #include "shell/WindowCenter.h"
 
 #include "PeerAccount.h"
+#include "PeerMarket.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -70,11 +71,11 @@ TEST_F(HubSession, LoginRunsTheLastLotReloadThenTheLanguageFlowRequests)
     for (const char* path : {"api/quotation/trade/symbols", "api/dict/is/uk", "api/trade/model/list", "api/trade/product/list",
                              "api/trade/select/trade/setup"})
         EXPECT_TRUE(waitForPath(QLatin1String(path))) << path;
-    EXPECT_TRUE(TestSupport::waitUntil([this] { return hub().codeSysbols.size() == PeerAccount::products().size(); }));
+    EXPECT_TRUE(TestSupport::waitUntil([this] { return hub().codeSysbols.size() == peer.market().products().size(); }));
     EXPECT_TRUE(TestSupport::waitUntil([this] { return hub().isNet; })) << "the broker's profit option is net";
     EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("SettingWindow.setIsNetValue")));
     EXPECT_TRUE(posted({NFCK_UpdatePLValue}).size() == 1);
-    EXPECT_EQ(stored("productCodeMOListKey").toList().size(), PeerAccount::products().size());
+    EXPECT_EQ(stored("productCodeMOListKey").toList().size(), peer.market().products().size());
 }
 
 TEST_F(HubSession, LogoutClearsTheUserDataAndPostsInOrder)

@@ -45,7 +45,9 @@ quint16 portAt(quint16 base, int index) { return base == 0 ? 0 : quint16(base + 
 Peer::Peer(QObject* parent)
     : QObject(parent),
       m_keys(PeerKeys::defaults()),
-      m_quoteBook(std::make_unique<PeerQuoteBook>()),
+      m_market(std::make_unique<PeerMarket>()),
+      m_trading(std::make_unique<PeerTrading>(*m_market)),
+      m_quoteBook(std::make_unique<PeerQuoteBook>(*m_market)),
       m_socketSessions(std::make_unique<SocketSessions>()),
       m_api(new ApiServer(m_keys, this)),
       m_static(new StaticSite(this)),
@@ -54,9 +56,7 @@ Peer::Peer(QObject* parent)
       m_objectStore(new ObjectStore(m_keys.objectStoreRegion, this)),
       m_quoteTcp(new QuoteTcpFeed(*m_quoteBook, *m_socketSessions, m_keys.quoteToken, this)),
       m_quoteWs(new QuoteWsFeed(*m_quoteBook, *m_socketSessions, this)),
-      m_push(new PushChannel(*m_socketSessions, {m_keys.servedPushKey, m_keys.pushKey}, this)),
-      m_market(std::make_unique<PeerMarket>()),
-      m_trading(std::make_unique<PeerTrading>(*m_market))
+      m_push(new PushChannel(*m_socketSessions, {m_keys.servedPushKey, m_keys.pushKey}, this))
 {
 }
 
@@ -95,10 +95,10 @@ bool Peer::start(const PeerOptions& options)
 
     StartupRoutes::install(*m_api, m_endpoints, m_keys);
     HousekeepingRoutes::install(*m_api, m_endpoints);
-    const auto account = std::make_shared<PeerAccount>();
-    SessionRoutes::install(*m_api, account);
+    const auto account = std::make_shared<PeerAccount>(*m_market);
+    SessionRoutes::install(*m_api, account, {*m_trading, *m_socketSessions});
     AccountRoutes::install(*m_api, account);
-    TradeRoutes::install(*m_api, *m_market, *m_trading);
+    TradeRoutes::install(*m_api, *m_market, *m_trading, account->alerts);
     ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading);
     ShellRoutes::install(*m_api, m_endpoints, *m_static, *m_objectStore);
     setRegionList(StartupRoutes::regionList(m_endpoints));

@@ -67,7 +67,7 @@ public:
     QuoteTcpFeed& quoteTcp() { return *m_quoteTcp; }
     QuoteWsFeed& quoteWs() { return *m_quoteWs; }
     PushChannel& push() { return *m_push; }
-    // The products the quote feeds stream and every line they sent.
+    // The quote lines the feeds stream from the market's prices, and every line they sent.
     PeerQuoteBook& quoteBook() { return *m_quoteBook; }
     // The trade tokens the real-time servers accept on encrypted connections.
     SocketSessions& socketSessions() { return *m_socketSessions; }
@@ -89,6 +89,8 @@ private:
     bool openListeners(const PeerOptions& options);
 
     PeerKeys m_keys;
+    std::unique_ptr<PeerMarket> m_market;
+    std::unique_ptr<PeerTrading> m_trading;
     std::unique_ptr<PeerQuoteBook> m_quoteBook;
     std::unique_ptr<SocketSessions> m_socketSessions;
     PeerEndpoints m_endpoints;
@@ -110,6 +112,4 @@ private:
     PushChannel* m_push;
     QList<HttpListener*> m_httpListeners;
     QTimer* m_timeLimit = nullptr;
-    std::unique_ptr<PeerMarket> m_market;
-    std::unique_ptr<PeerTrading> m_trading;
 };

@@ -1,5 +1,7 @@
 #pragma once
 #include "ApiCall.h"
+#include "PeerAlerts.h"
+#include "PeerMarket.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -8,9 +10,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The broker's side of the user data: the demo account, its sessions and what it has changed.
 // Shared by the session and account routes; lives as long as the API server's routes.
 struct PeerAccount {
+    explicit PeerAccount(const PeerMarket& m) : market(m) {}
+
     static inline const QString kDemoUser = QStringLiteral("demo@qorvexvantro.test");
     static inline const QString kDemoPassword = QStringLiteral("demo-vantro-2026");
     static inline const QString kDemoUuid = QStringLiteral("70000001");
@@ -18,8 +24,7 @@ struct PeerAccount {
     QSet<QString> tokens;                 // trade tokens handed out by logins
     int logins = 0;
     QStringList favorites{QStringLiteral("EURUSD"), QStringLiteral("XAUUSD")};
-    QJsonArray reminders;                 // alert records
-    int nextReminder = 1;
+    std::shared_ptr<PeerAlerts> alerts = std::make_shared<PeerAlerts>();   // shared with the trading routes
     bool deposited = false;
 
     // A logged-in request: a user id, and for the demo account a trade token this broker issued.
@@ -28,16 +33,12 @@ struct PeerAccount {
         return c.loggedIn() && (c.uuid() != kDemoUuid || tokens.contains(c.tradeToken()));
     }
 
-    // The product catalogue: code, name, exchange code, digits, price.
-    struct Product {
-        const char* code;
-        const char* name;
-        int digits;
-        double price;
-        bool closeOnly;
-    };
-    static const QList<Product>& products();
-    static QJsonObject productInfo(const Product& p);
-    static QJsonObject productSymbol(const Product& p);
-    static QJsonObject quotation(const Product& p);
+    // The products the hub's lists serve: the market's, so codes, quotes and orders agree.
+    const QList<PeerMarket::Product>& products() const { return market.products(); }
+    // One product as the symbol list, the favourites and the parameter list carry it.
+    QJsonObject productSymbol(const PeerMarket::Product& p) const;
+    QJsonObject quotation(const PeerMarket::Product& p) const;
+    QJsonObject productInfo(const PeerMarket::Product& p) const;
+
+    const PeerMarket& market;
 };

@@ -33,14 +33,26 @@ qint64 pow10(int n)
 
 PeerMarket::PeerMarket()
 {
-    m_products = {
-        {QStringLiteral("101"), QStringLiteral("EURUSD"), QStringLiteral("Euro / US Dollar"), QStringLiteral("EUR"), 5, 108500, 12, 1000, 10,
-         QStringLiteral("0.50"), {50, 100, 200, 400}, 100},
-        {QStringLiteral("102"), QStringLiteral("XAUUSD"), QStringLiteral("Gold / US Dollar"), QStringLiteral("oz"), 2, 235000, 30, 1, 10,
-         QStringLiteral("1.00"), {20, 50, 100}, 50},
-        {QStringLiteral("103"), QStringLiteral("BTCUSD"), QStringLiteral("Bitcoin / US Dollar"), QStringLiteral("BTC"), 2, 6500000, 2500, 1, 100,
-         QStringLiteral("2.00"), {2, 5, 10}, 5},
+    // The first three keep their ids: orders and tests name them. The client's default quote keys
+    // are all here, so every key it subscribes to streams the same price the charts and fills use.
+    const QList<int> fx{50, 100, 200, 400}, metal{20, 50, 100}, crypto{2, 5, 10}, energy{10, 20, 50}, stock{5, 10, 20};
+    auto add = [this](const char* id, const char* code, const char* name, const char* unit, int digits, qint64 base, qint64 spread,
+                      qint64 weight, qint64 pip, const char* fee, const QList<int>& levers, int lever, bool closeOnly = false) {
+        m_products.append({QString::fromLatin1(id), QString::fromLatin1(code), QString::fromLatin1(name), QString::fromLatin1(unit),
+                           digits, base, spread, weight, pip, QString::fromLatin1(fee), levers, lever, closeOnly});
     };
+    add("101", "EURUSD", "Euro / US Dollar", "EUR", 5, 108500, 12, 1000, 10, "0.50", fx, 100);
+    add("102", "XAUUSD", "Gold / US Dollar", "oz", 2, 235000, 30, 1, 10, "1.00", metal, 50);
+    add("103", "BTCUSD", "Bitcoin / US Dollar", "BTC", 2, 6500000, 2500, 1, 100, "2.00", crypto, 5);
+    add("104", "GBPUSD", "Pound / US Dollar", "GBP", 5, 127140, 12, 1000, 10, "0.50", fx, 100);
+    add("105", "USDJPY", "US Dollar / Yen", "USD", 3, 151204, 12, 1000, 10, "0.50", fx, 100);
+    add("106", "USOIL", "US Crude Oil", "bbl", 2, 7831, 3, 10, 1, "1.00", energy, 20, true);
+    add("107", "USDX", "US Dollar Index", "USDX", 3, 104250, 20, 10, 10, "1.00", energy, 20);
+    add("108", "AUDUSD", "Australian Dollar / US Dollar", "AUD", 5, 65820, 10, 1000, 10, "0.50", fx, 100);
+    add("109", "UKOIL", "Brent Crude Oil", "bbl", 2, 8204, 3, 10, 1, "1.00", energy, 20);
+    add("110", "ETHUSD", "Ether / US Dollar", "ETH", 2, 235010, 150, 1, 100, "2.00", crypto, 5);
+    add("111", "AAPL", "Apple Inc.", "share", 2, 18945, 5, 1, 1, "1.00", stock, 10);
+    add("112", "TSLA", "Tesla Inc.", "share", 2, 24412, 8, 1, 1, "1.00", stock, 10);
 }
 
 qint64 PeerMarket::nowMs() const { return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch(); }
@@ -92,13 +104,19 @@ PeerMarket::Quote PeerMarket::quoteAt(const Product& p, qint64 ms) const
     return {bid, bid + p.spreadPoints};
 }
 
-QString PeerMarket::priceText(const Product& p, qint64 points)
+qint64 PeerMarket::dayOpen(const Product& p) const
 {
-    const qint64 scale = pow10(p.digits);
+    const qint64 dayStart = (nowMs() / 1000 / 86400) * 86400;
+    return midPoints(p, double(dayStart));
+}
+
+QString PeerMarket::pointsText(qint64 points, int digits)
+{
+    const qint64 scale = pow10(digits);
     const bool negative = points < 0;
     const qint64 a = negative ? -points : points;
     QString text = QString::number(a / scale);
-    if (p.digits > 0) text += u'.' + QStringLiteral("%1").arg(a % scale, p.digits, 10, QLatin1Char('0'));
+    if (digits > 0) text += u'.' + QStringLiteral("%1").arg(a % scale, digits, 10, QLatin1Char('0'));
     return negative ? u'-' + text : text;
 }
 
@@ -157,8 +175,7 @@ QJsonArray PeerMarket::bars(const Product& p, qint64 periodSec, qint64 beforeSec
 QJsonObject PeerMarket::quotationRecord(const Product& p) const
 {
     const Quote q = quote(p);
-    const qint64 dayStart = (nowMs() / 1000 / 86400) * 86400;
-    const qint64 previousClose = midPoints(p, double(dayStart));
+    const qint64 previousClose = dayOpen(p);
     const qint64 change = q.bid - previousClose;
     const QString percent = QString::number(double(change) * 100.0 / double(previousClose), 'f', 2) + u'%';
     return {{QStringLiteral("id"), p.id},

@@ -26,6 +26,7 @@ public:
         QString feePerLot;     // money text
         QList<int> levers;
         int defaultLever = 100;
+        bool closeOnly = false; // open positions may only be closed
     };
     struct Quote {
         qint64 bid = 0;
@@ -44,8 +45,12 @@ public:
 
     Quote quote(const Product& p) const { return quoteAt(p, nowMs()); }
     Quote quoteAt(const Product& p, qint64 ms) const;
+    // The bid at the start of the current UTC day: the day's open and the previous close.
+    qint64 dayOpen(const Product& p) const;
     // A price in points as the text the server sends ("1.08512").
-    static QString priceText(const Product& p, qint64 points);
+    static QString priceText(const Product& p, qint64 points) { return pointsText(points, p.digits); }
+    // Points as a decimal text with `digits` places.
+    static QString pointsText(qint64 points, int digits);
     // A price text read back into points; nothing when it is not a plain decimal.
     static std::optional<qint64> pointsOf(const Product& p, const QString& text);
 

@@ -1,36 +1,29 @@
 #include "PeerQuoteBook.h"
 
+#include "PeerMarket.h"
+
 #include <QDateTime>
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace {
-struct Seed {
-    const char* code;
-    int digits;
-    qint64 close;
-    qint64 spread;
-};
-// The products the feeds quote: the client's seven default keys first.
-constexpr Seed kCatalogue[] = {
-    {"USOIL", 2, 7812, 3},      {"GBPUSD", 5, 126540, 12}, {"EURUSD", 5, 108512, 8},  {"BTCUSD", 2, 4312055, 2500},
-    {"USDX", 3, 104250, 20},    {"AUDUSD", 5, 65820, 10},  {"USDJPY", 3, 151230, 12}, {"XAUUSD", 2, 233050, 30},
-    {"UKOIL", 2, 8204, 3},      {"ETHUSD", 2, 235010, 150}, {"AAPL", 2, 18945, 5},     {"TSLA", 2, 24412, 8},
-};
+// The client's seven default quote keys, then the rest of its usual lists.
+constexpr const char* kFirstCodes[] = {"USOIL", "GBPUSD", "EURUSD", "BTCUSD", "USDX", "AUDUSD", "USDJPY"};
 } // namespace
 
-PeerQuoteBook::PeerQuoteBook() : m_random(20261217)
+PeerQuoteBook::PeerQuoteBook(const PeerMarket& market) : m_market(market)
 {
     m_startMs = QDateTime::currentMSecsSinceEpoch() / 1000 * 1000;
-    for (const Seed& s : kCatalogue) {
-        Product p;
-        p.digits = s.digits;
-        p.lastClose = p.sell = p.open = p.high = p.low = s.close;
-        p.spread = s.spread;
-        const QString code = QString::fromLatin1(s.code);
-        m_products.insert(code, p);
-        m_order << code;
-    }
+}
+
+QStringList PeerQuoteBook::codes() const
+{
+    QStringList out;
+    for (const char* code : kFirstCodes)
+        if (m_market.product(QString::fromLatin1(code))) out << QString::fromLatin1(code);
+    for (const PeerMarket::Product& p : m_market.products())
+        if (!out.contains(p.code)) out << p.code;
+    return out;
 }
 
 QString PeerQuoteBook::codeOfKey(QStringView key) const
@@ -40,37 +33,28 @@ QString PeerQuoteBook::codeOfKey(QStringView key) const
     QStringView rest = key.mid(bar + 1);
     const qsizetype next = rest.indexOf(u'|');
     const QString code = (next < 0 ? rest : rest.left(next)).toString();
-    return m_products.contains(code) ? code : QString();
-}
-
-QByteArray PeerQuoteBook::price(qint64 units, int digits)
-{
-    const bool negative = units < 0;
-    QByteArray text = QByteArray::number(std::llabs(units));
-    if (digits > 0) {
-        if (text.size() <= digits) text.prepend(QByteArray(digits - text.size() + 1, '0'));
-        text.insert(text.size() - digits, '.');
-    }
-    return negative ? '-' + text : text;
+    return m_market.product(code) ? code : QString();
 }
 
 QByteArray PeerQuoteBook::nextLine(const QString& code)
 {
-    auto it = m_products.find(code);
-    if (it == m_products.end()) return {};
-    Product& p = *it;
-    std::uniform_int_distribution<int> step(-3, 3);
-    p.sell = std::max<qint64>(p.spread + 1, p.sell + step(m_random) * std::max<qint64>(1, p.spread / 4));
-    p.high = std::max(p.high, p.sell);
-    p.low = std::min(p.low, p.sell);
-    const qint64 change = p.sell - p.lastClose;
+    const PeerMarket::Product* p = m_market.product(code);
+    if (!p) return {};
+    const PeerMarket::Quote q = m_market.quote(*p);
+    const qint64 open = m_market.dayOpen(*p);
+    Range& r = m_ranges[code];
+    if (r.open != open) r = {open, open, open};   // a new day starts a new range
+    r.high = std::max(r.high, q.bid);
+    r.low = std::min(r.low, q.bid);
+    const qint64 change = q.bid - open;
     // Change in per cent with two decimals, rounded towards zero.
-    const qint64 hundredths = p.lastClose ? change * 10000 / p.lastClose : 0;
+    const qint64 hundredths = open ? change * 10000 / open : 0;
     const qint64 sequence = ++m_sequence;
-    QByteArray line = "QORVEX," + code.toLatin1() + ',' + price(p.sell, p.digits) + ',' + price(p.open, p.digits) + ','
-                      + price(p.lastClose, p.digits) + ',' + price(p.high, p.digits) + ',' + price(p.low, p.digits) + ','
-                      + price(change, p.digits) + ',' + price(hundredths, 2) + ',' + QByteArray::number(m_startMs + sequence)
-                      + ',' + price(p.sell + p.spread, p.digits);
+    auto price = [p](qint64 points) { return PeerMarket::priceText(*p, points).toLatin1(); };
+    const QByteArray line = "QORVEX," + code.toLatin1() + ',' + price(q.bid) + ',' + price(open) + ',' + price(open) + ','
+                            + price(r.high) + ',' + price(r.low) + ',' + price(change) + ','
+                            + PeerMarket::pointsText(hundredths, 2).toLatin1() + ','
+                            + QByteArray::number(m_startMs + sequence) + ',' + price(q.ask);
     m_sent.insert(sequence, line);
     m_sent.remove(sequence - kKeptLines);
     return line;

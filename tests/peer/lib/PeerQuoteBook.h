@@ -4,21 +4,24 @@
 #include <QString>
 #include <QStringList>
 
-#include <random>
+class PeerMarket;
 
-// The broker's product catalogue with random-walk prices, shared by both quote feeds. Every line
-// it makes carries a sequence number inside "updatetime" (start time + sequence), and is kept so
-// tests can match each quote the client delivers to a line that was sent.
+// The quote lines both feeds stream, read from the market's price path, so a streamed quote is
+// the price the charts' last bar closes at and orders fill at. Every line carries a sequence
+// number inside "updatetime" (start time + sequence), and is kept so tests can match each quote
+// the client delivers to a line that was sent.
 class PeerQuoteBook final {
 public:
-    PeerQuoteBook();
+    explicit PeerQuoteBook(const PeerMarket& market);
 
     // The product code a quote key names ("QORVEX|EURUSD", also with a spread type or "|1"
     // after it); empty for a key outside the catalogue.
     QString codeOfKey(QStringView key) const;
-    QStringList codes() const { return m_order; }
+    // The market's codes, the client's default quote keys first.
+    QStringList codes() const;
 
-    // The next quote line of a product (11 fields, no terminator).
+    // The next quote line of a product (11 fields, no terminator): the live quote, with the day's
+    // open as open and previous close, and the highest and lowest bid streamed since then.
     QByteArray nextLine(const QString& code);
 
     // The line sent with a sequence number, empty when none; and the sequence number of a line's
@@ -31,21 +34,15 @@ public:
     static constexpr qint64 kKeptLines = 200000;
 
 private:
-    struct Product {
-        int digits = 5;
-        qint64 lastClose = 0;   // in price units of 10^-digits
-        qint64 sell = 0;
+    struct Range {
         qint64 open = 0;
         qint64 high = 0;
         qint64 low = 0;
-        qint64 spread = 0;
     };
-    static QByteArray price(qint64 units, int digits);
 
-    QHash<QString, Product> m_products;
-    QStringList m_order;
+    const PeerMarket& m_market;
+    QHash<QString, Range> m_ranges;
     QHash<qint64, QByteArray> m_sent;
     qint64 m_startMs = 0;
     qint64 m_sequence = 0;
-    std::mt19937 m_random;
 };

@@ -1,5 +1,7 @@
 #include "TradeRoutes.h"
 
+#include "PeerAlerts.h"
+
 #include "EndpointRules.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
@@ -29,22 +31,15 @@ struct Drawing {
     QString drawData;
 };
 
-struct Alert {
-    QString pid;
-    QJsonObject fields;
-};
-
 struct State {
     QHash<QString, QList<Drawing>> drawings;   // uuid|code → drawings
-    QHash<QString, QList<Alert>> alerts;       // uuid → alerts
-    qint64 nextAlert = 501;
 };
 
 } // namespace
 
 namespace TradeRoutes {
 
-void install(ApiServer& api, PeerMarket& market, PeerTrading& trading)
+void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std::shared_ptr<PeerAlerts>& alerts)
 {
     auto state = std::make_shared<State>();
     using EndpointRules::route;
@@ -302,31 +297,19 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading)
         return ApiReply::ok();
     });
 
-    // ---- Price alerts
-    route(api, QStringLiteral("api/quotation/reminder/product/setting"), "code:t! excode:t", LoggedIn, [state](const ApiCall& c) {
-        QJsonArray list;
-        for (const Alert& a : state->alerts.value(c.uuid()))
-            if (a.fields.value(u"code").toString() == c.text(QStringLiteral("code"))) list.append(a.fields);
-        return ApiReply::ok(QJsonObject{{QStringLiteral("code"), c.text(QStringLiteral("code"))}, {QStringLiteral("list"), list}});
+    // ---- Price alerts, in the store the alert list and deletes use too
+    route(api, QStringLiteral("api/quotation/reminder/product/setting"), "code:t! excode:t", LoggedIn, [alerts](const ApiCall& c) {
+        const QString code = c.text(QStringLiteral("code"));
+        return ApiReply::ok(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("list"), alerts->list(c.uuid(), code)}});
     });
     constexpr const char* kAlertKeys = "code:t! excode:t buyType:s cycleType:s floatPoint:s customizedProfit:s";
-    route(api, QStringLiteral("api/quotation/reminder/add"), kAlertKeys, LoggedIn, [state](const ApiCall& c) {
-        Alert a{QString::number(state->nextAlert++), c.params};
-        for (const auto& k : {"uuid", "tradeToken", "device", "sourceId", "language", "market", "v", "deviceId", "timeZoneOffset"})
-            a.fields.remove(QLatin1String(k));
-        a.fields.insert(QStringLiteral("pid"), a.pid);
-        state->alerts[c.uuid()].append(a);
-        return ApiReply::ok(a.fields);
-    });
+    route(api, QStringLiteral("api/quotation/reminder/add"), kAlertKeys, LoggedIn,
+          [alerts](const ApiCall& c) { return ApiReply::ok(alerts->add(c.uuid(), c.params)); });
     route(api, QStringLiteral("api/quotation/reminder/update"),
-          "code:t! excode:t buyType:s cycleType:s floatPoint:s customizedProfit:s pid:s!", LoggedIn, [state](const ApiCall& c) {
-              for (Alert& a : state->alerts[c.uuid()]) {
-                  if (a.pid != c.text(QStringLiteral("pid"))) continue;
-                  for (const char* k : {"code", "excode", "buyType", "cycleType", "floatPoint", "customizedProfit"})
-                      if (c.params.contains(QLatin1String(k))) a.fields.insert(QLatin1String(k), c.params.value(QLatin1String(k)));
-                  return ApiReply::ok(a.fields);
-              }
-              return ApiReply::error(QStringLiteral("30040"), QStringLiteral("no such alert"));
+          "code:t! excode:t buyType:s cycleType:s floatPoint:s customizedProfit:s pid:s!", LoggedIn, [alerts](const ApiCall& c) {
+              const auto changed = alerts->update(c.uuid(), c.text(QStringLiteral("pid")), c.params);
+              if (!changed) return ApiReply::error(QStringLiteral("30040"), QStringLiteral("no such alert"));
+              return ApiReply::ok(*changed);
           });
 
     // ---- Wallet

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 class ApiServer;
+class PeerAlerts;
 class PeerMarket;
 class PeerTrading;
 
@@ -9,6 +12,6 @@ class PeerTrading;
 // K-line bars, chart drawings, price alerts and the wallet's lists.
 namespace TradeRoutes {
 
-void install(ApiServer& api, PeerMarket& market, PeerTrading& trading);
+void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std::shared_ptr<PeerAlerts>& alerts);
 
 } // namespace TradeRoutes

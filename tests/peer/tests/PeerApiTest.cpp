@@ -251,3 +251,42 @@ TEST_F(PeerApi, CertificateIsVerifiedForBothLoopbackNames)
 }
 
 } // namespace
+
+namespace {
+
+// The data hub's endpoints check their keys as the catalogue's do: a key outside the endpoint's
+// list or of the wrong kind gets an enveloped error, and the keys it lists pass to the handler.
+TEST_F(PeerApi, HubEndpointsRefuseKeysOutsideTheirLists)
+{
+    const struct {
+        const char* path;
+        QJsonObject extra;
+        const char* code;   // nullptr: the keys pass the check
+    } cases[] = {
+        {"api/user/login", {{"username", "x"}, {"password", "y"}, {"telCode", "49"}, {"firebaseToken", ""}}, "20001"},
+        {"api/user/login", {{"username", "x"}, {"password", "y"}, {"remember", "1"}}, "9005"},
+        {"api/quotation/symbol/trade/status/list", {}, nullptr},
+        {"api/quotation/symbol/trade/status/list", {{"code", "EURUSD"}}, "9005"},
+        {"api/trade/product/list", {{"code", "EURUSD"}}, nullptr},
+        {"api/trade/product/list", {{"code", 7}}, "9006"},
+        {"api/quotation/reminder/list", {{"page", 1}, {"pageSize", 100}, {"latestTime", 0}}, nullptr},
+        {"api/quotation/reminder/list", {{"page", "1"}}, "9006"},
+        {"api/user/voucher/popup/insert", {{"code", "NF-1"}, {"type", "14"}}, nullptr},
+        {"api/dict/login/country", {{"areaCode", "DE"}}, "9005"},
+    };
+    for (const auto& c : cases) {
+        QJsonObject p = params();
+        for (auto it = c.extra.begin(); it != c.extra.end(); ++it) p.insert(it.key(), it.value());
+        const QJsonObject envelope = replyEnvelope(post(QString::fromLatin1(c.path), HandEnvelope::build(p, key, iv)));
+        ASSERT_FALSE(envelope.isEmpty()) << c.path;
+        const QString code = envelope.value(u"errorCode").toVariant().toString();
+        if (c.code) {
+            EXPECT_EQ(code, QString::fromLatin1(c.code)) << c.path;
+            EXPECT_EQ(envelope.value(u"success"), QJsonValue(false)) << c.path;
+        } else {
+            EXPECT_FALSE(QStringList({"9005", "9006", "10001"}).contains(code)) << c.path << " " << code.toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // "rtc", keys answered as their base products, heartbeats between frames, push messages.
 #include "Peer.h"
 #include "PeerCipher.h"
+#include "PeerMarket.h"
 #include "PeerQuoteBook.h"
 #include "PushChannel.h"
 #include "QuoteTcpFeed.h"
@@ -139,7 +140,8 @@ TEST_F(PeerRealtime, RtcBeforeConnectIsRefused)
 
 TEST(PeerQuoteBook, KeysNameTheirBaseProducts)
 {
-    PeerQuoteBook book;
+    PeerMarket market;
+    PeerQuoteBook book(market);
     const struct {
         const char* key;
         const char* code;
