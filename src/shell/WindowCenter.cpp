@@ -97,12 +97,8 @@ void recordWeb(const QString& url, const QString& title)
                                                            {QStringLiteral("bridge"), trusted}});
 }
 
-// A window that is not built yet: recorded, and a small placeholder naming it while it is shown.
-void placeholder(const QString& name, const QVariantMap& args, const QString& tag = QString())
-{
-    WindowCenter::recordOpen(name, args);
-    Q_UNUSED(tag);
-}
+// A window of a screen that is not built yet: recorded under its class name with what it gets.
+void placeholder(const QString& name, const QVariantMap& args) { WindowCenter::recordOpen(name, args); }
 
 } // namespace
 
@@ -353,11 +349,11 @@ void WindowCenter::showCloseLossWindow(const QVariantMap& compensationModel)
 }
 
 void WindowCenter::showQuickWalletWindow(const QVariantMap& data) { placeholder(QStringLiteral("QuickWalletWindow"), data); }
-void WindowCenter::showWalletInfoWindow() { placeholder(QStringLiteral("WalletDetailsWindow"), {}, QStringLiteral("WalletInfoWindow")); }
-void WindowCenter::showNewbieGiftWindow() { placeholder(QStringLiteral("NewbieGiftWindow"), {}, QStringLiteral("NewbieGiftWindow")); }
+void WindowCenter::showWalletInfoWindow() { placeholder(QStringLiteral("WalletDetailsWindow"), {}); }
+void WindowCenter::showNewbieGiftWindow() { placeholder(QStringLiteral("NewbieGiftWindow"), {}); }
 void WindowCenter::showCompleteSuccessWindow()
 {
-    placeholder(QStringLiteral("OrderSuccessWindow"), {}, QStringLiteral("CompleteSuccessWindow"));
+    placeholder(QStringLiteral("OrderSuccessWindow"), {});
 }
 void WindowCenter::showCreditTradeOrderWin(bool flag)
 {
@@ -369,7 +365,7 @@ void WindowCenter::showDreamNumDetails(const QString& periodId)
 {
     const QString index = staticBase() + QStringLiteral("vantropcstatic/pc_activity/tradeloot/index.html#/");
     const QString page = periodId.isEmpty() ? index : index + QStringLiteral("detail?back=1&id=") + periodId;
-    SchemeCenter::handleLink(QStringLiteral("%1%2?url=%3").arg(QStringLiteral("zelmar://"), QStringLiteral("welfareCenter"), page));
+    SchemeCenter::schemeWithStr(QStringLiteral("%1%2?url=%3").arg(QStringLiteral("zelmar://"), QStringLiteral("welfareCenter"), page));
 }
 
 // ---- routing without a window

@@ -168,6 +168,12 @@ TEST_F(WindowCenterTest, ErrorCodesRouteToTheirReaction)
             EXPECT_EQ(o.args.value("message").toString(), detail) << name.toStdString();
         }
     }
+    // An error reply's page that is not trusted opens without identity and bridge.
+    WindowCenter::clearOpened();
+    WindowCenter::commonErrorWithCode(QStringLiteral("99999"), QString(), QString(), QStringLiteral("https://pay.example.net/x"));
+    ASSERT_EQ(WindowCenter::openedNames(), QStringList{"WebWindow"});
+    EXPECT_FALSE(WindowCenter::opened()[0].args.value("bridge").toBool());
+    EXPECT_FALSE(WindowCenter::opened()[0].args.value("identity").toBool());
     logOut();
 }
 
