@@ -10,6 +10,7 @@
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "foundation/NSView_SaveImg_Overlays.h"
+#include "shell/PlaceholderWindow.h"
 #include "shell/SchemeCenter.h"
 #include "ui/AlertWindow.h"
 #include "ui/ReqFailedWindow.h"
@@ -97,8 +98,13 @@ void recordWeb(const QString& url, const QString& title)
                                                            {QStringLiteral("bridge"), trusted}});
 }
 
-// A window of a screen that is not built yet: recorded under its class name with what it gets.
-void placeholder(const QString& name, const QVariantMap& args) { WindowCenter::recordOpen(name, args); }
+// A window of a screen that is not built yet: recorded under its class name with what it gets, and
+// a small window naming it is shown in its place.
+void placeholder(const QString& name, const QVariantMap& args)
+{
+    WindowCenter::recordOpen(name, args);
+    PlaceholderWindow::showFor(name);
+}
 
 } // namespace
 

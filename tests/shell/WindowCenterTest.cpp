@@ -14,6 +14,7 @@
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "shell/PlaceholderWindow.h"
 #include "shell/WindowCenter.h"
 #include "ui/AlertWindow.h"
 #include "ui/ReqFailedWindow.h"
@@ -309,6 +310,13 @@ TEST_F(WindowCenterTest, OrderWindowFromAVoucherUsesItsFirstContract)
     EXPECT_EQ(args.value("limit_contracts").toString(), QStringLiteral("EURUSD,GBPUSD"));
     EXPECT_TRUE(args.value("isQuan").toBool());
     EXPECT_EQ(WindowCenter::opened()[1].args.value("code").toString(), QStringLiteral("XAUUSD"));
+    // Until the order window exists, one placeholder naming it stands in, shown again on each call.
+    const auto placeholders = shown<PlaceholderWindow>();
+    ASSERT_EQ(placeholders.size(), 1);
+    EXPECT_EQ(placeholders[0]->screenName, QStringLiteral("OrderWindow"));
+    WindowCenter::showWalletInfoWindow();
+    EXPECT_EQ(shown<PlaceholderWindow>().size(), 2);
+    TestSupport::saveScreenshot(placeholders[0], QStringLiteral("placeholder-window"));
 }
 
 TEST_F(WindowCenterTest, UpdateIsOfferedOnlyForANewerVersion)
