@@ -1,5 +1,7 @@
+#include "shell/MainWindowHooks.h"
+#include "shell/ViewController.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
@@ -7,8 +9,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Qorvex Vantro"));
     QApplication::setApplicationVersion(QStringLiteral(QV_APP_VERSION));
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Qorvex Vantro"));
+    MainWindowHooks::useClientOperations();
+    // The main window shows itself; while nobody is logged in it hides and the login window stays.
+    ViewController window;
     window.resize(1280, 800);
     window.show();
     return app.exec();

@@ -91,7 +91,7 @@ QTextCharFormat charFormat(const LTTextAttributes& a, const LTTextRenderOptions&
     }
     if (a.link) {
         f.setAnchor(true);
-        f.setAnchorHref(a.link->toString());
+        f.setAnchorHref(*a.link);
         if (options.linkColor) {
             f.setForeground(*options.linkColor);
             f.setFontUnderline(false);
@@ -416,7 +416,7 @@ LTAttributedString LTAttributedString::fromTextDocument(const QTextDocument& doc
                 if (cf.hasProperty(QTextFormat::TextUnderlineColor)) a.underlineColor = cf.underlineColor();
             }
             if (cf.fontStrikeOut()) a.strikethroughStyle = 1;
-            if (cf.isAnchor() && !cf.anchorHref().isEmpty()) a.link = QUrl(cf.anchorHref());
+            if (cf.isAnchor() && !cf.anchorHref().isEmpty()) a.link = cf.anchorHref();
             a.paragraphStyle = style;
             QString text = fragment.text();
             text.replace(QChar::LineSeparator, u'\n');

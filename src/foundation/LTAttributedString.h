@@ -47,7 +47,7 @@ struct LTTextAttributes {
     std::optional<int> strikethroughStyle;
     std::optional<QColor> strikethroughColor;
     std::optional<double> baselineOffset;
-    std::optional<QUrl> link;
+    std::optional<QString> link;   // the address exactly as given (a parsed URL would lowercase a host)
     std::optional<QColor> strokeColor;
     std::shared_ptr<const LTTextAttachment> attachment;
 

@@ -31,7 +31,7 @@ LTTextAttributes strikethrough(const QColor& color)
 LTTextAttributes linkAttrs(const QString& link, const std::optional<QFont>& font, const QColor& color, const QColor& stroke)
 {
     LTTextAttributes a = fontColour(font, color);
-    if (!link.isNull()) a.link = QUrl(link);
+    if (!link.isNull()) a.link = link;
     if (stroke.isValid()) a.strokeColor = stroke;
     return a;
 }

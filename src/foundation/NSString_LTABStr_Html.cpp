@@ -53,7 +53,7 @@ LTAttributedString agreement(const QString& receiver, const QStringList& links, 
     const QColor blue = DayNightThemeManager::sharedData().Blue_Title();
     for (int i = 0; i < links.size() && i < ranges.size(); ++i) {
         LTTextAttributes a;
-        a.link = QUrl(links[i]);
+        a.link = links[i];
         a.underlineStyle = underline ? 1 : 0;
         a.underlineColor = blue;
         a.foregroundColor = blue;

@@ -29,7 +29,10 @@ KeySpec readKey(QLatin1StringView token)
     }
     const qsizetype eq = token.indexOf(u'=');
     if (eq >= 0) {
-        key.constant = token.sliced(eq + 1).toString().toLongLong();
+        const QLatin1StringView value = token.sliced(eq + 1);
+        const bool quoted = value.size() >= 2 && value.front() == u'\'' && value.back() == u'\'';
+        if (quoted) key.constant = value.sliced(1, value.size() - 2).toString();
+        else key.constant = value.toString().toLongLong();
         key.takesValue = false;
         token = token.first(eq);
     }

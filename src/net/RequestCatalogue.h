@@ -16,6 +16,7 @@
 //   name      fixed key; its value is the next argument. An absent value (no value, a null, a null
 //             text) ends the fixed list: that key and every later fixed key are left out.
 //   name=7    fixed key with a constant integer value; takes no argument.
+//   name='14' fixed key with a constant text value (no blanks); takes no argument.
 //   name?     conditional key: added only when its value holds (text that is not blank, an integer
 //             of 0 or more, any other value that is there); never ends the fixed list.
 //   name!     the value must be non-blank text, else the request is refused.

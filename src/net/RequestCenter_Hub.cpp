@@ -3,48 +3,46 @@
 #include "net/RequestCenter.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSUserDefaults_LT.h"
-#include "net/RequestEndpoint.h"
+#include "net/RequestCatalogue.h"
 
 namespace {
 
-using E = RequestEndpoint;
-constexpr auto Login = RequestEndpoint::LoginGuard;
-constexpr auto Plain = RequestEndpoint::PlainPost;
+using Row = RequestCatalogue::Row;
+using RC = RequestCatalogue;
+constexpr auto Login = RequestCatalogue::LoginGuard;
+constexpr auto Plain = RequestCatalogue::PlainPost;
 
-const E kLogin{"api/user/login"};
-const E kVersionUpdate{"api/startup/auto/update/version", E::NoGuard, Plain};
-const E kNFCanShowAlert{"api/user/voucher/popup/v2"};
-const E kNFAlertClickSure{"/api/user/voucher/popup/insert"};
-const E kSymbols{"api/quotation/trade/symbols", Login};
-const E kFavoriteList{"api/quotation/favorite/list", Login};
-const E kFavoriteUpdate{"api/quotation/favorite/update", Login};
-const E kProductList{"api/trade/product/list"};
-const E kTradeStatus{"api/quotation/symbol/trade/status/list"};
-const E kTradeTime{"api/trade/product/tradetime"};
-const E kTradeModes{"api/trade/model/list"};
-const E kTradeSetup{"api/trade/select/trade/setup"};
-const E kSpread{"api/user/spread/info"};
-const E kWallet{"api/user/voucher/wallet/v2"};
-const E kPoints{"api/user/account/point/select"};
-const E kAYStatus{"api/user/ay/status/select"};
-const E kCouponList{"api/user/voucher/gift/recharge/list"};
-const E kRegCoupons{"api/user/voucher/list/v3"};
-const E kFinishAY{"api/user/voucher/select/about/you/frame"};
-const E kGiftCycle{"api/recharge/pop/gift/cycle"};
-const E kSelectRecharge{"api/startup/select/recharge/v2"};
-const E kUnReceiveCredit{"api/user/task/unReceive/credit"};
-const E kSignSelect{"api/user/sign/select/v3"};
-const E kLoginAfterPop{"api/activity/pcTreasure/share/login/after/pop", E::NoGuard, Plain};
-const E kRemindList{"api/quotation/reminder/list"};
-const E kRemindSetList{"api/quotation/reminder/product/setting/list"};
-const E kRemindDelete{"api/quotation/reminder/delete"};
-const E kRemindDeleteAll{"api/quotation/reminder/batch/delete"};
-const E kMsgUnread{"api/mc/select/unread"};
-const E kCountries{"api/dict/login/country", E::NoGuard, Plain};
-
-const QString kNoticeType = QStringLiteral("14");
+const Row kLogin{"api/user/login", "username password telCode firebaseToken pushToken?"};
+const Row kVersionUpdate{"api/startup/auto/update/version", "", RequestCatalogue::NoGuard, Plain};
+const Row kNFCanShowAlert{"api/user/voucher/popup/v2", "type='14'"};
+const Row kNFAlertClickSure{"/api/user/voucher/popup/insert", "code type='14'"};
+const Row kSymbols{"api/quotation/trade/symbols", "", Login};
+const Row kFavoriteList{"api/quotation/favorite/list", "", Login};
+const Row kFavoriteUpdate{"api/quotation/favorite/update", "products", Login};
+const Row kProductList{"api/trade/product/list", "code"};
+const Row kTradeStatus{"api/quotation/symbol/trade/status/list", ""};
+const Row kTradeTime{"api/trade/product/tradetime", ""};
+const Row kTradeModes{"api/trade/model/list", ""};
+const Row kTradeSetup{"api/trade/select/trade/setup", ""};
+const Row kSpread{"api/user/spread/info", ""};
+const Row kWallet{"api/user/voucher/wallet/v2", ""};
+const Row kPoints{"api/user/account/point/select", ""};
+const Row kAYStatus{"api/user/ay/status/select", "rechargeVersionNo=3"};
+const Row kCouponList{"api/user/voucher/gift/recharge/list", ""};
+const Row kRegCoupons{"api/user/voucher/list/v3", ""};
+const Row kFinishAY{"api/user/voucher/select/about/you/frame", ""};
+const Row kGiftCycle{"api/recharge/pop/gift/cycle", "* versionNo=5"};
+const Row kSelectRecharge{"api/startup/select/recharge/v2", "rechargeSource='pc_dialog_deposit_2ndopen'"};
+const Row kUnReceiveCredit{"api/user/task/unReceive/credit", ""};
+const Row kSignSelect{"api/user/sign/select/v3", "theme"};
+const Row kLoginAfterPop{"api/activity/pcTreasure/share/login/after/pop", "", RequestCatalogue::NoGuard, Plain};
+const Row kRemindList{"api/quotation/reminder/list", "page pageSize latestTime code excode"};
+const Row kRemindSetList{"api/quotation/reminder/product/setting/list", ""};
+const Row kRemindDelete{"api/quotation/reminder/delete", "pid"};
+const Row kRemindDeleteAll{"api/quotation/reminder/batch/delete", "pids"};
+const Row kMsgUnread{"api/mc/select/unread", ""};
+const Row kCountries{"api/dict/login/country", "", RequestCatalogue::NoGuard, Plain};
 
 // A stored text, or a null text when nothing (or no text) is stored.
 QString storedText(const char* key)
@@ -59,95 +57,66 @@ void RequestCenter::reqLoginWithUserName(const QString& userName, const QString&
                                          LTResponseBlock finish)
 {
     const QVariant firebase = NSUserDefaults_LT::lt_objFoKey(QStringLiteral("FCMTokenKey"));
-    QVariantMap p = E::fixedList({{"username", userName}, {"password", pwd}, {"telCode", telCode}, {"firebaseToken", firebase}});
-    const QString pushToken = storedText("pushToken");
-    if (NSString_LTABStr::lt_notemptyString(pushToken)) p.insert(QStringLiteral("pushToken"), pushToken);
-    kLogin.send(p, std::move(finish));
+    RC::send(kLogin, {userName, pwd, telCode, firebase, storedText("pushToken")}, std::move(finish));
 }
 
-void RequestCenter::reqAppVersionUpdate(LTResponseBlock finish) { kVersionUpdate.send({}, std::move(finish)); }
-
-void RequestCenter::reqNFCanShowAlert(LTResponseBlock finish)
-{
-    kNFCanShowAlert.send({{QStringLiteral("type"), kNoticeType}}, std::move(finish));
-}
+void RequestCenter::reqAppVersionUpdate(LTResponseBlock finish) { RC::send(kVersionUpdate, {}, std::move(finish)); }
+void RequestCenter::reqNFCanShowAlert(LTResponseBlock finish) { RC::send(kNFCanShowAlert, {}, std::move(finish)); }
 
 void RequestCenter::reqNFAlertClickSure(const QString& code, LTResponseBlock finish)
 {
-    kNFAlertClickSure.send(E::fixedList({{"code", code}, {"type", kNoticeType}}), std::move(finish));
+    RC::send(kNFAlertClickSure, {code}, std::move(finish));
 }
 
-void RequestCenter::reqProductSysbolList(LTResponseBlock finish) { kSymbols.send({}, std::move(finish)); }
-void RequestCenter::reqFavoriteList(LTResponseBlock finish) { kFavoriteList.send({}, std::move(finish)); }
+void RequestCenter::reqProductSysbolList(LTResponseBlock finish) { RC::send(kSymbols, {}, std::move(finish)); }
+void RequestCenter::reqFavoriteList(LTResponseBlock finish) { RC::send(kFavoriteList, {}, std::move(finish)); }
 
 void RequestCenter::reqUpdateFavoriteProducts(const QString& products, LTResponseBlock finish)
 {
-    kFavoriteUpdate.send(E::fixedList({{"products", products}}), std::move(finish));
+    RC::send(kFavoriteUpdate, {products}, std::move(finish));
 }
 
 void RequestCenter::reqProductListWithCode(const QString& code, LTResponseBlock finish)
 {
-    kProductList.send(E::fixedList({{"code", code}}), std::move(finish));
+    RC::send(kProductList, {code}, std::move(finish));
 }
 
-void RequestCenter::reqQuotationTradeStatus(LTResponseBlock finish) { kTradeStatus.send({}, std::move(finish)); }
-void RequestCenter::reqProductTradetime(LTResponseBlock finish) { kTradeTime.send({}, std::move(finish)); }
-void RequestCenter::reqAccountTradesInfo(LTResponseBlock finish) { kTradeModes.send({}, std::move(finish)); }
-void RequestCenter::reqAccountPLValueSetting(LTResponseBlock finish) { kTradeSetup.send({}, std::move(finish)); }
-void RequestCenter::reqUserSpreadInfo(LTResponseBlock finish) { kSpread.send({}, std::move(finish)); }
-void RequestCenter::reqWalletInfo(LTResponseBlock finish) { kWallet.send({}, std::move(finish)); }
-void RequestCenter::reqAccountPoint(LTResponseBlock finish) { kPoints.send({}, std::move(finish)); }
-
-void RequestCenter::reqRechargeAYStatus(LTResponseBlock finish)
-{
-    kAYStatus.send({{QStringLiteral("rechargeVersionNo"), qint64(3)}}, std::move(finish));
-}
-
-void RequestCenter::reqCouponList(LTResponseBlock finish) { kCouponList.send({}, std::move(finish)); }
-void RequestCenter::reqRegCoupons(LTResponseBlock finish) { kRegCoupons.send({}, std::move(finish)); }
-void RequestCenter::reqRegCouponsRechargeFinishAY(LTResponseBlock finish) { kFinishAY.send({}, std::move(finish)); }
+void RequestCenter::reqQuotationTradeStatus(LTResponseBlock finish) { RC::send(kTradeStatus, {}, std::move(finish)); }
+void RequestCenter::reqProductTradetime(LTResponseBlock finish) { RC::send(kTradeTime, {}, std::move(finish)); }
+void RequestCenter::reqAccountTradesInfo(LTResponseBlock finish) { RC::send(kTradeModes, {}, std::move(finish)); }
+void RequestCenter::reqAccountPLValueSetting(LTResponseBlock finish) { RC::send(kTradeSetup, {}, std::move(finish)); }
+void RequestCenter::reqUserSpreadInfo(LTResponseBlock finish) { RC::send(kSpread, {}, std::move(finish)); }
+void RequestCenter::reqWalletInfo(LTResponseBlock finish) { RC::send(kWallet, {}, std::move(finish)); }
+void RequestCenter::reqAccountPoint(LTResponseBlock finish) { RC::send(kPoints, {}, std::move(finish)); }
+void RequestCenter::reqRechargeAYStatus(LTResponseBlock finish) { RC::send(kAYStatus, {}, std::move(finish)); }
+void RequestCenter::reqCouponList(LTResponseBlock finish) { RC::send(kCouponList, {}, std::move(finish)); }
+void RequestCenter::reqRegCoupons(LTResponseBlock finish) { RC::send(kRegCoupons, {}, std::move(finish)); }
+void RequestCenter::reqRegCouponsRechargeFinishAY(LTResponseBlock finish) { RC::send(kFinishAY, {}, std::move(finish)); }
 
 void RequestCenter::reqRechargeGiftCycle(const QVariantMap& dict, LTResponseBlock finish)
 {
-    QVariantMap p = dict;
-    p.insert(QStringLiteral("versionNo"), qint64(5));
-    kGiftCycle.send(p, std::move(finish));
+    RC::sendDict(kGiftCycle, dict, std::move(finish));
 }
 
-void RequestCenter::reqSelectRecharge(LTResponseBlock finish)
-{
-    kSelectRecharge.send({{QStringLiteral("rechargeSource"), QStringLiteral("pc_dialog_deposit_2ndopen")}}, std::move(finish));
-}
-
-void RequestCenter::reqTaskUnReceiveCredit(LTResponseBlock finish) { kUnReceiveCredit.send({}, std::move(finish)); }
+void RequestCenter::reqSelectRecharge(LTResponseBlock finish) { RC::send(kSelectRecharge, {}, std::move(finish)); }
+void RequestCenter::reqTaskUnReceiveCredit(LTResponseBlock finish) { RC::send(kUnReceiveCredit, {}, std::move(finish)); }
 
 void RequestCenter::reqSignSelect(LTResponseBlock finish)
 {
     const bool day = DayNightThemeManager::sharedData().isDay();
-    kSignSelect.send({{QStringLiteral("theme"), day ? QStringLiteral("0") : QStringLiteral("1")}}, std::move(finish));
+    RC::send(kSignSelect, {day ? QStringLiteral("0") : QStringLiteral("1")}, std::move(finish));
 }
 
-void RequestCenter::reqLoginAfterPop(LTResponseBlock finish) { kLoginAfterPop.send({}, std::move(finish)); }
+void RequestCenter::reqLoginAfterPop(LTResponseBlock finish) { RC::send(kLoginAfterPop, {}, std::move(finish)); }
 
 void RequestCenter::reqRemindRecords(qint64 page, qint64 pageSize, const QString& code, const QString& excode,
                                      double latestTime, LTResponseBlock finish)
 {
-    kRemindList.send(E::fixedList({{"page", page}, {"pageSize", pageSize}, {"latestTime", latestTime},
-                                   {"code", code}, {"excode", excode}}),
-                     std::move(finish));
+    RC::send(kRemindList, {page, pageSize, latestTime, code, excode}, std::move(finish));
 }
 
-void RequestCenter::reqRemindSetList(LTResponseBlock finish) { kRemindSetList.send({}, std::move(finish)); }
-
-void RequestCenter::reqRemindDelete(const QString& pid, LTResponseBlock finish)
-{
-    kRemindDelete.send(E::fixedList({{"pid", pid}}), std::move(finish));
-}
-
-void RequestCenter::reqRemindDeleteAll(const QVariant& pids, LTResponseBlock finish)
-{
-    kRemindDeleteAll.send(E::fixedList({{"pids", pids}}), std::move(finish));
-}
-
-void RequestCenter::reqMsgUnread(LTResponseBlock finish) { kMsgUnread.send({}, std::move(finish)); }
-void RequestCenter::reqLoginCountryCodeSelect(LTResponseBlock finish) { kCountries.send({}, std::move(finish)); }
+void RequestCenter::reqRemindSetList(LTResponseBlock finish) { RC::send(kRemindSetList, {}, std::move(finish)); }
+void RequestCenter::reqRemindDelete(const QString& pid, LTResponseBlock finish) { RC::send(kRemindDelete, {pid}, std::move(finish)); }
+void RequestCenter::reqRemindDeleteAll(const QVariant& pids, LTResponseBlock finish) { RC::send(kRemindDeleteAll, {pids}, std::move(finish)); }
+void RequestCenter::reqMsgUnread(LTResponseBlock finish) { RC::send(kMsgUnread, {}, std::move(finish)); }
+void RequestCenter::reqLoginCountryCodeSelect(LTResponseBlock finish) { RC::send(kCountries, {}, std::move(finish)); }

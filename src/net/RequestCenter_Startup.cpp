@@ -13,6 +13,7 @@
 #include "net/DomainConfig.h"
 #include "net/LTHttpSession.h"
 #include "net/LTRequest.h"
+#include "net/RequestCatalogue.h"
 #include "platform/DeploySettings.h"
 #include "platform/Scheduler.h"
 
@@ -29,6 +30,18 @@ constexpr double kEventTimeout = 1.0;
 // The platform's default time-out of a download session.
 constexpr double kDownloadTimeout = 60.0;
 const QString kFirstInstallKey = QStringLiteral("firstInstall");
+
+using Row = RequestCatalogue::Row;
+using RC = RequestCatalogue;
+
+const Row kStartup{"api/startup/init", ""};
+const Row kAYUpdate{"api/user/get/update/info", ""};
+const Row kIsUK{"api/dict/is/uk", ""};
+const Row kUpdateLanguage{"api/user/update/language", ""};
+const Row kBulletScreen{"news/api/barrage/get", "", RequestCatalogue::NoGuard, RequestCatalogue::PlainPost};
+const Row kPopList{"user/popup/list/v2", "type"};
+const Row kCouponPopList{"user/popup/voucher/v2", "type"};
+const Row kAwardAlertClose{"user/gift/package/dialog/close", ""};
 
 QString api(const char* path) { return DomainConfig::sharedData().mobile_domain_url() + QLatin1String(path); }
 QString setting(const char* key) { return DeploySettings::shared().string(QLatin1String(key)); }
@@ -55,7 +68,7 @@ void finishDownload(const LTDownloadBlock& finish, const LTDownloadResult& resul
 
 // ---------------------------------------------------------------- start-up and lookups
 
-void RequestCenter::reqStartup(LTResponseBlock finish) { authPost("api/startup/init", {}, std::move(finish)); }
+void RequestCenter::reqStartup(LTResponseBlock finish) { RC::send(kStartup, {}, std::move(finish)); }
 
 void RequestCenter::reqIPApi(LTResponseBlock finish)
 {
@@ -66,7 +79,7 @@ void RequestCenter::reqIPApi(LTResponseBlock finish)
 
 void RequestCenter::reqDomain(LTResponseBlock finish) { LTRequest::baseOtherGet(setting("regionListUrl"), std::move(finish)); }
 
-void RequestCenter::reqAYUpdate(LTResponseBlock finish) { authPost("api/user/get/update/info", {}, std::move(finish)); }
+void RequestCenter::reqAYUpdate(LTResponseBlock finish) { RC::send(kAYUpdate, {}, std::move(finish)); }
 
 void RequestCenter::reqTranslationWithStr(const QString& str, LTResponseBlock finish)
 {
@@ -74,9 +87,9 @@ void RequestCenter::reqTranslationWithStr(const QString& str, LTResponseBlock fi
     authPost("api/translate/google", {{QStringLiteral("target"), target}, {QStringLiteral("q"), str}}, std::move(finish));
 }
 
-void RequestCenter::reqIsUK(LTResponseBlock finish) { authPost("api/dict/is/uk", {}, std::move(finish)); }
+void RequestCenter::reqIsUK(LTResponseBlock finish) { RC::send(kIsUK, {}, std::move(finish)); }
 
-void RequestCenter::updateLanguage(LTResponseBlock finish) { authPost("api/user/update/language", {}, std::move(finish)); }
+void RequestCenter::updateLanguage(LTResponseBlock finish) { RC::send(kUpdateLanguage, {}, std::move(finish)); }
 
 void RequestCenter::reqServerInfoWithSource(const QString& source, LTResponseBlock finish)
 {
@@ -164,7 +177,7 @@ void RequestCenter::baseEventWithDict(const QVariantMap& dict, const QString& ap
 
 // ---------------------------------------------------------------- pop-ups, notices, push registration
 
-void RequestCenter::reqBulletScreen(LTResponseBlock finish) { LTRequest::basePost(api("news/api/barrage/get"), {}, std::move(finish)); }
+void RequestCenter::reqBulletScreen(LTResponseBlock finish) { RC::send(kBulletScreen, {}, std::move(finish)); }
 
 void RequestCenter::reqChatRoomInfo(LTResponseBlock finish)
 {
@@ -216,15 +229,8 @@ void RequestCenter::reqTipsRedPointWithTabType(qint64 tabType, const QString& ro
     authPost("user/red/point/list/v2", parameters, std::move(finish));
 }
 
-void RequestCenter::reqPoplistType(qint64 type, LTResponseBlock finish)
-{
-    authPost("user/popup/list/v2", {{QStringLiteral("type"), type}}, std::move(finish));
-}
-
-void RequestCenter::reqCouponPoplistType(qint64 type, LTResponseBlock finish)
-{
-    authPost("user/popup/voucher/v2", {{QStringLiteral("type"), type}}, std::move(finish));
-}
+void RequestCenter::reqPoplistType(qint64 type, LTResponseBlock finish) { RC::send(kPopList, {type}, std::move(finish)); }
+void RequestCenter::reqCouponPoplistType(qint64 type, LTResponseBlock finish) { RC::send(kCouponPopList, {type}, std::move(finish)); }
 
 void RequestCenter::reqPopInsertType(qint64 type, const QString& code, const QString& remark, LTResponseBlock finish)
 {
@@ -234,9 +240,6 @@ void RequestCenter::reqPopInsertType(qint64 type, const QString& code, const QSt
     authPost("user/popup/insert", parameters, std::move(finish));
 }
 
-void RequestCenter::reqRechargeAwardAlertClose(LTResponseBlock finish)
-{
-    authPost("user/gift/package/dialog/close", {}, std::move(finish));
-}
+void RequestCenter::reqRechargeAwardAlertClose(LTResponseBlock finish) { RC::send(kAwardAlertClose, {}, std::move(finish)); }
 
 double RequestCenter::reconnectionTime(qint64 n) { return std::pow(2.0, double(n)); }

@@ -664,3 +664,19 @@ bool WindowCenter::isTrustedPage(const QString& url)
     const auto page = LTHttpSession::webUrl(url);
     return page && WebWindow::isTrustedUrl(*page);
 }
+
+// ---------------------------------------------------------------- main window
+
+#include <QWidget>
+
+void WindowCenter::showWithdrawWindow() { recordOpen(QStringLiteral("WithdrawWindow")); }
+
+void WindowCenter::showCustomerWindow() { recordOpen(QStringLiteral("CustomerWindow")); }
+
+void WindowCenter::toggleMainFullScreen()
+{
+    QWidget* main = LTPublicData::sharedData().keyWindow;
+    if (!main) return;
+    if (main->isFullScreen()) main->showNormal();
+    else main->showFullScreen();
+}

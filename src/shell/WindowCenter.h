@@ -125,6 +125,12 @@ public:
     // Whether the address is an https page on a trusted host (identity parameters and page bridge).
     static bool isTrustedPage(const QString& url);
 
+    // ---- main window
+    static void showWithdrawWindow();
+    static void showCustomerWindow();
+    // Puts the main window into full screen or back (the chart's full-screen button).
+    static void toggleMainFullScreen();
+
 private:
     WindowCenter() = delete;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
 #include <QString>
@@ -261,7 +262,7 @@ namespace {
 // Four hundred random operations whose results were computed by an independent decimal library.
 TEST(Decimal, AgreesWithAReferenceImplementation)
 {
-    QFile file(QStringLiteral(QV_TEST_DATA_DIR "/decimal_cases.txt"));
+    QFile file(TestSupport::sourcePath(QStringLiteral("tests/foundation/decimal_cases.txt")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     int checked = 0;
     for (const QByteArray& raw : file.readAll().split('\n')) {

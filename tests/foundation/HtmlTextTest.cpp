@@ -49,9 +49,18 @@ TEST(HtmlText, LineFeedsBreakApostrophesGoAndEmptyLinksGoToTheWebSite)
     ASSERT_GE(more, 0);
     const LTTextAttributes link = s.attributesAt(more);
     ASSERT_TRUE(link.link.has_value());
-    EXPECT_EQ(link.link->toString(), QStringLiteral("https://h5.example/"));
+    EXPECT_EQ(link.link.value(), QStringLiteral("https://h5.example/"));
     EXPECT_EQ(link.foregroundColor, DayNightThemeManager::sharedData().Blue_Title());
     EXPECT_FALSE(link.underlineStyle.has_value());
+}
+
+TEST(HtmlText, LinksKeepTheirTextExactly)
+{
+    // An in-app link's action word sits where a host would; parsing it as a URL would lowercase it.
+    const LTAttributedString s = ABStrFromHtml(QStringLiteral("<a href=\"zelmar://profileDocument?Tab=2\">open</a>"));
+    const LTTextAttributes a = s.attributesAt(s.string().indexOf(QStringLiteral("open")));
+    ASSERT_TRUE(a.link.has_value());
+    EXPECT_EQ(*a.link, QStringLiteral("zelmar://profileDocument?Tab=2"));
 }
 
 TEST(HtmlText, ImagesAndLocalFilesAreNotLoaded)
@@ -78,8 +87,8 @@ TEST(AgreementText, LinksTheBracketedPartsAndKeepsTheLength)
     EXPECT_EQ(s.string(), QStringLiteral("I agree to the  Terms  and the  Privacy Policy "));
     const QList<LTRange> ranges = rangeOfAgreement(text);
     ASSERT_EQ(ranges.size(), 2);
-    EXPECT_EQ(s.attributesAt(ranges[0].location + 1).link->toString(), QStringLiteral("https://a/terms"));
-    EXPECT_EQ(s.attributesAt(ranges[1].location + 1).link->toString(), QStringLiteral("https://a/privacy"));
+    EXPECT_EQ(s.attributesAt(ranges[0].location + 1).link.value(), QStringLiteral("https://a/terms"));
+    EXPECT_EQ(s.attributesAt(ranges[1].location + 1).link.value(), QStringLiteral("https://a/privacy"));
     EXPECT_EQ(s.attributesAt(ranges[0].location + 1).underlineStyle, 1);
     EXPECT_FALSE(s.attributesAt(0).link.has_value());
     const LTAttributedString plain = absStrNoLineWithAgreementArr(text, {QStringLiteral("https://a/terms")});

@@ -1,6 +1,7 @@
 // Every interface text key used in the code must exist, non-empty, in all nine string tables.
 #include "foundation/WQLanguage.h"
 #include "platform/Resources.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ QSet<QString> keysUsedInSources()
 {
     static const QRegularExpression key(QStringLiteral(R"(LSK_\d+_\d+)"));
     QSet<QString> keys;
-    QDirIterator it(QStringLiteral(QV_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+    QDirIterator it(TestSupport::sourcePath(QStringLiteral("src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());

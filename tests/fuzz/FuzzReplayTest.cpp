@@ -1,5 +1,6 @@
 // Replays every kept fuzzing input in the normal build, so a fixed finding stays fixed.
 #include "FuzzTargets.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class CorpusReplay : public ::testing::TestWithParam<Target> {};
 
 TEST_P(CorpusReplay, EveryKeptInputRunsThrough)
 {
-    const QDir dir(QStringLiteral(QV_SOURCE_DIR "/tests/fuzz/corpus/") + QString::fromLatin1(GetParam().name));
+    const QDir dir(TestSupport::sourcePath(QStringLiteral("tests/fuzz/corpus/")) + QString::fromLatin1(GetParam().name));
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty()) << dir.path().toStdString();
     for (const QString& name : files) {

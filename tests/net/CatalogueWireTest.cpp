@@ -43,11 +43,12 @@ protected:
     {
         NetTest::SetUp();
         // An API base URL with a path of its own, so that a path listed with a leading "/" shows
-        // its doubled slash on the wire (a request line cannot begin with "//").
+        // its doubled slash on the wire (Qt folds a "//" at the very start of the request target).
         peer.api().setBasePath(QStringLiteral("gw/"));
         DomainConfig::sharedData().mobile_domain = peer.apiBaseUrl() + QStringLiteral("gw/");
         logIn(QStringLiteral("u-7"), QStringLiteral("tt-7"));
         NSUserDefaults_LT::lt_setObj(QStringLiteral("ptok"), QStringLiteral("pushToken"));
+        NSUserDefaults_LT::lt_setObj(QStringLiteral("fcm-1"), QStringLiteral("FCMTokenKey"));
         DayNightThemeManager::sharedData().setIsDay(true);
         LTPublicData::sharedData().buyLineTyp = false;
         LTPublicData::sharedData().zeroSpread.reset();
@@ -55,6 +56,7 @@ protected:
     void TearDown() override
     {
         NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("pushToken"));
+        NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("FCMTokenKey"));
         LTPublicData::sharedData().zeroSpread.reset();
         DomainConfig::sharedData().mobile_domain.clear();
         NetTest::TearDown();
@@ -274,6 +276,53 @@ TEST_F(Catalogue, EveryWrapperSendsItsPathAndParameters)
         {"/api/notice/list", RC::reqNoticeList, {}},
         {"/api/user/get/profile/banner", RC::reqTopBanner, {}},
 
+        // Login, start-up pop-ups and housekeeping
+        {"/api/user/login", [](F f) { RC::reqLoginWithUserName("kim@example.com", "44", "secret1", f); },
+         {{"username", "kim@example.com"}, {"password", "secret1"}, {"telCode", "44"}, {"firebaseToken", "fcm-1"}, {"pushToken", "ptok"}}},
+        {"/api/startup/auto/update/version", RC::reqAppVersionUpdate, {}},
+        {"/api/user/voucher/popup/v2", RC::reqNFCanShowAlert, {{"type", "14"}}},
+        {"//api/user/voucher/popup/insert", [](F f) { RC::reqNFAlertClickSure("NF-1", f); }, {{"code", "NF-1"}, {"type", "14"}}},
+        {"/api/activity/pcTreasure/share/login/after/pop", RC::reqLoginAfterPop, {}},
+        {"/api/dict/login/country", RC::reqLoginCountryCodeSelect, {}},
+        {"/api/startup/init", RC::reqStartup, {}},
+        {"/api/user/get/update/info", RC::reqAYUpdate, {}},
+        {"/api/dict/is/uk", RC::reqIsUK, {}},
+        {"/api/user/update/language", RC::updateLanguage, {}},
+        {"/news/api/barrage/get", RC::reqBulletScreen, {}},
+        {"/user/popup/list/v2", [](F f) { RC::reqPoplistType(3, f); }, {{"type", 3}}},
+        {"/user/popup/voucher/v2", [](F f) { RC::reqCouponPoplistType(0, f); }, {{"type", 0}}},
+        {"/user/gift/package/dialog/close", RC::reqRechargeAwardAlertClose, {}},
+        // Products, favourites and account settings kept by the data hub
+        {"/api/quotation/trade/symbols", RC::reqProductSysbolList, {}},
+        {"/api/quotation/favorite/list", RC::reqFavoriteList, {}},
+        {"/api/quotation/favorite/update", [](F f) { RC::reqUpdateFavoriteProducts("EURUSD,XAUUSD", f); }, {{"products", "EURUSD,XAUUSD"}}},
+        {"/api/trade/product/list", [](F f) { RC::reqProductListWithCode("EURUSD", f); }, {{"code", "EURUSD"}}},
+        {"/api/trade/product/list", [](F f) { RC::reqProductListWithCode("", f); }, {{"code", ""}}},
+        {"/api/quotation/symbol/trade/status/list", RC::reqQuotationTradeStatus, {}},
+        {"/api/trade/product/tradetime", RC::reqProductTradetime, {}},
+        {"/api/trade/model/list", RC::reqAccountTradesInfo, {}},
+        {"/api/trade/select/trade/setup", RC::reqAccountPLValueSetting, {}},
+        {"/api/user/spread/info", RC::reqUserSpreadInfo, {}},
+        // Wallet, vouchers, deposits and rewards kept by the data hub
+        {"/api/user/voucher/wallet/v2", RC::reqWalletInfo, {}},
+        {"/api/user/account/point/select", RC::reqAccountPoint, {}},
+        {"/api/user/ay/status/select", RC::reqRechargeAYStatus, {{"rechargeVersionNo", 3}}},
+        {"/api/user/voucher/gift/recharge/list", RC::reqCouponList, {}},
+        {"/api/user/voucher/list/v3", RC::reqRegCoupons, {}},
+        {"/api/user/voucher/select/about/you/frame", RC::reqRegCouponsRechargeFinishAY, {}},
+        {"/api/recharge/pop/gift/cycle", [](F f) { RC::reqRechargeGiftCycle(map({{"type", 2}, {"versionNo", 1}}), f); },
+         {{"type", 2}, {"versionNo", 5}}},
+        {"/api/startup/select/recharge/v2", RC::reqSelectRecharge, {{"rechargeSource", "pc_dialog_deposit_2ndopen"}}},
+        {"/api/user/task/unReceive/credit", RC::reqTaskUnReceiveCredit, {}},
+        {"/api/user/sign/select/v3", RC::reqSignSelect, {{"theme", "0"}}},
+        // Price alerts and messages kept by the data hub
+        {"/api/quotation/reminder/list", [](F f) { RC::reqRemindRecords(2, 50, "EURUSD", "QORVEX", 1765000000000.5, f); },
+         {{"page", 2}, {"pageSize", 50}, {"latestTime", 1765000000000.5}, {"code", "EURUSD"}, {"excode", "QORVEX"}}},
+        {"/api/quotation/reminder/product/setting/list", RC::reqRemindSetList, {}},
+        {"/api/quotation/reminder/delete", [](F f) { RC::reqRemindDelete("501", f); }, {{"pid", "501"}}},
+        {"/api/quotation/reminder/batch/delete", [](F f) { RC::reqRemindDeleteAll("501,502", f); }, {{"pids", "501,502"}}},
+        {"/api/mc/select/unread", RC::reqMsgUnread, {}},
+
         // Quick trading
         {"/api/option/init", RC::reqOptionInit, {}},
         {"/api/option/user/simulation", RC::reqOptionSimulation, {}},
@@ -367,6 +416,27 @@ TEST_F(Catalogue, AbsentValuesDropTheKeysAfterThem)
          {{"orderId", "90001"}}},
         {"/api/recharge/type/list", nullptr, [](F f) { RC::reqRechargeTypeList({}, f); }, {{"versionNo", 5}}},
         {"//api/recharge/pay", nullptr, [](F f) { RC::reqRechargePay({}, f); }, {{"rechargeVersionNo", 3}}},
+        {"/api/user/login",
+         [] {
+             NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("FCMTokenKey"));
+             NSUserDefaults_LT::lt_setObj(QStringLiteral("ptok"), QStringLiteral("pushToken"));
+         },
+         [](F f) { RC::reqLoginWithUserName("kim@example.com", "44", "secret1", f); },
+         {{"username", "kim@example.com"}, {"password", "secret1"}, {"telCode", "44"}, {"pushToken", "ptok"}}},
+        {"/api/user/login", [] { NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("pushToken")); },
+         [](F f) { RC::reqLoginWithUserName("kim@example.com", QString(), "secret1", f); },
+         {{"username", "kim@example.com"}, {"password", "secret1"}}},
+        {"/api/user/login", [] { NSUserDefaults_LT::lt_setObj(QStringLiteral(" "), QStringLiteral("pushToken")); },
+         [](F f) { RC::reqLoginWithUserName(QString(), "44", "secret1", f); }, {}},
+        {"/api/quotation/reminder/list", nullptr, [](F f) { RC::reqRemindRecords(1, 100, QString(), "QORVEX", 0, f); },
+         {{"page", 1}, {"pageSize", 100}, {"latestTime", 0}}},
+        {"/api/quotation/reminder/list", nullptr, [](F f) { RC::reqRemindRecords(1, 100, "", QString(), 0, f); },
+         {{"page", 1}, {"pageSize", 100}, {"latestTime", 0}, {"code", ""}}},
+        {"/api/quotation/reminder/batch/delete", nullptr, [](F f) { RC::reqRemindDeleteAll(QVariant(), f); }, {}},
+        {"/api/trade/product/list", nullptr, [](F f) { RC::reqProductListWithCode(QString(), f); }, {}},
+        {"//api/user/voucher/popup/insert", nullptr, [](F f) { RC::reqNFAlertClickSure(QString(), f); }, {}},
+        {"/api/recharge/pop/gift/cycle", nullptr, [](F f) { RC::reqRechargeGiftCycle({}, f); }, {{"versionNo", 5}}},
+        {"/api/user/sign/select/v3", [] { DayNightThemeManager::sharedData().setIsDay(false); }, RC::reqSignSelect, {{"theme", "1"}}},
         {"/api/user/sign/insert/v3", [] { DayNightThemeManager::sharedData().setIsDay(false); },
          [](F f) { RC::reqSignInsertWithReceiveType("0", f); }, {{"recordId", "0"}, {"theme", "1"}}},
     };
@@ -397,6 +467,34 @@ TEST_F(Catalogue, EveryPeriodNameMapsToItsServerCode)
     }
 }
 
+// At a base URL that is a bare host, base plus a path listed with a leading "/" gives a URL path
+// that begins with "//". Qt's HTTP stack formats the request target with normalised path segments,
+// which folds a leading "//" into "/" (a "//" further in is kept, as the case above shows). These
+// requests still reach their endpoints with their parameters.
+TEST_F(Catalogue, LeadingSlashPathsAtABareHostReachTheirEndpoints)
+{
+    peer.api().setBasePath(QString());
+    DomainConfig::sharedData().mobile_domain = peer.apiBaseUrl();
+    const WireCase cases[] = {
+        {"/api/user/voucher/popup/insert", [](F f) { RC::reqNFAlertClickSure("NF-2", f); }, {{"code", "NF-2"}, {"type", "14"}}},
+        {"/api/user/voucher/popup/insert", [](F f) { RC::reqVoucherPopUpInsert("terms-2", f); }, {{"code", "terms-2"}}},
+        {"/api/recharge/type/before/check", RC::reqPayBeforeCheck, {}},
+        {"/api/recharge/pay", [](F f) { RC::reqRechargePay(map({{"amount", "50"}, {"methodId", "2"}, {"currency", "USD"}}), f); },
+         {{"amount", "50"}, {"methodId", "2"}, {"currency", "USD"}, {"rechargeVersionNo", 3}}},
+        {"/api/recharge/pop/second/dlg/btnclick", RC::reqRechargeCheckBtn, {}},
+    };
+    for (const WireCase& c : cases) {
+        const qsizetype before = peer.requests().size();
+        const LTResponse r = completion(c.send);
+        ASSERT_EQ(peer.requests().size(), before + 1) << c.target;
+        const RecordedRequest& rec = peer.requests().last();
+        EXPECT_EQ(QString::fromLatin1(rec.target), QString::fromLatin1(c.target));
+        EXPECT_EQ(rec.path, QString::fromLatin1(c.target).mid(1));
+        EXPECT_EQ(withoutDefaults(rec.params), c.params) << c.target << "\n got " << dump(withoutDefaults(rec.params));
+        EXPECT_FALSE(kNotUnderstood.contains(r.code())) << c.target << ": the broker answered " << r.code().toStdString();
+    }
+}
+
 // Refused requests send nothing and complete once with the silent code.
 TEST_F(Catalogue, GuardsRefuseWithTheSilentCode)
 {
@@ -418,6 +516,9 @@ TEST_F(Catalogue, GuardsRefuseWithTheSilentCode)
         {"drawings without a drawing key", true, [](F f) { RC::reqKLineDrawListWithDrawKey(QString(), "EURUSD", f); }},
         {"drawing upload without a product code", true, [](F f) { RC::reqKLineDrawAddWithDrawKey("dk", "", "https://b/d.json", f); }},
         {"drawing upload without an address", true, [](F f) { RC::reqKLineDrawAddWithDrawKey("dk", "EURUSD", QString(), f); }},
+        {"symbol list logged out", false, RC::reqProductSysbolList},
+        {"favourites logged out", false, RC::reqFavoriteList},
+        {"favourite update logged out", false, [](F f) { RC::reqUpdateFavoriteProducts("EURUSD", f); }},
         {"chart price line setting", true, [](F f) { RC::reqSetBuySellLineType(1, f); }},
         {"chart price line query", true, RC::reqSelectBuySellLineType},
     };

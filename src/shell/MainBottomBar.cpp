@@ -1,0 +1,143 @@
+#include "shell/MainBottomBar.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSView_SaveImg.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "net/NetInfoManager.h"
+#include "platform/Clock.h"
+#include "platform/Resources.h"
+#include "shell/BottomAdView.h"
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+bool reachable()
+{
+    const NetInfoManager* net = LTPublicData::sharedData().netInfo;
+    // Before the monitor's first report the network counts as reachable.
+    return !net || net->netStatusStr.isEmpty() || net->hasNet;
+}
+QFont barFont() { return NSFont_LT::lt_fontSize(11); }
+} // namespace
+
+MainBottomBar::MainBottomBar(QWidget* parent) : LTBaseView(parent)
+{
+    setObjectName(QStringLiteral("MainBottomBar"));
+    m_statusText = QStringLiteral("Connected");
+    m_timeText = QStringLiteral("--------    UTC+0");
+    m_noticeView = new BottomAdView(QRectF(0, 0, 0.7 * LTPublicData::sharedData().sw, 24), this);
+    initTimer();
+}
+
+uint MainBottomBar::netState()
+{
+    if (!reachable()) return 1;
+    return LTPublicData::sharedData().socketNetState == 0 ? 0 : 2;
+}
+
+QString MainBottomBar::zoneText(int offsetSeconds)
+{
+    const int minutes = std::abs(offsetSeconds) / 60;
+    QString text = QStringLiteral("UTC") + (offsetSeconds < 0 ? QLatin1Char('-') : QLatin1Char('+')) + QString::number(minutes / 60);
+    if (minutes % 60) text += QStringLiteral(":%1").arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+QString MainBottomBar::clockText(qint64 msSinceEpoch)
+{
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(msSinceEpoch).toLocalTime();
+    return now.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") + zoneText(now.offsetFromUtc());
+}
+
+void MainBottomBar::initTimer()
+{
+    m_timer.stop();
+    m_timer.start(this, 1.0, [this] { reloadView(); });
+    reloadView();
+}
+
+void MainBottomBar::setHasNet(bool hasNet)
+{
+    m_hasNet = hasNet;
+    reloadView();
+}
+
+void MainBottomBar::reloadView()
+{
+    const bool net = reachable();
+    if (m_hasNet != net && refreshNetBlock) refreshNetBlock();
+    m_hasNet = net;
+    switch (netState()) {
+    case 0:
+        m_statusText = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_8"));
+        m_statusTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_229"));
+        m_statusIcon = QStringLiteral("wifi1");
+        break;
+    case 1:
+        m_statusText = m_statusTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_9"));
+        m_statusIcon = QStringLiteral("wifi0");
+        break;
+    default:
+        m_statusText = m_statusTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_10"));
+        m_statusIcon = QStringLiteral("wifi2");
+        break;
+    }
+    m_timeText = clockText(Clock::nowMs());
+    setToolTip(m_statusTip);
+    update();
+}
+
+QRectF MainBottomBar::statusIconRect() const { return QRectF(width() - 12 - 12, (height() - 12) / 2.0, 12, 12); }
+
+void MainBottomBar::configSubsFrame()
+{
+    NSView_SaveImg::setFrame(m_noticeView, QRectF(6, 1, 0.5 * LTPublicData::sharedData().sw, height() - 1));
+    update();
+}
+
+void MainBottomBar::changeLanguage()
+{
+    m_noticeView->changeLanguage();
+    reloadView();
+}
+
+void MainBottomBar::changeThemeColor()
+{
+    m_noticeView->changeThemeColor();
+    update();
+}
+
+void MainBottomBar::paintEvent(QPaintEvent*)
+{
+    const auto& theme = DayNightThemeManager::sharedData();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), theme.BtmBar_BG());
+    p.fillRect(QRectF(0, 0, width(), 1), theme.Line_BG());
+    p.setFont(barFont());
+    p.setPen(theme.Dark_Title());
+    const QFontMetricsF fm(barFont());
+    const double dpr = devicePixelRatioF();
+
+    const QRectF icon = statusIconRect();
+    const QPixmap wifi = Resources::pixmap(m_statusIcon, dpr);
+    if (!wifi.isNull()) p.drawPixmap(icon, wifi, QRectF(wifi.rect()));
+    const double statusW = fm.horizontalAdvance(m_statusText);
+    const QRectF statusRect(icon.left() - 8 - statusW, 0, statusW, height());
+    p.drawText(statusRect, Qt::AlignLeft | Qt::AlignVCenter, m_statusText);
+    const double timeW = fm.horizontalAdvance(m_timeText);
+    const QRectF timeRect(statusRect.left() - 18 - timeW, 0, timeW, height());
+    p.drawText(timeRect, Qt::AlignLeft | Qt::AlignVCenter, m_timeText);
+    const QPixmap clock = Resources::pixmap(QStringLiteral("clock"), dpr);
+    if (!clock.isNull()) p.drawPixmap(QRectF(timeRect.left() - 3 - 12, (height() - 12) / 2.0, 12, 12), clock, QRectF(clock.rect()));
+}
+
+void MainBottomBar::mousePressEvent(QMouseEvent* event)
+{
+    if (statusIconRect().adjusted(-4, -4, 4, 4).contains(event->position()) && clickWifiBlock) clickWifiBlock(this);
+}

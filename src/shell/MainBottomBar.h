@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/Scheduler.h"
+#include "ui/LTBaseView.h"
+
+#include <functional>
+
+class BottomAdView;
+
+// The 24-point status bar along the bottom of the main window: the notice ticker on the left; the
+// clock and the quote connection's state on the right, refreshed every second. A click on the
+// connection icon opens the network-status pop-up.
+class MainBottomBar final : public LTBaseView {
+    Q_OBJECT
+public:
+    explicit MainBottomBar(QWidget* parent = nullptr);
+
+    std::function<void(QWidget* sender)> clickWifiBlock;
+    std::function<void()> refreshNetBlock;
+
+    bool hasNet() const { return m_hasNet; }
+    void setHasNet(bool hasNet);
+    void reloadView();
+
+    // The connection state the bar shows: 1 no network, 2 network but no quote feed, 0 connected.
+    static uint netState();
+    // "UTC+8", "UTC-5", "UTC+5:30", "UTC+0" for an offset from Greenwich in seconds.
+    static QString zoneText(int offsetSeconds);
+    // "HH:mm:ss", two spaces, the zone text, for a moment in milliseconds since 1970 in the local zone.
+    static QString clockText(qint64 msSinceEpoch);
+
+    QString statusText() const { return m_statusText; }
+    QString statusTip() const { return m_statusTip; }
+    QString statusIcon() const { return m_statusIcon; }
+    QString timeText() const { return m_timeText; }
+    QRectF statusIconRect() const;
+    bool timerActive() const { return m_timer.isActive(); }
+    BottomAdView* noticeView() const { return m_noticeView; }
+
+    void configSubsFrame() override;
+    void changeLanguage() override;
+    void changeThemeColor() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void initTimer();
+
+    bool m_hasNet = false;
+    QString m_statusText;
+    QString m_statusTip;
+    QString m_statusIcon;
+    QString m_timeText;
+    BottomAdView* m_noticeView = nullptr;
+    RepeatingTimer m_timer;
+};

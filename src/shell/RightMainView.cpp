@@ -1,0 +1,141 @@
+#include "shell/RightMainView.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSView_SaveImg.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "shell/ShellPlaceholderView.h"
+
+#include <QApplication>
+#include <QWindow>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+constexpr double kStep = 50;
+// Heights the stand-ins take until the real views size themselves.
+constexpr double kAccountH = 168;
+constexpr double kOrderingH = 430;
+} // namespace
+
+RightMainView::RightMainView(QWidget* parent) : LTBaseView(parent)
+{
+    setObjectName(QStringLiteral("RightMainView"));
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->verticalScrollBar()->setObjectName(QStringLiteral("rightScroller"));
+    m_doc = new QWidget;
+    m_doc->setObjectName(QStringLiteral("docView"));
+    m_scroll->setWidget(m_doc);
+    m_scroll->viewport()->setObjectName(QStringLiteral("RightMainView_SC"));
+    m_welfare = new ShellPlaceholderView(QStringLiteral("WelfareView"), QRectF(0, 0, kWidth, 90), m_doc);
+    m_newbie = new ShellPlaceholderView(QStringLiteral("NewbieView3"), QRectF(0, 90, kWidth, 150), m_doc);
+    m_account = new ShellPlaceholderView(QStringLiteral("AccountView"), QRectF(0, 0, kWidth, kAccountH), m_doc);
+    m_ordering = new ShellPlaceholderView(QStringLiteral("OrderingView"), QRectF(0, 0, kWidth, kOrderingH), m_doc);
+    for (auto* v : {m_welfare, m_newbie, m_account, m_ordering}) v->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto& nc = NotificationCenter::defaultCenter();
+    for (const QString& name : {NFCK_NoWelfareRefresh, NFCK_AccountTipShow, NFCK_OrderingTipShow, NFCK_OrderingChangeVH, NFCK_PLViewChangeH})
+        nc.addObserver(this, name, [this](const Notification&) { configSubsFrame(); });
+    nc.addObserver(this, NFCK_RV_ScrollToEnd, [this](const Notification&) { scrollToEnd(); });
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
+        m_needTicketView = false;
+        configSubsFrame();
+    });
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [] {
+        NotificationCenter::defaultCenter().post(NFCK_HideChooseAction);
+    });
+    qApp->installEventFilter(this);
+    setNeedTicketView(true);
+    changeThemeColor();
+}
+
+RightMainView::~RightMainView() { qApp->removeEventFilter(this); }
+
+void RightMainView::setNeedTicketView(bool need)
+{
+    if (m_needTicketView == need) return;
+    m_needTicketView = need;
+    configSubsFrame();
+}
+
+void RightMainView::configSubsFrame()
+{
+    const double W = width(), H = height();
+    m_scroll->setGeometry(0, 0, int(W), int(H));
+    const double w = W;
+    double y = 0;
+    const bool welfare = LTUser::hasLogin() && !LTPublicData::sharedData().isNoWelfare;
+    m_welfare->setVisible(welfare);
+    if (welfare) y = NSView_SaveImg::lt_bottom(m_welfare);
+    NSView_SaveImg::setFrame(m_welfare, QRectF(0, 0, w, 90));
+    NSView_SaveImg::setLt_y(m_newbie, y);
+    m_newbie->setVisible(m_needTicketView);
+    if (m_needTicketView) y = NSView_SaveImg::lt_bottom(m_newbie) + 6;
+    NSView_SaveImg::setFrame(m_account, QRectF(0, y, w, kAccountH));
+    NSView_SaveImg::setFrame(m_ordering, QRectF(0, NSView_SaveImg::lt_bottom(m_account) + 6, w, kOrderingH));
+    m_doc->resize(int(W), int(std::max(NSView_SaveImg::lt_bottom(m_ordering), H)));
+    LTPublicData::sharedData().righSelCodeY = NSView_SaveImg::lt_y(m_ordering) + 72;
+}
+
+int RightMainView::scrollTop() const { return m_scroll->verticalScrollBar()->value(); }
+
+void RightMainView::key_up(bool up)
+{
+    const int max = std::max(0, m_doc->height() - m_scroll->viewport()->height() - 1);
+    const int t = scrollTop();
+    int next = t;
+    if (up) {
+        if (t <= 0) return;
+        next = t - int(kStep);
+    } else {
+        if (t >= max) return;
+        next = t + int(kStep);
+    }
+    m_scroll->verticalScrollBar()->setValue(std::clamp(next, 0, max));
+}
+
+void RightMainView::scrollToEnd() { m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->maximum()); }
+
+void RightMainView::mousePressEvent(QMouseEvent*)
+{
+    LTPublicData::sharedData().mouseLastClick = 114;
+    NotificationCenter::defaultCenter().post(NFCK_HideChooseAction);
+}
+
+bool RightMainView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && (watched == m_doc || watched == m_scroll->viewport()))
+        mousePressEvent(nullptr);
+    if (event->type() == QEvent::KeyRelease && watched == static_cast<QObject*>(QApplication::focusWindow())
+        && LTPublicData::sharedData().mouseLastClick == 114) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up) key_up(true);
+        else if (key == Qt::Key_Down) key_up(false);
+    }
+    return false;
+}
+
+void RightMainView::changeThemeColor()
+{
+    const QColor bg = DayNightThemeManager::sharedData().White_MainBG();
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_scroll), m_scroll->viewport(), m_doc}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, bg);
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+    for (auto* v : {m_welfare, m_newbie, m_account, m_ordering}) v->changeThemeColor();
+    // A thin scroller that does not crowd the 240-point stack.
+    m_scroll->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 30px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
+            .arg(DayNightThemeManager::sharedData().Line_BG3().name()));
+}

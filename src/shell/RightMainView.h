@@ -1,0 +1,48 @@
+#pragma once
+#include "ui/LTBaseView.h"
+
+class QScrollArea;
+class ShellPlaceholderView;
+
+// The right column of the trading view: a vertically scrolling stack of the welfare banner, the
+// new-user package, the account summary and the order panel. The arrow keys scroll it by 50 points
+// while it took the last click.
+class RightMainView final : public LTBaseView {
+    Q_OBJECT
+public:
+    explicit RightMainView(QWidget* parent = nullptr);
+    ~RightMainView() override;
+
+    static constexpr double kWidth = 240;
+
+    QScrollArea* rightContentView() const { return m_scroll; }
+    QWidget* docView() const { return m_doc; }
+    ShellPlaceholderView* welfareView() const { return m_welfare; }
+    ShellPlaceholderView* newbieView3() const { return m_newbie; }
+    ShellPlaceholderView* accountView() const { return m_account; }
+    ShellPlaceholderView* orderingView() const { return m_ordering; }
+
+    bool needTicketView() const { return m_needTicketView; }
+    void setNeedTicketView(bool need);
+    // Scrolls by one arrow-key step; nothing at either end.
+    void key_up(bool up);
+    int scrollTop() const;
+    void scrollToEnd();
+
+    void configSubsFrame() override;
+    void changeThemeColor() override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override { configSubsFrame(); }
+
+private:
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_doc = nullptr;
+    ShellPlaceholderView* m_welfare = nullptr;
+    ShellPlaceholderView* m_newbie = nullptr;
+    ShellPlaceholderView* m_account = nullptr;
+    ShellPlaceholderView* m_ordering = nullptr;
+    bool m_needTicketView = false;
+};

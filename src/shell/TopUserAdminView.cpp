@@ -1,0 +1,379 @@
+#include "shell/TopUserAdminView.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr_Validation.h"
+#include "foundation/NSView_SaveImg.h"
+#include "foundation/NSUserDefaults_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "net/TrackManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/Resources.h"
+#include "platform/Scheduler.h"
+#include "shell/ShellPlaceholderView.h"
+#include "shell/WindowCenter.h"
+#include "ui/WQSearchBar.h"
+#include "ui/WQTextField.h"
+
+#include <QAction>
+#include <QFontMetricsF>
+
+#include <cmath>
+#include <QApplication>
+#include <QWindow>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QToolTip>
+
+namespace {
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
+QString themed(const char* day)
+{
+    return DayNightThemeManager::sharedData().isDay() ? QLatin1String(day) : QStringLiteral("b_") + QLatin1String(day);
+}
+// A text field, text view or web page (or a part of one) has the keyboard.
+bool isTextInput(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->inherits("QLineEdit") || w->inherits("QTextEdit") || w->inherits("QPlainTextEdit")
+            || w->inherits("QAbstractSpinBox") || w->inherits("QWebEngineView"))
+            return true;
+    return false;
+}
+} // namespace
+
+TopUserAdminView::TopUserAdminView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+{
+    setObjectName(QStringLiteral("TopUserAdminView"));
+    m_search = new WQSearchBar(QRectF(0, 6, 120, kIconWH), this);
+    m_search->setObjectName(QStringLiteral("searchBar"));
+    m_search->beginEditBlock = [] { TrackManager::track(QStringLiteral("5_10_1")); };
+    m_search->textChangeAction = [this](const QString& text) {
+        if (!text.trimmed().isEmpty()) TrackManager::track(QStringLiteral("5_10_3"));
+        showSearchWithText(text);
+    };
+    m_search->enterAction = [this] {
+        if (m_searchResult) WindowCenter::recordOpen(QStringLiteral("SearchResultView.enterAction"), {{QStringLiteral("text"), m_search->text}});
+    };
+    setMouseTracking(true);
+    configSubsFrame();
+    showView();
+    changeLanguage();
+    changeThemeColor();
+
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_Login, [this](const Notification&) { showView(); });
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
+        hideInfoView();
+        if (m_checkIn) m_checkIn->deleteLater();
+        m_checkIn = nullptr;
+    });
+    nc.addObserver(this, NFCK_ReloadAccount, [this](const Notification&) {
+        // The user menu owns the avatar dot's reason; its stand-in never has one.
+        if (m_isShowInfo) m_avatarDot = false;
+        update();
+    });
+    nc.addObserver(this, NFCK_MG_User_AY, [this](const Notification&) { showInfoView(); });
+    nc.addObserver(this, NFCK_HideTaskView, [this](const Notification&) { if (m_task) m_task->hide(); });
+    nc.addObserver(this, NFCK_ShowView_CheckIn, [this](const Notification& n) { showView_CheckIn(n.object); });
+    nc.addObserver(this, NFCK_ShowView_Task, [this](const Notification& n) { showView_Task(n.object.toString()); });
+    nc.addObserver(this, NFCK_Sign_Update, [this](const Notification&) { nfc_Sign_Update(); });
+    nc.addObserver(this, NFCK_Task_Update, [this](const Notification&) { nfc_Task_Update(); });
+    nc.addObserver(this, NFCK_ChangeSuccess_HeadIcon, [this](const Notification&) { update(); });
+    nc.addObserver(this, NFCK_NoWelfareRefresh, [this](const Notification&) { configNoWelfareRefresh(); });
+    qApp->installEventFilter(this);
+    configNoWelfareRefresh();
+}
+
+TopUserAdminView::~TopUserAdminView() { qApp->removeEventFilter(this); }
+
+QWidget* TopUserAdminView::contentView() const
+{
+    QWidget* root = LTPublicData::sharedData().rootView;
+    return root ? root : parentWidget();
+}
+
+QRectF TopUserAdminView::avatarRect() const { return QRectF(width() - 12 - kIconWH, 6, kIconWH, kIconWH); }
+QRectF TopUserAdminView::themeRect() const { return QRectF(avatarRect().left() - 12 - 42, 6, 42, kIconWH); }
+QRectF TopUserAdminView::customerRect() const { return QRectF(themeRect().left() - 12 - kIconWH, 6, kIconWH, kIconWH); }
+QRectF TopUserAdminView::taskRect() const { return QRectF(customerRect().left() - 12 - kIconWH, 6, kIconWH, kIconWH); }
+QRectF TopUserAdminView::checkInRect() const { return QRectF(taskRect().left() - 12 - kIconWH, 6, kIconWH, kIconWH); }
+
+QString TopUserAdminView::themeImageName() const { return themed("top_theme1_h"); }
+
+void TopUserAdminView::configSubsFrame()
+{
+    const double right = m_welfareButtons ? checkInRect().left() : customerRect().left();
+    m_search->setGeometry(QRectF(0, 6, std::max(0.0, right - 12), kIconWH).toRect());
+    if (m_themeMenu) {
+        m_themeMenu->show(false);
+        m_themeMenu->setGeometry(contentView()->rect());
+        m_themeMenu->configDatas({lsk("LSK_10_7"), lsk("LSK_10_6")});
+    }
+    update();
+}
+
+void TopUserAdminView::showView()
+{
+    setVisible(LTUser::hasLogin());
+    update();
+}
+
+void TopUserAdminView::configNoWelfareRefresh()
+{
+    m_welfareButtons = !LTPublicData::sharedData().isNoWelfare;
+    configSubsFrame();
+    nfc_Sign_Update();
+    nfc_Task_Update();
+}
+
+void TopUserAdminView::nfc_Sign_Update()
+{
+    const auto& hub = LTPublicData::sharedData();
+    if (hub.showRedPoint_Sign) TrackManager::track(QStringLiteral("17_0_2"));
+    m_checkInDot = hub.showRedPoint_Sign && !hub.isNoWelfare;
+    update();
+}
+
+void TopUserAdminView::nfc_Task_Update()
+{
+    const auto& hub = LTPublicData::sharedData();
+    if (hub.showRedPoint_Task) TrackManager::track(QStringLiteral("16_0_2"));
+    m_taskDot = hub.showRedPoint_Task && !hub.isNoWelfare;
+    update();
+}
+
+void TopUserAdminView::createInfoView()
+{
+    if (m_infoView) return;
+    QWidget* content = contentView();
+    auto* bg = new QPushButton(content);
+    bg->setObjectName(QStringLiteral("userInfoBackdrop"));
+    bg->setFlat(true);
+    bg->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    bg->setGeometry(content->rect());
+    bg->hide();
+    connect(bg, &QPushButton::clicked, this, [this] { showInfoView(); });
+    m_bgView = bg;
+    const QPointF avatarBottomRight = mapTo(content, avatarRect().bottomRight().toPoint());
+    m_infoView = new ShellPlaceholderView(QStringLiteral("UserInfoView"),
+                                          QRectF(avatarBottomRight.x() - 255, avatarBottomRight.y() + 6, 255, 320), content);
+    m_infoView->hide();
+}
+
+void TopUserAdminView::showInfoView()
+{
+    TrackManager::track(QStringLiteral("25_1_1"));
+    createInfoView();
+    const bool open = m_infoView->isHidden();
+    m_infoView->setVisible(open);
+    m_bgView->setVisible(open);
+    if (open) {
+        m_bgView->setGeometry(contentView()->rect());
+        m_bgView->raise();
+        m_infoView->raise();
+    }
+    m_isShowInfo = true;
+    m_avatarDot = false;
+    LTPublicData::sharedData().showUserInfo = open;
+    NotificationCenter::defaultCenter().post(NFCK_showUserInfo);
+    update();
+}
+
+void TopUserAdminView::hideInfoView()
+{
+    m_isShowInfo = false;
+    m_search->setText(QString());
+    if (m_infoView) m_infoView->hide();
+    if (m_bgView) m_bgView->hide();
+}
+
+void TopUserAdminView::changeThemeAction()
+{
+    QWidget* content = contentView();
+    if (!m_themeMenu) {
+        m_themeMenu = new LTBaseMenu(content);
+        QPointer<TopUserAdminView> self(this);
+        m_themeMenu->menuItemBlock = [self](qint64 i, const QString&) {
+            if (!self) return;
+            Scheduler::shared().after(self, 0.3, [i] { DayNightThemeManager::sharedData().changeTheme(i != 0); });
+        };
+    }
+    m_themeMenu->setGeometry(content->rect());
+    m_themeMenu->maxCount = 2;
+    const QStringList titles = {lsk("LSK_10_7"), lsk("LSK_10_6")};
+    // The rows are built with the current theme marked.
+    m_themeMenu->selIdx = DayNightThemeManager::sharedData().isDay() ? 1 : 0;
+    m_themeMenu->configDatas({titles.at(0), titles.at(1)});
+    // At least 90 points wide, wider for longer entries, hanging from the button's right edge.
+    const QFontMetricsF fm(NSFont_LT::lt_fontSize(12));
+    const double w = std::max(90.0, std::ceil(std::max(fm.horizontalAdvance(titles.at(0)), fm.horizontalAdvance(titles.at(1)))) + 30);
+    const QPointF corner = mapTo(content, themeRect().bottomRight().toPoint());
+    const double h = m_themeMenu->topMar + m_themeMenu->btmMar + 2 * (m_themeMenu->itemH + 2 * m_themeMenu->itemTBMar);
+    m_themeMenu->configContentRect(QRectF(corner.x() - w, corner.y() + 9, w, h));
+    m_themeMenu->show(true);
+}
+
+void TopUserAdminView::showCustomer() { WindowCenter::showCustomerWindow(); }
+
+void TopUserAdminView::showView_Task(const QString& taskType)
+{
+    QWidget* content = contentView();
+    if (!m_task) {
+        m_task = new ShellPlaceholderView(QStringLiteral("TaskView"), QRectF(0, 0, 360, 420), content);
+        m_task->clickAction = [this] { m_task->hide(); };
+    }
+    m_task->props.insert(QStringLiteral("taskType"), taskType);
+    const QPointF o = mapTo(content, taskRect().topLeft().toPoint()) + QPointF(24, 24);
+    NSView_SaveImg::setFrame(m_task, QRectF(o.x() - 360, o.y() + 6, 360, 420));
+    m_task->show();
+    m_task->raise();
+}
+
+void TopUserAdminView::showView_CheckIn(const QVariant& emitId)
+{
+    TrackManager::track(QStringLiteral("17_0_1"));
+    QWidget* content = contentView();
+    if (!m_checkIn) {
+        m_checkIn = new ShellPlaceholderView(QStringLiteral("CheckInNewView"), QRectF(0, 0, 360, 300), content);
+        m_checkIn->hide();
+    }
+    if (emitId.isValid()) m_checkIn->props.insert(QStringLiteral("emit_Id"), emitId);
+    const QPointF o = mapTo(content, checkInRect().topLeft().toPoint()) + QPointF(24, 24);
+    NSView_SaveImg::setFrame(m_checkIn, QRectF(o.x() - 360, o.y() + 6, 360, 300));
+    m_checkIn->setVisible(m_checkIn->isHidden());
+    m_checkIn->raise();
+}
+
+void TopUserAdminView::showSearchWithText(const QString& text)
+{
+    QWidget* content = contentView();
+    if (!m_searchResult) {
+        const QPoint o = m_search->mapTo(content, QPoint(0, m_search->height() + 3));
+        m_searchResult = new ShellPlaceholderView(QStringLiteral("SearchResultView"), QRectF(o.x(), o.y(), 189, 222), content);
+    }
+    const QPoint o = m_search->mapTo(content, QPoint(0, m_search->height() + 3));
+    NSView_SaveImg::setFrame(m_searchResult, QRectF(o.x(), o.y(), std::max(189, m_search->width()), 222));
+    m_searchResult->props.insert(QStringLiteral("searchTxt"), text);
+    m_searchResult->setVisible(!text.isEmpty());
+    m_searchResult->raise();
+}
+
+bool TopUserAdminView::keyDown(const QKeyEvent& event)
+{
+    auto& hub = LTPublicData::sharedData();
+    QWidget* main = hub.keyWindow;
+    if (!main || !main->isActiveWindow() || !isVisible()) return false;
+    if (isTextInput(QApplication::focusWidget())) return false;
+    if (!LTUser::hasLogin() || (hub.curTabIdx != 0 && hub.curTabIdx != 1)) return false;
+    const QString chars = event.text();
+    if (chars.isEmpty() || !NSString_LTABStr::is_lettersOrNumber(chars)) return false;
+    m_search->txf->setFocus();
+    m_search->setText(m_search->text + chars);
+    showSearchWithText(m_search->text);
+    return true;
+}
+
+bool TopUserAdminView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched == static_cast<QObject*>(QApplication::focusWindow()))
+        return keyDown(*static_cast<QKeyEvent*>(event));
+    return false;
+}
+
+QString TopUserAdminView::tipAt(const QPointF& pos) const
+{
+    if (avatarRect().contains(pos)) return lsk("LSK_1_33");
+    if (themeRect().contains(pos)) return lsk("LSK_10_8");
+    if (customerRect().contains(pos)) return lsk("LSK_5_17");
+    if (m_welfareButtons && taskRect().contains(pos)) return lsk("LSK_11_15");
+    if (m_welfareButtons && checkInRect().contains(pos)) return lsk("LSK_12_1");
+    return QString();
+}
+
+bool TopUserAdminView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = tipAt(help->pos());
+        if (tip.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return LTBaseView::event(event);
+}
+
+void TopUserAdminView::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF pos = event->position();
+    if (avatarRect().contains(pos)) showInfoView();
+    else if (themeRect().contains(pos)) changeThemeAction();
+    else if (customerRect().contains(pos)) showCustomer();
+    else if (m_welfareButtons && taskRect().contains(pos)) {
+        TrackManager::track(QStringLiteral("16_0_1"));
+        showView_Task();
+    } else if (m_welfareButtons && checkInRect().contains(pos)) showView_CheckIn();
+    else event->ignore();
+}
+
+void TopUserAdminView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF pos = event->position();
+    const bool overButton = avatarRect().contains(pos) || themeRect().contains(pos) || customerRect().contains(pos)
+                            || (m_welfareButtons && (taskRect().contains(pos) || checkInRect().contains(pos)));
+    setCursor(overButton ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TopUserAdminView::changeLanguage()
+{
+    m_search->setPlaceholder(lsk("LSK_2_96"));
+    if (m_themeMenu) m_themeMenu->configDatas({lsk("LSK_10_7"), lsk("LSK_10_6")});
+}
+
+void TopUserAdminView::changeThemeColor()
+{
+    m_search->changeThemeColor();
+    NSView_SaveImg::setLt_bgColor(m_search, DayNightThemeManager::sharedData().White_MainBG());
+    update();
+}
+
+void TopUserAdminView::paintEvent(QPaintEvent*)
+{
+    const auto& theme = DayNightThemeManager::sharedData();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double dpr = devicePixelRatioF();
+    auto draw = [&](const QString& name, const QRectF& r) {
+        const QPixmap pm = Resources::pixmap(name, dpr);
+        if (!pm.isNull()) p.drawPixmap(r, pm, QRectF(pm.rect()));
+    };
+    QPainterPath clip;
+    clip.addEllipse(avatarRect());
+    p.save();
+    p.setClipPath(clip);
+    draw(QStringLiteral("head1"), avatarRect());
+    p.restore();
+    draw(themeImageName(), themeRect());
+    draw(themed("top_service1"), customerRect());
+    if (m_welfareButtons) {
+        draw(themed("top_task1"), taskRect());
+        draw(themed("top_check1"), checkInRect());
+    }
+    const QPixmap dot = Resources::pixmap(QStringLiteral("top_task_redpoint"), dpr);
+    if (m_welfareButtons && m_taskDot) p.drawPixmap(QRectF(taskRect().right() - 4.5, taskRect().top() - 3, 9, 9), dot, QRectF(dot.rect()));
+    if (m_welfareButtons && m_checkInDot)
+        p.drawPixmap(QRectF(checkInRect().right() - 4.5, checkInRect().top() - 3, 9, 9), dot, QRectF(dot.rect()));
+    if (m_avatarDot) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(theme.Red_BG());
+        p.drawEllipse(QRectF(avatarRect().right(), avatarRect().top() - 2, 6, 6));
+    }
+}

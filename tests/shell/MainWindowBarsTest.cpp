@@ -1,0 +1,523 @@
+// The bars of the main window: reconnect banner, status bar, network pop-up, banner bar, top bar,
+// theme menu, the left bar's own behaviour and switches, menus and full screen.
+#include "MainWindowFixture.h"
+
+#include "foundation/NSView_SaveImg_Animation.h"
+#include "model/TabsMo.h"
+#include "shell/BottomNetSateView.h"
+#include "shell/LeftItemView.h"
+#include "shell/MainBottomBar.h"
+#include "shell/MainLeftBar.h"
+#include "shell/MainTopBar.h"
+#include "shell/ShellPlaceholderView.h"
+#include "shell/TopContentBar.h"
+#include "ui/LTBaseMenu.h"
+#include "ui/WQSearchBar.h"
+#include "ui/WQTextField.h"
+#include "shell/TopUserAdminView.h"
+#include "ui/LTSubBase.h"
+
+#include "net/NetInfoManager.h"
+
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeZone>
+
+namespace {
+QString text(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
+LTResponse ok(const QVariantMap& data) { return LTResponse::responseWithDict(QVariantMap{{"success", true}, {"data", data}}); }
+} // namespace
+
+using MainWindowBars = MainWindowFixture;
+
+TEST_F(MainWindowBars, ReconnectBannerRunsThroughItsStates)
+{
+    Clock::useManualClock();
+    make();
+    QLabel* lab = vc->loadLab;
+    EXPECT_TRUE(vc->netConnectView->isVisible()) << "shown from start until the feed's first success";
+    EXPECT_EQ(lab->text(), text("LSK_5_9"));
+
+    post(NFCK_SocketUpdateQuotationsFailure);
+    EXPECT_TRUE(LTPublicData::sharedData().showConnect);
+    EXPECT_EQ(vc->pendingReconnects(), 0) << "a lost feed waits for the user's click";
+
+    NotificationCenter::defaultCenter().clearRecorded();
+    vc->reconectBtn->click();
+    EXPECT_EQ(lab->text(), text("LSK_5_10"));
+    EXPECT_EQ(posted(NFCK_Login), 1) << "a logged-in user's views refresh";
+    Clock::advanceSeconds(10);
+    vc->reconectBtn->click();
+    EXPECT_EQ(vc->pendingReconnects(), 1);
+    Clock::advanceSeconds(15);
+    EXPECT_EQ(posted(NFCK_Login), 2) << "the first click's retry was replaced by the second's";
+    Clock::advanceSeconds(5);
+    EXPECT_EQ(posted(NFCK_Login), 3) << "20 s after the second click";
+    EXPECT_TRUE(NSView_SaveImg::isRotating(vc->loadIcon) || TestSupport::waitUntil([&] { return NSView_SaveImg::isRotating(vc->loadIcon); }, 500));
+
+    post(NFCK_SocketConnectSuccess);
+    EXPECT_FALSE(LTPublicData::sharedData().showConnect);
+    EXPECT_EQ(lab->text(), text("LSK_5_8"));
+    EXPECT_TRUE(vc->netConnectView->isVisible());
+    EXPECT_TRUE(vc->btmBar->hasNet());
+    Clock::advanceSeconds(2);
+    EXPECT_FALSE(vc->netConnectView->isVisible());
+    EXPECT_EQ(vc->pendingReconnects(), 0) << "the retries end with the hide";
+    Clock::advanceSeconds(30);
+    EXPECT_EQ(posted(NFCK_Login), 3);
+
+    post(NFCK_SocketUpdateQuotationsFailure);
+    EXPECT_TRUE(vc->netConnectView->isVisible());
+    EXPECT_EQ(lab->text(), text("LSK_5_9"));
+}
+
+TEST_F(MainWindowBars, LoggedOutReconnectPostsNoLogin)
+{
+    Clock::useManualClock();
+    make();
+    logOut();
+    NotificationCenter::defaultCenter().clearRecorded();
+    vc->reConnectNet();
+    EXPECT_EQ(posted(NFCK_Login), 0);
+}
+
+struct ZoneCase {
+    int offset;
+    const char* text;
+};
+
+TEST(MainBottomBarZone, ZoneTextIsSignedAndKeepsHalfHours)
+{
+    const ZoneCase cases[] = {{0, "UTC+0"},          {8 * 3600, "UTC+8"},     {-5 * 3600, "UTC-5"},
+                              {19800, "UTC+5:30"},   {-34200, "UTC-9:30"},    {20700, "UTC+5:45"},
+                              {-3600 * 12, "UTC-12"}, {14 * 3600, "UTC+14"}};
+    for (const auto& c : cases) EXPECT_EQ(MainBottomBar::zoneText(c.offset), QString::fromLatin1(c.text)) << c.offset;
+}
+
+TEST_F(MainWindowBars, StatusBarClockTicksEverySecondAndFollowsTheFeed)
+{
+    Clock::useManualClock();
+    make();
+    const QString first = vc->btmBar->timeText();
+    EXPECT_TRUE(first.contains(QStringLiteral("  UTC"))) << first.toStdString();
+    Clock::advanceSeconds(1);
+    EXPECT_NE(vc->btmBar->timeText(), first);
+    EXPECT_EQ(vc->btmBar->timeText(), MainBottomBar::clockText(Clock::nowMs()));
+
+    struct { uint socket; const char* text; const char* icon; } states[] = {
+        {0, "LSK_5_8", "wifi1"}, {2, "LSK_5_10", "wifi2"}, {1, "LSK_5_10", "wifi2"}};
+    for (const auto& s : states) {
+        LTPublicData::sharedData().socketNetState = s.socket;
+        Clock::advanceSeconds(1);
+        EXPECT_EQ(vc->btmBar->statusText(), text(s.text)) << s.socket;
+        EXPECT_EQ(vc->btmBar->statusIcon(), QLatin1String(s.icon));
+    }
+    NetInfoManager net;
+    LTPublicData::sharedData().netInfo = &net;
+    int refreshes = 0;
+    vc->btmBar->refreshNetBlock = [&refreshes] { ++refreshes; };
+    net.reportStatus(0);
+    Clock::advanceSeconds(1);
+    EXPECT_EQ(vc->btmBar->statusText(), text("LSK_5_9"));
+    EXPECT_EQ(vc->btmBar->statusIcon(), QString("wifi0"));
+    EXPECT_EQ(refreshes, 1);
+    Clock::advanceSeconds(1);
+    EXPECT_EQ(refreshes, 1);
+    LTPublicData::sharedData().netInfo = nullptr;
+}
+
+TEST_F(MainWindowBars, NetworkPopUpSitsAboveTheStatusBarAndOffersAReconnect)
+{
+    make(QSize(1200, 800));
+    LTPublicData::sharedData().socketNetState = 0;
+    vc->btmBar->clickWifiBlock(vc->btmBar);
+    BottomNetSateView* pop = vc->netSateView();
+    ASSERT_TRUE(pop->isVisible());
+    EXPECT_EQ(pop->boxRect(), QRectF(963, 674, 225, 102));
+    EXPECT_FALSE(pop->reConnectShown());
+    EXPECT_EQ(BottomNetSateView::dotImage(0), QString("BB_CType0"));
+    EXPECT_EQ(BottomNetSateView::dotImage(2), QString("BB_CType2"));
+    EXPECT_EQ(BottomNetSateView::dotTipKey(2), QString("LSK_5_10"));
+    LTPublicData::sharedData().socketNetState = 2;
+    EXPECT_TRUE(pop->reConnectShown());
+    pop->reConnectAction();
+    EXPECT_TRUE(pop->isVisible());
+    EXPECT_TRUE(events().contains("5_23_1"));
+}
+
+TEST_F(MainWindowBars, BannerBarColourTitleAndClick)
+{
+    make();
+    vc->configTopBanner({{"type", 2}, {"status", 4}, {"url", "https://h5.qorvexvantro.com/p?x=1"}});
+    TopContentBar* bar = vc->topContentBar();
+    EXPECT_EQ(TopContentBar::bgColorForType(2), QColor(0x89, 0x4A, 0xFF));
+    EXPECT_EQ(bar->startIconName(), QString("TCB_Icon2"));
+    EXPECT_EQ(bar->titleText(), text("LSK_16_2") + "     " + text("LSK_16_5"));
+    bar->btnAction();
+    EXPECT_EQ(events(), QStringList{"10_9_3"});
+    ASSERT_EQ(WindowCenter::opened().size(), 1);
+    EXPECT_EQ(WindowCenter::opened().at(0).args.value("url"), QString("https://h5.qorvexvantro.com/p?x=1"));
+
+    TrackManager::clearTrackedEvents();
+    vc->configTopBanner({{"type", 2}, {"status", 2}, {"url", "https://h5.qorvexvantro.com/p"}});
+    EXPECT_EQ(bar->titleText(), text("LSK_16_10") + "     " + text("LSK_16_5"));
+    bar->btnAction();
+    EXPECT_TRUE(events().isEmpty());
+}
+
+struct UrlCase {
+    const char* url;
+    bool noWelfare;
+    const char* opened;   // empty: nothing opens
+};
+
+TEST_F(MainWindowBars, BannerPagesGetTheDialogTypeAndOnlyWebPagesOpen)
+{
+    make();
+    const UrlCase cases[] = {
+        {"https://h5.qorvexvantro.com/t?a=1", true, "https://h5.qorvexvantro.com/t?a=1&dialogtype=6&noWelfareFlag=1"},
+        {"https://h5.qorvexvantro.com/t", false, "https://h5.qorvexvantro.com/t?dialogtype=6"},
+        {"javascript:alert(1)", false, ""},
+        {"file:///etc/passwd", false, ""},
+    };
+    for (const auto& c : cases) {
+        WindowCenter::clearOpened();
+        LTPublicData::sharedData().isNoWelfare = c.noWelfare;
+        vc->configTopBanner({{"type", 1}, {"status", 1}, {"url", QString::fromLatin1(c.url)}});
+        vc->topContentBar()->btnAction();
+        if (!*c.opened) {
+            EXPECT_TRUE(WindowCenter::opened().isEmpty()) << c.url;
+            continue;
+        }
+        ASSERT_EQ(WindowCenter::opened().size(), 1) << c.url;
+        EXPECT_EQ(WindowCenter::opened().at(0).args.value("url"), QString::fromLatin1(c.opened));
+    }
+}
+
+TEST_F(MainWindowBars, StaleBannerReplyIsDropped)
+{
+    QList<LTResponseBlock> pending;
+    MainWindowHooks::reqTopBanner = [&pending](LTResponseBlock f) { pending << f; };
+    make();
+    post(NFCK_ReqTopBanner);
+    ASSERT_EQ(pending.size(), 2);
+    pending[1](ok({{"type", 0}}));
+    pending[0](ok({{"type", 3}, {"status", 1}}));
+    EXPECT_FALSE(vc->showTCB) << "the older reply arrived last and was ignored";
+}
+
+TEST_F(MainWindowBars, ThemeMenuAppliesTheChoiceAfterItHides)
+{
+    Clock::useManualClock();
+    make();
+    vc->adminView->changeThemeAction();
+    LTBaseMenu* menu = vc->adminView->themeMenu();
+    ASSERT_TRUE(menu && menu->isVisible());
+    EXPECT_EQ(menu->datas, (QVariantList{text("LSK_10_7"), text("LSK_10_6")}));
+    EXPECT_GE(menu->listFrame().width(), 90);
+    const QPoint corner = vc->adminView->themeRect().bottomRight().toPoint();
+    EXPECT_EQ(menu->listFrame().right(), vc->adminView->mapTo(vc->mainView, corner).x())
+        << "the menu hangs from the theme button's right edge";
+    menu->selectItem(0);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(DayNightThemeManager::sharedData().isDay()) << "the theme changes 0.3 s after the menu hides";
+    Clock::advanceSeconds(0.3);
+    EXPECT_FALSE(DayNightThemeManager::sharedData().isDay());
+    EXPECT_EQ(vc->adminView->themeImageName(), QString("b_top_theme1_h"));
+
+    NotificationCenter::defaultCenter().clearRecorded();
+    vc->adminView->changeThemeAction();
+    menu->selectItem(1);
+    Clock::advanceSeconds(0.3);
+    EXPECT_TRUE(DayNightThemeManager::sharedData().isDay());
+    vc->adminView->changeThemeAction();
+    menu->selectItem(1);
+    Clock::advanceSeconds(0.3);
+    EXPECT_EQ(posted(NFCK_ThemeChage), 2) << "choosing the active theme still announces it";
+}
+
+TEST_F(MainWindowBars, UserMenuTogglesFromTheAvatarAndTheBackdrop)
+{
+    make();
+    vc->adminView->showInfoView();
+    ASSERT_TRUE(vc->adminView->infoView()->isVisible());
+    EXPECT_TRUE(LTPublicData::sharedData().showUserInfo);
+    vc->adminView->showInfoView();
+    EXPECT_FALSE(vc->adminView->infoView()->isVisible());
+    EXPECT_EQ(posted(NFCK_showUserInfo), 2);
+    EXPECT_EQ(events().count("25_1_1"), 2);
+}
+
+TEST_F(MainWindowBars, TypingStartsAProductSearchOnlyWhereItShould)
+{
+    make();
+    vc->activateWindow();
+    LTPublicData::sharedData().makeKeyWindow(vc.get());
+    auto press = [this](const QString& chars) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, chars);
+        return vc->adminView->keyDown(e);
+    };
+    if (!vc->isActiveWindow()) GTEST_SKIP() << "the offscreen platform did not activate the window";
+    EXPECT_FALSE(press("+"));
+    EXPECT_FALSE(press(" "));
+    EXPECT_TRUE(press("e"));
+    EXPECT_EQ(vc->adminView->searchField()->text, QString("e"));
+    EXPECT_TRUE(vc->adminView->searchResultView()->isVisible());
+    EXPECT_FALSE(press("u")) << "the search field itself now has the keyboard";
+    vc->adminView->searchField()->txf->clearFocus();
+    LTPublicData::sharedData().curTabIdx = 2;
+    EXPECT_FALSE(press("u"));
+}
+
+TEST_F(MainWindowBars, DoubleClickOnTheTopBarZoomsWithoutFullScreen)
+{
+    make();
+    vc->topBar->fullScreenAction();
+    EXPECT_FALSE(vc->isFullScreen());
+    EXPECT_EQ(posted(NFCK_AppDidEnterFullScreen), 0);
+}
+
+TEST_F(MainWindowBars, FullScreenSquaresTheCornersAndAnnouncesItself)
+{
+    make();
+    EXPECT_EQ(vc->cornerRadius(), 6);
+    vc->toggleFullScreen();
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return vc->isFullScreen(); }, 2000));
+    EXPECT_EQ(posted(NFCK_AppDidEnterFullScreen), 1);
+    EXPECT_EQ(vc->cornerRadius(), 0);
+    WindowCenter::toggleMainFullScreen();
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return !vc->isFullScreen(); }, 2000));
+    EXPECT_EQ(posted(NFCK_AppDidExitFullScreen), 1);
+    EXPECT_EQ(vc->cornerRadius(), 6);
+}
+
+TEST_F(MainWindowBars, RecordFilterMenuSitsUnderTheRecordsHeader)
+{
+    make();
+    const double btm = LTPublicData::sharedData().mainMidBtmY;
+    post(NFCK_ShowMenu_State, QVariantMap{{"kShowPopX", 0.0}, {"kShowPopY", 0.0}});
+    EXPECT_EQ(vc->recordMenu()->props.value("typ").toInt(), 3);
+    EXPECT_EQ(vc->recordMenu()->props.value("contentRect").toRectF(), QRectF(326, btm + 102, 140, 144));
+    vc->configTopBanner({{"type", 1}});
+    post(NFCK_ShowMenu_Proudct, QVariantMap{{"kShowPopX", 10.0}, {"kShowPopY", 4.0}});
+    EXPECT_EQ(vc->recordMenu()->props.value("contentRect").toRectF().topLeft(),
+              QPointF(336, LTPublicData::sharedData().mainMidBtmY + 102 + 4 + 35));
+}
+
+TEST_F(MainWindowBars, MenuCatchersCloseTheirMenusAndAResizeClosesAll)
+{
+    make();
+    post(NFCK_ShowMenu_OType);
+    QPushButton* catcher = vc->OTypeMenuBg();
+    ASSERT_TRUE(catcher->isVisible());
+    EXPECT_EQ(catcher->geometry(), QRect(0, 0, 760, 700));
+    catcher->click();
+    EXPECT_EQ(posted(NFCK_HideMenu_OType), 1);
+    EXPECT_TRUE(catcher->isVisible()) << "visible until the menu reports that it closed";
+    post(NFCK_HideVCBg_OType);
+    EXPECT_FALSE(catcher->isVisible());
+
+    post(NFCK_ShowMenu_PCell);
+    EXPECT_EQ(vc->productCellMenuBg()->geometry(), QRect(320, 0, 680, 700));
+    NotificationCenter::defaultCenter().clearRecorded();
+    vc->resize(1100, 700);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(vc->productCellMenuBg()->isVisible());
+    EXPECT_EQ(posted(NFCK_HideMenu_PCell), 1);
+    EXPECT_EQ(posted(NFCK_HideChooseAction), 1);
+}
+
+TEST_F(MainWindowBars, LeftBarArrowKeysStepBetweenTheFirstTabs)
+{
+    make();
+    MainLeftBar* bar = vc->leftBar;
+    bar->tapIdxBtnWithIdx(0);
+    bar->key_changeIdx(false);
+    EXPECT_EQ(bar->idx(), 1);
+    bar->key_changeIdx(false);
+    EXPECT_EQ(bar->idx(), 2);
+    bar->key_changeIdx(false);
+    EXPECT_EQ(bar->idx(), 2) << "down does nothing from the strategy tab";
+    bar->tapIdxBtnWithIdx(6);
+    WindowCenter::clearOpened();
+    bar->key_changeIdx(true);
+    EXPECT_EQ(WindowCenter::openedNames(), QStringList{"MsgWindow"});
+    EXPECT_EQ(bar->idx(), 6);
+    bar->tapIdxBtnWithIdx(4);
+    bar->key_changeIdx(true);
+    EXPECT_EQ(bar->idx(), 3);
+}
+
+TEST_F(MainWindowBars, LeftBarWidensUnderThePointer)
+{
+    make();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(vc->leftBar, &enter);
+    EXPECT_EQ(vc->leftBar->width(), 60);
+    EXPECT_TRUE(vc->leftBar->item(0)->showLab());
+    EXPECT_EQ(frame(vc->contentBox).x(), 42) << "the content keeps its 42-point inset";
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(vc->leftBar, &leave);
+    EXPECT_EQ(vc->leftBar->width(), 42);
+    EXPECT_FALSE(vc->leftBar->item(0)->showLab());
+}
+
+TEST_F(MainWindowBars, UnreadDotFollowsTheTenSecondPoll)
+{
+    Clock::useManualClock();
+    int calls = 0;
+    QString total = "0";
+    MainWindowHooks::reqMsgUnRead = [&](LTResponseBlock f) {
+        ++calls;
+        f(ok({{"totalCount", total}}));
+    };
+    make();
+    const int atStart = calls;
+    EXPECT_GE(atStart, 1);
+    EXPECT_FALSE(vc->leftBar->item(5)->redPointShown());
+    total = "3";
+    Clock::advanceSeconds(10);
+    EXPECT_EQ(calls, atStart + 1);
+    EXPECT_TRUE(vc->leftBar->item(5)->redPointShown());
+
+    NetInfoManager net;
+    LTPublicData::sharedData().netInfo = &net;
+    net.reportStatus(0);
+    Clock::advanceSeconds(10);
+    EXPECT_EQ(calls, atStart + 1) << "no request while the network is known to be down";
+    LTPublicData::sharedData().netInfo = nullptr;
+
+    logOut();
+    post(NFCK_Logout);
+    EXPECT_FALSE(vc->leftBar->timerActive());
+    EXPECT_TRUE(vc->leftBar->item(5)->redPointShown()) << "logout leaves the messages dot as it was";
+}
+
+TEST_F(MainWindowBars, PendingAmountDotShowsForAPositiveCount)
+{
+    make();
+    struct { QVariant count; bool shown; } cases[] = {{"2", true}, {"0", false}, {"", false}, {QVariant(), false}, {"x", false}};
+    for (const auto& c : cases) {
+        post(NFCK_WaitAmountRed, c.count);
+        EXPECT_EQ(vc->leftBar->item(4)->redPointShown(), c.shown) << c.count.toString().toStdString();
+        EXPECT_EQ(vc->leftBar->item(4)->redPointText(), QString("$"));
+    }
+}
+
+TEST_F(MainWindowBars, ServerSwitchesShapeTheBarAndItsActivityTabs)
+{
+    QVariantMap reply;
+    MainWindowHooks::reqTabs = [&reply](LTResponseBlock f) { f(ok(reply)); };
+    make();
+    MainLeftBar* bar = vc->leftBar;
+    EXPECT_TRUE(MainLeftBar::locShowWait());
+    EXPECT_FALSE(MainLeftBar::locShowOpion());
+    EXPECT_TRUE(bar->item(4)->isVisible());
+
+    const QVariantList three = {QVariantMap{{"title", "A"}, {"icon", "LB_Quick"}, {"link", "https://h5.qorvexvantro.com/a"}},
+                                QVariantMap{{"title", "B"}, {"icon", "LB_Msg"}, {"iconSelect", "LB_Msg1"}, {"link", "zelmar://x"}},
+                                QVariantMap{{"title", "C"}, {"icon", "LB_Trade"}, {"link", "https://h5.qorvexvantro.com/c"}}};
+    reply = {{"regularFlag", "0"}, {"option", "1"}, {"welfareArea", "1"}, {"tabs", three}};
+    NotificationCenter::defaultCenter().clearRecorded();
+    bar->reqActivityTabs();
+    EXPECT_FALSE(bar->item(4)->isVisible());
+    EXPECT_TRUE(MainLeftBar::locShowOpion());
+    EXPECT_EQ(posted(NFCK_Option_TypeRefresh), 1);
+    ASSERT_TRUE(bar->activityView()->isVisible());
+    EXPECT_EQ(frame(bar->activityView()), QRectF(0, 8 + 66 * 4, 42, 132));
+    ASSERT_NE(bar->activityItem(2), nullptr);
+    EXPECT_EQ(frame(bar->activityItem(2)).y(), 132) << "the third item lies below the container";
+    EXPECT_EQ(bar->activityItem(0)->imgSel(), QString("LB_Quick")) << "an empty selected icon uses the icon";
+
+    bar->tapActivityAction(40);
+    EXPECT_EQ(bar->curItem(), bar->activityItem(0));
+    EXPECT_EQ(bar->idx(), 0) << "activity tabs leave the index alone";
+    EXPECT_TRUE(vc->activityView()->isVisible());
+    bar->tapActivityAction(41);
+    EXPECT_EQ(bar->curItem(), bar->activityItem(0)) << "an in-app link does not take the selection";
+
+    reply = {{"welfareArea", "0"}, {"tabs", three}};
+    bar->reqActivityTabs();
+    EXPECT_FALSE(bar->item(3)->isVisible());
+    EXPECT_EQ(frame(bar->activityView()).y(), 8 + 66 * 3) << "under the strategy tab";
+
+    reply = {{"welfareArea", "1"}};
+    bar->reqActivityTabs();
+    EXPECT_FALSE(bar->activityView()->isVisible());
+    EXPECT_TRUE(bar->activityTabs().isEmpty());
+
+    logOut();
+    post(NFCK_Logout);
+    EXPECT_FALSE(MainLeftBar::locShowOpion());
+    EXPECT_TRUE(MainLeftBar::locShowWait());
+}
+
+TEST_F(MainWindowBars, ReplyWithoutAWelfareAreaStoresNoWelfareTabs)
+{
+    QVariantMap reply{{"welfareArea", ""}, {"welfareTitleList", QVariantList{QVariantMap{{"title", "x"}}}}};
+    MainWindowHooks::reqTabs = [&reply](LTResponseBlock f) { f(ok(reply)); };
+    make();
+    EXPECT_FALSE(NSUserDefaults_LT::lt_objFoKey("welfareTitleList").isValid());
+    EXPECT_FALSE(NSUserDefaults_LT::lt_objFoKey("welfareArea").isValid());
+    EXPECT_EQ(posted(NFCK_WelfareViewReload), 0);
+}
+
+TEST(LeftItemViewLook, IconSizeDotAndHover)
+{
+    LeftItemView item(QRectF(0, 0, 42, 66));
+    EXPECT_EQ(item.iconSide(), 18);
+    item.setImgSel("https://cdn.example.com/i.png");
+    EXPECT_EQ(item.iconSide(), 30) << "a web icon is drawn large";
+    item.setImg("LB_Msg");
+    item.setImgSel("LB_Msg1");
+    EXPECT_EQ(item.iconRect(), QRectF(12, 16, 18, 18));
+    item.setShowRedPoint(true);
+    item.setShowRedPoint_doll(false);
+    EXPECT_FALSE(item.redPointShown()) << "the later call decides";
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(&item, &enter);
+    EXPECT_EQ(item.shownIcon(), QString("LB_Msg1"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&item, &leave);
+    EXPECT_EQ(item.shownIcon(), QString("LB_Msg"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&item, &press);  // no callback: nothing happens
+}
+
+TEST_F(MainWindowBars, SignInPanelTogglesAndTheTaskCentreOnlyOpens)
+{
+    make();
+    post(NFCK_ShowView_CheckIn, QStringLiteral("e1"));
+    ASSERT_TRUE(vc->adminView->checkInView() && vc->adminView->checkInView()->isVisible());
+    EXPECT_EQ(vc->adminView->checkInView()->props.value("emit_Id"), QVariant("e1"));
+    post(NFCK_ShowView_CheckIn);
+    EXPECT_FALSE(vc->adminView->checkInView()->isVisible());
+    post(NFCK_ShowView_Task, QStringLiteral("daily"));
+    post(NFCK_ShowView_Task, QStringLiteral("daily"));
+    ASSERT_TRUE(vc->adminView->taskView()->isVisible());
+    EXPECT_EQ(vc->adminView->taskView()->props.value("taskType"), QVariant("daily"));
+    post(NFCK_HideTaskView);
+    EXPECT_FALSE(vc->adminView->taskView()->isVisible());
+}
+
+TEST_F(MainWindowBars, UserWithoutWelfareOffersSeesNoSignInOrTaskDots)
+{
+    make();
+    auto& hub = LTPublicData::sharedData();
+    hub.showRedPoint_Sign = hub.showRedPoint_Task = true;
+    post(NFCK_Sign_Update);
+    post(NFCK_Task_Update);
+    EXPECT_TRUE(vc->adminView->checkInDotShown());
+    EXPECT_TRUE(vc->adminView->taskDotShown());
+    hub.isNoWelfare = true;
+    TrackManager::clearTrackedEvents();
+    post(NFCK_NoWelfareRefresh);
+    EXPECT_FALSE(vc->adminView->welfareButtonsShown());
+    EXPECT_FALSE(vc->adminView->checkInDotShown());
+    EXPECT_FALSE(vc->adminView->taskDotShown());
+    EXPECT_TRUE(events().contains("17_0_2") && events().contains("16_0_2")) << "the events are still sent";
+    hub.showRedPoint_Sign = hub.showRedPoint_Task = false;
+}

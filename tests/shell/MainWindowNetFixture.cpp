@@ -1,0 +1,2 @@
+// The broker-backed fixture of the network tests, compiled into this test program too.
+#include "net/NetFixture.cpp"

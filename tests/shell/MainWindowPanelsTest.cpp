@@ -1,0 +1,280 @@
+// Panel switching from the left bar, the deposit and activity panels, the gift flow, start-up
+// requests, and login and logout through the session hooks.
+#include "MainWindowFixture.h"
+
+#include "platform/Scheduler.h"
+#include "shell/LeftItemView.h"
+#include "shell/MainLeftBar.h"
+#include "shell/SchemeCenter.h"
+#include "shell/ShellLoginWindow.h"
+#include "shell/ShellPlaceholderView.h"
+#include "shell/TopUserAdminView.h"
+#include "ui/LTSubBase.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QLabel>
+
+namespace {
+struct TabCase {
+    int index;
+    uint mainTabType;        // after choosing it, starting from the strategy tab (2)
+    const char* panel;       // the visible panel, or "contentBox"; empty when nothing switches
+    const char* window;      // the window it opens instead, if any
+    int selectedIdx;         // the bar's selection afterwards
+};
+} // namespace
+
+using MainWindowPanels = MainWindowFixture;
+
+TEST_F(MainWindowPanels, EveryLeftBarTabSwitchesAsTheTableSays)
+{
+    make();
+    const TabCase cases[] = {
+        {0, 0, "contentBox", "", 0},       {1, 1, "QuickDealView", "", 1},   {2, 2, "TacticsView", "", 2},
+        {3, 2, "WelfareMainView", "", 3},  {4, 2, "WaitAmoutView", "", 4},  {5, 2, "", "MsgWindow", 2},
+        {6, 2, "RechargeMainView", "", 6}, {7, 2, "", "WithdrawWindow", 2},
+    };
+    for (const auto& c : cases) {
+        vc->leftBar->tapIdxBtnWithIdx(2);
+        WindowCenter::clearOpened();
+        vc->leftBar->tapIdxBtnWithIdx(c.index);
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(LTPublicData::sharedData().mainTabType, c.mainTabType);
+        EXPECT_EQ(vc->leftBar->idx(), c.selectedIdx);
+        EXPECT_EQ(vc->leftBar->curItem(), vc->leftBar->item(c.selectedIdx));
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(vc->leftBar->item(i)->isSelect(), i == c.selectedIdx) << "item " << i;
+        const QString panel = QLatin1String(c.panel);
+        QWidget* panels[] = {vc->contentBox, vc->quickView, vc->tacticsView, vc->welfareView(), vc->waitAmountView, vc->rechargeView()};
+        const char* names[] = {"contentBox", "QuickDealView", "TacticsView", "WelfareMainView", "WaitAmoutView", "RechargeMainView"};
+        for (int p = 0; p < 6; ++p) {
+            const bool shown = panel.isEmpty() ? (QLatin1String(names[p]) == QLatin1String("TacticsView")) : (panel == QLatin1String(names[p]));
+            EXPECT_EQ(panels[p]->isVisible(), shown) << names[p];
+        }
+        EXPECT_FALSE(vc->activityView()->isVisible());
+        if (*c.window) EXPECT_EQ(WindowCenter::openedNames(), QStringList{QLatin1String(c.window)});
+        else EXPECT_TRUE(WindowCenter::openedNames().isEmpty());
+    }
+    // Panels switched with their work on and off, and the columns stop theirs while hidden.
+    vc->leftBar->tapIdxBtnWithIdx(1);
+    EXPECT_TRUE(vc->quickView->working());
+    EXPECT_FALSE(vc->tacticsView->working());
+    vc->leftBar->tapIdxBtnWithIdx(0);
+    EXPECT_FALSE(vc->quickView->working());
+}
+
+TEST_F(MainWindowPanels, ChooseLeftTabOutsideTheRangeOnlyResetsTheDepositFlag)
+{
+    make();
+    vc->leftBar->tapIdxBtnWithIdx(6);
+    EXPECT_TRUE(LTPublicData::sharedData().selRechargeTab);
+    for (int bad : {8, -1}) {
+        post(NFCK_ChooseLeftTab, bad);
+        EXPECT_FALSE(LTPublicData::sharedData().selRechargeTab);
+        EXPECT_EQ(vc->leftBar->idx(), 6);
+    }
+    post(NFCK_ChooseLeftTab);
+    EXPECT_EQ(vc->leftBar->idx(), 6);
+}
+
+TEST_F(MainWindowPanels, DepositPanelTakesItsSourceAndTabOnce)
+{
+    make();
+    post(NFCK_ShowRechargeView);
+    EXPECT_TRUE(vc->rechargeView()->isVisible());
+    EXPECT_EQ(vc->rechargeView()->props.value("rechargeSource"), QString());
+    EXPECT_EQ(vc->rechargeView()->props.value("typ").toLongLong(), 0);
+
+    post(NFCK_SelTab_Recharge, QVariantMap{{"typ", 2}, {"rechargeSource", "alert"}});
+    EXPECT_EQ(vc->rechargeView()->props.value("rechargeSource"), QString("alert"));
+    EXPECT_EQ(vc->rechargeView()->props.value("typ").toLongLong(), 2);
+    vc->leftBar->tapIdxBtnWithIdx(6);
+    EXPECT_EQ(vc->rechargeView()->props.value("rechargeSource"), QString("pc_tab"));
+    EXPECT_EQ(vc->rechargeView()->props.value("typ").toLongLong(), 100);
+    EXPECT_EQ(events().count("7_1_1"), 2);
+}
+
+TEST_F(MainWindowPanels, ActivityTabsReuseTheirWebViewAndDropWhatIsNotAPage)
+{
+    make();
+    SchemeCenter::clearReceived();
+    const QString a = QStringLiteral("https://h5.qorvexvantro.com/act/a");
+    const QString b = QStringLiteral("https://promo.example.com/b");
+    auto webViews = [this] { return vc->activityView()->findChildren<ShellPlaceholderView*>(QString(), Qt::FindDirectChildrenOnly); };
+
+    post(NFCK_Tabs_Activity, QVariantMap{{"link", a}});
+    post(NFCK_Tabs_Activity, QVariantMap{{"link", a}});
+    ASSERT_EQ(webViews().size(), 1);
+    EXPECT_EQ(webViews().at(0)->props.value("loads").toInt(), 2) << "choosing the tab again reloads its page";
+    EXPECT_TRUE(webViews().at(0)->props.value("trusted").toBool());
+    EXPECT_TRUE(vc->activityView()->isVisible());
+    EXPECT_FALSE(vc->contentBox->isVisible());
+
+    post(NFCK_Tabs_Activity, QVariantMap{{"link", b}});
+    ASSERT_EQ(webViews().size(), 2);
+    for (auto* w : webViews()) EXPECT_EQ(w->isVisible(), w->props.value("url") == b);
+    EXPECT_FALSE(webViews().at(1)->props.value("trusted").toBool()) << "a page off the trusted hosts gets no identity";
+
+    for (const char* bad : {"javascript:alert(1)", "file:///etc/passwd", ""}) {
+        post(NFCK_Tabs_Activity, QVariantMap{{"link", QString::fromLatin1(bad)}});
+        EXPECT_EQ(webViews().size(), 2) << bad;
+    }
+    post(NFCK_Tabs_Activity, QVariantMap{{"link", "qorvexvantro://deposit"}});
+    EXPECT_EQ(SchemeCenter::receivedLinks(), QStringList{"qorvexvantro://deposit"});
+    EXPECT_FALSE(vc->activityView()->isVisible());
+
+    post(NFCK_ShowQuickView);
+    post(NFCK_Tabs_Activity);
+    EXPECT_TRUE(vc->quickView->isVisible()) << "without a tab only the activity host hides";
+    EXPECT_FALSE(vc->activityView()->isVisible());
+}
+
+struct GiftCase {
+    int gifts;
+    const char* event;
+};
+
+TEST_F(MainWindowPanels, RegistrationGiftShowsItsWindowOverADimmingLayer)
+{
+    make();
+    for (const GiftCase& c : {GiftCase{2, "8_9_1"}, GiftCase{3, "8_6_1"}, GiftCase{0, ""}}) {
+        TrackManager::clearTrackedEvents();
+        QVariantList list;
+        for (int i = 0; i < c.gifts; ++i) list << QVariantMap{{"amount", QString::number(10 * (i + 1))}};
+        MainWindowHooks::reqRegCoupons = [list](LTResponseBlock finish) { finish(LTResponse::responseWithDict(QVariantMap{{"success", true}, {"data", list}})); };
+        post(NFCK_ShowRegGiftWin);
+        SCOPED_TRACE(c.gifts);
+        if (c.gifts == 0) {
+            EXPECT_EQ(vc->giftWindowBg(), nullptr);
+            EXPECT_FALSE(events().contains("8_9_1") || events().contains("8_6_1"));
+            continue;
+        }
+        ASSERT_NE(vc->giftWindowBg(), nullptr);
+        EXPECT_TRUE(vc->giftWindowBg()->isVisible());
+        EXPECT_EQ(vc->giftWindowBg()->geometry(), vc->mainView->rect());
+        ASSERT_TRUE(vc->giftWindow() && vc->giftWindow()->isVisible());
+        EXPECT_TRUE(events().contains(QLatin1String(c.event)));
+        vc->giftWindow()->clickAction();
+        EXPECT_EQ(vc->giftWindowBg(), nullptr) << "closing the gift window removes the layer";
+    }
+}
+
+TEST_F(MainWindowPanels, GiftReplyAfterLogoutShowsNothing)
+{
+    make();
+    LTResponseBlock pending;
+    MainWindowHooks::reqRegCoupons = [&pending](LTResponseBlock finish) { pending = finish; };
+    post(NFCK_ShowRegGiftWin);
+    logOut();
+    pending(LTResponse::responseWithDict(QVariantMap{{"success", true}, {"data", QVariantList{QVariantMap{}, QVariantMap{}}}}));
+    EXPECT_EQ(vc->giftWindowBg(), nullptr);
+}
+
+TEST_F(MainWindowPanels, StartUpSendsItsRequestsAndAnnouncesTheAlertSettings)
+{
+    QStringList sent;
+    MainWindowHooks::reqProductTradetime = [&sent] { sent << "tradetime"; };
+    MainWindowHooks::reqStartup = [&sent] { sent << "startup"; };
+    MainWindowHooks::reqRemindSetList = [&sent](LTResponseBlock f) { sent << "remind"; f(LTResponse::responseWithDict(QVariantMap{{"success", true}})); };
+    MainWindowHooks::reqSelectRecharge = [&sent] { sent << "recharge"; };
+    MainWindowHooks::reqTopBanner = [&sent](LTResponseBlock f) { sent << "banner"; MainWindowHooks::refuse(f); };
+    MainWindowHooks::reqProductInfoWithCode = [&sent](const QString& code, LTResponseBlock f) { sent << "info:" + code; MainWindowHooks::refuse(f); };
+    MainWindowHooks::reqWaitStartAlert = [&sent](LTResponseBlock f) {
+        sent << "alert";
+        f(LTResponse::responseWithDict(QVariantMap{{"success", true}, {"data", QVariantMap{{"type", "2"}}}}));
+    };
+    make();
+    EXPECT_EQ(sent, (QStringList{"tradetime", "startup", "remind", "recharge", "banner", "info:", "alert"}));
+    EXPECT_EQ(posted(NFCK_FirstLoadRemindSets), 1);
+    EXPECT_EQ(WindowCenter::openedNames(), QStringList{"WaitLoginAlertView"});
+    EXPECT_EQ(LTPublicData::sharedData().mainTabType, 0u);
+    EXPECT_TRUE(vc->contentBox->isVisible());
+}
+
+TEST_F(MainWindowPanels, StartWithoutAKeptLoginLogsOutAndShowsOnlyTheLoginWindow)
+{
+    NSUserDefaults_LT::lt_setObj(false, QStringLiteral("Key_LoginIsKeep"));
+    make();
+    EXPECT_FALSE(LTUser::hasLogin());
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return vc->loginWindow() && vc->loginWindow()->isVisible(); }));
+    EXPECT_FALSE(vc->isVisible());
+    EXPECT_EQ(vc->loginWindow()->size(), QSize(630, 390));
+}
+
+TEST_F(MainWindowPanels, LoginAndLogoutThroughTheHooks)
+{
+    make();
+    int loginCalls = 0;
+    LTResponseBlock pending;
+    MainWindowHooks::reqLoginWithUserName = [&](const QString& user, const QString&, const QString& pwd, LTResponseBlock finish) {
+        ++loginCalls;
+        EXPECT_EQ(user, QString("demo@qorvexvantro.com"));
+        EXPECT_EQ(pwd, QString("secret"));
+        pending = finish;
+    };
+
+    logOut();
+    post(NFCK_Logout);
+    EXPECT_FALSE(vc->isVisible()) << "with nobody logged in the main window hides";
+    EXPECT_FALSE(vc->adminView->isVisible());
+    ShellLoginWindow* login = vc->loginWindow();
+    ASSERT_TRUE(login && login->isVisible());
+
+    login->accountField()->setText("demo@qorvexvantro.com");
+    login->passwordField()->setText("secret");
+    login->loginButton()->click();
+    login->loginAction();
+    EXPECT_EQ(loginCalls, 1) << "a second press while the first is under way sends nothing";
+    EXPECT_TRUE(login->busy());
+
+    logIn("20001");
+    NotificationCenter::defaultCenter().clearRecorded();
+    pending(LTResponse::responseWithDict(QVariantMap{{"success", true}}));
+    EXPECT_EQ(posted(NFCK_Login), 1);
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_TRUE(vc->isVisible());
+    EXPECT_TRUE(vc->adminView->isVisible());
+    EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey("Key_LoginIsKeep"), QVariant(true));
+    EXPECT_EQ(vc->leftBar->idx(), 0) << "login returns the bar to the trade tab";
+}
+
+TEST_F(MainWindowPanels, FailedLoginShowsTheServerMessageAndStaysSilentForRefusals)
+{
+    make();
+    logOut();
+    post(NFCK_Logout);
+    ShellLoginWindow* login = vc->loginWindow();
+    ASSERT_NE(login, nullptr);
+    login->accountField()->setText("a");
+    login->passwordField()->setText("b");
+    MainWindowHooks::reqLoginWithUserName = [](const QString&, const QString&, const QString&, LTResponseBlock f) {
+        f(LTResponse::responseWithDict(QVariantMap{{"success", false}, {"errorCode", "1001"}, {"errorInfo", "Wrong password"}}));
+    };
+    login->loginAction();
+    EXPECT_EQ(login->errorLabel()->text(), QString("Wrong password"));
+    EXPECT_FALSE(login->busy());
+    MainWindowHooks::reset();
+    login->loginAction();
+    EXPECT_TRUE(login->errorLabel()->text().isEmpty()) << "a refused request shows no tip";
+    EXPECT_EQ(posted(NFCK_Login), 0);
+    EXPECT_TRUE(login->isVisible());
+}
+
+TEST_F(MainWindowPanels, SignedInElsewhereHidesTheUserAreaAndShowsTheLoginWindow)
+{
+    make();
+    post(NFCK_TokenTimeOut);
+    EXPECT_FALSE(vc->adminView->isVisible());
+    EXPECT_FALSE(vc->isVisible());
+    ASSERT_TRUE(vc->loginWindow() && vc->loginWindow()->isVisible());
+}
+
+TEST_F(MainWindowPanels, ClickOnTheWindowBackgroundClosesChoosers)
+{
+    make();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(500, 300), QPointF(500, 300), QPointF(500, 300), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vc->mainView, &press);
+    EXPECT_EQ(LTPublicData::sharedData().mouseLastClick, 99);
+    EXPECT_EQ(posted(NFCK_HideChooseAction), 1);
+}
