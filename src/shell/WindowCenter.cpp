@@ -70,7 +70,8 @@ QString staticBase() { return DomainConfig::sharedData().static_domain_url(); }
 
 QString withWelfareFlag(const QString& url)
 {
-    if (!LTPublicData::sharedData().isNoWelfare) return url;
+    // A page whose caller has added the flag already gets it once.
+    if (!LTPublicData::sharedData().isNoWelfare || url.contains(QLatin1String("noWelfareFlag=1"))) return url;
     return url + (url.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?"))
         + QStringLiteral("noWelfareFlag=1");
 }
@@ -668,10 +669,6 @@ bool WindowCenter::isTrustedPage(const QString& url)
 // ---------------------------------------------------------------- main window
 
 #include <QWidget>
-
-void WindowCenter::showWithdrawWindow() { recordOpen(QStringLiteral("WithdrawWindow")); }
-
-void WindowCenter::showCustomerWindow() { recordOpen(QStringLiteral("CustomerWindow")); }
 
 void WindowCenter::toggleMainFullScreen()
 {

@@ -126,8 +126,6 @@ public:
     static bool isTrustedPage(const QString& url);
 
     // ---- main window
-    static void showWithdrawWindow();
-    static void showCustomerWindow();
     // Puts the main window into full screen or back (the chart's full-screen button).
     static void toggleMainFullScreen();
 

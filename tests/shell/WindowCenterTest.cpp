@@ -106,6 +106,7 @@ TEST_F(WindowCenterTest, ProfileTitleAddsTheWelfareFlagOnlyForUsersWithoutOffers
         {"p2?x=1", true, true, "p2?x=1&noWelfareFlag=1"},
         {"p3", true, false, "p3"},
         {"p4", false, true, "p4"},
+        {"p5?noWelfareFlag=1", true, true, "p5?noWelfareFlag=1"},   // already flagged by its caller
     };
     for (const Case& c : cases) {
         LTPublicData::sharedData().isNoWelfare = c.noWelfare;
