@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QSizeF>
 #include <QVariantMap>
 
 #include <functional>
@@ -28,9 +29,65 @@ public:
     // A web window titled with the text of "LSK_1_21" on the profile page, asking it for the
     // profile document.
     static void showCompletePOIWeb();
-    // Records the page and shows it in a web window with the title; returns the window (null when
-    // the address is not an http or https page).
+    // The web window of the address (the shown one tagged with it, else a new 880 x 640 one), zoom
+    // 0.75, page loaded and titled, not shown; null when the address is not an http or https page.
+    static WebWindow* webWindow(const QString& url, const QString& title);
+    static WebWindow* webWindow(const QString& url, const QString& title, const QSizeF& size, double pageZoom);
+    // As webWindow, then zoom and shown; records the page. Null for an empty or non-web address.
+    static WebWindow* webWindowWithUrl(const QString& url, const QString& title, double pageZoom);
+    // Zoom 1.0; the profile page's title adds "noWelfareFlag=1" for a user without welfare offers.
     static WebWindow* webWindowWithUrl(const QString& url, const QString& title);
+    static WebWindow* webWindowWithUrl(const QString& url, const QString& title, const QString& callback,
+                                       std::function<void(const QVariant&)> callbackBlock);
+    static WebWindow* webWindowWithUrl(const QString& url, const QString& title, double pageZoom, bool ignoreCloseBlock);
+    static WebWindow* webWindowWithUrl(const QString& url, const QString& title, bool ignoreCloseBlock);
+    static WebWindow* oAuthLoginWithRealUrl(const QString& url, const QString& title, const QString& oauthType);
+    static void showQuickRuleWindow();
+    static void showWithdrawWindow();
+    static void showVipWindow();
+    static void showSecurityWindow();
+    static void showEchatWindow(const QString& url);
+    // Asks the server for the chat address behind the loading overlay of the main window; the overlay
+    // goes away whatever the reply (also when the request is refused or offline).
+    static void showCustomerWindowWithSource(const QString& source);
+    static void showCustomerWindow();
+    static void showQuickCustomerWindow();
+    // ---- profile page
+    static void showCompleteWeb();
+    static void showCompleteWeb(qint64 dialogType);
+    static void showCompleteWebWithUrl(const QString& url);
+    static void shutAYWindow();
+    // ---- other windows (recorded under their class names until their screens exist)
+    static void showCreateOrderWindow(const QString& code);
+    static void showCreateOrderWindow(const QString& code, bool isSell);
+    static void showSchemeCreateOrderWindow(const QString& code, bool place, bool isCredit, const QString& type);
+    static void showSchemeCreateOrderWindow(const QString& code, const QString& gdPirce);
+    // A voucher record: its "contracts" (comma-separated) limit the order window.
+    static void showCreateOrderWindowWithCreditMo(const QVariantMap& creditMo);
+    static void showCreateOrderWindow(const QString& code, const QString& limit_contracts);
+    static void showCopyOrderWindow(const QVariantMap& copyMo);
+    static void showCopyOrderSuccessWindow(const QVariantMap& createDict);
+    static void showCopyGuadanSuccessWindow(const QVariantMap& createDict);
+    static void showCloseLossWindow(const QVariantMap& compensationModel);
+    static void showQuickWalletWindow(const QVariantMap& data);
+    static void showWalletInfoWindow();
+    static void showNewbieGiftWindow();
+    static void showCompleteSuccessWindow();
+    static void showCreditTradeOrderWin(bool flag);
+    static void showBalanceTradeOrderWin();
+    static void showDreamNumDetails(const QString& periodId);
+    // ---- routing without a window
+    static void showRechargeWindow(const QString& source, uint typ);
+    static void showRechargeWindow(const QString& source);
+    static void tokenTimeOuntAlert();
+    // ---- request errors
+    static void errorWindow(const QString& message, const QString& errorCode);
+    static void errorWindow(const QString& message, const QString& errorCode, const QString& title);
+    // The reaction a failed request's code calls for; "-1009" and "-90001" stay silent.
+    static void commonErrorWithCode(const QString& code, const QString& msg, const QString& title, const QString& link);
+    // Whether the offered version is newer than the running one, compared number by number; a
+    // missing or malformed version is never newer.
+    static bool isNewerVersion(const QString& offered, const QString& running);
     // ---- Windows and calls of the data hub and the session (recorded until their screens exist)
     // Each records one entry; a pop-up's button and close actions are kept for runButtonAction and
     // runShutAction under the recorded name.
@@ -69,8 +126,6 @@ public:
     static bool isTrustedPage(const QString& url);
 
     // ---- main window
-    static void showWithdrawWindow();
-    static void showCustomerWindow();
     // Puts the main window into full screen or back (the chart's full-screen button).
     static void toggleMainFullScreen();
 

@@ -64,3 +64,19 @@ bool WebWindow::setUrl(const QString& address)
     m_view->load(m_url);
     return true;
 }
+
+bool WebWindow::setRealUrl(const QString& address)
+{
+    const QUrl url = QUrl(address.trimmed(), QUrl::StrictMode);
+    if (!isWebScheme(url)) return false;
+    m_trusted = isTrustedUrl(url);
+    m_url = url;
+    m_view->load(m_url);
+    return true;
+}
+
+void WebWindow::setPageZoom(double zoom)
+{
+    m_zoom = zoom > 0 ? zoom : 1.0;
+    m_view->setZoomFactor(m_zoom);
+}

@@ -15,6 +15,10 @@ public:
 
     // Loads the address; false (and nothing loaded) for a scheme other than http and https.
     bool setUrl(const QString& address);
+    // Loads the address as given, without the identity parameters (the bridge still follows trust).
+    bool setRealUrl(const QString& address);
+    void setPageZoom(double zoom);
+    double pageZoom() const { return m_zoom; }
     // The address as loaded, identity included for a trusted page.
     QUrl url() const { return m_url; }
     bool isTrusted() const { return m_trusted; }
@@ -33,4 +37,5 @@ private:
     QWebEngineView* m_view = nullptr;
     QUrl m_url;
     bool m_trusted = false;
+    double m_zoom = 1.0;
 };

@@ -182,7 +182,10 @@ TEST_P(RefusedOrder, OpensTheWindowForTheCase)
     const LTResponse response = LTResponse::responseWithDict(reply);
 
     hub().balanceIsNotEnough(response, QStringLiteral("Order"));
-    ASSERT_EQ(WindowCenter::openedNames(), QStringList{QLatin1String(c.window)}) << c.name;
+    // The hub's reaction comes first; an error window then shows what the error routing decides.
+    ASSERT_FALSE(WindowCenter::openedNames().isEmpty()) << c.name;
+    ASSERT_EQ(WindowCenter::openedNames().first(), QLatin1String(c.window)) << c.name;
+    if (QLatin1String(c.window) != u"ErrorReqWindow") EXPECT_EQ(WindowCenter::openedNames().size(), 1) << c.name;
     const QVariantMap args = WindowCenter::opened().first().args;
     const QString detail = QLatin1String(c.detail);
     if (QLatin1String(c.window) == u"WebWindow") EXPECT_TRUE(args.value("url").toString().endsWith(detail)) << c.name << " " << args.value("url").toString().toStdString();

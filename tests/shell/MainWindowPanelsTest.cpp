@@ -34,7 +34,7 @@ TEST_F(MainWindowPanels, EveryLeftBarTabSwitchesAsTheTableSays)
     const TabCase cases[] = {
         {0, 0, "contentBox", "", 0},       {1, 1, "QuickDealView", "", 1},   {2, 2, "TacticsView", "", 2},
         {3, 2, "WelfareMainView", "", 3},  {4, 2, "WaitAmoutView", "", 4},  {5, 2, "", "MsgWindow", 2},
-        {6, 2, "RechargeMainView", "", 6}, {7, 2, "", "WithdrawWindow", 2},
+        {6, 2, "RechargeMainView", "", 6}, {7, 2, "", "WebWindow", 2},  // the withdrawal page
     };
     for (const auto& c : cases) {
         vc->leftBar->tapIdxBtnWithIdx(2);

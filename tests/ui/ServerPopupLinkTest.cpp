@@ -124,9 +124,12 @@ TEST_F(PopupLinks, InAppLinksGoToTheSchemeCentreAndOtherSchemesAreDropped)
     EXPECT_EQ(SchemeCenter::receivedLinks(),
               (QStringList{QStringLiteral("zelmar://profileDocument"), QStringLiteral("qorvexvantro://openTrade?code=EURUSD")}));
     const QStringList browserBefore = Workspace::openedUrls();
+    // The link centre acts on the in-app links (the profile link opens the profile page); the
+    // dropped schemes open nothing more.
+    const int windowsBefore = webWindowCount();
     for (const char* dropped : {"ftp://127.0.0.1/file", "file:///etc/passwd", "javascript:alert(1)", "data:text/html,hi", "   "})
         click(QString::fromLatin1(dropped));
-    EXPECT_EQ(webWindowCount(), 0);
+    EXPECT_EQ(webWindowCount(), windowsBefore);
     EXPECT_EQ(SchemeCenter::receivedLinks().size(), 2);
     EXPECT_EQ(Workspace::openedUrls(), browserBefore);
 }
