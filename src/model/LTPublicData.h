@@ -324,6 +324,8 @@ public:
 
     // ---- network state
     uint markeNetState = 0;
+    // The status bar's connection state: 1 no network (the quote state drops to 1 too), else 2 while
+    // the quote feed is not connected and 0 when it is; pushNetState follows reachability.
     uint netState();
     void setSocketNetState(uint state) { socketNetState = state; }
 

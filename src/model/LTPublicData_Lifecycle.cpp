@@ -8,6 +8,7 @@
 #include "model/LTUser.h"
 #include "model/NCGiftMO.h"
 #include "model/ProductInfoMO.h"
+#include "net/LTRequest.h"
 #include "net/NetInfoManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -150,7 +151,9 @@ void LTPublicData::nfck_languageChange()
 
 uint LTPublicData::netState()
 {
-    const bool hasNet = netInfo && netInfo->hasNet;
+    // The request layer's rule: only a report of no network counts; before the monitor's first
+    // report (or without a monitor) the network is taken as reachable.
+    const bool hasNet = !LTRequest::isOffline();
     pushNetState = hasNet ? 0 : 1;
     if (!hasNet) {
         socketNetState = 1;

@@ -5,7 +5,7 @@
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
-#include "net/NetInfoManager.h"
+#include "net/LTRequest.h"
 #include "platform/Clock.h"
 #include "platform/Resources.h"
 #include "shell/BottomAdView.h"
@@ -16,12 +16,8 @@
 #include <QPainter>
 
 namespace {
-bool reachable()
-{
-    const NetInfoManager* net = LTPublicData::sharedData().netInfo;
-    // Before the monitor's first report the network counts as reachable.
-    return !net || net->netStatusStr.isEmpty() || net->hasNet;
-}
+// Before the monitor's first report the network counts as reachable, as for the request layer.
+bool reachable() { return !LTRequest::isOffline(); }
 QFont barFont() { return NSFont_LT::lt_fontSize(11); }
 } // namespace
 
@@ -32,12 +28,6 @@ MainBottomBar::MainBottomBar(QWidget* parent) : LTBaseView(parent)
     m_timeText = QStringLiteral("--------    UTC+0");
     m_noticeView = new BottomAdView(QRectF(0, 0, 0.7 * LTPublicData::sharedData().sw, 24), this);
     initTimer();
-}
-
-uint MainBottomBar::netState()
-{
-    if (!reachable()) return 1;
-    return LTPublicData::sharedData().socketNetState == 0 ? 0 : 2;
 }
 
 QString MainBottomBar::zoneText(int offsetSeconds)
@@ -72,7 +62,7 @@ void MainBottomBar::reloadView()
     const bool net = reachable();
     if (m_hasNet != net && refreshNetBlock) refreshNetBlock();
     m_hasNet = net;
-    switch (netState()) {
+    switch (LTPublicData::sharedData().netState()) {
     case 0:
         m_statusText = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_8"));
         m_statusTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_229"));

@@ -21,8 +21,6 @@ public:
     void setHasNet(bool hasNet);
     void reloadView();
 
-    // The connection state the bar shows: 1 no network, 2 network but no quote feed, 0 connected.
-    static uint netState();
     // "UTC+8", "UTC-5", "UTC+5:30", "UTC+0" for an offset from Greenwich in seconds.
     static QString zoneText(int offsetSeconds);
     // "HH:mm:ss", two spaces, the zone text, for a moment in milliseconds since 1970 in the local zone.

@@ -738,6 +738,9 @@ bool ViewController::netConnectHideScheduled() const { return m_hideId && Schedu
 
 void ViewController::showConnectView()
 {
+    // A loss within the 2 s after a return drops that return's hide: the banner stays for the click.
+    Scheduler::shared().cancel(m_hideId);
+    m_hideId = 0;
     LTPublicData::sharedData().showConnect = true;
     loadLab->setText(lsk("LSK_5_9"));
     netConnectView->show();

@@ -135,16 +135,38 @@ TEST_F(HubRecords, LastLotsArePerUser)
 
 TEST_F(HubRecords, NetStateForTheStatusBar)
 {
-    hub().netInfo->hasNet = false;
+    NetInfoManager* net = hub().netInfo;
+    net->reportStatus(0);
     hub().socketNetState = 0;
     EXPECT_EQ(hub().netState(), 1u);
     EXPECT_EQ(hub().socketNetState, 1u);
+    EXPECT_EQ(hub().markeNetState, 1u);
     EXPECT_EQ(hub().pushNetState, 1u);
-    hub().netInfo->hasNet = true;
+    net->reportStatus(2);
     EXPECT_EQ(hub().netState(), 2u) << "connecting until a feed reports a frame";
     EXPECT_EQ(hub().pushNetState, 0u);
     hub().setSocketNetState(0);
     EXPECT_EQ(hub().netState(), 0u);
+    net->reportStatus(-1);
+    EXPECT_EQ(hub().netState(), 1u) << "a report of an unknown network is a report of none";
+    net->clearReport();
+}
+
+TEST_F(HubRecords, NetStateBeforeAnyReachabilityReportFollowsTheFeed)
+{
+    NetInfoManager* const monitor = hub().netInfo;
+    monitor->clearReport();
+    for (NetInfoManager* net : {monitor, static_cast<NetInfoManager*>(nullptr)}) {
+        hub().netInfo = net;
+        hub().socketNetState = 0;
+        hub().pushNetState = 1;
+        EXPECT_EQ(hub().netState(), 0u) << "no report yet counts as reachable (monitor " << (net ? "" : "missing") << ")";
+        EXPECT_EQ(hub().socketNetState, 0u);
+        EXPECT_EQ(hub().pushNetState, 0u);
+        hub().socketNetState = 2;
+        EXPECT_EQ(hub().netState(), 2u);
+    }
+    hub().netInfo = monitor;
 }
 
 TEST(UserSetManger, FirstSightSwitchesTheLinesOnOncePerUser)

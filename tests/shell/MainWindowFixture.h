@@ -20,6 +20,23 @@
 
 #include <memory>
 
+// The main window's hooks at their stand-ins, the hub's shell flags as at a fresh start (no
+// reachability monitor, so the network counts as reachable), the day theme and English.
+inline void resetMainWindowState()
+{
+    MainWindowHooks::reset();
+    auto& hub = LTPublicData::sharedData();
+    hub.fullChartView = hub.hideRightView = hub.isNoWelfare = hub.showConnect = hub.selRechargeTab = false;
+    hub.showRedPoint_Sign = hub.showRedPoint_Task = hub.showUserInfo = false;
+    hub.mouseLastClick = hub.showProductIdx = hub.curTabIdx = 0;
+    hub.mainTabType = 0;
+    hub.socketNetState = 1;
+    hub.pushNetState = 0;
+    hub.netInfo = nullptr;
+    DayNightThemeManager::sharedData().setIsDay(true);
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+}
+
 // A logged-in session with a main window of a chosen size, the stand-in requests in place and every
 // notification, analytics event and opened window recorded.
 class MainWindowFixture : public ::testing::Test {
@@ -28,17 +45,7 @@ protected:
 
     void SetUp() override
     {
-        MainWindowHooks::reset();
-        auto& hub = LTPublicData::sharedData();
-        hub.fullChartView = hub.hideRightView = hub.isNoWelfare = hub.showConnect = hub.selRechargeTab = false;
-        hub.showRedPoint_Sign = hub.showRedPoint_Task = hub.showUserInfo = false;
-        hub.mouseLastClick = hub.showProductIdx = hub.curTabIdx = 0;
-        hub.mainTabType = 0;
-        hub.socketNetState = 1;
-        hub.pushNetState = 0;
-        hub.netInfo = nullptr;
-        DayNightThemeManager::sharedData().setIsDay(true);
-        WQLanguage::setLanguage(QStringLiteral("en-US"));
+        resetMainWindowState();
         logIn();
         NSUserDefaults_LT::lt_setObj(true, QStringLiteral("Key_LoginIsKeep"));
         WindowCenter::clearOpened();

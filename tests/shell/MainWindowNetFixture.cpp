@@ -1,2 +1,3 @@
-// The broker-backed fixture of the network tests, compiled into this test program too.
+// The broker-backed fixtures of the network tests, compiled into this test program too.
 #include "net/NetFixture.cpp"
+#include "net/QuoteFeedFixture.cpp"
