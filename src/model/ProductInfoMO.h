@@ -7,9 +7,9 @@ class Decimal;
 class QuotationMO;
 
 // The trading parameters of one product as the order forms need them: lot limits and choices,
-// lot specifications, leverage choices, the margin rule, the pip size and limit-order offsets.
+// lot specs, leverage choices, the margin rule, the pip size and limit-order offsets.
 // One pip is calculatePoint × pointStep price units; L lots are L × 100 × weight of the first
-// specification.
+// lot spec.
 class ProductInfoMO final : public LTModel<ProductInfoMO> {
 public:
     static const LTModelFields& fields();
@@ -45,12 +45,12 @@ public:
     std::shared_ptr<QuotationMO> quoMo() const;
     std::shared_ptr<ProductSpecsMO> firstSpecs() const { return specs.isEmpty() ? nullptr : specs.first(); }
 
-    // Lot limits of the first specification; "0.01" (new trade mode) or "1" and "10000" without one.
+    // Lot limits of the first lot spec; "0.01" (new trade mode) or "1" and "10000" without one.
     QString minLot() const;
     QString maxLot() const;
     bool isErrorLot(double lot) const;
     double curLotWithIdx(qsizetype idx) const;
-    // "LSK_3_188" filled with the volume and the unit; "" without a specification.
+    // "LSK_3_188" filled with the volume and the unit; "" without a lot spec.
     QString volumeWithLot(double lot) const;
     QString curVolumeWithIdx(qsizetype idx) const;
     double curVolumeValueWithIdx(qsizetype idx) const;
@@ -79,7 +79,7 @@ public:
     void saveLeverWithIdx(qsizetype idx, bool isCredit);
 
     // Margin of `lot` lots at `lever`, at the price the order would open at; 0 without a
-    // specification, at leverage 0 or at a conversion price of 0.
+    // lot spec, at leverage 0 or at a conversion price of 0.
     Decimal marginWithLot(const Decimal& lot, const Decimal& lever, bool isSell, const QString& curPrice) const;
     double marginWithLot(double lot, double lever, bool isSell, const QString& curPrice) const;
     // Margin of the minimum lot at `lever`, as a sell at `sell`.

@@ -3,7 +3,7 @@
 
 class Decimal;
 
-// One lot specification of a product (in the old trade mode one lot type).
+// One lot spec of a product (in the old trade mode one lot type).
 class ProductSpecsMO final : public LTModel<ProductSpecsMO> {
 public:
     static const LTModelFields& fields();

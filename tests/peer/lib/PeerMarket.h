@@ -14,7 +14,7 @@
 class PeerMarket final {
 public:
     struct Product {
-        QString id;            // product id of its one lot specification
+        QString id;            // product id of its one lot spec
         QString code;
         QString name;
         QString unit;
