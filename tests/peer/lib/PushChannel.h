@@ -1,11 +1,11 @@
 #pragma once
+#include "FeedSession.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QStringList>
-
-#include <memory>
 
 class QSslConfiguration;
 class QWebSocket;
@@ -53,8 +53,7 @@ private:
     WsListener* m_listener;
     QHash<QWebSocket*, bool> m_bound;
     QList<QJsonObject> m_received;
-    std::unique_ptr<QSslConfiguration> m_tls;
-    quint16 m_port = 0;
+    FeedSession m_session;
     bool m_refusing = false;
     int m_heartbeats = 0;
     int m_accepted = 0;
