@@ -12,7 +12,8 @@ class QObject;
 class QTimer;
 
 // What the peer's socket feeds share: the port and TLS setting to listen again with after a kill,
-// the subscription of an "rtc" message, and quote streaming at a rate per second.
+// refusing and counting connections, the subscription of an "rtc" message, and quote streaming at
+// a rate per second.
 class FeedSession final {
 public:
     FeedSession() = default;
@@ -36,6 +37,18 @@ public:
     }
     bool encrypted() const { return m_tls != nullptr; }
 
+    // Counts an accepted connection; while refusing it is closed at once and false returned.
+    template <class Socket>
+    bool admit(Socket* socket)
+    {
+        ++m_accepted;
+        if (!m_refusing) return true;
+        socket->abort();
+        return false;
+    }
+    void setRefusing(bool on) { m_refusing = on; }
+    int acceptedCount() const { return m_accepted; }
+
     // The keys of an "rtc" message's "codes"; `codes` becomes the products they name, each once, in order.
     static QStringList subscribe(const PeerQuoteBook& book, const QJsonObject& p, QStringList& codes);
 
@@ -49,6 +62,8 @@ private:
 
     std::unique_ptr<QSslConfiguration> m_tls;
     quint16 m_port = 0;
+    bool m_refusing = false;
+    int m_accepted = 0;
     int m_rate = 0;
     double m_credit = 0;
     QTimer* m_streamTimer = nullptr;

@@ -33,11 +33,7 @@ bool PushChannel::restart() { return m_session.restart(*m_listener); }
 
 void PushChannel::attach(QWebSocket* socket)
 {
-    ++m_accepted;
-    if (m_refusing) {
-        socket->abort();
-        return;
-    }
+    if (!m_session.admit(socket)) return;
     m_bound.insert(socket, false);
     connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) { serve(socket, text); });
 }

@@ -43,10 +43,7 @@ bool QuoteTcpFeed::isListening() const { return m_listener->port() != 0; }
 
 void QuoteTcpFeed::attach(QTcpSocket* socket)
 {
-    if (m_refusing) {
-        socket->abort();
-        return;
-    }
+    if (!m_session.admit(socket)) return;
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_connections.insert(socket, Connection());
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });

@@ -33,7 +33,7 @@ public:
     bool restart();
     bool isListening() const;
     // Connections are accepted and closed at once.
-    void setRefusing(bool on) { m_refusing = on; }
+    void setRefusing(bool on) { m_session.setRefusing(on); }
     // Nothing is read, answered or streamed; what arrived meanwhile is served on release.
     void setStalled(bool on);
     // Every "connect" is answered with "00003".
@@ -76,7 +76,6 @@ private:
     QList<QJsonObject> m_received;
     QStringList m_lastKeys;
     FeedSession m_session;
-    bool m_refusing = false;
     bool m_stalled = false;
     bool m_authRefused = false;
     int m_heartbeats = 0;

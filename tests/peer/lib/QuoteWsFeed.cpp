@@ -35,11 +35,7 @@ bool QuoteWsFeed::restart() { return m_session.restart(*m_listener); }
 
 void QuoteWsFeed::attach(QWebSocket* socket)
 {
-    ++m_accepted;
-    if (m_refusing) {
-        socket->abort();
-        return;
-    }
+    if (!m_session.admit(socket)) return;
     m_connections.insert(socket, Connection());
     connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) { serve(socket, text); });
 }

@@ -29,7 +29,7 @@ public:
     void kill();
     bool restart();
     // Connections are accepted and closed at once.
-    void setRefusing(bool on) { m_refusing = on; }
+    void setRefusing(bool on) { m_session.setRefusing(on); }
     // Nothing is answered or streamed; held messages are served on release.
     void setStalled(bool on);
     void setQuoteRate(int perSecond);
@@ -40,7 +40,7 @@ public:
 
     const QList<QJsonObject>& received() const { return m_received; }
     int heartbeats() const { return m_heartbeats; }
-    int acceptedCount() const { return m_accepted; }
+    int acceptedCount() const { return m_session.acceptedCount(); }
     QStringList subscribedKeys() const { return m_lastKeys; }
 
 signals:
@@ -63,8 +63,6 @@ private:
     QList<QJsonObject> m_received;
     QStringList m_lastKeys;
     FeedSession m_session;
-    bool m_refusing = false;
     bool m_stalled = false;
     int m_heartbeats = 0;
-    int m_accepted = 0;
 };
