@@ -41,24 +41,11 @@ static void BM_LiveLoopPass(benchmark::State& state)
 static void BM_PlainLoop(benchmark::State& state)
 {
     qvbench::Book b = qvbench::makeBook(int(state.range(0)));
-    const double bids[2][2] = {{1.10123, 1.10131}, {150.123, 150.131}};
-    const double spread[2] = {0.0002, 0.02}, pip[2] = {0.0001, 0.01};
     int k = 0;
     for (auto _ : state) {
-        double gross = 0, net = 0, margin = 0, overnight = 0;
-        for (size_t i = 0; i < b.open.size(); ++i) {
-            const int p = b.product[i];
-            const double bid = bids[p][k], close = b.sell[i] ? bid + spread[p] : bid;
-            const double pips = (b.sell[i] ? b.open[i] - close : close - b.open[i]) / pip[p];
-            const double value = p == 1 ? b.lots[i] * 100 / 150.0 : b.lots[i] * 100;
-            const double pl = pips * value;
-            gross += pl;
-            net += pl - b.fee[i] + b.deferred[i];
-            margin += 25.0;
-            overnight += b.deferred[i];
-        }
+        const qvbench::PlainTotals t = qvbench::plainPass(b, k);
         k ^= 1;
-        benchmark::DoNotOptimize(10000 + gross + overnight + net / margin);
+        benchmark::DoNotOptimize(10000 + t.gross + t.overnight + t.net / t.margin);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A book of N open positions on two products, the account that holds them, two alternating quotes
-// per product and the same numbers as plain doubles, shared by the position benchmarks.
+// per product and the same numbers as plain doubles, shared by the position benchmarks, and the
+// baseline's plain double pass over those numbers.
 #include "model/AccountInfoMO.h"
 #include "model/HoldMO.h"
 #include "model/LTPublicData.h"
@@ -82,6 +83,30 @@ inline Book makeBook(int n)
     }
     b.account = AccountInfoMO::objWithDict(QVariantMap{{"balance", "10000"}, {"holdList", list}});
     return b;
+}
+
+struct PlainTotals {
+    double gross = 0, net = 0, margin = 0, overnight = 0;
+};
+
+// The positions' arithmetic on plain doubles at the k-th of the two alternating quotes.
+inline PlainTotals plainPass(const Book& b, int k)
+{
+    static constexpr double bids[2][2] = {{1.10123, 1.10131}, {150.123, 150.131}};
+    static constexpr double spread[2] = {0.0002, 0.02}, pip[2] = {0.0001, 0.01};
+    PlainTotals t;
+    for (size_t i = 0; i < b.open.size(); ++i) {
+        const int p = b.product[i];
+        const double bid = bids[p][k], close = b.sell[i] ? bid + spread[p] : bid;
+        const double pips = (b.sell[i] ? b.open[i] - close : close - b.open[i]) / pip[p];
+        const double value = p == 1 ? b.lots[i] * 100 / 150.0 : b.lots[i] * 100;
+        const double pl = pips * value;
+        t.gross += pl;
+        t.net += pl - b.fee[i] + b.deferred[i];
+        t.margin += 25.0;
+        t.overnight += b.deferred[i];
+    }
+    return t;
 }
 
 } // namespace qvbench

@@ -7,7 +7,6 @@
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/LTUtils.h"
-#include "net/LTHttpSession.h"
 #include "net/SocketManager.h"
 #include "platform/Clock.h"
 #include "platform/DeploySettings.h"
@@ -18,7 +17,6 @@
 #include <QDebug>
 #include <QHash>
 #include <QNetworkRequest>
-#include <QStringDecoder>
 #include <QUrlQuery>
 #include <QWebSocket>
 
@@ -112,62 +110,24 @@ QString WQSocketPushServer::rtcUserJson()
 
 void WQSocketPushServer::startConnectSocket()
 {
-    if (m_socket || !LTUser::hasLogin()) return;
+    if (m_link.socket() || !LTUser::hasLogin()) return;
     QUrl url(DeploySettings::shared().string(QStringLiteral("pushWsUrl")));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("uuid"), LTUser::userId());
     query.addQueryItem(QStringLiteral("device"), QString::number(kDeviceType));
     query.addQueryItem(QStringLiteral("v"), appVersionString());
     url.setQuery(query);
-    m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    QWebSocket* s = m_socket;
-    if (url.scheme() == u"wss") s->setSslConfiguration(LTHttpSession::sslConfiguration());
-    connect(s, &QWebSocket::connected, this, [this, s] { if (s == m_socket) onOpened(); });
-    connect(s, &QWebSocket::disconnected, this, [this, s] { if (s == m_socket) onEnded(s->closeReason()); });
-    connect(s, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, s](QAbstractSocket::SocketError) {
-        if (s == m_socket) onEnded(s->errorString());
-    });
-    connect(s, &QWebSocket::textMessageReceived, this, [this, s](const QString& text) {
-        if (s == m_socket) analyticData(text);
-    });
-    connect(s, &QWebSocket::binaryMessageReceived, this, [this, s](const QByteArray& bytes) {
-        if (s != m_socket) return;
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = decoder.decode(bytes);
-        if (!decoder.hasError()) analyticData(text);
-    });
-    QNetworkRequest request(url);
-    request.setTransferTimeout(int(kOpenTimeoutSeconds * 1000));
-    s->open(request);
-    m_openTimeout = Scheduler::shared().after(s, kOpenTimeoutSeconds, [this, s] {
-        m_openTimeout = 0;
-        if (s == m_socket && s->state() != QAbstractSocket::ConnectedState) onEnded(QStringLiteral("open timed out"));
-    });
-}
-
-void WQSocketPushServer::dropSocket()
-{
-    Scheduler::shared().cancel(m_openTimeout);
-    m_openTimeout = 0;
-    Scheduler::shared().cancel(m_healthyAfter);
-    m_healthyAfter = 0;
-    if (!m_socket) return;
-    QWebSocket* old = m_socket;
-    m_socket = nullptr;  // its later events are ignored
-    old->disconnect(this);
-    old->abort();
-    old->deleteLater();
+    WebSocketHolder::Events events;
+    events.opened = [this] { onOpened(); };
+    events.ended = [this](bool, const QString& reason) { onEnded(reason); };
+    events.text = [this](const QString& text) { analyticData(text); };
+    events.binaryText = [this](const QString& text) { analyticData(text); };
+    m_link.open(QNetworkRequest(url), url.scheme() == u"wss", kOpenTimeoutSeconds, std::move(events));
 }
 
 void WQSocketPushServer::cut()
 {
-    destoryHeartbeat();
-    dropSocket();
-    Scheduler::shared().cancel(m_reopen);
-    m_reopen = 0;
-    Scheduler::shared().cancel(m_sendRetry);
-    m_sendRetry = 0;
-    m_pending = QString();
+    m_link.cut();
     conneted = false;
     reopenDelay = 0;
 }
@@ -175,14 +135,11 @@ void WQSocketPushServer::cut()
 void WQSocketPushServer::onOpened()
 {
     qInfo() << "push channel: open";
-    Scheduler::shared().cancel(m_openTimeout);
-    m_openTimeout = 0;
+    m_link.opened();
     conneted = true;
-    QWebSocket* s = m_socket;
     // A channel that stays up for a heartbeat interval starts the reopen delays again.
-    m_healthyAfter = Scheduler::shared().after(s, kHeartbeatSeconds, [this, s] {
-        m_healthyAfter = 0;
-        if (s == m_socket && conneted) reopenDelay = 1;
+    m_link.healthyAfter(kHeartbeatSeconds, [this] {
+        if (conneted) reopenDelay = 1;
     });
     bindUser();
 }
@@ -200,11 +157,7 @@ void WQSocketPushServer::bindUser()
 void WQSocketPushServer::onEnded(const QString& reason)
 {
     qInfo().noquote() << "push channel: ended:" << reason;
-    Scheduler::shared().cancel(m_openTimeout);
-    m_openTimeout = 0;
-    Scheduler::shared().cancel(m_healthyAfter);
-    m_healthyAfter = 0;
-    if (m_socket) m_socket->disconnect(this);  // one end per socket
+    m_link.ended();  // one end per socket
     conneted = false;
     destoryHeartbeat();
     reConnect();
@@ -212,46 +165,24 @@ void WQSocketPushServer::onEnded(const QString& reason)
 
 void WQSocketPushServer::reConnect()
 {
-    Scheduler::shared().cancel(m_reopen);
-    m_reopen = Scheduler::shared().after(this, double(reopenDelay), [this] {
-        m_reopen = 0;
-        dropSocket();
-        startConnectSocket();
-    });
+    m_link.reopenAfter(double(reopenDelay), [this] { startConnectSocket(); });
     ++reopenDelay;
 }
 
 void WQSocketPushServer::sendMessage(const QString& text)
 {
-    if (m_socket) {
-        if (m_socket->state() == QAbstractSocket::ConnectedState) m_socket->sendTextMessage(text);
-        else qDebug() << "push channel: a message sent while the channel is not open is lost";
-        return;
-    }
-    m_pending = text;
-    if (m_sendRetry) return;
-    m_sendRetry = Scheduler::shared().after(this, kSendRetrySeconds, [this] {
-        m_sendRetry = 0;
-        const QString next = m_pending;
-        m_pending = QString();
-        if (!next.isNull()) sendMessage(next);
-    });
+    m_link.send(text, kSendRetrySeconds, "push channel: a message sent while the channel is not open is lost",
+                [this](const QString& next) { sendMessage(next); });
 }
 
-void WQSocketPushServer::startHeartbeat()
-{
-    if (m_heartbeat.isActive()) return;
-    m_heartbeat.start(this, kHeartbeatSeconds, [this] { heartbeatAction(); });
-    heartbeatAction();
-}
+void WQSocketPushServer::startHeartbeat() { m_link.startHeartbeat(kHeartbeatSeconds, [this] { heartbeatAction(); }); }
 
 void WQSocketPushServer::heartbeatAction()
 {
-    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState && LTUser::hasLogin())
-        m_socket->sendTextMessage(QStringLiteral("-1"));
+    if (m_link.isOpen() && LTUser::hasLogin()) m_link.socket()->sendTextMessage(QStringLiteral("-1"));
 }
 
-void WQSocketPushServer::destoryHeartbeat() { m_heartbeat.stop(); }
+void WQSocketPushServer::destoryHeartbeat() { m_link.stopHeartbeat(); }
 
 void WQSocketPushServer::analyticData(const QString& frame)
 {

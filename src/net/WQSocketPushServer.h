@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Scheduler.h"
+#include "net/WebSocketHolder.h"
 
 #include <QObject>
 #include <QString>
@@ -41,8 +41,8 @@ public:
     // The reopen delay in seconds; 1 at program start.
     qint64 reopenDelay = 1;
 
-    bool hasHeartbeat() const { return m_heartbeat.isActive(); }
-    bool hasSocket() const { return m_socket != nullptr; }
+    bool hasHeartbeat() const { return m_link.hasHeartbeat(); }
+    bool hasSocket() const { return m_link.socket() != nullptr; }
     // Back to the state at program start (tests).
     void resetRunState();
 
@@ -52,17 +52,10 @@ public:
 
 private:
     WQSocketPushServer();
-    void dropSocket();
     void onOpened();
     void onEnded(const QString& reason);
     void reConnect();
     bool encrypted() const;
 
-    QWebSocket* m_socket = nullptr;
-    QString m_pending;
-    Scheduler::Id m_sendRetry = 0;
-    Scheduler::Id m_reopen = 0;
-    Scheduler::Id m_openTimeout = 0;
-    Scheduler::Id m_healthyAfter = 0;
-    RepeatingTimer m_heartbeat;
+    WebSocketHolder m_link{this};
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include "model/QuoteLineReader.h"
-#include "platform/Scheduler.h"
+#include "net/WebSocketHolder.h"
 
 #include <QObject>
 #include <QPointer>
@@ -39,9 +39,9 @@ public:
     // The reopen delay in seconds; 1 at program start.
     qint64 reopenDelay = 1;
 
-    bool hasHeartbeat() const { return m_heartbeat.isActive(); }
-    bool hasSocket() const { return m_socket != nullptr; }
-    bool hasPendingMessage() const { return !m_pending.isNull(); }
+    bool hasHeartbeat() const { return m_link.hasHeartbeat(); }
+    bool hasSocket() const { return m_link.socket() != nullptr; }
+    bool hasPendingMessage() const { return m_link.hasPendingMessage(); }
     // Back to the state at program start (tests).
     void resetRunState();
 
@@ -51,19 +51,12 @@ public:
 
 private:
     WQSocketServer();
-    void dropSocket();
     void onOpened();
     void onEnded(bool failed, const QString& reason);
     void reConnect();
 
-    QWebSocket* m_socket = nullptr;
+    WebSocketHolder m_link{this};
     bool m_encrypted = false;
     bool m_healthy = false;
-    QString m_pending;
-    Scheduler::Id m_sendRetry = 0;
-    Scheduler::Id m_reopen = 0;
-    Scheduler::Id m_openTimeout = 0;
-    Scheduler::Id m_healthyAfter = 0;
-    RepeatingTimer m_heartbeat;
     QuoteLineReader m_reader{QuoteLineReader::Transport::WebSocket};
 };

@@ -4,7 +4,6 @@
 #include "WsListener.h"
 
 #include <QJsonDocument>
-#include <QSslConfiguration>
 #include <QUrlQuery>
 #include <QWebSocket>
 
@@ -21,10 +20,7 @@ PushChannel::~PushChannel() { m_listener->stop(); }
 bool PushChannel::start(quint16 port, const QSslConfiguration* tls)
 {
     m_bound.clear();
-    m_tls = tls ? std::make_unique<QSslConfiguration>(*tls) : nullptr;
-    if (!m_listener->start(port, tls)) return false;
-    m_port = m_listener->port();
-    return true;
+    return m_session.start(*m_listener, port, tls);
 }
 
 void PushChannel::kill()
@@ -33,15 +29,11 @@ void PushChannel::kill()
     m_bound.clear();
 }
 
-bool PushChannel::restart() { return m_port && m_listener->start(m_port, m_tls.get()); }
+bool PushChannel::restart() { return m_session.restart(*m_listener); }
 
 void PushChannel::attach(QWebSocket* socket)
 {
-    ++m_accepted;
-    if (m_refusing) {
-        socket->abort();
-        return;
-    }
+    if (!m_session.admit(socket)) return;
     m_bound.insert(socket, false);
     connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) { serve(socket, text); });
 }
@@ -64,7 +56,7 @@ void PushChannel::serve(QWebSocket* socket, const QString& text)
     const QString openedBy = QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("uuid"));
     bool accepted = false;
     for (const QString& key : m_signingKeys)
-        accepted = accepted || SocketAuth::connectAccepted(p, key, m_tls != nullptr, m_sessions);
+        accepted = accepted || SocketAuth::connectAccepted(p, key, m_session.encrypted(), m_sessions);
     accepted = accepted && !openedBy.isEmpty() && p.value(u"uuid").toString() == openedBy;
     m_bound[socket] = accepted;
     socket->sendTextMessage(accepted ? QStringLiteral(R"({"type":"connect","success":true})")

@@ -1,11 +1,11 @@
 #pragma once
+#include "FeedSession.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QStringList>
-
-#include <memory>
 
 class QSslConfiguration;
 class QWebSocket;
@@ -28,7 +28,7 @@ public:
 
     void kill();
     bool restart();
-    void setRefusing(bool on) { m_refusing = on; }
+    void setRefusing(bool on) { m_session.setRefusing(on); }
 
     // {"msgType", "category", ...extra} as a text frame to every bound connection; how many got it.
     int sendPush(int msgType, int category = 0, const QJsonObject& extra = {});
@@ -39,7 +39,7 @@ public:
     const QList<QJsonObject>& received() const { return m_received; }
     int heartbeats() const { return m_heartbeats; }
     int boundCount() const;
-    int acceptedCount() const { return m_accepted; }
+    int acceptedCount() const { return m_session.acceptedCount(); }
 
 signals:
     void messageReceived(const QJsonObject& message);
@@ -53,9 +53,6 @@ private:
     WsListener* m_listener;
     QHash<QWebSocket*, bool> m_bound;
     QList<QJsonObject> m_received;
-    std::unique_ptr<QSslConfiguration> m_tls;
-    quint16 m_port = 0;
-    bool m_refusing = false;
+    FeedSession m_session;
     int m_heartbeats = 0;
-    int m_accepted = 0;
 };

@@ -6,27 +6,20 @@
 #include "SocketListener.h"
 
 #include <QJsonDocument>
-#include <QSslConfiguration>
 #include <QTcpSocket>
-#include <QTimer>
-
-#include <memory>
 
 namespace {
 const QByteArray kTerminator = QByteArrayLiteral("$_");
-constexpr int kStreamTickMs = 10;
 
 QByteArray frame(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact) + kTerminator; }
 } // namespace
 
 QuoteTcpFeed::QuoteTcpFeed(PeerQuoteBook& book, const SocketSessions& sessions, const QString& quoteToken, QObject* parent)
-    : QObject(parent), m_book(book), m_sessions(sessions), m_quoteToken(quoteToken), m_listener(new SocketListener(this)),
-      m_streamTimer(new QTimer(this))
+    : QObject(parent), m_book(book), m_sessions(sessions), m_quoteToken(quoteToken), m_listener(new SocketListener(this))
 {
     connect(m_listener, &SocketListener::connected, this, &QuoteTcpFeed::attach);
     connect(m_listener, &SocketListener::disconnected, this, [this](QTcpSocket* s) { m_connections.remove(s); });
-    m_streamTimer->setInterval(kStreamTickMs);
-    connect(m_streamTimer, &QTimer::timeout, this, &QuoteTcpFeed::stream);
+    m_session.enableStreaming(this, [this] { return m_stalled; }, [this](int n) { pushQuotes(n); });
 }
 
 QuoteTcpFeed::~QuoteTcpFeed() { m_listener->stop(); }
@@ -34,10 +27,7 @@ QuoteTcpFeed::~QuoteTcpFeed() { m_listener->stop(); }
 bool QuoteTcpFeed::start(quint16 port, const QSslConfiguration* tls)
 {
     m_connections.clear();
-    m_tls = tls ? std::make_unique<QSslConfiguration>(*tls) : nullptr;
-    if (!m_listener->start(port, tls)) return false;
-    m_port = m_listener->port();
-    return true;
+    return m_session.start(*m_listener, port, tls);
 }
 
 void QuoteTcpFeed::kill()
@@ -47,20 +37,13 @@ void QuoteTcpFeed::kill()
     m_lastKeys.clear();
 }
 
-bool QuoteTcpFeed::restart()
-{
-    if (!m_port) return false;
-    return m_listener->start(m_port, m_tls.get());
-}
+bool QuoteTcpFeed::restart() { return m_session.restart(*m_listener); }
 
 bool QuoteTcpFeed::isListening() const { return m_listener->port() != 0; }
 
 void QuoteTcpFeed::attach(QTcpSocket* socket)
 {
-    if (m_refusing) {
-        socket->abort();
-        return;
-    }
+    if (!m_session.admit(socket)) return;
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_connections.insert(socket, Connection());
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
@@ -107,7 +90,7 @@ void QuoteTcpFeed::handle(QTcpSocket* socket, Connection& c, const QJsonObject& 
     emit messageReceived(message);
     const QString type = message.value(u"type").toString();
     const QJsonObject p = message.value(u"p").toObject();
-    const bool encrypted = m_tls != nullptr;
+    const bool encrypted = m_session.encrypted();
     if (type == u"connect") {
         c.authenticated = !m_authRefused && SocketAuth::connectAccepted(p, m_quoteToken, encrypted, m_sessions);
         socket->write(c.authenticated ? frame({{"success", true}, {"type", "connect"}})
@@ -119,13 +102,8 @@ void QuoteTcpFeed::handle(QTcpSocket* socket, Connection& c, const QJsonObject& 
             socket->write(frame({{"success", false}, {"errorCode", "00001"}, {"type", "rtc"}}));
             return;
         }
-        c.codes.clear();
         c.next = 0;
-        m_lastKeys = p.value(u"codes").toString().split(u',', Qt::SkipEmptyParts);
-        for (const QString& key : m_lastKeys) {
-            const QString code = m_book.codeOfKey(key);
-            if (!code.isEmpty() && !c.codes.contains(code)) c.codes << code;
-        }
+        m_lastKeys = FeedSession::subscribe(m_book, p, c.codes);
         socket->write(frame({{"success", true}, {"type", "rtc"}}));
     }
 }
@@ -175,25 +153,4 @@ void QuoteTcpFeed::sendRaw(const QByteArray& bytes)
         }
 }
 
-void QuoteTcpFeed::setQuoteRate(int perSecond)
-{
-    m_rate = std::max(0, perSecond);
-    m_credit = 0;
-    if (m_rate > 0) {
-        m_sinceTick.start();
-        m_streamTimer->start();
-    } else {
-        m_streamTimer->stop();
-    }
-}
-
-void QuoteTcpFeed::stream()
-{
-    const qint64 elapsed = m_sinceTick.restart();
-    // At most one second's worth after a pause, so a stalled loop does not burst.
-    m_credit = std::min(m_credit + m_rate * elapsed / 1000.0, double(m_rate));
-    const int n = int(m_credit);
-    if (n <= 0 || m_stalled) return;
-    m_credit -= n;
-    pushQuotes(n);
-}
+void QuoteTcpFeed::setQuoteRate(int perSecond) { m_session.setQuoteRate(perSecond); }

@@ -1,17 +1,15 @@
 #pragma once
-#include <QElapsedTimer>
+#include "FeedSession.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QStringList>
 
-#include <memory>
-
 class PeerQuoteBook;
 class QSslConfiguration;
 class QTcpSocket;
-class QTimer;
 class SocketListener;
 class SocketSessions;
 
@@ -35,7 +33,7 @@ public:
     bool restart();
     bool isListening() const;
     // Connections are accepted and closed at once.
-    void setRefusing(bool on) { m_refusing = on; }
+    void setRefusing(bool on) { m_session.setRefusing(on); }
     // Nothing is read, answered or streamed; what arrived meanwhile is served on release.
     void setStalled(bool on);
     // Every "connect" is answered with "00003".
@@ -68,7 +66,6 @@ private:
     void attach(QTcpSocket* socket);
     void serve(QTcpSocket* socket);
     void handle(QTcpSocket* socket, Connection& c, const QJsonObject& message);
-    void stream();
     QByteArray linesFor(Connection& c, int n);
 
     PeerQuoteBook& m_book;
@@ -78,14 +75,8 @@ private:
     QHash<QTcpSocket*, Connection> m_connections;
     QList<QJsonObject> m_received;
     QStringList m_lastKeys;
-    std::unique_ptr<QSslConfiguration> m_tls;
-    quint16 m_port = 0;
-    bool m_refusing = false;
+    FeedSession m_session;
     bool m_stalled = false;
     bool m_authRefused = false;
     int m_heartbeats = 0;
-    int m_rate = 0;
-    double m_credit = 0;
-    QTimer* m_streamTimer;
-    QElapsedTimer m_sinceTick;
 };

@@ -5,18 +5,15 @@
 #include "WsListener.h"
 
 #include <QJsonDocument>
-#include <QSslConfiguration>
-#include <QTimer>
 #include <QWebSocket>
 
 QuoteWsFeed::QuoteWsFeed(PeerQuoteBook& book, const SocketSessions& sessions, QObject* parent)
     : QObject(parent), m_book(book), m_sessions(sessions),
-      m_listener(new WsListener(QStringLiteral("qv-peer quotes"), this)), m_streamTimer(new QTimer(this))
+      m_listener(new WsListener(QStringLiteral("qv-peer quotes"), this))
 {
     connect(m_listener, &WsListener::connected, this, &QuoteWsFeed::attach);
     connect(m_listener, &WsListener::disconnected, this, [this](QWebSocket* s) { m_connections.remove(s); });
-    m_streamTimer->setInterval(10);
-    connect(m_streamTimer, &QTimer::timeout, this, &QuoteWsFeed::stream);
+    m_session.enableStreaming(this, [this] { return m_stalled; }, [this](int n) { pushQuotes(n); });
 }
 
 QuoteWsFeed::~QuoteWsFeed() { m_listener->stop(); }
@@ -24,10 +21,7 @@ QuoteWsFeed::~QuoteWsFeed() { m_listener->stop(); }
 bool QuoteWsFeed::start(quint16 port, const QSslConfiguration* tls)
 {
     m_connections.clear();
-    m_tls = tls ? std::make_unique<QSslConfiguration>(*tls) : nullptr;
-    if (!m_listener->start(port, tls)) return false;
-    m_port = m_listener->port();
-    return true;
+    return m_session.start(*m_listener, port, tls);
 }
 
 void QuoteWsFeed::kill()
@@ -37,15 +31,11 @@ void QuoteWsFeed::kill()
     m_lastKeys.clear();
 }
 
-bool QuoteWsFeed::restart() { return m_port && m_listener->start(m_port, m_tls.get()); }
+bool QuoteWsFeed::restart() { return m_session.restart(*m_listener); }
 
 void QuoteWsFeed::attach(QWebSocket* socket)
 {
-    ++m_accepted;
-    if (m_refusing) {
-        socket->abort();
-        return;
-    }
+    if (!m_session.admit(socket)) return;
     m_connections.insert(socket, Connection());
     connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) { serve(socket, text); });
 }
@@ -80,19 +70,14 @@ void QuoteWsFeed::serve(QWebSocket* socket, const QString& text)
     emit messageReceived(message);
     if (message.value(u"type").toString() != u"rtc") return;
     const QJsonObject p = message.value(u"p").toObject();
-    if (!SocketAuth::rtcAccepted(p, m_tls != nullptr, m_sessions)) {
+    if (!SocketAuth::rtcAccepted(p, m_session.encrypted(), m_sessions)) {
         socket->sendTextMessage(QStringLiteral(R"({"success":false,"errorCode":"00003","type":"rtc"})"));
         return;
     }
     Connection& c = *it;
     c.subscribed = true;
-    c.codes.clear();
     c.next = 0;
-    m_lastKeys = p.value(u"codes").toString().split(u',', Qt::SkipEmptyParts);
-    for (const QString& key : m_lastKeys) {
-        const QString code = m_book.codeOfKey(key);
-        if (!code.isEmpty() && !c.codes.contains(code)) c.codes << code;
-    }
+    m_lastKeys = FeedSession::subscribe(m_book, p, c.codes);
     socket->sendTextMessage(QStringLiteral(R"({"success":true,"type":"rtc"})"));
 }
 
@@ -123,24 +108,4 @@ void QuoteWsFeed::sendText(const QString& text)
         if (it->subscribed) it.key()->sendTextMessage(text);
 }
 
-void QuoteWsFeed::setQuoteRate(int perSecond)
-{
-    m_rate = std::max(0, perSecond);
-    m_credit = 0;
-    if (m_rate > 0) {
-        m_sinceTick.start();
-        m_streamTimer->start();
-    } else {
-        m_streamTimer->stop();
-    }
-}
-
-void QuoteWsFeed::stream()
-{
-    const qint64 elapsed = m_sinceTick.restart();
-    m_credit = std::min(m_credit + m_rate * elapsed / 1000.0, double(m_rate));
-    const int n = int(m_credit);
-    if (n <= 0 || m_stalled) return;
-    m_credit -= n;
-    pushQuotes(n);
-}
+void QuoteWsFeed::setQuoteRate(int perSecond) { m_session.setQuoteRate(perSecond); }

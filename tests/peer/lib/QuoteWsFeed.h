@@ -1,16 +1,14 @@
 #pragma once
-#include <QElapsedTimer>
+#include "FeedSession.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QStringList>
 
-#include <memory>
-
 class PeerQuoteBook;
 class QSslConfiguration;
-class QTimer;
 class QWebSocket;
 class SocketSessions;
 class WsListener;
@@ -31,7 +29,7 @@ public:
     void kill();
     bool restart();
     // Connections are accepted and closed at once.
-    void setRefusing(bool on) { m_refusing = on; }
+    void setRefusing(bool on) { m_session.setRefusing(on); }
     // Nothing is answered or streamed; held messages are served on release.
     void setStalled(bool on);
     void setQuoteRate(int perSecond);
@@ -42,7 +40,7 @@ public:
 
     const QList<QJsonObject>& received() const { return m_received; }
     int heartbeats() const { return m_heartbeats; }
-    int acceptedCount() const { return m_accepted; }
+    int acceptedCount() const { return m_session.acceptedCount(); }
     QStringList subscribedKeys() const { return m_lastKeys; }
 
 signals:
@@ -57,7 +55,6 @@ private:
     };
     void attach(QWebSocket* socket);
     void serve(QWebSocket* socket, const QString& text);
-    void stream();
 
     PeerQuoteBook& m_book;
     const SocketSessions& m_sessions;
@@ -65,14 +62,7 @@ private:
     QHash<QWebSocket*, Connection> m_connections;
     QList<QJsonObject> m_received;
     QStringList m_lastKeys;
-    std::unique_ptr<QSslConfiguration> m_tls;
-    quint16 m_port = 0;
-    bool m_refusing = false;
+    FeedSession m_session;
     bool m_stalled = false;
     int m_heartbeats = 0;
-    int m_accepted = 0;
-    int m_rate = 0;
-    double m_credit = 0;
-    QTimer* m_streamTimer;
-    QElapsedTimer m_sinceTick;
 };
