@@ -13,7 +13,6 @@
 #include "model/LTUser.h"
 #include "model/PlanPrizeMO.h"
 #include "model/WebTabsMo.h"
-#include "net/NetInfoManager.h"
 #include "net/LTRequest.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
@@ -49,7 +48,7 @@ QString amountOr2(const QString& amount) { return amount.isEmpty() ? QStringLite
 void LTPublicData::reqTaskUnReceiveCredit(std::function<void(const LTResponse&)> finish)
 {
     // Not sent while the network is known to be down.
-    if (netInfo && !netInfo->hasNet && !netInfo->netStatusStr.isEmpty()) return LTRequest::refuse(std::move(finish));
+    if (LTRequest::isOffline()) return LTRequest::refuse(std::move(finish));
     RequestCenter::reqTaskUnReceiveCredit([this, finish = std::move(finish)](const LTResponse& r) {
         if (r.success()) configUnReceiveCredit(r.resDict());
         if (finish) finish(r);

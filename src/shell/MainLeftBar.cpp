@@ -9,7 +9,7 @@
 #include "model/LTUser.h"
 #include "model/WebTabsMo.h"
 #include "net/LTResponse.h"
-#include "net/NetInfoManager.h"
+#include "net/LTRequest.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -297,8 +297,7 @@ void MainLeftBar::clearTimer() { m_timer.stop(); }
 
 void MainLeftBar::reqMsgUnRead()
 {
-    const NetInfoManager* net = LTPublicData::sharedData().netInfo;
-    if (net && !net->hasNet && !net->netStatusStr.isEmpty()) return;
+    if (LTRequest::isOffline()) return;
     QPointer<MainLeftBar> self(this);
     MainWindowHooks::reqMsgUnRead([self](const LTResponse& r) {
         if (!self || !r.success()) return;
