@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QNetworkReply;
+
 // What a file download gave: the HTTP status and header fields, the file written (empty when none
 // was) and the platform's error code (0 for none).
 struct LTDownloadResult {
@@ -207,9 +209,10 @@ public:
 
     // Fire-and-forget posts to the analytics collector (1 s, reply ignored).
     static void reqFirstInstall();
-    // `value` null: the event has no "e" member.
-    static void reqFireBaseEventKey(const QString& key, const QVariant& value);
-    static void baseEventWithDict(const QVariantMap& dict, const QString& api);
+    // `value` null: the event has no "e" member. Both answer the post under way (it deletes itself
+    // when it ends), or null when nothing was sent.
+    static QNetworkReply* reqFireBaseEventKey(const QString& key, const QVariant& value);
+    static QNetworkReply* baseEventWithDict(const QVariantMap& dict, const QString& api);
 
     static void reqBulletScreen(LTResponseBlock finish);
     static void reqChatRoomInfo(LTResponseBlock finish);

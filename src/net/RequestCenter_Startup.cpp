@@ -152,7 +152,7 @@ void RequestCenter::reqFirstInstall()
     baseEventWithDict(report, firstInstallUrl());
 }
 
-void RequestCenter::reqFireBaseEventKey(const QString& key, const QVariant& value)
+QNetworkReply* RequestCenter::reqFireBaseEventKey(const QString& key, const QVariant& value)
 {
     QVariantMap event{{QStringLiteral("v"), appBuildNumber()},
                       {QStringLiteral("c"), QStringLiteral("MAC")},
@@ -162,17 +162,19 @@ void RequestCenter::reqFireBaseEventKey(const QString& key, const QVariant& valu
     insertIfValue(event, QStringLiteral("d"), LTUtils::idfa());
     insertIfValue(event, QStringLiteral("u"), LTUser::userId());
     if (value.isValid()) event.insert(QStringLiteral("e"), value);
-    baseEventWithDict(event, eventUrl());
+    return baseEventWithDict(event, eventUrl());
 }
 
-void RequestCenter::baseEventWithDict(const QVariantMap& dict, const QString& api)
+QNetworkReply* RequestCenter::baseEventWithDict(const QVariantMap& dict, const QString& api)
 {
     const auto target = LTHttpSession::webUrl(api);
-    if (!target) return;
+    if (!target) return nullptr;
     QNetworkRequest request = LTHttpSession::request(*target);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     // Sent and forgotten: an event that cannot be delivered within a second is lost.
-    LTHttpSession::watch(LTHttpSession::manager().post(request, NSObject_LTJson::lt_toJsonData(dict)), kEventTimeout, nullptr);
+    QNetworkReply* reply = LTHttpSession::manager().post(request, NSObject_LTJson::lt_toJsonData(dict));
+    LTHttpSession::watch(reply, kEventTimeout, nullptr);
+    return reply;
 }
 
 // ---------------------------------------------------------------- pop-ups, notices, push registration

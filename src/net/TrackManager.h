@@ -14,6 +14,9 @@ public:
     // Sends the event with the value, whatever the id.
     static void track(const QString& eventId, const QVariant& value);
     static void track_FireBaseEvent(const QString& eventId);
+    // Sends the event and runs the event loop until its post has ended or the time has passed; for
+    // the last event of a run, which would otherwise be lost when the process ends.
+    static void trackAndWait(const QString& eventId, int timeoutMs);
 
     // The latest ids sent in this run (at most 256), oldest first.
     static QStringList trackedEvents();

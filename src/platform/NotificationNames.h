@@ -11,6 +11,7 @@ NFCK(NFCK_MeLanguageChange)
 
 // Session
 NFCK(NFCK_Logout)
+NFCK(NFCK_ReOpenApp)
 
 // Network
 NFCK(NFCK_NetWorkChange)

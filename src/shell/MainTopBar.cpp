@@ -35,6 +35,18 @@ void MainTopBar::updateTitleBarButtons()
         x += w + 6;
     }
     m_buttonGroup->setGeometry(0, 0, int(x + 6), 36);
+    if (m_menuButton) m_menuButton->move(int(x + 8), int(std::round((36.0 - m_menuButton->height()) / 2.0)));
+}
+
+void MainTopBar::setMenuButton(QWidget* button)
+{
+    m_menuButton = button;
+    if (!button) return;
+    const bool shown = !button->isHidden();
+    button->setParent(this);
+    button->setVisible(shown);
+    updateTitleBarButtons();
+    button->raise();
 }
 
 void MainTopBar::fullScreenAction()

@@ -2,6 +2,7 @@
 #include "ui/LTBaseView.h"
 
 #include <QPointF>
+#include <QPointer>
 
 class MainWindowButton;
 
@@ -18,8 +19,12 @@ public:
 
     // Toggles the main window between its largest frame and the user's frame; never full screen.
     void fullScreenAction();
-    // Places the window buttons: x from 12, 6 points apart, vertically centred in the band.
+    // Places the window buttons: x from 12, 6 points apart, vertically centred in the band; a menu
+    // button follows them.
     void updateTitleBarButtons();
+    // Hosts the button that opens the menu bar on desktops without a global menu.
+    void setMenuButton(QWidget* button);
+    QWidget* menuButton() const { return m_menuButton; }
 
     void configSubsFrame() override { updateTitleBarButtons(); }
     void changeThemeColor() override { update(); }
@@ -35,6 +40,7 @@ protected:
 private:
     MainWindowButton* m_buttons[3] = {};
     QWidget* m_buttonGroup = nullptr;
+    QPointer<QWidget> m_menuButton;
     bool m_pressed = false;
     QPointF m_pressPos;
 };

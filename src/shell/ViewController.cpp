@@ -26,7 +26,6 @@
 #include "shell/SchemeCenter.h"
 #include "shell/MidMainView.h"
 #include "shell/RightMainView.h"
-#include "shell/ShellLoginWindow.h"
 #include "shell/ShellPlaceholderView.h"
 #include "shell/TopContentBar.h"
 #include "shell/TopUserAdminView.h"
@@ -72,13 +71,11 @@ ViewController::ViewController(QWidget* parent) : QWidget(parent)
 ViewController::~ViewController()
 {
     qApp->removeEventFilter(this);
-    if (m_loginWindow) m_loginWindow->deleteLater();
     auto& hub = LTPublicData::sharedData();
     if (hub.keyWindow == this) hub.keyWindow = nullptr;
 }
 
 ShellPlaceholderView* ViewController::giftWindow() const { return m_giftWindow; }
-ShellLoginWindow* ViewController::loginWindow() const { return m_loginWindow; }
 
 // ---------------------------------------------------------------- building
 
@@ -423,12 +420,10 @@ void ViewController::viewDidAppear()
     hub.keyWindow = this;
     hub.makeKeyWindow(this);
     if (!LTUser::hasLogin()) {
-        qInfo() << "main window: nobody is logged in, showing the login window";
+        // The login window takes over; the window closes once this appearance has ended.
+        qInfo() << "main window: nobody is logged in, closing it";
         Scheduler::shared().after(this, 0, [this] {
-            if (!LTUser::hasLogin()) {
-                hide();
-                showLoginWindow();
-            }
+            if (!LTUser::hasLogin()) hide();
         });
     }
 }
@@ -841,40 +836,18 @@ void ViewController::loginAction()
     }
     reqTopBanner();
     reqLoginStartAlert();
-    if (LTUser::hasLogin()) {
-        hideLoginWindow();
-        if (!isVisible()) show();
-    }
 }
 
 void ViewController::logOutAction()
 {
+    LTPublicData::sharedData().accountInfo = nullptr;
     adminView->hide();
     checkLogin();
     shut_giftWindowBg();
-    if (!LTUser::hasLogin()) {
-        hide();
-        showLoginWindow();
-    }
 }
 
-void ViewController::otherLogin()
-{
-    adminView->hide();
-    hide();
-    showLoginWindow();
-}
-
-void ViewController::showLoginWindow()
-{
-    if (!m_loginWindow) m_loginWindow = new ShellLoginWindow;
-    m_loginWindow->showCentred(geometry());
-}
-
-void ViewController::hideLoginWindow()
-{
-    if (m_loginWindow) m_loginWindow->hide();
-}
+// The login window and the logout itself belong to the application delegate.
+void ViewController::otherLogin() { adminView->hide(); }
 
 void ViewController::reqLoginStartAlert()
 {

@@ -14,7 +14,6 @@ class MidMainView;
 class QLabel;
 class QPushButton;
 class RightMainView;
-class ShellLoginWindow;
 class ShellPlaceholderView;
 class TopContentBar;
 class TopUserAdminView;
@@ -23,7 +22,7 @@ class TopUserAdminView;
 // and window buttons, the 42-point left bar, the bottom status bar, the banner bar and the content box
 // with its three columns, plus the full-size panels that replace the content box. It lays everything
 // out on each resize, switches the panels on the left bar's notifications, follows login and logout
-// (with nobody logged in it hides and only the login window stays), hosts the pop-up menus' click
+// (with nobody logged in it closes and the application's login window stays), hosts the pop-up menus' click
 // catchers and the reconnect banner, and sends the first requests of the run.
 class ViewController final : public QWidget {
     Q_OBJECT
@@ -71,7 +70,6 @@ public:
     QPushButton* ONumMenuBg();
     QWidget* giftWindowBg() const { return m_giftWindowBg.data(); }
     ShellPlaceholderView* giftWindow() const;
-    ShellLoginWindow* loginWindow() const;
 
     double vw = 0, vh = 0, contentY = 0, contentH = 0;
     bool hideRightView = false;
@@ -120,8 +118,6 @@ public:
     void loginAction();
     void logOutAction();
     void otherLogin();
-    void showLoginWindow();
-    void hideLoginWindow();
     void nfc_ShowRegGiftWin();
     void showNewcomerGiftView(const QVariantList& gifts);
     void show_giftWindowBg();
@@ -168,7 +164,6 @@ private:
     QPointer<QPushButton> m_ONumMenuBg;
     QPointer<QWidget> m_giftWindowBg;
     QPointer<ShellPlaceholderView> m_giftWindow;
-    QPointer<ShellLoginWindow> m_loginWindow;
     bool m_welfarePinned = false;
     bool m_rechargePinned = false;
     bool m_activityPinned = false;

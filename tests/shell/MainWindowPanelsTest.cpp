@@ -1,20 +1,17 @@
 // Panel switching from the left bar, the deposit and activity panels, the gift flow, start-up
-// requests, and login and logout through the session hooks.
+// requests, and the user area following login and logout.
 #include "MainWindowFixture.h"
 
 #include "platform/Scheduler.h"
 #include "shell/LeftItemView.h"
 #include "shell/MainLeftBar.h"
 #include "shell/SchemeCenter.h"
-#include "shell/ShellLoginWindow.h"
 #include "shell/ShellPlaceholderView.h"
 #include "shell/TopUserAdminView.h"
 #include "ui/LTSubBase.h"
 
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QLabel>
 
 namespace {
 struct TabCase {
@@ -190,84 +187,6 @@ TEST_F(MainWindowPanels, StartUpSendsItsRequestsAndAnnouncesTheAlertSettings)
     EXPECT_EQ(WindowCenter::openedNames(), QStringList{"WaitLoginAlertView"});
     EXPECT_EQ(LTPublicData::sharedData().mainTabType, 0u);
     EXPECT_TRUE(vc->contentBox->isVisible());
-}
-
-TEST_F(MainWindowPanels, StartWithoutAKeptLoginLogsOutAndShowsOnlyTheLoginWindow)
-{
-    NSUserDefaults_LT::lt_setObj(false, QStringLiteral("Key_LoginIsKeep"));
-    make();
-    EXPECT_FALSE(LTUser::hasLogin());
-    ASSERT_TRUE(TestSupport::waitUntil([this] { return vc->loginWindow() && vc->loginWindow()->isVisible(); }));
-    EXPECT_FALSE(vc->isVisible());
-    EXPECT_EQ(vc->loginWindow()->size(), QSize(630, 390));
-}
-
-TEST_F(MainWindowPanels, LoginAndLogoutThroughTheHooks)
-{
-    make();
-    int loginCalls = 0;
-    LTResponseBlock pending;
-    MainWindowHooks::reqLoginWithUserName = [&](const QString& user, const QString&, const QString& pwd, LTResponseBlock finish) {
-        ++loginCalls;
-        EXPECT_EQ(user, QString("demo@qorvexvantro.com"));
-        EXPECT_EQ(pwd, QString("secret"));
-        pending = finish;
-    };
-
-    logOut();
-    post(NFCK_Logout);
-    EXPECT_FALSE(vc->isVisible()) << "with nobody logged in the main window hides";
-    EXPECT_FALSE(vc->adminView->isVisible());
-    ShellLoginWindow* login = vc->loginWindow();
-    ASSERT_TRUE(login && login->isVisible());
-
-    login->accountField()->setText("demo@qorvexvantro.com");
-    login->passwordField()->setText("secret");
-    login->loginButton()->click();
-    login->loginAction();
-    EXPECT_EQ(loginCalls, 1) << "a second press while the first is under way sends nothing";
-    EXPECT_TRUE(login->busy());
-
-    logIn("20001");
-    NotificationCenter::defaultCenter().clearRecorded();
-    pending(LTResponse::responseWithDict(QVariantMap{{"success", true}}));
-    EXPECT_EQ(posted(NFCK_Login), 1);
-    EXPECT_FALSE(login->isVisible());
-    EXPECT_TRUE(vc->isVisible());
-    EXPECT_TRUE(vc->adminView->isVisible());
-    EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey("Key_LoginIsKeep"), QVariant(true));
-    EXPECT_EQ(vc->leftBar->idx(), 0) << "login returns the bar to the trade tab";
-}
-
-TEST_F(MainWindowPanels, FailedLoginShowsTheServerMessageAndStaysSilentForRefusals)
-{
-    make();
-    logOut();
-    post(NFCK_Logout);
-    ShellLoginWindow* login = vc->loginWindow();
-    ASSERT_NE(login, nullptr);
-    login->accountField()->setText("a");
-    login->passwordField()->setText("b");
-    MainWindowHooks::reqLoginWithUserName = [](const QString&, const QString&, const QString&, LTResponseBlock f) {
-        f(LTResponse::responseWithDict(QVariantMap{{"success", false}, {"errorCode", "1001"}, {"errorInfo", "Wrong password"}}));
-    };
-    login->loginAction();
-    EXPECT_EQ(login->errorLabel()->text(), QString("Wrong password"));
-    EXPECT_FALSE(login->busy());
-    MainWindowHooks::reset();
-    login->loginAction();
-    EXPECT_TRUE(login->errorLabel()->text().isEmpty()) << "a refused request shows no tip";
-    EXPECT_EQ(posted(NFCK_Login), 0);
-    EXPECT_TRUE(login->isVisible());
-}
-
-TEST_F(MainWindowPanels, SignedInElsewhereHidesTheUserAreaAndShowsTheLoginWindow)
-{
-    make();
-    post(NFCK_TokenTimeOut);
-    EXPECT_FALSE(vc->adminView->isVisible());
-    EXPECT_FALSE(vc->isVisible());
-    ASSERT_TRUE(vc->loginWindow() && vc->loginWindow()->isVisible());
 }
 
 TEST_F(MainWindowPanels, ClickOnTheWindowBackgroundClosesChoosers)

@@ -5,7 +5,7 @@
 #include "shell/BottomNetSateView.h"
 #include "shell/MainLeftBar.h"
 #include "shell/TopUserAdminView.h"
-#include "shell/ShellLoginWindow.h"
+#include "account/LoginRegisterWindow.h"
 #include "shell/TopContentBar.h"
 
 #include <QEnterEvent>
@@ -65,7 +65,7 @@ TEST_F(MainWindowScreenshot, PopUpsOverTheMainWindow)
 
 TEST_F(MainWindowScreenshot, LoginWindow)
 {
-    ShellLoginWindow login;
+    LoginRegisterWindow login;
     login.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(login.size(), QSize(630, 390));

@@ -24,4 +24,5 @@ void IpLookupService::serve(const QHttpServerRequest& request, QHttpServerRespon
     }
     ++m_lookups;
     responder.write(QJsonDocument(QJsonObject{{QStringLiteral("countryCode"), m_countryCode}}));
+    emit lookedUp(m_countryCode);
 }

@@ -19,6 +19,10 @@ public:
 
     void serve(const QHttpServerRequest& request, QHttpServerResponder& responder);
 
+signals:
+    // A lookup was answered with a country code.
+    void lookedUp(const QString& countryCode);
+
 private:
     QString m_accessKey;
     QString m_countryCode = QStringLiteral("DE");

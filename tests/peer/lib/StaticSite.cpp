@@ -84,13 +84,15 @@ void StaticSite::serve(const QHttpServerRequest& request, QHttpServerResponder& 
         return;
     }
     const QString urlPath = request.url().path(QUrl::FullyDecoded);
-    m_requested << urlPath.mid(urlPath.startsWith(u'/') ? 1 : 0);
+    const QString requested = urlPath.mid(urlPath.startsWith(u'/') ? 1 : 0);
+    m_requested << requested;
     const QString path = safeRelativePath(urlPath);
     File file;
     if (path.isEmpty() || !lookup(path, file)) {
         responder.write(QByteArrayLiteral("not found"), QByteArrayLiteral("text/plain"),
                         QHttpServerResponder::StatusCode::NotFound);
-        return;
+    } else {
+        responder.write(file.content, {{"Content-Type", file.mimeType}, {"Cache-Control", "no-store"}});
     }
-    responder.write(file.content, {{"Content-Type", file.mimeType}, {"Cache-Control", "no-store"}});
+    emit pathRequested(requested);
 }

@@ -30,6 +30,11 @@ public:
 
     void serve(const QHttpServerRequest& request, QHttpServerResponder& responder);
 
+signals:
+    // A GET was answered (found or not); the path without leading "/".
+    void pathRequested(const QString& path);
+
+public:
     static inline const QString kSitePrefix = QStringLiteral("h5/");
     static inline const QString kHostPrefix = QStringLiteral("static/");
 

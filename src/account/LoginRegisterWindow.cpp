@@ -1,9 +1,10 @@
-#include "shell/ShellLoginWindow.h"
+#include "account/LoginRegisterWindow.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "net/LTResponse.h"
 #include "platform/NotificationCenter.h"
@@ -25,12 +26,12 @@ namespace {
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 constexpr int kBrandW = 250;
 constexpr int kFormX = kBrandW + 48;
-constexpr int kFormW = ShellLoginWindow::kWidth - kFormX - 48;
+constexpr int kFormW = LoginRegisterWindow::kWidth - kFormX - 48;
 } // namespace
 
-ShellLoginWindow::ShellLoginWindow(QWidget* parent) : QWidget(parent)
+LoginRegisterWindow::LoginRegisterWindow(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("ShellLoginWindow"));
+    setObjectName(QStringLiteral("LoginRegisterWindow"));
     setWindowFlag(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(kWidth, kHeight);
@@ -47,7 +48,9 @@ ShellLoginWindow::ShellLoginWindow(QWidget* parent) : QWidget(parent)
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setGeometry(kFormX, 176, kFormW, 38);
     m_error = new QLabel(this);
-    m_error->setGeometry(kFormX, 218, kFormW, 22);
+    m_error->setGeometry(kFormX, 216, kFormW, 32);
+    m_error->setWordWrap(true);
+    m_error->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_error->setFont(NSFont_LT::lt_fontSize(11));
     m_login = new QPushButton(this);
     m_login->setObjectName(QStringLiteral("loginButton"));
@@ -58,8 +61,8 @@ ShellLoginWindow::ShellLoginWindow(QWidget* parent) : QWidget(parent)
     m_close->setFlat(true);
     m_close->setCursor(Qt::PointingHandCursor);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_login, &QPushButton::clicked, this, &ShellLoginWindow::loginAction);
-    connect(m_password, &QLineEdit::returnPressed, this, &ShellLoginWindow::loginAction);
+    connect(m_login, &QPushButton::clicked, this, &LoginRegisterWindow::loginAction);
+    connect(m_password, &QLineEdit::returnPressed, this, &LoginRegisterWindow::loginAction);
     connect(m_account, &QLineEdit::returnPressed, m_password, qOverload<>(&QWidget::setFocus));
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_MeLanguageChange, [this](const Notification&) { changeLanguage(); });
@@ -68,7 +71,7 @@ ShellLoginWindow::ShellLoginWindow(QWidget* parent) : QWidget(parent)
     changeThemeColor();
 }
 
-void ShellLoginWindow::showCentred(const QRect& over)
+void LoginRegisterWindow::showCentred(const QRect& over)
 {
     if (over.isValid()) move(over.center() - QPoint(kWidth / 2, kHeight / 2));
     m_error->clear();
@@ -78,14 +81,58 @@ void ShellLoginWindow::showCentred(const QRect& over)
     m_account->setFocus();
 }
 
-void ShellLoginWindow::setBusy(bool busy)
+void LoginRegisterWindow::showWindow()
+{
+    QWidget* main = LTPublicData::sharedData().keyWindow;
+    setWindowOpacity(1);
+    showCentred(main ? main->geometry() : QRect());
+    changeLanguage();
+    changeThemeColor();
+    if (main && main != this) {
+        main->hide();
+        main->setWindowOpacity(0);
+    }
+}
+
+void LoginRegisterWindow::hideWindow()
+{
+    setWindowOpacity(0);
+    hide();
+    setIsOtherLogin(false);
+    QWidget* main = LTPublicData::sharedData().keyWindow;
+    if (!main || main == this) return;
+    main->setWindowOpacity(1);
+    if (LTUser::hasLogin() && !main->isVisible()) {
+        main->show();
+        main->raise();
+        main->activateWindow();
+    }
+}
+
+void LoginRegisterWindow::setIsOtherLogin(bool otherLogin)
+{
+    m_isOtherLogin = otherLogin;
+    if (!otherLogin) {
+        m_error->clear();
+        return;
+    }
+    const QString message = LTPublicData::sharedData().otherLoginErrorMsg;
+    m_error->setText(message.trimmed().isEmpty() ? lsk("LSK_990_9") : message);
+}
+
+bool LoginRegisterWindow::isKeepLogin()
+{
+    return NSUserDefaults_LT::lt_objFoKey(QStringLiteral("Key_LoginIsKeep")).toBool();
+}
+
+void LoginRegisterWindow::setBusy(bool busy)
 {
     m_busy = busy;
     m_login->setEnabled(!busy);
     m_login->setText(busy ? lsk("LSK_990_5") : lsk("LSK_990_4"));
 }
 
-void ShellLoginWindow::loginAction()
+void LoginRegisterWindow::loginAction()
 {
     if (m_busy) return;
     const QString account = m_account->text().trimmed();
@@ -96,14 +143,14 @@ void ShellLoginWindow::loginAction()
     }
     m_error->clear();
     setBusy(true);
-    QPointer<ShellLoginWindow> self(this);
+    QPointer<LoginRegisterWindow> self(this);
     MainWindowHooks::reqLoginWithUserName(account, QString(), pwd, [self](const LTResponse& r) {
         if (!self) return;
         self->setBusy(false);
         if (r.success() && LTUser::hasLogin()) {
             NSUserDefaults_LT::lt_setObj(true, QStringLiteral("Key_LoginIsKeep"));
             self->m_password->clear();
-            self->hide();
+            self->hideWindow();
             NotificationCenter::defaultCenter().post(NFCK_Login);
             return;
         }
@@ -112,7 +159,7 @@ void ShellLoginWindow::loginAction()
     });
 }
 
-void ShellLoginWindow::changeLanguage()
+void LoginRegisterWindow::changeLanguage()
 {
     m_title->setText(lsk("LSK_990_1"));
     m_account->setPlaceholderText(lsk("LSK_990_2"));
@@ -121,7 +168,7 @@ void ShellLoginWindow::changeLanguage()
     update();
 }
 
-void ShellLoginWindow::changeThemeColor()
+void LoginRegisterWindow::changeThemeColor()
 {
     const auto& t = DayNightThemeManager::sharedData();
     const QString field = QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 6px;"
@@ -138,7 +185,7 @@ void ShellLoginWindow::changeThemeColor()
     update();
 }
 
-void ShellLoginWindow::paintEvent(QPaintEvent*)
+void LoginRegisterWindow::paintEvent(QPaintEvent*)
 {
     const auto& t = DayNightThemeManager::sharedData();
     QPainter p(this);
@@ -169,13 +216,13 @@ void ShellLoginWindow::paintEvent(QPaintEvent*)
     p.drawPath(outline);
 }
 
-void ShellLoginWindow::mousePressEvent(QMouseEvent* event)
+void LoginRegisterWindow::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = event->button() == Qt::LeftButton;
     m_pressPos = event->position();
 }
 
-void ShellLoginWindow::mouseMoveEvent(QMouseEvent* event)
+void LoginRegisterWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_pressed || (event->position() - m_pressPos).manhattanLength() < 3) return;
     m_pressed = false;

@@ -1,0 +1,379 @@
+// The application delegate without a broker: the login window following login, logout and a lost
+// session, the one-time logout of version 1.2.4, the main menu, minimising, coming forward on a
+// later launch, and the single-instance socket.
+#include "MainWindowFixture.h"
+
+#include "account/LoginRegisterWindow.h"
+#include "shell/AppDelegate.h"
+#include "shell/AppInstanceGuard.h"
+#include "shell/MainLeftBar.h"
+#include "shell/MainTopBar.h"
+#include "shell/MainWindowButton.h"
+#include "shell/MenuBarButton.h"
+#include "shell/SystemMenuConfig.h"
+#include "shell/TopUserAdminView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class AppDelegateTest : public MainWindowFixture {
+protected:
+    void TearDown() override
+    {
+        delegate.reset();
+        SystemMenuConfig::shareInstance().setMainMenu(nullptr);
+        MainWindowFixture::TearDown();
+    }
+    // The main window with the delegate's observers and its first login check, as at start-up.
+    void start(QSize size = QSize(1000, 700))
+    {
+        make(size);
+        delegate = std::make_unique<AppDelegate>();
+        delegate->attachMainWindow(vc.get());
+        delegate->addObservers();
+        delegate->checkLogin();
+        QCoreApplication::processEvents();
+    }
+    LoginRegisterWindow* login() const { return delegate->existingLoginWin(); }
+    static QStringList names(const QList<QAction*>& actions)
+    {
+        QStringList out;
+        for (QAction* a : actions) out << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        return out;
+    }
+
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+TEST_F(AppDelegateTest, StartWithoutAKeptLoginLogsOutAndShowsOnlyTheLoginWindow)
+{
+    NSUserDefaults_LT::lt_setObj(false, QStringLiteral("Key_LoginIsKeep"));
+    start();
+    EXPECT_FALSE(LTUser::hasLogin());
+    ASSERT_TRUE(login() && login()->isVisible());
+    EXPECT_EQ(login()->size(), QSize(630, 390));
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return !vc->isVisible(); })) << "the main window closes";
+    EXPECT_EQ(vc->windowOpacity(), 0.0);
+}
+
+TEST_F(AppDelegateTest, LoggedInStartMakesTheLoginWindowOnceAndKeepsItHidden)
+{
+    start();
+    ASSERT_NE(login(), nullptr) << "made by the first check";
+    EXPECT_FALSE(login()->isVisible());
+    EXPECT_TRUE(vc->isVisible());
+    LoginRegisterWindow* first = login();
+    delegate->checkLogin();
+    EXPECT_EQ(delegate->loginWin(), first) << "kept for the whole run";
+}
+
+TEST_F(AppDelegateTest, LoginAndLogoutThroughTheLoginWindow)
+{
+    start();
+    int loginCalls = 0;
+    LTResponseBlock pending;
+    MainWindowHooks::reqLoginWithUserName = [&](const QString& user, const QString&, const QString& pwd, LTResponseBlock finish) {
+        ++loginCalls;
+        EXPECT_EQ(user, QString("demo@qorvexvantro.com"));
+        EXPECT_EQ(pwd, QString("secret"));
+        pending = finish;
+    };
+
+    logOut();
+    post(NFCK_Logout);
+    EXPECT_FALSE(vc->isVisible()) << "with nobody logged in the main window closes";
+    EXPECT_FALSE(vc->adminView->isVisible());
+    LoginRegisterWindow* win = login();
+    ASSERT_TRUE(win && win->isVisible());
+
+    win->accountField()->setText("demo@qorvexvantro.com");
+    win->passwordField()->setText("secret");
+    win->loginButton()->click();
+    win->loginAction();
+    EXPECT_EQ(loginCalls, 1) << "a second press while the first is under way sends nothing";
+    EXPECT_TRUE(win->busy());
+
+    logIn("20001");
+    NotificationCenter::defaultCenter().clearRecorded();
+    pending(LTResponse::responseWithDict(QVariantMap{{"success", true}}));
+    EXPECT_EQ(posted(NFCK_Login), 1);
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_TRUE(vc->isVisible()) << "hiding the login window brings the main window back";
+    EXPECT_EQ(vc->windowOpacity(), 1.0);
+    EXPECT_TRUE(vc->adminView->isVisible());
+    EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey("Key_LoginIsKeep"), QVariant(true));
+    EXPECT_EQ(vc->leftBar->idx(), 0) << "login returns the bar to the trade tab";
+}
+
+TEST_F(AppDelegateTest, FailedLoginShowsTheServerMessageAndStaysSilentForRefusals)
+{
+    logOut();
+    start();
+    LoginRegisterWindow* win = login();
+    ASSERT_TRUE(win && win->isVisible());
+    win->accountField()->setText("a");
+    win->passwordField()->setText("b");
+    MainWindowHooks::reqLoginWithUserName = [](const QString&, const QString&, const QString&, LTResponseBlock f) {
+        f(LTResponse::responseWithDict(QVariantMap{{"success", false}, {"errorCode", "1001"}, {"errorInfo", "Wrong password"}}));
+    };
+    win->loginAction();
+    EXPECT_EQ(win->errorLabel()->text(), QString("Wrong password"));
+    EXPECT_FALSE(win->busy());
+    MainWindowHooks::reset();
+    win->loginAction();
+    EXPECT_TRUE(win->errorLabel()->text().isEmpty()) << "a refused request shows no tip";
+    EXPECT_EQ(posted(NFCK_Login), 0);
+    EXPECT_TRUE(win->isVisible());
+}
+
+TEST_F(AppDelegateTest, SignedInElsewhereShowsTheLoginWindowWithItsMessageAndEndsTheSession)
+{
+    struct Case { const char* serverMessage; const char* shown; };
+    const Case cases[] = {
+        {"", "Your account was signed in on another device. Please log in again."},
+        {"Logged in on a phone at 10:02", "Logged in on a phone at 10:02"},
+    };
+    start();
+    ASSERT_FALSE(login()->isVisible()) << "hidden before the time-out";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serverMessage);
+        logIn();
+        LTPublicData::sharedData().otherLoginErrorMsg = QString::fromUtf8(c.serverMessage);
+        NotificationCenter::defaultCenter().clearRecorded();
+        post(NFCK_TokenTimeOut);
+        EXPECT_FALSE(vc->adminView->isVisible());
+        EXPECT_FALSE(vc->isVisible());
+        ASSERT_TRUE(login()->isVisible());
+        EXPECT_TRUE(login()->isOtherLogin());
+        EXPECT_EQ(login()->errorLabel()->text(), QString::fromUtf8(c.shown));
+        EXPECT_FALSE(LTUser::hasLogin()) << "the stored session ends";
+        EXPECT_EQ(posted(NFCK_Logout), 0) << "the delegate posts nothing itself";
+    }
+    TestSupport::saveScreenshot(login(), QStringLiteral("app_login_signed_in_elsewhere"));
+    login()->hideWindow();
+    EXPECT_FALSE(login()->isOtherLogin());
+    EXPECT_TRUE(login()->errorLabel()->text().isEmpty());
+}
+
+struct FirstStartCase {
+    const char* name;
+    const char* version;
+    bool loggedIn;
+    bool loggedOutAfter;       // the stored login was ended
+    bool flagWritten;
+};
+void PrintTo(const FirstStartCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstStartLogout : public AppDelegateTest, public ::testing::WithParamInterface<FirstStartCase> {};
+
+TEST_P(FirstStartLogout, HappensOnceAtTheFirstStartOfVersion124)
+{
+    const FirstStartCase& c = GetParam();
+    if (!c.loggedIn) logOut();
+    start();
+    NotificationCenter::defaultCenter().clearRecorded();
+    delegate->shortVersion = QString::fromLatin1(c.version);
+    delegate->versionCheckLogout();
+    const QString key = QString::fromLatin1(c.version) + QStringLiteral("_FirstIstall");
+    EXPECT_EQ(LTUser::hasLogin(), c.loggedIn && !c.loggedOutAfter);
+    EXPECT_EQ(posted(NFCK_Logout), c.loggedOutAfter ? 1 : 0);
+    EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey(key), c.flagWritten ? QVariant(QStringLiteral("1")) : QVariant());
+    if (c.loggedOutAfter) EXPECT_TRUE(login()->isVisible()) << "the logout brings the login window";
+
+    // The second start does nothing.
+    logIn();
+    NotificationCenter::defaultCenter().clearRecorded();
+    delegate->versionCheckLogout();
+    EXPECT_TRUE(LTUser::hasLogin());
+    EXPECT_EQ(posted(NFCK_Logout), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, FirstStartLogout, ::testing::Values(
+    FirstStartCase{"LoggedIn124", "1.2.4", true, true, true},
+    FirstStartCase{"LoggedOut124", "1.2.4", false, false, true},
+    FirstStartCase{"LoggedIn125", "1.2.5", true, false, false},
+    FirstStartCase{"LoggedIn1240", "1.2.40", true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppDelegateTest, MainMenuHasAboutFirstAndTheMenuButtonSitsBesideTheWindowButtons)
+{
+    start(QSize(1100, 700));
+    ASSERT_NE(delegate->mainMenu(), nullptr);
+    ASSERT_NE(delegate->applicationMenu(), nullptr);
+    EXPECT_EQ(names(delegate->applicationMenu()->actions()), (QStringList{"aboutItem", "-", "quitItem"}));
+
+    // The start-up steps put the web-site item at index 1 and complete the bar.
+    auto& menus = SystemMenuConfig::shareInstance();
+    menus.setMainMenu(delegate->mainMenu());
+    menus.setApplicationMenu(delegate->applicationMenu());
+    menus.config();
+    EXPECT_EQ(names(delegate->applicationMenu()->actions()), (QStringList{"aboutItem", "aboutWebMenu", "-", "quitItem"}));
+    EXPECT_EQ(delegate->applicationMenu()->actions().first()->text(), QStringLiteral("About Qorvex Vantro"));
+
+    WQLanguage::setLanguage(QStringLiteral("de-DE"));
+    post(NFCK_MeLanguageChange);
+    EXPECT_EQ(delegate->applicationMenu()->actions().last()->text(), QStringLiteral("Qorvex Vantro beenden"));
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    post(NFCK_MeLanguageChange);
+
+    QWidget* button = vc->topBar->menuButton();
+    ASSERT_NE(button, nullptr);
+    const bool global = delegate->mainMenu()->isNativeMenuBar();
+    EXPECT_EQ(button->isVisible(), !global);
+    EXPECT_FALSE(delegate->mainMenu()->isVisible() && !global) << "a hidden bar takes no space from the window";
+    const QRect zoom = vc->topBar->zoomButton()->geometry();
+    EXPECT_GT(button->x(), zoom.right()) << "after the window buttons";
+    EXPECT_LT(button->geometry().right(), vc->adminView->x()) << "clear of the user area";
+    EXPECT_EQ(button->y() + button->height() / 2, 18) << "centred in the 36-point band";
+    TestSupport::saveScreenshot(vc->topBar, QStringLiteral("app_menu_button_top_bar"));
+}
+
+TEST_F(AppDelegateTest, MinimisingTheMainWindowSendsHiddenOnce)
+{
+    start();
+    TrackManager::clearTrackedEvents();
+    vc->showMinimized();
+    QCoreApplication::processEvents();
+    if (!vc->isMinimized()) GTEST_SKIP() << "this platform does not minimise windows";
+    vc->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events().count(QStringLiteral("0_9_1")), 1);
+    vc->showNormal();
+    QCoreApplication::processEvents();
+    vc->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events().count(QStringLiteral("0_9_1")), 2);
+}
+
+TEST_F(AppDelegateTest, LaterLaunchFollowsTheReopenRules)
+{
+    start();
+    ASSERT_TRUE(vc->isVisible());
+    EXPECT_FALSE(delegate->applicationShouldHandleReopen(true)) << "visible and not minimised: nothing changes";
+    EXPECT_TRUE(vc->isVisible());
+
+    vc->showMinimized();
+    QCoreApplication::processEvents();
+    if (vc->isMinimized()) {
+        EXPECT_TRUE(delegate->applicationShouldHandleReopen(AppDelegate::hasVisibleWindows()));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(vc->isMinimized()) << "restored";
+        EXPECT_TRUE(vc->isVisible());
+    }
+
+    vc->hide();
+    EXPECT_FALSE(AppDelegate::hasVisibleWindows());
+    EXPECT_TRUE(delegate->applicationShouldHandleReopen(false));
+    EXPECT_TRUE(vc->isVisible()) << "without visible windows the main window comes to the front";
+
+    // While nobody is logged in the login window comes forward instead of a main window that closes itself.
+    logOut();
+    post(NFCK_Logout);
+    login()->hide();
+    ASSERT_FALSE(AppDelegate::hasVisibleWindows());
+    EXPECT_TRUE(delegate->applicationShouldHandleReopen(false));
+    EXPECT_TRUE(login()->isVisible());
+    EXPECT_FALSE(vc->isVisible());
+}
+
+TEST_F(AppDelegateTest, RestartRequestEndsTheRun)
+{
+    start();
+    int ended = 0;
+    delegate->terminateBlock = [&ended] { ++ended; };
+    post(NFCK_ReOpenApp);
+    EXPECT_EQ(ended, 1);
+    QAction* quit = delegate->applicationMenu()->actions().last();
+    quit->trigger();
+    EXPECT_EQ(ended, 2);
+}
+
+TEST_F(AppDelegateTest, SharedInstanceIsTheLiveDelegate)
+{
+    EXPECT_EQ(AppDelegate::sharedInstance(), nullptr);
+    start();
+    EXPECT_EQ(AppDelegate::sharedInstance(), delegate.get());
+    delegate.reset();
+    EXPECT_EQ(AppDelegate::sharedInstance(), nullptr);
+}
+
+// ---------------------------------------------------------------- single instance
+
+class SingleInstance : public ::testing::Test {
+protected:
+    QTemporaryDir configA, configB;
+};
+
+TEST_F(SingleInstance, SecondLaunchOfTheSameUserAndFolderAsksTheFirstToComeForward)
+{
+    const QString name = AppInstanceGuard::serverName(QStringLiteral("ada"), configA.path());
+    AppInstanceGuard first;
+    int reopened = 0;
+    QObject::connect(&first, &AppInstanceGuard::reopenRequested, [&reopened] { ++reopened; });
+    ASSERT_TRUE(first.claim(name));
+    EXPECT_TRUE(first.isListening());
+
+    AppInstanceGuard second;
+    EXPECT_FALSE(second.claim(name)) << "the running client answers";
+    EXPECT_FALSE(second.isListening());
+    EXPECT_TRUE(TestSupport::waitUntil([&reopened] { return reopened == 1; }));
+
+    AppInstanceGuard third;
+    EXPECT_FALSE(third.claim(name));
+    EXPECT_TRUE(TestSupport::waitUntil([&reopened] { return reopened == 2; }));
+}
+
+TEST_F(SingleInstance, NamesDependOnUserAndFolder)
+{
+    const QString a = AppInstanceGuard::serverName(QStringLiteral("ada"), configA.path());
+    EXPECT_EQ(a, AppInstanceGuard::serverName(QStringLiteral("ada"), configA.path() + QStringLiteral("/./")));
+    EXPECT_NE(a, AppInstanceGuard::serverName(QStringLiteral("ada"), configB.path()));
+    EXPECT_NE(a, AppInstanceGuard::serverName(QStringLiteral("grace"), configA.path()));
+
+    AppInstanceGuard first, other;
+    ASSERT_TRUE(first.claim(a));
+    EXPECT_TRUE(other.claim(AppInstanceGuard::serverName(QStringLiteral("ada"), configB.path())))
+        << "another config folder runs a client of its own";
+}
+
+TEST_F(SingleInstance, SocketLeftByAClientThatDidNotEndIsTakenOver)
+{
+    const QString name = AppInstanceGuard::serverName(QStringLiteral("ada"), configA.path());
+    if (!name.startsWith(u'/')) GTEST_SKIP() << "no runtime folder: the socket has no file";
+    {
+        // What a client that did not end leaves: a file at the socket's path, nobody behind it.
+        QFile stale(name);
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    AppInstanceGuard guard;
+    EXPECT_TRUE(guard.claim(name));
+    EXPECT_TRUE(guard.isListening());
+}
+
+TEST_F(SingleInstance, OtherMessagesOnTheSocketAreIgnored)
+{
+    const QString name = AppInstanceGuard::serverName(QStringLiteral("ada"), configA.path());
+    AppInstanceGuard first;
+    int reopened = 0;
+    QObject::connect(&first, &AppInstanceGuard::reopenRequested, [&reopened] { ++reopened; });
+    ASSERT_TRUE(first.claim(name));
+    QLocalSocket other;
+    other.connectToServer(name);
+    ASSERT_TRUE(other.waitForConnected(2000));
+    other.write("open /etc/passwd\n");
+    other.flush();
+    ASSERT_TRUE(TestSupport::waitUntil([&other] { return other.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_EQ(reopened, 0);
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+// Launching the whole client against the simulated broker: the start-up steps reach the broker in
+// their causal order, the login window logs the demo account in and the push channel follows, a
+// logout brings the login window back, quitting delivers its event before the run ends, and a
+// later launch on the same store sends no second first-install report.
+#include "net/NetFixture.h"
+
+#include "AnalyticsCollector.h"
+#include "IpLookupService.h"
+#include "PeerAccount.h"
+#include "PushChannel.h"
+#include "QuoteTcpFeed.h"
+#include "QuoteWsFeed.h"
+#include "SocketListener.h"
+#include "StaticSite.h"
+#include "WsListener.h"
+
+#include "MainWindowFixture.h"
+#include "account/LoginRegisterWindow.h"
+#include "net/DomainConfig.h"
+#include "net/OnlykeyManager.h"
+#include "shell/AppDelegate.h"
+#include "shell/SystemMenuConfig.h"
+#include "shell/TopUserAdminView.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpSocket>
+#include <QWebSocket>
+
+namespace {
+
+// Everything the broker saw, in the order it saw it, across all its servers.
+class Journal {
+public:
+    explicit Journal(Peer& peer)
+    {
+        QObject::connect(&peer.api(), &ApiServer::requestRecorded, &m_context, [this](const RecordedRequest& r) {
+            const QByteArray host = r.header("host");
+            m_entries << QStringLiteral("api %1 %2").arg(r.path, QString::fromLatin1(host.left(host.indexOf(':'))));
+        });
+        QObject::connect(&peer.analytics(), &AnalyticsCollector::postRecorded, &m_context, [this](const AnalyticsPost& p) {
+            if (p.path == AnalyticsCollector::kFirstInstallPath) m_entries << QStringLiteral("install");
+            else m_entries << QStringLiteral("event ") + p.body.value(QStringLiteral("co")).toString();
+        });
+        QObject::connect(&peer.ipLookup(), &IpLookupService::lookedUp, &m_context, [this] { m_entries << QStringLiteral("ip-lookup"); });
+        QObject::connect(&peer.staticSite(), &StaticSite::pathRequested, &m_context,
+                         [this](const QString& path) { m_entries << QStringLiteral("static ") + path; });
+        QObject::connect(&peer.push().listener(), &WsListener::connected, &m_context, [this] { m_entries << QStringLiteral("push-connect"); });
+        QObject::connect(&peer.quoteWs().listener(), &WsListener::connected, &m_context, [this] { m_entries << QStringLiteral("quote-connect"); });
+        QObject::connect(&peer.quoteTcp().listener(), &SocketListener::connected, &m_context, [this] { m_entries << QStringLiteral("quote-connect"); });
+    }
+
+    const QStringList& entries() const { return m_entries; }
+    // The index of the first entry that starts with the text at or after `from`; -1 when none.
+    int first(const QString& prefix, int from = 0) const
+    {
+        for (int i = qMax(0, from); i < m_entries.size(); ++i)
+            if (m_entries[i].startsWith(prefix)) return i;
+        return -1;
+    }
+    int count(const QString& prefix) const
+    {
+        int n = 0;
+        for (const QString& e : m_entries) n += e.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+
+private:
+    QObject m_context;
+    QStringList m_entries;
+};
+
+class AppLaunchPeer : public NetTest {
+protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        resetMainWindowState();
+        logOut();
+        MainWindowHooks::useClientOperations();
+        TrackManager::clearTrackedEvents();
+        // The user's region is served by the API under its other loopback name, so the broker can
+        // tell requests to the chosen host from those to the built-in one.
+        chosenHost = peer.apiBaseUrl().replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
+        peer.ipLookup().setCountryCode(QStringLiteral("DE"));
+        peer.setRegionList(QJsonObject{
+            {"regions", QJsonArray{QJsonObject{{"country", "CN,HK"}, {"apiHost", peer.apiBaseUrl()}},
+                                   QJsonObject{{"country", "DE,AT,CH"}, {"apiHost", chosenHost}}}},
+            {"default", peer.apiBaseUrl()}});
+        journal = std::make_unique<Journal>(peer);
+    }
+    void TearDown() override
+    {
+        delegates.clear();
+        vc.reset();
+        SystemMenuConfig::shareInstance().setMainMenu(nullptr);
+        auto& domains = DomainConfig::sharedData();
+        domains.mobile_domain.clear();
+        domains.market_domain.clear();
+        domains.static_domain.clear();
+        domains.mpush_domain.clear();
+        MainWindowHooks::reset();
+        NetTest::TearDown();
+    }
+
+    // What main() does: the main window first, then the delegate's start-up steps.
+    AppDelegate& launch()
+    {
+        if (!vc) {
+            vc = std::make_unique<ViewController>();
+            vc->resize(1100, 720);
+        }
+        delegates.push_back(std::make_unique<AppDelegate>());
+        AppDelegate& delegate = *delegates.back();
+        delegate.attachMainWindow(vc.get());
+        vc->show();
+        delegate.applicationDidFinishLaunching();
+        return delegate;
+    }
+
+    QString chosenHost;
+    std::unique_ptr<Journal> journal;
+    std::unique_ptr<ViewController> vc;
+    std::vector<std::unique_ptr<AppDelegate>> delegates;
+};
+
+TEST_F(AppLaunchPeer, FreshStoreLaunchLoginAndQuitFollowTheCausalChain)
+{
+    AppDelegate& delegate = launch();
+    const Journal& j = *journal;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return j.first(QStringLiteral("api api/startup/init localhost")) >= 0 && j.count(QStringLiteral("install")) > 0;
+    }, 15000)) << j.entries().join(u'\n').toStdString();
+
+    EXPECT_EQ(TrackManager::trackedEvents().value(0), QStringLiteral("0_2_1")) << "the first event of the run";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return j.first(QStringLiteral("event 0_2_1")) >= 0; }));
+    EXPECT_EQ(j.count(QStringLiteral("install")), 1);
+
+    const int lookup = j.first(QStringLiteral("ip-lookup"));
+    const int regions = j.first(QStringLiteral("static static/config/pcdomain.json"), lookup);
+    const int chosenStartup = j.first(QStringLiteral("api api/startup/init localhost"), regions);
+    EXPECT_GE(lookup, 0);
+    EXPECT_GT(regions, lookup) << "the region list follows the country lookup";
+    EXPECT_GT(chosenStartup, regions) << "the start-up request goes to the chosen host after the region list";
+    TestSupport::spin(200);
+    EXPECT_EQ(j.first(QStringLiteral("push-connect")), -1) << "nobody is logged in on a fresh store";
+    EXPECT_EQ(j.first(QStringLiteral("quote-connect")), -1) << "the feeds wait for a login";
+    for (const char* path : {"api/push/insert/token"}) EXPECT_EQ(j.first(QStringLiteral("api ") + QLatin1String(path)), -1);
+    EXPECT_FALSE(NSUserDefaults_LT::lt_objFoKey(AppDelegate::kPushTokenKey).isValid()) << "no device token on this system";
+
+    // Only the login window stays; the demo account logs in through it.
+    LoginRegisterWindow* login = delegate.existingLoginWin();
+    ASSERT_TRUE(login && login->isVisible());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !vc->isVisible(); }));
+    login->accountField()->setText(PeerAccount::kDemoUser);
+    login->passwordField()->setText(QStringLiteral("wrong-password"));
+    login->loginButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([login] { return !login->busy(); }, 8000));
+    EXPECT_FALSE(LTUser::hasLogin());
+    EXPECT_FALSE(login->errorLabel()->text().isEmpty()) << "the broker's refusal is shown";
+
+    login->passwordField()->setText(PeerAccount::kDemoPassword);
+    login->loginButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->isVisible(); }, 8000));
+    EXPECT_EQ(LTUser::userId(), PeerAccount::kDemoUuid);
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_TRUE(vc->adminView->isVisible());
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return j.first(QStringLiteral("push-connect")) >= 0 && j.first(QStringLiteral("quote-connect")) >= 0;
+    }, 8000)) << j.entries().join(u'\n').toStdString();
+    EXPECT_GT(j.first(QStringLiteral("push-connect")), chosenStartup) << "the push channel connects after the start-up request";
+    EXPECT_GT(j.first(QStringLiteral("quote-connect")), chosenStartup) << "the quote feed connects after the start-up reply";
+    TestSupport::spin(200);
+    EXPECT_EQ(j.first(QStringLiteral("api api/push/insert/token")), -1) << "no token is uploaded while none is stored";
+
+    // Coming back to the client sends the quote subscription again.
+    const int before = int(peer.quoteWs().received().size() + peer.quoteTcp().received().size());
+    OnlykeyManager::sharedData().onlykeys = QStringLiteral("STALE");
+    delegate.applicationDidBecomeActive();
+    EXPECT_NE(OnlykeyManager::sharedData().onlykeys, QStringLiteral("STALE"));
+    if (!OnlykeyManager::sharedData().onlykeys.isEmpty())
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            return peer.quoteWs().received().size() + peer.quoteTcp().received().size() > before;
+        })) << "the subscription reaches the feed";
+
+    // A logout brings the login window back.
+    MainWindowHooks::logout();
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
+    EXPECT_FALSE(vc->isVisible());
+    EXPECT_TRUE(login->isVisible());
+
+    // Quitting: the event is at the collector when the call returns.
+    delegate.applicationWillTerminate();
+    EXPECT_GE(j.first(QStringLiteral("event 0_9_2")), 0) << j.entries().join(u'\n').toStdString();
+
+    // A later launch on the same store sends its opening event but no second first-install report.
+    launch();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return j.count(QStringLiteral("event 0_2_1")) == 2; }, 8000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return j.count(QStringLiteral("ip-lookup")) + j.count(QStringLiteral("api api/startup/init")) > 3; }));
+    TestSupport::spin(300);
+    EXPECT_EQ(j.count(QStringLiteral("install")), 1);
+    EXPECT_EQ(j.count(QStringLiteral("ip-lookup")), 1) << "the looked-up country code is kept";
+}
+
+TEST_F(AppLaunchPeer, DeviceTokenIsStoredAsHexAndUploadedOnlyWhileLoggedIn)
+{
+    AppDelegate& delegate = launch();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return journal->first(QStringLiteral("api api/startup/init localhost")) >= 0; }, 15000));
+    const auto uploads = [this] { return int(peer.api().requestsTo(QStringLiteral("api/push/insert/token")).size()); };
+
+    // Logged out: stored, not sent.
+    delegate.didRegisterForRemoteNotificationsWithDeviceToken(QByteArray::fromHex("0aff01c3"));
+    EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey(AppDelegate::kPushTokenKey), QVariant(QStringLiteral("0aff01c3")));
+    TestSupport::spin(200);
+    EXPECT_EQ(uploads(), 0);
+
+    // The next login uploads it.
+    logIn(PeerAccount::kDemoUuid, QString());
+    NotificationCenter::defaultCenter().post(NFCK_Login);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return uploads() == 1; }, 8000));
+    EXPECT_EQ(lastParams(peer, QStringLiteral("api/push/insert/token")).value(QStringLiteral("pushToken")).toString(),
+              QStringLiteral("0aff01c3"));
+
+    // An empty token is not stored; a logged-in user still uploads the stored one.
+    delegate.didRegisterForRemoteNotificationsWithDeviceToken(QByteArray());
+    EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey(AppDelegate::kPushTokenKey), QVariant(QStringLiteral("0aff01c3")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return uploads() == 2; }, 8000));
+
+    // Without any stored token nothing goes out.
+    NSUserDefaults_LT::lt_removeObjFoKey(AppDelegate::kPushTokenKey);
+    delegate.reqPushTokenInser();
+    TestSupport::spin(300);
+    EXPECT_EQ(uploads(), 2);
+}
+
+} // namespace
