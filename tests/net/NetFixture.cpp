@@ -3,6 +3,7 @@
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTUser.h"
+#include "net/DomainConfig.h"
 #include "platform/DeploySettings.h"
 
 #include "support/TestSupport.h"
@@ -12,6 +13,12 @@ void NetTest::SetUp()
     ASSERT_TRUE(peer.start()) << peer.errorString().toStdString();
     qputenv("QV_DEPLOY", peer.deployFile().toUtf8());
     DeploySettings::shared().reload();
+    // Hosts chosen for an earlier broker in the same process are forgotten.
+    DomainConfig& domains = DomainConfig::sharedData();
+    domains.mobile_domain.clear();
+    domains.market_domain.clear();
+    domains.static_domain.clear();
+    domains.mpush_domain.clear();
     WQLanguage::setLanguage(QStringLiteral("en-US"));
 }
 

@@ -75,14 +75,16 @@ TEST_F(PushNotices, EachTypeRunsItsActionAndFollowsItsLinkRule)
 
         EXPECT_EQ(TrackManager::trackedEvents().value(0), QStringLiteral("notification_notify_%1").arg(c.type));
         EXPECT_EQ(posted(), c.notifications);
-        EXPECT_EQ(opened(QStringLiteral("WebWindow")).size(), c.opensLink ? 1 : 0);
+        // The notice's own link; a type may open other pages through its notification (88: feedback).
+        int linkWindows = 0;
+        for (const auto& o : opened(QStringLiteral("WebWindow"))) linkWindows += o.args.value("url").toString() == page ? 1 : 0;
+        EXPECT_EQ(linkWindows, c.opensLink ? 1 : 0);
         if (!c.window.isEmpty()) {
             EXPECT_EQ(opened(c.window).size(), 1);
         }
         if (c.opensLink) {
-            const auto web = opened(QStringLiteral("WebWindow")).value(0);
-            EXPECT_EQ(web.args.value("url").toString(), page);
-            EXPECT_EQ(web.args.value("title").toString(), QStringLiteral("Offer"));
+            for (const auto& web : opened(QStringLiteral("WebWindow")))
+                if (web.args.value("url").toString() == page) EXPECT_EQ(web.args.value("title").toString(), QStringLiteral("Offer"));
         }
     }
 }

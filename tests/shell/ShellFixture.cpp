@@ -4,6 +4,7 @@
 
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "net/DomainConfig.h"
 #include "net/TrackManager.h"
@@ -12,6 +13,8 @@
 #include "shell/SchemeCenter.h"
 #include "shell/ShellHooks.h"
 #include "shell/WindowCenter.h"
+#include "support/TestSupport.h"
+#include "ui/BaseWindow.h"
 
 void ShellTest::SetUp()
 {
@@ -26,6 +29,8 @@ void ShellTest::SetUp()
     domains.mpush_domain.clear();
     WQLanguage::setLanguage(QStringLiteral("en-US"));
     LTUser::resetCachedUserId();
+    // The account record of an earlier test is not this test's user.
+    LTPublicData::sharedData().vipInfoMo = nullptr;
     ShellHooks::reset();
     SchemeCenter::clearReceived();
     WindowCenter::clearOpened();
@@ -36,6 +41,11 @@ void ShellTest::SetUp()
 
 void ShellTest::TearDown()
 {
+    // Windows a test opened are closed, so the next test starts without them.
+    const QList<QPointer<BaseWindow>> windows = LTPublicData::sharedData().winArr;
+    for (const auto& w : windows)
+        if (w) w->hideAction();
+    TestSupport::spin(0);
     NotificationCenter::defaultCenter().setRecording(false);
     peer.stop();
     qunsetenv("QV_DEPLOY");
