@@ -13,12 +13,7 @@ void NetTest::SetUp()
     ASSERT_TRUE(peer.start()) << peer.errorString().toStdString();
     qputenv("QV_DEPLOY", peer.deployFile().toUtf8());
     DeploySettings::shared().reload();
-    // Hosts chosen for an earlier broker in the same process are forgotten.
-    DomainConfig& domains = DomainConfig::sharedData();
-    domains.mobile_domain.clear();
-    domains.market_domain.clear();
-    domains.static_domain.clear();
-    domains.mpush_domain.clear();
+    forgetChosenHosts();
     WQLanguage::setLanguage(QStringLiteral("en-US"));
 }
 
@@ -60,6 +55,15 @@ void NetTest::logOut()
     NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("uuid"));
     LTUser::resetCachedUserId();
     LTUser::setTradeToken(QString());
+}
+
+void forgetChosenHosts()
+{
+    DomainConfig& domains = DomainConfig::sharedData();
+    domains.mobile_domain.clear();
+    domains.market_domain.clear();
+    domains.static_domain.clear();
+    domains.mpush_domain.clear();
 }
 
 QJsonObject lastParams(const Peer& peer, const QString& path)

@@ -28,5 +28,8 @@ protected:
     Peer peer;
 };
 
+// Forgets the API and web hosts that the domain selection chose for an earlier broker in this process.
+void forgetChosenHosts();
+
 // The parameters the peer deciphered from the last request to a path.
 QJsonObject lastParams(const Peer& peer, const QString& path);

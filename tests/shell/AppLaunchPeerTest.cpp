@@ -16,7 +16,6 @@
 
 #include "MainWindowFixture.h"
 #include "account/LoginRegisterWindow.h"
-#include "net/DomainConfig.h"
 #include "net/OnlykeyManager.h"
 #include "shell/AppDelegate.h"
 #include "shell/SystemMenuConfig.h"
@@ -96,11 +95,7 @@ protected:
         delegates.clear();
         vc.reset();
         SystemMenuConfig::shareInstance().setMainMenu(nullptr);
-        auto& domains = DomainConfig::sharedData();
-        domains.mobile_domain.clear();
-        domains.market_domain.clear();
-        domains.static_domain.clear();
-        domains.mpush_domain.clear();
+        forgetChosenHosts();
         MainWindowHooks::reset();
         NetTest::TearDown();
     }

@@ -1,12 +1,13 @@
 #include "ShellFixture.h"
 
+#include "net/NetFixture.h"
+
 #include "ApiServer.h"
 
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
-#include "net/DomainConfig.h"
 #include "net/TrackManager.h"
 #include "platform/DeploySettings.h"
 #include "platform/NotificationCenter.h"
@@ -21,12 +22,7 @@ void ShellTest::SetUp()
     ASSERT_TRUE(peer.start()) << peer.errorString().toStdString();
     qputenv("QV_DEPLOY", peer.deployFile().toUtf8());
     DeploySettings::shared().reload();
-    // Hosts chosen for an earlier broker in the same process are forgotten.
-    DomainConfig& domains = DomainConfig::sharedData();
-    domains.mobile_domain.clear();
-    domains.market_domain.clear();
-    domains.static_domain.clear();
-    domains.mpush_domain.clear();
+    forgetChosenHosts();
     WQLanguage::setLanguage(QStringLiteral("en-US"));
     LTUser::resetCachedUserId();
     // The account record of an earlier test is not this test's user.
