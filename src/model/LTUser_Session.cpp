@@ -52,15 +52,10 @@ const QStringList kSessionKeys{kUuid,
                                kTraditionModel,
                                kAccountTrades};
 
-QString storedText(const QString& key)
-{
-    const QVariant v = NSUserDefaults_LT::lt_objFoKey(key);
-    return v.isValid() && !v.isNull() ? v.toString() : QString();
-}
 
 QString pageOrFallback(const QString& key)
 {
-    const QString stored = storedText(key);
+    const QString stored = NSUserDefaults_LT::lt_stringFoKey(key);
     if (NSString_LTABStr::lt_notemptyString(stored)) return stored;
     return DomainConfig::sharedData().static_domain_url() + QStringLiteral("commentsandsuggestions");
 }
@@ -93,7 +88,7 @@ void LTUser::saveUser(const QVariantMap& d)
 
 bool LTUser::isTraditionModel()
 {
-    const QString v = storedText(kTraditionModel);
+    const QString v = NSUserDefaults_LT::lt_stringFoKey(kTraditionModel);
     return NSString_LTABStr::lt_notemptyString(v) && v == u"0";
 }
 
@@ -170,13 +165,13 @@ QString LTUser::profileUrl() { return pageOrFallback(QStringLiteral("profileUrl"
 
 QString LTUser::ossBucketNameValue()
 {
-    const QString stored = storedText(QStringLiteral("ossBucketName"));
+    const QString stored = NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("ossBucketName"));
     if (NSString_LTABStr::lt_notemptyString(stored)) return stored;
     const QString deployed = DeploySettings::shared().string(QStringLiteral("ossBucketName"));
     return deployed.isEmpty() ? kBuiltInBucket : deployed;
 }
 
-QString LTUser::homeProductListString() { return storedText(QStringLiteral("HomeProductListKey")); }
+QString LTUser::homeProductListString() { return NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("HomeProductListKey")); }
 
 QStringList LTUser::homeProductListSimple()
 {
@@ -184,7 +179,7 @@ QStringList LTUser::homeProductListSimple()
     return list.isEmpty() ? QStringList() : list.split(u',');
 }
 
-bool LTUser::userCanPubCopy() { return hasLogin() && storedText(kCanPubCopy + userId()) == u"1"; }
+bool LTUser::userCanPubCopy() { return hasLogin() && NSUserDefaults_LT::lt_stringFoKey(kCanPubCopy + userId()) == u"1"; }
 
 void LTUser::setUserCanPubCopy(bool canPub)
 {
@@ -193,7 +188,7 @@ void LTUser::setUserCanPubCopy(bool canPub)
 
 QString LTUser::phoneNumMid4Star()
 {
-    const QString name = storedText(QStringLiteral("username"));
+    const QString name = NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("username"));
     if (name.size() < 7) return name;
     return name.left(3) + QStringLiteral("****") + name.mid(7);
 }

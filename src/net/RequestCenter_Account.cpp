@@ -38,11 +38,7 @@ const Row kVoucherPopup{"api/user/voucher/popup", ""};
 const Row kVoucherPopupInsert{"api/user/voucher/popup/insert", "code"};
 
 // The device push token as stored; a null text when none is.
-QString storedPushToken()
-{
-    const QVariant v = NSUserDefaults_LT::lt_objFoKey(QStringLiteral("pushToken"));
-    return v.isValid() && !v.isNull() ? v.toString() : QString();
-}
+QString storedPushToken() { return NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("pushToken")); }
 
 // The number 2 that asks for a voice or second-kind code, only when asked for.
 QVariant smsKind(bool hasSmsType) { return hasSmsType ? QVariant(qint64(2)) : QVariant(); }

@@ -44,12 +44,6 @@ const Row kRemindDeleteAll{"api/quotation/reminder/batch/delete", "pids"};
 const Row kMsgUnread{"api/mc/select/unread", ""};
 const Row kCountries{"api/dict/login/country", "", RequestCatalogue::NoGuard, Plain};
 
-// A stored text, or a null text when nothing (or no text) is stored.
-QString storedText(const char* key)
-{
-    const QVariant v = NSUserDefaults_LT::lt_objFoKey(QLatin1String(key));
-    return v.isValid() && !v.isNull() ? v.toString() : QString();
-}
 
 } // namespace
 
@@ -57,7 +51,7 @@ void RequestCenter::reqLoginWithUserName(const QString& userName, const QString&
                                          LTResponseBlock finish)
 {
     const QVariant firebase = NSUserDefaults_LT::lt_objFoKey(QStringLiteral("FCMTokenKey"));
-    RC::send(kLogin, {userName, pwd, telCode, firebase, storedText("pushToken")}, std::move(finish));
+    RC::send(kLogin, {userName, pwd, telCode, firebase, NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("pushToken"))}, std::move(finish));
 }
 
 void RequestCenter::reqAppVersionUpdate(LTResponseBlock finish) { RC::send(kVersionUpdate, {}, std::move(finish)); }

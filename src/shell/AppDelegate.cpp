@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
@@ -65,14 +66,13 @@ AppDelegate* AppDelegate::sharedInstance() { return g_delegate; }
 
 // ---------------------------------------------------------------- main interface
 
-void AppDelegate::attachMainWindow(ViewController* mainWindow)
+void AppDelegate::attachMainWindow(ViewController* window)
 {
-    if (!mainWindow || m_mainWindow == mainWindow) return;
-    m_mainWindow = mainWindow;
-    mainWindow->installEventFilter(this);
-    m_wasMinimised = mainWindow->isMinimized();
+    if (!window || m_mainWindow == window) return;
+    m_mainWindow = window;
+    window->installEventFilter(this);
 
-    auto* bar = new QMenuBar(mainWindow);
+    auto* bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("mainMenu"));
     m_mainMenu = bar;
     m_applicationMenu = bar->addMenu(QStringLiteral("Qorvex Vantro"));
@@ -89,12 +89,12 @@ void AppDelegate::attachMainWindow(ViewController* mainWindow)
     m_quitItem->setShortcut(QKeySequence::Quit);
     m_quitItem->setShortcutContext(Qt::ApplicationShortcut);
     // Reachable by its shortcut while the bar itself is hidden.
-    mainWindow->addAction(m_quitItem);
+    window->addAction(m_quitItem);
     retitleMenu();
     NotificationCenter::defaultCenter().addObserver(this, NFCK_MeLanguageChange, [this](const Notification&) { retitleMenu(); });
 
     MenuBarButton::exportMenuBar(bar);
-    if (mainWindow->topBar) mainWindow->topBar->setMenuButton(new MenuBarButton(bar, mainWindow->topBar));
+    if (window->topBar) window->topBar->setMenuButton(new MenuBarButton(bar, window->topBar));
 }
 
 void AppDelegate::retitleMenu()
@@ -257,10 +257,15 @@ bool AppDelegate::hasVisibleWindows()
     return false;
 }
 
-bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
+QWidget* AppDelegate::mainWindow() const
 {
     QWidget* main = LTPublicData::sharedData().keyWindow;
-    if (!main) main = m_mainWindow;
+    return main ? main : m_mainWindow.data();
+}
+
+bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows)
+{
+    QWidget* main = mainWindow();
     if (hasVisibleWindows) {
         if (!main || !main->isMinimized()) return false;
         reopenApplication();
@@ -281,8 +286,7 @@ void AppDelegate::reopenApplication()
         }
         return;
     }
-    QWidget* main = LTPublicData::sharedData().keyWindow;
-    if (!main) main = m_mainWindow;
+    QWidget* main = mainWindow();
     if (!main) return;
     main->setWindowOpacity(1);
     if (main->isMinimized()) main->showNormal();
@@ -297,9 +301,8 @@ void AppDelegate::aboutItemAction() { SystemMenuConfig::shareInstance().aboutWin
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_mainWindow && event->type() == QEvent::WindowStateChange) {
-        const bool minimised = m_mainWindow->isMinimized();
-        if (minimised && !m_wasMinimised) applicationDidHide();
-        m_wasMinimised = minimised;
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if (m_mainWindow->isMinimized() && !(change->oldState() & Qt::WindowMinimized)) applicationDidHide();
     }
     return QObject::eventFilter(watched, event);
 }

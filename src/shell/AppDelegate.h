@@ -32,7 +32,7 @@ public:
     // menu (its about item first, quitting last) on the main window, exported as the desktop's global
     // menu where one is offered and otherwise behind a button in the top bar. Watches the window for
     // being minimised.
-    void attachMainWindow(ViewController* mainWindow);
+    void attachMainWindow(ViewController* window);
     QMenuBar* mainMenu() const { return m_mainMenu; }
     QMenu* applicationMenu() const { return m_applicationMenu; }
 
@@ -92,6 +92,8 @@ protected:
 
 private:
     void retitleMenu();
+    // The hub's key window, or the window given to attachMainWindow before it has appeared.
+    QWidget* mainWindow() const;
 
     QPointer<QMenuBar> m_mainMenu;
     QPointer<QMenu> m_applicationMenu;
@@ -100,5 +102,4 @@ private:
     QPointer<QWidget> m_mainWindow;
     QPointer<LoginRegisterWindow> m_loginWin;
     bool m_observing = false;
-    bool m_wasMinimised = false;
 };

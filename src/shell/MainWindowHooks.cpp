@@ -10,11 +10,6 @@ void MainWindowHooks::refuse(const LTResponseBlock& finish)
     if (finish) finish(LTResponse::responseRefused());
 }
 
-bool MainWindowHooks::storedKeepLogin()
-{
-    return NSUserDefaults_LT::lt_objFoKey(QStringLiteral("Key_LoginIsKeep")).toBool();
-}
-
 void MainWindowHooks::clearStoredSession()
 {
     NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("uuid"));
@@ -26,7 +21,7 @@ void MainWindowHooks::reset()
 {
     reqProductTradetime = [] {};
     reqStartup = [] {};
-    isKeepLogin = &storedKeepLogin;
+    isKeepLogin = &LoginRegisterWindow::isKeepLogin;
     logout = &clearStoredSession;
     reqLoginWithUserName = [](const QString&, const QString&, const QString&, LTResponseBlock finish) { refuse(finish); };
     reqRemindSetList = [](LTResponseBlock finish) { refuse(finish); };

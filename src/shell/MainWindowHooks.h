@@ -1,4 +1,5 @@
 #pragma once
+#include "account/LoginRegisterWindow.h"
 #include "net/LTResponse.h"
 
 #include <QString>
@@ -12,15 +13,14 @@ class MainWindowHooks final {
 public:
     // Stand-in for a request: completes with the refusal.
     static void refuse(const LTResponseBlock& finish);
-    // Stand-ins of the session steps: the defaults key "Key_LoginIsKeep"; removing the stored user.
-    static bool storedKeepLogin();
+    // Stand-in of the session's logout: removing the stored user.
     static void clearStoredSession();
 
     // Start-up: trading times and the start-up request.
     static inline std::function<void()> reqProductTradetime = [] {};
     static inline std::function<void()> reqStartup = [] {};
     // Whether the last login asked to be kept across restarts; and ending the stored session.
-    static inline std::function<bool()> isKeepLogin = &MainWindowHooks::storedKeepLogin;
+    static inline std::function<bool()> isKeepLogin = &LoginRegisterWindow::isKeepLogin;
     static inline std::function<void()> logout = &MainWindowHooks::clearStoredSession;
     // The account login of the login window.
     static inline std::function<void(const QString& userName, const QString& telCode, const QString& pwd,

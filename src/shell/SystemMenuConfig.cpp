@@ -22,11 +22,6 @@ Q_LOGGING_CATEGORY(lcMenu, "qv.shell.menu")
 
 QString localized(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
-QString stored(const char* key)
-{
-    const QVariant v = NSUserDefaults_LT::lt_objFoKey(QLatin1String(key));
-    return v.isValid() && !v.isNull() ? v.toString() : QString();
-}
 
 QString orDash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
 
@@ -141,14 +136,14 @@ QMenu* SystemMenuConfig::adminMenu() { return m_adminMenu; }
 
 QString SystemMenuConfig::phoneNumberStr() const
 {
-    return QStringLiteral("%1-%2").arg(stored("telCode"), orDash(stored("mobileNum")));
+    return QStringLiteral("%1-%2").arg(NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("telCode")), orDash(NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("mobileNum"))));
 }
 
 void SystemMenuConfig::buildAdminMenu()
 {
     m_adminMenu = new QMenu(localized("LSK_3_78"), m_mainMenu);
     m_adminMenu->menuAction()->setObjectName(QStringLiteral("adminMenu"));
-    const QString nick = stored("nickName");
+    const QString nick = NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("nickName"));
     m_nickMenu = nullptr;
     m_emailMenu = nullptr;
     m_phoneMenu = nullptr;
@@ -161,7 +156,7 @@ void SystemMenuConfig::buildAdminMenu()
         m_adminMenu->addAction(slot);
     };
     add(m_nickMenu, nick.isEmpty() ? QStringLiteral("NickName:-") : nick, &SystemMenuConfig::unAction, "nickMenu");
-    add(m_emailMenu, WQLanguage::localizedStr(QStringLiteral("LSK_1_7"), {orDash(stored("email"))}),
+    add(m_emailMenu, WQLanguage::localizedStr(QStringLiteral("LSK_1_7"), {orDash(NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("email")))}),
         &SystemMenuConfig::unAction, "emailMenu");
     add(m_phoneMenu, WQLanguage::localizedStr(QStringLiteral("LSK_1_8"), {phoneNumberStr()}), &SystemMenuConfig::unAction,
         "phoneMenu");
@@ -232,9 +227,9 @@ void SystemMenuConfig::reloadAdminMenu()
 {
     if (LTUser::hasLogin() && m_adminMenu) {
         updateMenu(m_adminMenu->menuAction(), localized("LSK_3_78"));
-        const QString nick = stored("nickName");
+        const QString nick = NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("nickName"));
         updateMenu(m_nickMenu, nick.isEmpty() ? QStringLiteral("NickName:-") : nick);
-        updateMenu(m_emailMenu, WQLanguage::localizedStr(QStringLiteral("LSK_1_7"), {orDash(stored("email"))}));
+        updateMenu(m_emailMenu, WQLanguage::localizedStr(QStringLiteral("LSK_1_7"), {orDash(NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("email")))}));
         updateMenu(m_phoneMenu, WQLanguage::localizedStr(QStringLiteral("LSK_1_8"), {phoneNumberStr()}));
         updateMenu(m_logoutMenu, localized("LSK_1_10"));
         updateMenu(m_signOutMenu, localized("LSK_5_128"));

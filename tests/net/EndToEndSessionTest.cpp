@@ -2,6 +2,7 @@
 // start-up reply pointing the quote feed and the push channel at the broker, quotes streamed over
 // an encrypted transport with the login's token, and a market order whose profit follows them.
 #include "NetFixture.h"
+#include "QuoteFeedFixture.h"
 
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -33,16 +34,6 @@ namespace {
 
 using F = LTResponseBlock;
 using RC = RequestCenter;
-
-void resetFeeds()
-{
-    SocketManager::sharedSocketServe().resetRunState();
-    SocketServer::sharedSocketServe().resetRunState();
-    WQSocketServer::sharedSocketServe().resetRunState();
-    WQSocketPushServer::sharedSocketServe().resetRunState();
-    OnlykeyManager::sharedData().onlykeys.clear();
-    LTPublicData::sharedData().socketNetState = 1;
-}
 
 class EndToEndSession : public NetTest {
 protected:

@@ -42,7 +42,7 @@ void QuoteFeedTest::TearDown()
     NetTest::TearDown();
 }
 
-void QuoteFeedTest::resetFeeds()
+void resetFeeds()
 {
     SocketManager::sharedSocketServe().resetRunState();
     SocketServer::sharedSocketServe().resetRunState();

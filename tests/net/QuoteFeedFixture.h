@@ -11,6 +11,9 @@
 
 class QuotationMO;
 
+// Puts the quote feeds, the push channel and the subscription back as at a fresh start.
+void resetFeeds();
+
 // A logged-in user (known to the broker's real-time servers), the manual clock, fresh quote-feed
 // singletons, and the quotes the client delivers through NFCK_SocketUpdateQuotations.
 class QuoteFeedTest : public NetTest {
@@ -20,7 +23,6 @@ protected:
 
     // Starts the broker again with other options and points the client at it.
     void restartPeer(const PeerOptions& options);
-    static void resetFeeds();
 
     QVariantMap tcpEntry() const;
     QVariantMap wsEntry() const;

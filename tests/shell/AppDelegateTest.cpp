@@ -188,7 +188,9 @@ TEST_P(FirstStartLogout, HappensOnceAtTheFirstStartOfVersion124)
     EXPECT_EQ(LTUser::hasLogin(), c.loggedIn && !c.loggedOutAfter);
     EXPECT_EQ(posted(NFCK_Logout), c.loggedOutAfter ? 1 : 0);
     EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey(key), c.flagWritten ? QVariant(QStringLiteral("1")) : QVariant());
-    if (c.loggedOutAfter) EXPECT_TRUE(login()->isVisible()) << "the logout brings the login window";
+    if (c.loggedOutAfter) {
+        EXPECT_TRUE(login()->isVisible()) << "the logout brings the login window";
+    }
 
     // The second start does nothing.
     logIn();

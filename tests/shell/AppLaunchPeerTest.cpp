@@ -175,10 +175,11 @@ TEST_F(AppLaunchPeer, FreshStoreLaunchLoginAndQuitFollowTheCausalChain)
     OnlykeyManager::sharedData().onlykeys = QStringLiteral("STALE");
     delegate.applicationDidBecomeActive();
     EXPECT_NE(OnlykeyManager::sharedData().onlykeys, QStringLiteral("STALE"));
-    if (!OnlykeyManager::sharedData().onlykeys.isEmpty())
+    if (!OnlykeyManager::sharedData().onlykeys.isEmpty()) {
         EXPECT_TRUE(TestSupport::waitUntil([&] {
             return peer.quoteWs().received().size() + peer.quoteTcp().received().size() > before;
         })) << "the subscription reaches the feed";
+    }
 
     // A logout brings the login window back.
     MainWindowHooks::logout();
