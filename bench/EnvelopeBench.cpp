@@ -81,5 +81,6 @@ static void BM_MemcpyAndBase64(benchmark::State& state)
 BENCHMARK(BM_EnvelopeEncodeDecode)->Arg(4 * 1024)->Arg(200 * 1024);
 BENCHMARK(BM_MemcpyAndBase64)->Arg(4 * 1024)->Arg(200 * 1024);
 QV_BENCH_RATIO("BM_EnvelopeEncodeDecode/4096", "BM_MemcpyAndBase64/4096")
-QV_BENCH_RATIO("BM_EnvelopeEncodeDecode/204800", "BM_MemcpyAndBase64/204800")
+// Goal: a 200 KB body within 8 x the copy and Base64.
+QV_BENCH_GOAL("BM_EnvelopeEncodeDecode/204800", "BM_MemcpyAndBase64/204800", 8)
 QV_BENCH_MAIN()

@@ -1,15 +1,13 @@
 // The K-line indicator engine: the full pass over 100,000 bars against one plain loop summing their
 // closes, and the last-bar update after a tick at 1,000 and at 100,000 bars.
 //
-// Goals: full pass <= 100 x the plain loop; the update the same at both lengths and < 1/1,000 of the
-// full pass at 100,000 bars.
+// Goals: see the ratios at the end.
+#include "BenchRatio.h"
+
 #include "chart/kline/LTStockMO.h"
 #include "chart/kline/LTStockParams.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <random>
 #include <string>
@@ -97,46 +95,11 @@ BENCHMARK(BM_CloseSumBaseline)->Arg(100000)->Unit(benchmark::kMicrosecond)->Appl
 BENCHMARK(BM_FullPass)->Arg(100000)->Unit(benchmark::kMillisecond)->Apply(repeated);
 BENCHMARK(BM_LastBarUpdate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Apply(repeated);
 
-// Keeps the fastest real time per iteration of every benchmark, for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ns;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min")
-                ns[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime() * unitToNs(r.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-private:
-    static double unitToNs(benchmark::TimeUnit u)
-    {
-        switch (u) {
-        case benchmark::kMillisecond: return 1e6;
-        case benchmark::kMicrosecond: return 1e3;
-        case benchmark::kSecond: return 1e9;
-        default: return 1;
-        }
-    }
-};
-
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.ns;
-    const double base = t["BM_CloseSumBaseline/100000"], full = t["BM_FullPass/100000"];
-    const double small = t["BM_LastBarUpdate/1000"], large = t["BM_LastBarUpdate/100000"];
-    if (base > 0 && full > 0)
-        std::printf("full pass / plain close loop (100,000 bars): %.1f  (goal <= 100)\n", full / base);
-    if (small > 0 && large > 0)
-        std::printf("last-bar update 100,000 / 1,000 bars: %.2f  (goal: about 1)\n", large / small);
-    if (large > 0 && full > 0)
-        std::printf("last-bar update / full pass (100,000 bars): %.6f  (goal < 0.001)\n", large / full);
-    benchmark::Shutdown();
-    return 0;
-}
+// Goals: the full pass within 25 x the plain close loop; the last-bar update the same at both lengths
+// and under 1/1,000 of the full pass at 100,000 bars.
+QV_BENCH_GOAL("BM_FullPass/100000/repeats:5_min", "BM_CloseSumBaseline/100000/repeats:5_min", 25)
+QV_BENCH_RATIO("BM_LastBarUpdate/100000/repeats:5_min", "BM_LastBarUpdate/1000/repeats:5_min")
+QV_BENCH_GOAL("BM_LastBarUpdate/100000/repeats:5_min", "BM_FullPass/100000/repeats:5_min", 0.001)
+QV_BENCH_MAIN()

@@ -36,5 +36,6 @@ static void BM_DoubleBaseline(benchmark::State& state)
 
 BENCHMARK(BM_RecomputePositionsAndAccount)->Arg(1000);
 BENCHMARK(BM_DoubleBaseline)->Arg(1000);
-QV_BENCH_RATIO("BM_RecomputePositionsAndAccount/1000", "BM_DoubleBaseline/1000")
+// Goal: a pass over 1,000 positions within 500 x the plain loop.
+QV_BENCH_GOAL("BM_RecomputePositionsAndAccount/1000", "BM_DoubleBaseline/1000", 500)
 QV_BENCH_MAIN()

@@ -50,5 +50,6 @@ static void BM_QuoteLineSplitBaseline(benchmark::State& state)
 
 BENCHMARK(BM_QuoteLineRead);
 BENCHMARK(BM_QuoteLineSplitBaseline);
-QV_BENCH_RATIO("BM_QuoteLineRead", "BM_QuoteLineSplitBaseline")
+// Goal: reading a line into its record costs at most 0.4 x splitting it.
+QV_BENCH_GOAL("BM_QuoteLineRead", "BM_QuoteLineSplitBaseline", 0.4)
 QV_BENCH_MAIN()

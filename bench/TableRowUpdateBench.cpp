@@ -4,7 +4,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
-#include "foundation/NSView_SaveImg_Factory.h"
+#include "ui/NSView_SaveImg_Factory.h"
 #include "ui/LTBaseTableRow.h"
 #include "ui/LTTableView.h"
 #include "ui/WQLabel.h"

@@ -79,5 +79,6 @@ BENCHMARK(BM_ConstantColours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RiseFallAccessors)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RiseFallConstants)->Unit(benchmark::kMicrosecond);
 QV_BENCH_RATIO("BM_ThemeAccessors", "BM_ConstantColours")
-QV_BENCH_RATIO("BM_RiseFallAccessors", "BM_RiseFallConstants")
+// Goal: the rise and fall colours, read on every paint and quote, within 2 x building them from constants.
+QV_BENCH_GOAL("BM_RiseFallAccessors", "BM_RiseFallConstants", 2)
 QV_BENCH_MAIN()

@@ -4,7 +4,8 @@
 build=${1:-build}
 run_dir=$(mktemp -d "${TMPDIR:-/tmp}/qv-run-XXXXXX")
 deploy="$run_dir/deploy.json"
-"$build/qv-peer" --deploy-out "$deploy" --time-limit "${PEER_TIME_LIMIT:-14400}" >"$run_dir/peer.log" 2>&1 &
+# QV_PEER_ARGS passes further options to the broker (for example --demo-trades).
+"$build/qv-peer" --deploy-out "$deploy" --time-limit "${PEER_TIME_LIMIT:-14400}" ${QV_PEER_ARGS:-} >"$run_dir/peer.log" 2>&1 &
 PEER_PID=$!
 for _ in $(seq 1 100); do
   grep -q '^ready' "$run_dir/peer.log" 2>/dev/null && break

@@ -1,9 +1,15 @@
+#include "platform/DeploySettings.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppInstanceGuard.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/ViewController.h"
 
 #include <QApplication>
+
+#include <cstdio>
+
+namespace {
+constexpr int kBadDeploymentExit = 2;
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -11,11 +17,18 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Qorvex Vantro"));
     QApplication::setApplicationVersion(QStringLiteral(QV_APP_VERSION));
 
+    // A deployment file that was named but cannot be used stops the client: it must not reach the
+    // built-in production hosts instead of the ones the file names.
+    const QString deployError = DeploySettings::shared().loadError();
+    if (!deployError.isEmpty()) {
+        std::fprintf(stderr, "Qorvex Vantro cannot start: %s.\n", qUtf8Printable(deployError));
+        return kBadDeploymentExit;
+    }
+
     // A second launch by the same user on the same config folder raises the running client.
     AppInstanceGuard instance;
     if (!instance.claim(AppInstanceGuard::currentServerName())) return 0;
 
-    MainWindowHooks::useClientOperations();
     AppDelegate delegate;
     QObject::connect(&instance, &AppInstanceGuard::reopenRequested, &delegate,
                      [&delegate] { delegate.applicationShouldHandleReopen(AppDelegate::hasVisibleWindows()); });

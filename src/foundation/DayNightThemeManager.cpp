@@ -1,10 +1,13 @@
 #include "foundation/DayNightThemeManager.h"
 
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSUserDefaults_LT.h"
-#include "model/LTUser.h"
+#include "platform/CurrentUser.h"
+#include "platform/DisplaySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "settings/SettingWindow.h"
+
+#include <memory>
 
 namespace {
 const QString kThemeKey = QStringLiteral("DayNightThemeKey");
@@ -119,17 +122,29 @@ constexpr QRgb kRiseNight = 0x00C977;
 constexpr QRgb kFall = 0xFA2B49;
 } // namespace
 
-DayNightThemeManager& DayNightThemeManager::sharedData()
+namespace {
+std::unique_ptr<DayNightThemeManager>& sharedManager()
 {
-    static DayNightThemeManager manager;  // C++ guarantees a single, thread-safe construction
+    static std::unique_ptr<DayNightThemeManager> manager;
     return manager;
 }
+} // namespace
+
+DayNightThemeManager& DayNightThemeManager::sharedData()
+{
+    std::unique_ptr<DayNightThemeManager>& manager = sharedManager();
+    if (!manager) manager.reset(new DayNightThemeManager);
+    return *manager;
+}
+
+void DayNightThemeManager::forgetSharedForTests() { sharedManager().reset(); }
 
 DayNightThemeManager::DayNightThemeManager() : m_isDay(curThemeIsDay()) {}
 
 QString DayNightThemeManager::user_themeKey()
 {
-    return LTUser::hasLogin() ? kThemeKey + u'_' + LTUser::userId() : kThemeKey;
+    const QString userId = CurrentUser::userId();
+    return NSString_LTABStr::lt_notemptyString(userId) ? kThemeKey + u'_' + userId : kThemeKey;
 }
 
 bool DayNightThemeManager::curThemeIsDay() const
@@ -157,18 +172,27 @@ void DayNightThemeManager::changeTheme(bool isDay)
 QV_THEME_PLAIN_COLOURS(QV_DEFINE_PLAIN)
 QV_THEME_ALPHA_COLOURS(QV_DEFINE_ALPHA)
 
-// Rise and fall: green up unless the user chose red up, read at every call.
-QColor DayNightThemeManager::Green_Title() const { return Green_TitleAlpha(1.0); }
-QColor DayNightThemeManager::Red_Title() const { return Red_TitleAlpha(1.0); }
+// Rise and fall: green up unless the user chose red up, read at every call (kept in memory by DisplaySettings).
+QColor DayNightThemeManager::Green_Title() const
+{
+    static constexpr QColor kDay = rgbAlpha(kRiseDay, 1), kNight = rgbAlpha(kRiseNight, 1), kDown = rgbAlpha(kFall, 1);
+    return DisplaySettings::redUpValue() ? kDown : (m_isDay ? kDay : kNight);
+}
+
+QColor DayNightThemeManager::Red_Title() const
+{
+    static constexpr QColor kDay = rgbAlpha(kRiseDay, 1), kNight = rgbAlpha(kRiseNight, 1), kDown = rgbAlpha(kFall, 1);
+    return DisplaySettings::redUpValue() ? (m_isDay ? kDay : kNight) : kDown;
+}
 
 QColor DayNightThemeManager::Green_TitleAlpha(double alpha) const
 {
     const QRgb green = m_isDay ? kRiseDay : kRiseNight;
-    return rgbAlpha(SettingWindow::redUpValue() ? kFall : green, alpha);
+    return rgbAlpha(DisplaySettings::redUpValue() ? kFall : green, alpha);
 }
 
 QColor DayNightThemeManager::Red_TitleAlpha(double alpha) const
 {
     const QRgb green = m_isDay ? kRiseDay : kRiseNight;
-    return rgbAlpha(SettingWindow::redUpValue() ? green : kFall, alpha);
+    return rgbAlpha(DisplaySettings::redUpValue() ? green : kFall, alpha);
 }

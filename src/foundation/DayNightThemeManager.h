@@ -4,10 +4,14 @@
 
 // The day and night colour theme: every screen asks it for a named colour. The choice is kept per user.
 // Accessors build their colour from constants at each call (they run inside paint code); the four
-// rise/fall names also read the rise-colour setting at each call, so a change needs no cache reset.
+// rise/fall names also read the rise-colour setting at each call (DisplaySettings keeps it in memory
+// until the store announces a change), so a change is followed at the next call.
 class DayNightThemeManager final {
 public:
+    // Made at the first call, on the main thread.
     static DayNightThemeManager& sharedData();
+    // Tests only: the next sharedData() makes the manager again, so it reads the stored choice as at start.
+    static void forgetSharedForTests();
 
     // "DayNightThemeKey" while nobody is logged in, else "DayNightThemeKey_<user id>".
     static QString user_themeKey();

@@ -131,6 +131,8 @@ struct DecimalBig {
         return d;
     }
 
+    static std::optional<Decimal> divideNarrow(const Decimal& dividend, const Decimal& divisor);
+
     static BigInt magnitude(const Decimal& d) { return toBig(d.m_mantissa); }
     static int exponent(const Decimal& d) { return d.m_exponent; }
 };
@@ -283,7 +285,51 @@ Decimal Decimal::multiply(const Decimal& other) const
     constexpr U128 k64 = U128(1) << 64;
     if (m_mantissa < k64 && other.m_mantissa < k64)
         return finish(negative, m_mantissa * other.m_mantissa, exponent);
+    // A long mantissa often ends in zeros (an exact quotient such as 1/0.0001): without them the
+    // product may fit 128 bits. The value is the same, and so is its rounding to 38 digits.
+    U128 a = m_mantissa, b = other.m_mantissa;
+    int e = exponent;
+    while (a >= k64 && a % 10 == 0) { a /= 10; ++e; }
+    while (b >= k64 && b % 10 == 0) { b /= 10; ++e; }
+    if (U128 product; !__builtin_mul_overflow(a, b, &product)) return finish(negative, product, e);
     return DecimalBig::make(negative, toBig(m_mantissa) * toBig(other.m_mantissa), exponent, false);
+}
+
+// A divisor of up to 64 significant bits (a price, a rate, a pip size) divides by long division in
+// 128-bit steps: the quotient's digits up to 38, then the remainder rounds the last one half away
+// from zero, which is the exact quotient rounded as the wide path rounds it. Nothing when the
+// divisor is longer or the result leaves the exponent range (the wide path handles both).
+std::optional<Decimal> DecimalBig::divideNarrow(const Decimal& dividend, const Decimal& divisor)
+{
+    U128 d = divisor.m_mantissa;
+    int divisorExponent = divisor.m_exponent;
+    while (d % 10 == 0) { d /= 10; ++divisorExponent; }
+    if (d >> 64) return std::nullopt;
+    U128 q = dividend.m_mantissa / d, r = dividend.m_mantissa % d;
+    int shift = 0;  // the quotient is (q + r / d) * 10^-shift times 10^(exponent - divisor's)
+    while (r != 0) {
+        const int have = q == 0 ? 0 : digitsOf(q);
+        if (have >= Decimal::kMaxDigits) break;
+        const int step = std::min(19, Decimal::kMaxDigits - have);  // r < d < 2^64: r * 10^19 fits 128 bits
+        const U128 t = r * kPow10[size_t(step)];
+        q = q * kPow10[size_t(step)] + t / d;
+        r = t % d;
+        shift += step;
+    }
+    if (r != 0 && 2 * r >= d) {
+        q += 1;
+        if (q == kLimit) {
+            q = kPow10[37];
+            --shift;
+        }
+    }
+    const qint64 exponent = qint64(dividend.m_exponent) - divisorExponent - shift;
+    if (exponent < Decimal::kMinExponent || exponent > Decimal::kMaxExponent) return std::nullopt;
+    Decimal out;
+    out.m_mantissa = q;
+    out.m_exponent = int(exponent);
+    out.m_negative = dividend.m_negative != divisor.m_negative;
+    return out;
 }
 
 std::optional<Decimal> Decimal::dividedBy(const Decimal& divisor) const
@@ -291,6 +337,7 @@ std::optional<Decimal> Decimal::dividedBy(const Decimal& divisor) const
     if (m_nan || divisor.m_nan) return notANumber();
     if (divisor.m_mantissa == 0) return std::nullopt;
     if (m_mantissa == 0) return Decimal();
+    if (std::optional<Decimal> narrow = DecimalBig::divideNarrow(*this, divisor)) return narrow;
     const bool negative = m_negative != divisor.m_negative;
     // Scale the dividend so that the quotient has at least 39 digits, then round once.
     const int k = kMaxDigits + 1 + digitsOf(divisor.m_mantissa) - digitsOf(m_mantissa);

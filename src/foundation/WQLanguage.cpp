@@ -3,7 +3,7 @@
 #include "foundation/NSObject_LTJson.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSUserDefaults_LT.h"
-#include "model/LTUser.h"
+#include "platform/CurrentUser.h"
 #include "platform/DefaultsStore.h"
 #include "platform/Resources.h"
 
@@ -195,7 +195,7 @@ QVariantList WQLanguage::locLanguages1()
 
 QString WQLanguage::spainKey(long kind)
 {
-    return QStringLiteral("Spain_%1_%2").arg(LTUser::userId()).arg(kind);
+    return QStringLiteral("Spain_%1_%2").arg(CurrentUser::userId()).arg(kind);
 }
 
 namespace {
@@ -204,7 +204,7 @@ bool spainNoticeApplies()
 {
     const bool spanishMarket = WQLanguage::currentLanguageIsSpain()
         || NSUserDefaults_LT::lt_objFoKey(QStringLiteral("kCountryId")).toString() == u"150";
-    return spanishMarket && NSString_LTABStr::lt_notemptyString(LTUser::userId());
+    return spanishMarket && NSString_LTABStr::lt_notemptyString(CurrentUser::userId());
 }
 } // namespace
 
@@ -239,3 +239,5 @@ void WQLanguage::overrideTable(const QString& folder, const QHash<QString, QStri
 {
     if (kFolders.contains(folder)) tableCache().insert(folder, table);
 }
+
+void WQLanguage::forgetTablesForTests() { tableCache().clear(); }

@@ -63,6 +63,8 @@ public:
     static QStringList tableFolders();
     // Puts a table in place of one folder's built-in table for the rest of the run (tests, previews).
     static void overrideTable(const QString& folder, const QHash<QString, QString>& table);
+    // Tests only: forgets the parsed and the overriding tables; the next lookup reads the built-in one.
+    static void forgetTablesForTests();
 
 private:
     WQLanguage() = delete;

@@ -6,7 +6,7 @@
 #include "model/LTDecimalText.h"
 #include "model/LTPublicData.h"
 #include "model/ZeroSpreadMo.h"
-#include "settings/SettingWindow.h"
+#include "platform/DisplaySettings.h"
 
 using LTDecimalText::valueWithoutGrouping;
 using Mode = Decimal::RoundingMode;
@@ -204,7 +204,7 @@ bool AccountInfoMO::hasRedTip_fmt() const
 
 QString AccountInfoMO::plAmount_Str() const
 {
-    return formatted(SettingWindow::isNetValue() ? plFeeAmount : plAmount, Mode::Plain);
+    return formatted(DisplaySettings::isNetValue() ? plFeeAmount : plAmount, Mode::Plain);
 }
 
 QString AccountInfoMO::balance_ftm() const { return formatted(balance, Mode::Up); }

@@ -3,7 +3,7 @@
 #include "model/LTDecimalText.h"
 #include "model/LTPublicData.h"
 #include "model/ZeroSpreadMo.h"
-#include "settings/SettingWindow.h"
+#include "platform/DisplaySettings.h"
 
 const LTModelFields& HoldAccountMO::fields()
 {
@@ -37,7 +37,7 @@ void HoldAccountMO::setZeroSpread(const QVariant& dictOrNothing)
 
 QString HoldAccountMO::plAmount_Str() const
 {
-    const QString& amount = SettingWindow::isNetValue() ? plFeeAmount : plAmount;
+    const QString& amount = DisplaySettings::isNetValue() ? plFeeAmount : plAmount;
     return LTDecimalText::twoPlaces(LTDecimalText::valueWithoutGrouping(amount), Decimal::RoundingMode::Plain);
 }
 

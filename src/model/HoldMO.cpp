@@ -8,7 +8,7 @@
 #include "model/LTUtils.h"
 #include "model/ProductCodeMO.h"
 #include "model/QuotationMO.h"
-#include "settings/SettingWindow.h"
+#include "platform/DisplaySettings.h"
 
 using LTDecimalText::value;
 using Mode = Decimal::RoundingMode;
@@ -115,7 +115,7 @@ QString HoldMO::buyMoney_ftm() const
 
 Decimal HoldMO::profitLossValue() const
 {
-    return value(SettingWindow::isNetValue() ? plFeeAmount : realTimeProfitLoss);
+    return value(DisplaySettings::isNetValue() ? plFeeAmount : realTimeProfitLoss);
 }
 
 QString HoldMO::profitLossStr() const
@@ -172,6 +172,37 @@ qint64 HoldMO::slTypeWithIdx(qint64 idx)
     return 1;
 }
 
+const Decimal& HoldMO::ReadOnce::of(const QString& now)
+{
+    if (!known || text != now) {
+        text = now;
+        value = LTDecimalText::value(now);
+        known = true;
+    }
+    return value;
+}
+
+QString HoldMO::memoStopPrice(StopMemo& memo, const QString& pip, bool isLoss) const
+{
+    // The bid only lends its number of decimals to the text (as LTUtils::decimalFormat reads it).
+    const qsizetype dot = sell.lastIndexOf(u'.');
+    const int decimals = dot < 0 ? -1 : int(sell.size() - dot - 1);
+    if (!memo.known || memo.decimals != decimals || memo.stopType != slType || memo.sell != isSell()
+        || memo.calculatePoint != calculatePoint || memo.pointStep != pointStep || memo.pip != pip
+        || memo.createPrice != createPrice) {
+        memo.result = stopPriceWithStopType(slType, createPrice, pip, isLoss);
+        memo.createPrice = createPrice;
+        memo.pip = pip;
+        memo.stopType = slType;
+        memo.decimals = decimals;
+        memo.calculatePoint = calculatePoint;
+        memo.pointStep = pointStep;
+        memo.sell = isSell();
+        memo.known = true;
+    }
+    return memo.result;
+}
+
 void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
 {
     if (quote.code != code) return;
@@ -183,16 +214,30 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     if (closing == currentPrice) return;
     currentPrice = closing;
 
-    const QString pips = stopPipWithPrice_isBuy(createPrice, currentPrice, !isSell());
-    const Decimal pipValue = value(pips);
+    // The pips from the open price to the closing price (as stopPipWithPrice_isBuy gives them),
+    // with the position's fixed inputs read once.
+    QString pips;
+    Decimal pipValue;
+    if (!currentPrice.trimmed().isEmpty()) {
+        const Decimal& open = m_createValue.of(createPrice);
+        const Decimal now = value(currentPrice);
+        if (const auto exact = pipsOfMove(isSell() ? open - now : now - open)) {
+            pips = oneDecimal(*exact);
+            pipValue = exact->rounded(1, Mode::Bankers);  // the value of that text
+        }
+    }
     // The money profit is taken from the pip profit rounded to one decimal.
-    realTimeProfitLoss = LTDecimalText::twoPlaces(pipValue * oneTakeStep(), Mode::Plain);
-    plFeeAmount = LTDecimalText::text(value(realTimeProfitLoss) - value(fee) + value(deferred));
-    if (!stopProfitPoint.isEmpty())
-        stopProfitPrice = stopPriceWithStopType(slType, createPrice, stopProfitPoint, false);
-    if (!stopLossPoint.isEmpty())
-        stopLossPrice = stopPriceWithStopType(slType, createPrice, stopLossPoint, true);
-    changePoint = pipValue.compare(Decimal()).value_or(0) > 0 ? u'+' + oneDecimal(pipValue) : oneDecimal(pipValue);
+    const Decimal take = ProductCodeMO::onePipTakeAmount(code.isEmpty() ? contract : code, m_ykValue.of(yk),
+                                                         m_lotsValue.of(orderNumber), isSell());
+    const Decimal money = pipValue * take;
+    realTimeProfitLoss = LTDecimalText::twoPlaces(money, Mode::Plain);
+    const Decimal gross = money.isNaN() ? Decimal() : money.rounded(2, Mode::Plain);  // the value of that text
+    plFeeAmount = LTDecimalText::text(gross - m_feeValue.of(fee) + m_deferredValue.of(deferred));
+    if (!stopProfitPoint.isEmpty()) stopProfitPrice = memoStopPrice(m_stopProfitMemo, stopProfitPoint, false);
+    if (!stopLossPoint.isEmpty()) stopLossPrice = memoStopPrice(m_stopLossMemo, stopLossPoint, true);
+    // The pips shown: their one-decimal text, "+" before a gain, "0.0" when there are none.
+    if (pips.isEmpty()) changePoint = oneDecimal(pipValue);
+    else changePoint = pipValue.compare(Decimal()).value_or(0) > 0 ? u'+' + pips : pips;
 }
 
 QString HoldMO::stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const

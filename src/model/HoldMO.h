@@ -153,6 +153,27 @@ private:
     std::optional<Decimal> pipsOfMove(const Decimal& move) const;
     void refreshPipStep() const;
 
+    // A fixed input (open price, fee, overnight charge, pip value, lots) read once per text: every
+    // quote recomputes from these, and a text changed since is read again.
+    struct ReadOnce {
+        QString text;
+        Decimal value;
+        bool known = false;
+        const Decimal& of(const QString& now);
+    };
+    // A stop price depends only on the open price, the pips, the stop type, the pip size, the side
+    // and the bid's decimals: while they stay the same the last text stands.
+    struct StopMemo {
+        QString createPrice, pip, result;
+        qint64 stopType = 0;
+        int decimals = 0;
+        double calculatePoint = 0, pointStep = 0;
+        bool sell = false, known = false;
+    };
+    QString memoStopPrice(StopMemo& memo, const QString& pip, bool isLoss) const;
+
+    mutable ReadOnce m_createValue, m_feeValue, m_deferredValue, m_ykValue, m_lotsValue;
+    mutable StopMemo m_stopProfitMemo, m_stopLossMemo;
     mutable double m_stepCalculatePoint = 0;
     mutable double m_stepPointStep = 0;
     mutable bool m_stepKnown = false;

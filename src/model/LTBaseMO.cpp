@@ -24,6 +24,17 @@ QVariantMap LTBaseMO::objToDict() const
     return out;
 }
 
+namespace {
+
+// A key written from the field table shares the table's text, so the same data is the same key
+// without comparing characters.
+bool sameKey(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+} // namespace
+
 void LTBaseMO::writeToDict(QVariantMap& dict) const
 {
     const LTModelFields& fields = modelFields();
@@ -31,8 +42,9 @@ void LTBaseMO::writeToDict(QVariantMap& dict) const
     for (int i : fields.keyOrder()) {
         const LTModelField& f = fields.all()[size_t(i)];
         if (!f.write) continue;
-        while (it != dict.end() && it.key() < f.key) it = dict.erase(it);  // not a field of this record
-        if (it != dict.end() && it.key() == f.key) {
+        while (it != dict.end() && !sameKey(it.key(), f.key) && it.key() < f.key)
+            it = dict.erase(it);  // not a field of this record
+        if (it != dict.end() && sameKey(it.key(), f.key)) {
             if (f.store(*this, it.value())) ++it;
             else it = dict.erase(it);
         } else {

@@ -111,7 +111,13 @@ bool storeScalar(QVariant& slot, const V& v, int typeId)
 }
 inline bool store(QVariant& slot, const QString& s)
 {
-    return s.isNull() ? false : storeScalar(slot, s, QMetaType::QString);
+    if (s.isNull()) return false;
+    // A text unchanged since the last write is still shared with the slot: nothing to store.
+    if (slot.typeId() == QMetaType::QString) {
+        const QString& held = *static_cast<const QString*>(slot.constData());
+        if (held.constData() == s.constData() && held.size() == s.size()) return true;
+    }
+    return storeScalar(slot, s, QMetaType::QString);
 }
 inline bool store(QVariant& slot, bool b) { return storeScalar(slot, b, QMetaType::Bool); }
 inline bool store(QVariant& slot, qint64 n) { return storeScalar(slot, n, QMetaType::LongLong); }

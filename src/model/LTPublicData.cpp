@@ -5,6 +5,7 @@
 #include "model/QuotationMO.h"
 #include "model/ZeroSpreadMo.h"
 #include "net/NetInfoManager.h"
+#include "platform/NotificationCenter.h"
 #include "ui/BaseWindow.h"
 #include "ui/LTBaseView.h"
 
@@ -12,10 +13,24 @@
 #include <QMainWindow>
 #include <QWindow>
 
+#include <utility>
+
+namespace {
+LTPublicData* g_hub = nullptr;  // made at first use, lives to the end of the process
+} // namespace
+
 LTPublicData& LTPublicData::sharedData()
 {
-    static LTPublicData* hub = new LTPublicData;  // lives to the end of the process
-    return *hub;
+    if (!g_hub) g_hub = new LTPublicData;
+    return *g_hub;
+}
+
+void LTPublicData::forgetSharedForTests()
+{
+    LTPublicData* old = std::exchange(g_hub, nullptr);
+    if (!old) return;
+    NotificationCenter::defaultCenter().removeObserver(old);
+    QObject::disconnect(QCoreApplication::instance(), nullptr, old, nullptr);
 }
 
 LTPublicData::LTPublicData()

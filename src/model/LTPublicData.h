@@ -20,7 +20,9 @@ class BaseWindow;
 class CheckInListMO;
 class CouponMo;
 class ExchangeMO;
+class GDHisMO;
 class GuadanMO;
+class HoldHisMO;
 class HoldMO;
 class LTBaseMO;
 class LTResponse;
@@ -47,6 +49,9 @@ class ZeroSpreadMo;
 class LTPublicData final : public QObject {
 public:
     static LTPublicData& sharedData();
+    // Tests only: the next sharedData() makes a fresh hub, as at a fresh start. The old one stops
+    // listening but stays alive, since replies still on their way hold it.
+    static void forgetSharedForTests();
 
     // Products, quotes and symbol records
     QList<std::shared_ptr<QuotationMO>> products;
@@ -88,6 +93,10 @@ public:
     // Patches the cached record of the quote's product; the quote feeds call it on the main thread
     // for every parsed quote, before they post NFCK_SocketUpdateQuotations with the same quote.
     void updateQuoMo(const std::shared_ptr<QuotationMO>& quote);
+    // The one entry of both quote feeds, on the main thread, for every parsed quote: patches the
+    // cached record (updateQuoMo), calls the QuoteObserver watches of the quote's code, then posts
+    // NFCK_SocketUpdateQuotations with the quote.
+    void deliverQuote(const std::shared_ptr<QuotationMO>& quote);
 
     // ---- window registry and network state
     // The shown secondary windows, oldest first; a window shown twice without hiding is here twice.
@@ -135,7 +144,7 @@ public:
     void init();
 
     // ---- products, quotes and symbol records
-    QList<std::shared_ptr<ExchangeMO>> allExchangeList;
+    QVariantList allExchangeList;                          // the catalogue reply: exchange-group dictionaries
     QHash<QString, QString> typeNameCache;                 // code to the name of its exchange
     QList<std::shared_ptr<ProductCodeMO>> codeSortSysbols; // favourites first
     QStringList waitReloadPmos;
@@ -157,10 +166,12 @@ public:
     QStringList favoriteCodesToArray() const;
     bool isFavoriteWithCode(const QString& code) const;
     void setFavoriteProducts(const QList<std::shared_ptr<QuotationMO>>& list);
-    void favoriteList_Add(const std::shared_ptr<QuotationMO>& mo);
-    void favoriteList_Remove(const std::shared_ptr<QuotationMO>& mo);
-    void favoriteList_Top(const std::shared_ptr<QuotationMO>& mo);
-    void updateFavoriteList();
+    void favoriteList_Add(const std::shared_ptr<QuotationMO>& mo, std::function<void(const LTResponse&)> finish = nullptr);
+    void favoriteList_Remove(const std::shared_ptr<QuotationMO>& mo, std::function<void(const LTResponse&)> finish = nullptr);
+    void favoriteList_Top(const std::shared_ptr<QuotationMO>& mo, std::function<void(const LTResponse&)> finish = nullptr);
+    // Uploads the code list; `finish` gets the upload's completion (at once with "-90001" when the
+    // change was refused: no product, or already in the wanted state).
+    void updateFavoriteList(std::function<void(const LTResponse&)> finish = nullptr);
 
     void reqProductSysbolList(std::function<void(const LTResponse&)> finish = nullptr);
     void configProductCodeMoList(const QVariantList& list);
@@ -183,8 +194,8 @@ public:
     QHash<QString, std::shared_ptr<QuotationMO>> holdPmoCache;  // quote key to the latest quote
     QList<std::shared_ptr<GuadanMO>> orders;
     QString onlykeys_order;
-    QList<std::shared_ptr<HoldMO>> holdHistory;
-    QList<std::shared_ptr<GuadanMO>> orderHistory;
+    QList<std::shared_ptr<HoldHisMO>> holdHistory;
+    QList<std::shared_ptr<GDHisMO>> orderHistory;
     QStringList records;
     uint recordType = 0;
     bool showRP_holdHistory = false, showRP_orderHistory = false;

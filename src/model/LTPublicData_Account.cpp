@@ -34,6 +34,21 @@ void callBack(const std::function<void(const LTResponse&)>& finish, const LTResp
     if (finish) finish(r);
 }
 
+// The session a request was sent in: its reply applies only while that user's same login lasts.
+struct SessionStamp {
+    QString userId;
+    quint64 generation = 0;
+
+    static SessionStamp now() { return {LTUser::userId(), LTUser::sessionGeneration()}; }
+    bool current() const
+    {
+        return LTUser::hasLogin() && LTUser::sessionGeneration() == generation && LTUser::userId() == userId;
+    }
+};
+// The session of the wallet and account requests last sent; the in-flight flags belong to them.
+quint64 g_walletSession = 0;
+quint64 g_accountSession = 0;
+
 QString zeroSpreadKey() { return QStringLiteral("ZeroSpreadKey_%1").arg(LTUser::userId()); }
 
 QVariantList toVariantList(const QList<std::shared_ptr<AYFinishMO>>& list)
@@ -133,13 +148,17 @@ QString LTPublicData::userHasRechargeKey() { return QStringLiteral("kUserHasRech
 
 void LTPublicData::reqWalletInfo(std::function<void(const LTResponse&)> finish)
 {
-    // A call made while one runs is refused ("-90001"), so every caller hears back once.
-    if (isReqWallet) return LTRequest::refuse(std::move(finish));
+    // A call made while one of the same session runs is refused ("-90001"), so every caller hears back once.
+    if (isReqWallet && g_walletSession == LTUser::sessionGeneration()) return LTRequest::refuse(std::move(finish));
     isReqWallet = true;
-    RequestCenter::reqWalletInfo([this, finish = std::move(finish)](const LTResponse& r) {
-        isReqWallet = false;
+    const SessionStamp asked = SessionStamp::now();
+    g_walletSession = asked.generation;
+    RequestCenter::reqWalletInfo([this, asked, finish = std::move(finish)](const LTResponse& r) {
+        if (g_walletSession == asked.generation) isReqWallet = false;
+        // A reply for a user who has logged out since, or for an earlier login, is dropped.
+        if (!asked.current()) return callBack(finish, LTResponse::responseRefused());
         if (r.success()) {
-            walletMo = LTUser::hasLogin() ? WalletMo::objWithDict(r.resDict()) : nullptr;
+            walletMo = WalletMo::objWithDict(r.resDict());
             NotificationCenter::defaultCenter().post(NFCK_WalletMo_Reload);
         }
         callBack(finish, r);
@@ -148,11 +167,14 @@ void LTPublicData::reqWalletInfo(std::function<void(const LTResponse&)> finish)
 
 void LTPublicData::reqAccountExpWithFinish(std::function<void(const LTResponse&)> finish)
 {
-    if (isReqAccount) return LTRequest::refuse(std::move(finish));
+    if (isReqAccount && g_accountSession == LTUser::sessionGeneration()) return LTRequest::refuse(std::move(finish));
     isReqAccount = true;
-    RequestCenter::reqAccountPoint([this, finish = std::move(finish)](const LTResponse& r) {
-        isReqAccount = false;
-        if (r.success()) vipInfoMo = LTUser::hasLogin() ? UserVipExInfoMo::objWithDict(r.resDict()) : nullptr;
+    const SessionStamp asked = SessionStamp::now();
+    g_accountSession = asked.generation;
+    RequestCenter::reqAccountPoint([this, asked, finish = std::move(finish)](const LTResponse& r) {
+        if (g_accountSession == asked.generation) isReqAccount = false;
+        if (!asked.current()) return callBack(finish, LTResponse::responseRefused());
+        if (r.success()) vipInfoMo = UserVipExInfoMo::objWithDict(r.resDict());
         callBack(finish, r);
     });
 }

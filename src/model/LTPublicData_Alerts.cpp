@@ -3,7 +3,7 @@
 
 #include "foundation/NSDictionary_SafeObject.h"
 #include "foundation/NSString_LTABStr_Crypto.h"
-#include "foundation/NSView_SaveImg_Overlays.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "foundation/WQLanguage.h"
 #include "model/AreaMo.h"
 #include "model/MAlertSetMO.h"
@@ -44,11 +44,26 @@ QString withoutLineBreaks(const QString& text)
 
 void LTPublicData::reqRemindRecords(std::function<void(const LTResponse&)> finish)
 {
+    // An older reply arriving after a newer request (or a login or logout) would bring back alerts
+    // deleted since: only the reply of the newest request is applied.
+    static quint64 remindListGeneration = 0;
+    static bool watchingSession = false;
+    if (!watchingSession) {
+        watchingSession = true;
+        for (const QString& name : {NFCK_Login, NFCK_Register, NFCK_Logout})
+            NotificationCenter::defaultCenter().addObserver(this, name, [this](const Notification&) {
+                ++remindListGeneration;
+                reqingRemindRecords = false;
+            });
+    }
     reqingRemindRecords = true;
-    RequestCenter::reqRemindRecords(1, 100, QString(), QString(), 0, [this, finish = std::move(finish)](const LTResponse& r) {
-        reqingRemindRecords = false;
-        if (r.success()) configList(LTModelValue::mapValue(r.data()));
-        else showFailureTip(r);
+    const quint64 generation = ++remindListGeneration;
+    RequestCenter::reqRemindRecords(1, 100, QString(), QString(), 0, [this, generation, finish = std::move(finish)](const LTResponse& r) {
+        if (generation == remindListGeneration) {
+            reqingRemindRecords = false;
+            if (r.success()) configList(LTModelValue::mapValue(r.data()));
+            else showFailureTip(r);
+        }
         callBack(finish, r);
     });
 }

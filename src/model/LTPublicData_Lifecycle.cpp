@@ -12,7 +12,7 @@
 #include "net/NetInfoManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "settings/SettingWindow.h"
+#include "platform/DisplaySettings.h"
 #include "shell/WindowCenter.h"
 
 void LTPublicData::init()
@@ -53,7 +53,7 @@ void LTPublicData::init()
     isuk = false;
     isNewTradeMode = LTUser::isTraditionModel();
     configProductCodeMoList(NSUserDefaults_LT::lt_objFoKey(QStringLiteral("productCodeMOListKey")).toList());
-    isNet = SettingWindow::isNetValue();
+    isNet = DisplaySettings::isNetValue();
     configLocalZeroSpread();
     closeOnlyDict.clear();
     selLotDict.clear();
@@ -78,6 +78,13 @@ void LTPublicData::registerObservers()
     nc.addObserver(this, NFCK_ReqPLSettingValue, [this](const Notification&) { reqPLSetting(); });
     nc.addObserver(this, NFCK_User_SpreadChange, [this](const Notification&) { reqSpreadInfo(); });
     nc.addObserver(this, NFCK_SocketUpdateQuotations, [this](const Notification& n) { updateQuotations(n); });
+    // A feed may not notice a lost network for minutes: its state drops when the report comes (not
+    // when the status bar reads netState), so after the network returns the bar and the pop-up read
+    // "connecting" until a feed reports again, and the WebSocket feed's next quote posts its reconnect.
+    // The monitor owns this watch: it lasts as long as the reports, whatever else the hub stops hearing.
+    nc.addObserver(netInfo, NFCK_NetWorkChange, [this](const Notification&) {
+        if (LTRequest::isOffline()) socketNetState = 1;
+    });
     nc.addObserver(this, NFCK_Req_User_LevelChange,
                    [this](const Notification& n) { reqLevelChangeProductInfo(n.object.toString()); });
     nc.addObserver(this, NFCK_UpdateLever, [this](const Notification& n) {
@@ -156,7 +163,6 @@ uint LTPublicData::netState()
     const bool hasNet = !LTRequest::isOffline();
     pushNetState = hasNet ? 0 : 1;
     if (!hasNet) {
-        socketNetState = 1;
         markeNetState = 1;
         return 1;
     }

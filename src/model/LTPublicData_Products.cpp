@@ -7,6 +7,7 @@
 #include "model/ProductCodeMO.h"
 #include "model/ProductInfoMO.h"
 #include "model/QuotationMO.h"
+#include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -23,6 +24,12 @@ void callBack(const std::function<void(const LTResponse&)>& finish, const LTResp
 {
     if (finish) finish(r);
 }
+// A favourite change that has nothing to do still completes, so its caller's busy state ends.
+void refused(const std::function<void(const LTResponse&)>& finish)
+{
+    if (finish) finish(LTResponse::responseRefused());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- products
@@ -89,25 +96,25 @@ void LTPublicData::setFavoriteProducts(const QList<std::shared_ptr<QuotationMO>>
     }
 }
 
-void LTPublicData::favoriteList_Add(const std::shared_ptr<QuotationMO>& mo)
+void LTPublicData::favoriteList_Add(const std::shared_ptr<QuotationMO>& mo, std::function<void(const LTResponse&)> finish)
 {
-    if (!mo || isFavoriteWithCode(mo->code)) return;
+    if (!mo || isFavoriteWithCode(mo->code)) return refused(finish);
     favoriteProducts.prepend(mo);
-    updateFavoriteList();
+    updateFavoriteList(std::move(finish));
 }
 
-void LTPublicData::favoriteList_Remove(const std::shared_ptr<QuotationMO>& mo)
+void LTPublicData::favoriteList_Remove(const std::shared_ptr<QuotationMO>& mo, std::function<void(const LTResponse&)> finish)
 {
-    if (!mo || !isFavoriteWithCode(mo->code)) return;
+    if (!mo || !isFavoriteWithCode(mo->code)) return refused(finish);
     const auto it = std::find_if(favoriteProducts.begin(), favoriteProducts.end(),
                                  [&](const auto& p) { return p && p->code == mo->code; });
     if (it != favoriteProducts.end()) favoriteProducts.erase(it);
-    updateFavoriteList();
+    updateFavoriteList(std::move(finish));
 }
 
-void LTPublicData::favoriteList_Top(const std::shared_ptr<QuotationMO>& mo)
+void LTPublicData::favoriteList_Top(const std::shared_ptr<QuotationMO>& mo, std::function<void(const LTResponse&)> finish)
 {
-    if (!mo || !isFavoriteWithCode(mo->code)) return;
+    if (!mo || !isFavoriteWithCode(mo->code)) return refused(finish);
     const auto it = std::find_if(favoriteProducts.begin(), favoriteProducts.end(),
                                  [&](const auto& p) { return p && p->code == mo->code; });
     if (it != favoriteProducts.end()) {
@@ -115,10 +122,10 @@ void LTPublicData::favoriteList_Top(const std::shared_ptr<QuotationMO>& mo)
         favoriteProducts.erase(it);
         favoriteProducts.prepend(found);
     }
-    updateFavoriteList();
+    updateFavoriteList(std::move(finish));
 }
 
-void LTPublicData::updateFavoriteList()
+void LTPublicData::updateFavoriteList(std::function<void(const LTResponse&)> finish)
 {
     QString codes;
     for (const auto& p : favoriteProducts)
@@ -126,8 +133,9 @@ void LTPublicData::updateFavoriteList()
     favoriteCodes = codes;
     // An empty list is sent too, so that removing the last favourite reaches the server.
     const QString products = codes.isEmpty() ? QStringLiteral("") : codes.left(codes.size() - 1);
-    RequestCenter::reqUpdateFavoriteProducts(products, [](const LTResponse& r) {
+    RequestCenter::reqUpdateFavoriteProducts(products, [finish = std::move(finish)](const LTResponse& r) {
         if (r.success()) qDebug("update favorite success");
+        if (finish) finish(r);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "model/AccountInfoMO.h"
 #include "model/HoldMO.h"
 #include "model/QuotationMO.h"
+#include "model/QuoteObserver.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Scheduler.h"
@@ -30,6 +31,14 @@ void LTPublicData::updateQuoMo(const std::shared_ptr<QuotationMO>& quote)
         cached.mp = quote->mp;
     }
     if (showConnect) NotificationCenter::defaultCenter().post(NFCK_SocketConnectSuccess);
+}
+
+void LTPublicData::deliverQuote(const std::shared_ptr<QuotationMO>& quote)
+{
+    if (!quote) return;
+    updateQuoMo(quote);
+    QuoteObserver::dispatch(quote);
+    NotificationCenter::defaultCenter().post(NFCK_SocketUpdateQuotations, QVariant::fromValue(quote));
 }
 
 void LTPublicData::updateQuotations(const Notification& n)

@@ -1,19 +1,23 @@
 #include "model/LTUser.h"
 
 #include "foundation/NSString_LTABStr.h"
-#include "foundation/NSUserDefaults_LT.h"
+#include "platform/CurrentUser.h"
 
 namespace {
-QString g_userId;
+quint64 g_sessionGeneration = 0;
 } // namespace
 
-QString LTUser::userId()
-{
-    if (g_userId.isEmpty()) g_userId = NSUserDefaults_LT::lt_objFoKey(QStringLiteral("uuid")).toString();
-    return g_userId;
-}
+QString LTUser::userId() { return CurrentUser::userId(); }
 
 // The empty-value rule, so a stored "(null)" or a blank id is nobody.
 bool LTUser::hasLogin() { return NSString_LTABStr::lt_notemptyString(userId()); }
 
-void LTUser::resetCachedUserId() { g_userId.clear(); }
+void LTUser::resetCachedUserId()
+{
+    CurrentUser::forgetUserId();
+    beginSession();
+}
+
+void LTUser::beginSession() { ++g_sessionGeneration; }
+
+quint64 LTUser::sessionGeneration() { return g_sessionGeneration; }

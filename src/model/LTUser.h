@@ -11,12 +11,22 @@ public:
     static bool hasLogin();
     // Forgets the id kept in memory, so the next userId() reads the store again.
     static void resetCachedUserId();
+    // Counts the changes of session (a login, a logout, another stored user): a reply whose request
+    // was sent under another count belongs to an earlier session.
+    static quint64 sessionGeneration();
 
     // ---- Trade token and start-up request
     // The session's trade token, kept in the secret store (never in the defaults store); "" when none.
     static QString tradeToken();
     // Stores the token; an empty one removes it.
     static void setTradeToken(const QString& token);
+    // The quote feed's fallback token ("kKey") and the push channel's signing key ("kPushKey") of the
+    // start-up reply, kept in the secret store like the trade token; "" when none. A value that an
+    // earlier version left in the defaults store moves to the secret store at the first read.
+    static QString quoteKey();
+    static void setQuoteKey(const QString& key);
+    static QString pushKey();
+    static void setPushKey(const QString& key);
     // Sends "api/startup/init" to the API host chosen by the domain selection.
     static void reqStartup();
     static void reqStartupIsLogin();
@@ -55,4 +65,5 @@ public:
 
 private:
     LTUser() = delete;
+    static void beginSession();
 };

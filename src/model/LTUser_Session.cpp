@@ -62,7 +62,11 @@ QString pageOrFallback(const QString& key)
 
 } // namespace
 
-void LTUser::setUserId(const QString& uuid) { NSUserDefaults_LT::lt_setObj(uuid, kUuid); }
+void LTUser::setUserId(const QString& uuid)
+{
+    NSUserDefaults_LT::lt_setObj(uuid, kUuid);
+    beginSession();
+}
 
 void LTUser::saveUser(const QVariantMap& d)
 {
@@ -108,6 +112,8 @@ void LTUser::logout()
     LTPublicData& hub = LTPublicData::sharedData();
     hub.ayStatusMO = nullptr;
     hub.rechargeGiftMo = nullptr;
+    hub.walletMo = nullptr;
+    hub.vipInfoMo = nullptr;
     SocketManager::stopRTC();
 }
 
@@ -117,8 +123,10 @@ void LTUser::saveSocketWithConfig(const QVariantMap& config, bool isPushConfig)
     const QVariantList ipList = NSDictionary_SafeObject::arrayFoKey(config, QStringLiteral("ipList"));
     const QVariantMap first = ipList.isEmpty() ? QVariantMap() : ipList.first().toMap();
     const QString address = stringFoKey(first, QStringLiteral("ip")) + u':' + stringFoKey(first, QStringLiteral("port"));
-    if (NSString_LTABStr::lt_notemptyString(k))
-        NSUserDefaults_LT::lt_setObj(k, isPushConfig ? QStringLiteral("kPushKey") : QStringLiteral("kKey"));
+    if (NSString_LTABStr::lt_notemptyString(k)) {
+        if (isPushConfig) setPushKey(k);
+        else setQuoteKey(k);
+    }
     NSUserDefaults_LT::lt_setObj(address, isPushConfig ? QStringLiteral("kPushSocketUrl") : QStringLiteral("socketUrl"));
 }
 

@@ -1,12 +1,49 @@
 #include "model/LTUser.h"
 
+#include "foundation/NSUserDefaults_LT.h"
 #include "net/RequestCenter.h"
 #include "net/WQSocketPushServer.h"
 #include "platform/SecretStore.h"
 
 namespace {
 const QString kTradeTokenService = QStringLiteral("tradeToken");
+const QString kQuoteKey = QStringLiteral("kKey");
+const QString kPushKey = QStringLiteral("kPushKey");
+
+void storeSecretText(const QString& service, const QString& value)
+{
+    if (value.isEmpty()) SecretStore::shared().removeSecret(service);
+    else SecretStore::shared().setSecret(service, value.toUtf8());
+}
+
+// A credential kept under the same name in the secret store; one left in the defaults store by an
+// earlier version is moved there, once, and removed from the defaults.
+QString secretText(const QString& service)
+{
+    const QVariant old = NSUserDefaults_LT::lt_objFoKey(service);
+    if (old.isValid()) {
+        const QString text = old.toString();
+        if (!text.isEmpty() && !SecretStore::shared().secret(service)) storeSecretText(service, text);
+        NSUserDefaults_LT::lt_removeObjFoKey(service);
+    }
+    const auto secret = SecretStore::shared().secret(service);
+    return secret ? QString::fromUtf8(*secret) : QString();
+}
 } // namespace
+
+QString LTUser::quoteKey() { return secretText(kQuoteKey); }
+void LTUser::setQuoteKey(const QString& key)
+{
+    storeSecretText(kQuoteKey, key);
+    NSUserDefaults_LT::lt_removeObjFoKey(kQuoteKey);
+}
+
+QString LTUser::pushKey() { return secretText(kPushKey); }
+void LTUser::setPushKey(const QString& key)
+{
+    storeSecretText(kPushKey, key);
+    NSUserDefaults_LT::lt_removeObjFoKey(kPushKey);
+}
 
 QString LTUser::tradeToken()
 {
@@ -16,8 +53,7 @@ QString LTUser::tradeToken()
 
 void LTUser::setTradeToken(const QString& token)
 {
-    if (token.isEmpty()) SecretStore::shared().removeSecret(kTradeTokenService);
-    else SecretStore::shared().setSecret(kTradeTokenService, token.toUtf8());
+    storeSecretText(kTradeTokenService, token);
 }
 
 void LTUser::reqStartup() { reqStartupIsLogin(); }

@@ -1,5 +1,7 @@
 #include "model/MAlertSetMO.h"
 
+#include "foundation/WQLanguage.h"
+
 const LTModelFields& MAlertSetMO::fields()
 {
     static const LTModelFields table{
@@ -16,4 +18,33 @@ const LTModelFields& MAlertSetMO::fields()
         LT_FIELD(MAlertSetMO, minSlidPoint),
     };
     return table;
+}
+
+QStringList MAlertSetMO::pointList_fmt0() const
+{
+    // An absent list has no choices; an empty text is one empty choice, as the server sent it.
+    if (pointListStr.isNull()) return {};
+    return pointListStr.split(u',');
+}
+
+QStringList MAlertSetMO::pointList_fmt() const
+{
+    const QString unit = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_13"));
+    QStringList out;
+    for (const QString& v : pointList_fmt0()) out.append(v + unit);
+    return out;
+}
+
+qsizetype MAlertSetMO::indexOfTolerance(const QString& tolerance) const
+{
+    bool ok = false;
+    const float wanted = tolerance.trimmed().toFloat(&ok);
+    if (!ok) return -1;
+    const QStringList values = pointList_fmt0();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        bool valueOk = false;
+        const float v = values.at(i).trimmed().toFloat(&valueOk);
+        if (valueOk && v == wanted) return i;
+    }
+    return -1;
 }

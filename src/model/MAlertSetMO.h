@@ -20,7 +20,12 @@ public:
     qint64 maxSlidPoint = 0;
     qint64 minSlidPoint = 0;
 
-    QStringList pointList_fmt0() const { return pointListStr.split(u','); }
+    // The raw tolerance values as sent ("floatPoint"); none when the setting carries no list.
+    QStringList pointList_fmt0() const;
+    // The menu texts: each raw value followed by the point unit.
+    QStringList pointList_fmt() const;
+    // The first choice equal to `tolerance` as a 32-bit float ("10" matches "10.0"); -1 for none.
+    qsizetype indexOfTolerance(const QString& tolerance) const;
     // "___<code>,": one entry of the hub's text of products that may get alerts.
     static QString keyFromCode(const QString& code) { return QStringLiteral("___%1,").arg(code); }
 };

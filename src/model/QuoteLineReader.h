@@ -22,7 +22,7 @@ public:
 
     // Null when the line is dropped.
     std::shared_ptr<QuotationMO> read(QStringView line);
-    // The line as UTF-8 bytes.
+    // The line as UTF-8 bytes; an ASCII line is read without decoding it whole first.
     std::shared_ptr<QuotationMO> read(QByteArrayView line);
 
     // Lines whose field count is not 11 or whose sell or buy is not a number.
@@ -36,6 +36,9 @@ public:
 
 private:
     void noteMalformed(QStringView line, const char* why);
+    // Over UTF-16 text or over ASCII bytes: views into the line, each field made text once.
+    template <typename View, typename Comma>
+    std::shared_ptr<QuotationMO> readFields(View line, Comma comma);
 
     Transport m_transport;
     std::atomic<quint64> m_malformed{0};

@@ -1,5 +1,7 @@
 #include "model/RemindMO.h"
 
+#include "foundation/NSDate_LT.h"
+
 const LTModelFields& RemindMO::fields()
 {
     static const LTModelFields table{
@@ -22,4 +24,9 @@ const LTModelFields& RemindMO::fields()
         LT_FIELD(RemindMO, userName),
     };
     return table;
+}
+
+QString RemindMO::expirationTime_ftm() const
+{
+    return NSDate_LT::timeInterval(expirationTime / 1000.0, QStringLiteral("dd/MM/yyyy HH:mm"));
 }

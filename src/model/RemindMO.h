@@ -25,4 +25,10 @@ public:
     QString userName;
 
     QString pid_fmt() const { return QStringLiteral("Remind_") + pid; }
+    // The expiry as "dd/MM/yyyy HH:mm" in the system time zone.
+    QString expirationTime_ftm() const;
+    // Whether the record is on the sell side (every other value shows as the buy side).
+    bool isSell() const { return buyType == 1; }
+    // A copy the editors may change without touching the listed record.
+    std::shared_ptr<RemindMO> copy() const { return std::make_shared<RemindMO>(*this); }
 };

@@ -12,6 +12,15 @@ bool listHoldsEntry(QStringView list, QStringView entry)
         if (item == entry) return true;
     return false;
 }
+
+// What follows "source|code" in a key: the spread and price-line parts, where "|1" is looked for,
+// so a product code of its own that starts with 1 ("QORVEX|1299") still gets the buy line.
+QStringView afterCode(QStringView key)
+{
+    const qsizetype first = key.indexOf(u'|');
+    const qsizetype second = first < 0 ? -1 : key.indexOf(u'|', first + 1);
+    return second < 0 ? QStringView() : key.mid(second);
+}
 } // namespace
 
 const LTModelFields& ZeroSpreadMo::fields()
@@ -43,6 +52,6 @@ QString ZeroSpreadMo::newOnlyKey(const QString& key) const
             }
         }
     }
-    if (LTPublicData::sharedData().buyLineTyp && !result.contains(u"|1")) result += QStringLiteral("|1");
+    if (LTPublicData::sharedData().buyLineTyp && !afterCode(result).contains(u"|1")) result += QStringLiteral("|1");
     return result;
 }

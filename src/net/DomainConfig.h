@@ -43,6 +43,8 @@ public:
     static bool isAcceptableApiHost(const QString& apiHost);
 
     int regionListFetches() const { return m_fetches; }
+    // Tests only: a test program runs many launches in one process, each with its own four fetches.
+    void resetRegionListFetchesForTests() { m_fetches = 0; }
 
 private:
     DomainConfig() = default;

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <limits>
 
 #include <zlib.h>
@@ -61,24 +62,24 @@ std::optional<QByteArray> LFCGzipUtility::gzipData(const QByteArray& data)
     return out;
 }
 
-std::optional<QByteArray> LFCGzipUtility::ungzipData(const QByteArray& data)
+std::optional<QByteArray> LFCGzipUtility::ungzipData(const QByteArray& data, qsizetype maxOutput)
 {
     if (data.isEmpty()) return data;
     if (data.size() > kMaxChunk) return std::nullopt;
+    maxOutput = std::clamp<qsizetype>(maxOutput, 0, kMaxChunk - 1);
+    const qsizetype cap = maxOutput + 1;   // one byte past the limit tells a stream that goes on
     z_stream stream{};
     if (inflateInit2(&stream, kAutoDetectWindowBits) != Z_OK) return std::nullopt;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
     stream.avail_in = uInt(data.size());
     const qsizetype step = std::max<qsizetype>(data.size() / 2, 1);
-    QByteArray out(data.size() + step, Qt::Uninitialized);
+    QByteArray out(std::min(data.size() + step, cap), Qt::Uninitialized);
     int status = Z_OK;
     while (status == Z_OK) {
         if (qsizetype(stream.total_out) >= out.size()) {
-            if (out.size() > kMaxChunk - step) {
-                status = Z_MEM_ERROR;   // the output would pass what one buffer can hold
-                break;
-            }
-            out.resize(out.size() + step);
+            if (out.size() >= cap) break;
+            // Grows by half at least, so a highly compressed stream is not copied over and over.
+            out.resize(std::min(out.size() + std::max(step, out.size() / 2), cap));
         }
         stream.next_out = reinterpret_cast<Bytef*>(out.data() + stream.total_out);
         stream.avail_out = uInt(out.size() - qsizetype(stream.total_out));
@@ -89,6 +90,10 @@ std::optional<QByteArray> LFCGzipUtility::ungzipData(const QByteArray& data)
     }
     const qsizetype produced = qsizetype(stream.total_out);
     inflateEnd(&stream);
+    if (produced > maxOutput) {
+        qWarning("%s: Error: the data inflates past its limit of %lld bytes; refused.", Q_FUNC_INFO, qlonglong(maxOutput));
+        return std::nullopt;
+    }
     if (status != Z_STREAM_END) return std::nullopt;
     out.truncate(produced);
     return out;

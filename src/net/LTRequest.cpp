@@ -3,7 +3,7 @@
 #include "foundation/NSData_LTEncryption.h"
 #include "foundation/NSDate_LT.h"
 #include "foundation/NSString_LTABStr.h"
-#include "foundation/NSView_SaveImg_Overlays.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"

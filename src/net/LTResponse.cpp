@@ -3,6 +3,7 @@
 #include "foundation/NSData_LTEncryption.h"
 #include "foundation/NSDictionary_SafeObject.h"
 #include "foundation/NSString_LTABStr.h"
+#include "net/LTHttpSession.h"
 #include "platform/DeploySettings.h"
 
 #include <QDebug>
@@ -63,6 +64,9 @@ LTResponse LTResponse::responseFailed(qint64 errorCode, const QString& message)
     LTResponse r;
     r.m_code = QString::number(errorCode);
     r.m_message = message;
+    // The one transport failure a person can act on by name: it is not the server's refusal.
+    if (message.isEmpty() && errorCode == LTHttpSession::kErrorServerCertificateUntrusted)
+        r.m_message = QStringLiteral("the server's certificate could not be verified");
     return r;
 }
 

@@ -74,11 +74,11 @@ void QuoteTcpConnection::write(quint64 attempt, const QByteArray& bytes)
     m_socket->write(bytes);
 }
 
-void QuoteTcpConnection::close(quint64 attempt)
+void QuoteTcpConnection::close(quint64 attempt, const QString& reason)
 {
     if (attempt != m_attempt) return;
     drop();
-    onGone(QStringLiteral("cut"));
+    onGone(reason);
 }
 
 void QuoteTcpConnection::onGone(const QString& reason)
@@ -90,25 +90,32 @@ void QuoteTcpConnection::onGone(const QString& reason)
     if (m_sink.disconnected) m_sink.disconnected(m_attempt, reason);
 }
 
+std::optional<QuoteTcpConnection::Frame> QuoteTcpConnection::frameOf(const QByteArray& raw, QuoteLineReader& reader)
+{
+    const auto text = utf8Text(raw);
+    if (!text || text->isEmpty()) return std::nullopt;
+    Frame f;
+    if (text->startsWith(u"QORVEX")) {
+        f.quote = reader.read(QStringView(*text));
+        if (!f.quote) return std::nullopt;
+    } else {
+        const QJsonDocument doc = QJsonDocument::fromJson(raw);
+        if (!doc.isObject()) return std::nullopt;
+        f.control = doc.object().toVariantMap();
+        f.isControl = true;
+    }
+    return f;
+}
+
 void QuoteTcpConnection::onReadable()
 {
     if (!m_socket) return;
     const QByteArray bytes = m_socket->readAll();
     std::vector<Frame> out;
     for (const QByteArray& raw : m_buffer.append(bytes)) {
-        const auto text = utf8Text(raw);
-        if (!text || text->isEmpty()) continue;
-        Frame f;
-        if (text->startsWith(u"QORVEX")) {
-            f.quote = m_reader->read(QStringView(*text));
-            if (!f.quote) continue;
-        } else {
-            const QJsonDocument doc = QJsonDocument::fromJson(raw);
-            if (!doc.isObject()) continue;
-            f.control = doc.object().toVariantMap();
-            f.isControl = true;
-        }
-        out.push_back(std::move(f));
+        auto f = frameOf(raw, *m_reader);
+        if (!f) continue;
+        out.push_back(std::move(*f));
         // A large read goes out in slices, so the main thread delivers while the rest is read.
         if (out.size() >= kSliceFrames && m_sink.frames) m_sink.frames(m_attempt, std::exchange(out, {}));
     }

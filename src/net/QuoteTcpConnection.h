@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QSslSocket;
@@ -38,7 +39,12 @@ public:
 
     void open(quint64 attempt, const QString& host, quint16 port, bool tls, const QSslConfiguration& ssl);
     void write(quint64 attempt, const QByteArray& bytes);
-    void close(quint64 attempt);
+    // Ends the attempt; its end is reported with the reason.
+    void close(quint64 attempt, const QString& reason = QStringLiteral("cut"));
+
+    // One reassembled frame: a quote line read by `reader`, or a control reply; nothing for bytes that
+    // are not UTF-8, an empty frame, a quote line that does not read or a reply that is not an object.
+    static std::optional<Frame> frameOf(const QByteArray& raw, QuoteLineReader& reader);
 
     // The TCP reader's quality counters (socket thread).
     quint64 malformedLines() const;

@@ -110,7 +110,8 @@ void RequestCenter::reqAccountUpdatePLValueSetting(bool netProfit, LTResponseBlo
 
 void RequestCenter::reqSetYJJY(bool openType, qint64 mode, LTResponseBlock finish)
 {
-    RC::send(kOneClickRecord, {openType, mode}, std::move(finish));
+    // The record takes "openType" as the number 1 (on) or 0 (off).
+    RC::send(kOneClickRecord, {qint64(openType ? 1 : 0), mode}, std::move(finish));
 }
 
 void RequestCenter::reqUserSettingWithKey(const QString& optKey, LTResponseBlock finish) { RC::send(kValueList, {optKey}, std::move(finish)); }

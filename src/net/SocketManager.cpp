@@ -11,10 +11,11 @@
 #include "platform/DeploySettings.h"
 #include "platform/Clock.h"
 
+#include <QDebug>
+
 namespace {
 const QString kWsUrlKey = QStringLiteral("wsSocketUrlKey");
 const QString kRtcUrlKey = QStringLiteral("rtcSocketUrlKey");
-const QString kFallbackTokenKey = QStringLiteral("kKey");
 constexpr int kDefaultPort = 9999;
 constexpr int kDeviceType = 4;
 
@@ -125,9 +126,13 @@ QString SocketManager::getHost()
 
 int SocketManager::getPort()
 {
+    // A number outside 1-65535 is no port: it would be cut to another one, so the next source is used.
+    const auto isPort = [](qint64 port) { return port >= 1 && port <= 65535; };
     const auto& tcp = sharedSocketServe().lastRTCConfig;
-    if (tcp) return int(tcp->port);
-    return DeploySettings::shared().integer(QStringLiteral("quoteTcpPort"), kDefaultPort);
+    if (tcp && isPort(tcp->port)) return int(tcp->port);
+    if (tcp) qWarning() << "quote feed (TCP): the transport entry's port" << tcp->port << "is not a port; not used";
+    const int deployed = DeploySettings::shared().integer(QStringLiteral("quoteTcpPort"), kDefaultPort);
+    return isPort(deployed) ? deployed : kDefaultPort;
 }
 
 QString SocketManager::getHostUrl()
@@ -142,7 +147,7 @@ QString SocketManager::getHostUrl()
 QString SocketManager::getToken()
 {
     const auto& cur = sharedSocketServe().curSocketConfig;
-    if (!cur) return NSUserDefaults_LT::lt_objFoKey(kFallbackTokenKey).toString();
+    if (!cur) return LTUser::quoteKey();
     // "k" is Base64 of the cipher's Base64 text; the cipher decodes the inner Base64 itself.
     const auto outer = NSString_LTABStr::lt_base64DecodeStrict(cur->k);
     if (!outer) return QString();

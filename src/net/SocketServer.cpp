@@ -69,6 +69,8 @@ void SocketServer::cut()
     // never comes back next to the one that replaced it.
     Scheduler::shared().cancel(m_retry);
     m_retry = 0;
+    Scheduler::shared().cancel(m_connectDeadline);
+    m_connectDeadline = 0;
     userDisConnect = true;
     if (m_phase == Phase::Idle) return;
     QuoteTcpConnection* c = m_connection;
@@ -102,19 +104,38 @@ void SocketServer::openConnection()
     const quint64 attempt = ++m_attempt;
     const QString host = SocketManager::getHost();
     const quint16 port = quint16(SocketManager::getPort() & 0xffff);
-    m_encrypted = DeploySettings::shared().boolean(QStringLiteral("quoteTcpTls"), true);
+    m_encrypted = DeploySettings::shared().boolean(QStringLiteral("quoteTcpTls"), false);
     const QSslConfiguration ssl = m_encrypted ? LTHttpSession::sslConfiguration() : QSslConfiguration();
     QuoteTcpConnection* c = m_connection;
     if (!c) return;
     const bool tls = m_encrypted;
     QMetaObject::invokeMethod(c, [c, attempt, host, port, tls, ssl] { c->open(attempt, host, port, tls, ssl); },
                               Qt::QueuedConnection);
+    Scheduler::shared().cancel(m_connectDeadline);
+    m_connectDeadline = Scheduler::shared().after(this, kConnectTimeoutSeconds, [this, attempt] {
+        m_connectDeadline = 0;
+        onConnectTimeout(attempt);
+    });
     LTPublicData::sharedData().socketNetState = 2;
+}
+
+void SocketServer::onConnectTimeout(quint64 attempt)
+{
+    if (attempt != m_attempt || m_phase != Phase::Connecting) return;
+    qWarning().noquote() << QStringLiteral("quote feed (TCP): no connection within %1 s (%2); counted as a failed attempt")
+                                .arg(kConnectTimeoutSeconds)
+                                .arg(m_encrypted ? QStringLiteral("connect or TLS handshake") : QStringLiteral("connect"));
+    // The socket reports the end of this attempt, which runs the usual retry and failover.
+    QuoteTcpConnection* c = m_connection;
+    if (!c) return;
+    QMetaObject::invokeMethod(c, [c, attempt] { c->close(attempt, QStringLiteral("timed out")); }, Qt::QueuedConnection);
 }
 
 void SocketServer::onConnected(quint64 attempt)
 {
     if (attempt != m_attempt || m_phase != Phase::Connecting) return;
+    Scheduler::shared().cancel(m_connectDeadline);
+    m_connectDeadline = 0;
     qInfo() << "quote feed (TCP): connected";
     m_phase = Phase::Connected;
     conneted = true;
@@ -139,6 +160,9 @@ bool SocketServer::countFailure()
     if (connectNum >= kRetriesBeforeFailover) {
         clearHeartBeatTimer();
         connectNum = 0;
+        // A connection still up (its authentications refused) is cut, so that the next entry, TCP
+        // again or the same one, connects anew and signs its "connect" with its own token.
+        cut();
         MainQueue::async(this, [] { SocketManager::nextSocket(); });
         return false;
     }
@@ -158,6 +182,8 @@ void SocketServer::retryLater(std::function<void()> step)
 void SocketServer::onDisconnected(quint64 attempt, const QString& reason)
 {
     if (attempt != m_attempt || m_phase == Phase::Idle) return;
+    Scheduler::shared().cancel(m_connectDeadline);
+    m_connectDeadline = 0;
     qInfo().noquote() << "quote feed (TCP): disconnected:" << reason;
     m_phase = Phase::Idle;
     conneted = false;
@@ -176,7 +202,6 @@ void SocketServer::onFrames(quint64 attempt, const std::vector<QuoteTcpConnectio
     conneted = true;
     LTPublicData& hub = LTPublicData::sharedData();
     hub.socketNetState = 0;
-    NotificationCenter& nc = NotificationCenter::defaultCenter();
     for (const auto& f : frames) {
         if (attempt != m_attempt || m_phase != Phase::Connected) return;  // an observer cut the feed
         if (f.isControl) {
@@ -184,8 +209,7 @@ void SocketServer::onFrames(quint64 attempt, const std::vector<QuoteTcpConnectio
             continue;
         }
         if (!m_healthy) markHealthy();
-        hub.updateQuoMo(f.quote);
-        nc.post(NFCK_SocketUpdateQuotations, QVariant::fromValue(f.quote));
+        hub.deliverQuote(f.quote);
     }
 }
 

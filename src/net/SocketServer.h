@@ -32,6 +32,10 @@ public:
     void sendHeartbeat();
     void sendMessage(const QString& text);
 
+    // What the feed does with one control reply (each frame that is not a quote line); open so that
+    // the fuzzing build can hand it replies without a connection.
+    void receiveControl(const QVariantMap& reply) { onControl(reply); }
+
     // The "connect" message body; the trade token goes only over TLS.
     static QString connectJson(bool encrypted);
 
@@ -49,6 +53,9 @@ public:
 
     static constexpr double kHeartbeatSeconds = 60;
     static constexpr int kRetriesBeforeFailover = 6;
+    // The connect and, over TLS, the handshake must end within this; a server that never answers
+    // (or answers a TLS hello in plain TCP) is a failed attempt, retried and failed over like a drop.
+    static constexpr double kConnectTimeoutSeconds = 10;
 
 private:
     SocketServer();
@@ -61,6 +68,7 @@ private:
     // Counts one consecutive failure; false when the run of failures has ended in a failover.
     bool countFailure();
     void onConnected(quint64 attempt);
+    void onConnectTimeout(quint64 attempt);
     void onDisconnected(quint64 attempt, const QString& reason);
     void onFrames(quint64 attempt, const std::vector<QuoteTcpConnection::Frame>& frames);
     void onControl(const QVariantMap& reply);
@@ -75,5 +83,6 @@ private:
     bool m_healthy = false;          // this connection has stayed up or delivered a quote
     Scheduler::Id m_retry = 0;
     Scheduler::Id m_healthyAfter = 0;
+    Scheduler::Id m_connectDeadline = 0;
     RepeatingTimer m_heartbeat;
 };

@@ -2,7 +2,6 @@
 
 #include "foundation/NSObject_LTJson.h"
 #include "foundation/NSString_LTABStr.h"
-#include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -12,7 +11,6 @@
 #include "platform/DeploySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "shell/PushNoticeCenter.h"
 
 #include <QDebug>
 #include <QHash>
@@ -22,6 +20,12 @@
 
 namespace {
 WQSocketPushServer* g_instance = nullptr;
+
+WQSocketPushServer::NoticeSink& noticeSink()
+{
+    static WQSocketPushServer::NoticeSink sink;
+    return sink;
+}
 constexpr int kDeviceType = 4;
 constexpr qint64 kNoticeType = 100;
 constexpr qint64 kLastDispatchedSendType = 94;
@@ -60,8 +64,8 @@ qint64 integerOf(const QVariant& v)
 
 QString signingKey()
 {
-    const QVariant stored = NSUserDefaults_LT::lt_objFoKey(QStringLiteral("kPushKey"));
-    if (NSString_LTABStr::lt_notemptyString(stored)) return stored.toString();
+    const QString stored = LTUser::pushKey();
+    if (!stored.isEmpty()) return stored;
     return DeploySettings::shared().string(QStringLiteral("pushKey"));
 }
 } // namespace
@@ -187,12 +191,14 @@ void WQSocketPushServer::destoryHeartbeat() { m_link.stopHeartbeat(); }
 void WQSocketPushServer::analyticData(const QString& frame)
 {
     const QString text = QString(frame).remove(QStringLiteral("$_"));
-    bool isObject = false;
-    const QVariantMap message = NSObject_LTJson::lt_jsonStringToDictonary(text, &isObject);
-    if (!isObject) {
-        if (text.startsWith(u"-1")) qDebug() << "push channel: heartbeat answered";
+    // The heartbeat answer is no JSON: told apart before parsing, so it logs no parse failure.
+    if (text.startsWith(u"-1")) {
+        qDebug() << "push channel: heartbeat answered";
         return;
     }
+    bool isObject = false;
+    const QVariantMap message = NSObject_LTJson::lt_jsonStringToDictonary(text, &isObject);
+    if (!isObject) return;
     if (message.value(QStringLiteral("type")).toString() == u"connect") {
         startHeartbeat();
         return;
@@ -224,8 +230,12 @@ void WQSocketPushServer::analyticData(const QString& frame)
 void WQSocketPushServer::reustWithDic(const QVariantMap& payload, qint64 sendType)
 {
     Q_UNUSED(sendType);   // the dispatcher reads it from the payload
-    MainQueue::async(this, [payload] { PushNoticeCenter::receivePushChannelNotice(payload); });
+    MainQueue::async(this, [payload] {
+        if (noticeSink()) noticeSink()(payload);
+    });
 }
+
+void WQSocketPushServer::setNoticeSink(NoticeSink sink) { noticeSink() = std::move(sink); }
 
 void WQSocketPushServer::resetRunState()
 {

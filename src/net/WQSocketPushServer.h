@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 class QWebSocket;
 
 // The account push channel: a WebSocket bound to the logged-in user with a signed "connect"
@@ -36,6 +38,10 @@ public:
     void analyticData(const QString& text);
     // Hands a notice (type 100) to the push-notice dispatcher.
     void reustWithDic(const QVariantMap& payload, qint64 sendType);
+    // The dispatcher notices go to, on the main queue; the shell registers it at start-up. Without
+    // one a notice is dropped.
+    using NoticeSink = std::function<void(const QVariantMap& payload)>;
+    static void setNoticeSink(NoticeSink sink);
 
     bool conneted = false;
     // The reopen delay in seconds; 1 at program start.

@@ -162,8 +162,7 @@ void WQSocketServer::sendData(const QString& line)
         m_healthy = true;
         reopenDelay = 1;
     }
-    LTPublicData::sharedData().updateQuoMo(quote);
-    NotificationCenter::defaultCenter().post(NFCK_SocketUpdateQuotations, QVariant::fromValue(quote));
+    LTPublicData::sharedData().deliverQuote(quote);
     if (LTPublicData::sharedData().socketNetState == 1) socketConnectSuccessConfig();
 }
 

@@ -232,6 +232,7 @@ bool DefaultsStore::flush()
         qWarning() << "defaults store: cannot write" << m_path;
         return false;
     }
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     f.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
     if (!f.commit()) {
         qWarning() << "defaults store: write failed for" << m_path;

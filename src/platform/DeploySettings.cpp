@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -19,18 +20,21 @@ void DeploySettings::reload()
 {
     m_values = QJsonDocument::fromJson(Resources::data(QStringLiteral("deploy/default.json"))).object();
     m_overridePath = qEnvironmentVariable("QV_DEPLOY");
+    m_loadError.clear();
     if (m_overridePath.isEmpty()) return;
+    // The file's content is never part of the message: it holds keys.
+    const auto fail = [this](const QString& fault) {
+        m_loadError = QStringLiteral("the deployment file \"%1\" named by QV_DEPLOY %2").arg(m_overridePath, fault);
+        qWarning().noquote() << "deploy settings:" << m_loadError;
+    };
     QFile f(m_overridePath);
-    if (!f.open(QIODevice::ReadOnly)) {
-        qWarning() << "deploy settings: cannot read the file named by QV_DEPLOY";
-        return;
-    }
+    if (QFileInfo(m_overridePath).isDir()) return fail(QStringLiteral("cannot be read: it is a folder"));
+    if (!f.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot be read: %1").arg(f.errorString()));
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        qWarning() << "deploy settings: the file named by QV_DEPLOY is not a JSON object; ignored";
-        return;
-    }
+    if (err.error != QJsonParseError::NoError)
+        return fail(QStringLiteral("is not valid JSON: %1 at offset %2").arg(err.errorString()).arg(err.offset));
+    if (!doc.isObject()) return fail(QStringLiteral("is not a JSON object"));
     const QJsonObject o = doc.object();
     for (auto it = o.begin(); it != o.end(); ++it) m_values.insert(it.key(), it.value());
 }

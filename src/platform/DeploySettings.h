@@ -28,9 +28,13 @@ public:
     // Overrides one member for the rest of the run (tests).
     void setValue(const QString& key, const QVariant& value) { m_values.insert(key, QJsonValue::fromVariant(value)); }
     QString overridePath() const { return m_overridePath; }
+    // Why the file named by QV_DEPLOY could not be used, naming the file; "" when none is named or it
+    // was read. The client does not start with such a file (it would fall back to the built-in hosts).
+    QString loadError() const { return m_loadError; }
 
 private:
     DeploySettings();
     QJsonObject m_values;
     QString m_overridePath;
+    QString m_loadError;
 };

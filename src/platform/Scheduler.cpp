@@ -88,6 +88,12 @@ void Scheduler::cancelAll(QObject* receiver)
     reschedule();
 }
 
+void Scheduler::dropPendingForTests()
+{
+    m_entries.clear();
+    reschedule();
+}
+
 void Scheduler::runEntry(Entry& e)
 {
     if (e.hasReceiver && !e.receiver) return;  // receiver died: the call is dropped

@@ -30,6 +30,8 @@ public:
     void cancelAll(QObject* receiver);
 
     int pendingCount() const { return int(m_entries.size()); }
+    // Tests only: forgets every pending call, so a test does not run the calls an earlier test left.
+    void dropPendingForTests();
 
     // Called by Clock when the manual clock moves.
     void runDue(qint64 untilMono);

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -60,9 +61,24 @@ QString SecretStore::fallbackPath() const
 QHash<QString, QByteArray> SecretStore::readFallback() const
 {
     QHash<QString, QByteArray> items;
-    QFile f(fallbackPath());
-    if (!f.open(QIODevice::ReadOnly)) return items;
-    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    const QString path = fallbackPath();
+    QFile f(path);
+    if (!f.exists()) return items;
+    if (!f.open(QIODevice::ReadOnly)) {
+        qWarning() << "secret store: cannot read" << path;
+        return items;
+    }
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    f.close();
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+        // Kept aside rather than overwritten by the next write; its content is never logged.
+        const QString aside = path + QStringLiteral(".damaged-") + QString::number(QDateTime::currentMSecsSinceEpoch());
+        if (QFile::rename(path, aside)) qWarning() << "secret store: damaged file kept aside as" << aside << "; starting empty";
+        else qWarning() << "secret store: damaged file" << path << "could not be set aside; starting empty";
+        return items;
+    }
+    const QJsonObject o = doc.object();
     for (auto it = o.begin(); it != o.end(); ++it)
         items.insert(it.key(), QByteArray::fromBase64(it.value().toString().toLatin1()));
     return items;

@@ -3,7 +3,7 @@
 #include "account/LoginRegisterWindow.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSUserDefaults_LT.h"
-#include "foundation/NSView_SaveImg_MouseTip.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -17,12 +17,14 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/DrawFileUploader.h"
+#include "chart/drawing/DrawLineManager.h"
 #include "shell/MainTopBar.h"
 #include "shell/MenuBarButton.h"
 #include "shell/PushNoticeCenter.h"
 #include "shell/PushRegistrar.h"
 #include "shell/SystemMenuConfig.h"
 #include "shell/ViewController.h"
+#include "ui/ThemedPopups.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +50,7 @@ AppDelegate::AppDelegate(QObject* parent) : QObject(parent), shortVersion(appVer
 {
     g_delegate = this;
     terminateBlock = [] { QCoreApplication::quit(); };
+    ThemedPopups::install();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive) applicationDidBecomeActive();
@@ -127,6 +130,8 @@ void AppDelegate::applicationDidFinishLaunching()
     hub.reqTradesInfo();
     checkLogin();
     DrawFileUploader::sharedInstance().setupOSSClient();
+    // Drawing changes a failed or interrupted upload left behind go out again.
+    DrawLineManager::sharedData().resumeUploads();
     addObservers();
 }
 

@@ -3,7 +3,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSString_LTABStr_Attributed.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Animation.h"
+#include "ui/NSView_SaveImg_Animation.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
@@ -68,14 +68,12 @@ void BottomAdView::reqNoticeList()
 {
     timeNum = 0;
     // Only the newest request's reply replaces the list.
-    const quint64 generation = ++m_listGeneration;
-    QPointer<BottomAdView> self(this);
-    RequestCenter::reqNoticeList([self, generation](const LTResponse& r) {
-        if (!self || generation != self->m_listGeneration || !r.success()) return;
-        self->list = NoticeListMo::objsWithList(r.resArr());
-        self->curIdx = 0;
-        self->reloadData();
-    });
+    RequestCenter::reqNoticeList(m_listGuard.next(this).wrap([this](const LTResponse& r) {
+        if (!r.success()) return;
+        list = NoticeListMo::objsWithList(r.resArr());
+        curIdx = 0;
+        reloadData();
+    }));
 }
 
 QString BottomAdView::noticeText(const NoticeListMo& mo)

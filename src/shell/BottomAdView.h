@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ReplyGuard.h"
 #include "ui/LTSubBase.h"
 
 #include <QHash>
@@ -57,5 +58,5 @@ private:
     QRectF belowFrame() const;
 
     QHash<const LTPushButton*, std::shared_ptr<NoticeListMo>> m_bound;
-    quint64 m_listGeneration = 0;
+    ReplyGuard m_listGuard;
 };

@@ -2,7 +2,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
-#include "foundation/NSView_SaveImg_Overlays.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "net/SocketManager.h"

@@ -6,15 +6,16 @@
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "shell/ShellPlaceholderView.h"
+#include "products/ProductView.h"
 
+#include <QDebug>
 #include <QPainter>
 
 LeftMainView::LeftMainView(QWidget* parent) : LTBaseView(parent)
 {
     setObjectName(QStringLiteral("LeftMainView"));
-    m_productView = new ShellPlaceholderView(QStringLiteral("ProductView"), QRectF(0, 0, kWidth, 0), this);
-    m_productView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_productView = new ProductView(this);
+    NSView_SaveImg::setFrame(m_productView, QRectF(0, 0, kWidth, 0));
 }
 
 void LeftMainView::setShowing(bool showing)
@@ -32,10 +33,14 @@ void LeftMainView::mousePressEvent(QMouseEvent*)
     auto& hub = LTPublicData::sharedData();
     if (hub.showProductIdx == 2) {
         hub.mouseLastClick = 102;
+        qInfo() << "MouseLastClick_Products";
     } else if (hub.showProductIdx == 1) {
+        if (!hub.holds.isEmpty()) TrackManager::track(QStringLiteral("1_54_5"));
         hub.mouseLastClick = 118;
+        qInfo() << "MouseLastClick_HoldProduct";
     } else {
         hub.mouseLastClick = 101;
+        qInfo() << "MouseLastClick_Favourites";
     }
     NotificationCenter::defaultCenter().post(NFCK_HideChooseAction);
 }

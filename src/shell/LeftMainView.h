@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/LTBaseView.h"
 
-class ShellPlaceholderView;
+class ProductView;
 
 // The left column of the trading view: the product list.
 class LeftMainView final : public LTBaseView {
@@ -11,7 +11,7 @@ public:
 
     static constexpr double kWidth = 278;
 
-    ShellPlaceholderView* productView() const { return m_productView; }
+    ProductView* productView() const { return m_productView; }
     void setShowing(bool showing);
     bool showing() const { return m_showing; }
 
@@ -24,6 +24,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override { configSubsFrame(); }
 
 private:
-    ShellPlaceholderView* m_productView = nullptr;
+    ProductView* m_productView = nullptr;
     bool m_showing = true;
 };

@@ -10,11 +10,11 @@
 #include "model/WebTabsMo.h"
 #include "net/LTResponse.h"
 #include "net/LTRequest.h"
+#include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/LeftItemView.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/SchemeCenter.h"
 #include "shell/WindowCenter.h"
 
@@ -185,7 +185,7 @@ void MainLeftBar::tapAction(long long tag)
         nc.post(NFCK_Tabs_Activity);
         break;
     case 5:
-        WindowCenter::recordOpen(QStringLiteral("MsgWindow"));
+        WindowCenter::MsgWindow_showWindow();
         m_items.at(5)->setIsSelect(false);
         break;
     case 6: {
@@ -299,7 +299,7 @@ void MainLeftBar::reqMsgUnRead()
 {
     if (LTRequest::isOffline()) return;
     QPointer<MainLeftBar> self(this);
-    MainWindowHooks::reqMsgUnRead([self](const LTResponse& r) {
+    LTPublicData::sharedData().reqMsgUnRead([self](const LTResponse& r) {
         if (!self || !r.success()) return;
         self->m_items.at(5)->setShowRedPoint(r.resDict().value(QStringLiteral("totalCount")).toString().toLongLong() >= 1);
         NotificationCenter::defaultCenter().post(NFCK_ReceivedUnreadMsg);
@@ -327,9 +327,9 @@ bool MainLeftBar::locShowWelfare() const
 void MainLeftBar::reqActivityTabs()
 {
     QPointer<MainLeftBar> self(this);
-    const quint64 generation = ++m_tabsGeneration;
-    MainWindowHooks::reqTabs([self, generation](const LTResponse& r) {
-        if (!self || generation != self->m_tabsGeneration || !r.success()) return;
+    const ReplyGuard::Ticket generation = m_tabsGuard.next(this);
+    RequestCenter::reqTabs([self, generation](const LTResponse& r) {
+        if (!generation.current() || !r.success()) return;
         self->applyReply(r);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/TabsMo.h"
+#include "platform/ReplyGuard.h"
 #include "platform/Scheduler.h"
 #include "ui/LTBaseView.h"
 
@@ -80,5 +81,5 @@ private:
     TabsMo::List m_activityTabs;
     QVariantMap m_rechargeInfo;
     RepeatingTimer m_timer;
-    quint64 m_tabsGeneration = 0;
+    ReplyGuard m_tabsGuard;
 };

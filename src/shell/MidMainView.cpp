@@ -1,11 +1,15 @@
 #include "shell/MidMainView.h"
 
+#include "alerts/RemindView.h"
+#include "chart/view/LTChartBox.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
 #include "model/LTPublicData.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "records/RecordBox.h"
+#include "records/RecordView.h"
 #include "shell/ShellPlaceholderView.h"
 
 #include <QMouseEvent>
@@ -15,17 +19,31 @@ MidMainView::MidMainView(QWidget* parent) : LTBaseView(parent)
 {
     setObjectName(QStringLiteral("MidMainView"));
     setMouseTracking(true);
-    m_chartBox = new ShellPlaceholderView(QStringLiteral("LTChartBox"), QRectF(), this);
-    m_recordBox = new ShellPlaceholderView(QStringLiteral("RecordBox"), QRectF(), this);
+    m_chartBox = new LTChartBox(this);
+    // The records containers (panel and enlarged window) take the alerts' own tab.
+    RecordView::remindViewFactory() = [](QWidget* parent) -> LTChartBaseView* {
+        auto* view = new RemindView(parent);
+        view->loadNum();
+        return view;
+    };
+    m_recordBox = new RecordBox(this);
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_HideBottomView, [this](const Notification&) { hideBottomView(); });
     nc.addObserver(this, NFCK_ShowBottomView, [this](const Notification&) { showBottomView(); });
 }
 
+QWidget* MidMainView::recordBox() const { return m_recordBox; }
+
 void MidMainView::setShowing(bool showing)
 {
     m_showing = showing;
     m_chartBox->setShowing(showing);
+}
+
+void MidMainView::changeThemeColor()
+{
+    m_chartBox->changeThemeColor();
+    update();
 }
 
 void MidMainView::hideBottomView()
@@ -71,6 +89,7 @@ void MidMainView::reSubFrame()
         c = std::max(0.0, m_oy - kSph);
     }
     NSView_SaveImg::setFrame(m_recordBox, QRectF(kCx, m_oy, cw, m_orh));
+    m_recordBox->hideHLine(m_hideBottomView);
     NSView_SaveImg::setFrame(m_chartBox, QRectF(kCx, 0, cw, c));
     LTPublicData::sharedData().mainMidBtmY = m_oy;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/LTBaseView.h"
 
+class LTChartBox;
+class RecordBox;
 class ShellPlaceholderView;
 
 // The centre column of the trading view: the chart above the records, with a draggable divider in
@@ -17,8 +19,9 @@ public:
     static constexpr double kSph = 6;
     static constexpr double kCx = 6;
 
-    ShellPlaceholderView* chartBox() const { return m_chartBox; }
-    ShellPlaceholderView* recordBox() const { return m_recordBox; }
+    LTChartBox* chartBox() const { return m_chartBox; }
+    QWidget* recordBox() const;
+    RecordBox* records() const { return m_recordBox; }
     double ovH() const { return m_ovH; }
     bool isBottomHidden() const { return m_hideBottomView; }
 
@@ -32,7 +35,7 @@ public:
     void dividerMovedTo(double recordsHeight);
 
     void configSubsFrame() override;
-    void changeThemeColor() override { update(); }
+    void changeThemeColor() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,8 +45,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override { configSubsFrame(); }
 
 private:
-    ShellPlaceholderView* m_chartBox = nullptr;
-    ShellPlaceholderView* m_recordBox = nullptr;
+    LTChartBox* m_chartBox = nullptr;
+    RecordBox* m_recordBox = nullptr;
     double m_ovH = kOvHDef;
     double m_oy = 0;
     double m_orh = 0;

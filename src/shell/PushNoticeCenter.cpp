@@ -3,12 +3,12 @@
 #include "foundation/NSDate_LT.h"
 #include "foundation/NSDictionary_SafeObject.h"
 #include "net/TrackManager.h"
+#include "net/WQSocketPushServer.h"
 #include "platform/DesktopNotices.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "model/LTPublicData.h"
 #include "shell/SchemeCenter.h"
-#include "shell/ShellHooks.h"
 #include "shell/WindowCenter.h"
 
 #include <QJsonDocument>
@@ -49,8 +49,14 @@ void showDreamTicket(const QVariantMap& dic)
     const QVariantList periods = arrayFoKey(dream, QStringLiteral("periodModels"));
     if (periods.isEmpty() || periods.first().typeId() != QMetaType::QVariantMap) return;
     const QString periodId = stringFoKey(periods.first().toMap(), QStringLiteral("periodId"));
-    WindowCenter::recordOpen(QStringLiteral("ReceiveDreamNumAlert"),
-                             {{QStringLiteral("dream"), dream}, {QStringLiteral("periodId"), periodId}});
+    // Its look button opens the draw's page and closes the alert; closing it does nothing more.
+    WindowCenter::ReceiveDreamNumAlert_showWindow(
+        {{QStringLiteral("dream"), dream}, {QStringLiteral("periodId"), periodId}},
+        [periodId] {
+            WindowCenter::showDreamNumDetails(periodId);
+            WindowCenter::ReceiveDreamNumAlert_shutWindow();
+        },
+        [] {});
 }
 
 LinkRule runTypeAction(qint64 type, const QVariantMap& dic, bool hasLink)
@@ -67,14 +73,13 @@ LinkRule runTypeAction(qint64 type, const QVariantMap& dic, bool hasLink)
         post(NFCK_ReloadNewbie);
         const QVariantMap data = dictionaryFoKey(dic, QStringLiteral("data"));
         if (boolFoKey(data, QStringLiteral("isJuan")) && doubleFoKey(data, QStringLiteral("profitLoss")) > 0
-            && ShellHooks::maskGuideNotShow(7))
+            && WindowCenter::MaskGuide_notShow(7))
             post(NFCK_MG_Recharge);
         return LinkRule::Open;
     }
     case 49:
     case 69:
-        WindowCenter::recordOpen(QStringLiteral("RechargeWindow"),
-                                 {{QStringLiteral("source"), QStringLiteral("pc_push_%1").arg(type)}});
+        WindowCenter::showRechargeWindow(QStringLiteral("pc_push_%1").arg(type));
         return LinkRule::Open;
     case 87:
         showDreamTicket(dic);
@@ -86,7 +91,7 @@ LinkRule runTypeAction(qint64 type, const QVariantMap& dic, bool hasLink)
         post(NFCK_ShowWalletRedPoint);
         return LinkRule::Open;
     case 91:
-        WindowCenter::recordOpen(QStringLiteral("CloseLossWindow"), dictionaryFoKey(dic, QStringLiteral("data")));
+        WindowCenter::showCloseLossWindow(dictionaryFoKey(dic, QStringLiteral("data")));
         return LinkRule::Skip;
     case 93:
         return LinkRule::OnlyWhenClicked;
@@ -181,4 +186,5 @@ void PushNoticeCenter::deliverTestPayload(const QVariantMap& payload, Path path)
 void PushNoticeCenter::install()
 {
     DesktopNotices::shared().clickBlock = [](const QVariantMap& payload) { didReceiveNotificationResponse(payload); };
+    WQSocketPushServer::setNoticeSink([](const QVariantMap& payload) { receivePushChannelNotice(payload); });
 }

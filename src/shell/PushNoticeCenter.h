@@ -31,7 +31,7 @@ public:
     enum class Path { PushChannel, RemoteNotice };
     static void deliverTestPayload(const QVariantMap& payload, Path path);
 
-    // Routes desktop-notice clicks here; called once at start-up.
+    // Routes desktop-notice clicks and the push channel's notices here; called once at start-up.
     static void install();
 
 private:

@@ -6,6 +6,9 @@
 #include "model/LTUser.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "order/panel/OTypeMenu.h"
+#include "order/panel/OrderingView.h"
+#include "records/AccountView.h"
 #include "shell/ShellPlaceholderView.h"
 
 #include <QApplication>
@@ -16,9 +19,6 @@
 
 namespace {
 constexpr double kStep = 50;
-// Heights the stand-ins take until the real views size themselves.
-constexpr double kAccountH = 168;
-constexpr double kOrderingH = 430;
 } // namespace
 
 RightMainView::RightMainView(QWidget* parent) : LTBaseView(parent)
@@ -35,11 +35,29 @@ RightMainView::RightMainView(QWidget* parent) : LTBaseView(parent)
     m_scroll->viewport()->setObjectName(QStringLiteral("RightMainView_SC"));
     m_welfare = new ShellPlaceholderView(QStringLiteral("WelfareView"), QRectF(0, 0, kWidth, 90), m_doc);
     m_newbie = new ShellPlaceholderView(QStringLiteral("NewbieView3"), QRectF(0, 90, kWidth, 150), m_doc);
-    m_account = new ShellPlaceholderView(QStringLiteral("AccountView"), QRectF(0, 0, kWidth, kAccountH), m_doc);
-    m_ordering = new ShellPlaceholderView(QStringLiteral("OrderingView"), QRectF(0, 0, kWidth, kOrderingH), m_doc);
-    for (auto* v : {m_welfare, m_newbie, m_account, m_ordering}) v->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_account = new AccountView(m_doc);
+    m_ordering = new OrderingView(m_doc);
+    for (auto* v : {m_welfare, m_newbie}) v->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_oTypeMenu = new OTypeMenu(this);
 
     auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_ShowMenu_OType, [this](const Notification& n) {
+        const QVariantMap d = n.object.toMap();
+        m_oTypeMenu->setGeometry(rect());
+        m_oTypeMenu->configContentRect(QRectF(d.value(QStringLiteral("kShowPopX")).toDouble(),
+                                              height() - d.value(QStringLiteral("kShowPopY")).toDouble() + 52,
+                                              d.value(QStringLiteral("kShowPopW")).toDouble(), 144));
+        m_oTypeMenu->show(true);
+    });
+    nc.addObserver(this, NFCK_OrderMenu_ConfigTypes, [this](const Notification& n) {
+        const QVariantMap d = n.object.toMap();
+        m_oTypeMenu->configDatas(d.value(QStringLiteral("list")).toList());
+        m_oTypeMenu->setIdx(d.value(QStringLiteral("idx")).toLongLong());
+    });
+    nc.addObserver(this, NFCK_HideMenu_OType, [this](const Notification&) {
+        if (m_oTypeMenu->isVisible()) m_oTypeMenu->show(false);
+    });
     for (const QString& name : {NFCK_NoWelfareRefresh, NFCK_AccountTipShow, NFCK_OrderingTipShow, NFCK_OrderingChangeVH, NFCK_PLViewChangeH})
         nc.addObserver(this, name, [this](const Notification&) { configSubsFrame(); });
     nc.addObserver(this, NFCK_RV_ScrollToEnd, [this](const Notification&) { scrollToEnd(); });
@@ -77,8 +95,12 @@ void RightMainView::configSubsFrame()
     NSView_SaveImg::setLt_y(m_newbie, y);
     m_newbie->setVisible(m_needTicketView);
     if (m_needTicketView) y = NSView_SaveImg::lt_bottom(m_newbie) + 6;
-    NSView_SaveImg::setFrame(m_account, QRectF(0, y, w, kAccountH));
-    NSView_SaveImg::setFrame(m_ordering, QRectF(0, NSView_SaveImg::lt_bottom(m_account) + 6, w, kOrderingH));
+    // The account summary sizes itself: 30 folded, 296 or more unfolded.
+    m_account->configSubsFrame();
+    NSView_SaveImg::setFrame(m_account, QRectF(0, y, w, m_account->height()));
+    // The order panel sizes itself: its title bar folded, the shown form's bottom unfolded.
+    m_ordering->configSubsFrame();
+    NSView_SaveImg::setFrame(m_ordering, QRectF(0, NSView_SaveImg::lt_bottom(m_account) + 6, w, m_ordering->height()));
     m_doc->resize(int(W), int(std::max(NSView_SaveImg::lt_bottom(m_ordering), H)));
     LTPublicData::sharedData().righSelCodeY = NSView_SaveImg::lt_y(m_ordering) + 72;
 }
@@ -130,7 +152,9 @@ void RightMainView::changeThemeColor()
         w->setPalette(pal);
         w->setAutoFillBackground(true);
     }
-    for (auto* v : {m_welfare, m_newbie, m_account, m_ordering}) v->changeThemeColor();
+    for (auto* v : {m_welfare, m_newbie}) v->changeThemeColor();
+    m_ordering->changeThemeColor();
+    m_account->changeThemeColor();
     // A thin scroller that does not crowd the 240-point stack.
     m_scroll->verticalScrollBar()->setStyleSheet(
         QStringLiteral("QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }"

@@ -1,6 +1,9 @@
 #pragma once
 #include "ui/LTBaseView.h"
 
+class AccountView;
+class OTypeMenu;
+class OrderingView;
 class QScrollArea;
 class ShellPlaceholderView;
 
@@ -19,8 +22,9 @@ public:
     QWidget* docView() const { return m_doc; }
     ShellPlaceholderView* welfareView() const { return m_welfare; }
     ShellPlaceholderView* newbieView3() const { return m_newbie; }
-    ShellPlaceholderView* accountView() const { return m_account; }
-    ShellPlaceholderView* orderingView() const { return m_ordering; }
+    AccountView* accountView() const { return m_account; }
+    OrderingView* orderingView() const { return m_ordering; }
+    OTypeMenu* oTypeMenu() const { return m_oTypeMenu; }
 
     bool needTicketView() const { return m_needTicketView; }
     void setNeedTicketView(bool need);
@@ -42,7 +46,8 @@ private:
     QWidget* m_doc = nullptr;
     ShellPlaceholderView* m_welfare = nullptr;
     ShellPlaceholderView* m_newbie = nullptr;
-    ShellPlaceholderView* m_account = nullptr;
-    ShellPlaceholderView* m_ordering = nullptr;
+    AccountView* m_account = nullptr;
+    OrderingView* m_ordering = nullptr;
+    OTypeMenu* m_oTypeMenu = nullptr;
     bool m_needTicketView = false;
 };

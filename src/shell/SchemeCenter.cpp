@@ -55,10 +55,7 @@ void showDialog(const QString& link)
     post(NFCK_UserCompleteAY);
     const QString name = param(link, "name");
     if (name == QLatin1String("AY")) {
-        WindowCenter::recordOpen(QStringLiteral("RechargeGiftWindow"),
-                                 {{QStringLiteral("variant"), QStringLiteral("AY")},
-                                  {QStringLiteral("bounty"), param(link, "amount")},
-                                  {QStringLiteral("fromTyp"), 2}});
+        WindowCenter::RechargeGiftWindow_showWindow_AY(QString(), param(link, "amount"), 2);
         post(NFCK_ReqTopBanner);
     } else if (name == QLatin1String("AY2")) {
         if (hub.rechargeMo2) hub.rechargeMo2->aboutu = true;
@@ -74,7 +71,7 @@ void showDialog(const QString& link)
         post(NFCK_ShutAY_PreWin);
         hub.webFinishAY(5, QString());
     } else if (name == QLatin1String("NCG")) {
-        WindowCenter::recordOpen(QStringLiteral("RechargeWindow2.shutWindow"));
+        WindowCenter::RechargeWindow2_shutWindow();
         if (param(link, "testPlanType") == QLatin1String("1")) {
             hub.webFinishAY(7, QString());
         } else {
@@ -150,9 +147,9 @@ void SchemeCenter::schemeWithStr(const QString& link, const QString& taskName)
     if (is({"mission"})) return post(NFCK_ShowView_Task, param(link, "taskType"));
     if (is({"binAccount"})) {
         const bool noMail = !hub.vipInfoMo || hub.vipInfoMo->email.isEmpty();
-        return WindowCenter::recordOpen(noMail ? QStringLiteral("AddEmailWindow") : QStringLiteral("AddPhoneWindow"));
+        return noMail ? WindowCenter::AddEmailWindow_showWindow() : WindowCenter::AddPhoneWindow_showWindow();
     }
-    if (is({"updateNick"})) return WindowCenter::recordOpen(QStringLiteral("ModifyNickNameWindow"));
+    if (is({"updateNick"})) return WindowCenter::ModifyNickNameWindow_showWindow();
     if (is({"tradeRecord"})) return;
     if (is({"tradeStatement"})) {
         chooseTab(2);
@@ -171,9 +168,10 @@ void SchemeCenter::schemeWithStr(const QString& link, const QString& taskName)
     if (is({"setReminder"})) {
         QString code = param(link, "code");
         if (code.isEmpty()) code = selectedCode();
+        // A code the hub has no product for opens nothing (and shows no guide).
         const auto product = hub.productFromCode(code);
-        WindowCenter::recordOpen(QStringLiteral("MarketAlertWindow"),
-                                 {{QStringLiteral("code"), product ? product->code : code}});
+        if (!product) return;
+        WindowCenter::MarketAlertWindow_showWindow(product->code);
         return post(NFCK_Task_SetRemind, taskName);
     }
     if (is({"cashin"})) return WindowCenter::showRechargeWindow(param(link, "rechargeSource"));
@@ -232,10 +230,8 @@ void SchemeCenter::schemeWithStr(const QString& link, const QString& taskName)
     if (is({"settingAppInfo", "settingTrade", "suggest", "por", "gestureCreate", "stockDetail"})) return;
     if (is({"directGoCashin"})) {
         // Opens the payment-method window prefilled; paying stays with the user.
-        return WindowCenter::recordOpen(QStringLiteral("PaywayWindow"),
-                                        {{QStringLiteral("amount"), param(link, "amount")},
-                                         {QStringLiteral("rechargeSource"), param(link, "rechargeSource")},
-                                         {QStringLiteral("packageId"), param(link, "packageId")}});
+        return WindowCenter::PaywayWindow_showWindow(param(link, "amount"), param(link, "rechargeSource"),
+                                                     param(link, "packageId"));
     }
     if (is({"bindMail", "postDetail", "hotSymbol", "ibAgent"})) return;
     if (is({"optionTrade"})) return chooseTab(1);

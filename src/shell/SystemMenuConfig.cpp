@@ -251,12 +251,12 @@ QString SystemMenuConfig::homePageUrl() { return DeploySettings::shared().string
 
 QString SystemMenuConfig::tradeKnowledgeUrl() { return homePageUrl() + QStringLiteral("en-US/analyze/tradeknowledge/id0"); }
 
-void SystemMenuConfig::showSettingWindow() { WindowCenter::recordOpen(QStringLiteral("SettingWindow")); }
+void SystemMenuConfig::showSettingWindow() { WindowCenter::SettingWindow_showView(); }
 
 void SystemMenuConfig::aboutWinAction()
 {
     TrackManager::track(QStringLiteral("5_8_5"));
-    WindowCenter::recordOpen(QStringLiteral("AboutAppWindow"));
+    WindowCenter::AboutAppWindow_showView();
 }
 
 void SystemMenuConfig::pushAboutWeb()
@@ -268,7 +268,7 @@ void SystemMenuConfig::pushAboutWeb()
 void SystemMenuConfig::pushToCustomer()
 {
     TrackManager::track(QStringLiteral("5_8_8"));
-    WindowCenter::recordOpen(QStringLiteral("CustomerWindow"));
+    WindowCenter::showCustomerWindow();
 }
 
 void SystemMenuConfig::pushTradeKnowledgeWeb()
@@ -294,4 +294,4 @@ void SystemMenuConfig::logOutAction()
     NotificationCenter::defaultCenter().post(NFCK_Logout);
 }
 
-void SystemMenuConfig::signOutAction() { WindowCenter::recordOpen(QStringLiteral("SignOutWindow")); }
+void SystemMenuConfig::signOutAction() { WindowCenter::SignOutWindow_showView(); }

@@ -8,13 +8,19 @@
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
+#include "model/UserVipExInfoMo.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
 #include "platform/Scheduler.h"
+#include "model/ProductCodeMO.h"
+#include "products/SearchResultView.h"
 #include "shell/ShellPlaceholderView.h"
+#include "account/UserInfoView.h"
 #include "shell/WindowCenter.h"
+#include "ui/LTImageCache.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
 #include "ui/WQSearchBar.h"
 #include "ui/WQTextField.h"
 
@@ -60,7 +66,7 @@ TopUserAdminView::TopUserAdminView(const QRectF& frame, QWidget* parent) : LTBas
         showSearchWithText(text);
     };
     m_search->enterAction = [this] {
-        if (m_searchResult) WindowCenter::recordOpen(QStringLiteral("SearchResultView.enterAction"), {{QStringLiteral("text"), m_search->text}});
+        if (m_searchResult) m_searchResult->enterAction();
     };
     setMouseTracking(true);
     configSubsFrame();
@@ -75,18 +81,14 @@ TopUserAdminView::TopUserAdminView(const QRectF& frame, QWidget* parent) : LTBas
         if (m_checkIn) m_checkIn->deleteLater();
         m_checkIn = nullptr;
     });
-    nc.addObserver(this, NFCK_ReloadAccount, [this](const Notification&) {
-        // The user menu owns the avatar dot's reason; its stand-in never has one.
-        if (m_isShowInfo) m_avatarDot = false;
-        update();
-    });
+    nc.addObserver(this, NFCK_ReloadAccount, [this](const Notification&) { configRedPoint(); });
     nc.addObserver(this, NFCK_MG_User_AY, [this](const Notification&) { showInfoView(); });
     nc.addObserver(this, NFCK_HideTaskView, [this](const Notification&) { if (m_task) m_task->hide(); });
     nc.addObserver(this, NFCK_ShowView_CheckIn, [this](const Notification& n) { showView_CheckIn(n.object); });
     nc.addObserver(this, NFCK_ShowView_Task, [this](const Notification& n) { showView_Task(n.object.toString()); });
     nc.addObserver(this, NFCK_Sign_Update, [this](const Notification&) { nfc_Sign_Update(); });
     nc.addObserver(this, NFCK_Task_Update, [this](const Notification&) { nfc_Task_Update(); });
-    nc.addObserver(this, NFCK_ChangeSuccess_HeadIcon, [this](const Notification&) { update(); });
+    nc.addObserver(this, NFCK_ChangeSuccess_HeadIcon, [this](const Notification&) { configHeadIcon(); });
     nc.addObserver(this, NFCK_NoWelfareRefresh, [this](const Notification&) { configNoWelfareRefresh(); });
     qApp->installEventFilter(this);
     configNoWelfareRefresh();
@@ -122,8 +124,25 @@ void TopUserAdminView::configSubsFrame()
 
 void TopUserAdminView::showView()
 {
+    configHeadIcon();
     setVisible(LTUser::hasLogin());
     update();
+}
+
+void TopUserAdminView::configHeadIcon()
+{
+    const auto& vip = LTPublicData::sharedData().vipInfoMo;
+    QString address = vip ? vip->avatar : QString();
+    if (address.isEmpty()) address = NSUserDefaults_LT::lt_objFoKey(QStringLiteral("avatar")).toString();
+    m_headAddress = address;
+    m_headImage = QImage();
+    const auto ticket = m_headGuard.next(this);
+    update();
+    if (address.isEmpty()) return;
+    LTImageCache::shared().load(address, this, ticket.wrap([this](const QImage& image) {
+        m_headImage = image;
+        update();
+    }));
 }
 
 void TopUserAdminView::configNoWelfareRefresh()
@@ -150,6 +169,8 @@ void TopUserAdminView::nfc_Task_Update()
     update();
 }
 
+UserInfoView* TopUserAdminView::infoView() const { return m_infoView; }
+
 void TopUserAdminView::createInfoView()
 {
     if (m_infoView) return;
@@ -162,18 +183,24 @@ void TopUserAdminView::createInfoView()
     bg->hide();
     connect(bg, &QPushButton::clicked, this, [this] { showInfoView(); });
     m_bgView = bg;
+    // The panel hangs from the avatar's right edge, 6 points below it; it ends 12 points under its
+    // logout button.
     const QPointF avatarBottomRight = mapTo(content, avatarRect().bottomRight().toPoint());
-    m_infoView = new ShellPlaceholderView(QStringLiteral("UserInfoView"),
-                                          QRectF(avatarBottomRight.x() - 255, avatarBottomRight.y() + 6, 255, 320), content);
+    m_infoView = new UserInfoView(QRectF(avatarBottomRight.x() - 255, avatarBottomRight.y() + 6, 255, 255), content);
+    m_infoView->resize(255, m_infoView->logoutBtn()->geometry().bottom() + 1 + 12);
     m_infoView->hide();
+    QPointer<TopUserAdminView> self(this);
+    m_infoView->hideInfoAction = [self] {
+        if (self) self->hideInfoView();
+    };
 }
 
 void TopUserAdminView::showInfoView()
 {
     TrackManager::track(QStringLiteral("25_1_1"));
     createInfoView();
-    const bool open = m_infoView->isHidden();
-    m_infoView->setVisible(open);
+    m_infoView->showInfoView();
+    const bool open = m_infoView->isVisible();
     m_bgView->setVisible(open);
     if (open) {
         m_bgView->setGeometry(contentView()->rect());
@@ -182,6 +209,7 @@ void TopUserAdminView::showInfoView()
     }
     m_isShowInfo = true;
     m_avatarDot = false;
+    NSView_SaveImg::hideMouseTip();
     LTPublicData::sharedData().showUserInfo = open;
     NotificationCenter::defaultCenter().post(NFCK_showUserInfo);
     update();
@@ -191,8 +219,16 @@ void TopUserAdminView::hideInfoView()
 {
     m_isShowInfo = false;
     m_search->setText(QString());
-    if (m_infoView) m_infoView->hide();
+    if (m_infoView) m_infoView->hideView();
     if (m_bgView) m_bgView->hide();
+    NSView_SaveImg::hideMouseTip();
+}
+
+void TopUserAdminView::configRedPoint()
+{
+    // Hidden from the first toggle of the menu until it is hidden through hideInfoView.
+    m_avatarDot = !m_isShowInfo && UserInfoView::showRedPoint();
+    update();
 }
 
 void TopUserAdminView::changeThemeAction()
@@ -252,18 +288,40 @@ void TopUserAdminView::showView_CheckIn(const QVariant& emitId)
     m_checkIn->raise();
 }
 
-void TopUserAdminView::showSearchWithText(const QString& text)
+void TopUserAdminView::createSearchResult()
 {
     QWidget* content = contentView();
-    if (!m_searchResult) {
-        const QPoint o = m_search->mapTo(content, QPoint(0, m_search->height() + 3));
-        m_searchResult = new ShellPlaceholderView(QStringLiteral("SearchResultView"), QRectF(o.x(), o.y(), 189, 222), content);
-    }
+    const QPoint o = m_search->mapTo(content, QPoint(0, m_search->height() + 3));
+    m_searchResult = new SearchResultView(QRectF(o.x(), o.y(), 189, 222), content);
+    m_searchResult->setTyp(0);
+    m_searchResult->setFatherView(content);
+    const QPointer<TopUserAdminView> self(this);
+    m_searchResult->chooseCodeAction = [self] {
+        if (!self || !self->m_searchResult) return;
+        if (const auto& mo = self->m_searchResult->curMo) self->m_search->setText(mo->name);
+        self->m_searchResult->hideMaskAction();
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    };
+    m_searchResult->clearEnterSearchTxtAction = [self] {
+        if (self) self->m_search->setText(QString());
+    };
+    m_searchResult->hide();
+}
+
+void TopUserAdminView::showSearchWithText(const QString& text)
+{
+    if (!m_searchResult) createSearchResult();
+    QWidget* content = contentView();
     const QPoint o = m_search->mapTo(content, QPoint(0, m_search->height() + 3));
     NSView_SaveImg::setFrame(m_searchResult, QRectF(o.x(), o.y(), std::max(189, m_search->width()), 222));
-    m_searchResult->props.insert(QStringLiteral("searchTxt"), text);
-    m_searchResult->setVisible(!text.isEmpty());
-    m_searchResult->raise();
+    m_searchResult->setSearchTxt(text);
+    const bool show = !text.isEmpty();
+    m_searchResult->setVisible(show);
+    if (auto* bg = m_searchResult->hideBG()) {
+        bg->setVisible(show);
+        if (show) bg->raise();
+    }
+    if (show) m_searchResult->raise();
 }
 
 bool TopUserAdminView::keyDown(const QKeyEvent& event)
@@ -359,7 +417,8 @@ void TopUserAdminView::paintEvent(QPaintEvent*)
     clip.addEllipse(avatarRect());
     p.save();
     p.setClipPath(clip);
-    draw(QStringLiteral("head1"), avatarRect());
+    if (m_headImage.isNull()) draw(QStringLiteral("head1"), avatarRect());
+    else p.drawImage(avatarRect(), m_headImage);
     p.restore();
     draw(themeImageName(), themeRect());
     draw(themed("top_service1"), customerRect());

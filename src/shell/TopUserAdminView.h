@@ -1,11 +1,17 @@
 #pragma once
 #include "ui/LTBaseView.h"
 
+#include "platform/ReplyGuard.h"
+
+#include <QImage>
 #include <QPointer>
 #include <QStringList>
 
+#include "products/SearchResultView.h"
 class WQSearchBar;
 #include "shell/ShellPlaceholderView.h"
+
+class UserInfoView;
 #include "ui/LTBaseMenu.h"
 class QAbstractButton;
 
@@ -38,11 +44,17 @@ public:
     void showSearchWithText(const QString& text);
     void showView();
     void configNoWelfareRefresh();
+    // Loads the avatar of the account record, else of the stored user; the stand-in head shows while
+    // it loads, when there is none and when it cannot be had.
+    void configHeadIcon();
+    QString headIconAddress() const { return m_headAddress; }
+    // The loaded avatar; null while the stand-in head shows.
+    QImage headImage() const { return m_headImage; }
 
     bool isShowInfo() const { return m_isShowInfo; }
     LTBaseMenu* themeMenu() const { return m_themeMenu; }
-    ShellPlaceholderView* infoView() const { return m_infoView; }
-    ShellPlaceholderView* searchResultView() const { return m_searchResult; }
+    UserInfoView* infoView() const;
+    SearchResultView* searchResultView() const { return m_searchResult; }
     ShellPlaceholderView* checkInView() const { return m_checkIn; }
     ShellPlaceholderView* taskView() const { return m_task; }
     bool avatarDotShown() const { return m_avatarDot; }
@@ -70,6 +82,9 @@ protected:
 private:
     QWidget* contentView() const;
     void createInfoView();
+    // The avatar dot: shown while the panel is closed and the verification status is new to the user.
+    void configRedPoint();
+    void createSearchResult();
     QString tipAt(const QPointF& pos) const;
 
     bool m_isShowInfo = false;
@@ -77,11 +92,14 @@ private:
     bool m_welfareButtons = true;
     bool m_checkInDot = false;
     bool m_taskDot = false;
+    QString m_headAddress;
+    QImage m_headImage;
+    ReplyGuard m_headGuard;
     WQSearchBar* m_search = nullptr;
-    QPointer<ShellPlaceholderView> m_infoView;
+    QPointer<UserInfoView> m_infoView;
     QPointer<QAbstractButton> m_bgView;
     QPointer<LTBaseMenu> m_themeMenu;
-    QPointer<ShellPlaceholderView> m_searchResult;
+    QPointer<SearchResultView> m_searchResult;
     QPointer<ShellPlaceholderView> m_checkIn;
     QPointer<ShellPlaceholderView> m_task;
 };

@@ -1,13 +1,15 @@
 #include "shell/ViewController.h"
 
+#include "account/LoginRegisterWindow.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Animation.h"
+#include "ui/NSView_SaveImg_Animation.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
+#include "net/RequestCenter.h"
 #include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
 #include "net/SocketManager.h"
@@ -22,10 +24,10 @@
 #include "shell/MainBottomBar.h"
 #include "shell/MainLeftBar.h"
 #include "shell/MainTopBar.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/SchemeCenter.h"
 #include "shell/MidMainView.h"
 #include "shell/RightMainView.h"
+#include "records/RecordMenu.h"
 #include "shell/ShellPlaceholderView.h"
 #include "shell/TopContentBar.h"
 #include "shell/TopUserAdminView.h"
@@ -83,7 +85,7 @@ void ViewController::viewDidLoad()
 {
     auto& hub = LTPublicData::sharedData();
     appStartConfig();
-    if (LTUser::hasLogin() && !MainWindowHooks::isKeepLogin()) MainWindowHooks::logout();
+    if (LTUser::hasLogin() && !LoginRegisterWindow::isKeepLogin()) LTUser::logout();
     const double W = width(), H = height();
     hub.sw = W;
     hub.sh = H;
@@ -136,9 +138,9 @@ void ViewController::viewDidLoad()
     OnlykeyManager::sendRTC_Def();
     startReqs();
     showProduct();
-    MainWindowHooks::reqSelectRecharge();
+    hub.reqSelectRecharge();
     reqTopBanner();
-    MainWindowHooks::reqProductInfoWithCode(QString(), [](const LTResponse&) {});
+    hub.reqProductInfoWithCode(QString(), [](const LTResponse&) {});
     reqLoginStartAlert();
 
     auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -150,13 +152,13 @@ void ViewController::viewDidLoad()
 
 void ViewController::appStartConfig()
 {
-    MainWindowHooks::reqProductTradetime();
-    MainWindowHooks::reqStartup();
+    LTPublicData::sharedData().reqProductTradetime();
+    LTUser::reqStartup();
 }
 
 void ViewController::startReqs()
 {
-    MainWindowHooks::reqRemindSetList([](const LTResponse& r) {
+    LTPublicData::sharedData().reqRemindSetList([](const LTResponse& r) {
         if (r.success()) nc().post(NFCK_FirstLoadRemindSets);
     });
 }
@@ -265,13 +267,9 @@ ShellPlaceholderView* ViewController::rechargeView()
     return m_rechargeView;
 }
 
-ShellPlaceholderView* ViewController::recordMenu()
+RecordMenu* ViewController::recordMenu()
 {
-    if (!m_recordMenu) {
-        m_recordMenu = new ShellPlaceholderView(QStringLiteral("RecordMenu"), QRectF(mainView->rect()), mainView);
-        m_recordMenu->clickAction = [this] { m_recordMenu->hide(); };
-        m_recordMenu->hide();
-    }
+    if (!m_recordMenu) m_recordMenu = new RecordMenu(mainView);
     return m_recordMenu;
 }
 
@@ -625,7 +623,7 @@ void ViewController::nfc_activityTab(const QVariant& tab)
             NSView_SaveImg::setStringTag(web, link);
         }
         web->props.insert(QStringLiteral("url"), link);
-        web->props.insert(QStringLiteral("trusted"), WebWindow::isTrustedUrl(url));
+        web->props.insert(QStringLiteral("trusted"), WebWindow::isTrustedUrl(link));
         web->props.insert(QStringLiteral("loads"), web->props.value(QStringLiteral("loads")).toInt() + 1);
         for (auto* other : host->findChildren<ShellPlaceholderView*>(QString(), Qt::FindDirectChildrenOnly))
             other->setVisible(other->props.value(QStringLiteral("url")).toString() == link);
@@ -670,9 +668,9 @@ void ViewController::nfc_FullChartView_Q(bool full)
 void ViewController::reqTopBanner()
 {
     QPointer<ViewController> self(this);
-    const quint64 generation = ++m_bannerGeneration;
-    MainWindowHooks::reqTopBanner([self, generation](const LTResponse& r) {
-        if (!self || generation != self->m_bannerGeneration || !r.success()) return;
+    const ReplyGuard::Ticket generation = m_bannerGuard.next(this);
+    RequestCenter::reqTopBanner([self, generation](const LTResponse& r) {
+        if (!generation.current() || !r.success()) return;
         self->configTopBanner(r.resDict());
     });
 }
@@ -802,12 +800,14 @@ QPointF ViewController::realMenuPoint(const QVariantMap& request) const
 
 void ViewController::configRecordMenuRect(const QVariantMap& request, int type)
 {
-    ShellPlaceholderView* menu = recordMenu();
+    RecordMenu* menu = recordMenu();
     menu->setGeometry(mainView->rect());
-    menu->props.insert(QStringLiteral("typ"), type);
-    menu->props.insert(QStringLiteral("contentRect"), QRectF(realMenuPoint(request), QSizeF(140, 144)));
-    menu->show();
-    menu->raise();
+    menu->setShowInWindow(false);
+    menu->setTyp(uint(type));
+    // The pending-order history's state menu is wider.
+    const bool state = type == 3 && LTPublicData::sharedData().recordType == 3;
+    menu->configContentRect(QRectF(realMenuPoint(request), QSizeF(state ? 155 : 140, 144)));
+    menu->show(true);
 }
 
 void ViewController::resizeShutAllMenu()
@@ -852,11 +852,11 @@ void ViewController::otherLogin() { adminView->hide(); }
 void ViewController::reqLoginStartAlert()
 {
     QPointer<ViewController> self(this);
-    const quint64 generation = ++m_alertGeneration;
-    MainWindowHooks::reqWaitStartAlert([self, generation](const LTResponse& r) {
-        if (!self || generation != self->m_alertGeneration || !r.success()) return;
+    const ReplyGuard::Ticket generation = m_alertGuard.next(this);
+    RequestCenter::reqWaitStartAlert([self, generation](const LTResponse& r) {
+        if (!generation.current() || !r.success()) return;
         if (NSString_LTABStr::lt_notemptyString(r.resDict().value(QStringLiteral("type"))))
-            WindowCenter::recordOpen(QStringLiteral("WaitLoginAlertView"), r.resDict());
+            WindowCenter::WaitLoginAlertView_showWithMo(r.resDict());
     });
 }
 
@@ -864,7 +864,7 @@ void ViewController::nfc_ShowRegGiftWin()
 {
     reqTopBanner();
     QPointer<ViewController> self(this);
-    MainWindowHooks::reqRegCoupons([self](const LTResponse& r) {
+    RequestCenter::reqRegCoupons([self](const LTResponse& r) {
         qInfo().noquote() << "------reqRegCoupons =" << r.rawJson();
         if (!self || !r.success() || !LTUser::hasLogin()) return;
         QVariantList list = r.resArr();

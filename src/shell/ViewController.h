@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ReplyGuard.h"
+
 #include <QPointer>
 #include <QVariantMap>
 #include <QWidget>
@@ -14,6 +16,7 @@ class MidMainView;
 class QLabel;
 class QPushButton;
 class RightMainView;
+class RecordMenu;
 class ShellPlaceholderView;
 class TopContentBar;
 class TopUserAdminView;
@@ -62,7 +65,7 @@ public:
     ShellPlaceholderView* welfareView();
     LTSubBase* activityView();
     ShellPlaceholderView* rechargeView();
-    ShellPlaceholderView* recordMenu();
+    RecordMenu* recordMenu();
     BottomNetSateView* netSateView();
     QPushButton* productCellMenuBg();
     QPushButton* OPNMenuBg();
@@ -156,7 +159,7 @@ private:
     QPointer<ShellPlaceholderView> m_welfareView;
     QPointer<LTSubBase> m_activityView;
     QPointer<ShellPlaceholderView> m_rechargeView;
-    QPointer<ShellPlaceholderView> m_recordMenu;
+    QPointer<RecordMenu> m_recordMenu;
     QPointer<BottomNetSateView> m_netSateView;
     QPointer<QPushButton> m_productCellMenuBg;
     QPointer<QPushButton> m_OPNMenuBg;
@@ -169,8 +172,8 @@ private:
     bool m_activityPinned = false;
     bool m_wasFullScreen = false;
     double m_radius = 6;
-    quint64 m_bannerGeneration = 0;
-    quint64 m_alertGeneration = 0;
+    ReplyGuard m_bannerGuard;
+    ReplyGuard m_alertGuard;
     quint64 m_reconnectId = 0;   // the pending reconnect attempt
     quint64 m_hideId = 0;        // the pending hide of the reconnect banner
 };

@@ -1,11 +1,11 @@
 #include "ui/AlertWindow.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSButton_LTInit.h"
+#include "ui/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Factory.h"
+#include "ui/NSView_SaveImg_Factory.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "platform/NotificationCenter.h"

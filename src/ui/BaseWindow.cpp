@@ -1,9 +1,9 @@
 #include "ui/BaseWindow.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSButton_LTInit.h"
+#include "ui/NSButton_LTInit.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_MouseTip.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
 #include "model/LTPublicData.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -105,6 +105,8 @@ void BaseWindow::construct(const QRectF& contentRect, bool resizable)
     QPointer<BaseWindow> self(this);
     nc.addObserver(this, NFCK_Logout, [self](const Notification&) { if (self) self->hideAction(); });
     if (!resizable) nc.addObserver(this, NFCK_MeLanguageChange, [self](const Notification&) { if (self) self->changeLanguage(); });
+    // An open window repaints in the new theme at once, like the views inside it.
+    nc.addObserver(this, NFCK_ThemeChage, [self](const Notification&) { if (self) self->changeThemeColor(); });
 }
 
 BaseWindow::~BaseWindow()

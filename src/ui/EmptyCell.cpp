@@ -1,7 +1,7 @@
 #include "ui/EmptyCell.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSButton_LTInit.h"
+#include "ui/NSButton_LTInit.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"

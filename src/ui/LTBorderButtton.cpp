@@ -1,7 +1,7 @@
 #include "ui/LTBorderButtton.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSButton_LTInit.h"
+#include "ui/NSButton_LTInit.h"
 #include "foundation/NSView_SaveImg.h"
 #include "platform/Resources.h"
 #include "ui/LTPushButton.h"

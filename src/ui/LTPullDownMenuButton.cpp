@@ -1,7 +1,7 @@
 #include "ui/LTPullDownMenuButton.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSButton_LTInit.h"
+#include "ui/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
 
 LTPullDownMenuButton::LTPullDownMenuButton(QObject* t, LTPushButton::Action a, QWidget* parent)

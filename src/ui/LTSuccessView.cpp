@@ -6,7 +6,7 @@
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSString_LTABStr_Attributed.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Factory.h"
+#include "ui/NSView_SaveImg_Factory.h"
 #include "foundation/WQLanguage.h"
 #include "platform/Resources.h"
 #include "ui/LTSubBase.h"

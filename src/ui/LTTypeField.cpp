@@ -1,7 +1,7 @@
 #include "ui/LTTypeField.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSButton_LTInit.h"
+#include "ui/NSButton_LTInit.h"
 #include "foundation/NSDate_LT.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSImage_LT.h"

@@ -2,21 +2,21 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSAttributedString_LT.h"
-#include "foundation/NSButton_LTInit.h"
+#include "ui/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSString_LTABStr_Html.h"
 #include "foundation/NSTextView_LT.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Factory.h"
+#include "ui/NSView_SaveImg_Factory.h"
 #include "model/LTPublicData.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/SchemeCenter.h"
+#include "shell/WindowCenter.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
-#include "web/WebWindow.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -51,9 +51,6 @@ NFAlertWindow::NFAlertWindow(const QRectF& contentRect) : BaseWindow(contentRect
     sureBtn = NSButton_LTInit::lt_btnWithTarget(this, [self](QWidget*) { if (self) self->sureAction(); });
     sureBtn->setFont(NSFont_LT::baseFontAuto(16, QFont::Normal));
     sureBtn->setParent(continerView);
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_ThemeChage, [self](const Notification&) {
-        if (self) self->changeThemeColor();
-    });
 }
 
 QColor NFAlertWindow::textColour() const
@@ -185,17 +182,7 @@ WebWindow* NFAlertWindow::showURLWindow(const QString& link)
         SchemeCenter::handleLink(text);
         return nullptr;
     }
-    if (!WebWindow::isWebScheme(QUrl(text))) return nullptr;  // any other scheme is dropped
-    auto* web = qobject_cast<WebWindow*>(LTPublicData::sharedData().windowWithStringTag(text));
-    if (!web) {
-        web = new WebWindow(QRectF(0, 0, 720, 450));
-        web->stringTag = text;
-    }
-    web->showAction();
-    web->setUrl(text);
-    web->setCenterTitle(QString());
-    web->showSimpleType();
-    return web;
+    return WindowCenter::showLinkWebWindow(text);
 }
 
 NFAlertWindow* NFAlertWindow::present(NFAlertWindow* w, const QString& title, const QString& message, const QString& btnTitle,

@@ -3,7 +3,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Factory.h"
+#include "ui/NSView_SaveImg_Factory.h"
 #include "ui/PullDownBtn.h"
 #include "ui/WQLabel.h"
 

@@ -1,11 +1,11 @@
 #include "ui/ReqFailedWindow.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSButton_LTInit.h"
+#include "ui/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Factory.h"
+#include "ui/NSView_SaveImg_Factory.h"
 #include "foundation/WQLanguage.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -31,9 +31,6 @@ ReqFailedWindow::ReqFailedWindow(const QRectF& contentRect) : BaseWindow(content
     confirmBtn->setFont(NSFont_LT::lt_autoFont(14));
     layoutViews();
     changeThemeColor();
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_ThemeChage, [self](const Notification&) {
-        if (self) self->changeThemeColor();
-    });
 }
 
 void ReqFailedWindow::layoutViews()

@@ -1,18 +1,17 @@
 #include "ui/TipWindow.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSButton_LTInit.h"
+#include "ui/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Factory.h"
+#include "ui/NSView_SaveImg_Factory.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
-#include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
-#include "quick/AddSimBalanceWindow.h"
+#include "shell/WindowCenter.h"
 #include "ui/LTBaseIV.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
@@ -43,10 +42,6 @@ TipWindow::TipWindow(const QRectF& contentRect) : BaseWindow(contentRect)
     titLab->setParent(continerView);
     subLab = wq_labF(QRectF(cvx, lt_yh(titLab) + 18, cvw, 23), NSFont_LT::lt_autoFont(16), kTextAlignCenter);
     subLab->setParent(continerView);
-    QPointer<TipWindow> self(this);
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_ThemeChage, [self](const Notification&) {
-        if (self) self->changeThemeColor();
-    });
 }
 
 LTPushButton* TipWindow::leftBtn()
@@ -106,8 +101,8 @@ void TipWindow::setTyp(quint64 type)
 
 void TipWindow::righAction()
 {
-    if (typ == 1) TrackManager::track(QStringLiteral("19_5_7"));
-    AddSimBalanceWindow::showWindow();
+    if (typ == 1) WindowCenter::trackKitEvent(QStringLiteral("19_5_7"));
+    WindowCenter::showAddSimBalanceWindow();
     hideAction();
 }
 
@@ -115,12 +110,12 @@ void TipWindow::showAction()
 {
     BaseWindow::showAction();
     changeThemeColor();
-    if (typ == 1) TrackManager::track(QStringLiteral("19_5_5"));
+    if (typ == 1) WindowCenter::trackKitEvent(QStringLiteral("19_5_5"));
 }
 
 void TipWindow::hideAction()
 {
-    if (typ == 1) TrackManager::track(QStringLiteral("19_5_6"));
+    if (typ == 1) WindowCenter::trackKitEvent(QStringLiteral("19_5_6"));
     showing = false;
     BaseWindow::hideAction();
 }

@@ -4,9 +4,9 @@
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSString_LTABStr_Validation.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_MouseTip.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
 #include "model/LTPublicData.h"
-#include "model/LTUser.h"
+#include "platform/CurrentUser.h"
 #include "platform/Resources.h"
 #include "ui/LTImageCache.h"
 #include "ui/LTTrackingArea.h"
@@ -59,7 +59,7 @@ void TolTipButton::lt_addTrackingArea() { installArea(QRectF(1, 0, width() - 2, 
 bool TolTipButton::levelCheck() const
 {
     if (level == 9999) return true;
-    if (!LTUser::hasLogin()) return level >= 9998;
+    if (!NSString_LTABStr::lt_notemptyString(CurrentUser::userId())) return level >= 9998;
     switch (LTPublicData::sharedData().mainTabType) {
     case 0: return level == 4;
     case 1: return level == 3;
@@ -78,14 +78,14 @@ bool TolTipButton::checkCanShow() const
 
 void TolTipButton::applyImage(const QString& name, const QImage& object)
 {
-    const quint64 generation = ++m_imageGeneration;
+    const ReplyGuard::Ticket image = m_imageGuard.next(this);
     if (NSString_LTABStr::lt_notemptyString(name)) {
         // is_URL knows no five-digit ports; any http or https address is one too.
         if (NSString_LTABStr::is_URL(name) || LTImageCache::isLoadableAddress(name)) {
             // A download that finishes after the pointer moved on must not put back an old state's image.
-            LTImageCache::shared().load(name, this, [this, generation](const QImage& img) {
-                if (generation == m_imageGeneration && !img.isNull()) setImage(img);
-            });
+            LTImageCache::shared().load(name, this, image.wrap([this](const QImage& img) {
+                if (!img.isNull()) setImage(img);
+            }));
         } else {
             setImage(Resources::image(name, 2.0));
         }

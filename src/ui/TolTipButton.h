@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ReplyGuard.h"
 #include "ui/LTPushButton.h"
 #include "ui/TolTipHover.h"
 
@@ -66,5 +67,5 @@ private:
     void applyImage(const QString& name, const QImage& object);
 
     unsigned m_option = kDefaultOption;
-    quint64 m_imageGeneration = 0;
+    ReplyGuard m_imageGuard;
 };

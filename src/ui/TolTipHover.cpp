@@ -3,7 +3,7 @@
 #include "foundation/CALayer.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_MouseTip.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
 #include "model/LTPublicData.h"
 #include "ui/LTTrackingArea.h"
 

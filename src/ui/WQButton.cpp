@@ -2,7 +2,7 @@
 
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_MouseTip.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
 #include "platform/Resources.h"
 #include "ui/LTTrackingArea.h"
 

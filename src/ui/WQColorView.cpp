@@ -1,10 +1,10 @@
 #include "ui/WQColorView.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSButton_LTInit.h"
+#include "ui/NSButton_LTInit.h"
 #include "foundation/NSImage_LT.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Factory.h"
+#include "ui/NSView_SaveImg_Factory.h"
 #include "platform/Resources.h"
 #include "ui/LTBaseIV.h"
 #include "ui/LTPushButton.h"

@@ -1,10 +1,10 @@
 #include "ui/WQIconTitleView.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSButton_LTInit.h"
+#include "ui/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Factory.h"
+#include "ui/NSView_SaveImg_Factory.h"
 #include "ui/LTBaseIV.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"

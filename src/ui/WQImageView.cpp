@@ -1,7 +1,7 @@
 #include "ui/WQImageView.h"
 
 #include "foundation/NSString_LTABStr.h"
-#include "foundation/NSView_SaveImg_MouseTip.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
 #include "ui/LTTrackingArea.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "ui/WQMoreFooterCell.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSButton_LTInit.h"
+#include "ui/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"

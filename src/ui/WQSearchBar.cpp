@@ -4,7 +4,7 @@
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Factory.h"
+#include "ui/NSView_SaveImg_Factory.h"
 #include "foundation/WQLanguage.h"
 #include "platform/Resources.h"
 #include "ui/LTPushButton.h"

@@ -2,13 +2,13 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/LTAttributedString.h"
-#include "foundation/NSButton_LTInit.h"
+#include "ui/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSString_LTABStr_Attributed.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Factory.h"
-#include "foundation/NSView_SaveImg_Overlays.h"
+#include "ui/NSView_SaveImg_Factory.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
 

@@ -259,7 +259,8 @@ TEST(NumberTexts, PrintsNumbersPlainly)
 } // namespace
 
 namespace {
-// Four hundred random operations whose results were computed by an independent decimal library.
+// Four hundred random operations, and divisions by short divisors and products of long mantissas,
+// whose results were computed by an independent decimal library.
 TEST(Decimal, AgreesWithAReferenceImplementation)
 {
     QFile file(TestSupport::sourcePath(QStringLiteral("tests/foundation/decimal_cases.txt")));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -267,6 +268,26 @@ TEST(Theme, RiseColourIsReadAtEveryCall)
     EXPECT_EQ(theme.Red_Title(), QColor(0x00, 0xC9, 0x77));
     EXPECT_EQ(theme.Green_Main(), QColor(0x00, 0xC9, 0x77));
     EXPECT_EQ(theme.RedCor_Main(), QColor(0xFA, 0x2B, 0x49));
+}
+
+// The rise colour is read from memory on every call and follows every change the store announces.
+TEST(Theme, RiseColourIsKeptInMemoryAndFollowsTheStoresChanges)
+{
+    DayNightThemeManager& theme = DayNightThemeManager::sharedData();
+    theme.setIsDay(false);
+    SettingWindow::setRedUpValue(false);
+    EXPECT_EQ(theme.Green_Title(), QColor(0x00, 0xC9, 0x77));
+    {
+        const QSignalBlocker quiet(&DefaultsStore::shared());
+        DefaultsStore::shared().setValue(SettingWindow::redUpKey(), QStringLiteral("1"));
+        EXPECT_EQ(theme.Green_Title(), QColor(0x00, 0xC9, 0x77)) << "read from memory, not from the store";
+    }
+    DefaultsStore::shared().setValue(SettingWindow::redUpKey(), QStringLiteral("1"));
+    EXPECT_EQ(theme.Green_Title(), QColor(0xFA, 0x2B, 0x49));
+    EXPECT_EQ(theme.Red_TitleAlpha(0.5).rgb(), QColor(0x00, 0xC9, 0x77).rgb());
+    SettingWindow::setRedUpValue(false);
+    EXPECT_EQ(theme.Green_Title(), QColor(0x00, 0xC9, 0x77));
+    EXPECT_EQ(theme.Red_Title(), QColor(0xFA, 0x2B, 0x49));
 }
 
 TEST(Theme, RiseColourFollowsTheLoggedInUsersSetting)

@@ -2,7 +2,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
-#include "foundation/NSView_SaveImg_Overlays.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/LTTipView.h"
 #include "model/LTPublicData.h"
 #include "platform/Clock.h"

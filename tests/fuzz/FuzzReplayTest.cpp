@@ -31,7 +31,20 @@ TEST_P(CorpusReplay, EveryKeptInputRunsThrough)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, CorpusReplay, ::testing::Values(Target{"quote_line", &FuzzTargets::quoteLine},
-                                                               Target{"quote_frames", &FuzzTargets::quoteFrames},
-                                                               Target{"model_dict", &FuzzTargets::modelDict}),
+INSTANTIATE_TEST_SUITE_P(Fuzz, CorpusReplay,
+                         ::testing::Values(Target{"quote_line", &FuzzTargets::quoteLine},
+                                           Target{"quote_frames", &FuzzTargets::quoteFrames},
+                                           Target{"model_dict", &FuzzTargets::modelDict},
+                                           Target{"reply_envelope", &FuzzTargets::replyEnvelope},
+                                           Target{"push_message", &FuzzTargets::pushMessage},
+                                           Target{"app_link", &FuzzTargets::appLink},
+                                           Target{"deploy_file", &FuzzTargets::deployFile},
+                                           Target{"control_frame", &FuzzTargets::controlFrame},
+                                           Target{"socket_config", &FuzzTargets::socketConfig},
+                                           Target{"startup_reply", &FuzzTargets::startupReply},
+                                           Target{"kline_bars", &FuzzTargets::klineBars},
+                                           Target{"stored_files", &FuzzTargets::storedFiles},
+                                           Target{"oss_credentials", &FuzzTargets::ossCredentials},
+                                           Target{"record_dict", &FuzzTargets::recordDict},
+                                           Target{"gzip", &FuzzTargets::gzip}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -21,17 +21,32 @@
 #include "model/ZeroSpreadMo.h"
 #include "net/QuoteFrameBuffer.h"
 
-#include <QCoreApplication>
+#include "net/NetInfoManager.h"
+#include "platform/DeploySettings.h"
+#include "platform/Resources.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    // A fatal message is a crash the fuzzer must see, with its text.
+    if (type == QtFatalMsg) {
+        fprintf(stderr, "%s\n", qPrintable(message));
+        std::abort();
+    }
+}
 
 // Figures the models compute never print as a non-number.
 void expectNumberTexts(std::initializer_list<QString> texts)
@@ -159,6 +174,26 @@ void exerciseQuote(const QuotationMO& q)
     q.subStockTypeName();
 }
 
+// The built-in deployment with every address made one the request layer refuses, so that nothing an
+// input causes (analytics events included) leaves the process; keys and other settings stay.
+void keepOffTheNetwork(const QString& folder)
+{
+    QJsonObject settings = QJsonDocument::fromJson(Resources::data(QStringLiteral("deploy/default.json"))).object();
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        const QString text = it.value().toString();
+        if (text.startsWith(QLatin1String("http")) || text.startsWith(QLatin1String("ws")))
+            it.value() = QStringLiteral("offline:");
+    }
+    settings.insert(QStringLiteral("quoteTcpHost"), QStringLiteral("offline.invalid"));
+    settings.insert(QStringLiteral("trustedWebHosts"), QJsonArray());
+    const QString path = folder + QStringLiteral("/fuzz-offline-deploy.json");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(settings).toJson()) <= 0) std::abort();
+    f.close();
+    qputenv("QV_DEPLOY", path.toUtf8());
+    DeploySettings::shared().reload();
+}
+
 } // namespace
 
 namespace FuzzTargets {
@@ -171,15 +206,23 @@ void initialise()
     static QTemporaryDir config;
     qputenv("QV_CONFIG_DIR", config.path().toUtf8());
     qputenv("QV_TEST_MODE", "1");
+    qputenv("QV_SECRET_STORE", "file");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
     if (!QCoreApplication::instance()) {
         static int argc = 1;
         static char name[] = "fuzz";
         static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
+        new QApplication(argc, argv);
     }
-    LTPublicData::sharedData().stockOnlykeys = QStringLiteral("QORVEX|AAPL,QORVEX|TSLA,");
+    keepOffTheNetwork(config.path());
+    LTPublicData& hub = LTPublicData::sharedData();
+    hub.stockOnlykeys = QStringLiteral("QORVEX|AAPL,QORVEX|TSLA,");
+    // Unreachable: a request an input causes is refused before anything is sent.
+    if (hub.netInfo) hub.netInfo->reportStatus(0);
 }
+
+void fail() { std::abort(); }
 
 int quoteLine(const uint8_t* data, size_t size)
 {

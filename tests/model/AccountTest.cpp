@@ -51,6 +51,51 @@ TEST(AccountInfoMO, FoldsProfitMarginEquityAndLevel)
     EXPECT_EQ(acc->holdList().at(1).toMap().value("orderId").toString(), "B");
 }
 
+// Used margin rounds down, also from a half; free margin and level are taken from the rounded figure.
+TEST(AccountInfoMO, UsedMarginRoundsDownAtTheThirdDecimal)
+{
+    struct Case { const char* marginA; const char* marginB; const char* used; const char* free; const char* ratio; };
+    const Case cases[] = {
+        {"50.009", "0", "50.00", "950", "2000.00"},
+        {"50.005", "0", "50.00", "950", "2000.00"},
+        {"25.004", "25.004", "50.00", "950", "2000.00"},    // 50.008
+        {"25.0025", "25.0025", "50.00", "950", "2000.00"},  // exactly 50.005
+        {"33.333", "0", "33.33", "966.67", "3000.30"},
+        {"50.01", "0", "50.01", "949.99", "1999.60"},
+    };
+    for (const Case& c : cases) {
+        const auto acc = AccountInfoMO::objWithDict(QVariantMap{
+            {"balance", "1000"},
+            {"holdList", QVariantList{
+                QVariantMap{{"orderId", "A"}, {"realTimeProfitLoss", "0"}, {"buyMoney", c.marginA}, {"isJuan", false}},
+                QVariantMap{{"orderId", "B"}, {"realTimeProfitLoss", "0"}, {"buyMoney", c.marginB}, {"isJuan", false}}}}});
+        acc->reloadPLWithHoldMo(HoldMO());
+        EXPECT_EQ(acc->useMargin, c.used) << c.marginA << " + " << c.marginB;
+        EXPECT_EQ(acc->freeMargin, c.free) << c.marginA << " + " << c.marginB;
+        EXPECT_EQ(acc->marginRatio, c.ratio) << c.marginA << " + " << c.marginB;
+    }
+}
+
+// Gross and net profit round to the nearest cent, halves away from zero.
+TEST(AccountInfoMO, ProfitsRoundToTheNearestCentAtTheThirdDecimal)
+{
+    struct Case { const char* grossA; const char* grossB; const char* gross; };
+    const Case cases[] = {
+        {"1.005", "0", "1.01"}, {"-1.005", "0", "-1.01"}, {"1.004", "0", "1.00"},
+        {"0.0025", "0.0025", "0.01"}, {"-0.0025", "-0.0025", "-0.01"}, {"1.845", "-0.001", "1.84"},
+    };
+    for (const Case& c : cases) {
+        const auto acc = AccountInfoMO::objWithDict(QVariantMap{
+            {"balance", "1000"},
+            {"holdList", QVariantList{
+                QVariantMap{{"orderId", "A"}, {"realTimeProfitLoss", c.grossA}, {"plFeeAmount", c.grossA}, {"buyMoney", "10"}},
+                QVariantMap{{"orderId", "B"}, {"realTimeProfitLoss", c.grossB}, {"plFeeAmount", c.grossB}, {"buyMoney", "10"}}}}});
+        acc->reloadPLWithHoldMo(HoldMO());
+        EXPECT_EQ(acc->plAmount, c.gross) << c.grossA << " + " << c.grossB;
+        EXPECT_EQ(acc->plFeeAmount, c.gross) << c.grossA << " + " << c.grossB;
+    }
+}
+
 TEST(AccountInfoMO, AnEmptyPositionListIsNotRecomputed)
 {
     const auto acc = account(R"({"balance":"1000","equity":"999","marginRatio":"45","holdList":[]})");

@@ -96,6 +96,37 @@ INSTANTIATE_TEST_SUITE_P(Positions, LiveProfit, ::testing::Values(
     LiveCase{kSell, true, "1.10130", "1.10150", "1.10150", "+5.0", "1000.00", "1000"},
     LiveCase{kSell, false, "1.10230", "1.10250", "1.10250", "-5.0", "-10.00", "-10"}));
 
+// A lot of 0.15 earns 0.15 a pip, so the money profit has a third decimal to round.
+const char* kSmallLot = R"({"orderId":"503","type":"0","code":"EURUSD","excode":"QORVEX","createPrice":"1.10000",
+    "orderNumber":"0.15","yk":"1","calculatePoint":10,"pointStep":0.00001,"fee":"0","deferred":"0"})";
+
+struct RoundingCase {
+    const char* bid;
+    const char* gross;
+};
+std::ostream& operator<<(std::ostream& os, const RoundingCase& c) { return os << "bid " << c.bid; }
+
+class LiveProfitRounding : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(LiveProfitRounding, RoundsTheMoneyProfitToTheNearestCentHalvesAwayFromZero)
+{
+    symbol("EURUSD", "");
+    LTPublicData::sharedData().isNewTradeMode = false;
+    const auto mo = hold(kSmallLot);
+    mo->reloadHoldMoWithMo(quote("EURUSD", GetParam().bid, "1.20000"));
+    EXPECT_EQ(mo->realTimeProfitLoss, GetParam().gross) << GetParam().bid;
+}
+
+INSTANTIATE_TEST_SUITE_P(ThirdDecimal, LiveProfitRounding, ::testing::Values(
+    RoundingCase{"1.10123", "1.85"},     // 12.3 pips × 0.15 = 1.845
+    RoundingCase{"1.09877", "-1.85"},    // -1.845
+    RoundingCase{"1.10121", "1.82"},     // 1.815
+    RoundingCase{"1.10127", "1.91"},     // 1.905
+    RoundingCase{"1.10129", "1.94"},     // 1.935
+    RoundingCase{"1.10122", "1.83"},     // 1.830, nothing to round
+    RoundingCase{"1.10001", "0.02"},     // 0.1 pip: 0.015
+    RoundingCase{"1.09999", "-0.02"}));  // -0.015
+
 TEST(HoldMO, NetProfitSubtractsFeeAndAddsOvernight)
 {
     symbol("EURUSD", "");

@@ -1,5 +1,5 @@
 // Account settings, wallet, vouchers, deposit offers and the windows a refused order opens.
-#include "HubFixture.h"
+#include "support/HubFixture.h"
 
 #include "foundation/NSUserDefaults_LT.h"
 #include "model/AccountInfoMO.h"
@@ -17,6 +17,7 @@
 #include "platform/NotificationNames.h"
 #include "shell/WindowCenter.h"
 
+#include "PeerAccount.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -45,7 +46,68 @@ TEST_F(HubAccount, WalletRequestRunsOnceAtATimeAndAReplyAfterLogoutDropsTheWalle
     LTUser::logout();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return first == 2; }));
     EXPECT_FALSE(hub().walletMo);
-    EXPECT_EQ(posted({NFCK_WalletMo_Reload}).size(), 2) << "posted for the reply that stored nothing as well";
+    EXPECT_EQ(posted({NFCK_WalletMo_Reload}).size(), 1) << "the reply for the user who logged out is dropped";
+}
+
+struct SessionChange {
+    const char* name;
+    bool anotherUser;   // someone else logs in after the logout
+    bool sameUserAgain; // the same account logs in again (a later login)
+};
+void PrintTo(const SessionChange& c, std::ostream* os) { *os << c.name; }
+
+class HubAccountStaleReplies : public HubAccount, public ::testing::WithParamInterface<SessionChange> {};
+
+TEST_P(HubAccountStaleReplies, WalletAndAccountRepliesOfAnEarlierSessionAreDropped)
+{
+    const SessionChange& c = GetParam();
+    logInDemo();
+    QString walletCode, accountCode;
+    int calls = 0;
+    hub().reqWalletInfo([&](const LTResponse& r) { walletCode = r.code(); ++calls; });
+    hub().reqAccountExpWithFinish([&](const LTResponse& r) { accountCode = r.code(); ++calls; });
+    // The session changes before the broker's replies are read.
+    LTUser::logout();
+    if (c.anotherUser) logIn(QStringLiteral("70000999"), QStringLiteral("tt-someone-else"));
+    if (c.sameUserAgain) logInDemo();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return calls == 2; }));
+    EXPECT_EQ(requestsTo(QStringLiteral("api/user/voucher/wallet/v2")), 1) << "the broker did answer";
+    EXPECT_EQ(walletCode, LTResponse::kRefusedCode);
+    EXPECT_EQ(accountCode, LTResponse::kRefusedCode);
+    EXPECT_FALSE(hub().walletMo) << "the earlier user's wallet is not stored";
+    EXPECT_FALSE(hub().vipInfoMo) << "the earlier user's account record is not stored";
+    EXPECT_FALSE(hub().isReqWallet);
+    EXPECT_FALSE(hub().isReqAccount);
+    EXPECT_TRUE(posted({NFCK_WalletMo_Reload}).isEmpty());
+
+    if (!c.sameUserAgain) return;
+    // A request of the new login applies.
+    completion([this](LTResponseBlock d) { hub().reqWalletInfo(d); });
+    completion([this](LTResponseBlock d) { hub().reqAccountExpWithFinish(d); });
+    EXPECT_TRUE(hub().walletMo);
+    EXPECT_TRUE(hub().vipInfoMo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, HubAccountStaleReplies, ::testing::Values(
+    SessionChange{"LoggedOut", false, false},
+    SessionChange{"AnotherUserLoggedIn", true, false},
+    SessionChange{"SameUserLoggedInAgain", false, true}));
+
+TEST_F(HubAccount, ARequestOfTheNewSessionIsNotRefusedByOneStillInFlightFromTheOld)
+{
+    logInDemo();
+    QString oldCode, newCode;
+    hub().reqWalletInfo([&](const LTResponse& r) { oldCode = r.code(); });
+    // Logged out and in again at once, so the old request is still in flight when the new one goes.
+    const QString token = LTUser::tradeToken();
+    LTUser::logout();
+    logIn(PeerAccount::kDemoUuid, token);
+    hub().reqWalletInfo([&](const LTResponse& r) { newCode = r.success() ? QStringLiteral("ok") : r.code(); });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !oldCode.isEmpty() && !newCode.isEmpty(); }));
+    EXPECT_EQ(oldCode, LTResponse::kRefusedCode);
+    EXPECT_EQ(newCode, QStringLiteral("ok"));
+    EXPECT_TRUE(hub().walletMo);
+    EXPECT_FALSE(hub().isReqWallet);
 }
 
 TEST_F(HubAccount, OfflineCompletionsClearTheInFlightFlags)
@@ -185,12 +247,20 @@ TEST_P(RefusedOrder, OpensTheWindowForTheCase)
     // The hub's reaction comes first; an error window then shows what the error routing decides.
     ASSERT_FALSE(WindowCenter::openedNames().isEmpty()) << c.name;
     ASSERT_EQ(WindowCenter::openedNames().first(), QLatin1String(c.window)) << c.name;
-    if (QLatin1String(c.window) != u"ErrorReqWindow") EXPECT_EQ(WindowCenter::openedNames().size(), 1) << c.name;
+    if (QLatin1String(c.window) != u"ErrorReqWindow") {
+        EXPECT_EQ(WindowCenter::openedNames().size(), 1) << c.name;
+    }
     const QVariantMap args = WindowCenter::opened().first().args;
     const QString detail = QLatin1String(c.detail);
-    if (QLatin1String(c.window) == u"WebWindow") EXPECT_TRUE(args.value("url").toString().endsWith(detail)) << c.name << " " << args.value("url").toString().toStdString();
-    if (QLatin1String(c.window) == u"RechargeGiftWindow") EXPECT_EQ(args.value("variant").toString(), detail) << c.name;
-    if (QLatin1String(c.window) == u"ErrorReqWindow") EXPECT_EQ(args.value("title").toString(), detail) << c.name;
+    if (QLatin1String(c.window) == u"WebWindow") {
+        EXPECT_TRUE(args.value("url").toString().endsWith(detail)) << c.name << " " << args.value("url").toString().toStdString();
+    }
+    if (QLatin1String(c.window) == u"RechargeGiftWindow") {
+        EXPECT_EQ(args.value("variant").toString(), detail) << c.name;
+    }
+    if (QLatin1String(c.window) == u"ErrorReqWindow") {
+        EXPECT_EQ(args.value("title").toString(), detail) << c.name;
+    }
     hub().accountInfo = nullptr;
     hub().rechargeGiftMo = nullptr;
     hub().ayStatusMO = nullptr;

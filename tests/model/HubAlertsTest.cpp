@@ -1,6 +1,9 @@
 // Price alerts, alert settings, unread counts, calling codes and translations of the hub.
-#include "HubFixture.h"
+#include "support/HubFixture.h"
 
+#include "ApiServer.h"
+#include "PeerAccount.h"
+#include "PeerAlerts.h"
 #include "PeerMarket.h"
 
 #include "model/AreaMo.h"
@@ -98,14 +101,16 @@ TEST_F(HubAlerts, SettingsKeepTheProductsThatMayGetAlerts)
 {
     completion([this](LTResponseBlock d) { hub().reqRemindSetList(d); });
     QString open;   // the products that are not close-only, in server order
-    int closeOnly = 0;
+    int closeOnly = 0, missing = 0;
     for (const auto& p : peer.market().products()) {
-        if (p.closeOnly) ++closeOnly;
+        if (peer.account()->alerts->withoutSetting.contains(p.code)) ++missing;
+        else if (p.closeOnly) ++closeOnly;
         else open += QStringLiteral("___") + p.code + u',';
     }
     ASSERT_EQ(closeOnly, 1);
-    EXPECT_EQ(hub().remindSets.size(), peer.market().products().size());
-    EXPECT_EQ(hub().canSetRemindSets.size(), peer.market().products().size() - 1) << "the close-only product may get no alerts";
+    ASSERT_EQ(missing, 1) << "the broker leaves one product out of the setting list";
+    EXPECT_EQ(hub().remindSets.size(), peer.market().products().size() - missing);
+    EXPECT_EQ(hub().canSetRemindSets.size(), peer.market().products().size() - missing - 1) << "the close-only product may get no alerts";
     EXPECT_EQ(hub().canSetRemindCodes, open);
     ASSERT_TRUE(hub().remindSetDicts.value(QStringLiteral("USOIL")));
     EXPECT_EQ(hub().remindSetDicts.value(QStringLiteral("USOIL"))->limitSize, 10);
@@ -118,7 +123,7 @@ TEST_F(HubAlerts, UnreadCountsAndCallingCodes)
     ASSERT_TRUE(hub().msgUnReadMO);
     EXPECT_EQ(hub().msgUnReadMO->totalCount, QStringLiteral("3"));
     completion([this](LTResponseBlock d) { hub().reqLoginAreaList(d); });
-    ASSERT_EQ(hub().areaList.size(), 3);
+    ASSERT_EQ(hub().areaList.size(), 8);
     EXPECT_EQ(hub().areaList.at(1)->telCode, QStringLiteral("44"));
 }
 
@@ -154,6 +159,27 @@ TEST_F(HubAlerts, AIListSelections)
     EXPECT_TRUE(hub().AITypCodeDict.isEmpty());
     hub().setCode(QStringLiteral("EURUSD"), 3);
     EXPECT_EQ(hub().getCodeWithAIType(3), QStringLiteral("EURUSD"));
+}
+
+TEST_F(HubAlerts, OnlyTheNewestAllProductsListIsApplied)
+{
+    logInDemo();
+    const QString path = QStringLiteral("api/quotation/reminder/list");
+    peer.api().holdPath(path, true);
+    int done = 0;
+    hub().reqRemindRecords([&](const LTResponse&) { ++done; });
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 1; }));
+    peer.account()->alerts->remove(PeerAccount::kDemoUuid, QStringLiteral("1"));
+    hub().reqRemindRecords([&](const LTResponse&) { ++done; });
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 2; }));
+    ASSERT_TRUE(peer.api().releaseHeld(1));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return done == 1; }));
+    EXPECT_EQ(hub().reminds.size(), 2);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return done == 2; })) << "every caller still completes";
+    peer.api().holdPath(path, false);
+    EXPECT_EQ(hub().reminds.size(), 2) << "the older reply does not bring the deleted alert back";
+    EXPECT_FALSE(hub().reqingRemindRecords);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Favourites, the symbol list, the order panel's product menu, the parameter cache and the
 // close-only flags of the hub, against the broker where requests flow.
-#include "HubFixture.h"
+#include "support/HubFixture.h"
 
 #include "foundation/NSUserDefaults_LT.h"
 #include "model/LTPublicData.h"

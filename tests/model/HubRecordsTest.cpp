@@ -84,6 +84,7 @@ TEST_F(HubRecords, FilterMenus)
     EXPECT_EQ(hub().recordsMenu(1).size(), 3);
     EXPECT_EQ(hub().records, QStringList{all}) << "other menus leave only the all title in the field";
     EXPECT_EQ(hub().recordsMenu(3).size(), 6);
+    hub().tradeModes_names.clear();   // an earlier login in this run may have left its modes
     EXPECT_TRUE(hub().recordsMenu(4).isEmpty());
     hub().tradeModes_names = {QStringLiteral("Standard")};
     EXPECT_EQ(hub().recordsMenu(4), QStringList{QStringLiteral("Standard")});
@@ -136,10 +137,10 @@ TEST_F(HubRecords, LastLotsArePerUser)
 TEST_F(HubRecords, NetStateForTheStatusBar)
 {
     NetInfoManager* net = hub().netInfo;
-    net->reportStatus(0);
     hub().socketNetState = 0;
+    net->reportStatus(0);
+    EXPECT_EQ(hub().socketNetState, 1u) << "a report of no network drops the quote state";
     EXPECT_EQ(hub().netState(), 1u);
-    EXPECT_EQ(hub().socketNetState, 1u);
     EXPECT_EQ(hub().markeNetState, 1u);
     EXPECT_EQ(hub().pushNetState, 1u);
     net->reportStatus(2);
@@ -149,6 +150,25 @@ TEST_F(HubRecords, NetStateForTheStatusBar)
     EXPECT_EQ(hub().netState(), 0u);
     net->reportStatus(-1);
     EXPECT_EQ(hub().netState(), 1u) << "a report of an unknown network is a report of none";
+    net->clearReport();
+}
+
+TEST_F(HubRecords, ReadingTheNetStateLeavesTheQuoteStateToTheFeedsAndTheReports)
+{
+    NetInfoManager* net = hub().netInfo;
+    struct Case { qint64 report; uint answer; };
+    for (const Case c : {Case{0, 1}, Case{-1, 1}, Case{2, 2}, Case{1, 2}}) {
+        net->reportStatus(c.report);
+        for (const uint feed : {0u, 1u, 2u}) {
+            hub().socketNetState = feed;   // what a feed reported since
+            const uint answer = hub().netState();
+            EXPECT_EQ(hub().socketNetState, feed) << "report " << c.report << ", feed " << feed;
+            EXPECT_EQ(answer, c.answer == 1 ? 1u : (feed == 0 ? 0u : 2u)) << "report " << c.report << ", feed " << feed;
+        }
+    }
+    hub().socketNetState = 0;
+    net->reportStatus(2);
+    EXPECT_EQ(hub().socketNetState, 0u) << "a report of a network leaves the feed's state";
     net->clearReport();
 }
 

@@ -1,5 +1,5 @@
 // Reward credits, welfare tabs, the questionnaire reminder and the prize-draw prompts.
-#include "HubFixture.h"
+#include "support/HubFixture.h"
 
 #include "foundation/NSUserDefaults_LT.h"
 #include "model/CheckInListMO.h"
@@ -119,7 +119,9 @@ TEST_P(PrizeDraw, ShowsThePromptOfTheCase)
                                                             {"ayAmount", QLatin1String(c.ayAmount)}}}});
     ASSERT_EQ(WindowCenter::openedNames(), QStringList{QLatin1String(c.window)}) << c.name;
     EXPECT_EQ(WindowCenter::opened().first().args.value("stringTag").toString(), QLatin1String(c.tag));
-    if (*c.tag) EXPECT_EQ(hub().AYPreWin_StringTag, QLatin1String(c.tag));
+    if (*c.tag) {
+        EXPECT_EQ(hub().AYPreWin_StringTag, QLatin1String(c.tag));
+    }
     EXPECT_EQ(TrackManager::trackedEvents(), c.eventsAtOnce) << c.name;
     EXPECT_TRUE(NSUserDefaults_LT::lt_objFoKey(QStringLiteral("UDK_ReceiveDreamNumShowed_42")).toBool());
     EXPECT_TRUE(hub().planPrizeMO);

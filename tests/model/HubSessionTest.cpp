@@ -1,15 +1,17 @@
 // The session against the broker: login, the hub's login, logout and language flows, logout of the
 // stored session and the start-up reply.
-#include "HubFixture.h"
+#include "support/HubFixture.h"
 
 #include "foundation/NSUserDefaults_LT.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/ProductInfoMO.h"
 #include "model/QuotationMO.h"
+#include "platform/DisplaySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "net/RequestCenter.h"
+#include "platform/DefaultsStore.h"
 #include "platform/SecretStore.h"
 #include "shell/WindowCenter.h"
 
@@ -73,7 +75,7 @@ TEST_F(HubSession, LoginRunsTheLastLotReloadThenTheLanguageFlowRequests)
         EXPECT_TRUE(waitForPath(QLatin1String(path))) << path;
     EXPECT_TRUE(TestSupport::waitUntil([this] { return hub().codeSysbols.size() == peer.market().products().size(); }));
     EXPECT_TRUE(TestSupport::waitUntil([this] { return hub().isNet; })) << "the broker's profit option is net";
-    EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("SettingWindow.setIsNetValue")));
+    EXPECT_TRUE(DisplaySettings::isNetValue()) << "the stored switch takes the server's option";
     EXPECT_TRUE(posted({NFCK_UpdatePLValue}).size() == 1);
     EXPECT_EQ(stored("productCodeMOListKey").toList().size(), peer.market().products().size());
 }
@@ -130,15 +132,50 @@ TEST_F(HubSession, SessionLogoutRemovesTheUserAndTheTokenAndStartsUpAgain)
     ASSERT_TRUE(TestSupport::waitUntil([] { return !HubTest::posted({NFCK_StarUpRequestFinish}).isEmpty(); }));
     EXPECT_EQ(stored("socketUrl").toString(), QStringLiteral("%1:%2").arg(peer.endpoints().host).arg(peer.endpoints().quoteTcpPort));
     EXPECT_EQ(stored("kPushSocketUrl").toString(), QStringLiteral("%1:%2").arg(peer.endpoints().host).arg(peer.endpoints().pushPort));
-    EXPECT_EQ(stored("kKey").toString(), peer.keys().quoteToken);
+    EXPECT_EQ(LTUser::quoteKey(), peer.keys().quoteToken);
+    EXPECT_FALSE(LTUser::pushKey().isEmpty());
+    for (const char* key : {"kKey", "kPushKey"}) EXPECT_FALSE(stored(key).isValid()) << key << " is kept in the secret store only";
     EXPECT_EQ(LTUser::profileUrl(), peer.staticSiteUrl() + QStringLiteral("profile"));
     EXPECT_EQ(LTUser::ossBucketNameValue(), peer.keys().ossBucketName);
+}
+
+TEST(LTUserStartup, KeysLeftInTheDefaultsByAnEarlierVersionMoveToTheSecretStoreOnce)
+{
+    struct KeyCase {
+        const char* name;
+        QString (*read)();
+        void (*write)(const QString&);
+    };
+    const KeyCase cases[] = {{"kKey", &LTUser::quoteKey, &LTUser::setQuoteKey},
+                             {"kPushKey", &LTUser::pushKey, &LTUser::setPushKey}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = QLatin1String(c.name);
+        NSUserDefaults_LT::lt_setObj(QStringLiteral("legacy-secret-value"), key);
+        DefaultsStore::shared().flush();
+        EXPECT_EQ(c.read(), QStringLiteral("legacy-secret-value"));
+        EXPECT_FALSE(stored(c.name).isValid());
+        ASSERT_TRUE(SecretStore::shared().secret(key).has_value());
+        EXPECT_EQ(*SecretStore::shared().secret(key), QByteArray("legacy-secret-value"));
+        DefaultsStore::shared().flush();
+        QFile defaults(DefaultsStore::shared().filePath());
+        ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(defaults.readAll().contains("legacy-secret-value")) << "the file no longer holds the key";
+
+        // A newer key already in the secret store wins over a stale copy in the defaults, which goes.
+        c.write(QStringLiteral("current"));
+        NSUserDefaults_LT::lt_setObj(QStringLiteral("stale"), key);
+        EXPECT_EQ(c.read(), QStringLiteral("current"));
+        EXPECT_FALSE(stored(c.name).isValid());
+        c.write(QString());
+        EXPECT_TRUE(c.read().isEmpty());
+    }
 }
 
 struct SocketConfigCase {
     const char* name;
     QVariantMap config;
-    const char* key;      // kKey after storing, from a previous "old-key"
+    const char* key;      // the quote key after storing, from "old-key" an earlier version left in the defaults
     const char* address;  // socketUrl
 };
 
@@ -151,9 +188,11 @@ TEST(LTUserStartup, TransportConfigsStoreKeyAndAddress)
         {"empty list stores a bare colon", {{QStringLiteral("k"), QStringLiteral("k2")}, {QStringLiteral("ipList"), QVariantList{}}}, "k2", ":"},
     };
     for (const auto& c : cases) {
+        LTUser::setQuoteKey(QString());
         NSUserDefaults_LT::lt_setObj(QStringLiteral("old-key"), QStringLiteral("kKey"));
         LTUser::saveSocketWithConfig(c.config, false);
-        EXPECT_EQ(stored("kKey").toString(), QLatin1String(c.key)) << c.name;
+        EXPECT_EQ(LTUser::quoteKey(), QLatin1String(c.key)) << c.name;
+        EXPECT_FALSE(stored("kKey").isValid()) << c.name;
         EXPECT_EQ(stored("socketUrl").toString(), QLatin1String(c.address)) << c.name;
     }
 }

@@ -3,6 +3,7 @@
 #include "model/AccountInfoMO.h"
 #include "model/HoldMO.h"
 #include "model/LTPublicData.h"
+#include "model/ProductCodeMO.h"
 #include "model/QuotationMO.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -25,13 +26,44 @@ std::shared_ptr<QuotationMO> quote(const char* code, const char* sell, const cha
     return q;
 }
 
-std::shared_ptr<HoldMO> hold(const char* orderId, const char* code, const char* createPrice)
+struct Position {
+    const char* orderId;
+    const char* code;
+    const char* type;        // "1" sell, else buy
+    const char* createPrice;
+    const char* lot;
+    const char* pointStep;
+    const char* buyMoney;
+    const char* fee;
+    const char* deferred;
+    const char* gross;       // the server's figures until a quote comes
+    const char* net;
+};
+
+std::shared_ptr<HoldMO> hold(const Position& p)
 {
     auto h = std::make_shared<HoldMO>();
-    h->setValuesWithDict({{QStringLiteral("orderId"), QLatin1String(orderId)}, {QStringLiteral("code"), QLatin1String(code)},
-                          {QStringLiteral("excode"), QStringLiteral("QORVEX")}, {QStringLiteral("type"), QStringLiteral("2")},
-                          {QStringLiteral("createPrice"), QLatin1String(createPrice)}, {QStringLiteral("number"), QStringLiteral("1")}});
+    h->setValuesWithDict({{QStringLiteral("orderId"), QLatin1String(p.orderId)}, {QStringLiteral("code"), QLatin1String(p.code)},
+                          {QStringLiteral("excode"), QStringLiteral("QORVEX")}, {QStringLiteral("type"), QLatin1String(p.type)},
+                          {QStringLiteral("createPrice"), QLatin1String(p.createPrice)},
+                          {QStringLiteral("orderNumber"), QLatin1String(p.lot)}, {QStringLiteral("yk"), QStringLiteral("1")},
+                          {QStringLiteral("calculatePoint"), 10}, {QStringLiteral("pointStep"), QString::fromLatin1(p.pointStep).toDouble()},
+                          {QStringLiteral("buyMoney"), QLatin1String(p.buyMoney)}, {QStringLiteral("fee"), QLatin1String(p.fee)},
+                          {QStringLiteral("deferred"), QLatin1String(p.deferred)},
+                          {QStringLiteral("realTimeProfitLoss"), QLatin1String(p.gross)},
+                          {QStringLiteral("plFeeAmount"), QLatin1String(p.net)}});
     return h;
+}
+
+// One pip of EURUSD is 10 × 0.00001 and of USDJPY 10 × 0.001; one lot earns 1 a pip (no conversion).
+const Position kEuroBuy{"1", "EURUSD", "2", "1.08000", "0.5", "0.00001", "54.00", "0.75", "-0.10", "0.00", "-0.85"};
+const Position kYenSell{"2", "USDJPY", "1", "150.000", "0.3", "0.001", "45.00", "0", "-0.20", "-1.20", "-1.50"};
+
+void symbol(const char* code)
+{
+    auto mo = std::make_shared<ProductCodeMO>();
+    mo->code = QLatin1String(code);
+    LTPublicData::sharedData().codeSysbolCache.insert(mo->code, mo);
 }
 
 class LiveProfitLoop : public ::testing::Test {
@@ -44,7 +76,10 @@ protected:
         Clock::useManualClock(start);
         hub().init();
         hub().onlykeys_hold = QStringLiteral("QORVEX|EURUSD,QORVEX|USDJPY,");
-        hub().holds = {hold("1", "EURUSD", "1.08000"), hold("2", "USDJPY", "150.000")};
+        hub().isNewTradeMode = false;
+        symbol("EURUSD");
+        symbol("USDJPY");
+        hub().holds = {hold(kEuroBuy), hold(kYenSell)};
         auto& nc = NotificationCenter::defaultCenter();
         nc.setRecording(true);
         nc.clearRecorded();
@@ -101,6 +136,9 @@ TEST_F(LiveProfitLoop, ABurstGivesOnePassAtOnceAndOneTrailingPassHalfASecondAfte
     feed(quote("EURUSD", "1.08100", "1.08110"));
     EXPECT_EQ(passes(), 1) << "the first quote after a quiet period is applied at once";
     EXPECT_EQ(hub().holds.at(0)->currentPrice, QStringLiteral("1.08100"));
+    // 10 pips of 0.5 a pip; net after the 0.75 fee and 0.10 overnight.
+    EXPECT_EQ(hub().holds.at(0)->realTimeProfitLoss, QStringLiteral("5.00"));
+    EXPECT_EQ(hub().holds.at(0)->plFeeAmount, QStringLiteral("4.15"));
     EXPECT_TRUE(hub().holdPmoCache.isEmpty());
 
     for (const char* sell : {"1.08200", "1.08300", "1.08400"}) {
@@ -115,6 +153,8 @@ TEST_F(LiveProfitLoop, ABurstGivesOnePassAtOnceAndOneTrailingPassHalfASecondAfte
     Clock::advance(1);
     EXPECT_EQ(passes(), 2);
     EXPECT_EQ(hub().holds.at(0)->currentPrice, QStringLiteral("1.08400")) << "the latest buffered quote wins";
+    EXPECT_EQ(hub().holds.at(0)->realTimeProfitLoss, QStringLiteral("20.00"));
+    EXPECT_EQ(hub().holds.at(0)->changePoint, QStringLiteral("+40.0"));
     Clock::advance(2000);
     EXPECT_EQ(passes(), 2) << "one trailing pass only";
 
@@ -132,7 +172,30 @@ TEST_F(LiveProfitLoop, AQuoteOfAnotherProductFlushesTheBufferOnceTheThrottleHasP
     Clock::advance(450);
     feed(quote("XAUUSD", "2330", "2331"));
     EXPECT_EQ(passes(), 2);
-    EXPECT_EQ(hub().holds.at(1)->currentPrice, QStringLiteral("151.000"));
+    // The sell closes at the ask: 101 pips against it at 0.3 a pip.
+    EXPECT_EQ(hub().holds.at(1)->currentPrice, QStringLiteral("151.010"));
+    EXPECT_EQ(hub().holds.at(1)->changePoint, QStringLiteral("-101.0"));
+    EXPECT_EQ(hub().holds.at(1)->realTimeProfitLoss, QStringLiteral("-30.30"));
+    EXPECT_EQ(hub().holds.at(1)->plFeeAmount, QStringLiteral("-30.5"));
+    EXPECT_TRUE(hub().holdPmoCache.isEmpty());
+}
+
+// The pass runs at once only when more than 500 ms have gone since the last one.
+TEST_F(LiveProfitLoop, AQuoteExactlyHalfASecondAfterThePassWaitsAndOneMillisecondLaterRunsAtOnce)
+{
+    feed(quote("EURUSD", "1.08100", "1.08110"));
+    ASSERT_EQ(passes(), 1);
+    Clock::advance(500);
+    feed(quote("EURUSD", "1.08200", "1.08210"));
+    EXPECT_EQ(passes(), 1) << "500 ms is not more than 500 ms";
+    EXPECT_EQ(hub().holds.at(0)->currentPrice, QStringLiteral("1.08100"));
+    EXPECT_FALSE(hub().holdPmoCache.isEmpty());
+
+    Clock::advance(1);
+    feed(quote("EURUSD", "1.08300", "1.08310"));
+    EXPECT_EQ(passes(), 2);
+    EXPECT_EQ(hub().holds.at(0)->currentPrice, QStringLiteral("1.08300"));
+    EXPECT_EQ(hub().holds.at(0)->realTimeProfitLoss, QStringLiteral("15.00"));
     EXPECT_TRUE(hub().holdPmoCache.isEmpty());
 }
 
@@ -157,7 +220,15 @@ TEST_F(LiveProfitLoop, PositionsWithoutAQuoteKeepTheirValuesAndTheAccountFollows
     feed(quote("EURUSD", "1.08100", "1.08110"));
     EXPECT_EQ(passes(), 1);
     EXPECT_EQ(hub().holds.at(1)->currentPrice, yenBefore);
-    EXPECT_FALSE(account->plAmount.isEmpty()) << "the account folded the recomputed position";
+    EXPECT_EQ(hub().holds.at(1)->realTimeProfitLoss, QStringLiteral("-1.20"));
+    // Gross 5.00 - 1.20, net 4.15 - 1.50, margin 54 + 45, overnight -0.10 - 0.20.
+    EXPECT_EQ(account->plAmount, QStringLiteral("3.80"));
+    EXPECT_EQ(account->plFeeAmount, QStringLiteral("2.65"));
+    EXPECT_EQ(account->useMargin, QStringLiteral("99.00"));
+    EXPECT_EQ(account->equity, QStringLiteral("1003.5"));
+    EXPECT_EQ(account->freeMargin, QStringLiteral("904.5"));
+    EXPECT_EQ(account->marginRatio, QStringLiteral("1013.64"));
+    EXPECT_EQ(account->holdList().at(0).toMap().value(QStringLiteral("realTimeProfitLoss")).toString(), QStringLiteral("5.00"));
     hub().accountInfo = nullptr;
 }
 

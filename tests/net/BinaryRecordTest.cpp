@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -147,6 +148,59 @@ TEST(Gzip, ReadsZlibStreamsAndRefusesBrokenOnes)
     QByteArray corrupt = packed;
     corrupt[corrupt.size() - 6] = char(corrupt[corrupt.size() - 6] ^ 0x5A);   // the checksum
     EXPECT_FALSE(LFCGzipUtility::ungzipData(corrupt).has_value());
+}
+
+// A gzip stream of `inflated` zero bytes, deflated piece by piece so the test never holds them all.
+QByteArray gzipBomb(qsizetype inflated)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray out;
+    char buffer[1 << 16];
+    qsizetype left = inflated;
+    int status = Z_OK;
+    while (status != Z_STREAM_END) {
+        const qsizetype piece = std::min<qsizetype>(left, zeros.size());
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        stream.avail_in = uInt(piece);
+        left -= piece;
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            status = deflate(&stream, flush);
+            out.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+TEST(Gzip, InflatesUpToTheCallersLimitAndRefusesABombPastIt)
+{
+    struct Case { const char* name; qsizetype inflated; qsizetype limit; bool inflates; };
+    constexpr qsizetype MiB = 1024 * 1024;
+    const Case cases[] = {
+        {"exactly the limit", 4096, 4096, true},
+        {"one byte past the limit", 4097, 4096, false},
+        {"far past a small limit", 8 * MiB, 1000, false},
+        {"no room at all", 1, 0, false},
+        {"under the default limit", 2 * MiB, LFCGzipUtility::kDefaultMaxOutput, true},
+        {"a bomb past the default limit", 65 * MiB, LFCGzipUtility::kDefaultMaxOutput, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bomb = gzipBomb(c.inflated);
+        ASSERT_FALSE(bomb.isEmpty());
+        const auto out = LFCGzipUtility::ungzipData(bomb, c.limit);
+        ASSERT_EQ(out.has_value(), c.inflates);
+        if (c.inflates) {
+            EXPECT_EQ(*out, QByteArray(c.inflated, '\0'));
+        }
+    }
+    // Without a limit given, the default one holds.
+    EXPECT_FALSE(LFCGzipUtility::ungzipData(gzipBomb(65 * MiB)).has_value());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Every wrapper of the endpoint catalogue against the broker: the path as it arrives (doubled
 // slashes included), the deciphered parameters with their JSON kinds, the dropping of keys after an
 // absent value, version numbers that replace the caller's, and the guards that refuse to send.
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
@@ -204,7 +204,7 @@ TEST_F(Catalogue, EveryWrapperSendsItsPathAndParameters)
          {{"email", "kim@example.com"}, {"code", "1234"}, {"password", "pw"}, {"type", 3}}},
         {"/api/trade/update/trade/setup", [](F f) { RC::reqAccountUpdatePLValueSetting(true, f); }, {{"profitOption", "2"}}},
         {"/api/trade/update/trade/setup", [](F f) { RC::reqAccountUpdatePLValueSetting(false, f); }, {{"profitOption", "1"}}},
-        {"/api/trade/insert/one/click/trade/record", [](F f) { RC::reqSetYJJY(true, 2, f); }, {{"openType", true}, {"mode", 2}}},
+        {"/api/trade/insert/one/click/trade/record", [](F f) { RC::reqSetYJJY(true, 2, f); }, {{"openType", 1}, {"mode", 2}}},
         {"/api/user/value/list", [](F f) { RC::reqUserSettingWithKey("MACD", f); }, {{"optKey", "MACD"}}},
         {"/api/user/value/add", [&](F f) { RC::reqUserSaveSettingWithKey("MACD", indicator, f); }, {{"optKey", "MACD"}, {"optData", indicator}}},
         {"/api/push/insert/token", RC::reqPushTokenInsert, {{"pushToken", "ptok"}}},

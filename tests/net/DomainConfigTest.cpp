@@ -1,6 +1,6 @@
 // Server-domain selection against the broker: stored or looked-up country code, the region list,
 // the API host, and the start-up request going to the chosen host.
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "foundation/NSUserDefaults_LT.h"
 #include "net/DomainConfig.h"
@@ -19,6 +19,12 @@ const QString kCountryKey = QStringLiteral("FBShareCountryCodeKey");
 
 class DomainSelection : public NetTest {
 protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        // The fetch limit counts per run; each case is a run of its own.
+        DomainConfig::sharedData().resetRegionListFetchesForTests();
+    }
     // An API host of the peer under a path prefix, so each region's requests can be told apart.
     QString host(const QString& prefix) const { return peer.apiBaseUrl() + prefix + u'/'; }
     void serveStartupUnder(const QString& prefix)

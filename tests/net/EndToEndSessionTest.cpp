@@ -1,8 +1,8 @@
 // A whole session against the broker as a user lives it: a real login with the demo account, the
 // start-up reply pointing the quote feed and the push channel at the broker, quotes streamed over
 // an encrypted transport with the login's token, and a market order whose profit follows them.
-#include "NetFixture.h"
-#include "QuoteFeedFixture.h"
+#include "support/NetFixture.h"
+#include "support/QuoteFeedFixture.h"
 
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -138,7 +138,7 @@ TEST_F(EndToEndSession, LoginStreamsQuotesOnTheChartPathBindsPushAndTradesAtTheS
     QString productId;
     const QVariantList exchanges = call(RC::reqQuotationList).resArr();
     for (const QVariant& exchange : exchanges)
-        for (const QVariant& p : exchange.toMap().value("list").toList())
+        for (const QVariant& p : exchange.toMap().value("codeList").toList())
             if (p.toMap().value("code").toString() == u"EURUSD") productId = p.toMap().value("id").toString();
     ASSERT_EQ(productId, eurusd->id);
     const QVariantMap ask = call([&](F f) {

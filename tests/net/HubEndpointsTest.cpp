@@ -1,5 +1,5 @@
 // The data hub's endpoint wrappers on the wire: fixed key lists, constants, guards and paths.
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"

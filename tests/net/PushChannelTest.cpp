@@ -1,7 +1,8 @@
 // The account push channel against the broker on loopback.
-#include "QuoteFeedFixture.h"
+#include "support/QuoteFeedFixture.h"
 
 #include "foundation/NSUserDefaults_LT.h"
+#include "model/LTUser.h"
 #include "model/LTPublicData.h"
 #include "net/WQSocketPushServer.h"
 #include "platform/Clock.h"
@@ -9,6 +10,7 @@
 #include "platform/NotificationNames.h"
 #include "net/TrackManager.h"
 #include "platform/DesktopNotices.h"
+#include "shell/PushNoticeCenter.h"
 #include "shell/WindowCenter.h"
 #include "support/TestSupport.h"
 
@@ -27,6 +29,7 @@ protected:
         // The channel's own notifications are under test: the data hub's reactions (requests whose
         // replies post at any time) would mix with them.
         NotificationCenter::defaultCenter().removeObserver(&LTPublicData::sharedData());
+        PushNoticeCenter::install();  // notices reach the shell's dispatcher, as after start-up
     }
     PushChannel& server() { return peer.push(); }
 
@@ -51,7 +54,7 @@ protected:
 
 TEST_F(Push, OpensWithTheUserInTheUrlBindsWithASignatureAndReloadsTheAccount)
 {
-    NSUserDefaults_LT::lt_setObj(peer.keys().servedPushKey, "kPushKey");
+    LTUser::setPushKey(peer.keys().servedPushKey);
     WQSocketPushServer::connectSocket();
     ASSERT_TRUE(waitFor([&] { return server().boundCount() == 1; }));
     const QUrlQuery query(server().listener().openedUrls().first());
@@ -68,6 +71,29 @@ TEST_F(Push, OpensWithTheUserInTheUrlBindsWithASignatureAndReloadsTheAccount)
     ASSERT_TRUE(waitFor([&] { return server().heartbeats() == 1; }));
     Clock::advance(30'000);
     ASSERT_TRUE(waitFor([&] { return server().heartbeats() == 2; }));
+}
+
+namespace {
+QStringList g_logged;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text) { g_logged << text; }
+} // namespace
+
+TEST_F(Push, TheBrokersHeartbeatAnswerIsReadWithoutAJsonParseFailure)
+{
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    bind();
+    const bool answered = waitFor([] { return g_logged.contains(QStringLiteral("push channel: heartbeat answered")); });
+    // Another frame that is no JSON object still is one, and is reported as such.
+    server().sendText(QStringLiteral("not json$_"));
+    server().sendText(R"({"msgType":23})");
+    const bool junkSeen = waitFor([] { return NotificationCenter::defaultCenter().recordedNames().contains(NFCK_User_SpreadChange); });
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(answered) << "the broker answers the heartbeat";
+    ASSERT_TRUE(junkSeen);
+    const QString log = g_logged.join(u'\n');
+    EXPECT_FALSE(log.contains(QStringLiteral("of 2 characters"))) << "the answer \"-1\" is not parsed\n" << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("of 8 characters"))) << "the junk frame is reported\n" << log.toStdString();
 }
 
 TEST_F(Push, OverPlainWebSocketTheBindCarriesNoTradeToken)
@@ -179,6 +205,20 @@ TEST_F(Push, NoticesReachTheDispatcherAndOnlyLowSendTypesTheTypedHandler)
         const bool tracked = TrackManager::trackedEvents().filter(QStringLiteral("notification_notify_")).size() == 1;
         EXPECT_EQ(tracked, c.dispatched) << c.frame;
     }
+}
+
+TEST_F(Push, NoticesGoOnlyToTheSinkTheShellRegistered)
+{
+    bind();
+    QList<QVariantMap> handed;
+    WQSocketPushServer::setNoticeSink([&handed](const QVariantMap& payload) { handed << payload; });
+    const auto shown = DesktopNotices::shared().shown().size();
+    namesAfter(R"({"msgType":100,"data":"{\"sendType\":94,\"title\":\"t\"}"})");
+    TestSupport::spin(30);
+    PushNoticeCenter::install();  // back to the shell's dispatcher before `handed` goes away
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed[0], (QVariantMap{{"sendType", 94}, {"title", "t"}}));
+    EXPECT_EQ(DesktopNotices::shared().shown().size(), shown);  // the dispatcher was not called
 }
 
 TEST_F(Push, FailuresReopenAfterOneTwoThreeFourSecondsWithoutLimit)

@@ -1,6 +1,6 @@
 // The TCP quote server killed and restarted again and again while it streams: the client keeps
 // coming back, subscribed, and never delivers a record that was not a whole line the server sent.
-#include "QuoteFeedFixture.h"
+#include "support/QuoteFeedFixture.h"
 
 #include "model/LTPublicData.h"
 #include "net/OnlykeyManager.h"

@@ -1,6 +1,7 @@
 // Transport selection and the subscription set, without a network: nobody is logged in, so no
 // transport connects, and what would go out is the TCP feed's stored key set.
 #include "foundation/NSUserDefaults_LT.h"
+#include "model/LTUser.h"
 #include "model/LTPublicData.h"
 #include "model/QuotationMO.h"
 #include "model/ZeroSpreadMo.h"
@@ -48,6 +49,21 @@ TEST_F(Transports, TheFirstEntryOfEachTypeIsTheAddressSourceForTheRun)
     EXPECT_EQ(SocketManager::getHost(), "a.example");
 }
 
+TEST_F(Transports, AnEntryPortOutsideTheRangeIsNotUsed)
+{
+    const int deployed = DeploySettings::shared().integer("quoteTcpPort");
+    const struct {
+        int port;
+        int used;
+    } cases[] = {{70000, deployed}, {65536, deployed}, {0, deployed}, {-1, deployed}, {65535, 65535}, {1, 1}};
+    for (const auto& c : cases) {
+        m.resetRunState();
+        m.setQuoConnMethod({entry(1, "a.example", c.port)});
+        EXPECT_EQ(SocketManager::getPort(), c.used) << c.port;
+        EXPECT_EQ(SocketManager::getHost(), "a.example") << c.port;
+    }
+}
+
 TEST_F(Transports, FailoverWalksTheListRoundRobin)
 {
     m.setQuoConnMethod({entry(1, "a", 1), entry(2, "wss://b/ws"), entry(1, "c", 3)});
@@ -82,7 +98,7 @@ TEST_F(Transports, WithoutEntriesTheRememberedOrBuiltInAddressesServe)
 
 TEST_F(Transports, TheTokenIsTheDoubleBase64CipherTextOrTheStoredFallback)
 {
-    NSUserDefaults_LT::lt_setObj("fallback-token", "kKey");
+    LTUser::setQuoteKey("fallback-token");
     EXPECT_EQ(SocketManager::getToken(), "fallback-token");
     const PeerKeys& keys = PeerKeys::defaults();
     m.setQuoConnMethod({entry(1, "a", 1, StartupRoutes::quoteTokenWireForm("plain-token-42", keys)),

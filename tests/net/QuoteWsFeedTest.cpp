@@ -1,8 +1,9 @@
 // The quote feed over WebSocket against the broker on loopback.
-#include "QuoteFeedFixture.h"
+#include "support/QuoteFeedFixture.h"
 
 #include "model/LTPublicData.h"
 #include "model/QuotationMO.h"
+#include "net/NetInfoManager.h"
 #include "net/OnlykeyManager.h"
 #include "net/SocketManager.h"
 #include "net/SocketServer.h"
@@ -63,6 +64,29 @@ TEST_F(WsFeed, BinaryFramesAreQuotesAndTextFramesAreNot)
     ASSERT_EQ(delivered.size(), 4);
     EXPECT_TRUE(delivered.last()->margin.isEmpty());
     EXPECT_EQ(delivered.last()->updatetime, QString::fromLatin1(fields[9]));
+}
+
+// The socket may stay open through a network loss; the report of no network marks the feed
+// disconnected, and the next quote after it reports the feed connected again.
+TEST_F(WsFeed, AfterALostNetworkTheNextQuoteReportsTheFeedConnected)
+{
+    subscribe("QORVEX|EURUSD,");
+    NetInfoManager* net = LTPublicData::sharedData().netInfo;
+    ASSERT_NE(net, nullptr);
+    LTPublicData& hub = LTPublicData::sharedData();
+    const int successes = count(NFCK_SocketConnectSuccess);
+    net->reportStatus(0);
+    EXPECT_EQ(hub.socketNetState, 1u);
+    EXPECT_EQ(hub.netState(), 1u);
+    net->reportStatus(2);
+    EXPECT_EQ(hub.netState(), 2u) << "connecting until the feed speaks again";
+    EXPECT_EQ(count(NFCK_SocketConnectSuccess), successes);
+    server().pushQuotes(1);
+    ASSERT_TRUE(waitFor([&] { return delivered.size() == 1; }));
+    EXPECT_EQ(hub.socketNetState, 0u);
+    EXPECT_EQ(hub.netState(), 0u);
+    EXPECT_EQ(count(NFCK_SocketConnectSuccess), successes + 1);
+    net->clearReport();
 }
 
 TEST_F(WsFeed, HeartbeatEveryThirtySecondsOnTheClock)

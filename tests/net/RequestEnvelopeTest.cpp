@@ -1,5 +1,5 @@
 // The request envelope and transport against the simulated broker over HTTPS on loopback.
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"

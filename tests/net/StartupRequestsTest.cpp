@@ -1,6 +1,6 @@
 // The start-up and housekeeping wrappers, analytics events, the first-install report and the
 // file download, against the broker.
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"

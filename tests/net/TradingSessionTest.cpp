@@ -1,7 +1,7 @@
 // One trading session against the broker, through the catalogue's wrappers: log in, load the
 // products and their bars, place a market order, watch its profit follow the quote, move its stops,
 // close it and find it in the history; a pending order is placed and cancelled on the way.
-#include "NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "net/RequestCenter.h"
 
@@ -69,7 +69,7 @@ TEST_F(TradingSession, MarketOrderFromOpeningToHistory)
     const QVariantList exchanges = call(RC::reqQuotationList).resArr();
     ASSERT_FALSE(exchanges.isEmpty());
     QVariantMap product;
-    for (const QVariant& p : exchanges.first().toMap().value("list").toList())
+    for (const QVariant& p : exchanges.first().toMap().value("codeList").toList())
         if (p.toMap().value("code").toString() == u"EURUSD") product = p.toMap();
     ASSERT_FALSE(product.isEmpty());
     const QString productId = product.value("id").toString();
@@ -85,7 +85,9 @@ TEST_F(TradingSession, MarketOrderFromOpeningToHistory)
         RC::reqKLineChartMore({{"count", 100}, {"type", "10"}, {"code", "EURUSD"}, {"excode", "QORVEX"}, {"ut", oldest}}, f);
     }).resArr();
     ASSERT_EQ(older.size(), 100);
-    EXPECT_EQ(older.last().toMap().value("u").toLongLong() + 60, oldest);
+    // A page comes newest first: its first bar ends where the loaded history begins.
+    EXPECT_EQ(older.first().toMap().value("u").toLongLong() + 60, oldest);
+    EXPECT_EQ(older.last().toMap().value("u").toLongLong() + 100 * 60, oldest);
     for (const QVariant& b : older) {
         const QVariantMap m = b.toMap();
         const qint64 o = *PeerMarket::pointsOf(*eurusd, m.value("o").toString());
@@ -173,14 +175,17 @@ TEST_F(TradingSession, MarketOrderFromOpeningToHistory)
     EXPECT_EQ(cents(after.value("balance")), PeerTrading::kStartBalanceCents + profit - fee);
     EXPECT_EQ(after.value("marginRatio").toString(), u"--");
 
+    // The history is asked by product name, as the client's product menu lists closed positions.
+    const QString eurName = eurusd->name;
+    const QString goldName = peer.market().product(QStringLiteral("XAUUSD"))->name;
     const QVariantList history =
-        call([](F f) { RC::reqHoldHisListPage(1, 0, "EURUSD", "0", 0, 0, f); }).resDict().value("orders").toList();
+        call([&](F f) { RC::reqHoldHisListPage(1, 0, eurName, "0", 0, 0, f); }).resDict().value("orders").toList();
     ASSERT_EQ(history.size(), 1);
     const QVariantMap record = history.first().toMap();
     EXPECT_EQ(record.value("orderId").toString(), orderId);
     EXPECT_EQ(record.value("closePrice"), quote.value("sell"));
     EXPECT_EQ(cents(record.value("profitLoss")), profit);
-    EXPECT_TRUE(call([](F f) { RC::reqHoldHisListPage(1, 0, "XAUUSD", "0", 0, 0, f); }).resDict().value("orders").toList().isEmpty());
+    EXPECT_TRUE(call([&](F f) { RC::reqHoldHisListPage(1, 0, goldName, "0", 0, 0, f); }).resDict().value("orders").toList().isEmpty());
 }
 
 TEST_F(TradingSession, AnotherTokenForTheSameUserIsRefused)

@@ -2,6 +2,7 @@
 // child process. Prints one line per listener, the deployment and CA files, then "ready".
 #include "Peer.h"
 #include "PeerAccount.h"
+#include "PeerTrading.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -65,7 +66,9 @@ int main(int argc, char** argv)
     const QCommandLineOption quoteRate(QStringLiteral("quote-rate"),
                                        QStringLiteral("Quotes per second on each subscribed quote connection (default 4)."),
                                        QStringLiteral("n"), QStringLiteral("4"));
-    parser.addOptions({deployOut, timeLimit, plainHttp, portBase, quoteRate});
+    const QCommandLineOption demoTrades(QStringLiteral("demo-trades"),
+                                        QStringLiteral("Open two positions and one pending order on the demo account."));
+    parser.addOptions({deployOut, timeLimit, plainHttp, portBase, quoteRate, demoTrades});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -100,6 +103,20 @@ int main(int argc, char** argv)
     if (!peer.start(options)) {
         err << "qv-peer: " << peer.errorString() << "\n";
         return 1;
+    }
+    if (parser.isSet(demoTrades)) {
+        // The account is kept across logins; the login only sets its token.
+        auto& trading = peer.trading();
+        trading.addUser(PeerAccount::kDemoUuid, QString());
+        if (auto* a = trading.accountOf(PeerAccount::kDemoUuid)) {
+            const auto* eur = peer.market().product(QStringLiteral("EURUSD"));
+            const auto* gold = peer.market().product(QStringLiteral("XAUUSD"));
+            if (eur) trading.open(*a, eur->id, QStringLiteral("2"), QStringLiteral("0.5"), {}, {}, false, false, QStringLiteral("100"));
+            if (gold) trading.open(*a, gold->id, QStringLiteral("1"), QStringLiteral("0.1"), {}, {}, false, false, QStringLiteral("100"));
+            if (eur)
+                trading.placePending(*a, eur->id, QStringLiteral("2"), QStringLiteral("0.2"),
+                                     PeerMarket::priceText(*eur, peer.market().quote(*eur).ask - 400), {}, {}, QStringLiteral("100"));
+        }
     }
     for (const auto& [name, address] : peer.listenerAddresses()) out << name << " " << address << "\n";
     out << "deploy " << peer.deployFile() << "\n";

@@ -1,3 +1,4 @@
+#include "platform/AppPaths.h"
 #include "platform/DefaultsStore.h"
 #include "platform/DeploySettings.h"
 #include "platform/SecretStore.h"
@@ -114,6 +115,68 @@ TEST(SecretStore, FallbackFileKeepsSecretsReadableOnlyByTheUser)
     }
 }
 
+namespace {
+QStringList g_logged;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text) { g_logged << text; }
+} // namespace
+
+TEST(SecretStore, DamagedFallbackFileIsSetAsideAndLoggedWithoutItsContent)
+{
+    auto& store = SecretStore::shared();
+    store.setSecret("tradeToken", "kept-before");
+    const QString path = store.fallbackPath();
+    const QByteArray damaged = R"({"tradeToken": "dG9wLXNlY3JldA==", "kKey": )";   // cut off mid-write
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(damaged);
+    }
+    store.reopen();
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    const bool found = store.secret("tradeToken").has_value();
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(found);
+    ASSERT_FALSE(g_logged.isEmpty()) << "the damage is logged";
+    for (const QString& line : g_logged) {
+        EXPECT_FALSE(line.contains("dG9wLXNlY3JldA")) << line.toStdString();
+        EXPECT_FALSE(line.contains("kKey")) << line.toStdString();
+    }
+    const QStringList aside = QFileInfo(path).dir().entryList({"secrets.json.damaged-*"});
+    ASSERT_EQ(aside, QStringList{aside.value(0)});
+    QFile kept(QFileInfo(path).dir().filePath(aside.value(0)));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged) << "the damaged file is kept as it was";
+
+    // The next write starts a fresh file that reads back.
+    store.setSecret("kKey", "fresh");
+    store.reopen();
+    ASSERT_TRUE(store.secret("kKey").has_value());
+    EXPECT_EQ(*store.secret("kKey"), QByteArray("fresh"));
+    EXPECT_FALSE(store.secret("tradeToken").has_value());
+}
+
+TEST(AppPaths, TheConfigFolderAndItsStoresAreTheUsersOnly)
+{
+    const QFileDevice::Permissions othersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QString fresh = TestSupport::testRoot() + "/fresh-home/config/qorvex-vantro";
+    qputenv("QV_CONFIG_DIR", fresh.toUtf8());
+    DefaultsStore::shared().reopen();
+    SecretStore::shared().reopen();
+    EXPECT_EQ(AppPaths::configDir(), fresh);
+    EXPECT_EQ(QFileInfo(fresh).permissions() & othersMay, QFileDevice::Permissions());
+    DefaultsStore::shared().setValueAndFlush("k", "v");
+    SecretStore::shared().setSecret("tradeToken", "t");
+    for (const QString& file : {DefaultsStore::shared().filePath(), SecretStore::shared().fallbackPath()}) {
+        ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        EXPECT_EQ(QFileInfo(file).permissions() & othersMay, QFileDevice::Permissions()) << file.toStdString();
+    }
+    qputenv("QV_CONFIG_DIR", TestSupport::configDir().toUtf8());
+    DefaultsStore::shared().reopen();
+    SecretStore::shared().reopen();
+}
+
 TEST(DeploySettings, FileNamedByQvDeployOverridesOnlyItsMembers)
 {
     auto& deploy = DeploySettings::shared();
@@ -129,6 +192,7 @@ TEST(DeploySettings, FileNamedByQvDeployOverridesOnlyItsMembers)
     EXPECT_EQ(deploy.integer("quoteTcpPort"), 7001);
     EXPECT_EQ(deploy.trustedWebHosts(), QStringList{"127.0.0.1"});
     EXPECT_EQ(deploy.string("bodyIv"), builtInIv);
+    EXPECT_TRUE(deploy.loadError().isEmpty());
     qunsetenv("QV_DEPLOY");
     deploy.reload();
     EXPECT_NE(deploy.string("apiBaseUrl"), "https://127.0.0.1:4443/");
@@ -143,5 +207,10 @@ TEST(DeploySettings, UnreadableOverrideKeepsTheBuiltInValues)
     qputenv("QV_DEPLOY", file.fileName().toUtf8());
     DeploySettings::shared().reload();
     EXPECT_TRUE(DeploySettings::shared().string("apiBaseUrl").startsWith("https://"));
+    // The fault is kept, naming the file, so the client can refuse to start with it.
+    EXPECT_TRUE(DeploySettings::shared().loadError().contains(file.fileName()));
+    EXPECT_TRUE(DeploySettings::shared().loadError().contains("is not valid JSON"));
     qunsetenv("QV_DEPLOY");
+    DeploySettings::shared().reload();
+    EXPECT_TRUE(DeploySettings::shared().loadError().isEmpty());
 }

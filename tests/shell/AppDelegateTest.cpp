@@ -1,6 +1,6 @@
-// The application delegate without a broker: the login window following login, logout and a lost
-// session, the one-time logout of version 1.2.4, the main menu, minimising, coming forward on a
-// later launch, and the single-instance socket.
+// The application delegate: the login window following login (against the simulated broker),
+// logout and a lost session, the one-time logout of version 1.2.4, the main menu, minimising, coming
+// forward on a later launch, and the single-instance socket.
 #include "MainWindowFixture.h"
 
 #include "account/LoginRegisterWindow.h"
@@ -13,6 +13,9 @@
 #include "shell/SystemMenuConfig.h"
 #include "shell/TopUserAdminView.h"
 
+#include "net/NetInfoManager.h"
+
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QFile>
@@ -26,20 +29,22 @@
 
 namespace {
 
-class AppDelegateTest : public MainWindowFixture {
+// Offline (requests fail at once) or against the broker.
+template <class Window>
+class AppDelegateFixture : public Window {
 protected:
     void TearDown() override
     {
         delegate.reset();
         SystemMenuConfig::shareInstance().setMainMenu(nullptr);
-        MainWindowFixture::TearDown();
+        Window::TearDown();
     }
     // The main window with the delegate's observers and its first login check, as at start-up.
     void start(QSize size = QSize(1000, 700))
     {
-        make(size);
+        this->make(size);
         delegate = std::make_unique<AppDelegate>();
-        delegate->attachMainWindow(vc.get());
+        delegate->attachMainWindow(this->vc.get());
         delegate->addObservers();
         delegate->checkLogin();
         QCoreApplication::processEvents();
@@ -54,6 +59,11 @@ protected:
 
     std::unique_ptr<AppDelegate> delegate;
 };
+
+using AppDelegateTest = AppDelegateFixture<MainWindowFixture>;
+using AppDelegatePeerTest = AppDelegateFixture<MainWindowPeerFixture>;
+
+const QString kLoginPath = QStringLiteral("api/user/login");
 
 TEST_F(AppDelegateTest, StartWithoutAKeptLoginLogsOutAndShowsOnlyTheLoginWindow)
 {
@@ -77,17 +87,11 @@ TEST_F(AppDelegateTest, LoggedInStartMakesTheLoginWindowOnceAndKeepsItHidden)
     EXPECT_EQ(delegate->loginWin(), first) << "kept for the whole run";
 }
 
-TEST_F(AppDelegateTest, LoginAndLogoutThroughTheLoginWindow)
+TEST_F(AppDelegatePeerTest, LoginAndLogoutThroughTheLoginWindow)
 {
     start();
-    int loginCalls = 0;
-    LTResponseBlock pending;
-    MainWindowHooks::reqLoginWithUserName = [&](const QString& user, const QString&, const QString& pwd, LTResponseBlock finish) {
-        ++loginCalls;
-        EXPECT_EQ(user, QString("demo@qorvexvantro.com"));
-        EXPECT_EQ(pwd, QString("secret"));
-        pending = finish;
-    };
+    // The broker holds the login until the test has pressed twice.
+    peer.api().route(kLoginPath, [](const ApiCall&) { return ApiReply::held(); });
 
     logOut();
     post(NFCK_Logout);
@@ -100,13 +104,19 @@ TEST_F(AppDelegateTest, LoginAndLogoutThroughTheLoginWindow)
     win->passwordField()->setText("secret");
     win->loginButton()->click();
     win->loginAction();
-    EXPECT_EQ(loginCalls, 1) << "a second press while the first is under way sends nothing";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    TestSupport::spin(100);
+    EXPECT_EQ(requestsTo(kLoginPath), 1) << "a second press while the first is under way sends nothing";
     EXPECT_TRUE(win->busy());
+    const QJsonObject params = peer.api().requestsTo(kLoginPath).value(0).params;
+    EXPECT_EQ(params.value("username").toString(), QString("demo@qorvexvantro.com"));
+    EXPECT_EQ(params.value("password").toString(), QString("secret"));
 
-    logIn("20001");
     NotificationCenter::defaultCenter().clearRecorded();
-    pending(LTResponse::responseWithDict(QVariantMap{{"success", true}}));
-    EXPECT_EQ(posted(NFCK_Login), 1);
+    ASSERT_TRUE(peer.api().answerHeld(0, ApiReply::ok(QJsonObject{{"uuid", "20001"}, {"tradeToken", "t-20001"},
+                                                                   {"nickName", "Demo trader"}})));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_Login) == 1; }));
+    EXPECT_EQ(LTUser::userId(), QString("20001")) << "the login window stored the user";
     EXPECT_FALSE(win->isVisible());
     EXPECT_TRUE(vc->isVisible()) << "hiding the login window brings the main window back";
     EXPECT_EQ(vc->windowOpacity(), 1.0);
@@ -115,23 +125,30 @@ TEST_F(AppDelegateTest, LoginAndLogoutThroughTheLoginWindow)
     EXPECT_EQ(vc->leftBar->idx(), 0) << "login returns the bar to the trade tab";
 }
 
-TEST_F(AppDelegateTest, FailedLoginShowsTheServerMessageAndStaysSilentForRefusals)
+TEST_F(AppDelegatePeerTest, FailedLoginShowsTheServerMessageAndStaysSilentForRefusals)
 {
     logOut();
     start();
     LoginRegisterWindow* win = login();
     ASSERT_TRUE(win && win->isVisible());
-    win->accountField()->setText("a");
-    win->passwordField()->setText("b");
-    MainWindowHooks::reqLoginWithUserName = [](const QString&, const QString&, const QString&, LTResponseBlock f) {
-        f(LTResponse::responseWithDict(QVariantMap{{"success", false}, {"errorCode", "1001"}, {"errorInfo", "Wrong password"}}));
-    };
+    win->accountField()->setText("kim@example.com");
+    win->passwordField()->setText("secret1");
+    peer.api().route(kLoginPath, [](const ApiCall&) { return ApiReply::error(QStringLiteral("1001"), QStringLiteral("Wrong password")); });
     win->loginAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !win->busy(); }));
     EXPECT_EQ(win->errorLabel()->text(), QString("Wrong password"));
-    EXPECT_FALSE(win->busy());
-    MainWindowHooks::reset();
+    win->clearError();
+    // Known to be offline: the request is refused before it is sent.
+    NetInfoManager net;
+    LTPublicData::sharedData().netInfo = &net;
+    net.reportStatus(0);
     win->loginAction();
-    EXPECT_TRUE(win->errorLabel()->text().isEmpty()) << "a refused request shows no tip";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !win->busy(); }));
+    net.reportStatus(2);  // back online before the monitor goes, so the feeds do not wait for it
+    LTPublicData::sharedData().netInfo = nullptr;
+    EXPECT_EQ(requestsTo(kLoginPath), 1);
+    EXPECT_FALSE(win->errorLabel()->isVisible()) << "a refused request shows no error";
+    EXPECT_TRUE(win->lastTip().isEmpty()) << "nor a tip";
     EXPECT_EQ(posted(NFCK_Login), 0);
     EXPECT_TRUE(win->isVisible());
 }
@@ -155,14 +172,14 @@ TEST_F(AppDelegateTest, SignedInElsewhereShowsTheLoginWindowWithItsMessageAndEnd
         EXPECT_FALSE(vc->isVisible());
         ASSERT_TRUE(login()->isVisible());
         EXPECT_TRUE(login()->isOtherLogin());
-        EXPECT_EQ(login()->errorLabel()->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(login()->otherErrorLabel()->text(), QString::fromUtf8(c.shown));
         EXPECT_FALSE(LTUser::hasLogin()) << "the stored session ends";
         EXPECT_EQ(posted(NFCK_Logout), 0) << "the delegate posts nothing itself";
     }
     TestSupport::saveScreenshot(login(), QStringLiteral("app_login_signed_in_elsewhere"));
     login()->hideWindow();
     EXPECT_FALSE(login()->isOtherLogin());
-    EXPECT_TRUE(login()->errorLabel()->text().isEmpty());
+    EXPECT_TRUE(login()->otherErrorLabel()->text().isEmpty());
 }
 
 struct FirstStartCase {

@@ -2,7 +2,7 @@
 // their causal order, the login window logs the demo account in and the push channel follows, a
 // logout brings the login window back, quitting delivers its event before the run ends, and a
 // later launch on the same store sends no second first-install report.
-#include "net/NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "AnalyticsCollector.h"
 #include "IpLookupService.h"
@@ -78,7 +78,6 @@ protected:
         NetTest::SetUp();
         resetMainWindowState();
         logOut();
-        MainWindowHooks::useClientOperations();
         TrackManager::clearTrackedEvents();
         // The user's region is served by the API under its other loopback name, so the broker can
         // tell requests to the chosen host from those to the built-in one.
@@ -96,7 +95,6 @@ protected:
         vc.reset();
         SystemMenuConfig::shareInstance().setMainMenu(nullptr);
         forgetChosenHosts();
-        MainWindowHooks::reset();
         NetTest::TearDown();
     }
 
@@ -182,7 +180,7 @@ TEST_F(AppLaunchPeer, FreshStoreLaunchLoginAndQuitFollowTheCausalChain)
     }
 
     // A logout brings the login window back.
-    MainWindowHooks::logout();
+    LTUser::logout();
     NotificationCenter::defaultCenter().post(NFCK_Logout);
     EXPECT_FALSE(vc->isVisible());
     EXPECT_TRUE(login->isVisible());

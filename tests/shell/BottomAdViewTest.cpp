@@ -18,8 +18,11 @@
 #include "ui/LTPushButton.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QJsonArray>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -163,16 +166,45 @@ TEST_F(Ticker, ClickOpensTheShownNoticesOwnPage)
     EXPECT_EQ(TrackManager::trackedEvents(), (QStringList{"5_9_1", "5_9_1"}));
 }
 
+// Whether any pixel of the rows differs clearly from the background: text is drawn there.
+bool hasInk(const QImage& image, int top, int bottom, const QColor& background)
+{
+    for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+                    + std::abs(c.blue() - background.blue()) > 90)
+                return true;
+        }
+    return false;
+}
+
 TEST_F(Ticker, Screenshot)
 {
     makeView();
-    host->setStyleSheet(QStringLiteral("background: %1;").arg(DayNightThemeManager::sharedData().Top_BG().name()));
+    const QColor background = DayNightThemeManager::sharedData().Top_BG();
+    host->setStyleSheet(QStringLiteral("background: %1;").arg(background.name()));
     TestSupport::spin(50);
     TestSupport::saveScreenshot(host.get(), QStringLiteral("shell_notice_ticker"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("Holiday hours"));
+    QImage still = host->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The view sits 2 points down in its host: its text fills the middle rows, nothing lies below it.
+    EXPECT_TRUE(hasInk(still, 2, 26, background)) << "the shown notice is drawn";
+    EXPECT_FALSE(hasInk(still, 26, 28, background)) << "the next notice waits out of sight";
+
     Clock::advanceSeconds(BottomAdView::kShowSeconds);
     Clock::advanceSeconds(0.25);   // half-way through the scroll
     TestSupport::spin(50);
     TestSupport::saveScreenshot(host.get(), QStringLiteral("shell_notice_ticker_scrolling"));
+    EXPECT_GT(view->curLab->y(), -24);
+    EXPECT_LT(view->curLab->y(), 0);
+    EXPECT_GT(view->nextLab->y(), 0);
+    EXPECT_LT(view->nextLab->y(), 24);
+    EXPECT_EQ(view->noticeOf(view->nextLab)->title, QStringLiteral("New products"));
+    const QImage moving = host->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The leaving notice shows its lower half at the top, the coming one its upper half at the bottom.
+    EXPECT_TRUE(hasInk(moving, 2, 10, background));
+    EXPECT_TRUE(hasInk(moving, 18, 26, background));
 }
 
 } // namespace

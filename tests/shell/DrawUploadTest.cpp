@@ -13,7 +13,6 @@
 #include "shell/DrawFileUploader.h"
 #include "shell/OSSClient.h"
 #include "shell/OSSCredentialProvider.h"
-#include "shell/ShellHooks.h"
 #include "support/TestSupport.h"
 
 #include "StaticSite.h"
@@ -72,7 +71,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        logIn(QStringLiteral("u-7"));
+        logIn(QStringLiteral("u-7"), QStringLiteral("token-7"));   // the broker registers drawings of a session only
         DrawFileUploader::sharedInstance().setupOSSClient();
         bucket = peer.keys().ossBucketName;
     }
@@ -277,6 +276,34 @@ TEST_F(DrawUpload, RegistrationWithoutAProductCodeIsRefusedUnsent)
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(code, LTResponse::kRefusedCode);
     EXPECT_EQ(requestsTo(kAdd), 0);
+}
+
+TEST_F(DrawUpload, TheCompletionRunsOnceAndSaysStoredOnlyWhenRegistered)
+{
+    struct Case { const char* name; QString key; int failPuts; bool loggedOut; bool stored; };
+    const Case cases[] = {
+        {"stored and registered", QStringLiteral("c1"), 0, false, true},
+        {"a key that cannot name a file", QStringLiteral("../c2"), 0, false, false},
+        {"every attempt refused by the store", QStringLiteral("c3"), 4, false, false},
+        {"stored but the registration refused", QStringLiteral("c4"), 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store().failNextPuts(c.failPuts);
+        if (c.loggedOut) logIn(QStringLiteral("u-7"), QStringLiteral(""));   // no session token: the broker refuses the registration
+        int calls = 0;
+        bool stored = false;
+        uploader().upLoadOSS_DrawLineJson(c.key, QStringLiteral("EURUSD"), QStringLiteral("{}"), [&](bool ok) {
+            ++calls;
+            stored = ok;
+        });
+        EXPECT_EQ(calls, 0) << "never before the call returns";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return calls > 0; }, 8000));
+        TestSupport::spin(200);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(stored, c.stored);
+        logIn(QStringLiteral("u-7"), QStringLiteral("token-7"));
+    }
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // theme menu, the left bar's own behaviour and switches, menus and full screen.
 #include "MainWindowFixture.h"
 
-#include "foundation/NSView_SaveImg_Animation.h"
+#include "ui/NSView_SaveImg_Animation.h"
 #include "model/TabsMo.h"
+#include "records/RecordMenu.h"
 #include "shell/BottomNetSateView.h"
 #include "shell/LeftItemView.h"
 #include "shell/MainBottomBar.h"
@@ -14,7 +15,9 @@
 #include "ui/LTBaseMenu.h"
 #include "ui/WQSearchBar.h"
 #include "ui/WQTextField.h"
+#include "products/SearchResultView.h"
 #include "shell/TopUserAdminView.h"
+#include "account/UserInfoView.h"
 #include "ui/LTSubBase.h"
 
 #include "net/NetInfoManager.h"
@@ -26,12 +29,17 @@
 #include <QPushButton>
 #include <QTimeZone>
 
+#include <QJsonObject>
+
 namespace {
 QString text(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
-LTResponse ok(const QVariantMap& data) { return LTResponse::responseWithDict(QVariantMap{{"success", true}, {"data", data}}); }
+const QString kBannerPath = QStringLiteral("api/user/get/profile/banner");
+const QString kUnreadPath = QStringLiteral("api/mc/select/unread");
+const QString kSwitchPath = QStringLiteral("api/startup/switch");
 } // namespace
 
 using MainWindowBars = MainWindowFixture;
+using MainWindowBarsPeer = MainWindowPeerFixture;
 
 TEST_F(MainWindowBars, ReconnectBannerRunsThroughItsStates)
 {
@@ -151,6 +159,7 @@ TEST_F(MainWindowBars, NetworkPopUpSitsAboveTheStatusBarAndOffersAReconnect)
 TEST_F(MainWindowBars, BannerBarColourTitleAndClick)
 {
     make();
+    WindowCenter::clearOpened();  // the chart's stand-in bar was recorded while the window was built
     vc->configTopBanner({{"type", 2}, {"status", 4}, {"url", "https://h5.qorvexvantro.com/p?x=1"}});
     TopContentBar* bar = vc->topContentBar();
     EXPECT_EQ(TopContentBar::bgColorForType(2), QColor(0x89, 0x4A, 0xFF));
@@ -197,16 +206,32 @@ TEST_F(MainWindowBars, BannerPagesGetTheDialogTypeAndOnlyWebPagesOpen)
     }
 }
 
-TEST_F(MainWindowBars, StaleBannerReplyIsDropped)
+TEST_F(MainWindowBarsPeer, StaleBannerReplyIsDropped)
 {
-    QList<LTResponseBlock> pending;
-    MainWindowHooks::reqTopBanner = [&pending](LTResponseBlock f) { pending << f; };
+    // The broker holds every banner request; the test answers them in the order it chooses.
+    peer.api().route(kBannerPath, [](const ApiCall&) { return ApiReply::held(); });
     make();
+    // The start-up requests (and those their replies lead to) are held too.
+    ASSERT_TRUE(waitForRequestsTo(kBannerPath, 1));
+    TestSupport::spin(500);
+    const int atStart = requestsTo(kBannerPath);
+    const QJsonObject shown{{"type", 3}, {"status", 1}};
     post(NFCK_ReqTopBanner);
-    ASSERT_EQ(pending.size(), 2);
-    pending[1](ok({{"type", 0}}));
-    pending[0](ok({{"type", 3}, {"status", 1}}));
-    EXPECT_FALSE(vc->showTCB) << "the older reply arrived last and was ignored";
+    ASSERT_TRUE(waitForRequestsTo(kBannerPath, atStart + 1));
+    post(NFCK_ReqTopBanner);
+    ASSERT_TRUE(waitForRequestsTo(kBannerPath, atStart + 2));
+    ASSERT_TRUE(peer.api().answerHeld(atStart + 1, ApiReply::ok(QJsonObject{{"type", 0}})));
+    ASSERT_TRUE(peer.api().answerHeld(atStart, ApiReply::ok(shown)));
+    for (int i = 0; i < atStart; ++i) ASSERT_TRUE(peer.api().answerHeld(i, ApiReply::ok(shown)));
+    TestSupport::spin(300);
+    EXPECT_FALSE(vc->showTCB) << "the older replies arrived last and were ignored";
+
+    post(NFCK_ReqTopBanner);
+    ASSERT_TRUE(waitForRequestsTo(kBannerPath, atStart + 3));
+    // Start-up replies may still ask for the banner; the newest request is the one that counts.
+    TestSupport::spin(300);
+    for (int i = atStart + 2; i < requestsTo(kBannerPath); ++i) ASSERT_TRUE(peer.api().answerHeld(i, ApiReply::ok(shown)));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return vc->showTCB; })) << "the same reply to the newest request shows the bar";
 }
 
 TEST_F(MainWindowBars, ThemeMenuAppliesTheChoiceAfterItHides)
@@ -299,11 +324,12 @@ TEST_F(MainWindowBars, RecordFilterMenuSitsUnderTheRecordsHeader)
     make();
     const double btm = LTPublicData::sharedData().mainMidBtmY;
     post(NFCK_ShowMenu_State, QVariantMap{{"kShowPopX", 0.0}, {"kShowPopY", 0.0}});
-    EXPECT_EQ(vc->recordMenu()->props.value("typ").toInt(), 3);
-    EXPECT_EQ(vc->recordMenu()->props.value("contentRect").toRectF(), QRectF(326, btm + 102, 140, 144));
+    EXPECT_EQ(vc->recordMenu()->typ(), 3u);
+    // Six state entries: four show, 144 high.
+    EXPECT_EQ(vc->recordMenu()->contentRect(), QRectF(326, btm + 102, 140, 144));
     vc->configTopBanner({{"type", 1}});
     post(NFCK_ShowMenu_Proudct, QVariantMap{{"kShowPopX", 10.0}, {"kShowPopY", 4.0}});
-    EXPECT_EQ(vc->recordMenu()->props.value("contentRect").toRectF().topLeft(),
+    EXPECT_EQ(vc->recordMenu()->contentRect().topLeft(),
               QPointF(336, LTPublicData::sharedData().mainMidBtmY + 102 + 4 + 35));
 }
 
@@ -316,8 +342,7 @@ TEST_F(MainWindowBars, MenuCatchersCloseTheirMenusAndAResizeClosesAll)
     EXPECT_EQ(catcher->geometry(), QRect(0, 0, 760, 700));
     catcher->click();
     EXPECT_EQ(posted(NFCK_HideMenu_OType), 1);
-    EXPECT_TRUE(catcher->isVisible()) << "visible until the menu reports that it closed";
-    post(NFCK_HideVCBg_OType);
+    // The lot-type menu closes at once and reports it, which hides the catcher.
     EXPECT_FALSE(catcher->isVisible());
 
     post(NFCK_ShowMenu_PCell);
@@ -365,29 +390,33 @@ TEST_F(MainWindowBars, LeftBarWidensUnderThePointer)
     EXPECT_FALSE(vc->leftBar->item(0)->showLab());
 }
 
-TEST_F(MainWindowBars, UnreadDotFollowsTheTenSecondPoll)
+TEST_F(MainWindowBarsPeer, UnreadDotFollowsTheTenSecondPoll)
 {
     Clock::useManualClock();
-    int calls = 0;
+    int answered = 0;
     QString total = "0";
-    MainWindowHooks::reqMsgUnRead = [&](LTResponseBlock f) {
-        ++calls;
-        f(ok({{"totalCount", total}}));
-    };
+    peer.api().route(kUnreadPath, [&](const ApiCall&) {
+        ++answered;
+        return ApiReply::ok(QJsonObject{{"totalCount", total}});
+    });
     make();
-    const int atStart = calls;
-    EXPECT_GE(atStart, 1);
+    ASSERT_TRUE(waitForRequestsTo(kUnreadPath, 1));
+    TestSupport::spin(200);
+    const int atStart = requestsTo(kUnreadPath);
     EXPECT_FALSE(vc->leftBar->item(5)->redPointShown());
     total = "3";
     Clock::advanceSeconds(10);
-    EXPECT_EQ(calls, atStart + 1);
-    EXPECT_TRUE(vc->leftBar->item(5)->redPointShown());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return vc->leftBar->item(5)->redPointShown(); }));
+    EXPECT_EQ(requestsTo(kUnreadPath), atStart + 1);
 
     NetInfoManager net;
     LTPublicData::sharedData().netInfo = &net;
     net.reportStatus(0);
     Clock::advanceSeconds(10);
-    EXPECT_EQ(calls, atStart + 1) << "no request while the network is known to be down";
+    TestSupport::spin(200);
+    EXPECT_EQ(requestsTo(kUnreadPath), atStart + 1) << "no request while the network is known to be down";
+    EXPECT_EQ(answered, atStart + 1);
+    net.reportStatus(2);
     LTPublicData::sharedData().netInfo = nullptr;
 
     logOut();
@@ -407,11 +436,19 @@ TEST_F(MainWindowBars, PendingAmountDotShowsForAPositiveCount)
     }
 }
 
-TEST_F(MainWindowBars, ServerSwitchesShapeTheBarAndItsActivityTabs)
+TEST_F(MainWindowBarsPeer, ServerSwitchesShapeTheBarAndItsActivityTabs)
 {
     QVariantMap reply;
-    MainWindowHooks::reqTabs = [&reply](LTResponseBlock f) { f(ok(reply)); };
+    peer.api().route(kSwitchPath, [&reply](const ApiCall&) { return ApiReply::ok(QJsonObject::fromVariantMap(reply)); });
+    // Each ask of the bar waits until its reply is applied (which always announces the option switch).
+    const auto askAndWait = [](MainLeftBar* bar) {
+        const int before = posted(NFCK_Option_TypeRefresh);
+        bar->reqActivityTabs();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_Option_TypeRefresh) == before + 1; }));
+    };
     make();
+    ASSERT_TRUE(TestSupport::waitUntil([] { return posted(NFCK_Option_TypeRefresh) >= 1; }));
+    TestSupport::spin(100);
     MainLeftBar* bar = vc->leftBar;
     EXPECT_TRUE(MainLeftBar::locShowWait());
     EXPECT_FALSE(MainLeftBar::locShowOpion());
@@ -422,7 +459,7 @@ TEST_F(MainWindowBars, ServerSwitchesShapeTheBarAndItsActivityTabs)
                                 QVariantMap{{"title", "C"}, {"icon", "LB_Trade"}, {"link", "https://h5.qorvexvantro.com/c"}}};
     reply = {{"regularFlag", "0"}, {"option", "1"}, {"welfareArea", "1"}, {"tabs", three}};
     NotificationCenter::defaultCenter().clearRecorded();
-    bar->reqActivityTabs();
+    askAndWait(bar);
     EXPECT_FALSE(bar->item(4)->isVisible());
     EXPECT_TRUE(MainLeftBar::locShowOpion());
     EXPECT_EQ(posted(NFCK_Option_TypeRefresh), 1);
@@ -440,12 +477,12 @@ TEST_F(MainWindowBars, ServerSwitchesShapeTheBarAndItsActivityTabs)
     EXPECT_EQ(bar->curItem(), bar->activityItem(0)) << "an in-app link does not take the selection";
 
     reply = {{"welfareArea", "0"}, {"tabs", three}};
-    bar->reqActivityTabs();
+    askAndWait(bar);
     EXPECT_FALSE(bar->item(3)->isVisible());
     EXPECT_EQ(frame(bar->activityView()).y(), 8 + 66 * 3) << "under the strategy tab";
 
     reply = {{"welfareArea", "1"}};
-    bar->reqActivityTabs();
+    askAndWait(bar);
     EXPECT_FALSE(bar->activityView()->isVisible());
     EXPECT_TRUE(bar->activityTabs().isEmpty());
 
@@ -455,11 +492,12 @@ TEST_F(MainWindowBars, ServerSwitchesShapeTheBarAndItsActivityTabs)
     EXPECT_TRUE(MainLeftBar::locShowWait());
 }
 
-TEST_F(MainWindowBars, ReplyWithoutAWelfareAreaStoresNoWelfareTabs)
+TEST_F(MainWindowBarsPeer, ReplyWithoutAWelfareAreaStoresNoWelfareTabs)
 {
-    QVariantMap reply{{"welfareArea", ""}, {"welfareTitleList", QVariantList{QVariantMap{{"title", "x"}}}}};
-    MainWindowHooks::reqTabs = [&reply](LTResponseBlock f) { f(ok(reply)); };
+    const QVariantMap reply{{"welfareArea", ""}, {"welfareTitleList", QVariantList{QVariantMap{{"title", "x"}}}}};
+    peer.api().route(kSwitchPath, [&reply](const ApiCall&) { return ApiReply::ok(QJsonObject::fromVariantMap(reply)); });
     make();
+    ASSERT_TRUE(TestSupport::waitUntil([] { return posted(NFCK_Option_TypeRefresh) == 1; })) << "the reply was applied";
     EXPECT_FALSE(NSUserDefaults_LT::lt_objFoKey("welfareTitleList").isValid());
     EXPECT_FALSE(NSUserDefaults_LT::lt_objFoKey("welfareArea").isValid());
     EXPECT_EQ(posted(NFCK_WelfareViewReload), 0);

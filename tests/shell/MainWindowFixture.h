@@ -7,12 +7,18 @@
 #include "model/LTUser.h"
 #include "net/TrackManager.h"
 #include "platform/Clock.h"
+#include "platform/DeploySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "shell/MainWindowHooks.h"
 #include "shell/ViewController.h"
 #include "shell/WindowCenter.h"
+#include "ui/BaseWindow.h"
 #include "support/TestSupport.h"
+#include "support/NetFixture.h"
+#include "support/QuoteFeedFixture.h"
+
+#include "ApiServer.h"
+#include "Peer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +26,10 @@
 
 #include <memory>
 
-// The main window's hooks at their stand-ins, the hub's shell flags as at a fresh start (no
-// reachability monitor, so the network counts as reachable), the day theme and English.
+// The hub's shell flags as at a fresh start (no reachability monitor, so the network counts as
+// reachable), the day theme and English.
 inline void resetMainWindowState()
 {
-    MainWindowHooks::reset();
     auto& hub = LTPublicData::sharedData();
     hub.fullChartView = hub.hideRightView = hub.isNoWelfare = hub.showConnect = hub.selRechargeTab = false;
     hub.showRedPoint_Sign = hub.showRedPoint_Task = hub.showUserInfo = false;
@@ -37,8 +42,9 @@ inline void resetMainWindowState()
     WQLanguage::setLanguage(QStringLiteral("en-US"));
 }
 
-// A logged-in session with a main window of a chosen size, the stand-in requests in place and every
-// notification, analytics event and opened window recorded.
+// A logged-in session with a main window of a chosen size and every notification, analytics event
+// and opened window recorded. Its requests go to the offline deployment and fail at once; tests
+// that need the server's replies use MainWindowPeerFixture.
 class MainWindowFixture : public ::testing::Test {
 protected:
     std::unique_ptr<ViewController> vc;
@@ -46,6 +52,7 @@ protected:
     void SetUp() override
     {
         resetMainWindowState();
+        resetFeeds();
         logIn();
         NSUserDefaults_LT::lt_setObj(true, QStringLiteral("Key_LoginIsKeep"));
         WindowCenter::clearOpened();
@@ -56,8 +63,13 @@ protected:
     void TearDown() override
     {
         vc.reset();
+        // Windows a test opened are closed, so the next test starts without them.
+        const QList<QPointer<BaseWindow>> windows = LTPublicData::sharedData().winArr;
+        for (const auto& w : windows)
+            if (w) w->hideAction();
+        // A reconnect a test started must not run on into the next test.
+        resetFeeds();
         NotificationCenter::defaultCenter().setRecording(false);
-        MainWindowHooks::reset();
         Clock::useSystemClock();
     }
 
@@ -85,4 +97,40 @@ protected:
     static int posted(const QString& name) { return int(NotificationCenter::defaultCenter().recordedNames().count(name)); }
     static void post(const QString& name, const QVariant& object = QVariant()) { NotificationCenter::defaultCenter().post(name, object); }
     static QStringList events() { return TrackManager::trackedEvents(); }
+};
+
+// The same main window against the simulated broker on loopback: its requests reach the broker, and
+// a test replaces a route to serve the reply it needs.
+class MainWindowPeerFixture : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.start()) << peer.errorString().toStdString();
+        qputenv("QV_DEPLOY", peer.deployFile().toUtf8());
+        DeploySettings::shared().reload();
+        forgetChosenHosts();
+        resetFeeds();
+        MainWindowFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowFixture::TearDown();
+        // The logged-in window connected the quote feeds and the push channel to this broker, and
+        // replies still under way when it stops may start them again.
+        resetFeeds();
+        TestSupport::spin(20);
+        peer.stop();
+        TestSupport::spin(50);
+        resetFeeds();
+        qunsetenv("QV_DEPLOY");
+        DeploySettings::shared().reload();
+    }
+
+    int requestsTo(const QString& path) { return int(peer.api().requestsTo(path).size()); }
+    bool waitForRequestsTo(const QString& path, int count, int timeoutMs = 5000)
+    {
+        return TestSupport::waitUntil([&] { return requestsTo(path) >= count; }, timeoutMs);
+    }
+
+    Peer peer;
 };

@@ -7,6 +7,7 @@
 #include "shell/MainLeftBar.h"
 #include "shell/MainTopBar.h"
 #include "shell/MainWindowButton.h"
+#include "chart/view/LTChartBox.h"
 #include "shell/MidMainView.h"
 #include "shell/RightMainView.h"
 #include "shell/ShellPlaceholderView.h"

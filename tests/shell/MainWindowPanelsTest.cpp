@@ -2,14 +2,20 @@
 // requests, and the user area following login and logout.
 #include "MainWindowFixture.h"
 
+#include "model/HoldMO.h"
 #include "platform/Scheduler.h"
 #include "shell/LeftItemView.h"
+#include "shell/LeftMainView.h"
 #include "shell/MainLeftBar.h"
 #include "shell/SchemeCenter.h"
 #include "shell/ShellPlaceholderView.h"
 #include "shell/TopUserAdminView.h"
 #include "ui/LTSubBase.h"
 
+#include "shell/PlaceholderWindow.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -24,6 +30,11 @@ struct TabCase {
 } // namespace
 
 using MainWindowPanels = MainWindowFixture;
+using MainWindowPanelsPeer = MainWindowPeerFixture;
+
+namespace {
+const QString kRegCouponsPath = QStringLiteral("api/user/voucher/list/v3");
+} // namespace
 
 TEST_F(MainWindowPanels, EveryLeftBarTabSwitchesAsTheTableSays)
 {
@@ -132,22 +143,26 @@ struct GiftCase {
     const char* event;
 };
 
-TEST_F(MainWindowPanels, RegistrationGiftShowsItsWindowOverADimmingLayer)
+TEST_F(MainWindowPanelsPeer, RegistrationGiftShowsItsWindowOverADimmingLayer)
 {
+    QJsonArray list;
+    peer.api().route(kRegCouponsPath, [&list](const ApiCall&) { return ApiReply::ok(list); });
     make();
     for (const GiftCase& c : {GiftCase{2, "8_9_1"}, GiftCase{3, "8_6_1"}, GiftCase{0, ""}}) {
         TrackManager::clearTrackedEvents();
-        QVariantList list;
-        for (int i = 0; i < c.gifts; ++i) list << QVariantMap{{"amount", QString::number(10 * (i + 1))}};
-        MainWindowHooks::reqRegCoupons = [list](LTResponseBlock finish) { finish(LTResponse::responseWithDict(QVariantMap{{"success", true}, {"data", list}})); };
+        list = QJsonArray();
+        for (int i = 0; i < c.gifts; ++i) list.append(QJsonObject{{"amount", QString::number(10 * (i + 1))}});
+        const int before = requestsTo(kRegCouponsPath);
         post(NFCK_ShowRegGiftWin);
         SCOPED_TRACE(c.gifts);
+        ASSERT_TRUE(waitForRequestsTo(kRegCouponsPath, before + 1));
         if (c.gifts == 0) {
+            TestSupport::spin(200);
             EXPECT_EQ(vc->giftWindowBg(), nullptr);
             EXPECT_FALSE(events().contains("8_9_1") || events().contains("8_6_1"));
             continue;
         }
-        ASSERT_NE(vc->giftWindowBg(), nullptr);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->giftWindowBg() != nullptr; }));
         EXPECT_TRUE(vc->giftWindowBg()->isVisible());
         EXPECT_EQ(vc->giftWindowBg()->geometry(), vc->mainView->rect());
         ASSERT_TRUE(vc->giftWindow() && vc->giftWindow()->isVisible());
@@ -157,36 +172,47 @@ TEST_F(MainWindowPanels, RegistrationGiftShowsItsWindowOverADimmingLayer)
     }
 }
 
-TEST_F(MainWindowPanels, GiftReplyAfterLogoutShowsNothing)
+TEST_F(MainWindowPanelsPeer, GiftReplyAfterLogoutShowsNothing)
 {
+    peer.api().route(kRegCouponsPath, [](const ApiCall&) { return ApiReply::held(); });
     make();
-    LTResponseBlock pending;
-    MainWindowHooks::reqRegCoupons = [&pending](LTResponseBlock finish) { pending = finish; };
     post(NFCK_ShowRegGiftWin);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
     logOut();
-    pending(LTResponse::responseWithDict(QVariantMap{{"success", true}, {"data", QVariantList{QVariantMap{}, QVariantMap{}}}}));
+    ASSERT_TRUE(peer.api().answerHeld(0, ApiReply::ok(QJsonArray{QJsonObject{}, QJsonObject{}})));
+    TestSupport::spin(300);
     EXPECT_EQ(vc->giftWindowBg(), nullptr);
 }
 
-TEST_F(MainWindowPanels, StartUpSendsItsRequestsAndAnnouncesTheAlertSettings)
+TEST_F(MainWindowPanelsPeer, StartUpSendsItsRequestsAndAnnouncesTheAlertSettings)
 {
-    QStringList sent;
-    MainWindowHooks::reqProductTradetime = [&sent] { sent << "tradetime"; };
-    MainWindowHooks::reqStartup = [&sent] { sent << "startup"; };
-    MainWindowHooks::reqRemindSetList = [&sent](LTResponseBlock f) { sent << "remind"; f(LTResponse::responseWithDict(QVariantMap{{"success", true}})); };
-    MainWindowHooks::reqSelectRecharge = [&sent] { sent << "recharge"; };
-    MainWindowHooks::reqTopBanner = [&sent](LTResponseBlock f) { sent << "banner"; MainWindowHooks::refuse(f); };
-    MainWindowHooks::reqProductInfoWithCode = [&sent](const QString& code, LTResponseBlock f) { sent << "info:" + code; MainWindowHooks::refuse(f); };
-    MainWindowHooks::reqWaitStartAlert = [&sent](LTResponseBlock f) {
-        sent << "alert";
-        f(LTResponse::responseWithDict(QVariantMap{{"success", true}, {"data", QVariantMap{{"type", "2"}}}}));
-    };
+    peer.api().route(QStringLiteral("api/startup/home/frame"),
+                     [](const ApiCall&) { return ApiReply::ok(QJsonObject{{"type", "2"}}); });
     make();
-    EXPECT_EQ(sent, (QStringList{"tradetime", "startup", "remind", "recharge", "banner", "info:", "alert"}));
-    EXPECT_EQ(posted(NFCK_FirstLoadRemindSets), 1);
-    EXPECT_EQ(WindowCenter::openedNames(), QStringList{"WaitLoginAlertView"});
+    // Trading times, start-up, alert settings, the deposit offer, the banner, all products' trading
+    // parameters (empty code) and the start-up alert (replies may ask for some again).
+    const QStringList paths{"api/trade/product/tradetime", "api/startup/init",
+                            "api/quotation/reminder/product/setting/list", "api/startup/select/recharge/v2",
+                            "api/user/get/profile/banner", "api/trade/product/list", "api/startup/home/frame"};
+    for (const QString& path : paths) {
+        EXPECT_TRUE(waitForRequestsTo(path, 1)) << path.toStdString();
+    }
+    EXPECT_EQ(peer.api().requestsTo("api/trade/product/list").value(0).params.value("code").toString(), QString());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_FirstLoadRemindSets) == 1; }));
+    ASSERT_TRUE(TestSupport::waitUntil([] { return WindowCenter::openedNames().contains("WaitLoginAlertView"); }));
+    auto* alert = LTPublicData::sharedData().windowWithStringTag(PlaceholderWindow::tagFor("WaitLoginAlertView"));
+    EXPECT_TRUE(alert && alert->isVisible()) << "the start-up alert opens its placeholder window";
     EXPECT_EQ(LTPublicData::sharedData().mainTabType, 0u);
     EXPECT_TRUE(vc->contentBox->isVisible());
+}
+
+TEST_F(MainWindowPanelsPeer, StartUpAlertWithoutATypeOpensNothing)
+{
+    // The broker's own start-up alert has an empty type.
+    make();
+    ASSERT_TRUE(waitForRequestsTo("api/startup/home/frame", 1));
+    TestSupport::spin(300);
+    EXPECT_FALSE(WindowCenter::openedNames().contains("WaitLoginAlertView"));
 }
 
 TEST_F(MainWindowPanels, ClickOnTheWindowBackgroundClosesChoosers)
@@ -196,4 +222,29 @@ TEST_F(MainWindowPanels, ClickOnTheWindowBackgroundClosesChoosers)
     QCoreApplication::sendEvent(vc->mainView, &press);
     EXPECT_EQ(LTPublicData::sharedData().mouseLastClick, 99);
     EXPECT_EQ(posted(NFCK_HideChooseAction), 1);
+}
+
+TEST_F(MainWindowPanels, ProductColumnClickNamesTheListAndTracksHeldProductsOnlyWithPositions)
+{
+    struct Case { int showProductIdx; bool positions; int lastClick; bool tracked; };
+    const Case cases[] = {{2, true, 102, false}, {1, true, 118, true}, {1, false, 118, false},
+                          {0, true, 101, false}, {5, false, 101, false}};
+    make();
+    auto& hub = LTPublicData::sharedData();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.showProductIdx);
+        hub.showProductIdx = c.showProductIdx;
+        hub.holds.clear();
+        if (c.positions) hub.holds << std::make_shared<HoldMO>();
+        TrackManager::clearTrackedEvents();
+        NotificationCenter::defaultCenter().clearRecorded();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100), QPointF(100, 100), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(vc->leftView, &press);
+        EXPECT_EQ(hub.mouseLastClick, c.lastClick);
+        EXPECT_EQ(events().contains("1_54_5"), c.tracked);
+        EXPECT_EQ(posted(NFCK_HideChooseAction), 1);
+    }
+    hub.holds.clear();
+    hub.showProductIdx = 0;
 }

@@ -1,9 +1,9 @@
 // The reconnect banner and the status bar follow the real quote feed while the broker's quote server
 // goes away and comes back, over each transport.
 #include "MainWindowFixture.h"
-#include "net/QuoteFeedFixture.h"
+#include "support/QuoteFeedFixture.h"
 
-#include "foundation/NSView_SaveImg_Animation.h"
+#include "ui/NSView_SaveImg_Animation.h"
 #include "net/OnlykeyManager.h"
 #include "shell/MainBottomBar.h"
 
@@ -31,7 +31,6 @@ protected:
     void TearDown() override
     {
         vc.reset();
-        MainWindowHooks::reset();
         LTPublicData::sharedData().visibleOnlykeys_Fav.clear();
         QuoteFeedTest::TearDown();
     }
@@ -74,13 +73,19 @@ TEST_P(MainWindowQuoteFeed, BannerRunsThroughItsStatesAsTheQuoteServerGoesAndCom
     MainBottomBar* bar = vc->btmBar;
     EXPECT_TRUE(vc->netConnectView->isVisible()) << "shown until the feed's first success";
     EXPECT_EQ(lab->text(), text("LSK_5_9"));
-    const QString shown = QStringLiteral("QORVEX|EURUSD,QORVEX|GBPUSD");
+    // The favourites tab is shown: the broker account's favourites, which each login reloads.
+    const QString shown = QStringLiteral("QORVEX|EURUSD,QORVEX|XAUUSD");
     const QStringList keys = shown.split(u',');
     auto rotating = [this] { return waitFor([this] { return NSView_SaveImg::isRotating(vc->loadIcon); }, 500); };
 
+    // The main window's start-up reply sets the broker's transports; this test then chooses its own.
+    ASSERT_TRUE(next(NFCK_StarUpRequestFinish, 0));
     // Start: the feed connects, the banner says so and goes away 2 s later.
+    // The start-up reply's own transports may have connected already: wait for this test's feed.
+    const int connectsBefore = count(NFCK_SocketConnectSuccess);
     useTransports({entry()});
-    ASSERT_TRUE(next(NFCK_SocketConnectSuccess, 0));
+    ASSERT_TRUE(next(NFCK_SocketConnectSuccess, connectsBefore));
+    settle();
     EXPECT_EQ(lab->text(), text("LSK_5_8"));
     EXPECT_TRUE(vc->netConnectView->isVisible());
     Clock::advanceSeconds(2);
@@ -89,8 +94,9 @@ TEST_P(MainWindowQuoteFeed, BannerRunsThroughItsStatesAsTheQuoteServerGoesAndCom
     EXPECT_EQ(bar->statusIcon(), QStringLiteral("wifi1"));
 
     // The quote server goes away: lost, and the banner retries nothing until the user clicks.
+    const int lostBefore = count(NFCK_SocketUpdateQuotationsFailure);
     killServer();
-    ASSERT_TRUE(next(NFCK_SocketUpdateQuotationsFailure, 0));
+    ASSERT_TRUE(next(NFCK_SocketUpdateQuotationsFailure, lostBefore));
     EXPECT_TRUE(vc->netConnectView->isVisible());
     EXPECT_EQ(lab->text(), text("LSK_5_9"));
     EXPECT_TRUE(LTPublicData::sharedData().showConnect);
@@ -114,7 +120,7 @@ TEST_P(MainWindowQuoteFeed, BannerRunsThroughItsStatesAsTheQuoteServerGoesAndCom
     runSeconds(19);
     // The TCP feed reports each refused attempt; the WebSocket feed reports a refused reopen as a
     // plain close, which is no failure.
-    if (tcp()) EXPECT_GT(count(NFCK_SocketUpdateQuotationsFailure), failures);
+    if (tcp()) { EXPECT_GT(count(NFCK_SocketUpdateQuotationsFailure), failures); }
     EXPECT_EQ(lab->text(), text(count(NFCK_SocketUpdateQuotationsFailure) > failures ? "LSK_5_9" : "LSK_5_10"));
     EXPECT_EQ(vc->pendingReconnects(), 1) << "a failure leaves the pending retry alone";
     EXPECT_EQ(count(NFCK_Login), logins + 1);

@@ -12,7 +12,7 @@
 #include "shell/PushNoticeCenter.h"
 #include "model/LTPublicData.h"
 #include "shell/SchemeCenter.h"
-#include "shell/ShellHooks.h"
+#include "foundation/NSUserDefaults_LT.h"
 #include "shell/WindowCenter.h"
 
 #include <QJsonDocument>
@@ -59,7 +59,7 @@ TEST_F(PushNotices, EachTypeRunsItsActionAndFollowsItsLinkRule)
         {39, {"NFCK_ReloadNewbie"}, {}, true},  {50, {"NFCK_ReloadNewbie"}, {}, true},
         {75, {"NFCK_ReloadNewbie"}, {}, true},  {76, {"NFCK_ReloadNewbie"}, {}, true},
         {77, {"NFCK_ReloadNewbie"}, {}, true},  {6, {"NFCK_ReloadNewbie"}, {}, true},
-        {49, {}, "RechargeWindow", true},       {69, {}, "RechargeWindow", true},
+        {49, {"NFCK_SelTab_Recharge"}, {}, true}, {69, {"NFCK_SelTab_Recharge"}, {}, true},
         {87, {}, {}, false},                    {88, {"NFCK_Menu_OptionWeb"}, {}, false},
         {90, {"NFCK_ShowWalletRedPoint"}, {}, true},
         {91, {}, "CloseLossWindow", false},     {93, {}, {}, false},
@@ -84,7 +84,7 @@ TEST_F(PushNotices, EachTypeRunsItsActionAndFollowsItsLinkRule)
         }
         if (c.opensLink) {
             for (const auto& web : opened(QStringLiteral("WebWindow")))
-                if (web.args.value("url").toString() == page) EXPECT_EQ(web.args.value("title").toString(), QStringLiteral("Offer"));
+                if (web.args.value("url").toString() == page) { EXPECT_EQ(web.args.value("title").toString(), QStringLiteral("Offer")); }
         }
     }
 }
@@ -98,14 +98,18 @@ TEST_F(PushNotices, TypeOneTracksTheLinkEventOnlyWithALink)
     EXPECT_EQ(TrackManager::trackedEvents(), (QStringList{"notification_notify_1", "10_8_2"}));
 }
 
-TEST_F(PushNotices, RechargeTypesNameTheirSource)
+TEST_F(PushNotices, RechargeTypesOpenTheDepositPanelNamingTheirSource)
 {
     PushNoticeCenter::fireBasePushType(49, payload(49, QString()), false);
     PushNoticeCenter::fireBasePushType(69, payload(69, QString()), false);
-    const auto windows = opened(QStringLiteral("RechargeWindow"));
-    ASSERT_EQ(windows.size(), 2);
-    EXPECT_EQ(windows[0].args.value("source").toString(), QStringLiteral("pc_push_49"));
-    EXPECT_EQ(windows[1].args.value("source").toString(), QStringLiteral("pc_push_69"));
+    QStringList sources;
+    for (const auto& n : NotificationCenter::defaultCenter().recorded())
+        if (n.name == NFCK_SelTab_Recharge) {
+            sources << n.object.toMap().value("rechargeSource").toString();
+            EXPECT_EQ(n.object.toMap().value("typ").toUInt(), 0u);
+        }
+    EXPECT_EQ(sources, (QStringList{"pc_push_49", "pc_push_69"}));
+    EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("7_3_1")), 2) << "the deposit routing's event, once each";
 }
 
 TEST_F(PushNotices, ExpiredNoticeIsTrackedAndDropped)
@@ -198,10 +202,13 @@ TEST_F(PushNotices, DepositCoachMarkFollowsVoucherProfitAndItsFlag)
         {true, 5, true, true},   {true, QStringLiteral("0.01"), true, true}, {true, 0, true, false},
         {true, -3, true, false}, {false, 5, true, false},                    {true, 5, false, false},
     };
+    logIn(QStringLiteral("10086"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profitLoss.toString().toStdString());
         NotificationCenter::defaultCenter().clearRecorded();
-        ShellHooks::maskGuideNotShow = [&c](int mark) { return mark == 7 && c.coachNotShown; };
+        // The deposit coach mark's per-user shown flag.
+        if (c.coachNotShown) NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("UDK_MG_Recharge_10086"));
+        else NSUserDefaults_LT::lt_setObj(true, QStringLiteral("UDK_MG_Recharge_10086"));
         QVariantMap p = payload(6, QString());
         p.insert(QStringLiteral("data"), QVariantMap{{QStringLiteral("isJuan"), c.isJuan},
                                                      {QStringLiteral("profitLoss"), c.profitLoss}});
@@ -225,6 +232,15 @@ TEST_F(PushNotices, PrizeTicketNeedsADrawPeriod)
     ASSERT_EQ(alert.size(), 1);
     EXPECT_EQ(alert[0].args.value("periodId").toString(), QStringLiteral("3021"));
     EXPECT_EQ(WindowCenter::opened().size(), 1) << "a prize ticket never opens its link";
+
+    // Its look button opens the draw's page through the welfare link and closes the alert.
+    NotificationCenter::defaultCenter().clearRecorded();
+    ASSERT_TRUE(WindowCenter::runButtonAction(QStringLiteral("ReceiveDreamNumAlert")));
+    EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("ReceiveDreamNumAlert.shutWindow")));
+    QString page;
+    for (const auto& n : NotificationCenter::defaultCenter().recorded())
+        if (n.name == NFCK_WelfareViewTabUrl) page = n.object.toString();
+    EXPECT_TRUE(page.endsWith(QStringLiteral("#/detail?back=1&id=3021"))) << page.toStdString();
 }
 
 TEST_F(PushNotices, LocalNoticeTextAndItsUserInfo)

@@ -16,6 +16,8 @@
 #include "shell/WindowCenter.h"
 #include "web/WebWindow.h"
 
+#include <QUrl>
+
 namespace {
 
 class SchemeCenterTest : public ShellTest {
@@ -68,7 +70,8 @@ TEST_F(SchemeCenterTest, EveryWordOfBothSchemesHasItsEffect)
         {"trade_hold", {}, {"NFCK_Task_Trade_Hold"}},
         {"trade", {}, {"NFCK_ChooseLeftTab"}},
         {"trade?productType=5", {}, {"NFCK_ChooseLeftTab", "NFCK_ShowAllProductView", "NFCK_PushMarketWithSelectType"}},
-        {"setReminder", {"MarketAlertWindow"}, {"NFCK_Task_SetRemind"}},
+        // No product for the code (none given, none chosen): nothing opens and no guide shows.
+        {"setReminder", {}, {}},
         {"cashin?rechargeSource=push", {}, {"NFCK_SelTab_Recharge"}},
         {"rechargeRecord", {}, {"NFCK_ShowRechargeView"}},
         {"main", {}, {}},
@@ -207,6 +210,14 @@ TEST_F(SchemeCenterTest, LinksFromUntrustedPagesAndOtherTextsAreRefused)
     const QString link = QStringLiteral("zelmar://cashout");
     EXPECT_FALSE(SchemeCenter::schemeWithStrFromPage(link, QStringLiteral("https://evil.example/x")));
     EXPECT_FALSE(SchemeCenter::schemeWithStrFromPage(link, QStringLiteral("http://127.0.0.1/plain")));
+    // Addresses that name the broker's own site but that a browser reads as another host, or the
+    // site's host on the default port instead of its own.
+    const QUrl site(peer.staticSiteUrl());
+    const QString hostPort = QStringLiteral("%1:%2").arg(site.host()).arg(site.port());
+    for (const QString& page : {QStringLiteral("https://evil.example\\@") + hostPort + QStringLiteral("/h5/activity"),
+                                QStringLiteral("https://evil.example@") + hostPort + QStringLiteral("/h5/activity"),
+                                QStringLiteral("https://") + site.host() + QStringLiteral("/h5/activity")})
+        EXPECT_FALSE(SchemeCenter::schemeWithStrFromPage(link, page)) << page.toStdString();
     EXPECT_TRUE(WindowCenter::opened().isEmpty());
     EXPECT_TRUE(SchemeCenter::schemeWithStrFromPage(link, peer.staticSiteUrl() + QStringLiteral("activity")));
     EXPECT_EQ(WindowCenter::openedNames(), QStringList{"WebWindow"});

@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "net/NetFixture.h"
+#include "support/NetFixture.h"
 
 #include "ApiServer.h"
 
@@ -12,7 +12,6 @@
 #include "platform/DeploySettings.h"
 #include "platform/NotificationCenter.h"
 #include "shell/SchemeCenter.h"
-#include "shell/ShellHooks.h"
 #include "shell/WindowCenter.h"
 #include "support/TestSupport.h"
 #include "ui/BaseWindow.h"
@@ -27,7 +26,6 @@ void ShellTest::SetUp()
     LTUser::resetCachedUserId();
     // The account record of an earlier test is not this test's user.
     LTPublicData::sharedData().vipInfoMo = nullptr;
-    ShellHooks::reset();
     SchemeCenter::clearReceived();
     WindowCenter::clearOpened();
     TrackManager::clearTrackedEvents();
@@ -48,10 +46,11 @@ void ShellTest::TearDown()
     DeploySettings::shared().reload();
 }
 
-void ShellTest::logIn(const QString& uuid)
+void ShellTest::logIn(const QString& uuid, const QString& tradeToken)
 {
     NSUserDefaults_LT::lt_setObj(uuid, QStringLiteral("uuid"));
     LTUser::resetCachedUserId();
+    if (!tradeToken.isNull()) LTUser::setTradeToken(tradeToken);
 }
 
 void ShellTest::logOut()

@@ -10,6 +10,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
@@ -18,9 +19,11 @@
 #include "shell/SystemMenuConfig.h"
 #include "shell/WindowCenter.h"
 #include "support/TestSupport.h"
+#include "ui/BaseWindow.h"
 
 #include <QAction>
 #include <QImage>
+#include <QJsonObject>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -164,9 +167,34 @@ TEST_F(MenuBar, SettingsItemOpensTheSettingsWindowEveryTime)
 {
     menus().config();
     menus().settingMenu()->trigger();
+    QPointer<BaseWindow> first = LTPublicData::sharedData().windowWithStringTag(QStringLiteral("SettingWindow"));
+    ASSERT_TRUE(first) << "the settings window is open";
     menus().settingMenu()->trigger();
     EXPECT_EQ(TrackManager::trackedEvents(), (QStringList{"27_0_1", "27_0_1"}));
     EXPECT_EQ(WindowCenter::openedNames(), (QStringList{"SettingWindow", "SettingWindow"}));
+    EXPECT_EQ(LTPublicData::sharedData().windowWithStringTag(QStringLiteral("SettingWindow")), first.data())
+        << "the second opening shows the same window";
+    first->hideAction();
+}
+
+TEST_F(MenuBar, CustomerServiceItemOpensTheChat)
+{
+    QWidget main;
+    main.resize(800, 600);
+    LTPublicData::sharedData().keyWindow = &main;
+    logIn(QStringLiteral("u-7"));
+    const QString path = QStringLiteral("api/helpline/click/V2");
+    const QString chat = peer.staticSiteUrl() + QStringLiteral("chat");
+    peer.api().route(path, [chat](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("url"), chat}}); });
+    menus().config();
+    menus().customerMenu()->trigger();
+    EXPECT_EQ(TrackManager::trackedEvents(), QStringList{"5_8_8"});
+    ASSERT_TRUE(TestSupport::waitUntil([] { return LTPublicData::sharedData().windowWithStringTag(QStringLiteral("EchatWindow")); }));
+    EXPECT_TRUE(LTPublicData::sharedData().windowWithStringTag(QStringLiteral("EchatWindow"))->isVisible());
+    EXPECT_EQ(requestsTo(path), 1);
+    EXPECT_EQ(lastParams(path).value("source").toString(), QString()) << "the menu names no source";
+    EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("WebWindow")));
+    LTPublicData::sharedData().keyWindow = nullptr;
 }
 
 TEST_F(MenuBar, LogOutItemEndsTheSessionAndRemovesTheAccountMenu)

@@ -6,7 +6,7 @@
 #include "support/TestSupport.h"
 
 #include "foundation/NSUserDefaults_LT.h"
-#include "foundation/NSView_SaveImg_Overlays.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUtils.h"

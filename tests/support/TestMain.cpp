@@ -1,12 +1,10 @@
-// The main of every test executable: an offscreen QApplication, fresh folders and stores per test,
-// and Qt WebEngine kept off the network.
+// The main of every test executable: an offscreen QApplication, the app-wide state reset before each
+// test, and Qt WebEngine kept off the network.
 #include "support/TestSupport.h"
 
-#include "platform/DefaultsStore.h"
-#include "platform/SecretStore.h"
-#include "platform/Clock.h"
-#include "platform/DeploySettings.h"
-#include "platform/Resources.h"
+#include "support/AppState.h"
+
+#include "web/WebProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +13,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QUrl>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QThread>
 #include <QWidget>
 
@@ -27,56 +22,21 @@
 #include <unistd.h>
 
 namespace {
-std::unique_ptr<QTemporaryDir> g_root;
-
-void makeFreshFolders()
-{
-    g_root = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qvtest-XXXXXX"));
-    const QString root = g_root->path();
-    for (const char* sub : {"config", "Documents", "Downloads", "cache", "home"})
-        QDir(root).mkpath(QLatin1String(sub));
-    qputenv("QV_CONFIG_DIR", (root + "/config").toUtf8());
-    qputenv("QV_DOCUMENTS_DIR", (root + "/Documents").toUtf8());
-    qputenv("QV_DOWNLOADS_DIR", (root + "/Downloads").toUtf8());
-    qputenv("QV_CACHE_DIR", (root + "/cache").toUtf8());
-}
-
-// Points every server of the built-in deployment at a closed loopback port, so a test that sends a
-// request without starting the simulated broker fails at once on this machine and never reaches out.
-void useOfflineDeployment()
-{
-    QJsonObject settings = QJsonDocument::fromJson(Resources::data(QStringLiteral("deploy/default.json"))).object();
-    for (auto it = settings.begin(); it != settings.end(); ++it) {
-        if (!it->isString()) continue;
-        QUrl url(it->toString());
-        const QString scheme = url.scheme();
-        if (url.host().isEmpty() || (scheme != u"https" && scheme != u"http" && scheme != u"wss" && scheme != u"ws"))
-            continue;
-        url.setHost(QStringLiteral("127.0.0.1"));
-        url.setPort(9);
-        it.value() = url.toString();
-    }
-    settings[QStringLiteral("quoteTcpHost")] = QStringLiteral("127.0.0.1");
-    settings[QStringLiteral("quoteTcpPort")] = 9;
-    const QString path = g_root->path() + QStringLiteral("/offline-deploy.json");
-    {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) file.write(QJsonDocument(settings).toJson());
-    }
-    qputenv("QV_DEPLOY", path.toUtf8());
-    DeploySettings::shared().reload();
-}
-
-class FreshStores : public ::testing::EmptyTestEventListener {
+class FreshAppState : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        makeFreshFolders();
-        useOfflineDeployment();
-        DefaultsStore::shared().reopen();
-        SecretStore::shared().reopen();
-        Clock::useSystemClock();
+        TestSupport::resetAppState();
     }
 };
+
+// Web pages of tests reach the simulated broker on loopback and nothing else.
+bool loopbackOnly(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != u"http" && scheme != u"https" && scheme != u"ws" && scheme != u"wss") return true;
+    const QString host = url.host().toLower();
+    return host == u"127.0.0.1" || host == u"localhost" || host == u"::1" || host.endsWith(QLatin1String(".localhost"));
+}
 } // namespace
 
 namespace TestSupport {
@@ -110,10 +70,6 @@ QString saveScreenshot(QWidget* widget, const QString& name)
     return path;
 }
 
-QString testRoot() { return g_root ? g_root->path() : QString(); }
-QString configDir() { return testRoot() + QStringLiteral("/config"); }
-QString documentsDir() { return testRoot() + QStringLiteral("/Documents"); }
-QString downloadsDir() { return testRoot() + QStringLiteral("/Downloads"); }
 QString sourcePath(const QString& relative) { return QStringLiteral(QV_SOURCE_ROOT "/") + relative; }
 
 } // namespace TestSupport
@@ -139,11 +95,12 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toUtf8());
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
-    makeFreshFolders();
+    TestSupport::makeFreshTestFolders();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qorvex-vantro-tests"));
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStores);
+    WebProfile::setRequestFilter(loopbackOnly);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshAppState);
     return RUN_ALL_TESTS();
 }

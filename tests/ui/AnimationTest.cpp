@@ -1,5 +1,6 @@
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Animation.h"
+#include "ui/NSView_SaveImg_Animation.h"
+#include "foundation/QtPrinters.h"
 #include "platform/Clock.h"
 #include "support/TestSupport.h"
 
@@ -7,6 +8,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 using namespace NSView_SaveImg;
@@ -116,13 +118,28 @@ TEST_F(Animations, SpinStartsLaterTurnsTwiceASecondAndAStopRightAfterLeavesNone)
     EXPECT_FALSE(isRotating(&view));
 }
 
+// The start that comes after its view is gone touches nothing: the view started beside it spins,
+// the parent they shared gets no spin, and only the living view's start is logged.
 TEST_F(Animations, SpinOfAViewDestroyedBeforeItStartsDoesNothing)
 {
-    auto* v = new QWidget;
-    LT_startRotationAnimation(v);
-    delete v;
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (text.startsWith(QLatin1String("loading frame"))) logged << text;
+    });
+    auto* gone = new QWidget(&view);
+    setFrame(gone, QRectF(0, 0, 10, 10));
+    QWidget kept(&view);
+    setFrame(&kept, QRectF(20, 0, 30, 30));
+    LT_startRotationAnimation(gone);
+    LT_startRotationAnimation(&kept);
+    delete gone;
     TestSupport::spin(5);
-    SUCCEED();
+    qInstallMessageHandler(previous);
+
+    EXPECT_TRUE(isRotating(&kept));
+    EXPECT_FALSE(isRotating(&view));
+    EXPECT_EQ(logged, QStringList{QStringLiteral("loading frame = QRectF(20,0 30x30)")});
 }
 
 TEST_F(Animations, SnapshotAsksForThreeHundredSquareWhateverTheSize)

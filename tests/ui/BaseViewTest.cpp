@@ -61,8 +61,8 @@ void PrintTo(const HookCase& c, std::ostream* os) { *os << c.name; }
 
 class ThemeAndLanguageHooks : public ::testing::TestWithParam<HookCase> {};
 
-// Only LTBaseView follows both; chart views and plain windows only the language; a resizable
-// window, containers, controls and rows neither.
+// LTBaseView follows both; chart views only the language; windows follow the theme (a window
+// repaints in the new colours), plain ones the language too; containers, controls and rows neither.
 TEST_P(ThemeAndLanguageHooks, ReachExactlyTheClassesThatObserve)
 {
     HookCount count;
@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(Classes, ThemeAndLanguageHooks, ::testing::Values(
     HookCase{"LTChartBaseView", [](HookCount* c) { return new Counting<LTChartBaseView>(c, QRectF(0, 0, 10, 10)); }, true, false},
     HookCase{"LTSubBase", [](HookCount* c) { return new Counting<LTSubBase>(c); }, false, false},
     HookCase{"LTBaseControl", [](HookCount* c) { return new Counting<LTBaseControl>(c); }, false, false},
-    HookCase{"BaseWindow", [](HookCount* c) { return new Counting<BaseWindow>(c, QRectF(0, 0, 300, 200)); }, true, false},
+    HookCase{"BaseWindow", [](HookCount* c) { return new Counting<BaseWindow>(c, QRectF(0, 0, 300, 200)); }, true, true},
     HookCase{"BaseWindowResizable", [](HookCount* c) {
-        return new Counting<BaseWindow>(c, QRectF(0, 0, 300, 200), BaseWindow::Resizable{}); }, false, false}));
+        return new Counting<BaseWindow>(c, QRectF(0, 0, 300, 200), BaseWindow::Resizable{}); }, false, true}));
 
 class RowHooks : public LTBaseTableRow {
 public:

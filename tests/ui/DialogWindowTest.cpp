@@ -5,7 +5,7 @@
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Overlays.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "foundation/WQLanguage.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Overlays.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "foundation/WQLanguage.h"
 #include "platform/Clock.h"
 #include "platform/Resources.h"

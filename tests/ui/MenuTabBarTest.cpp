@@ -7,7 +7,7 @@
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Overlays.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/LTBaseMenu.h"
 #include "ui/LTBaseMenuItem.h"
 #include "ui/LTPushButton.h"

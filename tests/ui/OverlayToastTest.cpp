@@ -2,7 +2,7 @@
 #include "KitSupport.h"
 
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_Overlays.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "net/NetInfoManager.h"
 #include "platform/Clock.h"
 #include "platform/Resources.h"

@@ -100,7 +100,10 @@ TEST_F(PopupLinks, PagesOutsideTheTrustedHostsGetNeitherIdentityNorBridge)
     ASSERT_NE(web, nullptr);
     EXPECT_FALSE(web->isTrusted());
     EXPECT_FALSE(web->hasBridge());
-    EXPECT_EQ(web->url(), QUrl(https)) << "loaded exactly as linked";
+    // An outside page gets the standard parameters, never the user's identity.
+    EXPECT_TRUE(web->url().toString().startsWith(https + QStringLiteral("&language="))) << web->url().toString().toStdString();
+    EXPECT_FALSE(QUrlQuery(web->url()).hasQueryItem(QStringLiteral("uuid")));
+    EXPECT_FALSE(QUrlQuery(web->url()).hasQueryItem(QStringLiteral("tradeToken")));
     EXPECT_TRUE(TestSupport::waitUntil([&] { return peer.staticSite().requestedPaths().contains(QStringLiteral("h5/index.html")); },
                                        30000));
 

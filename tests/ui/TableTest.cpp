@@ -1,5 +1,5 @@
-#include "foundation/NSScrollView_LT.h"
-#include "foundation/NSTableView_LT.h"
+#include "ui/NSScrollView_LT.h"
+#include "ui/NSTableView_LT.h"
 #include "platform/Clock.h"
 #include "ui/LTBaseScroller.h"
 #include "ui/LTBaseTableHeaderView.h"

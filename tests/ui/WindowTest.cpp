@@ -4,7 +4,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "ui/LTBaseIV.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/NSView_SaveImg_MouseTip.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "support/TestSupport.h"

@@ -1,14 +1,11 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
 // The AR and BR lines of a sub pane. Type code 207.
-class LTARBRLayer final : public LTBaseLineLayer {
+class LTARBRLayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTARBRLayer() : LTIndicatorLineLayer(207) {}
 
-    std::shared_ptr<CAShapeLayer> layerAR;
-    std::shared_ptr<CAShapeLayer> layerBR;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layerAR = lineLayer(0);
+    std::shared_ptr<CAShapeLayer>& layerBR = lineLayer(1);
 };

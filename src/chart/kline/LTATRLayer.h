@@ -1,13 +1,10 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
 // The average true range of a sub pane. Type code 203.
-class LTATRLayer final : public LTBaseLineLayer {
+class LTATRLayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTATRLayer() : LTIndicatorLineLayer(203) {}
 
-    std::shared_ptr<CAShapeLayer> layer;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layer = lineLayer(0);
 };

@@ -1,13 +1,10 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
 // The bull-and-bear index over the price pane. Type code 104.
-class LTBBILayer final : public LTBaseLineLayer {
+class LTBBILayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTBBILayer() : LTIndicatorLineLayer(104) {}
 
-    std::shared_ptr<CAShapeLayer> layer;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layer = lineLayer(0);
 };

@@ -1,15 +1,12 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
 // The three BIAS lines of a sub pane. Type code 205.
-class LTBIASLayer final : public LTBaseLineLayer {
+class LTBIASLayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTBIASLayer() : LTIndicatorLineLayer(205) {}
 
-    std::shared_ptr<CAShapeLayer> layer_N1;
-    std::shared_ptr<CAShapeLayer> layer_N2;
-    std::shared_ptr<CAShapeLayer> layer_N3;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layer_N1 = lineLayer(0);
+    std::shared_ptr<CAShapeLayer>& layer_N2 = lineLayer(1);
+    std::shared_ptr<CAShapeLayer>& layer_N3 = lineLayer(2);
 };

@@ -1,15 +1,12 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
 // The Bollinger bands, drawn from one bar after the first band values. Type code 102.
-class LTBOLLLayer final : public LTBaseLineLayer {
+class LTBOLLLayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTBOLLLayer() : LTIndicatorLineLayer(102) {}
 
-    std::shared_ptr<CAShapeLayer> layerUP;
-    std::shared_ptr<CAShapeLayer> layerMB;
-    std::shared_ptr<CAShapeLayer> layerDN;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layerUP = lineLayer(0);
+    std::shared_ptr<CAShapeLayer>& layerMB = lineLayer(1);
+    std::shared_ptr<CAShapeLayer>& layerDN = lineLayer(2);
 };

@@ -3,12 +3,13 @@
 #include "foundation/CAShapeLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
 
-#include <algorithm>
 #include <cmath>
 
 void LTBaseLineLayer::setFrame(const QRectF& frame) { CALayer::setFrame(frame); }
 
 void LTBaseLineLayer::configData(const std::shared_ptr<LTStockDrawMO>&) {}
+
+void LTBaseLineLayer::paintVisible(QPainter&, const LTStockDrawMO&) const {}
 
 QPainterPath LTBaseLineLayer::createPath() { return QPainterPath(); }
 
@@ -33,39 +34,6 @@ double LTBaseLineLayer::Scale::y(double v) const
 {
     if (unitsPerPoint == 0 || !std::isfinite(unitsPerPoint)) return flatY;
     return (top - v) / unitsPerPoint;
-}
-
-void LTBaseLineLayer::prepareLines(std::initializer_list<CAShapeLayer*> layers, const QRectF& plot)
-{
-    for (CAShapeLayer* layer : layers) {
-        layer->setFrame(plot);
-        layer->removeFromSuperlayer();
-    }
-}
-
-void LTBaseLineLayer::walkLines(const LTStockDrawMO& mo, Line* lines, size_t count, const Scale& scale)
-{
-    const double w = mo.stockW();
-    const int first = mo.idx;
-    const auto& visible = mo.currentDisplayList;
-    for (size_t k = 0; k < count; ++k) {
-        Line& line = lines[k];
-        const int s = std::max(0, line.start - first);
-        bool started = false;
-        for (int i = s; i < int(visible.size()); ++i) {
-            const int n = first + i;
-            if (i != s && n < line.skipBound) continue;
-            const double y = scale.y((*visible[size_t(i)]).*line.field);
-            if (!std::isfinite(y)) continue;
-            const QPointF point(n * w + w / 2, y);
-            if (started) {
-                line.path.lineTo(point);
-            } else {
-                line.path.moveTo(point);
-                started = true;
-            }
-        }
-    }
 }
 
 bool LTBaseLineLayer::reaches(const LTStockDrawMO& mo, int threshold)

@@ -1,18 +1,22 @@
 #pragma once
-#include "chart/kline/LTStockValues.h"
 #include "foundation/CALayer.h"
 
 #include <QPainterPath>
 
-#include <initializer_list>
 #include <memory>
 
 class CAShapeLayer;
 class LTStockDrawMO;
+class QPainter;
 
-// Base of every drawing layer of a K-line pane. A chart view makes one per redraw, gives it the pane
-// rectangle with setFrame (which builds fresh drawing objects and reads the line colours), then calls
-// configData once with the viewport; the layer draws at once into its retained sublayers.
+// Base of every drawing layer of a K-line pane. A chart view makes one per redraw and gives it the pane
+// rectangle with setFrame (which builds fresh drawing objects and reads the line colours). From there
+// either
+//  - KLinePainter::paint paints the layer's visible slice for a viewport straight onto a painter
+//    (what a live chart does on every repaint: nothing is built per bar), or
+//  - configData builds the retained description: shape sublayers holding the paths (what the
+//    geometry is read from, and what render() paints).
+// Both come from one walk over the viewport's visible bars, so they draw the same.
 //
 // Bar n (absolute index) is drawn on x = n * stockW + stockW / 2 of the scrolling document.
 class LTBaseLineLayer : public CALayer {
@@ -22,6 +26,9 @@ public:
     // Moves or resizes the layer and keeps its drawing objects (and the colours they were made in).
     void changeFrame(const QRectF& frame) { CALayer::setFrame(frame); }
     virtual void configData(const std::shared_ptr<LTStockDrawMO>& drawMO);
+    // Paints what configData would describe for this viewport, in the layer's own coordinates
+    // (its frame's top left at the origin). Reads the switches and periods once; keeps nothing.
+    virtual void paintVisible(QPainter& painter, const LTStockDrawMO& drawMO) const;
 
     static QPainterPath createPath();
     // A line layer: stroke in the colour, no fill, width 1, round caps and joins.
@@ -30,15 +37,6 @@ public:
     void addLayer(const std::shared_ptr<CAShapeLayer>& layer, QPainterPath& path);
 
 protected:
-    // One line of a walk over the visible bars.
-    struct Line {
-        std::shared_ptr<CAShapeLayer> layer;
-        double LTStockValues::* field;
-        int start;      // absolute index of the line's first point (the first visible bar when earlier)
-        int skipBound;  // later bars with a smaller index leave the path as it is
-        QPainterPath path = QPainterPath();
-    };
-
     // How values become y in a pane: (top - v) / unitsPerPoint, or the pane's middle when the pane
     // has no range to divide by.
     struct Scale {
@@ -48,11 +46,6 @@ protected:
         double y(double v) const;
     };
 
-    // Frames every line layer over the plot and takes it off this layer, ready for a new walk.
-    void prepareLines(std::initializer_list<CAShapeLayer*> layers, const QRectF& plot);
-    // Walks the visible bars of the viewport once for all lines, building their paths. A value that
-    // is not finite leaves its path unchanged.
-    static void walkLines(const LTStockDrawMO& mo, Line* lines, size_t count, const Scale& scale);
     // Whether the visible window reaches past an attach threshold: idx > threshold - maxCount.
     static bool reaches(const LTStockDrawMO& mo, int threshold);
 };

@@ -1,13 +1,10 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
 // The commodity channel index of a sub pane. Type code 204.
-class LTCCILayer final : public LTBaseLineLayer {
+class LTCCILayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTCCILayer() : LTIndicatorLineLayer(204) {}
 
-    std::shared_ptr<CAShapeLayer> layer;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layer = lineLayer(0);
 };

@@ -1,18 +1,15 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
-// The CDP pivot and its four levels, from the second visible bar on (each level comes from the bar before). Type code
-// 106.
-class LTCDPLayer final : public LTBaseLineLayer {
+// The CDP pivot and its four levels, from the second visible bar on (each level comes from the bar
+// before); always attached, a switched-off line hidden. Type code 106.
+class LTCDPLayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTCDPLayer() : LTIndicatorLineLayer(106) {}
 
-    std::shared_ptr<CAShapeLayer> layer_CDP;
-    std::shared_ptr<CAShapeLayer> layer_AH;
-    std::shared_ptr<CAShapeLayer> layer_AL;
-    std::shared_ptr<CAShapeLayer> layer_NH;
-    std::shared_ptr<CAShapeLayer> layer_NL;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layer_CDP = lineLayer(0);
+    std::shared_ptr<CAShapeLayer>& layer_AH = lineLayer(1);
+    std::shared_ptr<CAShapeLayer>& layer_AL = lineLayer(2);
+    std::shared_ptr<CAShapeLayer>& layer_NH = lineLayer(3);
+    std::shared_ptr<CAShapeLayer>& layer_NL = lineLayer(4);
 };

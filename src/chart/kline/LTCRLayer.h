@@ -1,17 +1,14 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
 // The CR line and its four averages in a sub pane. Type code 208.
-class LTCRLayer final : public LTBaseLineLayer {
+class LTCRLayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTCRLayer() : LTIndicatorLineLayer(208) {}
 
-    std::shared_ptr<CAShapeLayer> layerCR;
-    std::shared_ptr<CAShapeLayer> layerM1;
-    std::shared_ptr<CAShapeLayer> layerM2;
-    std::shared_ptr<CAShapeLayer> layerM3;
-    std::shared_ptr<CAShapeLayer> layerM4;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layerCR = lineLayer(0);
+    std::shared_ptr<CAShapeLayer>& layerM1 = lineLayer(1);
+    std::shared_ptr<CAShapeLayer>& layerM2 = lineLayer(2);
+    std::shared_ptr<CAShapeLayer>& layerM3 = lineLayer(3);
+    std::shared_ptr<CAShapeLayer>& layerM4 = lineLayer(4);
 };

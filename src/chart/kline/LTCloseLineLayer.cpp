@@ -1,7 +1,9 @@
 #include "chart/kline/LTCloseLineLayer.h"
 
-#include "foundation/CAShapeLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
+#include "foundation/CAShapeLayer.h"
+
+#include <QPainter>
 
 #include <cmath>
 
@@ -36,34 +38,58 @@ void LTCloseLineLayer::configData(const std::shared_ptr<LTStockDrawMO>& drawMO)
     const QRectF plot(0, mo.topMargin, frame().width(), mo.realh());
     layer->setFrame(plot);
     filllayer->setFrame(plot);
-
-    const double w = mo.stockW();
-    const bool flat = mo.unusualData || mo.onePxPerPrice == 0;
-    QPointF first, previous;
-    bool started = false;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const double x = double(mo.idx + int(i)) * w + w / 2;
-        const double y = flat ? mo.realh() / 2 : (mo.highest - list[i]->closePrice) / mo.onePxPerPrice;
-        if (!std::isfinite(y)) continue;
-        const QPointF point(x, y);
-        if (!started) {
-            aPath.moveTo(point);
-            first = point;
-            started = true;
-        } else {
-            const double midX = (previous.x() + x) / 2;
-            aPath.cubicTo(QPointF(midX, previous.y()), QPointF(midX, y), point);
-        }
-        previous = point;
-    }
+    const bool started = walkCloses(mo, aPath);
     layer->setPath(aPath);
     addSublayer(layer);
-    if (started) {
-        aPath.lineTo(previous.x(), mo.realh());
-        aPath.lineTo(first.x(), mo.realh());
-        aPath.closeSubpath();
-    }
+    if (started) closeArea(mo, aPath);
     filllayer->setPath(aPath);
     addSublayer(filllayer);
     aPath.clear();
+}
+
+void LTCloseLineLayer::paintVisible(QPainter& painter, const LTStockDrawMO& mo) const
+{
+    if (!layer) return;
+    QPainterPath path;
+    if (!walkCloses(mo, path)) return;
+    painter.save();
+    painter.translate(0, mo.topMargin);
+    painter.strokePath(path, QPen(layer->strokeColor(), layer->lineWidth(), Qt::SolidLine, Qt::FlatCap, layer->lineJoin()));
+    closeArea(mo, path);
+    path.setFillRule(Qt::WindingFill);
+    painter.fillPath(path, filllayer->fillColor());
+    painter.restore();
+}
+
+bool LTCloseLineLayer::walkCloses(const LTStockDrawMO& mo, QPainterPath& path)
+{
+    const auto& visible = mo.currentDisplayList;
+    const double w = mo.stockW();
+    const bool flat = mo.unusualData || mo.onePxPerPrice == 0;
+    QPointF previous;
+    bool started = false;
+    for (size_t i = 0; i < visible.size(); ++i) {
+        const double x = double(mo.idx + int(i)) * w + w / 2;
+        const double y = flat ? mo.realh() / 2 : (mo.highest - visible[i]->closePrice) / mo.onePxPerPrice;
+        if (!std::isfinite(y)) continue;
+        const QPointF point(x, y);
+        if (!started) {
+            path.moveTo(point);
+            started = true;
+        } else {
+            const double midX = (previous.x() + x) / 2;
+            path.cubicTo(QPointF(midX, previous.y()), QPointF(midX, y), point);
+        }
+        previous = point;
+    }
+    return started;
+}
+
+void LTCloseLineLayer::closeArea(const LTStockDrawMO& mo, QPainterPath& path)
+{
+    const QPointF first = path.elementAt(0);
+    const QPointF last = path.currentPosition();
+    path.lineTo(last.x(), mo.realh());
+    path.lineTo(first.x(), mo.realh());
+    path.closeSubpath();
 }

@@ -10,6 +10,7 @@ class LTCloseLineLayer final : public LTBaseLineLayer {
 public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    void paintVisible(QPainter& painter, const LTStockDrawMO& drawMO) const override;
 
     LTStockMOList list;  // the visible bars of the last drawing
     QPainterPath aPath;
@@ -19,4 +20,8 @@ public:
 private:
     static std::shared_ptr<CAShapeLayer> createLineLayer();
     static std::shared_ptr<CAShapeLayer> createFillLayer();
+    // The curve through the visible closes, added to `path`; false when no close maps to a point.
+    static bool walkCloses(const LTStockDrawMO& mo, QPainterPath& path);
+    // Closes the curve into the area down to the plot's bottom.
+    static void closeArea(const LTStockDrawMO& mo, QPainterPath& path);
 };

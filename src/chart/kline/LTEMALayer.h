@@ -1,16 +1,13 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
 // The exponential close averages over the price pane (four lines). Type code 101.
-class LTEMALayer final : public LTBaseLineLayer {
+class LTEMALayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTEMALayer() : LTIndicatorLineLayer(101) {}
 
-    std::shared_ptr<CAShapeLayer> layer;
-    std::shared_ptr<CAShapeLayer> layer2;
-    std::shared_ptr<CAShapeLayer> layer3;
-    std::shared_ptr<CAShapeLayer> layer4;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layer = lineLayer(0);
+    std::shared_ptr<CAShapeLayer>& layer2 = lineLayer(1);
+    std::shared_ptr<CAShapeLayer>& layer3 = lineLayer(2);
+    std::shared_ptr<CAShapeLayer>& layer4 = lineLayer(3);
 };

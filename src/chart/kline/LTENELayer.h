@@ -1,15 +1,12 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
 // The envelope: its middle line and the bands above and below. Type code 105.
-class LTENELayer final : public LTBaseLineLayer {
+class LTENELayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTENELayer() : LTIndicatorLineLayer(105) {}
 
-    std::shared_ptr<CAShapeLayer> layer;
-    std::shared_ptr<CAShapeLayer> layer2;
-    std::shared_ptr<CAShapeLayer> layer3;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layer = lineLayer(0);
+    std::shared_ptr<CAShapeLayer>& layer2 = lineLayer(1);
+    std::shared_ptr<CAShapeLayer>& layer3 = lineLayer(2);
 };

@@ -1,15 +1,12 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
 // The Keltner channel: middle line from the first bar, bands from the second. Type code 107.
-class LTKCLayer final : public LTBaseLineLayer {
+class LTKCLayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTKCLayer() : LTIndicatorLineLayer(107) {}
 
-    std::shared_ptr<CAShapeLayer> layer_ML;
-    std::shared_ptr<CAShapeLayer> layer_UB;
-    std::shared_ptr<CAShapeLayer> layer_LB;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layer_ML = lineLayer(0);
+    std::shared_ptr<CAShapeLayer>& layer_UB = lineLayer(1);
+    std::shared_ptr<CAShapeLayer>& layer_LB = lineLayer(2);
 };

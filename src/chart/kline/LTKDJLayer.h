@@ -1,15 +1,12 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
 // The K, D and J lines of a sub pane. Type code 201.
-class LTKDJLayer final : public LTBaseLineLayer {
+class LTKDJLayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTKDJLayer() : LTIndicatorLineLayer(201) {}
 
-    std::shared_ptr<CAShapeLayer> layerK;
-    std::shared_ptr<CAShapeLayer> layerD;
-    std::shared_ptr<CAShapeLayer> layerJ;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layerK = lineLayer(0);
+    std::shared_ptr<CAShapeLayer>& layerD = lineLayer(1);
+    std::shared_ptr<CAShapeLayer>& layerJ = lineLayer(2);
 };

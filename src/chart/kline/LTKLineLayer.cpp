@@ -1,12 +1,59 @@
 #include "chart/kline/LTKLineLayer.h"
 
 #include "chart/kline/CAShapeLayer_LTStock.h"
+#include "chart/kline/KLineBatch.h"
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/kline/LTStockMO.h"
 #include "foundation/CAShapeLayer.h"
 #include "foundation/NSBezierPath_WQPath.h"
 
+#include <QPainter>
+
 #include <algorithm>
+
+namespace {
+
+constexpr double kCandleLineWidth = 1;  // the shape layer's default
+
+// One candle in its slot's own coordinates (the slot's left edge at x 0, the plot's top at y 0).
+struct Candle {
+    QRectF body;
+    QPointF high;
+    QPointF low;
+};
+
+Candle candleOf(const LTStockDrawMO& mo, const LTStockMO& bar)
+{
+    const double W = mo.stockW(), E = mo.stockEntityW(), M = mo.stockEntityMargin();
+    const double H = mo.highest, P = mo.onePxPerPrice;
+    if (mo.unusualData || P == 0) {
+        // A flat range: every candle is a one-point line across the middle of the plot.
+        const double mid = mo.realh() / 2;
+        return {QRectF(M, mid, E, 1), QPointF(W / 2, mid), QPointF(W / 2, mid)};
+    }
+    return {QRectF(M, (H - bar.higherPrice) / P, E, std::max(1.0, (bar.higherPrice - bar.lowerPrice) / P)),
+            QPointF(W / 2, (H - bar.highestPrice) / P), QPointF(W / 2, (H - bar.lowestPrice) / P)};
+}
+
+std::shared_ptr<CAShapeLayer> candleLayer(const LTStockDrawMO& mo, const Candle& candle, double n, const QColor& colour)
+{
+    QPainterPath path = NSBezierPath_WQPath::KLinePath(candle.body, 1, candle.high, candle.low);
+    return CAShapeLayer_LTStock::KLineLayer(QRectF(n * mo.stockW(), mo.topMargin, mo.stockEntityW(), mo.realh()), path,
+                                            colour);
+}
+
+// Every visible bar once, oldest first, with its absolute index and its candle.
+template <class OnCandle>
+void walkCandles(const LTStockDrawMO& mo, OnCandle&& onCandle)
+{
+    const auto& visible = mo.currentDisplayList;
+    for (size_t i = 0; i < visible.size(); ++i) {
+        const LTStockMO& bar = *visible[i];
+        onCandle(mo.idx + int(i), bar, candleOf(mo, bar));
+    }
+}
+
+} // namespace
 
 void LTKLineLayer::setFrame(const QRectF& frame)
 {
@@ -26,33 +73,37 @@ void LTKLineLayer::layerPaths()
     for (const auto& layer : layers) layer->removeFromSuperlayer();
     layers.clear();
     if (!drawMO) return;
+    const LTStockDrawMO& mo = *drawMO;
+    const KLineBatch::Palette palette = KLineBatch::palette();
     std::vector<std::shared_ptr<CAShapeLayer>> made;
-    made.reserve(drawMO->currentDisplayList.size());
-    for (size_t i = 0; i < drawMO->currentDisplayList.size(); ++i) {
-        auto layer = layerKLine(*drawMO->currentDisplayList[i], double(drawMO->idx + int(i)));
+    made.reserve(mo.currentDisplayList.size());
+    walkCandles(mo, [&](int n, const LTStockMO& bar, const Candle& candle) {
+        auto layer = candleLayer(mo, candle, double(n), palette[KLineBatch::toneOf(bar)]);
         addSublayer(layer);
         made.push_back(std::move(layer));
-    }
+    });
     setHidden(false);
     layers = std::move(made);
 }
 
 std::shared_ptr<CAShapeLayer> LTKLineLayer::layerKLine(const LTStockMO& bar, double n) const
 {
-    const LTStockDrawMO& mo = *drawMO;
-    const double W = mo.stockW(), E = mo.stockEntityW(), M = mo.stockEntityMargin();
-    const double H = mo.highest, P = mo.onePxPerPrice;
-    QRectF body;
-    QPointF high, low;
-    if (mo.unusualData || P == 0) {
-        // A flat range: every candle is a one-point line across the middle of the plot.
-        body = QRectF(M, mo.realh() / 2, E, 1);
-        high = low = QPointF(W / 2, mo.realh() / 2);
-    } else {
-        body = QRectF(M, (H - bar.higherPrice) / P, E, std::max(1.0, (bar.higherPrice - bar.lowerPrice) / P));
-        high = QPointF(W / 2, (H - bar.highestPrice) / P);
-        low = QPointF(W / 2, (H - bar.lowestPrice) / P);
-    }
-    QPainterPath path = NSBezierPath_WQPath::KLinePath(body, 1, high, low);
-    return CAShapeLayer_LTStock::KLineLayer(QRectF(n * W, mo.topMargin, E, mo.realh()), path, bar.KLineColor());
+    return candleLayer(*drawMO, candleOf(*drawMO, bar), n, bar.KLineColor());
+}
+
+void LTKLineLayer::paintVisible(QPainter& painter, const LTStockDrawMO& mo) const
+{
+    KLineBatch batch;
+    batch.reserve(mo.currentDisplayList.size());
+    walkCandles(mo, [&](int n, const LTStockMO& bar, const Candle& candle) {
+        const QPointF slot(n * mo.stockW(), mo.topMargin);
+        const KLineBatch::Tone tone = KLineBatch::toneOf(bar);
+        // Filled and outlined in the bar's colour, the wick a one-point stroke: all of it fills.
+        batch.addFilledRect(tone, KLineBatch::withOutline(candle.body.translated(slot), kCandleLineWidth));
+        const QPointF high = candle.high + slot, low = candle.low + slot;
+        if (high != low) batch.addFilledRect(tone, KLineBatch::verticalLine(high.x(), high.y(), low.y(), kCandleLineWidth));
+    });
+    painter.save();
+    batch.paint(painter, KLineBatch::palette(), kCandleLineWidth);
+    painter.restore();
 }

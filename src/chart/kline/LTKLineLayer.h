@@ -5,11 +5,13 @@
 
 class LTStockMO;
 
-// The candles of the price pane: one solid shape per visible bar, body and wick in the bar's colour.
+// The candles of the price pane: body and wick of each visible bar in the bar's colour. Painted as
+// one rectangle list and one segment list per colour; described as one shape sublayer per bar.
 class LTKLineLayer final : public LTBaseLineLayer {
 public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    void paintVisible(QPainter& painter, const LTStockDrawMO& drawMO) const override;
 
     void layerPaths();
     std::shared_ptr<CAShapeLayer> layerKLine(const LTStockMO& bar, double n) const;

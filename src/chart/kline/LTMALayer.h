@@ -1,18 +1,16 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
-// The close moving averages over the price pane (six lines). Type code 100.
-class LTMALayer final : public LTBaseLineLayer {
+// The close moving averages over the price pane (six lines); a switched-off line stays attached,
+// hidden. Type code 100.
+class LTMALayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTMALayer() : LTIndicatorLineLayer(100) {}
 
-    std::shared_ptr<CAShapeLayer> layer5;
-    std::shared_ptr<CAShapeLayer> layer10;
-    std::shared_ptr<CAShapeLayer> layer20;
-    std::shared_ptr<CAShapeLayer> layer60;
-    std::shared_ptr<CAShapeLayer> layer120;
-    std::shared_ptr<CAShapeLayer> layer250;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layer5 = lineLayer(0);
+    std::shared_ptr<CAShapeLayer>& layer10 = lineLayer(1);
+    std::shared_ptr<CAShapeLayer>& layer20 = lineLayer(2);
+    std::shared_ptr<CAShapeLayer>& layer60 = lineLayer(3);
+    std::shared_ptr<CAShapeLayer>& layer120 = lineLayer(4);
+    std::shared_ptr<CAShapeLayer>& layer250 = lineLayer(5);
 };

@@ -1,15 +1,12 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
 // The three RSI lines of a sub pane. Type code 202.
-class LTRSILayer final : public LTBaseLineLayer {
+class LTRSILayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTRSILayer() : LTIndicatorLineLayer(202) {}
 
-    std::shared_ptr<CAShapeLayer> layerRSI1;
-    std::shared_ptr<CAShapeLayer> layerRSI2;
-    std::shared_ptr<CAShapeLayer> layerRSI3;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layerRSI1 = lineLayer(0);
+    std::shared_ptr<CAShapeLayer>& layerRSI2 = lineLayer(1);
+    std::shared_ptr<CAShapeLayer>& layerRSI3 = lineLayer(2);
 };

@@ -37,7 +37,8 @@ qint64 rawSeconds(const QVariantMap& dict, const QString& key)
     return std::fabs(d) < 9.0e18 ? qint64(std::trunc(d)) : 0;
 }
 
-QString priceText(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
+// Plain decimal digits, never an exponent: a raw bar's numeric text is read without one.
+QString priceText(double v) { return QString::number(v, 'f', QLocale::FloatingPointShortest); }
 
 // ---- captions
 // How a caption segment is laid out: P "label(period)=value ", V "label=value ", V0 "label=value",
@@ -194,6 +195,10 @@ std::shared_ptr<LTStockMO> LTStockMO::objWithDict(const QVariantMap& dict)
     bar->openPrice = rawNumber(dict, QStringLiteral("o"));
     bar->closePrice = rawNumber(dict, QStringLiteral("c"));
     bar->sell = NSDictionary_SafeObject::stringFoKey(dict, QStringLiteral("c"));
+    // A close sent as a number whose text would not read back (too large for a decimal text) is
+    // written in plain digits, so the raw bar keeps its close.
+    if (rawNumber({{QStringLiteral("c"), bar->sell}}, QStringLiteral("c")) != bar->closePrice)
+        bar->sell = priceText(bar->closePrice);
     bar->timeSec = rawSeconds(dict, QStringLiteral("u"));
     bar->entimeSec = rawSeconds(dict, QStringLiteral("e"));
     bar->comparePriceOpenAndClose();

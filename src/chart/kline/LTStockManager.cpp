@@ -8,11 +8,13 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDebug>
 #include <QIODevice>
 #include <QLocale>
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <initializer_list>
 
@@ -365,6 +367,13 @@ std::optional<QColor> LTStockManager::get_StockColorWithKey(const QString& userS
     QColor colour;
     in >> colour;
     if (in.status() != QDataStream::Ok || !colour.isValid()) return std::nullopt;
+    // An extended-range colour carries half floats, which may be NaN or infinite: not a colour to paint.
+    float r = 0, g = 0, b = 0, a = 0;
+    colour.getRgbF(&r, &g, &b, &a);
+    if (!std::isfinite(r) || !std::isfinite(g) || !std::isfinite(b) || !std::isfinite(a)) {
+        qWarning().noquote() << "chart settings: the stored colour of" << userSwitchKey << "is not a colour; not used";
+        return std::nullopt;
+    }
     return colour;
 }
 

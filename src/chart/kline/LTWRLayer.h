@@ -1,14 +1,11 @@
 #pragma once
-#include "chart/kline/LTBaseLineLayer.h"
-#include "chart/kline/LTStockMO.h"
+#include "chart/kline/LTIndicatorLineLayer.h"
 
 // The two percent-range lines of a sub pane. Type code 206.
-class LTWRLayer final : public LTBaseLineLayer {
+class LTWRLayer final : public LTIndicatorLineLayer {
 public:
-    void setFrame(const QRectF& frame) override;
-    void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
+    LTWRLayer() : LTIndicatorLineLayer(206) {}
 
-    std::shared_ptr<CAShapeLayer> layer;
-    std::shared_ptr<CAShapeLayer> layer2;
-    LTStockMOList list; // the visible bars of the last drawing
+    std::shared_ptr<CAShapeLayer>& layer = lineLayer(0);
+    std::shared_ptr<CAShapeLayer>& layer2 = lineLayer(1);
 };

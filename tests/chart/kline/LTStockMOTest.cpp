@@ -70,6 +70,23 @@ TEST(LTStockMORaw, WritesBackTheReceivedCloseTextAndRoundTripsEveryPrice)
     EXPECT_EQ(noClose->toRawDict().value("c").toString(), QString());
 }
 
+TEST(LTStockMORaw, RoundTripsPricesOfAnyMagnitudeWithoutAnExponent)
+{
+    for (const char* high : {"1999999999999999999999999999999999999999999999999.2", "0.00000012", "1e30", "0.1"}) {
+        const auto bar = LTStockMO::objWithDict({{"h", QString::fromLatin1(high)}, {"l", 1e22}, {"o", 1e-9}});
+        const QVariantMap raw = bar->toRawDict();
+        EXPECT_FALSE(raw.value("h").toString().contains(u'e')) << high;
+        const auto again = LTStockMO::objWithDict(raw);
+        EXPECT_EQ(again->highestPrice, bar->highestPrice) << high;
+        EXPECT_EQ(again->lowestPrice, 1e22) << high;
+        EXPECT_EQ(again->openPrice, 1e-9) << high;
+    }
+    // A close sent as a number beyond what a decimal text holds keeps its value through the raw bar.
+    const auto huge = LTStockMO::objWithDict({{"c", 5e300}});
+    EXPECT_EQ(LTStockMO::objWithDict(huge->toRawDict())->closePrice, 5e300);
+    EXPECT_EQ(LTStockMO::objWithDict({{"c", 1.08543}})->sell, QStringLiteral("1.08543"));
+}
+
 TEST(LTStockMORaw, PassSkipsEntriesThatAreNotBars)
 {
     QVariantList list = KLineTest::randomWalk(1, 3);

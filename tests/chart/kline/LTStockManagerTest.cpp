@@ -84,6 +84,11 @@ TEST_F(LTStockManagerTest, LineColourLivesUnderTheDoublyUserKeyedSwitchKey)
     EXPECT_EQ(LTStockManager::StockColor_MA_N1(), QColor("#C0001C"));
     store(QStringLiteral("stockColor_42_UDK_ENABLE_MA_N1_42"), QStringLiteral("#FFFFFF"));
     EXPECT_EQ(LTStockManager::StockColor_MA_N1(), QColor("#C0001C"));
+    // An extended-range colour whose blue is a NaN half float (spec, alpha, red, green, blue, padding).
+    store(QStringLiteral("stockColor_42_UDK_ENABLE_MA_N1_42"),
+          QByteArray::fromHex("05" "3939" "3939" "3939" "ffff" "ffff"));
+    EXPECT_FALSE(LTStockManager::get_StockColorWithKey(switchKey));
+    EXPECT_EQ(LTStockManager::StockColor_MA_N1(), QColor("#C0001C"));
     EXPECT_TRUE(LTStockManager::userStockKey(QString()).isEmpty());
 }
 

@@ -3,8 +3,11 @@
 #include "ApiServer.h"
 #include "EndpointRules.h"
 #include "PeerAccount.h"
+#include "PeerAlerts.h"
 
 #include <QDateTime>
+
+#include <cmath>
 
 namespace {
 
@@ -26,6 +29,7 @@ QJsonObject reminder(int id, const char* code, const char* price)
                        {QStringLiteral("productCode"), QString::fromLatin1(code)},
                        {QStringLiteral("productExcode"), QStringLiteral("QORVEX")},
                        {QStringLiteral("customizedProfit"), QString::fromLatin1(price)},
+                       {QStringLiteral("floatUpProfit"), QStringLiteral("10")},
                        {QStringLiteral("buyType"), 2},
                        {QStringLiteral("cycleType"), 1},
                        {QStringLiteral("expirationTime"), double(QDateTime::currentMSecsSinceEpoch() + 7 * 86400000LL)}};
@@ -105,28 +109,43 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
     });
 
     // Price alerts: the list is the account's; deletes remove entries and fail for unknown ids.
-    route(api, QStringLiteral("api/quotation/reminder/list"), "page:n pageSize:n latestTime:n code:t excode:t", Open, [account](const ApiCall& c) {
-        if (!account->signedIn(c)) return notLoggedIn();
-        const QString code = c.text(QStringLiteral("code"));
-        return ApiReply::ok(QJsonObject{{QStringLiteral("list"), account->alerts->list(c.uuid(), code)}});
-    });
-    route(api, QStringLiteral("api/quotation/reminder/product/setting/list"), "", Open, [account](const ApiCall&) {
+    // Alert endpoints switched to fail answer with the store's failure code.
+    auto failing = [account](const char* path) { return account->alerts->failing.contains(QLatin1String(path)); };
+    auto failed = [] { return ApiReply::error(PeerAlerts::kFailCode, QStringLiteral("alerts are unavailable")); };
+    route(api, QStringLiteral("api/quotation/reminder/list"), "page:n pageSize:n latestTime:n code:t excode:t", Open,
+          [account, failing, failed](const ApiCall& c) {
+              if (!account->signedIn(c)) return notLoggedIn();
+              if (failing("api/quotation/reminder/list")) return failed();
+              const QString code = c.text(QStringLiteral("code"));
+              const qint64 pageNo = c.params.contains(u"page") ? c.params.value(u"page").toInteger() : 1;
+              const qint64 pageSize = c.params.contains(u"pageSize") ? c.params.value(u"pageSize").toInteger() : 100;
+              return ApiReply::ok(QJsonObject{{QStringLiteral("list"), EndpointRules::page(account->alerts->list(c.uuid(), code), pageNo, pageSize)}});
+          });
+    route(api, QStringLiteral("api/quotation/reminder/product/setting/list"), "", Open, [account, failing, failed](const ApiCall&) {
+        if (failing("api/quotation/reminder/product/setting/list")) return failed();
         QJsonArray list;
-        for (const auto& p : account->products())
+        for (const auto& p : account->products()) {
+            if (account->alerts->withoutSetting.contains(p.code)) continue;
             list.append(QJsonObject{{QStringLiteral("code"), p.code}, {QStringLiteral("excode"), QStringLiteral("QORVEX")},
+                                    {QStringLiteral("name"), p.name},
                                     {QStringLiteral("pointListStr"), QStringLiteral("5,10,20")},
-                                    {QStringLiteral("status"), p.closeOnly ? 1 : 0}, {QStringLiteral("limitSize"), 10}});
+                                    {QStringLiteral("pointStep"), 1.0 / std::pow(10.0, p.digits)},
+                                    {QStringLiteral("calculatePoint"), 1},
+                                    {QStringLiteral("status"), p.closeOnly ? 1 : 0}, {QStringLiteral("limitSize"), account->alerts->limitFor(p.code)}});
+        }
         return ApiReply::ok(list);
     });
-    route(api, QStringLiteral("api/quotation/reminder/delete"), "pid:s", Open, [account](const ApiCall& c) {
+    route(api, QStringLiteral("api/quotation/reminder/delete"), "pid:s", Open, [account, failing, failed](const ApiCall& c) {
         if (!account->signedIn(c)) return notLoggedIn();
+        if (failing("api/quotation/reminder/delete")) return failed();
         const QString pid = c.text(QStringLiteral("pid"));
         if (pid.isEmpty()) return missing("pid");
         if (!account->alerts->remove(c.uuid(), pid)) return ApiReply::error(QStringLiteral("30404"), QStringLiteral("alert not found"));
         return ApiReply::ok();
     });
-    route(api, QStringLiteral("api/quotation/reminder/batch/delete"), "pids:a", Open, [account](const ApiCall& c) {
+    route(api, QStringLiteral("api/quotation/reminder/batch/delete"), "pids:a", Open, [account, failing, failed](const ApiCall& c) {
         if (!account->signedIn(c)) return notLoggedIn();
+        if (failing("api/quotation/reminder/batch/delete")) return failed();
         // The ids come as a comma-joined text or as a list.
         QStringList pids;
         const QJsonValue value = c.params.value(QStringLiteral("pids"));
@@ -139,15 +158,34 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
         return ApiReply::ok();
     });
 
-    route(api, QStringLiteral("api/mc/select/unread"), "", Open,
-              forUser(account, QJsonObject{{QStringLiteral("totalCount"), QStringLiteral("3")}, {QStringLiteral("quotationCount"), QStringLiteral("1")},
-                                           {QStringLiteral("tradeCount"), QStringLiteral("2")}, {QStringLiteral("ggCount"), QStringLiteral("0")},
-                                           {QStringLiteral("emailCount"), QStringLiteral("0")}, {QStringLiteral("systemCount"), QStringLiteral("0")}}));
+    // ---- Message centre: the five lists, twenty a page, and the unread counts per user
+    for (const QString& kind : PeerMessages::kKinds) {
+        route(api, QStringLiteral("api/mc/select/") + kind, "page:n! pageSize:n!", Open, [account, kind](const ApiCall& c) {
+            if (!account->signedIn(c)) return notLoggedIn();
+            const auto& store = *account->messages;
+            if (store.failing.contains(kind)) return ApiReply::error(PeerMessages::kFailCode, QStringLiteral("messages are unavailable"));
+            if (store.dataAsObject.contains(kind)) return ApiReply::ok(QJsonObject{{QStringLiteral("list"), store.list(kind)}});
+            return ApiReply::ok(EndpointRules::page(store.list(kind), c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger()));
+        });
+    }
+    route(api, QStringLiteral("api/mc/select/unread"), "", Open, [account](const ApiCall& c) {
+        if (!account->signedIn(c)) return notLoggedIn();
+        if (account->messages->unreadFails) return ApiReply::error(PeerMessages::kFailCode, QStringLiteral("messages are unavailable"));
+        return ApiReply::ok(account->messages->unread(c.uuid()));
+    });
+    // The login areas in the broker's order; several calling codes contain "44".
     route(api, QStringLiteral("api/dict/login/country"), "", Open, [](const ApiCall&) {
-        return ApiReply::ok(QJsonArray{
-            QJsonObject{{QStringLiteral("areaCode"), QStringLiteral("DE")}, {QStringLiteral("countryName"), QStringLiteral("Germany")}, {QStringLiteral("telCode"), QStringLiteral("49")}},
-            QJsonObject{{QStringLiteral("areaCode"), QStringLiteral("GB")}, {QStringLiteral("countryName"), QStringLiteral("United Kingdom")}, {QStringLiteral("telCode"), QStringLiteral("44")}},
-            QJsonObject{{QStringLiteral("areaCode"), QStringLiteral("SG")}, {QStringLiteral("countryName"), QStringLiteral("Singapore")}, {QStringLiteral("telCode"), QStringLiteral("65")}}});
+        struct Area { const char* id; const char* code; const char* name; const char* tel; };
+        static const Area kAreas[] = {
+            {"276", "DE", "Germany", "49"},     {"826", "GB", "United Kingdom", "44"}, {"702", "SG", "Singapore", "65"},
+            {"24", "AO", "Angola", "244"},      {"833", "IM", "Isle of Man", "44"},    {"60", "BM", "Bermuda", "1441"},
+            {"156", "CN", "China", "86"},       {"152", "CL", "Chile", "56"},
+        };
+        QJsonArray list;
+        for (const Area& a : kAreas)
+            list.append(QJsonObject{{QStringLiteral("countryId"), QLatin1String(a.id)}, {QStringLiteral("areaCode"), QLatin1String(a.code)},
+                                    {QStringLiteral("countryName"), QLatin1String(a.name)}, {QStringLiteral("telCode"), QLatin1String(a.tel)}});
+        return ApiReply::ok(list);
     });
 }
 

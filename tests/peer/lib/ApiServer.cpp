@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray kRedacted = QByteArrayLiteral("(redacted)");
@@ -38,7 +40,39 @@ ApiServer::ApiServer(const PeerKeys& keys, QObject* parent) : QObject(parent), m
 
 ApiServer::~ApiServer() = default;
 
-void ApiServer::dropHeld() { m_held.clear(); }
+void ApiServer::dropHeld()
+{
+    m_held.clear();
+    m_heldReplies.clear();
+}
+
+void ApiServer::holdPath(const QString& path, bool hold)
+{
+    if (hold) m_holdPaths.insert(path);
+    else m_holdPaths.remove(path);
+}
+
+bool ApiServer::releaseHeld(int index)
+{
+    if (index < 0 || index >= int(m_heldReplies.size()) || !m_heldReplies[size_t(index)]) return false;
+    const ApiReply reply = *m_heldReplies[size_t(index)];
+    m_heldReplies[size_t(index)].reset();
+    return answerHeld(index, reply);
+}
+
+int ApiServer::heldCount() const
+{
+    return int(std::count_if(m_held.begin(), m_held.end(), [](const auto& r) { return r != nullptr; }));
+}
+
+bool ApiServer::answerHeld(int index, const ApiReply& reply)
+{
+    if (index < 0 || index >= int(m_held.size()) || !m_held[size_t(index)]) return false;
+    m_held[size_t(index)]->write(encipherReply(reply.envelope()), QByteArrayLiteral("application/json"),
+                                 QHttpServerResponder::StatusCode(reply.httpStatus));
+    m_held[size_t(index)].reset();
+    return true;
+}
 
 void ApiServer::route(const QString& path, ApiHandler handler) { m_routes.insert(path, std::move(handler)); }
 
@@ -80,6 +114,11 @@ void ApiServer::serve(const QHttpServerRequest& request, QHttpServerResponder& r
     const ApiReply reply = dispatch(request, record);
     if (reply.isHeld) {
         m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+        m_heldReplies.emplace_back();
+    } else if (m_holdPaths.contains(record.path) && !reply.isRaw) {
+        record.replyCode = reply.errorCode;
+        m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+        m_heldReplies.emplace_back(reply);
     } else if (reply.isRaw) {
         responder.write(reply.rawBody, reply.contentType, QHttpServerResponder::StatusCode(reply.httpStatus));
     } else {

@@ -7,9 +7,11 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QHttpServerRequest;
@@ -51,10 +53,18 @@ public:
 
     void serve(const QHttpServerRequest& request, QHttpServerResponder& responder);
 
-    // Requests answered with ApiReply::held() and not yet dropped.
-    int heldCount() const { return int(m_held.size()); }
+    // Requests answered with ApiReply::held() and not yet answered or dropped.
+    int heldCount() const;
+    // Answers the held request with that index (counted in the order they came, from 0) with the
+    // reply's envelope, so a test decides the order replies arrive in; false when there is none.
+    bool answerHeld(int index, const ApiReply& reply);
     // Drops the held requests without answering them.
     void dropHeld();
+    // Requests to the path are answered by their route as usual, but the answer is kept and held
+    // (counted with the others) until releaseHeld, so a test sends replies in an order of its choosing.
+    void holdPath(const QString& path, bool hold);
+    // Sends the kept answer of the held request with that index; false when there is none.
+    bool releaseHeld(int index);
 
 signals:
     void requestRecorded(const RecordedRequest& request);
@@ -68,4 +78,6 @@ private:
     QHash<QString, ApiHandler> m_routes;
     QList<RecordedRequest> m_requests;
     std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
+    std::vector<std::optional<ApiReply>> m_heldReplies;   // parallel to m_held: the kept answer, if any
+    QSet<QString> m_holdPaths;
 };

@@ -8,6 +8,18 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+namespace {
+// The API and the web site on both names of the loopback host; a trusted entry names its port.
+QJsonArray trustedHosts(const PeerEndpoints& e)
+{
+    QJsonArray hosts;
+    for (const char* host : {"127.0.0.1", "localhost"}) {
+        for (quint16 port : {e.apiPort, e.staticPort}) hosts.append(QStringLiteral("%1:%2").arg(QLatin1String(host)).arg(port));
+    }
+    return hosts;
+}
+} // namespace
+
 namespace DeployFile {
 
 QJsonObject build(const PeerEndpoints& e, const PeerKeys& keys, const QString& caFile)
@@ -18,6 +30,7 @@ QJsonObject build(const PeerEndpoints& e, const PeerKeys& keys, const QString& c
         {QStringLiteral("mpushBaseUrl"), e.apiBaseUrl()},
         {QStringLiteral("staticSiteUrl"), e.staticSiteUrl()},
         {QStringLiteral("staticHostUrl"), e.staticHostUrl()},
+        {QStringLiteral("authPageUrl"), e.staticSiteUrl()},
         {QStringLiteral("regionListUrl"), e.regionListUrl()},
         {QStringLiteral("ipLookupUrl"), e.ipLookupUrl()},
         {QStringLiteral("ipLookupKey"), keys.ipLookupKey},
@@ -36,7 +49,7 @@ QJsonObject build(const PeerEndpoints& e, const PeerKeys& keys, const QString& c
         {QStringLiteral("stringKey"), keys.stringKey},
         {QStringLiteral("stringIv"), keys.stringIv},
         {QStringLiteral("pushKey"), keys.pushKey},
-        {QStringLiteral("trustedWebHosts"), QJsonArray{QStringLiteral("127.0.0.1"), QStringLiteral("localhost")}},
+        {QStringLiteral("trustedWebHosts"), trustedHosts(e)},
         {QStringLiteral("caFile"), caFile},
     };
 }

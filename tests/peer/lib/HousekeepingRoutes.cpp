@@ -45,13 +45,13 @@ void install(ApiServer& api, const PeerEndpoints& endpoints)
         return ApiReply::ok();
     });
 
-    // Customer service: the chat page of the main web site.
+    // Customer service: the chat page of the main web site; "directUrl" is the quick-trading tab's way in.
     const QString chatPage = endpoints.staticSiteUrl() + QStringLiteral("service/chat");
     api.route(QStringLiteral("api/helpline/click/V2"), [chatPage](const ApiCall& c) {
         const QString source = c.text(QStringLiteral("source"));
         const QString url = source.isEmpty() ? chatPage
                                              : chatPage + QStringLiteral("?source=") + QString::fromLatin1(QUrl::toPercentEncoding(source));
-        return ApiReply::ok(QJsonObject{{QStringLiteral("url"), url}});
+        return ApiReply::ok(QJsonObject{{QStringLiteral("url"), url}, {QStringLiteral("directUrl"), chatPage + QStringLiteral("?direct=1")}});
     });
 
     api.route(QStringLiteral("news/api/barrage/get"), [](const ApiCall&) { return ApiReply::ok(QJsonArray()); });

@@ -96,6 +96,15 @@ QJsonObject ObjectStore::issueCredentials()
                                                             {QStringLiteral("expiration"), expiration}}}};
 }
 
+void ObjectStore::releaseHeldGets()
+{
+    const QList<HeldGet> held = std::exchange(m_heldGets, {});
+    for (const HeldGet& h : held) {
+        if (h.found) h.responder->write(h.body, "application/json", QHttpServerResponder::StatusCode::Ok);
+        else h.responder->write(error("NoSuchKey", "no such object"), "application/xml", QHttpServerResponder::StatusCode::NotFound);
+    }
+}
+
 void ObjectStore::expireAllCredentials()
 {
     for (auto& issued : m_issued) issued.expiresMs = 0;
@@ -179,6 +188,13 @@ void ObjectStore::serve(const QHttpServerRequest& request, QHttpServerResponder&
 
     if (request.method() == QHttpServerRequest::Method::Get) {
         attempt.method = QStringLiteral("GET");
+        if (m_holdGets) {
+            attempt.status = 0;
+            m_attempts.append(attempt);
+            const bool found = hasKey && m_objects.contains(stored);
+            m_heldGets.append(HeldGet{std::make_shared<QHttpServerResponder>(std::move(responder)), m_objects.value(stored), found});
+            return;
+        }
         if (!hasKey || !m_objects.contains(stored))
             return answer(QHttpServerResponder::StatusCode::NotFound, error("NoSuchKey", "no such object"),
                           "application/xml", QStringLiteral("NoSuchKey"));

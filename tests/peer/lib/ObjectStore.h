@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QHttpServerRequest;
 class QHttpServerResponder;
 
@@ -28,6 +30,13 @@ public:
 
     // Answers the next `count` PUTs with 500 before checking them.
     void failNextPuts(int count) { m_failPuts = count; }
+    // While on, GETs are held (with the body the object had when asked for) until released.
+    void setHoldGets(bool hold) { m_holdGets = hold; }
+    int heldGetCount() const { return int(m_heldGets.size()); }
+    // Answers every held GET, in arrival order.
+    void releaseHeldGets();
+    // Stores bytes without a request (the broker's own files).
+    void putDirect(const QString& bucket, const QString& key, const QByteArray& bytes) { m_objects.insert(bucket + u'/' + key, bytes); }
 
     struct Attempt {
         QString method;
@@ -59,4 +68,11 @@ private:
     int m_lifetimeSeconds = 900;
     int m_issuedCount = 0;
     int m_failPuts = 0;
+    bool m_holdGets = false;
+    struct HeldGet {
+        std::shared_ptr<QHttpServerResponder> responder;
+        QByteArray body;
+        bool found = false;
+    };
+    QList<HeldGet> m_heldGets;
 };

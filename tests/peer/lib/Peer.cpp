@@ -16,6 +16,7 @@
 #include "PeerTrading.h"
 #include "PushChannel.h"
 #include "ShellRoutes.h"
+#include "PeerDrawings.h"
 #include "QuoteTcpFeed.h"
 #include "QuoteWsFeed.h"
 #include "ServiceRoutes.h"
@@ -47,6 +48,7 @@ Peer::Peer(QObject* parent)
       m_keys(PeerKeys::defaults()),
       m_market(std::make_unique<PeerMarket>()),
       m_trading(std::make_unique<PeerTrading>(*m_market)),
+      m_drawings(std::make_unique<PeerDrawings>()),
       m_quoteBook(std::make_unique<PeerQuoteBook>(*m_market)),
       m_socketSessions(std::make_unique<SocketSessions>()),
       m_api(new ApiServer(m_keys, this)),
@@ -96,11 +98,16 @@ bool Peer::start(const PeerOptions& options)
     StartupRoutes::install(*m_api, m_endpoints, m_keys);
     HousekeepingRoutes::install(*m_api, m_endpoints);
     const auto account = std::make_shared<PeerAccount>(*m_market);
+    m_account = account;
+    account->messages = std::make_shared<PeerMessages>(
+        m_endpoints.staticSiteUrl(), QString(m_endpoints.staticSiteUrl()).replace(QStringLiteral("127.0.0.1"), QStringLiteral("untrusted.localhost")));
     SessionRoutes::install(*m_api, account, {*m_trading, *m_socketSessions});
+    SessionRoutes::installAuthPage(*m_static, account, {*m_trading, *m_socketSessions});
     AccountRoutes::install(*m_api, account);
     TradeRoutes::install(*m_api, *m_market, *m_trading, account->alerts);
     ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading);
     ShellRoutes::install(*m_api, m_endpoints, *m_static, *m_objectStore);
+    m_drawings->install(*m_api, *m_objectStore, m_endpoints, m_keys.ossBucketName);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 
     if (options.timeLimitSeconds > 0) {

@@ -20,6 +20,7 @@ class IpLookupService;
 class ObjectStore;
 class PeerQuoteBook;
 class PeerMarket;
+class PeerDrawings;
 class PeerTrading;
 class PushChannel;
 class QTemporaryDir;
@@ -28,6 +29,7 @@ class QuoteTcpFeed;
 class QuoteWsFeed;
 class SocketSessions;
 class StaticSite;
+struct PeerAccount;
 class TlsIdentity;
 struct AnalyticsPost;
 
@@ -61,6 +63,8 @@ public:
 
     ApiServer& api() { return *m_api; }
     StaticSite& staticSite() { return *m_static; }
+    // The user data of the running broker: registered accounts, codes sent (null before start).
+    PeerAccount* account() const { return m_account.get(); }
     IpLookupService& ipLookup() { return *m_ipLookup; }
     AnalyticsCollector& analytics() { return *m_analytics; }
     ObjectStore& objectStore() { return *m_objectStore; }
@@ -73,6 +77,8 @@ public:
     SocketSessions& socketSessions() { return *m_socketSessions; }
     PeerMarket& market() { return *m_market; }
     PeerTrading& trading() { return *m_trading; }
+    // The registered chart drawings and the switches of their list.
+    PeerDrawings& drawings() { return *m_drawings; }
 
     const QList<RecordedRequest>& requests() const;
     const QList<AnalyticsPost>& analyticsPosts() const;
@@ -91,6 +97,7 @@ private:
     PeerKeys m_keys;
     std::unique_ptr<PeerMarket> m_market;
     std::unique_ptr<PeerTrading> m_trading;
+    std::unique_ptr<PeerDrawings> m_drawings;
     std::unique_ptr<PeerQuoteBook> m_quoteBook;
     std::unique_ptr<SocketSessions> m_socketSessions;
     PeerEndpoints m_endpoints;
@@ -104,6 +111,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_workDir;
     ApiServer* m_api;
     StaticSite* m_static;
+    std::shared_ptr<PeerAccount> m_account;
     IpLookupService* m_ipLookup;
     AnalyticsCollector* m_analytics;
     ObjectStore* m_objectStore;

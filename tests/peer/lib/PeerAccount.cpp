@@ -19,8 +19,8 @@ QJsonObject PeerAccount::productSymbol(const PeerMarket::Product& p) const
     const qint64 dayStart = QDateTime::currentDateTimeUtc().date().startOfDay(QTimeZone::utc()).toMSecsSinceEpoch();
     return QJsonObject{
         {QStringLiteral("code"), p.code},
-        {QStringLiteral("name"), p.name},
-        {QStringLiteral("webName"), p.code},
+        {QStringLiteral("name"), p.code},
+        {QStringLiteral("webName"), p.name},
         {QStringLiteral("plSymbol"), p.code.endsWith(QStringLiteral("USD")) ? QString() : QStringLiteral("USD") + p.code.left(3)},
         {QStringLiteral("onePip"), QString::number(p.pipPoints)},
         {QStringLiteral("startTime"), QStringLiteral("00:00")},

@@ -1,6 +1,7 @@
 #pragma once
 #include "ApiCall.h"
 #include "PeerAlerts.h"
+#include "PeerMessages.h"
 #include "PeerMarket.h"
 
 #include <QHash>
@@ -25,7 +26,19 @@ struct PeerAccount {
     int logins = 0;
     QStringList favorites{QStringLiteral("EURUSD"), QStringLiteral("XAUUSD")};
     std::shared_ptr<PeerAlerts> alerts = std::make_shared<PeerAlerts>();   // shared with the trading routes
+    std::shared_ptr<PeerMessages> messages;                                 // the message centre, made with the routes
     bool deposited = false;
+
+    // Accounts opened through registration, by calling code and user name ("" code for e-mail).
+    struct Registered {
+        QString password;
+        QString uuid;
+    };
+    QHash<QString, Registered> registered;
+    qint64 nextUserId = 40001;
+    // The last verification code sent to each phone ("telCode telNum").
+    QHash<QString, QString> sentCodes;
+    static QString accountKey(const QString& telCode, const QString& userName) { return telCode + u' ' + userName; }
 
     // A logged-in request: a user id, and for the demo account a trade token this broker issued.
     bool signedIn(const ApiCall& c) const

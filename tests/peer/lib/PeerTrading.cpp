@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <cstdlib>
+
 namespace {
 
 qint64 pow10(int n)
@@ -62,7 +64,12 @@ QString PeerTrading::money(qint64 cents)
     return QStringLiteral("%1%2.%3").arg(negative ? QStringLiteral("-") : QString()).arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
 }
 
-std::optional<qint64> PeerTrading::centsOf(const QString& money) { return PeerMarket::pointsOf(PeerMarket::Product{.digits = 2}, money); }
+std::optional<qint64> PeerTrading::centsOf(const QString& money)
+{
+    PeerMarket::Product twoDigits;
+    twoDigits.digits = 2;
+    return PeerMarket::pointsOf(twoDigits, money);
+}
 
 QString PeerTrading::signedMoney(qint64 cents) { return cents > 0 ? u'+' + money(cents) : money(cents); }
 
@@ -262,6 +269,7 @@ PeerTrading::Result PeerTrading::cancelPending(Account& a, const QString& orderI
         if (a.pending[i].orderId != orderId) continue;
         Pending o = a.pending.takeAt(i);
         o.status = 2;
+        o.statusStr = QStringLiteral("Cancelled");
         o.endMs = m_market.nowMs();
         o.reason = reason;
         a.pendingHistory.prepend(o);
@@ -391,11 +399,25 @@ QJsonObject PeerTrading::pendingJson(const Pending& o) const
                   {QStringLiteral("unit"), product->unit},
                   {QStringLiteral("weight"), QString::number(product->weight)},
                   {QStringLiteral("lever"), QString::number(o.lever)},
-                  {QStringLiteral("createTime"), QString::number(o.createMs)}};
+                  {QStringLiteral("createTime"), QString::number(o.createMs)},
+                  {QStringLiteral("orderNum"), QStringLiteral("E") + o.orderId},
+                  {QStringLiteral("entrustTime"), QString::number(o.createMs)},
+                  {QStringLiteral("expireTime"), QString::number(o.createMs + 7 * 24 * 3600 * 1000LL)},
+                  {QStringLiteral("offset"), 20},
+                  {QStringLiteral("stopLossPoint"), qint64(o.stopLoss > 0 ? std::llabs(o.pricePoints - o.stopLoss) : 0)},
+                  {QStringLiteral("stopProfitPoint"), qint64(o.stopProfit > 0 ? std::llabs(o.stopProfit - o.pricePoints) : 0)},
+                  {QStringLiteral("isJuan"), 0},
+                  {QStringLiteral("unitPrice"), product->feePerLot}};
     if (o.status != 0) {
         j.insert(QStringLiteral("status"), o.status);
         j.insert(QStringLiteral("endTime"), QString::number(o.endMs));
         j.insert(QStringLiteral("reason"), o.reason);
+        static const char* const words[] = {"Pending", "Filled", "Failed", "Cancelled", "Expired", "Deleted"};
+        j.insert(QStringLiteral("statusStr"), !o.statusStr.isEmpty() ? o.statusStr
+                                              : o.status >= 0 && o.status <= 5 ? QString::fromLatin1(words[o.status])
+                                                                              : QString());
+        j.insert(QStringLiteral("failReason"), o.reason);
+        if (o.modelType != 0) j.insert(QStringLiteral("modelType"), o.modelType);
     }
     return j;
 }
@@ -415,7 +437,7 @@ QJsonObject PeerTrading::accountJson(Account& a)
     }
     const qint64 equity = a.balanceCents + net;
     const QString ratio = margin > 0 ? money(mulDivDown(equity, 10000, margin)) : QStringLiteral("--");
-    return {{QStringLiteral("balance"), money(a.balanceCents)},
+    QJsonObject j{{QStringLiteral("balance"), money(a.balanceCents)},
             {QStringLiteral("equity"), money(equity)},
             {QStringLiteral("useMargin"), money(margin)},
             {QStringLiteral("freeMargin"), money(equity - margin)},
@@ -433,4 +455,6 @@ QJsonObject PeerTrading::accountJson(Account& a)
                                                        {QStringLiteral("specialCodes"), QString()},
                                                        {QStringLiteral("excludeCodes"), QString()}}},
             {QStringLiteral("holdList"), holds}};
+    for (auto it = a.accountFigures.constBegin(); it != a.accountFigures.constEnd(); ++it) j.insert(it.key(), it.value());
+    return j;
 }

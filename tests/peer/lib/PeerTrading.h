@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -52,9 +53,11 @@ public:
         qint64 stopLoss = 0;
         qint64 stopProfit = 0;
         qint64 createMs = 0;
-        int status = 0;              // history: 1 filled, 2 cancelled
+        int status = 0;              // history: 0 to 5, 2 failed
         qint64 endMs = 0;
-        QString reason;
+        QString reason;              // history: why the order failed
+        QString statusStr;           // history: the state's wording; a default one when empty
+        int modelType = 0;           // history: trade mode it was placed in (1 new, 2 old), 0 both
     };
     struct Account {
         QString uuid;
@@ -65,6 +68,24 @@ public:
         QList<Closed> history;
         QList<Pending> pendingHistory;
         QHash<QString, int> levers;  // product code → leverage chosen
+        // The account reply: an error code and message in place of the account (the session codes
+        // "00019", "00020" or any other), and figures that replace the computed ones ("marginRatio",
+        // "quickMargin", "voucherAmount", ...).
+        QString accountErrorCode;
+        QString accountErrorMessage;
+        QJsonObject accountFigures;
+        // Pending orders whose cancellation the broker refuses, with or without a message.
+        QSet<QString> refuseCancelIds;
+        bool refuseCancelWithMessage = true;
+        // Market orders: the pre-order check's "content" (a non-blank text stops the order), the
+        // price reply's "status", a create refused with this code and message ("30026", "30018" and
+        // "640019" are the deposit codes), and the "treasure" and "credit" of a create reply.
+        QString preOrderContent;
+        int priceStatus = 1;
+        QString createErrorCode;
+        QString createErrorMessage;
+        QJsonValue createTreasure;
+        QString createCredit = QStringLiteral("0");
     };
 
     explicit PeerTrading(const PeerMarket& market) : m_market(market) {}

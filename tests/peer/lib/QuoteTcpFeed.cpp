@@ -92,7 +92,9 @@ void QuoteTcpFeed::handle(QTcpSocket* socket, Connection& c, const QJsonObject& 
     const QJsonObject p = message.value(u"p").toObject();
     const bool encrypted = m_session.encrypted();
     if (type == u"connect") {
-        c.authenticated = !m_authRefused && SocketAuth::connectAccepted(p, m_quoteToken, encrypted, m_sessions);
+        const bool refused = m_authRefused || m_refusalsLeft > 0;
+        if (m_refusalsLeft > 0) --m_refusalsLeft;
+        c.authenticated = !refused && SocketAuth::connectAccepted(p, m_quoteToken, encrypted, m_sessions);
         socket->write(c.authenticated ? frame({{"success", true}, {"type", "connect"}})
                                       : frame({{"success", false}, {"errorCode", "00003"}, {"errorInfo", "auth failed"}}));
         return;

@@ -38,6 +38,8 @@ public:
     void setStalled(bool on);
     // Every "connect" is answered with "00003".
     void setAuthRefused(bool on) { m_authRefused = on; }
+    // The next n "connect"s are answered with "00003", whatever they carry; later ones are checked as usual.
+    void setAuthRefusals(int n) { m_refusalsLeft = n; }
     // Quotes per second to each subscribed connection; 0 stops streaming.
     void setQuoteRate(int perSecond);
     // Sends n quote lines to each subscribed connection at once, in one write; returns how many went.
@@ -78,5 +80,6 @@ private:
     FeedSession m_session;
     bool m_stalled = false;
     bool m_authRefused = false;
+    int m_refusalsLeft = 0;
     int m_heartbeats = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -52,7 +53,6 @@ struct UserState {
 
 struct State {
     QHash<QString, UserState> users;
-    QHash<QString, QString> registered;         // user name → password
     qint64 nextId = 40001;
 };
 
@@ -74,18 +74,6 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
             {QStringLiteral("createTime"), QString::number(market.nowMs() - qint64(i) * 600'000)}};
 }
 
-QJsonArray messages(const char* kind, int count)
-{
-    QJsonArray all;
-    for (int i = 0; i < count; ++i)
-        all.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("%1-%2").arg(QLatin1String(kind)).arg(i + 1)},
-                               {QStringLiteral("title"), QStringLiteral("%1 message %2").arg(QLatin1String(kind)).arg(i + 1)},
-                               {QStringLiteral("content"), QStringLiteral("Message body %1").arg(i + 1)},
-                               {QStringLiteral("isRead"), i >= 2},
-                               {QStringLiteral("createTime"), QString::number(1'765'000'000'000LL - qint64(i) * 3'600'000)}});
-    return all;
-}
-
 } // namespace
 
 namespace ServiceRoutes {
@@ -98,29 +86,13 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     auto user = [state](const ApiCall& c) -> UserState& { return state->users[c.uuid()]; };
     const QString site = endpoints.staticSiteUrl();
 
-    // ---- Registration and verification codes
-    route(api, QStringLiteral("api/user/register"), "username:t! password:t! telCode:t code:t pushToken:t", Open,
-          [state](const ApiCall& c) {
-              const QString name = text(c, "username");
-              if (state->registered.contains(name)) return ApiReply::error(QStringLiteral("10035"), QStringLiteral("already registered"));
-              if (text(c, "password").size() < 6) return ApiReply::error(QStringLiteral("10031"), QStringLiteral("password too short"));
-              state->registered.insert(name, text(c, "password"));
-              const QString uuid = QStringLiteral("u-%1").arg(state->nextId++);
-              return ApiReply::ok(QJsonObject{{QStringLiteral("uuid"), uuid}, {QStringLiteral("userName"), name},
-                                              {QStringLiteral("tradeToken"), QStringLiteral("tt-") + uuid},
-                                              {QStringLiteral("isReg"), true}});
-          });
-    auto smsCode = [](const ApiCall&) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Code sent")}, {QStringLiteral("supportVoice"), false}});
-    };
-    route(api, QStringLiteral("api/user/register/smscode"), "telCode:t! telNum:t! type:n", Open, smsCode);
+    // ---- Registration switch and outside-account providers (registration itself: SessionRoutes)
     route(api, QStringLiteral("api/user/register/emailEnable"), "", Open,
           [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("emailEnable"), true}}); });
-    route(api, QStringLiteral("api/startup/oauth/list"), "", Open, [site](const ApiCall&) {
+    // Google, Facebook and Apple, without their own page: the client opens its built-in login page.
+    route(api, QStringLiteral("api/startup/oauth/list"), "", Open, [](const ApiCall&) {
         QJsonArray list;
-        for (const char* kind : {"google", "facebook", "apple"})
-            list.append(QJsonObject{{QStringLiteral("type"), QLatin1String(kind)},
-                                    {QStringLiteral("url"), site + QStringLiteral("oauth/") + QLatin1String(kind)}});
+        for (int type : {1, 2, 3}) list.append(QJsonObject{{QStringLiteral("loginType"), type}, {QStringLiteral("link"), QString()}});
         return ApiReply::ok(list);
     });
 
@@ -136,6 +108,14 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
             return ApiReply::error(QStringLiteral("10060"), QStringLiteral("the image is not Base64"));
         return ApiReply::ok(QJsonObject{{QStringLiteral("avatar"), site + QStringLiteral("avatar/") + c.uuid() + QStringLiteral(".png")}});
     });
+    // A number of 5 to 15 digits gets a code; voice codes are offered for the calling code 49.
+    auto smsCode = [](const ApiCall& c) {
+        static const QRegularExpression digits(QStringLiteral("^[0-9]{5,15}$"));
+        if (!digits.match(text(c, "mobile")).hasMatch()) return ApiReply::error(QStringLiteral("10006"), QStringLiteral("not a phone number"));
+        const bool voice = c.params.value(u"smsType").toInt() == 2;
+        return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), voice ? QStringLiteral("We are calling you") : QStringLiteral("Code sent")},
+                                        {QStringLiteral("supportVoice"), text(c, "telCode") == u"49"}});
+    };
     route(api, QStringLiteral("api/user/info/smscode"), "telCode:t! mobile:t! type:n! smsType:n", LoggedIn, smsCode);
     auto setPhone = [user](const ApiCall& c) {
         if (text(c, "code") != u"1234") return ApiReply::error(QStringLiteral("10036"), QStringLiteral("wrong verification code"));
@@ -155,8 +135,10 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     };
     route(api, QStringLiteral("api/user/info/bind/email"), "email:t!", LoggedIn, setEmail);
     route(api, QStringLiteral("api/user/info/update/email"), "email:t! password:t!", LoggedIn, setEmail);
-    route(api, QStringLiteral("api/user/linkEmail/sendCode"), "email:t! type:n!", LoggedIn,
-          [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Code sent")}}); });
+    route(api, QStringLiteral("api/user/linkEmail/sendCode"), "email:t! type:n!", LoggedIn, [](const ApiCall& c) {
+        if (!text(c, "email").contains(u'@')) return ApiReply::error(QStringLiteral("10041"), QStringLiteral("not an e-mail address"));
+        return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Code sent")}});
+    });
     route(api, QStringLiteral("api/user/linkEmail/update"), "email:t! code:t! password:t type:n!", LoggedIn, [setEmail](const ApiCall& c) {
         if (text(c, "code") != u"1234") return ApiReply::error(QStringLiteral("10036"), QStringLiteral("wrong verification code"));
         return setEmail(c);
@@ -169,8 +151,10 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         user(c).profitOption = option;
         return ApiReply::ok();
     });
-    route(api, QStringLiteral("api/trade/insert/one/click/trade/record"), "openType:b! mode:n!", LoggedIn, [user](const ApiCall& c) {
-        user(c).oneClick = c.params.value(u"openType").toBool();
+    route(api, QStringLiteral("api/trade/insert/one/click/trade/record"), "openType:n! mode:n!", LoggedIn, [user](const ApiCall& c) {
+        const int open = c.params.value(u"openType").toInt(-1);
+        if (open != 0 && open != 1) return ApiReply::error(QStringLiteral("10002"), QStringLiteral("openType is 0 or 1"));
+        user(c).oneClick = open == 1;
         return ApiReply::ok();
     });
     route(api, QStringLiteral("api/user/value/list"), "optKey:t!", LoggedIn, [user](const ApiCall& c) {
@@ -209,12 +193,18 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
             list.append(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("buyRate"), QStringLiteral("55")}});
         return ApiReply::ok(list);
     });
-    route(api, QStringLiteral("api/startup/switch"), "", Open, [](const ApiCall&) {
-        QJsonArray tabs;
-        for (int i = 1; i <= 4; ++i) tabs.append(QJsonObject{{QStringLiteral("type"), i}, {QStringLiteral("isShow"), 1}});
-        return ApiReply::ok(QJsonObject{{QStringLiteral("tabs"), tabs}, {QStringLiteral("noWelfareFlag"), false},
-                                        {QStringLiteral("regularFlag"), true}, {QStringLiteral("option"), true},
-                                        {QStringLiteral("optionDemo"), true}, {QStringLiteral("welfareArea"), 1},
+    // The switches are texts ("1" on); the activity tabs are {title, icon, iconSelect, link}, the icons
+    // named from the client's own images and the links pages of the web site.
+    route(api, QStringLiteral("api/startup/switch"), "", Open, [site](const ApiCall&) {
+        auto tab = [&site](const char* title, const char* icon, const char* page) {
+            return QJsonObject{{QStringLiteral("title"), QLatin1String(title)}, {QStringLiteral("icon"), QLatin1String(icon)},
+                               {QStringLiteral("iconSelect"), QString()}, {QStringLiteral("link"), site + QLatin1String(page)}};
+        };
+        const QJsonArray tabs{tab("Contest", "TCB_Icon2", "activity/contest.html"),
+                              tab("Ranking", "TCB_Icon4", "activity/ranking.html")};
+        return ApiReply::ok(QJsonObject{{QStringLiteral("tabs"), tabs}, {QStringLiteral("noWelfareFlag"), QStringLiteral("0")},
+                                        {QStringLiteral("regularFlag"), QStringLiteral("1")}, {QStringLiteral("option"), QStringLiteral("1")},
+                                        {QStringLiteral("optionDemo"), QStringLiteral("1")}, {QStringLiteral("welfareArea"), QStringLiteral("1")},
                                         {QStringLiteral("welfareTitleList"), QJsonArray()}});
     });
     route(api, QStringLiteral("api/activity/banner/list"), "callType:n!", Open, [site](const ApiCall&) {
@@ -271,7 +261,8 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         for (int i = 0; i < 3; ++i) {
             const QString nick = QStringLiteral("Trader %1").arg(i + 1);
             if (nick.contains(text(c, "key"), Qt::CaseInsensitive))
-                out.append(QJsonObject{{QStringLiteral("cowUserId"), QStringLiteral("cow-%1").arg(i)}, {QStringLiteral("nickName"), nick}});
+                out.append(QJsonObject{{QStringLiteral("cowUserId"), QStringLiteral("cow-%1").arg(i)}, {QStringLiteral("nick"), nick},
+                                       {QStringLiteral("nickName"), nick}});
         }
         return ApiReply::ok(out);
     });
@@ -316,17 +307,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         return ApiReply::ok();
     });
 
-    // ---- Message centre: twenty a page
-    const struct { const char* path; const char* kind; } lists[] = {
-        {"api/mc/select/quo", "market"}, {"api/mc/select/trade", "trade"}, {"api/mc/select/gg", "notice"},
-        {"api/mc/select/mail", "mail"},  {"api/mc/select/sysnews", "news"},
-    };
-    for (const auto& l : lists) {
-        const QJsonArray all = messages(l.kind, 25);
-        route(api, QLatin1String(l.path), "page:n! pageSize:n!", LoggedIn, [all](const ApiCall& c) {
-            return ApiReply::ok(page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger()));
-        });
-    }
+    // ---- Message centre: AccountRoutes, with the users' unread counts
 
     // ---- Deposits
     constexpr const char* kDepositQuery = "amount:s currency:t countryId:s uuid:s versionNo:n!";

@@ -5,6 +5,10 @@
 #include "PeerAccount.h"
 #include "PeerTrading.h"
 #include "SocketSessions.h"
+#include "PeerLog.h"
+#include "StaticSite.h"
+
+#include <QJsonDocument>
 
 #include <QRandomGenerator>
 
@@ -18,9 +22,76 @@ QString newToken()
         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
+// A new trade token for the user, accepted from then on by the real-time servers and the trading
+// account, and the user record a login reply carries.
+QJsonObject openSession(const SessionRoutes::Broker& broker, const QString& uuid, const QString& user,
+                        const QString& telCode, bool isReg)
+{
+    const QString token = newToken();
+    broker.sessions.add(uuid, token);
+    broker.trading.addUser(uuid, token);
+    const bool phone = !telCode.isEmpty();
+    return QJsonObject{
+        {QStringLiteral("uuid"), uuid},
+        {QStringLiteral("accountNum"), QStringLiteral("88%1").arg(uuid.right(4))},
+        {QStringLiteral("username"), user},
+        {QStringLiteral("email"), phone ? QString() : user},
+        {QStringLiteral("mobileNum"), phone ? user : QString()},
+        {QStringLiteral("telCode"), telCode},
+        {QStringLiteral("avatar"), QString()},
+        {QStringLiteral("nickName"), phone ? QStringLiteral("Trader %1").arg(user.right(4)) : user.section(u'@', 0, 0)},
+        {QStringLiteral("tradeToken"), token},
+        {QStringLiteral("showVip"), QStringLiteral("0")},
+        {QStringLiteral("language"), QStringLiteral("en-US")},
+        {QStringLiteral("isTraditionModel"), QStringLiteral("0")},
+        {QStringLiteral("isReg"), isReg},
+        {QStringLiteral("regTime"), QStringLiteral("1700000000000")},
+        {QStringLiteral("zeroSpread"), QJsonObject{{QStringLiteral("type"), 0}}},
+    };
+}
+
 } // namespace
 
 namespace SessionRoutes {
+
+QJsonObject demoSession(PeerAccount& account, const Broker& broker, const QString& telCode)
+{
+    const QString token = newToken();
+    account.tokens.insert(token);
+    ++account.logins;
+    // The same token opens the real-time servers and the trading account.
+    broker.sessions.add(PeerAccount::kDemoUuid, token);
+    broker.trading.addUser(PeerAccount::kDemoUuid, token);
+    return QJsonObject{
+        {QStringLiteral("uuid"), PeerAccount::kDemoUuid},
+        {QStringLiteral("accountNum"), QStringLiteral("880001")},
+        {QStringLiteral("username"), PeerAccount::kDemoUser},
+        {QStringLiteral("email"), PeerAccount::kDemoUser},
+        {QStringLiteral("mobileNum"), QString()},
+        {QStringLiteral("telCode"), telCode},
+        {QStringLiteral("avatar"), QString()},
+        {QStringLiteral("nickName"), QStringLiteral("Demo trader")},
+        {QStringLiteral("tradeToken"), token},
+        {QStringLiteral("showVip"), QStringLiteral("0")},
+        {QStringLiteral("language"), QStringLiteral("en-US")},
+        {QStringLiteral("isTraditionModel"), QStringLiteral("0")},
+        {QStringLiteral("accountTrades"),
+         QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("1")}, {QStringLiteral("desc"), QStringLiteral("Standard")}},
+                    QJsonObject{{QStringLiteral("type"), QStringLiteral("2")}, {QStringLiteral("desc"), QStringLiteral("Pro")}}}},
+        {QStringLiteral("helpUrl"), QString()},
+        {QStringLiteral("regTime"), QStringLiteral("1700000000000")},
+        {QStringLiteral("zeroSpread"), QJsonObject{{QStringLiteral("type"), 0}}},
+    };
+}
+
+void installAuthPage(StaticSite& site, const std::shared_ptr<PeerAccount>& account, const Broker& broker)
+{
+    // What the provider's sign-in ends with: the login page reads the signed-in user here and hands
+    // it to the client's page bridge ("oauthLogin" with "userinfo").
+    site.setDynamicFile(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/authlogin/session.json"), [account, broker] {
+        return QJsonDocument(QJsonObject{{QStringLiteral("userinfo"), demoSession(*account, broker, QString())}}).toJson(QJsonDocument::Compact);
+    }, "application/json");
+}
 
 void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const Broker& broker)
 {
@@ -30,41 +101,60 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
     route(api, QStringLiteral("api/user/login"), "username:t! password:t! telCode:t firebaseToken:t pushToken:t", Open, [account, broker](const ApiCall& c) {
         const QString user = c.text(QStringLiteral("username"));
         const QString password = c.text(QStringLiteral("password"));
+        const QString telCode = c.text(QStringLiteral("telCode"));
         if (user.isEmpty() || password.isEmpty())
             return ApiReply::error(QStringLiteral("10001"), QStringLiteral("username and password are required"));
-        if (user != PeerAccount::kDemoUser || password != PeerAccount::kDemoPassword)
-            return ApiReply::error(QStringLiteral("20001"), QStringLiteral("wrong account or password"));
-        const QString token = newToken();
-        account->tokens.insert(token);
-        ++account->logins;
-        // The same token opens the real-time servers and the trading account.
-        broker.sessions.add(PeerAccount::kDemoUuid, token);
-        broker.trading.addUser(PeerAccount::kDemoUuid, token);
-        return ApiReply::ok(QJsonObject{
-            {QStringLiteral("uuid"), PeerAccount::kDemoUuid},
-            {QStringLiteral("accountNum"), QStringLiteral("880001")},
-            {QStringLiteral("username"), user},
-            {QStringLiteral("email"), user},
-            {QStringLiteral("mobileNum"), QString()},
-            {QStringLiteral("telCode"), c.text(QStringLiteral("telCode"))},
-            {QStringLiteral("avatar"), QString()},
-            {QStringLiteral("nickName"), QStringLiteral("Demo trader")},
-            {QStringLiteral("tradeToken"), token},
-            {QStringLiteral("showVip"), QStringLiteral("0")},
-            {QStringLiteral("language"), QStringLiteral("en-US")},
-            {QStringLiteral("isTraditionModel"), QStringLiteral("0")},
-            {QStringLiteral("accountTrades"),
-             QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("1")}, {QStringLiteral("desc"), QStringLiteral("Standard")}},
-                        QJsonObject{{QStringLiteral("type"), QStringLiteral("2")}, {QStringLiteral("desc"), QStringLiteral("Pro")}}}},
-            {QStringLiteral("helpUrl"), QString()},
-            {QStringLiteral("regTime"), QStringLiteral("1700000000000")},
-            {QStringLiteral("zeroSpread"), QJsonObject{{QStringLiteral("type"), 0}}},
-        });
+        if (user == PeerAccount::kDemoUser) {
+            if (password != PeerAccount::kDemoPassword) return ApiReply::error(QStringLiteral("10103"), QStringLiteral("Wrong password"));
+            return ApiReply::ok(demoSession(*account, broker, telCode));
+        }
+        const auto it = account->registered.constFind(PeerAccount::accountKey(telCode, user));
+        if (it == account->registered.constEnd())
+            return ApiReply::error(QStringLiteral("10043"), QStringLiteral("This account is not registered yet"));
+        if (it->password != password) return ApiReply::error(QStringLiteral("10103"), QStringLiteral("Wrong password"));
+        return ApiReply::ok(openSession(broker, it->uuid, user, telCode, false));
     });
 
+    // ---- Registration and verification codes
+    route(api, QStringLiteral("api/user/register"), "username:t! password:t! telCode:t code:t pushToken:t", Open, [account, broker](const ApiCall& c) {
+        const QString name = c.text(QStringLiteral("username")).trimmed();
+        const QString telCode = c.text(QStringLiteral("telCode"));
+        const QString password = c.text(QStringLiteral("password"));
+        const QString key = PeerAccount::accountKey(telCode, name);
+        if (name.isEmpty()) return ApiReply::error(QStringLiteral("10001"), QStringLiteral("username is required"));
+        if (account->registered.contains(key) || (telCode.isEmpty() && name == PeerAccount::kDemoUser)) {
+            return telCode.isEmpty() ? ApiReply::error(QStringLiteral("10041"), QStringLiteral("This e-mail is already registered. Please log in"))
+                                     : ApiReply::error(QStringLiteral("10006"), QStringLiteral("This phone number is already registered. Please log in"));
+        }
+        if (password.size() < 6) return ApiReply::error(QStringLiteral("10031"), QStringLiteral("The password needs at least 6 characters"));
+        if (!telCode.isEmpty()) {
+            const QString sent = account->sentCodes.value(key);
+            if (sent.isEmpty() || sent != c.text(QStringLiteral("code")))
+                return ApiReply::error(QStringLiteral("10034"), QStringLiteral("Wrong verification code"));
+            account->sentCodes.remove(key);
+        }
+        const QString uuid = QString::number(account->nextUserId++);
+        account->registered.insert(key, {password, uuid});
+        return ApiReply::ok(openSession(broker, uuid, name, telCode, true));
+    });
+    // A text message (no "type") or a voice call ("type" 2) with a six-digit code; voice calls are offered.
+    route(api, QStringLiteral("api/user/register/smscode"), "telCode:t! telNum:t! type:n", Open, [account](const ApiCall& c) {
+        const QString telCode = c.text(QStringLiteral("telCode"));
+        const QString telNum = c.text(QStringLiteral("telNum"));
+        if (telCode.isEmpty() || telNum.isEmpty()) return ApiReply::error(QStringLiteral("10001"), QStringLiteral("telCode and telNum are required"));
+        const bool voice = c.params.value(QStringLiteral("type")).toInt() == 2;
+        const QString code = QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1000000), 6, 10, QLatin1Char('0'));
+        account->sentCodes.insert(PeerAccount::accountKey(telCode, telNum), code);
+        qCInfo(lcPeer).noquote() << "code" << telCode << telNum << code;
+        return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), voice ? QStringLiteral("A call with your code is on its way") : QStringLiteral("Code sent")},
+                                        {QStringLiteral("supportVoice"), true}});
+    });
+
+    // The current version: by default the asking client's own, so nothing is offered; tests route
+    // a newer "v" and "isForcibly" to see the offer.
     route(api, QStringLiteral("api/startup/auto/update/version"), "", Open, [](const ApiCall& c) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("version"), c.version()}, {QStringLiteral("forceUpdate"), false},
-                                        {QStringLiteral("content"), QString()}, {QStringLiteral("url"), QString()}});
+        return ApiReply::ok(QJsonObject{{QStringLiteral("v"), c.version()}, {QStringLiteral("isForcibly"), false},
+                                        {QStringLiteral("message"), QString()}, {QStringLiteral("url"), QString()}});
     });
 
     // The voucher notice: due once per login, confirmed with its code.

@@ -4,9 +4,12 @@
 class ApiServer;
 class PeerTrading;
 class SocketSessions;
+class StaticSite;
+class QJsonObject;
+class QString;
 struct PeerAccount;
 
-// The login with its demo account, the version offer and the notice pop-up after a login, and the
+// The login with its demo account and the accounts registered here, registration and its codes, the version offer and the notice pop-up after a login, and the
 // market data the data hub keeps: symbols, favourites, product parameters, status and hours.
 namespace SessionRoutes {
 // The parts of the broker a login opens to the user: its trade token is accepted by the
@@ -16,4 +19,8 @@ struct Broker {
     SocketSessions& sessions;
 };
 void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const Broker& broker);
+// A new session of the demo account and its user record.
+QJsonObject demoSession(PeerAccount& account, const Broker& broker, const QString& telCode);
+// The outside-account login page's end: "vantropcstatic/authlogin/session.json" on the web site.
+void installAuthPage(StaticSite& site, const std::shared_ptr<PeerAccount>& account, const Broker& broker);
 } // namespace SessionRoutes

@@ -11,11 +11,6 @@
 
 namespace {
 
-ApiReply missing(const char* key)
-{
-    return ApiReply::error(QStringLiteral("10001"), QStringLiteral("%1 is required").arg(QLatin1String(key)));
-}
-
 QJsonObject notice(const QString& title, const QString& description, bool important, const QString& link,
                    const QString& language)
 {
@@ -49,24 +44,6 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, StaticSite& site, O
     const QString tokenPath = QUrl(endpoints.stsTokenUrl()).path().mid(1);
     site.setDynamicFile(tokenPath, [&store] { return QJsonDocument(store.issueCredentials()).toJson(QJsonDocument::Compact); },
                         QByteArrayLiteral("application/json"));
-
-    // A drawing file is registered by the public address of an object the store holds.
-    const QString storeOrigin = endpoints.objectStoreEndpoint();
-    api.route(QStringLiteral("api/drawtool/add"), [&store, storeOrigin](const ApiCall& c) {
-        const QString drawKey = c.text(QStringLiteral("drawKey"));
-        const QString code = c.text(QStringLiteral("code"));
-        const QString drawData = c.text(QStringLiteral("drawData"));
-        if (code.isEmpty()) return missing("code");
-        if (drawKey.isEmpty()) return missing("drawKey");
-        if (drawData.isEmpty()) return missing("drawData");
-        const QUrl address(drawData);
-        const QString path = address.path(QUrl::FullyDecoded).mid(1);
-        const int slash = path.indexOf(u'/');
-        if (!drawData.startsWith(storeOrigin + u'/') || slash <= 0
-            || !store.hasObject(path.left(slash), path.mid(slash + 1)))
-            return ApiReply::error(QStringLiteral("10002"), QStringLiteral("no drawing file at that address"));
-        return ApiReply::ok();
-    });
 }
 
 } // namespace ShellRoutes

@@ -6,7 +6,8 @@
 
 // A throwaway certificate authority and one server certificate it signed, made at start with
 // libcrypto's X509 API: EC P-256 keys, SHA-256 signatures, valid from an hour ago for 30 days,
-// the server's subjectAltName IP:127.0.0.1 and DNS:localhost. Every TLS listener of the peer
+// the server's subjectAltName IP:127.0.0.1, DNS:localhost and DNS:untrusted.localhost (a loopback name that
+// no deployment trusts, for pages of an outside site). Every TLS listener of the peer
 // serves the server certificate.
 class TlsIdentity final {
 public:

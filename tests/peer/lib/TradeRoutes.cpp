@@ -26,35 +26,27 @@ bool truthy(const ApiCall& c, const char* key)
     return v.isBool() ? v.toBool() : (v.toString() == u"1" || v.toString() == u"true" || v.toDouble() == 1);
 }
 
-struct Drawing {
-    QString drawKey;
-    QString drawData;
-};
-
-struct State {
-    QHash<QString, QList<Drawing>> drawings;   // uuid|code → drawings
-};
-
 } // namespace
 
 namespace TradeRoutes {
 
 void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std::shared_ptr<PeerAlerts>& alerts)
 {
-    auto state = std::make_shared<State>();
     using EndpointRules::route;
 
     // ---- Orders
-    route(api, QStringLiteral("api/trade/create/order/before"), "", LoggedIn, [](const ApiCall&) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("content"), QString()}});
+    route(api, QStringLiteral("api/trade/create/order/before"), "", LoggedIn, [&trading](const ApiCall& c) {
+        const auto* a = trading.account(c);
+        return ApiReply::ok(QJsonObject{{QStringLiteral("content"), a ? a->preOrderContent : QString()}});
     });
 
     route(api, QStringLiteral("api/trade/ask/price"), "code:t! buyType:s tradeType:s createPrice:s productId:s", LoggedIn,
-          [&market](const ApiCall& c) {
+          [&market, &trading](const ApiCall& c) {
               const auto* p = market.product(c.text(QStringLiteral("code")));
               if (!p) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("unknown product"));
+              const auto* a = trading.account(c);
               const auto q = market.quote(*p);
-              return ApiReply::ok(QJsonObject{{QStringLiteral("status"), 1},
+              return ApiReply::ok(QJsonObject{{QStringLiteral("status"), a ? a->priceStatus : 1},
                                               {QStringLiteral("buy"), PeerMarket::priceText(*p, q.ask)},
                                               {QStringLiteral("sell"), PeerMarket::priceText(*p, q.bid)},
                                               {QStringLiteral("requestTime"), QString::number(market.nowMs())}});
@@ -64,6 +56,7 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
         return [&trading, &market, lotsKey](const ApiCall& c) {
             auto* a = trading.account(c);
             if (!a) return loginLost();
+            if (!a->createErrorCode.isEmpty()) return ApiReply::error(a->createErrorCode, a->createErrorMessage);
             const auto r = trading.open(*a, c.text(QStringLiteral("productId")), c.text(QStringLiteral("type")), c.text(QLatin1String(lotsKey)),
                                         c.text(QStringLiteral("stopLoss")), c.text(QStringLiteral("stopProfit")), truthy(c, "deferred"),
                                         truthy(c, "isJuan"), c.text(QStringLiteral("lever")));
@@ -72,9 +65,9 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
             Q_UNUSED(market)
             return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Order placed")},
                                             {QStringLiteral("createPrice"), held.value(u"createPrice")},
-                                            {QStringLiteral("credit"), QStringLiteral("0")},
+                                            {QStringLiteral("credit"), a->createCredit},
                                             {QStringLiteral("orderId"), r.orderId},
-                                            {QStringLiteral("treasure"), QJsonValue()}});
+                                            {QStringLiteral("treasure"), a->createTreasure}});
         };
     };
     route(api, QStringLiteral("api/trade/positions/create/V3"),
@@ -131,9 +124,11 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
               const auto* p = market.product(c.text(QStringLiteral("productCode")));
               const int lever = c.text(QStringLiteral("lever")).toInt();
               if (!p) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("unknown product"));
-              if (!p->levers.contains(lever)) return ApiReply::error(QStringLiteral("30007"), QStringLiteral("leverage not offered"));
+              // The reply's data says whether the change was made: a leverage the product does not
+              // offer is refused with false, not with an error.
+              if (!p->levers.contains(lever)) return ApiReply::ok(false);
               a->levers.insert(p->code, lever);
-              return ApiReply::ok(QJsonObject{{QStringLiteral("lever"), QString::number(lever)}});
+              return ApiReply::ok(true);
           });
 
     // ---- Pending orders
@@ -178,6 +173,8 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
     route(api, QStringLiteral("api/trade/entrust/delete"), "orderId:s! reason:t", LoggedIn, [&trading](const ApiCall& c) {
         auto* a = trading.account(c);
         if (!a) return loginLost();
+        if (a->refuseCancelIds.contains(c.text(QStringLiteral("orderId"))))
+            return ApiReply::error(QStringLiteral("40010"), a->refuseCancelWithMessage ? QStringLiteral("The order is being filled") : QString());
         const auto r = trading.cancelPending(*a, c.text(QStringLiteral("orderId")), c.text(QStringLiteral("reason")));
         if (!r.ok()) return failed(r);
         return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Pending order cancelled")},
@@ -187,7 +184,9 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
     // ---- Lists, histories and account
     route(api, QStringLiteral("api/trade/positions/hold/list/v2"), "", LoggedIn, [&trading](const ApiCall& c) {
         auto* a = trading.account(c);
-        return a ? ApiReply::ok(trading.accountJson(*a)) : loginLost();
+        if (!a) return loginLost();
+        if (!a->accountErrorCode.isEmpty()) return ApiReply::error(a->accountErrorCode, a->accountErrorMessage);
+        return ApiReply::ok(trading.accountJson(*a));
     });
     route(api, QStringLiteral("api/trade/entrust/hold/list/v2"), "", LoggedIn, [&trading](const ApiCall& c) {
         auto* a = trading.account(c);
@@ -202,8 +201,11 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
               if (!a) return loginLost();
               const QString code = c.text(QStringLiteral("code"));
               QJsonArray all;
-              for (const auto& h : a->history)
-                  if (code.isEmpty() || h.position.code == code) all.append(trading.closedJson(h));
+              // The client asks by product name, as its product menu lists the closed positions.
+              for (const auto& h : a->history) {
+                  const QJsonObject j = trading.closedJson(h);
+                  if (code.isEmpty() || j.value(u"productName").toString() == code) all.append(j);
+              }
               return ApiReply::ok(QJsonObject{{QStringLiteral("orders"), page(all, c.params.value(u"page").toInteger(),
                                                                                c.params.value(u"pageSize").toInteger())}});
           });
@@ -214,9 +216,12 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
               if (!a) return loginLost();
               const QString code = c.text(QStringLiteral("code"));
               const qint64 status = c.params.value(u"status").toInteger(0);
+              const qint64 modelType = c.params.value(u"modelType").toInteger(0);
               QJsonArray all;
               for (const auto& o : a->pendingHistory)
-                  if ((code.isEmpty() || o.code == code) && (status <= 0 || o.status == status)) all.append(trading.pendingJson(o));
+                  if ((code.isEmpty() || o.code == code) && (status <= 0 || o.status == status) &&
+                      (modelType <= 0 || o.modelType == 0 || o.modelType == modelType))
+                      all.append(trading.pendingJson(o));
               return ApiReply::ok(QJsonObject{{QStringLiteral("list"), page(all, c.params.value(u"page").toInteger(),
                                                                              c.params.value(u"pageSize").toInteger())}});
           });
@@ -245,11 +250,33 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                 list.append(market.productInfo(p, a ? a->levers.value(p.code, p.defaultLever) : p.defaultLever));
         return ApiReply::ok(list);
     });
+    // The catalogue: the exchange groups in a fixed order, each with its products in market order.
     route(api, QStringLiteral("api/quotation/symbol/list"), "", Open, [&market](const ApiCall&) {
-        QJsonArray products;
-        for (const auto& p : market.products()) products.append(market.quotationRecord(p));
-        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("exchangeId"), 7}, {QStringLiteral("excode"), QStringLiteral("QORVEX")},
-                                                   {QStringLiteral("name"), QStringLiteral("QORVEX")}, {QStringLiteral("list"), products}}});
+        struct Group {
+            const char* name;
+            qint64 type;
+            QStringList codes;
+        };
+        const QList<Group> groups{{"Forex", 1, {"EURUSD", "GBPUSD", "USDJPY", "AUDUSD", "USDX"}},
+                                  {"Metals", 2, {"XAUUSD"}},
+                                  {"Energy", 3, {"USOIL", "UKOIL"}},
+                                  {"Crypto", 4, {"BTCUSD", "ETHUSD"}},
+                                  {"US stocks", 6, {"AAPL", "TSLA"}}};
+        QJsonArray list;
+        for (const Group& g : groups) {
+            QJsonArray codeList;
+            for (const QString& code : g.codes)
+                if (const auto* p = market.product(code)) {
+                    QJsonObject record = market.quotationRecord(*p);
+                    if (g.type == 6) record.insert(QStringLiteral("subType"), 1);
+                    codeList.append(record);
+                }
+            list.append(QJsonObject{{QStringLiteral("exchangeName"), QString::fromLatin1(g.name)},
+                                    {QStringLiteral("excode"), QStringLiteral("QORVEX")},
+                                    {QStringLiteral("type"), g.type},
+                                    {QStringLiteral("codeList"), codeList}});
+        }
+        return ApiReply::ok(list);
     });
 
     auto kLine = [&market](const ApiCall& c, qint64 beforeSec, int count) {
@@ -264,7 +291,15 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
     route(api, QStringLiteral("api/quotation/kChart/more/v2"),
           "count:n! type:t! code:t! excode:t ut:n! priceType:b spreadType:n spreadCodes:t", Open, [kLine](const ApiCall& c) {
               const int count = int(std::clamp<qint64>(c.params.value(u"count").toInteger(), 1, 1000));
-              return kLine(c, c.params.value(u"ut").toInteger(), count);
+              ApiReply reply = kLine(c, c.params.value(u"ut").toInteger(), count);
+              // A page comes newest first (the full history oldest first).
+              if (reply.success && reply.data.isArray()) {
+                  const QJsonArray bars = reply.data.toArray();
+                  QJsonArray newestFirst;
+                  for (auto it = bars.end(); it != bars.begin();) newestFirst.append(*--it);
+                  reply.data = newestFirst;
+              }
+              return reply;
           });
     route(api, QStringLiteral("api/product/des/stockpk"), "code:t!", Open, [&market](const ApiCall& c) {
         const auto* p = market.product(c.text(QStringLiteral("code")));
@@ -280,33 +315,24 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                                         {QStringLiteral("descStr"), QStringLiteral("%1 traded against the US dollar").arg(p->name)}});
     });
 
-    // ---- Chart drawings, one list per user and product
-    route(api, QStringLiteral("api/drawtool/list"), "drawKey:t code:t!", LoggedIn, [state](const ApiCall& c) {
-        const QString drawKey = c.text(QStringLiteral("drawKey"));
-        QJsonArray list;
-        for (const Drawing& d : state->drawings.value(c.uuid() + u'|' + c.text(QStringLiteral("code"))))
-            if (drawKey.isEmpty() || d.drawKey == drawKey)
-                list.append(QJsonObject{{QStringLiteral("drawKey"), d.drawKey}, {QStringLiteral("drawData"), d.drawData}});
-        return ApiReply::ok(list);
-    });
-    route(api, QStringLiteral("api/drawtool/add"), "drawKey:t! drawData:t! code:t!", LoggedIn, [state](const ApiCall& c) {
-        auto& list = state->drawings[c.uuid() + u'|' + c.text(QStringLiteral("code"))];
-        const QString drawKey = c.text(QStringLiteral("drawKey"));
-        list.erase(std::remove_if(list.begin(), list.end(), [&](const Drawing& d) { return d.drawKey == drawKey; }), list.end());
-        list.append({drawKey, c.text(QStringLiteral("drawData"))});
-        return ApiReply::ok();
-    });
-
     // ---- Price alerts, in the store the alert list and deletes use too
     route(api, QStringLiteral("api/quotation/reminder/product/setting"), "code:t! excode:t", LoggedIn, [alerts](const ApiCall& c) {
         const QString code = c.text(QStringLiteral("code"));
         return ApiReply::ok(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("list"), alerts->list(c.uuid(), code)}});
     });
     constexpr const char* kAlertKeys = "code:t! excode:t buyType:s cycleType:s floatPoint:s customizedProfit:s";
-    route(api, QStringLiteral("api/quotation/reminder/add"), kAlertKeys, LoggedIn,
-          [alerts](const ApiCall& c) { return ApiReply::ok(alerts->add(c.uuid(), c.params)); });
+    route(api, QStringLiteral("api/quotation/reminder/add"), kAlertKeys, LoggedIn, [alerts, &market](const ApiCall& c) {
+        if (alerts->failing.contains(QStringLiteral("api/quotation/reminder/add")))
+            return ApiReply::error(PeerAlerts::kFailCode, QStringLiteral("alerts are unavailable"));
+        const auto* product = market.product(c.text(QStringLiteral("code")));
+        const auto added = alerts->add(c.uuid(), c.params, product ? product->name : QString());
+        if (!added) return ApiReply::error(PeerAlerts::kLimitCode, QStringLiteral("this product holds its most alerts"));
+        return ApiReply::ok(*added);
+    });
     route(api, QStringLiteral("api/quotation/reminder/update"),
           "code:t! excode:t buyType:s cycleType:s floatPoint:s customizedProfit:s pid:s!", LoggedIn, [alerts](const ApiCall& c) {
+              if (alerts->failing.contains(QStringLiteral("api/quotation/reminder/update")))
+                  return ApiReply::error(PeerAlerts::kFailCode, QStringLiteral("alerts are unavailable"));
               const auto changed = alerts->update(c.uuid(), c.text(QStringLiteral("pid")), c.params);
               if (!changed) return ApiReply::error(QStringLiteral("30040"), QStringLiteral("no such alert"));
               return ApiReply::ok(*changed);

@@ -263,7 +263,7 @@ TEST_F(PeerApi, HubEndpointsRefuseKeysOutsideTheirLists)
         QJsonObject extra;
         const char* code;   // nullptr: the keys pass the check
     } cases[] = {
-        {"api/user/login", {{"username", "x"}, {"password", "y"}, {"telCode", "49"}, {"firebaseToken", ""}}, "20001"},
+        {"api/user/login", {{"username", "x"}, {"password", "y"}, {"telCode", "49"}, {"firebaseToken", ""}}, "10043"},
         {"api/user/login", {{"username", "x"}, {"password", "y"}, {"remember", "1"}}, "9005"},
         {"api/quotation/symbol/trade/status/list", {}, nullptr},
         {"api/quotation/symbol/trade/status/list", {{"code", "EURUSD"}}, "9005"},

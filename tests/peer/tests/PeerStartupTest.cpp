@@ -44,6 +44,13 @@ protected:
     std::unique_ptr<PeerHttp> http;
 };
 
+// The API and web-site origins on both loopback names, each with its port.
+QJsonArray trustedHosts(const PeerEndpoints& e)
+{
+    const QString api = QString::number(e.apiPort), site = QString::number(e.staticPort);
+    return QJsonArray{"127.0.0.1:" + api, "127.0.0.1:" + site, "localhost:" + api, "localhost:" + site};
+}
+
 bool isLoopbackUrl(const QString& text)
 {
     const QUrl url(text);
@@ -73,7 +80,7 @@ TEST_F(PeerStartup, DeployFileCoversEveryClientSettingOnLoopback)
     EXPECT_EQ(written["quoteTcpHost"], QJsonValue("127.0.0.1"));
     EXPECT_EQ(written["quoteTcpPort"].toInt(), peer.endpoints().quoteTcpPort);
     EXPECT_EQ(written["quoteTcpTls"], QJsonValue(true));
-    EXPECT_EQ(written["trustedWebHosts"], QJsonValue(QJsonArray{"127.0.0.1", "localhost"}));
+    EXPECT_EQ(written["trustedWebHosts"], QJsonValue(trustedHosts(peer.endpoints())));
     EXPECT_EQ(written["caFile"].toString(), peer.caFile());
     EXPECT_TRUE(QFileInfo(peer.caFile()).isFile());
     for (const char* https : {"apiBaseUrl", "staticSiteUrl", "staticHostUrl", "regionListUrl", "ipLookupUrl", "analyticsUrl"})
@@ -87,7 +94,8 @@ TEST_F(PeerStartup, ClientSettingsReadTheDeployFile)
     DeploySettings::shared().reload();
     EXPECT_EQ(DeploySettings::shared().string("apiBaseUrl"), peer.apiBaseUrl());
     EXPECT_EQ(DeploySettings::shared().integer("quoteTcpPort"), peer.endpoints().quoteTcpPort);
-    EXPECT_EQ(DeploySettings::shared().trustedWebHosts(), (QStringList{"127.0.0.1", "localhost"}));
+    EXPECT_EQ(QJsonValue(QJsonArray::fromStringList(DeploySettings::shared().trustedWebHosts())),
+              QJsonValue(trustedHosts(peer.endpoints())));
     EXPECT_EQ(QSslCertificate(DeploySettings::shared().caCertificatePem()), peer.caCertificate());
     qunsetenv("QV_DEPLOY");
     DeploySettings::shared().reload();

@@ -79,4 +79,47 @@ TEST(PeerWebEngine, ImportReplacesTheCaOfAnEarlierPeer)
     EXPECT_FALSE(error.isEmpty());
 }
 
+// What a script of the shown page answers (empty when it gives no text in time).
+QString evaluate(QWebEngineView& view, const QString& script)
+{
+    QString result;
+    bool done = false;
+    view.page()->runJavaScript(script, [&](const QVariant& v) {
+        result = v.toString();
+        done = true;
+    });
+    TestSupport::waitUntil([&done] { return done; }, 10000);
+    return result;
+}
+
+// The broker's pages take the client's look from the "theme" parameter, the last one winning.
+TEST(PeerWebEngine, PagesShowTheThemeTheAddressNames)
+{
+    Peer peer;
+    ASSERT_TRUE(peer.start());
+    QString error;
+    ASSERT_TRUE(NssTrust::importCa(peer.caFile(), "qvpeer", QString(), &error)) << error.toStdString();
+    struct Case { const char* query; const char* background; const char* text; };
+    const Case cases[] = {
+        {"?id=1&theme=0", "rgb(255, 255, 255)", "rgb(12, 20, 44)"},
+        {"?id=1&theme=1", "rgb(30, 31, 35)", "rgb(242, 244, 247)"},
+        {"?id=1&theme=1&t=5&theme=0", "rgb(255, 255, 255)", "rgb(12, 20, 44)"},
+        {"?id=1", "rgb(255, 255, 255)", "rgb(12, 20, 44)"},
+    };
+    QWebEngineView view;
+    view.resize(640, 400);
+    view.show();
+    for (const Case& c : cases) {
+        const Load load = loadPage(view, peer.staticSiteUrl() + "notice/detail" + QLatin1String(c.query));
+        ASSERT_TRUE(load.ok) << c.query;
+        EXPECT_EQ(view.title(), "Holiday hours") << c.query;
+        EXPECT_EQ(evaluate(view, "getComputedStyle(document.body).backgroundColor"), c.background) << c.query;
+        EXPECT_EQ(evaluate(view, "getComputedStyle(document.querySelector('h1')).color"), c.text) << c.query;
+    }
+    TestSupport::saveScreenshot(&view, "peer_notice_page_day");
+    loadPage(view, peer.staticSiteUrl() + "notice/detail?id=2&theme=1");
+    TestSupport::spin(300);
+    TestSupport::saveScreenshot(&view, "peer_notice_page_night");
+}
+
 } // namespace

@@ -1,0 +1,59 @@
+#pragma once
+#include "platform/BusyGuard.h"
+#include "platform/ReplyGuard.h"
+#include "ui/BaseWindow.h"
+
+class LTResponse;
+class LTTypeField;
+class QLabel;
+class QPushButton;
+
+// Verifies the bound address with a code the server mails to it: every showing asks for a code,
+// the box counts down 60 seconds, confirm sends the typed code. Both requests carry the purpose
+// code 216. Success marks the address verified and posts NFCK_ChangeSuccess_Email.
+class VerifyEmailCodeWindow final : public BaseWindow {
+    Q_OBJECT
+public:
+    explicit VerifyEmailCodeWindow(const QRectF& contentRect);
+
+    static constexpr qint64 kType = 216;
+
+    static VerifyEmailCodeWindow* showWindow();
+    static void shutWindow();
+    static VerifyEmailCodeWindow* shownWindow();
+
+    void showAction() override;
+    void hideAction() override;
+    void reqSendCode(bool voice);
+    void reqVerfyEmail();
+    void checkSureBtn();
+    void showError(const QString& message, bool show);
+    void sureAction() { reqVerfyEmail(); }
+    void cancelAction() { hideAction(); }
+
+    LTTypeField* field() const { return m_field; }
+    QLabel* tipLab() const { return m_tipLab; }
+    QLabel* errorLab() const { return m_errorLab; }
+    QPushButton* sureBtn() const { return m_sureBtn; }
+
+    void changeLanguage() override;
+    void changeThemeColor() override;
+
+private:
+    void configText();
+    void configErrorFrame();
+    void sureBtnEnable(bool enable);
+    void configResError(const LTResponse& r);
+
+    double m_cvw = 0;
+    qint64 m_type = kType;
+    QLabel* m_tipLab = nullptr;
+    LTTypeField* m_field = nullptr;
+    QLabel* m_errorLab = nullptr;
+    QLabel* m_subTipLab1 = nullptr;
+    QPushButton* m_cancelBtn = nullptr;
+    QPushButton* m_sureBtn = nullptr;
+    BusyGuard m_sureGuard;
+    BusyGuard m_codeGuard;
+    ReplyGuard m_codeReply;
+};

@@ -1,0 +1,110 @@
+#include "alerts/MarketAlertCell.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/RemindMO.h"
+#include "platform/Resources.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+QString themed(const QString& name) { return theme().isDay() ? name : QStringLiteral("B_") + name; }
+} // namespace
+
+MarketAlertCell::MarketAlertCell(const QRectF& frame, QWidget* parent) : LTBaseTableRow(parent)
+{
+    setGeometry(frame.toRect());
+    identifier = QStringLiteral("MarketAlertCell");
+    setMouseTracking(true);
+}
+
+void MarketAlertCell::bindData(const std::any& data)
+{
+    if (const auto* mo = std::any_cast<std::shared_ptr<RemindMO>>(&data)) bindData(*mo, row());
+}
+
+void MarketAlertCell::bindData(const std::shared_ptr<RemindMO>& mo, qint64 idx)
+{
+    m_mo = mo;
+    m_idx = idx;
+    update();
+}
+
+void MarketAlertCell::setBtnDisable(bool disable)
+{
+    m_disable = disable;
+    update();
+}
+
+QString MarketAlertCell::sideText() const { return m_mo && m_mo->isSell() ? lsk("LSK_3_5") : lsk("LSK_3_4"); }
+QString MarketAlertCell::priceText() const
+{
+    return QStringLiteral("%1    %2").arg(lsk("LSK_2_68"), m_mo ? m_mo->customizedProfit : QString());
+}
+QString MarketAlertCell::toleranceText() const
+{
+    return QStringLiteral("%1 %2 %3").arg(lsk("LSK_2_71"), m_mo ? m_mo->floatUpProfit : QString(), lsk("LSK_3_13"));
+}
+QString MarketAlertCell::expiryText() const
+{
+    return QStringLiteral("%1 %2").arg(lsk("LSK_3_62"), m_mo ? m_mo->expirationTime_ftm() : QString());
+}
+QRectF MarketAlertCell::expiryRect() const
+{
+    const double w = QFontMetricsF(NSFont_LT::lt_autoFont(15)).horizontalAdvance(expiryText()) + 9;
+    return QRectF(width() - kLrMar - w, 28, w, 20);
+}
+QString MarketAlertCell::changeImage() const { return themed(m_disable ? QStringLiteral("MA_Change0") : QStringLiteral("MA_Change")); }
+QString MarketAlertCell::deleteImage() const { return themed(m_disable ? QStringLiteral("MA_Delete0") : QStringLiteral("MA_Delete")); }
+
+void MarketAlertCell::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), theme().White_MainBG6());
+    if (!m_mo) return;
+    const QFont f16 = NSFont_LT::lt_autoFont(16), f15 = NSFont_LT::lt_autoFont(15);
+    const QFontMetricsF fm16(f16);
+    const bool sell = m_mo->isSell();
+    const QColor sideColor = sell ? theme().Red_Title() : theme().Green_Title();
+    const QString side = sideText();
+    const double sideTextW = fm16.horizontalAdvance(side);
+    p.setFont(f16);
+    p.setPen(sideColor);
+    p.drawText(QRectF(kLrMar, 8, sideTextW + 2, 20), Qt::AlignLeft | Qt::AlignVCenter, side);
+    const QRectF mark(kLrMar + sideTextW + 2, 12, 12, 12);
+    p.drawPixmap(mark.toRect(), Resources::pixmap(sell ? QStringLiteral("MA_Sell") : QStringLiteral("MA_Buy")));
+    const double sideW = sideTextW + 12 + 8;
+    p.setPen(theme().Dark_Title());
+    const QString price = priceText();
+    p.drawText(QRectF(kLrMar + sideW + 8, 8, fm16.horizontalAdvance(price) + 15, 20), Qt::AlignLeft | Qt::AlignVCenter, price);
+    p.setFont(f15);
+    p.setPen(theme().Medium_Title());
+    p.drawText(QRectF(kLrMar, 28, 173, 20), Qt::AlignLeft | Qt::AlignVCenter, toleranceText());
+    p.drawText(expiryRect(), Qt::AlignRight | Qt::AlignVCenter, expiryText());
+    p.drawPixmap(changeRect().toRect(), Resources::pixmap(changeImage()));
+    p.drawPixmap(deleteRect().toRect(), Resources::pixmap(deleteImage()));
+    p.fillRect(QRectF(6, 53, width() - 12, 1), theme().Line_BG());
+}
+
+void MarketAlertCell::mouseMoveEvent(QMouseEvent* event)
+{
+    const bool over = !m_disable && (changeRect().adjusted(-3, -3, 3, 3).contains(event->position()) ||
+                                     deleteRect().adjusted(-3, -3, 3, 3).contains(event->position()));
+    setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void MarketAlertCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || m_disable || !m_mo) return;
+    if (changeRect().adjusted(-3, -3, 3, 3).contains(event->position())) {
+        if (changeBlock) changeBlock(m_mo, m_idx);
+    } else if (deleteRect().adjusted(-3, -3, 3, 3).contains(event->position())) {
+        if (deleteBlock) deleteBlock(m_mo, m_idx);
+    }
+}

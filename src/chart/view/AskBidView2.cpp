@@ -1,0 +1,98 @@
+#include "chart/view/AskBidView2.h"
+
+#include "chart/view/AskBidView.h"
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/QuotationMO.h"
+#include "shell/WindowCenter.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+const QString kGap = QStringLiteral("  ");
+}
+
+AskBidView2::AskBidView2(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+{
+    setGeometry(frame.toRect());
+    m_font = NSFont_LT::lt_autoFont(15);
+    m_fontBig = NSFont_LT::lt_autoFont(20);
+    m_color = theme().Dark_Title();
+    setMouseTracking(true);
+}
+
+void AskBidView2::setMo(const std::shared_ptr<QuotationMO>& mo)
+{
+    m_mo = mo;
+    updateSell(mo ? mo->sell : QString(), mo ? mo->buy : QString());
+}
+
+double AskBidView2::titleWidth(const QString& caption, const QString& price) const
+{
+    const double w = QFontMetricsF(m_font).horizontalAdvance(caption + kGap) + QFontMetricsF(m_fontBig).horizontalAdvance(price);
+    return std::ceil(w);
+}
+
+void AskBidView2::updateSell(const QString& sell, const QString& buy)
+{
+    m_sell = sell;
+    m_buy = buy;
+    m_sellTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_5"));
+    m_buyTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_4"));
+    m_color = AskBidView::priceColor(m_mo.get());
+    m_sellRect = QRectF(5, 0, titleWidth(m_sellTip, m_sell) + 9, 17);
+    m_buyRect = QRectF(m_sellRect.right(), m_sellRect.y(), titleWidth(m_buyTip, m_buy) + 9, m_sellRect.height());
+    update();
+}
+
+void AskBidView2::setCanClick(bool canClick)
+{
+    m_canClick = canClick;
+    setCursor(canClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void AskBidView2::sellBuyAction(int tag)
+{
+    if (!m_canClick) return;
+    WindowCenter::showCreateOrderWindow(m_mo ? m_mo->code : QString(), tag == AskBidView::kSellTag);
+}
+
+void AskBidView2::changeLanguage() { updateSell(m_sell, m_buy); }
+void AskBidView2::changeThemeColor() { updateSell(m_sell, m_buy); }
+
+void AskBidView2::paintTitle(QPainter& p, const QRectF& r, const QString& caption, const QString& price)
+{
+    if (r.isEmpty()) return;
+    const QFontMetricsF small(m_font), big(m_fontBig);
+    const double baseline = r.y() + (r.height() + big.ascent() - big.descent()) / 2;
+    double x = r.x() + 4.5;
+    p.setFont(m_font);
+    p.setPen(theme().Medium_Title());
+    p.drawText(QPointF(x, baseline - 1), caption + kGap);
+    x += small.horizontalAdvance(caption + kGap);
+    p.setFont(m_fontBig);
+    p.setPen(m_color);
+    p.drawText(QPointF(x, baseline), price);
+}
+
+void AskBidView2::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), theme().White_MainBG());
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paintTitle(p, m_sellRect, m_sellTip, m_sell);
+    paintTitle(p, m_buyRect, m_buyTip, m_buy);
+}
+
+void AskBidView2::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    if (m_sellRect.contains(event->position())) sellBuyAction(AskBidView::kSellTag);
+    else if (m_buyRect.contains(event->position())) sellBuyAction(AskBidView::kBuyTag);
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "ui/LTBaseView.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QuotationMO;
+
+// The chart header's sell and buy prices: one row of two text buttons, each its caption, two spaces
+// and the price, the price larger and coloured by the daily change. The buttons grow with their
+// texts, the buy button right after the sell button.
+class AskBidView2 final : public LTBaseView {
+    Q_OBJECT
+public:
+    explicit AskBidView2(const QRectF& frame, QWidget* parent = nullptr);
+
+    void setMo(const std::shared_ptr<QuotationMO>& mo);
+    void updateSell(const QString& sell, const QString& buy);
+    void setCanClick(bool canClick);
+    bool canClick() const { return m_canClick; }
+    void sellBuyAction(int tag);
+
+    const QString& sell() const { return m_sell; }
+    const QString& buy() const { return m_buy; }
+    QColor priceColor() const { return m_color; }
+    // The two buttons' frames in the view (empty until the first update).
+    QRectF sellRect() const { return m_sellRect; }
+    QRectF buyRect() const { return m_buyRect; }
+
+    void changeLanguage() override;
+    void changeThemeColor() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    double titleWidth(const QString& caption, const QString& price) const;
+    void paintTitle(class QPainter& p, const QRectF& r, const QString& caption, const QString& price);
+
+    std::shared_ptr<QuotationMO> m_mo;
+    QString m_sell, m_buy;
+    QString m_sellTip, m_buyTip;
+    QColor m_color;
+    QFont m_font, m_fontBig;
+    QRectF m_sellRect, m_buyRect;
+    bool m_canClick = false;
+};

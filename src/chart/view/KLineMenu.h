@@ -1,0 +1,55 @@
+#pragma once
+#include "ui/LTBaseView.h"
+
+#include <QVariantList>
+
+#include <functional>
+
+// The drop-down list of the chart's header controls: a transparent overlay over its host with a
+// list of rows at a given rectangle. A click on a row selects it, reports it and closes the menu; a
+// click anywhere else closes it without a choice. Rows beyond the row limit are reached by the wheel.
+class KLineMenu final : public LTBaseView {
+    Q_OBJECT
+public:
+    explicit KLineMenu(QWidget* host);
+
+    // 0 text rows; any other value icon rows ({"text", "imgName"} entries).
+    void setTyp(uint typ) { m_typ = typ; }
+    void setIdx(int idx);
+    int idx() const { return m_idx; }
+    void setMaxCount(int count);
+    void setCellH(double h) { m_cellH = h; }
+    void configCVRect(const QRectF& rect);
+    void configDatas(const QVariantList& datas);
+    void selectItem(int index);
+    // YES shows the menu over its host; NO hides it and lets it go.
+    void show(bool show);
+
+    std::function<void(int, const QVariant&)> selIdxBlock;
+
+    QRectF listRect() const { return m_list; }
+    double cellH() const { return m_cellH; }
+    double maxH() const { return m_maxH; }
+    int firstRow() const { return m_first; }
+    // The row under a point of the menu, or -1.
+    int rowAt(const QPointF& point) const;
+
+    void changeThemeColor() override { update(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    QVariantList m_datas;
+    QRectF m_list;
+    double m_cellH = 36;
+    double m_maxH = 0;
+    int m_maxCount = 0;
+    int m_idx = 0;
+    int m_hover = -1;
+    int m_first = 0;
+    uint m_typ = 0;
+};

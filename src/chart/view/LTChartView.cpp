@@ -1,0 +1,749 @@
+// The chart view's structure: construction, pane layout, grid and time axis, watermark, the
+// market-closed banner, the display switches and the painting of the visible window.
+#include "chart/view/LTChartView.h"
+
+#include "chart/kline/KLinePainter.h"
+#include "chart/kline/LTARBRLayer.h"
+#include "chart/kline/LTATRLayer.h"
+#include "chart/kline/LTBBILayer.h"
+#include "chart/kline/LTBIASLayer.h"
+#include "chart/kline/LTBOLLLayer.h"
+#include "chart/kline/LTBarLineLayer.h"
+#include "chart/kline/LTCCILayer.h"
+#include "chart/kline/LTCDPLayer.h"
+#include "chart/kline/LTCRLayer.h"
+#include "chart/kline/LTCloseLineLayer.h"
+#include "chart/kline/LTEMALayer.h"
+#include "chart/kline/LTENELayer.h"
+#include "chart/kline/LTKCLayer.h"
+#include "chart/kline/LTKDJLayer.h"
+#include "chart/kline/LTKLineLayer.h"
+#include "chart/kline/LTMACDLayer.h"
+#include "chart/kline/LTMALayer.h"
+#include "chart/kline/LTOSCLayer.h"
+#include "chart/kline/LTRSILayer.h"
+#include "chart/kline/LTSARLayer.h"
+#include "chart/kline/LTStockDrawMO.h"
+#include "chart/kline/LTWRLayer.h"
+#include "chart/view/AskBidView.h"
+#include "chart/view/CrossMenu.h"
+#include "chart/view/CrossTipView2.h"
+#include "chart/view/CurPriceLab.h"
+#include "chart/view/MoveLable.h"
+#include "chart/view/QDCrossTipView.h"
+#include "chart/view/LTChartHead.h"
+#include "chart/view/LTChartTool.h"
+#include "chart/view/LTKLineDocumentView.h"
+#include "chart/view/LTStockPriceView.h"
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSView_SaveImg.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "model/ProductCodeMO.h"
+#include "model/QuotationMO.h"
+#include "model/UserSetManger.h"
+#include "net/LTResponse.h"
+#include "net/TrackManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/Resources.h"
+#include "shell/WindowCenter.h"
+#include "ui/LTBaseScView.h"
+#include "ui/LTPushButton.h"
+#include "ui/LTSubBase.h"
+#include "ui/WQLabel.h"
+
+#include <QLabel>
+#include <QNativeGestureEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+
+constexpr double kLabelW = 98;   // one time label, and the column the spacing counts
+constexpr double kBsW = 192, kBsH = 21;
+
+} // namespace
+
+LTChartView::LTChartView(uint style, QWidget* parent) : LTChartBaseView(parent)
+{
+    setObjectName(QStringLiteral("LTChartView"));
+    initDatas();
+    chartStyle = style;
+    getLinesSeting();
+    createView();
+    changeLanguage();
+}
+
+LTChartView::~LTChartView()
+{
+    // The menu, the palette and the editor live in the main window's views: they go with the chart.
+    if (m_crossMenu) m_crossMenu->deleteLater();
+    dropDrawWindows();
+}
+
+void LTChartView::initDatas()
+{
+    list.clear();
+    rawList.clear();
+    const double scale = LTPublicData::sharedData().kline_scale;
+    rate = scale > 0 ? scale : 1;
+    needScrollToEnd = true;
+    canReceiveData = false;
+    viceY = toolBarH + viceTM;
+    allViceH = viceY + viceH + viceBM;
+    srm = priceW + 15;
+    ol_ofx = 0;
+    m_drawMO = std::make_shared<LTStockDrawMO>();
+    resetValue();
+}
+
+void LTChartView::createView()
+{
+    // Redraws asked for by live ticks run at most once per frame.
+    m_redrawTimer = new QTimer(this);
+    m_redrawTimer->setSingleShot(true);
+    m_redrawTimer->setInterval(16);
+    connect(m_redrawTimer, &QTimer::timeout, this, [this] {
+        reloadKLine();
+        // An open crosshair stays on its bar and shows its live values.
+        const auto& visible = m_drawMO->currentDisplayList;
+        if (showFlag_CL && crossIdx >= 0 && crossIdx < int(visible.size())) {
+            m_crossTipView->configMO(visible[size_t(crossIdx)]);
+            m_crossTipView2->configMO(visible[size_t(crossIdx)]);
+            configIndicators(visible[size_t(crossIdx)]);
+        } else {
+            configIndicators(nullptr);
+        }
+    });
+    m_scView = new LTBaseScView(this);
+    m_scView->setFrameShape(QFrame::NoFrame);
+    m_scView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_docView = new LTKLineDocumentView(this);
+    m_scView->setViewport(m_docView);
+    m_docView->installEventFilter(this);
+    m_docView->setMouseTracking(true);
+    m_docView->setAttribute(Qt::WA_AcceptTouchEvents);
+    connect(m_scView->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        // A drag of the (hidden) scroller by the platform: follow it unless it is our own rounding.
+        if (v != int(std::lround(m_offsetX))) applyContentOffset(v);
+    });
+    m_watermark = Resources::image(theme().isDay() ? QStringLiteral("logo_sy") : QStringLiteral("b_logo_sy"), 2.0);
+
+    m_sellBuyView = new AskBidView(QRectF(6, scvY + toolBarH + 6, 120, 36), this);
+    m_sellBuyView->setCanClick(chartStyle == 0);
+
+    m_priceView = new LTStockPriceView(priceViewRect(), false, m_docView);
+    m_priceView->hide();
+    createRightTipVice();
+    createCross();
+
+    // Indicator headers over the panes, in the scroll view's coordinates.
+    auto makeTool = [this](uint type) {
+        auto* tool = new LTChartTool(m_docView);
+        tool->setFromNewbie(chartStyle == 2);
+        tool->configToolType(type);
+        return tool;
+    };
+    m_mainTool = makeTool(0);
+    m_mainTool->selBlock = [this](int i) { selectMainIndicator(i + 100); };
+    m_mainTool->updateBlock = [this] { updateChart(); };
+    m_viceTool = makeTool(1);
+    m_viceTool->setMenuMaxCount(chartStyle == 2 ? 3 : 6);
+    m_viceTool->selBlock = [this](int i) { selectViceIndicator(i + 200); };
+    m_viceTool->updateBlock = [this] { updateChart(); };
+    m_viceTool2 = makeTool(2);
+    m_viceTool2->setMenuMaxCount(chartStyle == 2 ? 2 : 6);
+    m_viceTool2->selBlock = [this](int i) { selectViceIndicator2(i + 200); };
+    m_viceTool2->updateBlock = [this] { updateChart(); };
+    auto closeVice = [this](int which) {
+        if (which == 2) TrackManager::track(QStringLiteral("1_3_16"));
+        closeViceIdx = which;
+        if (rmMenuBlock_changeChartNum) rmMenuBlock_changeChartNum(std::max(0, chartNum - 1));
+        refreshDrawView();
+    };
+    m_viceTool->setCloseViceAction(closeVice);
+    m_viceTool2->setCloseViceAction(closeVice);
+    m_mainTool->configMenu(1);
+    m_viceTool->configMenu(0);
+    m_viceTool2->configMenu(2);
+    chartNum = LTChartHead::currentChartNumType(chartStyle);
+    createCross_Top();
+    createCurPriceViews();
+    createBuySellPriceViews();
+
+    hideSellBuy();
+    if (chartStyle == 0) {
+        m_bsView = WindowCenter::newBuySellView(this);
+        if (m_bsView) m_bsView->setGeometry(QRect(0, 0, int(kBsW), int(kBsH)));
+    }
+
+
+    auto& nc = NotificationCenter::defaultCenter();
+    userLogOutCanShowDotLine = LTUser::hasLogin();
+    addObserver_DeleteSuccess_CZ();
+    addObserver_DeleteSuccess_HQTX();
+    nfc_addObserver_Fast();
+    lt_addLocalMonitorForEvents();
+    nc.addObserver(this, NFCK_ReloadDrawLineInfos, [this](const Notification&) { reloadDrawLineInfos(); });
+    reloadDrawLineInfos();
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
+        userLogOutCanShowDotLine = false;
+        czx_removeHoldLines();
+        czx_removeRemindLines();
+        auto& hub = LTPublicData::sharedData();
+        hub.holds.clear();
+        hub.reminds.clear();
+        getLinesSeting();
+        changeLanguage();
+        reloadDrawLineInfos();
+    });
+    nc.addObserver(this, NFCK_Login, [this](const Notification&) {
+        userLogOutCanShowDotLine = true;
+        UserSetManger::fristSettingLines();
+        getLinesSeting();
+        changeLanguage();
+        reloadWHAndKLine();
+        reloadDrawLineInfos();
+    });
+    nc.addObserver(this, NFCK_SocketConnectSuccess, [this](const Notification&) { reloadChart(); });
+    nc.addObserver(this, NFCK_ChangeBuySellLine, [this](const Notification&) { reloadChart(); });
+}
+
+// ---------------------------------------------------------------- layout
+
+QRectF LTChartView::priceViewRect() const { return QRectF(vw - priceW, toolBarH, priceW, mainLayerH); }
+
+void LTChartView::configFrame(const QRectF& rect)
+{
+    NSView_SaveImg::setFrame(this, rect);
+    reloadWHAndKLine();
+}
+
+void LTChartView::resizeEvent(QResizeEvent*)
+{
+    if (int(vw) != width() || int(vh) != height()) reloadWHAndKLine();
+}
+
+void LTChartView::configWH()
+{
+    vw = width();
+    vh = height();
+    chartW = vw;
+    if (vh > 0) {
+        chartHeadH = chartStyle == 2 ? LTChartHead::kHeight : 0;
+        scvY = chartHeadH;
+        scvH = vh - scvY;
+        configNumChartRect();
+    }
+    LTStockDrawMO& d = *m_drawMO;
+    d.setViewWidth(chartW);
+    d.setViewHeight(mainLayerH);
+    d.viceW = chartW;
+    d.viceH = viceH;
+    d.mainTyp = mainTyp;
+    d.viceType = viceTyp;
+    d.viceType2 = viceTyp2;
+}
+
+void LTChartView::configNumChartRect()
+{
+    const double b = toolBarH + timeH;
+    mainH = chartNum == 0 ? scvH : chartNum == 1 ? scvH - allViceH : scvH - 2 * allViceH;
+    mainLayerH = mainH - b;
+    mainRect = QRectF(0, toolBarH, chartW, mainLayerH);
+    m_mainTool->configFrame(QRectF(0, 0, vw, toolBarH));
+    m_viceTool->hide();
+    m_viceTool2->hide();
+    viceRect = viceRect2 = QRectF();
+    if (chartNum == 1) {
+        const QRectF tool(0, scvH - allViceH, vw, toolBarH);
+        m_viceTool->configFrame(tool);
+        m_viceTool2->configFrame(tool);
+        (closeViceIdx == 2 ? m_viceTool2 : m_viceTool)->show();
+        viceRect = QRectF(0, scvH - allViceH + viceY, chartW, viceH);
+    } else if (chartNum == 2) {
+        m_viceTool->configFrame(QRectF(0, scvH - 2 * allViceH, vw, toolBarH));
+        m_viceTool2->configFrame(QRectF(0, scvH - allViceH, vw, toolBarH));
+        m_viceTool->show();
+        m_viceTool2->show();
+        viceRect = QRectF(0, scvH - 2 * allViceH + viceY, chartW, viceH);
+        viceRect2 = QRectF(0, scvH - allViceH + viceY, chartW, viceH);
+    }
+}
+
+void LTChartView::configFrame0()
+{
+    hideSellBuy();
+    m_scView->setGeometry(QRectF(0, scvY, m_drawMO->realw(), scvH).toRect());
+    // A hidden scroll view lays its viewport out only when shown; the plot is painted before that.
+    m_docView->setGeometry(QRectF(0, 0, m_drawMO->realw(), scvH).toRect());
+    m_sellBuyView->move(6, int(scvY + toolBarH + 6));
+    configPriceView();
+    configRightTipViceFrame();
+    configRightTipViceText();
+    if (m_crossTipView2) NSView_SaveImg::setFrame(m_crossTipView2, QRectF(0, toolBarH, std::max(0.0, vw - priceW), 30));
+    configFrame_crossMenuBg();
+    refreshDrawView();
+    checkDrawWinXY();
+    configPriceMarkersFrame();
+}
+
+void LTChartView::configPriceView()
+{
+    NSView_SaveImg::setFrame(m_priceView, priceViewRect());
+    m_priceView->configLabs();
+}
+
+void LTChartView::configFrame_syiv()
+{
+    const double h = LTPublicData::sharedData().fullChartView ? 48 : 32;
+    const double w = 900 * h / 120;
+    double y = (mainH - timeH - toolBarH - h) / 2 + toolBarH;
+    if (chartStyle == 2) y += 68;
+    syivFrame = QRectF((m_drawMO->realw() - srm - w) / 2, y, w, h);
+}
+
+void LTChartView::configFrame_xsLab()
+{
+    if (m_xsLab) m_xsLab->setGeometry(QRectF(0, vh - 24, vw, 24).toRect());
+}
+
+void LTChartView::configFrame_bsView()
+{
+    if (m_bsView) m_bsView->setGeometry(QRectF((vw - kBsW) / 2, scvY + toolBarH + 6, kBsW, double(m_bsView->height())).toRect());
+}
+
+void LTChartView::reloadWHAndKLine()
+{
+    configWH();
+    if (vh <= 0) return;
+    configFrame0();
+    configFrame_syiv();
+    m_drawMO->setDynamicMaxStockW((vw - priceW) * 0.5);
+    needScrollToEnd = true;
+    reloadKLine();
+    configFrame_xsLab();
+    configFrame_bsView();
+}
+
+void LTChartView::changeNumberType() { changeNumberType(LTChartHead::currentChartNumType(chartStyle)); }
+
+void LTChartView::changeNumberType(int n)
+{
+    chartNum = std::clamp(n, 0, 2);
+    reloadWHAndKLine();
+    configFrame_syiv();
+}
+
+void LTChartView::showBorder(bool show)
+{
+    setStyleSheet(show ? QStringLiteral("#LTChartView{border:1px solid %1;border-radius:3px;}").arg(theme().Blue_Title().name())
+                       : QString());
+}
+
+// ---------------------------------------------------------------- indicators
+
+std::shared_ptr<LTBaseLineLayer> LTChartView::layerIndicator(int type)
+{
+    switch (type) {
+    case 100: return std::make_shared<LTMALayer>();
+    case 101: return std::make_shared<LTEMALayer>();
+    case 102: return std::make_shared<LTBOLLLayer>();
+    case 103: return std::make_shared<LTSARLayer>();
+    case 104: return std::make_shared<LTBBILayer>();
+    case 105: return std::make_shared<LTENELayer>();
+    case 106: return std::make_shared<LTCDPLayer>();
+    case 107: return std::make_shared<LTKCLayer>();
+    case 200: return std::make_shared<LTMACDLayer>();
+    case 201: return std::make_shared<LTKDJLayer>();
+    case 202: return std::make_shared<LTRSILayer>();
+    case 203: return std::make_shared<LTATRLayer>();
+    case 204: return std::make_shared<LTCCILayer>();
+    case 205: return std::make_shared<LTBIASLayer>();
+    case 206: return std::make_shared<LTWRLayer>();
+    case 207: return std::make_shared<LTARBRLayer>();
+    case 208: return std::make_shared<LTCRLayer>();
+    case 209: return std::make_shared<LTOSCLayer>();
+    default: return nullptr;
+    }
+}
+
+void LTChartView::selectMainIndicator(int t)
+{
+    mainTyp = t;
+    m_drawMO->mainTyp = t;
+    reloadKLine();
+    configIndicators(nullptr);
+}
+
+void LTChartView::selectViceIndicator(int t)
+{
+    viceTyp = t;
+    m_drawMO->viceType = t;
+    reloadKLine();
+    configIndicators(nullptr);
+    configRightTipViceText();
+}
+
+void LTChartView::selectViceIndicator2(int t)
+{
+    viceTyp2 = t;
+    m_drawMO->viceType2 = t;
+    reloadKLine();
+    configIndicators(nullptr);
+    configRightTipViceText();
+}
+
+void LTChartView::addKLineLayer()
+{
+    if (showCloseLineView) {
+        m_priceLayer = std::make_shared<LTCloseLineLayer>();
+    } else {
+        showBarLine = UserSetManger::usm_getAddUserIdFlag(QStringLiteral("UDK_ShowBarLine"));
+        if (showBarLine) m_priceLayer = std::make_shared<LTBarLineLayer>();
+        else m_priceLayer = std::make_shared<LTKLineLayer>();
+    }
+    m_priceLayer->setFrame(mainRect);
+}
+
+void LTChartView::cofingMainIndicator()
+{
+    m_mainLayer = layerIndicator(mainTyp);
+    if (!m_mainLayer) return;
+    m_mainLayer->setFrame(mainRect);
+    m_mainLayer->setHidden(!flag_ShowMainInd);
+    m_mainTool->setHideTip(!flag_ShowMainInd);
+}
+
+int LTChartView::viceTypeOfPane(int pane) const
+{
+    if (pane == 2) return viceTyp2;
+    return chartNum == 1 && closeViceIdx == 2 ? viceTyp2 : viceTyp;
+}
+
+void LTChartView::configIndicators(const std::shared_ptr<LTStockMO>& bar)
+{
+    std::shared_ptr<LTStockMO> b = bar;
+    const auto& visible = m_drawMO->currentDisplayList;
+    // While the crosshair is up a missing bar keeps the captions of the bar it was on.
+    if (!b && !visible.empty() && !showFlag_CL) b = visible.back();
+    if (noDataHideSubView) return hideAllToolTip(true);
+    hideAllToolTip(false);
+    if (m_mainLayer && !m_mainLayer->isHidden()) m_mainTool->configIndicatorsAbsWithMo(b, mainTyp);
+    else m_mainTool->setHideTip(true);
+    LTChartTool* single = chartNum == 1 && closeViceIdx == 2 ? m_viceTool2 : m_viceTool;
+    if (chartNum >= 1 && m_viceLayer && !single->isHidden()) single->configIndicatorsAbsWithMo(b, viceTypeOfPane(1));
+    else m_viceTool->setHideTip(true);
+    if (chartNum == 2 && m_viceLayer2 && !m_viceTool2->isHidden()) m_viceTool2->configIndicatorsAbsWithMo(b, viceTyp2);
+    else if (chartNum != 1 || closeViceIdx != 2) m_viceTool2->setHideTip(true);
+}
+
+void LTChartView::hideAllToolTip(bool hide)
+{
+    for (LTChartTool* tool : {m_mainTool, m_viceTool, m_viceTool2}) tool->setHideTip(hide);
+}
+
+void LTChartView::createRightTipVice()
+{
+    for (int pane = 0; pane < 2; ++pane) {
+        auto* tip = LTSubBase::subBase(theme().White_MainBG());
+        tip->setParent(m_docView);
+        auto* line = new QWidget(tip);
+        line->setObjectName(QStringLiteral("pvvLine"));
+        line->setAutoFillBackground(true);
+        QPalette pal = line->palette();
+        pal.setColor(QPalette::Window, theme().Line_BG());
+        line->setPalette(pal);
+        line->setGeometry(0, 0, 1, int(viceH));
+        for (int i = 0; i < 3; ++i) {
+            auto* lab = new WQLabel(tip);
+            lab->setFont(NSFont_LT::lt_autoFont(12));
+            lab->setTextColor(theme().Medium_Title6());
+            const double y = i == 0 ? 0 : i == 1 ? (viceH - 12) / 2 : viceH - 12;
+            lab->setGeometry(QRectF(3, y, priceW - 6, 12).toRect());
+            m_viceLabs[pane][i] = lab;
+        }
+        tip->hide();
+        (pane == 0 ? m_priceViewVice : m_priceViewVice2) = tip;
+    }
+}
+
+void LTChartView::configRightTipViceFrame()
+{
+    m_priceViewVice->hide();
+    m_priceViewVice2->hide();
+    if (vw - priceW < 0 || chartNum == 0) return;
+    const LTChartTool* first = chartNum == 1 && closeViceIdx == 2 ? m_viceTool2 : m_viceTool;
+    m_priceViewVice->setGeometry(QRectF(vw - priceW, first->geometry().bottom() + 1 + viceTM, priceW, viceH).toRect());
+    m_priceViewVice->show();
+    if (chartNum == 2) {
+        m_priceViewVice2->setGeometry(QRectF(vw - priceW, m_viceTool2->geometry().bottom() + 1 + viceTM, priceW, viceH).toRect());
+        m_priceViewVice2->show();
+    }
+}
+
+void LTChartView::configRightTipViceText()
+{
+    const QString fmt = mo ? mo->sell : QString();
+    for (int pane = 0; pane < 2; ++pane) {
+        const int type = viceTypeOfPane(pane + 1);
+        m_viceLabs[pane][0]->setText(m_drawMO->viceMaxText(type, fmt));
+        m_viceLabs[pane][1]->setText(m_drawMO->viceMidText(type, fmt));
+        m_viceLabs[pane][2]->setText(m_drawMO->viceMinText(type, fmt));
+    }
+}
+
+void LTChartView::changeRightTipViceTextColor()
+{
+    for (auto& pane : m_viceLabs)
+        for (WQLabel* lab : pane) lab->setTextColor(theme().Medium_Title6());
+}
+
+QStringList LTChartView::viceTipTexts(int pane) const
+{
+    const int p = pane == 2 ? 1 : 0;
+    return {m_viceLabs[p][0]->text(), m_viceLabs[p][1]->text(), m_viceLabs[p][2]->text()};
+}
+
+void LTChartView::cofingViceIndicator()
+{
+    m_viceLayer.reset();
+    m_viceLayer2.reset();
+    if (chartNum == 0) return;
+    m_viceLayer = layerIndicator(viceTypeOfPane(1));
+    if (m_viceLayer) m_viceLayer->setFrame(viceRect);
+    if (chartNum == 2) {
+        m_viceLayer2 = layerIndicator(viceTyp2);
+        if (m_viceLayer2) m_viceLayer2->setFrame(viceRect2);
+    }
+}
+
+// ---------------------------------------------------------------- grid, time axis, painting
+
+void LTChartView::configBGVLineAndTime()
+{
+    m_hGrid = std::max(vw, m_documentW) >= 500;
+    const double w = m_drawMO->stockW();
+    // The number of label columns the plot holds; at least one, so a narrow plot never divides by zero.
+    const double c = std::max(1.0, std::trunc((vw - priceW) / kLabelW));
+    int step = w > 0 ? int(std::clamp(std::trunc(m_drawMO->realw() / c / w), 0.0, 1e9)) : 4;
+    if (step < 5) step = 4;
+    m_timeStep = step;
+}
+
+void LTChartView::renderDocument()
+{
+    if (!m_docView) return;
+    const QSize size = m_docView->size();
+    if (size.isEmpty()) return;
+    const qreal dpr = m_docView->devicePixelRatioF();
+    const QSize pixels(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)));
+    if (m_image.size() != pixels) {
+        m_image = QImage(pixels, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(dpr);
+    }
+    QPainter p(&m_image);
+    paintDocument(p, QRect(QPoint(0, 0), size));
+    p.end();
+    m_docView->update();
+}
+
+void LTChartView::paintDocument(QPainter& p, const QRect& target)
+{
+    p.fillRect(target, theme().White_MainBG());
+    if (!m_watermark.isNull() && !syivFrame.isEmpty()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(syivFrame, m_watermark);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    const double x0 = m_offsetX, x1 = m_offsetX + target.width();
+    p.save();
+    p.translate(-m_offsetX, 0);
+    const QColor line = theme().Line_BG();
+    p.setPen(QPen(line, 0));
+    const double gridW = std::max(vw, m_documentW);
+    const double gx0 = std::max(0.0, x0), gx1 = std::min(gridW, x1);
+    if (m_hGrid) {
+        for (int i = 0; i <= 6; ++i) {
+            const double y = std::floor(mainRect.y() + i * mainRect.height() / 6) + 0.5;
+            p.drawLine(QPointF(gx0, y), QPointF(gx1, y));
+        }
+    }
+    for (const QRectF& r : {viceRect, viceRect2}) {
+        if (r.isEmpty()) continue;
+        for (double y : {r.top(), r.top() + viceH / 2, r.top() + viceH}) {
+            const double yy = std::floor(y) + 0.5;
+            p.drawLine(QPointF(gx0, yy), QPointF(gx1, yy));
+        }
+    }
+
+    // Time labels: bars 4, 4 + step, ... over the whole list, only those in view.
+    m_timeLabels.clear();
+    const double w = m_drawMO->stockW();
+    const int count = int(list.size());
+    if (count >= 5 && w > 0 && vh > 0) {
+        const int step = m_timeStep;
+        const int firstInView = int(std::floor((x0 - kLabelW) / w));
+        int k = std::max(0, (firstInView - 4) / step);
+        for (int i = 4 + k * step; i < count; i += step) {
+            const double cx = i * w + w / 2;
+            double left = cx - kLabelW / 2;
+            if (i == 4 && left < 0) left = 0;
+            if (left > x1) break;
+            if (left + kLabelW < x0) continue;
+            m_timeLabels.push_back({i, left, LTStockMO::fmtTime(double(list[size_t(i)]->timeSec), kLineTypeStr)});
+            const double gx = std::floor(cx) + 0.5;
+            p.drawLine(QPointF(gx, mainRect.top()), QPointF(gx, mainRect.top() + m_drawMO->viewHeight()));
+        }
+    }
+
+    const LTBaseLineLayer* layers[] = {m_priceLayer.get(), m_mainLayer.get(), m_viceLayer.get(), m_viceLayer2.get()};
+    if (!list.empty()) KLinePainter::paint(p, *m_drawMO, std::span<const LTBaseLineLayer* const>(layers));
+
+    const double timeY = mainH - timeH;
+    p.fillRect(QRectF(gx0, timeY + timeH - 1, gx1 - gx0, 1), line);
+    p.setFont(NSFont_LT::lt_autoFont(10));
+    p.setPen(theme().Medium_Title6());
+    for (const TimeLabel& label : m_timeLabels)
+        p.drawText(QRectF(label.x, timeY, kLabelW, timeH), Qt::AlignCenter | Qt::TextSingleLine, label.text);
+    p.restore();
+}
+
+// ---------------------------------------------------------------- switches, banner, theme
+
+void LTChartView::getLinesSeting()
+{
+    flag_BuyPrice = UserSetManger::usm_getAddUserIdFlag(UserSetManger::buyPriceKey());
+    if (LTPublicData::sharedData().buyLineTyp != flag_BuyPrice) {
+        LTPublicData::sharedData().buyLineTyp = flag_BuyPrice;
+        NotificationCenter::defaultCenter().post(NFCK_ChangeBuySellLine);
+    }
+    flag_HoveringPrice = false;
+    hideSellBuy();
+    flag_ShowCrossLine = UserSetManger::usm_getAddUserIdIdx(QStringLiteral("UDk_ShowCrossLine")) != 0;
+    flag_ShowCrossLineType = UserSetManger::usm_getAddUserIdIdx(QStringLiteral("UDk_ShowCrossLineType"));
+    flag_ShowHoldLine = UserSetManger::usm_getAddUserIdFlag(QStringLiteral("UDk_ShowHoldLine"));
+    flag_ShowRemindLine = UserSetManger::usm_getAddUserIdFlag(QStringLiteral("UDk_ShowRemindLine"));
+    flag_ShowMainInd = UserSetManger::usm_getAddUserIdFlag(QStringLiteral("UDk_ShowMainInd"));
+}
+
+void LTChartView::showMainInd2(bool on)
+{
+    WindowCenter::StockSettingWindow_allEnableWithType(mainTyp, on);
+    updateChart();
+}
+
+void LTChartView::showViceInd(bool on)
+{
+    WindowCenter::StockSettingWindow_allEnableWithType(viceTypeOfPane(1), on);
+    updateChart();
+}
+
+void LTChartView::showViceInd2(bool on)
+{
+    WindowCenter::StockSettingWindow_allEnableWithType(viceTyp2, on);
+    updateChart();
+}
+
+void LTChartView::updateChart()
+{
+    LTStockMO::updateIndicatorsWithList(list);
+    reloadKLine();
+    const auto& visible = m_drawMO->currentDisplayList;
+    configIndicators(showFlag_CL && crossIdx >= 0 && crossIdx < int(visible.size()) ? visible[size_t(crossIdx)] : nullptr);
+    configRightTipViceText();
+}
+
+void LTChartView::hideSellBuy()
+{
+    if (m_sellBuyView) m_sellBuyView->setVisible(flag_HoveringPrice);
+    if (showHeadPriceBlock) showHeadPriceBlock(!flag_HoveringPrice);
+}
+
+void LTChartView::xsCheck()
+{
+    if (!mo) return;
+    const QString code = mo->code;
+    auto& hub = LTPublicData::sharedData();
+    const auto record = hub.codeMoWitCode(code);
+    if (!record) {
+        if (m_xsLab) m_xsLab->hide();
+        // Ask for the product list once per product; a code the list does not hold keeps the banner hidden.
+        if (m_xsCheckedCode == code) return;
+        m_xsCheckedCode = code;
+        QPointer<LTChartView> self(this);
+        hub.reqProductSysbolList([self, code](const LTResponse& r) {
+            if (self && r.success() && self->mo && self->mo->code == code) self->xsCheck();
+        });
+        return;
+    }
+    if (!record->isClosed_fmt()) {
+        if (m_xsLab) m_xsLab->hide();
+        return;
+    }
+    if (!m_xsLab) {
+        m_xsLab = new QLabel(this);
+        m_xsLab->setAlignment(Qt::AlignCenter);
+        m_xsLab->setAutoFillBackground(true);
+        m_xsLab->setTextFormat(Qt::RichText);
+        m_xsLab->hide();
+        configFrame_xsLab();
+    }
+    const QString time = record->closeOpenTimeStr();
+    const QString text = WQLanguage::localizedStr(QStringLiteral("LSK_2_49"), {time}).toHtmlEscaped();
+    const QString timeHtml = time.toHtmlEscaped();
+    QString html = text;
+    const qsizetype at = html.indexOf(timeHtml);
+    if (!timeHtml.trimmed().isEmpty() && at >= 0)
+        html.replace(at, timeHtml.size(), QStringLiteral("<span style=\"color:%1\">%2</span>").arg(theme().Blue_Title().name(), timeHtml));
+    m_xsLab->setFont(NSFont_LT::lt_autoFont(14));
+    QPalette pal = m_xsLab->palette();
+    QColor bg = theme().Light1_BG();
+    bg.setAlphaF(0.95f);
+    pal.setColor(QPalette::Window, bg);
+    pal.setColor(QPalette::WindowText, theme().Gray3_Title());
+    m_xsLab->setPalette(pal);
+    m_xsLab->setText(html);
+    m_xsLab->show();
+    m_xsLab->raise();
+}
+
+void LTChartView::changeLanguage()
+{
+    // A language change may bring the trading record of a product that had none.
+    m_xsCheckedCode.clear();
+    xsCheck();
+    for (LTChartTool* tool : {m_mainTool, m_viceTool, m_viceTool2})
+        if (tool) tool->changeLanguage();
+    renderDocument();
+}
+
+void LTChartView::changeThemeColor()
+{
+    m_watermark = Resources::image(theme().isDay() ? QStringLiteral("logo_sy") : QStringLiteral("b_logo_sy"), 2.0);
+    for (LTChartTool* tool : {m_mainTool, m_viceTool, m_viceTool2}) tool->changeThemeColor();
+    m_priceView->configAllLabColor(theme().Medium_Title6());
+    changeRightTipViceTextColor();
+    for (QWidget* tip : {m_priceViewVice, m_priceViewVice2}) NSView_SaveImg::setLt_bgColor(tip, theme().White_MainBG());
+    m_sellBuyView->changeThemeColor();
+    configImg_crossAddBtn();
+    config_BuySellLineColor();
+    if (m_cur.lab) m_cur.lab->update();
+    m_crossTipView->changeThemeColor();
+    m_crossTipView2->changeThemeColor();
+    m_crossPriceLab->changeThemeColor();
+    m_crossTimeLab->setTextColor(theme().Dark_Title());
+    NSView_SaveImg::lt_layerRadius(m_crossTimeLab, 2, theme().Blue_Title(), 1, theme().CrossTime_BG());
+    if (m_crossMenu) m_crossMenu->changeThemeColor();
+    if (mo) xsCheck();
+    reloadKLine();
+}

@@ -1,0 +1,405 @@
+#pragma once
+#include "chart/kline/LTStockMO.h"
+#include "model/QuoteObserver.h"
+#include "platform/ReplyGuard.h"
+#include "ui/LTChartBaseView.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QVariantList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class AskBidView;
+class DrawEditWindow;
+class DrawLineMo;
+class LTResponse;
+class DrawLineView;
+class DrawNewWindow;
+class CrossMenu;
+class CurPriceLab;
+class CrossTipView2;
+class HoldMO;
+class LTLineTip;
+class MoveLable;
+class QDCrossTipView;
+class RemindMO;
+class WQLabel;
+class LTBaseLineLayer;
+class LTBaseScView;
+class LTChartTool;
+class LTKLineDocumentView;
+class LTStockDrawMO;
+class LTStockPriceView;
+class QLabel;
+class QTimer;
+class QuotationMO;
+
+// The K-line chart: a price pane with candles and an overlay indicator, up to two sub panes, a time
+// axis, a price axis on the right, sideways scrolling through the loaded history, zoom and live
+// updates from the quote feed. The history lives in a virtual document (bar n at n * stockW); the
+// visible window of it is painted into a kept image that the scroll view's viewport shows.
+//
+// Style 0 is the main window's chart (under the chart container's header, with the one-click bar);
+// style 2 the order windows' chart, which keeps its own defaults keys.
+class LTChartView final : public LTChartBaseView {
+    Q_OBJECT
+public:
+    explicit LTChartView(uint style, QWidget* parent = nullptr);
+    ~LTChartView() override;
+
+    static LTChartView* chartView_Normal(QWidget* parent = nullptr) { return new LTChartView(0, parent); }
+    static LTChartView* chartView_Newbie(QWidget* parent = nullptr) { return new LTChartView(2, parent); }
+
+    // ---- periods: index 0-7 ("min1" ... "week"), bar lengths in seconds
+    static QString periodName(int idx);
+    static qint64 periodSeconds(int idx);
+    // The open and end time of the bar a tick at `tickSec` starts after `last`: the server's grid
+    // continued from the last bar's end, or the period grid when that end is unusable.
+    static std::pair<qint64, qint64> nextBarTimes(const LTStockMO& last, qint64 tickSec, qint64 length);
+    // The end of `last` as the merge compares it: its "e" when that lies after its "u", else the
+    // end of its period.
+    static qint64 usableEnd(const LTStockMO& last, qint64 length);
+
+    // ---- layout (7.101)
+    void configFrame(const QRectF& rect) override;
+    void reloadWHAndKLine();
+    void changeNumberType();
+    void changeNumberType(int n);
+    void showBorder(bool show);
+    QRectF priceViewRect() const;
+
+    // ---- loading (7.102)
+    void configMO(const std::shared_ptr<QuotationMO>& q);
+    void setShowing(bool showing);
+    bool showing() const { return m_showing; }
+    void changeTimeIndicator();
+    void changeTimeIndicator(int idx);
+    void reqKLineCharts(const QString& periodName);
+    void reloadChart();
+    void configDatas(const LTStockMOList& bars, bool onlyRef = false);
+    void resetValue();
+    void socketReceiveData(const std::shared_ptr<QuotationMO>& q);
+    void updateSubviews_mo(const std::shared_ptr<QuotationMO>& q);
+    void checkLoadMore();
+    void reqLoadMore();
+    void configMoreData(const QVariantList& page);
+    void loadMoreDataRefresh(const LTStockMOList& bars, int count);
+    void clearMoreFlag();
+
+    // ---- zoom and scroll (7.103)
+    void zoomAction(bool zoomIn);
+    void magnify(double m);
+    void configStockRate(double r);
+    void calculateScale(double r);
+    bool check_kline_showingEndList() const;
+    void kLineScroll(double x);
+    void calculate_ol_ofx(double x);
+    void scrollToOffsetX(double x);
+    double contentOffsetX() const { return m_offsetX; }
+    double documentWidth() const { return m_documentW; }
+    int maxIdx() const;
+    void reloadKLine();
+    void showCurrentDisplayList(int n);
+
+    // ---- indicator panes as far as the layout and the redraw need them (7.104)
+    void selectMainIndicator(int t);
+    void selectViceIndicator(int t);
+    void selectViceIndicator2(int t);
+    static std::shared_ptr<LTBaseLineLayer> layerIndicator(int type);
+    // The captions of every pane header for that bar; with none, of the newest visible bar.
+    void configIndicators(const std::shared_ptr<LTStockMO>& bar);
+    void hideAllToolTip(bool hide);
+    // The indicator of the single sub pane, or of sub pane `pane` (1, 2) when both show: with one pane
+    // left after the first was closed, the second pane's choice is drawn under its header.
+    int viceTypeOfPane(int pane) const;
+    void createRightTipVice();
+    void configRightTipViceFrame();
+    void configRightTipViceText();
+    void changeRightTipViceTextColor();
+
+    // ---- crosshair (points of the scroll view: x across the visible plot, y from the top of the panes)
+    void mouseEntered(const QPointF& pos);
+    void mouseMoved(const QPointF& pos);
+    void mouseExited(const QPointF& pos);
+    // A click in the chart: toggles the crosshair.
+    void configMouseUp_CrossLine(const QPointF& pos);
+    void configCross(const QPointF& pos);
+    void configCross(double x, double y);
+    // The left and right arrow keys: one bar left or right while the crosshair is up.
+    void changeCross(bool toLeft);
+    void showCrossLine(bool show);
+    void crossAllSubViewShow(bool show);
+    void showCrossTip(bool show);
+    void configCrossX(double x);
+    void configCrossY(double y, bool pointIsLeft);
+    void configCrossIdx(double x);
+    void configXY_CrossTip(bool pointIsLeft);
+    void configXY_sellBuy(bool pointIsLeft);
+    void reloadSellBuyViewY();
+    void showCrossMenu();
+    void configFrame_crossMenu();
+    void configFrame_crossMenuBg();
+    void cm_itemBlock(int i);
+    CrossMenu* crossMenu();
+    CrossMenu* crossMenuIfMade() const;
+    QWidget* crossHLine() const { return m_crossHLine; }
+    QWidget* crossVLine() const { return m_crossVLine; }
+    QWidget* crossAddBtn() const;
+    WQLabel* crossTimeLab() const { return m_crossTimeLab; }
+    QDCrossTipView* crossTipView() const { return m_crossTipView; }
+    CrossTipView2* crossTipView2() const { return m_crossTipView2; }
+    MoveLable* crossPriceLab() const { return m_crossPriceLab; }
+    bool showFlag_CL = false;
+    int crossIdx = -1;
+    bool drawMode = false;
+    bool isStartTap = false;
+
+    // ---- price markers on the axis: the current price (one-price products) or the sell and buy prices
+    void createCurPriceViews();
+    void createBuySellPriceViews();
+    void configCurPirce(const QString& price);
+    void configBuyPirce(const QString& price);
+    void configSellPirce(const QString& price);
+    void configPriceMarkersFrame();
+    void config_BuySellLineColor();
+    struct PriceMarker {
+        CurPriceLab* lab = nullptr;
+        QWidget* line = nullptr;
+        QString price;
+    };
+    const PriceMarker& curMarker() const { return m_cur; }
+    const PriceMarker& buyMarker() const { return m_buy; }
+    const PriceMarker& sellMarker() const { return m_sell; }
+
+    // ---- position and price-alert lines
+    double lineTipYFormPrice(const QString& price) const;
+    bool canDrawSetLines() const;
+    void czx_showHoldLines();
+    void czx_showRemindLines();
+    void czx_removeHoldLines();
+    void czx_removeRemindLines();
+    void showNoramlHoldLines();
+    void showNoramlRemindLines();
+    // The close button of a position tag: the one-click notice check, then the records panel's close.
+    void closeHoldFromLine(const std::shared_ptr<HoldMO>& hold);
+    QStringList holdLineIds, remindLineIds;
+    LTLineTip* lineTip(const QString& id) const;
+
+    // ---- drawing tools: the palette, the canvas over the price pane and the editor
+    DrawNewWindow* drawWin();
+    DrawLineView* drawLineView();
+    DrawEditWindow* editWin();
+    DrawNewWindow* drawWinIfMade() const;
+    DrawEditWindow* editWinIfMade() const;
+    QWidget* mouseIcon();
+    QString mouseIconName() const;
+    static QString mouseIconName(uint drawType);
+    void configStockDraw();
+    void configDrawView();
+    void configDrawLineCross(const QPointF& pos);
+    void configDrawTouchePoint(double x, double y);
+    QString priceWithPoint(const QPointF& p) const;
+    void drawEndConfig();
+    void refreshDrawView();
+    void checkDrawWinXY();
+    void reloadDrawLineInfos();
+    void reqDrawLineData();
+    void cloneWithMo(const std::shared_ptr<DrawLineMo>& mo);
+    void endEditLayer();
+    QRectF drawViewFrame() const;
+    // The drawing store's key of the charted product and period for the logged-in user.
+    QString drawKey() const;
+    // Takes a drawing-list reply: used only when it is for the key asked for.
+    void configDrawListReply(const QString& askedKey, const LTResponse& r);
+
+    // ---- keyboard (key releases anywhere in the application; arrows, "." and "," only after a
+    // click in a chart)
+    void lt_addLocalMonitorForEvents();
+    // A key release; true when the chart used it.
+    bool keyUp(int key, bool autoRepeat = false);
+    void nfc_addObserver_Fast();
+
+    // ---- display switches (7.107)
+    void getLinesSeting();
+    void hideSellBuy();
+    // Every line of the price pane's, the first or the second sub pane's indicator on or off.
+    void showMainInd2(bool on);
+    void showViceInd(bool on);
+    void showViceInd2(bool on);
+    // Recomputes every indicator with the current settings and redraws.
+    void updateChart();
+
+    void changeLanguage() override;
+    void changeThemeColor() override;
+
+    // ---- what the owners set
+    std::function<void()> clickChartView;
+    std::function<void(bool)> showHeadPriceBlock;
+    std::function<void(int)> rmMenuBlock_changeChartNum;
+    std::function<void(int)> rmMenuBlock_changeTimeInd;
+
+    // ---- state (read by the owners and the tests)
+    struct TimeLabel {
+        int bar;      // absolute index in list
+        double x;     // left edge of the label in the document
+        QString text;
+    };
+    uint chartStyle = 0;
+    double vw = 0, vh = 0, chartW = 0;
+    double priceW = 60, timeH = 16, toolBarH = 18, viceH = 45, viceTM = 4, viceBM = 6;
+    double viceY = 22, allViceH = 73, srm = 75;
+    double mainH = 0, mainLayerH = 0;
+    double chartHeadH = 0, scvY = 0, scvH = 0;
+    QRectF mainRect, viceRect, viceRect2;
+    QRectF syivFrame;
+    double ol_ofx = 0;
+    bool needScrollToEnd = true;
+    bool autoForwardMoveAUnit = false;
+    bool addOneLine = false;
+    bool noDataHideSubView = true;
+    bool userLogOutCanShowDotLine = false;
+    bool showCloseLineView = false;
+    bool showBarLine = false;
+    int chartNum = 0;
+    int kLineTypeIdx = 0;
+    QString kLineTypeStr = QStringLiteral("min1");
+    double rate = 1;
+    bool canReceiveData = false;
+    QString onlyKey;
+    int listCount = 0;
+    LTStockMOList list;
+    QVariantList rawList;
+    int mainTyp = 101, viceTyp = 200, viceTyp2 = 202;
+    int closeViceIdx = 0;
+    QString lastChartCode;
+    bool loadingMore = false;
+    bool flag_HoveringPrice = false, flag_BuyPrice = false, flag_ShowCrossLine = false;
+    qint64 flag_ShowCrossLineType = 0;
+    bool flag_ShowHoldLine = false, flag_ShowRemindLine = false, flag_ShowMainInd = true;
+    std::shared_ptr<LTStockMO> waverMO;
+    std::shared_ptr<QuotationMO> mo;
+
+    const std::shared_ptr<LTStockDrawMO>& drawMO() const { return m_drawMO; }
+    LTBaseScView* scView() const { return m_scView; }
+    LTChartTool* mainTool() const { return m_mainTool; }
+    LTChartTool* viceTool() const { return m_viceTool; }
+    LTChartTool* viceTool2() const { return m_viceTool2; }
+    LTStockPriceView* priceView() const { return m_priceView; }
+    AskBidView* sellBuyView() const { return m_sellBuyView; }
+    QWidget* bsView() const { return m_bsView; }
+    QLabel* xsLab() const { return m_xsLab; }
+    // The value tips at the right of sub pane 1 or 2 and their max, mid and min labels.
+    QWidget* priceViewVice(int pane) const { return pane == 2 ? m_priceViewVice2 : m_priceViewVice; }
+    QStringList viceTipTexts(int pane) const;
+    const std::vector<TimeLabel>& timeLabels() const { return m_timeLabels; }
+    bool hasHGrid() const { return m_hGrid; }
+    int timeLabelStep() const { return m_timeStep; }
+    // The layers of the last redraw: price, overlay, first and second sub pane (null when absent).
+    const std::shared_ptr<LTBaseLineLayer>& priceLayer() const { return m_priceLayer; }
+    const std::shared_ptr<LTBaseLineLayer>& mainLayer() const { return m_mainLayer; }
+    const std::shared_ptr<LTBaseLineLayer>& viceLayer() const { return m_viceLayer; }
+    const std::shared_ptr<LTBaseLineLayer>& viceLayer2() const { return m_viceLayer2; }
+    // A redraw asked for by live ticks that has not run yet.
+    bool redrawPending() const;
+    // Ticks kept while a history or a page loads, by slot of the period.
+    int bufferedTickSlots() const { return int(m_tickBuffer.size()); }
+    // Paints the visible window into the kept image now (the viewport shows that image).
+    void renderDocument();
+    const QImage& documentImage() const { return m_image; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class LTKLineDocumentView;
+    struct TickSlot {
+        double high = 0, low = 0;
+        QString last;
+        qint64 lastMs = 0;
+    };
+
+    void initDatas();
+    void createView();
+    void configWH();
+    void configNumChartRect();
+    void configFrame0();
+    void configFrame_syiv();
+    void configFrame_xsLab();
+    void configFrame_bsView();
+    void configPriceView();
+    void configBGVLineAndTime();
+    void addKLineLayer();
+    void cofingMainIndicator();
+    void cofingViceIndicator();
+    void xsCheck();
+    void scrollBoundsDidChange(double x);
+    void scheduleRedraw();
+    void mergeTick(double tickMs, const QString& sellText, double price);
+    void bufferTick(const QuotationMO& q);
+    void replayBufferedTicks();
+    void applyContentOffset(double x);
+    void wheel(class QWheelEvent* event);
+    void paintDocument(class QPainter& painter, const QRect& target);
+    void createCross();
+    void dropDrawWindows();
+    void createCross_Top();
+    void configImg_crossAddBtn();
+    void addObserver_DeleteSuccess_CZ();
+    void addObserver_DeleteSuccess_HQTX();
+    template <class Record>
+    void showLines(const QList<std::shared_ptr<Record>>& all, QStringList& ids, bool on);
+    void removeLines(const QStringList& ids, const QString& prefix, QStringList& list);
+
+    bool m_showing = true;
+    std::shared_ptr<LTStockDrawMO> m_drawMO;
+    LTBaseScView* m_scView = nullptr;
+    LTKLineDocumentView* m_docView = nullptr;
+    LTChartTool* m_mainTool = nullptr;
+    LTChartTool* m_viceTool = nullptr;
+    LTChartTool* m_viceTool2 = nullptr;
+    LTStockPriceView* m_priceView = nullptr;
+    AskBidView* m_sellBuyView = nullptr;
+    QPointer<QWidget> m_bsView;
+    QLabel* m_xsLab = nullptr;
+    QWidget* m_priceViewVice = nullptr;
+    QWidget* m_priceViewVice2 = nullptr;
+    WQLabel* m_viceLabs[2][3] = {};
+    QTimer* m_redrawTimer = nullptr;
+    QImage m_image;
+    QImage m_watermark;
+    double m_offsetX = 0;
+    double m_documentW = 0;
+    bool m_hGrid = false;
+    int m_timeStep = 4;
+    std::vector<TimeLabel> m_timeLabels;
+    std::shared_ptr<LTBaseLineLayer> m_priceLayer, m_mainLayer, m_viceLayer, m_viceLayer2;
+    QuoteObserver m_quotes;
+    ReplyGuard m_loadGuard;     // full histories: a new product or period supersedes the last
+    ReplyGuard m_pageGuard;     // history pages
+    bool m_fullLoading = false;
+    QString m_xsCheckedCode;    // the product whose trading record was already asked for once
+    std::map<qint64, TickSlot> m_tickBuffer;
+    QWidget* m_crossHLine = nullptr;
+    QWidget* m_crossVLine = nullptr;
+    class LTPushButton* m_crossAddBtn = nullptr;
+    WQLabel* m_crossTimeLab = nullptr;
+    QDCrossTipView* m_crossTipView = nullptr;
+    CrossTipView2* m_crossTipView2 = nullptr;
+    MoveLable* m_crossPriceLab = nullptr;
+    QPointer<CrossMenu> m_crossMenu;
+    PriceMarker m_cur, m_buy, m_sell;
+    void placeMarker(PriceMarker& m, const QString& price, bool mayShow);
+    void showMarker(PriceMarker& m, bool show);
+    QPointer<DrawNewWindow> m_drawWin;
+    QPointer<DrawEditWindow> m_editWin;
+    DrawLineView* m_drawLineView = nullptr;
+    QWidget* m_mouseIcon = nullptr;
+    ReplyGuard m_drawGuard;     // drawing lists: a new product or period supersedes the last
+    QObject* m_keyFilter = nullptr;
+    QPointF m_pressAt;
+};

@@ -1,0 +1,311 @@
+// The chart view's crosshair: lines snapped to the bar under the pointer, the price and time labels,
+// the data tips, the pane captions for that bar and the "+" menu at the price.
+#include "chart/view/LTChartView.h"
+
+#include "chart/kline/LTStockDrawMO.h"
+#include "chart/view/AskBidView.h"
+#include "chart/view/CrossMenu.h"
+#include "chart/view/CrossTipView2.h"
+#include "chart/view/LTKLineDocumentView.h"
+#include "chart/view/LTStockPriceView.h"
+#include "chart/view/MoveLable.h"
+#include "chart/view/QDCrossTipView.h"
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSView_SaveImg.h"
+#include "model/LTPublicData.h"
+#include "model/LTUtils.h"
+#include "model/QuotationMO.h"
+#include "net/TrackManager.h"
+#include "platform/Resources.h"
+#include "shell/WindowCenter.h"
+#include "ui/LTBaseScView.h"
+#include "ui/LTPushButton.h"
+#include "ui/NSButton_LTInit.h"
+#include "ui/WQLabel.h"
+
+#include <cmath>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+constexpr double kTipW = 135, kTipH = 114, kTimeLabW = 60, kAddW = 14;
+} // namespace
+
+void LTChartView::createCross()
+{
+    auto dotLine = [this](const char* image) {
+        auto* line = new QWidget(m_docView);
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        NSView_SaveImg::lt_setBgImgName(line, QString::fromLatin1(image));
+        line->hide();
+        return line;
+    };
+    m_crossHLine = dotLine("dotLine_gray");
+    m_crossVLine = dotLine("dotLine_gray_V");
+    QPointer<LTChartView> self(this);
+    m_crossAddBtn = NSButton_LTInit::lt_btnWithTarget(this, [self](QWidget*) {
+        if (self) self->showCrossMenu();
+    });
+    m_crossAddBtn->setParent(m_docView);
+    m_crossAddBtn->hide();
+    configImg_crossAddBtn();
+    m_crossTimeLab = new WQLabel(m_docView);
+    m_crossTimeLab->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_crossTimeLab->setFont(NSFont_LT::lt_autoFont(10));
+    m_crossTimeLab->setTextAlignment(Qt::AlignCenter);
+    m_crossTimeLab->setTextColor(theme().Dark_Title());
+    NSView_SaveImg::lt_layerRadius(m_crossTimeLab, 2, theme().Blue_Title(), 1, theme().CrossTime_BG());
+    NSView_SaveImg::setFrame(m_crossTimeLab, QRectF(0, mainH, kTimeLabW, timeH));
+    m_crossTimeLab->hide();
+}
+
+void LTChartView::createCross_Top()
+{
+    m_crossTipView = new QDCrossTipView(QRectF(0, 3, kTipW, kTipH), m_docView);
+    m_crossTipView->hide();
+    m_crossTipView2 = new CrossTipView2(QRectF(0, toolBarH, std::max(0.0, vw - priceW), 30), m_docView);
+    m_crossTipView2->hide();
+    m_crossPriceLab = MoveLable::initGrayLeft(m_priceView);
+    m_crossPriceLab->configIsLeft(false);
+    m_crossPriceLab->hide();
+}
+
+void LTChartView::configImg_crossAddBtn()
+{
+    m_crossAddBtn->setImage(Resources::image(theme().isDay() ? QStringLiteral("Cross_Add") : QStringLiteral("B_Cross_Add"), 2.0));
+}
+
+QWidget* LTChartView::crossAddBtn() const { return m_crossAddBtn; }
+
+CrossMenu* LTChartView::crossMenuIfMade() const { return m_crossMenu.data(); }
+
+// ---------------------------------------------------------------- pointer
+
+void LTChartView::mouseEntered(const QPointF& pos)
+{
+    if (showFlag_CL) configCross(pos);
+}
+
+void LTChartView::mouseExited(const QPointF& pos)
+{
+    if (showFlag_CL) configCross(pos);
+}
+
+void LTChartView::mouseMoved(const QPointF& pos)
+{
+    if (drawMode) {
+        if (showFlag_CL) {
+            showFlag_CL = false;
+            showCrossLine(false);
+        }
+        configDrawLineCross(pos);
+    }
+    if (showFlag_CL) configCross(pos);
+}
+
+void LTChartView::configMouseUp_CrossLine(const QPointF& pos)
+{
+    showFlag_CL = !showFlag_CL;
+    if (clickChartView) clickChartView();
+    if (!flag_ShowCrossLine) showFlag_CL = false;
+    if (drawMode) {
+        showFlag_CL = false;
+        isStartTap = true;
+        configDrawLineCross(pos);
+    } else {
+        configCross(pos);
+    }
+    showCrossLine(showFlag_CL);
+    showNoramlRemindLines();
+    showNoramlHoldLines();
+}
+
+void LTChartView::configCross(const QPointF& pos)
+{
+    if (!flag_ShowCrossLine) return;
+    configCross(pos.x(), pos.y());
+}
+
+void LTChartView::configCross(double x, double y)
+{
+    const double w = m_drawMO->stockW();
+    const double n = double(m_drawMO->currentDisplayList.size());
+    x = std::min(x, w * n - ol_ofx);
+    const bool pointIsLeft = x < vw / 2;
+    configXY_sellBuy(pointIsLeft);
+    configXY_CrossTip(pointIsLeft);
+    configCrossX(x);
+    configCrossY(y, false);
+    configCrossIdx(x);
+}
+
+void LTChartView::changeCross(bool toLeft)
+{
+    if (!showFlag_CL) return;
+    const double w = m_drawMO->stockW();
+    const double x = m_crossVLine->x() + (toLeft ? -w : w);
+    configCross(x, m_crossHLine->y());
+}
+
+void LTChartView::configCrossX(double x)
+{
+    const double sw = m_docView->width();
+    NSView_SaveImg::setFrame(m_crossTimeLab, QRectF(std::min(sw - kTimeLabW, std::max(0.0, x - kTimeLabW / 2)), mainH - timeH, kTimeLabW, timeH));
+}
+
+void LTChartView::configCrossY(double y, bool)
+{
+    const double ly = std::min(mainH - timeH, std::max(toolBarH, y));
+    const double lineW = vw - priceW;
+    NSView_SaveImg::setFrame(m_crossHLine, QRectF(0, ly, lineW, 1));
+    const double by = std::max(toolBarH, std::min(mainH - timeH - kAddW, ly - 7));
+    NSView_SaveImg::setFrame(m_crossAddBtn, QRectF(lineW - kAddW, by, kAddW, kAddW));
+    configFrame_crossMenu();
+    const double h = m_crossPriceLab->height();
+    const double c = std::min(std::max(ly + 0.5, toolBarH + h / 2), toolBarH + mainLayerH - h / 2);
+    m_crossPriceLab->changeX(0, c - toolBarH);
+    const QString fmt = mo ? mo->sell : QString();
+    m_crossPriceLab->changeText(LTUtils::decimalFormat(m_drawMO->priceFormYCoord(ly - toolBarH), fmt));
+}
+
+void LTChartView::configCrossIdx(double x)
+{
+    const double w = m_drawMO->stockW();
+    const auto& visible = m_drawMO->currentDisplayList;
+    if (!(w > 0) || visible.empty()) return;
+    const int n = int(visible.size());
+    const int i = std::min(n - 1, int(std::trunc((x + ol_ofx) / w)));
+    NSView_SaveImg::setFrame(m_crossVLine, QRectF((i + 1) * w - w / 2 - ol_ofx, 0, 1, vh));
+    crossIdx = i;
+    const std::shared_ptr<LTStockMO> b = i >= 0 && i < n ? visible[size_t(i)] : nullptr;
+    m_crossTipView->configMO(b);
+    m_crossTipView2->configMO(b);
+    if (b) {
+        const QString time = LTStockMO::fmtCrossTime(double(b->timeSec), kLineTypeStr);
+        m_crossTimeLab->setText(time);
+        m_crossTipView->setTimeText(time);
+        m_crossTipView2->setTimeText(time);
+    }
+    configIndicators(b);
+}
+
+void LTChartView::configXY_CrossTip(bool pointIsLeft)
+{
+    const double x = pointIsLeft ? vw - priceW - kTipW - 6 : 6;
+    m_crossTipView->move(int(x), int(toolBarH + 6));
+}
+
+void LTChartView::configXY_sellBuy(bool pointIsLeft)
+{
+    const double x = pointIsLeft ? 6 : vw - priceW - 120 - 6;
+    m_sellBuyView->move(int(x), m_sellBuyView->y());
+    reloadSellBuyViewY();
+}
+
+void LTChartView::reloadSellBuyViewY()
+{
+    double y = scvY + toolBarH + 6;
+    if (m_crossTipView2 && !m_crossTipView2->isHidden()) y += m_crossTipView2->height();
+    m_sellBuyView->move(m_sellBuyView->x(), int(y));
+}
+
+void LTChartView::showCrossLine(bool show)
+{
+    if (flag_ShowCrossLine) {
+        crossAllSubViewShow(show);
+        if (!show) configXY_sellBuy(true);
+    } else {
+        showFlag_CL = false;
+        crossAllSubViewShow(false);
+    }
+}
+
+void LTChartView::crossAllSubViewShow(bool show)
+{
+    for (QWidget* part : {m_crossHLine, m_crossVLine, static_cast<QWidget*>(m_crossPriceLab), static_cast<QWidget*>(m_crossTimeLab)}) {
+        part->setVisible(show);
+        if (show) part->raise();
+    }
+    m_crossAddBtn->setVisible(show && chartStyle != 2);
+    if (show) m_crossAddBtn->raise();
+    showCrossTip(show);
+}
+
+void LTChartView::showCrossTip(bool show)
+{
+    if (!show) {
+        m_crossTipView->hide();
+        m_crossTipView2->hide();
+    } else if (flag_ShowCrossLineType == 0) {
+        m_crossTipView->show();
+        m_crossTipView->raise();
+        m_crossTipView2->hide();
+    } else if (flag_ShowCrossLineType == 1) {
+        m_crossTipView->hide();
+        m_crossTipView2->show();
+        m_crossTipView2->raise();
+    }
+    reloadSellBuyViewY();
+}
+
+// ---------------------------------------------------------------- "+" menu
+
+CrossMenu* LTChartView::crossMenu()
+{
+    if (m_crossMenu) return m_crossMenu;
+    auto& hub = LTPublicData::sharedData();
+    QWidget* host = chartStyle == 2 ? hub.frontWinContinerView() : hub.rootView.data();
+    if (!host) host = window();
+    auto* menu = new CrossMenu(host);
+    menu->hide();
+    m_crossMenu = menu;
+    configFrame_crossMenuBg();
+    if (mo) menu->setPrice_sj(mo->sell);
+    QPointer<LTChartView> self(this);
+    menu->menuItemBlock = [self](int i, const QString&) {
+        if (self) self->cm_itemBlock(i);
+    };
+    return menu;
+}
+
+void LTChartView::showCrossMenu()
+{
+    // The newbie chart has no "+" button and so no menu.
+    if (chartStyle == 2) return;
+    showFlag_CL = false;
+    showCrossLine(false);
+    crossMenu()->show(true);
+    configFrame_crossMenu();
+}
+
+void LTChartView::configFrame_crossMenuBg()
+{
+    if (!m_crossMenu || !m_crossMenu->parentWidget()) return;
+    m_crossMenu->configFrame(QRectF(m_crossMenu->parentWidget()->rect()));
+}
+
+void LTChartView::configFrame_crossMenu()
+{
+    if (!m_crossMenu || !m_crossMenu->parentWidget()) return;
+    const QRectF b = m_crossAddBtn->geometry();
+    const QPointF corner(b.x() + b.width() - CrossMenu::cvw, b.y() + b.height() + 2);
+    m_crossMenu->setCvp(m_docView->mapTo(m_crossMenu->parentWidget(), corner.toPoint()));
+    m_crossMenu->setPrice_xj(m_crossPriceLab->tit);
+    m_crossMenu->setPrice_hqtx(m_crossPriceLab->tit);
+}
+
+void LTChartView::cm_itemBlock(int i)
+{
+    if (m_crossMenu) m_crossMenu->show(false);
+    const QString code = mo ? mo->code : QString();
+    if (i == 0) {
+        TrackManager::track(QStringLiteral("1_53_1"));
+        WindowCenter::showCreateOrderWindow(code, true);
+    } else if (i == 1) {
+        TrackManager::track(QStringLiteral("1_53_2"));
+        WindowCenter::showSchemeCreateOrderWindow(code, m_crossMenu ? m_crossMenu->price_xj : QString());
+    } else if (i == 2) {
+        TrackManager::track(QStringLiteral("1_53_3"));
+        WindowCenter::MarketAlertWindow_showWindowAddState(mo, m_crossMenu ? m_crossMenu->price_hqtx : QString());
+    }
+}

@@ -1,0 +1,370 @@
+// The chart view's bars: the product and period shown, the history request, live ticks merged into
+// the newest bar, and older history fetched page by page.
+#include "chart/view/LTChartView.h"
+
+#include "chart/kline/LTStockDrawMO.h"
+#include "chart/kline/LTStockManager.h"
+#include "chart/kline/LTStockParams.h"
+#include "chart/view/AskBidView.h"
+#include "chart/view/LTChartHead.h"
+#include "chart/view/LTStockPriceView.h"
+#include "foundation/NSString_LTABStr.h"
+#include "foundation/NSView_SaveImg.h"
+#include "model/LTPublicData.h"
+#include "model/QuotationMO.h"
+#include "model/ZeroSpreadMo.h"
+#include "net/LTResponse.h"
+#include "net/OnlykeyManager.h"
+#include "net/RequestCenter.h"
+#include "shell/WindowCenter.h"
+#include "ui/NSView_SaveImg_Overlays.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const kPeriodNames[] = {"min1", "min5", "min15", "min30", "min60", "hr4", "day", "week"};
+constexpr qint64 kPeriodSeconds[] = {60, 300, 900, 1800, 3600, 14400, 86400, 604800};
+constexpr int kPageSize = 300;
+// Ticks kept while bars load: at most this many period slots, the oldest dropped first.
+constexpr size_t kMaxTickSlots = 64;
+
+// A quote's sell price, read at single precision as the bars are; 0 for a text that is not a price.
+double tickPrice(const QString& sell)
+{
+    bool ok = false;
+    const float v = sell.toFloat(&ok);
+    return ok && std::isfinite(v) && v > 0 ? double(v) : 0;
+}
+
+} // namespace
+
+QString LTChartView::periodName(int idx)
+{
+    return idx >= 0 && idx < 8 ? QString::fromLatin1(kPeriodNames[idx]) : QString();
+}
+
+qint64 LTChartView::periodSeconds(int idx) { return idx >= 0 && idx < 8 ? kPeriodSeconds[idx] : 60; }
+
+qint64 LTChartView::usableEnd(const LTStockMO& last, qint64 length)
+{
+    if (last.entimeSec > 0 && last.entimeSec > last.timeSec) return last.entimeSec;
+    return last.endSecond(length);
+}
+
+std::pair<qint64, qint64> LTChartView::nextBarTimes(const LTStockMO& last, qint64 tickSec, qint64 length)
+{
+    if (length <= 0) return {tickSec, tickSec};
+    if (last.entimeSec > 0 && last.entimeSec > last.timeSec) {
+        // The smallest k >= 1 with tick < end + ... : the slot of the server's grid that holds the tick.
+        const qint64 k = std::max<qint64>(1, (tickSec - last.entimeSec) / length + 1);
+        const qint64 end = last.entimeSec + k * length;
+        return {end - length, end};
+    }
+    LTStockMO probe;
+    probe.timeSec = tickSec;
+    const qint64 end = probe.endSecond(length);
+    return {end - length, end};
+}
+
+// ---------------------------------------------------------------- showing a product
+
+void LTChartView::setShowing(bool showing)
+{
+    m_showing = showing;
+    if (!showing) m_redrawTimer->stop();
+    if (mo) {
+        if (showing) configMO(mo);
+    }
+}
+
+void LTChartView::resetValue()
+{
+    waverMO.reset();
+    const double scale = LTPublicData::sharedData().kline_scale;
+    rate = scale > 0 ? scale : 1;
+    ol_ofx = 0;
+    m_drawMO->reset();
+}
+
+void LTChartView::configMO(const std::shared_ptr<QuotationMO>& q)
+{
+    if (!q) return;
+    if (!mo || mo->onlyKey() != q->onlyKey()) {
+        m_xsCheckedCode.clear();
+        czx_removeHoldLines();
+        czx_removeRemindLines();
+    }
+    mo = q;
+    resetValue();
+    xsCheck();
+    onlyKey = q->onlyKey();
+    OnlykeyManager::insertRTC(onlyKey);
+    m_quotes.observe(this, q->code, [this](const std::shared_ptr<QuotationMO>& quote) {
+        if (!m_showing || !quote || !mo || quote->code != mo->code) return;
+        socketReceiveData(quote);
+    });
+    canReceiveData = false;
+    changeTimeIndicator();
+    updateSubviews_mo(q);
+}
+
+void LTChartView::changeTimeIndicator() { changeTimeIndicator(LTChartHead::currentTimeInd(chartStyle)); }
+
+void LTChartView::changeTimeIndicator(int idx)
+{
+    kLineTypeIdx = std::clamp(idx, 0, 7);
+    kLineTypeStr = periodName(kLineTypeIdx);
+    reqKLineCharts(kLineTypeStr);
+    reqDrawLineData();
+}
+
+void LTChartView::reloadChart() { reqKLineCharts(kLineTypeStr); }
+
+void LTChartView::reqKLineCharts(const QString& period)
+{
+    if (!mo) return;
+    NSView_SaveImg::showLoadingView(this);
+    const QString code = mo->code;
+    const QString excode = mo->excode;
+    canReceiveData = false;
+    m_fullLoading = true;
+    m_tickBuffer.clear();
+    const auto ticket = m_loadGuard.next(this);
+    RequestCenter::reqKLineCharts(excode, code, period, ticket.wrap([this, code](const LTResponse& r) {
+        NSView_SaveImg::hideLoadingView(this);
+        m_fullLoading = false;
+        if (!mo || mo->code != code) {
+            qDebug("chart: a history for %s came after the product changed; dropped", qPrintable(code));
+            return;
+        }
+        if (!r.success()) {
+            if (lastChartCode != code) configDatas({});
+            return;
+        }
+        lastChartCode = code;
+        rawList = r.resArr();
+        configDatas(LTStockMO::objsWithList(rawList));
+        replayBufferedTicks();
+    }));
+}
+
+void LTChartView::configDatas(const LTStockMOList& bars, bool onlyRef)
+{
+    if (!onlyRef) {
+        canReceiveData = false;
+        needScrollToEnd = true;
+        resetValue();
+    }
+    list = bars;
+    noDataHideSubView = list.empty();
+    m_priceView->setVisible(!list.empty());
+    reloadKLine();
+    configIndicators(nullptr);
+    configRightTipViceText();
+    reloadDrawLineInfos();
+    canReceiveData = mo && lastChartCode == mo->code;
+}
+
+void LTChartView::updateSubviews_mo(const std::shared_ptr<QuotationMO>& q)
+{
+    if (q) {
+        configCurPirce(q->sell);
+        configBuyPirce(q->buy);
+        configSellPirce(q->sell);
+    }
+    m_sellBuyView->setMo(q);
+    if (m_bsView) WindowCenter::configBuySellView(m_bsView, q);
+}
+
+// ---------------------------------------------------------------- live ticks
+
+void LTChartView::socketReceiveData(const std::shared_ptr<QuotationMO>& q)
+{
+    if (!q || !m_showing || q->onlyKey() != onlyKey) return;
+    if (!canReceiveData || list.empty()) {
+        if (m_fullLoading || loadingMore) bufferTick(*q);
+        return;
+    }
+    const double price = tickPrice(q->sell);
+    bool ok = false;
+    const double ms = q->updatetime.toDouble(&ok);
+    // A quote without a usable price or time cannot place a bar: it is skipped.
+    if (price <= 0 || !ok || !std::isfinite(ms) || ms <= 0) return;
+    mergeTick(ms, q->sell, price);
+    updateSubviews_mo(q);
+}
+
+void LTChartView::mergeTick(double tickMs, const QString& sellText, double price)
+{
+    const qint64 t = qint64(std::trunc(tickMs / 1000.0));
+    const qint64 length = periodSeconds(kLineTypeIdx);
+    const std::shared_ptr<LTStockMO> last = list.back();
+    const bool newBar = t >= usableEnd(*last, length);
+    auto b = std::make_shared<LTStockMO>();
+    b->sell = sellText;
+    b->closePrice = price;
+    if (newBar) {
+        b->highestPrice = b->lowestPrice = b->openPrice = price;
+        const auto [open, end] = nextBarTimes(*last, t, length);
+        b->timeSec = open;
+        b->entimeSec = end;
+        if (m_drawMO->idx != 0 && autoForwardMoveAUnit) m_drawMO->idx += 1;
+        list.push_back(b);
+    } else {
+        b->highestPrice = std::max(last->highestPrice, price);
+        b->lowestPrice = std::min(price, last->lowestPrice);
+        b->openPrice = last->openPrice;
+        b->timeSec = last->timeSec;
+        b->entimeSec = last->entimeSec;
+        list.back() = b;
+    }
+    LTStockMO::calculateLastObjValue(b, list, LTStockManager::currentParams());
+    waverMO = list.back();
+    // Kept until a redraw consumes it, so a bar started between two redraws is still followed.
+    addOneLine = addOneLine || newBar;
+    scheduleRedraw();
+}
+
+void LTChartView::bufferTick(const QuotationMO& q)
+{
+    const double price = tickPrice(q.sell);
+    bool ok = false;
+    const double ms = q.updatetime.toDouble(&ok);
+    if (price <= 0 || !ok || !std::isfinite(ms) || ms <= 0) return;
+    const qint64 slot = qint64(std::trunc(ms / 1000.0)) / periodSeconds(kLineTypeIdx);
+    auto [it, inserted] = m_tickBuffer.try_emplace(slot);
+    TickSlot& s = it->second;
+    if (inserted) s.high = s.low = price;
+    s.high = std::max(s.high, price);
+    s.low = std::min(s.low, price);
+    s.last = q.sell;
+    s.lastMs = qint64(ms);
+    while (m_tickBuffer.size() > kMaxTickSlots) m_tickBuffer.erase(m_tickBuffer.begin());
+}
+
+void LTChartView::replayBufferedTicks()
+{
+    auto buffered = std::move(m_tickBuffer);
+    m_tickBuffer.clear();
+    if (!canReceiveData || list.empty()) return;
+    for (const auto& [slot, s] : buffered) {
+        Q_UNUSED(slot);
+        if (s.lastMs / 1000 < list.back()->timeSec) continue;
+        const double ms = double(s.lastMs);
+        mergeTick(ms, QString::number(s.high, 'g', 10), s.high);
+        mergeTick(ms, QString::number(s.low, 'g', 10), s.low);
+        mergeTick(ms, s.last, tickPrice(s.last));
+    }
+}
+
+bool LTChartView::redrawPending() const { return m_redrawTimer && m_redrawTimer->isActive(); }
+
+void LTChartView::scheduleRedraw()
+{
+    if (!m_redrawTimer->isActive()) m_redrawTimer->start();
+}
+
+// ---------------------------------------------------------------- history pages
+
+void LTChartView::checkLoadMore()
+{
+    // One page at a time, and none while a full history is on its way (it replaces the list).
+    if (loadingMore || m_fullLoading) return;
+    reqLoadMore();
+}
+
+void LTChartView::reqLoadMore()
+{
+    loadingMore = true;
+    NSView_SaveImg::showLoadingView(this);
+    if (list.empty() || list.front()->timeSec <= 0 || !mo || mo->code.isEmpty()) return clearMoreFlag();
+    const auto& hub = LTPublicData::sharedData();
+    QVariantMap dict{{QStringLiteral("count"), kPageSize},
+                     {QStringLiteral("type"), RequestCenter::kLinePeriodCode(kLineTypeStr)},
+                     {QStringLiteral("code"), mo->code},
+                     {QStringLiteral("excode"), mo->excode},
+                     {QStringLiteral("ut"), qint64(list.front()->timeSec)}};
+    if (hub.buyLineTyp) dict.insert(QStringLiteral("priceType"), true);
+    if (const auto& spread = hub.zeroSpread) {
+        dict.insert(QStringLiteral("spreadType"), spread->type);
+        if (NSString_LTABStr::lt_notemptyString(spread->specialCodes)) dict.insert(QStringLiteral("spreadCodes"), spread->specialCodes);
+        else if (NSString_LTABStr::lt_notemptyString(spread->excludeCodes)) dict.insert(QStringLiteral("spreadCodes"), spread->excludeCodes);
+    }
+    canReceiveData = false;
+    const quint64 loadGeneration = m_loadGuard.generation();
+    const auto ticket = m_pageGuard.next(this);
+    RequestCenter::reqKLineChartMore(dict, ticket.wrap([this, loadGeneration](const LTResponse& r) {
+        if (loadGeneration != m_loadGuard.generation()) {
+            // A page for a product or period no longer shown: the current request keeps its state.
+            loadingMore = false;
+            return;
+        }
+        if (!r.success()) return clearMoreFlag();
+        QVariantList page = r.resArr();
+        std::reverse(page.begin(), page.end());
+        configMoreData(page);
+    }));
+}
+
+void LTChartView::configMoreData(const QVariantList& page)
+{
+    if (page.isEmpty() || list.empty()) return clearMoreFlag();
+    // Only bars older than the oldest loaded one: a page overlapping the list would repeat bars.
+    const qint64 firstTime = list.front()->timeSec;
+    QVariantList all;
+    all.reserve(page.size() + qsizetype(list.size()));
+    for (const QVariant& raw : page) {
+        const auto bar = LTStockMO::objWithDict(raw.toMap());
+        if (raw.canConvert<QVariantMap>() && bar && bar->timeSec > 0 && bar->timeSec < firstTime) all.append(raw);
+    }
+    const int n = int(all.size());
+    if (n == 0) return clearMoreFlag();
+    for (const auto& bar : list) all.append(bar->toRawDict());
+
+    const LTStockParams params = LTStockManager::currentParams();
+    const quint64 loadGeneration = m_loadGuard.generation();
+    const auto ticket = m_pageGuard.next(this);
+    QThreadPool::globalInstance()->start([all = std::move(all), params, ticket, loadGeneration, n, this]() {
+        QElapsedTimer timer;
+        timer.start();
+        auto bars = std::make_shared<LTStockMOList>(LTStockMO::objsWithList(all, params));
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        QMetaObject::invokeMethod(qApp, [bars, seconds, ticket, loadGeneration, n, this]() {
+            if (!ticket.current()) return;
+            if (loadGeneration != m_loadGuard.generation()) {
+                loadingMore = false;
+                return;
+            }
+            qDebug("------ time1 = %f，%d条", -seconds, int(bars->size()));
+            loadMoreDataRefresh(*bars, n);
+        }, Qt::QueuedConnection);
+    });
+}
+
+void LTChartView::loadMoreDataRefresh(const LTStockMOList& bars, int count)
+{
+    const double before = m_offsetX;
+    configDatas(bars, true);
+    // The bars that were in view stay in view, now `count` bars further into the list.
+    scrollToOffsetX(before + count * m_drawMO->stockW());
+    loadingMore = false;
+    NSView_SaveImg::hideLoadingView(this);
+    qDebug("reqLoadMoreSuccess...");
+    replayBufferedTicks();
+}
+
+void LTChartView::clearMoreFlag()
+{
+    loadingMore = false;
+    NSView_SaveImg::hideLoadingView(this);
+    canReceiveData = mo && lastChartCode == mo->code;
+    replayBufferedTicks();
+}

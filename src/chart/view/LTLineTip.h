@@ -1,0 +1,69 @@
+#pragma once
+#include "ui/LTBaseView.h"
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class HoldMO;
+class RemindMO;
+
+// One price line over a chart: a small coloured tag with a text or an icon, a round close button
+// when expanded, and the line running on to the strip's end. Types: 0 buy and 1 sell position, 2 buy
+// and 3 sell side price alert, 4 current, 5 sell and 6 buy price. The strip hands a press of its
+// close button to its owner's callback and never changes the record itself.
+class LTLineTip final : public LTBaseView {
+    Q_OBJECT
+public:
+    explicit LTLineTip(const QRectF& frame, QWidget* parent = nullptr);
+
+    void setTipTyp(uint type);
+    void setHoldMO(const std::shared_ptr<HoldMO>& hold);
+    void setRemindMO(const std::shared_ptr<RemindMO>& remind);
+    void setTipText(const QString& text);
+    void configFrame(const QRectF& frame);
+    void showNormal();
+    void clickBg();
+    void closeAction();
+
+    uint tipTyp = 0;
+    bool showAll = false;
+    bool fromMinChart = false;
+    std::shared_ptr<HoldMO> holdMO;
+    std::shared_ptr<RemindMO> remindMO;
+    QString tipText;
+    std::function<void(const std::shared_ptr<HoldMO>&)> closeHoldBlock;
+    std::function<void(const std::shared_ptr<RemindMO>&)> closeRemindBlock;
+
+    // Frames of the parts, in the strip's coordinates (an empty close frame: no close button).
+    QRectF tipBgFrame() const { return m_tag; }
+    QRectF closeFrame() const { return m_close; }
+    QRectF lineFrame() const { return m_line; }
+    QString title() const { return m_title; }
+    QColor tagColor() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void configUI();
+    void configLineUI();
+    void configLabW(double w);
+    void applyRecord();
+    bool takesClicksAt(const QPointF& at) const;
+
+    std::array<QColor, 7> m_colors;
+    QColor m_sellLine, m_buyLine;
+    QRectF m_tag, m_close, m_line;
+    QString m_title;
+    bool m_icon = false;        // the tag shows the direction icon
+    bool m_pressOnClose = false;
+    bool m_closing = false;
+};

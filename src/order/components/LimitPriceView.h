@@ -1,0 +1,67 @@
+#pragma once
+#include "ui/LTBaseView.h"
+
+#include <functional>
+#include <memory>
+
+class GuadanMO;
+class ProductInfoMO;
+class WQLabel;
+class WQTextField;
+
+// The entrust price and the offset in points of a pending order, with the price band the two give
+// under them. A new order starts 20 points off the market; a loaded pending order keeps its own.
+class LimitPriceView : public LTBaseView {
+    Q_OBJECT
+public:
+    explicit LimitPriceView(const QRectF& frame, QWidget* parent = nullptr);
+
+    bool isSell() const { return m_isSell; }
+    void setIsSell(bool isSell);
+    const std::shared_ptr<ProductInfoMO>& curMo() const { return m_curMo; }
+    void setCurMo(const std::shared_ptr<ProductInfoMO>& mo);
+    void setGmo(const std::shared_ptr<GuadanMO>& gmo);
+    void setIsNoDeal(bool isNoDeal);
+    bool isNoDeal() const { return m_isNoDeal; }
+    void setPriceStr(const QString& text);
+    void setPipsStr(const QString& text);
+
+    bool isErrorMinOffset = false;
+    QString priceStr;
+    QString pipsStr;
+    std::function<void(const QString&)> entrustPriceChangeAction;
+    std::function<void()> entrustPipChangeAction;
+
+    WQTextField* priceTxf = nullptr;
+    WQTextField* floatingTxf = nullptr;
+    WQLabel* tipLab = nullptr;
+    WQLabel* pipLab = nullptr;
+    WQLabel* addsubLab = nullptr;
+    WQLabel* closeCostLab = nullptr;
+
+    void refreshTxf();
+    // The text of the field changed by typing.
+    void controlTextDidChange(WQTextField* field);
+    void textFieldDidChange(WQTextField* field);
+    void changeWaveText();
+
+    void changeLanguage() override;
+    void changeThemeColor() override;
+
+protected:
+    // The one-row layout of the older pending-order window (LimitPriceView_Old).
+    struct OneRow {};
+    LimitPriceView(const QRectF& frame, QWidget* parent, OneRow);
+
+private:
+    void createView();
+    void createOneRowView();
+    WQTextField* txfF(const QRectF& frame);
+    QString priceText(const class Decimal& value) const;
+
+    bool m_oneRow = false;
+    bool m_isSell = true;
+    bool m_isNoDeal = false;
+    std::shared_ptr<ProductInfoMO> m_curMo;
+    std::shared_ptr<GuadanMO> m_gmo;
+};

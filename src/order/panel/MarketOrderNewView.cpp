@@ -1,0 +1,650 @@
+#include "order/panel/MarketOrderNewView.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
+#include "foundation/NSView_SaveImg.h"
+#include "foundation/WQLanguage.h"
+#include "model/AccountInfoMO.h"
+#include "model/LTPublicData.h"
+#include "model/ProductInfoMO.h"
+#include "model/ProductSpecsMO.h"
+#include "model/QuotationMO.h"
+#include "net/LTResponse.h"
+#include "net/OnlykeyManager.h"
+#include "net/RequestCenter.h"
+#include "net/TrackManager.h"
+#include "order/components/ChooseLotTypeView.h"
+#include "order/components/LotLevelView.h"
+#include "order/components/MarketStopView1.h"
+#include "order/panel/BuyBtn.h"
+#include "order/panel/CopyPubView.h"
+#include "order/panel/MarketCodeView.h"
+#include "order/panel/OrderPaymentBox.h"
+#include "order/panel/PanelQuote.h"
+#include "platform/NotificationCenter.h"
+#include "products/ChooseCodeView1.h"
+#include "platform/NotificationNames.h"
+#include "shell/VoucherChooser.h"
+#include "ui/LTPushButton.h"
+#include "ui/WQLabel.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+const QString kSender = QStringLiteral("MarketOrderNewView");
+
+WQLabel* line(QWidget* parent, const QRectF& r)
+{
+    auto* l = new WQLabel(r, parent);
+    l->setFont(NSFont_LT::lt_autoFont(16));
+    return l;
+}
+
+QString floor2(const Decimal& d)
+{
+    if (d.isNaN()) return QStringLiteral("0.00");
+    // "%.4f" first, as the line is written, then cut down to two decimals.
+    return NSString_LTABStr::fmtStr_floor_s2(d.rounded(4, Decimal::RoundingMode::Plain).toString());
+}
+
+LTAttributedString colouredPart(const QString& text, const QString& part, const QColor& base, const QColor& colour, int align)
+{
+    LTTextAttributes a;
+    a.foregroundColor = base;
+    LTParagraphStyle ps;
+    ps.alignment = align;
+    a.paragraphStyle = ps;
+    LTAttributedString s(text, a);
+    const qint64 at = part.isEmpty() ? -1 : text.lastIndexOf(part);
+    if (at >= 0) {
+        LTTextAttributes c;
+        c.foregroundColor = colour;
+        s.addAttributes({at, part.size()}, c);
+    }
+    return s;
+}
+} // namespace
+
+MarketOrderNewView::MarketOrderNewView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+{
+    setObjectName(QStringLiteral("MarketOrderNewView"));
+    createView();
+}
+
+MarketOrderNewView::~MarketOrderNewView()
+{
+    // Closing must not end an edit: a focus-out while the children go would call back into a
+    // form whose labels are already gone and store the half-typed value.
+    for (auto* edit : findChildren<QLineEdit*>()) edit->blockSignals(true);
+}
+
+QString MarketOrderNewView::moneyFloor2(const Decimal& amount) { return floor2(amount); }
+
+void MarketOrderNewView::createView()
+{
+    codeView = new MarketCodeView(QRectF(12, 12, 216, 24), this);
+    codeView->chooseCodeAction = [this] { chooseCode(); };
+    codeView->showChooseAction = [this] {
+        lotView->hideChooseAction();
+        levelView->hideChooseAction();
+    };
+    m_buySellBg = new QWidget(this);
+    m_buySellBg->setGeometry(12, 48, 216, 42);
+    NSView_SaveImg::lt_layerRadius(m_buySellBg, 3);
+    pv_sell = new BuyBtn(QRectF(0, 0, 108, 42), m_buySellBg);
+    pv_sell->setObjectName(QStringLiteral("pv_sell"));
+    pv_sell->buyBtnBlock = [this] { buyAction(false); };
+    pv_buy = new BuyBtn(QRectF(108, 0, 108, 42), m_buySellBg);
+    pv_buy->setObjectName(QStringLiteral("pv_buy"));
+    pv_buy->buyBtnBlock = [this] { buyAction(true); };
+    m_rateLab = line(this, QRectF(12, 90, 216, 24));
+    lotView = new LotLevelView(QRectF(12, 123, 216, 48), this);
+    lotView->setVType(0);
+    lotView->type = 0;
+    lotView->chooseIdxAction = [this] {
+        setNumIdx(lotView->selectIdx());
+        if (m_pmo) LTPublicData::sharedData().config_selLot(QString::number(m_lot, 'g', 10), m_pmo->code, kSender);
+    };
+    lotView->endTxfAction = [this](const QString& text) {
+        setLot(NSString_LTABStr::lt_doubleValue(text));
+        reloadVolumeProfit();
+        if (m_pmo) LTPublicData::sharedData().config_selLot(text, m_pmo->code, kSender);
+    };
+    lotView->editTxfAction = [this](const QString& text) {
+        setLot(NSString_LTABStr::lt_doubleValue(text));
+        reloadVolumeProfit();
+    };
+    lotView->showChooseAction = [this] {
+        levelView->hideChooseAction();
+        codeView->hideChooseAction();
+    };
+    m_volumeLab = line(this, QRectF(12, 174, 216, 18));
+    m_profitLab = line(this, QRectF(12, 192, 216, 18));
+    levelView = new LotLevelView(QRectF(12, 215, 216, 48), this);
+    levelView->setVType(1);
+    levelView->type = 0;
+    levelView->chooseIdxAction = [this] { setLevelIdx(levelView->selectIdx()); };
+    levelView->showChooseAction = [this] {
+        lotView->hideChooseAction();
+        codeView->hideChooseAction();
+    };
+    m_freeMarginLab = line(this, QRectF(12, 272, 216, 18));
+    pv_payment = new OrderPaymentBox(QRectF(12, 299, 216, 93), true, this);
+    pv_payment->balanceAction = [this] { paymentAction1(); };
+    pv_payment->voucherAction = [this] { paymentAction2(); };
+    pv_payment->moreAction = [this] { p2moreAction(); };
+    stopView = new MarketStopView1(QRectF(12, 407, 216, 62), this);
+    stopView->type = 0;
+    stopView->checkError = [this] { configSureEnabled(); };
+    stopView->showStopAction = [this](long long) { configPLBottomRect(); };
+    pv_bottom = new QWidget(this);
+    pv_bottom->setObjectName(QStringLiteral("pv_bottom"));
+    pv_bottom->setGeometry(0, 469, 240, 74);
+    m_totalLab = new LTPushButton(pv_bottom);
+    m_totalLab->setBordered(false);
+    m_totalLab->setImagePosition(LTPushButton::NoImage);
+    m_totalLab->setAlignment(kTextAlignLeft);
+    m_totalLab->setFont(NSFont_LT::lt_autoFont(16));
+    m_totalLab->setGeometry(12, 12, 216, 15);
+    m_totalLab->setEnabled(false);
+    sureBtn = new LTPushButton(pv_bottom);
+    sureBtn->setObjectName(QStringLiteral("sureBtn"));
+    sureBtn->setBordered(false);
+    sureBtn->setImagePosition(LTPushButton::NoImage);
+    sureBtn->setFont(NSFont_LT::lt_autoBoldFontSize(18));
+    sureBtn->setGeometry(12, 32, 216, 30);
+    sureBtn->setCursor(Qt::PointingHandCursor);
+    sureBtn->setAction([this](QWidget*) { sureAction(); });
+    m_road.setBusyChanged([this](bool) { configSureEnabled(); });
+    // The cache holds a newer record of the product: the form takes it whole, lot spec included.
+    m_road.pmoReplaced = [this](const std::shared_ptr<ProductInfoMO>& p) { setPmo(p); };
+
+    changeLanguage();
+    buyAction(false);
+    paymentAction1();
+    if (!m_pmo) changeProduct_first();
+
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_ReloadFirstAccountInfo, [this](const Notification&) { configPayment(); configTotal(); });
+    nc.addObserver(this, NFCK_UpdateLever, [this](const Notification& n) {
+        const auto p = n.object.value<std::shared_ptr<ProductInfoMO>>();
+        if (p && m_pmo && p->code == m_pmo->code) {
+            if (p != m_pmo) setPmo(p);
+            else reloadVolumeProfit();
+        }
+    });
+    nc.addObserver(this, NFCK_ChangedLots, [this](const Notification& n) {
+        if (n.object.toString() == kSender || !m_pmo) return;
+        m_lot = NSString_LTABStr::lt_doubleValue(LTPublicData::sharedData().lastLotWithCode(m_pmo->code));
+        findLotIdx(lotView->list());
+    });
+    auto changeProduct = [this](const Notification& n) {
+        if (const auto q = PanelQuote::fromObject(n.object)) nfc_changeProductMO(q);
+    };
+    nc.addObserver(this, NFCK_ChangeProductMO, changeProduct);
+    nc.addObserver(this, NFCK_FirstLoadingProducts, changeProduct);
+    nc.addObserver(this, NFCK_ChangeOrder_SelCode, [this](const Notification& n) {
+        const QString code = n.object.toString();
+        // The form's own post and a re-selection of the same product change nothing.
+        if (code.isEmpty() || code == m_selCode) return;
+        codeView->setCode(code);
+        reloadCode();
+    });
+    nc.addObserver(this, NFCK_ReloadAccount, [this](const Notification&) {
+        configPayment();
+        configTotal();
+    });
+}
+
+// ---------------------------------------------------------------- product
+
+void MarketOrderNewView::changeProduct_first()
+{
+    const auto& sel = LTPublicData::sharedData().selProductMO;
+    m_selCode = sel ? sel->code : QString();
+    if (sel) codeView->setName(sel->name);
+    codeView->setCode(m_selCode);
+    configCode(sel ? sel->canDeal() : true);
+}
+
+void MarketOrderNewView::nfc_changeProductMO(const std::shared_ptr<QuotationMO>& quote)
+{
+    m_selCode = quote->code;
+    codeView->setName(quote->name);
+    codeView->setCode(m_selCode);
+    configCode(quote->canDeal());
+    const auto cached = LTPublicData::sharedData().pmoCache.value(m_selCode);
+    if (cached) {
+        if (m_pmo != cached) setPmo(cached);
+    } else {
+        m_pmo = std::make_shared<ProductInfoMO>();
+        if (pubView) pubView->setIsCanleSelect(false);
+        m_pmo->code = m_selCode;
+        m_curSpecs = nullptr;
+        if (!quote->canDeal()) {
+            m_pmo->sell = quote->sell;
+            m_pmo->buy = quote->buy;
+        }
+        configBuySellPrice();
+        reqProductListWithCode();
+    }
+    m_quotes.observe(this, m_selCode, [this](const auto& q) { quoteArrived(q); });
+    configSureEnabled();
+}
+
+void MarketOrderNewView::configCode(bool canDeal)
+{
+    // In the new trade mode every product counts as dealable here; the server decides.
+    m_canDeal = LTPublicData::sharedData().isNewTradeMode ? true : canDeal;
+    codeView->setCode(m_selCode);
+    pv_sell->setCanNotDeal(!m_canDeal);
+    pv_buy->setCanNotDeal(!m_canDeal);
+    lotView->setIsNoDeal(!m_canDeal);
+    levelView->setIsNoDeal(!m_canDeal);
+    stopView->setIsNoDeal(!m_canDeal);
+    pv_payment->setEnabledRows(m_canDeal);
+    if (!m_canDeal) {
+        m_curSpecs = nullptr;
+    } else {
+        reqProductInfoMO();
+        configSelectBuy();
+    }
+    configTotal();
+}
+
+void MarketOrderNewView::reqProductInfoMO()
+{
+    if (m_selCode.isEmpty()) return;
+    const auto cached = LTPublicData::sharedData().pmoCache.value(m_selCode);
+    if (cached) setPmo(cached);
+    else reqProductListWithCode();
+}
+
+void MarketOrderNewView::reqProductListWithCode()
+{
+    if (m_selCode.isEmpty()) return;
+    const QString asked = m_selCode;
+    const auto ticket = m_productGuard.next(this);
+    RequestCenter::reqProductListWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
+        if (!r.success()) return;
+        const auto list = ProductInfoMO::objsWithList(r.resArr());
+        if (list.isEmpty() || list.first()->code.isEmpty()) return;
+        // A reply for another product than the one the form is set to now is dropped.
+        if (list.first()->code != asked) return;
+        LTPublicData::sharedData().pmoCache.insert(list.first()->code, list.first());
+        if (asked == m_selCode) setPmo(list.first());
+    }));
+}
+
+void MarketOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
+{
+    if (!pmo || pmo->code != m_selCode) return;
+    if (pubView && (!m_pmo || pmo->code != m_pmo->code)) pubView->setIsCanleSelect(false);
+    m_pmo = pmo;
+    reloadPmo();
+}
+
+void MarketOrderNewView::reloadPmo()
+{
+    pv_payment->setPmo(m_pmo);
+    stopView->setPmo(m_pmo);
+    codeView->setName(m_pmo->name.isEmpty() ? m_pmo->code : m_pmo->name);
+    levelView->setPmo(m_pmo);
+    configBuySellPrice();
+    updateMenuDatas_Type();
+    updateMenuDatas_Num();
+    stopView->setPmo(m_pmo);
+    configPayment();
+    OnlykeyManager::insertRTC(m_pmo->onlyKey());
+    m_quotes.observe(this, m_pmo->code, [this](const auto& q) { quoteArrived(q); });
+    lotView->setLeftTitle(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {m_pmo->maxLot()}));
+    configSureEnabled();
+}
+
+void MarketOrderNewView::chooseCode()
+{
+    reloadCode();
+    NotificationCenter::defaultCenter().post(NFCK_ChangeOrder_SelCode, codeView->code().isEmpty() && m_pmo ? m_pmo->code : codeView->code());
+}
+
+void MarketOrderNewView::reloadCode()
+{
+    m_selCode = codeView->code().isEmpty() && m_pmo ? m_pmo->code : codeView->code();
+    if (const auto q = LTPublicData::sharedData().productFromCode(m_selCode)) codeView->setName(q->name);
+    m_curSpecs = nullptr;
+    configCode(LTPublicData::sharedData().productCanDealWithCode(m_selCode));
+    reqProductInfoMO();
+    configSureEnabled();
+}
+
+void MarketOrderNewView::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
+{
+    if (!quote || !m_pmo || quote->code != m_selCode || m_pmo->code != m_selCode) return;
+    m_pmo->sell = quote->sell;
+    m_pmo->buy = quote->buy;
+    configBuySellPrice();
+    reloadVolumeProfit();
+}
+
+// ---------------------------------------------------------------- direction and prices
+
+QColor MarketOrderNewView::directionColor() const { return m_selBuy ? theme().Green_Title() : theme().Red_Title(); }
+
+void MarketOrderNewView::buyAction(bool buy)
+{
+    m_selBuy = buy;
+    pv_sell->selectBtn(!buy);
+    pv_buy->selectBtn(buy);
+    configSelectBuy();
+    stopView->setIsSell(!buy);
+    reloadVolumeProfit();
+    NotificationCenter::defaultCenter().post(NFCK_RV_ScrollToEnd);
+}
+
+void MarketOrderNewView::configBuySellPrice()
+{
+    pv_sell->setContentText(m_pmo ? m_pmo->sell : QString());
+    pv_buy->setContentText(m_pmo ? m_pmo->buy : QString());
+    configSelectBuy();
+}
+
+QString MarketOrderNewView::rateText() const { return m_rate; }
+
+void MarketOrderNewView::configSelectBuy()
+{
+    const QColor c = directionColor();
+    configSureEnabled();
+    double p = 50;
+    if (m_pmo && !m_pmo->buyRate.isEmpty()) p = NSString_LTABStr::lt_doubleValue(m_pmo->buyRate);
+    const QString value = QString::asprintf("%.0f%%", m_selBuy ? p : 100 - p);
+    m_rate = WQLanguage::localizedStr(QStringLiteral("LSK_3_186"), {value});
+    m_rateLab->setAttributedStringValue(colouredPart(m_rate, value, theme().Medium_Title(), c, m_selBuy ? kTextAlignRight : kTextAlignLeft));
+    configTotal();
+}
+
+// ---------------------------------------------------------------- lot and leverage
+
+void MarketOrderNewView::setLot(double lot)
+{
+    m_lot = lot;
+    stopView->setLot(lot);
+    configTotal();
+}
+
+void MarketOrderNewView::setNumIdx(qint64 idx)
+{
+    m_numIdx = idx;
+    if (!m_pmo) return;
+    m_lot = m_pmo->curLotWithIdx(idx);
+    stopView->setLot(m_lot);
+    reloadVolumeProfit();
+}
+
+void MarketOrderNewView::updateMenuDatas_Num()
+{
+    if (!m_pmo) return;
+    const QVariantList list = m_pmo->lotsLRList();
+    lotView->setList(list);
+    lotView->minValue = NSString_LTABStr::lt_doubleValue(m_pmo->minLot());
+    lotView->maxValue = NSString_LTABStr::lt_doubleValue(m_pmo->maxLot());
+    m_hasLots = true;
+    reloadVolumeProfit();
+    findLotIdx(list);
+}
+
+void MarketOrderNewView::findLotIdx(const QVariantList& list)
+{
+    if (!m_pmo) return;
+    const QString last = LTPublicData::sharedData().lastLotWithCode(m_pmo->code);
+    qint64 found = -1;
+    for (qint64 i = 0; i < list.size(); ++i) {
+        if (list.at(i).toMap().value(QStringLiteral("DKStr_Left")).toString() == last) {
+            found = i;
+            break;
+        }
+    }
+    lotView->setSelectIdx(found);
+    if (found >= 0) {
+        setNumIdx(found);
+        m_lot = m_pmo->curLotWithIdx(found);
+    } else {
+        m_lot = NSString_LTABStr::lt_doubleValue(last);
+        lotView->setLeftDetailsTitle(last);
+    }
+    stopView->setLot(m_lot);
+    reloadVolumeProfit();
+}
+
+void MarketOrderNewView::updateMenuDatas_Type()
+{
+    if (!m_pmo) return;
+    levelView->setList(m_isQuan ? m_pmo->levelLRList_credit() : m_pmo->levelLRList());
+    const qint64 idx = m_isQuan ? m_pmo->curLeverWithIdx(m_pmo->creditLever()) : m_pmo->curLeverWithIdx(m_pmo->lever);
+    m_levelIdx = std::max<qint64>(0, idx);
+    levelView->setSelectIdx(m_levelIdx);
+    setCurSpecs(m_pmo->specs.isEmpty() ? nullptr : m_pmo->specs.first());
+}
+
+void MarketOrderNewView::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
+{
+    m_curSpecs = specs;
+    stopView->setSpecsmo(specs);
+    configTotal();
+}
+
+void MarketOrderNewView::setLevelIdx(qint64 idx)
+{
+    m_levelIdx = idx;
+    levelView->setSelectIdx(idx);
+    reloadVolumeProfit();
+}
+
+// ---------------------------------------------------------------- figures
+
+void MarketOrderNewView::reloadVolumeProfit()
+{
+    if (!m_pmo || !m_hasLots) return;
+    m_volume = m_pmo->volumeWithLot(m_lot);
+    m_volumeLab->setText(m_volume);
+    if (m_curSpecs) {
+        const QString yk = m_curSpecs->yk;
+        const Decimal v = Decimal::fromString(yk) * Decimal::fromDouble(m_lot) * Decimal(100);
+        const QString value = v.isNaN() ? QStringLiteral("0") : NSString_LTABStr::fmtStr_round(v.toString(), int(yk.size()));
+        const QString unit = m_pmo->ykUnit;
+        m_profit = WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {value, unit});
+        m_profitLab->setAttributedStringValue(colouredPart(m_profit, unit.isEmpty() ? value : value + QStringLiteral(" ") + unit,
+                                                           theme().Medium_Title(), theme().Green_Title(), kTextAlignLeft));
+        if (!m_profit.contains(value + QStringLiteral(" ") + unit))
+            m_profitLab->setAttributedStringValue(colouredPart(m_profit, value, theme().Medium_Title(), theme().Green_Title(), kTextAlignLeft));
+    }
+    const QString lever = m_isQuan ? m_pmo->creditLever() : m_pmo->lever;
+    const QString price = m_selBuy ? m_pmo->buy : m_pmo->sell;
+    m_total = m_pmo->marginWithLot(Decimal::fromDouble(m_lot), Decimal::fromString(lever), !m_selBuy, price);
+    if (m_total.isNaN()) m_total = Decimal();
+    m_margin = lsk("LSK_3_189") + QStringLiteral("$") + floor2(m_total);
+    m_freeMarginLab->setText(m_margin);
+    configTotal();
+}
+
+QString MarketOrderNewView::profitText() const { return m_profit; }
+QString MarketOrderNewView::marginText() const { return m_margin; }
+
+QString MarketOrderNewView::totalText() const
+{
+    const QString tail = pv_sell->canNotDeal() ? QStringLiteral(" -") : QStringLiteral(" $") + floor2(m_total);
+    return lsk("LSK_3_20") + QStringLiteral("  ") + tail;
+}
+
+void MarketOrderNewView::configTotal()
+{
+    if (!m_totalLab) return;
+    const QString text = totalText();
+    const QString tail = pv_sell->canNotDeal() ? QStringLiteral(" -") : QStringLiteral(" $") + floor2(m_total);
+    LTTextAttributes a;
+    a.foregroundColor = theme().Dark_Title();
+    a.font = NSFont_LT::lt_autoFont(16);
+    LTAttributedString s(text, a);
+    LTTextAttributes c;
+    c.foregroundColor = pv_sell->canNotDeal() ? theme().Dark_Title() : directionColor();
+    s.addAttributes({text.size() - tail.size(), tail.size()}, c);
+    m_totalLab->setAttributedTitle(s);
+    configPLBottomRect();
+}
+
+void MarketOrderNewView::configPLBottomRect()
+{
+    checkPubView();
+    const int h = pv_bottom->geometry().bottom() + 1;
+    if (height() != h) {
+        resize(width(), h);
+        NotificationCenter::defaultCenter().post(NFCK_PLViewChangeH);
+    }
+}
+
+void MarketOrderNewView::checkPubView()
+{
+    const int stopBottom = stopView->geometry().bottom() + 1;
+    const auto& a = LTPublicData::sharedData().accountInfo;
+    if (!a || !a->canPubCopy) {
+        if (pubView) pubView->hide();
+        pv_bottom->move(0, stopBottom);
+        return;
+    }
+    if (!pubView) {
+        pubView = new CopyPubView(QRectF(0, stopBottom, width(), 78), this);
+        pubView->type = 0;
+    }
+    pubView->applyPublishRule(m_isQuan, m_total);
+    pubView->move(0, stopBottom);
+    pv_bottom->move(0, pubView->geometry().bottom() + 1);
+}
+
+// ---------------------------------------------------------------- payment
+
+void MarketOrderNewView::paymentAction1()
+{
+    m_isQuan = false;
+    levelView->setIsQuan(false);
+    stopView->setIsQuan(false);
+    reloadVolumeProfit();
+    updateMenuDatas_Type();
+    pv_payment->setIsQuan(false);
+    configPayment();
+    reloadVolumeProfit();
+}
+
+void MarketOrderNewView::paymentAction2()
+{
+    m_isQuan = true;
+    levelView->setIsQuan(true);
+    stopView->setIsQuan(true);
+    reloadVolumeProfit();
+    updateMenuDatas_Type();
+    pv_payment->setIsQuan(true);
+    configPayment();
+    reloadVolumeProfit();
+}
+
+void MarketOrderNewView::p2moreAction()
+{
+    // Switching to vouchers from the more button runs the whole voucher step, so the leverage,
+    // margin and fee shown are those of the order that will be sent.
+    paymentAction2();
+    if (auto* c = pv_payment->counponWindow()) c->showAction();
+}
+
+void MarketOrderNewView::configPayment() { pv_payment->configPayment(); }
+
+void MarketOrderNewView::logout() { configPayment(); }
+
+// ---------------------------------------------------------------- confirm
+
+MarketOrderRoad::Order MarketOrderNewView::currentOrder() const
+{
+    MarketOrderRoad::Order o;
+    o.pmo = m_pmo;
+    o.curSpecs = m_curSpecs;
+    o.selCode = m_selCode;
+    o.selBuy = m_selBuy;
+    o.lot = m_lot;
+    o.isQuan = m_isQuan;
+    o.creditIds = pv_payment->creditIds();
+    o.stopLoss = stopView->stopLoss();
+    o.stopProfit = stopView->stopProfit();
+    const auto& a = LTPublicData::sharedData().accountInfo;
+    o.publish = pubView && pubView->isSelect() && a && a->canPubCopy;
+    return o;
+}
+
+bool MarketOrderNewView::canConfirm() const
+{
+    return m_canDeal && !m_road.busy() && !stopView->isErrorStop() && MarketOrderRoad::ready(currentOrder());
+}
+
+void MarketOrderNewView::configSureEnabled()
+{
+    if (!sureBtn) return;
+    const bool enabled = canConfirm();
+    sureBtn->setEnabled(enabled);
+    NSView_SaveImg::lt_layerRadius(sureBtn, 3, m_canDeal ? directionColor() : theme().Line_BG());
+    sureBtn->setContentTintColor(m_canDeal ? theme().White_Title() : theme().Medium_Title());
+    if (m_canDeal && !enabled) sureBtn->setContentTintColor(QColor(255, 255, 255, 150));
+}
+
+void MarketOrderNewView::sureAction()
+{
+    if (stopView->isErrorStop()) return;
+    m_road.start(this, currentOrder());
+}
+
+// ---------------------------------------------------------------- texts, colours, mouse
+
+void MarketOrderNewView::changeLanguage()
+{
+    pv_sell->setTipText(lsk("LSK_3_5"));
+    pv_buy->setTipText(lsk("LSK_3_4"));
+    lotView->setLeftTitle(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {m_pmo ? m_pmo->maxLot() : QStringLiteral("300")}));
+    lotView->setNoteTip(lsk("LSK_2_149"));
+    lotView->setRightDetailsTitle(lsk("LSK_3_9"));
+    levelView->setLeftTitle(lsk("LSK_3_184"));
+    levelView->setNoteTip(lsk("LSK_3_195"));
+    updateMenuDatas_Num();
+    pv_payment->changeLanguage();
+    sureBtn->setTitle(lsk("LSK_3_22"));
+    configSelectBuy();
+    reloadVolumeProfit();
+    reqProductListWithCode();
+}
+
+void MarketOrderNewView::changeThemeColor()
+{
+    codeView->changeThemeColor();
+    pv_sell->setHBgColor(theme().Red_Title());
+    pv_buy->setHBgColor(theme().Green_Title());
+    m_volumeLab->setTextColor(theme().Dark_Title());
+    m_freeMarginLab->setTextColor(theme().Dark_Title());
+    pv_payment->changeThemeColor();
+    configSelectBuy();
+    reloadVolumeProfit();
+    if (pubView) pubView->changeThemeColor();
+    update();
+}
+
+void MarketOrderNewView::mousePressEvent(QMouseEvent*)
+{
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.post(NFCK_RV_ScrollToEnd);
+    nc.post(NFCK_HideChooseAction);
+}
+
+void MarketOrderNewView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), theme().White_MainBG());
+    p.fillRect(pv_bottom->geometry(), theme().Light_BG());
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include "platform/BusyGuard.h"
+#include "platform/ReplyGuard.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class LTResponse;
+class ProductInfoMO;
+class ProductSpecsMO;
+class QObject;
+class QWidget;
+
+// The road of a market order, shared by the order panel's market forms and the chart's buy/sell
+// bar: pre-order check, a fresh executable price, the create request with that price and its
+// request time, then the reload notifications and exactly one success display, or an error or a
+// deposit offer. The road is busy from the press (the pre-order check included) until its chain
+// ends, so one press places at most one order.
+class MarketOrderRoad final {
+public:
+    enum class Kind {
+        PanelNew,  // "api/trade/positions/create/V3", lot as a number, leverage, vouchers, publish box
+        PanelOld,  // "api/trade/positions/create/V2", whole lot count, rebate, vouchers, publish box
+        ChartBar,  // "api/trade/positions/create/V3", lot as text, no stops, vouchers or publishing
+    };
+
+    // What the form holds at the press; copied, so later edits of the form do not change the order.
+    struct Order {
+        std::shared_ptr<ProductInfoMO> pmo;
+        std::shared_ptr<ProductSpecsMO> curSpecs;
+        QString selCode;         // the product the form is set to
+        bool selBuy = false;
+        double lot = 0;          // lots (new mode) or the whole lot count (old mode)
+        QString lotText;         // the chart bar's lot as it shows it
+        bool isQuan = false;
+        QStringList creditIds;
+        QString stopLoss = QStringLiteral("0");
+        QString stopProfit = QStringLiteral("0");
+        bool publish = false;    // the publish box is ticked and the account may publish
+        QString rebate;          // old mode: the chosen lot type's rebate
+    };
+
+    explicit MarketOrderRoad(Kind kind);
+
+    // Whether the order is for the form's own product and that product's record and lot type
+    // have arrived: an order never goes out without "productId" or with another product's.
+    static bool ready(const Order& order);
+
+    // Request bodies, fields in the order the server lists them.
+    static QVariantMap priceBody(const Order& order);
+    static QVariantMap createBody(Kind kind, const Order& order, const QString& price, const QString& requestTime);
+    // The chosen non-empty voucher ids joined with ","; else the wallet's default voucher; else "".
+    static QString voucherIds(const QStringList& creditIds);
+
+    // Starts the road; false (nothing sent, nothing shown) while a chain runs or the order is not
+    // ready. `owner` is the form: replies that arrive after it is gone are dropped.
+    bool start(QObject* owner, const Order& order);
+    bool busy() const { return m_busy.busy(); }
+    void setBusyChanged(std::function<void(bool busy)> changed) { m_busy.setBusyChanged(std::move(changed)); }
+
+    // The form's record is replaced by the product cache's before the order is sent (new mode).
+    std::function<void(const std::shared_ptr<ProductInfoMO>& pmo)> pmoReplaced;
+    // The old form asks for its rebates again after a balance-paid success.
+    std::function<void()> successExtra;
+
+private:
+    struct Run;
+    void preCheck(const std::shared_ptr<Run>& run);
+    void askPrice(const std::shared_ptr<Run>& run);
+    void sendOrder(const std::shared_ptr<Run>& run, const QString& buy, const QString& sell, const QString& requestTime);
+    void success(const std::shared_ptr<Run>& run, const QVariantMap& data);
+    void showLoading(const Run& run) const;
+    static void hideLoading();
+    static void endWithTip(const QString& text);
+
+    Kind m_kind;
+    BusyGuard m_busy;
+    ReplyGuard m_replies;
+};

@@ -1,0 +1,26 @@
+#include "platform/CurrentUser.h"
+
+#include "platform/DefaultsStore.h"
+
+namespace {
+QString g_userId;
+quint64 g_generation = 0;
+} // namespace
+
+namespace CurrentUser {
+
+QString userId()
+{
+    if (g_userId.isEmpty()) g_userId = DefaultsStore::shared().value(QStringLiteral("uuid")).toString();
+    return g_userId;
+}
+
+void forgetUserId()
+{
+    g_userId.clear();
+    ++g_generation;
+}
+
+quint64 generation() { return g_generation; }
+
+} // namespace CurrentUser

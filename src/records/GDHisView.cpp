@@ -1,0 +1,355 @@
+#include "records/GDHisView.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/WQLanguage.h"
+#include "model/GDHisMO.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "net/LTResponse.h"
+#include "net/RequestCenter.h"
+#include "net/TrackManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "records/GDHisCell.h"
+#include "records/RecordKeySwitch.h"
+#include "records/RecordMenu.h"
+#include "records/RecordMenuMO.h"
+#include "records/RecordTool.h"
+#include "ui/EmptyCell.h"
+#include "ui/LTBorderButtton.h"
+#include "ui/LTTableView.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
+#include "ui/NSView_SaveImg_Overlays.h"
+
+#include <QDebug>
+#include <QScrollBar>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+std::shared_ptr<RecordMenuMO> entry(qint64 typ)
+{
+    auto mo = RecordMenuMO::create();
+    mo->typ = typ;
+    mo->recordType = 3;
+    return mo;
+}
+} // namespace
+
+qint64 GDHisView::stateCode(qint64 index)
+{
+    if (index == 3) return 4;
+    if (index == 4) return 3;
+    return index;
+}
+
+bool GDHisView::statePasses(qint64 status, qint64 index)
+{
+    if (index == 0 || status == index) return true;
+    return (status == 3 && index == 4) || (status == 4 && index == 3);
+}
+
+GDHisView::GDHisView(QWidget* parent) : LTChartBaseView(parent)
+{
+    setObjectName(QStringLiteral("GDHisView"));
+    setAutoFillBackground(true);
+    m_isNewTradeMode = LTPublicData::sharedData().isNewTradeMode;
+    m_mo0 = entry(0);
+    m_mo1 = entry(2);
+    m_mo2 = entry(3);
+    m_tradeTypeMo = entry(4);
+    m_tool = new RecordTool(this);
+    m_tool->setRecordType(3);
+    m_header = new GDHisCell(this);
+    m_header->configHeaderData();
+    m_header->setIsNewTradeMode(m_isNewTradeMode);
+    m_table = new LTTableView(this);
+    m_table->setHeaderView(nullptr);
+    m_table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
+    m_table->heightOfRow = [this](int) { return m_list.isEmpty() ? std::max(kRowH, double(m_table->viewport()->height())) : kRowH; };
+    m_table->viewForRow = [this](LTTableView* t, int row) -> LTBaseTableRow* {
+        if (m_list.isEmpty()) {
+            auto* empty = qobject_cast<EmptyCell*>(t->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
+            if (!empty) empty = new EmptyCell(QRectF(0, 0, t->viewport()->width(), t->viewport()->height()));
+            empty->setMsg(lsk("LSK_5_27"));
+            return empty;
+        }
+        auto* cell = qobject_cast<GDHisCell*>(t->makeViewWithIdentifier(QStringLiteral("Record_OrderHistory")));
+        if (!cell) cell = new GDHisCell;
+        cell->setIsNewTradeMode(m_isNewTradeMode);
+        cell->setOffsetX(m_hScroll->value());
+        cell->bindData(m_list.at(row));
+        return cell;
+    };
+    m_hScroll = new QScrollBar(Qt::Horizontal, this);
+    m_hScroll->setObjectName(QStringLiteral("GDHisView_SC"));
+    connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int value) {
+        // Scrolling moves the status column away from the tooltip.
+        NSView_SaveImg::hideMouseTip();
+        m_header->setOffsetX(value);
+        const auto [first, last] = m_table->visibleRows();
+        for (int r = first; r < last; ++r)
+            if (auto* cell = qobject_cast<GDHisCell*>(m_table->rowViewAtRow(r))) cell->setOffsetX(value);
+    });
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [] { NSView_SaveImg::hideMouseTip(); });
+    m_keys = new RecordKeySwitch(this, 112, [this](bool up) { key_changeMO(up); });
+
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_RecordReload_GdHis, [this](const Notification&) { nfc_RecordReload(); });
+    nc.addObserver(this, NFCK_ChangeRecord_Sel, [this](const Notification& n) {
+        const auto mo = n.object.value<std::shared_ptr<RecordMenuMO>>();
+        if (mo && mo->recordType == 3 && !m_showInWindow) changeRecord_Sel(mo);
+    });
+    nc.addObserver(this, NFCK_Login, [this](const Notification&) { setIsNewTradeMode(LTPublicData::sharedData().isNewTradeMode); });
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
+        // Every load in flight is stale now; the reset itself requests nothing.
+        m_listGuard.invalidate();
+        if (m_loading) NSView_SaveImg::hideLoadingView(this);
+        m_loading = false;
+        LTPublicData::sharedData().orderHistory.clear();
+        m_list.clear();
+        resetFilters();
+        nfc_RecordReload();
+    });
+    changeThemeColor();
+}
+
+GDHisView::~GDHisView() = default;
+
+RecordMenu* GDHisView::productMenu() const { return m_productMenu; }
+RecordMenu* GDHisView::stateMenu() const { return m_stateMenu; }
+
+double GDHisView::tipCellW() const { return std::max(kMinRowW, double(width())); }
+
+void GDHisView::configFrame(const QRectF& rect)
+{
+    setGeometry(rect.toRect());
+    layoutTable();
+    nfc_RecordReload();
+}
+
+void GDHisView::layoutTable()
+{
+    const double w = width(), h = height();
+    const double svw = std::max(0.0, w - 12);
+    const double scrollH = 8;
+    m_tool->configFrame(QRectF(0, 0, w, kToolH));
+    m_header->setGeometry(QRectF(6, kToolH, svw, kHeadH).toRect());
+    m_table->setGeometry(QRectF(6, kToolH + kHeadH, svw, std::max(0.0, h - kToolH - kHeadH - scrollH)).toRect());
+    m_hScroll->setGeometry(QRectF(6, h - scrollH, svw, scrollH).toRect());
+    const double contentW = GDHisCell::rowWidth(m_isNewTradeMode);
+    m_hScroll->setRange(0, int(std::max(0.0, contentW - svw)));
+    m_hScroll->setPageStep(int(std::max(1.0, svw)));
+    m_hScroll->setVisible(contentW > svw);
+}
+
+void GDHisView::showView(bool show)
+{
+    m_showing = show;
+    setVisible(show);
+    if (!show) return;
+    m_tool->setRecordType(3);
+    m_header->configHeaderData();
+    m_header->setIsNewTradeMode(m_isNewTradeMode);
+    layoutTable();
+    loadDatas();
+}
+
+void GDHisView::setShowInWindow(bool showInWindow)
+{
+    m_showInWindow = showInWindow;
+    m_tool->setShowInWindow(showInWindow);
+    m_tool->setHideFull(showInWindow);
+    if (!showInWindow) return;
+    QPointer<GDHisView> self(this);
+    m_tool->showMenuProduct = [self] { if (self) self->showMenuProduct(); };
+    m_tool->showMenuCycle = [self] { if (self) self->showMenuCycle(); };
+    m_tool->showMenuState = [self] { if (self) self->showMenuState(); };
+    m_tool->showMenuTradeType = [self] { if (self) self->showMenuTradeType(); };
+}
+
+void GDHisView::setIsNewTradeMode(bool isNewTradeMode)
+{
+    m_isNewTradeMode = isNewTradeMode;
+    m_header->setIsNewTradeMode(isNewTradeMode);
+    layoutTable();
+    loadDatas();
+}
+
+void GDHisView::resetFilters()
+{
+    for (RecordMenu* menu : {m_productMenu.data(), m_cycleMenu.data(), m_stateMenu.data()})
+        if (menu) menu->resetIdx();
+    m_mo0 = entry(0);
+    m_mo1 = entry(2);
+    m_mo2 = entry(3);
+    m_listType = 0;
+    m_status = 0;
+    m_tool->setMo_gdHis_p(m_mo0);
+    m_tool->setMo_gdHis_c(m_mo1);
+    m_tool->setMo_gdHis_s(m_mo2);
+    m_tool->setRecordType(3);
+}
+
+void GDHisView::loadDatas()
+{
+    auto& hub = LTPublicData::sharedData();
+    hub.orderHistory.clear();
+    m_list.clear();
+    // The logout resets the menus; nothing is asked for nobody.
+    if (!LTUser::hasLogin()) {
+        nfc_RecordReload();
+        return;
+    }
+    if (!m_loading) NSView_SaveImg::showLoadingWithMaskView(this);
+    m_loading = true;
+    const auto ticket = m_listGuard.next(this);
+    const qint64 modelType = m_isNewTradeMode ? 1 : 2;
+    const QString none = QStringLiteral("");
+    RequestCenter::reqGDHisListPage(1, m_listType, stateCode(m_status), none, 1, modelType, none, none, none, 1,
+                                    ticket.wrap([this](const LTResponse& r) {
+        NSView_SaveImg::hideLoadingView(this);
+        m_loading = false;
+        if (!r.success()) {
+            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(LTPublicData::sharedData().frontWinView(), r.message());
+            nfc_RecordReload();
+            return;
+        }
+        auto records = GDHisMO::objsWithList(r.resDict().value(QStringLiteral("list")).toList());
+        // Only the first page is shown, at most 100 entries.
+        if (records.size() > 100) records = records.mid(0, 100);
+        LTPublicData::sharedData().orderHistory = records;
+        configDataList();
+    }));
+    nfc_RecordReload();
+}
+
+void GDHisView::configDataList()
+{
+    const auto& all = LTPublicData::sharedData().orderHistory;
+    QList<std::shared_ptr<GDHisMO>> kept;
+    if (m_mo0->idx == 0 && m_mo1->idx == 0 && m_mo2->idx == 0) {
+        kept = all;
+    } else {
+        for (const auto& r : all) {
+            if (!r) continue;
+            // The product menu lists the entries' codes, so the filter compares codes.
+            if (m_mo0->idx != 0 && r->code != m_mo0->name) continue;
+            if (!statePasses(r->status, m_mo2->idx)) continue;
+            kept.append(r);
+        }
+    }
+    m_list = kept;
+    qInfo().noquote() << QStringLiteral("gdhis.count = %1").arg(m_list.size());
+    nfc_RecordReload();
+}
+
+void GDHisView::nfc_RecordReload()
+{
+    m_table->reloadData();
+    m_header->update();
+}
+
+void GDHisView::changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo)
+{
+    if (!mo) return;
+    switch (mo->typ) {
+    case 0:
+        m_mo0 = mo;
+        m_tool->setMo_gdHis_p(mo);
+        break;
+    case 2:
+        m_mo1 = mo;
+        m_listType = mo->idx;
+        m_tool->setMo_gdHis_c(mo);
+        break;
+    case 3:
+        m_mo2 = mo;
+        m_status = mo->idx;
+        m_tool->setMo_gdHis_s(mo);
+        break;
+    case 4:
+        m_tradeTypeMo = mo;
+        m_tool->setMo_gdHis_t(mo);
+        TrackManager::track(m_showInWindow ? QStringLiteral("3_17_9") : QStringLiteral("3_16_26"));
+        m_isNewTradeMode = mo->tradeType == 0;
+        m_header->setIsNewTradeMode(m_isNewTradeMode);
+        layoutTable();
+        break;
+    default:
+        break;
+    }
+    loadDatas();
+}
+
+void GDHisView::showMenuProduct()
+{
+    QPointer<GDHisView> self(this);
+    RecordMenu::showInOwner(m_productMenu, this, m_tool->productBtn(), kToolH, 3, 0, QSizeF(140, 144),
+                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
+}
+
+void GDHisView::showMenuCycle()
+{
+    QPointer<GDHisView> self(this);
+    RecordMenu::showInOwner(m_cycleMenu, this, m_tool->cycleBtn(), kToolH, 3, 2, QSizeF(140, 144),
+                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
+}
+
+void GDHisView::showMenuState()
+{
+    QPointer<GDHisView> self(this);
+    RecordMenu::showInOwner(m_stateMenu, this, m_tool->stateBtn(), kToolH, 0, 3, QSizeF(155, 144),
+                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
+}
+
+void GDHisView::showMenuTradeType()
+{
+    QPointer<GDHisView> self(this);
+    RecordMenu::showInOwner(m_tradeTypeMenu, this, m_tool->tradeTypeBtn(), kToolH, 3, 4, QSizeF(140, 144),
+                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
+}
+
+void GDHisView::mousePressEvent(QMouseEvent*) { m_keys->mouseDown(QStringLiteral("MouseLastClick_Record_OrderHistory")); }
+
+void GDHisView::key_changeMO(bool up)
+{
+    TrackManager::track(QStringLiteral("5_12_8"));
+    auto& hub = LTPublicData::sharedData();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < m_list.size(); ++i)
+        if (m_list.at(i)->orderId == hub.selPid_GdHis) {
+            at = i;
+            break;
+        }
+    if (at < 0) return;
+    const auto& record = m_list.at(std::clamp<qsizetype>(at + (up ? -1 : 1), 0, m_list.size() - 1));
+    hub.selPid_GdHis = record->orderId;
+    RecordKeySwitch::changeProduct(record->code, QString(), QString(), true);
+    nfc_RecordReload();
+}
+
+void GDHisView::changeLanguage()
+{
+    m_tool->setMo_gdHis_p(m_mo0);
+    m_tool->setMo_gdHis_c(m_mo1);
+    m_tool->setMo_gdHis_s(m_mo2);
+    m_tool->setMo_gdHis_t(m_tradeTypeMo);
+    m_header->configHeaderData();
+    m_header->setIsNewTradeMode(m_isNewTradeMode);
+    loadDatas();
+}
+
+void GDHisView::changeThemeColor()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, theme().White_MainBG());
+    pal.setColor(QPalette::Base, theme().White_MainBG());
+    setPalette(pal);
+    m_table->viewport()->setPalette(pal);
+    m_table->viewport()->setAutoFillBackground(true);
+    m_tool->changeThemeColor();
+    for (RecordMenu* menu : {m_productMenu.data(), m_cycleMenu.data(), m_stateMenu.data(), m_tradeTypeMenu.data()})
+        if (menu) menu->changeThemeColor();
+    nfc_RecordReload();
+}

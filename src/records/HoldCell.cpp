@@ -1,0 +1,299 @@
+#include "records/HoldCell.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/Decimal.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/HoldMO.h"
+#include "model/LTPublicData.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/Resources.h"
+#include "records/RecordCellR.h"
+#include "records/RecordKeySwitch.h"
+#include "settings/SettingWindow.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
+
+#include <QDebug>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QFontMetricsF>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+QString orDash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
+constexpr int kColumns = 17;
+} // namespace
+
+QList<HoldCell::Column> HoldCell::columnOrder(bool isNewTradeMode)
+{
+    if (isNewTradeMode)
+        return {Symbol, Direction, PL, Pips, Lot, TypeLevel, UsedMargin, OpenPrice, CurrentPrice, OpenTime, OrderID, TP, SL,
+                Commission, SwapDay, Swap, Volume};
+    return {Symbol, Direction, PL, Pips, OpenPrice, CurrentPrice, OpenTime, TP, SL, SwapDay, Swap, Commission, Volume, Lot,
+            TypeLevel, UsedMargin, OrderID};
+}
+
+double HoldCell::columnWidth(Column column)
+{
+    static const double widths[kColumns] = {75, 93, 99, 81, 85, 94, 141, 94, 94, 95, 93, 86, 102, 96, 98, 126, 105};
+    return widths[int(column)];
+}
+
+double HoldCell::rowWidth(bool isNewTradeMode)
+{
+    double w = 0;
+    for (Column c : columnOrder(isNewTradeMode)) w += columnWidth(c);
+    return w;
+}
+
+HoldCell::HoldCell(QWidget* parent) : LTBaseTableRow(parent)
+{
+    identifier = QStringLiteral("Record_Hold");
+    setMouseTracking(true);
+    m_isNewTradeMode = LTPublicData::sharedData().isNewTradeMode;
+    for (int i = 0; i < kColumns; ++i) m_texts.append(QString());
+    m_plColor = theme().Dark_Title2();
+    m_action = new RecordCellR(0, this);
+}
+
+void HoldCell::resizeEvent(QResizeEvent*) { m_action->setGeometry(int(width() - kActionW), 0, int(kActionW), int(kCellH)); }
+
+void HoldCell::setIsNewTradeMode(bool isNewTradeMode)
+{
+    m_isNewTradeMode = isNewTradeMode;
+    if (m_isTipCell) configHeaderData();
+    update();
+}
+
+void HoldCell::setShowInWindow(bool showInWindow) { m_action->setShowInWindow(showInWindow); }
+void HoldCell::setHideFull(bool hideFull) { m_action->setHideFull(hideFull); }
+
+void HoldCell::setOffsetX(double offset)
+{
+    if (m_offset == offset) return;
+    m_offset = offset;
+    update();
+}
+
+void HoldCell::configHeaderData()
+{
+    m_isTipCell = true;
+    m_mo = nullptr;
+    m_texts[Symbol] = lsk("LSK_3_39");
+    m_texts[Direction] = lsk("LSK_3_41");
+    m_texts[Pips] = lsk("LSK_3_13");
+    m_texts[OpenPrice] = lsk("LSK_3_44");
+    m_texts[CurrentPrice] = lsk("LSK_3_114");
+    m_texts[OpenTime] = lsk("LSK_3_45");
+    m_texts[SL] = lsk("LSK_3_47");
+    m_texts[TP] = lsk("LSK_3_46");
+    m_texts[Swap] = lsk("LSK_3_48");
+    m_texts[Commission] = lsk("LSK_3_49");
+    m_texts[Volume] = lsk("LSK_3_42");
+    m_texts[Lot] = lsk(m_isNewTradeMode ? "LSK_3_191" : "LSK_3_8");
+    m_texts[TypeLevel] = lsk(m_isNewTradeMode ? "LSK_3_184" : "LSK_3_6");
+    m_texts[UsedMargin] = lsk("LSK_3_43");
+    m_texts[OrderID] = lsk("LSK_3_50");
+    m_texts[SwapDay] = lsk("LSK_3_192");
+    updatePLTip();
+    m_action->configHeaderData();
+}
+
+void HoldCell::updatePLTip()
+{
+    if (m_isTipCell) m_texts[PL] = SettingWindow::isNetValue() ? lsk("LSK_10_19") : lsk("LSK_3_80");
+    update();
+}
+
+void HoldCell::bindData(const std::any& data)
+{
+    if (const auto* hold = std::any_cast<std::shared_ptr<HoldMO>>(&data)) bindData(*hold);
+}
+
+void HoldCell::bindData(const std::shared_ptr<HoldMO>& hold)
+{
+    if (!hold) return;
+    m_isTipCell = false;
+    m_mo = hold;
+    const Decimal pl = hold->profitLossValue();
+    const int sign = pl.isNaN() ? 0 : pl.compare(Decimal::fromString(QStringLiteral("0"))).value_or(0);
+    m_plColor = sign < 0 ? theme().Red_Title() : sign > 0 ? theme().Green_Title() : theme().Dark_Title2();
+    m_texts[Symbol] = orDash(hold->code);
+    m_texts[Direction] = hold->isSell() ? lsk("LSK_3_5") : lsk("LSK_3_4");
+    m_texts[PL] = sign == 0 && !pl.isNaN() ? QStringLiteral("-") : hold->profitLossStr();
+    m_texts[Pips] = hold->changePoint;
+    m_texts[OpenPrice] = orDash(hold->createPrice);
+    m_texts[CurrentPrice] = hold->isSell() ? hold->buy : hold->sell;
+    m_texts[OpenTime] = orDash(hold->createTime_fmt());
+    m_texts[SL] = orDash(hold->stopLoss);
+    m_texts[TP] = orDash(hold->stopProfit);
+    m_texts[Swap] = hold->deferred_ftm() + QStringLiteral("  ");
+    // A voucher position never shows its loss: "$0.00" with an information icon and tip instead.
+    const bool showLossMore = hold->isJuan && sign < 0;
+    if (showLossMore) {
+        m_plColor = theme().Dark_Title2();
+        m_texts[PL] += QStringLiteral("  ");
+    }
+    m_canShowPLTip = showLossMore;
+    m_canShowSwapTip = !hold->isDeferred;
+    if (hold->copyId < 1 && !hold->isSelf) m_cyIcon = hold->isEntrust != 0 ? QStringLiteral("cy_gd") : hold->isJuan ? QStringLiteral("OV_Icon0") : QString();
+    else m_cyIcon = hold->copyIconStr();
+    m_canShowCYTip = !m_cyIcon.isEmpty();
+    m_texts[Commission] = hold->fee.isEmpty() ? QStringLiteral("$0.00") : u'$' + hold->fee;
+    m_texts[Volume] = hold->weight + hold->unit;
+    m_texts[Lot] = hold->orderNumber + lsk("LSK_3_9");
+    m_texts[TypeLevel] = m_isNewTradeMode ? QStringLiteral("1:%1").arg(hold->lever) : hold->unitPrice + lsk("LSK_3_7");
+    m_texts[UsedMargin] = QStringLiteral("$%1  ").arg(hold->buyMoney_ftm());
+    m_texts[OrderID] = hold->orderNum;
+    m_texts[SwapDay] = hold->days;
+    m_action->bindData(QVariant::fromValue(hold));
+    update();
+}
+
+QStringList HoldCell::columnTexts() const
+{
+    QStringList out;
+    for (Column c : columnOrder(m_isNewTradeMode)) out.append(m_texts[c]);
+    return out;
+}
+
+void HoldCell::clickWithCount(int count)
+{
+    auto& hub = LTPublicData::sharedData();
+    hub.mouseLastClick = 109;
+    qInfo().noquote() << "MouseLastClick_Record_Hold";
+    NotificationCenter::defaultCenter().post(NFCK_HideChooseAction);
+    if (m_isTipCell || !m_mo) return;
+    hub.selPid_Cz = m_mo->orderId;
+    NotificationCenter::defaultCenter().post(NFCK_RecordReload_Cz);
+    if (count < 2) RecordKeySwitch::changeProduct(m_mo->code, m_mo->buy, m_mo->sell, true);
+    else NotificationCenter::defaultCenter().post(NFCK_SW_Change_CZ, QVariant::fromValue(m_mo));
+}
+
+void HoldCell::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton && m_mo && !m_isTipCell) {
+        NotificationCenter::defaultCenter().post(NFCK_ShowRightMenu_CZ, QVariant(event->globalPosition().toPoint()), m_mo->objToDict());
+        return;
+    }
+    if (event->button() == Qt::LeftButton) clickWithCount(1);
+}
+
+void HoldCell::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) clickWithCount(2);
+}
+
+double HoldCell::columnX(Column column) const
+{
+    double x = -m_offset;
+    for (Column c : columnOrder(m_isNewTradeMode)) {
+        if (c == column) return x;
+        x += columnWidth(c);
+    }
+    return x;
+}
+
+double HoldCell::copyIconX() const
+{
+    const double textW = QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(m_texts[Direction]);
+    return columnX(Direction) + textW + 14;
+}
+
+QString HoldCell::tipAtX(double x) const
+{
+    if (m_isTipCell || !m_mo || x >= width() - kActionW) return QString();
+    auto inside = [x](double left, double w) { return x > left && x < left + w; };
+    if (m_canShowSwapTip && inside(columnX(Swap), columnWidth(Swap))) return lsk("LSK_3_60");
+    if (m_canShowPLTip && inside(columnX(PL), columnWidth(PL))) return lsk("LSK_3_115");
+    if (m_canShowCYTip && inside(copyIconX(), 18)) return m_mo->copyIconTip();
+    return QString();
+}
+
+void HoldCell::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_isTipCell || !m_mo) return;
+    const QString tip = tipAtX(event->position().x());
+    if (tip.isEmpty()) {
+        if (m_showTip) NSView_SaveImg::hideMouseTip();
+        m_showTip = false;
+        return;
+    }
+    m_showTip = true;
+    NSView_SaveImg::showMouseTip(tip, NSView_SaveImg::mousePointWithEvent(*event));
+    // The tip goes by itself after ten seconds; a newer tip restarts the wait.
+    if (!m_tipTimer) {
+        m_tipTimer = new QTimer(this);
+        m_tipTimer->setSingleShot(true);
+        connect(m_tipTimer, &QTimer::timeout, this, [this] {
+            m_showTip = false;
+            NSView_SaveImg::hideMouseTip();
+        });
+    }
+    m_tipTimer->start(10000);
+}
+
+void HoldCell::enterEvent(QEnterEvent*)
+{
+    if (m_isTipCell) return;
+    m_hover = true;
+    update();
+}
+
+void HoldCell::leaveEvent(QEvent*)
+{
+    m_hover = false;
+    if (m_showTip) NSView_SaveImg::hideMouseTip();
+    m_showTip = false;
+    if (m_tipTimer) m_tipTimer->stop();
+    update();
+}
+
+void HoldCell::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const bool selected = !m_isTipCell && m_mo && LTPublicData::sharedData().selPid_Cz == m_mo->orderId;
+    const QColor bg = m_isTipCell ? theme().White_MainBG() : selected ? theme().Medium_BG2() : m_hover ? theme().Light_BG() : theme().White_MainBG();
+    p.fillRect(rect(), bg);
+    const double clipW = width() - kActionW;
+    p.setClipRect(QRectF(0, 0, clipW, height()));
+    p.setFont(NSFont_LT::lt_autoFont(16));
+    const bool day = theme().isDay();
+    double x = -m_offset;
+    for (Column c : columnOrder(m_isNewTradeMode)) {
+        const double w = columnWidth(c);
+        if (x + w > 0 && x < clipW) {
+            const QRectF r(x, (kCellH - 18) / 2, w, 18);
+            QColor color = m_isTipCell ? theme().Medium_Title() : theme().Dark_Title2();
+            if (!m_isTipCell && (c == PL || c == Pips)) color = m_plColor;
+            p.setPen(color);
+            const QString& t = m_texts[c];
+            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(t, Qt::ElideRight, int(w)));
+            if (!m_isTipCell && m_mo && c == Direction) {
+                const QString img = QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy");
+                const double ix = x + p.fontMetrics().horizontalAdvance(t) + 2;
+                p.drawPixmap(QRectF(ix, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(day ? img : QStringLiteral("B_") + img));
+            }
+            if (!m_isTipCell && m_mo && ((c == PL && m_canShowPLTip) || (c == Swap && m_canShowSwapTip))) {
+                const double ix = x + p.fontMetrics().horizontalAdvance(t);
+                p.drawPixmap(QRectF(ix, r.center().y() - 6 + (c == PL ? 0.5 : 0), 12, 12).toRect(),
+                             Resources::pixmap(day ? QStringLiteral("OV_Icon1") : QStringLiteral("B_OV_Icon1")));
+            }
+            if (!m_isTipCell && m_mo && c == Direction && !m_cyIcon.isEmpty()) {
+                const QString icon = day || m_cyIcon == u"OV_Icon0" ? m_cyIcon : QStringLiteral("B_") + m_cyIcon;
+                p.drawPixmap(QRectF(copyIconX() + 3, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(icon));
+            }
+            if (!m_isTipCell && m_mo && c == UsedMargin && m_mo->isJuan) {
+                const double ix = x + p.fontMetrics().horizontalAdvance(t);
+                p.drawPixmap(QRectF(ix, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(QStringLiteral("OV_Icon0")));
+            }
+        }
+        x += w;
+    }
+    p.setClipping(false);
+    p.fillRect(QRectF(0, height() - 1, clipW, 1), theme().Line_BG());
+    if (m_isTipCell) p.fillRect(QRectF(0, 0, clipW, 1), theme().Line_BG());
+}

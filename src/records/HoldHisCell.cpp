@@ -1,0 +1,254 @@
+#include "records/HoldHisCell.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/Decimal.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr_Date.h"
+#include "foundation/WQLanguage.h"
+#include "model/HoldHisMO.h"
+#include "model/LTPublicData.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/Resources.h"
+#include "records/RecordKeySwitch.h"
+#include "settings/SettingWindow.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
+
+#include <QDebug>
+#include <QMouseEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+QString orDash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
+QString timeText(double ms)
+{
+    return ms > 0 ? NSString_LTABStr::stringFMD(QStringLiteral("dd/MM/yyyy HH:mm:ss"), ms) : QStringLiteral("-");
+}
+constexpr int kColumns = 17;
+} // namespace
+
+QList<HoldHisCell::Column> HoldHisCell::columnOrder(bool isNewTradeMode)
+{
+    if (isNewTradeMode)
+        return {Symbol, Direction, Lot, TypeLevel, PL, OpenPrice, ClosePrice, OpenTime, CloseTime, TP, SL, Commission, SwapDay,
+                Swap, Volume, UsedMargin, OrderID};
+    return {Symbol, Direction, PL, OpenPrice, ClosePrice, OpenTime, CloseTime, TP, SL, Swap, Commission, Volume, Lot, TypeLevel,
+            UsedMargin, OrderID, SwapDay};
+}
+
+double HoldHisCell::columnWidth(Column column)
+{
+    static const double widths[kColumns] = {74, 93, 121, 85, 94, 146, 142, 72, 72, 60, 93, 86, 95, 96, 98, 111, 105};
+    return widths[int(column)];
+}
+
+double HoldHisCell::rowWidth(bool isNewTradeMode)
+{
+    double w = 0;
+    for (Column c : columnOrder(isNewTradeMode)) w += columnWidth(c);
+    return w;
+}
+
+HoldHisCell::HoldHisCell(QWidget* parent) : LTBaseTableRow(parent)
+{
+    identifier = QStringLiteral("Record_HoldHis");
+    setMouseTracking(true);
+    m_isNewTradeMode = LTPublicData::sharedData().isNewTradeMode;
+    for (int i = 0; i < kColumns; ++i) m_texts.append(QString());
+}
+
+void HoldHisCell::setIsNewTradeMode(bool isNewTradeMode)
+{
+    m_isNewTradeMode = isNewTradeMode;
+    if (m_isTipCell) configHeaderData();
+    update();
+}
+
+void HoldHisCell::setOffsetX(double offset)
+{
+    if (m_offset == offset) return;
+    m_offset = offset;
+    update();
+}
+
+void HoldHisCell::configHeaderData()
+{
+    m_isTipCell = true;
+    m_mo = nullptr;
+    m_texts = {lsk("LSK_3_39"), lsk("LSK_3_41"), QString(), lsk("LSK_3_44"), lsk("LSK_3_76"), lsk("LSK_3_45"), lsk("LSK_3_77"),
+               lsk("LSK_3_47"), lsk("LSK_3_46"), lsk("LSK_3_48"), lsk("LSK_3_49"), lsk("LSK_3_42"),
+               lsk(m_isNewTradeMode ? "LSK_3_191" : "LSK_3_8"), lsk(m_isNewTradeMode ? "LSK_3_184" : "LSK_3_6"), lsk("LSK_3_43"),
+               lsk("LSK_3_50"), lsk("LSK_3_192")};
+    updatePLTip();
+}
+
+void HoldHisCell::updatePLTip()
+{
+    if (m_isTipCell) m_texts[PL] = SettingWindow::isNetValue() ? lsk("LSK_10_19") : lsk("LSK_3_80");
+    update();
+}
+
+void HoldHisCell::bindData(const std::any& data)
+{
+    if (const auto* record = std::any_cast<std::shared_ptr<HoldHisMO>>(&data)) bindData(*record);
+}
+
+void HoldHisCell::bindData(const std::shared_ptr<HoldHisMO>& r)
+{
+    if (!r) return;
+    m_isTipCell = false;
+    m_mo = r;
+    m_plColor = r->profitCor();
+    const Decimal f = Decimal::fromString(SettingWindow::isNetValue() ? r->plFeeAmount : r->profitLoss);
+    // A voucher position's loss is drawn neutral: the voucher bore it.
+    if (r->useJuan() && f.isNegative()) m_plColor = theme().Dark_Title2();
+    m_canShowPLTip = !f.isNaN() && f.isZero();
+    if (r->copyId < 1 && !r->isSelf) m_cyIcon = r->useJuan() ? QStringLiteral("OV_Icon0") : QString();
+    else m_cyIcon = r->copyIconStr();
+    m_texts[Symbol] = orDash(r->productName);
+    m_texts[Direction] = r->isSell() ? lsk("LSK_3_5") : lsk("LSK_3_4");
+    m_texts[PL] = r->profitLossStr().isEmpty() ? QStringLiteral("-  ") : r->profitLossStr() + QStringLiteral("  ");
+    m_texts[OpenPrice] = orDash(r->createPrice);
+    m_texts[ClosePrice] = orDash(r->closePrice);
+    m_texts[OpenTime] = timeText(r->createTime.toDouble());
+    m_texts[CloseTime] = timeText(r->closeTime);
+    m_texts[SL] = orDash(r->stopLoss);
+    m_texts[TP] = orDash(r->stopProfit);
+    m_texts[Swap] = r->deferred_ftm();
+    m_texts[Commission] = r->fee.isEmpty() ? QStringLiteral("$0.00") : u'$' + r->fee;
+    m_texts[Volume] = r->weight + r->unit;
+    m_texts[Lot] = r->orderNumber + lsk("LSK_3_9");
+    m_texts[TypeLevel] = m_isNewTradeMode ? QStringLiteral("1:%1").arg(r->lever) : r->productPrice + lsk("LSK_3_7");
+    m_texts[UsedMargin] = r->amount.isEmpty() ? QStringLiteral("-  ") : QStringLiteral("$%1  ").arg(r->amount_ftm());
+    m_texts[OrderID] = orDash(r->orderNum);
+    m_texts[SwapDay] = r->days;
+    update();
+}
+
+QStringList HoldHisCell::columnTexts() const
+{
+    QStringList out;
+    for (Column c : columnOrder(m_isNewTradeMode)) out.append(m_texts[c]);
+    return out;
+}
+
+void HoldHisCell::clickWithCount(int)
+{
+    auto& hub = LTPublicData::sharedData();
+    hub.mouseLastClick = 111;
+    qInfo().noquote() << "MouseLastClick_Record_HoldHistory";
+    NotificationCenter::defaultCenter().post(NFCK_HideChooseAction);
+    if (m_isTipCell || !m_mo) return;
+    hub.selPid_CzHis = m_mo->orderId;
+    NotificationCenter::defaultCenter().post(NFCK_RecordReload_CzHis);
+    // History records carry no prices: the hub's record keeps its own until the next quote.
+    RecordKeySwitch::changeProduct(m_mo->code, QString(), QString(), true);
+}
+
+void HoldHisCell::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) clickWithCount(1);
+}
+
+double HoldHisCell::columnX(Column column) const
+{
+    double x = -m_offset;
+    for (Column c : columnOrder(m_isNewTradeMode)) {
+        if (c == column) return x;
+        x += columnWidth(c);
+    }
+    return x;
+}
+
+double HoldHisCell::copyIconX() const
+{
+    return columnX(Direction) + QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(m_texts[Direction]) + 14;
+}
+
+QString HoldHisCell::tipAtX(double x) const
+{
+    if (m_isTipCell || !m_mo || x >= width()) return QString();
+    const double pl = columnX(PL);
+    if (m_canShowPLTip && x > pl && x < pl + columnWidth(PL)) return WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_115"));
+    const double cy = copyIconX();
+    if (!m_cyIcon.isEmpty() && x > cy && x < cy + 18) return m_mo->copyIconTip();
+    return QString();
+}
+
+void HoldHisCell::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_isTipCell || !m_mo) return;
+    const QString tip = tipAtX(event->position().x());
+    if (tip.isEmpty()) {
+        if (m_showTip) NSView_SaveImg::hideMouseTip();
+        m_showTip = false;
+        return;
+    }
+    m_showTip = true;
+    NSView_SaveImg::showMouseTip(tip, NSView_SaveImg::mousePointWithEvent(*event));
+    // The tip goes by itself after ten seconds; a newer tip restarts the wait.
+    if (!m_tipTimer) {
+        m_tipTimer = new QTimer(this);
+        m_tipTimer->setSingleShot(true);
+        connect(m_tipTimer, &QTimer::timeout, this, [this] {
+            m_showTip = false;
+            NSView_SaveImg::hideMouseTip();
+        });
+    }
+    m_tipTimer->start(10000);
+}
+
+void HoldHisCell::enterEvent(QEnterEvent*)
+{
+    if (m_isTipCell) return;
+    m_hover = true;
+    update();
+}
+
+void HoldHisCell::leaveEvent(QEvent*)
+{
+    m_hover = false;
+    if (m_showTip) NSView_SaveImg::hideMouseTip();
+    m_showTip = false;
+    if (m_tipTimer) m_tipTimer->stop();
+    update();
+}
+
+void HoldHisCell::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const bool selected = !m_isTipCell && m_mo && LTPublicData::sharedData().selPid_CzHis == m_mo->orderId;
+    p.fillRect(rect(), m_isTipCell ? theme().White_MainBG() : selected ? theme().Medium_BG2() : m_hover ? theme().Light_BG() : theme().White_MainBG());
+    p.setFont(NSFont_LT::lt_autoFont(16));
+    const bool day = theme().isDay();
+    double x = -m_offset;
+    for (Column c : columnOrder(m_isNewTradeMode)) {
+        const double w = columnWidth(c);
+        if (x + w > 0 && x < width()) {
+            const QRectF r(x, (kCellH - 18) / 2, w, 18);
+            p.setPen(m_isTipCell ? theme().Medium_Title() : c == PL ? m_plColor : theme().Dark_Title2());
+            const QString& t = m_texts[c];
+            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(t, Qt::ElideRight, int(w)));
+            if (!m_isTipCell && m_mo && c == Direction) {
+                const QString img = QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy");
+                p.drawPixmap(QRectF(x + p.fontMetrics().horizontalAdvance(t) + 2, r.center().y() - 6, 12, 12).toRect(),
+                             Resources::pixmap(day ? img : QStringLiteral("B_") + img));
+                if (!m_cyIcon.isEmpty()) {
+                    const QString icon = day || m_cyIcon == u"OV_Icon0" ? m_cyIcon : QStringLiteral("B_") + m_cyIcon;
+                    p.drawPixmap(QRectF(copyIconX() + 3, r.center().y() - 6, 12, 12).toRect(),
+                                 Resources::pixmap(icon));
+                }
+            }
+            if (!m_isTipCell && m_mo && c == PL && m_canShowPLTip)
+                p.drawPixmap(QRectF(x + p.fontMetrics().horizontalAdvance(t), r.center().y() - 5.5, 12, 12).toRect(),
+                             Resources::pixmap(day ? QStringLiteral("OV_Icon1") : QStringLiteral("B_OV_Icon1")));
+        }
+        x += w;
+    }
+    p.fillRect(QRectF(0, height() - 1, width(), 1), theme().Line_BG());
+    if (m_isTipCell) p.fillRect(QRectF(0, 0, width(), 1), theme().Line_BG());
+}

@@ -1,0 +1,283 @@
+#include "records/HoldHisView.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/WQLanguage.h"
+#include "model/HoldHisMO.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "net/LTResponse.h"
+#include "net/RequestCenter.h"
+#include "net/TrackManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "records/HoldHisCell.h"
+#include "records/RecordKeySwitch.h"
+#include "records/RecordMenu.h"
+#include "records/RecordMenuMO.h"
+#include "records/RecordTool.h"
+#include "ui/EmptyCell.h"
+#include "ui/LTBorderButtton.h"
+#include "ui/LTTableView.h"
+#include "ui/NSView_SaveImg_Overlays.h"
+
+#include <QScrollBar>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+} // namespace
+
+HoldHisView::HoldHisView(QWidget* parent) : LTChartBaseView(parent)
+{
+    setObjectName(QStringLiteral("HoldHisView"));
+    setAutoFillBackground(true);
+    m_isNewTradeMode = LTPublicData::sharedData().isNewTradeMode;
+    m_mo0 = RecordMenuMO::create();
+    m_mo1 = RecordMenuMO::create();
+    m_mo1->typ = 2;
+    m_tradeTypeMo = RecordMenuMO::create();
+    m_tool = new RecordTool(this);
+    m_tool->setRecordType(2);
+    m_header = new HoldHisCell(this);
+    m_header->setIsNewTradeMode(m_isNewTradeMode);
+    m_header->configHeaderData();
+    m_table = new LTTableView(this);
+    m_table->setHeaderView(nullptr);
+    m_table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
+    m_table->heightOfRow = [this](int) { return m_list.isEmpty() ? std::max(kRowH, double(m_table->viewport()->height())) : kRowH; };
+    m_table->viewForRow = [this](LTTableView* t, int row) -> LTBaseTableRow* {
+        if (m_list.isEmpty()) {
+            auto* empty = qobject_cast<EmptyCell*>(t->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
+            if (!empty) empty = new EmptyCell(QRectF(0, 0, t->viewport()->width(), t->viewport()->height()));
+            empty->setMsg(lsk("LSK_5_27"));
+            return empty;
+        }
+        auto* cell = qobject_cast<HoldHisCell*>(t->makeViewWithIdentifier(QStringLiteral("Record_HoldHis")));
+        if (!cell) cell = new HoldHisCell;
+        cell->setIsNewTradeMode(m_isNewTradeMode);
+        cell->setOffsetX(m_hScroll->value());
+        cell->bindData(m_list.at(row));
+        return cell;
+    };
+    m_hScroll = new QScrollBar(Qt::Horizontal, this);
+    m_hScroll->setObjectName(QStringLiteral("HoldHisView_SC"));
+    connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int value) {
+        m_header->setOffsetX(value);
+        const auto [first, last] = m_table->visibleRows();
+        for (int r = first; r < last; ++r)
+            if (auto* cell = qobject_cast<HoldHisCell*>(m_table->rowViewAtRow(r))) cell->setOffsetX(value);
+    });
+    m_keys = new RecordKeySwitch(this, 111, [this](bool up) { key_changeMO(up); });
+
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_RecordReload_CzHis, [this](const Notification&) { nfc_RecordReload(); });
+    nc.addObserver(this, NFCK_UpdatePLValue, [this](const Notification&) {
+        m_header->updatePLTip();
+        nfc_RecordReload();
+    });
+    nc.addObserver(this, NFCK_ChangeRecord_Sel, [this](const Notification& n) {
+        const auto mo = n.object.value<std::shared_ptr<RecordMenuMO>>();
+        if (mo && mo->recordType == 2 && !m_showInWindow) changeRecord_Sel(mo);
+    });
+    nc.addObserver(this, NFCK_Login, [this](const Notification&) { setIsNewTradeMode(LTPublicData::sharedData().isNewTradeMode); });
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
+        // Every load in flight is stale now; the reset itself requests nothing.
+        m_listGuard.invalidate();
+        if (m_loading) NSView_SaveImg::hideLoadingView(this);
+        m_loading = false;
+        for (RecordMenu* menu : {m_productMenu.data(), m_cycleMenu.data(), m_tradeTypeMenu.data()})
+            if (menu) menu->resetIdx();
+        resetFilters();
+        LTPublicData::sharedData().holdHistory.clear();
+        m_list.clear();
+        m_table->reloadData();
+    });
+    changeThemeColor();
+}
+
+HoldHisView::~HoldHisView() = default;
+
+void HoldHisView::configFrame(const QRectF& rect)
+{
+    setGeometry(rect.toRect());
+    layoutTable();
+    nfc_RecordReload();
+}
+
+void HoldHisView::layoutTable()
+{
+    const double w = width(), h = height();
+    const double svw = std::max(0.0, w - 12);
+    const double scrollH = 8;
+    m_tool->configFrame(QRectF(0, 0, w, kToolH));
+    m_header->setGeometry(QRectF(6, kToolH, svw, kHeadH).toRect());
+    m_table->setGeometry(QRectF(6, kToolH + kHeadH, svw, std::max(0.0, h - kToolH - kHeadH - scrollH)).toRect());
+    m_hScroll->setGeometry(QRectF(6, h - scrollH, svw, scrollH).toRect());
+    const double contentW = HoldHisCell::rowWidth(m_isNewTradeMode);
+    m_hScroll->setRange(0, int(std::max(0.0, contentW - svw)));
+    m_hScroll->setPageStep(int(std::max(1.0, svw)));
+    m_hScroll->setVisible(contentW > svw);
+}
+
+void HoldHisView::showView(bool show)
+{
+    m_showing = show;
+    setVisible(show);
+    if (!show) return;
+    m_tool->setRecordType(2);
+    m_header->configHeaderData();
+    layoutTable();
+    loadDatas();
+}
+
+void HoldHisView::setShowInWindow(bool showInWindow)
+{
+    m_showInWindow = showInWindow;
+    m_tool->setShowInWindow(showInWindow);
+    m_tool->setHideFull(showInWindow);
+    if (!showInWindow) return;
+    QPointer<HoldHisView> self(this);
+    m_tool->showMenuProduct = [self] { if (self) self->showMenuProduct(); };
+    m_tool->showMenuCycle = [self] { if (self) self->showMenuCycle(); };
+    m_tool->showMenuTradeType = [self] { if (self) self->showMenuTradeType(); };
+}
+
+void HoldHisView::showMenuProduct()
+{
+    QPointer<HoldHisView> self(this);
+    RecordMenu::showInOwner(m_productMenu, this, m_tool->productBtn(), kToolH, 2, 0, QSizeF(140, 144),
+                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
+}
+
+void HoldHisView::showMenuCycle()
+{
+    QPointer<HoldHisView> self(this);
+    RecordMenu::showInOwner(m_cycleMenu, this, m_tool->cycleBtn(), kToolH, 2, 2, QSizeF(140, 144),
+                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
+}
+
+void HoldHisView::showMenuTradeType()
+{
+    QPointer<HoldHisView> self(this);
+    RecordMenu::showInOwner(m_tradeTypeMenu, this, m_tool->tradeTypeBtn(), kToolH, 2, 4, QSizeF(140, 144),
+                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
+}
+
+void HoldHisView::setIsNewTradeMode(bool isNewTradeMode)
+{
+    m_isNewTradeMode = isNewTradeMode;
+    m_header->setIsNewTradeMode(isNewTradeMode);
+    layoutTable();
+    loadDatas();
+}
+
+void HoldHisView::resetFilters()
+{
+    m_mo0 = RecordMenuMO::create();
+    m_mo1 = RecordMenuMO::create();
+    m_mo1->typ = 2;
+    m_tradeTypeMo = RecordMenuMO::create();
+    m_listType = 0;
+    m_tool->setMo_czHis_p(m_mo0);
+    m_tool->setMo_czHis_c(m_mo1);
+    m_tool->setMo_czHis_t(m_tradeTypeMo);
+    m_tool->setRecordType(2);
+}
+
+void HoldHisView::loadDatas()
+{
+    if (!LTUser::hasLogin()) return;
+    // The product filter asks the server by product name, as the menu lists them.
+    const QString code = m_mo0->idx != 0 ? m_mo0->name : QStringLiteral("");
+    const qint64 modelType = m_isNewTradeMode ? 1 : 2;
+    if (!m_loading) NSView_SaveImg::showLoadingWithMaskView(this);
+    m_loading = true;
+    const auto ticket = m_listGuard.next(this);
+    const bool unfiltered = m_mo0->idx == 0 && m_listType == 0;
+    // The start id is an empty text, not a missing value: a missing one would end the parameter list
+    // there and drop the product.
+    RequestCenter::reqHoldHisListPage(1, m_listType, code, QStringLiteral(""), 1, modelType, ticket.wrap([this, unfiltered](const LTResponse& r) {
+        NSView_SaveImg::hideLoadingView(this);
+        m_loading = false;
+        if (!r.success()) {
+            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(LTPublicData::sharedData().frontWinView(), r.message());
+            return;
+        }
+        const auto records = HoldHisMO::objsWithList(r.resDict().value(QStringLiteral("orders")).toList());
+        if (unfiltered) LTPublicData::sharedData().holdHistory = records;
+        configTableData(records);
+    }));
+}
+
+void HoldHisView::configTableData(const QList<std::shared_ptr<HoldHisMO>>& records)
+{
+    m_list = records.mid(0, 100);
+    m_table->reloadData();
+}
+
+void HoldHisView::nfc_RecordReload()
+{
+    m_table->reloadData();
+    m_header->update();
+}
+
+void HoldHisView::changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo)
+{
+    if (!mo) return;
+    if (mo->typ == 0) {
+        m_mo0 = mo;
+        m_tool->setMo_czHis_p(mo);
+    } else if (mo->typ == 2) {
+        m_mo1 = mo;
+        m_listType = mo->idx;
+        m_tool->setMo_czHis_c(mo);
+    } else if (mo->typ == 4) {
+        m_tradeTypeMo = mo;
+        m_tool->setMo_czHis_t(mo);
+        TrackManager::track(m_showInWindow ? QStringLiteral("3_15_27") : QStringLiteral("3_14_16"));
+        m_isNewTradeMode = mo->tradeType == 0;
+        m_header->setIsNewTradeMode(m_isNewTradeMode);
+    }
+    loadDatas();
+}
+
+void HoldHisView::mousePressEvent(QMouseEvent*) { m_keys->mouseDown(QStringLiteral("MouseLastClick_Record_HoldHistory")); }
+
+void HoldHisView::key_changeMO(bool up)
+{
+    TrackManager::track(QStringLiteral("5_12_7"));
+    auto& hub = LTPublicData::sharedData();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < m_list.size(); ++i)
+        if (m_list.at(i)->orderId == hub.selPid_CzHis) {
+            at = i;
+            break;
+        }
+    if (at < 0) return;
+    const auto& record = m_list.at(std::clamp<qsizetype>(at + (up ? -1 : 1), 0, m_list.size() - 1));
+    hub.selPid_CzHis = record->orderId;
+    RecordKeySwitch::changeProduct(record->code, QString(), QString(), false);
+    nfc_RecordReload();
+}
+
+void HoldHisView::changeLanguage()
+{
+    m_tool->setMo_czHis_p(m_mo0);
+    m_tool->setMo_czHis_c(m_mo1);
+    m_tool->setMo_czHis_t(m_tradeTypeMo);
+    m_header->configHeaderData();
+    nfc_RecordReload();
+    loadDatas();
+}
+
+void HoldHisView::changeThemeColor()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, theme().White_MainBG());
+    pal.setColor(QPalette::Base, theme().White_MainBG());
+    setPalette(pal);
+    m_table->viewport()->setPalette(pal);
+    m_table->viewport()->setAutoFillBackground(true);
+    m_tool->changeThemeColor();
+    nfc_RecordReload();
+}

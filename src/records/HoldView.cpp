@@ -1,0 +1,634 @@
+#include "records/HoldView.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSDate_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/AccountInfoMO.h"
+#include "model/HoldMO.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "model/ProductCodeMO.h"
+#include "net/LTResponse.h"
+#include "net/OnlykeyManager.h"
+#include "net/RequestCenter.h"
+#include "net/TrackManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "records/HoldCell.h"
+#include "records/RecordKeySwitch.h"
+#include "records/RecordMenu.h"
+#include "records/RecordMenuMO.h"
+#include "records/RecordTool.h"
+#include "settings/SettingWindow.h"
+#include "shell/WindowCenter.h"
+#include "ui/EmptyCell.h"
+#include "ui/LTBorderButtton.h"
+#include "ui/LTBaseMenu.h"
+#include "ui/LTTableView.h"
+#include "ui/NSView_SaveImg_Overlays.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSet>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+const QString kConfirmTag = QStringLiteral("holdConfirm");
+
+QWidget* mainView() { return LTPublicData::sharedData().rootView; }
+QWidget* tipView(bool inWindow) { return inWindow ? LTPublicData::sharedData().frontWinView() : mainView(); }
+} // namespace
+
+HoldView::HoldView(QWidget* parent) : LTChartBaseView(parent)
+{
+    setObjectName(QStringLiteral("HoldView"));
+    m_isNewTradeMode = LTPublicData::sharedData().isNewTradeMode;
+    m_mo0 = RecordMenuMO::create();
+    m_mo1 = RecordMenuMO::create();
+    m_tradeTypeMo = RecordMenuMO::create();
+    createView();
+    changeThemeColor();
+}
+
+HoldView::~HoldView() = default;
+
+LTBaseMenu* HoldView::rightMenu() const { return m_rightMenu; }
+
+void HoldView::createView()
+{
+    setAutoFillBackground(true);
+    m_tool = new RecordTool(this);
+    m_tool->setRecordType(0);
+    m_header = new HoldCell(this);
+    m_header->setIsNewTradeMode(m_isNewTradeMode);
+    m_header->configHeaderData();
+    m_table = new LTTableView(this);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setHeaderView(nullptr);   // the header row is the tab's own HoldCell above the table
+    m_table->rowHeight = kRowH;
+    m_table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
+    m_table->heightOfRow = [this](int) { return m_list.isEmpty() ? kEmptyRowH : kRowH; };
+    m_table->viewForRow = [this](LTTableView* t, int row) -> LTBaseTableRow* {
+        if (m_list.isEmpty()) {
+            auto* empty = qobject_cast<EmptyCell*>(t->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
+            if (!empty) empty = new EmptyCell(QRectF(0, 0, t->viewport()->width(), kEmptyRowH));
+            empty->setMsg(lsk("LSK_2_248"));
+            return empty;
+        }
+        auto* cell = qobject_cast<HoldCell*>(t->makeViewWithIdentifier(QStringLiteral("Record_Hold")));
+        if (!cell) cell = new HoldCell;
+        cell->setIsNewTradeMode(m_isNewTradeMode);
+        cell->setShowInWindow(m_showInWindow);
+        cell->setOffsetX(m_hScroll->value());
+        cell->bindData(m_list.at(row));
+        return cell;
+    };
+    m_hScroll = new QScrollBar(Qt::Horizontal, this);
+    m_hScroll->setObjectName(QStringLiteral("HoldView_SC"));
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (m_rightMenu) m_rightMenu->shut();
+    });
+    connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int value) {
+        if (m_rightMenu) m_rightMenu->shut();
+        m_header->setOffsetX(value);
+        const auto [first, last] = m_table->visibleRows();
+        for (int r = first; r < last; ++r)
+            if (auto* cell = qobject_cast<HoldCell*>(m_table->rowViewAtRow(r))) cell->setOffsetX(value);
+    });
+    m_keys = new RecordKeySwitch(this, 109, [this](bool up) { key_changeMO(up); });
+
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_ReloadAccount, [this](const Notification&) { loadDatas(); });
+    nc.addObserver(this, NFCK_RecordReload_Cz, [this](const Notification&) { nfc_RecordReload(); });
+    nc.addObserver(this, NFCK_UpdatePLValue, [this](const Notification&) {
+        m_header->updatePLTip();
+        nfc_RecordReload();
+    });
+    nc.addObserver(this, NFCK_ChangeRecord_Sel, [this](const Notification& n) {
+        const auto mo = n.object.value<std::shared_ptr<RecordMenuMO>>();
+        if (mo && mo->recordType == 0 && !m_showInWindow) changeRecord_Sel(mo);
+    });
+    nc.addObserver(this, NFCK_ChangeToHoldListCode, [this](const Notification& n) { changeToHoldListCode(n.object); });
+    nc.addObserver(this, NFCK_SW_Change_CZ, [this](const Notification& n) {
+        TrackManager::track(QStringLiteral("3_4_1"));
+        changeItem(n.object.value<std::shared_ptr<HoldMO>>());
+    });
+    nc.addObserver(this, NFCK_SW_Close_CZ, [this](const Notification& n) {
+        const auto hold = n.object.value<std::shared_ptr<HoldMO>>();
+        if (hold && hold->showInWindow == m_showInWindow) closeItem(hold);
+    });
+    nc.addObserver(this, NFCK_SW_CloseAll_Record, [this](const Notification& n) {
+        const QVariantList pair = n.object.toList();
+        if (pair.size() == 2 && pair.at(0).toInt() == 0 && pair.at(1).toBool() == m_showInWindow) closeAll();
+    });
+    nc.addObserver(this, NFCK_ShowRightMenu_CZ, [this](const Notification& n) { showRightMenu(n.object.toPoint(), n.userInfo); });
+    nc.addObserver(this, NFCK_SwithRecord_ShutMenu, [this](const Notification&) {
+        if (m_rightMenu) m_rightMenu->shut();
+    });
+    nc.addObserver(this, NFCK_Login, [this](const Notification&) {
+        m_isNewTradeMode = LTPublicData::sharedData().isNewTradeMode;
+        filterDatas();
+        m_header->setIsNewTradeMode(m_isNewTradeMode);
+    });
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
+        for (RecordMenu* menu : {m_productMenu.data(), m_directionMenu.data(), m_tradeTypeMenu.data()})
+            if (menu) menu->resetIdx();
+        if (m_rightMenu) m_rightMenu->shut();
+        resetFilters();
+        m_holdList.clear();
+        m_list.clear();
+        m_closeArr.clear();
+        reloadData_Tables();
+    });
+    loadDatas();
+}
+
+// ---------------------------------------------------------------- layout
+
+void HoldView::configFrame(const QRectF& rect)
+{
+    setGeometry(rect.toRect());
+    layoutTable();
+    nfc_RecordReload();
+}
+
+void HoldView::resetFilters()
+{
+    m_mo0 = RecordMenuMO::create();
+    m_mo1 = RecordMenuMO::create();
+    m_tradeTypeMo = RecordMenuMO::create();
+    m_tool->setMo_cz_p(m_mo0);
+    m_tool->setMo_cz_d(m_mo1);
+    m_tool->setMo_cz_t(m_tradeTypeMo);
+    m_tool->setRecordType(0);
+}
+
+void HoldView::layoutTable()
+{
+    const double w = width(), h = height();
+    m_tool->configFrame(QRectF(0, 0, w, kToolH));
+    m_tipCellW = std::max(w, 1644.0);
+    const double svw = std::max(0.0, w - 12);
+    const double scrollH = 8;
+    m_header->setGeometry(QRectF(6, kToolH, svw, kHeadH).toRect());
+    m_table->setGeometry(QRectF(6, kToolH + kHeadH, svw, std::max(0.0, h - kToolH - kHeadH - scrollH)).toRect());
+    m_hScroll->setGeometry(QRectF(6, h - scrollH, std::max(0.0, svw - HoldCell::kActionW), scrollH).toRect());
+    const double contentW = HoldCell::rowWidth(m_isNewTradeMode);
+    const double visibleW = svw - HoldCell::kActionW;
+    m_hScroll->setRange(0, int(std::max(0.0, contentW - visibleW)));
+    m_hScroll->setPageStep(int(std::max(1.0, visibleW)));
+    m_hScroll->setVisible(contentW > visibleW);
+}
+
+void HoldView::showView(bool show)
+{
+    m_showing = show;
+    setVisible(show);
+    if (!show) return;
+    m_tool->setRecordType(0);
+    m_header->configHeaderData();
+    layoutTable();
+    loadDatas();
+}
+
+void HoldView::setShowInWindow(bool showInWindow)
+{
+    m_showInWindow = showInWindow;
+    m_tool->setShowInWindow(showInWindow);
+    m_tool->setHideFull(showInWindow);
+    m_header->setHideFull(showInWindow);
+    if (!showInWindow) return;
+    QPointer<HoldView> self(this);
+    m_tool->showMenuProduct = [self] { if (self) self->showMenuProduct(); };
+    m_tool->showMenuDirection = [self] { if (self) self->showMenuDirection(); };
+    m_tool->showMenuTradeType = [self] { if (self) self->showMenuTradeType(); };
+}
+
+void HoldView::showMenuProduct()
+{
+    QPointer<HoldView> self(this);
+    RecordMenu::showInOwner(m_productMenu, this, m_tool->productBtn(), kToolH, 0, 0, QSizeF(140, 144),
+                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
+}
+
+void HoldView::showMenuDirection()
+{
+    QPointer<HoldView> self(this);
+    RecordMenu::showInOwner(m_directionMenu, this, m_tool->directionBtn(), kToolH, 0, 1, QSizeF(140, 144),
+                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
+}
+
+void HoldView::showMenuTradeType()
+{
+    QPointer<HoldView> self(this);
+    RecordMenu::showInOwner(m_tradeTypeMenu, this, m_tool->tradeTypeBtn(), kToolH, 0, 4, QSizeF(140, 144),
+                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
+}
+
+void HoldView::showRightMenu(const QPoint& globalPos, const QVariantMap& position)
+{
+    // The row that was clicked lives in one of the two tabs: only that tab opens its menu.
+    if (!isVisible() || !rect().contains(mapFromGlobal(globalPos))) return;
+    if (QWidget* at = QApplication::widgetAt(globalPos); at && at != this && !isAncestorOf(at)) return;
+    auto rmo = HoldMO::objWithDict(position);
+    if (!rmo) return;
+    // The live record of that position, when the tab shows it, so the menu acts on current prices.
+    for (const auto& h : m_list)
+        if (h && h->orderId == rmo->orderId) rmo = h;
+    m_rmo = rmo;
+    if (!m_rightMenu) {
+        m_rightMenu = new LTBaseMenu(this);
+        m_rightMenu->changeStyle_RightMenu();
+        QPointer<HoldView> self(this);
+        m_rightMenu->menuItemBlock = [self](qint64 idx, const QString&) {
+            if (!self || !self->m_rmo) return;
+            const auto hold = self->m_rmo;
+            if (idx == 0) {
+                self->closeItem(hold);
+                TrackManager::track(self->m_showInWindow ? QStringLiteral("3_3_10") : QStringLiteral("3_1_15"));
+            } else if (idx == 1) {
+                self->changeItem(hold);
+                TrackManager::track(self->m_showInWindow ? QStringLiteral("3_3_11") : QStringLiteral("3_1_16"));
+            }
+        };
+    }
+    m_rightMenu->setGeometry(rect());
+    m_rightMenu->maxCount = 3;
+    m_rightMenu->configContentRect(QRectF(mapFromGlobal(globalPos), QSizeF(90, 0)));
+    m_rightMenu->configDatas({lsk("LSK_3_52"), lsk("LSK_3_51")});
+    m_rightMenu->show(true);
+    if (!m_showInWindow) TrackManager::track(QStringLiteral("3_1_14"));
+}
+
+// ---------------------------------------------------------------- list
+
+void HoldView::loadDatas() { configHoldList(); }
+
+void HoldView::configHoldList()
+{
+    auto& hub = LTPublicData::sharedData();
+    if (!LTUser::hasLogin()) {
+        m_holdList.clear();
+        filterDatas();
+        return;
+    }
+    const auto& account = hub.accountInfo;
+    m_holdList = account ? HoldMO::objsWithList(account->holdList()) : QList<std::shared_ptr<HoldMO>>();
+    auto& nc = NotificationCenter::defaultCenter();
+    if (!m_holdList.isEmpty() && WindowCenter::MaskGuide_notShow(5)) nc.post(NFCK_MG_Hold);
+    hub.config_holds(m_holdList);
+    nc.post(NFCK_ReloadHoldLines);
+    hub.holdNums.clear();
+    for (const auto& hold : m_holdList) hub.holdNums[hold->code] += 1;
+    nc.post(NFCK_ReSingleHoldNum);
+    filterDatas();
+    configOnlykeys();
+}
+
+void HoldView::configOnlykeys()
+{
+    if (!m_showing) return;
+    auto& hub = LTPublicData::sharedData();
+    QString text;
+    QSet<QString> seen;
+    auto add = [&](const QString& key) {
+        if (key.isEmpty() || seen.contains(key)) return;
+        seen.insert(key);
+        text += key + u',';
+    };
+    for (const auto& hold : m_holdList) {
+        add(hold->onlykey());
+        const auto codeMo = hub.codeMoWitCode(hold->code.isEmpty() ? hold->contract : hold->code);
+        if (codeMo && !codeMo->plSymbol.isEmpty() && !codeMo->isSameCode()) add(QStringLiteral("QORVEX|") + codeMo->plSymbol);
+    }
+    if (text == hub.onlykeys_hold) return;
+    hub.onlykeys_hold = text;
+    OnlykeyManager::insertRTC(text);
+}
+
+void HoldView::filterDatas()
+{
+    m_list.clear();
+    if (m_mo0->isAll() && m_mo1->isAll()) {
+        m_list = m_holdList;
+    } else if (m_isNewTradeMode == LTPublicData::sharedData().isNewTradeMode) {
+        for (const auto& hold : m_holdList) {
+            const qint64 d = m_mo1->idx;
+            const bool direction = (d == 1 && hold->isSell()) || (d == 2 && !hold->isSell());
+            const bool pass = !m_mo0->isAll() ? hold->code == m_mo0->name && (d == 0 || direction) : direction;
+            if (pass) m_list.append(hold);
+        }
+    }
+    reloadData_Tables();
+}
+
+void HoldView::reloadData_Tables()
+{
+    NotificationCenter::defaultCenter().post(m_showInWindow ? NFCK_ChangeNum_CZ2 : NFCK_ChangeNum_CZ, qint64(m_holdList.size()));
+    m_tool->setCloseAllEnable(!m_list.isEmpty());
+    m_table->reloadData();
+}
+
+void HoldView::nfc_RecordReload()
+{
+    m_table->reloadData();
+    m_header->update();
+}
+
+void HoldView::changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo)
+{
+    if (!mo) return;
+    if (mo->typ == 0) {
+        m_mo0 = mo;
+        m_tool->setMo_cz_p(mo);
+    } else if (mo->typ == 1) {
+        m_mo1 = mo;
+        m_tool->setMo_cz_d(mo);
+    } else if (mo->typ == 4) {
+        m_tradeTypeMo = mo;
+        m_tool->setMo_cz_t(mo);
+        m_isNewTradeMode = mo->tradeType == 0;
+    }
+    filterDatas();
+}
+
+void HoldView::changeToHoldListCode(const QVariant& object)
+{
+    // Without a code (the copy-order success window posts it so) the product filter goes back to all.
+    QString code;
+    if (object.canConvert<QString>()) code = object.toString();
+    if (const auto map = object.toMap(); !map.isEmpty()) code = map.value(QStringLiteral("code")).toString();
+    auto entry = RecordMenuMO::create();
+    entry->typ = 0;
+    if (!code.isEmpty()) {
+        const QStringList titles = m_showInWindow ? LTPublicData::sharedData().recordsMenu(0, 0) : LTPublicData::sharedData().recordsMenu(0);
+        const qsizetype at = titles.indexOf(code);
+        entry->idx = at >= 1 ? at : m_mo0->idx;
+        entry->name = code;
+    }
+    changeRecord_Sel(entry);
+    m_tool->configText_Proudct(code);
+}
+
+void HoldView::changeItem(const std::shared_ptr<HoldMO>& hold)
+{
+    if (!hold) return;
+    if (hold->useJuan()) {
+        WindowCenter::errorWindow(lsk("LSK_3_117"), QString(), lsk("LSK_3_94"));
+        return;
+    }
+    QPointer<HoldView> self(this);
+    WindowCenter::showHoldModifyWindow(
+        hold, [] { TrackManager::track(QStringLiteral("3_4_4")); }, [] { TrackManager::track(QStringLiteral("3_4_3")); },
+        [] { TrackManager::track(QStringLiteral("3_4_2")); },
+        [self](const std::shared_ptr<HoldMO>& h) {
+            if (!self || self->refuseWhileClosing() || !h) return;
+            self->m_curMo = h;
+            self->startSingleClose(h);
+        });
+}
+
+// ---------------------------------------------------------------- keys
+
+void HoldView::mousePressEvent(QMouseEvent*) { m_keys->mouseDown(QStringLiteral("MouseLastClick_Record_Hold")); }
+
+void HoldView::key_changeMO(bool up)
+{
+    TrackManager::track(QStringLiteral("5_12_5"));
+    auto& hub = LTPublicData::sharedData();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < m_list.size(); ++i)
+        if (m_list.at(i)->orderId == hub.selPid_Cz) {
+            at = i;
+            break;
+        }
+    if (at < 0) return;
+    const qsizetype next = std::clamp<qsizetype>(at + (up ? -1 : 1), 0, m_list.size() - 1);
+    const auto& hold = m_list.at(next);
+    hub.selPid_Cz = hold->orderId;
+    RecordKeySwitch::changeProduct(hold->code, hold->buy, hold->sell, false);
+    nfc_RecordReload();
+}
+
+// ---------------------------------------------------------------- closing
+
+bool HoldView::onlyCheckXS(const HoldMO& hold) const
+{
+    return LTPublicData::sharedData().isClosedWitCode(hold.code) || hold.isClosed.toInt() == 2;
+}
+
+bool HoldView::refuseWhileClosing()
+{
+    if (!m_closeBusy.busy()) return false;
+    NSView_SaveImg::lt_showTips(tipView(m_showInWindow), lsk("LSK_3_241"));
+    return true;
+}
+
+void HoldView::closeItem(const std::shared_ptr<HoldMO>& hold)
+{
+    if (!hold || refuseWhileClosing()) return;
+    m_curMo = hold;
+    if (SettingWindow::yjjy_jd()) return startSingleClose(hold);
+    QPointer<HoldView> self(this);
+    WindowCenter::showRecordsConfirm(
+        kConfirmTag, 1, QVariant::fromValue(hold),
+        [self, hold] {
+            if (self) self->startSingleClose(hold);
+        },
+        [self] {
+            if (self && !self->m_closeBusy.busy()) self->m_closeArr.clear();
+        });
+}
+
+void HoldView::startSingleClose(const std::shared_ptr<HoldMO>& hold)
+{
+    BusyGuard::Token token = m_closeBusy.begin();
+    if (!token) {
+        NSView_SaveImg::lt_showTips(tipView(m_showInWindow), lsk("LSK_3_241"));
+        return;
+    }
+    TrackManager::track(QStringLiteral("3_12_3"));
+    TrackManager::track(QStringLiteral("3_6_3"));
+    m_curMo = hold;
+    if (!m_curMo) {
+        WindowCenter::hideRecordsConfirm(kConfirmTag);
+        return;
+    }
+    // The queue holds this one position: the price is asked once and the close acts on it alone.
+    m_closeArr = {m_curMo->orderId};
+    for (const auto& held : LTPublicData::sharedData().holds)
+        if (held && held->orderId == m_curMo->orderId) {
+            m_curMo = held;
+            break;
+        }
+    askPrice(std::move(token));
+}
+
+void HoldView::askPrice(BusyGuard::Token token)
+{
+    const std::shared_ptr<HoldMO> mo = m_curMo;
+    const QVariantMap body{{QStringLiteral("buyType"), mo->isSell() ? 1 : 2},
+                           {QStringLiteral("code"), mo->code},
+                           {QStringLiteral("tradeType"), 2},
+                           {QStringLiteral("productId"), mo->productId},
+                           {QStringLiteral("createPrice"), mo->isSell() ? mo->sell : mo->buy}};
+    QPointer<HoldView> self(this);
+    RequestCenter::reqBuySellPrice(body, [self, mo, token](const LTResponse& r) mutable {
+        if (!r.success()) {
+            WindowCenter::hideRecordsConfirm(kConfirmTag);
+            WindowCenter::errorReqWindow(r, lsk("LSK_3_92"));
+            token.finish();
+            return;
+        }
+        const QVariantMap d = r.resDict();
+        mo->buy = d.value(QStringLiteral("buy")).toString();
+        mo->sell = d.value(QStringLiteral("sell")).toString();
+        if (!self) {
+            // The tab is gone before the close was sent: nothing is closed.
+            WindowCenter::hideRecordsConfirm(kConfirmTag);
+            token.finish();
+            return;
+        }
+        self->m_requestTime = d.value(QStringLiteral("requestTime")).toString();
+        self->sendClose(std::move(token));
+    });
+}
+
+void HoldView::sendClose(BusyGuard::Token token)
+{
+    const std::shared_ptr<HoldMO> mo = m_curMo;
+    const QString price = mo->isSell() ? mo->buy : mo->sell;
+    const QString orderId = mo->orderId;
+    NSView_SaveImg::lt_mainShowLoadingView(mainView(), {{QStringLiteral("title"), lsk("LSK_3_241")}, {QStringLiteral("msg"), mo->code}});
+    QPointer<HoldView> self(this);
+    const bool inWindow = m_showInWindow;
+    RequestCenter::reqOrderCloseWithOrderId(orderId, price, m_requestTime, false,
+                                            [self, mo, orderId, price, inWindow, token](const LTResponse& r) mutable {
+        NSView_SaveImg::lt_hideLoadingView();
+        auto& nc = NotificationCenter::defaultCenter();
+        if (r.success()) {
+            const QVariantMap d = r.resDict();
+            const QString msg = d.value(QStringLiteral("msg")).toString();
+            const QString closePrice = d.value(QStringLiteral("closePrice")).toString();
+            const QString title = msg.isEmpty() ? lsk("LSK_3_91") : msg;
+            const QString shownPrice = closePrice.isEmpty() ? price : closePrice;
+            const QString push = d.value(QStringLiteral("pushDlgUrl")).toString();
+            if (!push.isEmpty()) WindowCenter::webWindowWithUrl(push, QStringLiteral("Qorvex Vantro"));
+            nc.post(NFCK_DeleteSuccess_CZ, orderId);
+            if (d.value(QStringLiteral("profitLoss")).toBool() && mo->useJuan() && WindowCenter::MaskGuide_notShow(7))
+                nc.post(NFCK_MG_Recharge);
+            auto& holds = LTPublicData::sharedData().holds;
+            holds.erase(std::remove_if(holds.begin(), holds.end(), [&](const auto& h) { return h && h->orderId == orderId; }), holds.end());
+            const QVariantMap compensation = d.value(QStringLiteral("compensationModel")).toMap();
+            if (!compensation.isEmpty()) {
+                WindowCenter::showCloseLossWindow(compensation);
+            } else {
+                const QVariantMap toast{{QStringLiteral("title"), title}, {QStringLiteral("price"), shownPrice}, {QStringLiteral("code"), mo->code}};
+                if (inWindow) NSView_SaveImg::lt_showSuccessView(toast);
+                else NSView_SaveImg::lt_mainShowSuccessView(toast);
+            }
+            if (self) {
+                self->m_list.removeIf([&](const auto& h) { return h->orderId == orderId; });
+                self->m_closeArr.removeAll(orderId);
+                self->m_curMo = nullptr;
+                self->loadDatas();
+            }
+        } else {
+            WindowCenter::errorReqWindow(r, lsk("LSK_3_92"));
+        }
+        WindowCenter::hideRecordsConfirm(kConfirmTag);
+        token.finish();
+    });
+}
+
+void HoldView::closeAll()
+{
+    if (refuseWhileClosing()) return;
+    QSet<QString> ids;
+    int closed = 0;
+    for (const auto& hold : m_list) {
+        if (ids.contains(hold->orderId)) continue;
+        ids.insert(hold->orderId);
+        if (onlyCheckXS(*hold)) ++closed;
+    }
+    if (!ids.isEmpty() && closed == ids.size()) {
+        NSView_SaveImg::lt_showTips(mainView(), lsk("LSK_3_161"));
+        return;
+    }
+    QPointer<HoldView> self(this);
+    auto start = [self] {
+        if (!self) return;
+        BusyGuard::Token token = self->m_closeBusy.begin();
+        if (!token) {
+            NSView_SaveImg::lt_showTips(tipView(self->m_showInWindow), lsk("LSK_3_241"));
+            return;
+        }
+        TrackManager::track(QStringLiteral("3_1_5"));
+        self->sendCloseAll(std::move(token));
+    };
+    if (SettingWindow::yjjy_jd()) return start();
+    WindowCenter::showRecordsConfirm(kConfirmTag, 2, {}, start, [self] {
+        if (self && !self->m_closeBusy.busy()) self->m_closeArr.clear();
+    });
+}
+
+void HoldView::sendCloseAll(BusyGuard::Token token)
+{
+    QStringList ids;
+    m_closeArr.clear();
+    for (const auto& hold : m_list) {
+        ids.append(hold->orderId);
+        if (!m_closeArr.contains(hold->orderId)) m_closeArr.append(hold->orderId);
+    }
+    NSView_SaveImg::lt_showLoadingViewMsg(tipView(m_showInWindow), lsk("LSK_3_241"));
+    QPointer<HoldView> self(this);
+    const bool inWindow = m_showInWindow;
+    RequestCenter::reqOrderCloseWithOrderIds(ids, NSDate_LT::curMSString(), 0, [self, inWindow, token](const LTResponse& r) mutable {
+        NSView_SaveImg::lt_hideLoadingView();
+        WindowCenter::hideRecordsConfirm(kConfirmTag);
+        if (r.success()) {
+            NotificationCenter::defaultCenter().post(NFCK_ReloadAccountInfo);
+            const QVariantMap d = r.resDict();
+            const qint64 fail = d.value(QStringLiteral("failNum")).toLongLong();
+            const qint64 ok = d.value(QStringLiteral("successNum")).toLongLong();
+            QString tip;
+            if (ok >= 1 && fail >= 1) tip = WQLanguage::localizedStr(QStringLiteral("LSK_3_245"), {QString::number(ok), QString::number(fail)});
+            else if (ok >= 1) tip = lsk("LSK_3_91");
+            else if (fail >= 1) tip = lsk("LSK_3_244");
+            if (!tip.isEmpty()) NSView_SaveImg::lt_showTips(tipView(inWindow), tip);
+            const QVariantMap compensation = d.value(QStringLiteral("compensationModel")).toMap();
+            if (!compensation.isEmpty()) WindowCenter::showCloseLossWindow(compensation);
+        } else {
+            WindowCenter::errorReqWindow(r, lsk("LSK_3_92"));
+        }
+        token.finish();
+    });
+}
+
+// ---------------------------------------------------------------- texts and colours
+
+void HoldView::changeLanguage()
+{
+    m_tool->setMo_cz_p(m_mo0);
+    m_tool->setMo_cz_d(m_mo1);
+    m_tool->setMo_cz_t(m_tradeTypeMo);
+    m_header->configHeaderData();
+    reloadData_Tables();
+}
+
+void HoldView::changeThemeColor()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, theme().White_MainBG());
+    pal.setColor(QPalette::Base, theme().White_MainBG());
+    setPalette(pal);
+    m_table->viewport()->setPalette(pal);
+    m_table->viewport()->setAutoFillBackground(true);
+    m_tool->changeThemeColor();
+    for (RecordMenu* menu : {m_productMenu.data(), m_directionMenu.data(), m_tradeTypeMenu.data()})
+        if (menu) menu->changeThemeColor();
+    if (m_rightMenu) m_rightMenu->changeStyle_RightMenu();
+    nfc_RecordReload();
+}

@@ -1,0 +1,105 @@
+#pragma once
+#include "platform/BusyGuard.h"
+#include "ui/LTChartBaseView.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+class HoldCell;
+class HoldMO;
+class LTResponse;
+class LTTableView;
+class QScrollBar;
+class RecordKeySwitch;
+class LTBaseMenu;
+class RecordMenu;
+class RecordMenuMO;
+class RecordTool;
+
+// The positions tab of the records panel: the account's open positions from LTPublicData.accountInfo,
+// rebuilt on every NFCK_ReloadAccount (so live profit reaches the rows), handed to the hub with their
+// counts and quote keys, filtered by product, direction and trade type, and closed one at a time or
+// all shown at once. One close chain runs per tab: from the price request to its last reply every
+// further close, close-all or confirm does nothing but show the "closing" tip.
+class HoldView final : public LTChartBaseView {
+    Q_OBJECT
+public:
+    explicit HoldView(QWidget* parent = nullptr);
+    ~HoldView() override;
+
+    static constexpr double kToolH = 36, kHeadH = 27, kRowH = 27, kEmptyRowH = 105;
+
+    void configFrame(const QRectF& rect) override;
+    void showView(bool show);
+    bool showing() const { return m_showing; }
+    void setShowInWindow(bool showInWindow);
+    bool showInWindow() const { return m_showInWindow; }
+    void loadDatas();
+    void nfc_RecordReload();
+    void changeLanguage() override;
+    void changeThemeColor() override;
+
+    const QList<std::shared_ptr<HoldMO>>& holdList() const { return m_holdList; }
+    const QList<std::shared_ptr<HoldMO>>& list() const { return m_list; }
+    RecordTool* recordTool() const { return m_tool; }
+    LTTableView* tableView() const { return m_table; }
+    HoldCell* headerRow() const { return m_header; }
+    bool closing() const { return m_closeBusy.busy(); }
+    QStringList closeArr() const { return m_closeArr; }
+
+    void changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo);
+    void closeItem(const std::shared_ptr<HoldMO>& hold);
+    void closeAll();
+    void changeItem(const std::shared_ptr<HoldMO>& hold);
+    void key_changeMO(bool up);
+    // A row's right click at a global point: the close and modify menu there.
+    void showRightMenu(const QPoint& globalPos, const QVariantMap& position);
+    LTBaseMenu* rightMenu() const;
+    void showMenuProduct();
+    void showMenuDirection();
+    void showMenuTradeType();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void createView();
+    void configHoldList();
+    void filterDatas();
+    void reloadData_Tables();
+    void configOnlykeys();
+    void changeToHoldListCode(const QVariant& object);
+    bool onlyCheckXS(const HoldMO& hold) const;
+    bool refuseWhileClosing();
+    void startSingleClose(const std::shared_ptr<HoldMO>& hold);
+    void askPrice(BusyGuard::Token token);
+    void sendClose(BusyGuard::Token token);
+    void closeReply(const LTResponse& response, const QString& orderId, const QString& price, BusyGuard::Token token);
+    void sendCloseAll(BusyGuard::Token token);
+    void closeAllReply(const LTResponse& response, BusyGuard::Token token);
+    void resetFilters();
+    void layoutTable();
+
+    bool m_showInWindow = false;
+    bool m_showing = false;
+    bool m_isNewTradeMode = false;
+    double m_tipCellW = 1644;
+    QList<std::shared_ptr<HoldMO>> m_holdList;
+    QList<std::shared_ptr<HoldMO>> m_list;
+    QStringList m_closeArr;
+    std::shared_ptr<HoldMO> m_curMo;
+    QString m_requestTime;
+    std::shared_ptr<RecordMenuMO> m_mo0, m_mo1, m_tradeTypeMo;
+    RecordTool* m_tool = nullptr;
+    HoldCell* m_header = nullptr;
+    LTTableView* m_table = nullptr;
+    QScrollBar* m_hScroll = nullptr;
+    QWidget* m_emptyView = nullptr;
+    RecordKeySwitch* m_keys = nullptr;
+    BusyGuard m_closeBusy;
+    QPointer<LTBaseMenu> m_rightMenu;
+    std::shared_ptr<HoldMO> m_rmo;
+    QPointer<RecordMenu> m_productMenu, m_directionMenu, m_tradeTypeMenu;
+};

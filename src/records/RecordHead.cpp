@@ -1,0 +1,262 @@
+#include "records/RecordHead.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/Resources.h"
+#include "shell/WindowCenter.h"
+#include "foundation/NSString_LTABStr.h"
+#include "model/CouponMo.h"
+#include "net/TrackManager.h"
+
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+const char* const kNames[] = {"LSK_3_36", "LSK_3_61", "LSK_3_67", "LSK_3_108", "LSK_2_65"};
+const char* const kIcons[] = {"OV_P", "OV_O", "OV_PH", "OV_OH", "OV_R"};
+constexpr double kIconW = 14;
+QColor unselectedTitle() { return theme().isDay() ? QColor(11, 21, 44) : QColor(132, 136, 142); }
+} // namespace
+
+RecordHead::RecordHead(QWidget* parent) : LTChartBaseView(parent)
+{
+    setObjectName(QStringLiteral("RecordHead"));
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_ChangeToHoldListCode, [this](const Notification&) { configSelIdx(0); });
+    nc.addObserver(this, NFCK_ShowRP_holdHistory, [this](const Notification&) {
+        m_rpHold = LTPublicData::sharedData().showRP_holdHistory;
+        update();
+    });
+    nc.addObserver(this, NFCK_ShowRP_orderHistory, [this](const Notification&) {
+        m_rpOrder = LTPublicData::sharedData().showRP_orderHistory;
+        update();
+    });
+    nc.addObserver(this, NFCK_HideRP_holdHistory, [this](const Notification&) {
+        m_rpHold = false;
+        LTPublicData::sharedData().showRP_holdHistory = false;
+        update();
+    });
+    nc.addObserver(this, NFCK_HideRP_orderHistory, [this](const Notification&) {
+        m_rpOrder = false;
+        LTPublicData::sharedData().showRP_orderHistory = false;
+        update();
+    });
+    nc.addObserver(this, NFCK_MG_Hold, [this](const Notification&) { showHoldMask(); });
+    nc.addObserver(this, NFCK_Task_Trade_Hold, [this](const Notification& n) { showTaskMask(n.object); });
+    nc.addObserver(this, NFCK_NewbieGiftWin_Close, [this](const Notification&) {
+        const auto& coupon = LTPublicData::sharedData().couponMo;
+        if (!coupon || !coupon->isNew()) return;
+        TrackManager::track(QStringLiteral("9_6_7"));
+        if (m_holdMaskShowing) WindowCenter::recordOpen(QStringLiteral("TaskMaskView.updateLabText"), {{QStringLiteral("text"), lsk("LSK_8_19")}, {QStringLiteral("type"), 5}});
+    });
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
+        configSelIdx(0);
+        // A collapsed records area opens again for the next user.
+        if (m_hideRecord) hideAction();
+    });
+    configSelIdx(0);
+}
+
+void RecordHead::showHoldMask()
+{
+    auto& hub = LTPublicData::sharedData();
+    if (m_holdMaskShowing) {
+        WindowCenter::recordOpen(QStringLiteral("TaskMaskView.updateLabText"), {{QStringLiteral("text"), lsk("LSK_8_19")}, {QStringLiteral("type"), 5}});
+        return;
+    }
+    if (!WindowCenter::MaskGuide_notShow(5) || !WindowCenter::MaskGuide_notShow(26) || hub.fullChartView) return;
+    // The coach mark's own screen comes with the guides; until then the call is recorded.
+    m_holdMaskShowing = true;
+    WindowCenter::recordOpen(QStringLiteral("TaskMaskView.showAMV"),
+                             {{QStringLiteral("text"), lsk("LSK_8_19")}, {QStringLiteral("type"), 5}, {QStringLiteral("arrowType"), 1},
+                              {QStringLiteral("arrowOffset"), -12}, {QStringLiteral("target"), QStringLiteral("positionsBtn")},
+                              {QStringLiteral("isTaskMask"), false}});
+}
+
+void RecordHead::showTaskMask(const QVariant& taskName)
+{
+    auto& hub = LTPublicData::sharedData();
+    if (hub.curTabIdx != 0) NotificationCenter::defaultCenter().post(NFCK_ChooseLeftTab, uint(0));
+    const QString name = taskName.toString();
+    if (!NSString_LTABStr::lt_notemptyString(name)) return;
+    // The task link only points at the tab; it places or closes nothing.
+    WindowCenter::recordOpen(QStringLiteral("TaskMaskView.showAMV"),
+                             {{QStringLiteral("text"), name}, {QStringLiteral("type"), 16}, {QStringLiteral("arrowType"), 1},
+                              {QStringLiteral("target"), QStringLiteral("positionsBtn")}});
+    if (m_holdMaskShowing) {
+        m_holdMaskShowing = false;
+        WindowCenter::recordOpen(QStringLiteral("TaskMaskView.shut"), {{QStringLiteral("type"), 5}});
+    }
+}
+
+QString RecordHead::toolTipAt(const QPointF& at) const
+{
+    if (LTPublicData::sharedData().mainTabType != 0) return QString();
+    if (hideBtnFrame().contains(at)) return lsk(m_hideRecord ? "LSK_2_54" : "LSK_2_55");
+    for (int i = 0; i < 5; ++i)
+        if (tabFrame(i).contains(at)) return lsk(kNames[i]);
+    return QString();
+}
+
+bool RecordHead::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = toolTipAt(help->pos());
+        if (tip.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return LTChartBaseView::event(event);
+}
+
+void RecordHead::configFrame(const QRectF& rect)
+{
+    setGeometry(rect.toRect());
+    m_btnW = (rect.width() - kBtnX) / 6;
+    configInViewBtnFrame();
+}
+
+QRectF RecordHead::tabFrame(int index) const
+{
+    double x = 0;
+    for (int i = 0; i < index; ++i) x += i == m_selIdx ? 2 * m_btnW : m_btnW;
+    return QRectF(x, height() - kBtnH, index == m_selIdx ? 2 * m_btnW : m_btnW, kBtnH);
+}
+
+QRectF RecordHead::hideBtnFrame() const { return QRectF(width() - kBtnX, height() - kBtnH, kBtnX, kBtnH); }
+
+void RecordHead::configInViewBtnFrame()
+{
+    if (offectWhiteViewBlock) {
+        if (m_selIdx < 0 || m_selIdx > 4) offectWhiteViewBlock(0, 0);
+        else offectWhiteViewBlock(tabFrame(int(m_selIdx)).x(), tabFrame(int(m_selIdx)).width());
+    }
+    update();
+}
+
+QString RecordHead::tabTitle(int index) const
+{
+    const bool sel = index == m_selIdx;
+    const QString name = lsk(kNames[index]);
+    const qint64 count = index == 0 ? m_positionNum : index == 1 ? m_orderNum : m_remindNum;
+    if (index == 2 || index == 3) return sel ? u' ' + name : QStringLiteral(" ");
+    return sel ? QStringLiteral(" %1(%2)").arg(name).arg(count) : QStringLiteral(" %1").arg(count);
+}
+
+double RecordHead::redPointX(int index) const
+{
+    const double w = tabFrame(index).width();
+    const double t = index == m_selIdx ? QFontMetricsF(NSFont_LT::lt_autoSFontSize(16)).horizontalAdvance(tabTitle(index)) : 14;
+    return (w + t) / 2 + 3;
+}
+
+void RecordHead::configSelIdx(qint64 index)
+{
+    m_selIdx = index;
+    configInViewBtnFrame();
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.post(NFCK_SelectRecordType, index);
+    if (index == 2) nc.post(NFCK_HideRP_holdHistory);
+    if (index == 3) nc.post(NFCK_HideRP_orderHistory);
+}
+
+void RecordHead::changePositionNum(qint64 count)
+{
+    m_positionNum = count;
+    update();
+}
+
+void RecordHead::changeOrderNum(qint64 count)
+{
+    m_orderNum = count;
+    update();
+}
+
+void RecordHead::changeRemindNum(qint64 count)
+{
+    m_remindNum = count;
+    update();
+}
+
+void RecordHead::hideAction()
+{
+    QToolTip::hideText();
+    m_hideRecord = !m_hideRecord;
+    NotificationCenter::defaultCenter().post(m_hideRecord ? NFCK_HideBottomView : NFCK_ShowBottomView);
+    update();
+}
+
+void RecordHead::changeLanguage()
+{
+    m_rpHold = LTPublicData::sharedData().showRP_holdHistory;
+    m_rpOrder = LTPublicData::sharedData().showRP_orderHistory;
+    update();
+}
+
+void RecordHead::changeThemeColor() { configSelIdx(m_selIdx); }
+
+void RecordHead::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    if (hideBtnFrame().contains(at)) return hideAction();
+    for (int i = 0; i < 5; ++i)
+        if (tabFrame(i).contains(at)) return configSelIdx(i);
+}
+
+void RecordHead::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF bg(0.5, 0.5, width() - kBtnX - 1, height() - 1);
+    QPainterPath box;
+    box.addRoundedRect(bg, 3, 3);
+    p.fillPath(box, theme().Medium_BG2());
+    p.setPen(QPen(theme().Line_BG5(), 1));
+    p.drawPath(box);
+    p.setFont(NSFont_LT::lt_autoSFontSize(16));
+    for (int i = 0; i < 5; ++i) {
+        const QRectF r = tabFrame(i);
+        if (i == m_selIdx) {
+            QPainterPath sel;
+            sel.addRoundedRect(r.adjusted(1, 1, -1, 0), 3, 3);
+            p.fillPath(sel, theme().White_MainBG());
+        }
+        // The icon, then the title, centred together.
+        const QString title = p.fontMetrics().elidedText(tabTitle(i), Qt::ElideRight, int(r.width() - kIconW));
+        const double tw = p.fontMetrics().horizontalAdvance(title);
+        const double x0 = r.x() + (r.width() - kIconW - tw) / 2;
+        QString icon = QString::fromLatin1(kIcons[i]) + (i == m_selIdx ? QString() : QStringLiteral("0"));
+        if (!theme().isDay()) icon = QStringLiteral("B_") + icon;
+        p.drawPixmap(QRectF(x0, r.center().y() - kIconW / 2, kIconW, kIconW).toRect(), Resources::pixmap(icon));
+        p.setPen(i == m_selIdx ? theme().Dark_Title() : unselectedTitle());
+        p.drawText(QRectF(x0 + kIconW, r.y(), tw + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+        if (i < 4) p.fillRect(QRectF(r.right(), r.y(), 1, kBtnH), theme().Line_BG5());
+        if (redPointShown(i)) {
+            p.setBrush(theme().Red_BG());
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(QRectF(r.x() + redPointX(i), r.y() + 3, 5, 5));
+        }
+    }
+    const QRectF hide = hideBtnFrame();
+    p.fillRect(hide, theme().White_MainBG());
+    p.setPen(QPen(theme().Medium_Title(), 1.5));
+    const QPointF c = hide.center();
+    if (m_hideRecord) {
+        p.drawLine(QPointF(c.x() - 4, c.y() + 2), QPointF(c.x(), c.y() - 2));
+        p.drawLine(QPointF(c.x(), c.y() - 2), QPointF(c.x() + 4, c.y() + 2));
+    } else {
+        p.drawLine(QPointF(c.x() - 4, c.y() - 2), QPointF(c.x(), c.y() + 2));
+        p.drawLine(QPointF(c.x(), c.y() + 2), QPointF(c.x() + 4, c.y() - 2));
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include "ui/LTChartBaseView.h"
+
+#include <functional>
+
+// The records tab bar: five tabs (positions, pending orders, position history, pending-order history,
+// price alerts) side by side, the selected one twice as wide with its name and count, the others
+// with their count only, and a collapse button at the right. Announces the selection with
+// NFCK_SelectRecordType; a look at a history tab clears its red point.
+class RecordHead final : public LTChartBaseView {
+    Q_OBJECT
+public:
+    explicit RecordHead(QWidget* parent = nullptr);
+
+    static constexpr double kBtnX = 55, kBtnH = 24;
+
+    void configFrame(const QRectF& rect) override;
+    void configSelIdx(qint64 index);
+    qint64 selIdx() const { return m_selIdx; }
+    void changePositionNum(qint64 count);
+    void changeOrderNum(qint64 count);
+    void changeRemindNum(qint64 count);
+    void hideAction();
+    bool hideRecord() const { return m_hideRecord; }
+
+    // Called with the selected tab's x and width after each tab layout.
+    std::function<void(double x, double w)> offectWhiteViewBlock;
+
+    double btnW() const { return m_btnW; }
+    QRectF tabFrame(int index) const;
+    QRectF hideBtnFrame() const;
+    QString tabTitle(int index) const;
+    bool redPointShown(int index) const { return index == 2 ? m_rpHold : index == 3 ? m_rpOrder : false; }
+    double redPointX(int index) const;
+
+    // The tooltip at a point of the bar: a tab's name or the hide button's action; none outside the
+    // trading view.
+    QString toolTipAt(const QPointF& at) const;
+    // The positions coach mark (once per user) and the task link's pop-over, both at the positions tab.
+    void showHoldMask();
+    void showTaskMask(const QVariant& taskName);
+    bool holdMaskShowing() const { return m_holdMaskShowing; }
+
+    void changeLanguage() override;
+    void changeThemeColor() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void configInViewBtnFrame();
+
+    qint64 m_selIdx = 0;
+    qint64 m_positionNum = 0, m_orderNum = 0, m_remindNum = 0;
+    bool m_hideRecord = false;
+    bool m_rpHold = false, m_rpOrder = false;
+    bool m_holdMaskShowing = false;
+    double m_btnW = 0;
+};

@@ -1,0 +1,63 @@
+// The window centre's deposit and wallet windows and the deposit routing of the main window.
+#include "shell/WindowCenter.h"
+#include "shell/WindowCenter_p.h"
+
+#include "model/LTPublicData.h"
+#include "net/TrackManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "shell/PlaceholderWindow.h"
+
+using namespace WindowCenterParts;
+
+void WindowCenter::showRechargeWindow(const QString& source, uint typ)
+{
+    NotificationCenter::defaultCenter().post(
+        NFCK_SelTab_Recharge,
+        QVariantMap{{QStringLiteral("typ"), typ}, {QStringLiteral("rechargeSource"), source}});
+    TrackManager::track(QStringLiteral("7_3_1"));
+}
+
+void WindowCenter::showRechargeWindow(const QString& source) { showRechargeWindow(source, 0); }
+
+void WindowCenter::showQuickWalletWindow(const QVariantMap& data) { placeholder(QStringLiteral("QuickWalletWindow"), data); }
+void WindowCenter::showWalletInfoWindow() { placeholder(QStringLiteral("WalletDetailsWindow"), {}); }
+
+void WindowCenter::RechargeWindow2_showWindow(const QVariantMap& offer, bool fromWeb)
+{
+    placeholder(QStringLiteral("RechargeWindow2"), {{QStringLiteral("offer"), offer}, {QStringLiteral("fromWeb"), fromWeb}});
+}
+
+void WindowCenter::RechargeGiftWindow_showWindow_23C(const QString& amount, bool fromQuick)
+{
+    placeholder(QStringLiteral("RechargeGiftWindow"), {{QStringLiteral("variant"), QStringLiteral("23C")},
+                                                       {QStringLiteral("amount"), amount}, {QStringLiteral("fromQuick"), fromQuick}});
+}
+
+void WindowCenter::RechargeGiftWindow_showWindow_1C(const QString& amount, bool fromQuick)
+{
+    placeholder(QStringLiteral("RechargeGiftWindow"), {{QStringLiteral("variant"), QStringLiteral("1C")},
+                                                       {QStringLiteral("amount"), amount}, {QStringLiteral("fromQuick"), fromQuick}});
+}
+
+
+void WindowCenter::RechargeGiftWindow_showWindow_AY(const QString& ay, const QString& bounty, qint64 fromTyp)
+{
+    Q_UNUSED(ay);
+    placeholder(QStringLiteral("RechargeGiftWindow"), {{QStringLiteral("variant"), QStringLiteral("AY")},
+                                                       {QStringLiteral("bounty"), bounty}, {QStringLiteral("fromTyp"), fromTyp}});
+}
+
+void WindowCenter::RechargeWindow2_shutWindow()
+{
+    recordOpen(QStringLiteral("RechargeWindow2.shutWindow"));
+    if (BaseWindow* window = LTPublicData::sharedData().windowWithStringTag(PlaceholderWindow::tagFor(QStringLiteral("RechargeWindow2"))))
+        window->hideAction();
+}
+
+void WindowCenter::PaywayWindow_showWindow(const QString& amount, const QString& rechargeSource, const QString& packageId)
+{
+    placeholder(QStringLiteral("PaywayWindow"), {{QStringLiteral("amount"), amount},
+                                                 {QStringLiteral("rechargeSource"), rechargeSource},
+                                                 {QStringLiteral("packageId"), packageId}});
+}

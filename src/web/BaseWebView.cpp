@@ -1,0 +1,254 @@
+#include "web/BaseWebView.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSDate_LT.h"
+#include "foundation/NSString_LTABStr.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTUser.h"
+#include "model/LTUtils.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/TrustedPages.h"
+#include "shell/SchemeCenter.h"
+#include "web/BaseWebPage.h"
+#include "web/WebProfile.h"
+#include "web/WebScriptText.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFileDialog>
+#include <QTimer>
+#include <QWebEngineHttpRequest>
+
+namespace {
+
+QString encoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+
+bool isWebScheme(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+}
+
+QString pageAddress(const QWebEnginePage* page) { return page ? page->url().toString(QUrl::FullyEncoded) : QString(); }
+
+} // namespace
+
+const QStringList& BaseWebView::handlerNames()
+{
+    static const QStringList names{
+        QStringLiteral("emit"),        QStringLiteral("showDialog"),        QStringLiteral("translate"),
+        QStringLiteral("upload"),      QStringLiteral("finish"),            QStringLiteral("closeWindow"),
+        QStringLiteral("oauthLogin"),  QStringLiteral("daywelfarereviced"), QStringLiteral("sign"),
+        QStringLiteral("isShowTitle"), QStringLiteral("share"),             QStringLiteral("showWebDialog"),
+        QStringLiteral("chatRoomFastReply"), QStringLiteral("doScanBankCard"), QStringLiteral("verifyPwd"),
+        QStringLiteral("razorpay"),    QStringLiteral("easebuzz"),          QStringLiteral("openSystemBrowser"),
+    };
+    return names;
+}
+
+BaseWebView::BaseWebView(const QRectF& frame, QWidget* parent) : QWebEngineView(parent)
+{
+    setGeometry(frame.toRect());
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    install(new BaseWebPage(this, false, this));
+    m_loadTimer = new QTimer(this);
+    m_loadTimer->setSingleShot(true);
+    connect(m_loadTimer, &QTimer::timeout, this, [this] {
+        qInfo().noquote() << "web load timed out:" << m_realURL.section(u'?', 0, 0);
+        page()->triggerAction(QWebEnginePage::Stop);
+        if (endLoadAction) endLoadAction();
+    });
+    QPointer<BaseWebView> self(this);
+    NotificationCenter::defaultCenter().addObserver(this, NFCK_TransFinshReload, [self](const Notification& n) {
+        if (self) self->reloadTransView(n);
+    });
+    cachePolicy = 1;
+}
+
+BaseWebView::~BaseWebView() { NotificationCenter::defaultCenter().removeObserver(this); }
+
+void BaseWebView::install(BaseWebPage* page)
+{
+    setPage(page);
+    connect(page, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
+        if (reloadTitleAction) reloadTitleAction(title);
+    });
+    connect(page, &QWebEnginePage::loadStarted, this, &BaseWebView::loadStartedAt);
+    connect(page, &QWebEnginePage::loadFinished, this, &BaseWebView::loadFinishedWith);
+}
+
+// ---- addresses
+
+QString BaseWebView::addDefaultParameters(const QString& address)
+{
+    return addDefaultParameters(address, TrustedPages::isTrusted(address));
+}
+
+QString BaseWebView::addDefaultParameters(const QString& address, bool withIdentity)
+{
+    QString out = address;
+    if (!out.contains(QLatin1String("language")))
+        out += (address.contains(u'?') ? QStringLiteral("&") : QStringLiteral("?")) + QStringLiteral("language=")
+            + encoded(WQLanguage::curLanguage());
+    if (!out.contains(QLatin1String("&device"))) out += QStringLiteral("&device=4");
+    if (!out.contains(QLatin1String("&sourceId"))) out += QStringLiteral("&sourceId=10");
+    if (!out.contains(QLatin1String("&market"))) out += QStringLiteral("&market=pc_website");
+    if (!out.contains(QLatin1String("&exchangeId"))) out += QStringLiteral("&exchangeId=7");
+    if (!out.contains(QLatin1String("&v"))) out += QStringLiteral("&v=") + encoded(appVersionString());
+    if (!out.contains(QLatin1String("&timeZoneOffset")))
+        out += QStringLiteral("&timeZoneOffset=") + QString::number(QDateTime::currentDateTime().offsetFromUtc());
+    out += QStringLiteral("&t=") + NSDate_LT::curMSString();
+    // The user's identity goes to trusted pages only.
+    if (withIdentity) {
+        if (LTUser::hasLogin()) out += QStringLiteral("&uuid=") + encoded(LTUser::userId());
+        const QString token = LTUser::tradeToken();
+        if (!token.isEmpty()) out += QStringLiteral("&tradeToken=") + encoded(token);
+    }
+    out += DayNightThemeManager::sharedData().isDay() ? QStringLiteral("&theme=0") : QStringLiteral("&theme=1");
+    return out;
+}
+
+bool BaseWebView::setUrl(const QString& address)
+{
+    m_url = address;
+    if (address.isEmpty()) return false;
+    jsReady = false;
+    return setRealURL(addDefaultParameters(address));
+}
+
+bool BaseWebView::setRealURL(const QString& address)
+{
+    m_realURL = address;
+    QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid()) url = QUrl(NSString_LTABStr::urlEncoding(address.trimmed()), QUrl::StrictMode);
+    if (!isWebScheme(url)) {
+        qInfo() << "web address refused: not an http or https page";
+        return false;
+    }
+    loadRequest(url, true, cachePolicy == 1);
+    return true;
+}
+
+void BaseWebView::loadData()
+{
+    if (m_url.isEmpty()) return;
+    QUrl url(m_realURL.trimmed(), QUrl::StrictMode);
+    if (!url.isValid()) url = QUrl(NSString_LTABStr::urlEncoding(m_realURL.trimmed()), QUrl::StrictMode);
+    if (isWebScheme(url)) loadRequest(url, false, false);
+}
+
+void BaseWebView::loadRequest(const QUrl& url, bool withHandOver, bool ignoreCache)
+{
+    // The shown page gets the parameters before it is replaced (pages of one origin share the storage).
+    if (withHandOver) jsCommenInfo();
+    QWebEngineHttpRequest request(url);
+    if (ignoreCache) {
+        request.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache"));
+        request.setHeader(QByteArrayLiteral("Pragma"), QByteArrayLiteral("no-cache"));
+    }
+    page()->load(request);
+    m_loadTimer->start(m_loadTimeoutMs);
+}
+
+void BaseWebView::configPageZoom(double zoom)
+{
+    if (zoom > 0) setZoomFactor(zoom);
+}
+
+QFileDialog* BaseWebView::openPanel()
+{
+    auto* dialog = new QFileDialog(window());
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    dialog->setNameFilter(QStringLiteral("Files (*.png *.jpeg *.jpg *.BMP *.bmp *.TIFF *.tiff *.mov *.mp4 *.avi *.mkv *.rmvb)"));
+    return dialog;
+}
+
+void BaseWebView::jsCommenInfo()
+{
+    m_writes.append(WebScriptText::kHandOverMarker);
+    if (!m_flushQueued) {
+        m_flushQueued = true;
+        QMetaObject::invokeMethod(this, &BaseWebView::flushWrites, Qt::QueuedConnection);
+    }
+}
+
+bool BaseWebView::isTrustedPage() const { return TrustedPages::isTrusted(pageAddress(page())); }
+
+// ---- navigation
+
+void BaseWebView::decideNavigation(QWebEnginePage* from, const QUrl& url, bool isMainFrame, bool* accept)
+{
+    *accept = false;
+    const bool own = from == page();
+    const QString decoded = QUrl::fromPercentEncoding(url.toString(QUrl::FullyEncoded).toUtf8());
+    if (own && isMainFrame && startLoadAction) startLoadAction();
+    if (SchemeCenter::isZMScheme(decoded) || SchemeCenter::isInAppLink(decoded)) {
+        if (own && endLoadAction) endLoadAction();
+        // Only the trusted page itself hands links over; a link of an embedded frame is dropped.
+        if (!isMainFrame || !SchemeCenter::schemeWithStrFromPage(decoded, pageAddress(from)))
+            qInfo() << "in-app link from a page refused";
+        return;
+    }
+    const QString scheme = url.scheme().toLower();
+    const bool frameDocument = !isMainFrame && scheme == u"about";
+    if (!frameDocument && !isWebScheme(url)) {
+        qInfo().noquote() << "web navigation refused, scheme" << scheme;
+        if (own && isMainFrame && endLoadAction) endLoadAction();
+        return;
+    }
+    if (own && isMainFrame) {
+        if (!callBack.isEmpty() && callBack == decoded && callBackBlock) callBackBlock();
+        if (dontCloseWeb) dontCloseWeb(false);
+    }
+    *accept = true;
+}
+
+QWebEnginePage* BaseWebView::openChild()
+{
+    auto* child = new QWebEngineView(this);
+    auto* childPage = new BaseWebPage(this, true, child);
+    child->setPage(childPage);
+    child->setGeometry(rect());
+    child->show();
+    child->raise();
+    QPointer<QWebEngineView> weakChild(child);
+    connect(childPage, &QWebEnginePage::windowCloseRequested, this, [this, weakChild] {
+        if (weakChild) removeChild(weakChild);
+    });
+    m_children << weakChild;
+    return childPage;
+}
+
+void BaseWebView::removeChild(QWebEngineView* child)
+{
+    m_children.removeAll(QPointer<QWebEngineView>(child));
+    child->hide();
+    child->deleteLater();
+}
+
+QList<QWebEngineView*> BaseWebView::childViews() const
+{
+    QList<QWebEngineView*> out;
+    for (const auto& c : m_children)
+        if (c) out << c.data();
+    return out;
+}
+
+void BaseWebView::loadStartedAt()
+{
+    if (!m_loadTimer->isActive()) m_loadTimer->start(m_loadTimeoutMs);
+}
+
+void BaseWebView::loadFinishedWith(bool ok)
+{
+    m_loadTimer->stop();
+    if (!ok) {
+        qInfo() << "web page failed to load";
+        if (endLoadAction) endLoadAction();
+        return;
+    }
+    if (endLoadAction) endLoadAction();
+    jsCommenInfo();
+    if (loadFinishBlock) loadFinishBlock();
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "ui/LTBaseView.h"
+
+#include <functional>
+
+class LTBaseIV;
+class LTPushButton;
+
+// One tab button of the deposit view's page tabs: a title, the selected look, an optional close
+// button and separator. Clicks and closes report the tab's index; the owner decides the selection.
+class ZMWebTab final : public LTBaseView {
+    Q_OBJECT
+public:
+    // The size is taken once, here.
+    explicit ZMWebTab(const QRectF& frame, QWidget* parent = nullptr);
+
+    QString tit() const { return m_tit; }
+    void setTit(const QString& tit);
+    long long aTag = 0;
+    bool selItem() const { return m_selItem; }
+    void setSelItem(bool selItem);
+    bool canShowShut() const { return m_canShowShut; }
+    void setCanShowShut(bool canShowShut);
+    bool showVLine() const { return m_showVLine; }
+    void setShowVLine(bool showVLine);
+
+    std::function<void(long long tag)> clickBlock;
+    std::function<void(long long tag)> shutBlock;
+
+    LTBaseIV* bgIV = nullptr;
+    LTPushButton* btn = nullptr;
+    LTPushButton* shutBtn = nullptr;
+    QWidget* vLine = nullptr;
+
+    void changeThemeColor() override;
+
+private:
+    QString m_tit;
+    bool m_selItem = false;
+    bool m_canShowShut = false;
+    bool m_showVLine = false;
+};

@@ -1,0 +1,249 @@
+// The message centre against the simulated broker: the tab it opens on, badges and cleared counts,
+// paging with the "more" row, a failed page asked again, system messages that act, and the notice
+// pane's pages (identity only for trusted ones).
+#include "support/HubFixture.h"
+#include "support/TestSupport.h"
+
+#include "ApiServer.h"
+#include "PeerAccount.h"
+#include "PeerMessages.h"
+
+#include "alerts/MsgMoMessage.h"
+#include "alerts/MsgTabBtn.h"
+#include "alerts/MsgViews.h"
+#include "alerts/MsgWindow.h"
+#include "foundation/DayNightThemeManager.h"
+#include "model/LTPublicData.h"
+#include "model/MsgUnReadMO.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "shell/WindowCenter.h"
+#include "ui/LTTableView.h"
+#include "web/BaseWebView.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QPointer>
+
+namespace {
+
+const QString kTrade = QStringLiteral("api/mc/select/trade");
+const QString kMarket = QStringLiteral("api/mc/select/quo");
+
+std::shared_ptr<MsgUnReadMO> counts(const char* trade, const char* gg, const char* mail, const char* market = "0", const char* sys = "0")
+{
+    auto mo = std::make_shared<MsgUnReadMO>();
+    mo->totalCount = QStringLiteral("9");
+    mo->tradeCount = QString::fromLatin1(trade);
+    mo->ggCount = QString::fromLatin1(gg);
+    mo->emailCount = QString::fromLatin1(mail);
+    mo->quotationCount = QString::fromLatin1(market);
+    mo->systemCount = QString::fromLatin1(sys);
+    return mo;
+}
+
+class MessageCentre : public HubTest {
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        logInDemo();
+    }
+    void TearDown() override
+    {
+        MsgWindow::shutWindow();
+        TestSupport::spin(10);
+        HubTest::TearDown();
+    }
+    PeerMessages& messages() { return *peer.account()->messages; }
+    MsgWindow* open()
+    {
+        window = MsgWindow::showWindow();
+        return window;
+    }
+    bool settled(MsgListView* view) { return TestSupport::waitUntil([view] { return !view->requesting(); }); }
+    QPointer<MsgWindow> window;
+};
+
+TEST_F(MessageCentre, OpensOnTheFirstTabWithUnreadMessages)
+{
+    hub().msgUnReadMO = counts("0", "3", "5");
+    open();
+    EXPECT_EQ(window->curIdx(), 2) << "notices, the first with unread messages after trade";
+    EXPECT_EQ(hub().msgUnReadMO->ggCount, "0");
+    EXPECT_FALSE(window->button(2)->badgeShown());
+    EXPECT_TRUE(window->button(3)->badgeShown());
+    EXPECT_EQ(window->button(3)->unRead(), "5");
+    EXPECT_TRUE(window->tabView(2)->isVisible());
+    EXPECT_FALSE(window->tabView(0)->isVisible());
+
+    // While showing, a refresh shows the new badge but keeps the tab.
+    hub().msgUnReadMO = counts("4", "2", "5");
+    NotificationCenter::defaultCenter().post(NFCK_ReceivedUnreadMsg);
+    EXPECT_EQ(window->curIdx(), 2);
+    EXPECT_TRUE(window->button(1)->badgeShown());
+    EXPECT_FALSE(window->button(2)->badgeShown()) << "the viewed tab never shows a badge";
+
+    window->hideAction();
+    ASSERT_TRUE(TestSupport::waitUntil([this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // released on the next turn of the loop
+        return !window;
+    })) << "a closed centre is released";
+    hub().msgUnReadMO = counts("0", "0", "0");
+    open();
+    EXPECT_EQ(window->curIdx(), 0) << "nothing unread: a new window opens on market";
+}
+
+TEST_F(MessageCentre, MarketOnlyOpensOnMarket)
+{
+    hub().msgUnReadMO = counts("0", "0", "0", "2");
+    open();
+    EXPECT_EQ(window->curIdx(), 0);
+    EXPECT_EQ(hub().msgUnReadMO->quotationCount, "0");
+}
+
+struct PageCase {
+    int count;
+    bool moreAfterFirst;
+};
+class Paging : public MessageCentre, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(Paging, MoreRowFollowsFullPages)
+{
+    messages().counts.insert(QStringLiteral("quo"), GetParam().count);
+    hub().msgUnReadMO = counts("0", "0", "0");
+    open();
+    MsgListView* market = window->tabView(0);
+    ASSERT_TRUE(settled(market));
+    EXPECT_EQ(market->count(), std::min(GetParam().count, 20));
+    EXPECT_EQ(market->hasMore(), GetParam().moreAfterFirst);
+    LTTableView* table = market->tableView();
+    if (GetParam().count == 0) {
+        EXPECT_EQ(table->numberOfRowsCached(), 1) << "one empty row";
+        return;
+    }
+    const double moreH = table->rectOfRow(table->numberOfRowsCached() - 1).height();
+    EXPECT_EQ(moreH, GetParam().moreAfterFirst ? 69 : 12);
+    if (!GetParam().moreAfterFirst) return;
+    market->loadMore();
+    market->loadMore();
+    ASSERT_TRUE(settled(market));
+    EXPECT_EQ(requestsTo(kMarket), 2) << "more does nothing while the tab has a request out";
+    EXPECT_EQ(market->count(), GetParam().count);
+    EXPECT_FALSE(market->hasMore());
+    EXPECT_EQ(table->rectOfRow(table->numberOfRowsCached() - 1).height(), 12);
+}
+INSTANTIATE_TEST_SUITE_P(Counts, Paging, ::testing::Values(PageCase{20, true}, PageCase{7, false}, PageCase{0, false}));
+
+TEST_F(MessageCentre, AFailedPageIsAskedAgain)
+{
+    messages().counts.insert(QStringLiteral("trade"), 45);
+    hub().msgUnReadMO = counts("1", "0", "0");
+    open();
+    MsgListView* trade = window->tabView(1);
+    ASSERT_TRUE(settled(trade));
+    ASSERT_EQ(trade->count(), 20);
+    messages().failing.insert(QStringLiteral("trade"));
+    trade->loadMore();
+    ASSERT_TRUE(settled(trade));
+    EXPECT_EQ(trade->pageNo(), 1);
+    EXPECT_EQ(trade->count(), 20);
+    messages().failing.clear();
+    trade->loadMore();
+    ASSERT_TRUE(settled(trade));
+    EXPECT_EQ(lastParams(peer, kTrade).value("page").toInt(), 2) << "the failed page, not the one after";
+    EXPECT_EQ(trade->count(), 40);
+}
+
+TEST_F(MessageCentre, AReplyOfAnEarlierLoadIsDropped)
+{
+    hub().msgUnReadMO = counts("0", "0", "0");
+    open();
+    MsgListView* market = window->tabView(0);
+    ASSERT_TRUE(settled(market));
+    peer.api().holdPath(kMarket, true);
+    messages().counts.insert(QStringLiteral("quo"), 3);
+    market->loadDatas();
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 1; }));
+    messages().counts.insert(QStringLiteral("quo"), 5);
+    market->loadDatas();
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 2; }));
+    ASSERT_TRUE(peer.api().releaseHeld(1));
+    ASSERT_TRUE(TestSupport::waitUntil([market] { return market->count() == 5; }));
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    TestSupport::spin(300);
+    peer.api().holdPath(kMarket, false);
+    EXPECT_EQ(market->count(), 5);
+}
+
+TEST_F(MessageCentre, SystemMessagesAct)
+{
+    const QString web = peer.staticSiteUrl() + QStringLiteral("index.html");
+    messages().sysnews = QJsonArray{
+        QJsonObject{{"id", "1"}, {"type", 9}, {"content", "Quick trading"}, {"createTime", 1765000000}},
+        QJsonObject{{"id", "2"}, {"type", 3}, {"content", "Wallet link"}, {"url", "qorvexvantro://myWallet"}, {"createTime", 1765000000}},
+        QJsonObject{{"id", "3"}, {"type", 3}, {"content", "A page"}, {"url", web}, {"createTime", 1765000000}},
+        QJsonObject{{"id", "4"}, {"type", 3}, {"content", "Not a page"}, {"url", "file:///etc/passwd"}, {"createTime", 1765000000}},
+        QJsonObject{{"id", "5"}, {"type", 5}, {"content", "Voucher"}, {"closeDialog", true}, {"createTime", 1765000000}},
+    };
+    hub().msgUnReadMO = counts("0", "0", "0", "0", "2");
+    open();
+    auto* sys = static_cast<MsgViewMessage*>(window->tabView(4));
+    ASSERT_EQ(window->curIdx(), 4);
+    ASSERT_TRUE(settled(sys));
+    ASSERT_EQ(sys->list().size(), 5);
+    NotificationCenter::defaultCenter().clearRecorded();
+    WindowCenter::clearOpened();
+    sys->clickCell(sys->list().at(0), 0);
+    EXPECT_EQ(posted({NFCK_ShowTabQuickDeal}).size(), 1);
+    sys->clickCell(sys->list().at(1), 1);
+    EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("WalletDetailsWindow")));
+    WindowCenter::clearOpened();
+    sys->clickCell(sys->list().at(3), 3);
+    EXPECT_TRUE(WindowCenter::openedNames().isEmpty()) << "only http and https addresses open";
+    sys->clickCell(sys->list().at(2), 2);
+    EXPECT_FALSE(WindowCenter::openedNames().isEmpty());
+    EXPECT_TRUE(window);
+    WindowCenter::clearOpened();
+    sys->clickCell(sys->list().at(4), 4);
+    EXPECT_EQ(WindowCenter::openedNames(), QStringList{"WalletDetailsWindow"});
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return !window || !window->isVisible(); })) << "closeDialog closes the centre";
+}
+
+TEST_F(MessageCentre, NoticePagesGetIdentityOnlyWhenTrusted)
+{
+    hub().msgUnReadMO = counts("0", "1", "0");
+    open();
+    auto* notices = static_cast<MsgPaneView*>(window->tabView(2));
+    ASSERT_TRUE(settled(notices));
+    ASSERT_TRUE(notices->hasCurMo());
+    EXPECT_EQ(notices->curIdx(), 0) << "the first row shows in the pane";
+    EXPECT_TRUE(notices->webView()->realURL().contains(QStringLiteral("uuid="))) << notices->webView()->realURL().toStdString();
+    notices->configSelIdx(2);
+    EXPECT_TRUE(notices->shownUrl().contains(QStringLiteral("untrusted.localhost")));
+    EXPECT_FALSE(notices->webView()->realURL().contains(QStringLiteral("uuid=")));
+    EXPECT_FALSE(notices->webView()->realURL().contains(QStringLiteral("tradeToken=")));
+    notices->configSelIdx(99);
+    EXPECT_EQ(notices->curIdx(), 2);
+}
+
+TEST_F(MessageCentre, Screenshots)
+{
+    for (bool day : {true, false}) {
+        DayNightThemeManager::sharedData().setIsDay(day);
+        hub().msgUnReadMO = counts("7", "100", "0", "3", "12");
+        open();
+        window->changeThemeColor();
+        for (int i : {1, 0, 2, 3, 4}) {
+            window->setCurIdx(i);
+            ASSERT_TRUE(settled(window->tabView(i)));
+            TestSupport::spin(150);
+            TestSupport::saveScreenshot(window, QStringLiteral("msg_tab%1_%2").arg(i).arg(day ? "day" : "night"));
+        }
+        window->hideAction();
+        TestSupport::spin(10);
+    }
+    DayNightThemeManager::sharedData().setIsDay(true);
+}
+
+} // namespace

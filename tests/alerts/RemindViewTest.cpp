@@ -1,0 +1,203 @@
+// The alert tab of the records, twice (panel and enlarged window) against the simulated broker:
+// each press reaches one view, delete-all sends the shown pids once, the arrow keys step one row.
+#include "support/HubFixture.h"
+#include "support/TestSupport.h"
+
+#include "ApiServer.h"
+#include "PeerAccount.h"
+#include "PeerAlerts.h"
+
+#include "alerts/RemindCell.h"
+#include "alerts/RemindChangeWindow.h"
+#include "alerts/RemindView.h"
+#include "foundation/DayNightThemeManager.h"
+#include "model/LTPublicData.h"
+#include "model/QuotationMO.h"
+#include "model/RemindMO.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "records/ConfirmOrderWindow.h"
+#include "records/RecordCellR.h"
+#include "records/RecordMenuMO.h"
+#include "shell/WindowCenter.h"
+#include "ui/LTBaseMenu.h"
+#include "ui/LTTableView.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+const QString kDelete = QStringLiteral("api/quotation/reminder/delete");
+const QString kDeleteAll = QStringLiteral("api/quotation/reminder/batch/delete");
+
+class RemindTab : public HubTest {
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        logInDemo();
+        panel = make(false);
+        enlarged = make(true);
+        ASSERT_TRUE(TestSupport::waitUntil([this] { return pv()->list().size() == 3 && wv()->list().size() == 3; }));
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        enlarged.reset();
+        if (auto* w = RemindChangeWindow::shown()) w->hideAction();
+        WindowCenter::hideRecordsConfirm(RemindView::kConfirmTag);
+        HubTest::TearDown();
+    }
+    std::unique_ptr<QWidget> make(bool inWindow)
+    {
+        auto top = std::make_unique<QWidget>();
+        top->resize(900, 300);
+        auto* view = new RemindView(top.get());
+        view->setShowInWindow(inWindow);
+        view->configFrame(QRectF(0, 0, 900, 300));
+        top->show();
+        view->showView(true);
+        (inWindow ? m_enlarged : m_panel) = view;
+        return top;
+    }
+    RemindCell* row(RemindView* view, int i) { return qobject_cast<RemindCell*>(view->tableView()->rowViewAtRow(i)); }
+    void keyDown(QWidget* top, Qt::Key key)
+    {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(top->windowHandle(), &release);
+    }
+    RemindView* pv() const { return m_panel; }
+    RemindView* wv() const { return m_enlarged; }
+
+    std::unique_ptr<QWidget> panel, enlarged;
+    RemindView* m_panel = nullptr;
+    RemindView* m_enlarged = nullptr;
+};
+
+TEST_F(RemindTab, ListsCountsAndFiltersByProduct)
+{
+    EXPECT_EQ(pv()->list().first()->productCode, "EURUSD");
+    auto mo = RecordMenuMO::create();
+    mo->idx = 1;
+    mo->name = QStringLiteral("XAUUSD");
+    mo->typ = 0;
+    mo->recordType = 4;
+    NotificationCenter::defaultCenter().clearRecorded();
+    NotificationCenter::defaultCenter().post(NFCK_ChangeRecord_Sel, QVariant::fromValue(mo));
+    EXPECT_EQ(pv()->list().size(), 1);
+    EXPECT_EQ(wv()->list().size(), 3) << "the enlarged window ignores the panel's shared menu";
+
+    // With the filter set, delete-all sends only that product's shown alerts.
+    NotificationCenter::defaultCenter().post(NFCK_SW_CloseAll_Record, QVariantList{qint64(4), false});
+    ConfirmOrderWindow* confirm = WindowCenter::recordsConfirm(RemindView::kConfirmTag);
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(confirm->isVisible());
+    ASSERT_TRUE(confirm->sureBlock);
+    const auto sure = confirm->sureBlock;
+    sure();
+    sure();
+    ASSERT_TRUE(waitForPath(kDeleteAll));
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return !pv()->deleting() && pv()->list().isEmpty(); }));
+    EXPECT_EQ(requestsTo(kDeleteAll), 1);
+    EXPECT_EQ(lastParams(peer, kDeleteAll).value("pids").toString(), "3");
+    EXPECT_FALSE(confirm->isVisible());
+}
+
+TEST_F(RemindTab, OnePressDeletesOnceWhicheverViewItComesFrom)
+{
+    ASSERT_NE(row(wv(), 0), nullptr);
+    const QString first = wv()->list().first()->pid;
+    row(wv(), 0)->actionCell()->closeAction();
+    ASSERT_TRUE(waitForPath(kDelete));
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return pv()->list().size() == 2 && wv()->list().size() == 2; }));
+    TestSupport::spin(200);
+    EXPECT_EQ(requestsTo(kDelete), 1);
+    EXPECT_EQ(lastParams(peer, kDelete).value("pid").toString(), first);
+
+    // The chart's alert line names no view: the panel's acts, once.
+    NotificationCenter::defaultCenter().post(NFCK_SW_Close_HQTX, QVariant::fromValue(pv()->list().first()));
+    ASSERT_TRUE(waitForPath(kDelete, 2));
+    TestSupport::spin(200);
+    EXPECT_EQ(requestsTo(kDelete), 2);
+}
+
+TEST_F(RemindTab, OneChangeWindowPerPressBoundToACopy)
+{
+    const auto listed = pv()->list().first();
+    row(pv(), 0)->actionCell()->modifyAction();
+    RemindChangeWindow* w = RemindChangeWindow::shown();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->source(), listed);
+    EXPECT_NE(w->mo(), listed) << "the editor writes into a copy";
+    EXPECT_EQ(w->mo()->pid, listed->pid);
+}
+
+TEST_F(RemindTab, RightClickMenuActsOnItsOwnViewOnly)
+{
+    row(pv(), 1)->rightClick(QPoint(20, 20));
+    ASSERT_TRUE(pv()->rightMenu());
+    EXPECT_TRUE(pv()->rightMenu()->isVisible());
+    EXPECT_FALSE(wv()->rightMenu()) << "the other view opens no menu";
+    EXPECT_EQ(pv()->rmo()->pid, pv()->list().at(1)->pid);
+    pv()->rightMenuItem(0);
+    ASSERT_TRUE(waitForPath(kDelete));
+    EXPECT_EQ(lastParams(peer, kDelete).value("pid").toString(), pv()->list().at(1)->pid);
+}
+
+TEST_F(RemindTab, ArrowKeysStepOneRowWithBothViewsOpen)
+{
+    auto& hub = LTPublicData::sharedData();
+    row(pv(), 0)->clickWithCount(1);
+    EXPECT_EQ(hub.mouseLastClick, 113u);
+    EXPECT_EQ(hub.selPid_Hqtx, pv()->list().at(0)->pid);
+    keyDown(panel.get(), Qt::Key_Down);
+    EXPECT_EQ(hub.selPid_Hqtx, pv()->list().at(1)->pid) << "one row per key";
+    keyDown(panel.get(), Qt::Key_Down);
+    keyDown(panel.get(), Qt::Key_Down);
+    EXPECT_EQ(hub.selPid_Hqtx, pv()->list().at(2)->pid) << "clamped at the last row";
+    EXPECT_EQ(hub.selProductMO ? hub.selProductMO->code : QString(), "XAUUSD");
+    keyDown(panel.get(), Qt::Key_Up);
+    EXPECT_EQ(hub.selPid_Hqtx, pv()->list().at(1)->pid);
+    hub.mouseLastClick = 0;
+    keyDown(panel.get(), Qt::Key_Up);
+    EXPECT_EQ(hub.selPid_Hqtx, pv()->list().at(1)->pid) << "keys act only after a click into the alert records";
+}
+
+TEST_F(RemindTab, AnEmptyListShowsOnePlaceholderRowAndCountsZero)
+{
+    peer.account()->alerts->clear(PeerAccount::kDemoUuid);
+    NotificationCenter::defaultCenter().clearRecorded();
+    NotificationCenter::defaultCenter().post(NFCK_ReloadRemindList);
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return pv()->list().isEmpty(); }));
+    EXPECT_EQ(pv()->tableView()->numberOfRowsCached(), 1);
+    EXPECT_EQ(pv()->tableView()->rectOfRow(0).height(), 105);
+    const auto counts = NotificationCenter::defaultCenter().recorded();
+    bool zero = false;
+    for (const auto& n : counts)
+        if (n.name == NFCK_ChangeNum_HQTX && n.object.toLongLong() == 0) zero = true;
+    EXPECT_TRUE(zero);
+}
+
+TEST_F(RemindTab, MoreThanOnePageListsTheFirstHundred)
+{
+    peer.account()->alerts->fill(PeerAccount::kDemoUuid, QStringLiteral("GBPUSD"), 120);
+    NotificationCenter::defaultCenter().post(NFCK_ReloadRemindList);
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return pv()->list().size() == 100; }));
+}
+
+TEST_F(RemindTab, Screenshots)
+{
+    for (bool day : {true, false}) {
+        DayNightThemeManager::sharedData().setIsDay(day);
+        pv()->changeThemeColor();
+        row(pv(), 0)->clickWithCount(1);
+        TestSupport::saveScreenshot(panel.get(), day ? QStringLiteral("alert_records_day") : QStringLiteral("alert_records_night"));
+    }
+    DayNightThemeManager::sharedData().setIsDay(true);
+}
+
+} // namespace

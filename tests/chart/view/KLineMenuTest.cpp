@@ -1,0 +1,92 @@
+#include "ChartViewTestUtil.h"
+
+#include "chart/view/KLineMenu.h"
+#include "chart/view/LTChartTool.h"
+#include "model/LTPublicData.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+void click(QWidget* w, const QPointF& at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+}
+
+} // namespace
+
+TEST(KLineMenuList, RowLimitSizesTheListAndTheWheelReachesTheRest)
+{
+    QWidget host;
+    host.resize(800, 600);
+    auto* menu = new KLineMenu(&host);
+    menu->setMaxCount(6);
+    menu->configCVRect(QRectF(10, 40, 66, 0));
+    menu->configDatas({"MACD", "KDJ", "RSI", "ATR", "CCI", "BIAS", "WR", "ARBR", "CR", "OSC"});
+    EXPECT_EQ(menu->listRect(), QRectF(10, 40, 66, 6 * 36));
+    EXPECT_EQ(menu->rowAt(QPointF(20, 40 + 36 * 5 + 1)), 5);
+    QWheelEvent down(QPointF(20, 60), QPointF(20, 60), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    for (int i = 0; i < 10; ++i) QCoreApplication::sendEvent(menu, &down);
+    EXPECT_EQ(menu->firstRow(), 4);
+    EXPECT_EQ(menu->rowAt(QPointF(20, 40 + 36 * 5 + 1)), 9);
+
+    auto* all = new KLineMenu(&host);
+    all->configCVRect(QRectF(0, 0, 62, 0));
+    all->configDatas({"MA", "EMA", "BOLL", "SAR", "BBI", "ENE", "CDP", "KC"});
+    EXPECT_EQ(all->listRect().height(), 8 * 36);
+}
+
+TEST(KLineMenuList, RowClickReportsAndClosesAClickOutsideOnlyCloses)
+{
+    QWidget host;
+    host.resize(800, 600);
+    QPointer<KLineMenu> menu = new KLineMenu(&host);
+    menu->configCVRect(QRectF(10, 40, 66, 0));
+    menu->configDatas({"M1", "M5", "M15"});
+    int picked = -1;
+    QVariant entry;
+    menu->selIdxBlock = [&](int i, const QVariant& e) { picked = i; entry = e; };
+    menu->show(true);
+    click(menu, QPointF(20, 40 + 36 + 5));
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(entry, QVariant("M5"));
+    EXPECT_FALSE(menu->isVisible());
+
+    QPointer<KLineMenu> other = new KLineMenu(&host);
+    other->configCVRect(QRectF(10, 40, 66, 0));
+    other->configDatas({"M1"});
+    other->selIdxBlock = [&](int i, const QVariant&) { picked = 100 + i; };
+    other->show(true);
+    click(other, QPointF(500, 500));
+    EXPECT_EQ(picked, 1);
+    EXPECT_FALSE(other->isVisible());
+}
+
+TEST(KLineMenuList, PickerOpensItsListUnderTheTitleAndAPickSelects)
+{
+    QWidget window;
+    window.resize(800, 600);
+    LTPublicData::sharedData().keyWindow = &window;
+    auto* tool = new LTChartTool(&window);
+    tool->configToolType(1);
+    tool->setMenuMaxCount(6);
+    tool->configFrame(QRectF(0, 100, 600, 18));
+    int selected = -1;
+    tool->selBlock = [&](int i) { selected = i; };
+    tool->showMenu();
+    KLineMenu* menu = tool->openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->listRect(), QRectF(24 - 4, 100 + 18, 47 + 19, 6 * 36));
+    menu->selectItem(8);
+    EXPECT_EQ(selected, 8);
+    EXPECT_EQ(tool->curType, 208);
+    EXPECT_EQ(tool->curKey, tool->list.at(8));
+    LTPublicData::sharedData().keyWindow = nullptr;
+}

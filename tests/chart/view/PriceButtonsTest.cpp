@@ -1,0 +1,118 @@
+#include "ChartViewTestUtil.h"
+
+#include "chart/view/AskBidView.h"
+#include "chart/view/AskBidView2.h"
+#include "foundation/DayNightThemeManager.h"
+#include "model/LTPublicData.h"
+#include "model/ProductCodeMO.h"
+#include "platform/Clock.h"
+#include "shell/WindowCenter.h"
+
+#include <gtest/gtest.h>
+
+using namespace ChartViewTest;
+
+namespace {
+
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+
+void markClosed(const QString& code)
+{
+    auto record = std::make_shared<ProductCodeMO>();
+    record->code = code;
+    const qint64 now = Clock::nowMs();
+    record->closeTimes = QVariantList{QVariantMap{{"start", now - 3'600'000}, {"end", now + 3'600'000}}};
+    LTPublicData::sharedData().codeSysbolCache.insert(code, record);
+}
+
+} // namespace
+
+struct ColourCase {
+    const char* margin;
+    bool closed;
+    QColor (DayNightThemeManager::*colour)() const;
+};
+class PriceColour : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(PriceColour, BothPricesTakeTheDaysChangeOrGreyWhenClosed)
+{
+    const auto& c = GetParam();
+    auto mo = product();
+    mo->margin = QString::fromLatin1(c.margin);
+    if (c.closed) markClosed(mo->code);
+    AskBidView box(QRectF(0, 0, 120, 36));
+    AskBidView2 row(QRectF(0, 0, 360, 20));
+    box.setMo(mo);
+    row.setMo(mo);
+    const QColor expected = (theme().*c.colour)();
+    EXPECT_EQ(box.sellColor(), expected) << c.margin;
+    EXPECT_EQ(box.buyColor(), expected) << c.margin;
+    EXPECT_EQ(row.priceColor(), expected) << c.margin;
+    EXPECT_EQ(box.sell(), mo->sell);
+    EXPECT_EQ(box.buy(), mo->buy);
+    LTPublicData::sharedData().codeSysbolCache.clear();
+}
+INSTANTIATE_TEST_SUITE_P(Chart, PriceColour, ::testing::Values(
+    ColourCase{"0.00", false, &DayNightThemeManager::Dark_Title},
+    ColourCase{"-0.5", false, &DayNightThemeManager::Red_Title},
+    ColourCase{"0.3", false, &DayNightThemeManager::Green_Title},
+    ColourCase{"0.3", true, &DayNightThemeManager::Light_Title}));
+
+TEST(PriceButtons, ThemeChangeRecoloursAndKeepsTheTexts)
+{
+    auto mo = product();
+    mo->margin = QStringLiteral("0.3");
+    AskBidView box(QRectF(0, 0, 120, 36));
+    box.setMo(mo);
+    theme().changeTheme(false);
+    box.changeThemeColor();
+    EXPECT_EQ(box.sellColor(), theme().Green_Title());
+    EXPECT_EQ(box.sell(), mo->sell);
+    theme().changeTheme(true);
+}
+
+TEST(PriceButtons, AHalfOpensTheOrderWindowOnItsSideOnlyWhenClickable)
+{
+    AskBidView box(QRectF(0, 0, 120, 36));
+    box.setMo(product());
+    box.clickAction(AskBidView::kSellTag);
+    EXPECT_TRUE(WindowCenter::opened().isEmpty());
+    box.setCanClick(true);
+    box.clickAction(AskBidView::kSellTag);
+    box.clickAction(AskBidView::kBuyTag);
+    ASSERT_EQ(WindowCenter::opened().size(), 2);
+    EXPECT_EQ(WindowCenter::opened()[0].name, QStringLiteral("OrderWindow"));
+    EXPECT_EQ(WindowCenter::opened()[0].args.value("isSell"), true);
+    EXPECT_EQ(WindowCenter::opened()[0].args.value("code"), QStringLiteral("EURUSD"));
+    EXPECT_EQ(WindowCenter::opened()[1].args.value("isSell"), false);
+}
+
+TEST(PriceButtons, NilTextsShowEmptyAndResetIgnoresEmptyTexts)
+{
+    AskBidView box(QRectF(0, 0, 120, 36));
+    EXPECT_EQ(box.sell(), QStringLiteral("0"));
+    box.updateSell(QString(), QStringLiteral("1.2"));
+    EXPECT_TRUE(box.sell().isEmpty());
+    EXPECT_FALSE(box.sell().isNull());
+    box.resetSell(QStringLiteral(""), QStringLiteral("1.3"));
+    EXPECT_EQ(box.buy(), QStringLiteral("1.3"));
+    EXPECT_EQ(box.sellColor(), theme().Red_Title());
+    EXPECT_EQ(box.buyColor(), theme().Green_Title());
+}
+
+TEST(PriceButtons, LongerSellPricePushesTheBuyButtonRight)
+{
+    AskBidView2 row(QRectF(0, 0, 360, 20));
+    row.updateSell(QStringLiteral("1.1"), QStringLiteral("1.2"));
+    const QRectF shortSell = row.sellRect();
+    const QRectF buyAfterShort = row.buyRect();
+    row.updateSell(QStringLiteral("1.123456789"), QStringLiteral("1.2"));
+    EXPECT_GT(row.sellRect().width(), shortSell.width());
+    EXPECT_GT(row.buyRect().x(), buyAfterShort.x());
+    EXPECT_EQ(row.buyRect().x(), row.sellRect().right());
+    EXPECT_EQ(row.sellRect().x(), 5);
+    for (const QRectF& r : {row.sellRect(), row.buyRect()}) {
+        EXPECT_EQ(r.y(), 0);
+        EXPECT_EQ(r.height(), 17);
+    }
+}

@@ -1,0 +1,10 @@
+// libFuzzer program: bytes inflated, and deflated and inflated back.
+#include "../FuzzTargets.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzTargets::initialise();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return FuzzTargets::gzip(data, size); }

@@ -1,0 +1,145 @@
+#include "OrderFixture.h"
+
+#include "order/components/LimitPriceView.h"
+#include "order/components/LimitPriceView_Old.h"
+
+#include "model/GuadanMO.h"
+#include "ui/WQLabel.h"
+#include "ui/WQTextField.h"
+
+#include "foundation/QtPrinters.h"
+
+namespace {
+
+const char* kProduct = R"({"code":"EURUSD","sell":"1.23450","buy":"1.23470","pointStep":"0.00001","calculatePoint":10,
+    "entrustOffset":"5","entrustMinOffset":"10"})";
+
+void typeInto(LimitPriceView& view, WQTextField* field, const QString& text)
+{
+    field->setText(text);
+    view.controlTextDidChange(field);
+}
+
+class LimitPrice : public OrderTest {
+protected:
+    LimitPriceView view{QRectF(0, 0, 216, 66)};
+    int pipCalls = 0;
+    QString lastPrice;
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        view.entrustPipChangeAction = [this] { ++pipCalls; };
+        view.entrustPriceChangeAction = [this](const QString& p) { lastPrice = p; };
+    }
+};
+
+} // namespace
+
+TEST_F(LimitPrice, ANewOrderStartsTwentyPointsOffTheMarket)
+{
+    view.setCurMo(productFromJson(kProduct));
+    EXPECT_EQ(view.priceTxf->text(), "1.23650");
+    EXPECT_EQ(lastPrice, "1.23650");
+    view.setIsSell(false);
+    EXPECT_EQ(view.priceTxf->text(), "1.23270");
+}
+
+TEST_F(LimitPrice, TheRangeTextCarriesTheBand)
+{
+    view.setCurMo(productFromJson(kProduct));
+    EXPECT_EQ(view.floatingTxf->text(), "10");  // the minimum wins over a smaller default
+    EXPECT_EQ(view.closeCostLab->text(), "Range 1.23550 to 1.23750");
+    typeInto(view, view.priceTxf, QString());
+    EXPECT_EQ(view.closeCostLab->text(), "Range 0.00000 to 0.00000");
+}
+
+TEST_F(LimitPrice, AnOffsetBelowTheMinimumIsAnError)
+{
+    view.setCurMo(productFromJson(kProduct));
+    EXPECT_FALSE(view.isErrorMinOffset);
+    const int before = pipCalls;
+    typeInto(view, view.floatingTxf, QStringLiteral("3"));
+    EXPECT_TRUE(view.isErrorMinOffset);
+    EXPECT_EQ(pipCalls, before + 1);
+    typeInto(view, view.floatingTxf, QString());
+    EXPECT_TRUE(view.isErrorMinOffset);
+    typeInto(view, view.floatingTxf, QStringLiteral("10"));
+    EXPECT_FALSE(view.isErrorMinOffset);
+}
+
+TEST_F(LimitPrice, AProductWithoutMinimumClearsTheErrorAndTellsTheHost)
+{
+    view.setCurMo(productFromJson(kProduct));
+    typeInto(view, view.floatingTxf, QStringLiteral("3"));
+    ASSERT_TRUE(view.isErrorMinOffset);
+    const int before = pipCalls;
+    view.setCurMo(productFromJson(R"({"code":"XAUUSD","sell":"2000.00","buy":"2000.50","pointStep":"0.01","calculatePoint":10})"));
+    EXPECT_FALSE(view.isErrorMinOffset);
+    EXPECT_GT(pipCalls, before);
+}
+
+struct TypedCase { bool price; const char* typed; const char* shown; };
+class Typing : public LimitPrice, public ::testing::WithParamInterface<TypedCase> {};
+TEST_P(Typing, FiltersWhatIsTyped)
+{
+    view.setCurMo(productFromJson(kProduct));
+    WQTextField* field = GetParam().price ? view.priceTxf : view.floatingTxf;
+    typeInto(view, field, QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(field->text(), QString::fromUtf8(GetParam().shown));
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Typing, ::testing::Values(
+    TypedCase{true, "1.234567", "1.23456"}, TypedCase{true, "1.2a", "1.2"}, TypedCase{true, "1,5", "15"},
+    TypedCase{true, ".5", ""}));
+
+TEST_F(LimitPrice, APendingOrderKeepsItsDecimalsAndIsNotRefilled)
+{
+    view.setCurMo(productFromJson(kProduct));
+    auto gmo = std::make_shared<GuadanMO>();
+    gmo->type = QStringLiteral("1");
+    gmo->entrustPrice = QStringLiteral("1.2400");
+    gmo->offset = 12;
+    gmo->sell = QStringLiteral("1.2345");
+    view.setGmo(gmo);
+    EXPECT_EQ(view.priceTxf->text(), "1.2400");
+    EXPECT_EQ(view.floatingTxf->text(), "12");
+    typeInto(view, view.priceTxf, QStringLiteral("1.23456"));
+    EXPECT_EQ(view.priceTxf->text(), "1.2345");
+    view.setIsSell(false);
+    EXPECT_EQ(view.priceTxf->text(), "1.2345");
+}
+
+TEST_F(LimitPrice, TheSameProductKeepsATypedPriceAndNotDealableEmptiesBoth)
+{
+    auto mo = productFromJson(kProduct);
+    view.setCurMo(mo);
+    typeInto(view, view.priceTxf, QStringLiteral("1.24000"));
+    view.setCurMo(productFromJson(kProduct));
+    EXPECT_EQ(view.priceTxf->text(), "1.24000");
+    const int before = pipCalls;
+    view.setIsNoDeal(true);
+    EXPECT_TRUE(view.priceTxf->text().isEmpty());
+    EXPECT_TRUE(view.floatingTxf->text().isEmpty());
+    EXPECT_EQ(pipCalls, before);
+}
+
+TEST_F(LimitPrice, TheOneRowEditorShowsALoadedOrdersBandAtOnce)
+{
+    LimitPriceView_Old old(QRectF(0, 0, 300, 42));
+    old.entrustPriceChangeAction = [this](const QString& p) { lastPrice = p; };
+    old.setCurMo(productFromJson(kProduct));
+    auto gmo = std::make_shared<GuadanMO>();
+    gmo->type = QStringLiteral("1");
+    gmo->entrustPrice = QStringLiteral("1.23650");
+    gmo->offset = 10;
+    gmo->sell = QStringLiteral("1.23450");
+    lastPrice.clear();
+    old.setGmo(gmo);
+    EXPECT_EQ(old.closeCostLab->text(), "Range 1.23550 to 1.23750");
+    EXPECT_EQ(lastPrice, "1.23650");
+
+    view.setCurMo(productFromJson(kProduct));
+    gmo->entrustPrice = QStringLiteral("1.30000");
+    view.setGmo(gmo);
+    EXPECT_EQ(view.priceTxf->text(), "1.30000");
+    EXPECT_EQ(view.closeCostLab->text(), "Range 1.23550 to 1.23750");  // unchanged until the next edit
+}

@@ -1,0 +1,244 @@
+#include "OrderFixture.h"
+
+#include "order/components/MarketStopView1.h"
+#include "order/components/StopTextFiled.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "model/GuadanMO.h"
+#include "ui/LTPushButton.h"
+#include "ui/WQSlider.h"
+#include "ui/WQTextField.h"
+
+#include "support/TestSupport.h"
+#include "foundation/QtPrinters.h"
+
+namespace {
+
+const char* kEurusd = R"({"code":"EURUSD","sell":"1.2000","buy":"1.2000","pointStep":"0.0001","calculatePoint":1,
+    "specs":[{"id":"7","minSl":"10","maxSl":"0","minSp":"10","maxSp":"500","vmsl":"300","vmsp":"300","yk":"2.4"}]})";
+
+void typeInto(StopTextFiled* field, const QString& text)
+{
+    field->txf->setText(text);
+    emit field->txf->textEdited(text);
+}
+
+class StopEditor : public OrderTest {
+protected:
+    void SetUp() override
+    {
+        OrderTest::SetUp();
+        pmo = productFromJson(kEurusd);
+        view = std::make_unique<MarketStopView1>(QRectF(0, 0, 216, 63), &host);
+        view->type = 0;
+        view->setLot(1);
+        view->setIsSell(false);
+        view->setPmo(pmo);
+        view->setSpecsmo(pmo->firstSpecs());
+    }
+    void switchOn(LTPushButton* sw)
+    {
+        sw->setChecked(!sw->isChecked());
+        view->imgTitleBtnAction(sw);
+    }
+    QWidget host;
+    std::shared_ptr<ProductInfoMO> pmo;
+    std::unique_ptr<MarketStopView1> view;
+};
+
+} // namespace
+
+struct StopPriceCase { bool isSell; const char* loss; const char* profit; };
+class StopPrices : public StopEditor, public ::testing::WithParamInterface<StopPriceCase> {};
+
+TEST_P(StopPrices, FiftyPointsLieOnTheSidesOfTheReference)
+{
+    view->setIsSell(GetParam().isSell);
+    switchOn(view->lossSwitchBtn);
+    switchOn(view->profitSwitchBtn);
+    view->tapField(view->loss_pipstxf);
+    typeInto(view->loss_pipstxf, "50");
+    view->tapField(view->profit_pipstxf);
+    typeInto(view->profit_pipstxf, "50");
+    EXPECT_EQ(view->loss_pricetxf->txf->text(), GetParam().loss);
+    EXPECT_EQ(view->profit_pricetxf->txf->text(), GetParam().profit);
+    EXPECT_EQ(view->stopLoss(), "50");
+    EXPECT_EQ(view->stopProfit(), "50");
+    EXPECT_EQ(view->loss_taketxf->txf->text(), "-$120");
+    EXPECT_EQ(view->profit_taketxf->txf->text(), "+$120");
+    EXPECT_FALSE(view->isErrorStop());
+}
+INSTANTIATE_TEST_SUITE_P(BuyAndSell, StopPrices,
+                         ::testing::Values(StopPriceCase{false, "1.1950", "1.2050"}, StopPriceCase{true, "1.2050", "1.1950"}));
+
+TEST_F(StopEditor, SwitchingASideOnFillsTheMinimumAndOffEmptiesIt)
+{
+    switchOn(view->lossSwitchBtn);
+    EXPECT_EQ(view->loss_pipstxf->txf->text(), "10");
+    EXPECT_EQ(view->loss_pricetxf->txf->text(), "1.1990");
+    EXPECT_EQ(view->loss_taketxf->txf->text(), "-$24");
+    EXPECT_EQ(view->stopLoss(), "10");
+    switchOn(view->lossSwitchBtn);
+    EXPECT_TRUE(view->loss_pipstxf->txf->text().isEmpty());
+    EXPECT_TRUE(view->loss_pricetxf->txf->text().isEmpty());
+    EXPECT_EQ(view->stopLoss(), "0");
+}
+
+TEST_F(StopEditor, HeightFollowsTheSwitches)
+{
+    struct { bool loss, profit; int height; } cases[] = {{false, false, 63}, {true, false, 175}, {false, true, 180}, {true, true, 292}};
+    for (const auto& c : cases) {
+        if (view->lossSwitchBtn->isChecked() != c.loss) switchOn(view->lossSwitchBtn);
+        if (view->profitSwitchBtn->isChecked() != c.profit) switchOn(view->profitSwitchBtn);
+        EXPECT_EQ(view->height(), c.height) << c.loss << c.profit;
+    }
+}
+
+TEST_F(StopEditor, AnAmountBecomesWholePointsAndStays)
+{
+    switchOn(view->lossSwitchBtn);
+    view->tapField(view->loss_taketxf);
+    typeInto(view->loss_taketxf, "-$25");
+    EXPECT_EQ(view->loss_pipstxf->txf->text(), "10");  // 25 / 2.4 = 10.42
+    EXPECT_EQ(view->loss_taketxf->txf->text(), "-$25");
+    EXPECT_EQ(view->loss_pricetxf->txf->text(), "1.1990");
+    EXPECT_EQ(view->stopLoss(), "10");
+}
+
+TEST_F(StopEditor, APriceTooCloseIsTruncatedAndMarksThePriceField)
+{
+    switchOn(view->lossSwitchBtn);
+    view->tapField(view->loss_pricetxf);
+    typeInto(view->loss_pricetxf, "1.19901");  // 9.9 points below a buy's reference
+    EXPECT_TRUE(view->loss_pricetxf->isError());
+    EXPECT_FALSE(view->loss_pipstxf->isError());
+    EXPECT_TRUE(view->loss_pipstxf->txf->text().isEmpty());
+    EXPECT_TRUE(view->loss_taketxf->txf->text().isEmpty());
+    EXPECT_EQ(view->stopLoss(), "0");
+    EXPECT_TRUE(view->isErrorStop());
+
+    typeInto(view->loss_pricetxf, "1.1980");
+    EXPECT_FALSE(view->isErrorStop());
+    EXPECT_EQ(view->loss_pipstxf->txf->text(), "20");
+}
+
+TEST_F(StopEditor, ZeroMaximumIsNoUpperBoundAndTheMinimumHoldsForVouchers)
+{
+    view->setIsQuan(true);
+    switchOn(view->lossSwitchBtn);
+    view->tapField(view->loss_pipstxf);
+    typeInto(view->loss_pipstxf, "90000");
+    EXPECT_FALSE(view->isErrorStop());
+    typeInto(view->loss_pipstxf, "5");
+    EXPECT_TRUE(view->loss_pipstxf->isError());
+    EXPECT_EQ(view->stopLoss(), "5");
+    EXPECT_EQ(view->loss_pipstxf->slider()->minimum(), 0);
+    EXPECT_EQ(view->loss_pipstxf->slider()->maximum(), 300);
+}
+
+TEST_F(StopEditor, AnErrorSurvivesAThemeChange)
+{
+    switchOn(view->profitSwitchBtn);
+    view->tapField(view->profit_pipstxf);
+    typeInto(view->profit_pipstxf, "900");  // above maxSp 500
+    ASSERT_TRUE(view->isErrorStop());
+    DayNightThemeManager::sharedData().setIsDay(false);
+    view->changeThemeColor();
+    EXPECT_TRUE(view->isErrorStop());
+    EXPECT_TRUE(view->profit_pipstxf->isError());
+    typeInto(view->profit_pipstxf, "400");
+    EXPECT_FALSE(view->isErrorStop());
+}
+
+TEST_F(StopEditor, AQuoteOfTheProductMovesThePrices)
+{
+    switchOn(view->lossSwitchBtn);
+    hub().deliverQuote(quote(QStringLiteral("GBPUSD"), QStringLiteral("1.3000"), QStringLiteral("1.3002")));
+    EXPECT_EQ(view->loss_pricetxf->txf->text(), "1.1990");
+    hub().deliverQuote(quote(QStringLiteral("EURUSD"), QStringLiteral("1.2100"), QStringLiteral("1.2102")));
+    EXPECT_EQ(pmo->buy, "1.2102");
+    EXPECT_EQ(view->loss_pricetxf->txf->text(), "1.2092");
+    EXPECT_EQ(view->stopLoss(), "10");
+}
+
+TEST_F(StopEditor, AnotherProductClearsBothSides)
+{
+    switchOn(view->lossSwitchBtn);
+    view->tapField(view->loss_pipstxf);
+    typeInto(view->loss_pipstxf, "40");
+    auto other = productFromJson(kEurusd);
+    other->code = QStringLiteral("GBPUSD");
+    view->setPmo(other);
+    EXPECT_EQ(view->lossEditIdx(), 0);
+    EXPECT_EQ(view->loss_pipstxf->txf->text(), "10");  // refilled from the new product's minimum
+}
+
+TEST_F(StopEditor, TheSliderOfThePointsCoversThePriceFieldAndSetsPoints)
+{
+    switchOn(view->profitSwitchBtn);
+    view->profit_pipstxf->arrowAction();
+    EXPECT_TRUE(view->profit_pipstxf->showSlider());
+    EXPECT_FALSE(view->profit_pricetxf->isEnable());
+    view->profit_pipstxf->slider()->setValue(30);
+    EXPECT_EQ(view->profit_pipstxf->txf->text(), "30");
+    EXPECT_EQ(view->profit_taketxf->txf->text(), "+$72");
+    EXPECT_EQ(view->profit_pricetxf->txf->text(), "1.2030");
+    EXPECT_EQ(view->stopProfit(), "30");
+    view->hideChooseAction();
+    EXPECT_FALSE(view->profit_pipstxf->showSlider());
+    EXPECT_TRUE(view->profit_pricetxf->isEnable());
+}
+
+TEST_F(StopEditor, AZeroMaximumEndsTheLossSliderAtItsMinimum)
+{
+    switchOn(view->lossSwitchBtn);
+    EXPECT_EQ(view->loss_pipstxf->slider()->maximum(), 10);
+}
+
+TEST_F(StopEditor, APendingOrderSwitchesOnItsStops)
+{
+    auto gmo = std::make_shared<GuadanMO>();
+    gmo->productId = QStringLiteral("7");
+    gmo->orderNumber = QStringLiteral("1");
+    gmo->type = QStringLiteral("2");
+    gmo->entrustPrice = QStringLiteral("1.2000");
+    gmo->stopLossPoint = 30;
+    view->setGmo(gmo);
+    EXPECT_EQ(view->type, 3u);
+    EXPECT_TRUE(view->lossSwitchBtn->isChecked());
+    EXPECT_FALSE(view->profitSwitchBtn->isChecked());
+    EXPECT_EQ(view->loss_pipstxf->txf->text(), "30");
+    EXPECT_EQ(view->loss_pricetxf->txf->text(), "1.1970");
+    EXPECT_EQ(view->stopProfit(), "0");
+}
+
+TEST_F(StopEditor, NotDealableSwitchesBothSidesOff)
+{
+    switchOn(view->lossSwitchBtn);
+    view->setIsNoDeal(true);
+    EXPECT_FALSE(view->lossSwitchBtn->isChecked());
+    EXPECT_FALSE(view->lossSwitchBtn->isEnabled());
+    EXPECT_EQ(view->stopLoss(), "0");
+    view->setIsNoDeal(false);
+    EXPECT_TRUE(view->lossSwitchBtn->isEnabled());
+}
+
+TEST_F(StopEditor, ScreenshotsInBothThemes)
+{
+    switchOn(view->lossSwitchBtn);
+    switchOn(view->profitSwitchBtn);
+    view->tapField(view->profit_pipstxf);
+    typeInto(view->profit_pipstxf, "900");
+    for (bool day : {true, false}) {
+        DayNightThemeManager::sharedData().setIsDay(day);
+        view->changeThemeColor();
+        host.resize(216, view->height());
+        host.setAutoFillBackground(true);
+        QPalette pal = host.palette();
+        pal.setColor(QPalette::Window, DayNightThemeManager::sharedData().White_MainBG());
+        host.setPalette(pal);
+        host.show();
+        TestSupport::spin(20);
+        EXPECT_FALSE(TestSupport::saveScreenshot(&host, day ? "order_stop_editor_day" : "order_stop_editor_night").isEmpty());
+    }
+}

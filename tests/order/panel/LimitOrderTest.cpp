@@ -1,0 +1,282 @@
+// The order panel's limit forms: the default entrust price and band, a typed price kept until the
+// product or the side changes, when confirm is allowed, and the pending-order requests of both
+// trade modes against the simulated broker, with screenshots of both forms in the panel.
+#include "support/NetFixture.h"
+#include "support/TestSupport.h"
+
+#include "PeerTrading.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/WQLanguage.h"
+#include "model/AccountInfoMO.h"
+#include "model/LTPublicData.h"
+#include "model/ProductInfoMO.h"
+#include "model/ProductSpecsMO.h"
+#include "model/QuotationMO.h"
+#include "order/components/LimitPriceView.h"
+#include "order/panel/LimitOrderNewView.h"
+#include "order/panel/LimitOrderRoad.h"
+#include "order/panel/LimitOrderView.h"
+#include "order/panel/OrderingView.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "ui/WQLabel.h"
+#include "ui/WQTextField.h"
+
+#include <QDir>
+#include <QJsonDocument>
+
+#include <memory>
+
+namespace {
+
+LTPublicData& hub() { return LTPublicData::sharedData(); }
+
+std::shared_ptr<ProductInfoMO> product(const char* json)
+{
+    return ProductInfoMO::objWithDict(QJsonDocument::fromJson(json).toVariant().toMap());
+}
+
+const char* kEurusd = R"({"code":"EURUSD","name":"EURUSD","sell":"1.08750","buy":"1.08765","pointStep":"0.00001",
+    "calculatePoint":10,"entrustOffset":"15","entrustMinOffset":"15","lever":"100",
+    "specs":[{"id":"501","weight":"1000","yk":"0.1","minNumber":"0.01","maxNumber":"50","price":"50","sxf":"5"},
+             {"id":"502","weight":"1000","yk":"0.2","minNumber":"0.01","maxNumber":"50","price":"100","sxf":"5"},
+             {"id":"503","weight":"1000","yk":"0.4","minNumber":"0.01","maxNumber":"50","price":"200","sxf":"5"}]})";
+
+class LimitForms : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WQLanguage::setLanguage(QStringLiteral("en-US"));
+        auto sel = std::make_shared<QuotationMO>();
+        sel->code = QStringLiteral("EURUSD");
+        sel->name = QStringLiteral("EURUSD");
+        sel->tradeFlag = 1;
+        hub().selProductMO = sel;
+        hub().pmoCache.insert(QStringLiteral("EURUSD"), product(kEurusd));
+        hub().isNewTradeMode = true;
+    }
+    void TearDown() override
+    {
+        hub().pmoCache.clear();
+        hub().accountInfo.reset();
+        hub().isNewTradeMode = false;
+    }
+    static void type(LimitPriceView* v, WQTextField* field, const QString& text)
+    {
+        field->setText(text);
+        v->controlTextDidChange(field);
+    }
+};
+
+TEST_F(LimitForms, DefaultPriceIsTwentyPointsOffTheMarketAndTheBandExact)
+{
+    LimitOrderNewView form(QRectF(0, 0, 240, 594));
+    ASSERT_NE(form.pmo(), nullptr);
+    EXPECT_EQ(form.priceView->priceTxf->text(), "1.08950");  // sell: 20 points above the bid
+    form.buyAction(true);
+    EXPECT_EQ(form.priceView->priceTxf->text(), "1.08565");  // buy: 20 points under the ask
+    EXPECT_EQ(form.priceView->floatingTxf->text(), "15");
+    const QString band = form.priceView->closeCostLab->text();
+    EXPECT_TRUE(band.contains("1.08415")) << band.toStdString();
+    EXPECT_TRUE(band.contains("1.08715")) << band.toStdString();
+}
+
+TEST_F(LimitForms, TypedPriceStaysUntilTheProductOrTheSideChanges)
+{
+    LimitOrderNewView form(QRectF(0, 0, 240, 594));
+    type(form.priceView, form.priceView->priceTxf, "1.07000");
+    type(form.priceView, form.priceView->floatingTxf, "20");
+    // A leverage change, the form's own re-post, a re-selection and a theme change keep the entry.
+    NotificationCenter::defaultCenter().post(NFCK_UpdateLever, QVariant::fromValue(product(kEurusd)));
+    NotificationCenter::defaultCenter().post(NFCK_ChangeOrder_SelCode, QStringLiteral("EURUSD"));
+    NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO, QStringLiteral("EURUSD"));
+    form.buyAction(false);  // the side already chosen
+    NotificationCenter::defaultCenter().post(NFCK_ThemeChage);
+    EXPECT_EQ(form.priceView->priceTxf->text(), "1.07000");
+    EXPECT_EQ(form.priceView->floatingTxf->text(), "20");
+    form.buyAction(true);
+    EXPECT_EQ(form.priceView->priceTxf->text(), "1.08565");
+}
+
+struct ConfirmCase {
+    const char* price;
+    const char* offset;
+    bool allowed;
+};
+class ConfirmRule : public LimitForms, public ::testing::WithParamInterface<ConfirmCase> {};
+
+TEST_P(ConfirmRule, NeedsAPriceAndTheMinimumOffset)
+{
+    LimitOrderNewView form(QRectF(0, 0, 240, 594));
+    type(form.priceView, form.priceView->priceTxf, QString::fromLatin1(GetParam().price));
+    type(form.priceView, form.priceView->floatingTxf, QString::fromLatin1(GetParam().offset));
+    form.configSureEnabled();
+    EXPECT_EQ(form.canConfirm(), GetParam().allowed);
+}
+INSTANTIATE_TEST_SUITE_P(Table, ConfirmRule, ::testing::Values(
+    ConfirmCase{"", "15", false}, ConfirmCase{"1.08", "10", false}, ConfirmCase{"1.08", "", false},
+    ConfirmCase{"1.08", "15", true}, ConfirmCase{"1.08", "15.5", true}));
+
+TEST_F(LimitForms, OffsetRuleComparesNumbers)
+{
+    EXPECT_TRUE(LimitOrderRoad::offsetAllowed("9", ""));
+    EXPECT_FALSE(LimitOrderRoad::offsetAllowed("9", "15"));
+    EXPECT_TRUE(LimitOrderRoad::offsetAllowed("100", "15"));  // not compared as texts
+    EXPECT_FALSE(LimitOrderRoad::offsetAllowed("", "0.5"));
+}
+
+struct MarginCase {
+    const char* freeMargin;
+    const char* chosenId;
+};
+class FreeMarginChoice : public LimitForms, public ::testing::WithParamInterface<MarginCase> {};
+
+TEST_P(FreeMarginChoice, OldFormTakesTheDearestLotTypeTheMarginCovers)
+{
+    hub().isNewTradeMode = false;
+    auto info = std::make_shared<AccountInfoMO>();
+    info->freeMargin = QString::fromLatin1(GetParam().freeMargin);
+    hub().accountInfo = info;
+    LimitOrderView form(QRectF(0, 0, 240, 594));
+    ASSERT_NE(form.curSpecs(), nullptr);
+    EXPECT_EQ(form.curSpecs()->ID, QString::fromLatin1(GetParam().chosenId));
+}
+INSTANTIATE_TEST_SUITE_P(Table, FreeMarginChoice, ::testing::Values(MarginCase{"120", "502"}, MarginCase{"40", "501"}));
+
+TEST_F(LimitForms, OldFormFeesAndTotal)
+{
+    hub().isNewTradeMode = false;
+    auto p = product(kEurusd);
+    p->specs.at(1)->sxfDiscount = QStringLiteral("0.5");
+    hub().pmoCache.insert(QStringLiteral("EURUSD"), p);
+    auto info = std::make_shared<AccountInfoMO>();
+    info->freeMargin = QStringLiteral("120");
+    hub().accountInfo = info;
+    LimitOrderView form(QRectF(0, 0, 240, 594));
+    form.setLot(3);
+    EXPECT_EQ(form.totalText(), WQLanguage::ltLocalizedStr("LSK_3_20") + "   $307.50");
+    EXPECT_EQ(form.fullFeeText(), "$15.00");
+    EXPECT_TRUE(form.feeText().contains("7.50"));
+}
+
+// ---------------------------------------------------------------- against the broker
+
+const QString kUser = QStringLiteral("u-limit-1");
+const QString kToken = QStringLiteral("tok-limit-1");
+const QString kV2 = QStringLiteral("api/trade/entrust/create/v2");
+const QString kOld = QStringLiteral("api/trade/entrust/create");
+
+class LimitLive : public NetTest {
+protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        peer.trading().addUser(kUser, kToken);
+        logIn(kUser, kToken);
+        account = peer.trading().accountOf(kUser);
+        root = std::make_unique<QWidget>();
+        root->resize(1000, 700);
+        hub().rootView = root.get();
+        auto sel = std::make_shared<QuotationMO>();
+        sel->code = QStringLiteral("EURUSD");
+        sel->name = QStringLiteral("EURUSD");
+        sel->tradeFlag = 1;
+        hub().selProductMO = sel;
+        auto info = std::make_shared<AccountInfoMO>();
+        info->freeMargin = QStringLiteral("10000");
+        hub().accountInfo = info;
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        hub().rootView = nullptr;
+        root.reset();
+        hub().accountInfo.reset();
+        hub().pmoCache.clear();
+        hub().isNewTradeMode = false;
+        NetTest::TearDown();
+    }
+    int requestsTo(const QString& path) { return int(peer.api().requestsTo(path).size()); }
+    void shot(const QString& name)
+    {
+        panel->show();
+        TestSupport::spin(50);
+        EXPECT_TRUE(panel->grab().save(QDir::tempPath() + "/" + name));
+    }
+    PeerTrading::Account* account = nullptr;
+    std::unique_ptr<QWidget> root;
+    std::unique_ptr<OrderingView> panel;
+};
+
+TEST_F(LimitLive, NewModePlacesThePendingOrderWithTheV2Body)
+{
+    hub().isNewTradeMode = true;
+    panel = std::make_unique<OrderingView>();
+    panel->limitAction();
+    auto* form = qobject_cast<LimitOrderNewView*>(panel->limitView_new());
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->canConfirm(); }));
+    form->buyAction(true);
+    panel->configSubsFrame();
+    shot("orderpanel-limit-new.png");
+    QStringList names;
+    QObject o;
+    NotificationCenter::defaultCenter().addObserver(&o, NFCK_ReloadGDList, [&](const Notification& n) { names << n.name; });
+    const QString price = form->priceView->priceTxf->text();
+    form->sureAction();
+    form->sureAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kV2) == 1 && !form->isReq(); }));
+    TestSupport::spin(30);
+    EXPECT_EQ(requestsTo(QStringLiteral("api/trade/create/order/before")), 1);
+    const QJsonObject body = lastParams(peer, kV2);
+    EXPECT_EQ(body.value("productId").toString(), form->curSpecs()->ID);
+    EXPECT_TRUE(body.value("number").isDouble());
+    EXPECT_DOUBLE_EQ(body.value("number").toDouble(), form->lot());
+    EXPECT_EQ(body.value("price").toString(), price);
+    EXPECT_EQ(body.value("offset").toString(), form->priceView->floatingTxf->text());
+    EXPECT_TRUE(body.value("type").isDouble());
+    EXPECT_EQ(body.value("type").toInt(), 2);
+    EXPECT_EQ(body.value("stopLoss").toString(), "0");
+    EXPECT_EQ(body.value("lever").toString(), form->pmo()->lever);
+    EXPECT_FALSE(body.contains("copyIsSelf"));
+    EXPECT_EQ(names, QStringList{NFCK_ReloadGDList});
+    EXPECT_EQ(account->pending.size(), 1);
+}
+
+TEST_F(LimitLive, OldModeSendsTheWholeLotCountWithoutLever)
+{
+    hub().isNewTradeMode = false;
+    panel = std::make_unique<OrderingView>();
+    panel->limitAction();
+    auto* form = qobject_cast<LimitOrderView*>(panel->limitView());
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->canConfirm(); }));
+    form->setLot(5);
+    panel->configSubsFrame();
+    shot("orderpanel-limit-old.png");
+    form->sureAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kOld) == 1 && !form->isReq(); }));
+    const QJsonObject body = lastParams(peer, kOld);
+    EXPECT_EQ(body.value("orderNumber").toInt(), 5);
+    EXPECT_EQ(body.value("type").toInt(), 1);
+    EXPECT_FALSE(body.contains("lever"));
+    EXPECT_FALSE(body.contains("number"));
+    EXPECT_EQ(account->pending.size(), 1);
+}
+
+TEST_F(LimitLive, PreOrderContentStopsThePendingOrder)
+{
+    account->preOrderContent = QStringLiteral("Pending orders are paused");
+    hub().isNewTradeMode = true;
+    panel = std::make_unique<OrderingView>();
+    auto* form = qobject_cast<LimitOrderNewView*>(panel->limitView_new());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->canConfirm(); }));
+    form->sureAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isReq(); }));
+    TestSupport::spin(50);
+    EXPECT_EQ(requestsTo(kV2), 0);
+    EXPECT_TRUE(account->pending.isEmpty());
+}
+
+} // namespace

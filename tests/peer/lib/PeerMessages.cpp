@@ -1,0 +1,66 @@
+#include "PeerMessages.h"
+
+namespace {
+constexpr qint64 kNewestSeconds = 1'765'000'000;
+} // namespace
+
+PeerMessages::PeerMessages(const QString& staticSite, const QString& untrustedSite)
+    : m_site(staticSite), m_untrusted(untrustedSite)
+{
+    m_defaultUnread = QJsonObject{{QStringLiteral("totalCount"), QStringLiteral("3")}, {QStringLiteral("quotationCount"), QStringLiteral("1")},
+                                  {QStringLiteral("tradeCount"), QStringLiteral("2")}, {QStringLiteral("ggCount"), QStringLiteral("0")},
+                                  {QStringLiteral("emailCount"), QStringLiteral("0")}, {QStringLiteral("systemCount"), QStringLiteral("0")}};
+}
+
+QJsonArray PeerMessages::list(const QString& kind) const
+{
+    if (kind == u"sysnews" && !sysnews.isEmpty()) return sysnews;
+    return generated(kind, std::max(0, counts.value(kind, 25)));
+}
+
+QJsonArray PeerMessages::generated(const QString& kind, int count) const
+{
+    QJsonArray all;
+    for (int i = 0; i < count; ++i) {
+        const QString id = QStringLiteral("%1-%2").arg(kind).arg(i + 1);
+        // Times alternate between seconds and milliseconds, as the server sends both.
+        const qint64 seconds = kNewestSeconds - qint64(i) * 3600;
+        const QJsonValue time = i % 2 ? QJsonValue(QString::number(seconds * 1000)) : QJsonValue(double(seconds));
+        QJsonObject m{{QStringLiteral("id"), id}, {QStringLiteral("createTime"), time}, {QStringLiteral("userId"), QStringLiteral("70000001")}};
+        if (kind == u"quo") {
+            m.insert(QStringLiteral("content"), i == 0 ? QStringLiteral("EURUSD rose above 1.0900. ").repeated(8).trimmed()
+                                                       : QStringLiteral("Market message %1: XAUUSD moved 1.2%.").arg(i + 1));
+            m.insert(QStringLiteral("excode"), QStringLiteral("QORVEX"));
+        } else if (kind == u"trade") {
+            static const char* const kPL[] = {"-3.20", "0", "12.50", "-0.5"};
+            m.insert(QStringLiteral("productCode"), i % 3 ? QStringLiteral("XAUUSD") : QStringLiteral("EURUSD"));
+            m.insert(QStringLiteral("productName"), i % 3 ? QStringLiteral("Gold / US Dollar") : QStringLiteral("Euro / US Dollar"));
+            m.insert(QStringLiteral("profitLoss"), QLatin1String(kPL[i % 4]));
+            m.insert(QStringLiteral("orderId"), QString::number(880000 + i));
+            m.insert(QStringLiteral("content"), QStringLiteral("Your position %1 was closed at the take-profit price.").arg(880000 + i));
+        } else if (kind == u"gg") {
+            m.insert(QStringLiteral("title"), i == 0 ? QStringLiteral("Trading hours change over the holidays for metals, energy and indices")
+                                                     : QStringLiteral("Notice %1").arg(i + 1));
+            // Every third notice lives on an outside host.
+            m.insert(QStringLiteral("link"), (i % 3 == 2 ? m_untrusted : m_site) + QStringLiteral("index.html?notice=%1").arg(i + 1));
+            m.insert(QStringLiteral("language"), QStringLiteral("en"));
+        } else if (kind == u"mail") {
+            m.insert(QStringLiteral("title"), QStringLiteral("Mail %1: your monthly statement").arg(i + 1));
+            m.insert(QStringLiteral("url"), (i % 3 == 2 ? m_untrusted : m_site) + QStringLiteral("index.html?mail=%1").arg(i + 1));
+        } else {
+            static const int kTypes[] = {1, 2, 5, 9, 3, 3};
+            const int type = kTypes[i % 6];
+            m.insert(QStringLiteral("type"), type);
+            m.insert(QStringLiteral("content"), QStringLiteral("System message %1").arg(i + 1));
+            if (type == 1 || type == 2) {
+                m.insert(QStringLiteral("cashOutAmount"), QStringLiteral("120.00"));
+                m.insert(QStringLiteral("cashOutOrderNum"), QStringLiteral("W%1").arg(5000 + i));
+            }
+            if (i % 6 == 4) m.insert(QStringLiteral("url"), QStringLiteral("qorvexvantro://myWallet"));
+            if (i % 6 == 5) m.insert(QStringLiteral("url"), m_site + QStringLiteral("index.html"));
+            m.insert(QStringLiteral("closeDialog"), type == 5);
+        }
+        all.append(m);
+    }
+    return all;
+}

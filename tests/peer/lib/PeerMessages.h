@@ -1,0 +1,42 @@
+#pragma once
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+#include <QString>
+
+// The message centre of the broker: five lists (market "quo", "trade", notices "gg", "mail", system
+// "sysnews") in the keys the client reads, and the unread counts per user. Tests change how many
+// messages a list holds, make a list fail, answer a list with an object in place of an array, and
+// set a user's counts.
+class PeerMessages final {
+public:
+    static inline const QString kFailCode = QStringLiteral("30600");
+    static inline const QStringList kKinds{QStringLiteral("quo"), QStringLiteral("trade"), QStringLiteral("gg"),
+                                           QStringLiteral("mail"), QStringLiteral("sysnews")};
+
+    PeerMessages(const QString& staticSite, const QString& untrustedSite);
+
+    // The kind's messages, newest first: `counts` of them (25 unless set).
+    QJsonArray list(const QString& kind) const;
+    QHash<QString, int> counts;
+    // Kinds whose list answers with kFailCode.
+    QSet<QString> failing;
+    // Kinds whose list answers with an object as "data".
+    QSet<QString> dataAsObject;
+    // The system messages, as tests set them; empty: the generated ones.
+    QJsonArray sysnews;
+
+    // The unread counts of a user; one without counts set gets the defaults.
+    QJsonObject unread(const QString& uuid) const { return m_unread.value(uuid, m_defaultUnread); }
+    void setUnread(const QString& uuid, const QJsonObject& counts) { m_unread.insert(uuid, counts); }
+    bool unreadFails = false;
+
+private:
+    QJsonArray generated(const QString& kind, int count) const;
+
+    QString m_site;
+    QString m_untrusted;
+    QJsonObject m_defaultUnread;
+    QHash<QString, QJsonObject> m_unread;
+};

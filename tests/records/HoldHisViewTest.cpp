@@ -1,0 +1,154 @@
+// The closed-positions tab against the simulated broker: the first page of 100, the product asked
+// by name, the newest request's reply only, nothing asked while logged out.
+#include "support/NetFixture.h"
+#include "support/TestSupport.h"
+
+#include "ApiServer.h"
+#include "PeerTrading.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/WQLanguage.h"
+#include "model/HoldHisMO.h"
+#include "model/LTPublicData.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "records/HoldHisCell.h"
+#include "records/HoldHisView.h"
+#include "records/RecordMenuMO.h"
+
+#include <QJsonArray>
+
+#include <memory>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-history-1");
+const QString kToken = QStringLiteral("tok-history-1");
+const QString kHistory = QStringLiteral("api/trade/positions/history/list");
+
+class ClosedPositions : public NetTest {
+protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        peer.trading().addUser(kUser, kToken);
+        logIn(kUser, kToken);
+        account = peer.trading().accountOf(kUser);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        NetTest::TearDown();
+    }
+    void closeOne(const char* code)
+    {
+        const auto* p = peer.market().product(QString::fromLatin1(code));
+        const auto r = peer.trading().open(*account, p->id, "2", "0.1", "", "", false, false, "100");
+        ASSERT_TRUE(r.ok());
+        ASSERT_TRUE(peer.trading().close(*account, r.orderId).ok());
+    }
+    void make()
+    {
+        view = std::make_unique<HoldHisView>();
+        view->configFrame(QRectF(0, 0, 1100, 300));
+        view->show();
+        view->showView(true);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->loading(); }));
+    }
+    int requests() { return int(peer.api().requestsTo(kHistory).size()); }
+    PeerTrading::Account* account = nullptr;
+    std::unique_ptr<HoldHisView> view;
+};
+
+TEST(ClosedRow, ColumnsEndAt1643InBothModes)
+{
+    EXPECT_EQ(HoldHisCell::rowWidth(true), 1643);
+    EXPECT_EQ(HoldHisCell::rowWidth(false), 1643);
+}
+
+TEST_F(ClosedPositions, FirstPageOfAHundredAndTheProductAskedByName)
+{
+    for (int i = 0; i < 103; ++i) closeOne(i % 2 ? "EURUSD" : "XAUUSD");
+    make();
+    EXPECT_EQ(view->list().size(), 100);
+    QJsonObject p = lastParams(peer, kHistory);
+    EXPECT_EQ(p.value("page").toInt(), 1);
+    EXPECT_EQ(p.value("pageSize").toInt(), 100);
+    EXPECT_TRUE(p.contains("code"));
+    EXPECT_EQ(p.value("code").toString(), QString());
+    EXPECT_EQ(LTPublicData::sharedData().holdHistory.size(), 100);
+    const QString name = view->list().first()->productName;
+    ASSERT_FALSE(name.isEmpty());
+    auto product = RecordMenuMO::create();
+    product->idx = 1;
+    product->name = name;
+    const int before = requests();
+    view->changeRecord_Sel(product);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->loading(); }));
+    EXPECT_EQ(requests(), before + 1);
+    EXPECT_EQ(lastParams(peer, kHistory).value("code").toString(), name);
+    for (const auto& r : view->list()) EXPECT_EQ(r->productName, name);
+    EXPECT_EQ(LTPublicData::sharedData().holdHistory.size(), 100);   // a filtered reply leaves the hub's copy
+    view->changeRecord_Sel(RecordMenuMO::create());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->loading(); }));
+    EXPECT_EQ(lastParams(peer, kHistory).value("code").toString(), QString());
+}
+
+TEST_F(ClosedPositions, OnlyTheNewestRequestsReplyApplies)
+{
+    closeOne("EURUSD");
+    make();
+    peer.api().route(kHistory, [](const ApiCall&) { return ApiReply::held(); });
+    auto range = RecordMenuMO::create();
+    range->typ = 2;
+    range->idx = 1;
+    view->changeRecord_Sel(range);
+    range = RecordMenuMO::create();
+    range->typ = 2;
+    range->idx = 2;
+    view->changeRecord_Sel(range);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
+    QJsonArray three;
+    for (int i = 0; i < 3; ++i) three.append(QJsonObject{{"orderId", QString::number(i)}, {"productName", "X"}});
+    ASSERT_TRUE(peer.api().answerHeld(1, ApiReply::ok(QJsonObject{{"orders", QJsonArray{QJsonObject{{"orderId", "new"}}}}})));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->loading(); }));
+    ASSERT_TRUE(peer.api().answerHeld(0, ApiReply::ok(QJsonObject{{"orders", three}})));
+    TestSupport::spin(150);
+    ASSERT_EQ(view->list().size(), 1);
+    EXPECT_EQ(view->list().first()->orderId, QStringLiteral("new"));
+}
+
+TEST_F(ClosedPositions, AFailedLoadKeepsTheRowsAndLogoutAsksNothing)
+{
+    closeOne("EURUSD");
+    make();
+    ASSERT_EQ(view->list().size(), 1);
+    peer.api().route(kHistory, [](const ApiCall&) { return ApiReply::error(QStringLiteral("50001"), QStringLiteral("busy")); });
+    view->loadDatas();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->loading(); }));
+    EXPECT_EQ(view->list().size(), 1);
+    const int before = requests();
+    logOut();
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
+    TestSupport::spin(100);
+    EXPECT_EQ(requests(), before);
+    EXPECT_TRUE(view->list().isEmpty());
+    EXPECT_EQ(view->listType(), 0);
+}
+
+TEST_F(ClosedPositions, Screenshots)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    closeOne("EURUSD");
+    closeOne("XAUUSD");
+    make();
+    auto& theme = DayNightThemeManager::sharedData();
+    for (bool day : {true, false}) {
+        theme.changeTheme(day);
+        view->changeThemeColor();
+        TestSupport::saveScreenshot(view.get(), QStringLiteral("closed_positions_%1").arg(day ? "day" : "night"));
+    }
+    theme.changeTheme(true);
+}
+
+} // namespace

@@ -1,0 +1,296 @@
+// The positions tab against the simulated broker: positions from the account fetch, the empty tab,
+// filters, single close with and without one-click trading, one close chain at a time, close-all and
+// its tips.
+#include "support/NetFixture.h"
+#include "support/TestSupport.h"
+
+#include "ApiServer.h"
+#include "PeerTrading.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/WQLanguage.h"
+#include "model/HoldMO.h"
+#include "model/LTPublicData.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "records/AccountView.h"
+#include "records/ConfirmOrderWindow.h"
+#include "records/HoldCell.h"
+#include "records/HoldView.h"
+#include "records/RecordBox.h"
+#include "records/RecordHead.h"
+#include "records/RecordMenuMO.h"
+#include "records/RecordTool.h"
+#include "records/RecordView.h"
+#include "settings/SettingWindow.h"
+#include "shell/WindowCenter.h"
+#include "ui/LTTableView.h"
+
+#include <memory>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-hold-1");
+const QString kToken = QStringLiteral("tok-hold-1");
+const QString kAsk = QStringLiteral("api/trade/ask/price");
+const QString kClose = QStringLiteral("api/trade/positions/close/V2");
+const QString kBatch = QStringLiteral("api/trade/batch/positions/close");
+
+class Positions : public NetTest {
+protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        peer.trading().addUser(kUser, kToken);
+        logIn(kUser, kToken);
+        account = peer.trading().accountOf(kUser);
+        ASSERT_NE(account, nullptr);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        summary.reset();
+        NetTest::TearDown();
+    }
+    QString open(const char* code, const char* type)
+    {
+        const auto* p = peer.market().product(QString::fromLatin1(code));
+        const auto r = peer.trading().open(*account, p->id, QString::fromLatin1(type), "0.1", "", "", false, false, "100");
+        EXPECT_TRUE(r.ok()) << r.error.toStdString();
+        return r.orderId;
+    }
+    void make()
+    {
+        summary = std::make_unique<AccountView>();
+        view = std::make_unique<HoldView>();
+        view->configFrame(QRectF(0, 0, 1200, 300));
+        view->showView(true);
+        view->show();
+        reload();
+    }
+    // Fetches the account again and waits for the tab to rebuild from it.
+    void reload()
+    {
+        int before = reloads;
+        QObject o;
+        NotificationCenter::defaultCenter().addObserver(&o, NFCK_ReloadAccount, [this](const Notification&) { ++reloads; });
+        NotificationCenter::defaultCenter().post(NFCK_ReloadAccountInfo);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return reloads > before && !summary->fetchInFlight(); }));
+    }
+    int requestsTo(const QString& path) { return int(peer.api().requestsTo(path).size()); }
+
+    PeerTrading::Account* account = nullptr;
+    std::unique_ptr<AccountView> summary;
+    std::unique_ptr<HoldView> view;
+    int reloads = 0;
+};
+
+TEST_F(Positions, NoPositionsShowOneTallEmptyRowAndCountZero)
+{
+    QVariantList counts;
+    QObject o;
+    NotificationCenter::defaultCenter().addObserver(&o, NFCK_ChangeNum_CZ, [&](const Notification& n) { counts.append(n.object); });
+    make();
+    EXPECT_TRUE(view->list().isEmpty());
+    EXPECT_EQ(view->tableView()->numberOfRowsCached(), 1);
+    EXPECT_EQ(view->tableView()->rectOfRow(0).height(), HoldView::kEmptyRowH);
+    EXPECT_FALSE(view->recordTool()->closeAllEnable());
+    ASSERT_FALSE(counts.isEmpty());
+    EXPECT_EQ(counts.last().toLongLong(), 0);
+}
+
+TEST_F(Positions, AccountPositionsReachTheTabTheHubAndTheCounts)
+{
+    open("EURUSD", "2");
+    open("EURUSD", "1");
+    open("XAUUSD", "2");
+    make();
+    ASSERT_EQ(view->holdList().size(), 3);
+    EXPECT_EQ(LTPublicData::sharedData().holds.size(), 3);
+    EXPECT_EQ(LTPublicData::sharedData().holdNums.value("EURUSD"), 2);
+    EXPECT_TRUE(view->recordTool()->closeAllEnable());
+    EXPECT_EQ(view->tableView()->rectOfRow(0).height(), HoldView::kRowH);
+    EXPECT_TRUE(LTPublicData::sharedData().onlykeys_hold.contains("QORVEX|EURUSD,"));
+}
+
+TEST_F(Positions, FiltersByProductAndDirection)
+{
+    open("EURUSD", "2");
+    open("EURUSD", "1");
+    open("XAUUSD", "1");
+    make();
+    struct Case { qint64 productIdx; const char* product; qint64 direction; int shown; };
+    const Case cases[] = {{0, "", 0, 3}, {0, "", 1, 2}, {0, "", 2, 1}, {1, "EURUSD", 0, 2}, {1, "EURUSD", 1, 1}, {2, "XAUUSD", 2, 0}};
+    for (const Case& c : cases) {
+        auto product = RecordMenuMO::create();
+        product->idx = c.productIdx;
+        product->name = QString::fromLatin1(c.product);
+        auto direction = RecordMenuMO::create();
+        direction->typ = 1;
+        direction->idx = c.direction;
+        view->changeRecord_Sel(product);
+        view->changeRecord_Sel(direction);
+        EXPECT_EQ(view->list().size(), c.shown) << c.product << " " << c.direction;
+    }
+    // No code: the product filter goes back to all.
+    NotificationCenter::defaultCenter().post(NFCK_ChangeToHoldListCode);
+    auto all = RecordMenuMO::create();
+    all->typ = 1;
+    view->changeRecord_Sel(all);
+    EXPECT_EQ(view->list().size(), 3);
+}
+
+TEST_F(Positions, OneClickCloseAsksThePriceThenClosesWithoutAWindow)
+{
+    const QString id = open("EURUSD", "2");
+    SettingWindow::setYjjy_jd(true);
+    make();
+    ASSERT_EQ(view->list().size(), 1);
+    QStringList deleted;
+    QObject o;
+    NotificationCenter::defaultCenter().addObserver(&o, NFCK_DeleteSuccess_CZ, [&](const Notification& n) { deleted.append(n.object.toString()); });
+    view->closeItem(view->list().first());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !deleted.isEmpty(); }));
+    EXPECT_EQ(deleted, QStringList{id});
+    EXPECT_EQ(lastParams(peer, kAsk).value("tradeType").toInt(), 2);
+    EXPECT_EQ(lastParams(peer, kClose).value("orderId").toString(), id);
+    EXPECT_TRUE(account->positions.isEmpty());
+    const ConfirmOrderWindow* confirm = WindowCenter::recordsConfirm("holdConfirm");
+    EXPECT_TRUE(!confirm || !confirm->isVisible());
+    EXPECT_FALSE(view->closing());
+}
+
+TEST_F(Positions, ConfirmedCloseSendsOneCloseForADoubleConfirm)
+{
+    open("EURUSD", "1");
+    SettingWindow::setYjjy_jd(false);
+    make();
+    view->closeItem(view->list().first());
+    ConfirmOrderWindow* confirm = WindowCenter::recordsConfirm("holdConfirm");
+    ASSERT_TRUE(confirm && confirm->isVisible());
+    EXPECT_EQ(confirm->type(), 1u);
+    EXPECT_EQ(requestsTo(kAsk), 0);
+    confirm->confirmAction();
+    confirm->confirmAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->closing(); }));
+    EXPECT_EQ(requestsTo(kAsk), 1);
+    EXPECT_EQ(requestsTo(kClose), 1);
+    EXPECT_FALSE(confirm->isVisible());
+}
+
+TEST_F(Positions, SecondCloseDuringAChainSendsNothing)
+{
+    open("EURUSD", "2");
+    open("XAUUSD", "2");
+    SettingWindow::setYjjy_jd(true);
+    make();
+    peer.api().route(kClose, [](const ApiCall&) { return ApiReply::held(); });
+    const auto first = view->list().at(0), second = view->list().at(1);
+    view->closeItem(first);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    EXPECT_TRUE(view->closing());
+    view->closeItem(second);
+    NotificationCenter::defaultCenter().post(NFCK_SW_CloseAll_Record, QVariantList{qint64(0), false});
+    TestSupport::spin(100);
+    EXPECT_EQ(requestsTo(kAsk), 1);
+    EXPECT_EQ(requestsTo(kBatch), 0);
+    EXPECT_EQ(view->closeArr(), QStringList{first->orderId});
+    ASSERT_TRUE(peer.api().answerHeld(0, ApiReply::error(QStringLiteral("50002"), QStringLiteral("refused"))));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->closing(); }));
+    EXPECT_EQ(requestsTo(kAsk), 1);   // the failure ends the chain; nothing follows by itself
+}
+
+TEST_F(Positions, CloseAllSendsTheShownIdsAndTipsTheCounts)
+{
+    open("EURUSD", "2");
+    open("EURUSD", "1");
+    open("XAUUSD", "2");
+    SettingWindow::setYjjy_jd(true);
+    make();
+    auto product = RecordMenuMO::create();
+    product->idx = 1;
+    product->name = QStringLiteral("EURUSD");
+    view->changeRecord_Sel(product);
+    ASSERT_EQ(view->list().size(), 2);
+    NotificationCenter::defaultCenter().post(NFCK_SW_CloseAll_Record, QVariantList{qint64(0), true});   // the other window's
+    NotificationCenter::defaultCenter().post(NFCK_SW_CloseAll_Record, QVariantList{qint64(1), false});  // pending orders'
+    TestSupport::spin(50);
+    EXPECT_EQ(requestsTo(kBatch), 0);
+    NotificationCenter::defaultCenter().post(NFCK_SW_CloseAll_Record, QVariantList{qint64(0), false});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kBatch) == 1 && !view->closing(); }));
+    EXPECT_EQ(lastParams(peer, kBatch).value("orderIds").toString().split(',').size(), 2);
+    EXPECT_EQ(account->positions.size(), 1);
+}
+
+TEST_F(Positions, CloseAllOverClosedMarketsOnlyTips)
+{
+    open("EURUSD", "2");
+    SettingWindow::setYjjy_jd(true);
+    make();
+    for (const auto& hold : view->list()) hold->isClosed = QStringLiteral("2");
+    view->closeAll();
+    TestSupport::spin(50);
+    EXPECT_EQ(requestsTo(kBatch), 0);
+}
+
+TEST_F(Positions, RecordsBoxScreenshots)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    open("EURUSD", "2");
+    open("EURUSD", "1");
+    open("XAUUSD", "2");
+    summary = std::make_unique<AccountView>();
+    auto box = std::make_unique<RecordBox>();
+    box->resize(1200, 260);
+    box->configSubsFrame();
+    box->show();
+    reload();
+    HoldView* tab = box->recordView()->holdView();
+    ASSERT_EQ(tab->list().size(), 3);
+    // Give the rows a profit, a loss and nothing.
+    tab->list()[0]->realTimeProfitLoss = QStringLiteral("3.40");
+    tab->list()[1]->realTimeProfitLoss = QStringLiteral("-12.50");
+    tab->nfc_RecordReload();
+    auto& theme = DayNightThemeManager::sharedData();
+    for (bool day : {true, false}) {
+        theme.changeTheme(day);
+        box->changeThemeColor();
+        tab->nfc_RecordReload();
+        TestSupport::saveScreenshot(box.get(), QStringLiteral("records_positions_%1").arg(day ? "day" : "night"));
+        box->recordHead()->configSelIdx(1);
+        TestSupport::saveScreenshot(box.get(), QStringLiteral("records_pending_tab_%1").arg(day ? "day" : "night"));
+        box->recordHead()->configSelIdx(0);
+    }
+    theme.changeTheme(true);
+    EXPECT_EQ(box->recordView()->shownType(), 0);
+}
+
+TEST(RecordsTabBar, TabsAndHideButtonOfA385PointBar)
+{
+    RecordHead head;
+    head.resize(385, 24);
+    double stripX = -1, stripW = -1;
+    head.offectWhiteViewBlock = [&](double x, double w) { stripX = x; stripW = w; };
+    head.configFrame(QRectF(0, 0, 385, 24));
+    EXPECT_DOUBLE_EQ(head.btnW(), 55);
+    const double xs[] = {0, 110, 165, 220, 275};
+    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(head.tabFrame(i).x(), xs[i]) << i;
+    EXPECT_DOUBLE_EQ(head.tabFrame(0).width(), 110);
+    EXPECT_EQ(head.hideBtnFrame(), QRectF(330, 0, 55, 24));
+    EXPECT_DOUBLE_EQ(stripX, 0);
+    EXPECT_DOUBLE_EQ(stripW, 110);
+    QStringList seen;
+    QObject o;
+    NotificationCenter::defaultCenter().addObserver(&o, NFCK_SelectRecordType, [&](const Notification& n) { seen.append(n.object.toString()); });
+    NotificationCenter::defaultCenter().addObserver(&o, NFCK_HideRP_holdHistory, [&](const Notification&) { seen.append("hideRP"); });
+    head.configSelIdx(2);
+    EXPECT_EQ(seen, (QStringList{"2", "hideRP"}));
+    EXPECT_DOUBLE_EQ(head.tabFrame(2).width(), 110);
+    LTPublicData::sharedData().showRP_orderHistory = true;
+    NotificationCenter::defaultCenter().post(NFCK_ShowRP_orderHistory);
+    EXPECT_TRUE(head.redPointShown(3));
+    head.configSelIdx(0);
+    EXPECT_DOUBLE_EQ(head.redPointX(3), (55 + 14) / 2.0 + 3);
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "support/AppState.h"
+
+#include "support/TestSupport.h"
+
+#include "chart/drawing/DrawLineManager.h"
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "net/DomainConfig.h"
+#include "net/OnlykeyManager.h"
+#include "net/SocketManager.h"
+#include "net/SocketServer.h"
+#include "net/WQSocketPushServer.h"
+#include "net/WQSocketServer.h"
+#include "platform/Clock.h"
+#include "platform/DefaultsStore.h"
+#include "platform/DeploySettings.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Resources.h"
+#include "platform/Scheduler.h"
+#include "platform/SecretStore.h"
+#include "shell/WindowCenter.h"
+#include "ui/BaseWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<QTemporaryDir> g_root;
+
+void makeFreshFolders()
+{
+    g_root = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qvtest-XXXXXX"));
+    const QString root = g_root->path();
+    for (const char* sub : {"config", "Documents", "Downloads", "cache", "home"})
+        QDir(root).mkpath(QLatin1String(sub));
+    qputenv("QV_CONFIG_DIR", (root + "/config").toUtf8());
+    qputenv("QV_DOCUMENTS_DIR", (root + "/Documents").toUtf8());
+    qputenv("QV_DOWNLOADS_DIR", (root + "/Downloads").toUtf8());
+    qputenv("QV_CACHE_DIR", (root + "/cache").toUtf8());
+}
+
+// Points every server of the built-in deployment at a closed loopback port, so a test that sends a
+// request without starting the simulated broker fails at once on this machine and never reaches out.
+void useOfflineDeployment()
+{
+    QJsonObject settings = QJsonDocument::fromJson(Resources::data(QStringLiteral("deploy/default.json"))).object();
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        if (!it->isString()) continue;
+        QUrl url(it->toString());
+        const QString scheme = url.scheme();
+        if (url.host().isEmpty() || (scheme != u"https" && scheme != u"http" && scheme != u"wss" && scheme != u"ws"))
+            continue;
+        url.setHost(QStringLiteral("127.0.0.1"));
+        url.setPort(9);
+        it.value() = url.toString();
+    }
+    settings[QStringLiteral("quoteTcpHost")] = QStringLiteral("127.0.0.1");
+    settings[QStringLiteral("quoteTcpPort")] = 9;
+    const QString path = g_root->path() + QStringLiteral("/offline-deploy.json");
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(QJsonDocument(settings).toJson());
+    }
+    qputenv("QV_DEPLOY", path.toUtf8());
+    DeploySettings::shared().reload();
+}
+
+// Windows an earlier test left shown are closed, and the record of opened ones is emptied.
+void closeWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        auto* window = qobject_cast<BaseWindow*>(w);
+        if (window && window->isVisible()) window->hideAction();
+    }
+    WindowCenter::clearOpened();
+}
+
+// The quote feeds and the push channel an earlier test started are cut off and forgotten; a feed
+// never started is not made here (making one starts it).
+void forgetFeeds()
+{
+    SocketManager::sharedSocketServe().resetRunState();
+    if (SocketServer::exists()) SocketServer::sharedSocketServe().resetRunState();
+    if (WQSocketServer::exists()) WQSocketServer::sharedSocketServe().resetRunState();
+    if (WQSocketPushServer::exists()) WQSocketPushServer::sharedSocketServe().resetRunState();
+    OnlykeyManager::sharedData().onlykeys.clear();
+}
+
+void forgetDomainSelection()
+{
+    DomainConfig& domains = DomainConfig::sharedData();
+    domains.countryCode.clear();
+    domains.mobile_domain.clear();
+    domains.market_domain.clear();
+    domains.static_domain.clear();
+    domains.mpush_domain.clear();
+    domains.resetRegionListFetchesForTests();
+}
+} // namespace
+
+namespace TestSupport {
+
+void makeFreshTestFolders() { makeFreshFolders(); }
+
+void resetAppState()
+{
+    Clock::useSystemClock();
+    Scheduler::shared().dropPendingForTests();
+    DrawLineManager::resetForTests();
+    NotificationCenter::defaultCenter().setRecording(false);
+    NotificationCenter::defaultCenter().clearRecorded();
+    closeWindows();
+    forgetFeeds();
+
+    makeFreshFolders();
+    useOfflineDeployment();
+    DefaultsStore::shared().reopen();
+    SecretStore::shared().reopen();
+
+    LTUser::resetCachedUserId();
+    LTPublicData::forgetSharedForTests();
+    forgetDomainSelection();
+    DayNightThemeManager::forgetSharedForTests();
+    WQLanguage::forgetTablesForTests();
+}
+
+QString testRoot() { return g_root ? g_root->path() : QString(); }
+QString configDir() { return testRoot() + QStringLiteral("/config"); }
+QString documentsDir() { return testRoot() + QStringLiteral("/Documents"); }
+QString downloadsDir() { return testRoot() + QStringLiteral("/Downloads"); }
+
+} // namespace TestSupport

@@ -1,0 +1,75 @@
+#include "support/NetFixture.h"
+
+#include "foundation/NSUserDefaults_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTUser.h"
+#include "net/DomainConfig.h"
+#include "platform/DeploySettings.h"
+
+#include "support/TestSupport.h"
+
+void NetTest::SetUp()
+{
+    ASSERT_TRUE(peer.start()) << peer.errorString().toStdString();
+    qputenv("QV_DEPLOY", peer.deployFile().toUtf8());
+    DeploySettings::shared().reload();
+    forgetChosenHosts();
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+}
+
+void NetTest::TearDown()
+{
+    peer.stop();
+    qunsetenv("QV_DEPLOY");
+    DeploySettings::shared().reload();
+}
+
+LTResponse NetTest::completion(const std::function<void(LTResponseBlock)>& send)
+{
+    int calls = 0;
+    LTResponse got;
+    send([&](const LTResponse& r) {
+        ++calls;
+        got = r;
+    });
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return calls > 0; }, 8000)) << "the completion never ran";
+    TestSupport::spin(30);
+    EXPECT_EQ(calls, 1) << "the completion must run exactly once";
+    return got;
+}
+
+bool NetTest::waitForRequests(int count, int timeoutMs)
+{
+    return TestSupport::waitUntil([&] { return peer.requests().size() >= count; }, timeoutMs);
+}
+
+void NetTest::logIn(const QString& uuid, const QString& tradeToken)
+{
+    NSUserDefaults_LT::lt_setObj(uuid, QStringLiteral("uuid"));
+    LTUser::resetCachedUserId();
+    LTUser::setTradeToken(tradeToken);
+}
+
+void NetTest::logOut()
+{
+    NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("uuid"));
+    LTUser::resetCachedUserId();
+    LTUser::setTradeToken(QString());
+}
+
+void forgetChosenHosts()
+{
+    DomainConfig& domains = DomainConfig::sharedData();
+    domains.mobile_domain.clear();
+    domains.market_domain.clear();
+    domains.static_domain.clear();
+    domains.mpush_domain.clear();
+}
+
+QJsonObject lastParams(const Peer& peer, const QString& path)
+{
+    const QList<RecordedRequest>& all = peer.requests();
+    for (auto it = all.crbegin(); it != all.crend(); ++it)
+        if (it->path == path) return it->params;
+    return {};
+}
