@@ -167,7 +167,7 @@ TEST_F(MainWindowPanelsPeer, RegistrationGiftShowsItsWindowOverADimmingLayer)
         EXPECT_EQ(vc->giftWindowBg()->geometry(), vc->mainView->rect());
         ASSERT_TRUE(vc->giftWindow() && vc->giftWindow()->isVisible());
         EXPECT_TRUE(events().contains(QLatin1String(c.event)));
-        vc->giftWindow()->clickAction();
+        vc->giftWindow()->hideAction();
         EXPECT_EQ(vc->giftWindowBg(), nullptr) << "closing the gift window removes the layer";
     }
 }
