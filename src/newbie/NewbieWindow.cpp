@@ -427,13 +427,8 @@ void NewbieWindow::showMaskWithType(quint64 step)
     m->isTaskMask = false;
     m->typ = step;
     QPointer<TaskMaskView>& slot = step == 4 ? m_lastMask : m_curMask;
-    // The replaced pop-over leaves quietly: its step was already shut or is superseded.
-    if (slot && slot != m) {
-        TaskMaskView* old = slot;
-        slot = nullptr;
-        if (!old->showing()) delete old;
-        else old->deleteLater();
-    }
+    // The replaced pop-over goes later: its own close may be what led here.
+    if (slot && slot != m) slot->deleteLater();
     slot = m;
     m->show();
     m->updateLabText(lsk(s.text));

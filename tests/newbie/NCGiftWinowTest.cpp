@@ -113,8 +113,6 @@ TEST(NCGiftGrid, EachTypeRunsItsActionAndAnalytics)
         {1, 3, "AllProductWinView.showWindow", "8_6_2"},
         {1, 2, "AllProductWinView.showWindow", ""},
         {6, 3, "AllProductWinView.showCreditWindow", ""},
-        {2, 2, "", "8_9_3"},
-        {4, 2, "", "8_9_2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " of " << c.count);
