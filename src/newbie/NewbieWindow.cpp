@@ -255,6 +255,11 @@ void NewbieWindow::setLot(qint64 lot)
     m_lot = lot;
     m_stopView->setLot(double(lot));
     m_lotView->setSelectIdx(lot - 1);
+    if (lot <= 0) {
+        // No lot can be sized: the row shows nothing rather than an earlier voucher's lots.
+        m_lotView->details_leftLab->setText(QString());
+        m_lotView->rightLab->setText(QString());
+    }
     reloadConfirmView();
 }
 

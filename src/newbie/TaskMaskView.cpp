@@ -32,8 +32,8 @@ QPointF originIn(QWidget* targer, QWidget* superView)
 {
     if (!targer) return {};
     if (!superView || !targer->parentWidget()) return targer->geometry().topLeft();
-    return QPointF(targer->parentWidget()->mapTo(superView->window(), targer->geometry().topLeft()) -
-                   superView->mapTo(superView->window(), QPoint(0, 0)));
+    // Through global coordinates, so the target may lie in any branch of the window.
+    return QPointF(superView->mapFromGlobal(targer->parentWidget()->mapToGlobal(targer->geometry().topLeft())));
 }
 
 } // namespace

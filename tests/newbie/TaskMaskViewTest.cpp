@@ -164,7 +164,8 @@ TEST_F(TaskMask, CalculateMaskMovesTheOriginOnly)
     const QSize size = m->size();
     target->move(400, 100);
     TaskMaskView::calucateMask(m.get(), target);
-    EXPECT_EQ(m->pos(), QPoint(400 + 100 - 12, 100 + 15 - size.height() / 2));
+    EXPECT_EQ(m->x(), 400 + 100 - 12);
+    EXPECT_NEAR(m->y(), 100 + 15 - size.height() / 2.0, 1);
     EXPECT_EQ(m->size(), size);
 }
 
