@@ -2,6 +2,7 @@
 #include "foundation/Decimal.h"
 #include "platform/BusyGuard.h"
 #include "platform/ReplyGuard.h"
+#include "newbie/TaskMaskView.h"
 #include "ui/BaseWindow.h"
 
 #include <QPointer>
@@ -21,7 +22,6 @@ class MarketTypeLotView;
 class NewbieStopView;
 class ProductInfoMO;
 class ProductSpecsMO;
-class TaskMaskView;
 class WQLabel;
 
 // The guided first order: a new user places one market order paid with a new-user voucher. The

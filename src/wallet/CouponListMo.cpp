@@ -1,5 +1,7 @@
 #include "wallet/CouponListMo.h"
 
+#include "wallet/CouponListBannerMo.h"
+
 const LTModelFields& CouponListMo::fields()
 {
     static const LTModelFields table{
@@ -8,4 +10,15 @@ const LTModelFields& CouponListMo::fields()
         LT_FIELD(CouponListMo, remark),     LT_FIELD(CouponListMo, title),
     };
     return table;
+}
+
+std::shared_ptr<CouponListBannerMo> CouponListMo::bannerMo() const
+{
+    auto b = std::make_shared<CouponListBannerMo>();
+    b->remark = remark;
+    b->title = title;
+    b->amount = amount;
+    b->currencySymbol = QStringLiteral("$");
+    if (voucherType == 3) b->type = 2;
+    return b;
 }

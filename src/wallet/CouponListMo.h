@@ -1,6 +1,8 @@
 #pragma once
 #include "model/LTBaseMO.h"
 
+class CouponListBannerMo;
+
 // One voucher of the user: its amount sizes a voucher-paid order, its status and type pick what
 // using it does.
 class CouponListMo final : public LTModel<CouponListMo> {
@@ -17,4 +19,6 @@ public:
     QString title;
 
     bool showCoupon() const { return status != 0 && status != 3 && status != 6; }
+    // The voucher as a gift card: its remark, title and amount, "$", and type 2 for a deposit-gift voucher.
+    std::shared_ptr<CouponListBannerMo> bannerMo() const;
 };
