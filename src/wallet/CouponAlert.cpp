@@ -14,9 +14,6 @@
 
 namespace {
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-const char* const kBuiltInTerms =
-    "A new-user voucher pays for one market order. The voucher sets the product's lot type and the number of lots; "
-    "a profit is yours, a loss is covered by the voucher. The voucher is used once and expires when its time is up.";
 } // namespace
 
 CouponAlert::CouponAlert(const QRectF& frame) : BaseWindow(frame)
@@ -44,7 +41,7 @@ void CouponAlert::showAlert(bool info, const QString& content)
 {
     m_info = info;
     setWinTitle(lsk("LSK_7_10"));
-    m_text->setText(content.isEmpty() ? QString::fromLatin1(kBuiltInTerms) : content);
+    m_text->setText(content.isEmpty() ? lsk("NB_VoucherTerms") : content);
     m_btn->setTitle(lsk(info ? "LSK_5_46" : "LSK_7_17"));
     showAction();
 }
