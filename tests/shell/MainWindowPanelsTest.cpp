@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "model/HoldMO.h"
+#include "newbie/NCGiftWinow.h"
 #include "platform/Scheduler.h"
 #include "shell/LeftItemView.h"
 #include "shell/LeftMainView.h"
