@@ -373,11 +373,12 @@ void NewbieWindow::reqCouponCreate(const Order& order, BusyGuard::Token token)
         nc.post(NFCK_ReloadHoldList);
         nc.post(NFCK_ReloadNewbie);
         const QVariantMap d = r.resDict();
+        self->chainEnded();
+        self->hideAction();
+        // Shown after the window has gone, so it lands on the window in front.
         NSView_SaveImg::lt_showSuccessView({{QStringLiteral("title"), d.value(QStringLiteral("msg"))},
                                             {QStringLiteral("price"), d.value(QStringLiteral("createPrice"))},
                                             {QStringLiteral("code"), code}});
-        self->chainEnded();
-        self->hideAction();
     });
 }
 
