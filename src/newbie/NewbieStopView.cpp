@@ -21,9 +21,6 @@ constexpr int kLossPips = 100, kLossPrice = 101, kLossTake = 102, kProfitPips = 
 
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
-// "%g" of a whole number of points: plain digits.
-QString pointsText(double points) { return Decimal::fromDouble(points).toString(); }
-
 // Money printed plainly: no exponent, no trailing zeros.
 QString moneyText(const Decimal& amount) { return amount.isNaN() ? QStringLiteral("0") : amount.toString(); }
 } // namespace
