@@ -9,6 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "model/LTPublicData.h"
+#include "model/SnatchDreamMo.h"
 #include "shell/SchemeCenter.h"
 #include "shell/WindowCenter.h"
 
@@ -43,21 +44,14 @@ void openLink(const QString& link, const QString& title)
     if (SchemeCenter::isInAppLink(link) && !LTPublicData::sharedData().selRechargeTab) SchemeCenter::handleLink(link);
 }
 
-// The type-87 prize-draw ticket: shown when its first draw period exists.
+// The type-87 prize-draw ticket: shown only when the result has a draw period. The alert's own
+// details button opens the period's page and closes it.
 void showDreamTicket(const QVariantMap& dic)
 {
     const QVariantMap dream = dictionaryFoKey(dictionaryFoKey(dic, QStringLiteral("data")), QStringLiteral("dream"));
-    const QVariantList periods = arrayFoKey(dream, QStringLiteral("periodModels"));
-    if (periods.isEmpty() || periods.first().typeId() != QMetaType::QVariantMap) return;
-    const QString periodId = stringFoKey(periods.first().toMap(), QStringLiteral("periodId"));
-    // Its look button opens the draw's page and closes the alert; closing it does nothing more.
-    WindowCenter::ReceiveDreamNumAlert_showWindow(
-        {{QStringLiteral("dream"), dream}, {QStringLiteral("periodId"), periodId}},
-        [periodId] {
-            WindowCenter::showDreamNumDetails(periodId);
-            WindowCenter::ReceiveDreamNumAlert_shutWindow();
-        },
-        [] {});
+    const auto result = SnatchDreamMo::objWithDict(dream);
+    if (result->periodModels.isEmpty()) return;
+    WindowCenter::ReceiveDreamNumAlert_showWindow(result, [] {}, [] {});
 }
 
 LinkRule runTypeAction(qint64 type, const QVariantMap& dic, bool hasLink)

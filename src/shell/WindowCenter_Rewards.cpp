@@ -5,6 +5,8 @@
 
 #include "model/LTPublicData.h"
 #include "newbie/NewbieGiftWindow.h"
+#include "rewards/DPNAlertView.h"
+#include "rewards/ReceiveDreamNumAlert.h"
 #include "shell/PlaceholderWindow.h"
 #include "shell/SchemeCenter.h"
 
@@ -45,28 +47,28 @@ void WindowCenter::DPNAlertView_alert(const QString& title, const QString& messa
                                       std::function<void()> btnBlock, std::function<void()> shutBlock,
                                       const QString& stringTag)
 {
-    placeholderPopup(QStringLiteral("DPNAlertView"),
-                     {{QStringLiteral("title"), title}, {QStringLiteral("message"), message},
-                      {QStringLiteral("btnTitle"), btnTitle}, {QStringLiteral("stringTag"), stringTag}},
-                     std::move(btnBlock), std::move(shutBlock));
+    recordOpen(QStringLiteral("DPNAlertView"), {{QStringLiteral("title"), title}, {QStringLiteral("message"), message},
+                                                {QStringLiteral("btnTitle"), btnTitle}, {QStringLiteral("stringTag"), stringTag}});
+    DPNAlertView::alertTitle(title, message, btnTitle, std::move(btnBlock), std::move(shutBlock), stringTag);
 }
 
 void WindowCenter::DPNAlertView_shutWindow(const QString& stringTag)
 {
     recordOpen(QStringLiteral("DPNAlertView.shutWindow"), {{QStringLiteral("stringTag"), stringTag}});
+    DPNAlertView::shutWindow(stringTag);
 }
 
-void WindowCenter::ReceiveDreamNumAlert_showWindow(const QVariantMap& plan, std::function<void()> lookBlock,
+void WindowCenter::ReceiveDreamNumAlert_showWindow(const std::shared_ptr<LTBaseMO>& result, std::function<void()> lookBlock,
                                                    std::function<void()> shutBlock)
 {
-    placeholderPopup(QStringLiteral("ReceiveDreamNumAlert"), plan, std::move(lookBlock), std::move(shutBlock));
+    recordOpen(QStringLiteral("ReceiveDreamNumAlert"), result ? result->objToDict() : QVariantMap());
+    ReceiveDreamNumAlert::showWindow(result, std::move(lookBlock), std::move(shutBlock));
 }
 
 void WindowCenter::ReceiveDreamNumAlert_shutWindow()
 {
     recordOpen(QStringLiteral("ReceiveDreamNumAlert.shutWindow"));
-    const QString tag = PlaceholderWindow::tagFor(QStringLiteral("ReceiveDreamNumAlert"));
-    if (BaseWindow* window = LTPublicData::sharedData().windowWithStringTag(tag)) window->hideAction();
+    ReceiveDreamNumAlert::shutWindow();
 }
 
 void WindowCenter::OverImgAlert_alert(const QString& title, const QString& message, const QString& btnTitle,

@@ -281,12 +281,6 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
           [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("isCowUser"), false}}); });
 
     // ---- Daily check-in and welfare
-    route(api, QStringLiteral("api/user/sign/insert/v3"), "recordId:s! theme:t!", LoggedIn, [user](const ApiCall& c) {
-        UserState& u = user(c);
-        u.signDays = u.signDays % 7 + 1;
-        return ApiReply::ok(QJsonObject{{QStringLiteral("days"), u.signDays}, {QStringLiteral("credit"), QStringLiteral("5")},
-                                        {QStringLiteral("theme"), text(c, "theme")}});
-    });
     route(api, QStringLiteral("api/user/sign/insert/answer/v3"), "sort:s! answer:s!", LoggedIn,
           [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("right"), true}, {QStringLiteral("credit"), QStringLiteral("2")}}); });
     route(api, QStringLiteral("api/user/sign/endorsement/status"), "", LoggedIn,
@@ -377,22 +371,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     });
     route(api, QStringLiteral("api/user/profile/flow/path"), "", LoggedIn, [](const ApiCall&) { return ApiReply::ok(QJsonObject()); });
 
-    // ---- Tasks
-    route(api, QStringLiteral("api/user/task/taskNewTab"), "", LoggedIn, [](const ApiCall&) {
-        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("1")}, {QStringLiteral("name"), QStringLiteral("Daily")}},
-                                       QJsonObject{{QStringLiteral("type"), QStringLiteral("2")}, {QStringLiteral("name"), QStringLiteral("Trading")}}});
-    });
-    route(api, QStringLiteral("api/user/task/taskNewList"), "type:s!", LoggedIn, [](const ApiCall& c) {
-        QJsonArray tasks;
-        for (int i = 0; i < 3; ++i)
-            tasks.append(QJsonObject{{QStringLiteral("taskId"), QStringLiteral("t%1-%2").arg(text(c, "type")).arg(i)},
-                                     {QStringLiteral("title"), QStringLiteral("Task %1").arg(i + 1)}, {QStringLiteral("status"), i}});
-        return ApiReply::ok(QJsonObject{{QStringLiteral("type"), text(c, "type")}, {QStringLiteral("list"), tasks}});
-    });
-    route(api, QStringLiteral("api/user/task/task/receive/reward"), "taskId:s! receiveType:n", LoggedIn, [](const ApiCall& c) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("taskId"), text(c, "taskId")}, {QStringLiteral("credit"), QStringLiteral("10")},
-                                        {QStringLiteral("lotteryList"), QJsonArray()}});
-    });
+    // The sign-in and task routes are PeerRewards'.
     route(api, QStringLiteral("api/information/watch"), "id:s!", Open, ok);
 
     // ---- Pending cash released by trading goals
