@@ -6,6 +6,7 @@
 #include "foundation/NSString_LTABStr_Attributed.h"
 #include "foundation/NSString_LTABStr_Html.h"
 #include "foundation/NSView_SaveImg.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "foundation/WQLanguage.h"
 #include "platform/Resources.h"
 #include "rewards/CheckInListNewMO.h"

@@ -15,6 +15,8 @@
 
 #include <QPointer>
 
+#include <cmath>
+
 using namespace NSView_SaveImg;
 
 namespace {

@@ -3,6 +3,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "platform/Resources.h"
 #include "rewards/TaskMo.h"
 #include "ui/LTBaseIV.h"

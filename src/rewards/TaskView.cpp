@@ -56,7 +56,8 @@ QWidget* mainContent()
 // A reply belongs to the session it was asked in; one from before a login or logout is dropped.
 struct Session {
     quint64 generation = LTUser::sessionGeneration();
-    bool current() const { return generation == LTUser::sessionGeneration(); }
+    QString userId = LTUser::userId();
+    bool current() const { return generation == LTUser::sessionGeneration() && userId == LTUser::userId(); }
 };
 
 } // namespace
@@ -82,10 +83,7 @@ TaskView::TaskView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, par
     NotificationCenter::defaultCenter().addObserver(this, NFCK_Logout, [this](const Notification&) { logoutAction(); });
 }
 
-TaskView::~TaskView()
-{
-    if (mask) delete mask.data();
-}
+TaskView::~TaskView() = default;
 
 TaskView* TaskView::createView(QWidget* content)
 {

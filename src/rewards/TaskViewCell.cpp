@@ -92,6 +92,11 @@ TaskStepListView* TaskViewCell::stepListView()
     return m_stepListView;
 }
 
+void TaskViewCell::bindData(const std::any& data)
+{
+    if (const auto* task = std::any_cast<std::shared_ptr<TaskMo>>(&data)) bindData(*task);
+}
+
 void TaskViewCell::bindData(const std::shared_ptr<TaskMo>& task)
 {
     if (!task) return;

@@ -27,6 +27,7 @@ public:
     std::function<void()> goTask;
     std::shared_ptr<TaskMo> mo;
 
+    void bindData(const std::any& data) override;
     void bindData(const std::shared_ptr<TaskMo>& task);
     void rightBtnAction();
     void lockGoTask();

@@ -47,8 +47,11 @@ void WindowCenter::DPNAlertView_alert(const QString& title, const QString& messa
                                       std::function<void()> btnBlock, std::function<void()> shutBlock,
                                       const QString& stringTag)
 {
-    recordOpen(QStringLiteral("DPNAlertView"), {{QStringLiteral("title"), title}, {QStringLiteral("message"), message},
-                                                {QStringLiteral("btnTitle"), btnTitle}, {QStringLiteral("stringTag"), stringTag}});
+    // Recorded with its actions, so callers' flows can be followed without clicking the notice.
+    recordPopup(QStringLiteral("DPNAlertView"),
+                {{QStringLiteral("title"), title}, {QStringLiteral("message"), message},
+                 {QStringLiteral("btnTitle"), btnTitle}, {QStringLiteral("stringTag"), stringTag}},
+                btnBlock, shutBlock);
     DPNAlertView::alertTitle(title, message, btnTitle, std::move(btnBlock), std::move(shutBlock), stringTag);
 }
 
@@ -61,7 +64,7 @@ void WindowCenter::DPNAlertView_shutWindow(const QString& stringTag)
 void WindowCenter::ReceiveDreamNumAlert_showWindow(const std::shared_ptr<LTBaseMO>& result, std::function<void()> lookBlock,
                                                    std::function<void()> shutBlock)
 {
-    recordOpen(QStringLiteral("ReceiveDreamNumAlert"), result ? result->objToDict() : QVariantMap());
+    recordPopup(QStringLiteral("ReceiveDreamNumAlert"), result ? result->objToDict() : QVariantMap(), lookBlock, shutBlock);
     ReceiveDreamNumAlert::showWindow(result, std::move(lookBlock), std::move(shutBlock));
 }
 

@@ -3,6 +3,8 @@
 #include "ApiServer.h"
 #include "EndpointRules.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 
 namespace {
