@@ -3,6 +3,7 @@
 #include "shell/WindowCenter.h"
 #include "shell/WindowCenter_p.h"
 
+#include "model/LTBaseMO.h"
 #include "model/LTPublicData.h"
 #include "newbie/NewbieGiftWindow.h"
 #include "rewards/DPNAlertView.h"

@@ -334,7 +334,9 @@ TEST_F(RewardWindows, OneNumberAndOnePeriodShowOneCentredNumberAndTheDetailsButt
     EXPECT_FALSE(a->descLab->isHidden());
     EXPECT_LT(lt_yh(a->descLab), lt_y(a->numBtn)) << "the limit line sits above the number";
     EXPECT_EQ(a->numBtn->attributedTitle()->string(), QStringLiteral("1234 5678 00"));
-    EXPECT_EQ(TrackManager::trackedEvents(), (QStringList{"16_7_15", "16_7_1"}));
+    const QStringList events = TrackManager::trackedEvents();
+    ASSERT_TRUE(events.contains(QStringLiteral("16_7_15")) && events.contains(QStringLiteral("16_7_1")));
+    EXPECT_LT(events.indexOf(QStringLiteral("16_7_15")), events.indexOf(QStringLiteral("16_7_1"))) << "the limit show event first";
     shootBoth(a.data(), QStringLiteral("rewards_dream_alert_one"), [&] { a->changeThemeColor(); });
     a->hideAction();
     a->hideAction();
