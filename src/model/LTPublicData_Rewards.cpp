@@ -252,7 +252,7 @@ void LTPublicData::configDreamNumPop(const QVariantMap& dict)
             });
     } else {
         WindowCenter::ReceiveDreamNumAlert_showWindow(
-            planPrizeMO,
+            planPrizeMO->objToDict(),
             [weak] {
                 if (weak) weak->showDreamPlanBar();
             },

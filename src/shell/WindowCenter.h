@@ -10,7 +10,6 @@
 class ConfirmOrderWindow;
 class GuadanMO;
 class HoldMO;
-class LTBaseMO;
 class LTResponse;
 class QWidget;
 class QuotationMO;
@@ -123,8 +122,7 @@ public:
                                    std::function<void()> btnBlock, std::function<void()> shutBlock,
                                    const QString& stringTag = QString());
     static void DPNAlertView_shutWindow(const QString& stringTag = QString());
-    // The dream-number alert for a result record (a login prize, a task reward or a sign-in or push result).
-    static void ReceiveDreamNumAlert_showWindow(const std::shared_ptr<LTBaseMO>& result, std::function<void()> lookBlock,
+    static void ReceiveDreamNumAlert_showWindow(const QVariantMap& plan, std::function<void()> lookBlock,
                                                 std::function<void()> shutBlock);
     static void ReceiveDreamNumAlert_shutWindow();
     static void OverImgAlert_alert(const QString& title, const QString& message, const QString& btnTitle,

@@ -5,6 +5,8 @@
 
 #include "model/LTBaseMO.h"
 #include "model/LTPublicData.h"
+#include "model/PlanPrizeMO.h"
+#include "model/SnatchDreamMo.h"
 #include "newbie/NewbieGiftWindow.h"
 #include "rewards/DPNAlertView.h"
 #include "rewards/ReceiveDreamNumAlert.h"
@@ -62,10 +64,14 @@ void WindowCenter::DPNAlertView_shutWindow(const QString& stringTag)
     DPNAlertView::shutWindow(stringTag);
 }
 
-void WindowCenter::ReceiveDreamNumAlert_showWindow(const std::shared_ptr<LTBaseMO>& result, std::function<void()> lookBlock,
+void WindowCenter::ReceiveDreamNumAlert_showWindow(const QVariantMap& plan, std::function<void()> lookBlock,
                                                    std::function<void()> shutBlock)
 {
-    recordPopup(QStringLiteral("ReceiveDreamNumAlert"), result ? result->objToDict() : QVariantMap(), lookBlock, shutBlock);
+    recordPopup(QStringLiteral("ReceiveDreamNumAlert"), plan, lookBlock, shutBlock);
+    // A push result comes as its "dream" dictionary, a login prize as the prize itself.
+    std::shared_ptr<LTBaseMO> result;
+    if (plan.contains(QStringLiteral("dream"))) result = SnatchDreamMo::objWithDict(plan.value(QStringLiteral("dream")));
+    else result = PlanPrizeMO::objWithDict(plan);
     ReceiveDreamNumAlert::showWindow(result, std::move(lookBlock), std::move(shutBlock));
 }
 
