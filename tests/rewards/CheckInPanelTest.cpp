@@ -60,8 +60,8 @@ protected:
         DayNightThemeManager::sharedData().setIsDay(true);
         NetTest::TearDown();
     }
-    int selects() const { return int(peer.api().requestsTo(kSelect).size()); }
-    int inserts() const { return int(peer.api().requestsTo(kInsert).size()); }
+    int selects() { return int(peer.api().requestsTo(kSelect).size()); }
+    int inserts() { return int(peer.api().requestsTo(kInsert).size()); }
     bool loaded(int n) { return TestSupport::waitUntil([&] { return selects() >= n && panel->listMO; }, 15000); }
     template <class W> W* window() const
     {

@@ -9,6 +9,7 @@
 #include "rewards/CheckInListNewMO.h"
 #include "rewards/TaskMo.h"
 #include "rewards/TaskStepView.h"
+#include "ui/LTSubBase.h"
 #include "rewards/TaskView.h"
 #include "rewards/TaskViewCell.h"
 

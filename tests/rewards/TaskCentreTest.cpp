@@ -23,9 +23,11 @@
 #include "rewards/ReceiveDreamNumAlert.h"
 #include "rewards/TaskMo.h"
 #include "rewards/TaskView.h"
+#include "shell/WindowCenter.h"
 #include "ui/BaseWindow.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTTableView.h"
+#include "ui/WQLabel.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -77,7 +79,7 @@ protected:
         panel = TaskView::createView(content.get());
         panel->configViewPoint(QPointF(880, 20));
     }
-    QStringList listTypes() const
+    QStringList listTypes()
     {
         QStringList out;
         for (const auto& r : peer.api().requestsTo(kList)) out.append(r.params.value(QStringLiteral("type")).toString());
@@ -234,7 +236,9 @@ TEST_P(TaskClaims, EachKindShowsItsResultOnce)
         EXPECT_FALSE(tagged);
         break;
     }
-    if (*GetParam().event) EXPECT_EQ(TrackManager::trackedEvents().count(QLatin1String(GetParam().event)), 1);
+    if (*GetParam().event) {
+        EXPECT_EQ(TrackManager::trackedEvents().count(QLatin1String(GetParam().event)), 1);
+    }
     EXPECT_TRUE(TestSupport::waitUntil([&] { return !peer.api().requestsTo(QStringLiteral("api/user/task/unReceive/credit")).isEmpty(); }, 15000));
     hub.AYPreWin_StringTag.clear();
 }
