@@ -171,6 +171,8 @@ void TopUserAdminView::nfc_Task_Update()
 }
 
 UserInfoView* TopUserAdminView::infoView() const { return m_infoView; }
+CheckInNewView* TopUserAdminView::checkInView() const { return m_checkIn; }
+TaskView* TopUserAdminView::taskView() const { return m_task; }
 
 void TopUserAdminView::createInfoView()
 {

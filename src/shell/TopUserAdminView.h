@@ -56,8 +56,8 @@ public:
     LTBaseMenu* themeMenu() const { return m_themeMenu; }
     UserInfoView* infoView() const;
     SearchResultView* searchResultView() const { return m_searchResult; }
-    CheckInNewView* checkInView() const { return m_checkIn; }
-    TaskView* taskView() const { return m_task; }
+    CheckInNewView* checkInView() const;
+    TaskView* taskView() const;
     bool avatarDotShown() const { return m_avatarDot; }
     bool checkInDotShown() const { return m_checkInDot; }
     bool taskDotShown() const { return m_taskDot; }
