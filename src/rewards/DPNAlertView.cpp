@@ -15,6 +15,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace NSView_SaveImg;
@@ -70,14 +71,17 @@ void DPNAlertView::configMO()
 {
     configTitleAndMessage();
     sureBtn->setTitle(btnTit);
-    const double titH = empty_tit ? 0 : textHeight(tit, titLab->font(), cvw);
+    // The label sizes itself to its text when the text is set; the layout keeps that height so the
+    // gaps below hold when the label is filled again.
+    const double titH = empty_tit ? 0 : std::max(titLab->height(), int(textHeight(tit, titLab->font(), cvw)));
     setFrame(titLab, QRectF(cvx, 24, cvw, titH));
     titLab->setVisible(!empty_tit);
     double msgTop = lt_yh(titLab);
     double msgH = 0;
     if (!empty_msg) {
         if (!empty_tit) msgTop += 12;
-        msgH = msgAbs ? std::ceil(NSString_LTABStr::contentABSH(*msgAbs, cvw)) : textHeight(msg, msgLab->font(), cvw);
+        msgH = msgAbs ? std::ceil(NSString_LTABStr::contentABSH(*msgAbs, cvw))
+                      : std::max(double(msgLab->height()), textHeight(msg, msgLab->font(), cvw));
     }
     setFrame(msgLab, QRectF(cvx, msgTop, cvw, msgH));
     msgLab->setVisible(!empty_msg);

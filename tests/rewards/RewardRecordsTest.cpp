@@ -153,7 +153,7 @@ TEST(TaskRows, SubStepsMakeTheRowTaller)
     EXPECT_EQ(TaskViewCell::cellH(withSteps(2, 3)), 72) << "a claimed task lists no sub-steps";
 }
 
-TEST(TaskCentre, TheCoachMarkTimeIsInTwentyFourHours)
+TEST(TaskCoachMarkTime, IsInTwentyFourHours)
 {
     const QDateTime afternoon(QDate(2031, 3, 7), QTime(15, 30));
     EXPECT_EQ(TaskView::maskTimeText(double(afternoon.toMSecsSinceEpoch())), QStringLiteral("07-03 15:30"));

@@ -11,6 +11,8 @@
 #include "model/PlanPrizeMO.h"
 #include "model/SnatchDreamMo.h"
 #include "net/TrackManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "rewards/AnswerItemTaskView.h"
 #include "rewards/CheckInListNewMO.h"
 #include "rewards/CheckInResultNewWin.h"
@@ -179,19 +181,20 @@ class ResultButtons : public RewardWindows, public ::testing::WithParamInterface
 TEST_P(ResultButtons, AButtonOpensWebPagesOrScreensAndAlwaysCloses)
 {
     WindowCenter::clearOpened();
-    SchemeCenter::clearReceived();
+    NotificationCenter::defaultCenter().setRecording(true);
+    NotificationCenter::defaultCenter().clearRecorded();
     QPointer<CheckInResultNewWin> win = new CheckInResultNewWin(QRectF(0, 0, 330, 183));
     win->setMo(CheckInResultNewMo::objWithDict(QVariantMap{{"buttonList", buttons({{1, QLatin1String(GetParam().link)}})}}));
     win->showAction();
     win->btnAction(0);
     EXPECT_EQ(WindowCenter::openedNames().contains(QStringLiteral("WebWindow")), QString(GetParam().opened) == u"web");
-    EXPECT_EQ(!SchemeCenter::receivedLinks().isEmpty(), GetParam().dispatched);
+    EXPECT_EQ(NotificationCenter::defaultCenter().recordedNames().contains(NFCK_SelTab_Recharge), GetParam().dispatched);
     EXPECT_TRUE(!win || !win->showing) << "the window closes";
     win->btnAction(5);  // no such button: nothing
     if (win) delete win.data();
 }
 INSTANTIATE_TEST_SUITE_P(Links, ResultButtons,
-                         ::testing::Values(LinkCase{"https://example.test/offer", "web", false}, LinkCase{"zelmar://deposit", "", true},
+                         ::testing::Values(LinkCase{"https://example.test/offer", "web", false}, LinkCase{"zelmar://cashin", "", true},
                                            LinkCase{"ftp://example.test/file", "", false}, LinkCase{"", "", false}));
 
 TEST_F(RewardWindows, TaskWindowRowsAreSixtySixApartInABoxOfAtLeast153)
@@ -260,12 +263,13 @@ TEST_F(RewardWindows, SubStepRowsSitAt8And35And62WithTheirMarks)
     EXPECT_EQ(steps->markNameOfRow(0), QStringLiteral("task_sub_check"));
     EXPECT_EQ(steps->markNameOfRow(1), QStringLiteral("P_CBox_Circle"));
     // The go button leads to the first sub-step in progress.
-    SchemeCenter::clearReceived();
-    task->combinationList[1]->pcLinkUrl = QStringLiteral("zelmar://deposit");
+    NotificationCenter::defaultCenter().setRecording(true);
+    NotificationCenter::defaultCenter().clearRecorded();
+    task->combinationList[1]->pcLinkUrl = QStringLiteral("zelmar://cashin");
     int went = 0;
     cell.goTask = [&] { ++went; };
     cell.rightBtnAction();
-    EXPECT_EQ(SchemeCenter::receivedLinks(), QStringList{QStringLiteral("zelmar://deposit")});
+    EXPECT_TRUE(NotificationCenter::defaultCenter().recordedNames().contains(NFCK_SelTab_Recharge)) << "the in-app link is followed";
     EXPECT_EQ(went, 1);
 
     // A shorter list removes the rows beyond it.
@@ -447,7 +451,8 @@ TEST_F(RewardWindows, AnUntaggedNoticeNeverTakesOverATaggedOne)
     EXPECT_NE(plain.data(), tagged.data());
     EXPECT_NE(plain.data(), other.data());
     EXPECT_EQ(tagged->stringTag, QStringLiteral("tag_task_ay"));
-    EXPECT_EQ(DPNAlertView::alertTitle(QString(), QStringLiteral("Again"), QStringLiteral("Go"), {}, {}, QStringLiteral("tag_task_ay")),
+    EXPECT_EQ(DPNAlertView::alertTitle(QString(), QStringLiteral("Again"), QStringLiteral("Go"),
+                                       [&] { ++taggedButton; }, [&] { ++taggedShut; }, QStringLiteral("tag_task_ay")),
               tagged.data()) << "a request with the same tag re-fills its notice";
     plain->sureAction();
     EXPECT_EQ(plainButton, 1);
