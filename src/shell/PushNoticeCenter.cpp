@@ -1,5 +1,6 @@
 #include "shell/PushNoticeCenter.h"
 
+#include "newbie/MaskGuide.h"
 #include "foundation/NSDate_LT.h"
 #include "foundation/NSDictionary_SafeObject.h"
 #include "net/TrackManager.h"
@@ -8,6 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "model/LTPublicData.h"
+#include "model/SnatchDreamMo.h"
 #include "shell/SchemeCenter.h"
 #include "shell/WindowCenter.h"
 
@@ -42,21 +44,13 @@ void openLink(const QString& link, const QString& title)
     if (SchemeCenter::isInAppLink(link) && !LTPublicData::sharedData().selRechargeTab) SchemeCenter::handleLink(link);
 }
 
-// The type-87 prize-draw ticket: shown when its first draw period exists.
+// The type-87 prize-draw ticket: shown only when the result has a draw period. The alert's own
+// details button opens the period's page and closes it.
 void showDreamTicket(const QVariantMap& dic)
 {
     const QVariantMap dream = dictionaryFoKey(dictionaryFoKey(dic, QStringLiteral("data")), QStringLiteral("dream"));
-    const QVariantList periods = arrayFoKey(dream, QStringLiteral("periodModels"));
-    if (periods.isEmpty() || periods.first().typeId() != QMetaType::QVariantMap) return;
-    const QString periodId = stringFoKey(periods.first().toMap(), QStringLiteral("periodId"));
-    // Its look button opens the draw's page and closes the alert; closing it does nothing more.
-    WindowCenter::ReceiveDreamNumAlert_showWindow(
-        {{QStringLiteral("dream"), dream}, {QStringLiteral("periodId"), periodId}},
-        [periodId] {
-            WindowCenter::showDreamNumDetails(periodId);
-            WindowCenter::ReceiveDreamNumAlert_shutWindow();
-        },
-        [] {});
+    if (SnatchDreamMo::objWithDict(dream)->periodModels.isEmpty()) return;
+    WindowCenter::ReceiveDreamNumAlert_showWindow({{QStringLiteral("dream"), dream}}, [] {}, [] {});
 }
 
 LinkRule runTypeAction(qint64 type, const QVariantMap& dic, bool hasLink)
@@ -73,7 +67,7 @@ LinkRule runTypeAction(qint64 type, const QVariantMap& dic, bool hasLink)
         post(NFCK_ReloadNewbie);
         const QVariantMap data = dictionaryFoKey(dic, QStringLiteral("data"));
         if (boolFoKey(data, QStringLiteral("isJuan")) && doubleFoKey(data, QStringLiteral("profitLoss")) > 0
-            && WindowCenter::MaskGuide_notShow(7))
+            && MaskGuide::notShow(7))
             post(NFCK_MG_Recharge);
         return LinkRule::Open;
     }

@@ -16,7 +16,8 @@
 #include "platform/Scheduler.h"
 #include "model/ProductCodeMO.h"
 #include "products/SearchResultView.h"
-#include "shell/ShellPlaceholderView.h"
+#include "rewards/CheckInNewView.h"
+#include "rewards/TaskView.h"
 #include "account/UserInfoView.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTImageCache.h"
@@ -170,6 +171,8 @@ void TopUserAdminView::nfc_Task_Update()
 }
 
 UserInfoView* TopUserAdminView::infoView() const { return m_infoView; }
+CheckInNewView* TopUserAdminView::checkInView() const { return m_checkIn; }
+TaskView* TopUserAdminView::taskView() const { return m_task; }
 
 void TopUserAdminView::createInfoView()
 {
@@ -262,30 +265,22 @@ void TopUserAdminView::showCustomer() { WindowCenter::showCustomerWindow(); }
 void TopUserAdminView::showView_Task(const QString& taskType)
 {
     QWidget* content = contentView();
-    if (!m_task) {
-        m_task = new ShellPlaceholderView(QStringLiteral("TaskView"), QRectF(0, 0, 360, 420), content);
-        m_task->clickAction = [this] { m_task->hide(); };
-    }
-    m_task->props.insert(QStringLiteral("taskType"), taskType);
-    const QPointF o = mapTo(content, taskRect().topLeft().toPoint()) + QPointF(24, 24);
-    NSView_SaveImg::setFrame(m_task, QRectF(o.x() - 360, o.y() + 6, 360, 420));
+    if (!m_task) m_task = TaskView::createView(content);
+    m_task->setTaskType(taskType);
+    // The card hangs from the task button's corner.
+    m_task->configViewPoint(QPointF(mapTo(content, taskRect().topLeft().toPoint())) + QPointF(kIconWH, kIconWH));
     m_task->show();
-    m_task->raise();
 }
 
 void TopUserAdminView::showView_CheckIn(const QVariant& emitId)
 {
     TrackManager::track(QStringLiteral("17_0_1"));
     QWidget* content = contentView();
-    if (!m_checkIn) {
-        m_checkIn = new ShellPlaceholderView(QStringLiteral("CheckInNewView"), QRectF(0, 0, 360, 300), content);
-        m_checkIn->hide();
-    }
-    if (emitId.isValid()) m_checkIn->props.insert(QStringLiteral("emit_Id"), emitId);
-    const QPointF o = mapTo(content, checkInRect().topLeft().toPoint()) + QPointF(24, 24);
-    NSView_SaveImg::setFrame(m_checkIn, QRectF(o.x() - 360, o.y() + 6, 360, 300));
-    m_checkIn->setVisible(m_checkIn->isHidden());
-    m_checkIn->raise();
+    if (!m_checkIn) m_checkIn = CheckInNewView::createView(content);
+    if (emitId.isValid() && !emitId.isNull()) m_checkIn->setEmit_Id(emitId.toString());
+    m_checkIn->configViewPoint(QPointF(mapTo(content, checkInRect().topLeft().toPoint())) + QPointF(kIconWH, kIconWH));
+    if (m_checkIn->isVisible()) m_checkIn->hide();
+    else m_checkIn->show();
 }
 
 void TopUserAdminView::createSearchResult()

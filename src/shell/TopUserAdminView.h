@@ -9,8 +9,9 @@
 
 #include "products/SearchResultView.h"
 class WQSearchBar;
-#include "shell/ShellPlaceholderView.h"
 
+class CheckInNewView;
+class TaskView;
 class UserInfoView;
 #include "ui/LTBaseMenu.h"
 class QAbstractButton;
@@ -55,8 +56,8 @@ public:
     LTBaseMenu* themeMenu() const { return m_themeMenu; }
     UserInfoView* infoView() const;
     SearchResultView* searchResultView() const { return m_searchResult; }
-    ShellPlaceholderView* checkInView() const { return m_checkIn; }
-    ShellPlaceholderView* taskView() const { return m_task; }
+    CheckInNewView* checkInView() const;
+    TaskView* taskView() const;
     bool avatarDotShown() const { return m_avatarDot; }
     bool checkInDotShown() const { return m_checkInDot; }
     bool taskDotShown() const { return m_taskDot; }
@@ -100,6 +101,6 @@ private:
     QPointer<QAbstractButton> m_bgView;
     QPointer<LTBaseMenu> m_themeMenu;
     QPointer<SearchResultView> m_searchResult;
-    QPointer<ShellPlaceholderView> m_checkIn;
-    QPointer<ShellPlaceholderView> m_task;
+    QPointer<CheckInNewView> m_checkIn;
+    QPointer<TaskView> m_task;
 };

@@ -3,7 +3,13 @@
 #include "shell/WindowCenter.h"
 #include "shell/WindowCenter_p.h"
 
+#include "model/LTBaseMO.h"
 #include "model/LTPublicData.h"
+#include "model/PlanPrizeMO.h"
+#include "model/SnatchDreamMo.h"
+#include "newbie/NewbieGiftWindow.h"
+#include "rewards/DPNAlertView.h"
+#include "rewards/ReceiveDreamNumAlert.h"
 #include "shell/PlaceholderWindow.h"
 #include "shell/SchemeCenter.h"
 
@@ -14,7 +20,18 @@ void WindowCenter::showCloseLossWindow(const QVariantMap& compensationModel)
     placeholder(QStringLiteral("CloseLossWindow"), compensationModel);
 }
 
-void WindowCenter::showNewbieGiftWindow() { placeholder(QStringLiteral("NewbieGiftWindow"), {}); }
+void WindowCenter::showNewbieGiftWindow()
+{
+    recordOpen(QStringLiteral("NewbieGiftWindow"));
+    const QString tag = QStringLiteral("NewbieGiftWindow");
+    auto* win = qobject_cast<NewbieGiftWindow*>(LTPublicData::sharedData().windowWithStringTag(tag));
+    if (!win) {
+        win = new NewbieGiftWindow(QRectF(0, 0, 360, 491));
+        win->stringTag = tag;
+        win->releasedWhenClosed = true;
+    }
+    win->showSheetAction();
+}
 
 void WindowCenter::showDreamNumDetails(const QString& periodId)
 {
@@ -33,28 +50,35 @@ void WindowCenter::DPNAlertView_alert(const QString& title, const QString& messa
                                       std::function<void()> btnBlock, std::function<void()> shutBlock,
                                       const QString& stringTag)
 {
-    placeholderPopup(QStringLiteral("DPNAlertView"),
-                     {{QStringLiteral("title"), title}, {QStringLiteral("message"), message},
-                      {QStringLiteral("btnTitle"), btnTitle}, {QStringLiteral("stringTag"), stringTag}},
-                     std::move(btnBlock), std::move(shutBlock));
+    // Recorded with its actions, so callers' flows can be followed without clicking the notice.
+    recordPopup(QStringLiteral("DPNAlertView"),
+                {{QStringLiteral("title"), title}, {QStringLiteral("message"), message},
+                 {QStringLiteral("btnTitle"), btnTitle}, {QStringLiteral("stringTag"), stringTag}},
+                btnBlock, shutBlock);
+    DPNAlertView::alertTitle(title, message, btnTitle, std::move(btnBlock), std::move(shutBlock), stringTag);
 }
 
 void WindowCenter::DPNAlertView_shutWindow(const QString& stringTag)
 {
     recordOpen(QStringLiteral("DPNAlertView.shutWindow"), {{QStringLiteral("stringTag"), stringTag}});
+    DPNAlertView::shutWindow(stringTag);
 }
 
 void WindowCenter::ReceiveDreamNumAlert_showWindow(const QVariantMap& plan, std::function<void()> lookBlock,
                                                    std::function<void()> shutBlock)
 {
-    placeholderPopup(QStringLiteral("ReceiveDreamNumAlert"), plan, std::move(lookBlock), std::move(shutBlock));
+    recordPopup(QStringLiteral("ReceiveDreamNumAlert"), plan, lookBlock, shutBlock);
+    // A push result comes as its "dream" dictionary, a login prize as the prize itself.
+    std::shared_ptr<LTBaseMO> result;
+    if (plan.contains(QStringLiteral("dream"))) result = SnatchDreamMo::objWithDict(plan.value(QStringLiteral("dream")));
+    else result = PlanPrizeMO::objWithDict(plan);
+    ReceiveDreamNumAlert::showWindow(result, std::move(lookBlock), std::move(shutBlock));
 }
 
 void WindowCenter::ReceiveDreamNumAlert_shutWindow()
 {
     recordOpen(QStringLiteral("ReceiveDreamNumAlert.shutWindow"));
-    const QString tag = PlaceholderWindow::tagFor(QStringLiteral("ReceiveDreamNumAlert"));
-    if (BaseWindow* window = LTPublicData::sharedData().windowWithStringTag(tag)) window->hideAction();
+    ReceiveDreamNumAlert::shutWindow();
 }
 
 void WindowCenter::OverImgAlert_alert(const QString& title, const QString& message, const QString& btnTitle,

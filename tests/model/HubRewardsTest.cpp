@@ -44,7 +44,7 @@ TEST_F(HubRewards, CreditsSetTheRedPointsAndPostInOrder)
 
     completion([this](LTResponseBlock d) { hub().reqSignSelect(d); });
     ASSERT_TRUE(hub().checkInListMO);
-    EXPECT_EQ(hub().checkInListMO->continuousDay, 3);
+    EXPECT_EQ(hub().checkInListMO->signStatus, 2) << "the broker's calendar is open for sign-in";
 }
 
 TEST_F(HubRewards, WelfareTabsAreReplacedByLinkAndNeverAdded)

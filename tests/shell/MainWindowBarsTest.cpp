@@ -16,6 +16,8 @@
 #include "ui/WQSearchBar.h"
 #include "ui/WQTextField.h"
 #include "products/SearchResultView.h"
+#include "rewards/CheckInNewView.h"
+#include "rewards/TaskView.h"
 #include "shell/TopUserAdminView.h"
 #include "account/UserInfoView.h"
 #include "ui/LTSubBase.h"
@@ -530,13 +532,14 @@ TEST_F(MainWindowBars, SignInPanelTogglesAndTheTaskCentreOnlyOpens)
     make();
     post(NFCK_ShowView_CheckIn, QStringLiteral("e1"));
     ASSERT_TRUE(vc->adminView->checkInView() && vc->adminView->checkInView()->isVisible());
-    EXPECT_EQ(vc->adminView->checkInView()->props.value("emit_Id"), QVariant("e1"));
+    EXPECT_EQ(vc->adminView->checkInView()->emit_Id, QStringLiteral("e1"));
     post(NFCK_ShowView_CheckIn);
     EXPECT_FALSE(vc->adminView->checkInView()->isVisible());
+    EXPECT_EQ(vc->adminView->checkInView()->emit_Id, QStringLiteral("e1")) << "an open without a page keeps the marker";
     post(NFCK_ShowView_Task, QStringLiteral("daily"));
     post(NFCK_ShowView_Task, QStringLiteral("daily"));
     ASSERT_TRUE(vc->adminView->taskView()->isVisible());
-    EXPECT_EQ(vc->adminView->taskView()->props.value("taskType"), QVariant("daily"));
+    EXPECT_EQ(vc->adminView->taskView()->curSegmentIdx, -1) << "no known tab has that value, so none is selected";
     post(NFCK_HideTaskView);
     EXPECT_FALSE(vc->adminView->taskView()->isVisible());
 }

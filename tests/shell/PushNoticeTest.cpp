@@ -13,6 +13,7 @@
 #include "model/LTPublicData.h"
 #include "shell/SchemeCenter.h"
 #include "foundation/NSUserDefaults_LT.h"
+#include "rewards/ReceiveDreamNumAlert.h"
 #include "shell/WindowCenter.h"
 
 #include <QJsonDocument>
@@ -230,13 +231,16 @@ TEST_F(PushNotices, PrizeTicketNeedsADrawPeriod)
     PushNoticeCenter::fireBasePushType(87, p, false);
     const auto alert = opened(QStringLiteral("ReceiveDreamNumAlert"));
     ASSERT_EQ(alert.size(), 1);
-    EXPECT_EQ(alert[0].args.value("periodId").toString(), QStringLiteral("3021"));
     EXPECT_EQ(WindowCenter::opened().size(), 1) << "a prize ticket never opens its link";
+    ReceiveDreamNumAlert* shown = ReceiveDreamNumAlert::getTipWindow();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->rdnTyp, 2u) << "a sign-in or push result";
+    EXPECT_EQ(shown->pid, QStringLiteral("3021"));
 
-    // Its look button opens the draw's page through the welfare link and closes the alert.
+    // Its details button opens the draw's page through the welfare link and closes the alert.
     NotificationCenter::defaultCenter().clearRecorded();
-    ASSERT_TRUE(WindowCenter::runButtonAction(QStringLiteral("ReceiveDreamNumAlert")));
-    EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("ReceiveDreamNumAlert.shutWindow")));
+    shown->lookDetailAction();
+    EXPECT_FALSE(ReceiveDreamNumAlert::getTipWindow());
     QString page;
     for (const auto& n : NotificationCenter::defaultCenter().recorded())
         if (n.name == NFCK_WelfareViewTabUrl) page = n.object.toString();

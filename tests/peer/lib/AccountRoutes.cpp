@@ -101,12 +101,6 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
               forUser(account, QJsonObject{{QStringLiteral("cashSteerFlag"), false}, {QStringLiteral("signRewradType"), 1},
                                            {QStringLiteral("todaySign"), 0}, {QStringLiteral("signAmount"), QStringLiteral("0.5")},
                                            {QStringLiteral("taskAmount"), QStringLiteral("0")}, {QStringLiteral("collectCardAmount"), QStringLiteral("2.5")}}));
-    route(api, QStringLiteral("api/user/sign/select/v3"), "theme:t", Open, [account](const ApiCall& c) {
-        if (!account->signedIn(c)) return notLoggedIn();
-        if (c.text(QStringLiteral("theme")).isEmpty()) return missing("theme");
-        return ApiReply::ok(QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("continuousDay"), 3},
-                                        {QStringLiteral("creditAmount"), QStringLiteral("0.5")}, {QStringLiteral("modelList"), QJsonArray()}});
-    });
 
     // Price alerts: the list is the account's; deletes remove entries and fail for unknown ids.
     // Alert endpoints switched to fail answer with the store's failure code.

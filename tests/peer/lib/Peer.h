@@ -21,6 +21,7 @@ class ObjectStore;
 class PeerQuoteBook;
 class PeerMarket;
 class PeerDrawings;
+class PeerRewards;
 class PeerTrading;
 class PushChannel;
 class QTemporaryDir;
@@ -79,6 +80,8 @@ public:
     PeerTrading& trading() { return *m_trading; }
     // The registered chart drawings and the switches of their list.
     PeerDrawings& drawings() { return *m_drawings; }
+    // The sign-in calendar, the task tabs and lists and their switches.
+    PeerRewards& rewards() { return *m_rewards; }
 
     const QList<RecordedRequest>& requests() const;
     const QList<AnalyticsPost>& analyticsPosts() const;
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<PeerMarket> m_market;
     std::unique_ptr<PeerTrading> m_trading;
     std::unique_ptr<PeerDrawings> m_drawings;
+    std::unique_ptr<PeerRewards> m_rewards;
     std::unique_ptr<PeerQuoteBook> m_quoteBook;
     std::unique_ptr<SocketSessions> m_socketSessions;
     PeerEndpoints m_endpoints;

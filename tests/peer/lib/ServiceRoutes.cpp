@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -280,12 +281,6 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
           [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("isCowUser"), false}}); });
 
     // ---- Daily check-in and welfare
-    route(api, QStringLiteral("api/user/sign/insert/v3"), "recordId:s! theme:t!", LoggedIn, [user](const ApiCall& c) {
-        UserState& u = user(c);
-        u.signDays = u.signDays % 7 + 1;
-        return ApiReply::ok(QJsonObject{{QStringLiteral("days"), u.signDays}, {QStringLiteral("credit"), QStringLiteral("5")},
-                                        {QStringLiteral("theme"), text(c, "theme")}});
-    });
     route(api, QStringLiteral("api/user/sign/insert/answer/v3"), "sort:s! answer:s!", LoggedIn,
           [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("right"), true}, {QStringLiteral("credit"), QStringLiteral("2")}}); });
     route(api, QStringLiteral("api/user/sign/endorsement/status"), "", LoggedIn,
@@ -333,18 +328,39 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     });
 
     // ---- Vouchers and new-user gifts
+    // Three new-user packages, the second one limited to the first deposit.
     route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [](const ApiCall&) {
-        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("p1")}, {QStringLiteral("amount"), QStringLiteral("50")},
-                                                   {QStringLiteral("status"), 0}}});
+        QJsonArray packages;
+        const char* const titles[] = {"Trading credit", "First deposit bonus", "Fee-free week"};
+        for (int i = 0; i < 3; ++i)
+            packages.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("p%1").arg(i + 1)},
+                                        {QStringLiteral("amount"), QString::number(50 * (i + 1))},
+                                        {QStringLiteral("status"), 0},
+                                        {QStringLiteral("title"), QString::fromLatin1(titles[i])},
+                                        {QStringLiteral("content"), QStringLiteral("Yours for the first 7 days")},
+                                        {QStringLiteral("btnText"), QStringLiteral("Use")},
+                                        {QStringLiteral("link"), QStringLiteral("qorvexvantro://deposit")},
+                                        {QStringLiteral("limited"), i == 1}});
+        return ApiReply::ok(packages);
     });
     route(api, QStringLiteral("api/trade/positions/regvoucher/create"),
-          "orderNumber:s! productId:s! type:s! stopProfit:s stopLoss:s deferred:s price:s requestTime:s isJuan:a voucherIds:a voucherType:s",
+          "orderNumber:n! productId:s! type:n! stopProfit:t stopLoss:t deferred:n price:t requestTime:t isJuan:n voucherIds:t! voucherType:n",
           LoggedIn, [&trading](const ApiCall& c) {
               auto* a = trading.account(c);
               if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
-              const auto r = trading.open(*a, text(c, "productId"), text(c, "type"), text(c, "orderNumber"), text(c, "stopLoss"),
-                                          text(c, "stopProfit"), false, true, QString());
+              // The voucher must be the user's own, unused, and cover the lots at the lot type's
+              // price of 100 (rounded to the nearest lot, as the client sizes it).
+              const QString voucherId = text(c, "voucherIds");
+              if (!a->newUserVouchers.contains(voucherId))
+                  return ApiReply::error(QStringLiteral("40010"), QStringLiteral("voucher not found"));
+              const double covered = std::floor(a->newUserVouchers.value(voucherId).toDouble() / 100.0 + 0.5);
+              const double lots = c.params.value(u"orderNumber").toDouble();
+              if (lots < 1 || lots > covered || lots != std::floor(lots))
+                  return ApiReply::error(QStringLiteral("40011"), QStringLiteral("the voucher does not cover these lots"));
+              const auto r = trading.open(*a, text(c, "productId"), QString::number(c.params.value(u"type").toInteger()),
+                                          QString::number(qint64(lots)), text(c, "stopLoss"), text(c, "stopProfit"), false, true, QString());
               if (!r.ok()) return ApiReply::error(r.errorCode, r.error);
+              a->newUserVouchers.remove(voucherId);
               const QJsonObject held = trading.positionJson(a->positions.last());
               return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Order placed")}, {QStringLiteral("createPrice"), held.value(u"createPrice")},
                                               {QStringLiteral("code"), held.value(u"code")}, {QStringLiteral("title"), QStringLiteral("Voucher order")},
@@ -355,22 +371,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     });
     route(api, QStringLiteral("api/user/profile/flow/path"), "", LoggedIn, [](const ApiCall&) { return ApiReply::ok(QJsonObject()); });
 
-    // ---- Tasks
-    route(api, QStringLiteral("api/user/task/taskNewTab"), "", LoggedIn, [](const ApiCall&) {
-        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("1")}, {QStringLiteral("name"), QStringLiteral("Daily")}},
-                                       QJsonObject{{QStringLiteral("type"), QStringLiteral("2")}, {QStringLiteral("name"), QStringLiteral("Trading")}}});
-    });
-    route(api, QStringLiteral("api/user/task/taskNewList"), "type:s!", LoggedIn, [](const ApiCall& c) {
-        QJsonArray tasks;
-        for (int i = 0; i < 3; ++i)
-            tasks.append(QJsonObject{{QStringLiteral("taskId"), QStringLiteral("t%1-%2").arg(text(c, "type")).arg(i)},
-                                     {QStringLiteral("title"), QStringLiteral("Task %1").arg(i + 1)}, {QStringLiteral("status"), i}});
-        return ApiReply::ok(QJsonObject{{QStringLiteral("type"), text(c, "type")}, {QStringLiteral("list"), tasks}});
-    });
-    route(api, QStringLiteral("api/user/task/task/receive/reward"), "taskId:s! receiveType:n", LoggedIn, [](const ApiCall& c) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("taskId"), text(c, "taskId")}, {QStringLiteral("credit"), QStringLiteral("10")},
-                                        {QStringLiteral("lotteryList"), QJsonArray()}});
-    });
+    // The sign-in and task routes are PeerRewards'.
     route(api, QStringLiteral("api/information/watch"), "id:s!", Open, ok);
 
     // ---- Pending cash released by trading goals

@@ -1,0 +1,176 @@
+#include "PeerRewards.h"
+
+#include "ApiServer.h"
+#include "EndpointRules.h"
+
+#include <algorithm>
+
+#include <QDateTime>
+
+namespace {
+
+using EndpointRules::LoggedIn;
+using EndpointRules::route;
+
+constexpr qint64 kDayMs = 24 * 3600 * 1000;
+
+QJsonObject reward(int i)
+{
+    return {{QStringLiteral("icon"), QString()},
+            {QStringLiteral("rewardText"), QStringLiteral("<b>$%1</b> credit").arg(i + 1)},
+            {QStringLiteral("width"), 27}, {QStringLiteral("height"), 27}};
+}
+
+QJsonObject task(const QString& tab, int i, int status)
+{
+    return {{QStringLiteral("id"), QStringLiteral("t%1-%2").arg(tab).arg(i)},
+            {QStringLiteral("type"), tab.toInt()},
+            {QStringLiteral("taskStatus"), status},
+            {QStringLiteral("taskName"), QStringLiteral("Task %1").arg(i + 1)},
+            {QStringLiteral("rewardValue"), QStringLiteral("%1").arg(i + 1)},
+            {QStringLiteral("receiveType"), i == 1 ? 1 : 0},
+            {QStringLiteral("receiveBuryingPoint"), QStringLiteral("16_5_%1").arg(i)},
+            {QStringLiteral("clickBuryingPoint"), QStringLiteral("16_6_%1").arg(i)},
+            {QStringLiteral("pcLinkUrl"), i == 2 ? QStringLiteral("https://example.test/task") : QStringLiteral("zelmar://deposit")},
+            {QStringLiteral("h5Title"), QString()},
+            {QStringLiteral("iconImages"), QString()},
+            {QStringLiteral("completeValue"), 0},
+            {QStringLiteral("completedValue"), 0},
+            {QStringLiteral("showBarFlag"), false},
+            {QStringLiteral("showType"), 0},
+            {QStringLiteral("combinationList"), QJsonArray()},
+            {QStringLiteral("linkUrl"), QString()},
+            {QStringLiteral("linkType"), 0},
+            {QStringLiteral("taskCategory"), 0},
+            {QStringLiteral("taskCode"), QStringLiteral("code%1").arg(i)},
+            {QStringLiteral("lastLevelFlag"), false}};
+}
+
+} // namespace
+
+QJsonArray PeerRewards::defaultTabs()
+{
+    const char* names[] = {"New user", "Daily", "Trading", "Deposit", "Main"};
+    QJsonArray out;
+    for (int v = 0; v < 5; ++v)
+        out.append(QJsonObject{{QStringLiteral("tabName"), QLatin1String(names[v])},
+                               {QStringLiteral("tabValue"), QString::number(v)},
+                               {QStringLiteral("expireDate"), v == 0 ? 1893456000000.0 : 0.0},
+                               {QStringLiteral("isRed"), v == 1},
+                               {QStringLiteral("rechargeStatus"), false},
+                               {QStringLiteral("reminder"), false},
+                               {QStringLiteral("frameMark"), false}});
+    return out;
+}
+
+QJsonObject PeerRewards::defaultList(const QString& tabValue)
+{
+    QJsonArray rows;
+    for (int i = 0; i < 4; ++i) rows.append(task(tabValue, i, i));
+    // A counted task and a combined task, both in progress.
+    QJsonObject counted = task(tabValue, 4, 1);
+    counted.insert(QStringLiteral("showBarFlag"), true);
+    counted.insert(QStringLiteral("completeValue"), 5);
+    counted.insert(QStringLiteral("completedValue"), 3);
+    rows.append(counted);
+    QJsonObject combined = task(tabValue, 5, 1);
+    combined.insert(QStringLiteral("showType"), 2);
+    QJsonArray steps;
+    for (int s = 0; s < 3; ++s) {
+        QJsonObject step = task(tabValue, 50 + s, s == 0 ? 0 : s == 1 ? 1 : 3);
+        step.insert(QStringLiteral("taskName"), QStringLiteral("Step %1").arg(s + 1));
+        steps.append(step);
+    }
+    combined.insert(QStringLiteral("combinationList"), steps);
+    rows.append(combined);
+    return {{QStringLiteral("type"), tabValue.toInt()},
+            {QStringLiteral("taskType"), tabValue.toInt()},
+            {QStringLiteral("expireDate"), 1893456000000.0},
+            {QStringLiteral("creditAmount"), tabValue == u"0" ? QStringLiteral("$25") : QString()},
+            {QStringLiteral("infoList"), rows}};
+}
+
+QJsonObject PeerRewards::calendar(qint64 nowMs) const
+{
+    QJsonArray records;
+    const int today = std::min(signedDays, std::max(0, days - 1));
+    for (int d = 0; d < days; ++d) {
+        QJsonArray detail{reward(d)};
+        records.append(QJsonObject{{QStringLiteral("credit"), QStringLiteral("%1").arg(d + 1)},
+                                   {QStringLiteral("date"), double(nowMs + qint64(d - today) * kDayMs)},
+                                   {QStringLiteral("day"), d + 1},
+                                   {QStringLiteral("signStatus"), d < signedDays ? 1 : (d == today ? 2 : 0)},
+                                   {QStringLiteral("icon"), QString()},
+                                   {QStringLiteral("detailModelList"), detail}});
+    }
+    return {{QStringLiteral("signRuleProtocol"), signRuleProtocol},
+            {QStringLiteral("downloadLink"), downloadLink},
+            {QStringLiteral("signRecordList"), records},
+            {QStringLiteral("is7Days"), days == 7},
+            {QStringLiteral("recordId"), QStringLiteral("rec-%1").arg(signedDays + 1)},
+            {QStringLiteral("signStatus"), signStatus},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("toDayText"), toDayText}};
+}
+
+QJsonObject PeerRewards::signResult() const
+{
+    QJsonArray list;
+    const QString protocols[] = {QStringLiteral("https://example.test/offer"), QStringLiteral("zelmar://deposit"),
+                                 QStringLiteral("ftp://example.test/file")};
+    const int types[] = {4, 5, 1};
+    for (int i = 0; i < std::clamp(buttons, 0, 3); ++i)
+        list.append(QJsonObject{{QStringLiteral("buttonText"), QStringLiteral("Follow-up %1").arg(i + 1)},
+                                {QStringLiteral("buttonType"), types[i]},
+                                {QStringLiteral("protocol"), protocols[i]}});
+    QJsonArray detail;
+    for (int i = 0; i < std::clamp(rewards, 0, 3); ++i) detail.append(reward(i));
+    return {{QStringLiteral("buttonList"), list},
+            {QStringLiteral("detailModelList"), detail},
+            {QStringLiteral("isReward"), !detail.isEmpty()},
+            {QStringLiteral("title"), QStringLiteral("Signed in")},
+            {QStringLiteral("middleText"), middleText},
+            {QStringLiteral("toDayText"), QStringLiteral("Come back tomorrow for <b>$1</b>")}};
+}
+
+QJsonObject PeerRewards::claimResult(const QString& taskId) const
+{
+    QJsonArray numbers{QStringLiteral("1234567890"), QStringLiteral("12345678")};
+    QJsonArray periods{QJsonObject{{QStringLiteral("periodImage"), QString()},
+                                   {QStringLiteral("name"), QStringLiteral("Gold bar draw")},
+                                   {QStringLiteral("drawTime"), QStringLiteral("1893456000000")},
+                                   {QStringLiteral("periodId"), QStringLiteral("p-") + taskId}}};
+    return {{QStringLiteral("type"), claimKind},
+            {QStringLiteral("totalNumber"), QString::number(numbers.size())},
+            {QStringLiteral("message"), claimKind == 3 ? QStringLiteral("Deposit to get more numbers") : QString()},
+            {QStringLiteral("limitAmount"), QStringLiteral("500")},
+            {QStringLiteral("numberList"), numbers},
+            {QStringLiteral("lotteryTicketList"), periods}};
+}
+
+void PeerRewards::install(ApiServer& api)
+{
+    route(api, QStringLiteral("api/user/sign/select/v3"), "theme:t!", LoggedIn, [this](const ApiCall&) {
+        return ApiReply::ok(calendar(QDateTime::currentMSecsSinceEpoch()));
+    });
+    route(api, QStringLiteral("api/user/sign/insert/v3"), "recordId:s! theme:t!", LoggedIn, [this](const ApiCall&) {
+        if (signFails) return ApiReply::error(QStringLiteral("20001"), QStringLiteral("Sign-in is not open"));
+        if (signStatus != 2) return ApiReply::error(QStringLiteral("20002"), QStringLiteral("Already signed in today"));
+        ++signedDays;
+        if (!keepOpenAfterSign) signStatus = 3;
+        return ApiReply::ok(signResult());
+    });
+    route(api, QStringLiteral("api/user/task/taskNewTab"), "", LoggedIn, [this](const ApiCall&) {
+        if (tabsFail) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("Tabs are unavailable"));
+        return ApiReply::ok(tabs.isEmpty() ? defaultTabs() : tabs);
+    });
+    route(api, QStringLiteral("api/user/task/taskNewList"), "type:s!", LoggedIn, [this](const ApiCall& c) {
+        if (listsFail) return ApiReply::error(QStringLiteral("30002"), QStringLiteral("Tasks are unavailable"));
+        const QString type = c.text(QStringLiteral("type"));
+        return ApiReply::ok(lists.contains(type) ? lists.value(type).toObject() : defaultList(type));
+    });
+    route(api, QStringLiteral("api/user/task/task/receive/reward"), "taskId:s! receiveType:n", LoggedIn, [this](const ApiCall& c) {
+        if (claimFails) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
+        return ApiReply::ok(claimResult(c.text(QStringLiteral("taskId"))));
+    });
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+class ApiServer;
+
+// The broker's side of the daily sign-in and the task centre: the user's calendar and what signing
+// in gives, the task tabs, the lists of each tab and the claims of their rewards. Tests set the
+// switches before the client asks.
+class PeerRewards final {
+public:
+    // ---- sign-in calendar ("api/user/sign/select/v3")
+    int signStatus = 2;             // 2 open, 3 nothing to do, 4 done through the download page
+    int days = 7;                   // days of the cycle; the first day not signed is today
+    QString signRuleProtocol;       // empty: the client's own rules page
+    QString downloadLink;           // empty: the client's own download page
+    QString title = QStringLiteral("Sign in every day for a bigger reward");
+    QString toDayText = QStringLiteral("Tomorrow: <b>$0.50</b> credit");
+    // Keeps answering state 2 after a sign-in, as a server that has not caught up would.
+    bool keepOpenAfterSign = false;
+
+    // ---- sign-in ("api/user/sign/insert/v3")
+    bool signFails = false;
+    QString middleText;             // empty: the plain result window
+    int buttons = 1;                // 0 to 3: "buttonType" 4, 5, then 1; "protocol" https, in-app, another scheme
+    int rewards = 1;                // 0 to 3 reward lines
+    int signedDays = 0;             // days signed in this cycle
+
+    // ---- tasks
+    QJsonArray tabs;                // "api/user/task/taskNewTab"; the default tabs when empty
+    bool tabsFail = false;
+    // The root of a tab's list; a tab without an entry gets the default rows.
+    QJsonObject lists;
+    bool listsFail = false;
+    int claimKind = 0;              // the "type" of a claim's answer: 0 to 3
+    bool claimFails = false;
+
+    static QJsonArray defaultTabs();
+    // The default root of a tab: rows in every state, one counted and one combined.
+    static QJsonObject defaultList(const QString& tabValue);
+    QJsonObject calendar(qint64 nowMs) const;
+    QJsonObject signResult() const;
+    QJsonObject claimResult(const QString& taskId) const;
+
+    void install(ApiServer& api);
+};
