@@ -128,7 +128,7 @@ void AddSimBalanceWindow::createView()
     m_sureBtn->setParent(continerView);
     m_sureBtn->setFont(NSFont_LT::lt_autoFont(16));
     setFrame(m_sureBtn, QRectF(90, 292, vw - 180, 30));
-    changeWindowH(lt_yh(m_sureBtn) + 30 + 24, width());
+    changeWindowH(lt_yh(m_sureBtn) + 30 + 24, vw);
     updateSureBtn();
 }
 

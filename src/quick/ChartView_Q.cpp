@@ -30,6 +30,7 @@
 #include "ui/NSView_SaveImg_Overlays.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -71,6 +72,8 @@ ChartView_Q::ChartView_Q(QWidget* parent) : LTChartBaseView(parent), m_drawMO(st
         QPublicData::sharedData().holds_Q.clear();
         update();
     });
+    // Every key release of the application passes here; the chart acts only on its own.
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
 ChartView_Q::~ChartView_Q() = default;
@@ -551,6 +554,47 @@ void ChartView_Q::mouseMoveEvent(QMouseEvent* event)
     if (!(event->buttons() & Qt::LeftButton)) return;
     m_autoForwardMoveAUnit = false;
     scrollToOffsetX(m_dragOffset - (event->position().x() - m_dragStart.x()));
+}
+
+// ---------------------------------------------------------------- keys
+
+bool ChartView_Q::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // A release reaches the filter once per widget it is delivered to: only the first counts.
+        if (key != m_lastKey || key->timestamp() != m_lastKeyTime) {
+            m_lastKey = key;
+            m_lastKeyTime = key->timestamp();
+            keyUp(key->key(), key->isAutoRepeat());
+        }
+    }
+    return false;
+}
+
+bool ChartView_Q::keyUp(int key, bool autoRepeat)
+{
+    // The focus code 105 is shared with the main chart: a key meant for it must not reach this one
+    // while it is hidden.
+    if (autoRepeat || !m_showing || !isVisible() || LTPublicData::sharedData().mouseLastClick != 105) return false;
+    switch (key) {
+    case Qt::Key_Up:
+        TrackManager::track(QStringLiteral("5_12_1"));
+        zoomAction(true);
+        return true;
+    case Qt::Key_Down:
+        TrackManager::track(QStringLiteral("5_12_2"));
+        zoomAction(false);
+        return true;
+    case Qt::Key_Period:
+        NotificationCenter::defaultCenter().post(NFCK_ChangeProductGreater_Q);
+        return true;
+    case Qt::Key_Comma:
+        NotificationCenter::defaultCenter().post(NFCK_ChangeProductLess_Q);
+        return true;
+    default:
+        return false;
+    }
 }
 
 // ---------------------------------------------------------------- time axis

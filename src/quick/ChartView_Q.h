@@ -13,6 +13,7 @@
 class HoldMO;
 class LTStockDrawMO;
 class ProductMO;
+class QKeyEvent;
 class QuotationMO;
 
 // The quick tab's K-line chart: one price pane of one quick product and interval, candles, OHLC bars
@@ -87,10 +88,15 @@ public:
     // Shows bars loaded elsewhere as the first page of the product and interval (previews, benchmarks).
     void installBars(const std::shared_ptr<ProductMO>& product, qint64 intervalIdx, const LTStockMOList& bars);
 
+    // A key release of the application: zoom (up, down) and the next or previous product (full stop,
+    // comma), only while this chart is on screen and was clicked last. Whether it acted.
+    bool keyUp(int key, bool autoRepeat = false);
+
     void changeLanguage() override;
     void changeThemeColor() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -155,4 +161,6 @@ private:
     ReplyGuard m_moreGuard;         // older pages
     ReplyGuard m_symbolGuard;
     QuoteObserver m_quotes;
+    const QKeyEvent* m_lastKey = nullptr;
+    quint64 m_lastKeyTime = 0;
 };

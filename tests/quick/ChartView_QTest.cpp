@@ -12,6 +12,8 @@
 #include "model/LTPublicData.h"
 #include "model/ProductMO.h"
 #include "model/QuotationMO.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames_Quick.h"
 #include "quick/ChartView_Q.h"
 #include "quick/QPublicData.h"
 
@@ -132,26 +134,29 @@ TEST_F(QuickChart, LateFirstPagesAreDropped)
         {"product switch", [](ChartView_Q& c) { c.configMO(product("XAUUSD")); }, "XAUUSD", "min1"},
         {"interval switch", [](ChartView_Q& c) { c.changeTimeIndicator(3); }, "EURUSD", "min5"},
     };
+    int base = 0;   // held requests are numbered across the cases
     for (const Case& c : cases) {
         chart = std::make_unique<ChartView_Q>();
         chart->configFrame(QRectF(0, 0, 860, 400));
         peer.api().holdPath(kFirst, true);
         chart->configMO(product("EURUSD"));
-        chart->changeTimeIndicator(2);
-        ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() >= 1; })) << c.name;
+        ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 1; })) << c.name;
         c.change(*chart);
-        ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() >= 2; })) << c.name;
-        const int held = peer.api().heldCount();
+        ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 2; })) << c.name;
         // The newer reply first, then the superseded one.
-        ASSERT_TRUE(peer.api().releaseHeld(held - 1));
+        ASSERT_TRUE(peer.api().releaseHeld(base + 1));
         ASSERT_TRUE(TestSupport::waitUntil([this] { return chart->canReceiveData(); })) << c.name;
         const qint64 period = c.key == QStringLiteral("min5") ? 300 : 60;
         const size_t shown = chart->list().size();
-        for (int i = 0; i < held - 1; ++i) peer.api().releaseHeld(i);
+        const qint64 lastOpen = chart->list().back()->timeSec;
+        ASSERT_TRUE(peer.api().releaseHeld(base));
+        base += 2;
         TestSupport::spin(100);
         EXPECT_EQ(chart->list().size(), shown) << c.name;
+        EXPECT_EQ(chart->list().back()->timeSec, lastOpen) << c.name;
         EXPECT_EQ(chart->list().back()->entimeSec - chart->list().back()->timeSec, period) << c.name;
         EXPECT_EQ(chart->kLineTypeStr(), QString::fromLatin1(c.key)) << c.name;
+        EXPECT_EQ(lastParams(peer, kFirst).value("code").toString(), QString::fromLatin1(c.contract)) << c.name;
         peer.api().holdPath(kFirst, false);
     }
 }
@@ -162,9 +167,12 @@ TEST_F(QuickChart, AFailedFirstPageForAnotherIntervalEmptiesTheChart)
     ASSERT_FALSE(chart->list().empty());
     // The same interval failing keeps its bars.
     peer.api().route(kFirst, [](const ApiCall&) { return ApiReply::error("30009", "no bars now"); });
+    const int failed = count(kFirst);
     chart->reloadChart();
-    ASSERT_TRUE(TestSupport::waitUntil([this] { return chart->canReceiveData(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kFirst) == failed + 1; }));
+    TestSupport::spin(100);
     EXPECT_FALSE(chart->list().empty());
+    EXPECT_TRUE(chart->canReceiveData());
     const int before = count(kFirst);
     chart->changeTimeIndicator(3);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kFirst) == before + 1; }));
@@ -209,7 +217,7 @@ TEST_F(QuickChart, OlderPagesComeOnceAndLatePagesAreDropped)
     chart->configMO(product("XAUUSD"));
     ASSERT_TRUE(TestSupport::waitUntil([this] { return chart->canReceiveData(); }));
     const size_t shown = chart->list().size();
-    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(peer.api().releaseHeld(1));
     TestSupport::spin(150);
     EXPECT_EQ(chart->list().size(), shown);
 }
@@ -306,6 +314,39 @@ TEST_F(QuickChart, Screenshots)
         }
     }
     theme.changeTheme(true);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QuickChartKeys, KeysActOnlyOnTheQuickChartOnScreen)
+{
+    QPublicData::sharedData().resetForTests();
+    ChartView_Q chart;
+    chart.configFrame(QRectF(0, 0, 860, 400));
+    struct Case { const char* name; bool visible; uint focus; bool repeat; bool acts; };
+    const Case cases[] = {
+        {"on screen, clicked", true, 105, false, true},
+        {"hidden: the main chart's key", false, 105, false, false},
+        {"another list clicked", true, 115, false, false},
+        {"auto-repeat release", true, 105, true, false},
+    };
+    for (const Case& c : cases) {
+        chart.setVisible(c.visible);
+        LTPublicData::sharedData().mouseLastClick = c.focus;
+        chart.setRate(1.0);
+        EXPECT_EQ(chart.keyUp(Qt::Key_Up, c.repeat), c.acts) << c.name;
+        EXPECT_NEAR(chart.rate(), c.acts ? 1.1 : 1.0, 1e-9) << c.name;
+    }
+    chart.setVisible(true);
+    LTPublicData::sharedData().mouseLastClick = 105;
+    NotificationCenter::defaultCenter().setRecording(true);
+    EXPECT_TRUE(chart.keyUp(Qt::Key_Period));
+    EXPECT_TRUE(chart.keyUp(Qt::Key_Comma));
+    EXPECT_EQ(NotificationCenter::defaultCenter().recordedNames(), (QStringList{NFCK_ChangeProductGreater_Q, NFCK_ChangeProductLess_Q}));
+    NotificationCenter::defaultCenter().setRecording(false);
+    LTPublicData::sharedData().mouseLastClick = 0;
 }
 
 } // namespace
