@@ -14,6 +14,7 @@
 #include "quick/QPublicData.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTBaseIV.h"
+#include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/NSView_SaveImg_Factory.h"

@@ -394,16 +394,16 @@ void ChartView_Q::reloadKLine()
     m_addOneLine = false;
 }
 
-void ChartView_Q::showCurrentDisplayList(int slots)
+void ChartView_Q::showCurrentDisplayList(int slotCount)
 {
     const int count = int(m_list.size());
     const int i = m_drawMO->idx;
-    if (count == 0 || slots < 1 || i > count) {
+    if (count == 0 || slotCount < 1 || i > count) {
         m_drawMO->currentDisplayList.clear();
         update();
         return;
     }
-    const int n = std::min(slots, count - i);
+    const int n = std::min(slotCount, count - i);
     m_drawMO->calculateMaxAndMin(LTStockMOSpan(m_list.data() + i, size_t(std::max(0, n))));
     calculateMaxAndMin_AddHolds();
     update();

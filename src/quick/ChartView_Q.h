@@ -111,7 +111,7 @@ private:
     void clearMoreFlag();
     void loadMoreDataRefresh(const LTStockMOList& bars, int olderCount);
     void reloadKLine();
-    void showCurrentDisplayList(int slots);
+    void showCurrentDisplayList(int slotCount);
     void calculateMaxAndMin_AddHolds();
     void kLineScroll(double x);
     void calculateScale(double r);
