@@ -1,5 +1,6 @@
 #include "quick/QPublicData.h"
 
+#include "foundation/Decimal.h"
 #include "foundation/NSDictionary_SafeObject.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
@@ -134,8 +135,13 @@ void QPublicData::save_QDInfo(const QVariantMap& dict)
 
 void QPublicData::configOptionSimulation(const QVariantMap& dict)
 {
-    simulation_balance = NSString_LTABStr::fmtStr_floor_s2(NSDictionary_SafeObject::stringFoKey(dict, QStringLiteral("balance")));
-    simulation_margin = NSString_LTABStr::fmtStr_floor_s2(NSDictionary_SafeObject::stringFoKey(dict, QStringLiteral("margin")));
+    // A missing or unreadable figure stays an empty text rather than a rounded "NaN".
+    auto money = [&dict](const char* key) {
+        const QString text = NSDictionary_SafeObject::stringFoKey(dict, QString::fromLatin1(key));
+        return Decimal::fromString(text).isNaN() ? QString() : NSString_LTABStr::fmtStr_floor_s2(text);
+    };
+    simulation_balance = money("balance");
+    simulation_margin = money("margin");
     simulationTrade = NSDictionary_SafeObject::boolFoKey(dict, QStringLiteral("simulationTrade"));
 }
 

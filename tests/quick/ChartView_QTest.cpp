@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 #include "ApiServer.h"
 #include "PeerMarket.h"
+#include "PeerTrading.h"
 #include "chart/kline/LTStockDrawMO.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
@@ -32,7 +33,7 @@ const QString kUser = QStringLiteral("u-quick-chart");
 const QString kToken = QStringLiteral("tok-quick-chart");
 
 // 12:00:00 UTC of a working day.
-qint64 noon() { return QDateTime(QDate(2026, 12, 16), QTime(12, 0), QTimeZone::UTC).toSecsSinceEpoch(); }
+qint64 noon() { return QDateTime(QDate(2026, 12, 16), QTime(12, 0), QTimeZone::utc()).toSecsSinceEpoch(); }
 
 std::shared_ptr<ProductMO> product(const char* contract)
 {
@@ -72,7 +73,7 @@ protected:
         QPublicData::sharedData().resetForTests();
         NetTest::TearDown();
     }
-    int count(const QString& path) const { return int(peer.api().requestsTo(path).size()); }
+    int count(const QString& path) { return int(peer.api().requestsTo(path).size()); }
     // Shows the product on the interval and waits for its first page.
     void show(const char* contract, qint64 interval)
     {
@@ -274,8 +275,7 @@ TEST_F(QuickChart, OpenOrdersWidenThePriceRange)
     h->stopLossPrice = QString::number(low - 0.0100000001, 'f', 10);
     h->createTime = QString::number((noon() - 60 + 30) * 1000);
     QPublicData::sharedData().holds_Q = {h};
-    chart->reloadChart();
-    ASSERT_TRUE(TestSupport::waitUntil([this] { return chart->canReceiveData(); }));
+    NotificationCenter::defaultCenter().post(NFCK_ReloadHoldLines_Q);
     const double d = (chart->drawMO().highest - chart->drawMO().lowest);
     EXPECT_GT(chart->drawMO().highest, h->stopProfitPrice.toDouble());
     EXPECT_LT(chart->drawMO().lowest, h->stopLossPrice.toDouble());
@@ -305,8 +305,7 @@ TEST_F(QuickChart, Screenshots)
                 h->stopProfitPrice = QString::number(chart->drawMO().highest, 'f', 5);
                 h->stopLossPrice = QString::number(chart->drawMO().lowest, 'f', 5);
                 QPublicData::sharedData().holds_Q = {h};
-                chart->reloadChart();
-                ASSERT_TRUE(TestSupport::waitUntil([this] { return chart->canReceiveData(); }));
+                NotificationCenter::defaultCenter().post(NFCK_ReloadHoldLines_Q);
             }
             chart->show();
             TestSupport::saveScreenshot(chart.get(), QStringLiteral("quick_chart_%1_%2").arg(interval == 2 ? "candles" : "sec1_line", day ? "day" : "night"));

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 #include "ApiServer.h"
 #include "PeerMarket.h"
+#include "PeerTrading.h"
 #include "model/HoldMO.h"
 #include "model/ProductMO.h"
 #include "net/RequestCenter.h"
@@ -46,7 +47,7 @@ protected:
         QPublicData::sharedData().resetForTests();
         NetTest::TearDown();
     }
-    int count() const { return int(peer.api().requestsTo(kHolds).size()); }
+    int count() { return int(peer.api().requestsTo(kHolds).size()); }
     void place(const char* contract, const char* type, bool demo)
     {
         ASSERT_TRUE(completion([=](LTResponseBlock f) {

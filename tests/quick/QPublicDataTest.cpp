@@ -78,7 +78,8 @@ TEST_F(QuickHub, PeriodTextGivesKeysLabelsAndLengthsInOrder)
 TEST_F(QuickHub, DemoFiguresAreRoundedDownToTwoDecimals)
 {
     struct Case { QVariant balance; const char* shown; };
-    const Case cases[] = {{"1234.5678", "1234.56"}, {"1000", "1000.00"}, {250, "250.00"}, {QVariant(), ""}};
+    // A missing or unreadable figure stays empty, never "NaN.00".
+    const Case cases[] = {{"1234.5678", "1234.56"}, {"1000", "1000.00"}, {250, "250.00"}, {QVariant(), ""}, {"abc", ""}};
     for (const Case& c : cases) {
         hub().save_QDInfo({{"simulation", QVariantMap{{"balance", c.balance}, {"margin", c.balance}, {"simulationTrade", true}}}});
         EXPECT_EQ(hub().simulation_balance, QString::fromLatin1(c.shown)) << c.shown;

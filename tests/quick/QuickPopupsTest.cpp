@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <memory>
@@ -60,7 +61,7 @@ protected:
         QPublicData::sharedData().resetForTests();
         NetTest::TearDown();
     }
-    int count(const QString& path) const { return int(peer.api().requestsTo(path).size()); }
+    int count(const QString& path) { return int(peer.api().requestsTo(path).size()); }
 
     // An open top-up window whose suggested amounts have arrived.
     AddSimBalanceWindow* openTopUp()
@@ -93,6 +94,7 @@ TEST_F(QuickPopups, TopUpChecksTheBalanceAfterTheTopUp)
         QPublicData::sharedData().simulation_balance = QString::fromLatin1(c.balance);
         w->minAmount = c.min;
         w->maxAmount = c.max;
+        w->amountField()->setText(QString());
         w->amountField()->setText(QString::fromLatin1(c.entered));
         EXPECT_EQ(w->errorText(), c.error) << c.balance << " + " << c.entered;
         EXPECT_EQ(w->fieldHasErrorBorder(), !c.error.isEmpty()) << c.entered;
@@ -217,7 +219,7 @@ TEST_F(QuickPopups, RefusalCodesPickTheWarningAndItsButton)
         EXPECT_EQ(w->confirmBtn()->title(), lsk(c.button)) << c.code;
         w->confirmBtn()->click();
         EXPECT_EQ(NotificationCenter::defaultCenter().recordedNames().count(NFCK_ShowView_Task), c.task ? 1 : 0) << c.code;
-        TestSupport::waitUntil([&w] { return !w; });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(w) << "the button closes the window";
     }
 }
