@@ -736,7 +736,8 @@ void ChartView_Q::paintEvent(QPaintEvent*)
         p.setFont(NSFont_LT::lt_autoFont(10));
         p.setPen(t.Medium_Title6());
         int decimals = 0;
-        const QString fmt = m_mo ? m_mo->sell : QString();
+        // The labels take as many decimals as the product's price text (the last bar's when unset).
+        const QString fmt = m_mo && !m_mo->sell.isEmpty() ? m_mo->sell : m_list.back()->sell;
         if (const qsizetype dot = fmt.indexOf(u'.'); dot >= 0) decimals = int(fmt.size() - dot - 1);
         for (int i = 0; i < 7; ++i) {
             const double price = m_drawMO->highest - (m_drawMO->highest - m_drawMO->lowest) * i / 6;

@@ -226,13 +226,15 @@ TEST_F(QuickPopups, RefusalCodesPickTheWarningAndItsButton)
 
 TEST_F(QuickPopups, EveryRefusalOpensItsOwnWarning)
 {
-    const LTResponse r = LTResponse::responseWithDict(QVariantMap{{"code", "80211"}, {"msg", "low"}});
+    const LTResponse r = LTResponse::responseWithDict(QVariantMap{{"errorCode", "80211"}, {"errorInfo", "low"}});
     QPointer<QuickCreditNoEnoughWindow> a = QuickCreditNoEnoughWindow::showWinWithResult(r);
     QPointer<QuickCreditNoEnoughWindow> b = QuickCreditNoEnoughWindow::showWinWithResult(r);
     EXPECT_NE(a.data(), b.data());
     for (bool day : {true, false}) {
         theme().changeTheme(day);
-        a->setRes(LTResponse::responseWithDict(QVariantMap{{"code", "20200"}, {"msg", "Your voucher credit does not cover this order"}}));
+        a->setRes(LTResponse::responseWithDict(QVariantMap{{"errorCode", "20200"}, {"errorInfo", "Your voucher credit does not cover this order"}}));
+        EXPECT_TRUE(a->isTask());
+        EXPECT_EQ(a->message(), "Your voucher credit does not cover this order");
         TestSupport::saveScreenshot(a, day ? "quick_credit_day" : "quick_credit_night");
     }
     a->hideAction();
