@@ -7,6 +7,7 @@
 #include "net/LTResponse.h"
 #include "net/TrackManager.h"
 #include "products/AllProductWinView.h"
+#include "quick/QuickCreditNoEnoughWindow.h"
 
 using namespace WindowCenterParts;
 
@@ -103,14 +104,13 @@ void WindowCenter::showBalanceTradeOrderWin()
 
 bool WindowCenter::QuickCreditNoEnoughWindow_canShowWithResult(const LTResponse& response)
 {
-    static const QStringList codes{QStringLiteral("20200"), QStringLiteral("80210"), QStringLiteral("80211"),
-                                   QStringLiteral("20000")};
-    return codes.contains(response.code());
+    return QuickCreditNoEnoughWindow::canShowWithResult(response);
 }
 
 void WindowCenter::QuickCreditNoEnoughWindow_showWinWithResult(const LTResponse& response)
 {
-    placeholder(QStringLiteral("QuickCreditNoEnoughWindow"), responseArgs(response));
+    recordOpen(QStringLiteral("QuickCreditNoEnoughWindow"), responseArgs(response));
+    QuickCreditNoEnoughWindow::showWinWithResult(response);
 }
 
 

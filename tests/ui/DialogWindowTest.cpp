@@ -20,6 +20,8 @@
 #include "ui/LTPushButton.h"
 #include "ui/NFAlertWindow.h"
 #include "ui/ReqFailedWindow.h"
+#include "model/LTPublicData.h"
+#include "ui/BaseWindow.h"
 #include "ui/TipWindow.h"
 #include "ui/WQImageView.h"
 #include "ui/WQLabel.h"
@@ -231,9 +233,14 @@ TEST_F(Dialogs, TipWindowTypesButtonsAndAnalytics)
     QPointer<TipWindow> alive(tip);
     tip->rightBtn()->click();
     settle();
-    EXPECT_EQ(TrackManager::trackedEvents(), (QStringList{"19_5_7", "19_5_6"}));
+    // The top-up window opens (and reports its showing) before the tip goes.
+    EXPECT_EQ(TrackManager::trackedEvents(), (QStringList{"19_5_7", "19_5_1", "19_5_6"}));
     EXPECT_EQ(WindowCenter::openedNames(), QStringList{"AddSimBalanceWindow"});
     EXPECT_FALSE(alive);
+    BaseWindow* topUp = LTPublicData::sharedData().windowWithClass(QStringLiteral("AddSimBalanceWindow"));
+    ASSERT_NE(topUp, nullptr);
+    topUp->hideAction();
+    settle();
 
     TrackManager::clearTrackedEvents();
     TipWindow* second = TipWindow::showWindow_AddFundFail(QString());

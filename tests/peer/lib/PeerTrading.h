@@ -90,6 +90,31 @@ public:
         QString createCredit = QStringLiteral("0");
     };
 
+    // Switches of the quick-trading endpoints.
+    struct QuickSwitches {
+        // "api/option/init": the "period" text ("" leaves the key out) and whether the call fails.
+        QString period = QStringLiteral("sec1,sec5,min1,min5,min15,min30,min60,hr4,day,week");
+        bool periodMissing = false;
+        bool initFails = false;
+        // "api/option/order/create" refused with this code and message (e.g. "20200", "80211").
+        QString createErrorCode;
+        QString createErrorMessage;
+        // "api/option/notify/show" fails while set.
+        bool notifyShowFails = false;
+        // The next notice listed goes without its "id".
+        bool noticeWithoutId = false;
+        // "api/option/voucher".
+        QString creditAmt = QStringLiteral("25.5");
+        QString creditMaxTradeAmt = QStringLiteral("100");
+        bool creditShowStatus = true;
+        // "api/option/sim/balance/list".
+        qint64 minAmount = 0;
+        qint64 maxAmount = 10000;
+        QList<qint64> amountList{100, 500, 1000};
+        bool simulationTrade = true;
+    };
+    QuickSwitches quick;
+
     explicit PeerTrading(const PeerMarket& market) : m_market(market) {}
 
     // Registers a user with the trade token the peer will accept from it.

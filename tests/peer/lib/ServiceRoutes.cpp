@@ -412,8 +412,11 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     auto optionJson = [&market](const OptionOrder& o) {
         const auto* p = market.product(o.contract);
         QJsonObject j{{QStringLiteral("id"), o.id}, {QStringLiteral("orderId"), o.id}, {QStringLiteral("contract"), o.contract},
-                      {QStringLiteral("buyType"), o.buyType}, {QStringLiteral("simulation"), o.simulation ? 1 : 0},
+                      {QStringLiteral("code"), p->code}, {QStringLiteral("excode"), QStringLiteral("QORVEX")},
+                      {QStringLiteral("buyType"), o.buyType}, {QStringLiteral("isTest"), o.simulation ? 1 : 0},
                       {QStringLiteral("amount"), PeerTrading::money(o.amountCents)},
+                      {QStringLiteral("isJuan"), false}, {QStringLiteral("fee"), QStringLiteral("0.00")},
+                      {QStringLiteral("compensateStatus"), false},
                       {QStringLiteral("createPrice"), PeerMarket::priceText(*p, o.openPoints)},
                       {QStringLiteral("createTime"), QString::number(o.openMs)},
                       {QStringLiteral("endTime"), QString::number(o.openMs + kOptionSeconds * 1000)}};
@@ -423,14 +426,31 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         }
         return j;
     };
-    route(api, QStringLiteral("api/option/init"), "", Open, [](const ApiCall&) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("amounts"), QJsonArray{10, 50, 100, 500}}, {QStringLiteral("period"), kOptionSeconds},
-                                        {QStringLiteral("payoutRate"), QString::number(kOptionPayoutPercent)}});
+    // The demo account: balance, margin in open demo orders, and whether it has traded.
+    auto simulationJson = [&trading](const UserState& u) {
+        qint64 margin = 0;
+        for (const OptionOrder& o : u.options)
+            if (o.simulation && !o.settled) margin += o.amountCents;
+        return QJsonObject{{QStringLiteral("balance"), PeerTrading::money(u.demoCents)}, {QStringLiteral("margin"), PeerTrading::money(margin)},
+                           {QStringLiteral("simulationTrade"), trading.quick.simulationTrade}};
+    };
+    route(api, QStringLiteral("api/option/init"), "", Open, [user, settleOptions, simulationJson, &trading](const ApiCall& c) {
+        const auto& q = trading.quick;
+        if (q.initFails) return ApiReply::error(QStringLiteral("30040"), QStringLiteral("quick trading is not available"));
+        QJsonObject reply{{QStringLiteral("amounts"), QJsonArray{10, 50, 100, 500}}, {QStringLiteral("periodSeconds"), kOptionSeconds},
+                          {QStringLiteral("payoutRate"), QString::number(kOptionPayoutPercent)}};
+        if (!q.periodMissing) reply.insert(QStringLiteral("period"), q.period);
+        if (!c.uuid().isEmpty()) {
+            UserState& u = user(c);
+            settleOptions(u, trading.account(c));
+            reply.insert(QStringLiteral("simulation"), simulationJson(u));
+        }
+        return ApiReply::ok(reply);
     });
-    route(api, QStringLiteral("api/option/user/simulation"), "", LoggedIn, [user, settleOptions, &trading](const ApiCall& c) {
+    route(api, QStringLiteral("api/option/user/simulation"), "", LoggedIn, [user, settleOptions, simulationJson, &trading](const ApiCall& c) {
         UserState& u = user(c);
         settleOptions(u, trading.account(c));
-        return ApiReply::ok(QJsonObject{{QStringLiteral("balance"), PeerTrading::money(u.demoCents)}, {QStringLiteral("simulation"), 1}});
+        return ApiReply::ok(simulationJson(u));
     });
     route(api, QStringLiteral("api/option/product/list"), "", Open, [&market](const ApiCall&) {
         QJsonArray list;
@@ -453,6 +473,8 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
           [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("content"), QString()}}); });
     route(api, QStringLiteral("api/option/order/create"), "contract:t! type:s! simulation:s! amount:s! isJuan:a", LoggedIn,
           [user, state, &market, &trading](const ApiCall& c) {
+              if (!trading.quick.createErrorCode.isEmpty())
+                  return ApiReply::error(trading.quick.createErrorCode, trading.quick.createErrorMessage);
               UserState& u = user(c);
               const auto* p = market.product(text(c, "contract"));
               if (!p) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("unknown product"));
@@ -495,10 +517,18 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         settleOptions(u, trading.account(c));
         QJsonArray list;
         for (const OptionOrder& o : u.options)
-            if (o.settled && !o.noticeShown) list.append(optionJson(o));
+            if (o.settled && !o.noticeShown) {
+                QJsonObject notice = optionJson(o);
+                if (trading.quick.noticeWithoutId) {
+                    notice.remove(QStringLiteral("id"));
+                    trading.quick.noticeWithoutId = false;
+                }
+                list.append(notice);
+            }
         return ApiReply::ok(list);
     });
-    route(api, QStringLiteral("api/option/notify/show"), "orderId:s!", LoggedIn, [user](const ApiCall& c) {
+    route(api, QStringLiteral("api/option/notify/show"), "orderId:s!", LoggedIn, [user, &trading](const ApiCall& c) {
+        if (trading.quick.notifyShowFails) return ApiReply::error(QStringLiteral("30031"), QStringLiteral("notice not recorded"));
         for (OptionOrder& o : user(c).options)
             if (o.id == text(c, "orderId")) {
                 o.noticeShown = true;
@@ -506,12 +536,17 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
             }
         return ApiReply::error(QStringLiteral("30030"), QStringLiteral("no such quick trade"));
     });
-    route(api, QStringLiteral("api/option/voucher"), "contract:t!", LoggedIn, [](const ApiCall& c) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("contract"), text(c, "contract")}, {QStringLiteral("canUse"), false}, {QStringLiteral("amount"), QStringLiteral("0")}});
+    route(api, QStringLiteral("api/option/voucher"), "contract:t!", LoggedIn, [&trading](const ApiCall& c) {
+        const auto& q = trading.quick;
+        return ApiReply::ok(QJsonObject{{QStringLiteral("contract"), text(c, "contract")}, {QStringLiteral("creditMaxTradeAmt"), q.creditMaxTradeAmt},
+                                        {QStringLiteral("creditAmt"), q.creditAmt}, {QStringLiteral("creditShowStatus"), q.creditShowStatus}});
     });
-    route(api, QStringLiteral("api/option/sim/balance/list"), "", LoggedIn, [](const ApiCall&) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("minAmount"), QStringLiteral("100")}, {QStringLiteral("maxAmount"), QStringLiteral("100000")},
-                                        {QStringLiteral("amountList"), QJsonArray{QStringLiteral("1000"), QStringLiteral("5000"), QStringLiteral("10000")}}});
+    route(api, QStringLiteral("api/option/sim/balance/list"), "", LoggedIn, [&trading](const ApiCall&) {
+        const auto& q = trading.quick;
+        QJsonArray amounts;
+        for (qint64 a : q.amountList) amounts.append(a);
+        return ApiReply::ok(QJsonObject{{QStringLiteral("minAmount"), q.minAmount}, {QStringLiteral("maxAmount"), q.maxAmount},
+                                        {QStringLiteral("amountList"), amounts}});
     });
     route(api, QStringLiteral("api/option/add/sim/balance"), "amount:s! simulation:n!", LoggedIn, [user](const ApiCall& c) {
         const auto amount = PeerTrading::centsOf(text(c, "amount"));

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/NotificationNames.h"
+
+// Names of the quick trading tab's broadcasts, kept apart so that adding one rebuilds only the tab.
+NFCK(NFCK_ShowRP_holdHistory_Q)
+NFCK(NFCK_HideRP_holdHistory_Q)
+NFCK(NFCK_ShowHoldClosePop_Q)
+NFCK(NFCK_ShowQuickMaskView)
+NFCK(NFCK_ReloadHoldLines_Q)
+NFCK(NFCK_ReSingleHoldNum_Q)
+NFCK(NFCK_ChangeNum_CZ_Q)
+NFCK(NFCK_ChangeProductMO_Q)
+NFCK(NFCK_ChangeProductGreater_Q)
+NFCK(NFCK_ChangeProductLess_Q)
+NFCK(NFCK_ChangeToHoldListCode_Q)
+NFCK(NFCK_RecordReload_Cz_Q)
+NFCK(NFCK_ChangeAccountMenuType_Q)

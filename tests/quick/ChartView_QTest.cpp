@@ -1,0 +1,351 @@
+// The quick chart against the simulated broker: first pages and older pages, replies that come
+// after a product or interval switch, live ticks on the server's bar grid, zoom steps, the time axis
+// spacing, the price range with the product's open orders, and what it looks like.
+#include "support/NetFixture.h"
+#include "support/TestSupport.h"
+#include "ApiServer.h"
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+#include "chart/kline/LTStockDrawMO.h"
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSUserDefaults_LT.h"
+#include "model/HoldMO.h"
+#include "model/LTPublicData.h"
+#include "model/ProductMO.h"
+#include "model/QuotationMO.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames_Quick.h"
+#include "quick/ChartView_Q.h"
+#include "quick/QPublicData.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <memory>
+
+namespace {
+
+const QString kFirst = QStringLiteral("api/quotation/kChart/v2");
+const QString kMore = QStringLiteral("api/quotation/kChart/more/v2");
+const QString kUser = QStringLiteral("u-quick-chart");
+const QString kToken = QStringLiteral("tok-quick-chart");
+
+// 12:00:00 UTC of a working day.
+qint64 noon() { return QDateTime(QDate(2026, 12, 16), QTime(12, 0), QTimeZone::utc()).toSecsSinceEpoch(); }
+
+std::shared_ptr<ProductMO> product(const char* contract)
+{
+    auto p = std::make_shared<ProductMO>();
+    p->contract = QString::fromLatin1(contract);
+    p->excode = QStringLiteral("QORVEX");
+    return p;
+}
+
+std::shared_ptr<QuotationMO> tick(const char* code, double ms, const char* price)
+{
+    auto q = std::make_shared<QuotationMO>();
+    q->excode = QStringLiteral("QORVEX");
+    q->code = QString::fromLatin1(code);
+    q->sell = QString::fromLatin1(price);
+    q->updatetime = QString::number(ms, 'f', 0);
+    return q;
+}
+
+class QuickChart : public NetTest {
+protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        QPublicData::sharedData().resetForTests();
+        QPublicData::sharedData().save_QDInfo({{"period", "sec1,sec15,min1,min5"}});
+        LTPublicData::sharedData().kline_scale = 0;
+        NSUserDefaults_LT::lt_setObj(2, QStringLiteral("UDK_CTInterval_SelIdx_Q"));
+        nowMs = (noon() + 30) * 1000;
+        peer.market().setClock([this] { return nowMs; });
+        chart = std::make_unique<ChartView_Q>();
+        chart->configFrame(QRectF(0, 0, 860, 400));
+    }
+    void TearDown() override
+    {
+        chart.reset();
+        QPublicData::sharedData().resetForTests();
+        NetTest::TearDown();
+    }
+    int count(const QString& path) { return int(peer.api().requestsTo(path).size()); }
+    // Shows the product on the interval and waits for its first page.
+    void show(const char* contract, qint64 interval)
+    {
+        const int before = count(kFirst);
+        chart->configMO(product(contract));
+        chart->changeTimeIndicator(interval);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kFirst) >= before + 1 && chart->canReceiveData(); }));
+    }
+
+    qint64 nowMs = 0;
+    std::unique_ptr<ChartView_Q> chart;
+};
+
+TEST_F(QuickChart, TimeLabelSpacing)
+{
+    EXPECT_EQ(ChartView_Q::labelColumns(560), 5);
+    struct Case { double realw; double barW; int step; };
+    const Case cases[] = {{560, 8, 14}, {560, 40, 4}, {560, 24, 4}, {860, 8, 21}};
+    for (const Case& c : cases) EXPECT_EQ(ChartView_Q::labelStep(c.realw, ChartView_Q::labelColumns(560), c.barW), c.step) << c.barW;
+}
+
+TEST_F(QuickChart, TicksOpenTheBarOfTheirOwnPeriod)
+{
+    show("EURUSD", 2);
+    ASSERT_EQ(chart->kLineTypeStr(), "min1");
+    const auto& bars = chart->list();
+    ASSERT_FALSE(bars.empty());
+    ASSERT_EQ(bars.back()->timeSec, noon());
+    ASSERT_EQ(bars.back()->entimeSec, noon() + 60);
+    const size_t n = bars.size();
+
+    struct Step { double ms; const char* price; size_t size; qint64 open, end; };
+    const Step steps[] = {
+        {(noon() + 59) * 1000.0 + 999, "1.20001", n, noon(), noon() + 60},
+        {(noon() + 60) * 1000.0, "1.20002", n + 1, noon() + 60, noon() + 120},
+        {(noon() + 330) * 1000.0, "1.20003", n + 2, noon() + 300, noon() + 360},
+    };
+    for (const Step& s : steps) {
+        chart->socketReceiveData(tick("EURUSD", s.ms, s.price));
+        ASSERT_EQ(chart->list().size(), s.size) << s.price;
+        EXPECT_EQ(chart->list().back()->timeSec, s.open) << s.price;
+        EXPECT_EQ(chart->list().back()->entimeSec, s.end) << s.price;
+        EXPECT_DOUBLE_EQ(chart->list().back()->closePrice, QString::fromLatin1(s.price).toDouble());
+    }
+    // A tick below the low lowers it and keeps the open.
+    const double open = chart->list().back()->openPrice;
+    chart->socketReceiveData(tick("EURUSD", (noon() + 331) * 1000.0, "1.10000"));
+    EXPECT_DOUBLE_EQ(chart->list().back()->lowestPrice, 1.1);
+    EXPECT_DOUBLE_EQ(chart->list().back()->openPrice, open);
+    // Another product's quote changes nothing.
+    chart->socketReceiveData(tick("XAUUSD", (noon() + 400) * 1000.0, "2000"));
+    EXPECT_EQ(chart->list().size(), n + 2);
+}
+
+TEST_F(QuickChart, LateFirstPagesAreDropped)
+{
+    struct Case { const char* name; std::function<void(ChartView_Q&)> change; const char* contract; const char* key; };
+    const Case cases[] = {
+        {"product switch", [](ChartView_Q& c) { c.configMO(product("XAUUSD")); }, "XAUUSD", "min1"},
+        {"interval switch", [](ChartView_Q& c) { c.changeTimeIndicator(3); }, "EURUSD", "min5"},
+    };
+    int base = 0;   // held requests are numbered across the cases
+    for (const Case& c : cases) {
+        chart = std::make_unique<ChartView_Q>();
+        chart->configFrame(QRectF(0, 0, 860, 400));
+        peer.api().holdPath(kFirst, true);
+        chart->configMO(product("EURUSD"));
+        ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 1; })) << c.name;
+        c.change(*chart);
+        ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 2; })) << c.name;
+        // The newer reply first, then the superseded one.
+        ASSERT_TRUE(peer.api().releaseHeld(base + 1));
+        ASSERT_TRUE(TestSupport::waitUntil([this] { return chart->canReceiveData(); })) << c.name;
+        const qint64 period = c.key == QStringLiteral("min5") ? 300 : 60;
+        const size_t shown = chart->list().size();
+        const qint64 lastOpen = chart->list().back()->timeSec;
+        ASSERT_TRUE(peer.api().releaseHeld(base));
+        base += 2;
+        TestSupport::spin(100);
+        EXPECT_EQ(chart->list().size(), shown) << c.name;
+        EXPECT_EQ(chart->list().back()->timeSec, lastOpen) << c.name;
+        EXPECT_EQ(chart->list().back()->entimeSec - chart->list().back()->timeSec, period) << c.name;
+        EXPECT_EQ(chart->kLineTypeStr(), QString::fromLatin1(c.key)) << c.name;
+        EXPECT_EQ(lastParams(peer, kFirst).value("code").toString(), QString::fromLatin1(c.contract)) << c.name;
+        peer.api().holdPath(kFirst, false);
+    }
+}
+
+TEST_F(QuickChart, AFailedFirstPageForAnotherIntervalEmptiesTheChart)
+{
+    show("EURUSD", 2);
+    ASSERT_FALSE(chart->list().empty());
+    // The same interval failing keeps its bars.
+    peer.api().route(kFirst, [](const ApiCall&) { return ApiReply::error("30009", "no bars now"); });
+    const int failed = count(kFirst);
+    chart->reloadChart();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kFirst) == failed + 1; }));
+    TestSupport::spin(100);
+    EXPECT_FALSE(chart->list().empty());
+    EXPECT_TRUE(chart->canReceiveData());
+    const int before = count(kFirst);
+    chart->changeTimeIndicator(3);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kFirst) == before + 1; }));
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return chart->list().empty(); }));
+    EXPECT_FALSE(chart->canReceiveData());
+}
+
+TEST_F(QuickChart, IntervalsWithoutServerBarsAreNeverAsked)
+{
+    chart->configMO(product("EURUSD"));
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return count(kFirst) == 1; }));
+    const int before = count(kFirst);
+    // Index 1 is "sec15": the first offered interval is asked instead.
+    chart->changeTimeIndicator(1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kFirst) == before + 1; }));
+    EXPECT_EQ(chart->kLineTypeStr(), "sec1");
+    EXPECT_TRUE(chart->showCloseLineView());
+    EXPECT_EQ(lastParams(peer, kFirst).value("type").toString(), "11");
+}
+
+TEST_F(QuickChart, OlderPagesComeOnceAndLatePagesAreDropped)
+{
+    show("EURUSD", 2);
+    const size_t first = chart->list().size();
+    peer.api().holdPath(kMore, true);
+    chart->scrollToOffsetX(0);
+    chart->scrollToOffsetX(0);
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 1; }));
+    TestSupport::spin(50);
+    EXPECT_EQ(count(kMore), 1) << "scrolling to the left end twice sends one request";
+    EXPECT_EQ(lastParams(peer, kMore).value("count").toInt(), 300);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return chart->list().size() == first + 300; }));
+    EXPECT_FALSE(chart->loadingMore());
+    EXPECT_TRUE(chart->canReceiveData());
+    for (size_t i = 1; i < chart->list().size(); ++i) ASSERT_LT(chart->list()[i - 1]->timeSec, chart->list()[i]->timeSec);
+
+    // A page that arrives after the product changed is dropped.
+    chart->scrollToOffsetX(0);
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 1; }));
+    peer.api().holdPath(kMore, false);
+    chart->configMO(product("XAUUSD"));
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return chart->canReceiveData(); }));
+    const size_t shown = chart->list().size();
+    ASSERT_TRUE(peer.api().releaseHeld(1));
+    TestSupport::spin(150);
+    EXPECT_EQ(chart->list().size(), shown);
+}
+
+TEST_F(QuickChart, ZoomSteps)
+{
+    struct Case { double rate, in, out; };
+    const Case cases[] = {{3.0, 3.1, 2.9}, {3.5, 4.5, 2.5}, {0.35, 0.45, 0.3}, {0.3, 0.4, 0.3}, {1.0, 1.1, 0.9}};
+    ASSERT_DOUBLE_EQ(chart->drawMO().dynamicScale(), 50);
+    for (const Case& c : cases) {
+        chart->setRate(c.rate);
+        chart->zoomAction(true);
+        EXPECT_NEAR(chart->rate(), c.in, 1e-9) << c.rate;
+        chart->setRate(c.rate);
+        chart->zoomAction(false);
+        EXPECT_NEAR(chart->rate(), c.out, 1e-9) << c.rate;
+        EXPECT_NEAR(LTPublicData::sharedData().kline_scale, c.out, 1e-9);
+    }
+    struct Pinch { double rate, m, after; };
+    const Pinch pinches[] = {{1.0, 0.05, 1.05}, {4, 0.01, 5}, {4, -0.01, 3}, {0.32, -0.1, 0.3}};
+    for (const Pinch& p : pinches) {
+        chart->setRate(p.rate);
+        chart->magnify(p.m);
+        EXPECT_NEAR(chart->rate(), p.after, 1e-9) << p.rate << " " << p.m;
+    }
+}
+
+TEST_F(QuickChart, FewBarsStartAtTheLeftEdge)
+{
+    peer.api().route(kFirst, [this](const ApiCall&) { return ApiReply::ok(peer.market().bars(*peer.market().product("EURUSD"), 60, noon() + 31, 40)); });
+    show("EURUSD", 2);
+    EXPECT_EQ(chart->list().size(), 40u);
+    EXPECT_EQ(chart->drawMO().idx, 0);
+    EXPECT_EQ(chart->documentWidth(), 860);
+    // Fewer than five bars show no time labels.
+    peer.api().route(kFirst, [this](const ApiCall&) { return ApiReply::ok(peer.market().bars(*peer.market().product("EURUSD"), 60, noon() + 31, 4)); });
+    chart->reloadChart();
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return chart->list().size() == 4; }));
+    EXPECT_TRUE(chart->timeLabelsInView().isEmpty());
+}
+
+TEST_F(QuickChart, OpenOrdersWidenThePriceRange)
+{
+    peer.trading().addUser(kUser, kToken);
+    logIn(kUser, kToken);
+    show("EURUSD", 2);
+    const double high = chart->drawMO().highest, low = chart->drawMO().lowest;
+    auto h = std::make_shared<HoldMO>();
+    h->contract = "EURUSD";
+    h->ID = "Q1";
+    h->buyType = 2;
+    h->createPrice = QString::number(low, 'f', 5);
+    h->stopProfitPrice = QString::number(high + 0.0123456789, 'f', 10);
+    h->stopLossPrice = QString::number(low - 0.0100000001, 'f', 10);
+    h->createTime = QString::number((noon() - 60 + 30) * 1000);
+    QPublicData::sharedData().holds_Q = {h};
+    NotificationCenter::defaultCenter().post(NFCK_ReloadHoldLines_Q);
+    const double d = (chart->drawMO().highest - chart->drawMO().lowest);
+    EXPECT_GT(chart->drawMO().highest, h->stopProfitPrice.toDouble());
+    EXPECT_LT(chart->drawMO().lowest, h->stopLossPrice.toDouble());
+    EXPECT_GT(d, 0);
+    EXPECT_EQ(chart->holdsShown().size(), 1);
+    logOut();
+    EXPECT_TRUE(chart->holdsShown().isEmpty()) << "marks are drawn only for a logged-in user";
+}
+
+TEST_F(QuickChart, Screenshots)
+{
+    peer.trading().addUser(kUser, kToken);
+    logIn(kUser, kToken);
+    auto& theme = DayNightThemeManager::sharedData();
+    for (bool day : {true, false}) {
+        theme.changeTheme(day);
+        for (qint64 interval : {2, 0}) {
+            show("EURUSD", interval);
+            if (interval == 2) {
+                auto h = std::make_shared<HoldMO>();
+                h->contract = "EURUSD";
+                h->ID = "Q1";
+                h->buyType = 2;
+                const auto& last = *chart->list()[chart->list().size() - 20];
+                h->createPrice = last.sell;
+                h->createTime = QString::number(last.timeSec * 1000 + 1500);
+                h->stopProfitPrice = QString::number(chart->drawMO().highest, 'f', 5);
+                h->stopLossPrice = QString::number(chart->drawMO().lowest, 'f', 5);
+                QPublicData::sharedData().holds_Q = {h};
+                NotificationCenter::defaultCenter().post(NFCK_ReloadHoldLines_Q);
+            }
+            chart->show();
+            TestSupport::saveScreenshot(chart.get(), QStringLiteral("quick_chart_%1_%2").arg(interval == 2 ? "candles" : "sec1_line", day ? "day" : "night"));
+            QPublicData::sharedData().holds_Q.clear();
+        }
+    }
+    theme.changeTheme(true);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QuickChartKeys, KeysActOnlyOnTheQuickChartOnScreen)
+{
+    QPublicData::sharedData().resetForTests();
+    ChartView_Q chart;
+    chart.configFrame(QRectF(0, 0, 860, 400));
+    struct Case { const char* name; bool visible; uint focus; bool repeat; bool acts; };
+    const Case cases[] = {
+        {"on screen, clicked", true, 105, false, true},
+        {"hidden: the main chart's key", false, 105, false, false},
+        {"another list clicked", true, 115, false, false},
+        {"auto-repeat release", true, 105, true, false},
+    };
+    for (const Case& c : cases) {
+        chart.setVisible(c.visible);
+        LTPublicData::sharedData().mouseLastClick = c.focus;
+        chart.setRate(1.0);
+        EXPECT_EQ(chart.keyUp(Qt::Key_Up, c.repeat), c.acts) << c.name;
+        EXPECT_NEAR(chart.rate(), c.acts ? 1.1 : 1.0, 1e-9) << c.name;
+    }
+    chart.setVisible(true);
+    LTPublicData::sharedData().mouseLastClick = 105;
+    NotificationCenter::defaultCenter().setRecording(true);
+    EXPECT_TRUE(chart.keyUp(Qt::Key_Period));
+    EXPECT_TRUE(chart.keyUp(Qt::Key_Comma));
+    EXPECT_EQ(NotificationCenter::defaultCenter().recordedNames(), (QStringList{NFCK_ChangeProductGreater_Q, NFCK_ChangeProductLess_Q}));
+    NotificationCenter::defaultCenter().setRecording(false);
+    LTPublicData::sharedData().mouseLastClick = 0;
+}
+
+} // namespace
