@@ -22,6 +22,7 @@ class PeerQuoteBook;
 class PeerMarket;
 class PeerDrawings;
 class PeerTrading;
+class PeerUserValues;
 class PushChannel;
 class QTemporaryDir;
 class QTimer;
@@ -79,6 +80,8 @@ public:
     PeerTrading& trading() { return *m_trading; }
     // The registered chart drawings and the switches of their list.
     PeerDrawings& drawings() { return *m_drawings; }
+    // The per-user key-value store (indicator settings and other per-user texts).
+    PeerUserValues& userValues() { return *m_userValues; }
 
     const QList<RecordedRequest>& requests() const;
     const QList<AnalyticsPost>& analyticsPosts() const;
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<PeerMarket> m_market;
     std::unique_ptr<PeerTrading> m_trading;
     std::unique_ptr<PeerDrawings> m_drawings;
+    std::unique_ptr<PeerUserValues> m_userValues;
     std::unique_ptr<PeerQuoteBook> m_quoteBook;
     std::unique_ptr<SocketSessions> m_socketSessions;
     PeerEndpoints m_endpoints;
