@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -268,8 +269,8 @@ void StockSettingWindow1::allEnableWithType(int type, bool isEnable)
 
 void StockSettingWindow1::parameterConfig()
 {
-    qDeleteAll(m_fields);
-    m_fields.clear();
+    // Out of the list before they go: a field's last signals must not find itself there.
+    qDeleteAll(std::exchange(m_fields, {}));
     const double w = continerView->width();
     m_emptyLab->setVisible(keys.isEmpty());
     for (int i = 0; i < keys.size(); ++i) {
@@ -293,12 +294,9 @@ void StockSettingWindow1::parameterConfig()
 
 void StockSettingWindow1::styleConfig()
 {
-    qDeleteAll(m_checks);
-    qDeleteAll(m_lineLabels);
-    qDeleteAll(m_swatches);
-    m_checks.clear();
-    m_lineLabels.clear();
-    m_swatches.clear();
+    qDeleteAll(std::exchange(m_checks, {}));
+    qDeleteAll(std::exchange(m_lineLabels, {}));
+    qDeleteAll(std::exchange(m_swatches, {}));
     m_curCorBtn = nullptr;
     const double w = continerView->width();
     const qreal dpr = devicePixelRatioF();

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantMap>

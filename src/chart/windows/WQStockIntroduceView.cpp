@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }

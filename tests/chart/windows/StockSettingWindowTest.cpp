@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 
 namespace {
