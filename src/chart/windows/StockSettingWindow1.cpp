@@ -358,6 +358,7 @@ StepTextFiled* StockSettingWindow1::fieldForKey(const QString& key) const
 LTPushButton* StockSettingWindow1::checkBox(int index) const { return m_checks.value(index); }
 WQColorView* StockSettingWindow1::swatch(int index) const { return m_swatches.value(index); }
 WQLabel* StockSettingWindow1::lineLabel(int index) const { return m_lineLabels.value(index); }
+QColorDialog* StockSettingWindow1::colorPanel() const { return m_colorPanel.data(); }
 
 void StockSettingWindow1::textChangeAction(StepTextFiled* field)
 {

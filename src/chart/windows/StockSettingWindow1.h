@@ -77,7 +77,7 @@ public:
     void checkBtnAction(int index, bool on);
     void chooseColor(int tag);
     void changeColor(const QColor& color);
-    QColorDialog* colorPanel() const { return m_colorPanel; }
+    QColorDialog* colorPanel() const;
 
     // ---- the bottom buttons
     void resetAction();

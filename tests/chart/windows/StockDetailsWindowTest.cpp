@@ -187,7 +187,7 @@ TEST_F(StockDetailsWindowTest, ScreenshotsInBothThemes)
         theme.changeTheme(day);
         window->changeThemeColor();
         TestSupport::spin(30);
-        TestSupport::saveScreenshot(window.data(), QStringLiteral("stock-details-%1").arg(day ? "day" : "night"));
+        TestSupport::saveScreenshot(window.data(), QStringLiteral("stock-details-%1").arg(QLatin1String(day ? "day" : "night")));
     }
     theme.changeTheme(true);
 }

@@ -315,7 +315,7 @@ TEST_F(StockSettingWindowTest, PagesInBothThemes)
         for (int page = 0; page < 3; ++page) {
             window->changePage(page);
             TestSupport::spin(30);
-            TestSupport::saveScreenshot(window.get(), QStringLiteral("stock-setting-%1-%2").arg(QLatin1String(names[page]), day ? "day" : "night"));
+            TestSupport::saveScreenshot(window.get(), QStringLiteral("stock-setting-%1-%2").arg(QLatin1String(names[page]), QLatin1String(day ? "day" : "night")));
         }
     }
     EXPECT_EQ(window->introduceView()->titleText(), WQStockIntroduceView::helpTable(100).value("en-US").toMap().value("title").toString());
