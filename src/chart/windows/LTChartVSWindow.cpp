@@ -65,6 +65,8 @@ LTChartVSWindow* LTChartVSWindow::showWindow(const std::shared_ptr<QuotationMO>&
     return window;
 }
 
+QWidget* LTChartVSWindow::container(int n) const { return n >= 0 && n < 3 ? m_bgViews[n] : nullptr; }
+
 void LTChartVSWindow::setMo1(const std::shared_ptr<QuotationMO>& mo)
 {
     m_mo1 = mo;

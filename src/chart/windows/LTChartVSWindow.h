@@ -32,7 +32,7 @@ public:
 
     LTChartVSBar* bar(int n) const { return n >= 0 && n < 3 ? m_bars[n] : nullptr; }
     LTChartVSView* view(int n) const { return n >= 0 && n < 3 ? m_views[n] : nullptr; }
-    QWidget* container(int n) const { return n >= 0 && n < 3 ? m_bgViews[n] : nullptr; }
+    QWidget* container(int n) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

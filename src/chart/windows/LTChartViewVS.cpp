@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -451,7 +452,8 @@ void LTChartViewVS::wheelEvent(QWheelEvent* event)
 
 bool LTChartViewVS::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyRelease && watched == QApplication::focusWindow())
+    // Seen once per press: on its way to the focused window, before the widgets.
+    if (event->type() == QEvent::KeyRelease && watched == static_cast<QObject*>(QApplication::focusWindow()))
         keyUp(static_cast<QKeyEvent*>(event)->key());
     return LTChartBaseView::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        logIn(QStringLiteral("u42"));
+        logIn(QStringLiteral("u42"), QStringLiteral("tok42"));
     }
     void TearDown() override
     {
@@ -44,7 +45,7 @@ protected:
         delete window.data();
         NetTest::TearDown();
     }
-    int requests(const QString& path) const { return int(peer.api().requestsTo(path).size()); }
+    int requests(const QString& path) { return int(peer.api().requestsTo(path).size()); }
     void waitForGrid(int cells)
     {
         ASSERT_TRUE(TestSupport::waitUntil([&] { return window && window->pkList().size() == cells; }));
@@ -96,7 +97,7 @@ TEST_F(StockDetailsWindowTest, RepliesForTheEarlierProductAreDropped)
     ASSERT_TRUE(peer.api().releaseHeld(3));
     waitForGrid(3);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return window->infomo() != nullptr; }));
-    EXPECT_EQ(window->infomo()->companyName, QStringLiteral("EURUSD"));
+    EXPECT_EQ(window->infomo()->companyName, QStringLiteral("Euro / US Dollar"));
 }
 
 TEST_F(StockDetailsWindowTest, TheTimerKeepsOneStatisticsRequestInFlight)
@@ -131,8 +132,10 @@ TEST_F(StockDetailsWindowTest, ClosingDeletesTheWindowAndItsTimerAndTheNextOpeni
     EXPECT_EQ(StockDetailsWindow::showWindow(product("TSLA")), first) << "an open window is reused";
     EXPECT_EQ(first->code(), QStringLiteral("TSLA"));
     EXPECT_TRUE(OnlykeyManager::windowOnlykeys.contains(QStringLiteral("StockDetailsWindow")));
+    waitForGrid(7);
     first->closeAction();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return window.isNull(); })) << "the closed window stays alive";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window.isNull()) << "the closed window stays alive";
     EXPECT_FALSE(OnlykeyManager::windowOnlykeys.contains(QStringLiteral("StockDetailsWindow")));
     const int before = requests(kPk);
     TestSupport::spin(2300);

@@ -20,7 +20,11 @@ QString userKey(const char* base) { return LTStockManager::userStockCountEnableK
 
 class StockSettingTables : public ::testing::Test {
 protected:
-    void SetUp() override { logIn(QStringLiteral("u7")); }
+    void SetUp() override
+    {
+        WQLanguage::setLanguage(QStringLiteral("en-US"));
+        logIn(QStringLiteral("u7"));
+    }
 };
 
 // The window writes the store under the table's keys and the engine reads it through the getters:
@@ -92,7 +96,9 @@ TEST_P(RecordColour, ReadsSixOrEightHexDigitsAfterRemovingHashes)
 {
     const auto c = StockSettingWindow1::colorFromText(QString::fromLatin1(GetParam().text));
     ASSERT_EQ(c.has_value(), GetParam().isColour) << GetParam().text;
-    if (c) EXPECT_EQ(c->rgba(), GetParam().rgba) << GetParam().text;
+    if (c) {
+        EXPECT_EQ(c->rgba(), GetParam().rgba) << GetParam().text;
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Texts, RecordColour, ::testing::Values(
     ColourCase{"ff0000", true, 0xFFFF0000}, ColourCase{"#FF0000", true, 0xFFFF0000}, ColourCase{"##ff0000", true, 0xFFFF0000},

@@ -10,6 +10,7 @@
 #include "platform/NotificationNames.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQColorView.h"
+#include "ui/WQLabel.h"
 #include "ui/WQTextField.h"
 
 #include "PeerUserValues.h"
@@ -45,7 +46,7 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        logIn(QStringLiteral("u42"));
+        logIn(QStringLiteral("u42"), QStringLiteral("tok42"));
         window = std::make_unique<StockSettingWindow1>(QRectF(0, 0, 360, 360));
         window->sureBlock = [this] { ++redraws; };
     }
@@ -55,7 +56,7 @@ protected:
         NetTest::TearDown();
     }
 
-    int requests(const QString& path) const { return int(peer.api().requestsTo(path).size()); }
+    int requests(const QString& path) { return int(peer.api().requestsTo(path).size()); }
     // Sets the type and waits until its fetch was answered and applied.
     void open(int type)
     {
