@@ -16,12 +16,14 @@ ItemPK::ItemPK(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
     m_conLab->setFont(NSFont_LT::lt_autoBoldFontSize(16));
     m_conLab->minH = 23;
     m_conLab->adjustsFontSizeToFitWidth = true;
-    m_conLab->setTextAlignment(Qt::AlignCenter);
+    m_conLab->setMaxFS(16);
+    m_conLab->setTextAlignment(kTextAlignCenter);
     m_tipLab = new WQLabel(QRectF(5, 9 + 23 + 2, w - 10, 23), this);
     m_tipLab->setFont(NSFont_LT::lt_autoFont(14));
     m_tipLab->minH = 23;
     m_tipLab->adjustsFontSizeToFitWidth = true;
-    m_tipLab->setTextAlignment(Qt::AlignCenter);
+    m_tipLab->setMaxFS(14);
+    m_tipLab->setTextAlignment(kTextAlignCenter);
     m_vline = new QWidget(this);
     NSView_SaveImg::setFrame(m_vline, QRectF(w - 1, (frame.height() - 23) / 2, 1, 23));
     m_vline->hide();

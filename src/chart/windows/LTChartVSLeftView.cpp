@@ -50,7 +50,8 @@ LTChartVSLeftView::LTChartVSLeftView(const QRectF& frame, QWidget* parent) : LTB
         m_labs[i]->setFont(NSFont_LT::lt_autoFont(14));
         m_labs[i]->minH = kTipH;
         m_labs[i]->adjustsFontSizeToFitWidth = true;
-        m_labs[i]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_labs[i]->setMaxFS(14);
+        m_labs[i]->setTextAlignment(kTextAlignRight);
         m_labs[i]->setText(QStringLiteral("--"));
     }
     auto& nc = NotificationCenter::defaultCenter();

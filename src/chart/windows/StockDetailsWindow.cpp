@@ -37,7 +37,7 @@ const QColor kNameColour(0x90, 0x96, 0xBB);
 const char* const kInfoNameKeys[] = {"LSK_3_133", "LSK_3_134", "LSK_3_135", "LSK_3_136", "LSK_3_137", "LSK_3_132"};
 const QString kOnlykeyOwner = QStringLiteral("StockDetailsWindow");
 
-WQLabel* makeLabel(QWidget* parent, const QRectF& frame, const QFont& font, int alignment = Qt::AlignLeft | Qt::AlignVCenter)
+WQLabel* makeLabel(QWidget* parent, const QRectF& frame, const QFont& font, int alignment = kTextAlignLeft)
 {
     auto* lab = new WQLabel(frame, parent);
     lab->setFont(font);
@@ -107,7 +107,7 @@ void StockDetailsWindow::createView()
 
     m_infoView = new QWidget(m_docView);
     NSView_SaveImg::setFrame(m_infoView, QRectF(0, 225, m_vw, 600));
-    m_cvTipLab = makeLabel(m_infoView, QRectF(18, 0, m_cvw, 41), NSFont_LT::lt_autoFont(16), Qt::AlignCenter);
+    m_cvTipLab = makeLabel(m_infoView, QRectF(18, 0, m_cvw, 41), NSFont_LT::lt_autoFont(16), kTextAlignCenter);
     m_cvInfo = new QWidget(m_infoView);
     NSView_SaveImg::setFrame(m_cvInfo, QRectF(18, 41, m_cvw, 0));
     double y = 18;
@@ -115,7 +115,7 @@ void StockDetailsWindow::createView()
         auto* name = makeLabel(m_cvInfo, QRectF(18, y, m_infoLabW, kLabH), NSFont_LT::lt_autoFont(16));
         m_infoNames.push_back(name);
         y += kLabH + 6;
-        auto* value = makeLabel(m_cvInfo, QRectF(18, y, m_infoLabW, kLabH), NSFont_LT::lt_autoFont(16), Qt::AlignLeft | Qt::AlignTop);
+        auto* value = makeLabel(m_cvInfo, QRectF(18, y, m_infoLabW, kLabH), NSFont_LT::lt_autoFont(16), kTextAlignLeft);
         m_infoValues.push_back(value);
         y += kLabH + 18;
     }

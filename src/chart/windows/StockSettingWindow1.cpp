@@ -150,7 +150,7 @@ void StockSettingWindow1::createView()
     NSView_SaveImg::setFrame(m_parameterView, QRectF(0, 0, w, h - kBarH));
     m_emptyLab = new WQLabel(QRectF(0, 0, w, h - kBarH), m_parameterView);
     m_emptyLab->setFont(NSFont_LT::lt_autoFont(16));
-    m_emptyLab->setTextAlignment(Qt::AlignCenter);
+    m_emptyLab->setTextAlignment(kTextAlignCenter);
     m_emptyLab->minH = h - kBarH;
     m_emptyLab->hide();
 

@@ -39,7 +39,7 @@ WQStockIntroduceView::WQStockIntroduceView(const QRectF& frame, QWidget* parent)
     m_msgLab = new WQLabel(QRectF(18, 18, width() - 36, 18), m_doc);
     m_msgLab->setFont(NSFont_LT::lt_autoFont(16));
     m_msgLab->minH = 18;
-    m_msgLab->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_msgLab->setTextAlignment(kTextAlignLeft);
     m_scroll->setWidget(m_doc);
     layoutLabels();
     changeThemeColor();
