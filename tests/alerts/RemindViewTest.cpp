@@ -142,10 +142,12 @@ TEST_F(RemindTab, RightClickMenuActsOnItsOwnViewOnly)
     ASSERT_TRUE(pv()->rightMenu());
     EXPECT_TRUE(pv()->rightMenu()->isVisible());
     EXPECT_FALSE(wv()->rightMenu()) << "the other view opens no menu";
-    EXPECT_EQ(pv()->rmo()->pid, pv()->list().at(1)->pid);
+    // Taken before the delete: the reload after it may already have removed the row.
+    const QString clicked = pv()->list().at(1)->pid;
+    EXPECT_EQ(pv()->rmo()->pid, clicked);
     pv()->rightMenuItem(0);
     ASSERT_TRUE(waitForPath(kDelete));
-    EXPECT_EQ(lastParams(peer, kDelete).value("pid").toString(), pv()->list().at(1)->pid);
+    EXPECT_EQ(lastParams(peer, kDelete).value("pid").toString(), clicked);
 }
 
 TEST_F(RemindTab, ArrowKeysStepOneRowWithBothViewsOpen)

@@ -127,7 +127,7 @@ protected:
     }
 
     int requestsTo(const QString& path) { return int(peer.api().requestsTo(path).size()); }
-    bool waitForRequestsTo(const QString& path, int count, int timeoutMs = 5000)
+    bool waitForRequestsTo(const QString& path, int count, int timeoutMs = 10000)
     {
         return TestSupport::waitUntil([&] { return requestsTo(path) >= count; }, timeoutMs);
     }

@@ -20,5 +20,5 @@ protected:
     // Requests the broker received for a path.
     int requestsTo(const QString& path) const;
     // Waits until the broker has answered `count` requests to the path.
-    bool waitForPath(const QString& path, int count = 1, int timeoutMs = 5000);
+    bool waitForPath(const QString& path, int count = 1, int timeoutMs = 10000);
 };

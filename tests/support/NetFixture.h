@@ -20,7 +20,7 @@ protected:
     // Runs `send` with a completion and waits for it; the completion must run exactly once.
     LTResponse completion(const std::function<void(LTResponseBlock)>& send);
     // Waits until the peer's API has recorded `count` requests.
-    bool waitForRequests(int count, int timeoutMs = 5000);
+    bool waitForRequests(int count, int timeoutMs = 10000);
 
     static void logIn(const QString& uuid, const QString& tradeToken = QString());
     static void logOut();

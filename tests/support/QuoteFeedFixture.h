@@ -29,7 +29,7 @@ protected:
     static void useTransports(const QVariantList& entries);
 
     // Runs the loop until the condition holds (real sockets deliver while it waits).
-    static bool waitFor(const std::function<bool()>& cond, int timeoutMs = 5000);
+    static bool waitFor(const std::function<bool()>& cond, int timeoutMs = 10000);
     int count(const QString& notification) const;
     // Every delivered record equals the line the broker sent under its sequence number.
     void expectDeliveredMatchSentLines();

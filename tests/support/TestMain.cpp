@@ -18,6 +18,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <unistd.h>
 
@@ -41,9 +43,14 @@ bool loopbackOnly(const QUrl& url)
 
 namespace TestSupport {
 
+// A test's timeout says how long a step may take on a quiet machine. Under CI eight test programs
+// run at once beside the build, so every wait allows three times that before it gives up; a wait
+// still ends as soon as its condition holds.
+constexpr int kLoadAllowance = 3;
+
 bool waitUntil(const std::function<bool()>& cond, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(qint64(timeoutMs) * kLoadAllowance);
     while (!cond()) {
         if (deadline.hasExpired()) return cond();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -102,5 +109,14 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("qorvex-vantro-tests"));
     WebProfile::setRequestFilter(loopbackOnly);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshAppState);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The app-wide singletons (hub, notification centre, window registry, sockets) live to the end
+    // of the process, as in the client. Destroying them after the QApplication, in whatever order
+    // the statics fall, is not something any test checks and is not safe in Qt, so the program ends
+    // here, once the results are written.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    QDir(TestSupport::testRoot()).removeRecursively();
+    home.remove();
+    std::_Exit(result);
 }

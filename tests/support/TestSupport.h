@@ -8,7 +8,7 @@ class QWidget;
 namespace TestSupport {
 
 // Runs the event loop until cond() holds or timeoutMs passes; returns whether it held.
-bool waitUntil(const std::function<bool()>& cond, int timeoutMs = 5000);
+bool waitUntil(const std::function<bool()>& cond, int timeoutMs = 10000);
 // Runs the event loop for a while.
 void spin(int ms);
 

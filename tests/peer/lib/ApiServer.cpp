@@ -1,5 +1,6 @@
 #include "ApiServer.h"
 
+#include "HttpListener.h"
 #include "PeerCipher.h"
 #include "PeerLog.h"
 
@@ -38,11 +39,28 @@ bool allDigits(const QString& s)
 
 ApiServer::ApiServer(const PeerKeys& keys, QObject* parent) : QObject(parent), m_keys(keys) {}
 
-ApiServer::~ApiServer() = default;
+ApiServer::~ApiServer() { dropHeld(); }
+
+void ApiServer::keepHeld(QHttpServerResponder& responder, std::optional<ApiReply> reply)
+{
+    m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
+    m_heldSockets.emplace_back(HttpListener::requestSocket());
+    m_heldReplies.push_back(std::move(reply));
+}
+
+// A responder whose client closed the connection meanwhile points at a deleted socket, which its
+// destructor would touch: it is let go without being destroyed.
+void ApiServer::forgetHeld(size_t index)
+{
+    if (m_heldSockets[index]) m_held[index].reset();
+    else (void)m_held[index].release();
+}
 
 void ApiServer::dropHeld()
 {
+    for (size_t i = 0; i < m_held.size(); ++i) forgetHeld(i);
     m_held.clear();
+    m_heldSockets.clear();
     m_heldReplies.clear();
 }
 
@@ -68,9 +86,11 @@ int ApiServer::heldCount() const
 bool ApiServer::answerHeld(int index, const ApiReply& reply)
 {
     if (index < 0 || index >= int(m_held.size()) || !m_held[size_t(index)]) return false;
-    m_held[size_t(index)]->write(encipherReply(reply.envelope()), QByteArrayLiteral("application/json"),
-                                 QHttpServerResponder::StatusCode(reply.httpStatus));
-    m_held[size_t(index)].reset();
+    const QPointer<QTcpSocket>& socket = m_heldSockets[size_t(index)];
+    if (socket && socket->state() == QAbstractSocket::ConnectedState)
+        m_held[size_t(index)]->write(encipherReply(reply.envelope()), QByteArrayLiteral("application/json"),
+                                     QHttpServerResponder::StatusCode(reply.httpStatus));
+    forgetHeld(size_t(index));
     return true;
 }
 
@@ -113,12 +133,10 @@ void ApiServer::serve(const QHttpServerRequest& request, QHttpServerResponder& r
 
     const ApiReply reply = dispatch(request, record);
     if (reply.isHeld) {
-        m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
-        m_heldReplies.emplace_back();
+        keepHeld(responder, std::nullopt);
     } else if (m_holdPaths.contains(record.path) && !reply.isRaw) {
         record.replyCode = reply.errorCode;
-        m_held.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
-        m_heldReplies.emplace_back(reply);
+        keepHeld(responder, reply);
     } else if (reply.isRaw) {
         responder.write(reply.rawBody, reply.contentType, QHttpServerResponder::StatusCode(reply.httpStatus));
     } else {

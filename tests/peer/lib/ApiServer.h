@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
+#include <QTcpSocket>
 
 #include <functional>
 #include <memory>
@@ -77,7 +79,11 @@ private:
     QString m_basePath;
     QHash<QString, ApiHandler> m_routes;
     QList<RecordedRequest> m_requests;
+    void keepHeld(QHttpServerResponder& responder, std::optional<ApiReply> reply);
+    void forgetHeld(size_t index);
+
     std::vector<std::unique_ptr<QHttpServerResponder>> m_held;
+    std::vector<QPointer<QTcpSocket>> m_heldSockets;      // parallel to m_held: the connection to answer on
     std::vector<std::optional<ApiReply>> m_heldReplies;   // parallel to m_held: the kept answer, if any
     QSet<QString> m_holdPaths;
 };

@@ -4,6 +4,12 @@
 #include <QHttpServerResponder>
 #include <QSslConfiguration>
 
+namespace {
+QTcpSocket* g_requestSocket = nullptr;
+} // namespace
+
+QTcpSocket* HttpListener::requestSocket() { return g_requestSocket; }
+
 HttpListener::HttpListener(Handler handler, QObject* parent)
     : QAbstractHttpServer(parent), m_handler(std::move(handler))
 {
@@ -20,7 +26,9 @@ bool HttpListener::start(quint16 port, const QSslConfiguration* tls)
 bool HttpListener::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     QHttpServerResponder responder = makeResponder(request, socket);
+    g_requestSocket = socket;
     m_handler(request, responder);
+    g_requestSocket = nullptr;
     return true;
 }
 

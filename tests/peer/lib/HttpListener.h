@@ -20,6 +20,9 @@ public:
     // Listens on 127.0.0.1 at port (0: chosen by the system); tls null serves plain HTTP.
     bool start(quint16 port, const QSslConfiguration* tls);
     quint16 port() const { return m_port; }
+    // The connection of the request being handled, for a handler that keeps its responder to answer
+    // later: the client may close that connection first, and the socket is gone then.
+    static QTcpSocket* requestSocket();
     bool isTls() const { return m_tls; }
 
 protected:

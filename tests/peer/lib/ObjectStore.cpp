@@ -1,5 +1,7 @@
 #include "ObjectStore.h"
 
+#include "HttpListener.h"
+
 #include <QDateTime>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -100,6 +102,7 @@ void ObjectStore::releaseHeldGets()
 {
     const QList<HeldGet> held = std::exchange(m_heldGets, {});
     for (const HeldGet& h : held) {
+        if (!h.socket || h.socket->state() != QAbstractSocket::ConnectedState) continue;
         if (h.found) h.responder->write(h.body, "application/json", QHttpServerResponder::StatusCode::Ok);
         else h.responder->write(error("NoSuchKey", "no such object"), "application/xml", QHttpServerResponder::StatusCode::NotFound);
     }
@@ -192,7 +195,12 @@ void ObjectStore::serve(const QHttpServerRequest& request, QHttpServerResponder&
             attempt.status = 0;
             m_attempts.append(attempt);
             const bool found = hasKey && m_objects.contains(stored);
-            m_heldGets.append(HeldGet{std::make_shared<QHttpServerResponder>(std::move(responder)), m_objects.value(stored), found});
+            // A responder whose connection is gone points at a deleted socket, which its destructor
+            // would touch: it is let go without being destroyed.
+            const QPointer<QTcpSocket> socket(HttpListener::requestSocket());
+            std::shared_ptr<QHttpServerResponder> kept(new QHttpServerResponder(std::move(responder)),
+                                                       [socket](QHttpServerResponder* r) { if (socket) delete r; });
+            m_heldGets.append(HeldGet{std::move(kept), socket, m_objects.value(stored), found});
             return;
         }
         if (!hasKey || !m_objects.contains(stored))

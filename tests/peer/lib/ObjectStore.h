@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QString>
 
 #include <memory>
@@ -71,6 +73,7 @@ private:
     bool m_holdGets = false;
     struct HeldGet {
         std::shared_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket;   // the client may close the connection before the answer
         QByteArray body;
         bool found = false;
     };
