@@ -104,6 +104,7 @@ void OnlykeyManager::sendRTC_UpdateOnlykeys()
     } else {
         m.updateOnlykeys_Products();
     }
+    for (const QString& keys : std::as_const(windowOnlykeys)) m.addOnlykeys(keys);
     // An empty set is never sent (the server keeps the last one until a non-empty set goes out).
     if (m.onlykeys != before) SocketManager::sendRTC(m.onlykeys);
 }

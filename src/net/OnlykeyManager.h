@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,9 @@ public:
     // The quick-trading tab's keys (its visible rows, its product, its positions), comma-joined;
     // set by that tab. Empty when unset.
     static inline std::function<QString()> quickOnlykeysSource;
+    // The products of open secondary windows (compare panes, product details), comma-joined keys
+    // by window; each rebuild adds them, and a window removes its entry when it closes.
+    static inline QHash<QString, QString> windowOnlykeys;
 
     // Adds one key by the rules of the set: only keys with "|", rewritten by the zero-spread
     // offer, each whole key once.

@@ -2,6 +2,8 @@
 #include "shell/WindowCenter.h"
 #include "shell/WindowCenter_p.h"
 
+#include "chart/windows/LTChartVSWindow.h"
+#include "chart/windows/StockDetailsWindow.h"
 #include "chart/windows/StockSettingWindow1.h"
 #include "model/QuotationMO.h"
 #include "order/panel/BuySellView.h"
@@ -73,12 +75,14 @@ void WindowCenter::MarketAlertWindow_showWindowAddState(const std::shared_ptr<Qu
 
 void WindowCenter::showStockDetailsWindow(const std::shared_ptr<QuotationMO>& mo)
 {
-    placeholder(QStringLiteral("StockDetailsWindow"), {{QStringLiteral("code"), mo ? mo->code : QString()}});
+    recordOpen(QStringLiteral("StockDetailsWindow"), {{QStringLiteral("code"), mo ? mo->code : QString()}});
+    StockDetailsWindow::showWindow(mo);
 }
 
 void WindowCenter::showChartVSWindow(const std::shared_ptr<QuotationMO>& mo)
 {
-    placeholder(QStringLiteral("LTChartVSWindow"), {{QStringLiteral("code"), mo ? mo->code : QString()}});
+    recordOpen(QStringLiteral("LTChartVSWindow"), {{QStringLiteral("code"), mo ? mo->code : QString()}});
+    LTChartVSWindow::showWindow(mo);
 }
 
 bool WindowCenter::StockSettingWindow_allEnableFlagWithType(int type) { return StockSettingWindow1::allEnableFlagWithType(type); }

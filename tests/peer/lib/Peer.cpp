@@ -18,6 +18,7 @@
 #include "ShellRoutes.h"
 #include "PeerDrawings.h"
 #include "PeerRewards.h"
+#include "PeerUserValues.h"
 #include "QuoteTcpFeed.h"
 #include "QuoteWsFeed.h"
 #include "ServiceRoutes.h"
@@ -51,6 +52,7 @@ Peer::Peer(QObject* parent)
       m_trading(std::make_unique<PeerTrading>(*m_market)),
       m_drawings(std::make_unique<PeerDrawings>()),
       m_rewards(std::make_unique<PeerRewards>()),
+      m_userValues(std::make_unique<PeerUserValues>()),
       m_quoteBook(std::make_unique<PeerQuoteBook>(*m_market)),
       m_socketSessions(std::make_unique<SocketSessions>()),
       m_api(new ApiServer(m_keys, this)),
@@ -111,6 +113,7 @@ bool Peer::start(const PeerOptions& options)
     ShellRoutes::install(*m_api, m_endpoints, *m_static, *m_objectStore);
     m_drawings->install(*m_api, *m_objectStore, m_endpoints, m_keys.ossBucketName);
     m_rewards->install(*m_api);
+    m_userValues->install(*m_api);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 
     if (options.timeLimitSeconds > 0) {

@@ -23,6 +23,7 @@ class PeerMarket;
 class PeerDrawings;
 class PeerRewards;
 class PeerTrading;
+class PeerUserValues;
 class PushChannel;
 class QTemporaryDir;
 class QTimer;
@@ -82,6 +83,8 @@ public:
     PeerDrawings& drawings() { return *m_drawings; }
     // The sign-in calendar, the task tabs and lists and their switches.
     PeerRewards& rewards() { return *m_rewards; }
+    // The per-user key-value store (indicator settings and other per-user texts).
+    PeerUserValues& userValues() { return *m_userValues; }
 
     const QList<RecordedRequest>& requests() const;
     const QList<AnalyticsPost>& analyticsPosts() const;
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<PeerTrading> m_trading;
     std::unique_ptr<PeerDrawings> m_drawings;
     std::unique_ptr<PeerRewards> m_rewards;
+    std::unique_ptr<PeerUserValues> m_userValues;
     std::unique_ptr<PeerQuoteBook> m_quoteBook;
     std::unique_ptr<SocketSessions> m_socketSessions;
     PeerEndpoints m_endpoints;

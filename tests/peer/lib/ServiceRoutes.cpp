@@ -42,7 +42,6 @@ struct UserState {
     QString phone;
     QString profitOption = QStringLiteral("1");
     bool oneClick = false;
-    QHash<QString, QString> values;             // optKey → optData
     QString pushToken;
     QStringList acceptedPopups;
     int signDays = 0;
@@ -158,17 +157,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         user(c).oneClick = open == 1;
         return ApiReply::ok();
     });
-    route(api, QStringLiteral("api/user/value/list"), "optKey:t!", LoggedIn, [user](const ApiCall& c) {
-        QJsonArray list;
-        const QString key = text(c, "optKey");
-        if (user(c).values.contains(key))
-            list.append(QJsonObject{{QStringLiteral("optKey"), key}, {QStringLiteral("optData"), user(c).values.value(key)}});
-        return ApiReply::ok(list);
-    });
-    route(api, QStringLiteral("api/user/value/add"), "optKey:t! optData:j!", LoggedIn, [user](const ApiCall& c) {
-        user(c).values.insert(text(c, "optKey"), text(c, "optData"));
-        return ApiReply::ok();
-    });
+    // The per-user key-value store ("api/user/value/..."): PeerUserValues.
 
     // ---- Push token and the voucher-terms pop-up
     route(api, QStringLiteral("api/push/insert/token"), "pushToken:t!", LoggedIn, [user](const ApiCall& c) {

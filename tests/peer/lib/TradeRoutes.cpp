@@ -301,18 +301,37 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
               }
               return reply;
           });
+    // Quote statistics of a product, {"lable", "value"} each, in the order the details window shows
+    // them: seven for a share, the price ones for anything else.
     route(api, QStringLiteral("api/product/des/stockpk"), "code:t!", Open, [&market](const ApiCall& c) {
         const auto* p = market.product(c.text(QStringLiteral("code")));
         if (!p) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("unknown product"));
-        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("buyRate"), QStringLiteral("56")}, {QStringLiteral("sellRate"), QStringLiteral("44")},
-                                                   {QStringLiteral("code"), p->code}}});
+        const auto q = market.quote(*p);
+        const qint64 open = market.dayOpen(*p);
+        auto item = [](const char* lable, const QString& value) {
+            return QJsonObject{{QStringLiteral("lable"), QString::fromLatin1(lable)}, {QStringLiteral("value"), value}};
+        };
+        QJsonArray list{item("Open", PeerMarket::priceText(*p, open)), item("Bid", PeerMarket::priceText(*p, q.bid)),
+                        item("Ask", PeerMarket::priceText(*p, q.ask))};
+        if (p->unit == u"share") {
+            list.append(item("Prev. close", PeerMarket::priceText(*p, open)));
+            list.append(item("Volume", QString::number(1'200'000 + (market.nowMs() / 1000) % 5000)));
+            list.append(item("Market cap", QStringLiteral("2.91T")));
+            list.append(item("P/E", QStringLiteral("29.4")));
+        }
+        return ApiReply::ok(list);
     });
     route(api, QStringLiteral("api/product/des/info"), "code:t!", Open, [&market](const ApiCall& c) {
         const auto* p = market.product(c.text(QStringLiteral("code")));
         if (!p) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("unknown product"));
-        return ApiReply::ok(QJsonObject{{QStringLiteral("code"), p->code}, {QStringLiteral("name"), p->name},
-                                        {QStringLiteral("unit"), p->unit}, {QStringLiteral("tradeTime"), QStringLiteral("Mon-Fri 00:00-24:00")},
-                                        {QStringLiteral("descStr"), QStringLiteral("%1 traded against the US dollar").arg(p->name)}});
+        const bool share = p->unit == u"share";
+        const QJsonObject company{{QStringLiteral("listedDate"), share ? QStringLiteral("12/12/1980") : QString()},
+                                  {QStringLiteral("exchagenName"), share ? QStringLiteral("NASDAQ") : QString()},
+                                  {QStringLiteral("description"), QStringLiteral("%1 (%2).").arg(p->name, p->code)},
+                                  {QStringLiteral("companyName"), p->name},
+                                  {QStringLiteral("companyCreateDate"), share ? QStringLiteral("01/04/1976") : QString()},
+                                  {QStringLiteral("belonged"), share ? QStringLiteral("Technology") : QString()}};
+        return ApiReply::ok(QJsonObject{{QStringLiteral("currencyDesObj"), QStringLiteral("USD")}, {QStringLiteral("stockDesObj"), company}});
     });
 
     // ---- Price alerts, in the store the alert list and deletes use too
