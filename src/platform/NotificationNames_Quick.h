@@ -5,7 +5,6 @@
 NFCK(NFCK_ShowRP_holdHistory_Q)
 NFCK(NFCK_HideRP_holdHistory_Q)
 NFCK(NFCK_ShowHoldClosePop_Q)
-NFCK(NFCK_ShowQuickMaskView)
 NFCK(NFCK_ReloadHoldLines_Q)
 NFCK(NFCK_ReSingleHoldNum_Q)
 NFCK(NFCK_ChangeNum_CZ_Q)
