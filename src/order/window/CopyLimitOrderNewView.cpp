@@ -11,6 +11,7 @@
 #include "model/QuotationMO.h"
 #include "net/OnlykeyManager.h"
 #include "net/TrackManager.h"
+#include "order/components/ChooseLotTypeView.h"
 #include "order/components/LimitPriceView.h"
 #include "order/components/LotLevelView.h"
 #include "order/components/MarketBuyTypeView.h"
@@ -22,6 +23,7 @@
 #include "order/panel/MarketOrderNewView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "products/ChooseCodeView1.h"
 #include "ui/WQLabel.h"
 #include "ui/WQTextField.h"
 

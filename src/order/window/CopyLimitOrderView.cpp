@@ -8,6 +8,7 @@
 #include "model/QuotationMO.h"
 #include "net/OnlykeyManager.h"
 #include "net/TrackManager.h"
+#include "order/components/ChooseLotTypeView.h"
 #include "order/components/LimitPriceView.h"
 #include "order/components/MarketBuyTypeView.h"
 #include "order/components/MarketConfirmView.h"
@@ -17,6 +18,7 @@
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/MarketOrderView.h"
+#include "products/ChooseCodeView1.h"
 #include "ui/WQTextField.h"
 
 #include <algorithm>

@@ -8,8 +8,10 @@
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
+#include "model/QuotationMO.h"
 #include "net/OnlykeyManager.h"
 #include "net/TrackManager.h"
+#include "order/components/ChooseLotTypeView.h"
 #include "order/components/LotLevelView.h"
 #include "order/components/MarketBuyTypeView.h"
 #include "order/components/MarketConfirmView.h"
@@ -20,6 +22,7 @@
 #include "order/panel/MarketOrderNewView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "products/ChooseCodeView1.h"
 #include "ui/WQLabel.h"
 
 namespace {

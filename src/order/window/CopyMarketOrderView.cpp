@@ -6,10 +6,12 @@
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
+#include "model/QuotationMO.h"
 #include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
+#include "order/components/ChooseLotTypeView.h"
 #include "order/components/MarketBuyTypeView.h"
 #include "order/components/MarketConfirmView.h"
 #include "order/components/MarketPayTypeView.h"
@@ -19,6 +21,7 @@
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/MarketOrderView.h"
+#include "products/ChooseCodeView1.h"
 #include "ui/WQLabel.h"
 
 #include <algorithm>

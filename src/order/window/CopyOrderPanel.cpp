@@ -8,12 +8,15 @@
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
+#include "model/QuotationMO.h"
 #include "net/LTResponse.h"
+#include "order/components/ChooseLotTypeView.h"
 #include "order/components/MarketStopView1.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "products/ChooseCodeView1.h"
 #include "ui/WQLabel.h"
 
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "ApiServer.h"
+#include "PeerTrading.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/WQLanguage.h"
@@ -33,7 +34,9 @@ TEST_P(ReasonCut, KeepsAtMostFiveHundredCharactersAndNeverHalfAPair)
     const QString out = CopySuccessWindow::cutReason(c.in);
     EXPECT_EQ(out.size(), c.outSize);
     EXPECT_TRUE(c.in.startsWith(out));
-    if (!out.isEmpty()) EXPECT_FALSE(out.back().isHighSurrogate());
+    if (!out.isEmpty()) {
+        EXPECT_FALSE(out.back().isHighSurrogate());
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Reasons, ReasonCut, ::testing::Values(
     CutCase{QString(600, QLatin1Char('a')), 500}, CutCase{QString(500, QLatin1Char('a')), 500},

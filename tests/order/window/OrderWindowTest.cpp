@@ -20,6 +20,10 @@
 #include "model/QuotationMO.h"
 #include "order/components/LimitPriceView.h"
 #include "order/components/MarketConfirmView.h"
+#include "order/components/MarketPayTypeView.h"
+#include "order/components/ChooseLotTypeView.h"
+#include "order/panel/MarketCodeView.h"
+#include "products/ChooseCodeView1.h"
 #include "order/components/MarketStopView1.h"
 #include "order/panel/CopyPubView.h"
 #include "order/window/CopyLimitOrderNewView.h"
@@ -150,8 +154,8 @@ TEST_F(OrderWindowLive, LayoutOfBothTradeModes)
         EXPECT_EQ(w->marketPanel()->width(), 248);
         EXPECT_EQ(w->limitPanel()->width(), 240);
         EXPECT_EQ(w->builtNewMode(), c.newMode);
-        if (c.newMode) EXPECT_NE(qobject_cast<CopyMarketOrderNewView*>(w->marketPanel()), nullptr);
-        else EXPECT_NE(qobject_cast<CopyLimitOrderView*>(w->limitPanel()), nullptr);
+        EXPECT_EQ(qobject_cast<CopyMarketOrderNewView*>(w->marketPanel()) != nullptr, c.newMode);
+        EXPECT_EQ(qobject_cast<CopyLimitOrderView*>(w->limitPanel()) != nullptr, !c.newMode);
     }
 }
 
@@ -514,8 +518,14 @@ TEST_F(OrderWindowLive, PublishFieldsGoOnlyWhenTickedAndTheRuleStillHoldsAtSendi
             EXPECT_FALSE(body.contains("reason"));
         }
         // Sending never ticks the box.
-        if (c.untick && panel) EXPECT_FALSE(panel->pubView->isSelect());
-        TestSupport::waitUntil([&] { return WindowCenter::openedNames().contains("CopySuccessWindow") == c.published || !c.published; });
+        if (c.untick) {
+            EXPECT_FALSE(panel->pubView->isSelect());
+        }
+        if (c.published) {
+            TestSupport::waitUntil([&] { return WindowCenter::openedNames().contains("CopySuccessWindow"); });
+        } else {
+            TestSupport::spin(200);
+        }
         EXPECT_EQ(WindowCenter::openedNames().contains("CopySuccessWindow"), c.published);
         closeShownWindows();
         WindowCenter::clearOpened();
