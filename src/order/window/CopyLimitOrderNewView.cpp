@@ -70,6 +70,8 @@ CopyLimitOrderNewView::CopyLimitOrderNewView(const QRectF& frame, QWidget* paren
         stopView->setCurPrice(price);
         reloadVolumeProfit();
     };
+    // The editor starts on the panel's side, so the first same-side call proposes nothing new.
+    m_priceView->setIsSell(m_isSell);
     m_priceView->entrustPipChangeAction = [this] { reloadVolumeProfit(); };
     lotView = new LotLevelView(QRectF(kX, 186, kW, 48), this);
     lotView->setVType(0);
@@ -208,9 +210,8 @@ void CopyLimitOrderNewView::applyPresetPrice()
 
 void CopyLimitOrderNewView::setIsSell(bool isSell)
 {
-    const bool changed = !m_sideProposed || isSell != m_isSell;
+    const bool changed = isSell != m_isSell;
     m_isSell = isSell;
-    m_sideProposed = true;
     buyTypeView->setIsSell(isSell);
     stopView->setIsSell(isSell);
     if (m_confirmView) m_confirmView->setIsSell(isSell);

@@ -51,7 +51,6 @@ private:
     void applyPresetPrice();
 
     LimitPriceView* m_priceView = nullptr;
-    bool m_sideProposed = false;
     QString m_presetPrice;
     double m_lot = 0.01;
     Decimal m_total;

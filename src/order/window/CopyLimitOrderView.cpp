@@ -57,6 +57,8 @@ CopyLimitOrderView::CopyLimitOrderView(const QRectF& frame, QWidget* parent) : C
         stopView->setCurPrice(price);
         reloadConfirmView();
     };
+    // The editor starts on the panel's side, so the first same-side call proposes nothing new.
+    m_priceView->setIsSell(m_isSell);
     m_priceView->entrustPipChangeAction = [this] { reloadConfirmView(); };
     kindView = new MarketTypeLotView(QRectF(kX, 170, kW, 48), this);
     kindView->chooseIdxAction = [this] {
@@ -187,9 +189,8 @@ void CopyLimitOrderView::applyPresetPrice()
 
 void CopyLimitOrderView::setIsSell(bool isSell)
 {
-    const bool changed = !m_sideProposed || isSell != m_isSell;
+    const bool changed = isSell != m_isSell;
     m_isSell = isSell;
-    m_sideProposed = true;
     buyTypeView->setIsSell(isSell);
     stopView->setIsSell(isSell);
     if (m_confirmView) m_confirmView->setIsSell(isSell);

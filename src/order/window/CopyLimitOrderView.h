@@ -49,7 +49,6 @@ private:
     void applyPresetPrice();
 
     LimitPriceView* m_priceView = nullptr;
-    bool m_sideProposed = false;
     QString m_presetPrice;
     int m_lot = 1;
     Decimal m_amount;

@@ -2,6 +2,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSView_SaveImg.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
 #include "model/AccountInfoMO.h"
@@ -155,10 +156,7 @@ void CopySuccessWindow::changeLanguage()
 void CopySuccessWindow::changeThemeColor()
 {
     BaseWindow::changeThemeColor();
-    QPalette pal = continerView->palette();
-    pal.setColor(QPalette::Window, theme().White_MainBG3());
-    continerView->setPalette(pal);
-    continerView->setAutoFillBackground(true);
+    NSView_SaveImg::setLt_layerColor(continerView, theme().White_MainBG3());
     successIcon->setImage(Resources::image(theme().isDay() ? QStringLiteral("success_check1") : QStringLiteral("B_success_check1"), devicePixelRatioF()));
     successIcon->setStyleSheet(QStringLiteral("background: %1; border-radius: 18px;").arg(theme().Green_BG().name(QColor::HexArgb)));
     creditIcon->setImage(Resources::image(QStringLiteral("quan1"), devicePixelRatioF()));

@@ -3,6 +3,7 @@
 #include "chart/view/LTChartView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSView_SaveImg.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
 #include "model/AccountInfoMO.h"
@@ -75,6 +76,7 @@ void OrderWindow::createView()
     m_marketBtn = new WQLabel(QRectF(24, 6, labW, 24), m_topView);
     m_limitBtn = new WQLabel(QRectF(24 + labW, 6, labW, 24), m_topView);
     for (WQLabel* l : {m_marketBtn, m_limitBtn}) {
+        l->minH = 24;
         l->setMaxFS(12);
         l->setTextAlignment(kTextAlignCenter);
         l->setTarget(this);
@@ -381,7 +383,7 @@ void OrderWindow::changeLanguage()
 void OrderWindow::changeThemeColor()
 {
     BaseWindow::changeThemeColor();
-    fill(continerView, theme().Line_BG2());
+    NSView_SaveImg::setLt_layerColor(continerView, theme().Line_BG2());
     for (QWidget* w : {m_topView, static_cast<QWidget*>(m_scrollView), m_scrollView->viewport(), m_orderView}) fill(w, theme().White_MainBG());
     configTabs();
     if (m_stockView) m_stockView->changeThemeColor();

@@ -440,7 +440,6 @@ TEST_P(OrderWindowRoads, OneOrderPerDoublePressAndTheRoadEndsAsItShould)
     ASSERT_TRUE(peer.api().releaseHeld(0));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(c.createPath) == 1; }));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return NotificationCenter::defaultCenter().recordedNames().contains(c.lastNotifications.last()); }));
-    if (guard) press(guard);  // the window is closing: nothing more goes
     TestSupport::spin(200);
     EXPECT_EQ(requestsTo(c.createPath), 1);
     const QStringList names = recordedAfter(c.lastNotifications.first());

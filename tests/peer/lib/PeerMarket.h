@@ -75,6 +75,6 @@ private:
     qint64 midPoints(const Product& p, double sec) const;
 
     QList<Product> m_products;
-    QHash<QString, QJsonObject> m_infoOverrides;
     std::function<qint64()> m_clock;
+    QHash<QString, QJsonObject> m_infoOverrides;
 };

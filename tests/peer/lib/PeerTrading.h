@@ -81,9 +81,6 @@ public:
         // price reply's "status", a create refused with this code and message ("30026", "30018" and
         // "640019" are the deposit codes), and the "treasure" and "credit" of a create reply.
         QString preOrderContent;
-        // The pre-order check and the price request refused with this code (and message).
-        QString preOrderErrorCode;
-        QString priceErrorCode;
         int priceStatus = 1;
         QString createErrorCode;
         QString createErrorMessage;

@@ -37,7 +37,6 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
     // ---- Orders
     route(api, QStringLiteral("api/trade/create/order/before"), "", LoggedIn, [&trading](const ApiCall& c) {
         const auto* a = trading.account(c);
-        if (a && !a->preOrderErrorCode.isEmpty()) return ApiReply::error(a->preOrderErrorCode, QStringLiteral("check refused"));
         return ApiReply::ok(QJsonObject{{QStringLiteral("content"), a ? a->preOrderContent : QString()}});
     });
 
@@ -46,7 +45,6 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
               const auto* p = market.product(c.text(QStringLiteral("code")));
               if (!p) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("unknown product"));
               const auto* a = trading.account(c);
-              if (a && !a->priceErrorCode.isEmpty()) return ApiReply::error(a->priceErrorCode, QStringLiteral("no price"));
               const auto q = market.quote(*p);
               return ApiReply::ok(QJsonObject{{QStringLiteral("status"), a ? a->priceStatus : 1},
                                               {QStringLiteral("buy"), PeerMarket::priceText(*p, q.ask)},
