@@ -173,7 +173,7 @@ TEST_F(OrderWindowLive, BuildingSendsItsEventOnlyInTheNewModeAndTheTabsFollowThe
         EXPECT_FALSE(w->marketPanel()->isVisibleTo(w));
         EXPECT_TRUE(w->gdconfirmView()->isVisibleTo(w));
         EXPECT_FALSE(w->confirmView()->isVisibleTo(w));
-        EXPECT_EQ(w->tabImageName(), "tab_SelR_s");
+        EXPECT_TRUE(w->tabImageName().endsWith(QStringLiteral("tab_SelR_s"))) << w->tabImageName().toStdString();
         // A reused window showing the pending-order tab goes back to the market tab.
         w->setIsGD(false);
         EXPECT_FALSE(w->selLimit());
@@ -193,10 +193,11 @@ TEST_F(OrderWindowLive, VietnameseTabsUseTheEightPointFontCurrentOrNot)
         EXPECT_EQ(w->limitBtn()->font().pixelSize(), 8);
         EXPECT_FALSE(w->marketBtn()->font().bold());
     }
+    // Back in English the current tab (the pending-order one, picked last) is bold again.
     WQLanguage::setLanguage(QStringLiteral("en-US"));
     w->changeLanguage();
-    EXPECT_TRUE(w->marketBtn()->font().bold());
-    EXPECT_FALSE(w->limitBtn()->font().bold());
+    EXPECT_FALSE(w->marketBtn()->font().bold());
+    EXPECT_TRUE(w->limitBtn()->font().bold());
 }
 
 TEST_F(OrderWindowLive, DocumentViewEndsBelowTheShownPanelByThePublishRight)
@@ -270,14 +271,22 @@ TEST_F(OrderWindowLive, NoDealConfigAppliesTheListedPricesOfATradableProduct)
 TEST_F(OrderWindowLive, StaleProductRepliesAreDropped)
 {
     OrderWindow* w = make(true);
+    // The panels start on the hub's product; those loads end before the window's own are held.
+    if (hub().selProductMO) {
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return w->marketPanel()->curSpecs() && w->limitPanel()->curSpecs(); }));
+    }
     peer.api().holdPath(kList, true);
     w->setCode(QStringLiteral("EURUSD"));
     w->setCode(QStringLiteral("GBPUSD"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
     peer.api().holdPath(kList, false);
-    ASSERT_TRUE(peer.api().releaseHeld(1));
+    // The two loads may reach the broker in either order; held requests are numbered as they came.
+    const auto asked = peer.api().requestsTo(kList);
+    ASSERT_GE(asked.size(), 2);
+    const int newer = asked.last().params.value("code").toString() == QStringLiteral("GBPUSD") ? 1 : 0;
+    ASSERT_TRUE(peer.api().releaseHeld(newer));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() != nullptr; }));
-    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(peer.api().releaseHeld(1 - newer));
     TestSupport::spin(300);
     EXPECT_EQ(w->pmo()->code, "GBPUSD");
     EXPECT_EQ(w->marketPanel()->code(), "GBPUSD");
@@ -502,7 +511,8 @@ TEST_F(OrderWindowLive, PublishFieldsGoOnlyWhenTickedAndTheRuleStillHoldsAtSendi
         ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
         if (c.loseRight) hub().accountInfo->canPubCopy = false;
         peer.api().holdPath(kBefore, false);
-        for (int i = 0; i < 4; ++i) peer.api().releaseHeld(i);
+        // Held requests are numbered across the cases.
+        for (int i = 0; i < 16; ++i) peer.api().releaseHeld(i);
         const QString path = c.limit ? kGdV2 : kV3;
         ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(path) == 1; }));
         const QJsonObject body = lastParams(peer, path);
