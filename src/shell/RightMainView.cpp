@@ -6,7 +6,9 @@
 #include "model/LTUser.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "order/panel/ONumMenu.h"
 #include "order/panel/OTypeMenu.h"
+#include "order/panel/OrderPNMenu.h"
 #include "order/panel/OrderingView.h"
 #include "records/AccountView.h"
 #include "shell/ShellPlaceholderView.h"
@@ -40,6 +42,8 @@ RightMainView::RightMainView(QWidget* parent) : LTBaseView(parent)
     for (auto* v : {m_welfare, m_newbie}) v->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_oTypeMenu = new OTypeMenu(this);
+    numMenu();
+    codeMenu();
 
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ShowMenu_OType, [this](const Notification& n) {
@@ -58,6 +62,35 @@ RightMainView::RightMainView(QWidget* parent) : LTBaseView(parent)
     nc.addObserver(this, NFCK_HideMenu_OType, [this](const Notification&) {
         if (m_oTypeMenu->isVisible()) m_oTypeMenu->show(false);
     });
+    // The lot-count and product drop-downs open under the anchor the notification gives.
+    const auto anchoredRect = [this](const QVariant& object, double h) {
+        const QVariantMap d = object.toMap();
+        return QRectF(d.value(QStringLiteral("kShowPopX")).toDouble(), height() - d.value(QStringLiteral("kShowPopY")).toDouble() + 52,
+                      d.value(QStringLiteral("kShowPopW")).toDouble(), h);
+    };
+    nc.addObserver(this, NFCK_ShowMenu_ONum, [this, anchoredRect](const Notification& n) {
+        numMenu()->setGeometry(rect());
+        numMenu()->configContentRect(anchoredRect(n.object, 144));
+        numMenu()->show(true);
+    });
+    nc.addObserver(this, NFCK_OrderMenu_ConfigNums, [this](const Notification& n) {
+        const QVariantMap d = n.object.toMap();
+        numMenu()->configDatas(d.value(QStringLiteral("list")).toList());
+        numMenu()->setIdx(d.value(QStringLiteral("idx")).toLongLong());
+    });
+    nc.addObserver(this, NFCK_HideMenu_ONum, [this](const Notification&) { numMenu()->show(false); });
+    for (const auto& [name, typ] : {std::pair{NFCK_ShowMenu_Market, 0u}, std::pair{NFCK_ShowMenu_Limit, 1u}}) {
+        nc.addObserver(this, name, [this, anchoredRect, typ = typ](const Notification& n) {
+            codeMenu()->setGeometry(rect());
+            codeMenu()->configContentRect(anchoredRect(n.object, 216));
+            codeMenu()->setTyp(typ);
+            codeMenu()->show(true);
+        });
+    }
+    nc.addObserver(this, NFCK_HideMenu_OCode, [this](const Notification&) { codeMenu()->show(false); });
+    nc.addObserver(this, NFCK_OrderMenu_ConfigCodes, [this](const Notification&) {
+        codeMenu()->configDatas(LTPublicData::sharedData().orderCodes());
+    });
     for (const QString& name : {NFCK_NoWelfareRefresh, NFCK_AccountTipShow, NFCK_OrderingTipShow, NFCK_OrderingChangeVH, NFCK_PLViewChangeH})
         nc.addObserver(this, name, [this](const Notification&) { configSubsFrame(); });
     nc.addObserver(this, NFCK_RV_ScrollToEnd, [this](const Notification&) { scrollToEnd(); });
@@ -65,7 +98,10 @@ RightMainView::RightMainView(QWidget* parent) : LTBaseView(parent)
         m_needTicketView = false;
         configSubsFrame();
     });
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [] {
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (m_oTypeMenu->isVisible()) m_oTypeMenu->show(false);
+        numMenu()->show(false);
+        codeMenu()->show(false);
         NotificationCenter::defaultCenter().post(NFCK_HideChooseAction);
     });
     qApp->installEventFilter(this);
@@ -103,6 +139,18 @@ void RightMainView::configSubsFrame()
     NSView_SaveImg::setFrame(m_ordering, QRectF(0, NSView_SaveImg::lt_bottom(m_account) + 6, w, m_ordering->height()));
     m_doc->resize(int(W), int(std::max(NSView_SaveImg::lt_bottom(m_ordering), H)));
     LTPublicData::sharedData().righSelCodeY = NSView_SaveImg::lt_y(m_ordering) + 72;
+}
+
+ONumMenu* RightMainView::numMenu()
+{
+    if (!m_numMenu) m_numMenu = new ONumMenu(this);
+    return m_numMenu;
+}
+
+OrderPNMenu* RightMainView::codeMenu()
+{
+    if (!m_codeMenu) m_codeMenu = new OrderPNMenu(this);
+    return m_codeMenu;
 }
 
 int RightMainView::scrollTop() const { return m_scroll->verticalScrollBar()->value(); }

@@ -2,7 +2,9 @@
 #include "ui/LTBaseView.h"
 
 class AccountView;
+class ONumMenu;
 class OTypeMenu;
+class OrderPNMenu;
 class OrderingView;
 class QScrollArea;
 class ShellPlaceholderView;
@@ -25,6 +27,8 @@ public:
     AccountView* accountView() const { return m_account; }
     OrderingView* orderingView() const { return m_ordering; }
     OTypeMenu* oTypeMenu() const { return m_oTypeMenu; }
+    ONumMenu* numMenu();
+    OrderPNMenu* codeMenu();
 
     bool needTicketView() const { return m_needTicketView; }
     void setNeedTicketView(bool need);
@@ -49,5 +53,7 @@ private:
     AccountView* m_account = nullptr;
     OrderingView* m_ordering = nullptr;
     OTypeMenu* m_oTypeMenu = nullptr;
+    ONumMenu* m_numMenu = nullptr;
+    OrderPNMenu* m_codeMenu = nullptr;
     bool m_needTicketView = false;
 };

@@ -2,48 +2,86 @@
 #include "shell/WindowCenter.h"
 #include "shell/WindowCenter_p.h"
 
+#include "model/CreditMo.h"
 #include "model/LTPublicData.h"
 #include "model/QuotationMO.h"
 #include "net/LTResponse.h"
 #include "net/TrackManager.h"
+#include "order/window/CopySuccessWindow.h"
+#include "order/window/OrderWindow.h"
 #include "products/AllProductWinView.h"
 #include "quick/QuickCreditNoEnoughWindow.h"
 
 using namespace WindowCenterParts;
 
+namespace {
+
+// The shown order window, or a new one; the opener's arguments are also kept in the record.
+OrderWindow* orderWindow(const QVariantMap& args)
+{
+    WindowCenter::recordOpen(QStringLiteral("OrderWindow"), args);
+    if (auto* shown = qobject_cast<OrderWindow*>(LTPublicData::sharedData().windowWithClass(QStringLiteral("OrderWindow"))))
+        return shown;
+    return new OrderWindow(QRectF(0, 0, 720, 570));
+}
+
+QString orderCode(const QString& code) { return code.isEmpty() ? QStringLiteral("XAUUSD") : code; }
+
+} // namespace
+
 void WindowCenter::showCreateOrderWindow(const QString& code)
 {
-    placeholder(QStringLiteral("OrderWindow"), {{QStringLiteral("code"), code.isEmpty() ? QStringLiteral("XAUUSD") : code}});
+    OrderWindow* w = orderWindow({{QStringLiteral("code"), orderCode(code)}});
+    w->setCode(orderCode(code));
+    w->showAction();
 }
 
 void WindowCenter::showCreateOrderWindow(const QString& code, bool isSell)
 {
-    placeholder(QStringLiteral("OrderWindow"), {{QStringLiteral("isSell"), isSell},
-                                                {QStringLiteral("code"), code.isEmpty() ? QStringLiteral("XAUUSD") : code}});
+    OrderWindow* w = orderWindow({{QStringLiteral("isSell"), isSell}, {QStringLiteral("code"), orderCode(code)}});
+    w->setIsSell(isSell);
+    w->setCode(orderCode(code));
+    w->showAction();
 }
 
 void WindowCenter::showSchemeCreateOrderWindow(const QString& code, bool place, bool isCredit, const QString& type)
 {
-    placeholder(QStringLiteral("OrderWindow"), {{QStringLiteral("code"), code.isEmpty() ? QStringLiteral("XAUUSD") : code},
-                                                {QStringLiteral("isQuan"), isCredit},
-                                                {QStringLiteral("type"), type},
-                                                {QStringLiteral("isGD"), place}});
+    OrderWindow* w = orderWindow({{QStringLiteral("code"), orderCode(code)},
+                                  {QStringLiteral("isQuan"), isCredit},
+                                  {QStringLiteral("type"), type},
+                                  {QStringLiteral("isGD"), place}});
+    w->setCode(orderCode(code));
+    w->setIsQuan(isCredit);
+    w->setType(type);
+    w->setIsGD(place);
+    w->showAction();
 }
 
 void WindowCenter::showSchemeCreateOrderWindow(const QString& code, bool place, bool isCredit, const QString& type, bool isSell)
 {
-    placeholder(QStringLiteral("OrderWindow"), {{QStringLiteral("code"), code.isEmpty() ? QStringLiteral("XAUUSD") : code},
-                                                {QStringLiteral("isQuan"), isCredit},
-                                                {QStringLiteral("type"), type},
-                                                {QStringLiteral("isGD"), place},
-                                                {QStringLiteral("isSell"), isSell}});
+    OrderWindow* w = orderWindow({{QStringLiteral("code"), orderCode(code)},
+                                  {QStringLiteral("isQuan"), isCredit},
+                                  {QStringLiteral("type"), type},
+                                  {QStringLiteral("isGD"), place},
+                                  {QStringLiteral("isSell"), isSell}});
+    // The side goes first, as the side-passing opener of the product list does.
+    w->setIsSell(isSell);
+    w->setCode(orderCode(code));
+    w->setIsQuan(isCredit);
+    w->setType(type);
+    w->setIsGD(place);
+    w->showAction();
 }
 
 void WindowCenter::showSchemeCreateOrderWindow(const QString& code, const QString& gdPirce)
 {
-    placeholder(QStringLiteral("OrderWindow"), {{QStringLiteral("code"), code.isEmpty() ? QStringLiteral("XAUUSD") : code},
-                                                {QStringLiteral("gdPrice"), gdPirce},
-                                                {QStringLiteral("isGD"), true}});
+    OrderWindow* w = orderWindow({{QStringLiteral("code"), orderCode(code)},
+                                  {QStringLiteral("gdPrice"), gdPirce},
+                                  {QStringLiteral("isGD"), true}});
+    w->setCode(orderCode(code));
+    w->setGdPrice(gdPirce);
+    w->setIsGD(true);
+    w->showAction();
 }
 
 void WindowCenter::showCreateOrderWindowWithCreditMo(const QVariantMap& creditMo)
@@ -58,14 +96,23 @@ void WindowCenter::showCreateOrderWindowWithCreditMo(const QVariantMap& creditMo
     if (code.isEmpty()) code = QStringLiteral("XAUUSD");
     QVariantMap args{{QStringLiteral("code"), code}, {QStringLiteral("creditMo"), creditMo}, {QStringLiteral("isQuan"), true}};
     if (!contracts.isEmpty()) args.insert(QStringLiteral("limit_contracts"), contracts);
-    placeholder(QStringLiteral("OrderWindow"), args);
+    OrderWindow* w = orderWindow(args);
+    w->setCode(code);
+    w->setCreditMo(CreditMo::objWithDict(creditMo));
+    if (!contracts.isEmpty()) w->setLimit_contracts(contracts);
+    w->setIsQuan(true);
+    w->showAction();
 }
 
 void WindowCenter::showCreateOrderWindow(const QString& code, const QString& limit_contracts)
 {
-    placeholder(QStringLiteral("OrderWindow"), {{QStringLiteral("code"), code.isEmpty() ? QStringLiteral("XAUUSD") : code},
-                                                {QStringLiteral("limit_contracts"), limit_contracts},
-                                                {QStringLiteral("isQuan"), true}});
+    OrderWindow* w = orderWindow({{QStringLiteral("code"), orderCode(code)},
+                                  {QStringLiteral("limit_contracts"), limit_contracts},
+                                  {QStringLiteral("isQuan"), true}});
+    w->setCode(orderCode(code));
+    w->setLimit_contracts(limit_contracts);
+    w->setIsQuan(true);
+    w->showAction();
 }
 
 void WindowCenter::showCopyOrderWindow(const QVariantMap& copyMo)
@@ -75,15 +122,31 @@ void WindowCenter::showCopyOrderWindow(const QVariantMap& copyMo)
                 copyMo);
 }
 
-void WindowCenter::showCopyOrderSuccessWindow(const QVariantMap& createDict)
+namespace {
+
+// The shown published-order success window, or a new one of 360 x 251, with the kind and the reply.
+void copySuccessWindow(uint type, const QVariantMap& createDict)
 {
-    placeholder(QStringLiteral("CopySuccessWindow"), {{QStringLiteral("type"), 0}, {QStringLiteral("createDict"), createDict}});
+    WindowCenter::recordOpen(QStringLiteral("CopySuccessWindow"), {{QStringLiteral("type"), type}, {QStringLiteral("createDict"), createDict}});
+    auto* w = qobject_cast<CopySuccessWindow*>(LTPublicData::sharedData().windowWithClass(QStringLiteral("CopySuccessWindow")));
+    if (!w) {
+        w = new CopySuccessWindow(QRectF(0, 0, 360, 251));
+        // Only the registry holds it: a closed one goes, and the next opening builds a new one.
+        w->releasedWhenClosed = true;
+    }
+    w->setType(type);
+    w->setCreateDict(createDict);
+    w->showAction();
 }
+
+} // namespace
+
+void WindowCenter::showCopyOrderSuccessWindow(const QVariantMap& createDict) { copySuccessWindow(0, createDict); }
 
 void WindowCenter::showCopyGuadanSuccessWindow(const QVariantMap& createDict)
 {
     TrackManager::track(QStringLiteral("2_8_1"));
-    placeholder(QStringLiteral("CopySuccessWindow"), {{QStringLiteral("type"), 3}, {QStringLiteral("createDict"), createDict}});
+    copySuccessWindow(3, createDict);
 }
 
 void WindowCenter::showCompleteSuccessWindow()

@@ -21,6 +21,9 @@
 #include "shell/TopUserAdminView.h"
 #include "account/UserInfoView.h"
 #include "ui/LTSubBase.h"
+#include "order/panel/ONumMenu.h"
+#include "order/panel/OrderPNMenu.h"
+#include "shell/RightMainView.h"
 
 #include "net/NetInfoManager.h"
 
@@ -29,6 +32,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimeZone>
 
 #include <QJsonObject>
@@ -355,6 +360,48 @@ TEST_F(MainWindowBars, MenuCatchersCloseTheirMenusAndAResizeClosesAll)
     EXPECT_FALSE(vc->productCellMenuBg()->isVisible());
     EXPECT_EQ(posted(NFCK_HideMenu_PCell), 1);
     EXPECT_EQ(posted(NFCK_HideChooseAction), 1);
+}
+
+TEST_F(MainWindowBars, RightColumnOpensFillsAndClosesTheLotAndProductMenus)
+{
+    make();
+    RightMainView* column = vc->rightView;
+    ASSERT_NE(column, nullptr);
+    ONumMenu* num = column->numMenu();
+    OrderPNMenu* codes = column->codeMenu();
+    const double H = column->height();
+    const QVariantMap anchor{{"kShowPopX", 12.0}, {"kShowPopY", 300.0}, {"kShowPopW", 216.0}};
+    post(NFCK_OrderMenu_ConfigNums, QVariantMap{{"list", QVariantList{QVariantMap{{"DKStr_Left", "1"}}, QVariantMap{{"DKStr_Left", "2"}}}}, {"idx", 1}});
+    EXPECT_EQ(num->idx(), 1);
+    post(NFCK_ShowMenu_ONum, anchor);
+    EXPECT_TRUE(num->isVisible());
+    EXPECT_EQ(num->geometry(), column->rect());
+    EXPECT_EQ(num->contentRect(), QRectF(12, H - 300 + 52, 216, 144));
+    EXPECT_EQ(num->rowCount(), 2);
+    ASSERT_TRUE(vc->ONumMenuBg()->isVisible());
+    vc->ONumMenuBg()->click();
+    EXPECT_FALSE(num->isVisible());
+    EXPECT_FALSE(vc->ONumMenuBg()->isVisible());
+
+    struct Case { QString name; uint typ; };
+    for (const Case& c : {Case{NFCK_ShowMenu_Market, 0}, Case{NFCK_ShowMenu_Limit, 1}}) {
+        post(c.name, anchor);
+        EXPECT_TRUE(codes->isVisible()) << c.name.toStdString();
+        EXPECT_EQ(codes->typ(), c.typ);
+        EXPECT_EQ(codes->contentRect(), QRectF(12, H - 300 + 52, 216, 216));
+        ASSERT_TRUE(vc->OPNMenuBg()->isVisible());
+        vc->OPNMenuBg()->click();
+        EXPECT_FALSE(codes->isVisible());
+        EXPECT_FALSE(vc->OPNMenuBg()->isVisible());
+    }
+    // A new code list reaches the product menu; a scroll of the column closes both menus.
+    post(NFCK_OrderMenu_ConfigCodes);
+    EXPECT_EQ(codes->codes(), LTPublicData::sharedData().orderCodes());
+    post(NFCK_ShowMenu_ONum, anchor);
+    column->docView()->resize(240, int(H) + 400);
+    column->rightContentView()->verticalScrollBar()->setValue(40);
+    EXPECT_FALSE(num->isVisible());
+    EXPECT_FALSE(vc->ONumMenuBg()->isVisible());
 }
 
 TEST_F(MainWindowBars, LeftBarArrowKeysStepBetweenTheFirstTabs)

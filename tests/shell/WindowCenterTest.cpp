@@ -12,6 +12,7 @@
 #include "model/LTUtils.h"
 #include "net/LTResponse.h"
 #include "net/TrackManager.h"
+#include "order/window/OrderWindow.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/PlaceholderWindow.h"
@@ -311,12 +312,14 @@ TEST_F(WindowCenterTest, OrderWindowFromAVoucherUsesItsFirstContract)
     EXPECT_EQ(args.value("limit_contracts").toString(), QStringLiteral("EURUSD,GBPUSD"));
     EXPECT_TRUE(args.value("isQuan").toBool());
     EXPECT_EQ(WindowCenter::opened()[1].args.value("code").toString(), QStringLiteral("XAUUSD"));
-    // Until the order window exists, one placeholder naming it stands in, shown again on each call.
+    // One order window serves both calls, shown again on the second; it is no placeholder.
+    const auto orders = shown<OrderWindow>();
+    ASSERT_EQ(orders.size(), 1);
+    EXPECT_EQ(orders[0]->code(), QStringLiteral("XAUUSD"));
+    EXPECT_TRUE(shown<PlaceholderWindow>().isEmpty());
+    WindowCenter::showWalletInfoWindow();
     const auto placeholders = shown<PlaceholderWindow>();
     ASSERT_EQ(placeholders.size(), 1);
-    EXPECT_EQ(placeholders[0]->screenName, QStringLiteral("OrderWindow"));
-    WindowCenter::showWalletInfoWindow();
-    EXPECT_EQ(shown<PlaceholderWindow>().size(), 2);
     TestSupport::saveScreenshot(placeholders[0], QStringLiteral("placeholder-window"));
 }
 

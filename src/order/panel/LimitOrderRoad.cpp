@@ -10,6 +10,7 @@
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
+#include "order/panel/CopyPubView.h"
 #include "order/panel/OrderConfirmWindow.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -78,11 +79,18 @@ bool LimitOrderRoad::start(QObject* owner, const Order& order)
     BusyGuard::Token token = m_busy.begin();
     if (!token) return false;
     const ReplyGuard::Ticket ticket = m_replies.next(owner);
-    TrackManager::track(m_newMode ? QStringLiteral("2_14_10") : QStringLiteral("2_4_28"));
-    NSView_SaveImg::lt_mainShowLoadingView(mainView(), {{QStringLiteral("title"), lsk("LSK_3_240")},
-                                                        {QStringLiteral("msg"), QStringLiteral("%1 @ %2").arg(order.pmo->code, order.priceStr)}});
+    if (m_window) TrackManager::track(m_newMode ? QStringLiteral("2_15_10") : QStringLiteral("2_7_28"));
+    else TrackManager::track(m_newMode ? QStringLiteral("2_14_10") : QStringLiteral("2_4_28"));
+    const QVariantMap loading{{QStringLiteral("title"), lsk("LSK_3_240")},
+                              {QStringLiteral("msg"), QStringLiteral("%1 @ %2").arg(order.pmo->code, order.priceStr)}};
+    // The old order window's panel waits over the window itself; every other form over the main window.
+    if (m_window && !m_newMode) NSView_SaveImg::lt_showLoadingView(LTPublicData::sharedData().frontWinView(), loading);
+    else NSView_SaveImg::lt_mainShowLoadingView(mainView(), loading);
     const bool newMode = m_newMode;
-    RequestCenter::reqOrderCreateBefore([ticket, token, order, newMode](const LTResponse& r) mutable {
+    const bool window = m_window;
+    const QPointer<QWidget> tips = m_window ? tipView : QPointer<QWidget>(mainView());
+    const std::function<void()> close = closeWindow;
+    RequestCenter::reqOrderCreateBefore([ticket, token, order, newMode, window, tips, close](const LTResponse& r) mutable {
         if (!ticket.current()) {
             NSView_SaveImg::lt_hideLoadingView();
             return;
@@ -91,28 +99,39 @@ bool LimitOrderRoad::start(QObject* owner, const Order& order)
         if (!r.success() || NSString_LTABStr::lt_notemptyString(content)) {
             NSView_SaveImg::lt_hideLoadingView();
             const QString tip = r.success() ? content.toString() : (LTResponse::isSilentCode(r.code()) ? QString() : r.message());
-            if (NSString_LTABStr::lt_notemptyString(tip)) NSView_SaveImg::lt_showTips(mainView(), tip);
+            if (NSString_LTABStr::lt_notemptyString(tip)) NSView_SaveImg::lt_showTips(tips ? tips.data() : mainView(), tip);
             token.finish();
             return;
         }
-        // The account's publishing right is read again as the order leaves.
+        // The account's publishing right is read again as the order leaves; the order window also
+        // reads the whole rule again (balance-paid, amount above the limit). Sending never ticks the box.
         const auto& a = LTPublicData::sharedData().accountInfo;
         Order sent = order;
         sent.publish = order.publish && a && a->canPubCopy;
+        if (window) sent.publish = sent.publish && CopyPubView::amountCanPublish(order.isQuan, order.amount, a->aCopyLimit);
         const QVariantMap body = createBody(newMode, sent);
         qDebug().noquote() << "reqGuadan =" << QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(body)).toJson(QJsonDocument::Compact));
-        auto reply = [ticket, token, sent, newMode](const LTResponse& rr) mutable {
+        auto reply = [token, sent, newMode, window, close](const LTResponse& rr) mutable {
             NSView_SaveImg::lt_hideLoadingView();
+            if (window && !newMode) OrderConfirmWindow::hideConfirmWin();
             if (rr.success()) {
                 const QVariantMap d = rr.resDict();
                 const QVariantMap record{{QStringLiteral("title"), d.value(QStringLiteral("msg")).toString()},
                                          {QStringLiteral("msg"), d.value(QStringLiteral("desc")).toString()},
                                          {QStringLiteral("orderId"), d.value(QStringLiteral("orderId")).toString()}};
-                if (newMode) OrderConfirmWindow::hideConfirmWin();
-                if (sent.publish) WindowCenter::showCopyGuadanSuccessWindow(record);
-                else NSView_SaveImg::lt_mainShowSuccessView(record);
-                NotificationCenter::defaultCenter().post(NFCK_ReloadGDList);
-                if (!newMode) OrderConfirmWindow::hideConfirmWin();
+                if (window) {
+                    if (close) close();
+                    NotificationCenter::defaultCenter().post(NFCK_ReloadGDList);
+                    if (sent.publish) WindowCenter::showCopyGuadanSuccessWindow(record);
+                    else NSView_SaveImg::lt_showSuccessView(record);
+                    if (newMode) OrderConfirmWindow::hideConfirmWin();
+                } else {
+                    if (newMode) OrderConfirmWindow::hideConfirmWin();
+                    if (sent.publish) WindowCenter::showCopyGuadanSuccessWindow(record);
+                    else NSView_SaveImg::lt_mainShowSuccessView(record);
+                    NotificationCenter::defaultCenter().post(NFCK_ReloadGDList);
+                    if (!newMode) OrderConfirmWindow::hideConfirmWin();
+                }
             } else {
                 WindowCenter::errorReqWindow(rr, lsk("LSK_3_90"));
             }

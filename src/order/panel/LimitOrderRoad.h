@@ -1,7 +1,9 @@
 #pragma once
+#include "foundation/Decimal.h"
 #include "platform/BusyGuard.h"
 #include "platform/ReplyGuard.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
@@ -10,6 +12,7 @@
 class ProductInfoMO;
 class ProductSpecsMO;
 class QObject;
+class QWidget;
 
 // Placing a pending order from the order panel's limit forms: the pre-order check, then
 // "api/trade/entrust/create/v2" (new trade mode) or "api/trade/entrust/create" (old), then the
@@ -27,9 +30,19 @@ public:
         QString stopLoss = QStringLiteral("0");
         QString stopProfit = QStringLiteral("0");
         bool publish = false;
+        bool isQuan = false;     // the order window: the payment row is on voucher
+        Decimal amount;          // the order window: the amount the publish rule compares at sending
     };
 
     explicit LimitOrderRoad(bool newMode) : m_newMode(newMode) {}
+    // The order window's limit panels: tips at the panel, the publish rule read again as the order
+    // leaves, the window closed before the pending-order list reloads, the toast on the front window.
+    struct Window {};
+    LimitOrderRoad(bool newMode, Window) : m_newMode(newMode), m_window(true) {}
+
+    // The order window: where the pre-order check's tips show, and what closes the window.
+    QPointer<QWidget> tipView;
+    std::function<void()> closeWindow;
 
     static QVariantMap createBody(bool newMode, const Order& order);
     // Whether an order may go out: the form's own product record and lot type, an entrust
@@ -43,6 +56,7 @@ public:
 
 private:
     bool m_newMode;
+    bool m_window = false;
     BusyGuard m_busy;
     ReplyGuard m_replies;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
+#include "model/AccountInfoMO.h"
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
@@ -9,6 +10,7 @@
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
+#include "order/panel/CopyPubView.h"
 #include "order/panel/OrderConfirmWindow.h"
 #include "order/panel/OrderSuccessMO.h"
 #include "order/panel/OrderSuccessWindow.h"
@@ -85,8 +87,10 @@ QVariantMap MarketOrderRoad::createBody(Kind kind, const Order& order, const QSt
 {
     QVariantMap body;
     switch (kind) {
-    case Kind::PanelNew: body.insert(QStringLiteral("number"), order.lot); break;
-    case Kind::PanelOld: body.insert(QStringLiteral("orderNumber"), qint64(order.lot)); break;
+    case Kind::PanelNew:
+    case Kind::WindowNew: body.insert(QStringLiteral("number"), order.lot); break;
+    case Kind::PanelOld:
+    case Kind::WindowOld: body.insert(QStringLiteral("orderNumber"), qint64(order.lot)); break;
     case Kind::ChartBar: body.insert(QStringLiteral("number"), order.lotText); break;
     }
     body.insert(QStringLiteral("type"), order.selBuy ? QStringLiteral("2") : QStringLiteral("1"));
@@ -103,7 +107,7 @@ QVariantMap MarketOrderRoad::createBody(Kind kind, const Order& order, const QSt
         body.insert(QStringLiteral("stopProfit"), order.stopProfit);
         body.insert(QStringLiteral("stopLoss"), order.stopLoss);
     }
-    if (kind == Kind::PanelOld) body.insert(QStringLiteral("rebate"), order.rebate);
+    if (isOldMode(kind)) body.insert(QStringLiteral("rebate"), order.rebate);
     if (kind != Kind::ChartBar) {
         if (!order.isQuan && order.publish) {
             body.insert(QStringLiteral("copyIsSelf"), 1);
@@ -114,16 +118,22 @@ QVariantMap MarketOrderRoad::createBody(Kind kind, const Order& order, const QSt
             body.insert(QStringLiteral("voucherIds"), voucherIds(order.creditIds));
         }
     }
-    if (kind != Kind::PanelOld) {
-        const QString lever = (kind == Kind::PanelNew && order.isQuan) ? order.pmo->creditLever() : order.pmo->lever;
+    if (!isOldMode(kind)) {
+        const QString lever = (isNewMode(kind) && order.isQuan) ? order.pmo->creditLever() : order.pmo->lever;
         if (!lever.isEmpty()) body.insert(QStringLiteral("lever"), lever);
     }
     return body;
 }
 
+bool MarketOrderRoad::publishAtSending(const Order& order)
+{
+    const auto& a = LTPublicData::sharedData().accountInfo;
+    return order.publish && a && a->canPubCopy && CopyPubView::amountCanPublish(order.isQuan, order.amount, a->aCopyLimit);
+}
+
 bool MarketOrderRoad::start(QObject* owner, const Order& order)
 {
-    if (m_kind == Kind::PanelNew && order.pmo && order.pmo->isErrorLot(order.lot)) {
+    if (isNewMode(m_kind) && order.pmo && order.pmo->isErrorLot(order.lot)) {
         WindowCenter::errorWindow(lsk("LSK_3_196"), QString(), lsk("LSK_3_86"));
         return false;
     }
@@ -135,6 +145,7 @@ bool MarketOrderRoad::start(QObject* owner, const Order& order)
     run->ticket = m_replies.next(owner);
     if (m_kind == Kind::PanelNew) TrackManager::track(QStringLiteral("2_12_10"));
     else if (m_kind == Kind::PanelOld) TrackManager::track(QStringLiteral("2_1_28"));
+    else if (isWindow(m_kind)) TrackManager::track(QStringLiteral("2_6_28"));
     showLoading(*run);
     preCheck(run);
     return true;
@@ -143,7 +154,8 @@ bool MarketOrderRoad::start(QObject* owner, const Order& order)
 void MarketOrderRoad::showLoading(const Run& run) const
 {
     QVariantMap dict{{QStringLiteral("title"), lsk("LSK_3_239")}, {QStringLiteral("msg"), run.order.pmo->code}};
-    if (m_kind == Kind::ChartBar) {
+    if (m_kind == Kind::WindowNew) dict.insert(QStringLiteral("isCredit"), run.order.isQuan);
+    if (m_kind == Kind::ChartBar || isWindow(m_kind)) {
         NSView_SaveImg::lt_showLoadingView(LTPublicData::sharedData().frontWinView(), dict);
     } else {
         dict.insert(QStringLiteral("isCredit"), run.order.isQuan);
@@ -153,10 +165,12 @@ void MarketOrderRoad::showLoading(const Run& run) const
 
 void MarketOrderRoad::hideLoading() { NSView_SaveImg::lt_hideLoadingView(); }
 
-void MarketOrderRoad::endWithTip(const QString& text)
+QWidget* MarketOrderRoad::tipView() const { return isWindow(m_kind) ? LTPublicData::sharedData().frontWinView() : mainView(); }
+
+void MarketOrderRoad::endWithTip(const QString& text) const
 {
     hideLoading();
-    if (NSString_LTABStr::lt_notemptyString(text)) NSView_SaveImg::lt_showTips(mainView(), text, 3);
+    if (NSString_LTABStr::lt_notemptyString(text)) NSView_SaveImg::lt_showTips(tipView(), text, 3);
 }
 
 void MarketOrderRoad::preCheck(const std::shared_ptr<Run>& run)
@@ -212,13 +226,15 @@ void MarketOrderRoad::sendOrder(const std::shared_ptr<Run>& run, const QString& 
     Order& order = run->order;
     // The newest record of the product goes with the order (its leverage); the lot spec stays the
     // one the press was made with.
-    if (m_kind != Kind::PanelOld) {
+    if (!isOldMode(m_kind)) {
         const auto cached = LTPublicData::sharedData().pmoCache.value(order.pmo->code);
         if (cached && cached != order.pmo) {
             order.pmo = cached;
             if (pmoReplaced) pmoReplaced(cached);
         }
     }
+    // The order window reads the publish rule again as the order leaves; sending never ticks the box.
+    if (isWindow(m_kind)) order.publish = publishAtSending(order);
     const QVariantMap body = createBody(m_kind, order, order.selBuy ? buy : sell, requestTime);
     run->code = order.pmo->code;
     qDebug().noquote() << "reqOrderCreate =" << logText(body);
@@ -232,7 +248,7 @@ void MarketOrderRoad::sendOrder(const std::shared_ptr<Run>& run, const QString& 
         }
         run->token.finish();
     });
-    if (m_kind == Kind::PanelOld) RequestCenter::reqOrderCreate(body, std::move(reply));
+    if (isOldMode(m_kind)) RequestCenter::reqOrderCreate(body, std::move(reply));
     else RequestCenter::reqOrderCreateV3(body, std::move(reply));
 }
 
@@ -243,27 +259,29 @@ void MarketOrderRoad::success(const std::shared_ptr<Run>& run, const QVariantMap
     nc.post(NFCK_ReloadHoldList);
     nc.post(NFCK_CreatOrderSuccess);
     if (m_kind != Kind::ChartBar && order.isQuan) nc.post(NFCK_ReloadCoupons);
-    else if (m_kind == Kind::PanelOld && successExtra) successExtra();
+    else if (isOldMode(m_kind) && successExtra) successExtra();
 
+    // The order window's records carry the code captured as the order left.
     const QString code = m_kind == Kind::PanelOld ? order.pmo->code : run->code;
     QVariantMap record{{QStringLiteral("title"), data.value(QStringLiteral("msg")).toString()},
                        {QStringLiteral("price"), data.value(QStringLiteral("createPrice")).toString()},
                        {QStringLiteral("code"), code},
                        {QStringLiteral("credit"), data.value(QStringLiteral("credit")).toString()},
                        {QStringLiteral("orderId"), data.value(QStringLiteral("orderId")).toString()}};
-    if (m_kind == Kind::PanelNew) record.insert(QStringLiteral("isCredit"), order.isQuan);
+    if (isNewMode(m_kind)) record.insert(QStringLiteral("isCredit"), order.isQuan);
 
     const QVariant treasure = data.value(QStringLiteral("treasure"));
     if (m_kind != Kind::ChartBar && !order.isQuan && order.publish) {
         WindowCenter::showCopyOrderSuccessWindow(record);
     } else if (treasure.typeId() == QMetaType::QVariantMap && !treasure.toMap().isEmpty()) {
         auto mo = OrderSuccessMO::objWithDict(data);
-        mo->code = order.pmo->code;
+        mo->code = isWindow(m_kind) ? code : order.pmo->code;
         OrderSuccessWindow::showWindow(mo);
     } else {
         NSView_SaveImg::lt_mainShowSuccessView(record);
     }
     nc.post(NFCK_ReloadAccountInfo);
+    if (isWindow(m_kind) && closeWindow) closeWindow();
     qDebug().noquote() << QStringLiteral("%1 - %2 - %3").arg(record.value(QStringLiteral("title")).toString(), code,
                                                              record.value(QStringLiteral("price")).toString());
 }

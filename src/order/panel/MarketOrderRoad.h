@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/Decimal.h"
 #include "platform/BusyGuard.h"
 #include "platform/ReplyGuard.h"
 
@@ -27,6 +28,10 @@ public:
         PanelNew,  // "api/trade/positions/create/V3", lot as a number, leverage, vouchers, publish box
         PanelOld,  // "api/trade/positions/create/V2", whole lot count, rebate, vouchers, publish box
         ChartBar,  // "api/trade/positions/create/V3", lot as text, no stops, vouchers or publishing
+        // The order window's market panels: overlay and tips on the front window, the publish rule
+        // read again as the order leaves, and the window closed last on success.
+        WindowNew, // as PanelNew
+        WindowOld, // as PanelOld, without the lot-range check
     };
 
     // What the form holds at the press; copied, so later edits of the form do not change the order.
@@ -43,6 +48,7 @@ public:
         QString stopProfit = QStringLiteral("0");
         bool publish = false;    // the publish box is ticked and the account may publish
         QString rebate;          // old mode: the chosen lot type's rebate
+        Decimal amount;          // the order window: the amount the publish rule compares at sending
     };
 
     explicit MarketOrderRoad(Kind kind);
@@ -67,6 +73,15 @@ public:
     std::function<void(const std::shared_ptr<ProductInfoMO>& pmo)> pmoReplaced;
     // The old form asks for its rebates again after a balance-paid success.
     std::function<void()> successExtra;
+    // The order window's panels: runs last after a success (closes the panel's own window).
+    std::function<void()> closeWindow;
+
+    static bool isWindow(Kind kind) { return kind == Kind::WindowNew || kind == Kind::WindowOld; }
+    static bool isNewMode(Kind kind) { return kind == Kind::PanelNew || kind == Kind::WindowNew; }
+    static bool isOldMode(Kind kind) { return kind == Kind::PanelOld || kind == Kind::WindowOld; }
+    // The order window's publish rule at sending: the box ticked, the account still allowed to
+    // publish, paid from the balance and the amount above the account's copy limit.
+    static bool publishAtSending(const Order& order);
 
 private:
     struct Run;
@@ -76,7 +91,8 @@ private:
     void success(const std::shared_ptr<Run>& run, const QVariantMap& data);
     void showLoading(const Run& run) const;
     static void hideLoading();
-    static void endWithTip(const QString& text);
+    void endWithTip(const QString& text) const;
+    QWidget* tipView() const;
 
     Kind m_kind;
     BusyGuard m_busy;

@@ -213,7 +213,7 @@ QJsonObject PeerMarket::productInfo(const Product& p, int lever) const
         {QStringLiteral("noviceVoucherPointSl"), QStringLiteral("30")}, {QStringLiteral("noviceVoucherPointSp"), QStringLiteral("50")},
         {QStringLiteral("noviceVoucher4actPointSp"), QStringLiteral("80")},
     };
-    return {{QStringLiteral("code"), p.code},
+    QJsonObject info{{QStringLiteral("code"), p.code},
             {QStringLiteral("name"), p.code},
             {QStringLiteral("webName"), p.name},
             {QStringLiteral("unit"), p.unit},
@@ -234,4 +234,10 @@ QJsonObject PeerMarket::productInfo(const Product& p, int lever) const
                                                           {QStringLiteral("marginReverse"), 0},
                                                           {QStringLiteral("marginIsMultiply"), 0}}},
             {QStringLiteral("minNumbers"), QJsonArray{QStringLiteral("0.01"), QStringLiteral("0.1"), QStringLiteral("1")}}};
+    const QJsonObject over = m_infoOverrides.value(p.code);
+    for (auto it = over.constBegin(); it != over.constEnd(); ++it) {
+        if (it.value().isNull() || it.value().isUndefined()) info.remove(it.key());
+        else info.insert(it.key(), it.value());
+    }
+    return info;
 }

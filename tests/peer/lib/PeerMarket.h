@@ -1,5 +1,6 @@
 #pragma once
 #include <QJsonArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -64,6 +65,10 @@ public:
     // The record of a product in the exchange lists and the detail record the order forms read.
     QJsonObject quotationRecord(const Product& p) const;
     QJsonObject productInfo(const Product& p, int lever) const;
+    // Fields that replace those of a product's detail record (a null value drops the key), so a
+    // test can offer a product without "buyRate", with an empty lever, other lot specs and so on.
+    void overrideProductInfo(const QString& code, const QJsonObject& fields) { m_infoOverrides.insert(code, fields); }
+    void clearProductInfoOverrides() { m_infoOverrides.clear(); }
 
 private:
     double path(const Product& p, double sec) const;
@@ -71,4 +76,5 @@ private:
 
     QList<Product> m_products;
     std::function<qint64()> m_clock;
+    QHash<QString, QJsonObject> m_infoOverrides;
 };

@@ -355,8 +355,18 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                                               {QStringLiteral("code"), held.value(u"code")}, {QStringLiteral("title"), QStringLiteral("Voucher order")},
                                               {QStringLiteral("price"), held.value(u"createPrice")}});
           });
-    route(api, QStringLiteral("api/trade/product/select/rebate"), "code:t!", Open, [](const ApiCall&) {
-        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("rb1")}, {QStringLiteral("rate"), QStringLiteral("0.1")}}});
+    // One rebate line per lot type of the product: its code, the lot type's price, the rebate and
+    // the badge's text.
+    route(api, QStringLiteral("api/trade/product/select/rebate"), "code:t!", Open, [&market](const ApiCall& c) {
+        QJsonArray lines;
+        for (const auto& p : market.products()) {
+            if (p.code != c.text(QStringLiteral("code"))) continue;
+            const QJsonArray specs = market.productInfo(p, p.defaultLever).value(u"specs").toArray();
+            for (const auto& s : specs)
+                lines.append(QJsonObject{{QStringLiteral("code"), p.code}, {QStringLiteral("price"), s.toObject().value(u"price")},
+                                         {QStringLiteral("rebate"), QStringLiteral("0.5")}, {QStringLiteral("text"), QStringLiteral("Rebate 0.5")}});
+        }
+        return ApiReply::ok(lines);
     });
     route(api, QStringLiteral("api/user/profile/flow/path"), "", LoggedIn, [](const ApiCall&) { return ApiReply::ok(QJsonObject()); });
 

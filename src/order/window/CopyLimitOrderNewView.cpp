@@ -1,0 +1,383 @@
+#include "order/window/CopyLimitOrderNewView.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
+#include "foundation/NSString_LTABStr_Decimal.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "model/ProductInfoMO.h"
+#include "model/ProductSpecsMO.h"
+#include "model/QuotationMO.h"
+#include "net/OnlykeyManager.h"
+#include "net/TrackManager.h"
+#include "order/components/ChooseLotTypeView.h"
+#include "order/components/LimitPriceView.h"
+#include "order/components/LotLevelView.h"
+#include "order/components/MarketBuyTypeView.h"
+#include "order/components/MarketConfirmView.h"
+#include "order/components/MarketPayTypeView.h"
+#include "order/components/MarketStopView1.h"
+#include "order/panel/CopyPubView.h"
+#include "order/panel/MarketCodeView.h"
+#include "order/panel/MarketOrderNewView.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "products/ChooseCodeView1.h"
+#include "ui/WQLabel.h"
+#include "ui/WQTextField.h"
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+const QString kSender = QStringLiteral("CopyLimitOrderNewView");
+constexpr double kX = 12, kW = 216;
+
+WQLabel* label(QWidget* parent, double y, double h)
+{
+    auto* l = new WQLabel(QRectF(kX, y, kW, h), parent);
+    l->setFont(NSFont_LT::lt_autoFont(16));
+    return l;
+}
+} // namespace
+
+CopyLimitOrderNewView::CopyLimitOrderNewView(const QRectF& frame, QWidget* parent) : CopyOrderPanel(frame, parent)
+{
+    setObjectName(QStringLiteral("CopyLimitOrderNewView"));
+    codeView = new MarketCodeView(QRectF(kX, 12, kW, 24), this);
+    codeView->setType(0);
+    codeView->chooseCodeAction = [this] {
+        m_priceView->setIsNoDeal(false);
+        buyTypeView->setIsNoDeal(false);
+        levelView->setIsNoDeal(false);
+        lotView->setIsNoDeal(false);
+        stopView->setIsNoDeal(false);
+        payTypeView->setIsNoDeal(false);
+        if (m_confirmView) m_confirmView->setIsNoDeal(false);
+        chooseCode();
+    };
+    codeView->showChooseAction = [this] {
+        TrackManager::track(QStringLiteral("2_7_4"));
+        lotView->hideChooseAction();
+        levelView->hideChooseAction();
+    };
+    buyTypeView = new MarketBuyTypeView(QRectF(kX, 48, kW, 30), this);
+    buyTypeView->setType(3);
+    buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };
+    m_rateLab = label(this, 78, 24);
+    m_priceView = new LimitPriceView(QRectF(kX, 114, kW, 66), this);
+    m_priceView->entrustPriceChangeAction = [this](const QString& price) {
+        stopView->setCurPrice(price);
+        reloadVolumeProfit();
+    };
+    // The editor starts on the panel's side, so the first same-side call proposes nothing new.
+    m_priceView->setIsSell(m_isSell);
+    m_priceView->entrustPipChangeAction = [this] { reloadVolumeProfit(); };
+    lotView = new LotLevelView(QRectF(kX, 186, kW, 48), this);
+    lotView->setVType(0);
+    lotView->type = 18;
+    lotView->chooseIdxAction = [this] {
+        if (m_pmo) setLot(m_pmo->curLotWithIdx(lotView->selectIdx()));
+        lotView->hideChooseAction();
+        if (m_pmo) LTPublicData::sharedData().config_selLot(QString::number(m_lot, 'g', 10), m_pmo->code, kSender);
+    };
+    lotView->editTxfAction = [this](const QString& text) { setLot(NSString_LTABStr::lt_doubleValue(text)); };
+    lotView->endTxfAction = [this](const QString& text) {
+        setLot(NSString_LTABStr::lt_doubleValue(text));
+        if (!m_code.isEmpty()) LTPublicData::sharedData().config_selLot(text, m_code, kSender);
+    };
+    lotView->showChooseAction = [this] {
+        TrackManager::track(QStringLiteral("2_15_3"));
+        codeView->hideChooseAction();
+        levelView->hideChooseAction();
+    };
+    m_volumeLab = label(this, 237, 18);
+    m_profitLab = label(this, 255, 18);
+    levelView = new LotLevelView(QRectF(kX, 278, kW, 48), this);
+    levelView->setVType(1);
+    levelView->type = 18;
+    levelView->chooseIdxAction = [this] {
+        levelView->hideChooseAction();
+        reloadVolumeProfit();
+    };
+    levelView->showChooseAction = [this] {
+        TrackManager::track(QStringLiteral("2_7_9"));
+        codeView->hideChooseAction();
+        lotView->hideChooseAction();
+    };
+    m_freeMarginLab = label(this, 335, 18);
+    payTypeView = new MarketPayTypeView(QRectF(0, 362, width(), 74), this);
+    payTypeView->setType(3);
+    m_line = new QWidget(this);
+    stopView = new MarketStopView1(QRectF(kX, 448, kW, 51), this);
+    stopView->type = 18;
+    stopView->setLot(m_lot);
+    stopView->checkError = [this] { checkConfirmEnable(); };
+    stopView->showStopAction = [this](long long) { checkPubView(); };
+    ensurePubView(499, 18);
+
+    m_road.tipView = this;
+    m_road.closeWindow = [this] { postCloseOrderWindow(); };
+    m_road.setBusyChanged([this](bool busy) {
+        if (!busy) chainEnded();
+    });
+
+    changeLanguage();
+    changeThemeColor();
+
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_UpdateLever, [this](const Notification& n) {
+        const auto p = n.object.value<std::shared_ptr<ProductInfoMO>>();
+        if (p && m_pmo && p->code == m_pmo->code) setPmo(p);
+    });
+    nc.addObserver(this, NFCK_ChangedLots, [this](const Notification& n) {
+        if (n.object.toString() == kSender || !m_pmo) return;
+        QString last = LTPublicData::sharedData().lastLotWithCode(m_pmo->code);
+        if (last.isEmpty()) last = QStringLiteral("0.01");
+        setLot(NSString_LTABStr::lt_doubleValue(last));
+        lotView->setLeftDetailsTitle(last);
+    });
+    nc.addObserver(this, NFCK_UserLevelChangeReloadUI, [this](const Notification&) { chooseCode(); });
+}
+
+void CopyLimitOrderNewView::reloadLayoutConstraints()
+{
+    payTypeView->setGeometry(0, m_freeMarginLab->geometry().bottom() + 1 + 9, width(), 74);
+    m_line->setGeometry(int(kX), payTypeView->geometry().bottom() + 1, int(width() - 2 * kX), 1);
+    checkPubView();
+}
+
+// ---------------------------------------------------------------- what the window sets
+
+void CopyLimitOrderNewView::setConfirmView(MarketConfirmView* confirmView)
+{
+    m_confirmView = confirmView;
+    confirmView->createOrderAction = [this](uint) { confirmAction(); };
+    confirmView->setIsSell(m_isSell);
+    checkConfirmEnable();
+}
+
+void CopyLimitOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
+{
+    if (!pmo) return;
+    const bool other = isOtherProduct(pmo);
+    if (other && pubView) pubView->setIsCanleSelect(false);
+    m_pmo = pmo;
+    reloadPmo();
+    if (other && changeCodeAction) changeCodeAction(pmo->code);
+}
+
+void CopyLimitOrderNewView::reloadPmo()
+{
+    m_code = m_pmo->code;
+    // The editor proposes a price only for a product it has not shown before.
+    m_priceView->setCurMo(m_pmo);
+    applyPresetPrice();
+    codeView->setCode(m_code);
+    codeView->setName(m_pmo->name.isEmpty() ? m_pmo->code : m_pmo->name);
+    buyTypeView->setCurMo(m_pmo);
+    setCurSpecs(m_pmo->firstSpecs());
+    levelView->setPmo(m_pmo);
+    levelView->setList(m_pmo->levelLRList());
+    stopView->setPmo(m_pmo);
+    stopView->setCurPrice(m_priceView->priceStr);
+    if (m_confirmView) m_confirmView->setPrice(sidePrice());
+    OnlykeyManager::insertRTC(m_pmo->onlyKey());
+    m_quotes.observe(this, m_code, [this](const std::shared_ptr<QuotationMO>& q) {
+        if (!q || !m_pmo || q->code != m_pmo->code) return;
+        m_pmo->sell = q->sell;
+        m_pmo->buy = q->buy;
+    });
+    lotView->setLeftTitle(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {m_pmo->maxLot()}));
+    m_rate = configRateLab(m_rateLab);
+    reloadVolumeProfit();
+}
+
+void CopyLimitOrderNewView::setGdPrice(const QString& price)
+{
+    m_presetPrice = price;
+    if (m_pmo && m_pmo->code == m_code) applyPresetPrice();
+}
+
+void CopyLimitOrderNewView::applyPresetPrice()
+{
+    if (m_presetPrice.isEmpty() || !m_pmo) return;
+    // Written after the editor's own proposal, so the price the opener gave is the one shown.
+    m_priceView->setPriceStr(m_presetPrice);
+    m_presetPrice.clear();
+    m_priceView->textFieldDidChange(m_priceView->priceTxf);
+}
+
+void CopyLimitOrderNewView::setIsSell(bool isSell)
+{
+    const bool changed = isSell != m_isSell;
+    m_isSell = isSell;
+    buyTypeView->setIsSell(isSell);
+    stopView->setIsSell(isSell);
+    if (m_confirmView) m_confirmView->setIsSell(isSell);
+    // A same-side call keeps a typed or preset entrust price.
+    if (changed) m_priceView->setIsSell(isSell);
+    m_rate = configRateLab(m_rateLab);
+    reloadVolumeProfit();
+}
+
+void CopyLimitOrderNewView::reloadWindowView()
+{
+    levelView->reloadWindowView();
+    lotView->reloadWindowView();
+    stopView->reloadWindowView();
+}
+
+void CopyLimitOrderNewView::hideChooseAction()
+{
+    codeView->hideChooseAction();
+    lotView->hideChooseAction();
+    levelView->hideChooseAction();
+}
+
+// ---------------------------------------------------------------- lot
+
+void CopyLimitOrderNewView::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
+{
+    m_curSpecs = specs;
+    configLotArr();
+    stopView->setSpecsmo(specs);
+    checkPubView();
+}
+
+void CopyLimitOrderNewView::configLotArr()
+{
+    if (!m_pmo) return;
+    lotView->setList(m_pmo->lotsLRList());
+    lotView->minValue = NSString_LTABStr::lt_doubleValue(m_pmo->minLot());
+    lotView->maxValue = NSString_LTABStr::lt_doubleValue(m_pmo->maxLot());
+    reloadVolumeProfit();
+}
+
+void CopyLimitOrderNewView::setLot(double lot)
+{
+    m_lot = lot;
+    stopView->setLot(lot);
+    reloadVolumeProfit();
+}
+
+// ---------------------------------------------------------------- figures
+
+QString CopyLimitOrderNewView::marginText() const { return m_freeMarginLab->text(); }
+
+void CopyLimitOrderNewView::reloadVolumeProfit()
+{
+    if (!m_pmo) return;
+    m_volumeLab->setText(m_pmo->volumeWithLot(m_lot));
+    configProfitLab(m_profitLab, m_lot);
+    m_total = m_pmo->marginWithLot(Decimal::fromDouble(m_lot), Decimal::fromString(m_pmo->lever), m_isSell, m_priceView->priceStr);
+    if (m_total.isNaN()) m_total = Decimal();
+    m_freeMarginLab->setText(lsk("LSK_3_189") + QStringLiteral("$") + MarketOrderNewView::moneyFloor2(m_total));
+    reloadConfirmView();
+    checkPubView();
+}
+
+void CopyLimitOrderNewView::reloadConfirmView()
+{
+    if (!m_curSpecs || !m_confirmView) return;
+    m_confirmView->setPrice(sidePrice());
+    m_confirmView->refreshAmount(m_total, Decimal(), Decimal(), false);
+    m_confirmView->setCurMo(m_pmo);
+    checkConfirmEnable();
+}
+
+bool CopyLimitOrderNewView::canConfirm() const
+{
+    if (!NSString_LTABStr::lt_notemptyString(m_priceView->priceStr)) return false;
+    if (m_priceView->isErrorMinOffset || stopView->isErrorStop()) return false;
+    // The offset is compared as a number, an empty one as 0.
+    return !m_pmo || LimitOrderRoad::offsetAllowed(m_priceView->floatingTxf->text(), m_pmo->entrustMinOffset);
+}
+
+void CopyLimitOrderNewView::checkConfirmEnable()
+{
+    if (m_confirmView) m_confirmView->setIsEnable(canConfirm());
+}
+
+void CopyLimitOrderNewView::checkPubView()
+{
+    const bool shown = applyPublishRule(payTypeView->isQuan(), m_confirmView ? m_confirmView->amount() : m_total);
+    const int stopBottom = stopView->geometry().bottom() + 1;
+    if (pubView) pubView->setGeometry(0, stopBottom, width(), 81);
+    const int h = shown ? pubView->geometry().bottom() + 1 : stopBottom;
+    if (height() != h) resize(width(), h);
+}
+
+// ---------------------------------------------------------------- placing the order
+
+LimitOrderRoad::Order CopyLimitOrderNewView::currentOrder() const
+{
+    LimitOrderRoad::Order o;
+    o.pmo = m_pmo;
+    o.curSpecs = m_curSpecs;
+    o.selCode = m_code;
+    o.selBuy = !m_isSell;
+    o.lot = m_lot;
+    o.priceStr = m_priceView->priceTxf->text();
+    o.pipsStr = m_priceView->floatingTxf->text();
+    o.stopLoss = stopView->stopLoss();
+    o.stopProfit = stopView->stopProfit();
+    o.publish = pubView && pubView->isSelect();
+    o.isQuan = payTypeView->isQuan();
+    o.amount = m_total;
+    return o;
+}
+
+void CopyLimitOrderNewView::confirmAction()
+{
+    hideChooseAction();
+    if (m_road.busy()) return;
+    const LimitOrderRoad::Order order = currentOrder();
+    // The road refuses a lot outside the product's range with its error window.
+    if (order.pmo && order.pmo->isErrorLot(order.lot)) {
+        m_road.start(this, order);
+        return;
+    }
+    if (order.pipsStr.trimmed().isEmpty() || order.priceStr.trimmed().isEmpty()) return;
+    if (!canConfirm()) {
+        checkConfirmEnable();
+        return;
+    }
+    m_road.start(this, order);
+}
+
+// ---------------------------------------------------------------- texts and colours
+
+void CopyLimitOrderNewView::changeLanguage()
+{
+    // Texts only: a language change never proposes a new entrust price.
+    m_rate = configRateLab(m_rateLab);
+    lotView->setLeftTitle(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {m_pmo ? m_pmo->maxLot() : QStringLiteral("300")}));
+    lotView->setNoteTip(lsk("LSK_2_149"));
+    lotView->setRightDetailsTitle(lsk("LSK_3_9"));
+    levelView->setLeftTitle(lsk("LSK_3_184"));
+    levelView->setNoteTip(lsk("LSK_3_195"));
+    configLotArr();
+    if (m_pmo) levelView->setList(m_pmo->levelLRList());
+    reloadVolumeProfit();
+}
+
+void CopyLimitOrderNewView::changeThemeColor()
+{
+    m_volumeLab->setTextColor(theme().Dark_Title());
+    m_freeMarginLab->setTextColor(theme().Dark_Title());
+    m_profitLab->setTextColor(theme().Medium_Title());
+    m_rateLab->setTextColor(theme().Medium_Title());
+    QPalette pal = m_line->palette();
+    pal.setColor(QPalette::Window, theme().Line_BG());
+    m_line->setPalette(pal);
+    m_line->setAutoFillBackground(true);
+    codeView->changeThemeColor();
+    buyTypeView->changeThemeColor();
+    m_priceView->changeThemeColor();
+    payTypeView->changeThemeColor();
+    if (pubView) pubView->changeThemeColor();
+    m_rate = configRateLab(m_rateLab);
+    reloadVolumeProfit();
+    update();
+}

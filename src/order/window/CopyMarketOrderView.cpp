@@ -1,0 +1,320 @@
+#include "order/window/CopyMarketOrderView.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "model/ProductInfoMO.h"
+#include "model/ProductSpecsMO.h"
+#include "model/QuotationMO.h"
+#include "net/LTResponse.h"
+#include "net/OnlykeyManager.h"
+#include "net/RequestCenter.h"
+#include "net/TrackManager.h"
+#include "order/components/ChooseLotTypeView.h"
+#include "order/components/MarketBuyTypeView.h"
+#include "order/components/MarketConfirmView.h"
+#include "order/components/MarketPayTypeView.h"
+#include "order/components/MarketStopView1.h"
+#include "order/components/MarketTypeLotView.h"
+#include "order/components/RebateMo.h"
+#include "order/panel/CopyPubView.h"
+#include "order/panel/MarketCodeView.h"
+#include "order/panel/MarketOrderView.h"
+#include "products/ChooseCodeView1.h"
+#include "ui/WQLabel.h"
+
+#include <algorithm>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+constexpr double kX = 12, kW = 224;
+} // namespace
+
+CopyMarketOrderView::CopyMarketOrderView(const QRectF& frame, QWidget* parent) : CopyOrderPanel(frame, parent)
+{
+    setObjectName(QStringLiteral("CopyMarketOrderView"));
+    codeView = new MarketCodeView(QRectF(kX, 12, kW, 24), this);
+    codeView->setType(0);
+    codeView->chooseCodeAction = [this] { chooseCode(); };
+    codeView->showChooseAction = [this] {
+        TrackManager::track(QStringLiteral("2_6_4"));
+        lotView->hideChooseAction();
+        kindView->hideChooseAction();
+    };
+    m_buyTypeTipLab = new WQLabel(QRectF(kX, 47, kW, 14), this);
+    m_buyTypeTipLab->setFont(NSFont_LT::lt_autoFont(16));
+    buyTypeView = new MarketBuyTypeView(QRectF(kX, 48, kW, 42), this);
+    buyTypeView->setType(0);
+    buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };
+    kindView = new MarketTypeLotView(QRectF(kX, 90, kW, 48), this);
+    kindView->chooseIdxAction = [this] {
+        const qint64 i = kindView->selectIdx();
+        if (m_pmo && i >= 0 && i < m_pmo->specs.size()) setCurSpecs(m_pmo->specs.at(i));
+    };
+    kindView->showChooseAction = [this] {
+        TrackManager::track(QStringLiteral("2_6_7"));
+        lotView->hideChooseAction();
+    };
+    lotView = new MarketTypeLotView(QRectF(kX, 150, kW, 48), this);
+    lotView->chooseIdxAction = [this] { setLot(int(lotView->selectIdx()) + 1); };
+    lotView->showChooseAction = [this] {
+        TrackManager::track(QStringLiteral("2_6_8"));
+        kindView->hideChooseAction();
+    };
+    stopView = new MarketStopView1(QRectF(kX, 210, kW, 51), this);
+    stopView->type = 17;
+    stopView->setLot(m_lot);
+    stopView->showStopAction = [this](long long) { checkPubView(); };
+    payTypeView = new MarketPayTypeView(QRectF(0, 273, width(), 84), this);
+    payTypeView->setType(0);
+    payTypeView->payChangeAction = [this](bool quan) {
+        if (quan) TrackManager::track(QStringLiteral("2_6_29"));
+        setIsQuan(quan);
+    };
+    ensurePubView(357, 17);
+
+    m_road.setBusyChanged([this](bool busy) {
+        if (!busy) chainEnded();
+    });
+    m_road.successExtra = [this] { reqProductRebateWithCode(); };
+    m_road.closeWindow = [this] { postCloseOrderWindow(); };
+
+    changeLanguage();
+    changeThemeColor();
+}
+
+// ---------------------------------------------------------------- what the window sets
+
+void CopyMarketOrderView::setConfirmView(MarketConfirmView* confirmView)
+{
+    m_confirmView = confirmView;
+    confirmView->setType(0);
+    confirmView->setIsEnable(true);
+    confirmView->createOrderAction = [this](uint) { showOrderWindow(); };
+    confirmView->setIsSell(m_isSell);
+}
+
+void CopyMarketOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
+{
+    if (!pmo) return;
+    const bool other = isOtherProduct(pmo);
+    // The same product again keeps the record held, with its lot type.
+    if (other) {
+        if (pubView) pubView->setIsCanleSelect(false);
+        m_pmo = pmo;
+    }
+    m_code = m_pmo->code;
+    codeView->setCode(m_code);
+    codeView->setName(m_pmo->name.isEmpty() ? m_pmo->code : m_pmo->name);
+    buyTypeView->setCurMo(m_pmo);
+    kindView->setList(m_pmo->specsLRList());
+    const qint64 idx = kindView->selectIdx();
+    if (m_curSpecs && idx >= 0 && idx < m_pmo->specs.size()) {
+        setCurSpecs(m_pmo->specs.at(idx));
+    } else if (m_curSpecs) {
+        // The row in use is past this product's lot types: the free-margin choice instead.
+        selectSpecs(specsForFreeMargin());
+    } else {
+        setCurSpecs(m_pmo->firstSpecs());
+        kindView->setSelectIdx(0);
+    }
+    stopView->setPmo(m_pmo);
+    payTypeView->setPmo(m_pmo);
+    if (m_confirmView) m_confirmView->setPrice(sidePrice());
+    OnlykeyManager::insertRTC(m_pmo->onlyKey());
+    if (other) {
+        applyTypeOrFreeMargin(true);
+        reqProductRebateWithCode();
+    }
+}
+
+void CopyMarketOrderView::setType(const QString& type)
+{
+    m_type = type;
+    if (!type.isEmpty() && m_pmo) applyTypeOrFreeMargin(false);
+}
+
+void CopyMarketOrderView::applyTypeOrFreeMargin(bool tellWindow)
+{
+    if (!m_pmo) return;
+    if (!m_type.isEmpty()) {
+        // A preset lot-type price that matches no lot type falls back to the free-margin choice.
+        const auto byPrice = specsForPrice(m_type);
+        selectSpecs(byPrice ? byPrice : specsForFreeMargin());
+        m_type.clear();
+        return;
+    }
+    selectSpecs(specsForFreeMargin());
+    if (tellWindow && changeCodeAction) changeCodeAction(m_pmo->code);
+}
+
+void CopyMarketOrderView::selectSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
+{
+    setCurSpecs(specs);
+    const qsizetype idx = specs ? m_pmo->specs.indexOf(specs) : -1;
+    kindView->setSelectIdx(std::max<qsizetype>(0, idx));
+}
+
+void CopyMarketOrderView::setIsSell(bool isSell)
+{
+    m_isSell = isSell;
+    buyTypeView->setIsSell(isSell);
+    stopView->setIsSell(isSell);
+    if (m_confirmView) m_confirmView->setIsSell(isSell);
+    reloadConfirmView();
+}
+
+void CopyMarketOrderView::setIsQuan(bool isQuan)
+{
+    m_isQuan = isQuan;
+    payTypeView->setIsQuan(isQuan);
+    kindView->setIsQuan(isQuan);
+    reloadConfirmView();
+    checkPubView();
+}
+
+void CopyMarketOrderView::setCreditMo(const std::shared_ptr<CreditMo>& creditMo) { payTypeView->setCreditMo(creditMo); }
+void CopyMarketOrderView::setLimit_contracts(const QString& codes) { codeView->setLimit_contracts(codes); }
+
+void CopyMarketOrderView::reloadWindowView()
+{
+    kindView->reloadWindowView();
+    lotView->reloadWindowView();
+    stopView->reloadWindowView();
+}
+
+void CopyMarketOrderView::hideChooseAction()
+{
+    CopyOrderPanel::hideChooseAction();
+    kindView->hideChooseAction();
+    lotView->hideChooseAction();
+}
+
+// ---------------------------------------------------------------- lot type, count, rebates
+
+void CopyMarketOrderView::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
+{
+    m_curSpecs = specs;
+    configLotArr();
+    stopView->setSpecsmo(specs);
+    reloadConfirmView();
+    checkPubView();
+}
+
+void CopyMarketOrderView::configLotArr()
+{
+    lotView->setList(lotCountList());
+    lotView->setSelectIdx(m_lot - 1);
+}
+
+void CopyMarketOrderView::setLot(int lot)
+{
+    m_lot = std::clamp(lot, 1, 200);
+    stopView->setLot(m_lot);
+    lotView->setSelectIdx(m_lot - 1);
+    reloadConfirmView();
+    checkPubView();
+}
+
+void CopyMarketOrderView::reqProductRebateWithCode()
+{
+    if (!m_pmo || m_pmo->code.isEmpty()) return;
+    const QString asked = m_pmo->code;
+    const auto ticket = m_rebateGuard.next(this);
+    RequestCenter::reqProductRebateWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
+        if (!r.success() || !m_pmo || m_pmo->code != asked) return;
+        configRebateArr(RebateMo::objsWithList(r.resArr()));
+    }));
+}
+
+void CopyMarketOrderView::configRebateArr(const QList<std::shared_ptr<RebateMo>>& rebates)
+{
+    QList<std::shared_ptr<RebateMo>> perType;
+    if (m_pmo && !rebates.isEmpty()) {
+        for (const auto& s : m_pmo->specs) {
+            std::shared_ptr<RebateMo> match;
+            for (const auto& r : rebates)
+                if (r && s && r->price == s->price) {
+                    match = r;
+                    break;
+                }
+            perType.append(match ? match : std::make_shared<RebateMo>());
+        }
+    }
+    m_rebates = perType;
+    kindView->setRebateArr(perType);
+}
+
+// ---------------------------------------------------------------- figures and the order
+
+void CopyMarketOrderView::reloadConfirmView()
+{
+    if (!m_curSpecs) return;
+    const auto f = MarketOrderView::figures(m_curSpecs.get(), double(m_lot), payTypeView->isQuan());
+    m_total = f.total;
+    if (!m_confirmView) return;
+    m_confirmView->setPrice(sidePrice());
+    m_confirmView->refreshAmount(f.total, f.fee, f.allfee, payTypeView->isQuan());
+    m_confirmView->setCurMo(m_pmo);
+}
+
+void CopyMarketOrderView::checkPubView()
+{
+    const bool shown = applyPublishRule(payTypeView->isQuan(), m_total);
+    const int payBottom = payTypeView->geometry().bottom() + 1;
+    if (pubView) pubView->setGeometry(0, payBottom, width(), 81);
+    const int h = shown ? pubView->geometry().bottom() + 1 : payBottom;
+    if (height() != h) resize(width(), h);
+}
+
+MarketOrderRoad::Order CopyMarketOrderView::currentOrder() const
+{
+    MarketOrderRoad::Order o;
+    o.pmo = m_pmo;
+    o.curSpecs = m_curSpecs;
+    o.selCode = m_code;
+    o.selBuy = !m_isSell;
+    o.lot = double(m_lot);
+    o.isQuan = payTypeView->isQuan();
+    o.creditIds = payTypeView->creditIds;
+    o.stopLoss = stopView->stopLoss();
+    o.stopProfit = stopView->stopProfit();
+    o.publish = pubView && pubView->isSelect();
+    o.rebate = kindView->rebate;
+    o.amount = m_total;
+    return o;
+}
+
+void CopyMarketOrderView::showOrderWindow()
+{
+    if (stopView->isErrorStop()) return;
+    m_road.start(this, currentOrder());
+}
+
+// ---------------------------------------------------------------- texts and colours
+
+void CopyMarketOrderView::changeLanguage()
+{
+    m_buyTypeTipLab->setText(lsk("LSK_3_41"));
+    configLotArr();
+    kindView->setLeftTitle(lsk("LSK_3_6"));
+    kindView->setNoteTip(lsk("LSK_2_148"));
+    lotView->setLeftTitle(lsk("LSK_3_8"));
+    lotView->setNoteTip(lsk("LSK_2_149"));
+    if (m_pmo) kindView->setList(m_pmo->specsLRList());
+    reloadConfirmView();
+}
+
+void CopyMarketOrderView::changeThemeColor()
+{
+    m_buyTypeTipLab->setTextColor(theme().Light_Title());
+    codeView->changeThemeColor();
+    buyTypeView->changeThemeColor();
+    kindView->changeThemeColor();
+    lotView->changeThemeColor();
+    payTypeView->changeThemeColor();
+    if (pubView) pubView->changeThemeColor();
+    update();
+}

@@ -1,0 +1,190 @@
+#include "order/window/CopyOrderPanel.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSString_LTABStr.h"
+#include "foundation/NSString_LTABStr_Decimal.h"
+#include "foundation/WQLanguage.h"
+#include "model/AccountInfoMO.h"
+#include "model/LTPublicData.h"
+#include "model/ProductInfoMO.h"
+#include "model/ProductSpecsMO.h"
+#include "model/QuotationMO.h"
+#include "net/LTResponse.h"
+#include "order/components/ChooseLotTypeView.h"
+#include "order/components/MarketStopView1.h"
+#include "order/panel/CopyPubView.h"
+#include "order/panel/MarketCodeView.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "products/ChooseCodeView1.h"
+#include "ui/WQLabel.h"
+
+#include <QLineEdit>
+#include <QPainter>
+
+CopyOrderPanel::CopyOrderPanel(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent) {}
+
+CopyOrderPanel::~CopyOrderPanel()
+{
+    // A closing window must not end an edit: a focus-out would call back into parts already gone.
+    for (auto* edit : findChildren<QLineEdit*>()) edit->blockSignals(true);
+}
+
+void CopyOrderPanel::hideChooseAction()
+{
+    if (codeView) codeView->hideChooseAction();
+    if (stopView) stopView->hideChooseAction();
+}
+
+void CopyOrderPanel::chooseCode()
+{
+    const QString picked = codeView ? codeView->code() : QString();
+    const auto& sel = LTPublicData::sharedData().selProductMO;
+    m_code = !picked.isEmpty() ? picked : (sel ? sel->code : QString());
+    reqProductInfoMO();
+}
+
+void CopyOrderPanel::reqProductInfoMO()
+{
+    if (!NSString_LTABStr::lt_notemptyString(m_code)) return;
+    auto& hub = LTPublicData::sharedData();
+    if (const auto cached = hub.pmoCache.value(m_code)) return setPmo(cached);
+    const QString asked = m_code;
+    const auto ticket = m_productGuard.next(this);
+    hub.reqProductInfoWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
+        if (!r.success() || asked != m_code) return;
+        const auto list = ProductInfoMO::objsWithList(r.resArr());
+        if (list.isEmpty() || !list.first() || list.first()->code != asked) return;
+        setPmo(list.first());
+    }));
+}
+
+bool CopyOrderPanel::isOtherProduct(const std::shared_ptr<ProductInfoMO>& pmo) const
+{
+    return !m_pmo || !pmo || m_pmo->onlyKey() != pmo->onlyKey();
+}
+
+CopyPubView* CopyOrderPanel::ensurePubView(double y, uint type)
+{
+    if (!pubView) {
+        pubView = new CopyPubView(QRectF(0, y, width(), 81), this);
+        pubView->type = type;
+        pubView->hide();
+    }
+    return pubView;
+}
+
+bool CopyOrderPanel::applyPublishRule(bool isQuan, const Decimal& amount)
+{
+    const auto& a = LTPublicData::sharedData().accountInfo;
+    if (!a || !a->canPubCopy) {
+        if (pubView) {
+            pubView->setIsSelect(false);
+            pubView->hide();
+        }
+        return false;
+    }
+    return pubView && pubView->applyPublishRule(isQuan, amount);
+}
+
+QString CopyOrderPanel::configRateLab(WQLabel* label) const
+{
+    auto& theme = DayNightThemeManager::sharedData();
+    double r = 50;
+    if (m_pmo && !m_pmo->buyRate.trimmed().isEmpty()) r = NSString_LTABStr::lt_doubleValue(m_pmo->buyRate);
+    const QString value = QString::asprintf("%.0f%%", m_isSell ? 100 - r : r);
+    const QString text = WQLanguage::localizedStr(QStringLiteral("LSK_3_186"), {value});
+    LTTextAttributes base;
+    base.foregroundColor = theme.Medium_Title();
+    LTParagraphStyle ps;
+    ps.alignment = m_isSell ? kTextAlignLeft : kTextAlignRight;
+    base.paragraphStyle = ps;
+    LTAttributedString s(text, base);
+    const qint64 at = text.lastIndexOf(value);
+    if (at >= 0) {
+        LTTextAttributes c;
+        c.foregroundColor = m_isSell ? theme.Red_Title() : theme.Green_Title();
+        s.addAttributes({at, value.size()}, c);
+    }
+    label->setAttributedStringValue(s);
+    return text;
+}
+
+QString CopyOrderPanel::configProfitLab(WQLabel* label, double lot) const
+{
+    if (!m_pmo || !m_curSpecs) return QString();
+    auto& theme = DayNightThemeManager::sharedData();
+    const QString yk = m_curSpecs->yk;
+    const Decimal v = Decimal::fromString(yk) * Decimal::fromDouble(lot) * Decimal(100);
+    const QString value = v.isNaN() ? QStringLiteral("0") : NSString_LTABStr::fmtStr_round(v.toString(), int(yk.size()));
+    const QString text = WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {value, m_pmo->ykUnit});
+    LTTextAttributes base;
+    base.foregroundColor = theme.Medium_Title();
+    LTAttributedString s(text, base);
+    const qint64 at = text.indexOf(value);
+    if (at >= 0) {
+        LTTextAttributes c;
+        c.foregroundColor = theme.Green_Title();
+        s.addAttributes({at, text.size() - at}, c);
+    }
+    label->setAttributedStringValue(s);
+    return text;
+}
+
+QVariantList CopyOrderPanel::lotCountList() const
+{
+    QVariantList list;
+    if (!m_pmo || !m_curSpecs) return list;
+    const Decimal yk = Decimal::fromString(m_curSpecs->yk);
+    const QString lots = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_9"));
+    for (int n = 1; n <= 200; ++n) {
+        const Decimal v = yk.isNaN() ? Decimal() : yk * Decimal(n);
+        list.append(QVariantMap{{QStringLiteral("DKStr_Left"), QStringLiteral("%1 %2").arg(n).arg(lots)},
+                                {QStringLiteral("DKStr_Right"), WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {v.toString(), m_pmo->ykUnit})}});
+    }
+    return list;
+}
+
+std::shared_ptr<ProductSpecsMO> CopyOrderPanel::specsForFreeMargin() const
+{
+    if (!m_pmo || m_pmo->specs.isEmpty()) return nullptr;
+    const auto& a = LTPublicData::sharedData().accountInfo;
+    const auto s = m_pmo->specsMoWithAmount(a ? a->freeMargin : QString());
+    return s ? s : m_pmo->specs.first();
+}
+
+std::shared_ptr<ProductSpecsMO> CopyOrderPanel::specsForPrice(const QString& price) const
+{
+    if (!m_pmo || price.isEmpty()) return nullptr;
+    const qsizetype idx = m_pmo->specsMoIdxWithPrice(price);
+    if (idx < 0 || idx >= m_pmo->specs.size()) return nullptr;
+    const auto s = m_pmo->specs.at(idx);
+    return s && s->price == price ? s : nullptr;
+}
+
+QString CopyOrderPanel::sidePrice() const
+{
+    if (!m_pmo) return QString();
+    return m_isSell ? m_pmo->sell : m_pmo->buy;
+}
+
+void CopyOrderPanel::postCloseOrderWindow()
+{
+    NotificationCenter::defaultCenter().post(NFCK_CloseOrderWindow, QVariant::fromValue(static_cast<QObject*>(window())));
+}
+
+void CopyOrderPanel::chainEnded()
+{
+    if (idleAction) idleAction();
+}
+
+void CopyOrderPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), DayNightThemeManager::sharedData().White_MainBG());
+}
+
+void CopyOrderPanel::mousePressEvent(QMouseEvent*)
+{
+    NotificationCenter::defaultCenter().post(NFCK_HideChooseAction);
+}
