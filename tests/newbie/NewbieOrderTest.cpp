@@ -21,6 +21,7 @@
 #include "order/components/StepTextFiled.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQTextField.h"
@@ -152,13 +153,14 @@ TEST(NewbieTour, StepsFollowEachOtherAndNeverStartAgainAfterStepFour)
         win.curMask()->btn()->sendAction();
         ASSERT_TRUE(win.curMask());
         EXPECT_EQ(win.curMask()->typ, 2u);
+        TestSupport::saveScreenshot(&win, QStringLiteral("newbie_window_step_2"));
         win.curMask()->btn()->sendAction();
         ASSERT_TRUE(win.curMask() && win.lastMask());
         EXPECT_EQ(win.curMask()->typ, 3u);
         EXPECT_EQ(win.lastMask()->typ, 4u);
         EXPECT_TRUE(win.curMask()->showing());
         EXPECT_TRUE(win.lastMask()->showing());
-        for (int s = 0; s < 2; ++s) TestSupport::saveScreenshot(&win, QStringLiteral("newbie_window_steps_3_4"));
+        TestSupport::saveScreenshot(&win, QStringLiteral("newbie_window_steps_3_4"));
         win.lastMask()->btn()->sendAction();
         win.hideAction();
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QJsonArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -64,6 +65,10 @@ public:
     // The record of a product in the exchange lists and the detail record the order forms read.
     QJsonObject quotationRecord(const Product& p) const;
     QJsonObject productInfo(const Product& p, int lever) const;
+    // The "price" of a product's lot type (what one lot of a new-user voucher order costs): "100"
+    // unless a test sets another text for the code ("0", "" or any other).
+    QHash<QString, QString> specPrices;
+    QString specPrice(const Product& p) const { return specPrices.value(p.code, QStringLiteral("100")); }
 
 private:
     double path(const Product& p, double sec) const;
