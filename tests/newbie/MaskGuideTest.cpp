@@ -127,6 +127,7 @@ TEST(MaskGuideView, StepsAndPlacementsFollowTheirTable)
 
 TEST(MaskGuideView, StepViewScreenshot)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     QWidget host;
     host.setStyleSheet(QStringLiteral("background: #EEF1F6;"));

@@ -61,6 +61,7 @@ QVariantMap voucher(qint64 status, qint64 type, const QString& id = QStringLiter
 
 TEST(NewbieGiftSheet, OneBalanceShowsTheFirstOfThreeSlots)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     setSummary({QVariantMap{{"type", 3}, {"amount", "100"}, {"title", "deposit gift"}}}, {});
     NewbieGiftWindow sheet;
