@@ -130,6 +130,7 @@ TEST(NewbieGiftSheet, ALogoutClosesItWithItsEvents)
 
 TEST(NewbiePanels, TheCouponPanelIsZeroHighWithoutCardsAndShowsTheEmptyState)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     setSummary({}, {voucher(3, 0)});
     NewbieView panel(QRectF(0, 0, 240, 264));
@@ -141,6 +142,7 @@ TEST(NewbiePanels, TheCouponPanelIsZeroHighWithoutCardsAndShowsTheEmptyState)
 
 TEST(NewbiePanels, TheCouponPanelShowsItsVouchersAndSkipsDepositGiftVouchers)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     NSUserDefaults_LT::lt_setObj(true, QStringLiteral("UDK_MG_QuanTip_1001"));  // no coach mark over the shot
     setSummary({}, {voucher(1, 0), voucher(1, 3), voucher(4, 2)});
