@@ -9,6 +9,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
 #include "foundation/NSUserDefaults_LT.h"
+#include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/ProductInfoMO.h"
@@ -142,6 +143,7 @@ TEST(NewbieForm, ALotTypeWithoutPriceDisablesConfirm)
 
 TEST(NewbieTour, StepsFollowEachOtherAndNeverStartAgainAfterStepFour)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     {
         NewbieWindow win;
@@ -172,6 +174,7 @@ TEST(NewbieTour, StepsFollowEachOtherAndNeverStartAgainAfterStepFour)
 
 TEST(NewbieTour, HidingDuringStepOneOpensNoNextStep)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     NewbieWindow win;
     win.showAction();
