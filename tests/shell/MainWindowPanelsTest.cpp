@@ -207,7 +207,9 @@ TEST_F(MainWindowPanelsPeer, RegistrationGiftsFromTheBrokerRunEachTilesAction)
         WindowCenter::clearOpened();
         vc->giftWindow()->items().at(c.tile)->btn()->sendAction();
         EXPECT_EQ(vc->giftWindowBg(), nullptr) << "the action closed the grid and its layer";
-        if (*c.opened) EXPECT_TRUE(WindowCenter::openedNames().contains(QLatin1String(c.opened))) << WindowCenter::openedNames().join(',').toStdString();
+        if (*c.opened) {
+            EXPECT_TRUE(WindowCenter::openedNames().contains(QLatin1String(c.opened))) << WindowCenter::openedNames().join(',').toStdString();
+        }
         if (c.deposit) {
             EXPECT_TRUE(vc->rechargeView()->isVisible());
             EXPECT_EQ(vc->rechargeView()->props.value("rechargeSource"), QStringLiteral("reg_gift_3"));
