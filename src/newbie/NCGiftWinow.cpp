@@ -11,6 +11,7 @@
 #include "newbie/NCGiftItem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTSubBase.h"
 

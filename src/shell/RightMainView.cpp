@@ -11,6 +11,7 @@
 #include "order/panel/OrderPNMenu.h"
 #include "order/panel/OrderingView.h"
 #include "records/AccountView.h"
+#include "newbie/NewbieView3.h"
 #include "shell/ShellPlaceholderView.h"
 
 #include <QApplication>
@@ -36,10 +37,11 @@ RightMainView::RightMainView(QWidget* parent) : LTBaseView(parent)
     m_scroll->setWidget(m_doc);
     m_scroll->viewport()->setObjectName(QStringLiteral("RightMainView_SC"));
     m_welfare = new ShellPlaceholderView(QStringLiteral("WelfareView"), QRectF(0, 0, kWidth, 90), m_doc);
-    m_newbie = new ShellPlaceholderView(QStringLiteral("NewbieView3"), QRectF(0, 90, kWidth, 150), m_doc);
+    m_newbie = new NewbieView3(QRectF(0, 90, kWidth, 150), m_doc);
+    m_newbie->setReloadCouponAction([this] { configSubsFrame(); });
     m_account = new AccountView(m_doc);
     m_ordering = new OrderingView(m_doc);
-    for (auto* v : {m_welfare, m_newbie}) v->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_welfare->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_oTypeMenu = new OTypeMenu(this);
     numMenu();
@@ -200,7 +202,8 @@ void RightMainView::changeThemeColor()
         w->setPalette(pal);
         w->setAutoFillBackground(true);
     }
-    for (auto* v : {m_welfare, m_newbie}) v->changeThemeColor();
+    m_welfare->changeThemeColor();
+    m_newbie->changeThemeColor();
     m_ordering->changeThemeColor();
     m_account->changeThemeColor();
     // A thin scroller that does not crowd the 240-point stack.

@@ -3,6 +3,7 @@
 
 class AccountView;
 class ONumMenu;
+class NewbieView3;
 class OTypeMenu;
 class OrderPNMenu;
 class OrderingView;
@@ -23,7 +24,7 @@ public:
     QScrollArea* rightContentView() const { return m_scroll; }
     QWidget* docView() const { return m_doc; }
     ShellPlaceholderView* welfareView() const { return m_welfare; }
-    ShellPlaceholderView* newbieView3() const { return m_newbie; }
+    NewbieView3* newbieView3() const { return m_newbie; }
     AccountView* accountView() const { return m_account; }
     OrderingView* orderingView() const { return m_ordering; }
     OTypeMenu* oTypeMenu() const { return m_oTypeMenu; }
@@ -49,7 +50,7 @@ private:
     QScrollArea* m_scroll = nullptr;
     QWidget* m_doc = nullptr;
     ShellPlaceholderView* m_welfare = nullptr;
-    ShellPlaceholderView* m_newbie = nullptr;
+    NewbieView3* m_newbie = nullptr;
     AccountView* m_account = nullptr;
     OrderingView* m_ordering = nullptr;
     OTypeMenu* m_oTypeMenu = nullptr;

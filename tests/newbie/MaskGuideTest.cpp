@@ -1,11 +1,13 @@
 // The coach-mark registry (keys, flags, the reset after a registration) and its step view.
 #include "foundation/NSUserDefaults_LT.h"
+#include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "net/TrackManager.h"
 #include "newbie/MaskGuide.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
@@ -100,6 +102,7 @@ TEST(MaskGuideView, ClosingStepsOneAndTwoAsksForTheNextStep)
 
 TEST(MaskGuideView, StepsAndPlacementsFollowTheirTable)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     auto& hub = LTPublicData::sharedData();
     hub.sw = 1200;
@@ -124,6 +127,7 @@ TEST(MaskGuideView, StepsAndPlacementsFollowTheirTable)
 
 TEST(MaskGuideView, StepViewScreenshot)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     QWidget host;
     host.setStyleSheet(QStringLiteral("background: #EEF1F6;"));

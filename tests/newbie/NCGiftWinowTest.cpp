@@ -4,6 +4,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
+#include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/NCGiftMO.h"
@@ -165,6 +166,7 @@ TEST(NCGiftGrid, ClosingByTheTitleBarRunsTheCallbackAndSendsItsEvent)
 
 TEST(NCGiftGrid, Screenshots)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     for (bool day : {true, false}) {
         DayNightThemeManager::sharedData().changeTheme(day);

@@ -11,6 +11,7 @@
 #include "wallet/TwoOrThreeCreditDialog.h"
 
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -69,13 +70,20 @@ TEST_F(CreditPopUp, TheRechargeDialogShowsNothing)
     EXPECT_TRUE(host.findChildren<NewbieBalanceAlertView*>().isEmpty());
 }
 
-TEST_F(CreditPopUp, AClickBesideTheCardKeepsItOpen)
+TEST_F(CreditPopUp, AClickBesideTheCardKeepsItOpenAndTheOverlayFollowsTheWindow)
 {
+    host.show();
     QPointer<NewbieBalanceAlertView> v = present(reply(1, 0));
-    v->maskBG()->sendAction();
-    EXPECT_TRUE(v && v->isVisible());
+    ASSERT_TRUE(v);
+    QTest::mouseClick(&host, Qt::LeftButton, {}, QPoint(10, 10));  // on the mask, beside the card
+    TestSupport::spin(20);
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_FALSE(TrackManager::trackedEvents().contains(QStringLiteral("9_11_6")));
     host.resize(800, 500);
-    EXPECT_EQ(v->geometry(), host.rect()) << "pinned to the window's edges";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return v->geometry() == host.rect(); }, 5000)) << "pinned to the window's edges";
+    EXPECT_EQ(v->contentView()->geometry().center(), host.rect().center());
+    v->shutView();
 }
 
 TEST_F(CreditPopUp, Screenshots)

@@ -20,6 +20,7 @@
 #include "newbie/NewbieWindow.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "foundation/WQLanguage.h"
 #include "ui/WQLabel.h"
 #include "wallet/CouponAlert.h"
@@ -60,6 +61,7 @@ QVariantMap voucher(qint64 status, qint64 type, const QString& id = QStringLiter
 
 TEST(NewbieGiftSheet, OneBalanceShowsTheFirstOfThreeSlots)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     setSummary({QVariantMap{{"type", 3}, {"amount", "100"}, {"title", "deposit gift"}}}, {});
     NewbieGiftWindow sheet;
@@ -128,6 +130,7 @@ TEST(NewbieGiftSheet, ALogoutClosesItWithItsEvents)
 
 TEST(NewbiePanels, TheCouponPanelIsZeroHighWithoutCardsAndShowsTheEmptyState)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     setSummary({}, {voucher(3, 0)});
     NewbieView panel(QRectF(0, 0, 240, 264));
@@ -139,6 +142,7 @@ TEST(NewbiePanels, TheCouponPanelIsZeroHighWithoutCardsAndShowsTheEmptyState)
 
 TEST(NewbiePanels, TheCouponPanelShowsItsVouchersAndSkipsDepositGiftVouchers)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     NSUserDefaults_LT::lt_setObj(true, QStringLiteral("UDK_MG_QuanTip_1001"));  // no coach mark over the shot
     setSummary({}, {voucher(1, 0), voucher(1, 3), voucher(4, 2)});

@@ -9,6 +9,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
 #include "foundation/NSUserDefaults_LT.h"
+#include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/ProductInfoMO.h"
@@ -21,6 +22,7 @@
 #include "order/components/StepTextFiled.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQTextField.h"
@@ -141,6 +143,7 @@ TEST(NewbieForm, ALotTypeWithoutPriceDisablesConfirm)
 
 TEST(NewbieTour, StepsFollowEachOtherAndNeverStartAgainAfterStepFour)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     {
         NewbieWindow win;
@@ -152,13 +155,14 @@ TEST(NewbieTour, StepsFollowEachOtherAndNeverStartAgainAfterStepFour)
         win.curMask()->btn()->sendAction();
         ASSERT_TRUE(win.curMask());
         EXPECT_EQ(win.curMask()->typ, 2u);
+        TestSupport::saveScreenshot(&win, QStringLiteral("newbie_window_step_2"));
         win.curMask()->btn()->sendAction();
         ASSERT_TRUE(win.curMask() && win.lastMask());
         EXPECT_EQ(win.curMask()->typ, 3u);
         EXPECT_EQ(win.lastMask()->typ, 4u);
         EXPECT_TRUE(win.curMask()->showing());
         EXPECT_TRUE(win.lastMask()->showing());
-        for (int s = 0; s < 2; ++s) TestSupport::saveScreenshot(&win, QStringLiteral("newbie_window_steps_3_4"));
+        TestSupport::saveScreenshot(&win, QStringLiteral("newbie_window_steps_3_4"));
         win.lastMask()->btn()->sendAction();
         win.hideAction();
     }
@@ -170,6 +174,7 @@ TEST(NewbieTour, StepsFollowEachOtherAndNeverStartAgainAfterStepFour)
 
 TEST(NewbieTour, HidingDuringStepOneOpensNoNextStep)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
     NewbieWindow win;
     win.showAction();

@@ -70,6 +70,19 @@ TEST_F(Packages, ThreePackagesShowUnfoldedAndFoldToTheHead)
     }
 }
 
+TEST_F(Packages, WithoutPackagesThePanelStaysAtZeroAndTheFoldDoesNothing)
+{
+    peer.trading().accountOf(kUser)->newUserPackages = 0;
+    logIn(kUser, kToken);
+    make();
+    ASSERT_TRUE(loaded(1));
+    EXPECT_TRUE(panel->couponList().isEmpty());
+    EXPECT_FALSE(panel->isLimit());
+    EXPECT_EQ(panel->height(), 0);
+    panel->expendAction();
+    EXPECT_EQ(panel->height(), 0);
+}
+
 TEST_F(Packages, ADepositEmptiesThePanelOnlyWhileALimitedPackageShows)
 {
     logIn(kUser, kToken);

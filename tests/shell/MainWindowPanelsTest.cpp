@@ -3,7 +3,10 @@
 #include "MainWindowFixture.h"
 
 #include "model/HoldMO.h"
+#include "newbie/NCGiftItem.h"
 #include "newbie/NCGiftWinow.h"
+#include "PeerTrading.h"
+#include "ui/LTPushButton.h"
 #include "platform/Scheduler.h"
 #include "shell/LeftItemView.h"
 #include "shell/LeftMainView.h"
@@ -171,6 +174,49 @@ TEST_F(MainWindowPanelsPeer, RegistrationGiftShowsItsWindowOverADimmingLayer)
         vc->giftWindow()->hideAction();
         EXPECT_EQ(vc->giftWindowBg(), nullptr) << "closing the gift window removes the layer";
     }
+}
+
+// The broker's own gift list (types 1 to 7) and its profile banner of type 2: the grid shows over
+// the dimmed main view, and each tile's button closes it and starts what the gift is for.
+TEST_F(MainWindowPanelsPeer, RegistrationGiftsFromTheBrokerRunEachTilesAction)
+{
+    peer.trading().addUser(QStringLiteral("10086"), QStringLiteral("tok-10086"));
+    peer.trading().accountOf(QStringLiteral("10086"))->regGiftCount = 7;
+    peer.trading().accountOf(QStringLiteral("10086"))->profileBannerType = 2;
+    make();
+    ASSERT_TRUE(waitForRequestsTo(QStringLiteral("api/user/get/profile/banner"), 1));
+    ASSERT_TRUE(TestSupport::waitUntil([] { return LTPublicData::sharedData().topBannerMO != nullptr; }));
+    struct TileCase {
+        int tile;             // type = tile + 1
+        const char* opened;   // the window it opens, or ""
+        bool deposit;         // it switches to the deposit panel
+    };
+    // Tiles that open a web page (the profile-page action) are left to the grid's own tests.
+    const TileCase cases[] = {{0, "AllProductWinView.showWindow", false}, {2, "", true}, {5, "AllProductWinView.showCreditWindow", false}};
+    for (const TileCase& c : cases) {
+        SCOPED_TRACE(c.tile);
+        vc->leftBar->tapIdxBtnWithIdx(0);
+        const int before = requestsTo(kRegCouponsPath);
+        post(NFCK_ShowRegGiftWin);
+        ASSERT_TRUE(waitForRequestsTo(kRegCouponsPath, before + 1));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->giftWindow() && vc->giftWindow()->isVisible(); }));
+        ASSERT_EQ(vc->giftWindow()->items().size(), 7);
+        ASSERT_TRUE(vc->giftWindowBg());
+        EXPECT_EQ(vc->giftWindowBg()->geometry(), vc->mainView->rect());
+        EXPECT_TRUE(events().contains(QStringLiteral("8_6_1")));
+        WindowCenter::clearOpened();
+        vc->giftWindow()->items().at(c.tile)->btn()->sendAction();
+        EXPECT_EQ(vc->giftWindowBg(), nullptr) << "the action closed the grid and its layer";
+        if (*c.opened) {
+            EXPECT_TRUE(WindowCenter::openedNames().contains(QLatin1String(c.opened))) << WindowCenter::openedNames().join(',').toStdString();
+        }
+        if (c.deposit) {
+            EXPECT_TRUE(vc->rechargeView()->isVisible());
+            EXPECT_EQ(vc->rechargeView()->props.value("rechargeSource"), QStringLiteral("reg_gift_3"));
+        }
+    }
+    for (const auto& w : LTPublicData::sharedData().winArr)
+        if (w) w->hideAction();
 }
 
 TEST_F(MainWindowPanelsPeer, GiftReplyAfterLogoutShowsNothing)

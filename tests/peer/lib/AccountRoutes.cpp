@@ -75,9 +75,6 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
     });
     route(api, QStringLiteral("api/user/voucher/gift/recharge/list"), "", Open,
               forUser(account, QJsonArray{QJsonObject{{QStringLiteral("rechargeAmount"), QStringLiteral("100")}, {QStringLiteral("giveAmount"), QStringLiteral("20")}}}));
-    route(api, QStringLiteral("api/user/voucher/list/v3"), "", Open,
-              forUser(account, QJsonArray{QJsonObject{{QStringLiteral("type"), 1}, {QStringLiteral("amount"), QStringLiteral("10")},
-                                                      {QStringLiteral("title"), QStringLiteral("Welcome voucher")}, {QStringLiteral("currencySymbol"), QStringLiteral("$")}}}));
     route(api, QStringLiteral("api/user/voucher/select/about/you/frame"), "", Open,
               forUser(account, QJsonObject{{QStringLiteral("limitCountry"), false},
                                            {QStringLiteral("frameList"), QJsonArray{QJsonObject{{QStringLiteral("giftType"), 2}, {QStringLiteral("amount"), QStringLiteral("5")},

@@ -203,7 +203,7 @@ QJsonObject PeerMarket::productInfo(const Product& p, int lever) const
                                   {QStringLiteral("showPrice"), QStringLiteral("1:%1").arg(l)}});
     const QJsonObject spec{
         {QStringLiteral("id"), p.id},          {QStringLiteral("weight"), QString::number(p.weight)},
-        {QStringLiteral("price"), QStringLiteral("100")},  {QStringLiteral("yk"), priceText(p, p.pipPoints * p.weight * 100)},
+        {QStringLiteral("price"), specPrice(p)},  {QStringLiteral("yk"), priceText(p, p.pipPoints * p.weight * 100)},
         {QStringLiteral("sxf"), p.feePerLot},   {QStringLiteral("minSl"), QStringLiteral("5")},
         {QStringLiteral("maxSl"), QStringLiteral("5000")}, {QStringLiteral("minSp"), QStringLiteral("5")},
         {QStringLiteral("maxSp"), QStringLiteral("5000")}, {QStringLiteral("vmsl"), QStringLiteral("500")},

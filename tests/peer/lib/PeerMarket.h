@@ -69,6 +69,10 @@ public:
     // test can offer a product without "buyRate", with an empty lever, other lot specs and so on.
     void overrideProductInfo(const QString& code, const QJsonObject& fields) { m_infoOverrides.insert(code, fields); }
     void clearProductInfoOverrides() { m_infoOverrides.clear(); }
+    // The "price" of a product's lot type (what one lot of a new-user voucher order costs): "100"
+    // unless a test sets another text for the code ("0", "" or any other).
+    QHash<QString, QString> specPrices;
+    QString specPrice(const Product& p) const { return specPrices.value(p.code, QStringLiteral("100")); }
 
 private:
     double path(const Product& p, double sec) const;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -77,6 +78,35 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
 } // namespace
 
 namespace ServiceRoutes {
+
+// The gifts of a new account: types 1 to 7 in turn, the first with an offer that ends in an hour,
+// the second with one that has ended, the others without an end.
+QJsonArray registrationGifts(int count, qint64 nowMs)
+{
+    const char* const titles[] = {"trading balance", "holding reward", "deposit bonus", "profile reward",
+                                  "questionnaire reward", "trading credit", "welcome gift"};
+    QJsonArray list;
+    for (int i = 0; i < count; ++i) {
+        const int type = i % 7 + 1;
+        const QString countdown = i == 0 ? QString::number(nowMs + 3'600'000) : i == 1 ? QString::number(nowMs - 60'000) : QString();
+        QJsonArray desc;
+        for (int k = 0; k <= i % 3; ++k) desc.append(QStringLiteral("Condition %1 of the gift").arg(k + 1));
+        list.append(QJsonObject{{QStringLiteral("type"), type},
+                                {QStringLiteral("amount"), QString::number(10 * (i + 1))},
+                                {QStringLiteral("currencySymbol"), QStringLiteral("$")},
+                                {QStringLiteral("currency"), QStringLiteral("USD")},
+                                {QStringLiteral("title"), i == 0 ? QStringLiteral("Welcome voucher") : QString::fromLatin1(titles[type - 1])},
+                                {QStringLiteral("remark"), i % 2 ? QString() : QStringLiteral("Yours for 7 days")},
+                                {QStringLiteral("giftCountdownTime"), countdown},
+                                {QStringLiteral("descList"), desc},
+                                {QStringLiteral("rechargeSource"), QStringLiteral("reg_gift_%1").arg(type)},
+                                {QStringLiteral("rechargeAmountSort"), QString::number(i)},
+                                {QStringLiteral("packageId"), QStringLiteral("pkg-%1").arg(i + 1)},
+                                {QStringLiteral("link"), QString()},
+                                {QStringLiteral("status"), QStringLiteral("0")}});
+    }
+    return list;
+}
 
 void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market, PeerTrading& trading)
 {
@@ -318,10 +348,18 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
 
     // ---- Vouchers and new-user gifts
     // Three new-user packages, the second one limited to the first deposit.
-    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [](const ApiCall&) {
+    // The gifts of a new account; one gift for a user the trading side does not know yet.
+    route(api, QStringLiteral("api/user/voucher/list/v3"), "", Open, [&trading, &market](const ApiCall& c) {
+        if (!c.loggedIn()) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
+        const auto* a = trading.accountOf(c.uuid());
+        return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, market.nowMs()));
+    });
+    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading](const ApiCall& c) {
+        const auto* a = trading.account(c);
+        if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         QJsonArray packages;
         const char* const titles[] = {"Trading credit", "First deposit bonus", "Fee-free week"};
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < std::min(a->newUserPackages, 3); ++i)
             packages.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("p%1").arg(i + 1)},
                                         {QStringLiteral("amount"), QString::number(50 * (i + 1))},
                                         {QStringLiteral("status"), 0},
@@ -334,20 +372,41 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     });
     route(api, QStringLiteral("api/trade/positions/regvoucher/create"),
           "orderNumber:n! productId:s! type:n! stopProfit:t stopLoss:t deferred:n price:t requestTime:t isJuan:n voucherIds:t! voucherType:n",
-          LoggedIn, [&trading](const ApiCall& c) {
+          LoggedIn, [&trading, &market](const ApiCall& c) {
               auto* a = trading.account(c);
               if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
-              // The voucher must be the user's own, unused, and cover the lots at the lot type's
-              // price of 100 (rounded to the nearest lot, as the client sizes it).
+              // The voucher must be the user's own and unused, and cover the lots at the lot type's
+              // price (rounded to the nearest lot, as the client sizes the order).
               const QString voucherId = text(c, "voucherIds");
               if (!a->newUserVouchers.contains(voucherId))
                   return ApiReply::error(QStringLiteral("40010"), QStringLiteral("voucher not found"));
-              const double covered = std::floor(a->newUserVouchers.value(voucherId).toDouble() / 100.0 + 0.5);
+              const auto* product = market.productWithId(text(c, "productId"));
+              const double price = product ? market.specPrice(*product).toDouble() : 0;
+              const double covered = price > 0 ? std::floor(a->newUserVouchers.value(voucherId).toDouble() / price + 0.5) : 0;
               const double lots = c.params.value(u"orderNumber").toDouble();
               if (lots < 1 || lots > covered || lots != std::floor(lots))
                   return ApiReply::error(QStringLiteral("40011"), QStringLiteral("the voucher does not cover these lots"));
-              const auto r = trading.open(*a, text(c, "productId"), QString::number(c.params.value(u"type").toInteger()),
-                                          QString::number(qint64(lots)), text(c, "stopLoss"), text(c, "stopProfit"), false, true, QString());
+              // The stops come as distances in points from the opening price; the position keeps them as prices.
+              const qint64 type = c.params.value(u"type").toInteger();
+              const bool sell = type == 1;
+              const auto q = market.quote(*product);
+              const qint64 open = sell ? q.bid : q.ask;
+              auto stopPrice = [&](const char* key, bool loss) -> std::optional<QString> {
+                  const QString t = text(c, key).trimmed();
+                  bool ok = t.isEmpty();
+                  const double points = t.isEmpty() ? 0 : t.toDouble(&ok);
+                  if (!ok || points < 0 || points > 1e6) return std::nullopt;
+                  if (points == 0) return QString();
+                  const qint64 away = qint64(std::llround(points)) * product->pipPoints;
+                  const qint64 at = open + ((sell == loss) ? away : -away);
+                  if (at <= 0) return std::nullopt;
+                  return PeerMarket::priceText(*product, at);
+              };
+              const auto stopLoss = stopPrice("stopLoss", true);
+              const auto stopProfit = stopPrice("stopProfit", false);
+              if (!stopLoss || !stopProfit) return ApiReply::error(QStringLiteral("30004"), QStringLiteral("stops must be whole points"));
+              const auto r = trading.open(*a, text(c, "productId"), QString::number(type),
+                                          QString::number(qint64(lots)), *stopLoss, *stopProfit, false, true, QString());
               if (!r.ok()) return ApiReply::error(r.errorCode, r.error);
               a->newUserVouchers.remove(voucherId);
               const QJsonObject held = trading.positionJson(a->positions.last());
@@ -392,8 +451,14 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     route(api, QStringLiteral("api/notice/list"), "", Open, [](const ApiCall&) {
         return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("n1")}, {QStringLiteral("title"), QStringLiteral("Markets close early on Friday")}}});
     });
-    route(api, QStringLiteral("api/user/get/profile/banner"), "", Open,
-          [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("type"), 0}, {QStringLiteral("title"), QString()}}); });
+    // The profile-task banner of the top bar: none (type 0) unless the account is given type 1 or 2.
+    route(api, QStringLiteral("api/user/get/profile/banner"), "", Open, [&trading](const ApiCall& c) {
+        const auto* a = c.loggedIn() ? trading.accountOf(c.uuid()) : nullptr;
+        const int type = a ? a->profileBannerType : 0;
+        return ApiReply::ok(QJsonObject{{QStringLiteral("type"), type},
+                                        {QStringLiteral("title"), type ? QStringLiteral("Complete your profile for a reward") : QString()},
+                                        {QStringLiteral("link"), type ? QStringLiteral("qorvexvantro://profile") : QString()}});
+    });
 
     // ---- Quick trading: fixed-amount up/down trades over one minute, on a demo or the real balance
     auto settleOptions = [&market](UserState& u, PeerTrading::Account* real) {
