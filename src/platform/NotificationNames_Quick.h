@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 
 // Names of the quick trading tab's broadcasts, kept apart so that adding one rebuilds only the tab.
 NFCK(NFCK_ShowRP_holdHistory_Q)
