@@ -354,8 +354,9 @@ void HoldModifyWindow2::setMo(const std::shared_ptr<HoldMO>& mo)
         updateQuotations();
     });
     setStopLossType(mo->slTypeUIIdx());
-    setIsSetLoss(mo->stopLoss != u"-");
-    setIsSetProfit(mo->stopProfit != u"-");
+    // "-" (or nothing) marks a side without a stop.
+    setIsSetLoss(!mo->stopLoss.isEmpty() && mo->stopLoss != u"-");
+    setIsSetProfit(!mo->stopProfit.isEmpty() && mo->stopProfit != u"-");
     lossSlider()->setRange(int(mo->minStopLoss.toFloat()), int(float(mo->maxStopLoss)));
     profitSlider()->setRange(int(mo->minStopProfit.toFloat()), int(float(mo->maxStopProfit)));
     configHeadDatas();
