@@ -114,6 +114,7 @@ void GuaDanModifyWindow2::fillDone()
 {
     setLot(m_mo->orderNumber.isEmpty() ? 0.01 : m_mo->orderNumber.toDouble());
     lotView->setLeftDetailsTitle(lotText(m_lot));
+    configLotArr();
     layoutParts();
 }
 

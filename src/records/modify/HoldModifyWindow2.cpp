@@ -348,6 +348,9 @@ void HoldModifyWindow2::setMo(const std::shared_ptr<HoldMO>& mo)
     // A change on its way keeps the position it was made for.
     if (!mo || isSending()) return;
     m_mo = mo;
+    // The fields of the last position go, so both sides fill from this one.
+    lossNil();
+    profitNil();
     m_quotes.observe(this, mo->code, [this](const std::shared_ptr<QuotationMO>& q) {
         if (!m_mo || !q) return;
         m_mo->reloadHoldMoWithMo(*q);

@@ -57,8 +57,8 @@ protected:
     }
     void TearDown() override
     {
-        for (bool mode : {true, false})
-            if (auto* w = WindowCenter::guaDanModifyWindow(mode); w && w->isVisible()) w->hideAction();
+        // Each test starts with windows made afresh (the window centre keeps them for the run).
+        for (bool mode : {true, false}) delete WindowCenter::guaDanModifyWindow(mode);
         LTPublicData::sharedData().pmoCache.clear();
         LTPublicData::sharedData().isNewTradeMode = true;
         NetTest::TearDown();

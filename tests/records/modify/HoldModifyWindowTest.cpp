@@ -272,7 +272,7 @@ protected:
     }
     void TearDown() override
     {
-        if (auto* w = WindowCenter::holdModifyWindow(); w && w->isVisible()) w->hideAction();
+        delete WindowCenter::holdModifyWindow();
         NetTest::TearDown();
     }
     std::shared_ptr<HoldMO> open()
