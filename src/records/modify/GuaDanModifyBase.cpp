@@ -58,6 +58,8 @@ void GuaDanModifyBase::createCommonParts(LimitPriceView* priceView)
     limitPriceView->setParent(scrollContent);
     limitPriceView->entrustPriceChangeAction = [this](const QString& price) {
         stopView->setCurPrice(price);
+        // The editor stores the text only after this call; the margin is figured at the new price.
+        limitPriceView->priceStr = price;
         refreshFigures();
     };
     payTypeView = new MarketPayTypeView(QRectF(18, 0, w - 18, 84), scrollContent);

@@ -143,7 +143,7 @@ TEST_F(PendingModify, NewModeSendsTheChangeExactlyAndHidesOnSuccess)
 TEST_F(PendingModify, OrderLotStaysThroughOtherFormsLotsLeverageAndALateRecord)
 {
     LTPublicData::sharedData().isNewTradeMode = true;
-    LTPublicData::sharedData().config_selLot(QStringLiteral("0.1"), QStringLiteral("EURUSD"), QStringLiteral("OrderPanel"));
+    LTPublicData::sharedData().config_selLot(QStringLiteral("1"), QStringLiteral("EURUSD"), QStringLiteral("OrderPanel"));
     peer.api().holdPath(kProducts, true);
     const auto order = place("EURUSD", "1.5");
     GuaDanModifyWindow2* w = open2(order);

@@ -24,9 +24,12 @@
 #include "ui/WQSlider.h"
 #include "ui/WQTextField.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -48,15 +51,16 @@ void codeRecord(const QString& code, bool present = true)
 }
 
 // EURUSD bought at 1.10000, one lot; one pip is 0.0001 and worth yk 5: one point is $5.
-std::shared_ptr<HoldMO> position(const char* extra = "")
+std::shared_ptr<HoldMO> position(const std::function<void(HoldMO&)>& change = nullptr)
 {
     const QString json = QStringLiteral(
                              R"({"orderId":"501","orderNum":"P501","type":"2","code":"EURUSD","createPrice":"1.10000",
         "orderNumber":"1","yk":"5","calculatePoint":10,"pointStep":0.00001,"buy":"1.10020","sell":"1.10000",
         "stopLoss":"1.09700","stopProfit":"1.10400","stopLossPoint":"30","stopProfitPoint":"40","minStopLoss":"5",
-        "maxStopLoss":500,"minStopProfit":"5","maxStopProfit":500,"slType":1,"isDeferred":true%1})")
-                             .arg(QString::fromLatin1(extra));
-    return HoldMO::objWithDict(QJsonDocument::fromJson(json.toUtf8()).toVariant());
+        "maxStopLoss":500,"minStopProfit":"5","maxStopProfit":500,"slType":1,"isDeferred":true})");
+    auto h = HoldMO::objWithDict(QJsonDocument::fromJson(json.toUtf8()).toVariant());
+    if (change) change(*h);
+    return h;
 }
 
 class HoldModify : public ::testing::Test {
@@ -93,7 +97,11 @@ TEST_F(HoldModify, LaysOutTheContentAsSpecified)
 
 TEST_F(HoldModify, PositionWithoutStopLossOpensWithThatSideOffAndSendsZero)
 {
-    window->setMo(position(R"(,"stopLoss":"-","stopLossPoint":"","slType":2)"));
+    window->setMo(position([](HoldMO& h) {
+        h.stopLoss = "-";
+        h.stopLossPoint.clear();
+        h.slType = 2;
+    }));
     EXPECT_FALSE(window->isSetLoss);
     EXPECT_TRUE(window->isSetProfit);
     EXPECT_EQ(window->lossView->height(), 42);
@@ -111,7 +119,7 @@ TEST_F(HoldModify, OvernightIsSentAsTheSwitchStandsAndVoucherPositionsAlwaysSend
 {
     window->setMo(position());
     EXPECT_EQ(window->updateParams().value("deferred"), QVariant(1));
-    window->setMo(position(R"(,"isJuan":true)"));
+    window->setMo(position([](HoldMO& h) { h.isJuan = true; }));
     EXPECT_FALSE(window->overNightSwitchBtn->isEnabled());
     EXPECT_EQ(window->updateParams().value("deferred"), QVariant(0));
 }
@@ -135,7 +143,7 @@ TEST_F(HoldModify, PointsAreCheckedByTheirWholePartAndAnErrorBlocksConfirm)
 {
     struct Case { const char* points; bool error; };
     const Case cases[] = {{"12.7", false}, {"12", false}, {"13", true}, {"5", false}, {"4.9", true}, {"", true}};
-    window->setMo(position(R"(,"maxStopLoss":12.5)"));
+    window->setMo(position([](HoldMO& h) { h.maxStopLoss = 12.5; }));
     for (const Case& c : cases) {
         window->loss_pipstxf->txf->setText(QString::fromLatin1(c.points));
         window->textFieldShouldBeginEditing(window->loss_pipstxf->txf);
@@ -166,7 +174,7 @@ TEST_F(HoldModify, EachKindFirstShowsTheMinimumThenThePointsItWasLeftWith)
 
 TEST_F(HoldModify, KindOneSendsTheStopPriceAndWhichFieldWasTypedLast)
 {
-    window->setMo(position(R"(,"slType":3)"));
+    window->setMo(position([](HoldMO& h) { h.slType = 3; }));
     EXPECT_EQ(window->stopLossType, 1);
     // The kind-1 first fill lets the price drive from the position's stop loss.
     EXPECT_TRUE(window->isEdit_lossPrice);
@@ -190,9 +198,8 @@ TEST_F(HoldModify, KeyboardFocusOnThePriceLetsTheTypedPriceDrive)
     window->setMo(position());
     window->textFieldShouldBeginEditing(window->loss_taketxf->txf);
     window->show();
-    window->loss_pipstxf->txf->setFocus(Qt::MouseFocusReason);
-    window->loss_pricetxf->txf->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
+    QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(window->loss_pricetxf->txf, &tabbedIn);
     EXPECT_TRUE(window->isEdit_lossPrice);
     type(window->loss_pricetxf, QStringLiteral("1.09900"), false);
     EXPECT_EQ(window->loss_pricetxf->txf->text(), "1.09900");
