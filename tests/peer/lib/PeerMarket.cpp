@@ -69,7 +69,7 @@ const PeerMarket::Product* PeerMarket::product(const QString& code) const
 const PeerMarket::Product* PeerMarket::productWithId(const QString& id) const
 {
     for (const Product& p : m_products)
-        if (p.id == id || id == p.id + u"-2" || id == p.id + u"-3") return &p;
+        if (p.id == id || id == p.id + QStringLiteral("-2") || id == p.id + QStringLiteral("-3")) return &p;
     return nullptr;
 }
 

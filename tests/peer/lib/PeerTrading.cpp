@@ -359,7 +359,7 @@ QJsonObject PeerTrading::positionJson(const Position& p) const
     const double pips = double(diff) / double(product->pipPoints);
     auto stop = [&](qint64 points) { return points > 0 ? PeerMarket::priceText(*product, points) : QString(); };
     // A stop's distance from the open price in pips, one decimal at most; "" when not set.
-    auto pips = [&](qint64 points) {
+    auto pipsFromOpen = [&](qint64 points) {
         if (points <= 0) return QString();
         const qint64 tenths = std::llabs(points - p.openPoints) * 10 / product->pipPoints;
         return tenths % 10 == 0 ? QString::number(tenths / 10) : QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
@@ -402,8 +402,8 @@ QJsonObject PeerTrading::positionJson(const Position& p) const
             {QStringLiteral("isEntrust"), p.fromEntrust ? 1 : 0},
             {QStringLiteral("isClosed"), QStringLiteral("1")},
             {QStringLiteral("slType"), p.slType},
-            {QStringLiteral("stopLossPoint"), pips(p.stopLoss)},
-            {QStringLiteral("stopProfitPoint"), pips(p.stopProfit)},
+            {QStringLiteral("stopLossPoint"), pipsFromOpen(p.stopLoss)},
+            {QStringLiteral("stopProfitPoint"), pipsFromOpen(p.stopProfit)},
             {QStringLiteral("minStopLoss"), QString::number(kMinStopPips)},
             {QStringLiteral("maxStopLoss"), double(kMaxStopPips)},
             {QStringLiteral("minStopProfit"), QString::number(kMinStopPips)},

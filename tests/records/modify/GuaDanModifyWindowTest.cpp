@@ -14,6 +14,7 @@
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
+#include "order/components/ChooseLotTypeView.h"
 #include "order/components/LimitPriceView.h"
 #include "order/components/LotLevelView.h"
 #include "order/components/MarketBuyTypeView.h"
@@ -29,6 +30,7 @@
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
+#include "ui/WQSlider.h"
 #include "ui/WQTextField.h"
 
 #include <QJsonObject>
@@ -95,7 +97,7 @@ protected:
         w->limitPriceView->priceTxf->setText(price);
         w->limitPriceView->controlTextDidChange(w->limitPriceView->priceTxf);
     }
-    int sent(const QString& path) const { return int(peer.api().requestsTo(path).size()); }
+    int sent(const QString& path) { return int(peer.api().requestsTo(path).size()); }
     bool settled(GuaDanModifyBase* w) { return TestSupport::waitUntil([w] { return !w->isSending(); }); }
 
     PeerTrading::Account* account = nullptr;

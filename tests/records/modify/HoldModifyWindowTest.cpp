@@ -294,7 +294,7 @@ protected:
         WindowCenter::showHoldModifyWindow(hold, nullptr, nullptr, [hides] { if (hides) ++*hides; }, nullptr);
         return WindowCenter::holdModifyWindow();
     }
-    int updates() const { return int(peer.api().requestsTo(kUpdate).size()); }
+    int updates() { return int(peer.api().requestsTo(kUpdate).size()); }
 
     PeerTrading::Account* account = nullptr;
 };
