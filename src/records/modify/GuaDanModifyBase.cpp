@@ -56,6 +56,7 @@ void GuaDanModifyBase::createCommonParts(LimitPriceView* priceView)
     buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };
     limitPriceView = priceView;
     limitPriceView->setParent(scrollContent);
+    limitPriceView->show();
     limitPriceView->entrustPriceChangeAction = [this](const QString& price) {
         stopView->setCurPrice(price);
         // The editor stores the text only after this call; the margin is figured at the new price.

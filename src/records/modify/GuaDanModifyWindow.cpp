@@ -55,6 +55,7 @@ void GuaDanModifyWindow::createView()
     kindView->showChooseAction = [this] { lotView->hideChooseAction(); };
     lotView->showChooseAction = [this] { kindView->hideChooseAction(); };
     confirmView->setParent(scrollContent);
+    confirmView->show();
     confirmView->setIsWhiteBG(false);
     const double bw = (w - 36) / 2;
     cancleBtn->setGeometry(12, int(h - 45), int(bw), 27);
