@@ -19,6 +19,9 @@ struct ApiCall;
 class PeerTrading final {
 public:
     static constexpr qint64 kStartBalanceCents = 1'000'000;   // 10,000.00
+    // The stop distances a change may ask for, in pips (the lot spec's "minSl" to "maxSl").
+    static constexpr qint64 kMinStopPips = 5;
+    static constexpr qint64 kMaxStopPips = 5000;
 
     struct Position {
         QString orderId;
@@ -78,6 +81,8 @@ public:
         // Pending orders whose cancellation the broker refuses, with or without a message.
         QSet<QString> refuseCancelIds;
         bool refuseCancelWithMessage = true;
+        // Change requests the broker refuses, by path ("api/trade/positions/update", ...): code and message.
+        QHash<QString, QPair<QString, QString>> refuseUpdates;
         // Market orders: the pre-order check's "content" (a non-blank text stops the order), the
         // price reply's "status", a create refused with this code and message ("30026", "30018" and
         // "640019" are the deposit codes), and the "treasure" and "credit" of a create reply.
@@ -153,9 +158,3 @@ private:
     QHash<QString, Account> m_accounts;
     qint64 m_nextId = 90001;
 };
-
-        // Change requests the broker refuses, by path ("api/trade/positions/update", ...): code and message.
-        QHash<QString, QPair<QString, QString>> refuseUpdates;
-    // The stop distances a change may ask for, in pips (the lot spec's "minSl" to "maxSl").
-    static constexpr qint64 kMinStopPips = 5;
-    static constexpr qint64 kMaxStopPips = 5000;
