@@ -521,7 +521,8 @@ void HoldModifyWindow2::updateReply(const LTResponse& r)
 {
     NSView_SaveImg::hideLoadingView(continerView);
     if (r.success()) {
-        hideAction();
+        // Closed by its title bar while the change was on its way, it has run its hide already.
+        if (isVisible()) hideAction();
         NotificationCenter::defaultCenter().post(NFCK_ReloadHoldList);
         QWidget* main = LTPublicData::sharedData().keyWindow;
         NSView_SaveImg::lt_showTips(main ? main : continerView, lsk("LSK_3_93"));

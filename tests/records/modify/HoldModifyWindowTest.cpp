@@ -257,6 +257,8 @@ TEST_F(HoldModify, ScreenshotsInBothThemes)
         window->imgTitleBtnAction(window->lossCurrentPriceBtn);
         window->configSliderShow(100, true);
         TestSupport::saveScreenshot(window.get(), day ? "modify_hold_day_kind1" : "modify_hold_night_kind1");
+        window->imgTitleBtnAction(window->lossTrailingPriceBtn);
+        TestSupport::saveScreenshot(window.get(), day ? "modify_hold_day_kind2" : "modify_hold_night_kind2");
         window->hideAction();
     }
     DayNightThemeManager::sharedData().setIsDay(true);
@@ -374,6 +376,22 @@ TEST_F(HoldModifyPeer, AnotherPositionWhileTheReplyIsHeldKeepsTheFirst)
     EXPECT_EQ(secondHides, 0);
     EXPECT_EQ(lastParams(peer, kUpdate).value("orderId").toString(), first->orderId);
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(HoldModifyPeer, ClosedWhileTheReplyIsHeldHidesOnlyOnce)
+{
+    const auto hold = open();
+    peer.api().holdPath(kUpdate, true);
+    int hides = 0;
+    HoldModifyWindow2* w = show(hold, &hides);
+    w->confirmAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    w->hideAction();  // the title bar's close button
+    EXPECT_EQ(hides, 1);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !w->isSending(); }));
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(updates(), 1);
 }
 
 TEST_F(HoldModifyPeer, CloseButtonAsksFirstThenClosesThroughThePositionsCallback)
