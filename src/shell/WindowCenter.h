@@ -7,11 +7,9 @@
 #include <functional>
 #include <memory>
 
-class BaseWindow;
 class ConfirmOrderWindow;
 class GuadanMO;
 class HoldMO;
-class HoldModifyWindow2;
 class LTResponse;
 class QWidget;
 class QuotationMO;
@@ -203,19 +201,16 @@ public:
     static void hideRecordsConfirm(const QString& tag);
     // The owner's window when one was made; null before.
     static ConfirmOrderWindow* recordsConfirm(const QString& tag);
-    // The pending-order modification window of the trade mode (made once, 360 x 620 or 360 x 608),
-    // given the order and shown; while its change is on its way it keeps its order and only comes forward.
+    // The pending-order modification window of the trade mode, given the order and shown (recorded as
+    // "GuaDanModifyWindow2" or "GuaDanModifyWindow" until those windows exist).
     static void showGuaDanModifyWindow(const std::shared_ptr<GuadanMO>& order);
-    // The position modification window (made once, 600 x 540) with the position and the positions
-    // tab's callbacks, shown; while its change is on its way it keeps its position and callbacks.
+    // The position modification window with the position and the positions tab's callbacks (recorded
+    // as "HoldModifyWindow2" until that window exists; its close callback is kept for runCloseHold).
     static void showHoldModifyWindow(const std::shared_ptr<HoldMO>& hold, std::function<void()> sure,
                                      std::function<void()> cancel, std::function<void()> hide,
                                      std::function<void(const std::shared_ptr<HoldMO>&)> closeHold);
     // Runs the close callback the modification window was last given, with its position; false without one.
     static bool runCloseHold();
-    // The modification windows once made; null before.
-    static HoldModifyWindow2* holdModifyWindow();
-    static BaseWindow* guaDanModifyWindow(bool newMode);
 
     // ---- main window
     // Puts the main window into full screen or back (the chart's full-screen button).

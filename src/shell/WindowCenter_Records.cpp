@@ -1,5 +1,6 @@
 #include "shell/WindowCenter.h"
 #include "shell/WindowCenter_p.h"
+#include "shell/ModifyWindows.h"
 
 #include "model/GuadanMO.h"
 #include "model/HoldMO.h"
@@ -126,8 +127,8 @@ bool WindowCenter::runCloseHold()
     return true;
 }
 
-HoldModifyWindow2* WindowCenter::holdModifyWindow() { return keptHoldModify(); }
-BaseWindow* WindowCenter::guaDanModifyWindow(bool newMode)
+HoldModifyWindow2* ModifyWindows::holdModifyWindow() { return keptHoldModify(); }
+BaseWindow* ModifyWindows::guaDanModifyWindow(bool newMode)
 {
     if (newMode) return keptGuaDanModify2();
     return keptGuaDanModify();

@@ -249,6 +249,7 @@ PeerTrading::Result PeerTrading::placePending(Account& a, const QString& product
     Pending o;
     o.orderId = nextId();
     o.code = product->code;
+    o.specId = productId;
     o.sell = type == u"1";
     o.hundredths = *h;
     o.pricePoints = *at;
@@ -267,11 +268,15 @@ PeerTrading::Result PeerTrading::placePending(Account& a, const QString& product
 }
 
 PeerTrading::Result PeerTrading::updatePending(Account& a, const QString& orderId, const QString& lots, const QString& price,
-                                               const QString& stopLoss, const QString& stopProfit, const QString& type)
+                                               const QString& stopLoss, const QString& stopProfit, const QString& type,
+                                               const QString& productId)
 {
     for (Pending& o : a.pending) {
         if (o.orderId != orderId) continue;
         const auto* product = m_market.product(o.code);
+        // A lot type of another product would move the order to that product.
+        if (!productId.isEmpty() && m_market.productWithId(productId) != product)
+            return fail(QStringLiteral("30001"), QStringLiteral("lot type of another product"));
         const auto h = lots.isEmpty() ? std::optional<qint64>(o.hundredths) : hundredthsOf(lots);
         const auto at = price.isEmpty() ? std::optional<qint64>(o.pricePoints) : PeerMarket::pointsOf(*product, price);
         if (!h || *h <= 0 || *h > 500000) return fail(QStringLiteral("30003"), QStringLiteral("lots out of range"));
@@ -287,6 +292,7 @@ PeerTrading::Result PeerTrading::updatePending(Account& a, const QString& orderI
         if (const QString e = stopsError(*product, sell, *at, lossAt, profitAt); !e.isEmpty()) return fail(QStringLiteral("30010"), e);
         const auto q = m_market.quote(*product);
         o.sell = sell;
+        if (!productId.isEmpty()) o.specId = productId;
         o.hundredths = *h;
         o.pricePoints = *at;
         o.fillsAbove = o.pricePoints > (o.sell ? q.bid : q.ask);
@@ -431,7 +437,7 @@ QJsonObject PeerTrading::pendingJson(const Pending& o) const
     const qint64 margin = mulDivDown(__int128(o.hundredths) * product->weight * o.pricePoints, 100,
                                      __int128(pow10(product->digits)) * o.lever);
     QJsonObject j{{QStringLiteral("orderId"), o.orderId},
-                  {QStringLiteral("productId"), product->id},
+                  {QStringLiteral("productId"), o.specId.isEmpty() ? product->id : o.specId},
                   {QStringLiteral("productName"), product->name},
                   {QStringLiteral("code"), o.code},
                   {QStringLiteral("excode"), QStringLiteral("QORVEX")},

@@ -62,6 +62,7 @@ public:
         QString reason;              // history: why the order failed
         QString statusStr;           // history: the state's wording; a default one when empty
         int modelType = 0;           // history: trade mode it was placed in (1 new, 2 old), 0 both
+        QString specId;              // the lot type it was placed or last changed with
     };
     struct Account {
         QString uuid;
@@ -124,7 +125,8 @@ public:
                         const QString& stopLoss, const QString& stopProfit, const QString& lever);
     // A change of a pending order; its stops are distances in pips from the (new) price ("0": off).
     Result updatePending(Account& a, const QString& orderId, const QString& lots, const QString& price,
-                         const QString& stopLoss, const QString& stopProfit, const QString& type = QString());
+                         const QString& stopLoss, const QString& stopProfit, const QString& type = QString(),
+                         const QString& productId = QString());
     Result cancelPending(Account& a, const QString& orderId, const QString& reason);
 
     qint64 profitCents(const Position& p) const;

@@ -166,7 +166,8 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                 return ApiReply::error(refusal->first, refusal->second);
             const auto r = trading.updatePending(*a, c.text(QStringLiteral("orderId")), c.text(QLatin1String(lotsKey)),
                                                  c.text(QStringLiteral("price")), c.text(QStringLiteral("stopLoss")),
-                                                 c.text(QStringLiteral("stopProfit")), c.text(QStringLiteral("type")));
+                                                 c.text(QStringLiteral("stopProfit")), c.text(QStringLiteral("type")),
+                                                 c.text(QStringLiteral("productId")));
             return r.ok() ? ApiReply::ok() : failed(r);
         };
     };

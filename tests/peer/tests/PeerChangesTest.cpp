@@ -74,6 +74,12 @@ TEST_F(PeerChanges, PendingOrderStopsAreDistancesFromTheNewPriceAndTheDirectionM
     const QJsonObject json = trading.pendingJson(o);
     EXPECT_EQ(json.value("stopLossPoint").toInt(), 10);
     EXPECT_EQ(json.value("stopProfitPoint").toInt(), 20);
+    EXPECT_EQ(json.value("productId").toString(), p->id);
+    // The old trade mode changes the lot type; one of another product is refused.
+    ASSERT_TRUE(trading.updatePending(*a, id, "2", "", "0", "0", "", p->id + "-2").ok());
+    EXPECT_EQ(trading.pendingJson(a->pending.last()).value("productId").toString(), p->id + "-2");
+    const auto* other = market.product(QStringLiteral("XAUUSD"));
+    EXPECT_EQ(trading.updatePending(*a, id, "2", "", "0", "0", "", other->id).errorCode, "30001");
     EXPECT_EQ(trading.updatePending(*a, id, "1", "", "2", "0").errorCode, "30011");
     EXPECT_EQ(trading.updatePending(*a, id, "0", "", "0", "0").errorCode, "30003");
 }

@@ -26,6 +26,7 @@
 #include "platform/NotificationNames.h"
 #include "records/modify/GuaDanModifyWindow.h"
 #include "records/modify/GuaDanModifyWindow2.h"
+#include "shell/ModifyWindows.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
@@ -60,7 +61,7 @@ protected:
     void TearDown() override
     {
         // Each test starts with windows made afresh (the window centre keeps them for the run).
-        for (bool mode : {true, false}) delete WindowCenter::guaDanModifyWindow(mode);
+        for (bool mode : {true, false}) delete ModifyWindows::guaDanModifyWindow(mode);
         LTPublicData::sharedData().pmoCache.clear();
         LTPublicData::sharedData().isNewTradeMode = true;
         NetTest::TearDown();
@@ -84,13 +85,13 @@ protected:
     {
         LTPublicData::sharedData().isNewTradeMode = true;
         WindowCenter::showGuaDanModifyWindow(order);
-        return static_cast<GuaDanModifyWindow2*>(WindowCenter::guaDanModifyWindow(true));
+        return static_cast<GuaDanModifyWindow2*>(ModifyWindows::guaDanModifyWindow(true));
     }
     GuaDanModifyWindow* open1(const std::shared_ptr<GuadanMO>& order)
     {
         LTPublicData::sharedData().isNewTradeMode = false;
         WindowCenter::showGuaDanModifyWindow(order);
-        return static_cast<GuaDanModifyWindow*>(WindowCenter::guaDanModifyWindow(false));
+        return static_cast<GuaDanModifyWindow*>(ModifyWindows::guaDanModifyWindow(false));
     }
     void typePrice(GuaDanModifyBase* w, const QString& price)
     {
@@ -268,6 +269,27 @@ TEST_F(PendingModify, OldModeCutsTheLotToWholeLotsAndSendsAnIntegerCount)
     EXPECT_EQ(body.value("stopLoss"), QJsonValue("0"));
     EXPECT_EQ(body.value("isJuan"), QJsonValue(0));
     EXPECT_EQ(account->pending.last().hundredths, 200);
+}
+
+TEST_F(PendingModify, OldModeKeepsTheOrdersLotTypeWhenTheRecordComesLate)
+{
+    const auto& p = product("EURUSD");
+    const qint64 below = peer.market().quote(p).ask - 50 * p.pipPoints;
+    ASSERT_TRUE(peer.trading().placePending(*account, p.id + "-3", "2", "1", PeerMarket::priceText(p, below), "", "", "100").ok());
+    const auto order = GuadanMO::objWithDict(QJsonValue(peer.trading().pendingJson(account->pending.last())).toVariant());
+    ASSERT_EQ(order->productId, p.id + "-3");
+    peer.api().holdPath(kProducts, true);
+    GuaDanModifyWindow* w = open1(order);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    EXPECT_EQ(w->curSpecs(), nullptr);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() != nullptr; }));
+    ASSERT_NE(w->curSpecs(), nullptr);
+    EXPECT_EQ(w->curSpecs()->ID, p.id + "-3");
+    EXPECT_EQ(w->kindView->selectIdx(), 2);
+    w->confirmAction();
+    ASSERT_TRUE(settled(w));
+    EXPECT_EQ(lastParams(peer, kUpdate).value("productId"), QJsonValue(p.id + "-3"));
 }
 
 TEST_F(PendingModify, OldModeEmptyLotSendsNothingUntilACountIsPicked)

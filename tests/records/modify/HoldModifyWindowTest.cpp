@@ -18,6 +18,7 @@
 #include "platform/Scheduler.h"
 #include "records/ConfirmOrderWindow.h"
 #include "records/modify/HoldModifyWindow2.h"
+#include "shell/ModifyWindows.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
@@ -281,7 +282,7 @@ protected:
     }
     void TearDown() override
     {
-        delete WindowCenter::holdModifyWindow();
+        delete ModifyWindows::holdModifyWindow();
         NetTest::TearDown();
     }
     std::shared_ptr<HoldMO> open()
@@ -294,7 +295,7 @@ protected:
     HoldModifyWindow2* show(const std::shared_ptr<HoldMO>& hold, int* hides = nullptr)
     {
         WindowCenter::showHoldModifyWindow(hold, nullptr, nullptr, [hides] { if (hides) ++*hides; }, nullptr);
-        return WindowCenter::holdModifyWindow();
+        return ModifyWindows::holdModifyWindow();
     }
     int updates() { return int(peer.api().requestsTo(kUpdate).size()); }
 
@@ -399,7 +400,7 @@ TEST_F(HoldModifyPeer, CloseButtonAsksFirstThenClosesThroughThePositionsCallback
     const auto hold = open();
     std::shared_ptr<HoldMO> closed;
     WindowCenter::showHoldModifyWindow(hold, nullptr, nullptr, nullptr, [&](const std::shared_ptr<HoldMO>& h) { closed = h; });
-    HoldModifyWindow2* w = WindowCenter::holdModifyWindow();
+    HoldModifyWindow2* w = ModifyWindows::holdModifyWindow();
     // Without one-click trading the confirmation window asks first.
     w->closeOrderAction();
     ConfirmOrderWindow* confirm = WindowCenter::recordsConfirm(QStringLiteral("holdConfirm"));
