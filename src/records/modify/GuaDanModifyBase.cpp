@@ -3,6 +3,7 @@
 #include "records/modify/ModifyLook.h"
 
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/LTAttributedString.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
@@ -50,7 +51,7 @@ void GuaDanModifyBase::createCommonParts(LimitPriceView* priceView)
     scrollView->setWidget(scrollContent);
     codeLab = new WQLabel(QRectF(18, 12, w - 36, 17), scrollContent);
     codeLab->setFont(NSFont_LT::lt_autoMediumFontSize(18));
-    codeLab->setTextAlignment(1);
+    codeLab->setTextAlignment(kTextAlignCenter);
     buyTypeView = new MarketBuyTypeView(QRectF(18, 0, w - 36, 24), scrollContent);
     buyTypeView->setType(3);
     buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };
@@ -72,10 +73,10 @@ void GuaDanModifyBase::createCommonParts(LimitPriceView* priceView)
     confirmView = new MarketConfirmView(QRectF(0, 0, w, 75), continerView);
     confirmView->setType(5);
     confirmView->setIsWhiteBG(true);
-    cancleBtn = NSButton_LTInit::lt_labFont(NSFont_LT::lt_autoFont(14), 1);
+    cancleBtn = NSButton_LTInit::lt_labFont(NSFont_LT::lt_autoFont(14), kTextAlignCenter);
     cancleBtn->setParent(continerView);
     cancleBtn->setAction([this](QWidget*) { cancleBtnAction(); });
-    confirmBtn = NSButton_LTInit::lt_labFont(NSFont_LT::lt_autoFont(14), 1);
+    confirmBtn = NSButton_LTInit::lt_labFont(NSFont_LT::lt_autoFont(14), kTextAlignCenter);
     confirmBtn->setParent(continerView);
     confirmBtn->setAction([this](QWidget*) { confirmAction(); });
 }

@@ -3,6 +3,7 @@
 #include "records/modify/ModifyLook.h"
 
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/LTAttributedString.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSImage_LT.h"
 #include "foundation/NSString_LTABStr_Attributed.h"
@@ -217,11 +218,11 @@ void HoldModifyWindow2::createButtonView()
     const double w = continerView->width();
     const double h = continerView->height();
     const double b = (w - 2 * lfMar - 30) / 2;
-    cancleBtn = NSButton_LTInit::lt_labFont(NSFont_LT::lt_autoFont(16), 1);
+    cancleBtn = NSButton_LTInit::lt_labFont(NSFont_LT::lt_autoFont(16), kTextAlignCenter);
     cancleBtn->setParent(continerView);
     cancleBtn->setGeometry(int(lfMar), int(h - 60), int(b), 30);
     cancleBtn->setAction([this](QWidget*) { cancleBtnAction(); });
-    confirmBtn = NSButton_LTInit::lt_labFont(NSFont_LT::lt_autoFont(16), 1);
+    confirmBtn = NSButton_LTInit::lt_labFont(NSFont_LT::lt_autoFont(16), kTextAlignCenter);
     confirmBtn->setParent(continerView);
     confirmBtn->setGeometry(int(w - b - lfMar), int(h - 60), int(b), 30);
     confirmBtn->setAction([this](QWidget*) { confirmAction(); });

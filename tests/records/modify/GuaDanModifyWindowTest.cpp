@@ -2,6 +2,7 @@
 // kept, the body of each mode exactly, what stops sending, a copy of the order for editing, one
 // request per press, refusals keep the edits, a held reply keeps its order, and the product record.
 #include "support/NetFixture.h"
+#include "ModifyBody.h"
 #include "support/TestSupport.h"
 
 #include "ApiServer.h"
@@ -127,7 +128,7 @@ TEST_F(PendingModify, NewModeSendsTheChangeExactlyAndHidesOnSuccess)
     EXPECT_TRUE(w->isSending());
     ASSERT_TRUE(settled(w));
     EXPECT_EQ(sent(kUpdateV2), 1);
-    EXPECT_EQ(lastParams(peer, kUpdateV2), (QJsonObject{{"productId", p.id},
+    EXPECT_EQ(changeBody(peer, kUpdateV2), (QJsonObject{{"productId", p.id},
                                                         {"orderId", order->orderId},
                                                         {"number", 1.5},
                                                         {"price", price},
@@ -244,7 +245,7 @@ TEST_F(PendingModify, AnotherOrderWhileTheReplyIsHeldKeepsTheFirst)
     ASSERT_TRUE(peer.api().releaseHeld(0));
     ASSERT_TRUE(settled(w));
     EXPECT_EQ(sent(kUpdateV2), 1);
-    EXPECT_EQ(lastParams(peer, kUpdateV2).value("orderId").toString(), first->orderId);
+    EXPECT_EQ(changeBody(peer, kUpdateV2).value("orderId").toString(), first->orderId);
 }
 
 // ---------------------------------------------------------------- old trade mode
@@ -262,7 +263,7 @@ TEST_F(PendingModify, OldModeCutsTheLotToWholeLotsAndSendsAnIntegerCount)
     w->kindView->chooseIdxAction();
     w->confirmAction();
     ASSERT_TRUE(settled(w));
-    const QJsonObject body = lastParams(peer, kUpdate);
+    const QJsonObject body = changeBody(peer, kUpdate);
     EXPECT_EQ(body.value("orderNumber"), QJsonValue(2));
     EXPECT_EQ(body.value("productId"), QJsonValue(product("EURUSD").id + "-2"));
     EXPECT_EQ(body.value("type"), QJsonValue(2));
@@ -289,7 +290,7 @@ TEST_F(PendingModify, OldModeKeepsTheOrdersLotTypeWhenTheRecordComesLate)
     EXPECT_EQ(w->kindView->selectIdx(), 2);
     w->confirmAction();
     ASSERT_TRUE(settled(w));
-    EXPECT_EQ(lastParams(peer, kUpdate).value("productId"), QJsonValue(p.id + "-3"));
+    EXPECT_EQ(changeBody(peer, kUpdate).value("productId"), QJsonValue(p.id + "-3"));
 }
 
 TEST_F(PendingModify, OldModeEmptyLotSendsNothingUntilACountIsPicked)
@@ -307,7 +308,7 @@ TEST_F(PendingModify, OldModeEmptyLotSendsNothingUntilACountIsPicked)
     w->lotView->chooseIdxAction();
     w->confirmAction();
     ASSERT_TRUE(settled(w));
-    EXPECT_EQ(lastParams(peer, kUpdate).value("orderNumber"), QJsonValue(3));
+    EXPECT_EQ(changeBody(peer, kUpdate).value("orderNumber"), QJsonValue(3));
 }
 
 TEST_F(PendingModify, OldModeAmountAndFeeAreExact)

@@ -2,6 +2,7 @@
 // the whole change against the simulated broker (busy until the reply, refusals keep the edits,
 // one request per press, a held reply keeps its position).
 #include "support/NetFixture.h"
+#include "ModifyBody.h"
 #include "support/TestSupport.h"
 
 #include "ApiServer.h"
@@ -325,7 +326,7 @@ TEST_F(HoldModifyPeer, ChangeIsSentExactlyAndHidesOnceOnSuccess)
     EXPECT_TRUE(w->isSending());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !w->isSending(); }));
     EXPECT_EQ(updates(), 1);
-    const QJsonObject body = lastParams(peer, kUpdate);
+    const QJsonObject body = changeBody(peer, kUpdate);
     EXPECT_EQ(body, (QJsonObject{{"orderId", hold->orderId},
                                  {"deferred", 0},
                                  {"stopProfit", "40"},
@@ -375,7 +376,7 @@ TEST_F(HoldModifyPeer, AnotherPositionWhileTheReplyIsHeldKeepsTheFirst)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !w->isSending(); }));
     EXPECT_EQ(firstHides, 1);  // the first position's closures stayed with it
     EXPECT_EQ(secondHides, 0);
-    EXPECT_EQ(lastParams(peer, kUpdate).value("orderId").toString(), first->orderId);
+    EXPECT_EQ(changeBody(peer, kUpdate).value("orderId").toString(), first->orderId);
     EXPECT_FALSE(w->isVisible());
 }
 
