@@ -227,7 +227,8 @@ void GuaDanModifyBase::changeThemeColor()
     BaseWindow::changeThemeColor();
     const auto& t = theme();
     NSView_SaveImg::lt_layerRadius(continerView, 0, t.Light_BG1());
-    scrollView->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // Transparent by palette, not by a style sheet: a sheet would restyle the fields inside it.
+    scrollView->setAutoFillBackground(false);
     scrollContent->setAutoFillBackground(false);
     scrollView->viewport()->setAutoFillBackground(false);
     codeLab->setTextColor(t.Dark_Title());
