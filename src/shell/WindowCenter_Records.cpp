@@ -1,11 +1,15 @@
 #include "shell/WindowCenter.h"
 #include "shell/WindowCenter_p.h"
+#include "shell/ModifyWindows.h"
 
 #include "model/GuadanMO.h"
 #include "model/HoldMO.h"
 #include "model/LTPublicData.h"
 #include "model/RemindMO.h"
 #include "records/ConfirmOrderWindow.h"
+#include "records/modify/GuaDanModifyWindow.h"
+#include "records/modify/GuaDanModifyWindow2.h"
+#include "records/modify/HoldModifyWindow2.h"
 
 #include <QHash>
 #include <QPointer>
@@ -35,16 +39,20 @@ ConfirmOrderWindow* confirmWindow(const QString& tag)
     return window;
 }
 
-// Whether the modification window of each trade mode was made (it is kept from then on).
-bool g_modifyMade[2] = {false, false};
-
-struct HoldModify {
-    std::shared_ptr<HoldMO> hold;
-    std::function<void(const std::shared_ptr<HoldMO>&)> closeHold;
-};
-HoldModify& holdModify()
+// The modification windows: made on first use and kept for the whole run.
+QPointer<HoldModifyWindow2>& keptHoldModify()
 {
-    static HoldModify kept;
+    static QPointer<HoldModifyWindow2> kept;
+    return kept;
+}
+QPointer<GuaDanModifyWindow2>& keptGuaDanModify2()
+{
+    static QPointer<GuaDanModifyWindow2> kept;
+    return kept;
+}
+QPointer<GuaDanModifyWindow>& keptGuaDanModify()
+{
+    static QPointer<GuaDanModifyWindow> kept;
     return kept;
 }
 } // namespace
@@ -75,16 +83,18 @@ ConfirmOrderWindow* WindowCenter::recordsConfirm(const QString& tag) { return co
 void WindowCenter::showGuaDanModifyWindow(const std::shared_ptr<GuadanMO>& order)
 {
     if (!order) return;
-    const bool newMode = LTPublicData::sharedData().isNewTradeMode;
-    const QString name = newMode ? QStringLiteral("GuaDanModifyWindow2") : QStringLiteral("GuaDanModifyWindow");
-    // The modification windows come with their own screens; until then the call is recorded with the
-    // size the window is made at, once per trade mode.
-    const bool made = !g_modifyMade[newMode ? 1 : 0];
-    g_modifyMade[newMode ? 1 : 0] = true;
-    recordOpen(name, {{QStringLiteral("orderId"), order->orderId},
-                      {QStringLiteral("width"), 360},
-                      {QStringLiteral("height"), newMode ? 620 : 608},
-                      {QStringLiteral("made"), made}});
+    // A window whose change is on its way keeps its order and is only brought forward.
+    if (LTPublicData::sharedData().isNewTradeMode) {
+        auto& w = keptGuaDanModify2();
+        if (!w) w = new GuaDanModifyWindow2(QRectF(0, 0, 360, 620));
+        if (!w->isSending()) w->setMo(order);
+        w->showAction();
+    } else {
+        auto& w = keptGuaDanModify();
+        if (!w) w = new GuaDanModifyWindow(QRectF(0, 0, 360, 608));
+        if (!w->isSending()) w->setMo(order);
+        w->showAction();
+    }
 }
 
 void WindowCenter::showHoldModifyWindow(const std::shared_ptr<HoldMO>& hold, std::function<void()> sure,
@@ -92,16 +102,34 @@ void WindowCenter::showHoldModifyWindow(const std::shared_ptr<HoldMO>& hold, std
                                         std::function<void(const std::shared_ptr<HoldMO>&)> closeHold)
 {
     if (!hold) return;
-    holdModify() = {hold, std::move(closeHold)};
-    recordOpen(QStringLiteral("HoldModifyWindow2"), {{QStringLiteral("orderId"), hold->orderId},
-                                                      {QStringLiteral("width"), 600},
-                                                      {QStringLiteral("height"), 540}});
+    auto& w = keptHoldModify();
+    if (!w) {
+        if (auto* shown = qobject_cast<HoldModifyWindow2*>(LTPublicData::sharedData().windowWithClass(QStringLiteral("HoldModifyWindow2"))))
+            w = shown;
+        else
+            w = new HoldModifyWindow2(QRectF(0, 0, 600, 540));
+    }
+    if (!w->isSending()) {
+        w->sureAction = std::move(sure);
+        w->cancleAction = std::move(cancel);
+        w->hideBlock = std::move(hide);
+        w->closeHoldBlock = std::move(closeHold);
+        w->setMo(hold);
+    }
+    w->showAction();
 }
 
 bool WindowCenter::runCloseHold()
 {
-    const HoldModify kept = holdModify();
-    if (!kept.closeHold || !kept.hold) return false;
-    kept.closeHold(kept.hold);
+    const auto& w = keptHoldModify();
+    if (!w || !w->closeHoldBlock || !w->mo()) return false;
+    w->closeHoldBlock(w->mo());
     return true;
+}
+
+HoldModifyWindow2* ModifyWindows::holdModifyWindow() { return keptHoldModify(); }
+BaseWindow* ModifyWindows::guaDanModifyWindow(bool newMode)
+{
+    if (newMode) return keptGuaDanModify2();
+    return keptGuaDanModify();
 }

@@ -125,18 +125,21 @@ TEST_F(TradingSession, MarketOrderFromOpeningToHistory)
     // 0.10 lots of 100 × 1000 euros at 1:100, valued at the open price: about 108 dollars.
     EXPECT_NEAR(double(cents(held.value("buyMoney"))), 10850.0, 400.0);
 
-    // Stops 50 pips either side of the bid; a stop loss above the bid is refused and changes nothing.
+    // Stops are sent as distances in pips: a trailing stop loss 50 pips below the bid, a take profit
+    // 50 pips above the open price. A distance below the broker's least is refused and changes nothing.
     const qint64 bid = peer.market().quote(*eurusd).bid;
+    const std::optional<qint64> open = PeerMarket::pointsOf(*eurusd, held.value("createPrice").toString());
+    ASSERT_TRUE(open.has_value());
     const QString stopLoss = PeerMarket::priceText(*eurusd, bid - 500);
-    const QString stopProfit = PeerMarket::priceText(*eurusd, bid + 500);
+    const QString stopProfit = PeerMarket::priceText(*eurusd, *open + 500);
     call([&](F f) {
-        RC::reqHoldUpdateNew({{"orderId", orderId}, {"deferred", "0"}, {"stopProfit", stopProfit}, {"stopLoss", stopLoss},
-                              {"slType", "1"}, {"updateType", "1"}}, f);
+        RC::reqHoldUpdateNew({{"orderId", orderId}, {"deferred", "0"}, {"stopProfit", "50"}, {"stopLoss", "50"},
+                              {"slType", "2"}, {"updateType", "0"}}, f);
     });
-    const LTResponse wrongSide = completion([&](F f) {
-        RC::reqHoldUpdateNew({{"orderId", orderId}, {"stopLoss", PeerMarket::priceText(*eurusd, bid + 100)}}, f);
+    const LTResponse tooClose = completion([&](F f) {
+        RC::reqHoldUpdateNew({{"orderId", orderId}, {"stopLoss", "1"}, {"slType", "1"}}, f);
     });
-    EXPECT_FALSE(wrongSide.success());
+    EXPECT_FALSE(tooClose.success());
     held = onlyPosition();
     EXPECT_EQ(held.value("stopLoss").toString(), stopLoss);
     EXPECT_EQ(held.value("stopProfit").toString(), stopProfit);

@@ -1,5 +1,7 @@
 #include "PeerMarket.h"
 
+#include "PeerTrading.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -67,7 +69,7 @@ const PeerMarket::Product* PeerMarket::product(const QString& code) const
 const PeerMarket::Product* PeerMarket::productWithId(const QString& id) const
 {
     for (const Product& p : m_products)
-        if (p.id == id) return &p;
+        if (p.id == id || id == p.id + QStringLiteral("-2") || id == p.id + QStringLiteral("-3")) return &p;
     return nullptr;
 }
 
@@ -213,6 +215,21 @@ QJsonObject PeerMarket::productInfo(const Product& p, int lever) const
         {QStringLiteral("noviceVoucherPointSl"), QStringLiteral("30")}, {QStringLiteral("noviceVoucherPointSp"), QStringLiteral("50")},
         {QStringLiteral("noviceVoucher4actPointSp"), QStringLiteral("80")},
     };
+    // The old trade mode's lot types: the first one is the lot type above; two dearer ones follow, one
+    // of them with a fee discount.
+    QJsonArray specs{spec};
+    const std::optional<qint64> fee = PeerTrading::centsOf(p.feePerLot);
+    for (const int times : {2, 5}) {
+        QJsonObject more = spec;
+        more.insert(QStringLiteral("id"), p.id + (times == 2 ? QStringLiteral("-2") : QStringLiteral("-3")));
+        more.insert(QStringLiteral("price"), QString::number(100 * times));
+        more.insert(QStringLiteral("yk"), priceText(p, p.pipPoints * p.weight * 100 * times));
+        more.insert(QStringLiteral("sxf"), PeerTrading::money(fee.value_or(0) * times));
+        more.insert(QStringLiteral("sxfDiscount"), times == 2 ? QStringLiteral("0.5") : QStringLiteral("1"));
+        more.insert(QStringLiteral("minNumber"), QStringLiteral("1"));
+        more.insert(QStringLiteral("maxNumber"), QStringLiteral("200"));
+        specs.append(more);
+    }
     QJsonObject info{{QStringLiteral("code"), p.code},
             {QStringLiteral("name"), p.code},
             {QStringLiteral("webName"), p.name},
@@ -226,7 +243,7 @@ QJsonObject PeerMarket::productInfo(const Product& p, int lever) const
             {QStringLiteral("entrustMinOffset"), QStringLiteral("5")},
             {QStringLiteral("sell"), priceText(p, q.bid)},
             {QStringLiteral("buy"), priceText(p, q.ask)},
-            {QStringLiteral("specs"), QJsonArray{spec}},
+            {QStringLiteral("specs"), specs},
             {QStringLiteral("lever"), QString::number(lever)},
             {QStringLiteral("creditLever"), QString::number(lever)},
             {QStringLiteral("levers"), levers},

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -187,19 +188,44 @@ PeerTrading::Result PeerTrading::close(Account& a, const QString& orderId, int c
     return fail(QStringLiteral("30030"), QStringLiteral("no such position"));
 }
 
+std::optional<qint64> PeerTrading::stopDistance(const PeerMarket::Product& p, const QString& pips) const
+{
+    const QString t = pips.trimmed();
+    if (t.isEmpty() || t == u"0" || t == u"-") return 0;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok || d < double(kMinStopPips) || d > double(kMaxStopPips)) return std::nullopt;
+    return qint64(std::llround(d * double(p.pipPoints)));
+}
+
 PeerTrading::Result PeerTrading::updateStops(Account& a, const QString& orderId, const QString& stopLoss,
-                                             const QString& stopProfit, const QString& deferred)
+                                             const QString& stopProfit, const QString& deferred, int slType,
+                                             const QString& stopLossPrice)
 {
     for (Position& p : a.positions) {
         if (p.orderId != orderId) continue;
         const auto* product = m_market.product(p.code);
-        const auto sl = stopPoints(*product, stopLoss);
-        const auto sp = stopPoints(*product, stopProfit);
-        if (!sl || !sp) return fail(QStringLiteral("30004"), QStringLiteral("stops are not prices"));
-        if (const QString e = stopsError(*product, p.sell, closePoints(p), *sl, *sp); !e.isEmpty())
+        const auto sl = stopDistance(*product, stopLoss);
+        const auto sp = stopDistance(*product, stopProfit);
+        if (!sl || !sp) return fail(QStringLiteral("30011"), QStringLiteral("stop distance out of range"));
+        if (slType != 1 && slType != 2 && slType != 3) return fail(QStringLiteral("30012"), QStringLiteral("unknown stop type"));
+        const qint64 side = p.sell ? 1 : -1;   // a buy's stop loss lies below, a sell's above
+        qint64 lossAt = 0;
+        if (*sl > 0) {
+            if (slType == 1) lossAt = p.openPoints + side * *sl;
+            else if (slType == 2) lossAt = closePoints(p) + side * *sl;
+            else {
+                const auto given = PeerMarket::pointsOf(*product, stopLossPrice);
+                if (!given || *given <= 0) return fail(QStringLiteral("30004"), QStringLiteral("stop price is not a price"));
+                lossAt = *given;
+            }
+        }
+        const qint64 profitAt = *sp > 0 ? p.openPoints - side * *sp : 0;
+        if (const QString e = stopsError(*product, p.sell, closePoints(p), lossAt, profitAt); !e.isEmpty())
             return fail(QStringLiteral("30010"), e);
-        p.stopLoss = *sl;
-        p.stopProfit = *sp;
+        p.stopLoss = lossAt;
+        p.stopProfit = profitAt;
+        p.slType = slType;
         if (!deferred.isEmpty()) p.deferred = deferred == u"1" || deferred == u"true";
         return {{}, {}, orderId};
     }
@@ -223,6 +249,7 @@ PeerTrading::Result PeerTrading::placePending(Account& a, const QString& product
     Pending o;
     o.orderId = nextId();
     o.code = product->code;
+    o.specId = productId;
     o.sell = type == u"1";
     o.hundredths = *h;
     o.pricePoints = *at;
@@ -241,23 +268,36 @@ PeerTrading::Result PeerTrading::placePending(Account& a, const QString& product
 }
 
 PeerTrading::Result PeerTrading::updatePending(Account& a, const QString& orderId, const QString& lots, const QString& price,
-                                               const QString& stopLoss, const QString& stopProfit)
+                                               const QString& stopLoss, const QString& stopProfit, const QString& type,
+                                               const QString& productId)
 {
     for (Pending& o : a.pending) {
         if (o.orderId != orderId) continue;
         const auto* product = m_market.product(o.code);
+        // A lot type of another product would move the order to that product.
+        if (!productId.isEmpty() && m_market.productWithId(productId) != product)
+            return fail(QStringLiteral("30001"), QStringLiteral("lot type of another product"));
         const auto h = lots.isEmpty() ? std::optional<qint64>(o.hundredths) : hundredthsOf(lots);
         const auto at = price.isEmpty() ? std::optional<qint64>(o.pricePoints) : PeerMarket::pointsOf(*product, price);
-        const auto sl = stopPoints(*product, stopLoss);
-        const auto sp = stopPoints(*product, stopProfit);
-        if (!h || !at || *at <= 0 || !sl || !sp) return fail(QStringLiteral("30004"), QStringLiteral("unreadable order values"));
-        if (const QString e = stopsError(*product, o.sell, *at, *sl, *sp); !e.isEmpty()) return fail(QStringLiteral("30010"), e);
+        if (!h || *h <= 0 || *h > 500000) return fail(QStringLiteral("30003"), QStringLiteral("lots out of range"));
+        if (!at || *at <= 0) return fail(QStringLiteral("30005"), QStringLiteral("price is not a price"));
+        if (!type.isEmpty() && type != u"1" && type != u"2") return fail(QStringLiteral("30002"), QStringLiteral("type must be 1 (sell) or 2 (buy)"));
+        const auto sl = stopDistance(*product, stopLoss);
+        const auto sp = stopDistance(*product, stopProfit);
+        if (!sl || !sp) return fail(QStringLiteral("30011"), QStringLiteral("stop distance out of range"));
+        const bool sell = type.isEmpty() ? o.sell : type == u"1";
+        const qint64 side = sell ? 1 : -1;
+        const qint64 lossAt = *sl > 0 ? *at + side * *sl : 0;
+        const qint64 profitAt = *sp > 0 ? *at - side * *sp : 0;
+        if (const QString e = stopsError(*product, sell, *at, lossAt, profitAt); !e.isEmpty()) return fail(QStringLiteral("30010"), e);
         const auto q = m_market.quote(*product);
+        o.sell = sell;
+        if (!productId.isEmpty()) o.specId = productId;
         o.hundredths = *h;
         o.pricePoints = *at;
         o.fillsAbove = o.pricePoints > (o.sell ? q.bid : q.ask);
-        o.stopLoss = *sl;
-        o.stopProfit = *sp;
+        o.stopLoss = lossAt;
+        o.stopProfit = profitAt;
         return {{}, {}, orderId};
     }
     return fail(QStringLiteral("30031"), QStringLiteral("no such pending order"));
@@ -324,6 +364,12 @@ QJsonObject PeerTrading::positionJson(const Position& p) const
     const qint64 diff = p.sell ? p.openPoints - closePoints(p) : closePoints(p) - p.openPoints;
     const double pips = double(diff) / double(product->pipPoints);
     auto stop = [&](qint64 points) { return points > 0 ? PeerMarket::priceText(*product, points) : QString(); };
+    // A stop's distance from the open price in pips, one decimal at most; "" when not set.
+    auto pipsFromOpen = [&](qint64 points) {
+        if (points <= 0) return QString();
+        const qint64 tenths = std::llabs(points - p.openPoints) * 10 / product->pipPoints;
+        return tenths % 10 == 0 ? QString::number(tenths / 10) : QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+    };
     return {{QStringLiteral("orderId"), p.orderId},
             {QStringLiteral("orderNum"), p.orderId},
             {QStringLiteral("exchangeId"), 7},
@@ -361,7 +407,13 @@ QJsonObject PeerTrading::positionJson(const Position& p) const
             {QStringLiteral("isJuan"), p.isJuan},
             {QStringLiteral("isEntrust"), p.fromEntrust ? 1 : 0},
             {QStringLiteral("isClosed"), QStringLiteral("1")},
-            {QStringLiteral("slType"), 1},
+            {QStringLiteral("slType"), p.slType},
+            {QStringLiteral("stopLossPoint"), pipsFromOpen(p.stopLoss)},
+            {QStringLiteral("stopProfitPoint"), pipsFromOpen(p.stopProfit)},
+            {QStringLiteral("minStopLoss"), QString::number(kMinStopPips)},
+            {QStringLiteral("maxStopLoss"), double(kMaxStopPips)},
+            {QStringLiteral("minStopProfit"), QString::number(kMinStopPips)},
+            {QStringLiteral("maxStopProfit"), double(kMaxStopPips)},
             {QStringLiteral("regVoucher"), QStringLiteral("0")}};
 }
 
@@ -385,7 +437,7 @@ QJsonObject PeerTrading::pendingJson(const Pending& o) const
     const qint64 margin = mulDivDown(__int128(o.hundredths) * product->weight * o.pricePoints, 100,
                                      __int128(pow10(product->digits)) * o.lever);
     QJsonObject j{{QStringLiteral("orderId"), o.orderId},
-                  {QStringLiteral("productId"), product->id},
+                  {QStringLiteral("productId"), o.specId.isEmpty() ? product->id : o.specId},
                   {QStringLiteral("productName"), product->name},
                   {QStringLiteral("code"), o.code},
                   {QStringLiteral("excode"), QStringLiteral("QORVEX")},
@@ -404,8 +456,13 @@ QJsonObject PeerTrading::pendingJson(const Pending& o) const
                   {QStringLiteral("entrustTime"), QString::number(o.createMs)},
                   {QStringLiteral("expireTime"), QString::number(o.createMs + 7 * 24 * 3600 * 1000LL)},
                   {QStringLiteral("offset"), 20},
-                  {QStringLiteral("stopLossPoint"), qint64(o.stopLoss > 0 ? std::llabs(o.pricePoints - o.stopLoss) : 0)},
-                  {QStringLiteral("stopProfitPoint"), qint64(o.stopProfit > 0 ? std::llabs(o.stopProfit - o.pricePoints) : 0)},
+                  {QStringLiteral("stopLossPoint"), qint64(o.stopLoss > 0 ? std::llabs(o.pricePoints - o.stopLoss) / product->pipPoints : 0)},
+                  {QStringLiteral("stopProfitPoint"), qint64(o.stopProfit > 0 ? std::llabs(o.stopProfit - o.pricePoints) / product->pipPoints : 0)},
+                  {QStringLiteral("minStopLoss"), kMinStopPips},
+                  {QStringLiteral("maxStopLoss"), kMaxStopPips},
+                  {QStringLiteral("minStopProfit"), kMinStopPips},
+                  {QStringLiteral("maxStopProfit"), kMaxStopPips},
+                  {QStringLiteral("ykUnit"), QStringLiteral("USD")},
                   {QStringLiteral("isJuan"), 0},
                   {QStringLiteral("unitPrice"), product->feePerLot}};
     if (o.status != 0) {

@@ -19,6 +19,9 @@ struct ApiCall;
 class PeerTrading final {
 public:
     static constexpr qint64 kStartBalanceCents = 1'000'000;   // 10,000.00
+    // The stop distances a change may ask for, in pips (the lot spec's "minSl" to "maxSl").
+    static constexpr qint64 kMinStopPips = 5;
+    static constexpr qint64 kMaxStopPips = 5000;
 
     struct Position {
         QString orderId;
@@ -34,6 +37,7 @@ public:
         bool isJuan = false;
         qint64 feeCents = 0;
         bool fromEntrust = false;
+        int slType = 1;              // 1 from the open price, 2 trailing, 3 from a given price
     };
     struct Closed {
         Position position;
@@ -58,6 +62,7 @@ public:
         QString reason;              // history: why the order failed
         QString statusStr;           // history: the state's wording; a default one when empty
         int modelType = 0;           // history: trade mode it was placed in (1 new, 2 old), 0 both
+        QString specId;              // the lot type it was placed or last changed with
     };
     struct Account {
         QString uuid;
@@ -79,6 +84,8 @@ public:
         // Pending orders whose cancellation the broker refuses, with or without a message.
         QSet<QString> refuseCancelIds;
         bool refuseCancelWithMessage = true;
+        // Change requests the broker refuses, by path ("api/trade/positions/update", ...): code and message.
+        QHash<QString, QPair<QString, QString>> refuseUpdates;
         // Market orders: the pre-order check's "content" (a non-blank text stops the order), the
         // price reply's "status", a create refused with this code and message ("30026", "30018" and
         // "640019" are the deposit codes), and the "treasure" and "credit" of a create reply.
@@ -144,12 +151,17 @@ public:
     Result open(Account& a, const QString& productId, const QString& type, const QString& lots, const QString& stopLoss,
                 const QString& stopProfit, bool deferred, bool isJuan, const QString& lever);
     Result close(Account& a, const QString& orderId, int closeType = 1);
+    // A change of a position's stops, sent as distances in pips ("0" or "": off): the take profit
+    // from the open price, the stop loss by its type (1 from the open price, 2 trailing from the
+    // closing price, 3 at `stopLossPrice`).
     Result updateStops(Account& a, const QString& orderId, const QString& stopLoss, const QString& stopProfit,
-                       const QString& deferred);
+                       const QString& deferred, int slType = 1, const QString& stopLossPrice = QString());
     Result placePending(Account& a, const QString& productId, const QString& type, const QString& lots, const QString& price,
                         const QString& stopLoss, const QString& stopProfit, const QString& lever);
+    // A change of a pending order; its stops are distances in pips from the (new) price ("0": off).
     Result updatePending(Account& a, const QString& orderId, const QString& lots, const QString& price,
-                         const QString& stopLoss, const QString& stopProfit);
+                         const QString& stopLoss, const QString& stopProfit, const QString& type = QString(),
+                         const QString& productId = QString());
     Result cancelPending(Account& a, const QString& orderId, const QString& reason);
 
     qint64 profitCents(const Position& p) const;
@@ -172,6 +184,9 @@ private:
     Result fail(const QString& code, const QString& message) const { return {message, code, {}}; }
     // A stop text as points: nothing for an unreadable text, 0 for "" or "0".
     std::optional<qint64> stopPoints(const PeerMarket::Product& p, const QString& text) const;
+    // A distance in pips as price points: 0 for "", "0" or "-"; nothing for an unreadable text or
+    // one outside the allowed range.
+    std::optional<qint64> stopDistance(const PeerMarket::Product& p, const QString& pips) const;
     QString stopsError(const PeerMarket::Product& p, bool sell, qint64 reference, qint64 stopLoss, qint64 stopProfit) const;
     QString nextId();
     int leverFor(const Account& a, const PeerMarket::Product& p, const QString& asked) const;

@@ -112,8 +112,12 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
           [&trading](const ApiCall& c) {
               auto* a = trading.account(c);
               if (!a) return loginLost();
+              if (const auto refusal = a->refuseUpdates.constFind(QStringLiteral("api/trade/positions/update")); refusal != a->refuseUpdates.cend())
+                  return ApiReply::error(refusal->first, refusal->second);
+              const QString slType = c.text(QStringLiteral("slType"));
               const auto r = trading.updateStops(*a, c.text(QStringLiteral("orderId")), c.text(QStringLiteral("stopLoss")),
-                                                 c.text(QStringLiteral("stopProfit")), c.text(QStringLiteral("deferred")));
+                                                 c.text(QStringLiteral("stopProfit")), c.text(QStringLiteral("deferred")),
+                                                 slType.isEmpty() ? 1 : slType.toInt(), c.text(QStringLiteral("stopLossPrice")));
               return r.ok() ? ApiReply::ok() : failed(r);
           });
 
@@ -154,21 +158,25 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
           "productId:s! orderNumber:s! price:s! offset:s type:s! stopProfit:s stopLoss:s copyIsSelf:a isCopy:a copyId:a reason:t",
           LoggedIn, placePending("orderNumber"));
 
-    auto updatePending = [&trading](const char* lotsKey) {
-        return [&trading, lotsKey](const ApiCall& c) {
+    auto updatePending = [&trading](const char* path, const char* lotsKey) {
+        return [&trading, path, lotsKey](const ApiCall& c) {
             auto* a = trading.account(c);
             if (!a) return loginLost();
+            if (const auto refusal = a->refuseUpdates.constFind(QLatin1String(path)); refusal != a->refuseUpdates.cend())
+                return ApiReply::error(refusal->first, refusal->second);
             const auto r = trading.updatePending(*a, c.text(QStringLiteral("orderId")), c.text(QLatin1String(lotsKey)),
                                                  c.text(QStringLiteral("price")), c.text(QStringLiteral("stopLoss")),
-                                                 c.text(QStringLiteral("stopProfit")));
+                                                 c.text(QStringLiteral("stopProfit")), c.text(QStringLiteral("type")),
+                                                 c.text(QStringLiteral("productId")));
             return r.ok() ? ApiReply::ok() : failed(r);
         };
     };
     route(api, QStringLiteral("api/trade/entrust/update/v2"),
-          "productId:s orderId:s! number:s price:s type:s stopProfit:s stopLoss:s offset:s isJuan:a", LoggedIn, updatePending("number"));
+          "productId:s orderId:s! number:s price:s type:s stopProfit:s stopLoss:s offset:s isJuan:a", LoggedIn,
+          updatePending("api/trade/entrust/update/v2", "number"));
     route(api, QStringLiteral("api/trade/entrust/update"),
           "productId:s orderId:s! orderNumber:s price:s type:s stopProfit:s stopLoss:s offset:s isJuan:a", LoggedIn,
-          updatePending("orderNumber"));
+          updatePending("api/trade/entrust/update", "orderNumber"));
 
     route(api, QStringLiteral("api/trade/entrust/delete"), "orderId:s! reason:t", LoggedIn, [&trading](const ApiCall& c) {
         auto* a = trading.account(c);

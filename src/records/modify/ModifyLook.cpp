@@ -1,0 +1,32 @@
+#include "records/modify/ModifyLook.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/WQLanguage.h"
+#include "ui/LTPushButton.h"
+#include "ui/NSButton_LTInit.h"
+
+namespace ModifyLook {
+
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
+
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+
+QString switchImage(bool on)
+{
+    const bool day = theme().isDay();
+    if (on) return day ? QStringLiteral("switch1") : QStringLiteral("b_switch1");
+    return day ? QStringLiteral("switch") : QStringLiteral("b_switch");
+}
+
+void applyToggleTitle(LTPushButton* button)
+{
+    const bool on = button->isChecked();
+    const QString alt = button->property("altTitle").toString();
+    const QString plain = button->property("plainTitle").toString();
+    button->setFont(on ? NSFont_LT::lt_autoBoldFontSize(16) : NSFont_LT::lt_autoFont(16));
+    button->setTitle(on && !alt.isEmpty() ? alt : plain);
+    NSButton_LTInit::lt_setTitleColor(button, theme().Dark_Title());
+}
+
+} // namespace ModifyLook

@@ -1,0 +1,350 @@
+// The pending-order windows of both trade modes against the simulated broker: the order's lot is
+// kept, the body of each mode exactly, what stops sending, a copy of the order for editing, one
+// request per press, refusals keep the edits, a held reply keeps its order, and the product record.
+#include "support/NetFixture.h"
+#include "ModifyBody.h"
+#include "support/TestSupport.h"
+
+#include "ApiServer.h"
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/WQLanguage.h"
+#include "model/GuadanMO.h"
+#include "model/LTPublicData.h"
+#include "model/ProductInfoMO.h"
+#include "model/ProductSpecsMO.h"
+#include "order/components/ChooseLotTypeView.h"
+#include "order/components/LimitPriceView.h"
+#include "order/components/LotLevelView.h"
+#include "order/components/MarketBuyTypeView.h"
+#include "order/components/MarketConfirmView.h"
+#include "order/components/MarketStopView1.h"
+#include "order/components/MarketTypeLotView_Old.h"
+#include "order/components/StopTextFiled.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "records/modify/GuaDanModifyWindow.h"
+#include "records/modify/GuaDanModifyWindow2.h"
+#include "shell/ModifyWindows.h"
+#include "shell/WindowCenter.h"
+#include "ui/LTBaseView.h"
+#include "ui/LTPushButton.h"
+#include "ui/WQLabel.h"
+#include "ui/WQSlider.h"
+#include "ui/WQTextField.h"
+
+#include <QJsonObject>
+
+#include <memory>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-modify-pending");
+const QString kToken = QStringLiteral("tok-modify-pending");
+const QString kUpdateV2 = QStringLiteral("api/trade/entrust/update/v2");
+const QString kUpdate = QStringLiteral("api/trade/entrust/update");
+const QString kProducts = QStringLiteral("api/trade/product/list");
+
+class PendingModify : public NetTest {
+protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        peer.trading().addUser(kUser, kToken);
+        logIn(kUser, kToken);
+        account = peer.trading().accountOf(kUser);
+        ASSERT_NE(account, nullptr);
+        LTPublicData::sharedData().pmoCache.clear();
+        WindowCenter::clearOpened();
+    }
+    void TearDown() override
+    {
+        // Each test starts with windows made afresh (the window centre keeps them for the run).
+        for (bool mode : {true, false}) delete ModifyWindows::guaDanModifyWindow(mode);
+        LTPublicData::sharedData().pmoCache.clear();
+        LTPublicData::sharedData().isNewTradeMode = true;
+        NetTest::TearDown();
+    }
+    const PeerMarket::Product& product(const char* code) { return *peer.market().product(QString::fromLatin1(code)); }
+    // A buy limit 50 pips under the market, so it does not fill during the test.
+    std::shared_ptr<GuadanMO> place(const char* code, const char* lots)
+    {
+        const auto& p = product(code);
+        const qint64 below = peer.market().quote(p).ask - 50 * p.pipPoints;
+        const auto r = peer.trading().placePending(*account, p.id, "2", lots, PeerMarket::priceText(p, below), "", "", "100");
+        EXPECT_TRUE(r.ok()) << r.error.toStdString();
+        return GuadanMO::objWithDict(QJsonValue(peer.trading().pendingJson(account->pending.last())).toVariant());
+    }
+    std::shared_ptr<ProductInfoMO> record(const char* code)
+    {
+        return ProductInfoMO::objWithDict(QJsonValue(peer.market().productInfo(product(code), 100)).toVariant());
+    }
+    void cache(const char* code) { LTPublicData::sharedData().pmoCache.insert(QString::fromLatin1(code), record(code)); }
+    GuaDanModifyWindow2* open2(const std::shared_ptr<GuadanMO>& order)
+    {
+        LTPublicData::sharedData().isNewTradeMode = true;
+        WindowCenter::showGuaDanModifyWindow(order);
+        return static_cast<GuaDanModifyWindow2*>(ModifyWindows::guaDanModifyWindow(true));
+    }
+    GuaDanModifyWindow* open1(const std::shared_ptr<GuadanMO>& order)
+    {
+        LTPublicData::sharedData().isNewTradeMode = false;
+        WindowCenter::showGuaDanModifyWindow(order);
+        return static_cast<GuaDanModifyWindow*>(ModifyWindows::guaDanModifyWindow(false));
+    }
+    void typePrice(GuaDanModifyBase* w, const QString& price)
+    {
+        w->limitPriceView->priceTxf->setText(price);
+        w->limitPriceView->controlTextDidChange(w->limitPriceView->priceTxf);
+    }
+    int sent(const QString& path) { return int(peer.api().requestsTo(path).size()); }
+    bool settled(GuaDanModifyBase* w) { return TestSupport::waitUntil([w] { return !w->isSending(); }); }
+
+    PeerTrading::Account* account = nullptr;
+};
+
+TEST_F(PendingModify, NewModeSendsTheChangeExactlyAndHidesOnSuccess)
+{
+    cache("EURUSD");
+    const auto order = place("EURUSD", "1.5");
+    ASSERT_EQ(order->orderNumber, "1.50");
+    GuaDanModifyWindow2* w = open2(order);
+    ASSERT_NE(w, nullptr);
+    EXPECT_DOUBLE_EQ(w->lot(), 1.5);
+    EXPECT_EQ(w->lotView->details_leftLab->text(), "1.5");
+    EXPECT_EQ(w->continerView->height(), 620 - 24);
+    // Switch the direction to sell and move the price above the market; both stop sides stay off.
+    w->buyTypeView->changeType(w->buyTypeView->sellBtn);
+    const auto& p = product("EURUSD");
+    const QString price = PeerMarket::priceText(p, peer.market().quote(p).bid + 60 * p.pipPoints);
+    typePrice(w, price);
+    QStringList posted;
+    QObject o;
+    NotificationCenter::defaultCenter().addObserver(&o, NFCK_ReloadGDList, [&](const Notification&) { posted << NFCK_ReloadGDList; });
+    w->confirmAction();
+    w->confirmAction();
+    EXPECT_TRUE(w->isSending());
+    ASSERT_TRUE(settled(w));
+    EXPECT_EQ(sent(kUpdateV2), 1);
+    EXPECT_EQ(changeBody(peer, kUpdateV2), (QJsonObject{{"productId", p.id},
+                                                        {"orderId", order->orderId},
+                                                        {"number", 1.5},
+                                                        {"price", price},
+                                                        {"type", 1},
+                                                        {"stopProfit", "0"},
+                                                        {"stopLoss", "0"},
+                                                        {"offset", w->limitPriceView->pipsStr},
+                                                        {"isJuan", 0}}));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(posted, QStringList{NFCK_ReloadGDList});
+    EXPECT_TRUE(account->pending.last().sell);
+    // The list's record is untouched: the window edited its own copy.
+    EXPECT_NE(order->entrustPrice, price);
+}
+
+TEST_F(PendingModify, OrderLotStaysThroughOtherFormsLotsLeverageAndALateRecord)
+{
+    LTPublicData::sharedData().isNewTradeMode = true;
+    LTPublicData::sharedData().config_selLot(QStringLiteral("1"), QStringLiteral("EURUSD"), QStringLiteral("OrderPanel"));
+    peer.api().holdPath(kProducts, true);
+    const auto order = place("EURUSD", "1.5");
+    GuaDanModifyWindow2* w = open2(order);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    w->confirmAction();  // no product record yet: nothing goes
+    EXPECT_EQ(w->pmo(), nullptr);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() != nullptr; }));
+    EXPECT_DOUBLE_EQ(w->lot(), 1.5);
+    NotificationCenter::defaultCenter().post(NFCK_ChangedLots, QStringLiteral("OrderPanel"));
+    EXPECT_DOUBLE_EQ(w->lot(), 1.5);
+    NotificationCenter::defaultCenter().post(NFCK_UpdateLever, QVariant::fromValue(record("EURUSD")));
+    EXPECT_DOUBLE_EQ(w->lot(), 1.5);
+    w->changeLanguage();
+    EXPECT_DOUBLE_EQ(w->lot(), 1.5);
+    EXPECT_EQ(sent(kUpdateV2), 0);
+    // A lot picked here is stored as the last-used one.
+    w->lotView->setSelectIdx(1);
+    w->configLot();
+    EXPECT_DOUBLE_EQ(w->lot(), 0.1);
+    EXPECT_EQ(LTPublicData::sharedData().lastLotWithCode(QStringLiteral("EURUSD")), "0.1");
+}
+
+TEST_F(PendingModify, ARecordOfTheLastProductIsNotTakenForTheNextOrder)
+{
+    peer.api().holdPath(kProducts, true);
+    GuaDanModifyWindow2* w = open2(place("EURUSD", "0.5"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    open2(place("XAUUSD", "0.5"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    TestSupport::spin(200);
+    EXPECT_EQ(w->pmo(), nullptr);
+    ASSERT_TRUE(peer.api().releaseHeld(1));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() != nullptr; }));
+    EXPECT_EQ(w->pmo()->code, "XAUUSD");
+    EXPECT_EQ(w->curSpecs()->ID, product("XAUUSD").id);
+}
+
+TEST_F(PendingModify, NothingIsSentForAStopErrorALotOutOfRangeOrNoPrice)
+{
+    cache("EURUSD");
+    GuaDanModifyWindow2* w = open2(place("EURUSD", "0.5"));
+    // A stop side on with points under the minimum.
+    w->stopView->lossSwitchBtn->setChecked(true);
+    w->stopView->imgTitleBtnAction(w->stopView->lossSwitchBtn);
+    w->stopView->loss_pipstxf->txf->setText(QStringLiteral("1"));
+    emit w->stopView->loss_pipstxf->txf->textEdited(QStringLiteral("1"));
+    ASSERT_TRUE(w->stopView->isErrorStop());
+    w->confirmAction();
+    w->stopView->reset();
+    ASSERT_FALSE(w->stopView->isErrorStop());
+    // Over the product's largest lot.
+    w->setLot(1000);
+    w->confirmAction();
+    EXPECT_EQ(WindowCenter::openedNames().count(QStringLiteral("ReqFailedWindow")), 1);
+    w->setLot(0.5);
+    for (const char* price : {"", "abc", "0", "-1.2"}) {
+        typePrice(w, QString::fromLatin1(price));
+        w->limitPriceView->priceStr = QString::fromLatin1(price);
+        w->confirmAction();
+    }
+    TestSupport::spin(100);
+    EXPECT_EQ(sent(kUpdateV2), 0);
+    EXPECT_FALSE(w->isSending());
+}
+
+TEST_F(PendingModify, RefusedChangeKeepsTheWindowAndItsEdits)
+{
+    cache("EURUSD");
+    account->refuseUpdates.insert(kUpdateV2, {QStringLiteral("40020"), QStringLiteral("The order is being filled")});
+    GuaDanModifyWindow2* w = open2(place("EURUSD", "0.5"));
+    w->setLot(0.2);
+    w->confirmAction();
+    ASSERT_TRUE(settled(w));
+    EXPECT_EQ(sent(kUpdateV2), 1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_DOUBLE_EQ(w->lot(), 0.2);
+    EXPECT_EQ(WindowCenter::openedNames().count(QStringLiteral("ErrorReqWindow")), 1);
+    EXPECT_EQ(account->pending.last().hundredths, 50);
+}
+
+TEST_F(PendingModify, AnotherOrderWhileTheReplyIsHeldKeepsTheFirst)
+{
+    cache("EURUSD");
+    const auto first = place("EURUSD", "0.5");
+    const auto second = place("EURUSD", "0.7");
+    peer.api().holdPath(kUpdateV2, true);
+    GuaDanModifyWindow2* w = open2(first);
+    w->confirmAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    open2(second);
+    EXPECT_EQ(w->mo()->orderId, first->orderId);
+    EXPECT_DOUBLE_EQ(w->lot(), 0.5);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(settled(w));
+    EXPECT_EQ(sent(kUpdateV2), 1);
+    EXPECT_EQ(changeBody(peer, kUpdateV2).value("orderId").toString(), first->orderId);
+}
+
+// ---------------------------------------------------------------- old trade mode
+
+TEST_F(PendingModify, OldModeCutsTheLotToWholeLotsAndSendsAnIntegerCount)
+{
+    cache("EURUSD");
+    GuaDanModifyWindow* w = open1(place("EURUSD", "2.7"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->continerView->height(), 608 - 24);
+    EXPECT_EQ(w->lot(), 2);
+    EXPECT_EQ(w->lotView->selectIdx(), 1);
+    // The dearer lot type, with a fee discount.
+    w->kindView->setSelectIdx(1);
+    w->kindView->chooseIdxAction();
+    w->confirmAction();
+    ASSERT_TRUE(settled(w));
+    const QJsonObject body = changeBody(peer, kUpdate);
+    EXPECT_EQ(body.value("orderNumber"), QJsonValue(2));
+    EXPECT_EQ(body.value("productId"), QJsonValue(product("EURUSD").id + "-2"));
+    EXPECT_EQ(body.value("type"), QJsonValue(2));
+    EXPECT_EQ(body.value("stopLoss"), QJsonValue("0"));
+    EXPECT_EQ(body.value("isJuan"), QJsonValue(0));
+    EXPECT_EQ(account->pending.last().hundredths, 200);
+}
+
+TEST_F(PendingModify, OldModeKeepsTheOrdersLotTypeWhenTheRecordComesLate)
+{
+    const auto& p = product("EURUSD");
+    const qint64 below = peer.market().quote(p).ask - 50 * p.pipPoints;
+    ASSERT_TRUE(peer.trading().placePending(*account, p.id + "-3", "2", "1", PeerMarket::priceText(p, below), "", "", "100").ok());
+    const auto order = GuadanMO::objWithDict(QJsonValue(peer.trading().pendingJson(account->pending.last())).toVariant());
+    ASSERT_EQ(order->productId, p.id + "-3");
+    peer.api().holdPath(kProducts, true);
+    GuaDanModifyWindow* w = open1(order);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    EXPECT_EQ(w->curSpecs(), nullptr);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() != nullptr; }));
+    ASSERT_NE(w->curSpecs(), nullptr);
+    EXPECT_EQ(w->curSpecs()->ID, p.id + "-3");
+    EXPECT_EQ(w->kindView->selectIdx(), 2);
+    w->confirmAction();
+    ASSERT_TRUE(settled(w));
+    EXPECT_EQ(changeBody(peer, kUpdate).value("productId"), QJsonValue(p.id + "-3"));
+}
+
+TEST_F(PendingModify, OldModeEmptyLotSendsNothingUntilACountIsPicked)
+{
+    cache("EURUSD");
+    auto order = place("EURUSD", "1");
+    order->orderNumber.clear();
+    GuaDanModifyWindow* w = open1(order);
+    EXPECT_EQ(w->lot(), 0);
+    EXPECT_EQ(w->lotView->selectIdx(), 0);
+    w->confirmAction();
+    TestSupport::spin(100);
+    EXPECT_EQ(sent(kUpdate), 0);
+    w->lotView->setSelectIdx(2);
+    w->lotView->chooseIdxAction();
+    w->confirmAction();
+    ASSERT_TRUE(settled(w));
+    EXPECT_EQ(changeBody(peer, kUpdate).value("orderNumber"), QJsonValue(3));
+}
+
+TEST_F(PendingModify, OldModeAmountAndFeeAreExact)
+{
+    auto info = record("EURUSD");
+    auto specs = std::make_shared<ProductSpecsMO>();
+    specs->ID = product("EURUSD").id;
+    specs->price = "100";
+    specs->sxf = "2";
+    specs->sxfDiscount = "0.5";
+    specs->yk = "0.7";
+    info->specs = {specs};
+    LTPublicData::sharedData().pmoCache.insert(QStringLiteral("EURUSD"), info);
+    auto order = place("EURUSD", "3");
+    order->ykUnit = "USD";
+    GuaDanModifyWindow* w = open1(order);
+    EXPECT_EQ(w->confirmView->amount(), Decimal::fromString(QStringLiteral("303")));
+    EXPECT_EQ(w->confirmView->totalLab->text(), WQLanguage::ltLocalizedStr("LSK_3_20") + " $303.00");
+    EXPECT_EQ(w->confirmView->feeLab->text(), WQLanguage::localizedStr("LSK_3_21", {"3.00"}) + "$6.00");
+    // Lot-count rows carry the exact point value: 0.7 × 3 is 2.1, not 2.0999999.
+    EXPECT_EQ(w->lotView->details_rightLab->text(), WQLanguage::localizedStr("LSK_3_10", {"2.1", "USD"}));
+}
+
+TEST_F(PendingModify, ScreenshotsOfBothWindowsInBothThemes)
+{
+    cache("EURUSD");
+    for (const bool day : {true, false}) {
+        DayNightThemeManager::sharedData().setIsDay(day);
+        GuaDanModifyWindow2* w2 = open2(place("EURUSD", "1.5"));
+        TestSupport::saveScreenshot(w2, day ? "modify_pending_new_day" : "modify_pending_new_night");
+        w2->hideAction();
+        GuaDanModifyWindow* w1 = open1(place("EURUSD", "2"));
+        TestSupport::saveScreenshot(w1, day ? "modify_pending_old_day" : "modify_pending_old_night");
+        w1->hideAction();
+    }
+    DayNightThemeManager::sharedData().setIsDay(true);
+}
+
+} // namespace
