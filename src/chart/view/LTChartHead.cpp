@@ -414,12 +414,12 @@ void LTChartHead::showMenu()
     if (m_style != 2) {
         QWidget* host = KLineMenuManager::host();
         if (!host) return;
-        const QPointF o = host->mapFrom(this, b.topLeft().toPoint());
+        const QPointF o = host->mapFromGlobal(this->mapToGlobal(b.topLeft().toPoint()));
         KLineMenuManager::showMenu(QRectF(o.x() - 4, o.y() + 24, b.width() + 17, 0), titles, curIdx, pick);
         return;
     }
     QWidget* host = parentWidget() ? parentWidget() : this;
-    const QPointF o = host->mapFrom(this, b.topLeft().toPoint());
+    const QPointF o = host->mapFromGlobal(this->mapToGlobal(b.topLeft().toPoint()));
     auto* menu = new KLineMenu(host);
     menu->configCVRect(QRectF(o.x() - 4, o.y() + b.height() + 6, b.width() + 17, 0));
     menu->configDatas(titles);
@@ -441,7 +441,7 @@ void LTChartHead::showNumMenu()
     const QPointF origin = NSView_SaveImg::frame(m_toolView).topLeft();
     QWidget* host = m_style != 2 ? KLineMenuManager::host() : parentWidget();
     if (!host) host = this;
-    const QPointF o = host->mapFrom(this, origin.toPoint());
+    const QPointF o = host->mapFromGlobal(this->mapToGlobal(origin.toPoint()));
     const QRectF r = m_style != 2 ? QRectF(o.x() + 2 * (btnH + spaceW), o.y() + 24, 102, 0)
                                   : QRectF(o.x() + btnH - 2 * (btnH + spaceW), o.y() + m_toolView->height() + 6, 102, 0);
     auto* menu = new KLineMenu(host);
@@ -485,11 +485,11 @@ void LTChartHead::showLineAction()
     const QRectF b = NSView_SaveImg::frame(m_showLineBtn);
     if (m_style != 2) {
         QWidget* host = LTPublicData::sharedData().keyWindow.data();
-        p = host ? QPointF(host->mapFrom(this, b.topLeft().toPoint())) : b.topLeft();
+        p = host ? QPointF(host->mapFromGlobal(this->mapToGlobal(b.topLeft().toPoint()))) : b.topLeft();
     } else {
         QWidget* host = LTPublicData::sharedData().frontWinView();
         const QPoint corner(int(b.right()), int(b.bottom()));
-        p = host ? QPointF(host->mapFrom(this, corner)) : QPointF(corner);
+        p = host ? QPointF(host->mapFromGlobal(this->mapToGlobal(corner))) : QPointF(corner);
     }
     showLineMenuBlock(m_style, p);
 }

@@ -55,6 +55,7 @@
 #include "platform/Resources.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTBaseScView.h"
+#include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
 #include "ui/WQLabel.h"

@@ -245,7 +245,7 @@ public:
     void updateChart();
     // The show-lines menu, made on first use, and its opening from either chart's header.
     CVShowLineMenu* showLineMenu();
-    CVShowLineMenu* showLineMenuIfMade() const { return m_showLineMenu; }
+    CVShowLineMenu* showLineMenuIfMade() const;
     // (x, y): the show-lines button's origin in the main window's content.
     void showLineMenuAction_Normal(double x, double y);
     // p: the bottom-right corner of the header's show-lines button in the front window's content.
@@ -281,13 +281,13 @@ public:
 
     // ---- interval selection and statistics
     QWidget* mouseMask();
-    QWidget* mouseMaskIfMade() const { return m_mouseMask; }
+    QWidget* mouseMaskIfMade() const;
     IntervalMenu* intervalMenu();
-    IntervalMenu* intervalMenuIfMade() const { return m_intervalMenu; }
+    IntervalMenu* intervalMenuIfMade() const;
     IntervalView* intervalView();
-    IntervalView* intervalViewIfMade() const { return m_intervalView; }
+    IntervalView* intervalViewIfMade() const;
     IntervalMask* intervalMask();
-    IntervalMask* intervalMaskIfMade() const { return m_intervalMask; }
+    IntervalMask* intervalMaskIfMade() const;
     void showMouseMask(const QPointF& p);
     double adjustX(double x) const;
     void config_mouseMask_DashLine();
@@ -312,7 +312,7 @@ public:
     // ---- right-click menus
     void rightMouseDown(const QPointF& p);
     RightMouseView* rightMouseView();
-    RightMouseView* rightMouseViewIfMade() const { return m_rightMouseView; }
+    RightMouseView* rightMouseViewIfMade() const;
     void configFrame_rightMouseView();
     int toolIdx(const QPointF& p) const;
     void configRightMouseShowInd();
@@ -321,7 +321,7 @@ public:
     void addFavoriteSuccess_showTip();
     void removeFavoriteSuccess_showTip();
     LTBaseView* drawRightMouseView();
-    LTBaseView* drawRightMouseViewIfMade() const { return m_drawRightMouseView; }
+    LTBaseView* drawRightMouseViewIfMade() const;
     void reloadDrawRightMouseView();
     void drawRightMouseAction(int tag);
     int rightMouseChartIdx = 0;

@@ -21,6 +21,7 @@
 #include "net/RequestCenter.h"
 #include "shell/WindowCenter.h"
 #include "ui/NSView_SaveImg_Overlays.h"
+#include "ui/LTBaseView.h"
 
 #include <QCoreApplication>
 #include <QDebug>

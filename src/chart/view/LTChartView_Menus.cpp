@@ -14,6 +14,7 @@
 #include "chart/view/IntervalView.h"
 #include "chart/view/LTChartHead.h"
 #include "chart/view/LTChartTool.h"
+#include "chart/view/LTKLineDocumentView.h"
 #include "chart/view/RightMouseView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
@@ -51,6 +52,15 @@ constexpr int kDrawItemTag = 900;
 } // namespace
 
 // ---------------------------------------------------------------- show-lines menu
+
+CVShowLineMenu* LTChartView::showLineMenuIfMade() const { return m_showLineMenu.data(); }
+QWidget* LTChartView::mouseMaskIfMade() const { return m_mouseMask.data(); }
+IntervalMenu* LTChartView::intervalMenuIfMade() const { return m_intervalMenu.data(); }
+IntervalView* LTChartView::intervalViewIfMade() const { return m_intervalView.data(); }
+IntervalMask* LTChartView::intervalMaskIfMade() const { return m_intervalMask.data(); }
+RightMouseView* LTChartView::rightMouseViewIfMade() const { return m_rightMouseView.data(); }
+LTBaseView* LTChartView::drawRightMouseViewIfMade() const { return m_drawRightMouseView.data(); }
+
 
 CVShowLineMenu* LTChartView::showLineMenu()
 {
@@ -264,7 +274,7 @@ void LTChartView::rightMouseDown(const QPointF& p)
     showCrossLine(false);
     if (m_editWin && !m_editWin->isHidden()) {
         LTBaseView* panel = drawRightMouseView();
-        const QPointF c = panel->parentWidget() ? QPointF(panel->parentWidget()->mapFrom(m_docView, p.toPoint())) : p;
+        const QPointF c = panel->parentWidget() ? QPointF(panel->parentWidget()->mapFromGlobal(m_docView->mapToGlobal(p.toPoint()))) : p;
         panel->show();
         panel->raise();
         reloadDrawRightMouseView();
@@ -277,7 +287,7 @@ void LTChartView::rightMouseDown(const QPointF& p)
     menu->setChartIdx(rightMouseChartIdx);
     configRightMouseShowInd();
     menu->show(true);
-    const QPointF c = menu->mapFrom(m_docView, p.toPoint());
+    const QPointF c = menu->mapFromGlobal(m_docView->mapToGlobal(p.toPoint()));
     menu->setCvp(c);
 }
 

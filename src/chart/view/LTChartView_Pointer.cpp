@@ -19,6 +19,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "ui/LTBaseScView.h"
+#include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
 
 #include <QDebug>
@@ -327,14 +328,14 @@ void LTChartView::tjAction()
     QPointF place;
     if (chartStyle == 2) {
         const QPoint bl = menu->mapTo(this, QPoint(0, menu->height()));
-        QPointF q = S ? QPointF(S->mapFrom(this, bl)) : QPointF(bl);
+        QPointF q = S ? QPointF(S->mapFromGlobal(this->mapToGlobal(bl))) : QPointF(bl);
         const double sw = S ? S->width() : width(), sh = S ? S->height() : height();
         q.setX(std::clamp(q.x(), 0.0, std::max(0.0, sw - panel->width())));
         q.setY(std::clamp(q.y(), 0.0, std::max(0.0, sh - panel->height())));
         place = q;
     } else {
         const QPoint o = menu->mapTo(this, QPoint(0, 0));
-        place = S ? QPointF(S->mapFrom(this, o)) : QPointF(o);
+        place = S ? QPointF(S->mapFromGlobal(this->mapToGlobal(o))) : QPointF(o);
     }
     const QRectF r = NSView_SaveImg::frame(m_mouseMask);
     const int count = int(list.size());

@@ -4,6 +4,7 @@
 
 #include "chart/kline/LTBaseLineLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
+#include "chart/view/IntervalMask.h"
 #include "chart/view/LTKLineDocumentView.h"
 #include "chart/view/LTStockPriceView.h"
 #include "model/LTPublicData.h"

@@ -155,7 +155,7 @@ void RightMouseView::showSubMenu(int row)
         if (auto* b = s->itemWithIdx(i)) b->configEnable(enabled);
     if (sel >= 0) s->setSelIdx(sel);
     s->move(int(x), int(y));
-    s->show();
+    s->show(true);
     s->raise();
 }
 

@@ -331,9 +331,9 @@ TEST(RightMouseLayer, SubListsMarkTheStoredChoices)
 
 TEST(KLineMenus, EachCallMakesANewListOverTheMainWindowCappedAtItsRowLimit)
 {
-    QWidget main;
-    main.resize(800, 600);
-    LTPublicData::sharedData().keyWindow = &main;
+    QWidget mainWin;
+    mainWin.resize(800, 600);
+    LTPublicData::sharedData().keyWindow = &mainWin;
     QVariantList rows;
     for (int i = 0; i < 12; ++i) rows << QStringLiteral("r%1").arg(i);
     int chosen = -1;
@@ -341,7 +341,7 @@ TEST(KLineMenus, EachCallMakesANewListOverTheMainWindowCappedAtItsRowLimit)
     KLineMenu* b = KLineMenuManager::showMenu(QRectF(10, 20, 60, 0), rows, [](int, const QVariant&) {});
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
-    EXPECT_EQ(a->parentWidget(), &main);
+    EXPECT_EQ(a->parentWidget(), &mainWin);
     EXPECT_DOUBLE_EQ(a->listRect().height(), 8 * 36);
     EXPECT_EQ(a->idx(), 5);
     EXPECT_EQ(b->idx(), 0) << "a form without a selected row marks row 0";

@@ -23,6 +23,8 @@
 
 #include <QWidget>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace ChartViewTest;
@@ -144,7 +146,7 @@ TEST(ChartPointer, DecisionTable)
             EXPECT_GT(drawing->startTime, startTime) << "the drag moved the drawing to later bars";
             EXPECT_EQ(h.cv->editWinIfMade()->mo(), drawing);
         }
-        if (c.selection) EXPECT_FALSE(h.cv->intervalMenuIfMade()->isHidden());
+        if (c.selection) { EXPECT_FALSE(h.cv->intervalMenuIfMade()->isHidden()); }
         EXPECT_EQ(LTPublicData::sharedData().mouseLastClick, 105u);
     }
 }
@@ -184,7 +186,7 @@ TEST(ChartInterval, SelectionSnapsToBarsAndStopsAtThePaneEdges)
         h.drag(QPointF(x0, 60), c.to);
         ASSERT_TRUE(h.selectionShown());
         const QRect r = h.cv->mouseMaskIfMade()->geometry();
-        if (c.width > 0) EXPECT_EQ(r.width(), int(c.width));
+        if (c.width > 0) { EXPECT_EQ(r.width(), int(c.width)); }
         EXPECT_NEAR(r.left(), c.left, 1);
         EXPECT_NEAR(r.top(), c.top, 1);
         EXPECT_NEAR(r.left() + r.width(), c.right, 1);
@@ -295,11 +297,11 @@ TEST(ChartInterval, ScreenshotsOfThePanelInBothThemes)
         h.cv->tjAction();
         ASSERT_TRUE(h.cv->intervalViewIfMade());
         h.cv->intervalViewIfMade()->changeThemeColor();
-        EXPECT_FALSE(TestSupport::saveScreenshot(&h.window, QStringLiteral("chart_interval_%1").arg(day ? u"day" : u"night")).isEmpty());
+        EXPECT_FALSE(TestSupport::saveScreenshot(&h.window, QStringLiteral("chart_interval_%1").arg(day ? QStringLiteral("day") : QStringLiteral("night"))).isEmpty());
         // And the selection with its menu.
         h.drag(QPointF(500, 60), QPointF(640, 220));
         h.cv->intervalMenuIfMade()->changeThemeColor();
-        EXPECT_FALSE(TestSupport::saveScreenshot(&h.window, QStringLiteral("chart_selection_%1").arg(day ? u"day" : u"night")).isEmpty());
+        EXPECT_FALSE(TestSupport::saveScreenshot(&h.window, QStringLiteral("chart_selection_%1").arg(day ? QStringLiteral("day") : QStringLiteral("night"))).isEmpty());
     }
     theme.setIsDay(wasDay);
 }

@@ -112,7 +112,7 @@ TEST(ChartRightClick, OverASelectedDrawingItOpensTheDrawingsPanelInBothStyles)
         EXPECT_TRUE(panel->isHidden()) << "any choice closes the panel";
         h.cv->rightMouseDown(QPointF(500, 200));
         for (auto* b : panel->findChildren<TolTipButton*>())
-            if (b->property("aTag").toInt() == 901) EXPECT_EQ(b->title().trimmed(), lsk("LSK_2_153"));
+            if (b->property("aTag").toInt() == 901) { EXPECT_EQ(b->title().trimmed(), lsk("LSK_2_153")); }
         h.cv->drawRightMouseAction(903);
         EXPECT_TRUE(h.cv->drawLineView()->drawInfos().isEmpty()) << "delete removes the drawing";
     }
@@ -175,16 +175,19 @@ TEST(ChartRightClick, CountPeriodAndPriceChoicesGoThroughTheOwnerWhenItListens)
 TEST(ChartRightClick, OrderAndAlertItemsOpenTheirWindowsForTheProduct)
 {
     ClickHost h;
-    struct Case { int item; const char* event; };
-    for (const Case c : {Case{RightMouseView::NewOrder, "1_24_18"}, Case{RightMouseView::PendingOrder, "1_24_19"},
-                         Case{RightMouseView::Alerts, "1_24_17"}}) {
+    LTPublicData::sharedData().products.append(h.cv->mo);
+    struct Opens { int item; const char* event; const char* window; };
+    for (const Opens c : {Opens{RightMouseView::NewOrder, "1_24_18", "OrderWindow"}, Opens{RightMouseView::PendingOrder, "1_24_19", "OrderWindow"},
+                          Opens{RightMouseView::Alerts, "1_24_17", "MarketAlertWindow"}}) {
         SCOPED_TRACE(c.item);
         WindowCenter::clearOpened();
         h.cv->rmv_mainItem(c.item);
-        ASSERT_FALSE(WindowCenter::opened().isEmpty());
+        ASSERT_FALSE(WindowCenter::opened().isEmpty()) << c.window;
+        EXPECT_EQ(WindowCenter::opened().last().name, QString::fromLatin1(c.window));
         EXPECT_EQ(WindowCenter::opened().last().args.value(QStringLiteral("code")).toString(), QStringLiteral("EURUSD"));
         EXPECT_TRUE(TrackManager::trackedEvents().contains(QString::fromLatin1(c.event)));
     }
+    LTPublicData::sharedData().products.clear();
 }
 
 namespace {
@@ -232,7 +235,7 @@ TEST(ChartRightClick, ScreenshotsOfTheMenuWithASubListInBothThemes)
         ASSERT_TRUE(menu);
         menu->changeThemeColor();
         menu->menuEnter(RightMouseView::Period, true);
-        EXPECT_FALSE(TestSupport::saveScreenshot(&h.window, QStringLiteral("chart_right_menu_%1").arg(day ? u"day" : u"night")).isEmpty());
+        EXPECT_FALSE(TestSupport::saveScreenshot(&h.window, QStringLiteral("chart_right_menu_%1").arg(day ? QStringLiteral("day") : QStringLiteral("night"))).isEmpty());
     }
     theme.setIsDay(wasDay);
 }

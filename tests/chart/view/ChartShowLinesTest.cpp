@@ -16,6 +16,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ TEST(ChartShowLines, BeginnerMenuHasFourPlainRowsAndEndsAtTheButtonsRightEdge)
     CVShowLineMenu* menu = h.cv->showLineMenuIfMade();
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->datas.size(), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(menu->hasSubList(i));
+    for (int i = 0; i < 4; ++i) { EXPECT_FALSE(menu->hasSubList(i)); }
     EXPECT_DOUBLE_EQ(menu->listFrame().right(), 500);
     EXPECT_DOUBLE_EQ(menu->listFrame().y(), 65);
 }
@@ -100,9 +101,9 @@ TEST(ChartShowLines, CrosshairChoiceStoresItsStyleAndTheThirdSwitchesItOff)
         EXPECT_EQ(idxOf("UDk_ShowCrossLine") != 0, c.on);
         EXPECT_EQ(h.cv->flag_ShowCrossLine, c.on);
         EXPECT_EQ(h.cv->showFlag_CL, c.on) << "switching it off takes the crosshair down";
-        if (!c.on) EXPECT_TRUE(h.cv->crossHLine()->isHidden());
+        if (!c.on) { EXPECT_TRUE(h.cv->crossHLine()->isHidden()); }
         EXPECT_EQ(h.tracked(c.on ? "1_26_3" : "1_26_4"), 1);
-        if (c.sub < 2) EXPECT_EQ(h.tracked(c.sub == 0 ? "1_26_13" : "1_26_14"), 1);
+        if (c.sub < 2) { EXPECT_EQ(h.tracked(c.sub == 0 ? "1_26_13" : "1_26_14"), 1); }
     }
 }
 
@@ -216,7 +217,7 @@ TEST(ChartShowLines, ScreenshotsWithTheCrosshairSubListOpenInBothThemes)
         h.cv->configShowLineMenuDatas();
         menu->row(2)->mouseEntered();
         ASSERT_TRUE(menu->subMenuIfMade() && menu->subMenuIfMade()->isVisible());
-        EXPECT_FALSE(TestSupport::saveScreenshot(&h.window, QStringLiteral("chart_show_lines_%1").arg(day ? u"day" : u"night")).isEmpty());
+        EXPECT_FALSE(TestSupport::saveScreenshot(&h.window, QStringLiteral("chart_show_lines_%1").arg(day ? QStringLiteral("day") : QStringLiteral("night"))).isEmpty());
     }
     theme.setIsDay(wasDay);
 }
@@ -232,7 +233,8 @@ TEST(ChartTeardown, AClearedChartHasNoSubviewsAndIgnoresLaterEvents)
     cv->clearChart();
     EXPECT_FALSE(cv->showing());
     EXPECT_TRUE(cv->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return menu.isNull(); })) << "the menu in the main window goes with the chart";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu.isNull()) << "the menu in the main window goes with the chart";
     auto& nc = NotificationCenter::defaultCenter();
     for (const QString& name : {NFCK_Login, NFCK_Logout, NFCK_ChangeBuySellLine, NFCK_MeLanguageChange, NFCK_SetShowLines}) nc.post(name);
     cv->configFrame(QRectF(0, 0, 700, 400));
