@@ -21,8 +21,12 @@
 #include "ui/NSButton_LTInit.h"
 #include "ui/TolTipButton.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include <cmath>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -354,7 +358,7 @@ void LTChartHead::configNewOrderFrame()
 {
     const QString title = lsk("LSK_3_1");
     const QFont font = NSFont_LT::lt_autoFont(14);
-    const double w = NSString_LTABStr::lt_boundingW(title, 150, font) + 24;
+    const double w = std::ceil(QFontMetricsF(font).horizontalAdvance(title)) + 24;
     const double right = !m_f10Btn->isHidden() ? m_f10Btn->x() - 9 : m_vsBtn->x() - 9;
     m_orderBtn->setFrame(QRectF(right - w, btnY, w, btnH));
     m_orderBtn->setVisible(inMainWindow());
