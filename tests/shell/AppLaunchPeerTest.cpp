@@ -127,7 +127,10 @@ TEST_F(AppLaunchPeer, FreshStoreLaunchLoginAndQuitFollowTheCausalChain)
         return j.first(QStringLiteral("api api/startup/init localhost")) >= 0 && j.count(QStringLiteral("install")) > 0;
     }, 15000)) << j.entries().join(u'\n').toStdString();
 
-    EXPECT_EQ(TrackManager::trackedEvents().value(0), QStringLiteral("0_2_1")) << "the first event of the run";
+    // The main window is built before the launch: its chart header's display event may come first.
+    QStringList events = TrackManager::trackedEvents();
+    events.removeAll(QStringLiteral("1_55_1"));
+    EXPECT_EQ(events.value(0), QStringLiteral("0_2_1")) << "the first event of the run";
     ASSERT_TRUE(TestSupport::waitUntil([&] { return j.first(QStringLiteral("event 0_2_1")) >= 0; }));
     EXPECT_EQ(j.count(QStringLiteral("install")), 1);
 

@@ -96,7 +96,13 @@ protected:
     static QRectF frame(const QWidget* w) { return NSView_SaveImg::frame(w); }
     static int posted(const QString& name) { return int(NotificationCenter::defaultCenter().recordedNames().count(name)); }
     static void post(const QString& name, const QVariant& object = QVariant()) { NotificationCenter::defaultCenter().post(name, object); }
-    static QStringList events() { return TrackManager::trackedEvents(); }
+    // The events of the test, without the chart header's display event sent as the window is built.
+    static QStringList events()
+    {
+        QStringList e = TrackManager::trackedEvents();
+        e.removeAll(QStringLiteral("1_55_1"));
+        return e;
+    }
 };
 
 // The same main window against the simulated broker on loopback: its requests reach the broker, and

@@ -19,6 +19,8 @@ LTChartBox::LTChartBox(QWidget* parent) : LTChartBaseView(parent)
     m_chartHead->changeChartTimeInd = [this](int n) { m_cv->changeTimeIndicator(n); };
     m_chartHead->changeChartNum = [this](int n) { m_cv->changeNumberType(n); };
     m_chartHead->zoomBlock = [this](bool in) { m_cv->zoomAction(in); };
+    m_chartHead->drawLineWindowShow = [this] { m_cv->configStockDraw(); };
+    m_chartHead->showLineMenuBlock = [this](uint, QPointF p) { m_cv->showLineMenuAction_Normal(p.x(), p.y()); };
 
     m_cv = LTChartView::chartView_Normal(this);
     m_cv->rmMenuBlock_changeChartNum = [this](int n) { m_chartHead->changeChartNumType(n); };

@@ -28,7 +28,11 @@
 #include "chart/view/AskBidView.h"
 #include "chart/view/CrossMenu.h"
 #include "chart/view/CrossTipView2.h"
+#include "chart/view/CVShowLineMenu.h"
 #include "chart/view/CurPriceLab.h"
+#include "chart/view/IntervalMenu.h"
+#include "chart/view/IntervalView.h"
+#include "chart/view/RightMouseView.h"
 #include "chart/view/MoveLable.h"
 #include "chart/view/QDCrossTipView.h"
 #include "chart/view/LTChartHead.h"
@@ -51,6 +55,7 @@
 #include "platform/Resources.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTBaseScView.h"
+#include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
 #include "ui/WQLabel.h"
@@ -86,6 +91,9 @@ LTChartView::~LTChartView()
 {
     // The menu, the palette and the editor live in the main window's views: they go with the chart.
     if (m_crossMenu) m_crossMenu->deleteLater();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_rightMouseView.data(), m_drawRightMouseView.data(), m_intervalView.data(),
+                                                       m_showLineMenu.data()})
+        if (w) w->deleteLater();
     dropDrawWindows();
 }
 
@@ -180,6 +188,16 @@ void LTChartView::createView()
     createCurPriceViews();
     createBuySellPriceViews();
 
+    if (chartStyle == 2) {
+        // The beginner chart carries its own header; its callbacks are set before its style, so
+        // the style hands the chart the beginner period and pane count.
+        m_chartHead = new LTChartHead(this);
+        m_chartHead->changeChartTimeInd = [this](int n) { changeTimeIndicator(n); };
+        m_chartHead->changeChartNum = [this](int n) { changeNumberType(n); };
+        m_chartHead->zoomBlock = [this](bool in) { zoomAction(in); };
+        m_chartHead->showLineMenuBlock = [this](uint style, QPointF p) { showLineMenuAction(style, p); };
+        showHeadPriceBlock = [this](bool show) { if (m_chartHead) m_chartHead->setShowPrice(show); };
+    }
     hideSellBuy();
     if (chartStyle == 0) {
         m_bsView = WindowCenter::newBuySellView(this);
@@ -193,6 +211,8 @@ void LTChartView::createView()
     addObserver_DeleteSuccess_HQTX();
     nfc_addObserver_Fast();
     lt_addLocalMonitorForEvents();
+    addObserver_SetShowLines();
+    if (m_chartHead) m_chartHead->setChartStyle(2);
     nc.addObserver(this, NFCK_ReloadDrawLineInfos, [this](const Notification&) { reloadDrawLineInfos(); });
     reloadDrawLineInfos();
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
@@ -202,12 +222,14 @@ void LTChartView::createView()
         auto& hub = LTPublicData::sharedData();
         hub.holds.clear();
         hub.reminds.clear();
+        shutMouseMask();
         getLinesSeting();
         changeLanguage();
         reloadDrawLineInfos();
     });
     nc.addObserver(this, NFCK_Login, [this](const Notification&) {
         userLogOutCanShowDotLine = true;
+        shutAll_interval();
         UserSetManger::fristSettingLines();
         getLinesSeting();
         changeLanguage();
@@ -224,12 +246,14 @@ QRectF LTChartView::priceViewRect() const { return QRectF(vw - priceW, toolBarH,
 
 void LTChartView::configFrame(const QRectF& rect)
 {
+    if (m_cleared) return;
     NSView_SaveImg::setFrame(this, rect);
     reloadWHAndKLine();
 }
 
 void LTChartView::resizeEvent(QResizeEvent*)
 {
+    if (m_cleared) return;
     if (int(vw) != width() || int(vh) != height()) reloadWHAndKLine();
 }
 
@@ -283,6 +307,7 @@ void LTChartView::configNumChartRect()
 void LTChartView::configFrame0()
 {
     hideSellBuy();
+    if (m_chartHead) m_chartHead->configFrame(QRectF(0, 0, vw, LTChartHead::kHeight));
     m_scView->setGeometry(QRectF(0, scvY, m_drawMO->realw(), scvH).toRect());
     // A hidden scroll view lays its viewport out only when shown; the plot is painted before that.
     m_docView->setGeometry(QRectF(0, 0, m_drawMO->realw(), scvH).toRect());
@@ -324,6 +349,7 @@ void LTChartView::configFrame_bsView()
 
 void LTChartView::reloadWHAndKLine()
 {
+    if (m_cleared) return;
     configWH();
     if (vh <= 0) return;
     configFrame0();
@@ -333,6 +359,9 @@ void LTChartView::reloadWHAndKLine()
     reloadKLine();
     configFrame_xsLab();
     configFrame_bsView();
+    configShowLineMenuBounds(this);
+    configFrame_rightMouseView();
+    configFrame_intervalMask();
 }
 
 void LTChartView::changeNumberType() { changeNumberType(LTChartHead::currentChartNumType(chartStyle)); }
@@ -542,7 +571,7 @@ void LTChartView::configBGVLineAndTime()
 
 void LTChartView::renderDocument()
 {
-    if (!m_docView) return;
+    if (m_cleared || !m_docView) return;
     const QSize size = m_docView->size();
     if (size.isEmpty()) return;
     const qreal dpr = m_docView->devicePixelRatioF();
@@ -555,6 +584,7 @@ void LTChartView::renderDocument()
     paintDocument(p, QRect(QPoint(0, 0), size));
     p.end();
     m_docView->update();
+    syncIntervalLayer();
 }
 
 void LTChartView::paintDocument(QPainter& p, const QRect& target)
@@ -719,6 +749,15 @@ void LTChartView::xsCheck()
 
 void LTChartView::changeLanguage()
 {
+    if (m_cleared) return;
+    if (m_showLineMenu) {
+        configShowLineMenuTitles();
+        configShowLineMenuDatas();
+        m_showLineMenu->show(false);
+    }
+    if (m_intervalMenu) m_intervalMenu->changeLanguage();
+    if (m_rightMouseView) m_rightMouseView->changeLanguage();
+    reloadDrawRightMouseView();
     // A language change may bring the trading record of a product that had none.
     m_xsCheckedCode.clear();
     xsCheck();
@@ -729,6 +768,7 @@ void LTChartView::changeLanguage()
 
 void LTChartView::changeThemeColor()
 {
+    if (m_cleared) return;
     m_watermark = Resources::image(theme().isDay() ? QStringLiteral("logo_sy") : QStringLiteral("b_logo_sy"), 2.0);
     for (LTChartTool* tool : {m_mainTool, m_viceTool, m_viceTool2}) tool->changeThemeColor();
     m_priceView->configAllLabColor(theme().Medium_Title6());
@@ -744,6 +784,12 @@ void LTChartView::changeThemeColor()
     m_crossTimeLab->setTextColor(theme().Dark_Title());
     NSView_SaveImg::lt_layerRadius(m_crossTimeLab, 2, theme().Blue_Title(), 1, theme().CrossTime_BG());
     if (m_crossMenu) m_crossMenu->changeThemeColor();
+    if (m_showLineMenu) m_showLineMenu->changeThemeColor();
+    if (m_intervalMenu) m_intervalMenu->changeThemeColor();
     if (mo) xsCheck();
     reloadKLine();
+    if (m_intervalView && m_intervalView->len > 0 && LTUser::hasLogin()) needShow_intervalView = true;
+    checkShow_intervalView();
+    if (m_rightMouseView) m_rightMouseView->changeThemeColor();
+    reloadDrawRightMouseView();
 }

@@ -8,12 +8,23 @@
 #include <QPointer>
 #include <QVariantList>
 
+#include <QMap>
+#include <QStringList>
+
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AskBidView;
+class CVShowLineMenu;
+class IntervalMask;
+class IntervalMenu;
+class IntervalView;
+class LTBaseView;
+class RightMouseView;
+struct Notification;
 class DrawEditWindow;
 class DrawLineMo;
 class LTResponse;
@@ -232,6 +243,88 @@ public:
     void showViceInd2(bool on);
     // Recomputes every indicator with the current settings and redraws.
     void updateChart();
+    // The show-lines menu, made on first use, and its opening from either chart's header.
+    CVShowLineMenu* showLineMenu();
+    CVShowLineMenu* showLineMenuIfMade() const;
+    // (x, y): the show-lines button's origin in the main window's content.
+    void showLineMenuAction_Normal(double x, double y);
+    // p: the bottom-right corner of the header's show-lines button in the front window's content.
+    void showLineMenuAction(uint style, const QPointF& p);
+    void configShowLineMenuTitles();
+    void configShowLineMenuDatas();
+    void configShowLineMenuCheckDict();
+    void configShowLineMenuBounds(QWidget* view);
+    void clickShowLineMenuIdx(int idx);
+    void clickShowLineMenuSubIdx(int subIdx, int idx);
+    void change_BuySellPrice(bool buy);
+    void reqSetBuySellLineType(bool buy) { change_BuySellPrice(buy); }
+    void addObserver_SetShowLines();
+    void nfc_SetShowLines(const Notification& n);
+    // Lets the chart go: stops every observer and the key monitor and removes its subviews; a
+    // cleared chart ignores later layouts and products.
+    void clearChart();
+    bool isCleared() const { return m_cleared; }
+    QStringList showLineMenuTitles;
+    QMap<QString, QStringList> showLineSubListDict;
+
+    // ---- pointer: presses, drags and releases in the chart (points of the scroll view)
+    void mouseDown(const QPointF& p);
+    void mouseDragged(const QPointF& p);
+    void mouseUp(const QPointF& p, int clickCount = 1);
+    void checkEditLayerWithPoint(const QPointF& p);
+    void configMouseUp(const QPointF& p, int clickCount);
+    // The last press lies in the price pane of a chart with bars, outside drawing mode.
+    bool checkLastPoint_CanShow() const;
+    QPointF mouseMaskLastPoint{-100, -100};
+    std::optional<QPointF> mouseDownLastPoint;   // canvas point of the press being tracked
+    bool canShowCross_MouseMask = true;
+
+    // ---- interval selection and statistics
+    QWidget* mouseMask();
+    QWidget* mouseMaskIfMade() const;
+    IntervalMenu* intervalMenu();
+    IntervalMenu* intervalMenuIfMade() const;
+    IntervalView* intervalView();
+    IntervalView* intervalViewIfMade() const;
+    IntervalMask* intervalMask();
+    IntervalMask* intervalMaskIfMade() const;
+    void showMouseMask(const QPointF& p);
+    double adjustX(double x) const;
+    void config_mouseMask_DashLine();
+    void shutMouseMask();
+    void shutMouseMask_intervalMaskMove();
+    void zoomFull();
+    void tjAction();
+    void configFrame_intervalView();
+    void clear_intervalView();
+    void intervalMaskMove_configDatas(bool whole = false);
+    void configFrame_intervalMask();
+    void zoom_frame_intervalMask();
+    void configFrame_intervalMask(int start, int len);
+    void config_intervalMask_srm();
+    void shutAll_interval();
+    void checkShow_intervalView();
+    // The handles' frame in the document (x counts from the first bar).
+    QRectF intervalMaskDocFrame() const;
+    double intervalMask_srm = 0;
+    bool needShow_intervalView = false;
+
+    // ---- right-click menus
+    void rightMouseDown(const QPointF& p);
+    RightMouseView* rightMouseView();
+    RightMouseView* rightMouseViewIfMade() const;
+    void configFrame_rightMouseView();
+    int toolIdx(const QPointF& p) const;
+    void configRightMouseShowInd();
+    void rmv_mainItem(int i);
+    void rmv_subItem(int s, int i);
+    void addFavoriteSuccess_showTip();
+    void removeFavoriteSuccess_showTip();
+    LTBaseView* drawRightMouseView();
+    LTBaseView* drawRightMouseViewIfMade() const;
+    void reloadDrawRightMouseView();
+    void drawRightMouseAction(int tag);
+    int rightMouseChartIdx = 0;
 
     void changeLanguage() override;
     void changeThemeColor() override;
@@ -286,6 +379,8 @@ public:
     const std::shared_ptr<LTStockDrawMO>& drawMO() const { return m_drawMO; }
     LTBaseScView* scView() const { return m_scView; }
     LTChartTool* mainTool() const { return m_mainTool; }
+    // The beginner chart's own header (null in the main window, whose box holds the header).
+    class LTChartHead* chartHead() const { return m_chartHead; }
     LTChartTool* viceTool() const { return m_viceTool; }
     LTChartTool* viceTool2() const { return m_viceTool2; }
     LTStockPriceView* priceView() const { return m_priceView; }
@@ -401,5 +496,18 @@ private:
     QWidget* m_mouseIcon = nullptr;
     ReplyGuard m_drawGuard;     // drawing lists: a new product or period supersedes the last
     QObject* m_keyFilter = nullptr;
-    QPointF m_pressAt;
+    int m_clickCount = 1;
+    class LTChartHead* m_chartHead = nullptr;
+    bool m_cleared = false;
+    QPointer<CVShowLineMenu> m_showLineMenu;
+    QPointer<QWidget> m_mouseMask;
+    QPointer<IntervalMenu> m_intervalMenu;
+    QPointer<IntervalView> m_intervalView;
+    QPointer<IntervalMask> m_intervalMask;
+    QPointer<QWidget> m_intervalLayer;   // the document's width, scrolled with the bars; holds the handles
+    void syncIntervalLayer();
+    QPointer<RightMouseView> m_rightMouseView;
+    QPointer<LTBaseView> m_drawRightMouseView;
+    QWidget* floatingHost() const;
+    QPointF toCanvas(const QPointF& p) const;
 };

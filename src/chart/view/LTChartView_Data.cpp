@@ -6,11 +6,14 @@
 #include "chart/kline/LTStockManager.h"
 #include "chart/kline/LTStockParams.h"
 #include "chart/view/AskBidView.h"
+#include "chart/view/IntervalView.h"
 #include "chart/view/LTChartHead.h"
+#include "chart/view/RightMouseView.h"
 #include "chart/view/LTStockPriceView.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "model/LTPublicData.h"
+#include "model/LTUser.h"
 #include "model/QuotationMO.h"
 #include "model/ZeroSpreadMo.h"
 #include "net/LTResponse.h"
@@ -18,6 +21,7 @@
 #include "net/RequestCenter.h"
 #include "shell/WindowCenter.h"
 #include "ui/NSView_SaveImg_Overlays.h"
+#include "ui/LTBaseView.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -78,8 +82,14 @@ std::pair<qint64, qint64> LTChartView::nextBarTimes(const LTStockMO& last, qint6
 
 void LTChartView::setShowing(bool showing)
 {
+    if (m_cleared) return;
     m_showing = showing;
-    if (!showing) m_redrawTimer->stop();
+    if (!showing) {
+        m_redrawTimer->stop();
+        shutAll_interval();
+    } else if (m_intervalView && m_intervalView->len > 0 && LTUser::hasLogin()) {
+        needShow_intervalView = true;
+    }
     if (mo) {
         if (showing) configMO(mo);
     }
@@ -96,13 +106,17 @@ void LTChartView::resetValue()
 
 void LTChartView::configMO(const std::shared_ptr<QuotationMO>& q)
 {
-    if (!q) return;
+    if (!q || m_cleared) return;
     if (!mo || mo->onlyKey() != q->onlyKey()) {
+        shutAll_interval();
+        clear_intervalView();
+        if (m_drawRightMouseView) m_drawRightMouseView->hide();
         m_xsCheckedCode.clear();
         czx_removeHoldLines();
         czx_removeRemindLines();
     }
     mo = q;
+    if (m_chartHead) m_chartHead->changeMO(q);
     resetValue();
     xsCheck();
     onlyKey = q->onlyKey();
@@ -120,6 +134,7 @@ void LTChartView::changeTimeIndicator() { changeTimeIndicator(LTChartHead::curre
 
 void LTChartView::changeTimeIndicator(int idx)
 {
+    shutAll_interval();
     kLineTypeIdx = std::clamp(idx, 0, 7);
     kLineTypeStr = periodName(kLineTypeIdx);
     reqKLineCharts(kLineTypeStr);
@@ -171,6 +186,7 @@ void LTChartView::configDatas(const LTStockMOList& bars, bool onlyRef)
     configRightTipViceText();
     reloadDrawLineInfos();
     canReceiveData = mo && lastChartCode == mo->code;
+    checkShow_intervalView();
 }
 
 void LTChartView::updateSubviews_mo(const std::shared_ptr<QuotationMO>& q)
@@ -181,6 +197,7 @@ void LTChartView::updateSubviews_mo(const std::shared_ptr<QuotationMO>& q)
         configSellPirce(q->sell);
     }
     m_sellBuyView->setMo(q);
+    if (m_rightMouseView) m_rightMouseView->setMo(q);
     if (m_bsView) WindowCenter::configBuySellView(m_bsView, q);
 }
 

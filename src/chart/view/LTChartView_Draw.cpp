@@ -260,7 +260,8 @@ void LTChartView::configDrawLineCross(const QPointF& pos)
 {
     if (!drawMode) return;
     DrawLineView* canvas = drawLineView();
-    const QPointF p = m_docView->mapTo(canvas, pos.toPoint());
+    // The canvas is a child of the viewport: map down into it.
+    const QPointF p = canvas->mapFrom(m_docView, pos);
     const double x = p.x(), y = p.y();
     const double right = m_drawMO->stockW() * double(m_drawMO->currentDisplayList.size()) - ol_ofx;
     QWidget* icon = mouseIcon();

@@ -4,6 +4,7 @@
 
 #include "chart/kline/LTBaseLineLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
+#include "chart/view/IntervalMask.h"
 #include "chart/view/LTKLineDocumentView.h"
 #include "chart/view/LTStockPriceView.h"
 #include "model/LTPublicData.h"
@@ -83,6 +84,7 @@ void LTChartView::calculateScale(double r)
         scrollToOffsetX(m_drawMO->xCoordWithIdx(m_drawMO->idx));
     }
     reloadKLine();
+    zoom_frame_intervalMask();
 }
 
 void LTChartView::scrollBoundsDidChange(double x)
@@ -210,6 +212,10 @@ void LTChartView::showCurrentDisplayList(int n)
 
 bool LTChartView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_intervalMask && m_intervalMask) {
+        const auto t = event->type();
+        if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide) syncIntervalLayer();
+    }
     if (watched == m_docView) {
         // The scroll view takes its viewport's paint events for itself; the viewport paints the kept image.
         if (event->type() == QEvent::Paint) {
@@ -227,19 +233,29 @@ bool LTChartView::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
-        if (event->type() == QEvent::MouseButtonPress) {
-            LTPublicData::sharedData().mouseLastClick = 105;
-            if (clickChartView) clickChartView();
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
             const auto* e = static_cast<QMouseEvent*>(event);
-            if (e->button() == Qt::LeftButton) m_pressAt = e->position();
+            if (clickChartView) clickChartView();
+            if (e->button() == Qt::LeftButton) {
+                // The second press of a double click arrives as its own event type.
+                m_clickCount = event->type() == QEvent::MouseButtonDblClick ? 2 : 1;
+                mouseDown(e->position());
+            } else if (e->button() == Qt::RightButton) {
+                LTPublicData::sharedData().mouseLastClick = 105;
+                rightMouseDown(e->position());
+            }
+            return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto* e = static_cast<QMouseEvent*>(event);
-            // A click, not the end of a drag, toggles the crosshair.
-            if (e->button() == Qt::LeftButton && (e->position() - m_pressAt).manhattanLength() < 4)
-                configMouseUp_CrossLine(e->position());
+            if (e->button() == Qt::LeftButton) mouseUp(e->position(), m_clickCount);
+            return true;
         }
-        if (event->type() == QEvent::MouseMove) mouseMoved(static_cast<QMouseEvent*>(event)->position());
+        if (event->type() == QEvent::MouseMove) {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            if (e->buttons() & Qt::LeftButton) mouseDragged(e->position());
+            else mouseMoved(e->position());
+        }
         if (event->type() == QEvent::Enter) mouseEntered(m_docView->mapFromGlobal(QCursor::pos()));
         if (event->type() == QEvent::Leave) mouseExited(m_docView->mapFromGlobal(QCursor::pos()));
     }
