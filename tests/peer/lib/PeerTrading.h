@@ -73,8 +73,6 @@ public:
         QList<Closed> history;
         QList<Pending> pendingHistory;
         QHash<QString, int> levers;  // product code → leverage chosen
-        // The user's unused new-user vouchers: id → amount. Each pays one voucher order.
-        QHash<QString, QString> newUserVouchers{{QStringLiteral("nv-100"), QStringLiteral("100")}};
         // The account reply: an error code and message in place of the account (the session codes
         // "00019", "00020" or any other), and figures that replace the computed ones ("marginRatio",
         // "quickMargin", "voucherAmount", ...).
