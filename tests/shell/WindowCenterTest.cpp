@@ -315,7 +315,7 @@ TEST_F(WindowCenterTest, OrderWindowFromAVoucherUsesItsFirstContract)
     const auto placeholders = shown<PlaceholderWindow>();
     ASSERT_EQ(placeholders.size(), 1);
     EXPECT_EQ(placeholders[0]->screenName, QStringLiteral("OrderWindow"));
-    WindowCenter::showWalletInfoWindow();
+    WindowCenter::showQuickWalletWindow({});
     EXPECT_EQ(shown<PlaceholderWindow>().size(), 2);
     TestSupport::saveScreenshot(placeholders[0], QStringLiteral("placeholder-window"));
 }

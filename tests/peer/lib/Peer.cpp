@@ -17,6 +17,7 @@
 #include "PushChannel.h"
 #include "ShellRoutes.h"
 #include "PeerDrawings.h"
+#include "PeerWallet.h"
 #include "QuoteTcpFeed.h"
 #include "QuoteWsFeed.h"
 #include "ServiceRoutes.h"
@@ -49,6 +50,7 @@ Peer::Peer(QObject* parent)
       m_market(std::make_unique<PeerMarket>()),
       m_trading(std::make_unique<PeerTrading>(*m_market)),
       m_drawings(std::make_unique<PeerDrawings>()),
+      m_wallet(std::make_unique<PeerWallet>()),
       m_quoteBook(std::make_unique<PeerQuoteBook>(*m_market)),
       m_socketSessions(std::make_unique<SocketSessions>()),
       m_api(new ApiServer(m_keys, this)),
@@ -108,6 +110,7 @@ bool Peer::start(const PeerOptions& options)
     ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading);
     ShellRoutes::install(*m_api, m_endpoints, *m_static, *m_objectStore);
     m_drawings->install(*m_api, *m_objectStore, m_endpoints, m_keys.ossBucketName);
+    m_wallet->install(*m_api, m_endpoints, *m_static);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 
     if (options.timeLimitSeconds > 0) {

@@ -21,6 +21,7 @@ class ObjectStore;
 class PeerQuoteBook;
 class PeerMarket;
 class PeerDrawings;
+class PeerWallet;
 class PeerTrading;
 class PushChannel;
 class QTemporaryDir;
@@ -79,6 +80,8 @@ public:
     PeerTrading& trading() { return *m_trading; }
     // The registered chart drawings and the switches of their list.
     PeerDrawings& drawings() { return *m_drawings; }
+    // The wallet, the credit histories and the deposits, with their switches per user.
+    PeerWallet& wallet() { return *m_wallet; }
 
     const QList<RecordedRequest>& requests() const;
     const QList<AnalyticsPost>& analyticsPosts() const;
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<PeerMarket> m_market;
     std::unique_ptr<PeerTrading> m_trading;
     std::unique_ptr<PeerDrawings> m_drawings;
+    std::unique_ptr<PeerWallet> m_wallet;
     std::unique_ptr<PeerQuoteBook> m_quoteBook;
     std::unique_ptr<SocketSessions> m_socketSessions;
     PeerEndpoints m_endpoints;
