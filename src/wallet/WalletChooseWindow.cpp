@@ -205,7 +205,7 @@ void WalletChooseWindow::logoutAciton()
 {
     // Nothing of this user's choice may reach the next user's orders.
     resetChoice();
-    m_walletReply.next(this);
+    m_walletReply.invalidate();
     mo.reset();
     m_list.clear();
     reloadTable();

@@ -22,6 +22,7 @@
 #include "ui/WQLabel.h"
 #include "ui/WQMoreFooterCell.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>

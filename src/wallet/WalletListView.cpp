@@ -19,6 +19,7 @@
 #include "ui/TolTipButton.h"
 #include "ui/WQLabel.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QScrollArea>
 

@@ -148,7 +148,7 @@ TEST_F(Payway, ThePreCheckDecidesWhetherTheWindowShows)
     };
     const Case cases[] = {{PeerWallet::PreCheck::Status1, "status 1 follows the address", "WebWindow"},
                           {PeerWallet::PreCheck::Status2, "another status asks the user", nullptr},
-                          {PeerWallet::PreCheck::Failure, "a failed check shows the error", "ReqFailedWindow"}};
+                          {PeerWallet::PreCheck::Failure, "a failed check shows the error", "ErrorReqWindow"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WindowCenter::clearOpened();

@@ -3,7 +3,7 @@
 #include <QString>
 
 class ApiServer;
-class PeerEndpoints;
+struct PeerEndpoints;
 class StaticSite;
 
 // The broker's wallet and deposits: the wallet with its credit groups, the credit totals, both
