@@ -13,6 +13,7 @@
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
+#include "newbie/MaskGuide.h"
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
@@ -68,7 +69,7 @@ void LoginRegisterWindow::registerAction()
         self->saveKeepLoginInfo(account, QString(), telCode);
         auto& nc = NotificationCenter::defaultCenter();
         if (NSDictionary_SafeObject::boolFoKey(r.resDict(), QStringLiteral("isReg"))) nc.post(NFCK_ShowRegGiftWin);
-        WindowCenter::recordOpen(QStringLiteral("MaskGuide.clearLocFlag"));
+        MaskGuide::clearLocFlag();  // a new account sees the new-user guides again
         nc.post(NFCK_Login);
         auto& theme = DayNightThemeManager::sharedData();
         theme.changeTheme(theme.curThemeIsDay());

@@ -14,6 +14,15 @@ const LTModelFields& NCGiftMO::fields()
         LT_FIELD(NCGiftMO, rechargeAmountSort),
         LT_FIELD(NCGiftMO, descList),
         LT_FIELD(NCGiftMO, packageId),
+        LT_FIELD(NCGiftMO, rechargeSource),
+        LT_FIELD(NCGiftMO, status),
     };
     return table;
+}
+
+QString NCGiftMO::iconImgName_fmt() const
+{
+    if (type == 1) return QStringLiteral("NCGift_Cash");
+    if (type == 2) return QStringLiteral("NCGift_Hold");
+    return QStringLiteral("NCGift_Other");
 }

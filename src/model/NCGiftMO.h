@@ -19,4 +19,9 @@ public:
     QString rechargeAmountSort;
     QStringList descList;
     QString packageId;
+    QString rechargeSource;  // deposit source tag handed on by a deposit gift
+    QString status;
+
+    // "NCGift_Cash" for type 1, "NCGift_Hold" for type 2, else "NCGift_Other".
+    QString iconImgName_fmt() const;
 };

@@ -1,5 +1,6 @@
 #include "records/AccountView.h"
 
+#include "newbie/TaskMaskView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
 #include "foundation/NSFont_LT.h"
@@ -266,11 +267,15 @@ void AccountView::closeMask()
 void AccountView::showNetMask()
 {
     if (!m_netMaskMade && WindowCenter::MaskGuide_notShow(kGuideProfit) && !SettingWindow::isNetValue()) {
-        // The coach mark lives over the main window's content; its own screen comes later.
+        // The coach mark lives over the main window's content and points at the profit caption.
         m_netMaskMade = true;
-        WindowCenter::recordOpen(QStringLiteral("TaskMaskView.showAMV"),
-                                 {{QStringLiteral("text"), QStringLiteral("LSK_8_20")}, {QStringLiteral("type"), kGuideProfit},
-                                  {QStringLiteral("arrowType"), 1}, {QStringLiteral("arrowOffset"), -6}, {QStringLiteral("distance"), -12}});
+        auto* anchor = new QWidget(this);
+        anchor->setAttribute(Qt::WA_TransparentForMouseEvents);
+        anchor->setGeometry(captionRect(0).toRect());
+        m_netMask = TaskMaskView::showAMV_arrowR(lsk("LSK_8_20"), QString(), -6, -12, anchor, window());
+        m_netMask->isTaskMask = false;
+        m_netMask->typ = quint64(kGuideProfit);
+        m_netMask->show();
     }
     updatePLTip();
 }

@@ -2,12 +2,14 @@
 #include "platform/ReplyGuard.h"
 #include "ui/LTBaseView.h"
 
+#include <QPointer>
 #include <QColor>
 #include <QRectF>
 #include <QString>
 
 #include <array>
 
+class TaskMaskView;
 class LTResponse;
 
 // The account summary of the right column: a 30-point title bar with a fold button over a body of
@@ -100,4 +102,5 @@ private:
     bool m_inFlight = false;
     bool m_again = false;
     bool m_netMaskMade = false;
+    QPointer<TaskMaskView> m_netMask;
 };

@@ -1,5 +1,7 @@
 #include "shell/MainLeftBar.h"
 
+#include "newbie/TaskMaskView.h"
+
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSUserDefaults_LT.h"
@@ -278,9 +280,16 @@ void MainLeftBar::changeLanguage()
 
 void MainLeftBar::showMask(const QString& textKey, int typ, int targetIndex)
 {
-    WindowCenter::recordOpen(QStringLiteral("TaskMaskView"), {{QStringLiteral("text"), WQLanguage::ltLocalizedStr(textKey)},
-                                                              {QStringLiteral("typ"), typ},
-                                                              {QStringLiteral("target"), kTagBase + targetIndex}});
+    LeftItemView* target = item(targetIndex);
+    if (!target || !window()) return;
+    // One guide per type: a second request while it shows only moves it to the item again.
+    QPointer<TaskMaskView>& mask = m_masks[typ];
+    if (mask && mask->showing()) return TaskMaskView::calucateMask(mask, target);
+    delete mask.data();
+    mask = TaskMaskView::showAMV_arrowL(WQLanguage::ltLocalizedStr(textKey), QString(), -6, 0, target, window());
+    mask->isTaskMask = false;
+    mask->typ = quint64(typ);
+    mask->show();
 }
 
 // ---- unread messages

@@ -4,10 +4,13 @@
 #include "platform/Scheduler.h"
 #include "ui/LTBaseView.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QVariantMap>
 
 #include "shell/LeftItemView.h"
+
+class TaskMaskView;
 
 // The vertical tab bar along the left edge of the main window: eight fixed tabs and up to two
 // server-supplied activity tabs under the welfare tab. Choosing a tab marks it, records the choice in
@@ -76,6 +79,7 @@ private:
     double m_vw = 42.0;
     bool m_mouseInView = false;
     QList<LeftItemView*> m_items;
+    QHash<int, QPointer<TaskMaskView>> m_masks;  // the left bar's coach marks by guide type
     QPointer<LeftItemView> m_curItem;
     QWidget* m_activityView = nullptr;
     TabsMo::List m_activityTabs;

@@ -1,5 +1,6 @@
 #include "shell/PushNoticeCenter.h"
 
+#include "newbie/MaskGuide.h"
 #include "foundation/NSDate_LT.h"
 #include "foundation/NSDictionary_SafeObject.h"
 #include "net/TrackManager.h"
@@ -73,7 +74,7 @@ LinkRule runTypeAction(qint64 type, const QVariantMap& dic, bool hasLink)
         post(NFCK_ReloadNewbie);
         const QVariantMap data = dictionaryFoKey(dic, QStringLiteral("data"));
         if (boolFoKey(data, QStringLiteral("isJuan")) && doubleFoKey(data, QStringLiteral("profitLoss")) > 0
-            && WindowCenter::MaskGuide_notShow(7))
+            && MaskGuide::notShow(7))
             post(NFCK_MG_Recharge);
         return LinkRule::Open;
     }

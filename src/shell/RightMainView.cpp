@@ -92,9 +92,11 @@ void RightMainView::configSubsFrame()
     m_welfare->setVisible(welfare);
     if (welfare) y = NSView_SaveImg::lt_bottom(m_welfare);
     NSView_SaveImg::setFrame(m_welfare, QRectF(0, 0, w, 90));
+    // The package panel takes room, with a gap after it, only while it has a height.
     NSView_SaveImg::setLt_y(m_newbie, y);
-    m_newbie->setVisible(m_needTicketView);
-    if (m_needTicketView) y = NSView_SaveImg::lt_bottom(m_newbie) + 6;
+    const bool newbie = m_needTicketView && m_newbie->height() > 0;
+    m_newbie->setVisible(newbie);
+    if (newbie) y = NSView_SaveImg::lt_bottom(m_newbie) + 6;
     // The account summary sizes itself: 30 folded, 296 or more unfolded.
     m_account->configSubsFrame();
     NSView_SaveImg::setFrame(m_account, QRectF(0, y, w, m_account->height()));
@@ -163,3 +165,9 @@ void RightMainView::changeThemeColor()
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
             .arg(DayNightThemeManager::sharedData().Line_BG3().name()));
 }
+#include "newbie/NewbieView3.h"
+    m_newbie = new NewbieView3(QRectF(0, 90, kWidth, 150), m_doc);
+    m_newbie->setReloadCouponAction([this] { configSubsFrame(); });
+    for (auto* v : {m_welfare, m_ordering}) v->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (auto* v : {m_welfare, m_ordering}) v->changeThemeColor();
+    m_newbie->changeThemeColor();

@@ -51,3 +51,6 @@ private:
     OTypeMenu* m_oTypeMenu = nullptr;
     bool m_needTicketView = false;
 };
+class NewbieView3;
+    NewbieView3* newbieView3() const { return m_newbie; }
+    NewbieView3* m_newbie = nullptr;

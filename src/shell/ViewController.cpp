@@ -9,6 +9,12 @@
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
+#include "model/NCGiftMO.h"
+#include "model/TopBannerMO.h"
+#include "newbie/NCGiftWinow.h"
+#include "newbie/Newbie3GiftMO.h"
+#include "newbie/NewbieBalanceAlertView.h"
+#include "wallet/TwoOrThreeCreditDialog.h"
 #include "net/RequestCenter.h"
 #include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
@@ -77,7 +83,7 @@ ViewController::~ViewController()
     if (hub.keyWindow == this) hub.keyWindow = nullptr;
 }
 
-ShellPlaceholderView* ViewController::giftWindow() const { return m_giftWindow; }
+NCGiftWinow* ViewController::giftWindow() const { return m_giftWindow; }
 
 // ---------------------------------------------------------------- building
 
@@ -677,9 +683,19 @@ void ViewController::reqTopBanner()
 
 void ViewController::configTopBanner(const QVariantMap& dict)
 {
+    LTPublicData::sharedData().topBannerMO = TopBannerMO::objWithDict(dict);
     const TopContentBar::Banner banner = TopContentBar::Banner::fromDict(dict);
     if (banner.type >= 1) topContentBar()->bindMO(banner);
     showTopContentBar(banner.type >= 1);
+}
+
+void ViewController::configNewbie3Alert(const QVariantMap& dict)
+{
+    if (dict.isEmpty()) return;
+    const auto mo = Newbie3GiftMO::fromDict(dict);
+    if (mo->showRechargeDialog() || !mo->twoOrThreeCreditDialog) return;
+    mo->twoOrThreeCreditDialog->isThreeDoall = mo->moneyType == 2;
+    NewbieBalanceAlertView::showWithMo(mo->twoOrThreeCreditDialog);
 }
 
 void ViewController::showTopContentBar(bool show)
@@ -876,21 +892,14 @@ void ViewController::nfc_ShowRegGiftWin()
 void ViewController::showNewcomerGiftView(const QVariantList& gifts)
 {
     if (gifts.isEmpty()) return;
+    const auto list = NCGiftMO::objsWithList(gifts);
+    if (list.isEmpty()) return;
     show_giftWindowBg();
-    if (!m_giftWindow) {
-        const QSizeF s(480, 360);
-        m_giftWindow = new ShellPlaceholderView(QStringLiteral("NCGiftWinow"),
-                                                QRectF((vw - s.width()) / 2, (vh - s.height()) / 2, s.width(), s.height()), mainView);
-    }
-    m_giftWindow->props.insert(QStringLiteral("gifts"), gifts);
     QPointer<ViewController> self(this);
-    m_giftWindow->clickAction = [self] {
-        if (!self) return;
-        self->m_giftWindow->hide();
-        self->shut_giftWindowBg();
-    };
-    m_giftWindow->show();
-    m_giftWindow->raise();
+    // Closing the grid by any path removes the dimming layer.
+    m_giftWindow = NCGiftWinow::showWindow(list, [self] {
+        if (self) self->shut_giftWindowBg();
+    });
     TrackManager::track(gifts.size() < 3 ? QStringLiteral("8_9_1") : QStringLiteral("8_6_1"));
 }
 

@@ -17,6 +17,7 @@ class QLabel;
 class QPushButton;
 class RightMainView;
 class RecordMenu;
+class NCGiftWinow;
 class ShellPlaceholderView;
 class TopContentBar;
 class TopUserAdminView;
@@ -72,7 +73,7 @@ public:
     QPushButton* OTypeMenuBg();
     QPushButton* ONumMenuBg();
     QWidget* giftWindowBg() const { return m_giftWindowBg.data(); }
-    ShellPlaceholderView* giftWindow() const;
+    NCGiftWinow* giftWindow() const;
 
     double vw = 0, vh = 0, contentY = 0, contentH = 0;
     bool hideRightView = false;
@@ -101,6 +102,8 @@ public:
     // ---- banner bar
     void reqTopBanner();
     void configTopBanner(const QVariantMap& dict);
+    // The new-user credit offer of a flow reply: shown unless it is the recharge dialog.
+    void configNewbie3Alert(const QVariantMap& dict);
     void showTopContentBar(bool show);
 
     // ---- reconnect banner and network pop-up
@@ -166,7 +169,7 @@ private:
     QPointer<QPushButton> m_OTypeMenuBg;
     QPointer<QPushButton> m_ONumMenuBg;
     QPointer<QWidget> m_giftWindowBg;
-    QPointer<ShellPlaceholderView> m_giftWindow;
+    QPointer<NCGiftWinow> m_giftWindow;
     bool m_welfarePinned = false;
     bool m_rechargePinned = false;
     bool m_activityPinned = false;

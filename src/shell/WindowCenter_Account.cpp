@@ -94,7 +94,6 @@ void WindowCenter::WaitLoginAlertView_showWithMo(const QVariantMap& mo) { placeh
 
 bool WindowCenter::MaskGuide_notShow(qint64 type)
 {
-    recordOpen(QStringLiteral("MaskGuide.notShow"), {{QStringLiteral("type"), type}});
     return type < 0 || MaskGuide::notShow(quint64(type));
 }
 

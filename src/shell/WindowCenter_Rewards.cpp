@@ -4,6 +4,7 @@
 #include "shell/WindowCenter_p.h"
 
 #include "model/LTPublicData.h"
+#include "newbie/NewbieGiftWindow.h"
 #include "shell/PlaceholderWindow.h"
 #include "shell/SchemeCenter.h"
 
@@ -14,7 +15,18 @@ void WindowCenter::showCloseLossWindow(const QVariantMap& compensationModel)
     placeholder(QStringLiteral("CloseLossWindow"), compensationModel);
 }
 
-void WindowCenter::showNewbieGiftWindow() { placeholder(QStringLiteral("NewbieGiftWindow"), {}); }
+void WindowCenter::showNewbieGiftWindow()
+{
+    recordOpen(QStringLiteral("NewbieGiftWindow"));
+    const QString tag = QStringLiteral("NewbieGiftWindow");
+    auto* win = qobject_cast<NewbieGiftWindow*>(LTPublicData::sharedData().windowWithStringTag(tag));
+    if (!win) {
+        win = new NewbieGiftWindow(QRectF(0, 0, 360, 491));
+        win->stringTag = tag;
+        win->releasedWhenClosed = true;
+    }
+    win->showSheetAction();
+}
 
 void WindowCenter::showDreamNumDetails(const QString& periodId)
 {

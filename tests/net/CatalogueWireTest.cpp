@@ -259,10 +259,10 @@ TEST_F(Catalogue, EveryWrapperSendsItsPathAndParameters)
         {"/api/trade/main/new/package", RC::reqCouponList3, {}},
         {"/api/trade/positions/regvoucher/create",
          [](F f) {
-             RC::reqCouponCreate(map({{"orderNumber", "0.01"}, {"productId", "101"}, {"type", "2"}, {"isJuan", true},
-                                      {"voucherIds", "v1"}, {"voucherType", "1"}}), f);
+             RC::reqCouponCreate(map({{"orderNumber", 1}, {"productId", "101"}, {"type", 2}, {"isJuan", 1},
+                                      {"voucherIds", "v1"}, {"voucherType", 1}}), f);
          },
-         {{"orderNumber", "0.01"}, {"productId", "101"}, {"type", "2"}, {"isJuan", true}, {"voucherIds", "v1"}, {"voucherType", "1"}}},
+         {{"orderNumber", 1}, {"productId", "101"}, {"type", 2}, {"isJuan", 1}, {"voucherIds", "v1"}, {"voucherType", 1}}},
         {"/api/trade/product/select/rebate", [](F f) { RC::reqProductRebateWithCode("EURUSD", f); }, {{"code", "EURUSD"}}},
         {"/api/user/profile/flow/path", RC::reqNewbieGift3, {}},
         {"/api/user/task/taskNewTab", RC::reqTaskTitle, {}},

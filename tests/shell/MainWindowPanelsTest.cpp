@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "model/HoldMO.h"
+#include "newbie/NCGiftWinow.h"
 #include "platform/Scheduler.h"
 #include "shell/LeftItemView.h"
 #include "shell/LeftMainView.h"
@@ -167,7 +168,7 @@ TEST_F(MainWindowPanelsPeer, RegistrationGiftShowsItsWindowOverADimmingLayer)
         EXPECT_EQ(vc->giftWindowBg()->geometry(), vc->mainView->rect());
         ASSERT_TRUE(vc->giftWindow() && vc->giftWindow()->isVisible());
         EXPECT_TRUE(events().contains(QLatin1String(c.event)));
-        vc->giftWindow()->clickAction();
+        vc->giftWindow()->hideAction();
         EXPECT_EQ(vc->giftWindowBg(), nullptr) << "closing the gift window removes the layer";
     }
 }

@@ -209,6 +209,9 @@ QJsonObject PeerMarket::productInfo(const Product& p, int lever) const
         {QStringLiteral("maxSp"), QStringLiteral("5000")}, {QStringLiteral("vmsl"), QStringLiteral("500")},
         {QStringLiteral("vmsp"), QStringLiteral("500")},   {QStringLiteral("sxfDiscount"), QStringLiteral("1")},
         {QStringLiteral("minNumber"), QStringLiteral("0.01")}, {QStringLiteral("maxNumber"), QStringLiteral("50")},
+        // The stops of a new-user voucher order, in points.
+        {QStringLiteral("noviceVoucherPointSl"), QStringLiteral("30")}, {QStringLiteral("noviceVoucherPointSp"), QStringLiteral("50")},
+        {QStringLiteral("noviceVoucher4actPointSp"), QStringLiteral("80")},
     };
     return {{QStringLiteral("code"), p.code},
             {QStringLiteral("name"), p.code},

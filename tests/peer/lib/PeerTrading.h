@@ -145,3 +145,5 @@ private:
     QHash<QString, Account> m_accounts;
     qint64 m_nextId = 90001;
 };
+        // The user's unused new-user vouchers: id → amount. Each pays one voucher order.
+        QHash<QString, QString> newUserVouchers{{QStringLiteral("nv-100"), QStringLiteral("100")}};

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -333,18 +334,39 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     });
 
     // ---- Vouchers and new-user gifts
+    // Three new-user packages, the second one limited to the first deposit.
     route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [](const ApiCall&) {
-        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("p1")}, {QStringLiteral("amount"), QStringLiteral("50")},
-                                                   {QStringLiteral("status"), 0}}});
+        QJsonArray packages;
+        const char* const titles[] = {"Trading credit", "First deposit bonus", "Fee-free week"};
+        for (int i = 0; i < 3; ++i)
+            packages.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("p%1").arg(i + 1)},
+                                        {QStringLiteral("amount"), QString::number(50 * (i + 1))},
+                                        {QStringLiteral("status"), 0},
+                                        {QStringLiteral("title"), QString::fromLatin1(titles[i])},
+                                        {QStringLiteral("content"), QStringLiteral("Yours for the first 7 days")},
+                                        {QStringLiteral("btnText"), QStringLiteral("Use")},
+                                        {QStringLiteral("link"), QStringLiteral("qorvexvantro://deposit")},
+                                        {QStringLiteral("limited"), i == 1}});
+        return ApiReply::ok(packages);
     });
     route(api, QStringLiteral("api/trade/positions/regvoucher/create"),
-          "orderNumber:s! productId:s! type:s! stopProfit:s stopLoss:s deferred:s price:s requestTime:s isJuan:a voucherIds:a voucherType:s",
+          "orderNumber:n! productId:s! type:n! stopProfit:t stopLoss:t deferred:n price:t requestTime:t isJuan:n voucherIds:t! voucherType:n",
           LoggedIn, [&trading](const ApiCall& c) {
               auto* a = trading.account(c);
               if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
-              const auto r = trading.open(*a, text(c, "productId"), text(c, "type"), text(c, "orderNumber"), text(c, "stopLoss"),
-                                          text(c, "stopProfit"), false, true, QString());
+              // The voucher must be the user's own, unused, and cover the lots at the lot type's
+              // price of 100 (rounded to the nearest lot, as the client sizes it).
+              const QString voucherId = text(c, "voucherIds");
+              if (!a->newUserVouchers.contains(voucherId))
+                  return ApiReply::error(QStringLiteral("40010"), QStringLiteral("voucher not found"));
+              const double covered = std::floor(a->newUserVouchers.value(voucherId).toDouble() / 100.0 + 0.5);
+              const double lots = c.params.value(u"orderNumber").toDouble();
+              if (lots < 1 || lots > covered || lots != std::floor(lots))
+                  return ApiReply::error(QStringLiteral("40011"), QStringLiteral("the voucher does not cover these lots"));
+              const auto r = trading.open(*a, text(c, "productId"), QString::number(c.params.value(u"type").toInteger()),
+                                          QString::number(qint64(lots)), text(c, "stopLoss"), text(c, "stopProfit"), false, true, QString());
               if (!r.ok()) return ApiReply::error(r.errorCode, r.error);
+              a->newUserVouchers.remove(voucherId);
               const QJsonObject held = trading.positionJson(a->positions.last());
               return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Order placed")}, {QStringLiteral("createPrice"), held.value(u"createPrice")},
                                               {QStringLiteral("code"), held.value(u"code")}, {QStringLiteral("title"), QStringLiteral("Voucher order")},

@@ -1,0 +1,425 @@
+#include "newbie/TaskMaskView.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSImage_LT.h"
+#include "foundation/NSString_LTABStr.h"
+#include "foundation/NSUserDefaults_LT.h"
+#include "foundation/NSView_SaveImg.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "net/TrackManager.h"
+#include "newbie/MaskGuide.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/Resources.h"
+#include "ui/LTBaseIV.h"
+#include "ui/LTLottieView.h"
+#include "ui/LTPushButton.h"
+#include "ui/LTSubBase.h"
+
+#include <QDebug>
+#include <QFontMetricsF>
+#include <QLabel>
+
+namespace {
+
+QString labelStyle(const QColor& c) { return QStringLiteral("color: %1; background: transparent;").arg(c.name(QColor::HexArgb)); }
+
+// The target's frame origin in the super view's coordinates.
+QPointF originIn(QWidget* targer, QWidget* superView)
+{
+    if (!targer) return {};
+    if (!superView || !targer->parentWidget()) return targer->geometry().topLeft();
+    // Through global coordinates, so the target may lie in any branch of the window.
+    return QPointF(superView->mapFromGlobal(targer->parentWidget()->mapToGlobal(targer->geometry().topLeft())));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- creation
+
+TaskMaskView* TaskMaskView::showAMV(uint arrowTyp, const QString& text, const QString& btnText, double arrowOffset,
+                                    double distance, QWidget* targer, QWidget* superView)
+{
+    auto* m = new TaskMaskView;
+    m->setArrowTyp(arrowTyp);
+    m->labText = text;
+    m->btnText = btnText;
+    m->arrowOffset = arrowOffset;
+    m->distance = distance;
+    m->spv = superView;
+    // Out of its super view the pop-over has no parent; it goes with the view it belongs to.
+    if (superView) QObject::connect(superView, &QObject::destroyed, m, [m] { delete m; });
+    m->setTargetPoint(targer);
+    return m;
+}
+
+TaskMaskView* TaskMaskView::showAMV(uint arrowTyp, const QString& text, const QString& btnText, QWidget* targer,
+                                    QWidget* superView)
+{
+    return showAMV(arrowTyp, text, btnText, 0, 0, targer, superView);
+}
+TaskMaskView* TaskMaskView::showAMV_arrowL(const QString& text, const QString& btnText, double arrowOffset, double distance,
+                                           QWidget* targer, QWidget* superView)
+{
+    return showAMV(0, text, btnText, arrowOffset, distance, targer, superView);
+}
+TaskMaskView* TaskMaskView::showAMV_arrowL(const QString& text, const QString& btnText, QWidget* targer, QWidget* superView)
+{
+    return showAMV(0, text, btnText, 0, 0, targer, superView);
+}
+TaskMaskView* TaskMaskView::showAMV_arrowR(const QString& text, const QString& btnText, double arrowOffset, double distance,
+                                           QWidget* targer, QWidget* superView)
+{
+    return showAMV(1, text, btnText, arrowOffset, distance, targer, superView);
+}
+TaskMaskView* TaskMaskView::showAMV_arrowR(const QString& text, const QString& btnText, QWidget* targer, QWidget* superView)
+{
+    return showAMV(1, text, btnText, 0, 0, targer, superView);
+}
+TaskMaskView* TaskMaskView::showAMV_arrowU(const QString& text, const QString& btnText, double arrowOffset, double distance,
+                                           QWidget* targer, QWidget* superView)
+{
+    return showAMV(2, text, btnText, arrowOffset, distance, targer, superView);
+}
+TaskMaskView* TaskMaskView::showAMV_arrowU(const QString& text, const QString& btnText, QWidget* targer, QWidget* superView)
+{
+    return showAMV(2, text, btnText, 0, 0, targer, superView);
+}
+TaskMaskView* TaskMaskView::showAMV_arrowD(const QString& text, const QString& btnText, double arrowOffset, double distance,
+                                           QWidget* targer, QWidget* superView)
+{
+    return showAMV(3, text, btnText, arrowOffset, distance, targer, superView);
+}
+TaskMaskView* TaskMaskView::showAMV_arrowD(const QString& text, QWidget* targer, QWidget* superView)
+{
+    return showAMV(3, text, QString(), 0, 0, targer, superView);
+}
+TaskMaskView* TaskMaskView::maskView() { return new TaskMaskView; }
+
+TaskMaskView::TaskMaskView() : LTBaseView(nullptr)
+{
+    labFont = NSFont_LT::lt_autoSFontSize(16);
+    btnFont = NSFont_LT::lt_autoSFontSize(16);
+    const auto& theme = DayNightThemeManager::sharedData();
+    labTextColor = theme.White_Title();
+    btnTextColor = theme.White_Title();
+    btnBgColor = theme.aBlue_BG();
+    maskColor = theme.ArrowMask_BG();
+    createView();
+    setVisible(false);
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) { shut(); });
+    nc.addObserver(this, NFCK_MG_Hide, [this](const Notification& n) { hideMask(n); });
+}
+
+TaskMaskView::~TaskMaskView() { qDebug("TaskMaskView dealloc"); }
+
+void TaskMaskView::createView()
+{
+    m_arrowIV = new LTBaseIV(this);
+    m_arrowIV->setImageScaling(LTBaseIV::ScaleAxesIndependently);
+    m_lineView = new LTSubBase(this);
+    NSView_SaveImg::setLt_bgColor(m_lineView, DayNightThemeManager::sharedData().Blue_Title());
+    m_breathingImg = new LTLottieView(this);
+    m_breathingImg->setGeometry(0, 0, 36, 36);
+    m_breathingImg->loop = true;
+    m_maskView = new LTSubBase(this);
+    m_titleLab = new QLabel(m_maskView);
+    m_titleLab->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lab = new QLabel(m_maskView);
+    m_lab->setWordWrap(true);
+    m_lab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_rbtn = new LTPushButton(m_maskView);
+    m_rbtn->setImagePosition(LTPushButton::NoImage);
+    m_rbtn->setAlignment(kTextAlignRight);
+    m_rbtn->setCursor(Qt::PointingHandCursor);
+    m_rbtn->setVisible(false);
+    m_rbtn->setAction([this](QWidget*) { btnClick(); });
+    m_btn = new LTPushButton(m_maskView);
+    m_btn->setImagePosition(LTPushButton::ImageOnly);
+    m_btn->setCursor(Qt::PointingHandCursor);
+    m_btn->setAction([this](QWidget*) { closeMask(); });
+    playBreathing();
+    m_breathingImg->stop();
+    configProperty();
+}
+
+void TaskMaskView::setArrowTyp(uint arrowTyp)
+{
+    m_arrowTyp = arrowTyp;
+    switch (arrowTyp) {
+    case 1: arrImgName = QStringLiteral("MaskArrow_r"); arrW = 11; arrH = 19; break;
+    case 2: arrImgName = QStringLiteral("MaskArrow_u"); arrW = 19; arrH = 11; break;
+    case 3: arrImgName = QStringLiteral("MaskArrow_d"); arrW = 19; arrH = 11; break;
+    default: arrImgName = QStringLiteral("MaskArrow_l"); arrW = 11; arrH = 19; break;
+    }
+}
+
+void TaskMaskView::setTargetPoint(QWidget* targer)
+{
+    if (!targer || m_arrowTyp > 3) return;
+    const QPointF o = originIn(targer, spv);
+    const double w = targer->width(), h = targer->height(), d = distance;
+    switch (m_arrowTyp) {
+    case 0: arrowPoint = QPointF(o.x() + w + d, o.y() + h / 2); break;
+    case 1: arrowPoint = QPointF(o.x() - d, o.y() + h / 2); break;
+    case 2: arrowPoint = QPointF(o.x() + w / 2, o.y() + h + d); break;
+    default: arrowPoint = QPointF(o.x() + w / 2, o.y() - d); break;
+    }
+}
+
+void TaskMaskView::calucateMask(TaskMaskView* m, QWidget* t)
+{
+    if (!m || !t) return;
+    const QPointF o = originIn(t, m->parentWidget());
+    const double mw = m->width(), mh = m->height();
+    double x = 0, y = 0;
+    switch (m->m_arrowTyp) {
+    case 0: x = o.x() + t->width() - 12; y = o.y() + t->height() / 2.0 - mh / 2; break;
+    case 1: x = o.x() - mw + 12; y = o.y() + t->height() / 2.0 - mh / 2; break;
+    case 2: x = o.x() - mw / 2 + t->width() / 2.0; y = o.y() + t->height() - 12; break;
+    case 3:
+        x = o.x() - mw / 2 + t->width() / 2.0;
+        y = o.y() - mh + 12;
+        if (m->typ == 30) { x -= 54; y -= 21; }
+        break;
+    default: return;
+    }
+    NSView_SaveImg::setOX(m, std::max(0.0, x));
+    NSView_SaveImg::setOY(m, std::max(0.0, y));
+}
+
+// ---------------------------------------------------------------- layout
+
+void TaskMaskView::updateLabText(const QString& text)
+{
+    labText = text;
+    configProperty();
+    configView();
+}
+
+void TaskMaskView::updateFrameWithTarger(QWidget* targer, QWidget* superView)
+{
+    spv = superView;
+    setTargetPoint(targer);
+    configProperty();
+    configView();
+}
+
+void TaskMaskView::configProperty()
+{
+    NSView_SaveImg::lt_layerRadius(m_maskView, 3, maskColor);
+    for (QLabel* l : {m_titleLab, m_lab}) {
+        l->setFont(labFont);
+        l->setStyleSheet(labelStyle(labTextColor));
+    }
+    m_rbtn->setFont(labFont);
+    m_rbtn->setContentTintColor(labTextColor);
+    m_btn->setFont(btnFont);
+    m_btn->setContentTintColor(btnTextColor);
+    NSView_SaveImg::lt_layerRadius(m_btn, 3, btnBgColor);
+}
+
+void TaskMaskView::configView()
+{
+    const double W0 = maskW;
+    double labBottom = 0;
+    auto textH = [this](double width) { return NSString_LTABStr::lt_boundingH(labText, width, labFont); };
+    if (amv_style == 2) {
+        m_titleLab->setText(labText);
+        m_titleLab->setFont(NSFont_LT::baseFontAuto(16, QFont::Normal));
+        m_titleLab->setGeometry(QRectF(12, 12, W0 - 24, 14).toRect());
+        m_lab->setVisible(false);
+        m_rbtn->setVisible(true);
+        m_rbtn->setTitle(btnText);
+        const QRectF r(12, 35, W0 - 24, textH(W0 - 24) + 5);
+        m_rbtn->setGeometry(r.toRect());
+        m_lab->setGeometry(r.toRect());
+        labBottom = r.bottom();
+    } else if (!isTaskMask && amv_style == 0) {
+        m_titleLab->setText(QString());
+        m_rbtn->setVisible(false);
+        m_lab->setVisible(true);
+        double lw = W0 - labEdge.left() - 23;
+        const double tw = NSString_LTABStr::lt_boundingW(labText, 15, labFont);
+        if (lw - 23 > tw) {
+            lw = tw + 15;
+            maskW = 180;
+        }
+        const QRectF r(labEdge.left(), labEdge.top(), lw, textH(lw + 3));
+        m_lab->setText(labText);
+        m_lab->setGeometry(r.toRect());
+        labBottom = r.bottom();
+    } else {
+        m_rbtn->setVisible(false);
+        m_lab->setVisible(true);
+        m_titleLab->setText(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_11_15")));
+        m_titleLab->setGeometry(QRectF(12, 6, W0 - 24, 14).toRect());
+        const QRectF r(12, 35, W0 - 24, textH(W0 - 24) + 5);
+        m_lab->setText(labText);
+        m_lab->setGeometry(r.toRect());
+        labBottom = r.bottom();
+    }
+    m_btn->setGeometry(QRectF(W0 - 23, 6, 17, 17).toRect());
+    m_btn->setImage(Resources::image(QStringLiteral("close_white"), 2));
+    m_btn->setTitle(QString());
+    NSView_SaveImg::lt_layerRadius(m_btn, 3, QColor(Qt::transparent));
+
+    const double H = labBottom + btnEdge.bottom();
+    m_arrowIV->setImage(NSImage_LT::lt_changeColor(Resources::image(arrImgName, 2), maskColor));
+    const double W = maskW, off = arrowOffset, aw = arrW, ah = arrH;
+    const QPointF P = arrowPoint;
+    QRectF dot, line, arrow, bubble, frame;
+    switch (m_arrowTyp) {
+    case 0:
+        dot = QRectF(0, (H - 24) / 2 + off, 24, 24);
+        line = QRectF(12, (H - 24) / 2 + off + 11.5, 25, 1);
+        arrow = QRectF(36, (H - ah) / 2 + off, aw, ah);
+        bubble = QRectF(aw + 35, 0, W0, H);
+        frame = QRectF(P.x() - 12, P.y() - H / 2 - off, W0 + aw + 37, H);
+        break;
+    case 1:
+        dot = QRectF(W0 + aw + 13, H / 2 + off - 12.5, 24, 24);
+        line = QRectF(W + aw - 1, H / 2 + off - 0.5, 24, 1);
+        arrow = QRectF(W, (H - ah) / 2 + off, aw, ah);
+        bubble = QRectF(0, 0, W0 + 1, H);
+        frame = QRectF(P.x() - W0 - aw - 37, P.y() - H / 2 - off, W0 + aw + 49, H);
+        break;
+    case 2:
+        dot = QRectF((W - 24) / 2 + off, 0, 24, 24);
+        line = QRectF((W - 24) / 2 + off + 11.5, 13, 1, 24);
+        arrow = QRectF((W - aw) / 2 + off, 36, aw, ah);
+        bubble = QRectF(0, ah + 35, W0, H);
+        frame = QRectF(P.x() - W0 / 2 - off, P.y() - 12, W0, H + ah + 35);
+        break;
+    case 3:
+        dot = QRectF(W / 2 + off - 12.5, H + ah + 10, 24, 24);
+        line = QRectF(W / 2 + off - 0.5, H + ah - 2, 1, 24);
+        arrow = QRectF((W - aw) / 2 + off, H - 1, aw, ah);
+        bubble = QRectF(0, 0, W0, H);
+        frame = QRectF(P.x() - W0 / 2 - off, P.y() - H - ah - 24, W0, H + ah + 36);
+        if (!isTaskMask && typ == 30) frame.translate(-54, -21);
+        break;
+    default:
+        dot = QRectF(0, 0, 24, 24);
+        line = QRectF(0, 0, 1, 1);
+        arrow = QRectF(0, 0, aw, ah);
+        bubble = QRectF(0, 0, W0, H);
+        frame = QRectF(0, 0, W0, H);
+        break;
+    }
+    m_breathingImg->setGeometry(dot.toRect());
+    m_lineView->setGeometry(line.toRect());
+    m_arrowIV->setGeometry(arrow.toRect());
+    m_maskView->setGeometry(bubble.toRect());
+    setGeometry(frame.toRect());
+}
+
+// ---------------------------------------------------------------- showing
+
+bool TaskMaskView::checkMaskWithTabsEqual(quint64 type)
+{
+    if (LTPublicData::sharedData().curTabIdx == 0) return false;
+    return type == 0 || type == 5 || type == 6 || type == 8 || type == 9 || type == 13 || type == 14;
+}
+
+void TaskMaskView::show()
+{
+    if (!isTaskMask) {
+        const bool flagFree = typ == 9 || MaskGuide::notShow(typ);
+        if (!flagFree || checkMaskWithTabsEqual(typ) || !LTUser::hasLogin()) {
+            setVisible(false);
+            leaveSuperview();
+            return;
+        }
+    }
+    // The pop-over lives inside its super view, never as a window of its own.
+    if (!spv) return;
+    configTrack_Show(true);
+    m_showing = true;
+    if (parentWidget() != spv) setParent(spv);
+    playBreathing();
+    configProperty();
+    configView();
+    setVisible(true);
+    raise();
+}
+
+void TaskMaskView::shut()
+{
+    const bool wasShowing = m_showing;
+    configTrack_Show(false);
+    m_showing = false;
+    setVisible(false);
+    m_breathingImg->stop();
+    if (step4Type()) {
+        leaveSuperview();
+        if (!wasShowing) return;
+        TrackManager::track(QStringLiteral("9_2_%1").arg(typ * 2));
+        if (typ <= 2) NotificationCenter::defaultCenter().post(NFCK_ShowMaskNext, QString::number(typ));
+        return;
+    }
+    if (wasShowing) {
+        static const QHash<quint64, QString> kShutEvents{
+            {8, QStringLiteral("9_1_2")}, {5, QStringLiteral("9_3_2")}, {6, QStringLiteral("9_4_2")},
+            {7, QStringLiteral("9_5_2")}, {27, QStringLiteral("9_6_6")}, {26, QStringLiteral("9_6_8")},
+            {28, QStringLiteral("9_8_2")}};
+        if (kShutEvents.contains(typ)) TrackManager::track(kShutEvents.value(typ));
+        if (typ == 23) NotificationCenter::defaultCenter().post(NFCK_ShowQuickMaskView, quint64(22));
+    }
+    leaveSuperview();
+}
+
+void TaskMaskView::closeMask()
+{
+    NSUserDefaults_LT::lt_setObj(true, MaskGuide::keyWithType(typ));
+    shut();
+}
+
+void TaskMaskView::btnClick()
+{
+    if (btnBlock) btnBlock();
+    shut();
+}
+
+void TaskMaskView::configTrack_Show(bool shown)
+{
+    // Only a change of state counts, so a second shut sends no second hide event.
+    if (shown == m_showing) return;
+    if (typ == 13) TrackManager::track(shown ? QStringLiteral("9_6_1") : QStringLiteral("9_6_2"));
+    if (typ == 14) TrackManager::track(shown ? QStringLiteral("9_6_3") : QStringLiteral("9_6_4"));
+}
+
+void TaskMaskView::hideMask(const Notification& n)
+{
+    if (!n.object.isValid() || n.object.isNull() || n.object.toULongLong() == typ) shut();
+}
+
+void TaskMaskView::leaveSuperview()
+{
+    // The pop-over is owned by whoever created it; it only leaves the view it was shown in.
+    if (parentWidget()) setParent(nullptr);
+}
+
+void TaskMaskView::playBreathing()
+{
+    const bool day = DayNightThemeManager::sharedData().curThemeIsDay();
+    m_breathingImg->setAnimationNamed(day ? QStringLiteral("breathing") : QStringLiteral("B_breathing"));
+    m_breathingImg->play([](bool) {});
+}
+
+void TaskMaskView::changeThemeColor()
+{
+    maskColor = DayNightThemeManager::sharedData().ArrowMask_BG();
+    NSView_SaveImg::setLt_bgColor(m_lineView, maskColor);
+    configProperty();
+    configView();
+    if (m_showing) playBreathing();
+    else {
+        const bool day = DayNightThemeManager::sharedData().curThemeIsDay();
+        m_breathingImg->setAnimationNamed(day ? QStringLiteral("breathing") : QStringLiteral("B_breathing"));
+    }
+}

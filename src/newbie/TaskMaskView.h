@@ -1,0 +1,116 @@
+#pragma once
+#include "ui/LTBaseView.h"
+
+#include <QColor>
+#include <QFont>
+#include <QMarginsF>
+#include <QPointF>
+#include <QPointer>
+
+#include <functional>
+
+class LTBaseIV;
+class LTLottieView;
+class LTPushButton;
+class LTSubBase;
+class QLabel;
+struct Notification;
+
+// The arrow pop-over that draws the client's coach marks: a bubble with a text (a title above it for
+// task hints, a link button in style 2), a close button, an arrow pointing at the target, a short line
+// and a pulsing dot on the target point. A guide (isTaskMask false) shows only while its per-user flag
+// is not set; only the close button sets it. The pop-over is a child widget of its super view.
+class TaskMaskView final : public LTBaseView {
+    Q_OBJECT
+public:
+    // A new pop-over pointing at the target, not yet shown: arrow type 0 left, 1 right, 2 up, 3 down
+    // (the side of the bubble that carries the arrow). The target point lies `distance` from the
+    // target's edge; the bubble moves by minus `arrowOffset` along the arrow's side.
+    static TaskMaskView* showAMV(uint arrowTyp, const QString& text, const QString& btnText, double arrowOffset,
+                                 double distance, QWidget* targer, QWidget* superView);
+    static TaskMaskView* showAMV(uint arrowTyp, const QString& text, const QString& btnText, QWidget* targer,
+                                 QWidget* superView);
+    static TaskMaskView* showAMV_arrowL(const QString& text, const QString& btnText, double arrowOffset, double distance,
+                                        QWidget* targer, QWidget* superView);
+    static TaskMaskView* showAMV_arrowL(const QString& text, const QString& btnText, QWidget* targer, QWidget* superView);
+    static TaskMaskView* showAMV_arrowR(const QString& text, const QString& btnText, double arrowOffset, double distance,
+                                        QWidget* targer, QWidget* superView);
+    static TaskMaskView* showAMV_arrowR(const QString& text, const QString& btnText, QWidget* targer, QWidget* superView);
+    static TaskMaskView* showAMV_arrowU(const QString& text, const QString& btnText, double arrowOffset, double distance,
+                                        QWidget* targer, QWidget* superView);
+    static TaskMaskView* showAMV_arrowU(const QString& text, const QString& btnText, QWidget* targer, QWidget* superView);
+    static TaskMaskView* showAMV_arrowD(const QString& text, const QString& btnText, double arrowOffset, double distance,
+                                        QWidget* targer, QWidget* superView);
+    static TaskMaskView* showAMV_arrowD(const QString& text, QWidget* targer, QWidget* superView);
+    static TaskMaskView* maskView();
+    // Moves a pop-over next to its target after a layout change; only its origin changes.
+    static void calucateMask(TaskMaskView* mask, QWidget* targer);
+
+    TaskMaskView();
+    ~TaskMaskView() override;
+
+    bool isTaskMask = true;
+    bool showing() const { return m_showing; }
+    QString labText;
+    QString btnText;
+    uint arrowTyp() const { return m_arrowTyp; }
+    void setArrowTyp(uint arrowTyp);
+    quint64 typ = 0;
+    uint amv_style = 0;
+    std::function<void()> btnBlock;
+    double arrowOffset = 0;
+    double distance = 0;
+    QFont labFont;
+    QColor labTextColor;
+    QFont btnFont;
+    QColor btnTextColor;
+    QColor btnBgColor;
+    double maskW = 195;
+    QColor maskColor;
+    double arrW = 11, arrH = 19;
+    QString arrImgName = QStringLiteral("MaskArrow_l");
+    QPointer<QWidget> spv;
+    QPointF arrowPoint;
+    QMarginsF labEdge{12, 12, 12, 12};  // left, top, right, bottom
+    QMarginsF btnEdge{12, 0, 12, 12};
+
+    void show();
+    void shut();
+    void closeMask();
+    void btnClick();
+    void updateLabText(const QString& text);
+    void updateFrameWithTarger(QWidget* targer, QWidget* superView);
+    void configProperty();
+    void configView();
+    bool step4Type() const { return typ >= 1 && typ <= 4; }
+    static bool checkMaskWithTabsEqual(quint64 type);
+    void changeThemeColor() override;
+
+    LTLottieView* breathingImg() const { return m_breathingImg; }
+    LTSubBase* lineView() const { return m_lineView; }
+    LTSubBase* bubble() const { return m_maskView; }
+    LTBaseIV* arrowIV() const { return m_arrowIV; }
+    QLabel* titleLab() const { return m_titleLab; }
+    QLabel* lab() const { return m_lab; }
+    LTPushButton* rbtn() const { return m_rbtn; }
+    LTPushButton* btn() const { return m_btn; }
+
+private:
+    void createView();
+    void setTargetPoint(QWidget* targer);
+    void configTrack_Show(bool shown);
+    void hideMask(const Notification& n);
+    void leaveSuperview();
+    void playBreathing();
+
+    bool m_showing = false;
+    uint m_arrowTyp = 0;
+    LTLottieView* m_breathingImg = nullptr;
+    LTSubBase* m_lineView = nullptr;
+    LTSubBase* m_maskView = nullptr;
+    LTBaseIV* m_arrowIV = nullptr;
+    QLabel* m_titleLab = nullptr;
+    QLabel* m_lab = nullptr;
+    LTPushButton* m_rbtn = nullptr;
+    LTPushButton* m_btn = nullptr;
+};

@@ -1,0 +1,125 @@
+#include "ui/LTLottieView.h"
+
+#include "platform/Resources.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <rlottie.h>
+
+// One parsed animation and its frames rendered at one pixel size.
+struct LTLottieView::Frames {
+    std::unique_ptr<rlottie::Animation> animation;
+    double frameRate = 30;
+    int count = 0;
+    QSize pixelSize;
+    std::vector<QImage> images;
+};
+
+namespace {
+
+// Parsed animations by name; every player of a name shares its rendered frames.
+QHash<QString, std::shared_ptr<LTLottieView::Frames>>& cache()
+{
+    static QHash<QString, std::shared_ptr<LTLottieView::Frames>> c;
+    return c;
+}
+
+} // namespace
+
+LTLottieView::LTLottieView(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+LTLottieView::~LTLottieView() = default;
+
+bool LTLottieView::setAnimationNamed(const QString& name)
+{
+    if (name == m_name && m_frames) return true;
+    m_name = name;
+    m_frame = 0;
+    auto& c = cache();
+    auto it = c.find(name);
+    if (it != c.end()) {
+        m_frames = it.value();
+        update();
+        return true;
+    }
+    m_frames.reset();
+    const QByteArray json = Resources::data(QStringLiteral("animations/%1.json").arg(name));
+    if (json.isEmpty()) return false;
+    auto anim = rlottie::Animation::loadFromData(json.toStdString(), name.toStdString(), std::string(), false);
+    if (!anim || anim->totalFrame() == 0) return false;
+    auto frames = std::make_shared<Frames>();
+    frames->frameRate = anim->frameRate() > 0 ? anim->frameRate() : 30;
+    frames->count = int(anim->totalFrame());
+    frames->animation = std::move(anim);
+    c.insert(name, frames);
+    m_frames = frames;
+    update();
+    return true;
+}
+
+int LTLottieView::frameCount() const { return m_frames ? m_frames->count : 0; }
+
+QImage LTLottieView::renderedFrame(int frame)
+{
+    if (!m_frames || m_frames->count <= 0 || width() <= 0 || height() <= 0) return {};
+    const qreal dpr = devicePixelRatioF();
+    const QSize px(qMax(1, qRound(width() * dpr)), qMax(1, qRound(height() * dpr)));
+    Frames& f = *m_frames;
+    if (f.pixelSize != px) {
+        f.pixelSize = px;
+        f.images.assign(size_t(f.count), QImage());
+    }
+    frame = qBound(0, frame, f.count - 1);
+    QImage& img = f.images[size_t(frame)];
+    if (img.isNull()) {
+        img = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        rlottie::Surface surface(reinterpret_cast<uint32_t*>(img.bits()), size_t(px.width()), size_t(px.height()),
+                                 size_t(img.bytesPerLine()));
+        f.animation->renderSync(size_t(frame), surface, true);
+        img.setDevicePixelRatio(dpr);
+    }
+    return img;
+}
+
+void LTLottieView::play(std::function<void(bool finished)> completion)
+{
+    if (m_completion) std::exchange(m_completion, {})(false);
+    m_completion = std::move(completion);
+    m_frame = 0;
+    if (!m_frames) return;
+    m_timer.start(this, 1.0 / m_frames->frameRate, [this] { tick(); });
+    update();
+}
+
+void LTLottieView::stop()
+{
+    m_timer.stop();
+    if (m_completion) std::exchange(m_completion, {})(false);
+}
+
+void LTLottieView::tick()
+{
+    if (!m_frames) return stop();
+    if (m_frame + 1 < m_frames->count) {
+        ++m_frame;
+    } else if (loop) {
+        m_frame = 0;
+    } else {
+        m_timer.stop();
+        if (m_completion) std::exchange(m_completion, {})(true);
+    }
+    update();
+}
+
+void LTLottieView::paintEvent(QPaintEvent*)
+{
+    const QImage img = renderedFrame(m_frame);
+    if (img.isNull()) return;
+    QPainter(this).drawImage(QPointF(0, 0), img);
+}

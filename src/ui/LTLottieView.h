@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/Scheduler.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The vector-animation player: plays a named animation of the bundle (resources/animations/<name>.json)
+// in its bounds, scaled to fill them with the aspect kept. Frames are rendered once per animation
+// and pixel size and shared by every player of that animation.
+class LTLottieView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit LTLottieView(QWidget* parent = nullptr);
+    ~LTLottieView() override;
+
+    // Loads the animation; false when the bundle has no such animation or it does not parse.
+    bool setAnimationNamed(const QString& name);
+    const QString& animationName() const { return m_name; }
+    bool loop = true;
+
+    // Plays from the first frame; `completion` runs when a non-looping animation ends, or on stop.
+    void play(std::function<void(bool finished)> completion = {});
+    void stop();
+    bool isAnimationPlaying() const { return m_timer.isActive(); }
+    int currentFrame() const { return m_frame; }
+    int frameCount() const;
+
+    // The frame as painted (for tests and screenshots).
+    QImage renderedFrame(int frame);
+
+    // One parsed animation and its frames at one pixel size, shared by the players of a name.
+    struct Frames;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void tick();
+
+    QString m_name;
+    std::shared_ptr<Frames> m_frames;
+    int m_frame = 0;
+    RepeatingTimer m_timer;
+    std::function<void(bool)> m_completion;
+};

@@ -1,0 +1,19 @@
+#include "wallet/CouponListBannerMo.h"
+
+#include "foundation/Decimal.h"
+
+const LTModelFields& CouponListBannerMo::fields()
+{
+    static const LTModelFields table{
+        LT_FIELD(CouponListBannerMo, type),  LT_FIELD(CouponListBannerMo, amount),         LT_FIELD(CouponListBannerMo, remark),
+        LT_FIELD(CouponListBannerMo, title), LT_FIELD(CouponListBannerMo, currencySymbol), LT_FIELD(CouponListBannerMo, link),
+    };
+    return table;
+}
+
+bool CouponListBannerMo::canShowRightRechargeItem_fmt() const
+{
+    if (type != 3 || amount.isEmpty()) return false;
+    const Decimal a = Decimal::fromString(amount);
+    return !a.isNaN() && a.compare(Decimal()).value_or(0) > 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "ui/LTBaseView.h"
+
+#include <functional>
+#include <memory>
+
+class CouponListBannerMo;
+
+// A deposit-gift card. Its use button follows the gift's link and then tells the host the gift's
+// type; without a link it acts itself: a deposit gift opens the deposit, a balance the order window.
+class CouponListView2 final : public LTBaseView {
+    Q_OBJECT
+public:
+    explicit CouponListView2(const QRectF& frame, QWidget* parent = nullptr);
+
+    void setMo(const std::shared_ptr<CouponListBannerMo>& mo);
+    const std::shared_ptr<CouponListBannerMo>& mo() const { return m_mo; }
+    void setUseBtnBlock(std::function<void(qint64 type)> block) { m_use = std::move(block); }
+    void useAction();
+    QRectF buttonRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::shared_ptr<CouponListBannerMo> m_mo;
+    std::function<void(qint64)> m_use;
+};

@@ -1,0 +1,230 @@
+// The new-user gift sheet and the older coupon panels: their cards from the hub's coupon summary,
+// the card handlers, and the terms step against the broker.
+#include "support/NetFixture.h"
+#include "support/TestSupport.h"
+
+#include "ApiServer.h"
+#include "PeerTrading.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSUserDefaults_LT.h"
+#include "foundation/NSView_SaveImg.h"
+#include "model/CouponMo.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "net/TrackManager.h"
+#include "newbie/NewbieAgreement.h"
+#include "newbie/NewbieGiftWindow.h"
+#include "newbie/NewbieView.h"
+#include "newbie/NewbieView2.h"
+#include "newbie/NewbieWindow.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "foundation/WQLanguage.h"
+#include "ui/WQLabel.h"
+#include "wallet/CouponAlert.h"
+#include "wallet/CouponListMo.h"
+#include "wallet/CouponListView.h"
+#include "wallet/CouponListView2.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-sheet-1");
+const QString kToken = QStringLiteral("tok-sheet-1");
+
+void logInAs(const QString& uuid)
+{
+    NSUserDefaults_LT::lt_setObj(uuid, QStringLiteral("uuid"));
+    LTUser::resetCachedUserId();
+}
+
+void setSummary(const QVariantList& balances, const QVariantList& vouchers)
+{
+    auto mo = std::make_shared<CouponMo>();
+    mo->balances = balances;
+    mo->voucherList = vouchers;
+    LTPublicData::sharedData().couponMo = mo;
+}
+
+QVariantMap voucher(qint64 status, qint64 type, const QString& id = QStringLiteral("nv-100"))
+{
+    return {{"status", status}, {"voucherType", type}, {"voucherId", id}, {"amount", "100"}, {"title", "New-user voucher"},
+            {"remark", "Pays one first order"}, {"link", "qorvexvantro://deposit"}};
+}
+
+// ---------------------------------------------------------------- the sheet
+
+TEST(NewbieGiftSheet, OneBalanceShowsTheFirstOfThreeSlots)
+{
+    logInAs(QStringLiteral("1001"));
+    setSummary({QVariantMap{{"type", 3}, {"amount", "100"}, {"title", "deposit gift"}}}, {});
+    NewbieGiftWindow sheet;
+    auto slot = [&](int tag) { return NSView_SaveImg::viewWithATag(sheet.docView(), tag); };
+    ASSERT_TRUE(slot(60) && slot(61) && slot(62));
+    EXPECT_FALSE(slot(60)->isHidden());
+    EXPECT_TRUE(slot(61)->isHidden());
+    EXPECT_TRUE(slot(62)->isHidden());
+    EXPECT_EQ(sheet.docView()->height(), 18 + 3 * (66 + 12));
+    QWidget* first = slot(60);
+    sheet.reloadScroll();
+    EXPECT_EQ(slot(60), first) << "a reload reuses the tagged cards";
+    EXPECT_EQ(sheet.docView()->findChildren<CouponListView2*>().size(), 3);
+    for (bool day : {true, false}) {
+        DayNightThemeManager::sharedData().changeTheme(day);
+        TestSupport::saveScreenshot(&sheet, day ? QStringLiteral("newbie_gift_sheet_day") : QStringLiteral("newbie_gift_sheet_night"));
+    }
+}
+
+TEST(NewbieGiftSheet, NothingToShowLeavesAnEmptyColumn)
+{
+    logInAs(QStringLiteral("1001"));
+    setSummary({}, {});
+    NewbieGiftWindow sheet;
+    EXPECT_EQ(sheet.docView()->height(), 18);
+    EXPECT_TRUE(sheet.docView()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    EXPECT_EQ(sheet.msgLab()->text(), WQLanguage::ltLocalizedStr(QStringLiteral("LSK_7_18")));
+}
+
+TEST(NewbieGiftSheet, VoucherCardsHandOnOrFollowTheirLinkAndClose)
+{
+    logInAs(QStringLiteral("1001"));
+    setSummary({}, {voucher(1, 0), voucher(4, 1)});
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.setRecording(true);
+    NewbieGiftWindow sheet;
+    const auto cards = sheet.docView()->findChildren<CouponListView*>();
+    ASSERT_EQ(cards.size(), 2);
+    cards.at(0)->useAction();
+    EXPECT_TRUE(nc.recordedNames().contains(NFCK_Agree_NewNewbie));
+    EXPECT_TRUE(nc.recordedNames().contains(NFCK_NewbieGiftWin_Close));
+    bool handed = false;
+    for (const Notification& n : nc.recorded())
+        if (n.name == NFCK_Agree_NewNewbie) handed = n.object.value<std::shared_ptr<CouponListMo>>() != nullptr;
+    EXPECT_TRUE(handed);
+    nc.clearRecorded();
+    cards.at(1)->useAction();
+    EXPECT_TRUE(nc.recordedNames().contains(NFCK_MG_Quan_ShutOrderLoss));
+    EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("8_3_5")));
+}
+
+TEST(NewbieGiftSheet, ALogoutClosesItWithItsEvents)
+{
+    logInAs(QStringLiteral("1001"));
+    setSummary({}, {});
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.setRecording(true);
+    NewbieGiftWindow sheet;
+    TrackManager::clearTrackedEvents();
+    nc.post(NFCK_Logout);
+    EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("8_3_5")));
+    EXPECT_TRUE(nc.recordedNames().contains(NFCK_NewbieGiftWin_Close));
+}
+
+// ---------------------------------------------------------------- the older panels
+
+TEST(NewbiePanels, TheCouponPanelIsZeroHighWithoutCardsAndShowsTheEmptyState)
+{
+    logInAs(QStringLiteral("1001"));
+    setSummary({}, {voucher(3, 0)});
+    NewbieView panel(QRectF(0, 0, 240, 264));
+    EXPECT_EQ(panel.height(), 0);
+    EXPECT_FALSE(panel.noneCouponView()->isHidden());
+    EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("8_1_2")));
+    TestSupport::saveScreenshot(panel.noneCouponView(), QStringLiteral("newbie_view_empty"));
+}
+
+TEST(NewbiePanels, TheCouponPanelShowsItsVouchersAndSkipsDepositGiftVouchers)
+{
+    logInAs(QStringLiteral("1001"));
+    NSUserDefaults_LT::lt_setObj(true, QStringLiteral("UDK_MG_QuanTip_1001"));  // no coach mark over the shot
+    setSummary({}, {voucher(1, 0), voucher(1, 3), voucher(4, 2)});
+    NewbieView panel(QRectF(0, 0, 240, 264));
+    EXPECT_TRUE(panel.hasCoupon());
+    EXPECT_TRUE(panel.isExpend()) << "the first cards unfold it";
+    ASSERT_TRUE(panel.couponView());
+    EXPECT_EQ(panel.couponView()->findChildren<CouponListView*>().size(), 2);
+    EXPECT_GT(panel.height(), 30);
+    for (bool day : {true, false}) {
+        DayNightThemeManager::sharedData().changeTheme(day);
+        TestSupport::saveScreenshot(&panel, day ? QStringLiteral("newbie_view_cards_day") : QStringLiteral("newbie_view_cards_night"));
+    }
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
+    EXPECT_EQ(panel.height(), 0);
+}
+
+TEST(NewbiePanels, TheGiftPanelTellsTheLargestGiftApart)
+{
+    logInAs(QStringLiteral("1001"));
+    setSummary({QVariantMap{{"type", 3}, {"amount", "200"}, {"link", "qorvexvantro://deposit"}},
+                QVariantMap{{"type", 3}, {"amount", "50"}, {"link", "qorvexvantro://deposit"}},
+                QVariantMap{{"type", 1}, {"amount", "10"}}},
+               {});
+    NewbieView2 panel(QRectF(0, 0, 240, 132));
+    ASSERT_EQ(panel.itemViewList().size(), 2);
+    TrackManager::clearTrackedEvents();
+    panel.itemViewList().at(0)->useAction();
+    EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("8_7_1")));
+    panel.itemViewList().at(1)->useAction();
+    EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("8_7_2")));
+    setSummary({}, {});
+    panel.reloadCouponList();
+    EXPECT_EQ(panel.height(), 0);
+}
+
+// ---------------------------------------------------------------- the terms step
+
+class NewbieTerms : public NetTest {
+protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        peer.trading().addUser(kUser, kToken);
+        logIn(kUser, kToken);
+        host = std::make_unique<QWidget>();
+        agreement = new NewbieAgreement(host.get());
+    }
+    void TearDown() override
+    {
+        host.reset();
+        NetTest::TearDown();
+    }
+    std::unique_ptr<QWidget> host;
+    NewbieAgreement* agreement = nullptr;
+};
+
+TEST_F(NewbieTerms, AcceptingTheTermsRecordsItAndOpensTheGuidedOrder)
+{
+    agreement->newbieMo = CouponListMo::objWithDict(voucher(1, 0));
+    agreement->reqNewbieAgreement(true);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return agreement->couponAlertView()->isVisible(); }, 15000));
+    EXPECT_FALSE(agreement->couponAlertView()->infoMode());
+    EXPECT_EQ(agreement->code(), QStringLiteral("terms-1"));
+    agreement->couponAlertView()->btnAction();
+    ASSERT_TRUE(TestSupport::waitUntil([] { return LTPublicData::sharedData().windowWithClass(QStringLiteral("NewbieWindow")) != nullptr; }, 15000));
+    EXPECT_TRUE(NewbieAgreement::receiveNewbie());
+    agreement->reqNewbieAgreement(false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().requestsTo(QStringLiteral("api/user/voucher/popup")).size() == 2; }, 15000));
+    if (auto* w = LTPublicData::sharedData().windowWithClass(QStringLiteral("NewbieWindow"))) w->hideAction();
+}
+
+TEST_F(NewbieTerms, ALogoutForgetsTheVoucherAndDropsTheTermsReply)
+{
+    agreement->newbieMo = CouponListMo::objWithDict(voucher(1, 0));
+    peer.api().holdPath(QStringLiteral("api/user/voucher/popup"), true);
+    agreement->reqNewbieAgreement(true);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }, 15000));
+    logOut();
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
+    EXPECT_EQ(agreement->newbieMo, nullptr);
+    logIn(kUser, kToken);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    TestSupport::spin(300);
+    EXPECT_TRUE(agreement->code().isEmpty());
+    EXPECT_FALSE(agreement->couponAlertView()->isVisible());
+}
+
+} // namespace
