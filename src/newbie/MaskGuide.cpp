@@ -11,6 +11,7 @@
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "platform/Resources.h"
 #include "ui/LTBaseIV.h"
 

@@ -10,6 +10,7 @@
 #include "newbie/NewbieAgreement.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "platform/Resources.h"
 #include "shell/SchemeCenter.h"
 #include "ui/LTBaseIV.h"

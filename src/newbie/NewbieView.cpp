@@ -14,6 +14,7 @@
 #include "newbie/TaskMaskView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "platform/Resources.h"
 #include "shell/SchemeCenter.h"
 #include "ui/LTBaseIV.h"

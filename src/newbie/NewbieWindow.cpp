@@ -23,6 +23,7 @@
 #include "order/components/MarketTypeLotView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"

@@ -13,6 +13,7 @@
 #include "newbie/MaskGuide.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "platform/Resources.h"
 #include "ui/LTBaseIV.h"
 #include "ui/LTLottieView.h"

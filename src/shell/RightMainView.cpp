@@ -8,6 +8,7 @@
 #include "platform/NotificationNames.h"
 #include "order/panel/OTypeMenu.h"
 #include "order/panel/OrderingView.h"
+#include "newbie/NewbieView3.h"
 #include "records/AccountView.h"
 #include "shell/ShellPlaceholderView.h"
 
@@ -34,10 +35,11 @@ RightMainView::RightMainView(QWidget* parent) : LTBaseView(parent)
     m_scroll->setWidget(m_doc);
     m_scroll->viewport()->setObjectName(QStringLiteral("RightMainView_SC"));
     m_welfare = new ShellPlaceholderView(QStringLiteral("WelfareView"), QRectF(0, 0, kWidth, 90), m_doc);
-    m_newbie = new ShellPlaceholderView(QStringLiteral("NewbieView3"), QRectF(0, 90, kWidth, 150), m_doc);
+    m_newbie = new NewbieView3(QRectF(0, 90, kWidth, 150), m_doc);
+    m_newbie->setReloadCouponAction([this] { configSubsFrame(); });
     m_account = new AccountView(m_doc);
     m_ordering = new OrderingView(m_doc);
-    for (auto* v : {m_welfare, m_newbie}) v->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_welfare->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_oTypeMenu = new OTypeMenu(this);
 
@@ -154,7 +156,8 @@ void RightMainView::changeThemeColor()
         w->setPalette(pal);
         w->setAutoFillBackground(true);
     }
-    for (auto* v : {m_welfare, m_newbie}) v->changeThemeColor();
+    m_welfare->changeThemeColor();
+    m_newbie->changeThemeColor();
     m_ordering->changeThemeColor();
     m_account->changeThemeColor();
     // A thin scroller that does not crowd the 240-point stack.
@@ -165,9 +168,3 @@ void RightMainView::changeThemeColor()
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
             .arg(DayNightThemeManager::sharedData().Line_BG3().name()));
 }
-#include "newbie/NewbieView3.h"
-    m_newbie = new NewbieView3(QRectF(0, 90, kWidth, 150), m_doc);
-    m_newbie->setReloadCouponAction([this] { configSubsFrame(); });
-    for (auto* v : {m_welfare, m_ordering}) v->setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (auto* v : {m_welfare, m_ordering}) v->changeThemeColor();
-    m_newbie->changeThemeColor();

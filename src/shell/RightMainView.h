@@ -2,6 +2,7 @@
 #include "ui/LTBaseView.h"
 
 class AccountView;
+class NewbieView3;
 class OTypeMenu;
 class OrderingView;
 class QScrollArea;
@@ -21,7 +22,7 @@ public:
     QScrollArea* rightContentView() const { return m_scroll; }
     QWidget* docView() const { return m_doc; }
     ShellPlaceholderView* welfareView() const { return m_welfare; }
-    ShellPlaceholderView* newbieView3() const { return m_newbie; }
+    NewbieView3* newbieView3() const { return m_newbie; }
     AccountView* accountView() const { return m_account; }
     OrderingView* orderingView() const { return m_ordering; }
     OTypeMenu* oTypeMenu() const { return m_oTypeMenu; }
@@ -45,12 +46,9 @@ private:
     QScrollArea* m_scroll = nullptr;
     QWidget* m_doc = nullptr;
     ShellPlaceholderView* m_welfare = nullptr;
-    ShellPlaceholderView* m_newbie = nullptr;
+    NewbieView3* m_newbie = nullptr;
     AccountView* m_account = nullptr;
     OrderingView* m_ordering = nullptr;
     OTypeMenu* m_oTypeMenu = nullptr;
     bool m_needTicketView = false;
 };
-class NewbieView3;
-    NewbieView3* newbieView3() const { return m_newbie; }
-    NewbieView3* m_newbie = nullptr;

@@ -83,10 +83,7 @@ public:
     static void showCopyGuadanSuccessWindow(const QVariantMap& createDict);
     static void showCloseLossWindow(const QVariantMap& compensationModel);
     static void showQuickWalletWindow(const QVariantMap& data);
-    // The wallet window tagged "WalletInfoWindow" (a new 660 x 480 one when none is shown), shown.
     static void showWalletInfoWindow();
-    // The new-user order window (720 x 581) with a registration voucher (recorded as "NewbieWindow").
-    static void NewbieWindow_showWithMo(const QVariantMap& voucher);
     static void showNewbieGiftWindow();
     static void showCompleteSuccessWindow();
     // The products the credit amount can trade, each with sell and buy buttons (AllProductWinView).
@@ -149,7 +146,7 @@ public:
     static void ModifyNickNameWindow_showWindow();
     // The price-alert editor of a product.
     static void MarketAlertWindow_showWindow(const QString& code);
-    // The payment-method window, prefilled, after the server's deposit pre-check; paying stays with the user.
+    // The payment-method window, prefilled; paying stays with the user.
     static void PaywayWindow_showWindow(const QString& amount, const QString& rechargeSource, const QString& packageId);
     static void RechargeGiftWindow_showWindow_AY(const QString& ay, const QString& bounty, qint64 fromTyp);
     static void RechargeWindow2_shutWindow();

@@ -30,11 +30,6 @@ void WindowCenter::showWalletInfoWindow()
     window->showAction();
 }
 
-void WindowCenter::NewbieWindow_showWithMo(const QVariantMap& voucher)
-{
-    placeholder(QStringLiteral("NewbieWindow"), {{QStringLiteral("mo"), voucher}, {QStringLiteral("size"), QSizeF(720, 581)}});
-}
-
 void WindowCenter::RechargeWindow2_showWindow(const QVariantMap& offer, bool fromWeb)
 {
     placeholder(QStringLiteral("RechargeWindow2"), {{QStringLiteral("offer"), offer}, {QStringLiteral("fromWeb"), fromWeb}});

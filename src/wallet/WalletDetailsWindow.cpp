@@ -12,6 +12,7 @@
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Wallet.h"
 #include "shell/LeftItemView.h"
 #include "web/BaseWebView.h"
 

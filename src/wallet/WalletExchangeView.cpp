@@ -13,6 +13,7 @@
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Wallet.h"
 #include "platform/Resources.h"
 #include "shell/SchemeCenter.h"
 #include "ui/LTBaseIV.h"

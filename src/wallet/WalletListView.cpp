@@ -1,5 +1,8 @@
 #include "wallet/WalletListView.h"
 
+#include "wallet/CouponAlert.h"
+#include "wallet/CouponListMo.h"
+#include "wallet/CouponListView.h"
 #include "wallet/WalletListSubView.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -7,14 +10,23 @@
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
+#include "foundation/NSDictionary_SafeObject.h"
+#include "foundation/NSUserDefaults_LT.h"
 #include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "model/QuotationMO.h"
 #include "model/WalletMo.h"
 #include "net/LTResponse.h"
+#include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Wallet.h"
 #include "platform/Resources.h"
+#include "shell/SchemeCenter.h"
+#include "shell/WindowCenter.h"
 #include "ui/LTPushButton.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/TolTipButton.h"
 #include "ui/WQLabel.h"
@@ -106,7 +118,10 @@ WalletListView::WalletListView(const QRectF& frame, QWidget* parent) : LTBaseVie
     loadData();
 }
 
-WalletListView::~WalletListView() = default;
+WalletListView::~WalletListView()
+{
+    if (m_couponAlert) m_couponAlert->deleteLater();
+}
 
 void WalletListView::layoutDetails(double top)
 {
@@ -249,10 +264,91 @@ QList<std::shared_ptr<LTBaseMO>> WalletListView::walletListWithIdx(qint64 idx) c
 
 QWidget* WalletListView::voucherCard(const QVariant& voucher, const QRectF& frame, QWidget* parent)
 {
+    auto* card = new CouponListView(frame, parent);
+    card->setMo(CouponListMo::objWithDict(voucher));
+    card->setCouponWinShowAction([this](const std::shared_ptr<CouponListMo>& v) { voucherAction(v); });
+    return card;
+}
+
+// ---------------------------------------------------------------- registration vouchers
+
+void WalletListView::voucherAction(const std::shared_ptr<CouponListMo>& voucher)
+{
+    if (!voucher) return;
+    if (voucher->status == 1) {
+        TrackManager::track(QStringLiteral("22_1_3"));
+        newbieMo = voucher;
+        if (receiveNewbie()) showNewbieWin(voucher);
+        else reqNewbieAgreement(true);
+        return;
+    }
+    if (voucher->status == 4 && voucher->voucherType == 1) {
+        const auto& sel = LTPublicData::sharedData().selProductMO;
+        WindowCenter::showCreateOrderWindow(sel ? sel->code : QString());
+        TrackManager::track(QStringLiteral("22_1_6"));
+        return;
+    }
+    QString title = voucher->remark;
+    if (voucher->status == 4 && voucher->voucherType == 2) {
+        title = lsk("LSK_5_44");
+        TrackManager::track(QStringLiteral("22_1_7"));
+    } else if (voucher->status != 4) {
+        TrackManager::track(voucher->voucherType == 1 ? QStringLiteral("22_1_4") : QStringLiteral("22_1_5"));
+    }
+    // A server link opens under the trusted-origin rule of the window centre or the link handler.
+    if (voucher->link.startsWith(QLatin1String("http"))) WindowCenter::webWindowWithUrl(voucher->link, title);
+    else if (!voucher->link.isEmpty()) SchemeCenter::schemeWithStr(voucher->link);
+}
+
+bool WalletListView::receiveNewbie() const
+{
+    const QVariant flag = NSUserDefaults_LT::lt_objFoKey(QStringLiteral("receiveNewbie_%1").arg(LTUser::userId()));
+    return !flag.toString().trimmed().isEmpty();
+}
+
+void WalletListView::hasReceiveNewbie()
+{
+    NSUserDefaults_LT::lt_setObj(QStringLiteral("1"), QStringLiteral("receiveNewbie_%1").arg(LTUser::userId()));
+}
+
+CouponAlert* WalletListView::alertView()
+{
+    if (!m_couponAlert) {
+        m_couponAlert = new CouponAlert(QRectF(0, 0, 360, 273));
+        m_couponAlert->setAcceptAction([self = QPointer<WalletListView>(this)] {
+            if (!self) return;
+            self->hasReceiveNewbie();
+            self->showNewbieWin(self->newbieMo);
+        });
+    }
+    return m_couponAlert;
+}
+
+void WalletListView::reqNewbieAgreement(bool fromCard)
+{
+    if (m_reqAgreement) return;
+    m_reqAgreement = true;
+    NSView_SaveImg::showLoadingView(this);
+    QPointer<WalletListView> self(this);
+    RequestCenter::reqVoucherPopUp([self, fromCard](const LTResponse& r) {
+        if (!self) return;
+        self->m_reqAgreement = false;
+        NSView_SaveImg::hideLoadingView(self);
+        if (!r.success()) return;
+        const QVariantMap data = r.resDict();
+        self->content = NSDictionary_SafeObject::stringFoKey(data, QStringLiteral("content"));
+        if (NSDictionary_SafeObject::boolFoKey(data, QStringLiteral("receive"))) return self->hasReceiveNewbie();
+        self->alertView()->setCode(NSDictionary_SafeObject::stringFoKey(data, QStringLiteral("code")));
+        if (fromCard) self->agreementAction();
+    });
+}
+
+void WalletListView::agreementAction() { alertView()->showAlert(false, content); }
+
+void WalletListView::showNewbieWin(const std::shared_ptr<CouponListMo>& voucher)
+{
+    // The new-user order window is reached through the window centre once it offers it.
     Q_UNUSED(voucher)
-    Q_UNUSED(frame)
-    Q_UNUSED(parent)
-    return nullptr;
 }
 
 void WalletListView::reloadScroll()

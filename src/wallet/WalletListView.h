@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class CouponAlert;
+class CouponListMo;
 class LTBaseMO;
 class LTPushButton;
 class QScrollArea;
@@ -41,7 +43,18 @@ public:
     void changeLanguage() override;
     void changeThemeColor() override;
 
+    // The new-user receive flow of a registration voucher.
+    void voucherAction(const std::shared_ptr<CouponListMo>& voucher);
+    bool receiveNewbie() const;
+    void hasReceiveNewbie();
+    void reqNewbieAgreement(bool fromCard);
+    void agreementAction();
+    void showNewbieWin(const std::shared_ptr<CouponListMo>& voucher);
+    CouponAlert* couponAlertView() const { return m_couponAlert; }
+
     std::shared_ptr<WalletMo> mo;
+    std::shared_ptr<CouponListMo> newbieMo;
+    QString content;
     qint64 curSegIdx = 0;
     bool needLoadScroll = false;
 
@@ -61,4 +74,8 @@ public:
 private:
     void layoutDetails(double top);
     QWidget* voucherCard(const QVariant& voucher, const QRectF& frame, QWidget* parent);
+    CouponAlert* alertView();
+
+    QPointer<CouponAlert> m_couponAlert;
+    bool m_reqAgreement = false;
 };

@@ -6,6 +6,7 @@
 #include "newbie/MaskGuide.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>

@@ -20,6 +20,7 @@
 #include "newbie/NewbieWindow.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "foundation/WQLanguage.h"
 #include "ui/WQLabel.h"
 #include "wallet/CouponAlert.h"

@@ -21,6 +21,7 @@
 #include "order/components/StepTextFiled.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQTextField.h"

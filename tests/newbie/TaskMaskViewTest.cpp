@@ -8,6 +8,7 @@
 #include "newbie/TaskMaskView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
 #include "support/TestSupport.h"
 #include "ui/LTLottieView.h"
 #include "ui/LTPushButton.h"

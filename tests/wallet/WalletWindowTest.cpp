@@ -23,6 +23,7 @@
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Wallet.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTTableView.h"

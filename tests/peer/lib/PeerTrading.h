@@ -86,6 +86,8 @@ public:
         QString createErrorMessage;
         QJsonValue createTreasure;
         QString createCredit = QStringLiteral("0");
+        // The user's unused new-user vouchers: id → amount. Each pays one voucher order.
+        QHash<QString, QString> newUserVouchers{{QStringLiteral("nv-100"), QStringLiteral("100")}};
     };
 
     explicit PeerTrading(const PeerMarket& market) : m_market(market) {}
@@ -145,5 +147,3 @@ private:
     QHash<QString, Account> m_accounts;
     qint64 m_nextId = 90001;
 };
-        // The user's unused new-user vouchers: id → amount. Each pays one voucher order.
-        QHash<QString, QString> newUserVouchers{{QStringLiteral("nv-100"), QStringLiteral("100")}};
