@@ -14,6 +14,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Wallet.h"
 #include "shell/LeftItemView.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "web/BaseWebView.h"
 
 namespace {
@@ -67,6 +68,8 @@ WalletDetailsWindow::WalletDetailsWindow(const QRectF& contentRect) : BaseWindow
 }
 
 WalletDetailsWindow::~WalletDetailsWindow() = default;
+
+BaseWebView* WalletDetailsWindow::ruleView() const { return m_ruleView; }
 
 void WalletDetailsWindow::tapAction(long long tag)
 {

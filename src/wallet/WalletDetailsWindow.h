@@ -36,7 +36,7 @@ public:
     WalletHisView* hisView = nullptr;
     WalletExchangeView* exchangeView = nullptr;
     // Made when the rules tab is first shown: a web view is heavy.
-    BaseWebView* ruleView() const { return m_ruleView; }
+    BaseWebView* ruleView() const;
     QWidget* ruleHost = nullptr;
 
 private:

@@ -64,6 +64,8 @@ WalletExchangeView::WalletExchangeView(const QRectF& frame, QWidget* parent) : L
     checkExchangeBtnState();
 }
 
+ExchangeCreditTipView* WalletExchangeView::lastTip() const { return m_lastTip; }
+
 void WalletExchangeView::layoutItems()
 {
     const double cw = width() - 2 * kCx;

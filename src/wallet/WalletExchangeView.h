@@ -29,7 +29,7 @@ public:
     void changeThemeColor() override;
 
     // The last result panel opened, while it lives.
-    ExchangeCreditTipView* lastTip() const { return m_lastTip; }
+    ExchangeCreditTipView* lastTip() const;
     bool isRedeeming() const { return m_redeemGuard.busy(); }
 
     QScrollArea* scView = nullptr;

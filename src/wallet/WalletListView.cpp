@@ -311,6 +311,8 @@ void WalletListView::hasReceiveNewbie()
     NSUserDefaults_LT::lt_setObj(QStringLiteral("1"), QStringLiteral("receiveNewbie_%1").arg(LTUser::userId()));
 }
 
+CouponAlert* WalletListView::couponAlertView() const { return m_couponAlert; }
+
 CouponAlert* WalletListView::alertView()
 {
     if (!m_couponAlert) {

@@ -50,7 +50,7 @@ public:
     void reqNewbieAgreement(bool fromCard);
     void agreementAction();
     void showNewbieWin(const std::shared_ptr<CouponListMo>& voucher);
-    CouponAlert* couponAlertView() const { return m_couponAlert; }
+    CouponAlert* couponAlertView() const;
 
     std::shared_ptr<WalletMo> mo;
     std::shared_ptr<CouponListMo> newbieMo;

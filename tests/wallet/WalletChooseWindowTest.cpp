@@ -155,7 +155,7 @@ TEST_F(Chooser, LogoutForgetsTheChoiceAndTheWallet)
 TEST_F(Chooser, APresetCreditIsTheWholeChoice)
 {
     w->setIsConfirm(true);
-    w->creditIds().append(QStringLiteral("b"));
+    w->creditIds() = QStringList{QStringLiteral("b")};
     w->configList();
     EXPECT_EQ(w->creditIdsAll(), QStringList{"b"});
     EXPECT_EQ(w->creditAmounts().toString(), "3");

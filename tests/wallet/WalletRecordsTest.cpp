@@ -102,6 +102,7 @@ class ExpiryNotice : public ::testing::TestWithParam<ExpiryCase> {};
 
 TEST_P(ExpiryNotice, NamesTheExpiringAmountAndItsMoment)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     CreditMo credit;
     credit.isNormal = GetParam().normal;
     credit.amount = QString::fromLatin1(GetParam().amount);
@@ -189,6 +190,7 @@ TEST(WalletRecords, HistoryTotalsAreExactSumsRoundedUp)
 
 TEST(WalletRecords, HistoryRecordTexts)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     const auto received = WalletReviceHisMo::objWithDict(json(R"({"status":1,"availableAmount":"1.5","beginTime":0})"));
     EXPECT_TRUE(received->status_Ftm().contains("$1.5"));
     EXPECT_TRUE(received->beginTime_Ftm().isEmpty()) << "a time of 0 shows no date";

@@ -27,6 +27,7 @@
 #include "shell/WindowCenter.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTTableView.h"
+#include "ui/TolTipButton.h"
 #include "ui/WQLabel.h"
 #include "ui/WQTextField.h"
 
@@ -34,6 +35,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -74,7 +76,7 @@ protected:
         WindowCenter::showWalletInfoWindow();
         auto* w = qobject_cast<WalletDetailsWindow*>(hub().windowWithStringTag(WalletDetailsWindow::kTag));
         EXPECT_NE(w, nullptr);
-        if (w) EXPECT_TRUE(TestSupport::waitUntil([&] { return w->myWalletView->mo != nullptr; }));
+        if (w) { EXPECT_TRUE(TestSupport::waitUntil([&] { return w->myWalletView->mo != nullptr; })); }
         return w;
     }
     QList<WalletListSubView*> cards(WalletListView* v)
@@ -251,7 +253,13 @@ TEST_P(RedeemField, GroupsFiltersAndCutsAtTwelve)
     WalletExchangeView view(QRectF(0, 0, 558, 456));
     view.show();
     view.field->becomeFirstResponder1();
-    QTest::keyClicks(view.field->field, QString::fromUtf8(GetParam().typed));
+    // Each character as its own key press with its text: the test key helper takes ASCII only.
+    for (const QChar ch : QString::fromUtf8(GetParam().typed)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(view.field->field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(view.field->field, &release);
+    }
     EXPECT_EQ(view.field->stringValue(), QString::fromUtf8(GetParam().shown)) << GetParam().what;
     EXPECT_EQ(view.exchangeEnabled(), GetParam().enabled) << GetParam().what;
     EXPECT_EQ(view.field->placeholderLab->isVisibleTo(view.field), QString::fromUtf8(GetParam().shown).isEmpty());
@@ -320,7 +328,7 @@ TEST_P(RedeemReply, TheResultPanelAndTheCode)
     EXPECT_EQ(tip->exchangeSuccess, GetParam().success) << GetParam().what;
     EXPECT_EQ(tip->titLab->text(), WQLanguage::ltLocalizedStr(GetParam().success ? "LSK_14_50" : "LSK_14_51"));
     EXPECT_EQ(view->field->realStr().isEmpty(), !GetParam().keepsCode);
-    if (GetParam().success) EXPECT_EQ(tip->amountLab->text(), "+$10" + WQLanguage::ltLocalizedStr("LSK_11_12"));
+    if (GetParam().success) { EXPECT_EQ(tip->amountLab->text(), "+$10" + WQLanguage::ltLocalizedStr("LSK_11_12")); }
     else EXPECT_FALSE(tip->subLab->text().isEmpty());
     shot(w, QStringLiteral("wallet-redeem-%1").arg(GetParam().success ? "success" : "failure"));
     bool closed = false;
