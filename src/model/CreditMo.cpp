@@ -1,5 +1,14 @@
 #include "model/CreditMo.h"
 
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTDecimalText.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
 const LTModelFields& CreditMo::fields()
 {
     static const LTModelFields table{
@@ -13,4 +22,51 @@ const LTModelFields& CreditMo::fields()
         LT_FIELD(CreditMo, isCheck),
     };
     return table;
+}
+
+bool CreditMo::coversProduct(const QString& code) const
+{
+    if (contracts.trimmed().isEmpty()) return true;
+    for (const QString& c : contracts.split(u','))
+        if (c.trimmed() == code) return true;
+    return false;
+}
+
+QString CreditMo::twoDecimalsUp(const QString& amount)
+{
+    if (amount.trimmed().isEmpty()) return QStringLiteral("0.00");
+    return LTDecimalText::twoPlaces(LTDecimalText::value(amount), Decimal::RoundingMode::Up);
+}
+
+QString CreditMo::momentText(const QString& epochMs, const QString& pattern)
+{
+    if (epochMs.trimmed().isEmpty()) return QString();
+    const qint64 secs = epochMs.trimmed().toLongLong() / 1000;
+    return QDateTime::fromSecsSinceEpoch(secs).toString(pattern);
+}
+
+QString CreditMo::amount_fmt() const { return twoDecimalsUp(amount); }
+QString CreditMo::waitReceiveAmount_fmt() const { return twoDecimalsUp(waitReceiveAmount); }
+QString CreditMo::normalAmount_fmt() const { return twoDecimalsUp(normalAmount); }
+
+QString CreditMo::expiredTimeStr() const
+{
+    const QString moment = momentText(isNormal ? recentExpire : expireDate, QStringLiteral("dd/MM HH:mm"));
+    const Decimal expiring = LTDecimalText::value(recentExpireAmount);
+    if (amount == u"0" || expiring.isZero() || expiring.isNegative()) return QString();
+    return WQLanguage::localizedStr(QStringLiteral("LSK_3_26"), {recentExpireAmount, moment});
+}
+
+QString CreditMo::timeStr() const
+{
+    if (amount == u"0") return QString();
+    const QString end = momentText(isNormal ? recentExpire : expireDate, QStringLiteral("dd/MM HH:mm"));
+    return WQLanguage::localizedStr(QStringLiteral("LSK_3_27"), {momentText(beginDate, QStringLiteral("dd/MM HH:mm")), end});
+}
+
+double CreditMo::cellH() const
+{
+    if (canUse || remark.isEmpty()) return 66;
+    const double textH = NSString_LTABStr::wq_labheightWidth(remark, 188, NSFont_LT::lt_autoFont(12));
+    return 54 + std::max(12.0, textH);
 }

@@ -10,6 +10,7 @@
 #include "order/panel/OTypeMenu.h"
 #include "order/panel/OrderPNMenu.h"
 #include "order/panel/OrderingView.h"
+#include "newbie/NewbieView3.h"
 #include "records/AccountView.h"
 #include "newbie/NewbieView3.h"
 #include "shell/ShellPlaceholderView.h"

@@ -7,6 +7,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/PlaceholderWindow.h"
+#include "wallet/PaywayWindow.h"
+#include "wallet/WalletDetailsWindow.h"
 
 using namespace WindowCenterParts;
 
@@ -21,7 +23,12 @@ void WindowCenter::showRechargeWindow(const QString& source, uint typ)
 void WindowCenter::showRechargeWindow(const QString& source) { showRechargeWindow(source, 0); }
 
 void WindowCenter::showQuickWalletWindow(const QVariantMap& data) { placeholder(QStringLiteral("QuickWalletWindow"), data); }
-void WindowCenter::showWalletInfoWindow() { placeholder(QStringLiteral("WalletDetailsWindow"), {}); }
+void WindowCenter::showWalletInfoWindow()
+{
+    recordOpen(QStringLiteral("WalletDetailsWindow"));
+    auto* window = windowByTag<WalletDetailsWindow>(WalletDetailsWindow::kTag, QSizeF(660, 480));
+    window->showAction();
+}
 
 void WindowCenter::RechargeWindow2_showWindow(const QVariantMap& offer, bool fromWeb)
 {
@@ -57,7 +64,8 @@ void WindowCenter::RechargeWindow2_shutWindow()
 
 void WindowCenter::PaywayWindow_showWindow(const QString& amount, const QString& rechargeSource, const QString& packageId)
 {
-    placeholder(QStringLiteral("PaywayWindow"), {{QStringLiteral("amount"), amount},
-                                                 {QStringLiteral("rechargeSource"), rechargeSource},
-                                                 {QStringLiteral("packageId"), packageId}});
+    recordOpen(QStringLiteral("PaywayWindow"), {{QStringLiteral("amount"), amount},
+                                                {QStringLiteral("rechargeSource"), rechargeSource},
+                                                {QStringLiteral("packageId"), packageId}});
+    PaywayWindow::showWindow(amount, rechargeSource, packageId);
 }

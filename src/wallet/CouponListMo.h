@@ -17,8 +17,20 @@ public:
     bool isNewIcon = false;
     QString remark;
     QString title;
+    double startTime = 0;    // epoch ms
+    double endTime = 0;
+    qint64 type = 0;
+    QString rechargeAmount;
+    QString currencySymbol;
+    QString rechargeSource;
+    QString packageId;
 
     bool showCoupon() const { return status != 0 && status != 3 && status != 6; }
+    bool isUnUse() const { return status == 1 || status == 5; }
+    // "LSK_7_7" with the end of validity as "dd/MM HH:mm:ss".
+    QString expired_ftm() const;
+    // The validity period for statuses 3, 5 and 6, "LSK_7_8" for 100, else empty.
+    QString tip_ftm() const;
     // The voucher as a gift card: its remark, title and amount, "$", and type 2 for a deposit-gift voucher.
     std::shared_ptr<CouponListBannerMo> bannerMo() const;
 };

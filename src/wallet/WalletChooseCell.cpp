@@ -2,7 +2,6 @@
 
 #include "ui/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
-#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/CreditMo.h"
@@ -15,6 +14,7 @@ const QColor kTitle(12, 20, 44);
 const QColor kCouponLine(127, 212, 178);
 const QColor kDisabled(174, 184, 203);
 const QColor kCouponLineDisabled(222, 226, 235);
+const QColor kExpired(0, 170, 101);
 } // namespace
 
 WalletChooseCell::WalletChooseCell(const QRectF& frame, QWidget* parent) : LTBaseTableRow(parent)
@@ -31,6 +31,11 @@ WalletChooseCell::WalletChooseCell(const QRectF& frame, QWidget* parent) : LTBas
     nameLab->setFont(NSFont_LT::lt_autoFont(12));
     descLab = new WQLabel(QRectF(12, 30, 192, 14), couponBGImg);
     descLab->setFont(NSFont_LT::lt_autoFont(12));
+    const int stripY = int(frame.height() - 6 - 18);
+    bottomLine = new QWidget(couponBGImg);
+    bottomLine->setGeometry(0, stripY, 210, 18);
+    expiredLab = new WQLabel(QRectF(12, 0, 198, 18), bottomLine);
+    expiredLab->setFont(NSFont_LT::lt_autoFont(12));
     tapBtn = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { tapCell(); });
     tapBtn->setParent(this);
     tapBtn->setGeometry(rect());
@@ -38,8 +43,7 @@ WalletChooseCell::WalletChooseCell(const QRectF& frame, QWidget* parent) : LTBas
 
 double WalletChooseCell::cellH(const CreditMo& mo)
 {
-    if (mo.canUse || mo.remark.isEmpty()) return 66;
-    return 54 + std::max(12.0, NSString_LTABStr::wq_labheightWidth(mo.remark, 188, NSFont_LT::lt_autoFont(12)));
+    return mo.cellH();
 }
 
 void WalletChooseCell::bindData(const std::shared_ptr<CreditMo>& mo)
@@ -50,6 +54,7 @@ void WalletChooseCell::bindData(const std::shared_ptr<CreditMo>& mo)
     amountLab->setText(QStringLiteral("$") + mo->payAmount());
     nameLab->setText(mo->isNormal ? WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_25")) : mo->title);
     descLab->setText(mo->remark);
+    expiredLab->setText(mo->canUse || mo->inUseTime != 0 ? mo->expiredTimeStr() : mo->timeStr());
 }
 
 void WalletChooseCell::setIsSelect(bool select)
@@ -69,6 +74,8 @@ void WalletChooseCell::applyState()
     NSButton_LTInit::lt_setImageName(selectIcon, m_canUse && m_isSelect ? QStringLiteral("P_CBox_Rect1") : QStringLiteral("P_CBox_Rect"));
     NSView_SaveImg::lt_layerRadius(couponBGImg, 3, m_canUse ? kCouponLine : kCouponLineDisabled, 1, QColor(Qt::white));
     for (WQLabel* l : {amountLab, nameLab, descLab}) l->setTextColor(m_canUse ? kTitle : kDisabled);
+    NSView_SaveImg::lt_layerRadius(bottomLine, 3, m_canUse ? kCouponLine : kCouponLineDisabled);
+    expiredLab->setTextColor(m_canUse ? kExpired : kDisabled);
 }
 
 void WalletChooseCell::tapCell()

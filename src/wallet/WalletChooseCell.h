@@ -8,7 +8,8 @@ class CreditMo;
 class LTPushButton;
 class WQLabel;
 
-// One credit of the voucher chooser: a tick box and the coupon with amount, name and description;
+// One credit of the voucher chooser: a tick box and the coupon with amount, name, description and
+// an expiry strip;
 // a credit that cannot pay for the order is greyed and cannot be ticked.
 class WalletChooseCell final : public LTBaseTableRow {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
     WQLabel* amountLab = nullptr;
     WQLabel* nameLab = nullptr;
     WQLabel* descLab = nullptr;
+    QWidget* bottomLine = nullptr;
+    WQLabel* expiredLab = nullptr;
     LTPushButton* tapBtn = nullptr;
 
 private:

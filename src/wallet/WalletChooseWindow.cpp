@@ -23,23 +23,16 @@
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
-// Whether a credit limited to `contracts` may pay for the product: every product when empty,
-// else the product's code must be one of the listed codes.
-bool coversProduct(const QString& contracts, const QString& code)
-{
-    if (contracts.trimmed().isEmpty()) return true;
-    for (const QString& c : contracts.split(u','))
-        if (c.trimmed() == code) return true;
-    return false;
-}
-
-Decimal sumOf(const QList<std::shared_ptr<CreditMo>>& list, bool tickedOnly)
+Decimal sumOfTicked(const QList<std::shared_ptr<CreditMo>>& list)
 {
     Decimal sum;
     for (const auto& c : list)
-        if (c->canUse && (!tickedOnly || c->isCheck)) sum = sum + LTDecimalText::value(c->payAmount());
+        if (c->canUse && c->isCheck) sum = sum + LTDecimalText::value(c->payAmount());
     return sum;
 }
+
+// A row of this chooser: its own copy, so that the ticks of one order form never show in another's.
+std::shared_ptr<CreditMo> rowOf(const CreditMo& credit) { return std::make_shared<CreditMo>(credit); }
 } // namespace
 
 WalletChooseWindow::WalletChooseWindow(const QRectF& contentRect) : BaseWindow(contentRect)
@@ -69,6 +62,12 @@ WalletChooseWindow::WalletChooseWindow(const QRectF& contentRect) : BaseWindow(c
     nc.addObserver(this, NFCK_ReloadCoupons, [this](const Notification&) { creditOrderSuccess(); });
     nc.addObserver(this, NFCK_Login, [this](const Notification&) { reqCouponList(); });
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) { logoutAciton(); });
+    // Every wallet reply of the hub rebuilds the rows, also one this chooser's own call was refused for.
+    nc.addObserver(this, NFCK_WalletMo_Reload, [this](const Notification&) {
+        if (!LTPublicData::sharedData().walletMo) return;
+        mo = LTPublicData::sharedData().walletMo;
+        configList();
+    });
 }
 
 WalletChooseWindow::~WalletChooseWindow() = default;
@@ -78,10 +77,7 @@ bool WalletChooseWindow::isShowingContent() const { return !continerView->isHidd
 void WalletChooseWindow::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
     const bool otherProduct = m_pmo && pmo && m_pmo->code != pmo->code;
-    if (otherProduct) {
-        m_isConfirm = false;
-        m_creditIds.clear();
-    }
+    if (otherProduct) resetChoice();
     m_pmo = pmo;
     if (mo) configList();
     // A product change refreshes the wallet: the credits that may pay for it differ.
@@ -93,36 +89,55 @@ void WalletChooseWindow::configList()
     m_list.clear();
     if (mo) {
         const QString code = m_pmo ? m_pmo->code : QString();
-        const qsizetype c = m_creditIds.size();
+        // Until the user chooses, every usable credit is ticked; after a choice exactly the chosen ones.
+        const bool chosen = m_choiceMade || m_isConfirm;
         QList<std::shared_ptr<CreditMo>> usable, unusable;
-        if (!mo->normalCredit.isEmpty()) {
-            auto normal = CreditMo::objWithDict(mo->normalCredit);
-            normal->isNormal = true;
+        if (const auto& normal = mo->normalCredit()) {
             if (!LTDecimalText::value(normal->normalAmount).isZero()) {
-                normal->canUse = true;
-                normal->isCheck = c == 0 || m_creditIds.contains(normal->voucherId);
-                usable.append(normal);
+                auto row = rowOf(*normal);
+                row->isNormal = true;
+                row->canUse = true;
+                row->isCheck = !chosen || m_creditIds.contains(row->voucherId);
+                usable.append(row);
             }
         }
-        for (const QVariant& v : mo->limitCredits) {
-            auto credit = CreditMo::objWithDict(v);
-            if (credit->inUseTime != 0 && coversProduct(credit->contracts, code)) {
-                credit->canUse = true;
-                credit->isCheck = c == 0 || m_creditIds.contains(credit->voucherId);
-                usable.append(credit);
+        for (const auto& credit : mo->limitCredits) {
+            auto row = rowOf(*credit);
+            row->canUse = row->inUseTime != 0 && row->coversProduct(code);
+            if (row->canUse) {
+                row->isCheck = !chosen || m_creditIds.contains(row->voucherId);
+                usable.append(row);
             } else {
-                credit->canUse = false;
-                unusable.append(credit);
+                unusable.append(row);
             }
         }
         m_list = usable + unusable;
     }
+    syncCreditIds();
     reloadTable();
+}
+
+void WalletChooseWindow::syncCreditIds()
+{
+    m_creditIds.clear();
+    for (const auto& c : std::as_const(m_list))
+        if (c->canUse && c->isCheck && !m_creditIds.contains(c->voucherId)) m_creditIds.append(c->voucherId);
+}
+
+void WalletChooseWindow::resetChoice()
+{
+    m_isConfirm = false;
+    m_choiceMade = false;
+    m_creditIds.clear();
 }
 
 void WalletChooseWindow::reloadTable()
 {
-    for (QWidget* row : table->findChildren<WalletChooseCell*>(Qt::FindDirectChildrenOnly)) row->deleteLater();
+    for (QWidget* row : table->findChildren<WalletChooseCell*>(Qt::FindDirectChildrenOnly)) {
+        row->hide();
+        row->setParent(nullptr);
+        row->deleteLater();
+    }
     double y = 0;
     const int w = scrollView->width();
     for (qsizetype i = 0; i < m_list.size(); ++i) {
@@ -145,36 +160,24 @@ void WalletChooseWindow::reloadTable()
 
 void WalletChooseWindow::tickCredit(const std::shared_ptr<CreditMo>& credit, bool ticked)
 {
+    if (!credit || !credit->canUse || !m_list.contains(credit)) return;
     credit->isCheck = ticked;
-    // The chosen list always names exactly the ticked usable credits, so the ids the form sends and
-    // the sum it shows describe the same credits, also before a confirmation.
-    m_creditIds.clear();
-    for (const auto& c : std::as_const(m_list))
-        if (c->canUse && c->isCheck && !m_creditIds.contains(c->voucherId)) m_creditIds.append(c->voucherId);
+    m_choiceMade = true;
+    // The chosen ids always name exactly the ticked usable rows, so the ids an order sends and the
+    // sum its form shows describe the same credits, also before a confirmation.
+    syncCreditIds();
 }
 
-Decimal WalletChooseWindow::creditAmounts() const { return sumOf(m_list, true); }
+Decimal WalletChooseWindow::creditAmounts() const { return sumOfTicked(m_list); }
 
-Decimal WalletChooseWindow::creditDefaultAmounts() const
-{
-    return m_isConfirm ? creditAmounts() : sumOf(m_list, false);
-}
+Decimal WalletChooseWindow::creditDefaultAmounts() const { return sumOfTicked(m_list); }
 
-QStringList WalletChooseWindow::creditIdsAll() const
-{
-    if (!m_creditIds.isEmpty()) return m_creditIds;
-    if (m_isConfirm) return {};
-    QStringList ids;
-    for (const auto& c : m_list)
-        if (c->canUse) ids.append(c->voucherId);
-    return ids;
-}
+QStringList WalletChooseWindow::creditIdsAll() const { return m_creditIds; }
 
 void WalletChooseWindow::confirmAction()
 {
-    m_creditIds.clear();
-    for (const auto& c : std::as_const(m_list))
-        if (c->canUse && c->isCheck && !m_creditIds.contains(c->voucherId)) m_creditIds.append(c->voucherId);
+    syncCreditIds();
+    m_choiceMade = true;
     m_isConfirm = true;
     if (m_confirmWalletAction) m_confirmWalletAction();
     hideAction();
@@ -192,13 +195,18 @@ void WalletChooseWindow::reqCouponList()
 
 void WalletChooseWindow::creditOrderSuccess()
 {
-    m_isConfirm = false;
-    m_creditIds.clear();
+    // Back to the default choice at once, so the rows and the ids agree until the wallet answers.
+    resetChoice();
+    configList();
     reqCouponList();
 }
 
 void WalletChooseWindow::logoutAciton()
 {
+    // Nothing of this user's choice may reach the next user's orders.
+    resetChoice();
+    m_walletReply.invalidate();
+    mo.reset();
     m_list.clear();
     reloadTable();
     hideAction();

@@ -15,7 +15,8 @@ class WalletMo;
 class WQLabel;
 
 // The window in which the user ticks the credits that pay for an order: the usable credits of the
-// wallet for the form's product (ticked by default), then the ones that cannot pay, greyed.
+// wallet for the form's product (ticked until the user chooses), then the ones that cannot pay,
+// greyed. The ticked usable rows are the choice: their ids are sent and their sum is shown.
 class WalletChooseWindow final : public BaseWindow, public VoucherChooser {
     Q_OBJECT
 public:
@@ -34,6 +35,8 @@ public:
     bool isShowingContent() const override;
     bool isConfirm() const override { return m_isConfirm; }
     void setIsConfirm(bool confirm) override { m_isConfirm = confirm; }
+    // The user ticked, unticked or confirmed since the last reset (product, order, logout).
+    bool choiceMade() const { return m_choiceMade || m_isConfirm; }
     QStringList& creditIds() override { return m_creditIds; }
     void configList() override;
     Decimal creditAmounts() const override;
@@ -55,6 +58,8 @@ public:
 
 private:
     void reloadTable();
+    void syncCreditIds();
+    void resetChoice();
     void creditOrderSuccess();
     void logoutAciton();
 
@@ -62,6 +67,7 @@ private:
     QList<std::shared_ptr<CreditMo>> m_list;
     QStringList m_creditIds;
     bool m_isConfirm = false;
+    bool m_choiceMade = false;
     std::function<void()> m_confirmWalletAction;
     ReplyGuard m_walletReply;
 };

@@ -38,7 +38,7 @@ TEST_F(HubAccount, WalletRequestRunsOnceAtATimeAndAReplyAfterLogoutDropsTheWalle
     EXPECT_EQ(secondCode, LTResponse::kRefusedCode) << "the call made meanwhile is refused, not left hanging";
     EXPECT_EQ(requestsTo(QStringLiteral("api/user/voucher/wallet/v2")), 1);
     ASSERT_TRUE(hub().walletMo);
-    EXPECT_EQ(hub().walletMo->useCreditLink, QStringLiteral("https://example.invalid/credits"));
+    EXPECT_EQ(hub().walletMo->useCreditLink, peer.staticSiteUrl() + QStringLiteral("activity/rules.html"));
     EXPECT_FALSE(hub().isReqWallet);
 
     // The reply arrives after the user logged out.

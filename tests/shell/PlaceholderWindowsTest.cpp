@@ -53,7 +53,6 @@ TEST_F(PlaceholderWindows, EveryEntryPointOfAnUnbuiltScreenOpensItsNamedWindow)
 {
     logIn(QStringLiteral("10086"));
     const EntryCase cases[] = {
-        {"link: directGoCashin", "PaywayWindow", [] { link("directGoCashin?amount=100&rechargeSource=s&packageId=9"); }},
         {"link: showDialog AY", "RechargeGiftWindow", [] { link("showDialog?name=AY&amount=5"); }},
         {"hub: second deposit gift", "RechargeGiftWindow", [] { WindowCenter::RechargeGiftWindow_showWindow_23C("100", false); }},
         {"hub: first deposit gift", "RechargeGiftWindow", [] { WindowCenter::RechargeGiftWindow_showWindow_1C("50", true); }},

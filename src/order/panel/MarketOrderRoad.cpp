@@ -70,7 +70,7 @@ QString MarketOrderRoad::voucherIds(const QStringList& creditIds)
         if (!id.isEmpty()) ids.append(id);
     if (!ids.isEmpty()) return ids.join(QLatin1Char(','));
     const auto& wallet = LTPublicData::sharedData().walletMo;
-    return wallet ? wallet->normalCredit.value(QStringLiteral("voucherId")).toString() : QString();
+    return wallet ? wallet->normalVoucherId() : QString();
 }
 
 QVariantMap MarketOrderRoad::priceBody(const Order& order)

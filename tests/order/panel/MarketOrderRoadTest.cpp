@@ -194,7 +194,7 @@ TEST_F(MarketRoad, VoucherIdsFallBackToTheWalletDefaultThenEmpty)
 {
     EXPECT_EQ(MarketOrderRoad::voucherIds({QString(), QString()}), QString());
     auto wallet = std::make_shared<WalletMo>();
-    wallet->normalCredit = QVariantMap{{"voucherId", "w9"}};
+    wallet->setNormalCredit(CreditMo::objWithDict(QVariantMap{{"voucherId", "w9"}}));
     hub().walletMo = wallet;
     EXPECT_EQ(MarketOrderRoad::voucherIds({QString()}), "w9");
     EXPECT_EQ(MarketOrderRoad::voucherIds({"a", "b"}), "a,b");

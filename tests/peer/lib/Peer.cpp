@@ -19,6 +19,7 @@
 #include "PeerDrawings.h"
 #include "PeerRewards.h"
 #include "PeerUserValues.h"
+#include "PeerWallet.h"
 #include "QuoteTcpFeed.h"
 #include "QuoteWsFeed.h"
 #include "ServiceRoutes.h"
@@ -53,6 +54,7 @@ Peer::Peer(QObject* parent)
       m_drawings(std::make_unique<PeerDrawings>()),
       m_rewards(std::make_unique<PeerRewards>()),
       m_userValues(std::make_unique<PeerUserValues>()),
+      m_wallet(std::make_unique<PeerWallet>()),
       m_quoteBook(std::make_unique<PeerQuoteBook>(*m_market)),
       m_socketSessions(std::make_unique<SocketSessions>()),
       m_api(new ApiServer(m_keys, this)),
@@ -114,6 +116,7 @@ bool Peer::start(const PeerOptions& options)
     m_drawings->install(*m_api, *m_objectStore, m_endpoints, m_keys.ossBucketName);
     m_rewards->install(*m_api);
     m_userValues->install(*m_api);
+    m_wallet->install(*m_api, m_endpoints, *m_static);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 
     if (options.timeLimitSeconds > 0) {

@@ -22,6 +22,7 @@ class PeerQuoteBook;
 class PeerMarket;
 class PeerDrawings;
 class PeerRewards;
+class PeerWallet;
 class PeerTrading;
 class PeerUserValues;
 class PushChannel;
@@ -85,6 +86,8 @@ public:
     PeerRewards& rewards() { return *m_rewards; }
     // The per-user key-value store (indicator settings and other per-user texts).
     PeerUserValues& userValues() { return *m_userValues; }
+    // The wallet, the credit histories and the deposits, with their switches per user.
+    PeerWallet& wallet() { return *m_wallet; }
 
     const QList<RecordedRequest>& requests() const;
     const QList<AnalyticsPost>& analyticsPosts() const;
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<PeerDrawings> m_drawings;
     std::unique_ptr<PeerRewards> m_rewards;
     std::unique_ptr<PeerUserValues> m_userValues;
+    std::unique_ptr<PeerWallet> m_wallet;
     std::unique_ptr<PeerQuoteBook> m_quoteBook;
     std::unique_ptr<SocketSessions> m_socketSessions;
     PeerEndpoints m_endpoints;

@@ -1,0 +1,217 @@
+#include "PeerWallet.h"
+
+#include "ApiServer.h"
+#include "EndpointRules.h"
+#include "PeerEndpoints.h"
+#include "StaticSite.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+using EndpointRules::LoggedIn;
+using EndpointRules::route;
+
+QString ms(qint64 offsetDays)
+{
+    return QString::number(QDateTime::currentMSecsSinceEpoch() + offsetDays * 86400000LL);
+}
+
+QJsonObject limitCredit(const char* id, const char* amount, bool inUse, const char* contracts, const char* title)
+{
+    return {{QStringLiteral("voucherId"), QString::fromLatin1(id)},
+            {QStringLiteral("amount"), QString::fromLatin1(amount)},
+            {QStringLiteral("inUseTime"), inUse ? 1 : 0},
+            {QStringLiteral("contracts"), QString::fromLatin1(contracts)},
+            {QStringLiteral("title"), QString::fromLatin1(title)},
+            {QStringLiteral("remark"), inUse ? QStringLiteral("Trading credit") : QStringLiteral("Usable from next week")},
+            {QStringLiteral("recentExpireAmount"), QString::fromLatin1(amount)},
+            {QStringLiteral("beginDate"), inUse ? ms(-1) : ms(7)},
+            {QStringLiteral("expireDate"), inUse ? ms(10) : ms(14)}};
+}
+
+QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QString& uuid)
+{
+    QJsonObject normal{{QStringLiteral("voucherId"), QStringLiteral("N-") + uuid},
+                       {QStringLiteral("amount"), s.normalAmount == u"0" ? QStringLiteral("0") : QStringLiteral("20.00")},
+                       {QStringLiteral("normalAmount"), s.normalAmount},
+                       {QStringLiteral("waitReceiveAmount"), QStringLiteral("7.5")},
+                       {QStringLiteral("recentExpireAmount"), s.normalAmount == u"0" ? QString() : QStringLiteral("5")},
+                       {QStringLiteral("recentExpire"), ms(3)}};
+    QJsonArray limits;
+    if (s.limitCredits) {
+        limits.append(limitCredit("L-1", "3", true, "", "Any product"));
+        limits.append(limitCredit("L-2", "4.25", true, "XAUUSD,EURUSD", "Gold and euro"));
+        limits.append(limitCredit("L-3", "6", false, "AUDUSD", "Aussie next week"));
+    }
+    QJsonArray reg;
+    if (s.regVouchers) {
+        reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-1")}, {QStringLiteral("amount"), QStringLiteral("10")},
+                               {QStringLiteral("remark"), QStringLiteral("Welcome voucher")}, {QStringLiteral("status"), 1},
+                               {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(QDateTime::currentMSecsSinceEpoch())},
+                               {QStringLiteral("endTime"), double(QDateTime::currentMSecsSinceEpoch() + 5 * 86400000LL)},
+                               {QStringLiteral("link"), QStringLiteral("qorvexvantro://myWallet")}});
+        reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-2")}, {QStringLiteral("amount"), QStringLiteral("20")},
+                               {QStringLiteral("remark"), QStringLiteral("First trade voucher")}, {QStringLiteral("status"), 4},
+                               {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(QDateTime::currentMSecsSinceEpoch())},
+                               {QStringLiteral("endTime"), double(QDateTime::currentMSecsSinceEpoch() + 5 * 86400000LL)}});
+    }
+    QJsonArray deposits;
+    if (s.depositCredits) {
+        deposits.append(QJsonObject{{QStringLiteral("title"), QStringLiteral("Deposit bonus")}, {QStringLiteral("remark"), QStringLiteral("+$20 credit")},
+                                    {QStringLiteral("amount"), QStringLiteral("100")}, {QStringLiteral("expireDate"), ms(2)},
+                                    {QStringLiteral("link"), QStringLiteral("qorvexvantro://directGoCashin?amount=100&rechargeSource=wallet")},
+                                    {QStringLiteral("rechargeVoucherId"), 501}, {QStringLiteral("currency"), QStringLiteral("USD")}});
+        deposits.append(QJsonObject{{QStringLiteral("title"), QString()}, {QStringLiteral("remark"), QStringLiteral("+$50 credit")},
+                                    {QStringLiteral("amount"), QStringLiteral("250")}, {QStringLiteral("expireDate"), ms(4)},
+                                    {QStringLiteral("link"), site + QStringLiteral("activity/deposit.html")},
+                                    {QStringLiteral("rechargeVoucherId"), 502}, {QStringLiteral("currency"), QStringLiteral("USD")}});
+    }
+    QJsonArray more{QJsonObject{{QStringLiteral("activityName"), QStringLiteral("Invite a friend and earn more credit")},
+                                {QStringLiteral("link"), QStringLiteral("qorvexvantro://myWallet")},
+                                {QStringLiteral("backgroundImage"), QString()},
+                                {QStringLiteral("backgroundColor"), QStringLiteral("#2E62FF")}}};
+    return {{QStringLiteral("normalCredit"), normal},   {QStringLiteral("regVouchers"), reg},
+            {QStringLiteral("limitCredits"), limits},   {QStringLiteral("activityCredits"), deposits},
+            {QStringLiteral("moreCredits"), more},      {QStringLiteral("useCreditLink"), site + QStringLiteral("activity/rules.html")},
+            {QStringLiteral("isNewbie"), s.regVouchers}};
+}
+
+QJsonArray received(int count, qint64 page)
+{
+    QJsonArray out;
+    for (int i = 0; i < count; ++i)
+        out.append(QJsonObject{{QStringLiteral("beginTime"), double(QDateTime::currentMSecsSinceEpoch() - (page * 100 + i) * 3600000LL)},
+                               {QStringLiteral("endTime"), double(QDateTime::currentMSecsSinceEpoch() + 86400000LL)},
+                               {QStringLiteral("availableAmount"), QStringLiteral("1.5")},
+                               {QStringLiteral("amount"), QString::number(i + 1)},
+                               {QStringLiteral("expireAmount"), QStringLiteral("0")},
+                               {QStringLiteral("type"), QStringLiteral("Trading voucher p%1 #%2").arg(page).arg(i + 1)},
+                               {QStringLiteral("status"), i % 4 + 1}});
+    return out;
+}
+
+QJsonArray used(int count, qint64 page)
+{
+    QJsonArray out;
+    for (int i = 0; i < count; ++i)
+        out.append(QJsonObject{{QStringLiteral("contactCode"), i % 2 ? QStringLiteral("EURUSD") : QStringLiteral("XAUUSD")},
+                               {QStringLiteral("productPrice"), QStringLiteral("2400.10")},
+                               {QStringLiteral("usedAmount"), QString::number(i + 1)},
+                               {QStringLiteral("useTime"), double(QDateTime::currentMSecsSinceEpoch() - (page * 100 + i) * 3600000LL)},
+                               {QStringLiteral("pl"), i % 3 == 0 ? QStringLiteral("-") : QStringLiteral("2.5")},
+                               {QStringLiteral("buyType"), i % 2 ? QStringLiteral("Sell") : QStringLiteral("Buy")}});
+    return out;
+}
+
+} // namespace
+
+QString PeerWallet::payPageUrl(const QString& orderNo) const
+{
+    return m_untrustedSite + QStringLiteral("pay/provider.html?order=") + orderNo;
+}
+
+void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticSite& site)
+{
+    const QString trustedSite = endpoints.staticSiteUrl();
+    m_untrustedSite = QString(trustedSite).replace(QStringLiteral("127.0.0.1"), QStringLiteral("untrusted.localhost"));
+    // The finished address as the provider knows it; its page asks for it percent-encoded.
+    m_callback = m_untrustedSite + QStringLiteral("pay/done.html?state=paid|ok");
+    const QString encodedCallback = m_untrustedSite + QStringLiteral("pay/done.html?state=paid%7Cok");
+    site.setDynamicFile(StaticSite::kSitePrefix + QStringLiteral("pay/provider.html"), [encodedCallback] {
+        return QStringLiteral("<!doctype html><html><head><title>Provider</title></head><body><p>Paying...</p>"
+                              "<script>setTimeout(function(){location.href='%1';},300);</script></body></html>")
+            .arg(encodedCallback)
+            .toUtf8();
+    }, "text/html");
+    site.setDynamicFile(StaticSite::kSitePrefix + QStringLiteral("pay/done.html"), [] {
+        return QByteArray("<!doctype html><html><head><title>Paid</title></head><body><p>Paid.</p></body></html>");
+    }, "text/html");
+
+    route(api, QStringLiteral("api/user/voucher/wallet/v2"), "", LoggedIn, [this, trustedSite](const ApiCall& c) {
+        return ApiReply::ok(wallet(switchesOf(c.uuid()), trustedSite, c.uuid()));
+    });
+    route(api, QStringLiteral("api/user/voucher/amounts"), "exchangeId:n!", LoggedIn, [](const ApiCall&) {
+        return ApiReply::ok(QJsonObject{{QStringLiteral("active"), QStringLiteral("2000.0049")},
+                                        {QStringLiteral("used"), QStringLiteral("3.5")},
+                                        {QStringLiteral("expire"), QString()}});
+    });
+    route(api, QStringLiteral("api/user/voucher/receive/history"), "page:n! type:n exchangeId:n! pageSize:n!", LoggedIn,
+          [this](const ApiCall& c) {
+              const qint64 page = c.text(QStringLiteral("page")).toLongLong();
+              const int pages = switchesOf(c.uuid()).receivedPages;
+              const int count = page > pages || page < 1 ? 0 : (page == 1 && pages > 1 ? 20 : 19);
+              return ApiReply::ok(received(count, page));
+          });
+    route(api, QStringLiteral("api/user/voucher/used/history"), "page:n! exchangeId:n! pageSize:n!", LoggedIn, [this](const ApiCall& c) {
+        const qint64 page = c.text(QStringLiteral("page")).toLongLong();
+        const int pages = switchesOf(c.uuid()).usedPages;
+        return ApiReply::ok(used(page >= 1 && page <= pages ? 19 : 0, page));
+    });
+    route(api, QStringLiteral("api/activity/redeem/code/set"), "code:t!", LoggedIn, [this](const ApiCall& c) {
+        const QString code = c.text(QStringLiteral("code"));
+        if (code.size() != 12 || code.contains(u' ')) return ApiReply::error(QStringLiteral("70001"), QStringLiteral("not a redeem code"));
+        QJsonObject reply{{QStringLiteral("btnOneMsg"), QStringLiteral("Use it now")}, {QStringLiteral("btnUrl"), QStringLiteral("qorvexvantro://myWallet")}};
+        switch (switchesOf(c.uuid()).redeem) {
+        case Redeem::Status0:
+            reply.insert(QStringLiteral("status"), 0);
+            reply.insert(QStringLiteral("amount"), QStringLiteral("10"));
+            reply.insert(QStringLiteral("creditType"), 1);
+            break;
+        case Redeem::Status3: reply.insert(QStringLiteral("status"), 3); reply.insert(QStringLiteral("content"), QStringLiteral("This code was used already.")); break;
+        case Redeem::Status4: reply.insert(QStringLiteral("status"), 4); reply.insert(QStringLiteral("content"), QStringLiteral("This code has expired.")); break;
+        case Redeem::Status5: reply.insert(QStringLiteral("status"), 5); reply.insert(QStringLiteral("content"), QStringLiteral("This code is not for your region.")); break;
+        case Redeem::NoStatus: reply.insert(QStringLiteral("content"), QStringLiteral("Try again later.")); break;
+        }
+        return ApiReply::ok(reply);
+    });
+
+    route(api, QStringLiteral("api/recharge/type/list"), "amount:s currency:t countryId:s uuid:s type:s versionNo:n!", LoggedIn,
+          [this](const ApiCall& c) {
+              QJsonArray methods;
+              for (int i = 1; i <= switchesOf(c.uuid()).methods; ++i)
+                  methods.append(QJsonObject{{QStringLiteral("methodId"), QStringLiteral("M%1").arg(i)},
+                                             {QStringLiteral("payName"), QStringLiteral("Method %1").arg(i)},
+                                             {QStringLiteral("pic"), QString()},
+                                             {QStringLiteral("prompt"), QStringLiteral("Arrives within %1 minutes").arg(i * 5)},
+                                             {QStringLiteral("isDefault"), i == 2}});
+              return ApiReply::ok(methods);
+          });
+    route(api, QStringLiteral("api/recharge/type/before/check"), "", LoggedIn, [this, trustedSite](const ApiCall& c) {
+        switch (switchesOf(c.uuid()).preCheck) {
+        case PreCheck::Empty: return ApiReply::ok(QJsonObject());
+        case PreCheck::Status1: return ApiReply::ok(QJsonObject{{QStringLiteral("status"), 1}, {QStringLiteral("url"), trustedSite + QStringLiteral("profile.html")}});
+        case PreCheck::Status2:
+            return ApiReply::ok(QJsonObject{{QStringLiteral("status"), 2}, {QStringLiteral("msg"), QStringLiteral("Verify your identity before depositing.")},
+                                            {QStringLiteral("btnName"), QStringLiteral("Verify")}, {QStringLiteral("url"), QStringLiteral("qorvexvantro://myWallet")}});
+        case PreCheck::Failure: return ApiReply::error(QStringLiteral("80100"), QStringLiteral("Deposits are paused."));
+        }
+        return ApiReply::ok(QJsonObject());
+    });
+    route(api, QStringLiteral("api/recharge/pay"), "amount:s methodId:s currency:t packageId:s rechargeSource:t rechargeVersionNo:n!", LoggedIn,
+          [this, trustedSite](const ApiCall& c) {
+              const QString orderNo = QStringLiteral("P%1").arg(m_nextOrder++);
+              auto refused = [](const char* code, const char* message, const QString& url = QString()) {
+                  QJsonObject o{{QStringLiteral("code"), QString::fromLatin1(code)}, {QStringLiteral("message"), QString::fromLatin1(message)}};
+                  if (!url.isEmpty()) o.insert(QStringLiteral("url"), url);
+                  return ApiReply::ok(o);
+              };
+              switch (switchesOf(c.uuid()).pay) {
+              case Pay::Page:
+                  return ApiReply::ok(QJsonObject{{QStringLiteral("code"), QStringLiteral("0")}, {QStringLiteral("message"), QString()},
+                                                  {QStringLiteral("url"), payPageUrl(orderNo)}, {QStringLiteral("callback"), m_callback}});
+              case Pay::Code80007: return refused("80007", "The payment method is closed.");
+              case Pay::Code80004: return refused("80004", "Complete your profile first.", payPageUrl(orderNo));
+              case Pay::Code80012: return refused("80012", "Your profile is incomplete.");
+              case Pay::Code80043: return refused("80043", "The offer has ended.");
+              case Pay::Code80099: return refused("80099", "Deposit limit reached.", QStringLiteral("qorvexvantro://myWallet"));
+              case Pay::MissingCode: return ApiReply::ok(QJsonObject{{QStringLiteral("url"), payPageUrl(orderNo)}});
+              case Pay::NotANumber: return ApiReply::ok(QJsonObject{{QStringLiteral("code"), QStringLiteral("abc")}, {QStringLiteral("url"), payPageUrl(orderNo)}});
+              case Pay::ZeroWithoutUrl: return ApiReply::ok(QJsonObject{{QStringLiteral("code"), QStringLiteral("0")}});
+              case Pay::Refused: return ApiReply::error(QStringLiteral("80043"), QStringLiteral("amount below the minimum"));
+              }
+              return ApiReply::ok(QJsonObject());
+          });
+}

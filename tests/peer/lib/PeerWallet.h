@@ -1,0 +1,54 @@
+#pragma once
+#include <QHash>
+#include <QString>
+
+class ApiServer;
+struct PeerEndpoints;
+class StaticSite;
+
+// The broker's wallet and deposits: the wallet with its credit groups, the credit totals, both
+// credit histories, redeem codes, the payment methods, the deposit pre-check
+// and the pay request with its provider page. What each user gets is set by switches per user
+// id; a user without switches of their own gets the defaults.
+class PeerWallet final {
+public:
+    enum class PreCheck { Empty, Status1, Status2, Failure };
+    enum class Pay {
+        Page,          // code "0" with the provider page on the untrusted host
+        Code80007, Code80004, Code80012, Code80043, Code80099,
+        MissingCode, NotANumber, ZeroWithoutUrl,
+        Refused,       // a failed request with code "80043"
+    };
+    enum class Redeem { Status0, Status3, Status4, Status5, NoStatus };
+
+    struct Switches {
+        QString normalAmount = QStringLiteral("12.50");   // "0" or "12.50"
+        bool limitCredits = true;       // three limited credits, two usable, one out of validity
+        bool regVouchers = true;        // vouchers of status 1 and 4
+        bool depositCredits = true;     // one with an in-app link, one with another link
+        int receivedPages = 2;          // pages of the received history: 20, 19, then 0 records
+        int usedPages = 1;              // pages of the used history: 19, then 0
+        Redeem redeem = Redeem::Status0;
+        int methods = 3;
+        PreCheck preCheck = PreCheck::Empty;
+        Pay pay = Pay::Page;
+    };
+
+    void install(ApiServer& api, const PeerEndpoints& endpoints, StaticSite& site);
+
+    Switches& user(const QString& uuid) { return m_users[uuid]; }
+    void reset() { m_users.clear(); }
+
+    // The callback address the provider page goes to when the payment is finished.
+    QString callbackUrl() const { return m_callback; }
+    // The provider page's address (on the untrusted host) of a pay order.
+    QString payPageUrl(const QString& orderNo) const;
+
+private:
+    Switches switchesOf(const QString& uuid) const { return m_users.value(uuid); }
+
+    QHash<QString, Switches> m_users;
+    QString m_untrustedSite;
+    QString m_callback;
+    int m_nextOrder = 1;
+};
