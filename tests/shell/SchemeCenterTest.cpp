@@ -121,6 +121,17 @@ TEST_F(SchemeCenterTest, EveryWordOfBothSchemesHasItsEffect)
     }
 }
 
+namespace {
+// What the last opening of that window was given; the window itself may open others as it comes up.
+QVariantMap lastOpened(const QString& name)
+{
+    const auto& all = WindowCenter::opened();
+    for (auto it = all.crbegin(); it != all.crend(); ++it)
+        if (it->name == name) return it->args;
+    return {};
+}
+} // namespace
+
 TEST_F(SchemeCenterTest, WordsPassTheirParametersOn)
 {
     SchemeCenter::schemeWithStr(QStringLiteral("zelmar://trade?productType=5"));
@@ -129,7 +140,7 @@ TEST_F(SchemeCenterTest, WordsPassTheirParametersOn)
 
     NotificationCenter::defaultCenter().clearRecorded();
     SchemeCenter::schemeWithStr(QStringLiteral("zelmar://newOrder?place=1&credit=0"), QStringLiteral("task-a"));
-    const QVariantMap args = WindowCenter::opened().last().args;
+    const QVariantMap args = lastOpened(QStringLiteral("OrderWindow"));
     EXPECT_EQ(args.value("code").toString(), QStringLiteral("EURUSD"));
     EXPECT_TRUE(args.value("isGD").toBool());
     EXPECT_FALSE(args.value("isQuan").toBool());
@@ -138,8 +149,10 @@ TEST_F(SchemeCenterTest, WordsPassTheirParametersOn)
     EXPECT_EQ(task.value("isQuan").toBool(), false);
     EXPECT_EQ(task.value("taskName").toString(), QStringLiteral("task-a"));
 
+    // The alert window opens only for a product the hub lists.
+    LTPublicData::sharedData().setProducts({LTPublicData::sharedData().selProductMO});
     SchemeCenter::schemeWithStr(QStringLiteral("qorvexvantro://setReminder"));
-    EXPECT_EQ(WindowCenter::opened().last().args.value("code").toString(), QStringLiteral("EURUSD"));
+    EXPECT_EQ(lastOpened(QStringLiteral("MarketAlertWindow")).value("code").toString(), QStringLiteral("EURUSD"));
 
     NotificationCenter::defaultCenter().clearRecorded();
     SchemeCenter::schemeWithStr(QStringLiteral("zelmar://rechargeRecord"));

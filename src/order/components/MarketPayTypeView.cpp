@@ -153,8 +153,9 @@ void MarketPayTypeView::reloadBalanceCredit()
     QString voucher = WQLanguage::localizedStr(QStringLiteral("LSK_3_19"), {account->voucherAmount_ftm()});
     if (m_chooser) {
         if (m_creditMo && !m_creditMo->voucherId.isEmpty()) {
+            // The host's voucher (an order opened from a voucher card) is the choice, alone.
             m_chooser->setIsConfirm(true);
-            m_chooser->creditIds().append(m_creditMo->voucherId);
+            m_chooser->creditIds() = QStringList{m_creditMo->voucherId};
             m_chooser->configList();
             m_creditMo.reset();
         }

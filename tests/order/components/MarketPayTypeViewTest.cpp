@@ -192,7 +192,11 @@ TEST_F(Payment, AnotherProductDropsAConfirmedChoice)
     EXPECT_TRUE(w->isConfirm());
     view.setPmo(productFromJson(R"({"code":"XAUUSD"})"));
     EXPECT_FALSE(w->isConfirm());
-    EXPECT_TRUE(w->creditIds().isEmpty());
+    // The new product starts afresh: every voucher usable for it is ticked, as before any choice.
+    QStringList usable;
+    for (const auto& c : w->list())
+        if (c->canUse) usable << c->voucherId;
+    EXPECT_EQ(w->creditIds(), usable);
 }
 
 TEST_F(Payment, AnEmptyWalletHasNoIdsAndNoSum)
