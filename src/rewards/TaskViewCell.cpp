@@ -52,8 +52,14 @@ TaskViewCell::TaskViewCell(const QRectF& frame, QWidget* parent) : LTBaseTableRo
 
 void TaskViewCell::resizeEvent(QResizeEvent*)
 {
-    // The card keeps 12 points on each side and the row's full height.
-    setFrame(m_contentView, QRectF(12, 0, width() - 24, height()));
+    // The card keeps 12 points on each side and the row's full height; what sits at its right edge
+    // follows its width (a scroll bar that appears narrows every row).
+    const double cw = width() - 24;
+    setFrame(m_contentView, QRectF(12, 0, cw, height()));
+    for (WQLabel* l : {m_titleLab, m_creditLab}) setFrame(l, QRectF(lt_x(l), lt_y(l), cw - 143, lt_h(l)));
+    setFrame(m_rightBtn, QRectF(cw - 69, lt_y(m_rightBtn), lt_w(m_rightBtn), lt_h(m_rightBtn)));
+    if (m_stepView) setFrame(m_stepView, QRectF(lt_x(m_rightBtn), lt_y(m_stepView), lt_w(m_rightBtn), lt_h(m_stepView)));
+    if (m_stepListView) setFrame(m_stepListView, QRectF(lt_x(m_stepListView), lt_y(m_stepListView), width(), lt_h(m_stepListView)));
 }
 
 double TaskViewCell::cellH(const std::shared_ptr<TaskMo>& task)
