@@ -35,6 +35,7 @@
 #include "shell/RightMainView.h"
 #include "records/RecordMenu.h"
 #include "shell/ShellPlaceholderView.h"
+#include "strategy/TacticsView.h"
 #include "shell/TopContentBar.h"
 #include "shell/TopUserAdminView.h"
 #include "shell/WindowCenter.h"
@@ -122,7 +123,7 @@ void ViewController::viewDidLoad()
     const QRectF box = NSView_SaveImg::frame(contentBox);
     quickView = new ShellPlaceholderView(QStringLiteral("QuickDealView"), box, mainView);
     quickView->hide();
-    tacticsView = new ShellPlaceholderView(QStringLiteral("TacticsView"), box, mainView);
+    tacticsView = new TacticsView(box, mainView);
     tacticsView->hide();
     welfareView();
     waitAmountView = new ShellPlaceholderView(QStringLiteral("WaitAmoutView"), box, mainView);
@@ -365,6 +366,7 @@ void ViewController::placePanels()
     for (QWidget* panel : {static_cast<QWidget*>(quickView), static_cast<QWidget*>(tacticsView), static_cast<QWidget*>(waitAmountView),
                            static_cast<QWidget*>(activityView())})
         setFrame(panel, box);
+    tacticsView->configSubsFrame();
     if (m_welfarePinned) setFrame(welfareView(), box);
     if (m_rechargePinned) setFrame(rechargeView(), box);
     for (QWidget* web : activityView()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -519,6 +521,7 @@ void ViewController::changeThemeColor()
     for (QWidget* v : {static_cast<QWidget*>(adminView), static_cast<QWidget*>(leftBar), static_cast<QWidget*>(btmBar),
                        static_cast<QWidget*>(leftView), static_cast<QWidget*>(midView), static_cast<QWidget*>(rightView)})
         v->update();
+    tacticsView->changeThemeColor();
 }
 
 // ---------------------------------------------------------------- panels

@@ -19,6 +19,7 @@ class RightMainView;
 class RecordMenu;
 class NCGiftWinow;
 class ShellPlaceholderView;
+class TacticsView;
 class TopContentBar;
 class TopUserAdminView;
 
@@ -54,7 +55,7 @@ public:
     MidMainView* midView = nullptr;
     RightMainView* rightView = nullptr;
     ShellPlaceholderView* quickView = nullptr;
-    ShellPlaceholderView* tacticsView = nullptr;
+    TacticsView* tacticsView = nullptr;
     ShellPlaceholderView* waitAmountView = nullptr;
     QWidget* netConnectView = nullptr;
     QLabel* loadIcon = nullptr;

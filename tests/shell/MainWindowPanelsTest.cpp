@@ -71,7 +71,7 @@ TEST_F(MainWindowPanels, EveryLeftBarTabSwitchesAsTheTableSays)
     // Panels switched with their work on and off, and the columns stop theirs while hidden.
     vc->leftBar->tapIdxBtnWithIdx(1);
     EXPECT_TRUE(vc->quickView->working());
-    EXPECT_FALSE(vc->tacticsView->working());
+    EXPECT_FALSE(vc->tacticsView->showing());
     vc->leftBar->tapIdxBtnWithIdx(0);
     EXPECT_FALSE(vc->quickView->working());
 }

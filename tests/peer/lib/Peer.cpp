@@ -18,6 +18,7 @@
 #include "ShellRoutes.h"
 #include "PeerDrawings.h"
 #include "PeerRewards.h"
+#include "PeerStrategy.h"
 #include "PeerUserValues.h"
 #include "PeerWallet.h"
 #include "QuoteTcpFeed.h"
@@ -55,6 +56,7 @@ Peer::Peer(QObject* parent)
       m_rewards(std::make_unique<PeerRewards>()),
       m_userValues(std::make_unique<PeerUserValues>()),
       m_wallet(std::make_unique<PeerWallet>()),
+      m_strategy(std::make_unique<PeerStrategy>()),
       m_quoteBook(std::make_unique<PeerQuoteBook>(*m_market)),
       m_socketSessions(std::make_unique<SocketSessions>()),
       m_api(new ApiServer(m_keys, this)),
@@ -117,6 +119,7 @@ bool Peer::start(const PeerOptions& options)
     m_rewards->install(*m_api);
     m_userValues->install(*m_api);
     m_wallet->install(*m_api, m_endpoints, *m_static);
+    m_strategy->install(*m_api, m_endpoints, *m_market, *m_static);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 
     if (options.timeLimitSeconds > 0) {

@@ -22,6 +22,7 @@ class PeerQuoteBook;
 class PeerMarket;
 class PeerDrawings;
 class PeerRewards;
+class PeerStrategy;
 class PeerWallet;
 class PeerTrading;
 class PeerUserValues;
@@ -88,6 +89,8 @@ public:
     PeerUserValues& userValues() { return *m_userValues; }
     // The wallet, the credit histories and the deposits, with their switches per user.
     PeerWallet& wallet() { return *m_wallet; }
+    // The strategy page's lists (categories, products, picks, AI lists, movements, analyses, banners).
+    PeerStrategy& strategy() { return *m_strategy; }
 
     const QList<RecordedRequest>& requests() const;
     const QList<AnalyticsPost>& analyticsPosts() const;
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<PeerRewards> m_rewards;
     std::unique_ptr<PeerUserValues> m_userValues;
     std::unique_ptr<PeerWallet> m_wallet;
+    std::unique_ptr<PeerStrategy> m_strategy;
     std::unique_ptr<PeerQuoteBook> m_quoteBook;
     std::unique_ptr<SocketSessions> m_socketSessions;
     PeerEndpoints m_endpoints;

@@ -227,17 +227,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                                         {QStringLiteral("optionDemo"), QStringLiteral("1")}, {QStringLiteral("welfareArea"), QStringLiteral("1")},
                                         {QStringLiteral("welfareTitleList"), QJsonArray()}});
     });
-    route(api, QStringLiteral("api/activity/banner/list"), "callType:n!", Open, [site](const ApiCall&) {
-        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("b1")}, {QStringLiteral("image"), site + QStringLiteral("img/banner1.png")},
-                                                   {QStringLiteral("link"), site + QStringLiteral("news/1")}}});
-    });
-    route(api, QStringLiteral("api/information/analysis"), "page:n! pageSize:n!", Open, [](const ApiCall& c) {
-        QJsonArray all;
-        for (int i = 0; i < 45; ++i)
-            all.append(QJsonObject{{QStringLiteral("id"), QString::number(3000 + i)}, {QStringLiteral("title"), QStringLiteral("Analysis %1").arg(i + 1)}});
-        return ApiReply::ok(QJsonObject{{QStringLiteral("list"), page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger())},
-                                        {QStringLiteral("total"), all.size()}});
-    });
+    // The analysis banners and the expert analyses are PeerStrategy's.
     route(api, QStringLiteral("api/startup/select/buttons"), "", Open, [site](const ApiCall&) {
         return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("title"), QStringLiteral("Daily gift")}, {QStringLiteral("link"), QStringLiteral("qorvexvantro://welfare")},
                                                    {QStringLiteral("icon"), site + QStringLiteral("img/gift.png")}}});
@@ -620,39 +610,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         return ApiReply::ok();
     });
 
-    // ---- Strategy page
-    route(api, QStringLiteral("api/strategy/popular/sections"), "", Open, [](const ApiCall&) {
-        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("type"), 1}, {QStringLiteral("name"), QStringLiteral("Forex")}},
-                                       QJsonObject{{QStringLiteral("type"), 2}, {QStringLiteral("name"), QStringLiteral("Metals")}}});
-    });
-    route(api, QStringLiteral("api/strategy/product/list"), "page:n! pageSize:n! productType:n subType:n sortType:n", Open, [&market](const ApiCall& c) {
-        QJsonArray all;
-        for (const auto& p : market.products()) all.append(market.quotationRecord(p));
-        return ApiReply::ok(QJsonObject{{QStringLiteral("list"), page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger())},
-                                        {QStringLiteral("total"), all.size()}});
-    });
-    route(api, QStringLiteral("api/strategy/editor/recommend/list"), "page:n! pageSize:n!", Open, [](const ApiCall& c) {
-        QJsonArray all;
-        for (int i = 0; i < 30; ++i) all.append(QJsonObject{{QStringLiteral("id"), QString::number(1200 + i)}, {QStringLiteral("title"), QStringLiteral("Pick %1").arg(i + 1)}});
-        return ApiReply::ok(page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger()));
-    });
-    route(api, QStringLiteral("api/strategy/ai/list"), "subType:n!", Open, [&market](const ApiCall& c) {
-        QJsonArray list;
-        for (const auto& p : market.products()) {
-            QJsonObject r = market.quotationRecord(p);
-            r.insert(QStringLiteral("subType"), c.params.value(u"subType"));
-            list.append(r);
-        }
-        return ApiReply::ok(list);
-    });
-    route(api, QStringLiteral("api/strategy/market/changes"), "page:n! lastUpdateTime:n! pageLastTime:n!", Open, [&market](const ApiCall& c) {
-        QJsonArray list;
-        for (const auto& p : market.products())
-            list.append(QJsonObject{{QStringLiteral("code"), p.code}, {QStringLiteral("content"), QStringLiteral("%1 moved").arg(p.code)},
-                                    {QStringLiteral("time"), double(market.nowMs())}});
-        return ApiReply::ok(QJsonObject{{QStringLiteral("list"), c.params.value(u"page").toInteger() > 1 ? QJsonArray() : list},
-                                        {QStringLiteral("lastUpdateTime"), double(market.nowMs())}});
-    });
+    // The strategy page's lists are PeerStrategy's.
 }
 
 } // namespace ServiceRoutes

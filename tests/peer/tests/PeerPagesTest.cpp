@@ -58,7 +58,10 @@ TEST_F(PeerPages, EveryPageTheClientOpensAnswersWithAThemedPage)
     const QJsonObject chat = call("api/helpline/click/V2", {{"uuid", ""}, {"source", "menu"}}).toObject();
     pages << chat.value(u"url").toString() << chat.value(u"directUrl").toString();
     for (const QJsonValue banner : call("api/activity/banner/list", {{"callType", 1}}).toArray())
-        pages << banner[u"link"].toString();
+        if (banner[u"url"].toString().startsWith(u"http")) pages << banner[u"url"].toString();
+    pages << call("api/information/analysis", {{"page", 1}, {"pageSize", 20}}).toObject().value(u"list").toArray().first()[u"url"].toString();
+    pages << call("api/strategy/editor/recommend/list", {{"page", 1}, {"pageSize", 20}}).toArray().first()[u"link"].toString();
+    pages << peer.staticHostUrl() + QStringLiteral("vantropcstatic/pc_activity/ranklist/index.html");
     for (const QJsonValue tab : call("api/startup/switch").toObject().value(u"tabs").toArray())
         pages << tab[u"link"].toString();
 

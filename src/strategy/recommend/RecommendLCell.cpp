@@ -1,0 +1,152 @@
+#include "strategy/recommend/RecommendLCell.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/LTAttributedString.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSView_SaveImg.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames_Strategy.h"
+#include "ui/LTSubBase.h"
+#include "ui/WQLabel2.h"
+
+#include <QDebug>
+#include <QMouseEvent>
+
+namespace {
+const char* const kTitleKeys[] = {"LSK_3_39", "LSK_2_2", "LSK_2_203", "LSK_3_4", "LSK_3_5"};
+} // namespace
+
+RecommendLCell::RecommendLCell(const QRectF& frame, QWidget* parent) : LTBaseTableRow(parent)
+{
+    NSView_SaveImg::setFrame(this, frame);
+    identifier = QStringLiteral("RecommendLCell");
+    vw = frame.width();
+    vh = frame.height();
+    box = new LTSubBase(this);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (auto*& lab : labs) {
+        lab = new WQLabel2(QRectF(), box);
+        lab->setFont(NSFont_LT::lt_autoFont(16));
+        lab->setTextAlignment(kTextAlignLeft);
+    }
+    configLayout();
+    configTextColor();
+    setBoxColor(norBgColor());
+}
+
+void RecommendLCell::configLayout()
+{
+    const double w = width();
+    NSView_SaveImg::setFrame(box, QRectF(0, 0, w, vh));
+    const double labW = std::max(0.0, (w - 2 * cvx - 4 * mar) / 5);
+    for (int i = 0; i < 5; ++i) NSView_SaveImg::setFrame(labs[i], QRectF(cvx + i * (labW + mar), 0, labW, vh));
+}
+
+void RecommendLCell::resizeEvent(QResizeEvent* event)
+{
+    LTBaseTableRow::resizeEvent(event);
+    if (box) configLayout();
+}
+
+void RecommendLCell::setTipCell(bool tip)
+{
+    m_tipCell = tip;
+    if (tip) confitTextTip();
+}
+
+void RecommendLCell::confitTextTip()
+{
+    for (int i = 0; i < 5; ++i) labs[i]->setText(WQLanguage::ltLocalizedStr(QLatin1String(kTitleKeys[i])));
+}
+
+void RecommendLCell::configTextColor()
+{
+    const QColor c = DayNightThemeManager::sharedData().Dark_Title();
+    for (auto* lab : labs) lab->setTextColor(c);
+}
+
+void RecommendLCell::bindData(const std::any& data)
+{
+    const auto* mo = std::any_cast<HotProductMO::Ptr>(&data);
+    if (!mo || !*mo) return;
+    m_mo = *mo;
+    configTextColor();
+    const auto& theme = DayNightThemeManager::sharedData();
+    labs[0]->setText(m_mo->name);
+    const bool up = m_mo->rising();
+    labs[1]->setText(up ? QStringLiteral("+") + m_mo->margin : m_mo->margin);
+    labs[2]->setText(up ? QStringLiteral("+") + m_mo->mp : m_mo->mp);
+    labs[3]->setText(m_mo->sell);
+    labs[4]->setText(m_mo->buy);
+    const QColor c = up ? theme.Green_Title() : theme.Red_Title();
+    for (int i = 1; i < 5; ++i) labs[i]->setTextColor(c);
+    checkShowBgColor();
+}
+
+QColor RecommendLCell::selBgColor()
+{
+    QColor c = DayNightThemeManager::sharedData().isDay() ? QColor(46, 98, 255) : QColor(35, 45, 62);
+    c.setAlphaF(DayNightThemeManager::sharedData().isDay() ? 0.1f : 1.0f);
+    return c;
+}
+
+QColor RecommendLCell::enterBgColor()
+{
+    QColor c = DayNightThemeManager::sharedData().isDay() ? QColor(46, 98, 255) : QColor(35, 45, 62);
+    c.setAlphaF(DayNightThemeManager::sharedData().isDay() ? 0.06f : 0.6f);
+    return c;
+}
+
+QColor RecommendLCell::norBgColor() { return DayNightThemeManager::sharedData().White_MainBG(); }
+
+QString RecommendLCell::get_CurCode() const { return m_mo ? m_mo->contract : QString(); }
+
+bool RecommendLCell::isSelCode() const
+{
+    const QString code = get_CurCode();
+    return !code.isEmpty() && code == LTPublicData::sharedData().hotSelCode;
+}
+
+void RecommendLCell::checkShowBgColor()
+{
+    m_rowColor = isSelCode() ? selBgColor() : norBgColor();
+    NSView_SaveImg::setLt_bgColor(this, m_rowColor);
+    setBoxColor(m_rowColor);
+}
+
+void RecommendLCell::setBoxColor(const QColor& color)
+{
+    m_boxColor = color;
+    NSView_SaveImg::setLt_bgColor(box, color);
+}
+
+void RecommendLCell::enterEvent(QEnterEvent* event)
+{
+    LTBaseTableRow::enterEvent(event);
+    setBoxColor(enterBgColor());
+}
+
+void RecommendLCell::leaveEvent(QEvent* event)
+{
+    LTBaseTableRow::leaveEvent(event);
+    setBoxColor(isSelCode() ? selBgColor() : norBgColor());
+}
+
+void RecommendLCell::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_tipCell || !m_mo || isSelCode()) return;
+    LTPublicData::sharedData().hotSelCode = m_mo->contract;
+    checkShowBgColor();
+    NotificationCenter::defaultCenter().post(NFCK_CL_ReloadTableLeft);
+}
+
+void RecommendLCell::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (m_tipCell || !m_mo || m_mo->contract.isEmpty()) return;
+    qInfo() << "Hot - mouseDown22";
+    NotificationCenter::defaultCenter().post(NFCK_CL_SelCode, m_mo->contract);
+}

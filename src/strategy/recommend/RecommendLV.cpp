@@ -1,0 +1,296 @@
+#include "strategy/recommend/RecommendLV.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/LTAttributedString.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSView_SaveImg.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "model/SectionMO.h"
+#include "net/LTResponse.h"
+#include "net/NetInfoManager.h"
+#include "net/RequestCenter.h"
+#include "net/TrackManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Strategy.h"
+#include "strategy/recommend/HotHeadView.h"
+#include "strategy/recommend/RecommendLCell.h"
+#include "strategy/recommend/RecommendSectionBar.h"
+#include "ui/EmptyCell.h"
+#include "ui/LTPushButton.h"
+#include "ui/LTSubBase.h"
+#include "ui/LTTableView.h"
+#include "ui/MoreCell.h"
+#include "ui/NSButton_LTInit.h"
+#include "ui/NSView_SaveImg_Overlays.h"
+#include "ui/TolTipButton.h"
+#include "ui/WQLabel.h"
+
+#include <QTimer>
+
+RecommendLV::RecommendLV(QWidget* parent) : LTBaseView(parent)
+{
+    createView();
+}
+
+RecommendLV::~RecommendLV() = default;
+
+void RecommendLV::createView()
+{
+    lrMar = 12;
+    headView = new LTSubBase(this);
+    headLab = new WQLabel(QRectF(), headView);
+    headLab->setFont(NSFont_LT::lt_autoFont(16));
+    descBtn = TolTipButton::lt_btnWithTarget(this, [](QWidget*) {});
+    descBtn->setParent(headView);
+    descBtn->leftAlignment = true;
+    descBtn->level = 1;
+    hotHeadView = new HotHeadView(this);
+    QPointer<RecommendLV> self(this);
+    hotHeadView->selIdxBlock = [self](qint64 i, const HotMO::Ptr& mo) {
+        if (!self) return;
+        TrackManager::track(28, 1, i + 2);
+        self->selHotMO(mo);
+    };
+
+    cellH = 30;
+    moreCellH = 69;
+    moreCellH0 = 12;
+    m_pageNo = 0;
+    tipCell = new RecommendLCell(QRectF(0, 0, 330, cellH), this);
+    tipCell->setTipCell(true);
+    tableView = new LTTableView(this);
+    NSView_SaveImg::setStringTag(tableView->viewport(), QStringLiteral("RecommendLV_SC"));
+    tableView->setHeaderView(nullptr);
+    tableView->numberOfRows = [this]() { return rowCount(); };
+    tableView->heightOfRow = [this](int row) { return rowHeight(row); };
+    tableView->viewForRow = [this](LTTableView* table, int row) -> LTBaseTableRow* {
+        const double w = table->viewport()->width();
+        if (m_list.isEmpty()) {
+            auto* cell = static_cast<EmptyCell*>(table->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
+            if (!cell) {
+                cell = new EmptyCell(QRectF(0, 0, w, rowHeight(0)));
+                cell->identifier = QStringLiteral("EmptyCell");
+            }
+            cell->setIcon(DayNightThemeManager::sharedData().isDay() ? QStringLiteral("cy_empty") : QStringLiteral("b_cy_empty"));
+            cell->reloadSubView();
+            return cell;
+        }
+        if (row >= m_list.size()) {
+            auto* cell = static_cast<MoreCell*>(table->makeViewWithIdentifier(QStringLiteral("MoreCell")));
+            if (!cell) {
+                cell = new MoreCell(QRectF(0, 0, w, moreCellH));
+                cell->identifier = QStringLiteral("MoreCell");
+                cell->moreBlock = [this]() { loadMore(); };
+            }
+            NSView_SaveImg::setFrame(cell->moreBtn, QRectF((w - 90) / 2, (moreCellH - 24) / 2, 90, 24));
+            cell->changeThemeColor();
+            cell->setHasMore(m_hasMore);
+            return cell;
+        }
+        const std::any& entry = m_list.at(row);
+        if (entry.type() == typeid(SectionMO::Ptr)) {
+            auto* bar = static_cast<RecommendSectionBar*>(table->makeViewWithIdentifier(QStringLiteral("RecommendSectionBar")));
+            if (!bar) bar = new RecommendSectionBar(QRectF(0, 0, w, cellH));
+            bar->bindData(entry);
+            return bar;
+        }
+        auto* cell = static_cast<RecommendLCell*>(table->makeViewWithIdentifier(QStringLiteral("RecommendLCell")));
+        if (!cell) cell = new RecommendLCell(QRectF(0, 0, w, cellH));
+        cell->bindData(entry);
+        return cell;
+    };
+
+    placeViews();
+    changeLanguage();
+    changeThemeColor();
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_CL_ReloadTableLeft, [this](const Notification&) { lt_tableReload(); });
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) { logOutAction(); });
+    beginTimer();
+}
+
+void RecommendLV::placeViews()
+{
+    const double w = width();
+    NSView_SaveImg::setFrame(headView, QRectF(0, 0, w, 30));
+    NSView_SaveImg::setFrame(headLab, QRectF(lrMar, 0, std::max(0.0, w - lrMar - 36), 30));
+    descBtn->setFrame(QRectF(w - 12 - 12, 10, 12, 12));
+    NSView_SaveImg::setFrame(hotHeadView, QRectF(0, 30, w, 102));
+    NSView_SaveImg::setFrame(tipCell, QRectF(0, 132, w, cellH));
+    NSView_SaveImg::setFrame(tableView, QRectF(0, 132 + cellH, w, std::max(0.0, height() - 132 - cellH)));
+}
+
+void RecommendLV::resizeEvent(QResizeEvent* event)
+{
+    LTBaseView::resizeEvent(event);
+    placeViews();
+    lt_tableReload();
+}
+
+bool RecommendLV::timerRunning() const { return m_timer && m_timer->isActive(); }
+
+bool RecommendLV::netBlocked() const
+{
+    const NetInfoManager* net = LTPublicData::sharedData().netInfo;
+    return net && !net->hasNet && !net->netStatusStr.isEmpty();
+}
+
+void RecommendLV::showView(bool show)
+{
+    setHidden(!show);
+    m_showing = show;
+    if (!show) return;
+    loadDatas();
+    beginTimer();
+}
+
+void RecommendLV::reqHotList()
+{
+    if (!LTUser::hasLogin() || netBlocked()) return;
+    m_hotInFlight = true;
+    const auto ticket = m_hotGuard.next(this);
+    RequestCenter::reqHotList(ticket.wrap([this](const LTResponse& r) {
+        m_hotInFlight = false;
+        if (!r.success()) {
+            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(this, r.message());
+            return;
+        }
+        m_hotList = HotMO::objsWithList(r.resArr());
+        hotHeadView->bindDatas(m_hotList);
+    }));
+}
+
+void RecommendLV::selHotMO(const HotMO::Ptr& mo)
+{
+    m_hotMO = mo;
+    loadDatas();
+}
+
+void RecommendLV::loadDatas() { reqList(1); }
+
+void RecommendLV::loadMore()
+{
+    if (m_productsInFlight || !m_hasMore || m_pageNo < 1) return;
+    reqList(m_pageNo + 1);
+}
+
+void RecommendLV::reqList(qint64 page)
+{
+    if (!m_hotMO || netBlocked()) return;
+    NSView_SaveImg::showLoadingView(this);
+    m_productsInFlight = true;
+    const HotMO::Ptr category = m_hotMO;
+    const auto ticket = m_listGuard.next(this);
+    RequestCenter::reqHotProducts(page, category->productType, category->subType, 0, ticket.wrap([this, page, category](const LTResponse& r) {
+        NSView_SaveImg::hideLoadingView(this);
+        m_productsInFlight = false;
+        if (!r.success()) {
+            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(this, r.message());
+            return;
+        }
+        if (category != m_hotMO) return;
+        configDatas(HotProductListMO::objWithDict(r.resDict()), page);
+    }));
+}
+
+void RecommendLV::configDatas(const HotProductListMO::Ptr& reply, qint64 page)
+{
+    if (page == 1) {
+        m_list.clear();
+        if (!reply->popularSections.isEmpty()) {
+            m_list.append(SectionMO::objWith(0, QString()));
+            for (const auto& p : reply->popularSections) m_list.append(p);
+        }
+        m_list.append(SectionMO::objWith(1, QString()));
+    }
+    m_pageNo = page;
+    m_hasMore = reply->productList.size() == pageSize;
+    for (const auto& p : reply->productList) m_list.append(p);
+    lt_tableReload();
+}
+
+int RecommendLV::rowCount() const { return m_list.isEmpty() ? 1 : int(m_list.size()) + 1; }
+
+double RecommendLV::rowHeight(int row) const
+{
+    if (m_list.isEmpty()) return std::max(1.0, double(tableView->viewport()->height()));
+    if (row < m_list.size()) return cellH;
+    return m_hasMore ? moreCellH : moreCellH0;
+}
+
+void RecommendLV::beginTimer()
+{
+    clearTimer();
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kRefreshMs);
+    connect(m_timer, &QTimer::timeout, this, &RecommendLV::refreshTick);
+    m_timer->start();
+    reqHotList();
+}
+
+void RecommendLV::refreshTick()
+{
+    if (!m_hotInFlight) reqHotList();
+}
+
+void RecommendLV::clearTimer()
+{
+    if (!m_timer) return;
+    m_timer->stop();
+    m_timer->deleteLater();
+    m_timer = nullptr;
+}
+
+void RecommendLV::lt_tableReload()
+{
+    if (tableView) tableView->reloadData();
+}
+
+void RecommendLV::logOutAction()
+{
+    m_listGuard.invalidate();
+    m_hotGuard.invalidate();
+    m_productsInFlight = false;
+    m_hotInFlight = false;
+    NSView_SaveImg::hideLoadingView(this);
+    hotHeadView->logOutAction();
+    m_list.clear();
+    m_hasMore = false;
+    m_pageNo = 0;
+    lt_tableReload();
+    clearTimer();
+}
+
+void RecommendLV::changeLanguage()
+{
+    headLab->setText(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_197")));
+    descBtn->setTolTip(QStringLiteral("%1\n%2").arg(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_198")),
+                                                     WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_199"))));
+    tipCell->confitTextTip();
+    reqHotList();
+    lt_tableReload();
+}
+
+void RecommendLV::configBorderColor()
+{
+    if (DayNightThemeManager::sharedData().isDay()) NSView_SaveImg::lt_layerRadius(this, 2, QColor(222, 226, 235), 1);
+    else NSView_SaveImg::lt_layerRadius(this, 2, QColor(Qt::transparent), 0);
+}
+
+void RecommendLV::changeThemeColor()
+{
+    const auto& theme = DayNightThemeManager::sharedData();
+    configBorderColor();
+    NSView_SaveImg::setLt_bgColor(this, theme.White_MainBG());
+    NSView_SaveImg::setLt_bgColor(tableView->viewport(), theme.White_MainBG());
+    NSView_SaveImg::setLt_bgColor(headView, theme.Field_BG3());
+    headLab->setTextColor(theme.Dark_Title());
+    NSButton_LTInit::lt_setImageName(descBtn, QStringLiteral("TRHead_Desc"));
+    descBtn->setTolBgColor(QColor(Qt::transparent));
+    hotHeadView->changeThemeColor();
+    tipCell->configColorTip();
+    lt_tableReload();
+}

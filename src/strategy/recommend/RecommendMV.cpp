@@ -1,0 +1,143 @@
+#include "strategy/recommend/RecommendMV.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSView_SaveImg.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "net/LTResponse.h"
+#include "net/RequestCenter.h"
+#include "strategy/recommend/RMVCell.h"
+#include "ui/EmptyCell.h"
+#include "ui/LTPushButton.h"
+#include "ui/LTSubBase.h"
+#include "ui/LTTableView.h"
+#include "ui/MoreCell.h"
+#include "ui/NSView_SaveImg_Overlays.h"
+#include "ui/WQLabel.h"
+
+RecommendMV::RecommendMV(QWidget* parent) : LTBaseView(parent)
+{
+    resize(100, 100);
+    headView = new LTSubBase(this);
+    headLab = new WQLabel(QRectF(), headView);
+    headLab->setFont(NSFont_LT::lt_autoFont(16));
+    tableView = new LTTableView(this);
+    tableView->setHeaderView(nullptr);
+    tableView->numberOfRows = [this]() { return int(m_list.size()) + 1; };
+    tableView->heightOfRow = [this](int row) { return rowHeight(row); };
+    tableView->viewForRow = [this](LTTableView* table, int row) -> LTBaseTableRow* {
+        const double w = table->viewport()->width();
+        if (m_list.isEmpty()) {
+            auto* cell = static_cast<EmptyCell*>(table->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
+            if (!cell) {
+                cell = new EmptyCell(QRectF(0, 0, w, rowHeight(0)));
+                cell->identifier = QStringLiteral("EmptyCell");
+            }
+            cell->setIcon(DayNightThemeManager::sharedData().isDay() ? QStringLiteral("cy_empty") : QStringLiteral("b_cy_empty"));
+            cell->reloadSubView();
+            return cell;
+        }
+        if (row >= m_list.size()) {
+            auto* cell = static_cast<MoreCell*>(table->makeViewWithIdentifier(QStringLiteral("MoreCell")));
+            if (!cell) {
+                cell = new MoreCell(QRectF(0, 0, w, moreCellH));
+                cell->identifier = QStringLiteral("MoreCell");
+                cell->moreBlock = [this]() { loadMore(); };
+            }
+            NSView_SaveImg::setFrame(cell->moreBtn, QRectF((w - 90) / 2, (moreCellH - 24) / 2, 90, 24));
+            cell->changeThemeColor();
+            cell->setHasMore(m_hasMore);
+            return cell;
+        }
+        auto* cell = static_cast<RMVCell*>(table->makeViewWithIdentifier(QStringLiteral("RMVCell")));
+        if (!cell) cell = new RMVCell(QRectF(0, 0, w, RMVCell::cellH(m_list.at(row))));
+        cell->bindData(std::any(m_list.at(row)));
+        return cell;
+    };
+    changeLanguage();
+    changeThemeColor();
+    loadDatas();
+}
+
+void RecommendMV::resizeEvent(QResizeEvent* event)
+{
+    LTBaseView::resizeEvent(event);
+    NSView_SaveImg::setFrame(headView, QRectF(0, 0, width(), 30));
+    NSView_SaveImg::setFrame(headLab, QRectF(lrMar, 0, std::max(0.0, width() - lrMar), 30));
+    NSView_SaveImg::setFrame(tableView, QRectF(0, 30, width(), std::max(0.0, height() - 30.0)));
+    lt_tableReload();
+}
+
+double RecommendMV::rowHeight(int row) const
+{
+    if (m_list.isEmpty()) return std::max(1.0, double(tableView->viewport()->height()));
+    if (row < m_list.size()) return RMVCell::cellH(m_list.at(row));
+    return m_hasMore ? moreCellH : moreCellH0;
+}
+
+void RecommendMV::showView(bool show)
+{
+    setHidden(!show);
+    m_showing = show;
+    if (show) loadDatas();
+}
+
+void RecommendMV::loadDatas() { reqList(1); }
+
+void RecommendMV::loadMore()
+{
+    if (m_inFlight || !m_hasMore || m_pageNo < 1) return;
+    reqList(m_pageNo + 1);
+}
+
+void RecommendMV::reqList(qint64 page)
+{
+    NSView_SaveImg::showLoadingView(this);
+    m_inFlight = true;
+    const auto ticket = m_guard.next(this);
+    RequestCenter::reqEditorRecommends(page, ticket.wrap([this, page](const LTResponse& r) {
+        NSView_SaveImg::hideLoadingView(this);
+        m_inFlight = false;
+        if (!r.success()) {
+            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(this, r.message());
+            lt_tableReload();
+            return;
+        }
+        configDatas(RMVMO::objsWithList(r.resArr()), page);
+    }));
+}
+
+void RecommendMV::configDatas(const RMVMO::List& records, qint64 page)
+{
+    if (page == 1) m_list.clear();
+    m_pageNo = page;
+    m_hasMore = records.size() == pageSize;
+    m_list.append(records);
+    lt_tableReload();
+}
+
+void RecommendMV::lt_tableReload()
+{
+    LTPublicData::sharedData().TRMVW = width();
+    tableView->reloadData();
+}
+
+void RecommendMV::changeLanguage() { headLab->setText(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_204"))); }
+
+void RecommendMV::configBorderColor()
+{
+    if (DayNightThemeManager::sharedData().isDay()) NSView_SaveImg::lt_layerRadius(this, 2, QColor(222, 226, 235), 1);
+    else NSView_SaveImg::lt_layerRadius(this, 2, QColor(Qt::transparent), 0);
+}
+
+void RecommendMV::changeThemeColor()
+{
+    const auto& theme = DayNightThemeManager::sharedData();
+    configBorderColor();
+    NSView_SaveImg::setLt_bgColor(this, theme.White_MainBG());
+    NSView_SaveImg::setLt_bgColor(tableView->viewport(), theme.White_MainBG());
+    NSView_SaveImg::setLt_bgColor(headView, theme.Field_BG3());
+    headLab->setTextColor(theme.Dark_Title());
+    lt_tableReload();
+}

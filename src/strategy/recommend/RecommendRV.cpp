@@ -1,0 +1,278 @@
+#include "strategy/recommend/RecommendRV.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/LTAttributedString.h"
+#include "foundation/NSDate_LT.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSView_SaveImg.h"
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "net/LTResponse.h"
+#include "net/NetInfoManager.h"
+#include "net/RequestCenter.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Strategy.h"
+#include "strategy/recommend/AIHeadView.h"
+#include "strategy/recommend/RRVMO.h"
+#include "strategy/recommend/RVCell_AI.h"
+#include "strategy/recommend/YDListMO.h"
+#include "ui/EmptyCell.h"
+#include "ui/LTPushButton.h"
+#include "ui/LTSubBase.h"
+#include "ui/LTTableView.h"
+#include "ui/MoreCell.h"
+#include "ui/NSView_SaveImg_Overlays.h"
+#include "ui/WQLabel.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+namespace {
+const char* const kTypeTitles[] = {"LSK_2_207", "LSK_2_224", "LSK_2_223", "LSK_2_225", "LSK_2_226"};
+} // namespace
+
+RecommendRV::RecommendRV(QWidget* parent) : LTBaseView(parent)
+{
+    lrMar = 12;
+    headView = new LTSubBase(this);
+    headLab = new WQLabel(QRectF(), headView);
+    headLab->setFont(NSFont_LT::lt_autoFont(16));
+    timeLab = new WQLabel(QRectF(), headView);
+    timeLab->setFont(NSFont_LT::lt_autoFont(16));
+    timeLab->setTextAlignment(kTextAlignRight);
+    NSView_SaveImg::wq_addBottomLinePinned(headView);
+    aiHeadView = new AIHeadView(QRectF(0, 30, 330, 30), this);
+    NSView_SaveImg::wq_addBottomLinePinned(aiHeadView);
+    QPointer<RecommendRV> self(this);
+    aiHeadView->selIdxBlock = [self](qint64 idx) {
+        if (self) self->selIdx_aiHeadView(idx);
+    };
+    tipCell = new RVCell_AI(QRectF(0, 60, 330, cellH), this);
+    tipCell->setTipCell(true);
+    tableView = new LTTableView(this);
+    tableView->setHeaderView(nullptr);
+    tableView->numberOfRows = [this]() { return m_list.isEmpty() ? 1 : int(m_list.size()) + 1; };
+    tableView->heightOfRow = [this](int row) { return rowHeight(row); };
+    tableView->viewForRow = [this](LTTableView* table, int row) -> LTBaseTableRow* {
+        const double w = table->viewport()->width();
+        if (m_list.isEmpty()) {
+            auto* cell = static_cast<EmptyCell*>(table->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
+            if (!cell) {
+                cell = new EmptyCell(QRectF(0, 0, w, rowHeight(0)));
+                cell->identifier = QStringLiteral("EmptyCell");
+            }
+            cell->setIcon(DayNightThemeManager::sharedData().isDay() ? QStringLiteral("cy_empty") : QStringLiteral("b_cy_empty"));
+            cell->reloadSubView();
+            return cell;
+        }
+        if (row >= m_list.size()) {
+            auto* cell = static_cast<MoreCell*>(table->makeViewWithIdentifier(QStringLiteral("MoreCell")));
+            if (!cell) {
+                cell = new MoreCell(QRectF(0, 0, w, moreCellH));
+                cell->identifier = QStringLiteral("MoreCell");
+                cell->moreBlock = [this]() { loadMore(); };
+            }
+            NSView_SaveImg::setFrame(cell->moreBtn, QRectF((w - 90) / 2, (moreCellH - 24) / 2, 90, 24));
+            cell->changeThemeColor();
+            cell->setHasMore(m_hasMore);
+            return cell;
+        }
+        auto* cell = static_cast<RVCell_AI*>(table->makeViewWithIdentifier(QStringLiteral("RVCell_AI")));
+        if (!cell) cell = new RVCell_AI(QRectF(0, 0, w, cellH));
+        cell->setIdx(row);
+        cell->setTyp(m_typ);
+        cell->bindData(m_list.at(row));
+        cell->configUpDownToltipBtn();
+        return cell;
+    };
+    placeViews();
+    m_typ = 0;
+    changeLanguage();
+    changeThemeColor();
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_CL_ReloadTableRight, [this](const Notification&) { lt_tableReload(); });
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) { logOutAction(); });
+}
+
+RecommendRV::~RecommendRV() = default;
+
+void RecommendRV::placeViews()
+{
+    const double w = width();
+    NSView_SaveImg::setFrame(headView, QRectF(0, 0, w, 30));
+    NSView_SaveImg::setFrame(headLab, QRectF(lrMar, 0, std::max(0.0, w / 2 - lrMar), 30));
+    NSView_SaveImg::setFrame(timeLab, QRectF(w / 2, 0, std::max(0.0, w / 2 - 12), 30));
+    NSView_SaveImg::setFrame(aiHeadView, QRectF(0, 30, w, 30));
+    NSView_SaveImg::setFrame(tipCell, QRectF(0, 60, w, cellH));
+    NSView_SaveImg::setFrame(tableView, QRectF(0, 60 + cellH, w, std::max(0.0, height() - 60 - cellH)));
+}
+
+void RecommendRV::resizeEvent(QResizeEvent* event)
+{
+    LTBaseView::resizeEvent(event);
+    placeViews();
+    lt_tableReload();
+}
+
+bool RecommendRV::timerRunning() const { return m_timer && m_timer->isActive(); }
+
+bool RecommendRV::netBlocked() const
+{
+    const NetInfoManager* net = LTPublicData::sharedData().netInfo;
+    return net && !net->hasNet && !net->netStatusStr.isEmpty();
+}
+
+double RecommendRV::rowHeight(int row) const
+{
+    if (m_list.isEmpty()) return std::max(1.0, double(tableView->viewport()->height()));
+    if (row < m_list.size()) return cellH;
+    return m_typ == 0 && m_hasMore ? moreCellH : moreCellH0;
+}
+
+void RecommendRV::showView(bool show)
+{
+    setHidden(!show);
+    m_showing = show;
+    if (show) loadDatas();
+    else clearTimers();
+}
+
+void RecommendRV::selIdx_aiHeadView(qint64 idx)
+{
+    if (idx < 0 || idx > 4) return;
+    if (quint64(idx) != m_typ) {
+        // Another type: its rows go at once, the empty row shows until its reply.
+        m_list.clear();
+        m_hasMore = false;
+        m_pageNo = 0;
+    }
+    m_typ = quint64(idx);
+    tipCell->setTyp(m_typ);
+    tipCell->confitTextTip();
+    lt_tableReload();
+    loadDatas();
+}
+
+void RecommendRV::loadDatas()
+{
+    configTimeLabText();
+    if (m_typ == 0) NSView_SaveImg::lt_hideTips();
+    beginTimer();
+    reqList(1, true);
+}
+
+void RecommendRV::loadMore()
+{
+    if (m_typ != 0 || m_inFlight || !m_hasMore || m_pageNo < 1) return;
+    reqList(m_pageNo + 1, false);
+}
+
+void RecommendRV::beginTimer()
+{
+    clearTimers();
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kRefreshMs);
+    // The refresh asks for page 1 of the shown kind again and replaces the list.
+    connect(m_timer, &QTimer::timeout, this, [this]() { reqList(1, false); });
+    m_timer->start();
+}
+
+void RecommendRV::clearTimers()
+{
+    if (!m_timer) return;
+    m_timer->stop();
+    m_timer->deleteLater();
+    m_timer = nullptr;
+}
+
+void RecommendRV::reqList(qint64 page, bool overlay)
+{
+    if (netBlocked()) return;
+    if (overlay) NSView_SaveImg::showLoadingView(this);
+    m_inFlight = true;
+    const quint64 type = m_typ;
+    const auto ticket = m_guard.next(this);
+    auto done = [this, type, page](const LTResponse& r) {
+        NSView_SaveImg::hideLoadingView(this);
+        m_inFlight = false;
+        if (type != m_typ) return;
+        if (!r.success()) {
+            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(this, r.message());
+            return;
+        }
+        if (type == 0) {
+            const auto reply = YDListMO::objWithDict(r.resDict());
+            if (page == 1) m_list.clear();
+            m_pageNo = page;
+            m_hasMore = reply->marketChanges.size() == pageSize;
+            for (const auto& mo : reply->marketChanges) m_list.append(mo);
+            lt_tableReload();
+            return;
+        }
+        m_list.clear();
+        for (const auto& mo : RRVMO::objsWithList(r.resArr())) m_list.append(mo);
+        lt_tableReload();
+        NSView_SaveImg::lt_showTips(this, WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_117")));
+    };
+    if (type == 0) RequestCenter::reqMarketChanges(page, 0, 0, ticket.wrap(done));
+    else RequestCenter::reqAIList(qint64(type), ticket.wrap(done));
+}
+
+void RecommendRV::lt_tableReload() { tableView->reloadData(); }
+
+void RecommendRV::logOutAction()
+{
+    m_guard.invalidate();
+    m_inFlight = false;
+    NSView_SaveImg::hideLoadingView(this);
+    clearTimers();
+    m_list.clear();
+    m_hasMore = false;
+    m_pageNo = 0;
+    m_typ = 0;
+    lt_tableReload();
+    // The strip goes back to its first page and type, which loads the movements again.
+    aiHeadView->logOutAction();
+}
+
+void RecommendRV::configTimeLabText()
+{
+    timeLab->setText(WQLanguage::localizedStr(QStringLiteral("LSK_2_206"),
+                                             {NSDate_LT::systemFmt(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd"))}));
+}
+
+void RecommendRV::changeLanguage()
+{
+    headLab->setText(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_205")));
+    tipCell->setTyp(m_typ);
+    tipCell->confitTextTip();
+    m_tits.clear();
+    for (const char* key : kTypeTitles) m_tits.append(WQLanguage::ltLocalizedStr(QLatin1String(key)));
+    // Binding the titles the first time selects the first type, which loads it.
+    const bool first = aiHeadView->mos().isEmpty();
+    aiHeadView->bindDatas(m_tits);
+    if (!first) loadDatas();
+}
+
+void RecommendRV::configBorderColor()
+{
+    if (DayNightThemeManager::sharedData().isDay()) NSView_SaveImg::lt_layerRadius(this, 2, QColor(0xDE, 0xE2, 0xEB), 1);
+    else NSView_SaveImg::lt_layerRadius(this, 2, QColor(Qt::transparent), 0);
+}
+
+void RecommendRV::changeThemeColor()
+{
+    const auto& theme = DayNightThemeManager::sharedData();
+    configBorderColor();
+    NSView_SaveImg::setLt_bgColor(this, theme.White_MainBG());
+    NSView_SaveImg::setLt_bgColor(tableView->viewport(), theme.White_MainBG());
+    NSView_SaveImg::setLt_bgColor(headView, theme.Field_BG3());
+    headLab->setTextColor(theme.Dark_Title());
+    timeLab->setTextColor(theme.Medium_Title());
+    NSView_SaveImg::wq_bottomLineCorUpdate(headView);
+    aiHeadView->changeThemeColor();
+    NSView_SaveImg::wq_bottomLineCorUpdate(aiHeadView);
+    tipCell->configColorTip();
+    lt_tableReload();
+}

@@ -1,0 +1,161 @@
+#include "PeerStrategy.h"
+
+#include "EndpointRules.h"
+#include "PeerEndpoints.h"
+#include "PeerMarket.h"
+#include "StaticSite.h"
+
+#include <QJsonObject>
+
+namespace {
+
+using EndpointRules::Open;
+using EndpointRules::page;
+using EndpointRules::route;
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+QJsonObject section(const char* name, const char* score, int closed, int type, int subType)
+{
+    return {{s("categoryName"), s(name)}, {s("score"), s(score)}, {s("isClosed"), closed}, {s("productType"), type},
+            {s("subType"), subType}, {s("isDefault"), 0}};
+}
+
+// One product of a category: its name tells the category and position, so a list shows at once
+// whose products it holds; the code is one of the market's, so the trading view can open it.
+QJsonObject product(const PeerMarket& market, qint64 type, qint64 subType, int i, bool popular)
+{
+    const auto& all = market.products();
+    const auto& p = all.at(int((i + type * 3 + subType) % all.size()));
+    const bool up = i % 3 != 1;
+    const QString margin = i % 5 == 4 ? s("0") : (up ? s("0.0%1").arg(10 + i) : s("-0.0%1").arg(10 + i));
+    const QString mp = i % 5 == 4 ? s("0.00%") : (up ? s("0.%1%").arg(10 + i) : s("-0.%1%").arg(10 + i));
+    const QJsonObject q = market.quotationRecord(p);
+    return {{s("contract"), p.code},
+            {s("name"), s("%1 %2-%3 #%4").arg(popular ? s("Hot") : s("Item")).arg(type).arg(subType).arg(i + 1)},
+            {s("margin"), margin}, {s("mp"), mp}, {s("sell"), q.value(u"sell")}, {s("buy"), q.value(u"buy")},
+            {s("excode"), s("QORVEX")}, {s("isClosed"), 1}};
+}
+
+} // namespace
+
+QJsonArray PeerStrategy::defaultSections()
+{
+    return {section("Forex", "72", 1, 1, 1), section("Metals", "50", 1, 1, 2), section("Energy", "35", 1, 2, 1),
+            section("Indices", "88", 2, 2, 2), section("Crypto", "96", 1, 3, 1), section("Stocks", "12", 1, 3, 2),
+            section("Bonds", "100", 1, 4, 1)};
+}
+
+void PeerStrategy::install(ApiServer& api, const PeerEndpoints& endpoints, const PeerMarket& market, StaticSite& site)
+{
+    const QString host = endpoints.staticSiteUrl();
+    auto failed = [this](const QString& path) { return failing.contains(path); };
+    auto fail = [](const char* what) { return ApiReply::error(kFailCode, s("The %1 cannot be loaded").arg(s(what))); };
+
+    route(api, s("api/strategy/popular/sections"), "", Open, [this, failed, fail](const ApiCall&) {
+        if (failed(s("api/strategy/popular/sections"))) return fail("categories");
+        return ApiReply::ok(sections);
+    });
+    route(api, s("api/strategy/product/list"), "page:n! pageSize:n! productType:n subType:n sortType:n", Open,
+          [this, &market, failed, fail](const ApiCall& c) {
+              if (failed(s("api/strategy/product/list"))) return fail("products");
+              const qint64 type = c.params.value(u"productType").toInteger();
+              const qint64 subType = c.params.value(u"subType").toInteger();
+              QJsonArray all, popular;
+              for (int i = 0; i < productsPerCategory; ++i) all.append(product(market, type, subType, i, false));
+              for (int i = 0; i < popularPerCategory; ++i) popular.append(product(market, type, subType, i, true));
+              return ApiReply::ok(QJsonObject{{s("startTime"), s("09:00")}, {s("endTime"), s("17:00")}, {s("popularSections"), popular},
+                                              {s("productList"), page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger())}});
+          });
+    route(api, s("api/strategy/editor/recommend/list"), "page:n! pageSize:n!", Open, [this, &market, host, failed, fail](const ApiCall& c) {
+        if (failed(s("api/strategy/editor/recommend/list"))) return fail("picks");
+        QJsonArray all;
+        const auto& products = market.products();
+        for (int i = 0; i < editorPicks; ++i) {
+            const auto& p = products.at(i % products.size());
+            QJsonArray prices;
+            for (int k = 0; k < 12; ++k) {
+                if (i == 1) prices.append(s("1.2500"));               // a flat series
+                else if (i == 2) prices.append(0);                   // all zero
+                else prices.append(100.0 + ((k * 7 + i * 3) % 11) - k * 0.3 * (i % 2 ? 1 : -1));
+            }
+            const bool up = i % 3 != 2;
+            all.append(QJsonObject{{s("productCode"), p.code}, {s("productName"), p.code},
+                                   {s("title"), i % 4 == 3 ? s("Pick %1: a longer view on where %2 may go over the next weeks, with the levels "
+                                                               "that matter most and what would change the picture").arg(i + 1).arg(p.code)
+                                                           : s("Pick %1: %2 looks %3").arg(i + 1).arg(p.code, up ? s("strong") : s("weak"))},
+                                   {s("link"), host + s("news/article.html?id=%1").arg(1200 + i)},
+                                   {s("heatLevelStr"), QString::number(i % 6)}, {s("heatLevel"), i % 6},
+                                   {s("sell"), market.quotationRecord(p).value(u"sell")},
+                                   {s("margin"), up ? s("0.0%1").arg(20 + i) : s("-0.0%1").arg(20 + i)},
+                                   {s("mp"), up ? s("0.%1%").arg(20 + i) : s("-0.%1%").arg(20 + i)}, {s("lastPrices"), prices}});
+        }
+        return ApiReply::ok(page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger()));
+    });
+    route(api, s("api/strategy/ai/list"), "subType:n!", Open, [this, &market, failed, fail](const ApiCall& c) {
+        if (failed(s("api/strategy/ai/list"))) return fail("AI list");
+        const qint64 type = c.params.value(u"subType").toInteger();
+        const auto& products = market.products();
+        QJsonArray list;
+        for (int i = 0; i < aiPerType; ++i) {
+            const auto& p = products.at(int((i + type * 2) % products.size()));
+            const QJsonObject q = market.quotationRecord(p);
+            const int days = (i % 2 ? -1 : 1) * (i + 1);
+            list.append(QJsonObject{{s("contract"), p.code}, {s("name"), s("AI%1 %2").arg(type).arg(p.code)},
+                                    {s("mp"), i % 2 ? s("-0.%1").arg(i + 1) : s("1.%1").arg(i + 25)}, {s("sell"), q.value(u"sell")},
+                                    {s("buy"), q.value(u"buy")}, {s("tradingVolume"), QString::number(1000 * (i + 1) + type)},
+                                    {s("upsDownsDay"), QString::number(days)}, {s("excode"), s("QORVEX")}});
+        }
+        return ApiReply::ok(list);
+    });
+    route(api, s("api/strategy/market/changes"), "page:n! lastUpdateTime:n! pageLastTime:n!", Open, [this, &market, failed, fail](const ApiCall& c) {
+        if (failed(s("api/strategy/market/changes"))) return fail("movements");
+        const auto& products = market.products();
+        const qint64 now = market.nowMs() / 1000;
+        QJsonArray all;
+        for (int i = 0; i < marketChanges; ++i) {
+            const auto& p = products.at(i % products.size());
+            all.append(QJsonObject{{s("productCode"), p.code}, {s("productName"), p.code}, {s("changeTime"), QString::number(now - i * 90)},
+                                   {s("changeValue"), i % 3 == 1 ? s("-0.%1%").arg(i + 10) : s("+0.%1%").arg(i + 10)},
+                                   {s("changeName"), i % 2 ? s("Fast fall") : s("Fast rise")}, {s("direction"), i % 3 == 1 ? s("2") : s("1")}});
+        }
+        return ApiReply::ok(QJsonObject{{s("isOptional"), 0}, {s("updateType"), 1},
+                                        {s("marketChanges"), page(all, c.params.value(u"page").toInteger(), 20)}});
+    });
+    route(api, s("api/information/analysis"), "page:n! pageSize:n!", Open, [this, &market, host, failed, fail](const ApiCall& c) {
+        if (failed(s("api/information/analysis"))) return fail("analyses");
+        const auto& products = market.products();
+        QJsonArray all;
+        for (int i = 0; i < analyses; ++i) {
+            const auto& p = products.at(i % products.size());
+            all.append(QJsonObject{{s("id"), QString::number(3000 + i)}, {s("code"), p.code}, {s("symbolName"), p.code},
+                                   {s("title"), i % 4 == 1 ? s("Analysis %1: %2 after the central bank, with the support and resistance "
+                                                               "levels to watch this week").arg(i + 1).arg(p.code)
+                                                           : s("Analysis %1: %2 outlook").arg(i + 1).arg(p.code)},
+                                   {s("createTime"), double(market.nowMs() - qint64(i) * 3'600'000)},
+                                   {s("url"), host + s("news/analysis.html?id=%1").arg(3000 + i)}});
+        }
+        return ApiReply::ok(QJsonObject{{s("list"), page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger())},
+                                        {s("total"), all.size()}});
+    });
+    route(api, s("api/activity/banner/list"), "callType:n!", Open, [this, host, failed, fail](const ApiCall&) {
+        if (failed(s("api/activity/banner/list"))) return fail("banners");
+        if (noBanners) return ApiReply::ok(QJsonArray());
+        if (!banners.isEmpty()) return ApiReply::ok(banners);
+        return ApiReply::ok(QJsonArray{
+            QJsonObject{{s("title"), s("Trading contest")}, {s("imageUrl"), host + s("img/strategy-banner1.svg")}, {s("url"), host + s("activity/contest.html")}, {s("jumpType"), 1}},
+            QJsonObject{{s("title"), s("Daily gift")}, {s("imageUrl"), host + s("img/strategy-banner2.svg")}, {s("url"), s("qorvexvantro://welfare")}, {s("jumpType"), 2}},
+            QJsonObject{{s("title"), s("Ranking")}, {s("imageUrl"), host + s("img/strategy-banner3.svg")}, {s("url"), host + s("activity/ranking.html")}, {s("jumpType"), 1}}});
+    });
+
+    const char* colours[] = {"#2E62FF", "#FF8A26", "#12B886"};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"333\" height=\"117\" viewBox=\"0 0 333 117\">"
+                                              "<rect width=\"333\" height=\"117\" rx=\"4\" fill=\"%1\"/>"
+                                              "<text x=\"24\" y=\"68\" font-family=\"sans-serif\" font-size=\"28\" fill=\"#fff\">Banner %2</text></svg>")
+                                   .arg(QLatin1String(colours[i]))
+                                   .arg(i + 1)
+                                   .toUtf8();
+        site.setFile(StaticSite::kSitePrefix + s("img/strategy-banner%1.svg").arg(i + 1), svg, "image/svg+xml");
+    }
+}

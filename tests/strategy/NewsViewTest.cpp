@@ -1,0 +1,227 @@
+// The expert-analysis tab against the simulated broker (the list, its pages and the right pane, the
+// banners and their links) and the banner carousel.
+#include "support/NetFixture.h"
+#include "support/TestSupport.h"
+
+#include "ApiServer.h"
+#include "PeerStrategy.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSView_SaveImg.h"
+#include "foundation/WQLanguage.h"
+#include "net/TrackManager.h"
+#include "shell/WindowCenter.h"
+#include "strategy/AnalysisMo.h"
+#include "strategy/BannerView.h"
+#include "strategy/NewsView.h"
+#include "ui/LTPushButton.h"
+#include "ui/LTTableView.h"
+#include "ui/PageControlView.h"
+#include "web/BaseWebView.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <memory>
+
+namespace {
+
+const QString kAnalyses = QStringLiteral("api/information/analysis");
+const QString kBanners = QStringLiteral("api/activity/banner/list");
+
+NewsBannerMo::List banners(int n)
+{
+    NewsBannerMo::List out;
+    for (int i = 0; i < n; ++i) {
+        auto mo = std::make_shared<NewsBannerMo>();
+        mo->title = QStringLiteral("B%1").arg(i);
+        out << mo;
+    }
+    return out;
+}
+
+class ExpertAnalysis : public NetTest {
+protected:
+    void TearDown() override
+    {
+        view.reset();
+        NetTest::TearDown();
+    }
+    void make()
+    {
+        view = std::make_unique<NewsView>(QRectF(0, 0, 1200, 700));
+        view->show();
+    }
+    int requestsTo(const QString& path) { return int(peer.api().requestsTo(path).size()); }
+    bool settled(int rows)
+    {
+        return TestSupport::waitUntil([&] { return view->list().size() == rows && !view->isReq(); });
+    }
+    int opened() const { return int(TrackManager::trackedEvents().count(QStringLiteral("6_1_1"))); }
+
+    std::unique_ptr<NewsView> view;
+};
+
+} // namespace
+
+TEST_F(ExpertAnalysis, ThreeAnalysesOpenTheFirstOnceAndShowNoFooter)
+{
+    peer.strategy().analyses = 3;
+    TrackManager::clearTrackedEvents();
+    make();
+    ASSERT_TRUE(settled(3));
+    EXPECT_EQ(view->curIdx(), 0);
+    EXPECT_EQ(opened(), 1);
+    EXPECT_FALSE(view->footerShown());
+    EXPECT_EQ(view->webView->url(), view->list().first()->url);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view->banerList().size() == 3; }));
+    EXPECT_EQ(NSView_SaveImg::frame(view->table).y(), 159);
+    // A refresh keeps the pane and opens nothing again.
+    view->loadData();
+    ASSERT_TRUE(settled(3));
+    TestSupport::spin(100);
+    EXPECT_EQ(opened(), 1);
+    TestSupport::saveScreenshot(view.get(), QStringLiteral("strategy-analysis-day"));
+}
+
+TEST_F(ExpertAnalysis, MoreAppendsAndShowingAgainReplacesWithPageOne)
+{
+    make();
+    ASSERT_TRUE(settled(20));
+    EXPECT_TRUE(view->footerShown());
+    view->tapCellWithRow(5);
+    const QString chosen = view->openedId();
+    view->moreBtn->click();
+    ASSERT_TRUE(settled(40));
+    EXPECT_EQ(view->curIdx(), 5);
+    view->reqNewsMore();
+    ASSERT_TRUE(settled(45));
+    EXPECT_FALSE(view->footerShown());
+    // Hiding only hides; showing asks for page 1, which replaces the list and keeps the selection.
+    const int before = requestsTo(kAnalyses);
+    view->showView(false);
+    TestSupport::spin(100);
+    EXPECT_EQ(requestsTo(kAnalyses), before);
+    view->showView(true);
+    ASSERT_TRUE(settled(20));
+    EXPECT_EQ(lastParams(peer, kAnalyses).value(u"page").toInt(), 1);
+    EXPECT_EQ(view->openedId(), chosen);
+    EXPECT_EQ(view->curIdx(), 5);
+    EXPECT_EQ(view->page(), 1);
+    DayNightThemeManager::sharedData().changeTheme(false);
+    TestSupport::saveScreenshot(view.get(), QStringLiteral("strategy-analysis-night"));
+    DayNightThemeManager::sharedData().changeTheme(true);
+}
+
+TEST_F(ExpertAnalysis, WithoutBannersTheListStartsUnderTheStripAndAFailedMoreMovesNothing)
+{
+    peer.strategy().noBanners = true;
+    make();
+    ASSERT_TRUE(settled(20));
+    TestSupport::spin(100);
+    EXPECT_EQ(NSView_SaveImg::frame(view->table).y(), 12);
+    EXPECT_FALSE(view->banner->isVisible());
+    peer.strategy().failing.insert(kAnalyses);
+    view->reqNewsMore();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->isReq(); }));
+    EXPECT_EQ(view->page(), 1);
+    EXPECT_EQ(view->list().size(), 20);
+    peer.strategy().failing.clear();
+    view->reqNewsMore();
+    ASSERT_TRUE(settled(40));
+    EXPECT_EQ(lastParams(peer, kAnalyses).value(u"page").toInt(), 2);
+}
+
+TEST_F(ExpertAnalysis, ALanguageChangeDuringAPageSupersedesIt)
+{
+    make();
+    ASSERT_TRUE(settled(20));
+    peer.api().holdPath(kAnalyses, true);
+    view->reqNewsMore();
+    view->changeLanguage();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
+    peer.api().holdPath(kAnalyses, false);
+    ASSERT_TRUE(peer.api().releaseHeld(1));
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    TestSupport::spin(300);
+    ASSERT_TRUE(settled(20));
+    EXPECT_EQ(view->page(), 1);
+}
+
+TEST_F(ExpertAnalysis, BannerLinksOpenAWebWindowOrGoToTheLinkHandler)
+{
+    make();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view->banerList().size() == 3; }));
+    WindowCenter::clearOpened();
+    TrackManager::clearTrackedEvents();
+    view->bannerClicked(0);
+    EXPECT_EQ(WindowCenter::openedNames(), QStringList{QStringLiteral("WebWindow")});
+    WindowCenter::clearOpened();
+    view->bannerClicked(1);  // "qorvexvantro://welfare"
+    EXPECT_FALSE(WindowCenter::openedNames().contains(QStringLiteral("WebWindow")));
+    view->bannerClicked(7);
+    EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("6_1_2")), 3);
+}
+
+// ---------------------------------------------------------------- the carousel
+
+TEST(BannerCarousel, ArrowsWrapBothWaysAndEachSendsItsEvent)
+{
+    BannerView b(QRectF(0, 0, 345, 147));
+    b.setImgList(banners(3));
+    EXPECT_EQ(b.allPage(), 3);
+    EXPECT_FALSE(b.leftBtn->isHidden());
+    TrackManager::clearTrackedEvents();
+    b.leftPageAciton();
+    EXPECT_EQ(b.curPage(), 2);
+    EXPECT_NEAR(b.contentOffset(), 2 * 333, 1);
+    b.rightPageAciton();
+    EXPECT_EQ(b.curPage(), 0);
+    EXPECT_EQ(TrackManager::trackedEvents(), (QStringList{QStringLiteral("6_1_3"), QStringLiteral("6_1_3")}));
+    // Two banners while page 2 of three is shown: back to page 0.
+    b.setCurPage(2);
+    b.setImgList(banners(2));
+    EXPECT_EQ(b.curPage(), 0);
+    EXPECT_EQ(b.allPage(), 2);
+    EXPECT_EQ(b.pageView->allPage, 2);
+    // An empty list changes nothing.
+    b.setImgList({});
+    EXPECT_EQ(b.allPage(), 2);
+    // One banner: no arrows; a click reports its page without moving.
+    b.setImgList(banners(1));
+    EXPECT_TRUE(b.leftBtn->isHidden());
+    EXPECT_TRUE(b.rightBtn->isHidden());
+    qint64 reported = -1;
+    b.selectPageAction = [&](qint64 p) { reported = p; };
+    auto* button = qobject_cast<LTPushButton*>(NSView_SaveImg::viewWithATag(&b, BannerView::kButtonTagBase));
+    ASSERT_TRUE(button);
+    button->click();
+    EXPECT_EQ(reported, 0);
+}
+
+TEST(BannerCarousel, TheUnusedStepAdvancesAndWraps)
+{
+    BannerView b(QRectF(0, 0, 345, 147));
+    b.setImgList(banners(3));
+    b.setCurPage(2);
+    b.animationing();
+    EXPECT_EQ(b.curPage(), 0);
+    EXPECT_EQ(b.pageView->curPage, 0);
+    b.animationing();
+    EXPECT_EQ(b.curPage(), 1);
+}
+
+TEST(AnalysisRow, HeightAndTimeFollowTheTitleAndTheLanguage)
+{
+    auto mo = std::make_shared<AnalysisMo>();
+    EXPECT_DOUBLE_EQ(mo->AnalysisCellH(), 72);
+    mo->title = QStringLiteral("Short");
+    EXPECT_GE(mo->AnalysisCellH(), 54);
+    mo->createTime = 1765000000000.0;
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    EXPECT_EQ(mo->createTimeStr().mid(2, 1), QStringLiteral("/"));
+    WQLanguage::setLanguage(QStringLiteral("zh-CN"));
+    EXPECT_EQ(mo->createTimeStr().mid(4, 1), QStringLiteral("/"));
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+}

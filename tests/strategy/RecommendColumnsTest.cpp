@@ -1,0 +1,405 @@
+// The Recommend tab's middle and right columns: editors' picks with their stars, sparklines and
+// article window; the AI lists and market movements with their type strip and rows.
+#include "support/NetFixture.h"
+#include "support/TestSupport.h"
+
+#include "ApiServer.h"
+#include "PeerStrategy.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
+#include "foundation/NSView_SaveImg.h"
+#include "model/LTPublicData.h"
+#include "net/TrackManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Strategy.h"
+#include "strategy/recommend/AIHeadView.h"
+#include "strategy/recommend/MiniChartView.h"
+#include "strategy/recommend/RMVCell.h"
+#include "strategy/recommend/RMVStar.h"
+#include "strategy/recommend/RMVWebWindow.h"
+#include "strategy/recommend/RRVMO.h"
+#include "strategy/recommend/RVCell_AI.h"
+#include "strategy/recommend/RecommendLV.h"
+#include "strategy/recommend/RecommendMV.h"
+#include "strategy/recommend/RecommendRV.h"
+#include "strategy/recommend/RecommendView.h"
+#include "strategy/recommend/YDMO.h"
+#include "ui/LTTableView.h"
+#include "ui/TolTipButton.h"
+#include "ui/WQLabel.h"
+#include "ui/WQLabel2.h"
+#include "web/BaseWebView.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kPicks = QStringLiteral("api/strategy/editor/recommend/list");
+const QString kAi = QStringLiteral("api/strategy/ai/list");
+const QString kMoves = QStringLiteral("api/strategy/market/changes");
+
+} // namespace
+
+// ---------------------------------------------------------------- stars and sparkline
+
+TEST(HeatStars, EachLevelFillsItsStarsAndOtherLevelsChangeNothing)
+{
+    DayNightThemeManager::sharedData().changeTheme(true);
+    struct StarCase { qint64 level; const char* a; const char* b; const char* c; };
+    const StarCase cases[] = {{0, "TRL_Star0", "TRL_Star0", "TRL_Star0"},   {1, "TRL_Star1", "TRL_Star0", "TRL_Star0"},
+                              {2, "TRL_Star1", "TRL_Star05", "TRL_Star0"},  {3, "TRL_Star1", "TRL_Star1", "TRL_Star0"},
+                              {4, "TRL_Star1", "TRL_Star1", "TRL_Star05"},  {5, "TRL_Star1", "TRL_Star1", "TRL_Star1"}};
+    RMVStar stars(QRectF(0, 0, 63, 15));
+    EXPECT_EQ(stars.imageNames(), (QStringList{QString(), QString(), QString()}));
+    stars.configNum(6);
+    EXPECT_EQ(stars.imageNames(), (QStringList{QString(), QString(), QString()}));
+    for (const StarCase& c : cases) {
+        stars.configNum(c.level);
+        EXPECT_EQ(stars.imageNames(), (QStringList{QLatin1String(c.a), QLatin1String(c.b), QLatin1String(c.c)})) << c.level;
+    }
+    stars.configNum(-1);
+    EXPECT_EQ(stars.imageNames().first(), QStringLiteral("TRL_Star1"));
+    DayNightThemeManager::sharedData().changeTheme(false);
+    stars.configNum(2);
+    EXPECT_EQ(stars.imageNames(), (QStringList{QStringLiteral("B_TRL_Star1"), QStringLiteral("B_TRL_Star05"), QStringLiteral("B_TRL_Star0")}));
+    DayNightThemeManager::sharedData().changeTheme(true);
+}
+
+TEST(Sparkline, PointsSitOnTheirSlotsAndTheRangeIsWidened)
+{
+    MiniChartView chart(QRectF(0, 0, 64, 27));
+    chart.configDatas({100, 110});
+    ASSERT_EQ(chart.points().size(), 2);
+    EXPECT_DOUBLE_EQ(chart.points()[0].x(), 16);
+    EXPECT_DOUBLE_EQ(chart.points()[1].x(), 48);
+    // A flat series lies 0.2 of the band from the top.
+    chart.configDatas({QStringLiteral("1.25"), QStringLiteral("1.25"), QStringLiteral("1.25")});
+    for (const QPointF& p : chart.points()) EXPECT_NEAR(p.y(), 0.2 * 27, 1e-9);
+    // All zero: a flat line at mid-band, no NaN anywhere.
+    chart.configDatas({0, 0, 0, 0});
+    for (const QPointF& p : chart.points()) {
+        EXPECT_TRUE(std::isfinite(p.y()));
+        EXPECT_DOUBLE_EQ(p.y(), 27 / 2.0);
+    }
+    // Non-numbers are skipped; an empty series keeps the last drawing.
+    chart.configDatas({QStringLiteral("x"), 5, QVariant(), 7});
+    EXPECT_EQ(chart.points().size(), 2);
+    chart.configDatas({});
+    EXPECT_EQ(chart.points().size(), 2);
+    chart.configDatas({42});
+    ASSERT_EQ(chart.points().size(), 1);
+    EXPECT_DOUBLE_EQ(chart.points()[0].x(), 32);
+}
+
+TEST(EditorPick, ThePriceLineTakesSignsAndColourFromTheRate)
+{
+    struct PriceCase { const char* mp; const char* line; bool green; };
+    const PriceCase cases[] = {{"0.26%", "1.2500   +0.01   +0.26%", true}, {"0", "1.2500   0.01   0", false}, {"-0.3%", "1.2500   0.01   -0.3%", false},
+                               {"n/a", "1.2500   0.01   n/a", false}};
+    const auto& theme = DayNightThemeManager::sharedData();
+    LTPublicData::sharedData().TRMVW = 390;
+    RMVCell cell(QRectF(0, 0, 390, 100));
+    for (const PriceCase& c : cases) {
+        auto mo = std::make_shared<RMVMO>();
+        mo->sell = QStringLiteral("1.2500");
+        mo->margin = QStringLiteral("0.01");
+        mo->mp = QString::fromUtf8(c.mp);
+        mo->title = QStringLiteral("A pick");
+        EXPECT_EQ(mo->price_fmt(), QString::fromUtf8(c.line));
+        cell.bindData(std::any(mo));
+        EXPECT_EQ(cell.priceLab->textColor(), c.green ? theme.Green_Title() : theme.Red_Title()) << c.mp;
+    }
+    // The row: the title's height at the column width less 24, + 12, + 88.
+    const QString title = QStringLiteral("A long title that needs more than one line at this width to be shown in full, so it wraps");
+    const double h = std::ceil(NSString_LTABStr::lt_boundingH(title, 390 - 24, NSFont_LT::lt_autoFont(16)));
+    auto mo = std::make_shared<RMVMO>();
+    mo->title = title;
+    EXPECT_DOUBLE_EQ(RMVCell::cellH(mo), h + 100);
+}
+
+// ---------------------------------------------------------------- the columns against the broker
+
+namespace {
+
+class RecommendColumns : public NetTest {
+protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        logIn(QStringLiteral("u-rec-1"));
+    }
+    void TearDown() override
+    {
+        RMVWebWindow::shutWindow();
+        middle.reset();
+        right.reset();
+        logOut();
+        NetTest::TearDown();
+    }
+    void makeMiddle()
+    {
+        middle = std::make_unique<RecommendMV>();
+        middle->resize(390, 700);
+        middle->show();
+    }
+    void makeRight()
+    {
+        right = std::make_unique<RecommendRV>();
+        right->resize(390, 700);
+        right->show();
+    }
+    int requestsTo(const QString& path) { return int(peer.api().requestsTo(path).size()); }
+    bool middleSettled(int rows)
+    {
+        return TestSupport::waitUntil([&] { return middle->list().size() == rows && !middle->requestInFlight(); });
+    }
+    bool rightSettled(int rows)
+    {
+        return TestSupport::waitUntil([&] { return right->list().size() == rows && !right->requestInFlight(); });
+    }
+    QString aiName(int row) const
+    {
+        const auto* mo = std::any_cast<RRVMO::Ptr>(&right->list().at(row));
+        return mo ? (*mo)->name : QString();
+    }
+
+    std::unique_ptr<RecommendMV> middle;
+    std::unique_ptr<RecommendRV> right;
+};
+
+} // namespace
+
+TEST_F(RecommendColumns, EditorPicksPageByTwentyAndAFullPageShowsTheMoreRow)
+{
+    makeMiddle();
+    ASSERT_TRUE(middleSettled(20));
+    EXPECT_TRUE(middle->hasMore());
+    LTTableView* table = middle->tableView;
+    EXPECT_DOUBLE_EQ(table->rectOfRow(20).height(), 69);
+    EXPECT_DOUBLE_EQ(table->rectOfRow(0).height(), RMVCell::cellH(middle->list().first()));
+    middle->loadMore();
+    ASSERT_TRUE(middleSettled(30));
+    EXPECT_FALSE(middle->hasMore());
+    EXPECT_DOUBLE_EQ(table->rectOfRow(30).height(), 12);
+    // Showing again replaces everything by page 1.
+    middle->showView(true);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return lastParams(peer, kPicks).value(u"page").toInt() == 1; }));
+    ASSERT_TRUE(middleSettled(20));
+    TestSupport::saveScreenshot(middle.get(), QStringLiteral("strategy-editor-picks"));
+}
+
+TEST_F(RecommendColumns, AFailedPageMovesNoCounterAndPageOneSupersedesMore)
+{
+    makeMiddle();
+    ASSERT_TRUE(middleSettled(20));
+    peer.strategy().failing.insert(kPicks);
+    middle->loadMore();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !middle->requestInFlight(); }));
+    EXPECT_EQ(middle->pageNo(), 1);
+    peer.strategy().failing.clear();
+    peer.api().holdPath(kPicks, true);
+    middle->loadMore();
+    middle->loadMore();
+    middle->loadDatas();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
+    EXPECT_EQ(peer.api().requestsTo(kPicks).at(peer.api().requestsTo(kPicks).size() - 2).params.value(u"page").toInt(), 2);
+    peer.api().holdPath(kPicks, false);
+    ASSERT_TRUE(peer.api().releaseHeld(1));
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    TestSupport::spin(300);
+    ASSERT_TRUE(middleSettled(20));
+    EXPECT_EQ(middle->pageNo(), 1);
+}
+
+TEST_F(RecommendColumns, TwoRowClicksOpenOneArticleWindowWithTheSecondPick)
+{
+    makeMiddle();
+    ASSERT_TRUE(middleSettled(20));
+    middle->tableView->reloadData();
+    auto* first = qobject_cast<RMVCell*>(middle->tableView->rowViewAtRow(0));
+    auto* second = qobject_cast<RMVCell*>(middle->tableView->rowViewAtRow(1));
+    ASSERT_TRUE(first && second);
+    first->bgBtn->click();
+    RMVWebWindow* w = RMVWebWindow::shownWindow();
+    ASSERT_TRUE(w);
+    second->bgBtn->click();
+    EXPECT_EQ(RMVWebWindow::shownWindow(), w);
+    EXPECT_EQ(w->mo(), second->mo());
+    EXPECT_EQ(w->aUrl(), second->mo()->link);
+    EXPECT_TRUE(w->codeLab->attributedStringValue().has_value());
+    TestSupport::saveScreenshot(w, QStringLiteral("strategy-article-window"));
+    TrackManager::clearTrackedEvents();
+    QPointer<RMVWebWindow> gone(w);
+    RMVWebWindow::shutWindow();
+    EXPECT_EQ(TrackManager::trackedEvents(), QStringList{QStringLiteral("26_1_7")});
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return gone.isNull();
+    }));
+}
+
+TEST_F(RecommendColumns, MovementsAlwaysSendZeroTimesAndPageBy20)
+{
+    makeRight();
+    ASSERT_TRUE(rightSettled(20));
+    EXPECT_TRUE(right->hasMore());
+    const QJsonObject params = lastParams(peer, kMoves);
+    EXPECT_EQ(params.value(u"page").toInt(), 1);
+    EXPECT_EQ(params.value(u"lastUpdateTime").toDouble(), 0);
+    EXPECT_EQ(params.value(u"pageLastTime").toDouble(), 0);
+    EXPECT_TRUE(right->timerRunning());
+    right->loadMore();
+    ASSERT_TRUE(rightSettled(40));
+    right->loadMore();
+    ASSERT_TRUE(rightSettled(45));
+    EXPECT_FALSE(right->hasMore());
+    EXPECT_EQ(lastParams(peer, kMoves).value(u"page").toInt(), 3);
+    EXPECT_EQ(lastParams(peer, kMoves).value(u"lastUpdateTime").toDouble(), 0);
+    TestSupport::saveScreenshot(right.get(), QStringLiteral("strategy-movements"));
+}
+
+TEST_F(RecommendColumns, TypeButtonsSendTheirEventsAndTypeEmptiesTheListAtOnce)
+{
+    makeRight();
+    ASSERT_TRUE(rightSettled(20));
+    TrackManager::clearTrackedEvents();
+    peer.api().holdPath(kAi, true);
+    right->aiHeadView->getItem(2)->click();
+    EXPECT_EQ(right->typ(), 2u);
+    EXPECT_TRUE(right->list().isEmpty());
+    EXPECT_EQ(right->tableView->numberOfRowsCached(), 1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    EXPECT_EQ(peer.api().requestsTo(kAi).last().params.value(u"subType").toInt(), 2);
+    EXPECT_FALSE(peer.api().requestsTo(kAi).last().params.contains(u"page"));
+    peer.api().holdPath(kAi, false);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(rightSettled(8));
+    EXPECT_TRUE(aiName(0).startsWith(u"AI2 "));
+    EXPECT_DOUBLE_EQ(right->tableView->rectOfRow(8).height(), 12);
+    for (int i = 0; i < 5; ++i) right->aiHeadView->getItem(i)->click();
+    right->aiHeadView->pageLeftAction();
+    right->aiHeadView->pageRightAction();
+    QStringList expected{QStringLiteral("28_1_12")};
+    for (int i = 10; i <= 14; ++i) expected << QStringLiteral("28_1_%1").arg(i);
+    expected << QStringLiteral("28_1_15") << QStringLiteral("28_1_16");
+    EXPECT_EQ(TrackManager::trackedEvents(), expected);
+    EXPECT_EQ(right->aiHeadView->currentPage(), 1);
+    EXPECT_EQ(right->aiHeadView->rightImageName(), QStringLiteral("TRL_R0"));
+}
+
+TEST_F(RecommendColumns, RepliesOutOfOrderNeverPutOneTypesRowsUnderAnother)
+{
+    makeRight();
+    ASSERT_TRUE(rightSettled(20));
+    peer.api().holdPath(kAi, true);
+    right->selIdx_aiHeadView(1);
+    right->selIdx_aiHeadView(3);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
+    peer.api().holdPath(kAi, false);
+    ASSERT_TRUE(peer.api().releaseHeld(1));
+    ASSERT_TRUE(rightSettled(8));
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    TestSupport::spin(300);
+    for (int i = 0; i < right->list().size(); ++i) EXPECT_TRUE(aiName(i).startsWith(u"AI3 ")) << aiName(i).toStdString();
+}
+
+TEST_F(RecommendColumns, AiRowsTakeTheirColoursAndTheStreakBadge)
+{
+    struct AiCase { quint64 typ; const char* mp; const char* days; const char* shown; bool green; const char* badge; };
+    const AiCase cases[] = {{1, "1.25", "3", "+1.25", true, ""}, {2, "-0.4", "1", "-0.4", false, ""}, {4, "0.5", "-2", "+0.5", true, "DL_Down"},
+                            {4, "-1", "5", "-1", false, "DL_Up"}};
+    const auto& theme = DayNightThemeManager::sharedData();
+    RVCell_AI cell(QRectF(0, 0, 390, 30));
+    for (const AiCase& c : cases) {
+        SCOPED_TRACE(c.mp);
+        auto mo = std::make_shared<RRVMO>();
+        mo->contract = QStringLiteral("EURUSD");
+        mo->name = QStringLiteral("Euro");
+        mo->mp = QString::fromUtf8(c.mp);
+        mo->upsDownsDay = QString::fromUtf8(c.days);
+        mo->sell = QStringLiteral("1.08");
+        cell.setTyp(c.typ);
+        cell.bindData(std::any(mo));
+        cell.configUpDownToltipBtn();
+        EXPECT_EQ(cell.labs[1]->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(cell.labs[1]->textColor(), c.green ? theme.Green_Title() : theme.Red_Title());
+        EXPECT_EQ(cell.labs[2]->textColor(), c.green ? theme.Green_Title() : theme.Red_Title());
+        if (*c.badge) {
+            ASSERT_TRUE(cell.lab4());
+            EXPECT_TRUE(cell.lab4()->isVisibleTo(&cell));
+            EXPECT_EQ(cell.lab4()->property("badgeImage").toString(), QLatin1String(c.badge));
+            EXPECT_FALSE(cell.lab4()->title().contains(u'-'));
+            EXPECT_FALSE(cell.lab4()->tolTip.contains(u'-'));
+            EXPECT_EQ(cell.lab4()->contentTintColor(), QString::fromUtf8(c.badge) == u"DL_Up" ? theme.Green_Title() : theme.Red_Title());
+        } else if (cell.lab4()) {
+            EXPECT_FALSE(cell.lab4()->isVisibleTo(&cell));
+        }
+    }
+    // A movement: a minus anywhere in the value colours it as a fall.
+    auto yd = std::make_shared<YDMO>();
+    yd->productCode = QStringLiteral("XAUUSD");
+    yd->changeValue = QStringLiteral("-0.4%");
+    yd->changeTime = QStringLiteral("1765000000000");
+    cell.setTyp(0);
+    cell.bindData(std::any(yd));
+    EXPECT_EQ(cell.labs[2]->textColor(), theme.Red_Title());
+    EXPECT_EQ(cell.labs[1]->text(), QStringLiteral("XAUUSD"));
+    EXPECT_EQ(cell.labs[0]->text(), yd->changeTime_fmt());
+    EXPECT_EQ(yd->changeTime_fmt().size(), 11);
+}
+
+TEST_F(RecommendColumns, AClickChoosesTheRowOfItsTypeAndADoubleClickOpensTheProduct)
+{
+    RVCell_AI cell(QRectF(0, 0, 390, 30));
+    auto mo = std::make_shared<RRVMO>();
+    mo->contract = QStringLiteral("GBPUSD");
+    cell.setTyp(2);
+    cell.bindData(std::any(mo));
+    QStringList opened;
+    int reloads = 0;
+    QObject owner;
+    NotificationCenter::defaultCenter().addObserver(&owner, NFCK_CL_SelCode, [&](const Notification& n) { opened << n.object.toString(); });
+    NotificationCenter::defaultCenter().addObserver(&owner, NFCK_CL_ReloadTableRight, [&](const Notification&) { ++reloads; });
+    const QPointF at(20, 15);
+    QMouseEvent press(QEvent::MouseButtonPress, at, cell.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&cell, &press);
+    EXPECT_EQ(LTPublicData::sharedData().getCodeWithAIType(2), QStringLiteral("GBPUSD"));
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(cell.boxColor(), RVCell_AI::selBgColor());
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, cell.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&cell, &twice);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("GBPUSD")});
+    // A movement row is chosen by its position.
+    auto yd = std::make_shared<YDMO>();
+    yd->productCode = QStringLiteral("XAUUSD");
+    cell.setTyp(0);
+    cell.setIdx(4);
+    cell.bindData(std::any(yd));
+    QCoreApplication::sendEvent(&cell, &press);
+    EXPECT_EQ(LTPublicData::sharedData().getCodeWithAIType(0), QStringLiteral("codeIdx_4"));
+}
+
+TEST_F(RecommendColumns, TheTabLaysOutThreeEqualColumns)
+{
+    peer.strategy().sections = QJsonArray{};
+    RecommendView tab(QRectF(0, 0, 1266, 700));
+    tab.show();
+    tab.resize(1266, 700);
+    const double w = (1266 - 48) / 3.0;
+    EXPECT_NEAR(tab.lv->geometry().x(), 12, 1);
+    EXPECT_NEAR(tab.mv->geometry().x(), 12 + w + 12, 1);
+    EXPECT_NEAR(tab.rv->geometry().x(), 12 + 2 * (w + 12), 1);
+    for (QWidget* c : {static_cast<QWidget*>(tab.lv), static_cast<QWidget*>(tab.mv), static_cast<QWidget*>(tab.rv)}) {
+        EXPECT_NEAR(c->width(), w, 1);
+        EXPECT_EQ(c->height(), 700 - 24);
+    }
+}
