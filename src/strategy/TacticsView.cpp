@@ -7,6 +7,7 @@
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/Resources.h"
 #include "shell/ShellPlaceholderView.h"
 #include "strategy/NewsView.h"
 #include "strategy/RankingView.h"
@@ -148,7 +149,13 @@ void TacticsView::btn(LTPushButton* button, bool sel)
 {
     if (!button) return;
     const bool day = DayNightThemeManager::sharedData().isDay();
-    NSView_SaveImg::lt_setBgImgName(button, sel ? (day ? QStringLiteral("web_tab_bg") : QStringLiteral("B_web_tab_bg")) : QString());
+    if (!sel) {
+        NSView_SaveImg::lt_setBgImgName(button, QString());
+    } else {
+        // The tab artwork is drawn once over the whole button rather than tiled.
+        const QImage art = Resources::image(day ? QStringLiteral("web_tab_bg") : QStringLiteral("B_web_tab_bg"), 2.0);
+        NSView_SaveImg::lt_setBgImg(button, art.scaled(button->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
     NSButton_LTInit::lt_setTitleColor(button, day ? rgb(37, 44, 88) : rgb(242, 244, 247));
 }
 

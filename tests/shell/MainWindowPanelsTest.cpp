@@ -17,6 +17,7 @@
 #include "ui/LTSubBase.h"
 
 #include "shell/PlaceholderWindow.h"
+#include "strategy/TacticsView.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -419,24 +419,28 @@ TEST_F(HotColumn, AnEmptyCategoryShowsTheAllMarkerAndLogoutEmptiesTheList)
 
 TEST_F(HotColumn, CategoryTicksWaitForTheRequestInFlightAndNeedALogin)
 {
-    peer.api().holdPath(kSections, true);
     make();
-    // Creation asks twice (the texts, then the timer's first tick at once).
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
-    column->clearTimer();  // the ticks of this test are the ones it makes
-    column->refreshTick();
-    TestSupport::spin(200);
-    EXPECT_EQ(requestsTo(kSections), 2);
-    peer.api().holdPath(kSections, false);
-    ASSERT_TRUE(peer.api().releaseHeld(1));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return column->hotList().size() == 7; }));
-    column->refreshTick();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kSections) == 3; }));
-    peer.api().dropHeld();
-    logOut();
+    column->clearTimer();  // the ticks of this test are the ones it makes
     TestSupport::spin(200);
+    const int sent = requestsTo(kSections);
+    peer.api().holdPath(kSections, true);
+    column->refreshTick();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    column->refreshTick();
+    column->refreshTick();
+    TestSupport::spin(200);
+    EXPECT_EQ(requestsTo(kSections), sent + 1);
+    peer.api().holdPath(kSections, false);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !column->timerRunning() && peer.api().heldCount() == 0; }));
+    TestSupport::spin(200);
+    column->refreshTick();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kSections) == sent + 2; }));
+    TestSupport::spin(200);
+    logOut();
     column->refreshTick();
     column->reqHotList();
     TestSupport::spin(200);
-    EXPECT_EQ(requestsTo(kSections), 3);
+    EXPECT_EQ(requestsTo(kSections), sent + 2);
 }
