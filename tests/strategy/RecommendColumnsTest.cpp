@@ -265,6 +265,11 @@ TEST_F(RecommendColumns, MovementsAlwaysSendZeroTimesAndPageBy20)
     EXPECT_EQ(lastParams(peer, kMoves).value(u"page").toInt(), 3);
     EXPECT_EQ(lastParams(peer, kMoves).value(u"lastUpdateTime").toDouble(), 0);
     TestSupport::saveScreenshot(right.get(), QStringLiteral("strategy-movements"));
+    // The refresh asks for page 1 and replaces the list, so no page stands twice.
+    right->refreshTick();
+    ASSERT_TRUE(rightSettled(20));
+    EXPECT_EQ(lastParams(peer, kMoves).value(u"page").toInt(), 1);
+    EXPECT_EQ(right->pageNo(), 1);
 }
 
 TEST_F(RecommendColumns, TypeButtonsSendTheirEventsAndTypeEmptiesTheListAtOnce)

@@ -173,8 +173,7 @@ void RecommendRV::beginTimer()
     clearTimers();
     m_timer = new QTimer(this);
     m_timer->setInterval(kRefreshMs);
-    // The refresh asks for page 1 of the shown kind again and replaces the list.
-    connect(m_timer, &QTimer::timeout, this, [this]() { reqList(1, false); });
+    connect(m_timer, &QTimer::timeout, this, &RecommendRV::refreshTick);
     m_timer->start();
 }
 

@@ -52,6 +52,8 @@ public:
     void selIdx_aiHeadView(qint64 idx);
     void loadDatas();
     void loadMore();
+    // One 600-second tick: page 1 of the shown kind again, replacing the list.
+    void refreshTick() { reqList(1, false); }
     void lt_tableReload();
     void logOutAction();
     void configTimeLabText();
