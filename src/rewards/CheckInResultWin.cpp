@@ -116,6 +116,7 @@ void CheckInResultWin::changeThemeColor()
 {
     BaseWindow::changeThemeColor();
     const auto& t = DayNightThemeManager::sharedData();
+    setLt_bgColor(continerView, t.White_MainBG3());
     NSButton_LTInit::lt_setTitleColor(confirmBtn, t.White_Title());
     lt_layerRadius(confirmBtn, 3, t.aBlue_BG());
     btmLab->setTextColor(t.Dark_Title());

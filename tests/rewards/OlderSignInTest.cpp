@@ -24,7 +24,17 @@ namespace {
 
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
-TEST(OlderSignInRecords, TheHeadingIsOursAndTheLastTodayRecordIsToday)
+class OlderSignIn : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WQLanguage::setLanguage(QStringLiteral("en-US"));
+        DayNightThemeManager::sharedData().changeTheme(true);
+    }
+    void TearDown() override { DayNightThemeManager::sharedData().changeTheme(true); }
+};
+
+TEST_F(OlderSignIn, TheHeadingIsOursAndTheLastTodayRecordIsToday)
 {
     const auto list = CheckInListMO::objWithDict(QVariantMap{
         {"title", "Server title"}, {"status", 2}, {"continuousDay", 4}, {"signType", 1},
@@ -40,14 +50,14 @@ TEST(OlderSignInRecords, TheHeadingIsOursAndTheLastTodayRecordIsToday)
     EXPECT_TRUE(list->modelList[2]->isBQ());
     EXPECT_TRUE(list->modelList[2]->isSignedBox());
     EXPECT_EQ(list->btmTomorrowAbs().string().trimmed(), QStringLiteral("second"));
-    EXPECT_TRUE(list->continuousDayAbs_fmt().string().contains(QStringLiteral("4")));
+    EXPECT_TRUE(list->continuousDayAbs_fmt().string().contains(QStringLiteral("4"))) << list->continuousDayAbs_fmt().string().toStdString() << " / " << list->continuousDay;
 
     const auto bare = CheckInListMO::objWithDict(QVariantMap{{"modelList", QVariantList{QVariantMap{{"sort", 1}}}}});
     EXPECT_FALSE(bare->todayMO());
     EXPECT_TRUE(bare->btmTomorrowAbs().string().isEmpty()) << "neither a note nor a today record";
 }
 
-TEST(OlderSignInRecords, RewardTextsCountAtLeastOneAndAnUnknownKindIsBlank)
+TEST_F(OlderSignIn, RewardTextsCountAtLeastOneAndAnUnknownKindIsBlank)
 {
     struct Case { qint64 type; qint64 count; const char* icon; QString text; };
     const Case cases[] = {
@@ -66,7 +76,7 @@ TEST(OlderSignInRecords, RewardTextsCountAtLeastOneAndAnUnknownKindIsBlank)
     EXPECT_EQ(given->contentAbs().string().trimmed(), QStringLiteral("Mystery box"));
 }
 
-TEST(OlderSignInResult, TheWindowFitsItsRewardRows)
+TEST_F(OlderSignIn, TheResultWindowFitsItsRewardRows)
 {
     auto* win = new CheckInResultWin(QRectF(0, 0, 330, 183));
     QPointer<CheckInResultWin> guard(win);
@@ -106,7 +116,7 @@ QVariantList days(int n, int makeUpAt = -1)
     return out;
 }
 
-TEST(OlderSignInIcons, EightDaysWidenTheRowAndShowTheTagSevenDoNot)
+TEST_F(OlderSignIn, EightDaysWidenTheIconRowAndShowTheTagSevenDoNot)
 {
     struct Case { int days; double width; bool tag; };
     for (const Case& c : {Case{8, 324, true}, Case{7, 282, false}}) {
@@ -135,7 +145,7 @@ TEST(OlderSignInIcons, EightDaysWidenTheRowAndShowTheTagSevenDoNot)
     DayNightThemeManager::sharedData().changeTheme(true);
 }
 
-TEST(OlderSignInIcons, IconNamesFollowStateKindAndTheme)
+TEST_F(OlderSignIn, IconNamesFollowStateKindAndTheme)
 {
     DayNightThemeManager::sharedData().changeTheme(true);
     const auto mo = [](qint64 status, qint64 type, qint64 sort) {

@@ -54,8 +54,10 @@ protected:
     {
         delete bar;
         host.reset();
+        QList<QPointer<QWidget>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<WebWindow*>(w)) delete w;
+            if (qobject_cast<WebWindow*>(w)) windows << w;
+        for (const QPointer<QWidget>& w : windows) delete w.data();
         DayNightThemeManager::sharedData().changeTheme(true);
         Clock::useSystemClock();
         NetTest::TearDown();

@@ -31,6 +31,7 @@
 #include "ui/WQLabel.h"
 
 #include <QApplication>
+#include <QPointer>
 
 using namespace NSView_SaveImg;
 
@@ -49,10 +50,13 @@ template <class W> QList<W*> shownWindows()
     return out;
 }
 
+// Deleting a window may delete the windows attached to it, so each is looked at only while it lives.
 void closeAllWindows()
 {
+    QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<BaseWindow*>(w)) delete w;
+        if (qobject_cast<BaseWindow*>(w)) windows << w;
+    for (const QPointer<QWidget>& w : windows) delete w.data();
 }
 
 void shootBoth(QWidget* w, const QString& name, const std::function<void()>& recolour)

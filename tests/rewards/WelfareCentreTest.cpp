@@ -260,6 +260,7 @@ TEST_F(WelfareCentre, OffersSupersededOrAskedBeforeALogoutAreDropped)
 
 TEST(WelfareCoupon, ADepositBonusWithoutAnAmountPutsAnEmptyValueIn)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     DayWelfareCouponView card(QRectF(0, 0, 210, 84));
     auto mo = std::make_shared<WelfareDayMo>();
     mo->type = 0;
