@@ -49,8 +49,10 @@ void LTPublicData::reqTaskUnReceiveCredit(std::function<void(const LTResponse&)>
 {
     // Not sent while the network is known to be down.
     if (LTRequest::isOffline()) return LTRequest::refuse(std::move(finish));
-    RequestCenter::reqTaskUnReceiveCredit([this, finish = std::move(finish)](const LTResponse& r) {
-        if (r.success()) configUnReceiveCredit(r.resDict());
+    // Credits asked for before the last login or logout belong to another session.
+    const quint64 session = LTUser::sessionGeneration();
+    RequestCenter::reqTaskUnReceiveCredit([this, session, finish = std::move(finish)](const LTResponse& r) {
+        if (r.success() && session == LTUser::sessionGeneration()) configUnReceiveCredit(r.resDict());
         if (finish) finish(r);
     });
 }

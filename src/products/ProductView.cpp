@@ -166,6 +166,7 @@ void ProductView::configSubsFrame()
     NSView_SaveImg::setFrame(holdProductView, listFrame);
     NSView_SaveImg::setFrame(allProductView, listFrame);
     NSView_SaveImg::setFrame(quickView, QRectF(0, listFrame.bottom() + 6, SVW, quickH));
+    quickView->configSubsFrame();
     if (m_productCellMenu && m_productCellMenu->isVisible()) NSView_SaveImg::setFrame(m_productCellMenu, QRectF(QPointF(0, 0), size()));
 }
 

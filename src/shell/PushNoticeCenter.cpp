@@ -84,9 +84,11 @@ LinkRule runTypeAction(qint64 type, const QVariantMap& dic, bool hasLink)
     case 90:
         post(NFCK_ShowWalletRedPoint);
         return LinkRule::Open;
-    case 91:
-        WindowCenter::showCloseLossWindow(dictionaryFoKey(dic, QStringLiteral("data")));
+    case 91: {
+        const QVariantMap grant = dictionaryFoKey(dic, QStringLiteral("data"));
+        if (!grant.isEmpty()) WindowCenter::showCloseLossWindow(grant);
         return LinkRule::Skip;
+    }
     case 93:
         return LinkRule::OnlyWhenClicked;
     default:

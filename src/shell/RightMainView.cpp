@@ -13,7 +13,7 @@
 #include "newbie/NewbieView3.h"
 #include "records/AccountView.h"
 #include "newbie/NewbieView3.h"
-#include "shell/ShellPlaceholderView.h"
+#include "rewards/WelfareView.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -37,12 +37,12 @@ RightMainView::RightMainView(QWidget* parent) : LTBaseView(parent)
     m_doc->setObjectName(QStringLiteral("docView"));
     m_scroll->setWidget(m_doc);
     m_scroll->viewport()->setObjectName(QStringLiteral("RightMainView_SC"));
-    m_welfare = new ShellPlaceholderView(QStringLiteral("WelfareView"), QRectF(0, 0, kWidth, 90), m_doc);
+    m_welfare = new WelfareView(QRectF(0, 0, kWidth, 90), m_doc);
+    m_welfare->setCloseAction([this] { configSubsFrame(); });
     m_newbie = new NewbieView3(QRectF(0, 90, kWidth, 150), m_doc);
     m_newbie->setReloadCouponAction([this] { configSubsFrame(); });
     m_account = new AccountView(m_doc);
     m_ordering = new OrderingView(m_doc);
-    m_welfare->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_oTypeMenu = new OTypeMenu(this);
     numMenu();
@@ -127,10 +127,16 @@ void RightMainView::configSubsFrame()
     m_scroll->setGeometry(0, 0, int(W), int(H));
     const double w = W;
     double y = 0;
-    const bool welfare = LTUser::hasLogin() && !LTPublicData::sharedData().isNoWelfare;
-    m_welfare->setVisible(welfare);
-    if (welfare) y = NSView_SaveImg::lt_bottom(m_welfare);
-    NSView_SaveImg::setFrame(m_welfare, QRectF(0, 0, w, 90));
+    if (WelfareView::showWelfareView()) {
+        if (m_welfare->isHidden()) {
+            NSView_SaveImg::setFrame(m_welfare, QRectF(0, 0, w, 90));
+            m_welfare->show();
+            m_welfare->reloadView();
+        }
+        y = NSView_SaveImg::lt_bottom(m_welfare);
+    } else {
+        m_welfare->hide();
+    }
     NSView_SaveImg::setLt_y(m_newbie, y);
     m_newbie->setVisible(m_needTicketView);
     if (m_needTicketView) y = NSView_SaveImg::lt_bottom(m_newbie) + 6;

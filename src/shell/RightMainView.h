@@ -8,7 +8,7 @@ class OTypeMenu;
 class OrderPNMenu;
 class OrderingView;
 class QScrollArea;
-class ShellPlaceholderView;
+class WelfareView;
 
 // The right column of the trading view: a vertically scrolling stack of the welfare banner, the
 // new-user package, the account summary and the order panel. The arrow keys scroll it by 50 points
@@ -23,7 +23,7 @@ public:
 
     QScrollArea* rightContentView() const { return m_scroll; }
     QWidget* docView() const { return m_doc; }
-    ShellPlaceholderView* welfareView() const { return m_welfare; }
+    WelfareView* welfareView() const { return m_welfare; }
     NewbieView3* newbieView3() const { return m_newbie; }
     AccountView* accountView() const { return m_account; }
     OrderingView* orderingView() const { return m_ordering; }
@@ -49,7 +49,7 @@ protected:
 private:
     QScrollArea* m_scroll = nullptr;
     QWidget* m_doc = nullptr;
-    ShellPlaceholderView* m_welfare = nullptr;
+    WelfareView* m_welfare = nullptr;
     NewbieView3* m_newbie = nullptr;
     AccountView* m_account = nullptr;
     OrderingView* m_ordering = nullptr;

@@ -34,6 +34,7 @@
 #include "shell/MidMainView.h"
 #include "shell/RightMainView.h"
 #include "records/RecordMenu.h"
+#include "rewards/WelfareMainView.h"
 #include "shell/ShellPlaceholderView.h"
 #include "strategy/TacticsView.h"
 #include "shell/TopContentBar.h"
@@ -245,10 +246,10 @@ TopContentBar* ViewController::topContentBar()
     return m_topContentBar;
 }
 
-ShellPlaceholderView* ViewController::welfareView()
+WelfareMainView* ViewController::welfareView()
 {
     if (!m_welfareView) {
-        m_welfareView = new ShellPlaceholderView(QStringLiteral("WelfareMainView"), QRectF(LBW, 36, width() - LBW, height() - 36), mainView);
+        m_welfareView = new WelfareMainView(QRectF(LBW, 36, width() - LBW, height() - 36), mainView);
         m_welfareView->hide();
     }
     return m_welfareView;
@@ -577,7 +578,7 @@ void ViewController::showWelfare()
     waitAmountView->showView(false);
     m_welfarePinned = true;
     setFrame(welfareView(), NSView_SaveImg::frame(contentBox));
-    welfareView()->showView(true);
+    welfareView()->showView();
     rechargeView()->hide();
     activityView()->hide();
 }

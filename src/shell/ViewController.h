@@ -22,6 +22,7 @@ class ShellPlaceholderView;
 class TacticsView;
 class TopContentBar;
 class TopUserAdminView;
+class WelfareMainView;
 
 // The client's main window and its controller: a frameless window with its own 36-point top bar
 // and window buttons, the 42-point left bar, the bottom status bar, the banner bar and the content box
@@ -64,7 +65,7 @@ public:
 
     // Lazily made views.
     TopContentBar* topContentBar();
-    ShellPlaceholderView* welfareView();
+    WelfareMainView* welfareView();
     LTSubBase* activityView();
     ShellPlaceholderView* rechargeView();
     RecordMenu* recordMenu();
@@ -160,7 +161,7 @@ private:
     Qt::Edges edgesAt(const QPoint& windowPos) const;
 
     QPointer<TopContentBar> m_topContentBar;
-    QPointer<ShellPlaceholderView> m_welfareView;
+    QPointer<WelfareMainView> m_welfareView;
     QPointer<LTSubBase> m_activityView;
     QPointer<ShellPlaceholderView> m_rechargeView;
     QPointer<RecordMenu> m_recordMenu;

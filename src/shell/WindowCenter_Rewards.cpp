@@ -8,7 +8,11 @@
 #include "model/PlanPrizeMO.h"
 #include "model/SnatchDreamMo.h"
 #include "newbie/NewbieGiftWindow.h"
+#include "model/AYFinishMO.h"
+#include "rewards/AYFinishWindow.h"
+#include "rewards/CloseLossWindow.h"
 #include "rewards/DPNAlertView.h"
+#include "rewards/OverImgAlert.h"
 #include "rewards/ReceiveDreamNumAlert.h"
 #include "shell/PlaceholderWindow.h"
 #include "shell/SchemeCenter.h"
@@ -17,7 +21,11 @@ using namespace WindowCenterParts;
 
 void WindowCenter::showCloseLossWindow(const QVariantMap& compensationModel)
 {
-    placeholder(QStringLiteral("CloseLossWindow"), compensationModel);
+    recordOpen(QStringLiteral("CloseLossWindow"), compensationModel);
+    // One window per grant: several may be open at once.
+    auto* win = new CloseLossWindow(QRectF(0, 0, 330, 249));
+    win->setCompensationModel(compensationModel);
+    win->showAction();
 }
 
 void WindowCenter::showNewbieGiftWindow()
@@ -42,8 +50,9 @@ void WindowCenter::showDreamNumDetails(const QString& periodId)
 
 void WindowCenter::AYFinishWindow_showWindow(const QVariantList& rewards, qint64 type, const QString& subUrl)
 {
-    placeholder(QStringLiteral("AYFinishWindow"),
-                {{QStringLiteral("rewards"), rewards}, {QStringLiteral("type"), type}, {QStringLiteral("subUrl"), subUrl}});
+    recordOpen(QStringLiteral("AYFinishWindow"),
+               {{QStringLiteral("rewards"), rewards}, {QStringLiteral("type"), type}, {QStringLiteral("subUrl"), subUrl}});
+    AYFinishWindow::showWindow(AYFinishMO::objsWithList(rewards), quint64(type), subUrl, nullptr);
 }
 
 void WindowCenter::DPNAlertView_alert(const QString& title, const QString& message, const QString& btnTitle,
@@ -85,10 +94,11 @@ void WindowCenter::OverImgAlert_alert(const QString& title, const QString& messa
                                       const QString& imgName, const QString& imgName_b, std::function<void()> btnBlock,
                                       std::function<void()> shutBlock)
 {
-    placeholderPopup(QStringLiteral("OverImgAlert"),
-                     {{QStringLiteral("title"), title}, {QStringLiteral("message"), message},
-                      {QStringLiteral("btnTitle"), btnTitle}, {QStringLiteral("imgName"), imgName},
-                      {QStringLiteral("imgName_b"), imgName_b}},
-                     std::move(btnBlock), std::move(shutBlock));
+    recordPopup(QStringLiteral("OverImgAlert"),
+                {{QStringLiteral("title"), title}, {QStringLiteral("message"), message},
+                 {QStringLiteral("btnTitle"), btnTitle}, {QStringLiteral("imgName"), imgName},
+                 {QStringLiteral("imgName_b"), imgName_b}},
+                btnBlock, shutBlock);
+    OverImgAlert::alertTitle(title, message, btnTitle, imgName, imgName_b, std::move(btnBlock), std::move(shutBlock));
 }
 

@@ -28,6 +28,8 @@ public:
     const QStringList& urlArr() const { return m_urlArr; }
     long long maxTag() const { return m_maxTag; }
     long long curIdx() const { return m_curIdx; }
+    // Marks the tab selected without telling the tab callback; the next rebuild shows it.
+    void setCurIdx(long long idx) { m_curIdx = idx; }
 
     std::function<void(long long tag)> tapTabBlock;
     void setTapTabBlock(std::function<void(long long)> block) { tapTabBlock = std::move(block); }

@@ -153,8 +153,8 @@ TEST_F(HubAccount, QuestionnaireRewardOfTypeSevenMarksEveryEntryBeforeTheWindowO
 {
     logInDemo();
     completion([this](LTResponseBlock d) { hub().webFinishAY(7, QStringLiteral("ay/finish"), d); });
-    ASSERT_EQ(hub().ayFinishMos.size(), 1);
-    EXPECT_TRUE(hub().ayFinishMos.first()->testPlanType);
+    // The window takes the marked list and clears the hub's copy.
+    EXPECT_TRUE(hub().ayFinishMos.isEmpty());
     ASSERT_EQ(WindowCenter::openedNames(), QStringList{QStringLiteral("AYFinishWindow")});
     const QVariantMap args = WindowCenter::opened().first().args;
     EXPECT_EQ(args.value(QStringLiteral("type")).toLongLong(), 7);

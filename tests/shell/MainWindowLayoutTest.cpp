@@ -2,6 +2,8 @@
 // full-chart states, the minimum size and the centre column's pane sizing.
 #include "MainWindowFixture.h"
 
+#include "rewards/WelfareMainView.h"
+
 #include "shell/LeftMainView.h"
 #include "shell/MainBottomBar.h"
 #include "shell/MainLeftBar.h"

@@ -2,6 +2,8 @@
 // requests, and the user area following login and logout.
 #include "MainWindowFixture.h"
 
+#include "rewards/WelfareMainView.h"
+
 #include "model/HoldMO.h"
 #include "newbie/NCGiftItem.h"
 #include "newbie/NCGiftWinow.h"

@@ -56,7 +56,6 @@ TEST_F(PlaceholderWindows, EveryEntryPointOfAnUnbuiltScreenOpensItsNamedWindow)
         {"link: showDialog AY", "RechargeGiftWindow", [] { link("showDialog?name=AY&amount=5"); }},
         {"hub: second deposit gift", "RechargeGiftWindow", [] { WindowCenter::RechargeGiftWindow_showWindow_23C("100", false); }},
         {"hub: first deposit gift", "RechargeGiftWindow", [] { WindowCenter::RechargeGiftWindow_showWindow_1C("50", true); }},
-        {"hub: questionnaire reward", "AYFinishWindow", [] { WindowCenter::AYFinishWindow_showWindow({}, 6, QString()); }},
         {"hub: deposit offer", "RechargeWindow2", [] { WindowCenter::RechargeWindow2_showWindow({{"amount", "100"}}, true); }},
         {"start-up alert", "WaitLoginAlertView", [] { WindowCenter::WaitLoginAlertView_showWithMo({{"type", "2"}}); }},
     };

@@ -63,7 +63,7 @@ TEST_F(PushNotices, EachTypeRunsItsActionAndFollowsItsLinkRule)
         {49, {"NFCK_SelTab_Recharge"}, {}, true}, {69, {"NFCK_SelTab_Recharge"}, {}, true},
         {87, {}, {}, false},                    {88, {"NFCK_Menu_OptionWeb"}, {}, false},
         {90, {"NFCK_ShowWalletRedPoint"}, {}, true},
-        {91, {}, "CloseLossWindow", false},     {93, {}, {}, false},
+        {91, {}, {}, false},     {93, {}, {}, false},
         {2, {}, {}, true},                      {0, {}, {}, true},
     };
     for (const TypeCase& c : cases) {

@@ -75,10 +75,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
     });
     route(api, QStringLiteral("api/user/voucher/gift/recharge/list"), "", Open,
               forUser(account, QJsonArray{QJsonObject{{QStringLiteral("rechargeAmount"), QStringLiteral("100")}, {QStringLiteral("giveAmount"), QStringLiteral("20")}}}));
-    route(api, QStringLiteral("api/user/voucher/select/about/you/frame"), "", Open,
-              forUser(account, QJsonObject{{QStringLiteral("limitCountry"), false},
-                                           {QStringLiteral("frameList"), QJsonArray{QJsonObject{{QStringLiteral("giftType"), 2}, {QStringLiteral("amount"), QStringLiteral("5")},
-                                                                                                {QStringLiteral("currencySymbol"), QStringLiteral("$")}}}}}));
+    // "api/user/voucher/select/about/you/frame": PeerRewards
     route(api, QStringLiteral("api/recharge/pop/gift/cycle"), "type:s versionNo:n", Open, [account](const ApiCall& c) {
         if (!account->signedIn(c)) return notLoggedIn();
         if (!c.params.contains(QStringLiteral("versionNo"))) return missing("versionNo");
@@ -94,10 +91,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
                                         {QStringLiteral("currencySymbol"), QStringLiteral("$")}});
     });
 
-    route(api, QStringLiteral("api/user/task/unReceive/credit"), "", Open,
-              forUser(account, QJsonObject{{QStringLiteral("cashSteerFlag"), false}, {QStringLiteral("signRewradType"), 1},
-                                           {QStringLiteral("todaySign"), 0}, {QStringLiteral("signAmount"), QStringLiteral("0.5")},
-                                           {QStringLiteral("taskAmount"), QStringLiteral("0")}, {QStringLiteral("collectCardAmount"), QStringLiteral("2.5")}}));
+    // "api/user/task/unReceive/credit": PeerRewards, switchable by the tests
 
     // Price alerts: the list is the account's; deletes remove entries and fail for unknown ids.
     // Alert endpoints switched to fail answer with the store's failure code.

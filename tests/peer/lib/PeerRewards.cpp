@@ -4,6 +4,7 @@
 #include "EndpointRules.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QDateTime>
 
@@ -148,8 +149,86 @@ QJsonObject PeerRewards::claimResult(const QString& taskId) const
             {QStringLiteral("lotteryTicketList"), periods}};
 }
 
+QJsonObject PeerRewards::dayGiftOffer(const QString& uuid) const
+{
+    QJsonArray gifts;
+    for (int i = 0; i < (dayGiftTaken ? 0 : dayGifts); ++i) {
+        const bool bonus = i == 0;
+        gifts.append(QJsonObject{{QStringLiteral("id"), QString::number(60 + i)},
+                                 {QStringLiteral("type"), bonus ? 0 : 1},
+                                 {QStringLiteral("rechargeAmount"), bonus ? QStringLiteral("100") : QString()},
+                                 {QStringLiteral("giveAmount"), bonus ? QStringLiteral("20") : QString::number(5 * i)},
+                                 {QStringLiteral("currency"), QStringLiteral("$")},
+                                 {QStringLiteral("voucherName"), bonus ? QString() : QStringLiteral("Trading voucher %1").arg(i)},
+                                 {QStringLiteral("protocolUrl"), QString()}});
+    }
+    return {{QStringLiteral("welfareKey"), QStringLiteral("day-") + uuid},
+            {QStringLiteral("selectType"), dayGiftSelectAll},
+            {QStringLiteral("rewardList"), gifts}};
+}
+
+QJsonArray PeerRewards::quickButtons() const
+{
+    struct Button { const char* code; const char* title; const char* link; };
+    static const Button all[] = {
+        {"11", "Daily sign-in", "qorvexvantro://sign"},
+        {"1", "Task centre", "qorvexvantro://mission"},
+        {"14", "Collect cards", "https://example.test/activity/cards.html"},
+        {"16", "Dream plan", "qorvexvantro://dreamPlan"},
+        {"20", "Fee rules", "https://example.test/activity/fees.html"},
+        {nullptr, "Weekly contest", "https://example.test/activity/contest.html"},
+    };
+    QJsonArray out;
+    for (int i = 0; i < std::min<int>(quickButtonCount, int(std::size(all))); ++i) {
+        QJsonObject b{{QStringLiteral("title"), QLatin1String(all[i].title)}, {QStringLiteral("link"), QLatin1String(all[i].link)},
+                      {QStringLiteral("icon"), quickIconBase.isEmpty() ? QString() : quickIconBase + QStringLiteral("quick_%1.png").arg(i)}};
+        if (all[i].code) b.insert(QStringLiteral("code"), QLatin1String(all[i].code));
+        out.append(b);
+    }
+    return out;
+}
+
+QJsonObject PeerRewards::ayFrameList() const
+{
+    const QJsonObject all[] = {
+        {{QStringLiteral("giftType"), 2}, {QStringLiteral("amount"), QStringLiteral("5")}, {QStringLiteral("currencySymbol"), QStringLiteral("$")}},
+        {{QStringLiteral("giftType"), 1}, {QStringLiteral("amount"), QStringLiteral("5.001")}, {QStringLiteral("currencySymbol"), QStringLiteral("$")},
+         {QStringLiteral("productName"), QStringLiteral("Gold")}},
+        {{QStringLiteral("giftType"), 2}, {QStringLiteral("amount"), QStringLiteral("5.001")}, {QStringLiteral("currencySymbol"), QStringLiteral("$")}},
+    };
+    QJsonArray frames;
+    for (int i = 0; i < std::clamp(ayFrames, 0, 3); ++i) frames.append(all[i]);
+    return {{QStringLiteral("limitCountry"), ayLimitCountry}, {QStringLiteral("frameList"), frames}};
+}
+
+QJsonObject PeerRewards::unReceiveCredit() const
+{
+    return {{QStringLiteral("cashSteerFlag"), false}, {QStringLiteral("signRewradType"), signRewradType},
+            {QStringLiteral("todaySign"), todaySign}, {QStringLiteral("signAmount"), signAmount},
+            {QStringLiteral("taskAmount"), taskAmount}, {QStringLiteral("collectCardAmount"), collectCardAmount}};
+}
+
 void PeerRewards::install(ApiServer& api)
 {
+    route(api, QStringLiteral("api/startup/select/buttons"), "", EndpointRules::Open, [this](const ApiCall&) {
+        if (quickButtonsFail) return ApiReply::error(QStringLiteral("50010"), QStringLiteral("Buttons are unavailable"));
+        return ApiReply::ok(quickButtons());
+    });
+    route(api, QStringLiteral("api/user/voucher/select/about/you/frame"), "", LoggedIn, [this](const ApiCall&) { return ApiReply::ok(ayFrameList()); });
+    route(api, QStringLiteral("api/user/task/unReceive/credit"), "", LoggedIn, [this](const ApiCall&) { return ApiReply::ok(unReceiveCredit()); });
+    route(api, QStringLiteral("api/welfare/select/every/day/gift"), "", LoggedIn, [this](const ApiCall& c) {
+        if (dayGiftFails) return ApiReply::error(QStringLiteral("50003"), QStringLiteral("Gifts are unavailable"));
+        return ApiReply::ok(dayGiftOffer(c.uuid()));
+    });
+    route(api, QStringLiteral("api/welfare/receive/every/day/reward"), "welfareKey:t! id:s!", LoggedIn, [this](const ApiCall& c) {
+        if (c.text(QStringLiteral("welfareKey")) != QStringLiteral("day-") + c.uuid())
+            return ApiReply::error(QStringLiteral("50001"), QStringLiteral("unknown welfare key"));
+        if (dayClaim == DayClaim::Unreadable) return ApiReply::raw(QByteArrayLiteral("<html>gateway busy</html>"));
+        if (dayClaim == DayClaim::Refuse || dayGiftTaken)
+            return ApiReply::error(QStringLiteral("50002"), QStringLiteral("already received today"));
+        dayGiftTaken = true;
+        return ApiReply::ok();
+    });
     route(api, QStringLiteral("api/user/sign/select/v3"), "theme:t!", LoggedIn, [this](const ApiCall&) {
         return ApiReply::ok(calendar(QDateTime::currentMSecsSinceEpoch()));
     });

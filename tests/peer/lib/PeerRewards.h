@@ -36,12 +36,42 @@ public:
     int claimKind = 0;              // the "type" of a claim's answer: 0 to 3
     bool claimFails = false;
 
+    // ---- the daily gift ("api/welfare/select/every/day/gift", "api/welfare/receive/every/day/reward")
+    int dayGifts = 3;               // 0 to 3 gifts: a deposit bonus, then vouchers
+    bool dayGiftSelectAll = false;  // "selectType": all gifts claimed with one button
+    bool dayGiftFails = false;
+    enum class DayClaim { Accept, Refuse, Unreadable };
+    DayClaim dayClaim = DayClaim::Accept;  // Unreadable: a body that is not JSON
+    bool dayGiftTaken = false;      // an accepted claim empties the offer
+
+    // ---- the activity bar's buttons ("api/startup/select/buttons")
+    // The first buttons of: sign-in "11", tasks "1", collect-card "14", dream plan "16", fee rules
+    // "20", then an ordinary web link without "code".
+    int quickButtonCount = 6;
+    bool quickButtonsFail = false;
+    QString quickIconBase;          // prefix of the button pictures; empty: no pictures
+    QJsonArray quickButtons() const;
+
+    // ---- unclaimed credits ("api/user/task/unReceive/credit")
+    QString taskAmount = QStringLiteral("0");
+    QString signAmount = QStringLiteral("0.5");
+    QString collectCardAmount = QStringLiteral("2.5");
+    int signRewradType = 1;         // 1 or more: a reward that is not money
+    int todaySign = 0;              // 1: signed in today, so no sign-in badge
+    QJsonObject unReceiveCredit() const;
+
+    // ---- the questionnaire's rewards ("api/user/voucher/select/about/you/frame")
+    int ayFrames = 1;               // 0 to 3: an amount of 5, a product reward of 5.001, an amount of 5.001
+    bool ayLimitCountry = false;
+    QJsonObject ayFrameList() const;
+
     static QJsonArray defaultTabs();
     // The default root of a tab: rows in every state, one counted and one combined.
     static QJsonObject defaultList(const QString& tabValue);
     QJsonObject calendar(qint64 nowMs) const;
     QJsonObject signResult() const;
     QJsonObject claimResult(const QString& taskId) const;
+    QJsonObject dayGiftOffer(const QString& uuid) const;
 
     void install(ApiServer& api);
 };

@@ -46,7 +46,6 @@ struct UserState {
     QString pushToken;
     QStringList acceptedPopups;
     int signDays = 0;
-    bool welfareTaken = false;
     qint64 demoCents = 1'000'000;
     QList<OptionOrder> options;
     QHash<QString, QString> copyReasons;
@@ -228,10 +227,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                                         {QStringLiteral("welfareTitleList"), QJsonArray()}});
     });
     // The analysis banners and the expert analyses are PeerStrategy's.
-    route(api, QStringLiteral("api/startup/select/buttons"), "", Open, [site](const ApiCall&) {
-        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("title"), QStringLiteral("Daily gift")}, {QStringLiteral("link"), QStringLiteral("qorvexvantro://welfare")},
-                                                   {QStringLiteral("icon"), site + QStringLiteral("img/gift.png")}}});
-    });
+    // "api/startup/select/buttons": PeerRewards
 
     // ---- Copy trading
     route(api, QStringLiteral("api/trade/copyorder/banner"), "", Open, [](const ApiCall&) {
@@ -296,20 +292,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
           [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("question"), QStringLiteral("Which way did gold move today?")}}); });
     route(api, QStringLiteral("api/user/sign/endorsement/dream/info"), "", LoggedIn,
           [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("status"), 0}}); });
-    route(api, QStringLiteral("api/welfare/select/every/day/gift"), "", LoggedIn, [user](const ApiCall& c) {
-        QJsonArray rewards;
-        for (int i = 0; i < 3; ++i)
-            rewards.append(QJsonObject{{QStringLiteral("id"), QString::number(60 + i)}, {QStringLiteral("amount"), QString::number(i + 1)}});
-        return ApiReply::ok(QJsonObject{{QStringLiteral("welfareKey"), QStringLiteral("day-") + c.uuid()},
-                                        {QStringLiteral("selectType"), user(c).welfareTaken ? 1 : 0}, {QStringLiteral("rewardList"), rewards}});
-    });
-    route(api, QStringLiteral("api/welfare/receive/every/day/reward"), "welfareKey:t! id:s!", LoggedIn, [user](const ApiCall& c) {
-        UserState& u = user(c);
-        if (text(c, "welfareKey") != QStringLiteral("day-") + c.uuid()) return ApiReply::error(QStringLiteral("50001"), QStringLiteral("unknown welfare key"));
-        if (u.welfareTaken) return ApiReply::error(QStringLiteral("50002"), QStringLiteral("already received today"));
-        u.welfareTaken = true;
-        return ApiReply::ok();
-    });
+    // The daily gift and its claim: PeerRewards
 
     // ---- Message centre: AccountRoutes, with the users' unread counts
 

@@ -1,0 +1,96 @@
+#include "rewards/WelfareMainView.h"
+
+#include "foundation/NSUserDefaults_LT.h"
+#include "foundation/NSView_SaveImg.h"
+#include "model/LTPublicData.h"
+#include "model/WebTabsMo.h"
+#include "net/LTResponse.h"
+#include "net/RequestCenter.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "rewards/DayWelfareView.h"
+#include "rewards/WelfareDayMo.h"
+#include "web/WebTabsView.h"
+
+using namespace NSView_SaveImg;
+
+WelfareMainView::WelfareMainView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+{
+    setObjectName(QStringLiteral("WelfareMainView"));
+    m_webTabsView = new WebTabsView(QRectF(0, 0, frame.width(), frame.height()), this);
+    QPointer<WelfareMainView> self(this);
+    m_webTabsView->setTapTabBlock([self](long long tag) {
+        if (!self) return;
+        self->checkShowAlert();
+        if (tag == 0) self->reqDayWelfareInfo();
+    });
+    reqDayWelfareInfo();
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_WelfareDayReviced, [this](const Notification&) { dayWelfareReviced(); });
+    // An offer asked for before a logout belongs to the account that left.
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) { m_giftGuard.invalidate(); });
+}
+
+void WelfareMainView::resizeEvent(QResizeEvent*) { m_webTabsView->setGeometry(rect()); }
+
+DayWelfareView* WelfareMainView::welAlertView()
+{
+    if (!m_welAlertView) {
+        m_welAlertView = new DayWelfareView(QRectF(0, 0, 330, 372), this);
+        m_welAlertView->hide();
+        m_welAlertView->setRewardList(m_rewardList);
+        QPointer<WelfareMainView> self(this);
+        m_welAlertView->setSuccessReviceAction([self] { if (self) self->dayWelfareReviced(); });
+        m_welAlertView->claimUnknownAction = [self] { if (self) self->reqDayWelfareInfo(); };
+    }
+    m_welAlertView->raise();
+    return m_welAlertView;
+}
+
+DayWelfareView* WelfareMainView::welAlertViewIfMade() const { return m_welAlertView; }
+
+void WelfareMainView::showView()
+{
+    show();
+    reqDayWelfareInfo();
+    LTPublicData& hub = LTPublicData::sharedData();
+    if (hub.welfareTitleList.isEmpty()) {
+        const QVariantList stored = NSUserDefaults_LT::lt_objFoKey(QStringLiteral("welfareTitleList")).toList();
+        if (!stored.isEmpty()) hub.updateWelfareTitleList(WebTabsMo::objsWithList(stored));
+    }
+    if (hub.welfareTitleList.size() < 3) m_webTabsView->setCurIdx(0);
+    else checkShowAlert();
+    m_webTabsView->setWelfareTitleList(hub.welfareTitleList);
+}
+
+void WelfareMainView::reqDayWelfareInfo()
+{
+    const auto ticket = m_giftGuard.next(this);
+    RequestCenter::reqDayWelfareInfo(ticket.wrap([this](const LTResponse& r) {
+        if (!r.success()) return;
+        const QVariantMap d = r.resDict();
+        DayWelfareView* alert = welAlertView();
+        alert->setWelfareKey(d.value(QStringLiteral("welfareKey")).toString());
+        if (alert->welfareKey.isNull()) alert->welfareKey = QStringLiteral("");
+        alert->setIsAll(d.value(QStringLiteral("selectType")).toBool());
+        m_rewardList = WelfareDayMo::objsWithList(d.value(QStringLiteral("rewardList")));
+        alert->setRewardList(m_rewardList);
+        checkShowAlert();
+    }));
+}
+
+void WelfareMainView::checkShowAlert()
+{
+    const bool show = m_webTabsView->curIdx() == 0 && !m_rewardList.isEmpty() && LTPublicData::sharedData().welfareTitleList.size() >= 3;
+    if (show) welAlertView()->showView();
+    else if (m_welAlertView) m_welAlertView->hide();
+}
+
+void WelfareMainView::dayWelfareReviced()
+{
+    m_rewardList.clear();
+    if (m_welAlertView) m_welAlertView->setRewardList(m_rewardList);
+    checkShowAlert();
+}
+
+void WelfareMainView::changeLanguage() { reqDayWelfareInfo(); }
