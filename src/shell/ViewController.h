@@ -17,6 +17,8 @@ class QLabel;
 class QPushButton;
 class RightMainView;
 class RecordMenu;
+class RechargeMainView;
+class WaitAmoutView;
 class NCGiftWinow;
 class ShellPlaceholderView;
 class TopContentBar;
@@ -55,7 +57,7 @@ public:
     RightMainView* rightView = nullptr;
     ShellPlaceholderView* quickView = nullptr;
     ShellPlaceholderView* tacticsView = nullptr;
-    ShellPlaceholderView* waitAmountView = nullptr;
+    WaitAmoutView* waitAmountView = nullptr;
     QWidget* netConnectView = nullptr;
     QLabel* loadIcon = nullptr;
     QLabel* loadLab = nullptr;
@@ -65,7 +67,7 @@ public:
     TopContentBar* topContentBar();
     ShellPlaceholderView* welfareView();
     LTSubBase* activityView();
-    ShellPlaceholderView* rechargeView();
+    RechargeMainView* rechargeView();
     RecordMenu* recordMenu();
     BottomNetSateView* netSateView();
     QPushButton* productCellMenuBg();
@@ -161,7 +163,7 @@ private:
     QPointer<TopContentBar> m_topContentBar;
     QPointer<ShellPlaceholderView> m_welfareView;
     QPointer<LTSubBase> m_activityView;
-    QPointer<ShellPlaceholderView> m_rechargeView;
+    QPointer<RechargeMainView> m_rechargeView;
     QPointer<RecordMenu> m_recordMenu;
     QPointer<BottomNetSateView> m_netSateView;
     QPointer<QPushButton> m_productCellMenuBg;
