@@ -20,6 +20,7 @@
 #include "platform/Resources.h"
 #include "platform/Scheduler.h"
 #include "settings/SettingWindow.h"
+#include "shell/ScreenFactory.h"
 #include "shell/WindowCenter.h"
 
 #include <QFontMetricsF>
@@ -167,6 +168,14 @@ void AccountView::reqCounponList()
     });
 }
 
+QWidget* AccountView::rechargeMask()
+{
+    // Made on first use, hidden, over the account rows.
+    QWidget* mask = findChild<QWidget*>(QStringLiteral("RechargeMaskView"), Qt::FindDirectChildrenOnly);
+    if (!mask) mask = ScreenFactory::rechargeMaskView(QRectF(18, 156, std::max(0, width() - 36), 42), this);
+    return mask;
+}
+
 void AccountView::reqRechargeGift()
 {
     QPointer<AccountView> self(this);
@@ -174,10 +183,8 @@ void AccountView::reqRechargeGift()
         if (!self || !response.success()) return;
         const auto& offer = LTPublicData::sharedData().rechargeGiftMo;
         if (!offer || offer->rechargeType < 2 || self->m_hasRedTip) return;
-        WindowCenter::recordOpen(QStringLiteral("RechargeMaskView.showMaskWithAmount"),
-                                 {{QStringLiteral("amount"), offer->rechargeAmount.isEmpty() ? QStringLiteral("-") : offer->rechargeAmount},
-                                  {QStringLiteral("credit"), offer->giveAmount.isEmpty() ? QStringLiteral("-") : offer->giveAmount},
-                                  {QStringLiteral("currency"), offer->currencySymbol}});
+        ScreenFactory::showRechargeMask(self->rechargeMask(), offer->rechargeAmount.isEmpty() ? QStringLiteral("-") : offer->rechargeAmount,
+                                        offer->giveAmount.isEmpty() ? QStringLiteral("-") : offer->giveAmount, offer->currencySymbol);
     });
 }
 
@@ -211,7 +218,9 @@ void AccountView::configAccountInfo()
         m_hasRedTip = a->hasRedTip_fmt();
     }
     if (hadRedTip != m_hasRedTip) configRedTib();
-    if (m_hasRedTip) WindowCenter::recordOpen(QStringLiteral("RechargeMaskView.hide"));
+    if (m_hasRedTip) {
+        if (QWidget* mask = findChild<QWidget*>(QStringLiteral("RechargeMaskView"), Qt::FindDirectChildrenOnly)) mask->hide();
+    }
     reloadBalanceMask();
     update();
 }
@@ -355,7 +364,7 @@ void AccountView::logout()
     hub.spreadType = QStringLiteral("0");
     m_redPointShown = false;
     configAccountInfo();
-    WindowCenter::recordOpen(QStringLiteral("RechargeMaskView.hide"));
+    if (QWidget* mask = findChild<QWidget*>(QStringLiteral("RechargeMaskView"), Qt::FindDirectChildrenOnly)) mask->hide();
 }
 
 // ---------------------------------------------------------------- layout

@@ -72,6 +72,8 @@ private:
     void reloadBalanceMask();
     void reqCounponList();
     void reqRechargeGift();
+    // The deposit hint over the account rows, made on first use.
+    QWidget* rechargeMask();
     double bodyHeight() const;
     QRectF bodyRect() const { return QRectF(0, kBarH, width(), bodyHeight()); }
     QRectF valueRect(int index) const;

@@ -14,6 +14,8 @@
 #include "newbie/NCGiftWinow.h"
 #include "newbie/Newbie3GiftMO.h"
 #include "newbie/NewbieBalanceAlertView.h"
+#include "wallet/RechargeMainView.h"
+#include "wallet/WaitAmoutView.h"
 #include "wallet/TwoOrThreeCreditDialog.h"
 #include "net/RequestCenter.h"
 #include "net/LTResponse.h"
@@ -127,7 +129,7 @@ void ViewController::viewDidLoad()
     tacticsView = new TacticsView(box, mainView);
     tacticsView->hide();
     welfareView();
-    waitAmountView = new ShellPlaceholderView(QStringLiteral("WaitAmoutView"), box, mainView);
+    waitAmountView = new WaitAmoutView(box, mainView);
     waitAmountView->hide();
     activityView();
     rechargeView();
@@ -266,10 +268,10 @@ LTSubBase* ViewController::activityView()
     return m_activityView;
 }
 
-ShellPlaceholderView* ViewController::rechargeView()
+RechargeMainView* ViewController::rechargeView()
 {
     if (!m_rechargeView) {
-        m_rechargeView = new ShellPlaceholderView(QStringLiteral("RechargeMainView"), QRectF(LBW, 36, width() - LBW, height() - 36), mainView);
+        m_rechargeView = new RechargeMainView(QRectF(LBW, 36, width() - LBW, height() - 36), mainView);
         m_rechargeView->hide();
     }
     return m_rechargeView;
@@ -603,8 +605,9 @@ void ViewController::showRechargeView(const QVariant& info)
     waitAmountView->showView(false);
     welfareView()->hide();
     auto* recharge = rechargeView();
-    recharge->props.insert(QStringLiteral("rechargeSource"), d.value(QStringLiteral("rechargeSource")).toString());
-    recharge->props.insert(QStringLiteral("typ"), d.value(QStringLiteral("typ")).toLongLong());
+    recharge->setRechargeSource(d.value(QStringLiteral("rechargeSource")).toString());
+    const qlonglong typ = d.value(QStringLiteral("typ")).toLongLong();
+    recharge->setTyp(typ < 0 || typ > 99 ? 100u : uint(typ));
     m_rechargePinned = true;
     setFrame(recharge, NSView_SaveImg::frame(contentBox));
     recharge->showView(true);

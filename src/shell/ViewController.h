@@ -17,6 +17,8 @@ class QLabel;
 class QPushButton;
 class RightMainView;
 class RecordMenu;
+class RechargeMainView;
+class WaitAmoutView;
 class NCGiftWinow;
 class ShellPlaceholderView;
 class TacticsView;
@@ -57,7 +59,7 @@ public:
     RightMainView* rightView = nullptr;
     ShellPlaceholderView* quickView = nullptr;
     TacticsView* tacticsView = nullptr;
-    ShellPlaceholderView* waitAmountView = nullptr;
+    WaitAmoutView* waitAmountView = nullptr;
     QWidget* netConnectView = nullptr;
     QLabel* loadIcon = nullptr;
     QLabel* loadLab = nullptr;
@@ -67,7 +69,7 @@ public:
     TopContentBar* topContentBar();
     WelfareMainView* welfareView();
     LTSubBase* activityView();
-    ShellPlaceholderView* rechargeView();
+    RechargeMainView* rechargeView();
     RecordMenu* recordMenu();
     BottomNetSateView* netSateView();
     QPushButton* productCellMenuBg();
@@ -163,7 +165,7 @@ private:
     QPointer<TopContentBar> m_topContentBar;
     QPointer<WelfareMainView> m_welfareView;
     QPointer<LTSubBase> m_activityView;
-    QPointer<ShellPlaceholderView> m_rechargeView;
+    QPointer<RechargeMainView> m_rechargeView;
     QPointer<RecordMenu> m_recordMenu;
     QPointer<BottomNetSateView> m_netSateView;
     QPointer<QPushButton> m_productCellMenuBg;

@@ -21,6 +21,7 @@
 #include "platform/NotificationNames.h"
 #include "settings/SettingWindow.h"
 #include "shell/PushNoticeCenter.h"
+#include "wallet/WaitLoginAlertView.h"
 
 using namespace WindowCenterParts;
 
@@ -88,7 +89,11 @@ void WindowCenter::ModifyNickNameWindow_showWindow()
     recordOpen(QStringLiteral("ModifyNickNameWindow"));
     ModifyNickNameWindow::showWindow();
 }
-void WindowCenter::WaitLoginAlertView_showWithMo(const QVariantMap& mo) { placeholder(QStringLiteral("WaitLoginAlertView"), mo); }
+void WindowCenter::WaitLoginAlertView_showWithMo(const QVariantMap& mo)
+{
+    recordOpen(QStringLiteral("WaitLoginAlertView"), mo);
+    WaitLoginAlertView::showWithMo(mo, nullptr);
+}
 
 // ---- coach marks
 

@@ -486,6 +486,8 @@ void PaywayWindow::changeThemeColor()
     BaseWindow::changeThemeColor();
     NSView_SaveImg::setLt_bgColor(continerView, theme().White_MainBG3());
     NSView_SaveImg::setLt_bgColor(docView, theme().White_MainBG());
+    // Below a short method list the scroller's own page shows, above the "more" button.
+    NSView_SaveImg::setLt_bgColor(scView->viewport(), theme().White_MainBG());
     NSView_SaveImg::lt_layerRadius(sureBtn, 3, theme().aBlue_BG());
     NSButton_LTInit::lt_setTitleColor(sureBtn, theme().White_Title());
     NSView_SaveImg::setLt_bgColor(moreBtn, theme().White_MainBG());

@@ -353,6 +353,8 @@ void WalletHisView::changeThemeColor()
     segView->setMoveLineColor(theme().Blue_Title());
     NSView_SaveImg::setLt_bgColor(segView, theme().White_MainBG());
     NSView_SaveImg::setLt_bgColor(typeScroll->widget(), theme().White_MainBG());
+    // The row of kind buttons is narrower than its scroller: the rest shows the scroller's own page.
+    NSView_SaveImg::setLt_bgColor(typeScroll->viewport(), theme().White_MainBG());
     NSView_SaveImg::lt_layerRadius(table, 3, theme().Line_BG(), 1, theme().White_MainBG());
     reloadTopView();
     reloadSubBtns();

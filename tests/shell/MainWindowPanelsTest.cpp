@@ -2,8 +2,8 @@
 // requests, and the user area following login and logout.
 #include "MainWindowFixture.h"
 
+#include "foundation/NSUserDefaults_LT.h"
 #include "rewards/WelfareMainView.h"
-
 #include "model/HoldMO.h"
 #include "newbie/NCGiftItem.h"
 #include "newbie/NCGiftWinow.h"
@@ -17,6 +17,9 @@
 #include "shell/ShellPlaceholderView.h"
 #include "shell/TopUserAdminView.h"
 #include "ui/LTSubBase.h"
+#include "wallet/RechargeMainView.h"
+#include "wallet/WaitAmoutView.h"
+#include "wallet/WaitLoginAlertView.h"
 
 #include "shell/PlaceholderWindow.h"
 #include "strategy/TacticsView.h"
@@ -98,15 +101,17 @@ TEST_F(MainWindowPanels, DepositPanelTakesItsSourceAndTabOnce)
     make();
     post(NFCK_ShowRechargeView);
     EXPECT_TRUE(vc->rechargeView()->isVisible());
-    EXPECT_EQ(vc->rechargeView()->props.value("rechargeSource"), QString());
-    EXPECT_EQ(vc->rechargeView()->props.value("typ").toLongLong(), 0);
+    EXPECT_EQ(vc->rechargeView()->rechargeSource(), QString("pc_tab")) << "a page not yet ready reloads with the default tag";
+    EXPECT_EQ(vc->rechargeView()->typ(), 0u);
 
     post(NFCK_SelTab_Recharge, QVariantMap{{"typ", 2}, {"rechargeSource", "alert"}});
-    EXPECT_EQ(vc->rechargeView()->props.value("rechargeSource"), QString("alert"));
-    EXPECT_EQ(vc->rechargeView()->props.value("typ").toLongLong(), 2);
+    EXPECT_EQ(vc->rechargeView()->rechargeSource(), QString("alert"));
+    EXPECT_EQ(vc->rechargeView()->typ(), 2u);
+    EXPECT_EQ(vc->rechargeView()->selIdx(), 2);
     vc->leftBar->tapIdxBtnWithIdx(6);
-    EXPECT_EQ(vc->rechargeView()->props.value("rechargeSource"), QString("pc_tab"));
-    EXPECT_EQ(vc->rechargeView()->props.value("typ").toLongLong(), 100);
+    EXPECT_EQ(vc->rechargeView()->rechargeSource(), QString("pc_tab"));
+    EXPECT_EQ(vc->rechargeView()->typ(), 2u) << "100 keeps the tab";
+    EXPECT_EQ(vc->rechargeView()->selIdx(), 2);
     EXPECT_EQ(events().count("7_1_1"), 2);
 }
 
@@ -215,7 +220,7 @@ TEST_F(MainWindowPanelsPeer, RegistrationGiftsFromTheBrokerRunEachTilesAction)
         }
         if (c.deposit) {
             EXPECT_TRUE(vc->rechargeView()->isVisible());
-            EXPECT_EQ(vc->rechargeView()->props.value("rechargeSource"), QStringLiteral("reg_gift_3"));
+            EXPECT_EQ(vc->rechargeView()->rechargeSource(), QStringLiteral("reg_gift_3"));
         }
     }
     for (const auto& w : LTPublicData::sharedData().winArr)
@@ -238,6 +243,7 @@ TEST_F(MainWindowPanelsPeer, StartUpSendsItsRequestsAndAnnouncesTheAlertSettings
 {
     peer.api().route(QStringLiteral("api/startup/home/frame"),
                      [](const ApiCall&) { return ApiReply::ok(QJsonObject{{"type", "2"}}); });
+    NSUserDefaults_LT::lt_removeObjFoKey(WaitLoginAlertView::flagKey());
     make();
     // Trading times, start-up, alert settings, the deposit offer, the banner, all products' trading
     // parameters (empty code) and the start-up alert (replies may ask for some again).
@@ -250,8 +256,7 @@ TEST_F(MainWindowPanelsPeer, StartUpSendsItsRequestsAndAnnouncesTheAlertSettings
     EXPECT_EQ(peer.api().requestsTo("api/trade/product/list").value(0).params.value("code").toString(), QString());
     EXPECT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_FirstLoadRemindSets) == 1; }));
     ASSERT_TRUE(TestSupport::waitUntil([] { return WindowCenter::openedNames().contains("WaitLoginAlertView"); }));
-    auto* alert = LTPublicData::sharedData().windowWithStringTag(PlaceholderWindow::tagFor("WaitLoginAlertView"));
-    EXPECT_TRUE(alert && alert->isVisible()) << "the start-up alert opens its placeholder window";
+    EXPECT_TRUE(WaitLoginAlertView::current() && WaitLoginAlertView::current()->isVisible()) << "the start-up alert shows its notice";
     EXPECT_EQ(LTPublicData::sharedData().mainTabType, 0u);
     EXPECT_TRUE(vc->contentBox->isVisible());
 }

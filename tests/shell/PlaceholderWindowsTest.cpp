@@ -57,7 +57,6 @@ TEST_F(PlaceholderWindows, EveryEntryPointOfAnUnbuiltScreenOpensItsNamedWindow)
         {"hub: second deposit gift", "RechargeGiftWindow", [] { WindowCenter::RechargeGiftWindow_showWindow_23C("100", false); }},
         {"hub: first deposit gift", "RechargeGiftWindow", [] { WindowCenter::RechargeGiftWindow_showWindow_1C("50", true); }},
         {"hub: deposit offer", "RechargeWindow2", [] { WindowCenter::RechargeWindow2_showWindow({{"amount", "100"}}, true); }},
-        {"start-up alert", "WaitLoginAlertView", [] { WindowCenter::WaitLoginAlertView_showWithMo({{"type", "2"}}); }},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.entry);

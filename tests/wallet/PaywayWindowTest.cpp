@@ -7,6 +7,7 @@
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
+#include "NssTrust.h"
 #include "PeerTrading.h"
 #include "PeerWallet.h"
 
@@ -295,14 +296,16 @@ TEST_F(Payway, ThePayOutcomeNeedsAWholeCodeAndAWebPage)
     EXPECT_EQ(PaywayWindow::payTipText({{"message", "no"}}), "no");
 }
 
-// Disabled for now: on the loaded build machine the broker's page did not load within the wait.
-TEST_F(Payway, DISABLED_ThePaymentPageGetsNoIdentityNorBridgeAndClosesAtItsCallback)
+TEST_F(Payway, ThePaymentPageGetsNoIdentityNorBridgeAndClosesAtItsCallback)
 {
+    // Qt WebEngine checks the broker's certificate against its own store.
+    QString error;
+    ASSERT_TRUE(NssTrust::importCa(peer.caFile(), QStringLiteral("qvpeer"), QString(), &error)) << error.toStdString();
     PaywayWindow* w = open(1);
     ASSERT_NE(w, nullptr);
     user().pay = PeerWallet::Pay::Page;
     w->sureAction();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return WindowCenter::openedNames().contains(QStringLiteral("WebWindow.callBack")); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return WindowCenter::openedNames().contains(QStringLiteral("WebWindow.callBack")); }, 60000));
     QString pageUrl;
     for (const auto& o : WindowCenter::opened())
         if (o.name == QStringLiteral("WebWindow.callBack")) pageUrl = o.args.value("url").toString();
@@ -316,7 +319,7 @@ TEST_F(Payway, DISABLED_ThePaymentPageGetsNoIdentityNorBridgeAndClosesAtItsCallb
     EXPECT_EQ(page->callBack(), peer.wallet().callbackUrl());
     // The provider page goes to the percent-encoded callback; the window closes there.
     QPointer<WebWindow> watched(page);
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return !watched || !watched->showing; }, 20000));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !watched || !watched->showing; }, 120000));
 }
 
 TEST_F(Payway, Screenshots)

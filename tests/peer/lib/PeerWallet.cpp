@@ -115,6 +115,7 @@ QString PeerWallet::payPageUrl(const QString& orderNo) const
 
 void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticSite& site)
 {
+    m_pendingCash.install(api);
     const QString trustedSite = endpoints.staticSiteUrl();
     m_untrustedSite = QString(trustedSite).replace(QStringLiteral("127.0.0.1"), QStringLiteral("untrusted.localhost"));
     // The finished address as the provider knows it; its page asks for it percent-encoded.

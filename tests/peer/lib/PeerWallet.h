@@ -1,4 +1,6 @@
 #pragma once
+#include "PeerPendingCash.h"
+
 #include <QHash>
 #include <QString>
 
@@ -39,6 +41,9 @@ public:
     Switches& user(const QString& uuid) { return m_users[uuid]; }
     void reset() { m_users.clear(); }
 
+    // The pending cash released by trading goals, its histories and the after-login frame reply.
+    PeerPendingCash& pendingCash() { return m_pendingCash; }
+
     // The callback address the provider page goes to when the payment is finished.
     QString callbackUrl() const { return m_callback; }
     // The provider page's address (on the untrusted host) of a pay order.
@@ -48,6 +53,7 @@ private:
     Switches switchesOf(const QString& uuid) const { return m_users.value(uuid); }
 
     QHash<QString, Switches> m_users;
+    PeerPendingCash m_pendingCash;
     QString m_untrustedSite;
     QString m_callback;
     int m_nextOrder = 1;

@@ -405,20 +405,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     // The sign-in and task routes are PeerRewards'.
     route(api, QStringLiteral("api/information/watch"), "id:s!", Open, ok);
 
-    // ---- Pending cash released by trading goals
-    route(api, QStringLiteral("api/welfare/select/regular/index"), "", LoggedIn, [](const ApiCall&) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("waitAmount"), QStringLiteral("25.00")}, {QStringLiteral("canReceive"), QStringLiteral("5.00")},
-                                        {QStringLiteral("targetLots"), QStringLiteral("1.00")}});
-    });
-    route(api, QStringLiteral("api/welfare/regular/record"), "type:n! page:n!", LoggedIn, [](const ApiCall& c) {
-        QJsonArray all;
-        for (int i = 0; i < 30; ++i)
-            all.append(QJsonObject{{QStringLiteral("id"), QString::number(900 + i)}, {QStringLiteral("amount"), QStringLiteral("1.00")},
-                                   {QStringLiteral("type"), c.params.value(u"type")}});
-        return ApiReply::ok(page(all, c.params.value(u"page").toInteger(), 20));
-    });
-    route(api, QStringLiteral("api/welfare/regular/receive/amount"), "", LoggedIn, ok);
-    route(api, QStringLiteral("api/startup/home/frame"), "", Open, [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("type"), QString()}}); });
+    // Pending cash and the after-login frame reply are PeerPendingCash's.
 
     // ---- Notices and banners
     route(api, QStringLiteral("api/notice/list"), "", Open, [](const ApiCall&) {
