@@ -7,6 +7,7 @@
 #include "model/QuotationMO.h"
 #include "net/LTResponse.h"
 #include "net/TrackManager.h"
+#include "order/panel/OrderSuccessWindow.h"
 #include "order/window/CopySuccessWindow.h"
 #include "order/window/OrderWindow.h"
 #include "products/AllProductWinView.h"
@@ -151,7 +152,8 @@ void WindowCenter::showCopyGuadanSuccessWindow(const QVariantMap& createDict)
 
 void WindowCenter::showCompleteSuccessWindow()
 {
-    placeholder(QStringLiteral("OrderSuccessWindow"), {});
+    recordOpen(QStringLiteral("OrderSuccessWindow"));
+    windowByTag<OrderSuccessWindow>(QStringLiteral("CompleteSuccessWindow"), QSizeF(720, 570))->showAction();
 }
 void WindowCenter::showCreditTradeOrderWin(const QString& amount)
 {

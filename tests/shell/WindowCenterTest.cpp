@@ -12,16 +12,20 @@
 #include "model/LTUtils.h"
 #include "net/LTResponse.h"
 #include "net/TrackManager.h"
+#include "order/panel/OrderSuccessWindow.h"
 #include "order/window/OrderWindow.h"
+#include "foundation/DayNightThemeManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/PlaceholderWindow.h"
 #include "shell/WindowCenter.h"
 #include "ui/AlertWindow.h"
+#include "ui/LTBaseView.h"
 #include "ui/ReqFailedWindow.h"
 #include "web/WebWindow.h"
 
 #include <QJsonObject>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -321,6 +325,34 @@ TEST_F(WindowCenterTest, OrderWindowFromAVoucherUsesItsFirstContract)
     const auto placeholders = shown<PlaceholderWindow>();
     ASSERT_EQ(placeholders.size(), 1);
     TestSupport::saveScreenshot(placeholders[0], QStringLiteral("placeholder-window"));
+}
+
+TEST_F(WindowCenterTest, CompleteSuccessWindowIsTheRealWindowReusedByItsTag)
+{
+    DayNightThemeManager& theme = DayNightThemeManager::sharedData();
+    const bool wasDay = theme.isDay();
+    WindowCenter::showCompleteSuccessWindow();
+    WindowCenter::showCompleteSuccessWindow();
+    EXPECT_EQ(WindowCenter::openedNames(), (QStringList{"OrderSuccessWindow", "OrderSuccessWindow"}));
+    const auto windows = shown<OrderSuccessWindow>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows[0]->stringTag, QStringLiteral("CompleteSuccessWindow"));
+    EXPECT_EQ(windows[0]->continerView->width(), 720);
+    EXPECT_TRUE(shown<PlaceholderWindow>().isEmpty());
+    for (const bool day : {true, false}) {
+        theme.changeTheme(day);
+        TestSupport::saveScreenshot(windows[0], day ? QStringLiteral("complete-success-day") : QStringLiteral("complete-success-night"));
+    }
+    theme.changeTheme(wasDay);
+
+    // Once closed, the next opening builds a fresh one under the same tag.
+    QPointer<OrderSuccessWindow> first = windows[0];
+    first->hideAction();
+    TestSupport::spin(0);
+    WindowCenter::showCompleteSuccessWindow();
+    const auto again = shown<OrderSuccessWindow>();
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0]->stringTag, QStringLiteral("CompleteSuccessWindow"));
 }
 
 TEST_F(WindowCenterTest, UpdateIsOfferedOnlyForANewerVersion)

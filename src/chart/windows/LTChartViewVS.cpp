@@ -5,10 +5,15 @@
 #include "chart/kline/LTKLineLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/kline/LTStockManager.h"
+#include "chart/view/KLineMenu.h"
 #include "chart/view/LTChartView.h"
+#include "chart/view/LTStockPriceView.h"
+#include "chart/view/MoveLable.h"
+#include "chart/view/QDCrossTipView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
+#include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/LTUtils.h"
@@ -21,11 +26,13 @@
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
 #include "ui/LTPushButton.h"
+#include "ui/NSButton_LTInit.h"
 #include "ui/NSView_SaveImg_Overlays.h"
+#include "ui/WQLabel.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -41,6 +48,10 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 constexpr const char* kLabels[] = {"M1", "M5", "M15", "M30", "H1", "H4", "D1", "W1"};
 constexpr double kLabelW = 141;
 constexpr double kMinRate = 0.3;
+constexpr double kTipW = 135, kTipH = 114, kTimeLabW = 60;
+constexpr double kMaskBtnBgW = 102, kMaskBtnBgH = 42;
+// The viewport's pitch at scale 1, which the area zoom divides by.
+constexpr double kBasePitch = 8;
 
 } // namespace
 
@@ -59,6 +70,7 @@ LTChartViewVS::LTChartViewVS(QWidget* parent) : LTChartBaseView(parent), m_drawM
     m_menuBtn->setAction([this](QWidget*) { showMenu(); });
     NSView_SaveImg::setFrame(m_menuBtn, QRectF(12, 6, 75, 24));
     m_menuBtn->hide();
+    createCrossViews();
     observeNotifications();
     qApp->installEventFilter(this);
     changeThemeColor();
@@ -78,6 +90,65 @@ void LTChartViewVS::observeNotifications()
         QMetaObject::invokeMethod(this, [this] { reloadChart(); }, Qt::QueuedConnection);
     });
     nc.addObserver(this, NFCK_Fast_KChart_Zoom, [this](const Notification& n) { zoomAction(n.object.toBool()); });
+    nc.addObserver(this, NFCK_Login, [this](const Notification&) { configTextMouseMaskBtn(); });
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) { configTextMouseMaskBtn(); });
+}
+
+void LTChartViewVS::createCrossViews()
+{
+    // The axis stays fixed over the right end of the plot while the bars scroll beneath it.
+    m_priceView = new LTStockPriceView(QRectF(0, 0, priceW, 0), false, this);
+    m_priceView->hide();
+    m_crossPriceLab = MoveLable::initGrayLeft(m_priceView);
+    m_crossPriceLab->configIsLeft(false);
+    m_crossPriceLab->hide();
+    m_crossTimeLab = new WQLabel(this);
+    m_crossTimeLab->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_crossTimeLab->setFont(NSFont_LT::lt_autoFont(10));
+    m_crossTimeLab->setTextAlignment(Qt::AlignCenter);
+    NSView_SaveImg::setFrame(m_crossTimeLab, QRectF(0, m_mainH, kTimeLabW, timeH));
+    m_crossTimeLab->hide();
+    m_crossTipView = new QDCrossTipView(QRectF(0, 3, kTipW, kTipH), this);
+    m_crossTipView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_crossTipView->hide();
+    // The area-zoom rectangle: a click on it puts it away.
+    m_mouseMask = new LTPushButton(this);
+    m_mouseMask->setImagePosition(LTPushButton::NoImage);
+    m_mouseMask->setBordered(false);
+    m_mouseMask->setAction([this](QWidget*) { shutMouseMask(); });
+    NSView_SaveImg::lt_layerRadius(m_mouseMask, 0, QColor(0x2E, 0x62, 0xFF), 1);
+    m_mouseMask->hide();
+    m_menuBtn->raise();
+}
+
+void LTChartViewVS::makeMouseMaskBtn()
+{
+    if (m_mouseMaskBtnBg) return;
+    m_mouseMaskBtnBg = new LTPushButton(this);
+    m_mouseMaskBtnBg->setImagePosition(LTPushButton::NoImage);
+    m_mouseMaskBtnBg->setBordered(false);
+    m_mouseMaskBtnBg->setAction([this](QWidget*) { zoomFull(); });
+    NSView_SaveImg::setFrame(m_mouseMaskBtnBg, QRectF(0, 0, kMaskBtnBgW, kMaskBtnBgH));
+    m_mouseMaskBtn = NSButton_LTInit::lt_labFont(NSFont_LT::lt_autoFont(14), kTextAlignCenter);
+    m_mouseMaskBtn->setParent(m_mouseMaskBtnBg);
+    m_mouseMaskBtn->setAction([this](QWidget*) { zoomFull(); });
+    NSView_SaveImg::setFrame(m_mouseMaskBtn, QRectF(6, 6, 90, 30));
+    m_mouseMaskBtn->show();
+    m_mouseMaskBtnBg->hide();
+    configTextMouseMaskBtn();
+    changeThemeColor();
+}
+
+void LTChartViewVS::configTextMouseMaskBtn()
+{
+    if (!m_mouseMaskBtn) return;
+    const QString title = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_97"));
+    m_mouseMaskBtn->setTitle(title);
+    // 90 points wide, or wider when the title needs it, so no language's title is cut.
+    const double w = std::max(90.0, std::ceil(QFontMetricsF(m_mouseMaskBtn->font()).horizontalAdvance(title)) + 16);
+    NSView_SaveImg::setFrame(m_mouseMaskBtn, QRectF(6, 6, w, 30));
+    const QRectF bg = NSView_SaveImg::frame(m_mouseMaskBtnBg);
+    NSView_SaveImg::setFrame(m_mouseMaskBtnBg, QRectF(bg.x(), bg.y(), w + 12, kMaskBtnBgH));
 }
 
 void LTChartViewVS::lt_removeAllNFC()
@@ -101,8 +172,15 @@ void LTChartViewVS::configFrame(const QRectF& rect)
     m_drawMO->setViewWidth(m_vw);
     m_drawMO->setViewHeight(m_mainH);
     m_drawMO->setDynamicMaxStockW(std::max(1.0, (m_vw - priceW) * 0.5));
+    configPriceView();
     needScrollToEnd = true;
     reloadKLine();
+}
+
+void LTChartViewVS::configPriceView()
+{
+    NSView_SaveImg::setFrame(m_priceView, QRectF(m_vw - priceW, 0, priceW, std::max(0.0, m_mainH)));
+    m_priceView->configLabs();
 }
 
 void LTChartViewVS::resetValue()
@@ -130,7 +208,9 @@ void LTChartViewVS::configMO(const std::shared_ptr<QuotationMO>& product)
     m_quotes.observe(this, product->code, [this](const auto& quote) { socketReceiveData(quote); });
     canReceiveData = false;
     showFlag_CL = false;
+    crossAllSubViewShow(false);
     configMenu(6);
+    shutMouseMask();
 }
 
 void LTChartViewVS::configMenu(int idx)
@@ -155,10 +235,21 @@ void LTChartViewVS::showMenu()
         m_menuBtn->hide();
         return;
     }
-    showFlag_CL = false;
-    QMenu menu(this);
-    for (int i = 0; i < 8; ++i) menu.addAction(periodLabel(i), this, [this, i] { configMenu(i); });
-    menu.exec(mapToGlobal(m_menuBtn->geometry().bottomLeft() + QPoint(0, 5)));
+    // The crosshair's parts go away while the list is open; whether it is on stays as it was.
+    crossAllSubViewShow(false);
+    if (m_menuCycle) m_menuCycle->show(false);
+    auto* menu = new KLineMenu(this);
+    m_menuCycle = menu;
+    menu->setTyp(0);
+    menu->setMaxCount(3);
+    const QRectF b = NSView_SaveImg::frame(m_menuBtn);
+    menu->configCVRect(QRectF(b.x(), b.bottom() + 5, b.width(), 0));
+    QVariantList labels;
+    for (int i = 0; i < 8; ++i) labels << periodLabel(i);
+    menu->configDatas(labels);
+    menu->setIdx(kLineTypeIdx);
+    menu->selIdxBlock = [this](int idx, const QVariant&) { configMenu(idx); };
+    menu->show(true);
 }
 
 // ---------------------------------------------------------------- bars
@@ -224,6 +315,8 @@ void LTChartViewVS::socketReceiveData(const std::shared_ptr<QuotationMO>& quote)
     addOneLine = addOneLine || newBar;
     if (lastLineMOBlock) lastLineMOBlock(list.back());
     reloadKLine();
+    const auto& visible = m_drawMO->currentDisplayList;
+    if (crossIdx >= 0 && crossIdx < int(visible.size())) m_crossTipView->configMO(visible[size_t(crossIdx)]);
 }
 
 // ---------------------------------------------------------------- viewport
@@ -267,6 +360,13 @@ void LTChartViewVS::showCurrentDisplayList()
     if (n > 0 && count >= 1) m_drawMO->calculateMaxAndMin(LTStockMOSpan(list).subspan(size_t(first), size_t(count)));
     else m_drawMO->currentDisplayList.clear();
     addKLineLayer();
+    m_priceView->setVisible(!noDataHideSubView && !list.empty());
+    if (m_drawMO->unusualData) {
+        m_priceView->unusualPrice(m_drawMO->highest);
+    } else {
+        m_priceView->setFmtString(mo ? mo->sell : QString());
+        m_priceView->high(m_drawMO->highest, m_drawMO->lowest);
+    }
     update();
 }
 
@@ -376,40 +476,11 @@ void LTChartViewVS::paintEvent(QPaintEvent*)
     if (!list.empty() && m_layer) KLinePainter::paint(p, *m_drawMO, {m_layer.get()});
     p.restore();
 
-    // The price axis over the right end of the plot.
-    if (!noDataHideSubView && !list.empty()) {
-        const QRectF axis(m_vw - priceW, 0, priceW, m_mainH);
-        p.fillRect(axis, th.White_MainBG());
-        p.setFont(NSFont_LT::lt_autoFont(10));
-        p.setPen(th.Medium_Title6());
-        const QString fmt = mo ? mo->sell : QString();
-        if (!m_drawMO->unusualData)
-            for (int i = 0; i < 7; ++i) {
-                const double price = m_drawMO->highest - (m_drawMO->highest - m_drawMO->lowest) * i / 6.0;
-                const double y = std::clamp(i * m_mainH / 6.0, 7.0, m_mainH - 7.0);
-                p.drawText(QRectF(axis.x() + 4, y - 7, priceW - 6, 14), Qt::AlignLeft | Qt::AlignVCenter, LTUtils::decimalFormat(price, fmt));
-            }
-    }
-    // Crosshair.
-    if (showFlag_CL && mo && !list.empty()) {
-        QPen dotted(th.Medium_Title6(), 1, Qt::DotLine);
-        p.setPen(dotted);
-        const double y = std::clamp(m_cross.y(), 0.0, m_mainH);
-        p.drawLine(QPointF(0, y), QPointF(m_vw, y));
-        const double visibleW = w * double(m_drawMO->currentDisplayList.size()) - m_drawMO->ol_ofx;
-        const double x = std::min(m_cross.x(), visibleW);
-        const int i = std::min(int(m_drawMO->currentDisplayList.size()) - 1, int(std::trunc((x + m_drawMO->ol_ofx) / w)));
-        const double cx = w * (i + 1) - w / 2 - m_drawMO->ol_ofx;
-        p.drawLine(QPointF(cx, 0), QPointF(cx, m_vh));
-        const QRectF label(m_vw - priceW, std::clamp(y - 9, 0.0, m_mainH - 18), priceW, 18);
-        p.fillRect(label, th.CrossTime_BG());
-        p.setPen(th.Dark_Title());
-        p.drawText(label, Qt::AlignCenter, LTUtils::decimalFormat(m_drawMO->priceFormYCoord(y), mo->sell));
-        if (i >= 0) {
-            const QRectF time(std::clamp(cx - 30, 0.0, m_vw - 60), m_mainH, 60, timeH);
-            p.fillRect(time, th.CrossTime_BG());
-            p.drawText(time, Qt::AlignCenter, LTStockMO::fmtTime(double(m_drawMO->currentDisplayList[size_t(i)]->timeSec), kLineTypeStr));
-        }
+    // Crosshair lines; the price, time and tip are views of their own.
+    if (showFlag_CL && mo && !m_drawMO->currentDisplayList.empty()) {
+        p.setPen(QPen(th.Medium_Title6(), 1, Qt::DotLine));
+        p.drawLine(QPointF(0, m_crossY + 0.5), QPointF(m_vw, m_crossY + 0.5));
+        p.drawLine(QPointF(m_crossX + 0.5, 0), QPointF(m_crossX + 0.5, m_vh));
     }
 }
 
@@ -417,30 +488,172 @@ void LTChartViewVS::paintEvent(QPaintEvent*)
 
 void LTChartViewVS::mousePressEvent(QMouseEvent* event)
 {
+    pressAt(event->position(), 1);
+    LTChartBaseView::mousePressEvent(event);
+}
+
+void LTChartViewVS::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click: it focuses and ends a rectangle, but toggles nothing.
+    pressAt(event->position(), 2);
+}
+
+void LTChartViewVS::pressAt(const QPointF& p, int clickCount)
+{
+    m_clickCount = clickCount;
     if (showBorderBlock) showBorderBlock(true);
     // The pane's own code: the keys then act on this chart alone.
     LTPublicData::sharedData().mouseLastClick = lastClickTyp;
     NotificationCenter::defaultCenter().post(NFCK_HideChooseAction);
-    LTChartBaseView::mousePressEvent(event);
+    shutMouseMask();
+    m_mouseMaskLastPoint = LTUser::hasLogin() ? p : QPointF(-1, -1);
 }
 
 void LTChartViewVS::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!LTUser::hasLogin() || event->button() != Qt::LeftButton) return;
-    if (event->position().y() > m_mainH || event->position().x() > m_vw - priceW) return;
-    showFlag_CL = !showFlag_CL;
-    placeCross(event->position());
+    if (event->button() != Qt::LeftButton) return;
+    showMouseMask(event->position());
+    configMouseUp(event->position());
 }
 
 void LTChartViewVS::mouseMoveEvent(QMouseEvent* event)
 {
-    if (showFlag_CL) placeCross(event->position());
+    if (event->buttons() & Qt::LeftButton) showMouseMask(event->position());
+    else if (showFlag_CL) configCross(event->position().x(), event->position().y());
 }
 
-void LTChartViewVS::placeCross(const QPointF& p)
+bool LTChartViewVS::checkLastPoint_CanShow() const
 {
-    m_cross = p;
+    const QPointF& p = m_mouseMaskLastPoint;
+    return p.x() > 0 && p.x() < m_vw - priceW && p.y() > 0 && p.y() < m_mainH;
+}
+
+void LTChartViewVS::showMouseMask(const QPointF& point)
+{
+    if (!checkLastPoint_CanShow() || !mo) {
+        m_mouseMask->hide();
+        if (m_mouseMaskBtnBg) m_mouseMaskBtnBg->hide();
+        return;
+    }
+    const double x = std::clamp(point.x(), 0.0, std::max(0.0, m_vw - priceW));
+    const double y = std::clamp(point.y(), 0.0, std::max(0.0, m_mainH));
+    const QPointF& s = m_mouseMaskLastPoint;
+    NSView_SaveImg::setFrame(m_mouseMask, QRectF(std::min(s.x(), x), std::min(s.y(), y), std::abs(x - s.x()), std::abs(y - s.y())));
+    m_mouseMask->show();
+    m_mouseMask->raise();
+    m_menuBtn->raise();
+}
+
+void LTChartViewVS::shutMouseMask()
+{
+    NSView_SaveImg::setFrame(m_mouseMask, QRectF());
+    m_mouseMask->hide();
+    if (m_mouseMaskBtnBg) m_mouseMaskBtnBg->hide();
+}
+
+void LTChartViewVS::configMouseUp(const QPointF& p)
+{
+    if (!LTUser::hasLogin()) {
+        shutMouseMask();
+        return;
+    }
+    const QRectF r = NSView_SaveImg::frame(m_mouseMask);
+    if (!m_mouseMask->isHidden() && r.width() > 1 && r.height() > 1 && checkLastPoint_CanShow() && mo) {
+        showFlag_CL = false;
+        canShowCross_MouseMask = false;
+        crossAllSubViewShow(false);
+        makeMouseMaskBtn();
+        // At the rectangle's lower right corner, kept inside the chart so the button can be reached.
+        const double bw = m_mouseMaskBtnBg->width();
+        const double bx = std::clamp(r.right(), 0.0, std::max(0.0, m_vw - bw));
+        const double by = std::clamp(r.bottom(), 0.0, std::max(0.0, m_vh - kMaskBtnBgH));
+        NSView_SaveImg::setFrame(m_mouseMaskBtnBg, QRectF(bx, by, bw, kMaskBtnBgH));
+        m_mouseMaskBtnBg->show();
+        m_mouseMaskBtnBg->raise();
+        update();
+        return;
+    }
+    shutMouseMask();
+    canShowCross_MouseMask = true;
+    if (m_clickCount < 2) configMouseUp_CrossLine(p);
+}
+
+void LTChartViewVS::configMouseUp_CrossLine(const QPointF& p)
+{
+    NotificationCenter::defaultCenter().post(NFCK_HideChooseAction);
+    if (m_clickCount >= 2) return;
+    showFlag_CL = !showFlag_CL;
+    configCross(p.x(), p.y());
+    crossAllSubViewShow(showFlag_CL);
+}
+
+void LTChartViewVS::crossAllSubViewShow(bool show)
+{
+    const bool on = show && mo && !m_drawMO->currentDisplayList.empty() && crossIdx >= 0;
+    m_crossPriceLab->setVisible(on);
+    m_crossTimeLab->setVisible(on);
+    m_crossTipView->setVisible(on);
+    if (on) {
+        m_crossTimeLab->raise();
+        m_crossTipView->raise();
+        m_menuBtn->raise();
+    }
     update();
+}
+
+void LTChartViewVS::configCross(double px, double py)
+{
+    const auto& visible = m_drawMO->currentDisplayList;
+    const double w = m_drawMO->stockW();
+    if (!mo || visible.empty() || w <= 0) return;
+    const int n = int(visible.size());
+    const double x = std::min(px, w * n - m_drawMO->ol_ofx);
+    // The tip keeps clear of the pointer: at the right while it is in the left half.
+    NSView_SaveImg::setFrame(m_crossTipView, QRectF(x < m_vw / 2 ? m_vw - priceW - kTipW - 6 : 6, 6, kTipW, kTipH));
+    const double sw = m_drawMO->realw();
+    NSView_SaveImg::setFrame(m_crossTimeLab, QRectF(std::min(sw - kTimeLabW, std::max(0.0, x - kTimeLabW / 2)), m_mainH, kTimeLabW, timeH));
+    const double y = std::clamp(py, 0.0, m_mainH);
+    m_crossY = y;
+    const double h = m_crossPriceLab->height();
+    m_crossPriceLab->changeX(0, std::clamp(y, h / 2, std::max(h / 2, m_mainH - h / 2)));
+    m_crossPriceLab->changeText(LTUtils::decimalFormat(m_drawMO->priceFormYCoord(y), mo->sell));
+    const int i = std::clamp(int(std::trunc((x + m_drawMO->ol_ofx) / w)), 0, n - 1);
+    m_crossX = w * (i + 1) - w / 2 - m_drawMO->ol_ofx;
+    crossIdx = i;
+    const auto& bar = visible[size_t(i)];
+    m_crossTipView->configMO(bar);
+    const QString time = LTStockMO::fmtCrossTime(double(bar->timeSec), kLineTypeStr);
+    m_crossTimeLab->setText(time);
+    m_crossTipView->setTimeText(time);
+    update();
+}
+
+void LTChartViewVS::changeCross(bool left)
+{
+    if (!showFlag_CL) return;
+    const double w = m_drawMO->stockW();
+    configCross(m_crossX + (left ? -w : w), m_crossY);
+}
+
+void LTChartViewVS::zoomFull()
+{
+    const QRectF r = NSView_SaveImg::frame(m_mouseMask);
+    const double w = m_drawMO->stockW();
+    shutMouseMask();
+    canShowCross_MouseMask = true;
+    if (w <= 0 || r.width() <= 0 || list.empty()) return;
+    const int n = std::max(1, int(std::ceil(r.width() / w)));
+    const double pitch = std::ceil(m_drawMO->realw() / n);
+    const int first = std::clamp(int(std::trunc(r.x() / w)) + m_drawMO->idx, 0, int(list.size()) - 1);
+    // The pane's own scale: the shared one the other charts start from stays as it was.
+    rate = std::max(kMinRate, pitch / kBasePitch);
+    m_drawMO->changeScale(rate);
+    rate = m_drawMO->scale();
+    const double nw = m_drawMO->stockW();
+    m_documentW = std::max(m_vw, double(list.size()) * nw + srm);
+    needScrollToEnd = false;
+    autoForwardMoveAUnit = false;
+    scrollToOffsetX(first * nw);
 }
 
 void LTChartViewVS::wheelEvent(QWheelEvent* event)
@@ -470,10 +683,8 @@ void LTChartViewVS::keyUp(int key)
         TrackManager::track(QStringLiteral("5_12_2"));
         zoomAction(false);
         break;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (showFlag_CL) placeCross(QPointF(m_cross.x() + (key == Qt::Key_Left ? -1 : 1) * m_drawMO->stockW(), m_cross.y()));
-        break;
+    case Qt::Key_Left: changeCross(true); break;
+    case Qt::Key_Right: changeCross(false); break;
     default: break;
     }
 }
@@ -484,8 +695,30 @@ void LTChartViewVS::changeThemeColor()
     NSView_SaveImg::lt_layerRadius(m_menuBtn, 3, th.Line_BG());
     m_menuBtn->setContentTintColor(th.Dark_Title());
     m_menuBtn->setImage(Resources::image(th.isDay() ? QStringLiteral("P_ShowMenu") : QStringLiteral("B_P_ShowMenu"), devicePixelRatioF()));
+    m_priceView->configAllLabColor(th.Medium_Title6());
+    m_crossPriceLab->changeThemeColor();
+    m_crossTipView->changeThemeColor();
+    if (m_menuCycle) m_menuCycle->changeThemeColor();
+    configCrossTimeLabBg();
+    if (m_mouseMaskBtnBg) {
+        NSView_SaveImg::lt_layerRadius(m_mouseMaskBtnBg, 0, th.Lighter_BG());
+        NSView_SaveImg::lt_defaultShadow(m_mouseMaskBtnBg);
+        NSView_SaveImg::lt_layerRadius(m_mouseMaskBtn, 0, th.Medium_BG());
+        NSButton_LTInit::lt_setTitleColor(m_mouseMaskBtn, th.Dark_Title());
+    }
     if (m_layer) addKLineLayer();
     update();
 }
 
-void LTChartViewVS::changeLanguage() { update(); }
+void LTChartViewVS::configCrossTimeLabBg()
+{
+    auto& th = theme();
+    m_crossTimeLab->setTextColor(th.Dark_Title());
+    NSView_SaveImg::lt_layerRadius(m_crossTimeLab, 2, th.isDay() ? th.Blue_Title() : th.CrossTime_BG(), 1, th.CrossTime_BG());
+}
+
+void LTChartViewVS::changeLanguage()
+{
+    configTextMouseMaskBtn();
+    update();
+}

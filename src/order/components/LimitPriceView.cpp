@@ -217,13 +217,26 @@ void LimitPriceView::changeWaveText()
         high = price + d;
     }
     closeCostLab->setText(WQLanguage::localizedStr(QStringLiteral("LSK_3_33"), {priceText(low), priceText(high)}));
+    // The label's own height is its lines alone (at most two), so the text starts right under the
+    // fields instead of sitting in a padded box that the row below cuts off.
+    const QFontMetricsF fm(closeCostLab->font());
+    const double lines = fm.horizontalAdvance(closeCostLab->text()) <= closeCostLab->width() ? 1 : 2;
+    NSView_SaveImg::setLt_h(closeCostLab, std::ceil(fm.lineSpacing() * lines));
 }
 
 void LimitPriceView::changeLanguage()
 {
     const QString unit = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_13"));
     pipLab->setText(unit);
-    if (m_oneRow) {
+    if (!m_oneRow) {
+        // The unit view widens to a longer unit word so it stays on one line, 6 points from the edge.
+        const double uw = std::ceil(QFontMetricsF(pipLab->font()).horizontalAdvance(unit)) + 1;
+        pipLab->resize(int(std::max(30.0, uw)), pipLab->height());
+        if (QWidget* rv = floatingTxf->rightView()) {
+            rv->resize(pipLab->width() + 6, rv->height());
+            floatingTxf->setRightView(rv);
+        }
+    } else {
         // The unit view follows its text, so the field's right margin does too.
         const double uw = std::ceil(QFontMetricsF(floatingTxf->font()).horizontalAdvance(unit));
         pipLab->resize(int(uw + 1), pipLab->height());

@@ -20,8 +20,12 @@
 #include "ui/WQImageView.h"
 #include "ui/WQLabel.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -128,6 +132,12 @@ void CopySuccessWindow::setCreateDict(const QVariantMap& dict)
     if (m_type != 3 && NSString_LTABStr::lt_notemptyString(dict.value(QStringLiteral("credit")))) {
         m_creditStr = str(dict, "credit");
         creditLab->setText(QStringLiteral("+$%1 %2").arg(m_creditStr, lsk("LSK_3_25")));
+        // The label is as wide as its text, so the icon sits right before it and not across a gap.
+        const int W = continerView->width();
+        const int cy = codePriceLab->geometry().center().y();
+        const int tw = std::min(120, int(std::ceil(QFontMetricsF(creditLab->font()).horizontalAdvance(creditLab->text()))) + 2);
+        creditLab->setGeometry(W - 18 - tw, cy - 9, tw, 18);
+        creditIcon->setGeometry(W - 18 - tw - 3 - 16, cy - 8, 16, 16);
         creditLab->show();
         creditIcon->show();
     } else {
@@ -149,6 +159,8 @@ void CopySuccessWindow::changeLanguage()
     const auto& a = LTPublicData::sharedData().accountInfo;
     const QString voucher = a && !a->masterVoucher.isEmpty() ? a->masterVoucher : QStringLiteral("0");
     tipLab->setText(WQLanguage::localizedStr(QStringLiteral("LSK_9_6"), {voucher}));
+    // The tip grows to its lines; the reason box stays 6 points under it.
+    reasonTxfBG->move(12, tipLab->geometry().bottom() + 1 + 6);
     reasonTxf->setPlaceholderText(lsk("LSK_9_7"));
     shareBtn->setText(lsk("LSK_9_8"));
 }
@@ -158,15 +170,18 @@ void CopySuccessWindow::changeThemeColor()
     BaseWindow::changeThemeColor();
     NSView_SaveImg::setLt_layerColor(continerView, theme().White_MainBG3());
     successIcon->setImage(Resources::image(theme().isDay() ? QStringLiteral("success_check1") : QStringLiteral("B_success_check1"), devicePixelRatioF()));
-    successIcon->setStyleSheet(QStringLiteral("background: %1; border-radius: 18px;").arg(theme().Green_BG().name(QColor::HexArgb)));
-    creditIcon->setImage(Resources::image(QStringLiteral("quan1"), devicePixelRatioF()));
+    // The green disc under the check is the view's layer; a plain view paints no style-sheet background.
+    NSView_SaveImg::lt_layerRadius(successIcon, 18, theme().Green_BG());
+    creditIcon->setImage(Resources::image(theme().isDay() ? QStringLiteral("quan1") : QStringLiteral("B_quan1"), devicePixelRatioF()));
     successLab->setTextColor(theme().Dark_Title());
     codePriceLab->setTextColor(theme().Dark_Title());
     creditLab->setTextColor(theme().Blue_Title());
     tipLab->setTextColor(theme().Blue_Title());
     configReasonFrame();
-    reasonTxf->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; }").arg(theme().Dark_Title().name()));
+    // Colours by palette alone: a style sheet's text colour would also take the placeholder's place.
     QPalette ph = reasonTxf->palette();
+    ph.setColor(QPalette::Base, Qt::transparent);
+    ph.setColor(QPalette::Text, theme().Dark_Title());
     ph.setColor(QPalette::PlaceholderText, theme().Light_Title());
     reasonTxf->setPalette(ph);
     shareBtn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 2px; }")
@@ -188,8 +203,9 @@ void CopySuccessWindow::setReasonError(bool error)
 void CopySuccessWindow::configReasonFrame()
 {
     const QColor border = m_reasonError ? theme().Red_Title() : theme().Medium_BG();
-    reasonTxfBG->setStyleSheet(QStringLiteral("QWidget#reasonTxfBG { background: %1; border: 1px solid %2; border-radius: 2px; }")
-                                   .arg(theme().Medium_BG().name(), border.name()));
+    // Painted as a layer: a style sheet on the box would restyle the reason field inside it and
+    // override its palette (a white field and no placeholder colour at night).
+    NSView_SaveImg::lt_layerRadius(reasonTxfBG, 2, border, 1, theme().Medium_BG());
 }
 
 void CopySuccessWindow::controlTextDidChange() { setReasonError(false); }

@@ -1,5 +1,6 @@
 #include "order/window/OrderWindow.h"
 
+#include "chart/view/LTChartHead.h"
 #include "chart/view/LTChartView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -31,6 +32,7 @@
 
 #include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -336,10 +338,16 @@ LTChartView* OrderWindow::stockView()
         const double x = kLeftW + 6;
         m_stockView->configFrame(QRectF(x, 8, c->width() - x - 6, contentView()->height() - 16 - 18));
         const QPointer<OrderWindow> self(this);
-        // The chart's header follows its right-click menu; the header lands with the chart's
-        // header work, which hooks `chartHead()->changeChartNumType(n)` and `changeTimeInd(n)` here.
-        m_stockView->rmMenuBlock_changeChartNum = [self](int) { (void)self; };
-        m_stockView->rmMenuBlock_changeTimeInd = [self](int) { (void)self; };
+        // A pane count or period picked in the chart's right-click menu goes through the chart's
+        // header, which stores it, marks it and hands it back to the chart.
+        m_stockView->rmMenuBlock_changeChartNum = [self](int n) {
+            if (!self || !self->m_stockView) return;
+            if (LTChartHead* head = self->m_stockView->chartHead()) head->changeChartNumType(n);
+        };
+        m_stockView->rmMenuBlock_changeTimeInd = [self](int n) {
+            if (!self || !self->m_stockView) return;
+            if (LTChartHead* head = self->m_stockView->chartHead()) head->changeTimeInd(n);
+        };
         m_stockView->show();
     }
     return m_stockView;
@@ -385,6 +393,13 @@ void OrderWindow::changeThemeColor()
     BaseWindow::changeThemeColor();
     NSView_SaveImg::setLt_layerColor(continerView, theme().Line_BG2());
     for (QWidget* w : {m_topView, static_cast<QWidget*>(m_scrollView), m_scrollView->viewport(), m_orderView}) fill(w, theme().White_MainBG());
+    // A thin scroller inside the panels' 12-point right margin, so it covers none of their texts.
+    m_scrollView->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 30px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
+            .arg(theme().Line_BG3().name()));
     configTabs();
     if (m_stockView) m_stockView->changeThemeColor();
     m_market->changeThemeColor();

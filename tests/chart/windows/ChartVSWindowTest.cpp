@@ -1,4 +1,8 @@
 #include "chart/kline/LTStockDrawMO.h"
+#include "chart/view/KLineMenu.h"
+#include "chart/view/LTStockPriceView.h"
+#include "chart/view/MoveLable.h"
+#include "chart/view/QDCrossTipView.h"
 #include "chart/windows/LTChartVSBar.h"
 #include "chart/windows/LTChartVSLeftView.h"
 #include "chart/windows/LTChartVSView.h"
@@ -6,13 +10,20 @@
 #include "chart/windows/LTChartViewVS.h"
 #include "foundation/DayNightThemeManager.h"
 #include "model/LTPublicData.h"
+#include "model/LTUtils.h"
 #include "model/QuotationMO.h"
 #include "net/OnlykeyManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "ui/LTPushButton.h"
+#include "ui/WQLabel.h"
 
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPointer>
 
 #include <cmath>
@@ -39,6 +50,49 @@ std::shared_ptr<QuotationMO> tick(const char* code, const QString& sell, qint64 
     q->sell = q->buy = sell;
     q->updatetime = QString::number(ms);
     return q;
+}
+
+// n daily bars rising from 1.1, one point per bar.
+LTStockMOList bars(int n)
+{
+    LTStockMOList out;
+    for (int i = 0; i < n; ++i) {
+        auto b = std::make_shared<LTStockMO>();
+        b->openPrice = 1.1 + i * 0.0001;
+        b->closePrice = b->openPrice + 0.00005;
+        b->highestPrice = b->closePrice + 0.0002;
+        b->lowestPrice = b->openPrice - 0.0002;
+        b->sell = QString::number(b->closePrice, 'f', 5);
+        b->timeSec = 1700000000 + qint64(i) * 86400;
+        b->entimeSec = b->timeSec + 86400;
+        out.push_back(b);
+    }
+    return out;
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPointF p)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, p, w->mapToGlobal(p), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+void click(QWidget* w, QPointF p)
+{
+    mouse(w, QEvent::MouseButtonPress, p);
+    mouse(w, QEvent::MouseButtonRelease, p);
+}
+void drag(QWidget* w, QPointF from, QPointF to)
+{
+    mouse(w, QEvent::MouseButtonPress, from);
+    QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+    mouse(w, QEvent::MouseButtonRelease, to);
+}
+void hover(QWidget* w, QPointF p)
+{
+    QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
 }
 
 class ChartVSTest : public NetTest {
@@ -253,6 +307,218 @@ TEST_F(ChartVSTest, ScreenshotsWithOnePaneFolded)
         TestSupport::saveScreenshot(window.data(), QStringLiteral("chart-vs-%1").arg(QLatin1String(day ? "day" : "night")));
     }
     theme.changeTheme(true);
+}
+
+// ---------------------------------------------------------------- crosshair, area zoom, axis and period list
+
+TEST_F(ChartVSTest, AClickTogglesTheCrosshairWithItsPriceTimeAndTipAndTheTipAvoidsThePointer)
+{
+    LTChartViewVS* c = loadedChart("EURUSD");
+    c->configDatas(bars(300));
+    const double w = c->drawMO().stockW();
+    click(c, QPointF(100, 50));
+    ASSERT_TRUE(c->showFlag_CL);
+    EXPECT_FALSE(c->crossTipView()->isHidden());
+    EXPECT_FALSE(c->crossTimeLab()->isHidden());
+    EXPECT_FALSE(c->crossPriceLab()->isHidden());
+    const int i = int(std::trunc((100 + c->drawMO().ol_ofx) / w));
+    EXPECT_EQ(c->crossIdx, i);
+    EXPECT_NEAR(c->crossPoint().x(), w * (i + 1) - w / 2 - c->drawMO().ol_ofx, 1e-9) << "through the bar's centre";
+    EXPECT_EQ(c->crossPriceLab()->tit, LTUtils::decimalFormat(c->drawMO().priceFormYCoord(50), QStringLiteral("1.08512")));
+    const auto& bar = c->drawMO().currentDisplayList[size_t(i)];
+    EXPECT_EQ(c->crossTipView()->value(QDCrossTipView::Close).text, QDCrossTipView::barValues(*bar)[QDCrossTipView::Close].text);
+    EXPECT_EQ(c->crossTimeLab()->text(), LTStockMO::fmtCrossTime(double(bar->timeSec), c->kLineTypeStr));
+    EXPECT_EQ(c->crossTipView()->timeText(), c->crossTimeLab()->text());
+    EXPECT_EQ(c->crossTipView()->geometry(), QRect(750 - 60 - 135 - 6, 6, 135, 114)) << "pointer left: tip right";
+    EXPECT_EQ(c->crossTimeLab()->geometry().y(), 180 - 16);
+    hover(c, QPointF(600, 500));
+    EXPECT_EQ(c->crossTipView()->geometry(), QRect(6, 6, 135, 114)) << "pointer right: tip left";
+    EXPECT_DOUBLE_EQ(c->crossPoint().y(), 164) << "the line stays on the plot";
+    EXPECT_LE(c->crossPriceLab()->geometry().bottom(), 164);
+    click(c, QPointF(300, 50));
+    EXPECT_FALSE(c->showFlag_CL);
+    EXPECT_TRUE(c->crossTipView()->isHidden());
+    EXPECT_TRUE(c->crossTimeLab()->isHidden());
+    EXPECT_TRUE(c->crossPriceLab()->isHidden());
+}
+
+TEST_F(ChartVSTest, TheSecondClickOfADoubleClickTogglesNothing)
+{
+    LTChartViewVS* c = loadedChart("EURUSD");
+    c->configDatas(bars(300));
+    click(c, QPointF(100, 50));
+    mouse(c, QEvent::MouseButtonDblClick, QPointF(100, 50));
+    mouse(c, QEvent::MouseButtonRelease, QPointF(100, 50));
+    EXPECT_TRUE(c->showFlag_CL);
+}
+
+TEST_F(ChartVSTest, TheCrosshairSnapsToTheNewestBarAndTheArrowsStopAtTheEnds)
+{
+    LTChartViewVS* c = loadedChart("EURUSD");
+    c->configDatas(bars(3));
+    const double w = c->drawMO().stockW();
+    click(c, QPointF(400, 50));
+    EXPECT_EQ(c->crossIdx, 2) << "right of the newest bar";
+    EXPECT_NEAR(c->crossPoint().x(), w * 2.5, 1e-9);
+    LTPublicData::sharedData().mouseLastClick = c->lastClickTyp;
+    c->keyUp(Qt::Key_Right);
+    EXPECT_EQ(c->crossIdx, 2);
+    c->keyUp(Qt::Key_Left);
+    EXPECT_EQ(c->crossIdx, 1);
+    c->keyUp(Qt::Key_Left);
+    c->keyUp(Qt::Key_Left);
+    EXPECT_EQ(c->crossIdx, 0) << "the first visible bar keeps it";
+    // A tick on the bar under the crosshair reaches the tip.
+    const qint64 end = c->list.back()->entimeSec;
+    click(c, QPointF(400, 50));
+    click(c, QPointF(400, 50));
+    ASSERT_EQ(c->crossIdx, 2);
+    LTPublicData::sharedData().deliverQuote(tick("EURUSD", QStringLiteral("1.20000"), (end - 10) * 1000));
+    EXPECT_EQ(c->crossTipView()->value(QDCrossTipView::Close).text, QDCrossTipView::barValues(*c->list.back())[QDCrossTipView::Close].text);
+    EXPECT_DOUBLE_EQ(c->list.back()->closePrice, 1.2);
+}
+
+TEST_F(ChartVSTest, ADraggedRectangleWaitsForItsButtonWhichFitsThoseBarsToTheWidth)
+{
+    LTChartViewVS* c = loadedChart("EURUSD");
+    c->configDatas(bars(300));
+    const double shared = LTPublicData::sharedData().kline_scale;
+    click(c, QPointF(50, 50));
+    ASSERT_TRUE(c->showFlag_CL);
+    const double w = c->drawMO().stockW();
+    const int first = int(std::trunc(100 / w)) + c->drawMO().idx;
+    drag(c, QPointF(300, 120), QPointF(100, 40));
+    EXPECT_FALSE(c->mouseMask()->isHidden());
+    EXPECT_EQ(c->mouseMask()->geometry(), QRect(100, 40, 200, 80));
+    EXPECT_FALSE(c->showFlag_CL) << "a rectangle turns the crosshair off";
+    EXPECT_TRUE(c->crossTipView()->isHidden());
+    EXPECT_FALSE(c->canShowCross_MouseMask);
+    ASSERT_NE(c->mouseMaskBtnBg(), nullptr);
+    EXPECT_FALSE(c->mouseMaskBtnBg()->isHidden());
+    EXPECT_EQ(c->mouseMaskBtnBg()->geometry().topLeft(), QPoint(300, 120)) << "at the rectangle's lower right corner";
+    EXPECT_EQ(c->mouseMaskBtnBg()->height(), 42);
+    const QRect btn = c->mouseMaskBtn()->geometry();
+    EXPECT_EQ(btn.topLeft(), QPoint(6, 6));
+    EXPECT_EQ(btn.height(), 30);
+    EXPECT_GE(btn.width(), 90);
+    EXPECT_EQ(c->mouseMaskBtnBg()->width(), btn.width() + 12);
+    ASSERT_FALSE(c->mouseMaskBtn()->title().isEmpty());
+    EXPECT_GE(btn.width(), QFontMetricsF(c->mouseMaskBtn()->font()).horizontalAdvance(c->mouseMaskBtn()->title())) << "the title is not cut";
+
+    c->mouseMaskBtn()->sendAction();
+    const int n = int(std::ceil(200 / w));
+    const double pitch = std::ceil(c->drawMO().realw() / n);
+    EXPECT_NEAR(c->drawMO().stockW(), pitch, 1e-6) << "those bars now span the width";
+    EXPECT_NEAR(c->rate, pitch / 8, 1e-9);
+    EXPECT_EQ(c->drawMO().idx, first);
+    EXPECT_DOUBLE_EQ(LTPublicData::sharedData().kline_scale, shared) << "the shared scale stays";
+    EXPECT_TRUE(c->mouseMask()->isHidden());
+    EXPECT_TRUE(c->mouseMaskBtnBg()->isHidden());
+    EXPECT_TRUE(c->canShowCross_MouseMask);
+}
+
+TEST_F(ChartVSTest, SmallDragsAndDragsFromTheAxisOrTheTimeStripDrawNoRectangle)
+{
+    LTChartViewVS* c = loadedChart("EURUSD");
+    c->configDatas(bars(300));
+    drag(c, QPointF(100, 50), QPointF(101, 90));
+    EXPECT_TRUE(c->mouseMask()->isHidden()) << "one point wide counts as a click";
+    EXPECT_TRUE(c->showFlag_CL);
+    click(c, QPointF(100, 50));
+    ASSERT_FALSE(c->showFlag_CL);
+    for (const QPointF from : {QPointF(720, 50), QPointF(100, 170)}) {
+        drag(c, from, QPointF(200, 100));
+        EXPECT_TRUE(c->mouseMask()->isHidden()) << from.x() << "," << from.y();
+        EXPECT_TRUE(c->mouseMaskBtnBg() == nullptr || c->mouseMaskBtnBg()->isHidden());
+    }
+}
+
+TEST_F(ChartVSTest, LoggedOutAClickFocusesButDrawsNothingAndTheArrowsStillZoom)
+{
+    LTChartViewVS* c = loadedChart("EURUSD");
+    c->configDatas(bars(300));
+    int focus = 0;
+    c->showBorderBlock = [&](bool) { ++focus; };
+    logOut();
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.setRecording(true);
+    click(c, QPointF(100, 50));
+    drag(c, QPointF(100, 40), QPointF(300, 120));
+    EXPECT_GE(focus, 2);
+    EXPECT_TRUE(nc.recordedNames().contains(NFCK_HideChooseAction));
+    nc.setRecording(false);
+    EXPECT_FALSE(c->showFlag_CL);
+    EXPECT_TRUE(c->mouseMask()->isHidden());
+    c->rate = 1.0;
+    c->keyUp(Qt::Key_Up);
+    EXPECT_NEAR(c->rate, 1.1, 1e-9);
+}
+
+TEST_F(ChartVSTest, ThePriceAxisLabelsTheVisibleRangeAndGoesWithTheBars)
+{
+    LTChartViewVS* c = loadedChart("EURUSD");
+    c->configDatas(bars(300));
+    LTStockPriceView* axis = c->priceView();
+    EXPECT_FALSE(axis->isHidden());
+    EXPECT_EQ(axis->geometry(), QRect(690, 0, 60, 164));
+    EXPECT_EQ(axis->labels().first(), LTUtils::decimalFormat(c->drawMO().highest, QStringLiteral("1.08512")));
+    EXPECT_EQ(axis->labels().last(), LTUtils::decimalFormat(c->drawMO().lowest, QStringLiteral("1.08512")));
+    c->configFrame(QRectF(0, 0, 600, 200));
+    EXPECT_EQ(axis->geometry(), QRect(540, 0, 60, 184));
+    c->configDatas({});
+    EXPECT_TRUE(axis->isHidden()) << "no bars, no axis";
+}
+
+TEST_F(ChartVSTest, ThePeriodListShowsThreeRowsAtATimeAndAChoiceLoadsThatPeriod)
+{
+    LTChartViewVS* c = loadedChart("EURUSD");
+    click(c, QPointF(100, 50));
+    ASSERT_TRUE(c->showFlag_CL);
+    c->menuBtn()->sendAction();
+    QPointer<KLineMenu> menu = c->menuCycle();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->listRect(), QRectF(12, 35, 75, 3 * menu->cellH()));
+    EXPECT_EQ(menu->idx(), 6);
+    EXPECT_TRUE(c->crossTipView()->isHidden()) << "the list hides the crosshair's parts";
+    EXPECT_TRUE(c->showFlag_CL);
+    c->menuBtn()->sendAction();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu.isNull()) << "a second opening replaces the first list";
+    ASSERT_NE(c->menuCycle(), nullptr);
+    menu = c->menuCycle();
+    menu->selectItem(4);
+    EXPECT_EQ(c->kLineTypeIdx, 4);
+    EXPECT_EQ(c->menuBtn()->title(), QStringLiteral("H1"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu.isNull());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return c->list.size() >= 2 && c->list[1]->timeSec - c->list[0]->timeSec == 3600; }))
+        << "the H1 bars arrive";
+}
+
+TEST_F(ChartVSTest, CrosshairAndAreaZoomScreenshots)
+{
+    LTChartViewVS* c = loadedChart("EURUSD");
+    c->configDatas(bars(120));
+    c->show();
+    auto& theme = DayNightThemeManager::sharedData();
+    for (bool day : {true, false}) {
+        theme.changeTheme(day);
+        c->changeThemeColor();
+        click(c, QPointF(200, 60));
+        if (!c->showFlag_CL) click(c, QPointF(200, 60));
+        TestSupport::spin(50);
+        TestSupport::saveScreenshot(c, QStringLiteral("chart-vs-cross-%1").arg(QLatin1String(day ? "day" : "night")));
+        drag(c, QPointF(300, 30), QPointF(450, 110));
+        TestSupport::spin(50);
+        TestSupport::saveScreenshot(c, QStringLiteral("chart-vs-zoom-%1").arg(QLatin1String(day ? "day" : "night")));
+        c->shutMouseMask();
+        c->menuBtn()->sendAction();
+        TestSupport::spin(50);
+        TestSupport::saveScreenshot(c, QStringLiteral("chart-vs-periods-%1").arg(QLatin1String(day ? "day" : "night")));
+        if (c->menuCycle()) c->menuCycle()->show(false);
+    }
+    theme.changeTheme(true);
+    c->changeThemeColor();
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include "foundation/QtPrinters.h"
 
+#include <QFontMetricsF>
+
 namespace {
 
 const char* kProduct = R"({"code":"EURUSD","sell":"1.23450","buy":"1.23470","pointStep":"0.00001","calculatePoint":10,
@@ -142,4 +144,19 @@ TEST_F(LimitPrice, TheOneRowEditorShowsALoadedOrdersBandAtOnce)
     view.setGmo(gmo);
     EXPECT_EQ(view.priceTxf->text(), "1.30000");
     EXPECT_EQ(view.closeCostLab->text(), "Range 1.23550 to 1.23750");  // unchanged until the next edit
+}
+
+TEST_F(LimitPrice, TheRangeLineFitsUnderTheFieldsAndTheUnitStaysOnOneLine)
+{
+    view.setCurMo(productFromJson(kProduct));
+    const QRect band = view.closeCostLab->geometry();
+    EXPECT_EQ(band.y(), 24 + 24 + 4) << "4 points under the fields";
+    EXPECT_LE(band.bottom() + 1, view.height()) << "the 66-point editor holds the whole line, " << band.height() << " high";
+    EXPECT_GE(band.height(), int(QFontMetricsF(view.closeCostLab->font()).lineSpacing()));
+    // "Points" is wider than the 30-point label the unit once had: the label and the field's right
+    // inset grow with it instead of wrapping the word.
+    const double word = QFontMetricsF(view.pipLab->font()).horizontalAdvance(view.pipLab->text());
+    EXPECT_GE(view.pipLab->width(), word);
+    ASSERT_NE(view.floatingTxf->rightView(), nullptr);
+    EXPECT_EQ(view.floatingTxf->rightView()->width(), view.pipLab->width() + 6);
 }

@@ -12,12 +12,15 @@
 #include "model/LTPublicData.h"
 #include "order/window/CopySuccessWindow.h"
 #include "shell/WindowCenter.h"
+#include "ui/WQImageView.h"
 #include "ui/WQLabel.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -170,6 +173,26 @@ TEST_F(CopySuccess, Screenshots)
         window->changeThemeColor();
         TestSupport::spin(50);
         TestSupport::saveScreenshot(window, day ? QStringLiteral("copysuccess-day") : QStringLiteral("copysuccess-night"));
+        // The reason field is clear over its box in both themes (not a white field at night), and
+        // the empty reason shows its placeholder in the theme's light title colour.
+        const QImage shot = window->grab().toImage();
+        const QPoint inField = window->reasonTxf->mapTo(window.data(), QPoint(window->reasonTxf->width() - 4, 3));
+        const QColor box = DayNightThemeManager::sharedData().Medium_BG();
+        const QColor seen = shot.pixelColor(int(inField.x() * shot.devicePixelRatio()), int(inField.y() * shot.devicePixelRatio()));
+        EXPECT_LE(std::abs(seen.red() - box.red()) + std::abs(seen.green() - box.green()) + std::abs(seen.blue() - box.blue()), 12)
+            << (day ? "day " : "night ") << seen.name().toStdString() << " vs " << box.name().toStdString();
+        // The check sits on its green disc: the disc's edge, away from the check, is green.
+        const QPoint disc = window->successIcon->mapTo(window.data(), QPoint(18, 3));
+        const QColor green = DayNightThemeManager::sharedData().Green_BG();
+        const QColor onDisc = shot.pixelColor(int(disc.x() * shot.devicePixelRatio()), int(disc.y() * shot.devicePixelRatio()));
+        EXPECT_LE(std::abs(onDisc.red() - green.red()) + std::abs(onDisc.green() - green.green()) + std::abs(onDisc.blue() - green.blue()), 40)
+            << onDisc.name().toStdString() << " vs " << green.name().toStdString();
+        EXPECT_TRUE(window->reasonTxf->styleSheet().isEmpty());
+        EXPECT_TRUE(window->reasonTxfBG->styleSheet().isEmpty());
+        EXPECT_EQ(window->reasonTxfBG->y(), window->tipLab->geometry().bottom() + 1 + 6) << "the box is under the whole tip";
+        EXPECT_LT(window->reasonTxfBG->geometry().bottom(), window->shareBtn->y());
+        EXPECT_EQ(window->reasonTxf->palette().color(QPalette::PlaceholderText), DayNightThemeManager::sharedData().Light_Title());
+        EXPECT_EQ(window->reasonTxf->palette().color(QPalette::Text), DayNightThemeManager::sharedData().Dark_Title());
     }
     DayNightThemeManager::sharedData().setIsDay(true);
     window->setType(3);

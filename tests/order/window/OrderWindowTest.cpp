@@ -10,7 +10,10 @@
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 
+#include "chart/view/LTChartHead.h"
 #include "chart/view/LTChartView.h"
+#include "chart/view/RightMouseView.h"
+#include "foundation/NSUserDefaults_LT.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/WQLanguage.h"
 #include "model/AccountInfoMO.h"
@@ -225,6 +228,47 @@ TEST_F(OrderWindowLive, VoucherSettingsReachOnlyTheMarketPanel)
     // The limit panel offers no voucher: its payment row stays on the balance.
     ASSERT_NE(w->limitPanel()->payTypeView, nullptr);
     EXPECT_FALSE(w->limitPanel()->payTypeView->isQuan());
+}
+
+TEST_F(OrderWindowLive, TheScrollerLeavesThePanelsRightHandTextsClear)
+{
+    for (const bool newMode : {false, true}) {
+        OrderWindow* w = open(newMode);
+        for (const bool limit : {false, true}) {
+            limit ? w->limitAction() : w->marketAction();
+            TestSupport::spin(50);
+            // The panels keep a 12-point right margin; the scroller must fit inside it.
+            EXPECT_GE(w->scrollView()->viewport()->width(), 248 - 12) << newMode << limit;
+        }
+    }
+}
+
+TEST_F(OrderWindowLive, ChartMenuCountAndPeriodGoThroughTheChartHeader)
+{
+    const QString countKey = QStringLiteral("UDK_SelectChart_Number_Newbie"), periodKey = QStringLiteral("UDK_CTInterval_SelIdx_Newbie");
+    const QVariant countWas = NSUserDefaults_LT::lt_objFoKey(countKey), periodWas = NSUserDefaults_LT::lt_objFoKey(periodKey);
+    OrderWindow* w = make(true);
+    LTChartView* chart = w->stockView();
+    ASSERT_NE(chart->chartHead(), nullptr);
+    struct Case { int count; int period; };
+    for (const Case c : {Case{1, 5}, Case{2, 0}, Case{0, 7}}) {
+        SCOPED_TRACE(c.count);
+        chart->rmv_subItem(c.count, RightMouseView::ChartNum);
+        chart->rmv_subItem(c.period, RightMouseView::Period);
+        // The header marks and stores the choice, and the chart applies it back from there.
+        EXPECT_EQ(chart->chartHead()->chartNum(), c.count);
+        EXPECT_EQ(LTChartHead::currentChartNumType(2), c.count);
+        EXPECT_EQ(chart->chartNum, c.count);
+        EXPECT_EQ(chart->chartHead()->timeInd(), c.period);
+        EXPECT_EQ(LTChartHead::currentTimeInd(2), c.period);
+        EXPECT_EQ(chart->kLineTypeIdx, c.period);
+    }
+    auto restore = [](const QString& key, const QVariant& was) {
+        if (was.isValid()) NSUserDefaults_LT::lt_setObj(was, key);
+        else NSUserDefaults_LT::lt_removeObjFoKey(key);
+    };
+    restore(countKey, countWas);
+    restore(periodKey, periodWas);
 }
 
 TEST_F(OrderWindowLive, CoachMarkPointsByTheTaskAndAnEmptyTextKeepsTheLastOne)

@@ -33,6 +33,10 @@
 #include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
 #include "ui/WQSlider.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLineEdit>
 #include "ui/WQTextField.h"
 
 #include <QJsonObject>
@@ -330,6 +334,47 @@ TEST_F(PendingModify, OldModeAmountAndFeeAreExact)
     EXPECT_EQ(w->confirmView->feeLab->text(), WQLanguage::localizedStr("LSK_3_21", {"3.00"}) + "$6.00");
     // Lot-count rows carry the exact point value: 0.7 × 3 is 2.1, not 2.0999999.
     EXPECT_EQ(w->lotView->details_rightLab->text(), WQLanguage::localizedStr("LSK_3_10", {"2.1", "USD"}));
+}
+
+// The lightness of each shown text field's background, read beside its text in a picture of the window.
+QList<int> fieldLightness(BaseWindow* window)
+{
+    const QImage shot = window->grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    QList<int> out;
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        if (!field->isVisibleTo(window) || field->width() < 40) continue;
+        const int x = field->textMargins().left() + int(QFontMetricsF(field->font()).horizontalAdvance(field->text())) + 5;
+        if (x >= field->width() - field->textMargins().right() - 2) continue;
+        const QPoint at = field->mapTo(window, QPoint(x, field->height() / 2));
+        out << shot.pixelColor(int(at.x() * dpr), int(at.y() * dpr)).lightness();
+    }
+    return out;
+}
+
+TEST_F(PendingModify, TextFieldsFollowAThemeChangeWhileTheWindowIsOpen)
+{
+    cache("EURUSD");
+    auto& theme = DayNightThemeManager::sharedData();
+    const bool wasDay = theme.isDay();
+    for (const bool newMode : {true, false}) {
+        theme.changeTheme(true);
+        BaseWindow* w = newMode ? static_cast<BaseWindow*>(open2(place("EURUSD", "1.5"))) : open1(place("EURUSD", "2"));
+        TestSupport::spin(50);
+        for (const bool day : {false, true, false}) {
+            theme.changeTheme(day);
+            TestSupport::spin(50);
+            const QList<int> seen = fieldLightness(w);
+            ASSERT_FALSE(seen.isEmpty()) << newMode;
+            for (const int l : seen) {
+                if (day) EXPECT_GT(l, 150) << "a dark field in the day theme, " << (newMode ? "new" : "old") << " window";
+                else EXPECT_LT(l, 100) << "a light field in the night theme, " << (newMode ? "new" : "old") << " window";
+            }
+        }
+        TestSupport::saveScreenshot(w, newMode ? "modify_pending_new_night_switched" : "modify_pending_old_night_switched");
+        w->hideAction();
+    }
+    theme.changeTheme(wasDay);
 }
 
 TEST_F(PendingModify, ScreenshotsOfBothWindowsInBothThemes)
