@@ -28,7 +28,10 @@
 #include "platform/NotificationNames_Copy.h"
 #include "shell/SchemeCenter.h"
 #include "shell/WindowCenter.h"
+#include "order/components/ChooseLotTypeView.h"
+#include "products/ChooseCodeView1.h"
 #include "ui/BaseWindow.h"
+#include "ui/WQLabel.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -90,8 +93,12 @@ protected:
     }
     void closeAll()
     {
+        // Deleting one window may take others with it: collect them first.
+        QList<QPointer<BaseWindow>> shown;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<BaseWindow*>(top)) delete b;
+            if (auto* b = qobject_cast<BaseWindow*>(top)) shown << b;
+        for (const auto& b : shown)
+            if (b) delete b.data();
     }
     // The window of the mode on the published order, with the product and its lot type loaded.
     CopyOrderWindowBase* open(bool newMode, const std::shared_ptr<CopyMo>& mo)
@@ -215,14 +222,16 @@ TEST_P(CopyOrderModes, AHeldProductReplyForThePreviousProductIsDropped)
     hub().isNewTradeMode = c.newMode;
     peer.api().holdPath(kList, true);
     CopyOrderWindowBase* w = CopyOrderWindowBase::showWithMo(published(QStringLiteral("EURUSD"), 2));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() >= 1; }));
+    // Opening and showing each ask for the first product.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
     w->setMo(published(QStringLiteral("GBPUSD"), 2));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() >= 2; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 3; }));
     peer.api().holdPath(kList, false);
-    // The newer product's reply first, then the older one's.
-    ASSERT_TRUE(peer.api().releaseHeld(1));
+    // The newer product's reply first, then the older ones.
+    ASSERT_TRUE(peer.api().releaseHeld(2));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() && w->pmo()->code == "GBPUSD"; }));
     ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(peer.api().releaseHeld(1));
     TestSupport::spin(300);
     EXPECT_EQ(w->pmo()->code, "GBPUSD");
     EXPECT_EQ(w->code(), "GBPUSD");
@@ -276,15 +285,16 @@ TEST(CopyOrderFigures, ProfitPerPointKeepsAsManyPlacesAsTheSpecText)
 
 TEST_F(CopyOrderLive, NewModeTakesTheRememberedLotOnceTheProductArrives)
 {
-    hub().config_selLot(QStringLiteral("0.1"), QStringLiteral("EURUSD"), QStringLiteral("test"));
     hub().isNewTradeMode = true;
+    hub().config_selLot(QStringLiteral("0.1"), QStringLiteral("EURUSD"), QStringLiteral("test"));
     peer.api().holdPath(kList, true);
     auto* w = qobject_cast<CopyOrderWindow2*>(CopyOrderWindowBase::showWithMo(published(QStringLiteral("EURUSD"), 2, "0.5")));
     ASSERT_NE(w, nullptr);
     EXPECT_DOUBLE_EQ(w->lot(), 0.5);
-    EXPECT_EQ(w->lotView->details_leftLab ? w->lot() : 0.0, 0.5);
+    // Opening and showing each ask for the product; the newer request's reply applies.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
     peer.api().holdPath(kList, false);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    ASSERT_TRUE(peer.api().releaseHeld(1));
     ASSERT_TRUE(peer.api().releaseHeld(0));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w->curSpecs() != nullptr; }));
     w->showAction();
