@@ -13,6 +13,7 @@
 #include "shell/WindowCenter.h"
 #include "web/WebWindow.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -219,9 +220,17 @@ void SchemeCenter::schemeWithStr(const QString& link, const QString& taskName)
     if (is({"copyOrder"})) {
         const QString code = param(link, "code"), direction = param(link, "direction"), copyId = param(link, "copyId");
         if (code.isEmpty() || direction.isEmpty() || copyId.isEmpty()) return;
+        // The windows read the side from buyType: the link's direction sets it, and a link whose
+        // side or product code is not one of ours opens nothing. The link only opens the window.
+        const QString d = direction.toLower();
+        const qint64 buyType = (d == QLatin1String("1") || d == QLatin1String("sell")) ? 1
+                             : (d == QLatin1String("2") || d == QLatin1String("buy")) ? 2 : 0;
+        static const QRegularExpression safeCode(QStringLiteral("^[A-Za-z0-9_.-]+$"));
+        if (buyType == 0 || !safeCode.match(code).hasMatch()) return;
         return WindowCenter::showCopyOrderWindow({{QStringLiteral("code"), code},
                                                   {QStringLiteral("orderId"), copyId},
                                                   {QStringLiteral("sell"), direction},
+                                                  {QStringLiteral("buyType"), buyType},
                                                   {QStringLiteral("number"), QStringLiteral("1")}});
     }
     if (is({"regVoucher", "eduVideo", "payAuth", "notifications", "sourceOfFunds", "share"})) return;

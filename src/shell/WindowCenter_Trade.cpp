@@ -2,6 +2,8 @@
 #include "shell/WindowCenter.h"
 #include "shell/WindowCenter_p.h"
 
+#include "copy/CopyOrderWindowBase.h"
+#include "model/CopyMo.h"
 #include "model/CreditMo.h"
 #include "model/LTPublicData.h"
 #include "model/QuotationMO.h"
@@ -119,8 +121,8 @@ void WindowCenter::showCreateOrderWindow(const QString& code, const QString& lim
 void WindowCenter::showCopyOrderWindow(const QVariantMap& copyMo)
 {
     if (copyMo.isEmpty()) return;
-    placeholder(LTPublicData::sharedData().isNewTradeMode ? QStringLiteral("CopyOrderWindow2") : QStringLiteral("CopyOrderWindow"),
-                copyMo);
+    recordOpen(LTPublicData::sharedData().isNewTradeMode ? QStringLiteral("CopyOrderWindow2") : QStringLiteral("CopyOrderWindow"), copyMo);
+    CopyOrderWindowBase::showWithMo(CopyMo::objWithDict(copyMo));
 }
 
 namespace {

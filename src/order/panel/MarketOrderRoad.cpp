@@ -79,7 +79,7 @@ QVariantMap MarketOrderRoad::priceBody(const Order& order)
     return {{QStringLiteral("code"), p.code},
             {QStringLiteral("buyType"), order.selBuy ? 2 : 1},
             {QStringLiteral("createPrice"), order.selBuy ? p.buy : p.sell},
-            {QStringLiteral("tradeType"), 1},
+            {QStringLiteral("tradeType"), order.copyId.isEmpty() ? 1 : 2},
             {QStringLiteral("productId"), order.curSpecs ? order.curSpecs->ID : QString()}};
 }
 
@@ -88,9 +88,11 @@ QVariantMap MarketOrderRoad::createBody(Kind kind, const Order& order, const QSt
     QVariantMap body;
     switch (kind) {
     case Kind::PanelNew:
-    case Kind::WindowNew: body.insert(QStringLiteral("number"), order.lot); break;
+    case Kind::WindowNew:
+    case Kind::CopyNew: body.insert(QStringLiteral("number"), order.lot); break;
     case Kind::PanelOld:
-    case Kind::WindowOld: body.insert(QStringLiteral("orderNumber"), qint64(order.lot)); break;
+    case Kind::WindowOld:
+    case Kind::CopyOld: body.insert(QStringLiteral("orderNumber"), qint64(order.lot)); break;
     case Kind::ChartBar: body.insert(QStringLiteral("number"), order.lotText); break;
     }
     body.insert(QStringLiteral("type"), order.selBuy ? QStringLiteral("2") : QStringLiteral("1"));
@@ -107,8 +109,19 @@ QVariantMap MarketOrderRoad::createBody(Kind kind, const Order& order, const QSt
         body.insert(QStringLiteral("stopProfit"), order.stopProfit);
         body.insert(QStringLiteral("stopLoss"), order.stopLoss);
     }
-    if (isOldMode(kind)) body.insert(QStringLiteral("rebate"), order.rebate);
-    if (kind != Kind::ChartBar) {
+    if (isCopy(kind)) {
+        // A copy is a market order paid from the balance that is never published itself.
+        body.insert(QStringLiteral("type"), order.selBuy ? 2 : 1);
+        body.insert(QStringLiteral("isJuan"), 0);
+        body.insert(QStringLiteral("isCopy"), 1);
+        body.insert(QStringLiteral("copyId"), order.copyId);
+        body.insert(QStringLiteral("copyIsSelf"), 0);
+        // The lot type's rebate goes only once the rebate list has reached the chooser.
+        if (kind == Kind::CopyOld && !order.rebate.isNull()) body.insert(QStringLiteral("rebate"), order.rebate);
+    } else if (isOldMode(kind)) {
+        body.insert(QStringLiteral("rebate"), order.rebate);
+    }
+    if (kind != Kind::ChartBar && !isCopy(kind)) {
         if (!order.isQuan && order.publish) {
             body.insert(QStringLiteral("copyIsSelf"), 1);
             body.insert(QStringLiteral("copyId"), 0);
@@ -119,7 +132,7 @@ QVariantMap MarketOrderRoad::createBody(Kind kind, const Order& order, const QSt
         }
     }
     if (!isOldMode(kind)) {
-        const QString lever = (isNewMode(kind) && order.isQuan) ? order.pmo->creditLever() : order.pmo->lever;
+        const QString lever = (isNewMode(kind) && order.isQuan && !isCopy(kind)) ? order.pmo->creditLever() : order.pmo->lever;
         if (!lever.isEmpty()) body.insert(QStringLiteral("lever"), lever);
     }
     return body;
@@ -133,8 +146,10 @@ bool MarketOrderRoad::publishAtSending(const Order& order)
 
 bool MarketOrderRoad::start(QObject* owner, const Order& order)
 {
+    // A copy needs its product, its lot type and the published order before anything shows.
+    if (isCopy(m_kind) && (m_busy.busy() || !ready(order) || order.copyId.isEmpty())) return false;
     if (isNewMode(m_kind) && order.pmo && order.pmo->isErrorLot(order.lot)) {
-        WindowCenter::errorWindow(lsk("LSK_3_196"), QString(), lsk("LSK_3_86"));
+        WindowCenter::errorWindow(lsk("LSK_3_196"), QString(), isCopy(m_kind) ? lsk("LSK_3_105") : lsk("LSK_3_86"));
         return false;
     }
     if (m_busy.busy() || !ready(order)) return false;
@@ -145,7 +160,7 @@ bool MarketOrderRoad::start(QObject* owner, const Order& order)
     run->ticket = m_replies.next(owner);
     if (m_kind == Kind::PanelNew) TrackManager::track(QStringLiteral("2_12_10"));
     else if (m_kind == Kind::PanelOld) TrackManager::track(QStringLiteral("2_1_28"));
-    else if (isWindow(m_kind)) TrackManager::track(QStringLiteral("2_6_28"));
+    else if (isWindow(m_kind) && !isCopy(m_kind)) TrackManager::track(QStringLiteral("2_6_28"));
     showLoading(*run);
     preCheck(run);
     return true;
@@ -153,7 +168,8 @@ bool MarketOrderRoad::start(QObject* owner, const Order& order)
 
 void MarketOrderRoad::showLoading(const Run& run) const
 {
-    QVariantMap dict{{QStringLiteral("title"), lsk("LSK_3_239")}, {QStringLiteral("msg"), run.order.pmo->code}};
+    QVariantMap dict{{QStringLiteral("title"), isCopy(m_kind) ? lsk("LSK_9_45") : lsk("LSK_3_239")},
+                     {QStringLiteral("msg"), run.order.pmo->code}};
     if (m_kind == Kind::WindowNew) dict.insert(QStringLiteral("isCredit"), run.order.isQuan);
     if (m_kind == Kind::ChartBar || isWindow(m_kind)) {
         NSView_SaveImg::lt_showLoadingView(LTPublicData::sharedData().frontWinView(), dict);
@@ -164,6 +180,8 @@ void MarketOrderRoad::showLoading(const Run& run) const
 }
 
 void MarketOrderRoad::hideLoading() { NSView_SaveImg::lt_hideLoadingView(); }
+
+QString MarketOrderRoad::errorTitle() const { return isCopy(m_kind) ? lsk("LSK_9_24") : lsk("LSK_3_86"); }
 
 QWidget* MarketOrderRoad::tipView() const { return isWindow(m_kind) ? LTPublicData::sharedData().frontWinView() : mainView(); }
 
@@ -200,7 +218,7 @@ void MarketOrderRoad::askPrice(const std::shared_ptr<Run>& run)
         if (!r.success()) {
             OrderConfirmWindow::hideConfirmWin();
             hideLoading();
-            WindowCenter::errorReqWindow(r, lsk("LSK_3_86"));
+            WindowCenter::errorReqWindow(r, errorTitle());
             run->token.finish();
             return;
         }
@@ -241,7 +259,7 @@ void MarketOrderRoad::sendOrder(const std::shared_ptr<Run>& run, const QString& 
     auto reply = run->guarded([this, run](const LTResponse& r) {
         hideLoading();
         if (!r.success()) {
-            LTPublicData::sharedData().balanceIsNotEnough(r, lsk("LSK_3_86"));
+            LTPublicData::sharedData().balanceIsNotEnough(r, errorTitle());
         } else {
             OrderConfirmWindow::hideConfirmWin();
             success(run, r.resDict());
@@ -255,6 +273,10 @@ void MarketOrderRoad::sendOrder(const std::shared_ptr<Run>& run, const QString& 
 void MarketOrderRoad::success(const std::shared_ptr<Run>& run, const QVariantMap& data)
 {
     const Order& order = run->order;
+    if (isCopy(m_kind)) {
+        if (copySuccess) copySuccess(data, run->code);
+        return;
+    }
     auto& nc = NotificationCenter::defaultCenter();
     nc.post(NFCK_ReloadHoldList);
     nc.post(NFCK_CreatOrderSuccess);

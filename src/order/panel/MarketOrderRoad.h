@@ -32,6 +32,10 @@ public:
         // read again as the order leaves, and the window closed last on success.
         WindowNew, // as PanelNew
         WindowOld, // as PanelOld, without the lot-range check
+        // The copy-order windows: a copy of a published order, paid from the balance, never
+        // published itself; the window runs the success steps (copySuccess).
+        CopyNew,   // "api/trade/positions/create/V3" with the leverage
+        CopyOld,   // "api/trade/positions/create/V2" with the lot count and rebate
     };
 
     // What the form holds at the press; copied, so later edits of the form do not change the order.
@@ -49,6 +53,7 @@ public:
         bool publish = false;    // the publish box is ticked and the account may publish
         QString rebate;          // old mode: the chosen lot type's rebate
         Decimal amount;          // the order window: the amount the publish rule compares at sending
+        QString copyId;          // the copy windows: the published order's id
     };
 
     explicit MarketOrderRoad(Kind kind);
@@ -75,10 +80,13 @@ public:
     std::function<void()> successExtra;
     // The order window's panels: runs last after a success (closes the panel's own window).
     std::function<void()> closeWindow;
+    // The copy windows: the create reply's data and the product code the order left with.
+    std::function<void(const QVariantMap& data, const QString& code)> copySuccess;
 
-    static bool isWindow(Kind kind) { return kind == Kind::WindowNew || kind == Kind::WindowOld; }
-    static bool isNewMode(Kind kind) { return kind == Kind::PanelNew || kind == Kind::WindowNew; }
-    static bool isOldMode(Kind kind) { return kind == Kind::PanelOld || kind == Kind::WindowOld; }
+    static bool isWindow(Kind kind) { return kind == Kind::WindowNew || kind == Kind::WindowOld || isCopy(kind); }
+    static bool isCopy(Kind kind) { return kind == Kind::CopyNew || kind == Kind::CopyOld; }
+    static bool isNewMode(Kind kind) { return kind == Kind::PanelNew || kind == Kind::WindowNew || kind == Kind::CopyNew; }
+    static bool isOldMode(Kind kind) { return kind == Kind::PanelOld || kind == Kind::WindowOld || kind == Kind::CopyOld; }
     // The order window's publish rule at sending: the box ticked, the account still allowed to
     // publish, paid from the balance and the amount above the account's copy limit.
     static bool publishAtSending(const Order& order);
@@ -93,6 +101,7 @@ private:
     static void hideLoading();
     void endWithTip(const QString& text) const;
     QWidget* tipView() const;
+    QString errorTitle() const;
 
     Kind m_kind;
     BusyGuard m_busy;

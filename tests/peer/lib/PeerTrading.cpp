@@ -380,6 +380,7 @@ QJsonObject PeerTrading::positionJson(const Position& p) const
             {QStringLiteral("productId"), product->id},
             {QStringLiteral("type"), p.sell ? QStringLiteral("1") : QStringLiteral("2")},
             {QStringLiteral("typeName"), p.sell ? QStringLiteral("Sell") : QStringLiteral("Buy")},
+            {QStringLiteral("copyId"), p.copyId.isEmpty() ? 0 : p.copyId.toLongLong()},
             {QStringLiteral("orderNumber"), lotsText(p.hundredths)},
             {QStringLiteral("createPrice"), PeerMarket::priceText(*product, p.openPoints)},
             {QStringLiteral("createTime"), QString::number(p.openMs)},

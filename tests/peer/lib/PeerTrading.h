@@ -38,6 +38,7 @@ public:
         qint64 feeCents = 0;
         bool fromEntrust = false;
         int slType = 1;              // 1 from the open price, 2 trailing, 3 from a given price
+        QString copyId;              // the published order it copies; empty for an ordinary one
     };
     struct Closed {
         Position position;

@@ -59,17 +59,46 @@ struct State {
 constexpr qint64 kOptionSeconds = 60;
 constexpr qint64 kOptionPayoutPercent = 85;
 
+// One published order of the copy feed, in the keys of the copy-order record: a master trader's
+// position with its live price and profit. Every fourth is cancelled, every fifth already copied.
 QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, int i)
 {
     const auto q = market.quote(p);
-    return {{QStringLiteral("id"), QString::number(8000 + i)},
-            {QStringLiteral("cowUserId"), QStringLiteral("cow-%1").arg(i % 3)},
+    const bool sell = i % 2 == 1;
+    const qint64 open = (sell ? q.bid : q.ask) + (i % 3 - 1) * p.pipPoints * 5;
+    const qint64 now = sell ? q.ask : q.bid;
+    const qint64 diff = sell ? open - now : now - open;
+    const double profit = double(diff) * double(p.weight) / 100.0;
+    return {{QStringLiteral("orderId"), QString::number(8000 + i)},
+            {QStringLiteral("uuid"), QStringLiteral("cow-%1").arg(i % 3)},
             {QStringLiteral("nickName"), QStringLiteral("Trader %1").arg(i % 3 + 1)},
-            {QStringLiteral("contract"), p.code},
-            {QStringLiteral("type"), i % 2 ? QStringLiteral("1") : QStringLiteral("2")},
-            {QStringLiteral("createPrice"), PeerMarket::priceText(p, i % 2 ? q.bid : q.ask)},
-            {QStringLiteral("status"), i % 4 == 3 ? 2 : 1},
+            {QStringLiteral("avatarPic"), QString()},
+            {QStringLiteral("code"), p.code},
+            {QStringLiteral("productName"), p.name},
+            {QStringLiteral("productId"), p.id},
+            {QStringLiteral("buyType"), sell ? 1 : 2},
+            {QStringLiteral("price"), PeerMarket::priceText(p, open)},
+            {QStringLiteral("currentPrice"), PeerMarket::priceText(p, now)},
+            {QStringLiteral("buy"), PeerMarket::priceText(p, q.ask)},
+            {QStringLiteral("sell"), PeerMarket::priceText(p, q.bid)},
+            {QStringLiteral("realTimeProfitLoss"), QString::number(profit, 'f', 2)},
+            {QStringLiteral("orderProfitNoFee"), QString::number(profit - 0.5, 'f', 2)},
+            {QStringLiteral("orderNetProfit"), QString::number((profit - 0.5) / 2.0, 'f', 2)},
+            {QStringLiteral("margin"), QStringLiteral("200")},
+            {QStringLiteral("fee"), QStringLiteral("0.5")},
+            {QStringLiteral("deferredFee"), i % 2 ? QStringLiteral("0.12") : QString()},
+            {QStringLiteral("orderNumber"), QString::number(i % 3 + 1)},
+            {QStringLiteral("lever"), QString::number(p.defaultLever)},
+            {QStringLiteral("weight"), QString::number(p.weight)},
+            {QStringLiteral("unit"), p.unit},
+            {QStringLiteral("stopLoss"), QString()},
+            {QStringLiteral("stopProfit"), QString()},
+            {QStringLiteral("status"), i % 4 == 3 ? 3 : 1},
+            {QStringLiteral("isCopy"), i % 5 == 4 ? 1 : 0},
             {QStringLiteral("copyCount"), 3 + i},
+            {QStringLiteral("weekProfit"), 12.5 - i},
+            {QStringLiteral("levelNum"), i % 4},
+            {QStringLiteral("vipType"), i % 6 == 0 ? 1 : 0},
             {QStringLiteral("reason"), QStringLiteral("Trend continuation")},
             {QStringLiteral("createTime"), QString::number(market.nowMs() - qint64(i) * 600'000)}};
 }
@@ -243,9 +272,11 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
               QJsonArray all;
               for (const QJsonValue v : copyFeed()) {
                   const QJsonObject o = v.toObject();
-                  if (c.params.contains(u"contract") && o.value(u"contract").toString() != text(c, "contract")) continue;
-                  if (c.params.contains(u"cowUserId") && o.value(u"cowUserId").toString() != text(c, "cowUserId")) continue;
-                  if (c.params.contains(u"status") && o.value(u"status").toInteger() != c.params.value(u"status").toInteger()) continue;
+                  if (c.params.contains(u"contract") && o.value(u"code").toString() != text(c, "contract")) continue;
+                  if (c.params.contains(u"cowUserId") && o.value(u"uuid").toString() != text(c, "cowUserId")) continue;
+                  // Status 0 is the filter's "all".
+                  const qint64 status = c.params.value(u"status").toInteger();
+                  if (status != 0 && o.value(u"status").toInteger() != status) continue;
                   all.append(o);
               }
               return ApiReply::ok(QJsonObject{{QStringLiteral("list"), page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger())}});
@@ -254,7 +285,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         const QStringList ids = text(c, "ids").split(u',', Qt::SkipEmptyParts);
         QJsonArray out;
         for (const QJsonValue v : copyFeed())
-            if (ids.contains(v.toObject().value(u"id").toString())) out.append(v);
+            if (ids.contains(v.toObject().value(u"orderId").toString())) out.append(v);
         return ApiReply::ok(out);
     });
     route(api, QStringLiteral("api/trade/copyorder/latest/check"), "contract:t cowUserId:t status:n productType:n orderLastTime:s", Open,

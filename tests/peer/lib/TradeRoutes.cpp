@@ -61,6 +61,8 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                                         c.text(QStringLiteral("stopLoss")), c.text(QStringLiteral("stopProfit")), truthy(c, "deferred"),
                                         truthy(c, "isJuan"), c.text(QStringLiteral("lever")));
             if (!r.ok()) return failed(r);
+            // A copy keeps the id of the published order it follows.
+            if (truthy(c, "isCopy")) a->positions.last().copyId = c.text(QStringLiteral("copyId"));
             const QJsonObject held = trading.positionJson(a->positions.last());
             Q_UNUSED(market)
             return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Order placed")},
