@@ -34,6 +34,7 @@
 #include "shell/MidMainView.h"
 #include "shell/RightMainView.h"
 #include "records/RecordMenu.h"
+#include "quick/QuickDealView.h"
 #include "shell/ShellPlaceholderView.h"
 #include "shell/TopContentBar.h"
 #include "shell/TopUserAdminView.h"
@@ -120,7 +121,7 @@ void ViewController::viewDidLoad()
     btmBar->refreshNetBlock = [self] { if (self) self->refresh_netSateView(); };
 
     const QRectF box = NSView_SaveImg::frame(contentBox);
-    quickView = new ShellPlaceholderView(QStringLiteral("QuickDealView"), box, mainView);
+    quickView = new QuickDealView(box, mainView);
     quickView->hide();
     tacticsView = new ShellPlaceholderView(QStringLiteral("TacticsView"), box, mainView);
     tacticsView->hide();

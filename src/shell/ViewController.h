@@ -14,6 +14,7 @@ class MainLeftBar;
 class MainTopBar;
 class MidMainView;
 class QLabel;
+class QuickDealView;
 class QPushButton;
 class RightMainView;
 class RecordMenu;
@@ -53,7 +54,7 @@ public:
     LeftMainView* leftView = nullptr;
     MidMainView* midView = nullptr;
     RightMainView* rightView = nullptr;
-    ShellPlaceholderView* quickView = nullptr;
+    QuickDealView* quickView = nullptr;
     ShellPlaceholderView* tacticsView = nullptr;
     ShellPlaceholderView* waitAmountView = nullptr;
     QWidget* netConnectView = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/LTSubBase.h"
 
 #include "shell/PlaceholderWindow.h"
+#include "quick/QuickDealView.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -70,10 +71,10 @@ TEST_F(MainWindowPanels, EveryLeftBarTabSwitchesAsTheTableSays)
     }
     // Panels switched with their work on and off, and the columns stop theirs while hidden.
     vc->leftBar->tapIdxBtnWithIdx(1);
-    EXPECT_TRUE(vc->quickView->working());
+    EXPECT_TRUE(vc->quickView->showing());
     EXPECT_FALSE(vc->tacticsView->working());
     vc->leftBar->tapIdxBtnWithIdx(0);
-    EXPECT_FALSE(vc->quickView->working());
+    EXPECT_FALSE(vc->quickView->showing());
 }
 
 TEST_F(MainWindowPanels, ChooseLeftTabOutsideTheRangeOnlyResetsTheDepositFlag)
