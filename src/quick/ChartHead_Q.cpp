@@ -51,18 +51,6 @@ ChartHead_Q::ChartHead_Q(QWidget* parent) : LTChartBaseView(parent)
 {
     setMouseTracking(true);
     m_sellBuyView2 = new AskBidView2_Q(QRectF(0, m_nameRect.bottom() + 12, 500, btnH), this);
-    m_retry.setSingleShot(true);
-    connect(&m_retry, &QTimer::timeout, this, [this] {
-        m_asking = true;
-        QPointer<ChartHead_Q> self(this);
-        QPublicData::sharedData().reqOptionInit([self](const LTResponse& response) {
-            if (!self) return;
-            self->m_asking = false;
-            // Each failed ask waits twice as long as the one before, up to a minute.
-            self->m_retryMs = response.success() ? 1000 : std::min(self->m_retryMs * 2, kMaxRetryMs);
-            self->configMenu();
-        });
-    });
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ReSingleHoldNum_Q, [this](const Notification&) { changeHoldNum(); });
     nc.addObserver(this, NFCK_UpdateFullName_Q, [this](const Notification&) {
@@ -143,14 +131,27 @@ void ChartHead_Q::configMenu()
         update();
         return;
     }
-    m_retry.stop();
+    Scheduler::shared().cancel(m_retryId);
     configMenu(hub.validIntervalIndex(NSUserDefaults_LT::lt_objFoKey(kIntervalKey).toLongLong()));
 }
 
 void ChartHead_Q::scheduleRetry()
 {
-    if (m_retry.isActive() || m_asking) return;
-    m_retry.start(m_retryMs);
+    if (retryPending()) return;
+    m_retryId = Scheduler::shared().after(this, m_retryMs / 1000.0, [this] { askIntervals(); });
+}
+
+void ChartHead_Q::askIntervals()
+{
+    m_asking = true;
+    QPointer<ChartHead_Q> self(this);
+    QPublicData::sharedData().reqOptionInit([self](const LTResponse& response) {
+        if (!self) return;
+        self->m_asking = false;
+        // Each failed ask waits twice as long as the one before, up to a minute.
+        self->m_retryMs = response.success() ? 1000 : std::min(self->m_retryMs * 2, kMaxRetryMs);
+        self->configMenu();
+    });
 }
 
 void ChartHead_Q::configMenu(qint64 index)

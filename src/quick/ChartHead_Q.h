@@ -1,12 +1,12 @@
 #pragma once
 #include "model/QuoteObserver.h"
+#include "platform/Scheduler.h"
 #include "ui/LTChartBaseView.h"
 
 #include <QList>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -69,7 +69,7 @@ public:
     // The menu rows: titles of the offered intervals, and the index in the hub's keys of each.
     const QStringList& list() const { return m_list; }
     const QList<int>& listIndexes() const { return m_listIdx; }
-    bool retryPending() const { return m_retry.isActive() || m_asking; }
+    bool retryPending() const { return Scheduler::shared().isPending(m_retryId) || m_asking; }
     int retryDelayMs() const { return m_retryMs; }
     QString fullImageName() const;
     QString fullToolTip() const;
@@ -94,6 +94,7 @@ private:
     double y2() const { return m_nameRect.bottom() + 12; }
     void configLabsFrame();
     void scheduleRetry();
+    void askIntervals();
     QPointF toKeyWindow(const QPointF& local) const;
 
     std::shared_ptr<ProductMO> m_mo;
@@ -106,7 +107,7 @@ private:
     QList<int> m_listIdx;
     QRectF m_nameRect{10, (36 - 15) / 2.0, 0, nameLabH};
     AskBidView2_Q* m_sellBuyView2 = nullptr;
-    QTimer m_retry;
+    Scheduler::Id m_retryId = 0;
     int m_retryMs = 1000;
     bool m_asking = false;
     QuoteObserver m_quotes;

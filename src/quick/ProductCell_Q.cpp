@@ -47,8 +47,6 @@ ProductCell_Q::ProductCell_Q(const QRectF& frame, QWidget* parent) : LTBaseTable
     setMouseTracking(true);
     m_bgColor = theme().White_MainBG();
     m_priceColor = theme().Dark_Title();
-    m_recheck.setSingleShot(true);
-    connect(&m_recheck, &QTimer::timeout, this, [this] { xsCheck(); });
     NotificationCenter::defaultCenter().addObserver(this, NFCK_ReSingleHoldNum_Q, [this](const Notification&) { changeHoldNum(); });
 }
 
@@ -69,7 +67,7 @@ void ProductCell_Q::updateData(const std::shared_ptr<ProductMO>& product)
     if (!product) return;
     if (m_mo != product) {
         // A rebound row drops the re-check of its former product.
-        m_recheck.stop();
+        stopRecheck();
         m_quotes.observe(this, product->contract, [this](const auto& quote) { updateQuotations(quote); });
     }
     m_mo = product;
@@ -102,7 +100,7 @@ void ProductCell_Q::configHeaderData()
 {
     m_isTipCell = true;
     m_quotes.stop();
-    m_recheck.stop();
+    stopRecheck();
     m_badgeShown = m_dotShown = false;
     m_name = lsk("LSK_3_39");
     m_bid = lsk("LSK_3_114");
@@ -119,14 +117,23 @@ void ProductCell_Q::configHoldNum(qint64 count)
 {
     m_holdNum = count;
     if (count <= 0) return xsCheck();
-    m_recheck.stop();
+    stopRecheck();
     m_dotShown = false;
     m_badgeShown = true;
     const auto record = LTPublicData::sharedData().codeMoWitCode(m_mo ? m_mo->contract : QString());
     if (record) m_tip = record->isClosed_fmt() ? closedTip() : tradeTimeTip();
-    else m_recheck.start(kRecheckMs);
+    else startRecheck();
     update();
 }
+
+// One pending re-check per row, however often quotes rebind it.
+void ProductCell_Q::startRecheck()
+{
+    if (recheckPending()) return;
+    m_recheckId = Scheduler::shared().after(this, kRecheckMs / 1000.0, [this] { xsCheck(); });
+}
+
+void ProductCell_Q::stopRecheck() { Scheduler::shared().cancel(m_recheckId); }
 
 void ProductCell_Q::changeHoldNum()
 {
@@ -162,7 +169,7 @@ void ProductCell_Q::xsCheck()
     if (m_holdNum > 0) return configHoldNum(m_holdNum);
     const auto record = LTPublicData::sharedData().codeMoWitCode(m_mo->contract);
     if (record) {
-        m_recheck.stop();
+        stopRecheck();
         if (record->isClosed_fmt()) {
             setDot(QStringLiteral("LV_CanDeal00"), false);
             m_tip = closedTip();
@@ -172,7 +179,7 @@ void ProductCell_Q::xsCheck()
         }
     } else {
         configCanTrade(m_mo->isClosed_fmt() ? 0 : 1);
-        m_recheck.start(kRecheckMs);
+        startRecheck();
     }
     update();
 }

@@ -1,11 +1,11 @@
 #pragma once
 #include "model/QuoteObserver.h"
+#include "platform/Scheduler.h"
 #include "ui/LTBaseTableRow.h"
 
 #include <QColor>
 #include <QImage>
 #include <QString>
-#include <QTimer>
 
 #include <memory>
 
@@ -54,7 +54,7 @@ public:
     bool dotShown() const { return m_dotShown; }
     QString dotImage() const { return m_dotImage; }
     QString stateTip() const { return m_tip; }
-    bool recheckPending() const { return m_recheck.isActive(); }
+    bool recheckPending() const { return Scheduler::shared().isPending(m_recheckId); }
 
     // Centred on the code line.
     static QRectF badgeRect() { return {6, 8, 15, 15}; }
@@ -71,6 +71,8 @@ private:
     void configCanTrade(qint64 canTrade);
     void selectProduct();
     void setDot(const QString& image, bool tint);
+    void startRecheck();
+    void stopRecheck();
     QString closedTip() const;
     QString tradeTimeTip() const;
 
@@ -83,6 +85,6 @@ private:
     QColor m_priceColor, m_bgColor;
     bool m_badgeShown = false;
     bool m_dotShown = false;
-    QTimer m_recheck;
+    Scheduler::Id m_recheckId = 0;
     QuoteObserver m_quotes;
 };

@@ -39,8 +39,6 @@ QString TopView_Q::defKey() { return QStringLiteral("UDK_SelAccountMenuIdx_Def_%
 
 TopView_Q::TopView_Q(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {
-    m_timer.setInterval(kRefreshMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] { reqOptionSimulation(); });
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_Option_TypeRefresh, [this](const Notification&) { defaultSelectConfig(); });
     nc.addObserver(this, NFCK_ReloadAccount, [this](const Notification&) { nfc_ReloadAccount(); });
@@ -156,7 +154,7 @@ void TopView_Q::beginTimer()
 {
     clearTimer();
     if (!LTUser::hasLogin()) return;
-    m_timer.start();
+    m_timer.start(this, kRefreshMs / 1000.0, [this] { reqOptionSimulation(); });
     reqOptionSimulation();
 }
 

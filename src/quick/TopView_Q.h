@@ -1,10 +1,10 @@
 #pragma once
+#include "platform/Scheduler.h"
 #include "ui/LTBaseView.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 // The quick tab's top bar: which account the tab trades on (real or demo), that account's money
 // figures, and the list to switch between the offered accounts. The kind chosen is kept per user and
@@ -65,5 +65,5 @@ private:
     QStringList m_menuTitles;
     QString m_accountTitle;
     QString m_balanceText;
-    QTimer m_timer;
+    RepeatingTimer m_timer;
 };
