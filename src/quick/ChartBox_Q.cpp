@@ -42,8 +42,8 @@ void ChartBox_Q::createView()
     m_chartHead->zoomBlock = [self](bool zoomIn) {
         if (self) self->m_cv->zoomAction(zoomIn);
     };
-    // The interval may have been applied before the chart existed.
-    m_chartHead->configMenu();
+    // The header chose its interval before the chart existed to hear it.
+    if (!m_chartHead->list().isEmpty()) m_cv->changeTimeIndicator(m_chartHead->curIdx());
 }
 
 void ChartBox_Q::configFrame(const QRectF& rect)

@@ -65,7 +65,6 @@ ChartHead_Q::ChartHead_Q(QWidget* parent) : LTChartBaseView(parent)
     });
     configLabsFrame();
     configMenu();
-    changeThemeColor();
 }
 
 void ChartHead_Q::configFrame(const QRectF& rect)
