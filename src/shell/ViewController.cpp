@@ -36,6 +36,7 @@
 #include "shell/MidMainView.h"
 #include "shell/RightMainView.h"
 #include "records/RecordMenu.h"
+#include "quick/QuickDealView.h"
 #include "rewards/WelfareMainView.h"
 #include "shell/ShellPlaceholderView.h"
 #include "strategy/TacticsView.h"
@@ -124,7 +125,7 @@ void ViewController::viewDidLoad()
     btmBar->refreshNetBlock = [self] { if (self) self->refresh_netSateView(); };
 
     const QRectF box = NSView_SaveImg::frame(contentBox);
-    quickView = new ShellPlaceholderView(QStringLiteral("QuickDealView"), box, mainView);
+    quickView = new QuickDealView(box, mainView);
     quickView->hide();
     tacticsView = new TacticsView(box, mainView);
     tacticsView->hide();

@@ -14,6 +14,7 @@ class MainLeftBar;
 class MainTopBar;
 class MidMainView;
 class QLabel;
+class QuickDealView;
 class QPushButton;
 class RightMainView;
 class RecordMenu;
@@ -57,7 +58,7 @@ public:
     LeftMainView* leftView = nullptr;
     MidMainView* midView = nullptr;
     RightMainView* rightView = nullptr;
-    ShellPlaceholderView* quickView = nullptr;
+    QuickDealView* quickView = nullptr;
     TacticsView* tacticsView = nullptr;
     WaitAmoutView* waitAmountView = nullptr;
     QWidget* netConnectView = nullptr;

@@ -127,9 +127,10 @@ TEST_F(AppLaunchPeer, FreshStoreLaunchLoginAndQuitFollowTheCausalChain)
         return j.first(QStringLiteral("api api/startup/init localhost")) >= 0 && j.count(QStringLiteral("install")) > 0;
     }, 15000)) << j.entries().join(u'\n').toStdString();
 
-    // The main window is built before the launch: its chart header's display event may come first.
+    // The main window is built before the launch: its chart header's display event and the quick
+    // tab's start-up events may come first.
     QStringList events = TrackManager::trackedEvents();
-    events.removeAll(QStringLiteral("1_55_1"));
+    for (const char* built : {"1_55_1", "18_3_2", "18_3_3", "18_3_4", "18_3_5", "20_1_1", "20_1_2"}) events.removeAll(QLatin1String(built));
     EXPECT_EQ(events.value(0), QStringLiteral("0_2_1")) << "the first event of the run";
     ASSERT_TRUE(TestSupport::waitUntil([&] { return j.first(QStringLiteral("event 0_2_1")) >= 0; }));
     EXPECT_EQ(j.count(QStringLiteral("install")), 1);

@@ -96,11 +96,12 @@ protected:
     static QRectF frame(const QWidget* w) { return NSView_SaveImg::frame(w); }
     static int posted(const QString& name) { return int(NotificationCenter::defaultCenter().recordedNames().count(name)); }
     static void post(const QString& name, const QVariant& object = QVariant()) { NotificationCenter::defaultCenter().post(name, object); }
-    // The events of the test, without the chart header's display event sent as the window is built.
+    // The events of the test, without those the window sends as it is built: the chart header's
+    // display event, and the quick tab's interval and records-tab events.
     static QStringList events()
     {
         QStringList e = TrackManager::trackedEvents();
-        e.removeAll(QStringLiteral("1_55_1"));
+        for (const char* built : {"1_55_1", "18_3_2", "18_3_3", "18_3_4", "18_3_5", "20_1_1", "20_1_2"}) e.removeAll(QLatin1String(built));
         return e;
     }
 };

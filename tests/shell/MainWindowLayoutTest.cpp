@@ -16,6 +16,7 @@
 #include "shell/TopContentBar.h"
 #include "shell/TopUserAdminView.h"
 #include "ui/LTSubBase.h"
+#include "quick/QuickDealView.h"
 
 #include <QPushButton>
 #include <QScrollArea>

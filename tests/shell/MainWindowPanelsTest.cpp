@@ -22,6 +22,7 @@
 #include "wallet/WaitLoginAlertView.h"
 
 #include "shell/PlaceholderWindow.h"
+#include "quick/QuickDealView.h"
 #include "strategy/TacticsView.h"
 
 #include <QJsonArray>
@@ -76,10 +77,10 @@ TEST_F(MainWindowPanels, EveryLeftBarTabSwitchesAsTheTableSays)
     }
     // Panels switched with their work on and off, and the columns stop theirs while hidden.
     vc->leftBar->tapIdxBtnWithIdx(1);
-    EXPECT_TRUE(vc->quickView->working());
+    EXPECT_TRUE(vc->quickView->showing());
     EXPECT_FALSE(vc->tacticsView->showing());
     vc->leftBar->tapIdxBtnWithIdx(0);
-    EXPECT_FALSE(vc->quickView->working());
+    EXPECT_FALSE(vc->quickView->showing());
 }
 
 TEST_F(MainWindowPanels, ChooseLeftTabOutsideTheRangeOnlyResetsTheDepositFlag)

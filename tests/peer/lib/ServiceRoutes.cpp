@@ -512,6 +512,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         for (const auto& p : market.products()) {
             QJsonObject r = market.quotationRecord(p);
             r.insert(QStringLiteral("contract"), p.code);
+            r.insert(QStringLiteral("fullName"), p.name);
             list.append(r);
         }
         return ApiReply::ok(list);

@@ -1,0 +1,69 @@
+#pragma once
+#include "platform/Scheduler.h"
+#include "ui/LTBaseView.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The quick tab's top bar: which account the tab trades on (real or demo), that account's money
+// figures, and the list to switch between the offered accounts. The kind chosen is kept per user and
+// published through the hub (accountMenuType) and NFCK_ChangeAccountMenuType_Q. While the tab shows
+// and a user is logged in, the demo account is refreshed every 3 seconds, one request at a time.
+class TopView_Q final : public LTBaseView {
+    Q_OBJECT
+public:
+    explicit TopView_Q(const QRectF& frame, QWidget* parent = nullptr);
+    ~TopView_Q() override;
+
+    static constexpr double kHeight = 36;
+    static constexpr int kRefreshMs = 3000;
+
+    void setShowing(bool showing);
+    bool showing() const { return m_showing; }
+    void setSelMenuIdx(qint64 kind);
+    qint64 selMenuIdx() const { return m_selMenuIdx; }
+    void changeMenu_toDemo() { setSelMenuIdx(1); }
+    // A row picked in the account list, by position in the offered kinds.
+    void configMenuIdx(int row);
+    void loginConfigSelIdx();
+    void defaultSelectConfig();
+    void configMenu_Titles();
+    void showMenu();
+    void reqOptionSimulation();
+    void nfc_ReloadAccount();
+
+    // The offered kinds (0 real, 1 demo), in menu order, and their captions.
+    const QList<qint64>& typesArr() const { return m_typesArr; }
+    const QStringList& menuTitles() const { return m_menuTitles; }
+    QString accountTitle() const { return m_accountTitle; }
+    QString balanceText() const { return m_balanceText; }
+    bool timerRunning() const { return m_timer.isActive(); }
+    bool isReq() const { return m_isReq; }
+    QRectF accountBtnRect() const;
+
+    static QString userKey();
+    static QString defKey();
+
+    void configSubsFrame() override { update(); }
+    void changeLanguage() override;
+    void changeThemeColor() override { update(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void beginTimer();
+    void clearTimer();
+    void configText_balanceBtn();
+
+    bool m_showing = false;
+    bool m_isReq = false;
+    qint64 m_selMenuIdx = 0;
+    QList<qint64> m_typesArr;
+    QStringList m_menuTitles;
+    QString m_accountTitle;
+    QString m_balanceText;
+    RepeatingTimer m_timer;
+};
