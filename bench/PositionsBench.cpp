@@ -34,8 +34,10 @@ static void BM_DoubleBaseline(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_RecomputePositionsAndAccount)->Arg(1000);
+BENCHMARK(BM_RecomputePositionsAndAccount)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_DoubleBaseline)->Arg(1000);
-// Goal: a pass over 1,000 positions within 500 x the plain loop.
+// Goals: a pass over 1,000 positions within 500 x the plain loop, and a position costing the same
+// (within 1.2 x) in a book of 10,000.
 QV_BENCH_GOAL("BM_RecomputePositionsAndAccount/1000", "BM_DoubleBaseline/1000", 500)
+QV_BENCH_GOAL_PER("BM_RecomputePositionsAndAccount/10000", 10000, "BM_RecomputePositionsAndAccount/1000", 1000, 1.2)
 QV_BENCH_MAIN()

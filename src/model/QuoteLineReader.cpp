@@ -4,6 +4,12 @@
 
 #include <QDebug>
 
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int kFields = QuoteLineReader::kFieldCount;
@@ -11,16 +17,21 @@ constexpr int kFields = QuoteLineReader::kFieldCount;
 char16_t unitOf(QChar c) { return c.unicode(); }
 char16_t unitOf(char c) { return char16_t(uchar(c)); }
 
-bool isBlankOrNull(QStringView piece)
-{
-    if (piece.trimmed().isEmpty()) return true;
-    return piece == u"(null)" || piece == u"<null>";
-}
+// Whether a unit may be whitespace to QStringView::trimmed or QByteArrayView::trimmed: every
+// whitespace they know is a control or blank below 0x21 or lies beyond ASCII.
+bool maybeSpace(char16_t c) { return c <= u' ' || c >= 0x80; }
 
-bool isBlankOrNull(QByteArrayView piece)
+// An empty or blank field, or "(null)" or "<null>". A field that starts with neither a possible
+// blank nor "(" or "<" is decided from its first unit.
+template <typename View>
+bool isBlankOrNull(View piece)
 {
-    if (piece.trimmed().isEmpty()) return true;
-    return piece == "(null)" || piece == "<null>";
+    if (piece.isEmpty()) return true;
+    const char16_t first = unitOf(piece.front());
+    if (maybeSpace(first) && piece.trimmed().isEmpty()) return true;
+    if (piece.size() != 6 || (first != u'(' && first != u'<')) return false;
+    if constexpr (std::is_same_v<View, QStringView>) return piece == u"(null)" || piece == u"<null>";
+    else return piece == "(null)" || piece == "<null>";
 }
 
 // An optional "-", digits, optionally "." and more digits; over UTF-16 or over ASCII bytes.
@@ -44,18 +55,50 @@ bool decimalText(View text)
     return digits;
 }
 
+// The index of the first `comma` at or after `from` in the n units, or n; sixteen bytes at a time.
+qsizetype findComma(const QChar* line, qsizetype from, qsizetype n, char16_t comma)
+{
+    const char16_t* units = reinterpret_cast<const char16_t*>(line);
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(short(comma));
+    for (; from + 8 <= n; from += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + from));
+        if (const int hits = _mm_movemask_epi8(_mm_cmpeq_epi16(block, wanted)))
+            return from + __builtin_ctz(unsigned(hits)) / 2;
+    }
+#endif
+    for (; from < n; ++from)
+        if (units[from] == comma) return from;
+    return n;
+}
+
+qsizetype findComma(const char* line, qsizetype from, qsizetype n, char comma)
+{
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(comma);
+    for (; from + 16 <= n; from += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + from));
+        if (const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted)))
+            return from + __builtin_ctz(unsigned(hits));
+    }
+#endif
+    for (; from < n; ++from)
+        if (line[from] == comma) return from;
+    return n;
+}
+
 // Cuts a line at its commas into views of the first kFields fields; the count stops one past kFields.
 template <typename View, typename Comma>
 int splitFields(View line, Comma comma, View (&pieces)[kFields])
 {
     int count = 0;
     qsizetype start = 0;
+    const qsizetype n = line.size();
     for (;;) {
-        const qsizetype at = line.indexOf(comma, start);
-        const View piece = at < 0 ? line.sliced(start) : line.sliced(start, at - start);
-        if (count < kFields) pieces[count] = piece;
+        const qsizetype at = findComma(line.data(), start, n, comma);
+        if (count < kFields) pieces[count] = line.sliced(start, at - start);
         ++count;
-        if (at < 0 || count > kFields) break;
+        if (at == n || count > kFields) break;
         start = at + 1;
     }
     return count;
@@ -63,6 +106,28 @@ int splitFields(View line, Comma comma, View (&pieces)[kFields])
 
 QString textOf(QStringView piece) { return piece.toString(); }
 QString textOf(QByteArrayView piece) { return QString::fromLatin1(piece); }
+
+// The eleven field texts of one line, made with one allocation: the line is copied into one text
+// whose commas become NULs, and each field is a text sharing that buffer (its reference counted)
+// that starts at its field and ends before its terminator. Such a text reads, compares and
+// terminates as any other; the first write to one that is still shared copies it out, as for any
+// shared text, so a field never changes another.
+template <typename View>
+void fieldTexts(View line, const View (&pieces)[kFields], QString* const (&out)[kFields])
+{
+    QString whole = textOf(line);
+    char16_t* const base = reinterpret_cast<char16_t*>(whole.data());
+    qsizetype offsets[kFields];
+    for (int i = 0; i < kFields; ++i) {
+        offsets[i] = pieces[i].data() - line.data();
+        if (i + 1 < kFields) base[offsets[i] + pieces[i].size()] = u'\0';
+    }
+    // One reference for each field, taken at once: nobody else holds the new buffer yet.
+    QString::DataPointer& shared = whole.data_ptr();
+    shared.d_ptr()->ref_.fetchAndAddRelaxed(kFields);
+    for (int i = 0; i < kFields; ++i)
+        *out[i] = QString(QString::DataPointer(shared.d_ptr(), base + offsets[i], pieces[i].size()));
+}
 
 bool isAscii(QByteArrayView bytes)
 {
@@ -84,8 +149,7 @@ void QuoteLineReader::noteMalformed(QStringView line, const char* why)
                              << line.left(120).toString();
 }
 
-// The line, trimmed, cut into its fields and checked; each field becomes text once, straight from the
-// view over the received line.
+// The line, trimmed, cut into its fields and checked; the fields' texts share one copy of the line.
 template <typename View, typename Comma>
 std::shared_ptr<QuotationMO> QuoteLineReader::readFields(View line, Comma comma)
 {
@@ -108,17 +172,9 @@ std::shared_ptr<QuotationMO> QuoteLineReader::readFields(View line, Comma comma)
         return nullptr;
     }
     auto mo = std::make_shared<QuotationMO>();
-    mo->excode = textOf(pieces[0]);
-    mo->code = textOf(pieces[1]);
-    mo->sell = textOf(pieces[2]);
-    mo->open = textOf(pieces[3]);
-    mo->lastclose = textOf(pieces[4]);
-    mo->high = textOf(pieces[5]);
-    mo->low = textOf(pieces[6]);
-    mo->margin = textOf(pieces[7]);
-    mo->mp = textOf(pieces[8]);
-    mo->updatetime = textOf(pieces[9]);
-    mo->buy = textOf(pieces[10]);
+    QuotationMO& q = *mo;
+    fieldTexts(line, pieces, {&q.excode, &q.code, &q.sell, &q.open, &q.lastclose, &q.high, &q.low, &q.margin, &q.mp,
+                              &q.updatetime, &q.buy});
     return mo;
 }
 

@@ -36,7 +36,8 @@ public:
 
 private:
     void noteMalformed(QStringView line, const char* why);
-    // Over UTF-16 text or over ASCII bytes: views into the line, each field made text once.
+    // Over UTF-16 text or over ASCII bytes: views into the line for the checks, then one copy of the
+    // line that every field text shares.
     template <typename View, typename Comma>
     std::shared_ptr<QuotationMO> readFields(View line, Comma comma);
 

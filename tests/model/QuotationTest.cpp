@@ -76,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Feed, QuoteLineRules, ::testing::Values(
     LineCase{"QORVEX,EURUSD,1.0851,1.0840,1.0838,1.0860,1.0830,0.0013,0.12%,1700000000000,1.08.53", false, false, true},
     LineCase{"QORVEX,EURUSD,1.0851,1.0840,1.0838,1.0860,1.0830,0.0013,0.12%,1700000000000,inf", false, false, true},
     LineCase{"QORVEX,EURUSD,-1.,1.0840,1.0838,1.0860,1.0830,0.0013,0.12%,1700000000000,1.0853", false, false, true},
+    // Only the exact null texts, and only whitespace, make a field empty.
+    LineCase{"QORVEX,EURUSD,1.0851,(nulls,1.0838,1.0860,1.0830,0.0013,0.12%,1700000000000,1.0853", true, true, false},
+    LineCase{"QORVEX,EURUSD,1.0851,<NULL>,1.0838,1.0860,1.0830,0.0013,0.12%,1700000000000,1.0853", true, true, false},
+    LineCase{"QORVEX,EURUSD,1.0851,(null,1.0838,1.0860,1.0830,0.0013,0.12%,1700000000000,1.0853", true, true, false},
+    LineCase{"QORVEX,EURUSD,1.0851,1.0840,1.0838,\t,1.0830,0.0013,0.12%,1700000000000,1.0853", false, true, false},
+    LineCase{"QORVEX,EURUSD,1.0851,1.0840,1.0838,\xc2\xa0\t,1.0830,0.0013,0.12%,1700000000000,1.0853", false, true, false},
+    LineCase{"QORVEX,EURUSD,1.0851,1.0840,1.0838, 1.0860 ,1.0830,0.0013,0.12%,1700000000000,1.0853", true, true, false},
     LineCase{"", false, false, true},
     LineCase{"-1", false, false, true}));
 
@@ -96,6 +103,46 @@ TEST(QuoteLine, WebSocketKeepsEmptyPiecesAsEmptyTexts)
     ASSERT_NE(mo, nullptr);
     EXPECT_TRUE(mo->high.isEmpty());
     EXPECT_EQ(mo->mp, "(null)");
+}
+
+// The fields of one line share one buffer: each must still read as its own terminated text, outlive
+// the record, and change without touching its neighbours or the next line's fields.
+TEST(QuoteLine, FieldTextsAreIndependentTexts)
+{
+    QuoteLineReader reader(Transport::Tcp);
+    const QByteArray bytes("  QORVEX,EURUSD,1.0851,1.0840,1.0838,1.0860,1.0830,0.0013,0.12%,1700000000000,1.0853\r\n");
+    QString sell, code, buy;
+    {
+        const auto mo = reader.read(QByteArrayView(bytes));
+        ASSERT_NE(mo, nullptr);
+        sell = mo->sell;
+        code = mo->code;
+        buy = mo->buy;
+        // Terminated where the field ends, as the C functions reading utf16() expect.
+        EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(mo->open.utf16())), "1.0840");
+        EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(mo->excode.utf16())), "QORVEX");
+        EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(mo->buy.utf16())), "1.0853");
+        mo->high += QStringLiteral("99");
+        mo->low[0] = u'7';
+        EXPECT_EQ(mo->high, "1.086099");
+        EXPECT_EQ(mo->low, "7.0830");
+        EXPECT_EQ(mo->margin, "0.0013");
+        EXPECT_EQ(mo->sell, "1.0851");
+    }
+    EXPECT_EQ(sell, "1.0851");
+    EXPECT_EQ(code, "EURUSD");
+    sell.append(u'5');
+    EXPECT_EQ(sell, "1.08515");
+    EXPECT_EQ(code, "EURUSD");
+    EXPECT_EQ(buy, "1.0853");
+    // A field kept alone owns the buffer and may grow in place over what were its neighbours.
+    QString mp = reader.read(QByteArrayView(bytes))->mp;
+    mp.append(QStringLiteral(" of the close, and more text than the line held"));
+    EXPECT_EQ(mp, "0.12% of the close, and more text than the line held");
+    const auto next = reader.read(QByteArrayView(bytes));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->sell, "1.0851");
+    EXPECT_EQ(next->updatetime.toLongLong(), 1700000000000LL);
 }
 
 TEST(QuotationMO, SocketDictionaryReadsOnlyTheQuoteKeys)
