@@ -18,6 +18,7 @@
 #include "strategy/recommend/HotHeadView.h"
 #include "strategy/recommend/RecommendLCell.h"
 #include "strategy/recommend/RecommendSectionBar.h"
+#include "strategy/recommend/RecommendTableRows.h"
 #include "ui/EmptyCell.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
@@ -68,28 +69,10 @@ void RecommendLV::createView()
     tableView->heightOfRow = [this](int row) { return rowHeight(row); };
     tableView->viewForRow = [this](LTTableView* table, int row) -> LTBaseTableRow* {
         const double w = table->viewport()->width();
-        if (m_list.isEmpty()) {
-            auto* cell = static_cast<EmptyCell*>(table->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
-            if (!cell) {
-                cell = new EmptyCell(QRectF(0, 0, w, rowHeight(0)));
-                cell->identifier = QStringLiteral("EmptyCell");
-            }
-            cell->setIcon(DayNightThemeManager::sharedData().isDay() ? QStringLiteral("cy_empty") : QStringLiteral("b_cy_empty"));
-            cell->reloadSubView();
-            return cell;
-        }
-        if (row >= m_list.size()) {
-            auto* cell = static_cast<MoreCell*>(table->makeViewWithIdentifier(QStringLiteral("MoreCell")));
-            if (!cell) {
-                cell = new MoreCell(QRectF(0, 0, w, moreCellH));
-                cell->identifier = QStringLiteral("MoreCell");
-                cell->moreBlock = [this]() { loadMore(); };
-            }
-            NSView_SaveImg::setFrame(cell->moreBtn, QRectF((w - 90) / 2, (moreCellH - 24) / 2, 90, 24));
-            cell->changeThemeColor();
-            cell->setHasMore(m_hasMore);
-            return cell;
-        }
+        if (m_list.isEmpty())
+            return RecommendTableRows::emptyRow(table, rowHeight(0));
+        if (row >= m_list.size())
+            return RecommendTableRows::moreRow(table, moreCellH, m_hasMore, [this]() { loadMore(); });
         const std::any& entry = m_list.at(row);
         if (entry.type() == typeid(SectionMO::Ptr)) {
             auto* bar = static_cast<RecommendSectionBar*>(table->makeViewWithIdentifier(QStringLiteral("RecommendSectionBar")));
