@@ -3,6 +3,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
 #include "ui/EmptyCell.h"
+#include "ui/LTPushButton.h"
 #include "ui/LTTableView.h"
 #include "ui/MoreCell.h"
 
