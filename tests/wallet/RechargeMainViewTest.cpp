@@ -208,12 +208,12 @@ TEST_F(RechargeTabs, Screenshots)
 {
     view->nfc_RechargeOpenTabUrl(page("news/1.html"));
     view->setSelIdx(0);
-    TestSupport::waitUntil([&] { return view->webView_CZ->jsReady; }, 20000);
+    TestSupport::waitUntil([&] { return view->webView_CZ->jsReady; }, 5000);
     TestSupport::spin(500);
     for (bool day : {true, false}) {
         DayNightThemeManager::sharedData().setIsDay(day);
         view->changeThemeColor();
-        TestSupport::waitUntil([&] { return view->webView_CZ->jsReady; }, 20000);
+        TestSupport::waitUntil([&] { return view->webView_CZ->jsReady; }, 5000);
         TestSupport::spin(800);
         TestSupport::saveScreenshot(view.get(), day ? QStringLiteral("wallet-deposit-tab-day") : QStringLiteral("wallet-deposit-tab-night"));
     }
@@ -302,7 +302,8 @@ TEST_F(DepositHint, OffersWithoutAKeyShowAtEveryLoadAndNoOfferChangesNothing)
     offer(4);
     hint.showMaskWithAmount("-", "abc", "$");
     EXPECT_TRUE(hint.amount.contains("$-")) << hint.amount.toStdString();
-    EXPECT_TRUE(hint.credit.contains("$-")) << hint.credit.toStdString();
+    EXPECT_EQ(hint.credit, WQLanguage::localizedStr(QStringLiteral("LSK_14_15"), {QStringLiteral("-")}));
+    EXPECT_FALSE(hint.amount.contains(QStringLiteral("NaN")) || hint.credit.contains(QStringLiteral("NaN")));
 }
 
 TEST_F(DepositHint, Screenshots)
