@@ -5,6 +5,8 @@
 #include "foundation/NSUserDefaults_LT.h"
 #include "net/DomainConfig.h"
 #include "platform/DeploySettings.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 
 #include "IpLookupService.h"
 #include "StaticSite.h"
@@ -24,7 +26,15 @@ protected:
         NetTest::SetUp();
         // The fetch limit counts per run; each case is a run of its own.
         DomainConfig::sharedData().resetRegionListFetchesForTests();
+        NotificationCenter::defaultCenter().addObserver(&owner, NFCK_StarUpRequestFinish, [this](const Notification&) { ++finished; });
     }
+    void TearDown() override
+    {
+        NotificationCenter::defaultCenter().removeObserver(&owner);
+        NetTest::TearDown();
+    }
+    QObject owner;
+    int finished = 0;
     // An API host of the peer under a path prefix, so each region's requests can be told apart.
     QString host(const QString& prefix) const { return peer.apiBaseUrl() + prefix + u'/'; }
     void serveStartupUnder(const QString& prefix)
@@ -45,6 +55,9 @@ protected:
             return false;
         });
         if (!sent) return QStringLiteral("(none)");
+        // The reply is applied before the case ends: a reply landing in a later test would set that
+        // test's quote transports to this peer's.
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return finished > 0; })) << "the start-up reply was never applied";
         for (const auto& r : peer.requests())
             if (r.path.endsWith(u"api/startup/init")) return r.path;
         return QString();
