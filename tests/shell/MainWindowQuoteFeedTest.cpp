@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QString text(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
@@ -139,8 +141,12 @@ TEST_P(MainWindowQuoteFeed, BannerRunsThroughItsStatesAsTheQuoteServerGoesAndCom
     EXPECT_TRUE(vc->netConnectView->isVisible()) << "the return is shown for 2 s";
     EXPECT_TRUE(bar->hasNet());
     EXPECT_EQ(vc->pendingReconnects(), 1) << "the retries end with the hide, not before";
-    ASSERT_TRUE(waitFor([&] { return subscribed() == keys; }))
-        << "the shown products' quotes are asked for: " << subscribed().join(u' ').toStdString();
+    // The chart's product, which an earlier test may have chosen and stored, is asked for as well.
+    auto asksForShown = [&] {
+        const QStringList now = subscribed();
+        return std::all_of(keys.begin(), keys.end(), [&](const QString& k) { return now.contains(k); });
+    };
+    ASSERT_TRUE(waitFor(asksForShown)) << "the shown products' quotes are asked for: " << subscribed().join(u' ').toStdString();
 
     // Lost again within those 2 s: the banner stays for the user to click.
     const int failuresBefore = count(NFCK_SocketUpdateQuotationsFailure);
@@ -165,7 +171,7 @@ TEST_P(MainWindowQuoteFeed, BannerRunsThroughItsStatesAsTheQuoteServerGoesAndCom
     EXPECT_FALSE(vc->netConnectHideScheduled());
     EXPECT_EQ(bar->statusText(), text("LSK_5_8"));
     EXPECT_EQ(bar->statusIcon(), QStringLiteral("wifi1"));
-    ASSERT_TRUE(waitFor([&] { return subscribed() == keys; }));
+    ASSERT_TRUE(waitFor(asksForShown));
     const qsizetype before = delivered.size();
     tcp() ? peer.quoteTcp().pushQuotes(3) : peer.quoteWs().pushQuotes(3);
     EXPECT_TRUE(waitFor([&] { return delivered.size() >= before + 3; })) << "quotes flow again";
