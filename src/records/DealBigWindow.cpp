@@ -5,7 +5,7 @@
 #include "records/GuadanView.h"
 #include "records/HoldHisView.h"
 #include "records/HoldView.h"
-#include "shell/ShellPlaceholderView.h"
+#include "shell/ScreenFactory.h"
 #include "ui/LTBaseView.h"
 
 DealBigWindow::DealBigWindow(const QRectF& contentRect, uint typ) : BaseWindow(contentRect), m_typ(typ)
@@ -33,11 +33,7 @@ void DealBigWindow::createView_sub()
     case 3: m_gdHisView = configUI<GDHisView>("LSK_3_108"); break;
     case 4: {
         setWinTitle(QStringLiteral("%1 ").arg(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_65"))));
-        // The price alerts' own view stands in here until it exists.
-        auto* remind = new ShellPlaceholderView(QStringLiteral("RemindView"), QRectF(0, 0, continerView->width(), continerView->height()),
-                                                continerView);
-        remind->show();
-        m_remindView = remind;
+        m_remindView = ScreenFactory::remindView(continerView, true, QRectF(0, 0, continerView->width(), continerView->height()));
         break;
     }
     default: break;

@@ -6,7 +6,7 @@
 #include "records/GuadanView.h"
 #include "records/HoldHisView.h"
 #include "records/HoldView.h"
-#include "shell/ShellPlaceholderView.h"
+#include "shell/ScreenFactory.h"
 
 RecordView::RecordView(QWidget* parent) : LTChartBaseView(parent)
 {
@@ -18,8 +18,7 @@ RecordView::RecordView(QWidget* parent) : LTChartBaseView(parent)
     m_holdHis->hide();
     m_gdHis = new GDHisView(this);
     m_gdHis->hide();
-    if (const auto& make = remindViewFactory()) m_remind = make(this);
-    else m_remind = new ShellPlaceholderView(QStringLiteral("RemindView"), QRectF(), this);
+    m_remind = ScreenFactory::remindView(this, false);
     m_remind->hide();
     NotificationCenter::defaultCenter().addObserver(this, NFCK_SelectRecordType, [this](const Notification& n) {
         if (!m_showInWindow) showType(n.object.toLongLong());
@@ -28,12 +27,6 @@ RecordView::RecordView(QWidget* parent) : LTChartBaseView(parent)
         if (m_showInWindow) showType(n.object.toLongLong());
     });
     showType(0);
-}
-
-std::function<LTChartBaseView*(QWidget*)>& RecordView::remindViewFactory()
-{
-    static std::function<LTChartBaseView*(QWidget*)> factory;
-    return factory;
 }
 
 QWidget* RecordView::viewOfType(qint64 type) const
@@ -54,8 +47,7 @@ void RecordView::configFrame(const QRectF& rect)
     m_guadan->configFrame(inner);
     m_holdHis->configFrame(inner);
     m_gdHis->configFrame(inner);
-    if (auto* tab = dynamic_cast<LTChartBaseView*>(m_remind)) tab->configFrame(inner);
-    else m_remind->setGeometry(inner.toRect());
+    m_remind->configFrame(inner);
 }
 
 void RecordView::setShowInWindow(bool showInWindow)
@@ -76,7 +68,7 @@ void RecordView::showType(qint64 type)
         m_guadan->showView(type == 1);
         m_holdHis->showView(type == 2);
         m_gdHis->showView(type == 3);
-        if (!QMetaObject::invokeMethod(m_remind, "showView", Q_ARG(bool, type == 4))) m_remind->setVisible(type == 4);
+        QMetaObject::invokeMethod(m_remind, "showView", Q_ARG(bool, type == 4));
     }
     // Tab views close their right-click menus.
     NotificationCenter::defaultCenter().post(NFCK_SwithRecord_ShutMenu);
@@ -89,7 +81,7 @@ void RecordView::clearAll()
     m_guadan->clearTimer();
     m_holdHis->showView(false);
     m_gdHis->showView(false);
-    if (!QMetaObject::invokeMethod(m_remind, "showView", Q_ARG(bool, false))) m_remind->hide();
+    QMetaObject::invokeMethod(m_remind, "showView", Q_ARG(bool, false));
 }
 
 void RecordView::changeThemeColor()
@@ -98,6 +90,5 @@ void RecordView::changeThemeColor()
     m_guadan->changeThemeColor();
     m_holdHis->changeThemeColor();
     m_gdHis->changeThemeColor();
-    if (auto* tab = dynamic_cast<LTChartBaseView*>(m_remind)) tab->changeThemeColor();
-    else if (auto* stand = dynamic_cast<ShellPlaceholderView*>(m_remind)) stand->changeThemeColor();
+    m_remind->changeThemeColor();
 }

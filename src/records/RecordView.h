@@ -1,8 +1,6 @@
 #pragma once
 #include "ui/LTChartBaseView.h"
 
-#include <functional>
-
 class GDHisView;
 class GuadanView;
 class HoldHisView;
@@ -20,7 +18,6 @@ public:
 
     // Makes the price-alert tab (record type 4) in `parent`; the tab takes showView(bool) and
     // setShowInWindow(bool) as invokable methods.
-    static std::function<LTChartBaseView*(QWidget* parent)>& remindViewFactory();
 
     void configFrame(const QRectF& rect) override;
     void setShowInWindow(bool showInWindow);
@@ -42,5 +39,5 @@ private:
     GuadanView* m_guadan = nullptr;
     HoldHisView* m_holdHis = nullptr;
     GDHisView* m_gdHis = nullptr;
-    QWidget* m_remind = nullptr;
+    LTChartBaseView* m_remind = nullptr;
 };

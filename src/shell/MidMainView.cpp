@@ -1,6 +1,5 @@
 #include "shell/MidMainView.h"
 
-#include "alerts/RemindView.h"
 #include "chart/view/LTChartBox.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
@@ -9,8 +8,6 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "records/RecordBox.h"
-#include "records/RecordView.h"
-#include "shell/ShellPlaceholderView.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,12 +17,6 @@ MidMainView::MidMainView(QWidget* parent) : LTBaseView(parent)
     setObjectName(QStringLiteral("MidMainView"));
     setMouseTracking(true);
     m_chartBox = new LTChartBox(this);
-    // The records containers (panel and enlarged window) take the alerts' own tab.
-    RecordView::remindViewFactory() = [](QWidget* parent) -> LTChartBaseView* {
-        auto* view = new RemindView(parent);
-        view->loadNum();
-        return view;
-    };
     m_recordBox = new RecordBox(this);
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_HideBottomView, [this](const Notification&) { hideBottomView(); });
