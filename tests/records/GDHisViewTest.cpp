@@ -524,6 +524,13 @@ TEST(EnlargedRecordsWindow, HoldsTheViewOfItsKindInWindowModeOrNothing)
     EXPECT_TRUE(empty.winTitle.isEmpty());
     DealBigWindow byDefault(QRectF(0, 0, 900, 360));
     EXPECT_TRUE(byDefault.holdView());
+    // The alerts' kind holds the price alerts' own list, framed to the window and shown.
+    DealBigWindow alerts(QRectF(0, 0, 900, 360), 4);
+    ASSERT_TRUE(alerts.remindView());
+    EXPECT_TRUE(alerts.remindView()->inherits("RemindView"));
+    EXPECT_EQ(alerts.recordView(), alerts.remindView());
+    EXPECT_EQ(alerts.remindView()->size(), alerts.continerView->size());
+    EXPECT_FALSE(alerts.remindView()->isHidden());
 
     RecordBaseCell row;
     EXPECT_EQ(row.identifier, QStringLiteral("RecordBaseCell"));
