@@ -38,12 +38,12 @@
 #include "records/RecordMenu.h"
 #include "quick/QuickDealView.h"
 #include "rewards/WelfareMainView.h"
-#include "shell/ShellPlaceholderView.h"
 #include "strategy/TacticsView.h"
 #include "shell/TopContentBar.h"
 #include "shell/TopUserAdminView.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTSubBase.h"
+#include "web/BaseWebView.h"
 #include "web/WebWindow.h"
 
 #include <QApplication>
@@ -631,16 +631,14 @@ void ViewController::nfc_activityTab(const QVariant& tab)
         const QUrl url(link, QUrl::StrictMode);
         if (!WebWindow::isWebScheme(url)) return;
         LTSubBase* host = activityView();
-        auto* web = qobject_cast<ShellPlaceholderView*>(NSView_SaveImg::viewWithStringTag(host, link));
+        // One page per address, kept while the window lives; choosing its tab again reloads it.
+        auto* web = qobject_cast<BaseWebView*>(NSView_SaveImg::viewWithStringTag(host, link));
         if (!web) {
-            web = new ShellPlaceholderView(QStringLiteral("BaseWebView"), QRectF(host->rect()), host);
+            web = new BaseWebView(QRectF(host->rect()), host);
             NSView_SaveImg::setStringTag(web, link);
         }
-        web->props.insert(QStringLiteral("url"), link);
-        web->props.insert(QStringLiteral("trusted"), WebWindow::isTrustedUrl(link));
-        web->props.insert(QStringLiteral("loads"), web->props.value(QStringLiteral("loads")).toInt() + 1);
-        for (auto* other : host->findChildren<ShellPlaceholderView*>(QString(), Qt::FindDirectChildrenOnly))
-            other->setVisible(other->props.value(QStringLiteral("url")).toString() == link);
+        web->setUrl(link);
+        for (auto* other : host->findChildren<BaseWebView*>(QString(), Qt::FindDirectChildrenOnly)) other->setVisible(other == web);
         m_activityPinned = true;
         setFrame(host, NSView_SaveImg::frame(contentBox));
         web->setGeometry(host->rect());

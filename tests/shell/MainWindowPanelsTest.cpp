@@ -14,7 +14,7 @@
 #include "shell/LeftMainView.h"
 #include "shell/MainLeftBar.h"
 #include "shell/SchemeCenter.h"
-#include "shell/ShellPlaceholderView.h"
+#include "web/BaseWebView.h"
 #include "shell/TopUserAdminView.h"
 #include "ui/LTSubBase.h"
 #include "wallet/RechargeMainView.h"
@@ -122,20 +122,27 @@ TEST_F(MainWindowPanels, ActivityTabsReuseTheirWebViewAndDropWhatIsNotAPage)
     SchemeCenter::clearReceived();
     const QString a = QStringLiteral("https://h5.qorvexvantro.com/act/a");
     const QString b = QStringLiteral("https://promo.example.com/b");
-    auto webViews = [this] { return vc->activityView()->findChildren<ShellPlaceholderView*>(QString(), Qt::FindDirectChildrenOnly); };
+    auto webViews = [this] { return vc->activityView()->findChildren<BaseWebView*>(QString(), Qt::FindDirectChildrenOnly); };
 
     post(NFCK_Tabs_Activity, QVariantMap{{"link", a}});
+    ASSERT_EQ(webViews().size(), 1);
+    const QString firstLoad = webViews().at(0)->realURL();
+    // Each load carries its time in milliseconds: let the clock move on.
+    Clock::advance(5);
+    TestSupport::spin(5);
     post(NFCK_Tabs_Activity, QVariantMap{{"link", a}});
     ASSERT_EQ(webViews().size(), 1);
-    EXPECT_EQ(webViews().at(0)->props.value("loads").toInt(), 2) << "choosing the tab again reloads its page";
-    EXPECT_TRUE(webViews().at(0)->props.value("trusted").toBool());
+    EXPECT_NE(webViews().at(0)->realURL(), firstLoad) << "choosing the tab again reloads its page";
+    EXPECT_TRUE(webViews().at(0)->realURL().startsWith(a + u'?'));
+    EXPECT_TRUE(webViews().at(0)->realURL().contains("&uuid=")) << "a trusted page gets the user's identity";
     EXPECT_TRUE(vc->activityView()->isVisible());
     EXPECT_FALSE(vc->contentBox->isVisible());
 
     post(NFCK_Tabs_Activity, QVariantMap{{"link", b}});
     ASSERT_EQ(webViews().size(), 2);
-    for (auto* w : webViews()) EXPECT_EQ(w->isVisible(), w->props.value("url") == b);
-    EXPECT_FALSE(webViews().at(1)->props.value("trusted").toBool()) << "a page off the trusted hosts gets no identity";
+    for (auto* w : webViews()) EXPECT_EQ(w->isVisible(), w->url() == b);
+    EXPECT_FALSE(webViews().at(1)->realURL().contains("&uuid=")) << "a page off the trusted hosts gets no identity";
+    EXPECT_FALSE(webViews().at(1)->realURL().contains("tradeToken"));
 
     for (const char* bad : {"javascript:alert(1)", "file:///etc/passwd", ""}) {
         post(NFCK_Tabs_Activity, QVariantMap{{"link", QString::fromLatin1(bad)}});
