@@ -5,7 +5,6 @@ class GDHisView;
 class GuadanView;
 class HoldHisView;
 class HoldView;
-class ShellPlaceholderView;
 
 // The records container: the five record tabs in one frame, one shown at a time by the selected
 // record type (NFCK_SelectRecordType in the panel, NFCK_SelectRecordType2 in the detached window).

@@ -3,7 +3,6 @@
 
 class LTChartBox;
 class RecordBox;
-class ShellPlaceholderView;
 
 // The centre column of the trading view: the chart above the records, with a draggable divider in
 // the 6-point gap between them. The records keep at least 185 points (36 folded) and the chart at

@@ -21,7 +21,6 @@ class RecordMenu;
 class RechargeMainView;
 class WaitAmoutView;
 class NCGiftWinow;
-class ShellPlaceholderView;
 class TacticsView;
 class TopContentBar;
 class TopUserAdminView;

@@ -10,7 +10,6 @@
 #include "shell/MainBottomBar.h"
 #include "shell/MainLeftBar.h"
 #include "shell/MainTopBar.h"
-#include "shell/ShellPlaceholderView.h"
 #include "shell/TopContentBar.h"
 #include "ui/LTBaseMenu.h"
 #include "ui/WQSearchBar.h"

@@ -12,7 +12,6 @@
 #include "chart/view/LTChartBox.h"
 #include "shell/MidMainView.h"
 #include "shell/RightMainView.h"
-#include "shell/ShellPlaceholderView.h"
 #include "shell/TopContentBar.h"
 #include "shell/TopUserAdminView.h"
 #include "ui/LTSubBase.h"
