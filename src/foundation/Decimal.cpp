@@ -24,11 +24,63 @@ constexpr std::array<U128, 39> makePowers()
 constexpr std::array<U128, 39> kPow10 = makePowers();
 constexpr U128 kLimit = kPow10[38];  // mantissas stay below 10^38
 
+constexpr std::array<quint64, 20> makePowers64()
+{
+    std::array<quint64, 20> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}
+// Most prices, lots and amounts have mantissas below 2^64: their digits, divisions and remainders
+// take the processor's own 64-bit operations, with the same results as the 128-bit ones.
+constexpr std::array<quint64, 20> kPow10_64 = makePowers64();
+
+bool fits64(U128 v) { return (v >> 64) == 0; }
+
 int digitsOf(U128 v)
 {
-    int n = 1;
+    if (fits64(v)) {
+        const quint64 w = static_cast<quint64>(v);
+        int n = 1;
+        while (n < 20 && w >= kPow10_64[size_t(n)]) ++n;
+        return n;
+    }
+    int n = 20;
     while (n < 39 && v >= kPow10[n]) ++n;
     return n;
+}
+
+// Trailing decimal zeros removed: the mantissa divided by 10 while it divides, and how many times.
+int stripZeros(U128& m)
+{
+    int n = 0;
+    while (!fits64(m) && m % 10 == 0) {
+        m /= 10;
+        ++n;
+    }
+    if (fits64(m)) {
+        quint64 w = static_cast<quint64>(m);
+        while (w != 0 && w % 10 == 0) {
+            w /= 10;
+            ++n;
+        }
+        m = w;
+    }
+    return n;
+}
+
+// t / d and t % d for a quotient known to fit 64 bits (t < d * 2^64).
+inline void divide64(U128 t, quint64 d, quint64& q, quint64& r)
+{
+#if defined(__x86_64__)
+    quint64 hi = static_cast<quint64>(t >> 64), lo = static_cast<quint64>(t);
+    asm("divq %[d]" : "+a"(lo), "+d"(hi) : [d] "r"(d) : "cc");
+    q = lo;
+    r = hi;
+#else
+    q = static_cast<quint64>(t / d);
+    r = static_cast<quint64>(t % d);
+#endif
 }
 
 BigInt toBig(U128 v)
@@ -301,22 +353,32 @@ Decimal Decimal::multiply(const Decimal& other) const
 // divisor is longer or the result leaves the exponent range (the wide path handles both).
 std::optional<Decimal> DecimalBig::divideNarrow(const Decimal& dividend, const Decimal& divisor)
 {
-    U128 d = divisor.m_mantissa;
-    int divisorExponent = divisor.m_exponent;
-    while (d % 10 == 0) { d /= 10; ++divisorExponent; }
-    if (d >> 64) return std::nullopt;
-    U128 q = dividend.m_mantissa / d, r = dividend.m_mantissa % d;
+    U128 wide = divisor.m_mantissa;
+    const int divisorExponent = divisor.m_exponent + stripZeros(wide);
+    if (!fits64(wide)) return std::nullopt;
+    const quint64 d = static_cast<quint64>(wide);
+    U128 q;
+    quint64 r;
+    if (fits64(dividend.m_mantissa)) {
+        const quint64 m = static_cast<quint64>(dividend.m_mantissa);
+        q = m / d;
+        r = m % d;
+    } else {
+        q = dividend.m_mantissa / d;
+        r = static_cast<quint64>(dividend.m_mantissa % d);
+    }
     int shift = 0;  // the quotient is (q + r / d) * 10^-shift times 10^(exponent - divisor's)
     while (r != 0) {
         const int have = q == 0 ? 0 : digitsOf(q);
         if (have >= Decimal::kMaxDigits) break;
         const int step = std::min(19, Decimal::kMaxDigits - have);  // r < d < 2^64: r * 10^19 fits 128 bits
-        const U128 t = r * kPow10[size_t(step)];
-        q = q * kPow10[size_t(step)] + t / d;
-        r = t % d;
+        // r < d, so r * 10^step / d < 10^19 fits 64 bits.
+        quint64 digits;
+        divide64(U128(r) * kPow10_64[size_t(step)], d, digits, r);
+        q = q * kPow10[size_t(step)] + digits;
         shift += step;
     }
-    if (r != 0 && 2 * r >= d) {
+    if (r != 0 && r >= d - r) {  // 2r >= d without overflow
         q += 1;
         if (q == kLimit) {
             q = kPow10[37];
@@ -354,7 +416,14 @@ Decimal Decimal::rounded(int scale, RoundingMode mode) const
     const qint64 drop = qint64(-m_exponent) - scale;  // > 0
     U128 kept = 0, rest = m_mantissa;
     int halfCmp = -1;
-    if (drop <= kMaxDigits) {
+    if (drop <= 19 && fits64(m_mantissa)) {
+        const quint64 unit = kPow10_64[size_t(drop)];
+        const quint64 m = static_cast<quint64>(m_mantissa);
+        const quint64 r = m % unit;
+        kept = m / unit;
+        rest = r;
+        halfCmp = r < unit - r ? -1 : (r > unit - r ? 1 : 0);  // 2r against unit without overflow
+    } else if (drop <= kMaxDigits) {
         const U128 unit = kPow10[drop];
         kept = m_mantissa / unit;
         rest = m_mantissa % unit;
@@ -392,16 +461,18 @@ QString Decimal::toString() const
     if (m_nan) return QStringLiteral("NaN");
     if (m_mantissa == 0) return QStringLiteral("0");
     U128 m = m_mantissa;
-    int e = m_exponent;
-    while (m % 10 == 0) {
-        m /= 10;
-        ++e;
-    }
+    const int e = m_exponent + stripZeros(m);
     // At most 38 digits: two 64-bit halves of up to 19 digits each.
     char digits[48];
     char* p = digits;
-    const quint64 high = static_cast<quint64>(m / kPow10[19]);
-    const quint64 low = static_cast<quint64>(m % kPow10[19]);
+    quint64 high, low;
+    if (fits64(m)) {
+        high = static_cast<quint64>(m) / kPow10_64[19];
+        low = static_cast<quint64>(m) % kPow10_64[19];
+    } else {
+        high = static_cast<quint64>(m / kPow10[19]);
+        low = static_cast<quint64>(m % kPow10[19]);
+    }
     if (high) {
         p = std::to_chars(p, digits + sizeof digits, high).ptr;
         char tail[20];

@@ -259,8 +259,9 @@ TEST(NumberTexts, PrintsNumbersPlainly)
 } // namespace
 
 namespace {
-// Four hundred random operations, and divisions by short divisors and products of long mantissas,
-// whose results were computed by an independent decimal library.
+// Four hundred random operations, divisions by short divisors, products of long mantissas and
+// operations on mantissas at the 64-bit boundary, whose results were computed by an independent
+// decimal library.
 TEST(Decimal, AgreesWithAReferenceImplementation)
 {
     QFile file(TestSupport::sourcePath(QStringLiteral("tests/foundation/decimal_cases.txt")));
