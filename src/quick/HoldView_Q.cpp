@@ -89,7 +89,7 @@ void HoldView_Q::configFrame(const QRectF& rect)
 {
     NSView_SaveImg::setFrame(this, rect);
     const double svw = std::max(0.0, rect.width() - 2 * svx);
-    m_tipCellW = std::max(kMinCellW, svw);
+    m_tipCellW = std::max(kMinCellW, rect.width());
     m_tool->configFrame(QRectF(0, 0, rect.width(), kToolH));
     m_table->setGeometry(QRectF(svx, kToolH, svw, std::max(0.0, rect.height() - kToolH)).toRect());
     m_table->reloadData();

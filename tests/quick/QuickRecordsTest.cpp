@@ -483,6 +483,7 @@ TEST_F(QuickClosed, StaleRepliesAreDroppedAndLogoutClears)
     view->loadDatas();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
     logOut();
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
     EXPECT_FALSE(view->loading());
     ASSERT_TRUE(peer.api().releaseHeld(2));
     TestSupport::spin(100);
