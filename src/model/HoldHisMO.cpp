@@ -50,7 +50,7 @@ const LTModelFields& HoldHisMO::fields()
         LT_FIELD(HoldHisMO, buyType),     LT_FIELD(HoldHisMO, compensateStatus), LT_FIELD(HoldHisMO, contract),
         LT_FIELD(HoldHisMO, ID),          LT_FIELD(HoldHisMO, isTest),        LT_FIELD(HoldHisMO, isSelf),
         LT_FIELD(HoldHisMO, copyId),      LT_DERIVED(HoldHisMO, isFollow),    LT_FIELD(HoldHisMO, copyIsClose),
-        LT_FIELD(HoldHisMO, lever),
+        LT_FIELD(HoldHisMO, lever),       LT_FIELD(HoldHisMO, stopProfitPrice), LT_FIELD(HoldHisMO, stopLossPrice),
     };
     return table;
 }

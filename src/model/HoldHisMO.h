@@ -47,6 +47,8 @@ public:
     qint64 copyId = 0;
     bool copyIsClose = false;
     QString lever;
+    QString stopProfitPrice; // quick orders: the prices they were closed at
+    QString stopLossPrice;
 
     bool isSell() const { return type == u"1"; }
     bool isFollow() const { return copyId > 0; }

@@ -1,24 +1,26 @@
 #include "quick/HoldView_Q.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
-#include "foundation/WQLanguage.h"
 #include "model/HoldMO.h"
 #include "model/LTUser.h"
 #include "model/ProductMO.h"
 #include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
 #include "net/RequestCenter.h"
+#include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Quick.h"
+#include "quick/HoldCell_Q.h"
 #include "quick/QPublicData.h"
-
-#include <QPainter>
+#include "quick/RecordMenu_Q.h"
+#include "quick/RecordTable_Q.h"
+#include "quick/RecordTool_Q.h"
+#include "ui/LTBorderButtton.h"
+#include "ui/LTTableView.h"
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 // d 1 keeps the down orders, d 2 every other one, any other d nothing.
 bool directionMatches(qint64 d, const HoldMO& h) { return d == 1 ? h.buyType == 1 : d == 2 ? h.buyType != 1 : false; }
@@ -26,6 +28,21 @@ bool directionMatches(qint64 d, const HoldMO& h) { return d == 1 ? h.buyType == 
 
 HoldView_Q::HoldView_Q(QWidget* parent) : LTChartBaseView(parent)
 {
+    setObjectName(QStringLiteral("HoldView_Q"));
+    setAutoFillBackground(true);
+    m_tool = new RecordTool_Q(this);
+    m_tool->showMenuProduct = [this] { showMenuProduct(); };
+    m_tool->showMenuDirection = [this] { showMenuDirection(); };
+    auto* header = new HoldCell_Q;
+    header->configHeaderData();
+    m_table = new RecordTable_Q(header, kMinCellW, this);
+    m_table->numberOfRecords = [this] { return int(m_list.size()); };
+    m_table->rowForRecord = [this](LTTableView* t, int row) -> RecordRow_Q* {
+        auto* cell = qobject_cast<HoldCell_Q*>(t->makeViewWithIdentifier(QStringLiteral("Record_Hold_Q")));
+        if (!cell) cell = new HoldCell_Q;
+        cell->bindData(m_list.at(row));
+        return cell;
+    };
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ReloadHoldList_Q, [this](const Notification&) { reqHoldList(); });
     auto session = [this](const Notification&) {
@@ -53,8 +70,9 @@ HoldView_Q::HoldView_Q(QWidget* parent) : LTChartBaseView(parent)
         NotificationCenter::defaultCenter().post(NFCK_HideRP_holdHistory_Q);
         reqHoldList();
     });
-    nc.addObserver(this, NFCK_RecordReload_Cz_Q, [this](const Notification&) { update(); });
+    nc.addObserver(this, NFCK_RecordReload_Cz_Q, [this](const Notification&) { m_table->reloadData(); });
     nc.addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
+    changeThemeColor();
 }
 
 void HoldView_Q::showView(bool show)
@@ -62,15 +80,19 @@ void HoldView_Q::showView(bool show)
     m_showing = show;
     setVisible(show);
     if (!show) return;
-    QPublicData::sharedData().recordType = 0;
+    m_tool->setRecordType(0);
+    static_cast<HoldCell_Q*>(m_table->header())->configHeaderData();
     reqHoldList();
 }
 
 void HoldView_Q::configFrame(const QRectF& rect)
 {
     NSView_SaveImg::setFrame(this, rect);
+    const double svw = std::max(0.0, rect.width() - 2 * svx);
     m_tipCellW = std::max(kMinCellW, rect.width());
-    update();
+    m_tool->configFrame(QRectF(0, 0, rect.width(), kToolH));
+    m_table->setGeometry(QRectF(svx, kToolH, svw, std::max(0.0, rect.height() - kToolH)).toRect());
+    m_table->reloadData();
 }
 
 void HoldView_Q::reqHoldList()
@@ -135,7 +157,7 @@ void HoldView_Q::filterDatas()
 void HoldView_Q::reloadData_Tables()
 {
     NotificationCenter::defaultCenter().post(NFCK_ChangeNum_CZ_Q, QVariant::fromValue(uint(m_list.size())));
-    update();
+    m_table->reloadData();
 }
 
 void HoldView_Q::configOnlykeys()
@@ -154,8 +176,13 @@ void HoldView_Q::configOnlykeys()
 
 void HoldView_Q::changeRecord_Sel(const RecordMenuMO_Q& choice)
 {
-    if (choice.typ == 0) m_mo0 = choice;
-    else if (choice.typ == 1) m_mo1 = choice;
+    if (choice.typ == 0) {
+        m_mo0 = choice;
+        m_tool->setMo_cz_p(choice);
+    } else if (choice.typ == 1) {
+        m_mo1 = choice;
+        m_tool->setMo_cz_d(choice);
+    }
     filterDatas();
 }
 
@@ -171,37 +198,35 @@ void HoldView_Q::focusProduct(const std::shared_ptr<ProductMO>& product)
     changeRecord_Sel(choice);
 }
 
-bool HoldView_Q::needsVerticalScroller() const { return kRowH * m_list.size() + kRowH > height() - 36; }
+bool HoldView_Q::needsVerticalScroller() const { return m_table->needsVerticalScroller(); }
 
-void HoldView_Q::changeLanguage() { update(); }
-void HoldView_Q::changeThemeColor() { update(); }
-
-void HoldView_Q::paintEvent(QPaintEvent*)
+void HoldView_Q::showMenuProduct()
 {
-    QPainter p(this);
-    const auto& t = DayNightThemeManager::sharedData();
-    p.fillRect(rect(), t.White_MainBG());
-    p.setFont(NSFont_LT::lt_autoFont(16));
-    const double x0 = 6;
-    p.setPen(t.Medium_Title6());
-    const QStringList heads{lsk("LSK_3_6"), lsk("LSK_3_39"), lsk("LSK_3_41"), lsk("LSK_13_23"), lsk("LSK_3_13")};
-    const double colW = 140;
-    for (int i = 0; i < heads.size(); ++i) p.drawText(QRectF(x0 + 12 + i * colW, 36, colW, kRowH), Qt::AlignLeft | Qt::AlignVCenter, heads.at(i));
-    if (m_list.isEmpty()) {
-        p.setPen(t.Light_Title());
-        p.drawText(QRectF(x0, 36 + kRowH, width() - 2 * x0, kEmptyRowH), Qt::AlignCenter, lsk("LSK_5_27"));
-        return;
-    }
-    const QString selected = QPublicData::sharedData().selPid_Cz;
-    double y = 36 + kRowH;
-    for (const auto& h : std::as_const(m_list)) {
-        if (y > height()) break;
-        if (h->ID == selected) p.fillRect(QRectF(x0, y, width() - 2 * x0, kRowH), t.Light_BG());
-        const QStringList cells{h->contract, h->buyType == 2 ? lsk("LSK_3_4") : lsk("LSK_3_5"), u'$' + h->amount, h->createPrice, h->currentPrice};
-        for (int i = 0; i < cells.size(); ++i) {
-            p.setPen(i == 1 ? (h->buyType == 2 ? t.Green_Title() : t.Red_Title()) : t.Dark_Title());
-            p.drawText(QRectF(x0 + 12 + i * colW, y, colW, kRowH), Qt::AlignLeft | Qt::AlignVCenter, cells.at(i));
-        }
-        y += kRowH;
-    }
+    TrackManager::track(QStringLiteral("20_1_3"));
+    RecordMenu_Q::showInList(m_productMenu, this, m_tool->productBtn(), kToolH, 0, 0, [this](const RecordMenuMO_Q& mo) { changeRecord_Sel(mo); });
+}
+
+void HoldView_Q::showMenuDirection()
+{
+    TrackManager::track(QStringLiteral("20_1_4"));
+    RecordMenu_Q::showInList(m_directionMenu, this, m_tool->directionBtn(), kToolH, 0, 1, [this](const RecordMenuMO_Q& mo) { changeRecord_Sel(mo); });
+}
+
+void HoldView_Q::changeLanguage()
+{
+    static_cast<HoldCell_Q*>(m_table->header())->configHeaderData();
+    m_tool->setMo_cz_p(m_mo0);
+    m_tool->setMo_cz_d(m_mo1);
+    m_table->reloadData();
+}
+
+void HoldView_Q::changeThemeColor()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, DayNightThemeManager::sharedData().White_MainBG());
+    setPalette(pal);
+    m_tool->changeThemeColor();
+    for (RecordMenu_Q* menu : {m_productMenu.data(), m_directionMenu.data()})
+        if (menu) menu->changeThemeColor();
+    m_table->changeThemeColor();
 }

@@ -4,24 +4,29 @@
 #include "ui/LTChartBaseView.h"
 
 #include <QList>
+#include <QPointer>
 #include <QVariantList>
 
 #include <memory>
 
 class HoldMO;
 class ProductMO;
+#include "quick/RecordMenu_Q.h"
+class RecordTable_Q;
+class RecordTool_Q;
 
 // The quick tab's open-orders table: the open quick orders of the account in use, filtered by product
-// and direction, with their counts per product for the rows and the chart header, and the quotes of
-// the held products subscribed.
+// and direction from its filter bar, with their counts per product for the rows and the chart header,
+// and the quotes of the held products subscribed. Each row follows its own product's quotes.
 class HoldView_Q final : public LTChartBaseView {
     Q_OBJECT
 public:
     explicit HoldView_Q(QWidget* parent = nullptr);
 
     static constexpr double kRowH = 27;
-    static constexpr double kEmptyRowH = 105;
+    static constexpr double kToolH = 36;
     static constexpr double kMinCellW = 1223;
+    static constexpr double svx = 6;
 
     void showView(bool show);
     bool showing() const { return m_showing; }
@@ -32,6 +37,8 @@ public:
     void configHoldList(const QVariantList& orders);
     void changeRecord_Sel(const RecordMenuMO_Q& choice);
     void focusProduct(const std::shared_ptr<ProductMO>& product);
+    void showMenuProduct();
+    void showMenuDirection();
 
     const QList<std::shared_ptr<HoldMO>>& holdList() const { return m_holdList; }
     const QList<std::shared_ptr<HoldMO>>& list() const { return m_list; }
@@ -40,12 +47,13 @@ public:
     double tipCellW() const { return m_tipCellW; }
     bool needsVerticalScroller() const;
     bool isReq() const { return m_isReq; }
+    RecordTool_Q* recordTool() const { return m_tool; }
+    RecordTable_Q* table() const { return m_table; }
+    RecordMenu_Q* productMenu() const { return m_productMenu; }
+    RecordMenu_Q* directionMenu() const { return m_directionMenu; }
 
     void changeLanguage() override;
     void changeThemeColor() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void filterDatas();
@@ -62,4 +70,7 @@ private:
     RecordMenuMO_Q m_mo1{0, {}, 0, 1};
     double m_tipCellW = kMinCellW;
     ReplyGuard m_listGuard;
+    RecordTool_Q* m_tool = nullptr;
+    RecordTable_Q* m_table = nullptr;
+    QPointer<RecordMenu_Q> m_productMenu, m_directionMenu;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMetaType>
 #include <QString>
 
 // A filter choice of the quick records: the entry's index (0 = all), its title, the menu it came
@@ -11,3 +12,5 @@ struct RecordMenuMO_Q {
 
     bool isAll() const { return idx == 0; }
 };
+
+Q_DECLARE_METATYPE(RecordMenuMO_Q)

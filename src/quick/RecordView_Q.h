@@ -1,9 +1,10 @@
 #pragma once
 #include "ui/LTChartBaseView.h"
 
+class HoldHisView_Q;
 class HoldView_Q;
 
-// The quick records view: the open-orders table, shown while its tab is selected.
+// The quick records view: the open-orders and the closed-orders lists, the one of the selected tab shown.
 class RecordView_Q final : public LTChartBaseView {
     Q_OBJECT
 public:
@@ -16,6 +17,7 @@ public:
     void changeThemeColor() override;
 
     HoldView_Q* holdView() const { return m_holdView; }
+    HoldHisView_Q* holdHisView() const { return m_holdHisView; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,4 +25,5 @@ protected:
 private:
     uint m_recordType = 0;
     HoldView_Q* m_holdView = nullptr;
+    HoldHisView_Q* m_holdHisView = nullptr;
 };

@@ -474,10 +474,16 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                       {QStringLiteral("compensateStatus"), false},
                       {QStringLiteral("createPrice"), PeerMarket::priceText(*p, o.openPoints)},
                       {QStringLiteral("createTime"), QString::number(o.openMs)},
-                      {QStringLiteral("endTime"), QString::number(o.openMs + kOptionSeconds * 1000)}};
+                      {QStringLiteral("endTime"), QString::number(o.openMs + kOptionSeconds * 1000)},
+                      {QStringLiteral("orderNum"), o.id.mid(1)},
+                      {QStringLiteral("stopProfitAmount"), PeerTrading::money(o.amountCents * kOptionPayoutPercent / 100)},
+                      {QStringLiteral("stopLossAmount"), PeerTrading::signedMoney(-o.amountCents)}};
         if (o.settled) {
             j.insert(QStringLiteral("closePrice"), PeerMarket::priceText(*p, o.closePoints));
             j.insert(QStringLiteral("profitLoss"), PeerTrading::signedMoney(o.payoutCents - o.amountCents));
+            // Closed at the end of its period: 4 (take profit) when it won, 5 (stop loss) when it lost.
+            j.insert(QStringLiteral("closeType"), o.payoutCents > 0 ? 4 : 5);
+            j.insert(QStringLiteral("closeTime"), double(o.openMs + kOptionSeconds * 1000));
         }
         return j;
     };
@@ -563,9 +569,11 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
           [user, settleOptions, optionJson, &trading](const ApiCall& c) {
               UserState& u = user(c);
               settleOptions(u, trading.account(c));
+              // An empty contract asks for every product.
+              const QString contract = text(c, "contract");
               QJsonArray all;
               for (auto it = u.options.crbegin(); it != u.options.crend(); ++it)
-                  if (it->settled && (!c.params.contains(u"contract") || it->contract == text(c, "contract"))) all.append(optionJson(*it));
+                  if (it->settled && (contract.isEmpty() || it->contract == contract)) all.append(optionJson(*it));
               return ApiReply::ok(QJsonObject{{QStringLiteral("orders"), page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger())}});
           });
     route(api, QStringLiteral("api/option/notify/list"), "", LoggedIn, [user, settleOptions, optionJson, &trading](const ApiCall& c) {

@@ -1,0 +1,128 @@
+#include "quick/RecordRow_Q.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "platform/Resources.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+QString themed(const QString& day) { return theme().isDay() ? day : QStringLiteral("B_") + day; }
+} // namespace
+
+RecordRow_Q::RecordRow_Q(QList<Column> columns, double lineW, QWidget* parent)
+    : LTBaseTableRow(parent), m_columns(std::move(columns)), m_lineW(lineW)
+{
+    setMouseTracking(true);
+    resetCells();
+}
+
+void RecordRow_Q::resetCells()
+{
+    m_cells = QList<Cell>(m_columns.size(), Cell{QString(), theme().Dark_Title2(), QString(), 0});
+    m_cyIcon = Icon{};
+    m_pipIcon = Icon{};
+}
+
+void RecordRow_Q::setHeaderTexts(const QStringList& titles)
+{
+    m_isTipCell = true;
+    resetCells();
+    for (qsizetype i = 0; i < m_cells.size() && i < titles.size(); ++i) {
+        m_cells[i].text = titles.at(i);
+        m_cells[i].color = theme().Medium_Title();
+    }
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    update();
+}
+
+void RecordRow_Q::setOffsetX(double offset)
+{
+    if (m_offset == offset) return;
+    m_offset = offset;
+    update();
+}
+
+double RecordRow_Q::textWidth(const QString& text) const { return QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(text); }
+
+void RecordRow_Q::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor bg = m_isTipCell ? theme().White_MainBG() : isSelectedRow() ? theme().Medium_BG2() : m_hover ? theme().Light_BG() : theme().White_MainBG();
+    p.fillRect(rect(), bg);
+    p.translate(-m_offset, 0);
+    p.setFont(NSFont_LT::lt_autoFont(16));
+    const QFontMetricsF fm(p.font());
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        const Column& c = m_columns.at(i);
+        const Cell& cell = m_cells.at(i);
+        if (c.x > m_offset + width()) break;
+        if (c.x + c.w < m_offset) continue;
+        const QRectF r(c.x, laby, c.w, labh);
+        p.setPen(cell.color);
+        const QString shown = fm.elidedText(cell.text, Qt::ElideRight, c.w);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        if (!cell.imageAfter.isEmpty()) {
+            const double ix = c.x + fm.horizontalAdvance(shown);
+            p.drawPixmap(QRectF(ix, r.center().y() - 6 + cell.imageDy, 12, 12).toRect(), Resources::pixmap(themed(cell.imageAfter)));
+        }
+    }
+    for (const Icon* icon : {&m_cyIcon, &m_pipIcon}) {
+        if (!icon->shown || icon->image.isEmpty()) continue;
+        // The voucher mark has one image for both themes.
+        const QString name = icon->image == u"OV_Icon0" ? icon->image : themed(icon->image);
+        p.drawPixmap(QRectF(icon->x + 3, laby + 3, 12, 12).toRect(), Resources::pixmap(name));
+    }
+    p.resetTransform();
+    const double lineW = std::max(m_lineW - m_offset, double(width()));
+    p.fillRect(QRectF(0, height() - 1, lineW, 1), theme().Line_BG());
+    if (m_isTipCell) p.fillRect(QRectF(0, 0, lineW, 1), theme().Line_BG());
+}
+
+void RecordRow_Q::enterEvent(QEnterEvent*)
+{
+    if (m_isTipCell) return;
+    m_hover = true;
+    update();
+}
+
+void RecordRow_Q::leaveEvent(QEvent*)
+{
+    m_hover = false;
+    if (m_showTip) NSView_SaveImg::hideMouseTip();
+    m_showTip = false;
+    if (m_tipTimer) m_tipTimer->stop();
+    update();
+}
+
+void RecordRow_Q::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_isTipCell) return;
+    // A tip only while the pointer is inside the view that holds the row (the table's width).
+    const QWidget* holder = parentWidget();
+    const double inHolder = holder ? holder->mapFromGlobal(event->globalPosition()).x() : event->position().x();
+    const QString tip = holder && (inHolder < 0 || inHolder >= holder->width()) ? QString() : tipAtX(event->position().x() + m_offset);
+    if (tip.isEmpty()) {
+        if (m_showTip) NSView_SaveImg::hideMouseTip();
+        m_showTip = false;
+        return;
+    }
+    m_showTip = true;
+    NSView_SaveImg::showMouseTip(tip, NSView_SaveImg::mousePointWithEvent(*event));
+    if (!m_tipTimer) {
+        m_tipTimer = new QTimer(this);
+        m_tipTimer->setSingleShot(true);
+        connect(m_tipTimer, &QTimer::timeout, this, [this] {
+            m_showTip = false;
+            NSView_SaveImg::hideMouseTip();
+        });
+    }
+    m_tipTimer->start(10000);
+}

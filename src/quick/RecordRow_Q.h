@@ -1,0 +1,77 @@
+#pragma once
+#include "ui/LTBaseTableRow.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class QTimer;
+
+// What the two quick records rows share: fixed columns of 16-point texts 18 high in a 27-point row,
+// an optional image after a column's text, a mark icon and a clock icon placed by the row, a hover
+// background, hover tips that go after ten seconds, and the header form (Medium_Title texts, a top
+// line). Subclasses fill the cells when they bind and say which tip the pointer is over.
+class RecordRow_Q : public LTBaseTableRow {
+    Q_OBJECT
+public:
+    static constexpr double cellH = 27;
+    static constexpr double labh = 18;
+    static constexpr double laby = (27 - 18) / 2.0;
+
+    struct Column {
+        double x;
+        double w;
+    };
+    struct Cell {
+        QString text;
+        QColor color;
+        QString imageAfter;     // day name; "B_" is put in front by night
+        double imageDy = 0;     // points down from the label's centre
+    };
+    struct Icon {
+        QString image;
+        double x = 0;
+        bool shown = false;
+    };
+
+    bool isTipCell() const { return m_isTipCell; }
+    QString text(int column) const { return m_cells.value(column).text; }
+    QColor color(int column) const { return m_cells.value(column).color; }
+    QString imageAfter(int column) const { return m_cells.value(column).imageAfter; }
+    const Icon& cyIcon() const { return m_cyIcon; }
+    bool showTip() const { return m_showTip; }
+    bool hovering() const { return m_hover; }
+    // The tip for the pointer at x (row coordinates), or none.
+    virtual QString tipAtX(double x) const = 0;
+    double textWidth(const QString& text) const;
+    // Both ends excluded, as the tips ask.
+    static bool insideX(double x, double left, double width) { return x > left && x < left + width; }
+    // How far the columns are scrolled to the left.
+    void setOffsetX(double offset);
+    double offsetX() const { return m_offset; }
+
+protected:
+    RecordRow_Q(QList<Column> columns, double lineW, QWidget* parent);
+
+    void setHeaderTexts(const QStringList& titles);
+    void resetCells();
+    virtual bool isSelectedRow() const = 0;
+
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+    QList<Column> m_columns;
+    QList<Cell> m_cells;
+    Icon m_cyIcon;
+    Icon m_pipIcon;
+    bool m_isTipCell = false;
+
+private:
+    double m_lineW;
+    double m_offset = 0;
+    bool m_hover = false;
+    bool m_showTip = false;
+    QTimer* m_tipTimer = nullptr;
+};

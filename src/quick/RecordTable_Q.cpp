@@ -1,0 +1,95 @@
+#include "quick/RecordTable_Q.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/WQLanguage.h"
+#include "quick/RecordRow_Q.h"
+#include "ui/EmptyCell.h"
+#include "ui/LTTableView.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+
+RecordTable_Q::RecordTable_Q(RecordRow_Q* header, double minRowW, QWidget* parent) : QWidget(parent), m_minRowW(minRowW), m_header(header)
+{
+    m_header->setParent(this);
+    m_table = new LTTableView(this);
+    m_table->setHeaderView(nullptr);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->numberOfRows = [this] { return std::max(1, numberOfRecords ? numberOfRecords() : 0); };
+    m_table->heightOfRow = [this](int) {
+        const bool empty = !numberOfRecords || numberOfRecords() == 0;
+        return empty ? std::max(kRowH, double(m_table->viewport()->height())) : kRowH;
+    };
+    m_table->viewForRow = [this](LTTableView* t, int row) -> LTBaseTableRow* {
+        if (!numberOfRecords || numberOfRecords() == 0) {
+            auto* empty = qobject_cast<EmptyCell*>(t->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
+            if (!empty) empty = new EmptyCell(QRectF(0, 0, t->viewport()->width(), t->viewport()->height()));
+            empty->setTextColor(DayNightThemeManager::sharedData().Light_Title());
+            empty->setMsg(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_27")));
+            return empty;
+        }
+        RecordRow_Q* r = rowForRecord(t, row);
+        r->setOffsetX(m_hScroll->value());
+        return r;
+    };
+    m_hScroll = new QScrollBar(Qt::Horizontal, this);
+    connect(m_hScroll, &QScrollBar::valueChanged, this, &RecordTable_Q::applyOffset);
+}
+
+double RecordTable_Q::rowW() const { return std::max(m_minRowW, double(width())); }
+
+bool RecordTable_Q::needsVerticalScroller() const
+{
+    const int n = numberOfRecords ? numberOfRecords() : 0;
+    return double(n) * kRowH + kRowH > height();
+}
+
+void RecordTable_Q::applyOffset(int value)
+{
+    m_header->setOffsetX(value);
+    const auto [first, last] = m_table->visibleRows();
+    for (int r = first; r < last; ++r)
+        if (auto* row = qobject_cast<RecordRow_Q*>(m_table->rowViewAtRow(r))) row->setOffsetX(value);
+}
+
+void RecordTable_Q::layout()
+{
+    const double w = width(), h = height();
+    const bool wide = m_minRowW > w;
+    const double sb = wide ? kScrollH : 0;
+    m_header->setGeometry(QRectF(0, 0, w, kRowH).toRect());
+    m_table->setGeometry(QRectF(0, kRowH, w, std::max(0.0, h - kRowH - sb)).toRect());
+    m_hScroll->setGeometry(QRectF(0, h - kScrollH, w, kScrollH).toRect());
+    m_hScroll->setRange(0, int(std::max(0.0, m_minRowW - w)));
+    m_hScroll->setPageStep(int(std::max(1.0, w)));
+    m_hScroll->setVisible(wide);
+    applyOffset(m_hScroll->value());
+}
+
+void RecordTable_Q::reloadData()
+{
+    m_table->setVerticalScrollBarPolicy(needsVerticalScroller() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_table->reloadData();
+    applyOffset(m_hScroll->value());
+}
+
+void RecordTable_Q::changeThemeColor()
+{
+    const auto& t = DayNightThemeManager::sharedData();
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_table->viewport())}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, t.White_MainBG());
+        pal.setColor(QPalette::Base, t.White_MainBG());
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+    m_header->update();
+    reloadData();
+}
+
+void RecordTable_Q::resizeEvent(QResizeEvent*)
+{
+    layout();
+    reloadData();
+}

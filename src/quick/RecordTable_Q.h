@@ -1,0 +1,46 @@
+#pragma once
+#include <QWidget>
+
+#include <functional>
+
+class LTTableView;
+class QScrollBar;
+class RecordRow_Q;
+
+// The table part of a quick records list: its header row over a table that keeps row views only for
+// the visible rows, scrolled sideways together by one scroller when the rows are wider than the
+// list. With no records it shows one empty row, as tall as the table, with "LSK_5_27".
+class RecordTable_Q final : public QWidget {
+    Q_OBJECT
+public:
+    RecordTable_Q(RecordRow_Q* header, double minRowW, QWidget* parent);
+
+    static constexpr double kRowH = 27;
+    static constexpr double kScrollH = 8;
+
+    std::function<int()> numberOfRecords;
+    // The bound row of a record (reuse table->makeViewWithIdentifier, else make one).
+    std::function<RecordRow_Q*(LTTableView* table, int row)> rowForRecord;
+
+    void reloadData();
+    // Rows at least minRowW, or the list's width when that is more.
+    double rowW() const;
+    bool needsVerticalScroller() const;
+
+    RecordRow_Q* header() const { return m_header; }
+    LTTableView* tableView() const { return m_table; }
+    QScrollBar* hScroll() const { return m_hScroll; }
+    void changeThemeColor();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layout();
+    void applyOffset(int value);
+
+    double m_minRowW;
+    RecordRow_Q* m_header = nullptr;
+    LTTableView* m_table = nullptr;
+    QScrollBar* m_hScroll = nullptr;
+};
