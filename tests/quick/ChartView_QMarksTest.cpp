@@ -259,6 +259,17 @@ TEST_F(QuickChartMarks, AnOrderWithoutPricesDrawsNothingOfThem)
     EXPECT_TRUE(chart->lineTip_zy("A"));
 }
 
+TEST_F(QuickChartMarks, AChartWithoutBarsShowsNoMarks)
+{
+    install(30, {order("A", 2, 1.08, 1.082, 1.078, at(11, 10))});
+    ASSERT_TRUE(chart->lineTip_cz("A"));
+    // The first page of another interval failed: no bars, no price range.
+    chart->installBars(mo, kMin1, {});
+    EXPECT_FALSE(chart->lineTip_cz("A") || chart->lineTip_zy("A") || chart->lineTip_zs("A"));
+    reload();
+    EXPECT_FALSE(chart->lineTip_cz("A"));
+}
+
 TEST_F(QuickChartMarks, CrosshairKinds)
 {
     install(60, {});
@@ -380,6 +391,7 @@ TEST_F(QuickChartMarks, ZoomToTheFrame)
     EXPECT_DOUBLE_EQ(chart->drawMO().stockW(), target.barW);
     EXPECT_EQ(chart->drawMO().idx, first + 10) << "the frame's first bar is the first shown";
     EXPECT_EQ(LTPublicData::sharedData().kline_scale, shared) << "the shared zoom stays";
+    EXPECT_DOUBLE_EQ(chart->rate(), chart->drawMO().scale()) << "the next zoom step starts from the zoom shown";
 }
 
 TEST_F(QuickChartMarks, ShowLinesMenuFromTheHeader)
