@@ -42,6 +42,9 @@ void ChartBox_Q::createView()
     m_chartHead->zoomBlock = [self](bool zoomIn) {
         if (self) self->m_cv->zoomAction(zoomIn);
     };
+    m_chartHead->showLineMenuBlock = [self](const QPointF& point) {
+        if (self) self->m_cv->showLineMenuAction(point);
+    };
     // The header chose its interval before the chart existed to hear it.
     if (!m_chartHead->list().isEmpty()) m_cv->changeTimeIndicator(m_chartHead->curIdx());
 }

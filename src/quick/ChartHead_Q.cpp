@@ -200,7 +200,9 @@ void ChartHead_Q::zoomOutAction()
 void ChartHead_Q::showLineAction()
 {
     if (!showLineMenuBlock) return;
-    const QPointF origin = toKeyWindow(toolBtnRect(2).topLeft());
+    // The button's x in the tool holder plus the holder's x, at the header's top: the menu then
+    // opens just under the button, its right edge on the button's.
+    const QPointF origin = toKeyWindow(QPointF(toolBtnRect(2).x(), 0));
     showLineMenuBlock(QPointF(origin.x(), origin.y() + 38));
 }
 

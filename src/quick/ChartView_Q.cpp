@@ -5,6 +5,8 @@
 #include "chart/kline/LTCloseLineLayer.h"
 #include "chart/kline/LTKLineLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
+#include "chart/view/AreaZoomFrame.h"
+#include "chart/view/CVShowLineMenu.h"
 #include "chart/view/LTChartView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -59,24 +61,46 @@ QString chartKey(const ProductMO* mo, const QString& interval) { return (mo ? mo
 
 } // namespace
 
+double ChartView_Q::priceValue(const QString& text) { return priceOf(text); }
+
 ChartView_Q::ChartView_Q(QWidget* parent) : LTChartBaseView(parent), m_drawMO(std::make_unique<LTStockDrawMO>())
 {
     setMouseTracking(true);
     resetValue();
+    // The entry points sit in a layer as wide as the document, clipped to the plot; plain widgets
+    // without handlers, so presses and moves off the marks reach the chart.
+    m_clipView = new QWidget(this);
+    m_docView = new QWidget(m_clipView);
+    createCross();
+    m_zoomFrame = std::make_unique<AreaZoomFrame>(this, [this] { zoomFull(); });
+    getLinesSeting();
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_SocketConnectSuccess, [this](const Notification&) { reloadChart(); });
     nc.addObserver(this, NFCK_ChangeBuySellLine, [this](const Notification&) { reloadChart(); });
-    nc.addObserver(this, NFCK_ReloadHoldLines_Q, [this](const Notification&) { showCurrentDisplayList(m_drawMO->maxCount()); });
+    nc.addObserver(this, NFCK_ReloadHoldLines_Q, [this](const Notification&) {
+        showCurrentDisplayList(m_drawMO->maxCount());
+        checkHoldPointClose();
+    });
     nc.addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
+    nc.addObserver(this, NFCK_Login, [this](const Notification&) { getLinesSeting(); });
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
         QPublicData::sharedData().holds_Q.clear();
+        czx_removeHoldLines();
+        m_showFlag_CL = false;
+        crossAllSubViewShow(false);
+        m_zoomFrame->shut();
+        getLinesSeting();
         update();
     });
     // Every key release of the application passes here; the chart acts only on its own.
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
-ChartView_Q::~ChartView_Q() = default;
+ChartView_Q::~ChartView_Q()
+{
+    // The menu lives in the key window's content view, not in this view.
+    delete m_showLineMenu.data();
+}
 
 // ---------------------------------------------------------------- layout
 
@@ -93,6 +117,8 @@ void ChartView_Q::configFrame(const QRectF& rect)
     // The widest bar is half the plot, which fixes the largest zoom.
     m_drawMO->setDynamicMaxStockW(plotWidth() / 2);
     m_needScrollToEnd = true;
+    layoutOverlays();
+    if (m_showLineMenu) m_showLineMenu->show(false);
     reloadKLine();
 }
 
@@ -122,10 +148,15 @@ void ChartView_Q::configMO(const std::shared_ptr<ProductMO>& product)
     OnlykeyManager::insertRTC(m_onlyKey);
     m_canReceiveData = false;
     m_tickBuffer.clear();
+    czx_removeHoldLines();
+    m_zoomFrame->shut();
+    m_showFlag_CL = false;
+    crossAllSubViewShow(false);
     m_quotes.observe(this, product->contract, [this](const std::shared_ptr<QuotationMO>& q) {
         if (!m_showing) return;
         socketReceiveData(q);
         configCurPirce(q->sell);
+        if (q->onlyKey() == m_onlyKey) checkHoldPointClose(q->sell);
     });
     changeTimeIndicator();
     configCurPirce(QString());
@@ -398,14 +429,18 @@ void ChartView_Q::showCurrentDisplayList(int slotCount)
 {
     const int count = int(m_list.size());
     const int i = m_drawMO->idx;
+    layoutOverlays();
     if (count == 0 || slotCount < 1 || i > count) {
         m_drawMO->currentDisplayList.clear();
+        // No bars, no price range: marks would sit at prices of bars no longer shown.
+        czx_removeHoldLines();
         update();
         return;
     }
     const int n = std::min(slotCount, count - i);
     m_drawMO->calculateMaxAndMin(LTStockMOSpan(m_list.data() + i, size_t(std::max(0, n))));
     calculateMaxAndMin_AddHolds();
+    czx_showHoldLines();
     update();
 }
 
@@ -541,21 +576,6 @@ void ChartView_Q::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void ChartView_Q::mousePressEvent(QMouseEvent* event)
-{
-    LTPublicData::sharedData().mouseLastClick = 105;
-    NotificationCenter::defaultCenter().post(NFCK_HideChooseAction);
-    m_dragStart = event->position();
-    m_dragOffset = m_offsetX;
-}
-
-void ChartView_Q::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!(event->buttons() & Qt::LeftButton)) return;
-    m_autoForwardMoveAUnit = false;
-    scrollToOffsetX(m_dragOffset - (event->position().x() - m_dragStart.x()));
-}
-
 // ---------------------------------------------------------------- keys
 
 bool ChartView_Q::eventFilter(QObject* watched, QEvent* event)
@@ -591,6 +611,12 @@ bool ChartView_Q::keyUp(int key, bool autoRepeat)
         return true;
     case Qt::Key_Comma:
         NotificationCenter::defaultCenter().post(NFCK_ChangeProductLess_Q);
+        return true;
+    case Qt::Key_Left:
+        changeCross(true);
+        return true;
+    case Qt::Key_Right:
+        changeCross(false);
         return true;
     default:
         return false;
@@ -658,9 +684,9 @@ void ChartView_Q::changeLanguage()
 {
     m_symbolAsked = false;
     xsCheck();
+    m_zoomFrame->changeLanguage();
+    if (m_showLineMenu) m_showLineMenu->show(false);
 }
-
-void ChartView_Q::changeThemeColor() { update(); }
 
 // ---------------------------------------------------------------- painting
 
@@ -706,28 +732,7 @@ void ChartView_Q::paintEvent(QPaintEvent*)
     for (const auto& [x, text] : labels) p.drawText(QRectF(std::max(0.0, x - kLabelW / 2), timeY, kLabelW, timeH), Qt::AlignCenter, text);
     p.restore();
 
-    // Order marks of the product: entry dots on their bars, take-profit and stop-loss lines.
-    const double w = m_drawMO->stockW();
     const bool range = m_drawMO->onePxPerPrice != 0;
-    if (range) {
-        auto yOf = [this](double price) { return toolBarH + m_drawMO->yCoordFormPrice(price); };
-        for (const auto& h : holdsShown()) {
-            const bool up = h->buyType == 2;
-            const QColor c = up ? t.Green_Title() : t.Red_Title();
-            for (const auto& [text, colour] : {std::pair{h->stopProfitPrice, t.Green_Title()}, std::pair{h->stopLossPrice, t.Red_Title()}}) {
-                const double price = priceOf(text);
-                if (price <= 0) continue;
-                p.setPen(QPen(colour, 1, Qt::DashLine));
-                p.drawLine(QPointF(0, yOf(price)), QPointF(vw - priceW, yOf(price)));
-            }
-            const double entry = priceOf(h->createPrice);
-            const int i = barIndexOfTime(h->createTime.toLongLong() / 1000);
-            if (entry <= 0 || i < 0) continue;
-            p.setPen(Qt::NoPen);
-            p.setBrush(c);
-            p.drawEllipse(QPointF(i * w + w / 2 - m_offsetX, yOf(entry)), 5, 5);
-        }
-    }
 
     // Price axis.
     const QRectF axis(vw - priceW, toolBarH, priceW, plotH);

@@ -4,17 +4,28 @@
 #include "platform/ReplyGuard.h"
 #include "ui/LTChartBaseView.h"
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
 
+class AreaZoomFrame;
+class CVShowLineMenu;
+class CrossTipView2;
 class HoldMO;
+class HoldPoint_Q;
+class LineTip_Q;
 class LTStockDrawMO;
+class MoveLable;
 class ProductMO;
+class QDCrossTipView;
 class QKeyEvent;
 class QuotationMO;
+class WQLabel;
 
 // The quick tab's K-line chart: one price pane of one quick product and interval, candles, OHLC bars
 // or (for the one-second interval) a close line, with grid, time and price axes, watermark,
@@ -83,6 +94,67 @@ public:
 
     // The open orders of the shown product drawn as marks (only while a user is logged in).
     QList<std::shared_ptr<HoldMO>> holdsShown() const;
+
+    // A price text as a number; 0 for a text that is no positive number.
+    static double priceValue(const QString& text);
+
+    // ---- order marks: entry points on their bars (in the document, scrolling with the bars) and
+    // take-profit and stop-loss lines across the plot
+    void czx_showHoldLines();
+    void czx_removeHoldLines();
+    void czx_removeLines_zy();
+    void czx_removeLines_zs();
+    // With a quote price: at most one order close to its stops stays expanded and highlighted.
+    void checkHoldPointClose(const QString& price);
+    // After an order list: each entry point expands when its order's own price is close to a stop.
+    void checkHoldPointClose();
+    void showNoramlHoldLines();
+    void showNoramlHoldLinesExcept(const QString& id);
+    // A mark reported a click or an expand change: the order's three marks follow it, and a
+    // highlighted order dims every other order of the product.
+    void changeState(bool state, const std::shared_ptr<HoldMO>& hold);
+    HoldPoint_Q* lineTip_cz(const QString& id) const;
+    LineTip_Q* lineTip_zy(const QString& id) const;
+    LineTip_Q* lineTip_zs(const QString& id) const;
+    // Document x of the centre of the bar the order was opened in (the oldest bar when before all).
+    double linePointXFormMO(const HoldMO& hold) const;
+    bool canDrawSetLines() const;
+    const QStringList& holdLineIds() const { return m_holdLineIds; }
+    // The layer the entry points live in: as wide as the document, moved by the scroll offset.
+    QWidget* docView() const { return m_docView; }
+
+    // ---- crosshair: kind 0 with the floating tip, 1 with the tip bar at the top, 2 none
+    void getLinesSeting();
+    qint64 flag_ShowCrossLineType() const { return m_crossType; }
+    bool flag_ShowCrossLine() const { return m_crossType < 2; }
+    bool flag_ShowHoldLine() const { return m_showHold; }
+    bool flag_ShowTPLine() const { return m_showTP; }
+    bool flag_ShowSLLine() const { return m_showSL; }
+    bool crossShown() const { return m_showFlag_CL; }
+    int crossIdx() const { return m_crossIdx; }
+    // Places the crosshair at a point of the view; it stops at the last visible bar.
+    void configCross(double x, double y);
+    void showCrossLine(bool show);
+    // One bar left or right, while the crosshair is shown.
+    void changeCross(bool left);
+    QWidget* crossHLine() const { return m_crossHLine; }
+    QWidget* crossVLine() const { return m_crossVLine; }
+    WQLabel* crossTimeLab() const { return m_crossTimeLab; }
+    QDCrossTipView* crossTipView() const { return m_crossTipView; }
+    CrossTipView2* crossTipView2() const { return m_crossTipView2; }
+    MoveLable* crossPriceLab() const { return m_crossPriceLab; }
+
+    // ---- area zoom by dragging (logged-in users)
+    QRectF plotRect() const;
+    const AreaZoomFrame& areaZoom() const { return *m_zoomFrame; }
+    void zoomFull();
+
+    // ---- show-lines menu at a point of the key window
+    void showLineMenuAction(const QPointF& p);
+    CVShowLineMenu* showLineMenuIfMade() const;
+    void clickShowLineMenuIdx(int idx);
+    void clickShowLineMenuSubIdx(int subIdx, int idx);
+    QStringList showLineMenuTitles() const;
     // The bar whose span holds the time (Unix seconds); -1 when none does.
     int barIndexOfTime(qint64 sec) const;
     // Shows bars loaded elsewhere as the first page of the product and interval (previews, benchmarks).
@@ -101,9 +173,29 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    void createCross();
+    void layoutOverlays();
+    void configShowLine_CZ(const std::shared_ptr<HoldMO>& hold);
+    void configShowLine_ZY(const std::shared_ptr<HoldMO>& hold, bool profit);
+    void removeMarks(const QString& id);
+    void configXY_CrossTip(bool pointIsLeft);
+    void configCrossX(double x);
+    void configCrossY(double y);
+    void configCrossIdx(double x);
+    void crossAllSubViewShow(bool show);
+    void showCrossTip(bool show);
+    void pressAt(const QPointF& p, int clickCount);
+    void configMouseUp(const QPointF& p);
+    void configMouseUp_CrossLine(const QPointF& p);
+    CVShowLineMenu* showLineMenu();
+    void configShowLineMenuDatas();
+    void toggleLineFlag(const char* key, bool& flag);
     void resetValue();
     void reqKLineCharts(const QString& key);
     void configDatas(const LTStockMOList& bars, bool keepViewport);
@@ -148,6 +240,29 @@ private:
     QString m_closedText;
     QPointF m_dragStart;
     double m_dragOffset = 0;
+    int m_clickCount = 1;
+
+    // Order marks by order id.
+    QWidget* m_clipView = nullptr;      // the plot, clipping the document layer
+    QWidget* m_docView = nullptr;
+    QHash<QString, QPointer<HoldPoint_Q>> m_czMarks;
+    QHash<QString, QPointer<LineTip_Q>> m_zyMarks, m_zsMarks;
+    QStringList m_holdLineIds;
+
+    // Crosshair and line settings.
+    qint64 m_crossType = 0;
+    bool m_showHold = true, m_showTP = true, m_showSL = true;
+    bool m_showFlag_CL = false;
+    int m_crossIdx = -1;
+    QWidget* m_crossHLine = nullptr;
+    QWidget* m_crossVLine = nullptr;
+    WQLabel* m_crossTimeLab = nullptr;
+    QDCrossTipView* m_crossTipView = nullptr;
+    CrossTipView2* m_crossTipView2 = nullptr;
+    QWidget* m_priceAxis = nullptr;
+    MoveLable* m_crossPriceLab = nullptr;
+    std::unique_ptr<AreaZoomFrame> m_zoomFrame;
+    QPointer<CVShowLineMenu> m_showLineMenu;
 
     // Ticks that came while bars were loading, newest per bar slot, replayed onto the new bars.
     struct TickSlot {

@@ -13,6 +13,7 @@
 #include "model/LTPublicData.h"
 #include "model/ProductMO.h"
 #include "model/QuotationMO.h"
+#include "model/UserSetManger.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames_Quick.h"
 #include "quick/ChartView_Q.h"
@@ -289,6 +290,9 @@ TEST_F(QuickChart, Screenshots)
 {
     peer.trading().addUser(kUser, kToken);
     logIn(kUser, kToken);
+    // The user's first-use line settings: entry points, take-profit and stop-loss lines on.
+    UserSetManger::fristSettingLines_Q();
+    chart->getLinesSeting();
     auto& theme = DayNightThemeManager::sharedData();
     for (bool day : {true, false}) {
         theme.changeTheme(day);
