@@ -4,6 +4,7 @@
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
+#include "model/CopyMo.h"
 #include "model/HoldMO.h"
 #include "model/RemindMO.h"
 #include "net/TrackManager.h"
@@ -85,6 +86,20 @@ void LTLineTip::setRemindMO(const std::shared_ptr<RemindMO>& remind)
     update();
 }
 
+void LTLineTip::setCmo(const std::shared_ptr<CopyMo>& order)
+{
+    cmo = order;
+    if (!order) return;
+    setTipTyp(order->isSellType() ? 1 : 0);
+    m_title = QStringLiteral("  %1 %2").arg(lsk(order->isSellType() ? "LSK_3_5" : "LSK_3_4"), order->price);
+    m_icon = true;
+    const QFontMetricsF fm(NSFont_LT::lt_autoFont(12));
+    m_tag = QRectF(6, 0, std::ceil(kIconW + fm.horizontalAdvance(m_title)) + 8, 18);
+    m_close = QRectF();
+    m_line = QRectF(m_tag.right(), (height() - 1) / 2, width() - m_tag.right(), 1);
+    update();
+}
+
 void LTLineTip::setTipText(const QString& text)
 {
     tipText = text;
@@ -131,6 +146,7 @@ void LTLineTip::applyRecord()
 {
     if (holdMO) setHoldMO(holdMO);
     else if (remindMO) setRemindMO(remindMO);
+    else if (cmo) setCmo(cmo);
 }
 
 void LTLineTip::configLineUI()

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class CopyMo;
 class HoldMO;
 class RemindMO;
 
@@ -23,6 +24,8 @@ public:
     void setTipTyp(uint type);
     void setHoldMO(const std::shared_ptr<HoldMO>& hold);
     void setRemindMO(const std::shared_ptr<RemindMO>& remind);
+    // A published copy order: its direction and open price, without a close button.
+    void setCmo(const std::shared_ptr<CopyMo>& cmo);
     void setTipText(const QString& text);
     void configFrame(const QRectF& frame);
     void showNormal();
@@ -34,6 +37,7 @@ public:
     bool fromMinChart = false;
     std::shared_ptr<HoldMO> holdMO;
     std::shared_ptr<RemindMO> remindMO;
+    std::shared_ptr<CopyMo> cmo;
     QString tipText;
     std::function<void(const std::shared_ptr<HoldMO>&)> closeHoldBlock;
     std::function<void(const std::shared_ptr<RemindMO>&)> closeRemindBlock;
