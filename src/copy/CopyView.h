@@ -59,6 +59,8 @@ public:
     void clearLoop();
     void reqUpdateCopyList();
     void configIds();
+    // A list reply's records: page 1 replaces the list.
+    void configResDatas(const QList<std::shared_ptr<CopyMo>>& records);
     void updateWithList(const QList<std::shared_ptr<CopyMo>>& fresh);
     void reqHasCopyNew();
     void setHasNew(bool hasNew);
@@ -159,7 +161,6 @@ private:
     void reloadCards();
     void bindVisibleCards();
     CopyCoItem* coItem();
-    void configResDatas(const QList<std::shared_ptr<CopyMo>>& records);
     void listReplied(const LTResponse& response);
     void hideChoose();
     void createUpdateView();

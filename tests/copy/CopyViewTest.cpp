@@ -12,6 +12,7 @@
 #include "PeerTrading.h"
 
 #include "copy/CopyCoItem.h"
+#include "copy/CopyHoldView.h"
 #include "copy/CopyView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/WQLanguage.h"
@@ -29,9 +30,11 @@
 #include "ui/TolTipButton.h"
 #include "web/BaseWebView.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -80,7 +83,7 @@ protected:
         ASSERT_TRUE(settled());
     }
     bool settled() { return TestSupport::waitUntil([&] { return !view->isReq(); }); }
-    int requests(const QString& path) const { return int(peer.api().requestsTo(path).size()); }
+    int requests(const QString& path) { return int(peer.api().requestsTo(path).size()); }
     // The list route answers with n orders of its own.
     void serveOrders(int n)
     {
@@ -292,13 +295,15 @@ TEST_F(CopyFeedRefresh, ATickMergesFreshRecordsInPlace)
 TEST_F(CopyFeedRefresh, ARefreshReleasedAfterAListReplyIsDropped)
 {
     make();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->idsInFlight(); }));
     peer.api().holdPath(kIds, true);
     view->reqUpdateCopyList();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
     // One refresh at a time: the next tick sends no second ids request.
+    const int sent = requests(kIds);
     view->reqUpdateCopyList();
     TestSupport::spin(100);
-    EXPECT_EQ(requests(kIds), 1);
+    EXPECT_EQ(requests(kIds), sent);
     choose(view->statusFilterView, 3);
     ASSERT_TRUE(settled());
     const auto cancelled = view->list();
@@ -313,12 +318,14 @@ TEST_F(CopyFeedRefresh, TheNewOrdersBarShowsOnAPositiveCheckUntilClicked)
 {
     make();
     EXPECT_FALSE(view->hasNew());
-    // The check names the newest order of the list.
-    EXPECT_EQ(lastParams(peer, kLatest).value(u"orderLastTime").toString(), CopyView::orderLastTime(view->list()));
-    EXPECT_FALSE(CopyView::orderLastTime(view->list()).isEmpty());
+    const int checks = requests(kLatest);
     peer.trading().copyFeed.latest = true;
     view->reqHasCopyNew();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view->hasNew(); }));
+    // The check names the newest order of the list.
+    ASSERT_GT(requests(kLatest), checks);
+    EXPECT_FALSE(CopyView::orderLastTime(view->list()).isEmpty());
+    EXPECT_EQ(lastParams(peer, kLatest).value(u"orderLastTime").toString(), CopyView::orderLastTime(view->list()));
     EXPECT_TRUE(view->updateView->isVisible());
     EXPECT_EQ(view->scrollView()->y(), 180 + 30);
     peer.trading().copyFeed.latest = false;

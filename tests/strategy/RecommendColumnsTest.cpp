@@ -299,6 +299,9 @@ TEST_F(RecommendColumns, TypeButtonsSendTheirEventsAndTypeEmptiesTheListAtOnce)
     EXPECT_EQ(TrackManager::trackedEvents(), expected);
     EXPECT_EQ(right->aiHeadView->currentPage(), 1);
     EXPECT_EQ(right->aiHeadView->rightImageName(), QStringLiteral("TRL_R0"));
+    // The strip slides to the page rather than jumping there.
+    const double page = right->aiHeadView->scView->width();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return std::abs(right->aiHeadView->contentOffset() - page) < 1; }));
 }
 
 TEST_F(RecommendColumns, RepliesOutOfOrderNeverPutOneTypesRowsUnderAnother)

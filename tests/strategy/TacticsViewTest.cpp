@@ -43,8 +43,8 @@ protected:
         created = listRequests();
     }
     // The copy feed's list requests since the page was made: each showView(YES) sends one.
-    int listRequests() const { return int(peer.api().requestsTo(QStringLiteral("api/trade/copyorder/list")).size()) - created; }
-    bool listRequestsReach(int n) const
+    int listRequests() { return int(peer.api().requestsTo(QStringLiteral("api/trade/copyorder/list")).size()) - created; }
+    bool listRequestsReach(int n)
     {
         return TestSupport::waitUntil([&] { return listRequests() >= n; }) && listRequests() == n;
     }
@@ -152,6 +152,25 @@ TEST_F(StrategyPage, ReloadTellsTheSelectedPageAgainAndHidingThePageTellsNoPage)
     page->reloadBtn->click();
     EXPECT_TRUE(listRequestsReach(3));
     EXPECT_EQ(page->selIdx(), 1);
+}
+
+TEST_F(StrategyPage, TheSelectedTabsArtworkCoversItsButtonInOnePiece)
+{
+    make();
+    page->setSelIdx(2);
+    for (bool day : {true, false}) {
+        DayNightThemeManager::sharedData().changeTheme(day);
+        page->changeThemeColor();
+        const QImage bar = page->topView->grab().toImage();
+        const QColor bg = day ? QColor(222, 226, 235) : QColor(30, 31, 35);
+        // Across the analysis tab (x 324 to 486, y 5 to 31) the artwork shows above, beside and below
+        // the title; a tiled half-size image left the bar's colour at the middle and the lower half.
+        for (const QPoint p : {QPoint(405, 7), QPoint(345, 8), QPoint(465, 8), QPoint(345, 26), QPoint(465, 26)})
+            EXPECT_NE(bar.pixelColor(p * bar.devicePixelRatio()), bg) << p.x() << "," << p.y();
+        EXPECT_EQ(bar.pixelColor(QPoint(600, 7) * bar.devicePixelRatio()), bg);
+        TestSupport::saveScreenshot(page->topView, day ? QStringLiteral("strategy-analysis-tab-day") : QStringLiteral("strategy-analysis-tab-night"));
+    }
+    DayNightThemeManager::sharedData().changeTheme(true);
 }
 
 TEST_F(StrategyPage, ThemeAndLanguageChangesRepaintAndRetitleInPlace)
