@@ -8,6 +8,7 @@
 #include "ApiCall.h"
 #include "ApiReply.h"
 #include "ApiServer.h"
+#include "PeerCopyFeed.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 
@@ -319,16 +320,17 @@ TEST_F(CopyFeedRefresh, TheNewOrdersBarShowsOnAPositiveCheckUntilClicked)
     make();
     EXPECT_FALSE(view->hasNew());
     const int checks = requests(kLatest);
-    peer.trading().copyFeed.latest = true;
+    PeerCopyFeed::of(peer.market()).latest = true;
     view->reqHasCopyNew();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view->hasNew(); }));
     // The check names the newest order of the list.
     ASSERT_GT(requests(kLatest), checks);
     EXPECT_FALSE(CopyView::orderLastTime(view->list()).isEmpty());
-    EXPECT_EQ(lastParams(peer, kLatest).value(u"orderLastTime").toString(), CopyView::orderLastTime(view->list()));
+    const QJsonValue sent = lastParams(peer, kLatest).value(u"orderLastTime");
+    EXPECT_EQ(sent.isDouble() ? QString::number(qint64(sent.toDouble())) : sent.toString(), CopyView::orderLastTime(view->list()));
     EXPECT_TRUE(view->updateView->isVisible());
     EXPECT_EQ(view->scrollView()->y(), 180 + 30);
-    peer.trading().copyFeed.latest = false;
+    PeerCopyFeed::of(peer.market()).latest = false;
     const int lists = requests(kList);
     view->updateBtn->click();
     EXPECT_FALSE(view->hasNew());
@@ -374,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, OrderLastTime,
 
 TEST_F(CopyFeedRefresh, TheBannerFollowsTheMasterTraderFlagAndAnnouncesItOnce)
 {
-    peer.trading().copyFeed.cow = true;
+    PeerCopyFeed::of(peer.market()).cow = true;
     int announced = 0;
     QObject watcher;
     NotificationCenter::defaultCenter().addObserver(&watcher, NFCK_ChangeCowUser, [&](const Notification&) { ++announced; });
@@ -388,7 +390,7 @@ TEST_F(CopyFeedRefresh, TheBannerFollowsTheMasterTraderFlagAndAnnouncesItOnce)
     TestSupport::spin(200);
     EXPECT_EQ(announced, 1);
     // Within the period the server named, showing the tab asks nothing about the flag.
-    peer.trading().copyFeed.cow = false;
+    PeerCopyFeed::of(peer.market()).cow = false;
     CopyView::setCowTime(QString::number(QDateTime::currentMSecsSinceEpoch() + 3'600'000));
     const int before = requests(kBanner);
     view->showView(true);
@@ -416,7 +418,7 @@ class CopyFeedCards : public CopyFeedRefresh, public ::testing::WithParamInterfa
 TEST_P(CopyFeedCards, TheFollowButtonTellsWhetherTheOrderCanBeCopied)
 {
     // Order 8002 (BTCUSD) is in a closing period; 8000 is the user's own, 8004 copied.
-    peer.trading().copyFeed.closedCode = QStringLiteral("BTCUSD");
+    PeerCopyFeed::of(peer.market()).closedCode = QStringLiteral("BTCUSD");
     bool loaded = false;
     hub().reqProductSysbolList([&](const LTResponse&) { loaded = true; });
     ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded; }));
@@ -474,8 +476,8 @@ TEST_F(CopyFeedRefresh, TheCardCountsANewCopy)
 
 TEST_F(CopyFeedRefresh, ScreenshotsOfTheFeedInTheStrategyPage)
 {
-    peer.trading().copyFeed.closedCode = QStringLiteral("BTCUSD");
-    peer.trading().copyFeed.latest = true;
+    PeerCopyFeed::of(peer.market()).closedCode = QStringLiteral("BTCUSD");
+    PeerCopyFeed::of(peer.market()).latest = true;
     bool loaded = false;
     hub().reqProductSysbolList([&](const LTResponse&) { loaded = true; });
     ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded; }));

@@ -27,6 +27,7 @@
 #include "strategy/recommend/RecommendRV.h"
 #include "strategy/recommend/RecommendView.h"
 #include "strategy/recommend/YDMO.h"
+#include "ui/LTSubBase.h"
 #include "ui/LTTableView.h"
 #include "ui/TolTipButton.h"
 #include "ui/WQLabel.h"

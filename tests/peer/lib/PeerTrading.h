@@ -172,17 +172,6 @@ public:
     QJsonObject closedJson(const Closed& c) const;
     QJsonObject pendingJson(const Pending& p) const;
 
-    // The copy feed's switches: the master-trader banner ("cow", "cowTime" in ms), the answer of the
-    // new-orders check, and a product whose market is in a closing period now (the symbol list gives
-    // it one, so its published orders cannot be copied).
-    struct CopyFeed {
-        bool cow = false;
-        qint64 cowTimeMs = 0;
-        bool latest = false;
-        QString closedCode;
-    };
-    CopyFeed copyFeed;
-
     static QString money(qint64 cents);
     static QString signedMoney(qint64 cents);
     // A money text ("12.34") in cents; nothing when it is not a plain decimal.

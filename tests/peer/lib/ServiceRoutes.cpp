@@ -1,6 +1,7 @@
 #include "ServiceRoutes.h"
 
 #include "EndpointRules.h"
+#include "PeerCopyFeed.h"
 #include "PeerEndpoints.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
@@ -261,9 +262,10 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     // "api/startup/select/buttons": PeerRewards
 
     // ---- Copy trading
-    route(api, QStringLiteral("api/trade/copyorder/banner"), "", Open, [&trading](const ApiCall&) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("cow"), trading.copyFeed.cow},
-                                        {QStringLiteral("cowTime"), QString::number(trading.copyFeed.cowTimeMs)}});
+    PeerCopyFeed::reset(market);
+    route(api, QStringLiteral("api/trade/copyorder/banner"), "", Open, [&market](const ApiCall&) {
+        const PeerCopyFeed& feed = PeerCopyFeed::of(market);
+        return ApiReply::ok(QJsonObject{{QStringLiteral("cow"), feed.cow}, {QStringLiteral("cowTime"), QString::number(feed.cowTimeMs)}});
     });
     auto copyFeed = [&market](const ApiCall& c) {
         QJsonArray all;
@@ -292,7 +294,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         return ApiReply::ok(out);
     });
     route(api, QStringLiteral("api/trade/copyorder/latest/check"), "contract:t cowUserId:t status:n productType:n orderLastTime:s", Open,
-          [&trading](const ApiCall&) { return ApiReply::ok(QJsonValue(trading.copyFeed.latest)); });
+          [&market](const ApiCall&) { return ApiReply::ok(QJsonValue(PeerCopyFeed::of(market).latest)); });
     route(api, QStringLiteral("api/trade/copyorder/select/cowuser"), "key:t!", Open, [](const ApiCall& c) {
         QJsonArray out;
         for (int i = 0; i < 3; ++i) {

@@ -3,6 +3,7 @@
 #include "PeerAlerts.h"
 
 #include "EndpointRules.h"
+#include "PeerCopyFeed.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 
@@ -261,7 +262,7 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
         return ApiReply::ok(list);
     });
     // The catalogue: the exchange groups in a fixed order, each with its products in market order.
-    route(api, QStringLiteral("api/quotation/symbol/list"), "", Open, [&market, &trading](const ApiCall&) {
+    route(api, QStringLiteral("api/quotation/symbol/list"), "", Open, [&market](const ApiCall&) {
         struct Group {
             const char* name;
             qint64 type;
@@ -280,7 +281,7 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                     QJsonObject record = market.quotationRecord(*p);
                     if (g.type == 6) record.insert(QStringLiteral("subType"), 1);
                     // The copy feed's closed product: a closing period around now.
-                    if (code == trading.copyFeed.closedCode)
+                    if (code == PeerCopyFeed::of(market).closedCode)
                         record.insert(QStringLiteral("closeTimes"),
                                       QJsonArray{QJsonObject{{QStringLiteral("start"), double(market.nowMs() - 3'600'000)},
                                                              {QStringLiteral("end"), double(market.nowMs() + 3'600'000)}}});
