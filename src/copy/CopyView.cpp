@@ -221,7 +221,14 @@ void CopyView::createCoView()
 
 bool CopyView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_scrollView && watched == m_scrollView->viewport() && event->type() == QEvent::Wheel) hideAllPop();
+    if (m_scrollView && watched == m_scrollView->viewport()) {
+        if (event->type() == QEvent::Wheel) hideAllPop();
+        // The scroller coming or going changes the width the cards are centred in.
+        if (event->type() == QEvent::Resize && m_coView->width() != m_scrollView->viewport()->width()) {
+            configTableFrame();
+            bindVisibleCards();
+        }
+    }
     return LTBaseView::eventFilter(watched, event);
 }
 
@@ -267,7 +274,8 @@ void CopyView::configTableFrame()
     const double y = kBannerH + kHeadH + (m_hasNew && updateView && !updateView->isHidden() ? kUpdateH : 0);
     NSView_SaveImg::setFrame(m_scrollView, QRectF(0, y, width(), std::max(0.0, height() - y)));
     const int cols = columnForCoView();
-    const double coW = m_scrollView->width();
+    // The columns follow the feed's width; the cards are centred in what the scroller leaves.
+    const double coW = m_scrollView->viewport()->width();
     m_coView->setGeometry(QRectF(0, 0, coW, rowForCoView() * kRowStep + kSpace).toRect());
     m_margin = (coW - (cols * kColStep - kSpace)) / 2;
     fill(m_coView, theme().White_MainBG2());

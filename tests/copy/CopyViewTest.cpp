@@ -124,8 +124,9 @@ TEST_P(CopyFeedGrid, ColumnsFollowTheFeedsOwnWidthAndRowsTheOrders)
     ASSERT_EQ(view->list().size(), c.orders);
     EXPECT_EQ(view->columnForCoView(), c.columns);
     EXPECT_EQ(view->coView()->height(), c.height);
-    EXPECT_EQ(view->coView()->width(), int(c.width));
-    EXPECT_DOUBLE_EQ(view->leftRightMargin(), (c.width - (c.columns * 462 - 12)) / 2);
+    const int inner = view->scrollView()->viewport()->width();
+    EXPECT_EQ(view->coView()->width(), inner);
+    EXPECT_DOUBLE_EQ(view->leftRightMargin(), (inner - (c.columns * 462 - 12)) / 2.0);
     if (c.orders > 0) {
         // The first card sits on the left margin, the last of the first row on the right one.
         ASSERT_TRUE(view->cardAt(0));
@@ -174,7 +175,7 @@ TEST_F(CopyFeed, FilterAThenBWithAReleasedLastShowsB)
     peer.api().holdPath(kList, true);
     choose(view->statusFilterView, 1);
     choose(view->statusFilterView, 3);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; })) << peer.api().heldCount() << " held, statusIdx " << view->statusIdx;
     peer.api().holdPath(kList, false);
     EXPECT_TRUE(view->isReq());
     ASSERT_TRUE(peer.api().releaseHeld(1));

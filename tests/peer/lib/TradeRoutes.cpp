@@ -3,7 +3,6 @@
 #include "PeerAlerts.h"
 
 #include "EndpointRules.h"
-#include "PeerCopyFeed.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 
@@ -280,11 +279,6 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                 if (const auto* p = market.product(code)) {
                     QJsonObject record = market.quotationRecord(*p);
                     if (g.type == 6) record.insert(QStringLiteral("subType"), 1);
-                    // The copy feed's closed product: a closing period around now.
-                    if (code == PeerCopyFeed::of(market).closedCode)
-                        record.insert(QStringLiteral("closeTimes"),
-                                      QJsonArray{QJsonObject{{QStringLiteral("start"), double(market.nowMs() - 3'600'000)},
-                                                             {QStringLiteral("end"), double(market.nowMs() + 3'600'000)}}});
                     codeList.append(record);
                 }
             list.append(QJsonObject{{QStringLiteral("exchangeName"), QString::fromLatin1(g.name)},
