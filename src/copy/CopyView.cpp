@@ -74,6 +74,9 @@ void fill(QWidget* w, const QColor& c)
     w->setAutoFillBackground(true);
 }
 
+// Filters go out as texts, empty when off: a null text would stop the request being sent at all.
+QString filterText(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+
 // A creation time in milliseconds: values up to ten billion are seconds.
 qint64 createMs(const QString& text)
 {
@@ -483,7 +486,7 @@ QString CopyView::orderLastTime(const QList<std::shared_ptr<CopyMo>>& list)
 void CopyView::reqHasCopyNew()
 {
     QPointer<CopyView> self(this);
-    RequestCenter::reqCopyListHasNewWithStatus(statusIdx, m_symCode, rateIdx, cowUserId(), orderLastTime(m_list),
+    RequestCenter::reqCopyListHasNewWithStatus(statusIdx, filterText(m_symCode), rateIdx, filterText(cowUserId()), filterText(orderLastTime(m_list)),
                                                [self](const LTResponse& r) {
                                                    if (!self) return;
                                                    if (r.success() && r.data().toBool() && !self->m_hasNew) self->setHasNew(true);

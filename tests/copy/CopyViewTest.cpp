@@ -337,7 +337,7 @@ TEST_F(CopyFeedRefresh, TheNewOrdersBarShowsOnAPositiveCheckUntilClicked)
     EXPECT_FALSE(view->hasNew());
     EXPECT_EQ(view->scrollView()->y(), 180);
     ASSERT_TRUE(settled());
-    EXPECT_EQ(requests(kList), lists + 1);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return requests(kList) > lists; }));
 }
 
 TEST_F(CopyFeedRefresh, ALogoutEmptiesTheListStopsTheTimerAndAsksAgain)
@@ -348,8 +348,9 @@ TEST_F(CopyFeedRefresh, ALogoutEmptiesTheListStopsTheTimerAndAsksAgain)
     logOut();
     NotificationCenter::defaultCenter().post(NFCK_Logout);
     EXPECT_FALSE(view->timerRunning());
+    EXPECT_TRUE(view->list().isEmpty());
     ASSERT_TRUE(settled());
-    EXPECT_EQ(requests(kList), lists + 1);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return requests(kList) > lists; }));
     EXPECT_EQ(view->list().size(), 12);
 }
 

@@ -38,8 +38,9 @@ protected:
     {
         page = std::make_unique<TacticsView>(QRectF(0, 0, 1200, 700));
         page->show();
-        // The feed asks for its list as it is made; wait for that before counting.
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return !page->followView->isReq(); }));
+        // Made logged out, the feed asks for its list three times (its stop, its first tick's stop and
+        // its load); wait for all three before counting.
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return !page->followView->isReq() && listRequests() >= 3; }));
         created = listRequests();
     }
     // The copy feed's list requests since the page was made: each showView(YES) sends one.
