@@ -1,5 +1,6 @@
 #include "strategy/TacticsView.h"
 
+#include "copy/CopyView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
@@ -8,15 +9,12 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
-#include "shell/ShellPlaceholderView.h"
 #include "strategy/NewsView.h"
 #include "strategy/RankingView.h"
 #include "strategy/recommend/RecommendView.h"
 #include "ui/LTSubBase.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/TolTipButton.h"
-
-#include <QMetaObject>
 
 namespace {
 
@@ -30,34 +28,7 @@ constexpr int kTabCount = 3;
 
 QColor rgb(int r, int g, int b) { return QColor::fromRgb(r, g, b); }
 
-// A page that is not one of ours (the Copy tab's) is told through its invokable showView(bool).
-void tellPage(QWidget* page, bool show)
-{
-    if (!page) return;
-    if (auto* stand = qobject_cast<ShellPlaceholderView*>(page)) {
-        stand->showView(show);
-        return;
-    }
-    if (page->metaObject()->indexOfMethod("showView(bool)") >= 0) QMetaObject::invokeMethod(page, "showView", Q_ARG(bool, show));
-    else page->setVisible(show);
-}
-
-void recolourPage(QWidget* page)
-{
-    if (!page) return;
-    if (auto* view = qobject_cast<LTBaseView*>(page)) view->changeThemeColor();
-    else if (page->metaObject()->indexOfMethod("changeThemeColor()") >= 0) QMetaObject::invokeMethod(page, "changeThemeColor");
-}
-
 } // namespace
-
-std::function<QWidget*(QWidget*)>& TacticsView::copyViewFactory()
-{
-    static std::function<QWidget*(QWidget*)> factory;
-    return factory;
-}
-
-void TacticsView::setCopyViewFactory(std::function<QWidget*(QWidget* parent)> factory) { copyViewFactory() = std::move(factory); }
 
 TacticsView::TacticsView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {
@@ -100,9 +71,7 @@ void TacticsView::createContentView()
     NSView_SaveImg::setFrame(cv, QRectF(0, topH, inner.width(), inner.height()));
     recommendView = new RecommendView(inner, cv);
     recommendView->hide();
-    if (const auto& make = copyViewFactory()) followView = make(cv);
-    if (!followView) followView = new ShellPlaceholderView(QStringLiteral("CopyView"), inner, cv);
-    followView->setParent(cv);
+    followView = new CopyView(inner, cv);
     followView->hide();
     newsView = new NewsView(inner, cv);
     newsView->hide();
@@ -152,9 +121,13 @@ void TacticsView::btn(LTPushButton* button, bool sel)
     if (!sel) {
         NSView_SaveImg::lt_setBgImgName(button, QString());
     } else {
-        // The tab artwork is drawn once over the whole button rather than tiled.
-        const QImage art = Resources::image(day ? QStringLiteral("web_tab_bg") : QStringLiteral("B_web_tab_bg"), 2.0);
-        NSView_SaveImg::lt_setBgImg(button, art.scaled(button->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // The tab artwork is drawn once over the whole button rather than tiled: the background brush
+        // repeats its image, so the image must cover the button in points, at its pixel ratio.
+        constexpr double kScale = 2.0;
+        const QImage art = Resources::image(day ? QStringLiteral("web_tab_bg") : QStringLiteral("B_web_tab_bg"), kScale);
+        QImage whole = art.scaled(button->size() * kScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        whole.setDevicePixelRatio(kScale);
+        NSView_SaveImg::lt_setBgImg(button, whole);
     }
     NSButton_LTInit::lt_setTitleColor(button, day ? rgb(37, 44, 88) : rgb(242, 244, 247));
 }
@@ -184,7 +157,7 @@ void TacticsView::showContentView(qint64 idx)
     rankingView->showView(false);
 }
 
-void TacticsView::showCopyView(bool show) { tellPage(followView, show); }
+void TacticsView::showCopyView(bool show) { followView->showView(show); }
 
 void TacticsView::reloadAction() { showContentView(m_selIdx); }
 
@@ -199,7 +172,7 @@ void TacticsView::placePages()
     NSView_SaveImg::setFrame(topView, QRectF(0, 0, width(), topH));
     reloadBtn->setFrame(QRectF(width() - 12 - topH, 0, topH, topH));
     NSView_SaveImg::setFrame(cv, QRectF(0, topH, width(), std::max(0.0, height() - topH)));
-    for (QWidget* page : {static_cast<QWidget*>(recommendView), followView, static_cast<QWidget*>(newsView), static_cast<QWidget*>(rankingView)})
+    for (QWidget* page : {static_cast<QWidget*>(recommendView), static_cast<QWidget*>(followView), static_cast<QWidget*>(newsView), static_cast<QWidget*>(rankingView)})
         if (page) page->setGeometry(cv->rect());
 }
 
@@ -239,7 +212,7 @@ void TacticsView::changeThemeColor()
     changeColor_Nor();
     changeColor_Btns();
     recommendView->changeThemeColor();
-    recolourPage(followView);
+    followView->changeThemeColor();
     newsView->changeThemeColor();
     rankingView->changeThemeColor();
     configReloadBtnImg();

@@ -3,8 +3,7 @@
 
 #include <QStringList>
 
-#include <functional>
-
+class CopyView;
 class LTPushButton;
 class LTSubBase;
 class NewsView;
@@ -13,8 +12,7 @@ class RecommendView;
 class TolTipButton;
 
 // The strategy page: a 30-point tab bar (Recommend, Copy, Expert analysis, and a reload button) over
-// a content area that holds the tabs' pages, one visible at a time, and the ranking page. The Copy
-// tab's page comes from the factory the shell sets; it answers an invokable showView(bool).
+// a content area that holds the tabs' pages, one visible at a time, and the ranking page.
 class TacticsView final : public LTBaseView {
     Q_OBJECT
 public:
@@ -22,9 +20,6 @@ public:
     ~TacticsView() override;
 
     static constexpr long long kBtnTagBase = 10198;
-
-    // Makes the Copy tab's page; without one the tab holds a stand-in.
-    static void setCopyViewFactory(std::function<QWidget*(QWidget* parent)> factory);
 
     double topH = 30;
     double btnY = 5;
@@ -39,7 +34,7 @@ public:
     TolTipButton* reloadBtn = nullptr;
     LTSubBase* cv = nullptr;
     RecommendView* recommendView = nullptr;
-    QWidget* followView = nullptr;
+    CopyView* followView = nullptr;
     NewsView* newsView = nullptr;
     RankingView* rankingView = nullptr;
 
@@ -60,7 +55,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    static std::function<QWidget*(QWidget*)>& copyViewFactory();
     void createView();
     void createTopView();
     void createContentView();

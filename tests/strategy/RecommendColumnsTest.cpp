@@ -27,6 +27,7 @@
 #include "strategy/recommend/RecommendRV.h"
 #include "strategy/recommend/RecommendView.h"
 #include "strategy/recommend/YDMO.h"
+#include "ui/LTSubBase.h"
 #include "ui/LTTableView.h"
 #include "ui/TolTipButton.h"
 #include "ui/WQLabel.h"
@@ -299,6 +300,9 @@ TEST_F(RecommendColumns, TypeButtonsSendTheirEventsAndTypeEmptiesTheListAtOnce)
     EXPECT_EQ(TrackManager::trackedEvents(), expected);
     EXPECT_EQ(right->aiHeadView->currentPage(), 1);
     EXPECT_EQ(right->aiHeadView->rightImageName(), QStringLiteral("TRL_R0"));
+    // The strip slides to the page rather than jumping there.
+    const double page = right->aiHeadView->scView->width();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return std::abs(right->aiHeadView->contentOffset() - page) < 1; }));
 }
 
 TEST_F(RecommendColumns, RepliesOutOfOrderNeverPutOneTypesRowsUnderAnother)

@@ -92,10 +92,13 @@ TEST(HotStrip, SevenCategoriesMakeThreePagesAndTheFirstIsReportedOnce)
     s.view.pageRightAction();
     s.view.pageRightAction();
     EXPECT_EQ(s.view.currentPage(), 2);
-    EXPECT_NEAR(s.view.contentOffset(), 2 * W, 1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return std::abs(s.view.contentOffset() - 2 * W) < 1; }));
     EXPECT_EQ(s.view.rightImageName(), QStringLiteral("TRL_R0"));
     s.view.pageLeftAction();
     EXPECT_EQ(s.view.currentPage(), 1);
+    // The strip slides to the page rather than jumping there.
+    EXPECT_NEAR(s.view.contentOffset(), 2 * W, 1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return std::abs(s.view.contentOffset() - W) < 1; }));
     EXPECT_EQ(TrackManager::trackedEvents(),
               (QStringList{QStringLiteral("28_1_9"), QStringLiteral("28_1_9"), QStringLiteral("28_1_9"), QStringLiteral("28_1_8")}));
     // Later lists report nothing while their category stays.

@@ -1,5 +1,5 @@
 // The strategy page: its tab bar, which page each tab shows, the events of a tab click, the
-// notifications that switch tabs, and the Copy tab's page made by the shell's factory.
+// notifications that switch tabs, and the copy feed in the Copy tab, told through its list requests.
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -11,7 +11,7 @@
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "shell/ShellPlaceholderView.h"
+#include "copy/CopyView.h"
 #include "strategy/NewsView.h"
 #include "strategy/RankingView.h"
 #include "strategy/TacticsView.h"
@@ -27,41 +27,27 @@
 
 namespace {
 
-// Stands for the copy-trading feed: counts what the strategy page tells it.
-class CopyProbe final : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-    Q_INVOKABLE void showView(bool show)
-    {
-        setVisible(show);
-        (show ? shownYes : shownNo)++;
-    }
-    int shownYes = 0;
-    int shownNo = 0;
-};
-
 class StrategyPage : public NetTest {
 protected:
-    void SetUp() override
-    {
-        NetTest::SetUp();
-        TacticsView::setCopyViewFactory([this](QWidget* parent) {
-            auto* probe = new CopyProbe(parent);
-            copy = probe;
-            return probe;
-        });
-    }
     void TearDown() override
     {
         page.reset();
-        TacticsView::setCopyViewFactory(nullptr);
         NetTest::TearDown();
     }
     void make()
     {
         page = std::make_unique<TacticsView>(QRectF(0, 0, 1200, 700));
         page->show();
+        // Made logged out, the feed asks for its list three times (its stop, its first tick's stop and
+        // its load); wait for all three before counting.
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return !page->followView->isReq() && listRequests() >= 3; }));
+        created = listRequests();
+    }
+    // The copy feed's list requests since the page was made: each showView(YES) sends one.
+    int listRequests() { return int(peer.api().requestsTo(QStringLiteral("api/trade/copyorder/list")).size()) - created; }
+    bool listRequestsReach(int n)
+    {
+        return TestSupport::waitUntil([&] { return listRequests() >= n; }) && listRequests() == n;
     }
     // The page that shows (of the three tabs), by index; -1 when none or more than one.
     int visibleTab() const
@@ -86,7 +72,7 @@ protected:
     }
 
     std::unique_ptr<TacticsView> page;
-    QPointer<CopyProbe> copy;
+    int created = 0;
 };
 
 TEST_F(StrategyPage, ABuiltPageShowsTheRecommendTabWithItsButtonPaintedAndTheOthersHidden)
@@ -95,9 +81,8 @@ TEST_F(StrategyPage, ABuiltPageShowsTheRecommendTabWithItsButtonPaintedAndTheOth
     EXPECT_EQ(page->selIdx(), 0);
     EXPECT_EQ(visibleTab(), 0);
     EXPECT_FALSE(page->rankingView->isVisibleTo(page.get()));
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->shownYes, 0);
-    EXPECT_EQ(copy->shownNo, 1);
+    EXPECT_EQ(listRequests(), 0);
+    EXPECT_TRUE(page->followView->isHidden());
     for (int i = 0; i < 3; ++i) {
         LTPushButton* b = page->btnWithIdx(i);
         ASSERT_TRUE(b) << i;
@@ -138,14 +123,14 @@ TEST_F(StrategyPage, NotificationsSelectTheirTabAndTheCopyTabIsToldAgainWhenAlre
     auto& nc = NotificationCenter::defaultCenter();
     nc.post(NFCK_ShowCopyView);
     EXPECT_EQ(page->selIdx(), 1);
-    EXPECT_EQ(copy->shownYes, 1);
+    EXPECT_TRUE(listRequestsReach(1));
     nc.post(NFCK_ShowCopyView);
-    EXPECT_EQ(copy->shownYes, 2);
+    EXPECT_TRUE(listRequestsReach(2));
     EXPECT_EQ(visibleTab(), 1);
     nc.post(NFCK_ShowTradeNews);
     EXPECT_EQ(page->selIdx(), 2);
     EXPECT_EQ(visibleTab(), 2);
-    EXPECT_EQ(copy->shownNo, 2);
+    EXPECT_TRUE(page->followView->isHidden());
     // Logout selects Recommend, whether the page is shown or not, and showing it again keeps that.
     page->showView(false);
     nc.post(NFCK_Logout);
@@ -159,25 +144,34 @@ TEST_F(StrategyPage, ReloadTellsTheSelectedPageAgainAndHidingThePageTellsNoPage)
 {
     make();
     page->setSelIdx(1);
-    const int yes = copy->shownYes;
+    ASSERT_TRUE(listRequestsReach(1));
     page->reloadBtn->click();
-    EXPECT_EQ(copy->shownYes, yes + 1);
+    EXPECT_TRUE(listRequestsReach(2));
     page->showView(false);
     page->showView(true);
-    EXPECT_EQ(copy->shownYes, yes + 1);
+    // Showing the whole page tells no page: the next reload is the third request, not the fourth.
+    page->reloadBtn->click();
+    EXPECT_TRUE(listRequestsReach(3));
     EXPECT_EQ(page->selIdx(), 1);
 }
 
-TEST_F(StrategyPage, WithoutAFactoryTheCopyTabHoldsAStandIn)
+TEST_F(StrategyPage, TheSelectedTabsArtworkCoversItsButtonInOnePiece)
 {
-    TacticsView::setCopyViewFactory(nullptr);
     make();
-    auto* stand = qobject_cast<ShellPlaceholderView*>(page->followView);
-    ASSERT_TRUE(stand);
-    EXPECT_EQ(stand->className(), QStringLiteral("CopyView"));
-    page->btnWithIdx(1)->click();
-    EXPECT_TRUE(stand->working());
-    EXPECT_EQ(visibleTab(), 1);
+    page->setSelIdx(2);
+    for (bool day : {true, false}) {
+        DayNightThemeManager::sharedData().changeTheme(day);
+        page->changeThemeColor();
+        const QImage bar = page->topView->grab().toImage();
+        const QColor bg = day ? QColor(222, 226, 235) : QColor(30, 31, 35);
+        // Across the analysis tab (x 324 to 486, y 5 to 31) the artwork shows above, beside and below
+        // the title; a tiled half-size image left the bar's colour at the middle and the lower half.
+        for (const QPoint p : {QPoint(405, 7), QPoint(345, 8), QPoint(465, 8), QPoint(345, 26), QPoint(465, 26)})
+            EXPECT_NE(bar.pixelColor(p * bar.devicePixelRatio()), bg) << p.x() << "," << p.y();
+        EXPECT_EQ(bar.pixelColor(QPoint(600, 7) * bar.devicePixelRatio()), bg);
+        TestSupport::saveScreenshot(page->topView, day ? QStringLiteral("strategy-analysis-tab-day") : QStringLiteral("strategy-analysis-tab-night"));
+    }
+    DayNightThemeManager::sharedData().changeTheme(true);
 }
 
 TEST_F(StrategyPage, ThemeAndLanguageChangesRepaintAndRetitleInPlace)
@@ -222,4 +216,3 @@ TEST(RankingPage, MakesItsWebViewOnlyWhenShownInTheOldTradeMode)
 
 } // namespace
 
-#include "TacticsViewTest.moc"

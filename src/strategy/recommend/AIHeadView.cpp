@@ -5,12 +5,14 @@
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "net/TrackManager.h"
+#include "ui/LTAnimation.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/TolTipButton.h"
 
 #include <algorithm>
+#include <QPointer>
 
 AIHeadView::AIHeadView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {
@@ -68,6 +70,7 @@ void AIHeadView::bindDatas(const QStringList& titles)
 
 void AIHeadView::reloadScroll()
 {
+    LTAnimation::stopAll(docView);
     const double W = scView->width();
     if (m_mos.isEmpty()) return;
     itemW = std::max(0.0, (W - 24 - 24) / 3);
@@ -131,11 +134,21 @@ void AIHeadView::pageRightAction()
 
 void AIHeadView::scrollToPage(qint64 page, bool animate)
 {
-    Q_UNUSED(animate);
     if (page < 0 || page > m_maxPage) return;
-    NSView_SaveImg::setLt_x(docView, -scView->width() * page);
+    const double to = -scView->width() * page;
+    LTAnimation::stopAll(docView);
     m_currentPage = page;
     configBtnImg();
+    if (!animate) {
+        NSView_SaveImg::setLt_x(docView, to);
+        return;
+    }
+    // The strip slides to the page over a quarter of a second.
+    const double from = docView->x();
+    QPointer<LTSubBase> doc(docView);
+    new LTAnimation(docView, 0.25, QEasingCurve::OutCubic, [doc, from, to](double t) {
+        if (doc) NSView_SaveImg::setLt_x(doc, from + (to - from) * t);
+    });
 }
 
 double AIHeadView::contentOffset() const { return -docView->x(); }

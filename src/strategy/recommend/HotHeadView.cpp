@@ -5,6 +5,7 @@
 #include "net/TrackManager.h"
 #include "strategy/recommend/HotHeadItem.h"
 #include "strategy/recommend/HotProgressView.h"
+#include "ui/LTAnimation.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
 #include "ui/NSButton_LTInit.h"
@@ -70,6 +71,7 @@ HotHeadItem* HotHeadView::getItem(qint64 idx) const
 
 void HotHeadView::reloadScroll()
 {
+    LTAnimation::stopAll(docView);
     const double W = scView->width();
     const qint64 n = m_mos.size();
     if (n < 1) return;
@@ -165,12 +167,21 @@ void HotHeadView::pageRightAction()
 
 void HotHeadView::scrollToPage(qint64 page, bool animate)
 {
-    Q_UNUSED(animate);
     if (page < 0 || page > m_maxPage) return;
-    const double x = scView->width() * page;
-    NSView_SaveImg::setLt_x(docView, -x);
+    const double to = -scView->width() * page;
+    LTAnimation::stopAll(docView);
     m_currentPage = page;
     configBtnImg();
+    if (!animate) {
+        NSView_SaveImg::setLt_x(docView, to);
+        return;
+    }
+    // The strip slides to the page over a quarter of a second.
+    const double from = docView->x();
+    QPointer<LTSubBase> doc(docView);
+    new LTAnimation(docView, 0.25, QEasingCurve::OutCubic, [doc, from, to](double t) {
+        if (doc) NSView_SaveImg::setLt_x(doc, from + (to - from) * t);
+    });
 }
 
 double HotHeadView::contentOffset() const { return -docView->x(); }

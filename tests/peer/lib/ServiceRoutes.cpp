@@ -1,6 +1,7 @@
 #include "ServiceRoutes.h"
 
 #include "EndpointRules.h"
+#include "PeerCopyFeed.h"
 #include "PeerEndpoints.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
@@ -61,7 +62,9 @@ constexpr qint64 kOptionPayoutPercent = 85;
 
 // One published order of the copy feed, in the keys of the copy-order record: a master trader's
 // position with its live price and profit. Every fourth is cancelled, every fifth already copied.
-QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, int i)
+// Published order i: 0 is the caller's own when logged in, 2 is of the product's third lot type,
+// every fifth (4, 9) is one the caller copied, every fourth (3, 7, 11) is cancelled.
+QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, int i, const QString& caller)
 {
     const auto q = market.quote(p);
     const bool sell = i % 2 == 1;
@@ -70,12 +73,12 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
     const qint64 diff = sell ? open - now : now - open;
     const double profit = double(diff) * double(p.weight) / 100.0;
     return {{QStringLiteral("orderId"), QString::number(8000 + i)},
-            {QStringLiteral("uuid"), QStringLiteral("cow-%1").arg(i % 3)},
+            {QStringLiteral("uuid"), i == 0 && !caller.isEmpty() ? caller : QStringLiteral("cow-%1").arg(i % 3)},
             {QStringLiteral("nickName"), QStringLiteral("Trader %1").arg(i % 3 + 1)},
             {QStringLiteral("avatarPic"), QString()},
             {QStringLiteral("code"), p.code},
             {QStringLiteral("productName"), p.name},
-            {QStringLiteral("productId"), p.id},
+            {QStringLiteral("productId"), i == 2 ? p.id + QStringLiteral("-3") : p.id},
             {QStringLiteral("buyType"), sell ? 1 : 2},
             {QStringLiteral("price"), PeerMarket::priceText(p, open)},
             {QStringLiteral("currentPrice"), PeerMarket::priceText(p, now)},
@@ -259,18 +262,20 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     // "api/startup/select/buttons": PeerRewards
 
     // ---- Copy trading
-    route(api, QStringLiteral("api/trade/copyorder/banner"), "", Open, [](const ApiCall&) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("cow"), 3}, {QStringLiteral("cowTime"), QStringLiteral("30")}});
+    PeerCopyFeed::reset(market);
+    route(api, QStringLiteral("api/trade/copyorder/banner"), "", Open, [&market](const ApiCall&) {
+        const PeerCopyFeed& feed = PeerCopyFeed::of(market);
+        return ApiReply::ok(QJsonObject{{QStringLiteral("cow"), feed.cow}, {QStringLiteral("cowTime"), QString::number(feed.cowTimeMs)}});
     });
-    auto copyFeed = [&market]() {
+    auto copyFeed = [&market](const ApiCall& c) {
         QJsonArray all;
-        for (int i = 0; i < 12; ++i) all.append(copyOrder(market, market.products().at(i % market.products().size()), i));
+        for (int i = 0; i < 12; ++i) all.append(copyOrder(market, market.products().at(i % market.products().size()), i, c.uuid()));
         return all;
     };
     route(api, QStringLiteral("api/trade/copyorder/list"), "page:n! pageSize:n! contract:t cowUserId:t filterType:n sortType:n status:n", Open,
           [copyFeed](const ApiCall& c) {
               QJsonArray all;
-              for (const QJsonValue v : copyFeed()) {
+              for (const QJsonValue v : copyFeed(c)) {
                   const QJsonObject o = v.toObject();
                   if (c.params.contains(u"contract") && o.value(u"code").toString() != text(c, "contract")) continue;
                   if (c.params.contains(u"cowUserId") && o.value(u"uuid").toString() != text(c, "cowUserId")) continue;
@@ -284,15 +289,12 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     route(api, QStringLiteral("api/trade/copyorder/list/ids"), "ids:s!", Open, [copyFeed](const ApiCall& c) {
         const QStringList ids = text(c, "ids").split(u',', Qt::SkipEmptyParts);
         QJsonArray out;
-        for (const QJsonValue v : copyFeed())
+        for (const QJsonValue v : copyFeed(c))
             if (ids.contains(v.toObject().value(u"orderId").toString())) out.append(v);
         return ApiReply::ok(out);
     });
     route(api, QStringLiteral("api/trade/copyorder/latest/check"), "contract:t cowUserId:t status:n productType:n orderLastTime:s", Open,
-          [&market](const ApiCall& c) {
-              const qint64 last = text(c, "orderLastTime").toLongLong();
-              return ApiReply::ok(QJsonValue(last > 0 && last < market.nowMs() - 600'000));
-          });
+          [&market](const ApiCall&) { return ApiReply::ok(QJsonValue(PeerCopyFeed::of(market).latest)); });
     route(api, QStringLiteral("api/trade/copyorder/select/cowuser"), "key:t!", Open, [](const ApiCall& c) {
         QJsonArray out;
         for (int i = 0; i < 3; ++i) {

@@ -3,6 +3,7 @@
 #include "ApiServer.h"
 #include "EndpointRules.h"
 #include "PeerAccount.h"
+#include "PeerCopyFeed.h"
 #include "PeerTrading.h"
 #include "SocketSessions.h"
 #include "PeerLog.h"
@@ -178,7 +179,17 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
     route(api, QStringLiteral("api/quotation/trade/symbols"), "", Open, [account](const ApiCall& c) {
         if (!account->signedIn(c)) return notLoggedIn();
         QJsonArray list;
-        for (const auto& p : account->products()) list.append(account->productSymbol(p));
+        const QString closed = PeerCopyFeed::of(account->market).closedCode;
+        for (const auto& p : account->products()) {
+            QJsonObject symbol = account->productSymbol(p);
+            // The copy feed's closed product: a closing period around now.
+            if (p.code == closed) {
+                const double now = double(account->market.nowMs());
+                symbol.insert(QStringLiteral("closeTimes"),
+                              QJsonArray{QJsonObject{{QStringLiteral("start"), now - 3'600'000}, {QStringLiteral("end"), now + 3'600'000}}});
+            }
+            list.append(symbol);
+        }
         return ApiReply::ok(list);
     });
 

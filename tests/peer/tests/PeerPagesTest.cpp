@@ -46,7 +46,8 @@ TEST_F(PeerPages, EveryPageTheClientOpensAnswersWithAThemedPage)
     // Addresses the client builds itself, below the web site and the static host.
     for (const char* path : {"vantropcstatic/withdraw.html", "vantropcstatic/vip.html",
                              "vantropcstatic/pc_rule/quick_rules.html?language=en-US",
-                             "vantropcstatic/pc_activity/tradeloot/index.html#/", "commentsandsuggestions"})
+                             "vantropcstatic/pc_activity/tradeloot/index.html#/", "commentsandsuggestions",
+                             "vantropcstatic/rechargebanner/master_trader.html", "vantropcstatic/rechargebanner/learn.html"})
         pages << site + QLatin1String(path);
     pages << peer.staticHostUrl() + QStringLiteral("activity/withdraw/banner/Asset_guarantee.html");
 

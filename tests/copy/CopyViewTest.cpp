@@ -1,0 +1,501 @@
+// The copy feed against the simulated broker: the grid's columns and height by the feed's own
+// width, only the newest list request applying, a refresh merging only into the list it was sent
+// for, the new-orders bar, the master-trader flag, the filters, the cards' follow and holdings
+// states, and screenshots of the feed in the strategy page's Copy tab.
+#include "support/NetFixture.h"
+#include "support/TestSupport.h"
+
+#include "ApiCall.h"
+#include "ApiReply.h"
+#include "ApiServer.h"
+#include "PeerCopyFeed.h"
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+
+#include "copy/CopyCoItem.h"
+#include "copy/CopyHoldView.h"
+#include "copy/CopyView.h"
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/WQLanguage.h"
+#include "model/CopyMo.h"
+#include "model/HoldMO.h"
+#include "model/LTPublicData.h"
+#include "model/ProductCodeMO.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "strategy/TacticsView.h"
+#include "ui/ChooseStringView.h"
+#include "ui/LTBorderButtton.h"
+#include "ui/LTPushButton.h"
+#include "ui/LTTipView.h"
+#include "ui/TolTipButton.h"
+#include "web/BaseWebView.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <memory>
+
+namespace {
+
+LTPublicData& hub() { return LTPublicData::sharedData(); }
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+const QString kList = QStringLiteral("api/trade/copyorder/list");
+const QString kIds = QStringLiteral("api/trade/copyorder/list/ids");
+const QString kLatest = QStringLiteral("api/trade/copyorder/latest/check");
+const QString kBanner = QStringLiteral("api/trade/copyorder/banner");
+
+QJsonObject order(int i, const QString& code = QStringLiteral("EURUSD"))
+{
+    return {{QStringLiteral("orderId"), QString::number(7000 + i)}, {QStringLiteral("code"), code},
+            {QStringLiteral("uuid"), QStringLiteral("cow-x")},      {QStringLiteral("buyType"), 2},
+            {QStringLiteral("orderNumber"), QStringLiteral("1")},   {QStringLiteral("createTime"), QString::number(1700000000000 + i)}};
+}
+
+QStringList orderIds(const QList<std::shared_ptr<CopyMo>>& list)
+{
+    QStringList ids;
+    for (const auto& mo : list) ids << mo->orderId;
+    return ids;
+}
+
+class CopyFeed : public NetTest {
+protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        WQLanguage::setLanguage(QStringLiteral("en-US"));
+        peer.trading().addUser(QStringLiteral("u-feed"), QStringLiteral("tok-feed"));
+    }
+    void TearDown() override
+    {
+        view.reset();
+        hub().holds.clear();
+        NetTest::TearDown();
+    }
+    // A feed of that size, shown, once its first list has come.
+    void make(double w = 1400, double h = 900)
+    {
+        view = std::make_unique<CopyView>(QRectF(0, 0, w, h));
+        view->show();
+        ASSERT_TRUE(settled());
+    }
+    bool settled() { return TestSupport::waitUntil([&] { return !view->isReq(); }); }
+    int requests(const QString& path) { return int(peer.api().requestsTo(path).size()); }
+    // The list route answers with n orders of its own.
+    void serveOrders(int n)
+    {
+        peer.api().route(kList, [n](const ApiCall&) {
+            QJsonArray list;
+            for (int i = 0; i < n; ++i) list.append(order(i));
+            return ApiReply::ok(QJsonObject{{QStringLiteral("list"), list}});
+        });
+    }
+    // Picks an entry of a filter's chooser as a click would.
+    void choose(LTBorderButtton* filter, int row)
+    {
+        view->pullDownBtnAction(filter);
+        ASSERT_TRUE(view->chooseView());
+        view->chooseView()->tapCellWithRow(row);
+    }
+
+    std::unique_ptr<CopyView> view;
+};
+
+// ---------------------------------------------------------------- grid
+
+struct GridCase {
+    const char* name;
+    double width;
+    int orders;
+    int columns;
+    int height;
+};
+class CopyFeedGrid : public CopyFeed, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(CopyFeedGrid, ColumnsFollowTheFeedsOwnWidthAndRowsTheOrders)
+{
+    const GridCase c = GetParam();
+    serveOrders(c.orders);
+    make(c.width, 900);
+    ASSERT_EQ(view->list().size(), c.orders);
+    EXPECT_EQ(view->columnForCoView(), c.columns);
+    EXPECT_EQ(view->coView()->height(), c.height);
+    const int inner = view->scrollView()->viewport()->width();
+    EXPECT_EQ(view->coView()->width(), inner);
+    EXPECT_DOUBLE_EQ(view->leftRightMargin(), (inner - (c.columns * 462 - 12)) / 2.0);
+    if (c.orders > 0) {
+        // The first card sits on the left margin, the last of the first row on the right one.
+        ASSERT_TRUE(view->cardAt(0));
+        EXPECT_EQ(view->cardAt(0)->geometry(), QRectF(view->leftRightMargin(), 12, 450, 270).toRect());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Widths, CopyFeedGrid,
+                         ::testing::Values(GridCase{"AtTheThresholdTwo", 1374, 5, 2, 858}, GridCase{"OnePointWiderThree", 1375, 5, 3, 576},
+                                           GridCase{"Empty", 1400, 0, 3, 12}),
+                         [](const ::testing::TestParamInfo<GridCase>& i) { return std::string(i.param.name); });
+
+TEST_F(CopyFeed, AResizeOfTheFeedItselfLaysTheGridOutAgain)
+{
+    serveOrders(5);
+    make(1400, 900);
+    EXPECT_EQ(view->columnForCoView(), 3);
+    view->resize(1000, 900);
+    EXPECT_EQ(view->columnForCoView(), 2);
+    EXPECT_EQ(view->coView()->height(), 858);
+    EXPECT_EQ(view->scrollView()->geometry(), QRect(0, 180, 1000, 720));
+}
+
+TEST_F(CopyFeed, CardsAreMadeOnlyForVisiblePositionsAndReused)
+{
+    serveOrders(40);
+    make(1000, 700);
+    // 520 points of grid show rows 0 and 1: four cards of 40 orders.
+    const qsizetype made = view->cards().size();
+    EXPECT_EQ(made, 4);
+    EXPECT_EQ(view->cardAt(0)->mo()->orderId, "7000");
+    view->scrollView()->verticalScrollBar()->setValue(282 * 10);
+    EXPECT_EQ(view->cards().size(), made + 2);  // rows 10 to 12 reach into view
+    ASSERT_TRUE(view->cardAt(20));
+    EXPECT_EQ(view->cardAt(20)->mo()->orderId, "7020");
+    EXPECT_EQ(view->cardAt(0), nullptr);
+    view->scrollView()->verticalScrollBar()->setValue(0);
+    EXPECT_EQ(view->cards().size(), made + 2);
+    EXPECT_EQ(view->cardAt(1)->mo()->orderId, "7001");
+}
+
+// ---------------------------------------------------------------- list requests
+
+TEST_F(CopyFeed, FilterAThenBWithAReleasedLastShowsB)
+{
+    make();
+    peer.api().holdPath(kList, true);
+    choose(view->statusFilterView, 1);
+    choose(view->statusFilterView, 3);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; })) << peer.api().heldCount() << " held, statusIdx " << view->statusIdx;
+    peer.api().holdPath(kList, false);
+    EXPECT_TRUE(view->isReq());
+    ASSERT_TRUE(peer.api().releaseHeld(1));
+    ASSERT_TRUE(settled());
+    const QStringList cancelled{"8003", "8007", "8011"};
+    EXPECT_EQ(orderIds(view->list()), cancelled);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    TestSupport::spin(300);
+    EXPECT_EQ(orderIds(view->list()), cancelled);
+    EXPECT_EQ(view->statusIdx, 3);
+    EXPECT_EQ(lastParams(peer, kList).value(u"status").toInt(), 3);
+}
+
+TEST_F(CopyFeed, AFailedListKeepsTheShownOrdersAndTellsItsMessage)
+{
+    make();
+    ASSERT_EQ(view->list().size(), 12);
+    peer.api().route(kList, [](const ApiCall&) { return ApiReply::error(QStringLiteral("500"), QStringLiteral("Feed unavailable")); });
+    view->reqCopyList();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(view->list().size(), 12);
+    EXPECT_EQ(LTTipView::sharedInstance()->msgLable->text(), QStringLiteral("Feed unavailable"));
+}
+
+TEST_F(CopyFeed, AReplyWithoutAListEmptiesTheFeed)
+{
+    make();
+    peer.api().route(kList, [](const ApiCall&) { return ApiReply::ok(QJsonObject{}); });
+    view->reqCopyList();
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(view->list().isEmpty());
+    EXPECT_EQ(view->ids(), QString());
+    EXPECT_EQ(view->coView()->height(), 12);
+}
+
+TEST_F(CopyFeed, TheProductFilterSendsItsCodeAndKeepsItAcrossTableRebuilds)
+{
+    auto product = [](const char* code, const char* name) {
+        return ProductCodeMO::objWithDict(QVariantMap{{"code", code}, {"name", name}});
+    };
+    hub().codeSortSysbols = {product("EURUSD", "Euro"), product("XAUUSD", "Gold"), product("", "Nameless")};
+    make();
+    choose(view->codeFilterView, 2);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(view->chosenCode(), "XAUUSD");
+    EXPECT_EQ(lastParams(peer, kList).value(u"contract").toString(), "XAUUSD");
+    for (const auto& mo : view->list()) EXPECT_EQ(mo->code, "XAUUSD");
+    // The table comes again in another order: the filter still means gold.
+    hub().codeSortSysbols = {product("XAUUSD", "Gold"), product("USOIL", "Oil"), product("EURUSD", "Euro")};
+    view->configCodeList();
+    EXPECT_EQ(view->symIdx, 1);
+    EXPECT_EQ(view->sysbomArr, (QStringList{lsk("LSK_2_46"), "XAUUSD", "USOIL", "EURUSD"}));
+    view->reqCopyList();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(lastParams(peer, kList).value(u"contract").toString(), "XAUUSD");
+    // The first entry sends no contract at all.
+    choose(view->codeFilterView, 0);
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(lastParams(peer, kList).contains(u"contract"));
+    hub().codeSortSysbols.clear();
+}
+
+TEST_F(CopyFeed, TheRateFilterShowsTheSortToggleWhichSendsItsState)
+{
+    make();
+    EXPECT_TRUE(view->sortBtn->isHidden());
+    choose(view->rateFilterView, 2);
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(view->sortBtn->isHidden());
+    view->sortBtn->click();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(lastParams(peer, kList).value(u"filterType").toInt(), 2);
+    EXPECT_EQ(lastParams(peer, kList).value(u"sortType").toInt(), 1);
+    choose(view->rateFilterView, 0);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(view->sortBtn->isHidden());
+    EXPECT_EQ(lastParams(peer, kList).value(u"sortType").toInt(), 1);
+}
+
+TEST_F(CopyFeed, TheSameFilterTwiceClosesItsChooserAndAnotherMovesIt)
+{
+    make();
+    view->pullDownBtnAction(view->statusFilterView);
+    ASSERT_TRUE(view->chooseView()->isVisible());
+    EXPECT_EQ(view->chooseView()->x(), view->statusFilterView->x());
+    view->pullDownBtnAction(view->rateFilterView);
+    EXPECT_TRUE(view->chooseView()->isVisible());
+    EXPECT_EQ(view->chooseView()->x(), view->rateFilterView->x());
+    view->pullDownBtnAction(view->rateFilterView);
+    EXPECT_FALSE(view->chooseView()->isVisible());
+}
+
+// ---------------------------------------------------------------- refresh
+
+class CopyFeedRefresh : public CopyFeed {
+protected:
+    void SetUp() override
+    {
+        CopyFeed::SetUp();
+        logIn(QStringLiteral("u-feed"), QStringLiteral("tok-feed"));
+    }
+};
+
+TEST_F(CopyFeedRefresh, ATickMergesFreshRecordsInPlace)
+{
+    make();
+    ASSERT_EQ(view->list().size(), 12);
+    EXPECT_TRUE(view->timerRunning());
+    EXPECT_EQ(view->ids(), "8000,8001,8002,8003,8004,8005,8006,8007,8008,8009,8010,8011");
+    const auto before = view->list();
+    const int ids = requests(kIds);
+    view->reqUpdateCopyList();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requests(kIds) > ids && !view->idsInFlight(); }));
+    EXPECT_EQ(orderIds(view->list()), orderIds(before));
+    EXPECT_NE(view->list().first().get(), before.first().get());
+    EXPECT_EQ(view->cardAt(0)->mo(), view->list().first());
+}
+
+TEST_F(CopyFeedRefresh, ARefreshReleasedAfterAListReplyIsDropped)
+{
+    make();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->idsInFlight(); }));
+    peer.api().holdPath(kIds, true);
+    view->reqUpdateCopyList();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    // One refresh at a time: the next tick sends no second ids request.
+    const int sent = requests(kIds);
+    view->reqUpdateCopyList();
+    TestSupport::spin(100);
+    EXPECT_EQ(requests(kIds), sent);
+    choose(view->statusFilterView, 3);
+    ASSERT_TRUE(settled());
+    const auto cancelled = view->list();
+    ASSERT_EQ(orderIds(cancelled), (QStringList{"8003", "8007", "8011"}));
+    peer.api().holdPath(kIds, false);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->idsInFlight(); }));
+    for (qsizetype i = 0; i < cancelled.size(); ++i) EXPECT_EQ(view->list().at(i).get(), cancelled.at(i).get()) << i;
+}
+
+TEST_F(CopyFeedRefresh, TheNewOrdersBarShowsOnAPositiveCheckUntilClicked)
+{
+    make();
+    EXPECT_FALSE(view->hasNew());
+    const int checks = requests(kLatest);
+    PeerCopyFeed::of(peer.market()).latest = true;
+    view->reqHasCopyNew();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view->hasNew(); }));
+    // The check names the newest order of the list.
+    ASSERT_GT(requests(kLatest), checks);
+    EXPECT_FALSE(CopyView::orderLastTime(view->list()).isEmpty());
+    const QJsonValue sent = lastParams(peer, kLatest).value(u"orderLastTime");
+    EXPECT_EQ(sent.isDouble() ? QString::number(qint64(sent.toDouble())) : sent.toString(), CopyView::orderLastTime(view->list()));
+    EXPECT_TRUE(view->updateView->isVisible());
+    EXPECT_EQ(view->scrollView()->y(), 180 + 30);
+    PeerCopyFeed::of(peer.market()).latest = false;
+    const int lists = requests(kList);
+    view->updateBtn->click();
+    EXPECT_FALSE(view->hasNew());
+    EXPECT_EQ(view->scrollView()->y(), 180);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return requests(kList) > lists; }));
+}
+
+TEST_F(CopyFeedRefresh, ALogoutEmptiesTheListStopsTheTimerAndAsksAgain)
+{
+    make();
+    ASSERT_FALSE(view->list().isEmpty());
+    const int lists = requests(kList);
+    logOut();
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
+    EXPECT_FALSE(view->timerRunning());
+    EXPECT_TRUE(view->list().isEmpty());
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return requests(kList) > lists; }));
+    EXPECT_EQ(view->list().size(), 12);
+}
+
+struct LastTimeCase {
+    const char* name;
+    QStringList times;
+    const char* expected;
+};
+class OrderLastTime : public ::testing::TestWithParam<LastTimeCase> {};
+
+TEST_P(OrderLastTime, IsTheNewestCreationTimeInMilliseconds)
+{
+    QList<std::shared_ptr<CopyMo>> list;
+    for (const QString& t : GetParam().times) list << CopyMo::objWithDict(QVariantMap{{"createTime", t}});
+    EXPECT_EQ(CopyView::orderLastTime(list), QString::fromLatin1(GetParam().expected));
+}
+INSTANTIATE_TEST_SUITE_P(Lists, OrderLastTime,
+                         ::testing::Values(LastTimeCase{"None", {}, ""}, LastTimeCase{"Milliseconds", {"1700000000500", "1700000009000"}, "1700000009000"},
+                                           LastTimeCase{"SecondsBecomeMilliseconds", {"1700000010", "1700000000500"}, "1700000010000"},
+                                           LastTimeCase{"UnreadableSkipped", {"soon", "", "1700000000500"}, "1700000000500"},
+                                           LastTimeCase{"NothingReadable", {"soon", ""}, ""}),
+                         [](const ::testing::TestParamInfo<LastTimeCase>& i) { return std::string(i.param.name); });
+
+// ---------------------------------------------------------------- master-trader flag
+
+TEST_F(CopyFeedRefresh, TheBannerFollowsTheMasterTraderFlagAndAnnouncesItOnce)
+{
+    PeerCopyFeed::of(peer.market()).cow = true;
+    int announced = 0;
+    QObject watcher;
+    NotificationCenter::defaultCenter().addObserver(&watcher, NFCK_ChangeCowUser, [&](const Notification&) { ++announced; });
+    make();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return CopyView::localIsCowUser(); }));
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(view->banner->url().endsWith(QStringLiteral("vantropcstatic/rechargebanner/master_trader.html")));
+    const int banners = requests(kBanner);
+    view->reqCopyBanner();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requests(kBanner) > banners; }));
+    TestSupport::spin(200);
+    EXPECT_EQ(announced, 1);
+    // Within the period the server named, showing the tab asks nothing about the flag.
+    PeerCopyFeed::of(peer.market()).cow = false;
+    CopyView::setCowTime(QString::number(QDateTime::currentMSecsSinceEpoch() + 3'600'000));
+    const int before = requests(kBanner);
+    view->showView(true);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(requests(kBanner), before);
+    EXPECT_TRUE(CopyView::localIsCowUser());
+    CopyView::setCowTime(QString());
+    view->loadData();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !CopyView::localIsCowUser(); }));
+    EXPECT_TRUE(view->banner->url().endsWith(QStringLiteral("vantropcstatic/rechargebanner/learn.html")));
+    EXPECT_EQ(announced, 1);
+}
+
+// ---------------------------------------------------------------- cards
+
+struct FollowCase {
+    const char* name;
+    const char* orderId;
+    const char* title;
+    bool enabled;
+    const char* tipKey;  // nullptr: no tip
+};
+class CopyFeedCards : public CopyFeedRefresh, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(CopyFeedCards, TheFollowButtonTellsWhetherTheOrderCanBeCopied)
+{
+    // Order 8002 (BTCUSD) is in a closing period; 8000 is the user's own, 8004 copied.
+    PeerCopyFeed::of(peer.market()).closedCode = QStringLiteral("BTCUSD");
+    bool loaded = false;
+    hub().reqProductSysbolList([&](const LTResponse&) { loaded = true; });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded; }));
+    make();
+    const FollowCase c = GetParam();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < view->list().size(); ++i)
+        if (view->list().at(i)->orderId == QLatin1String(c.orderId)) at = i;
+    ASSERT_GE(at, 0);
+    CopyCoItem* card = view->cardAt(at);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->followBtn->title(), lsk(c.title));
+    EXPECT_EQ(card->followBtn->isEnabled(), c.enabled);
+    if (c.tipKey) EXPECT_TRUE(card->followTip().startsWith(lsk(c.tipKey).section(u'&', 0, 0))) << card->followTip().toStdString();
+    else EXPECT_TRUE(card->followTip().isEmpty());
+    hub().codeSortSysbols.clear();
+}
+INSTANTIATE_TEST_SUITE_P(Orders, CopyFeedCards,
+                         ::testing::Values(FollowCase{"Own", "8000", "LSK_9_24", false, "LSK_9_35"},
+                                           FollowCase{"ClosedMarket", "8002", "LSK_9_24", false, "LSK_2_49"},
+                                           FollowCase{"Copied", "8004", "LSK_9_15", false, nullptr},
+                                           FollowCase{"Copyable", "8001", "LSK_9_24", true, nullptr}),
+                         [](const ::testing::TestParamInfo<FollowCase>& i) { return std::string(i.param.name); });
+
+TEST_F(CopyFeedRefresh, TheCardCountsANewCopy)
+{
+    make();
+    CopyCoItem* card = view->cardAt(1);
+    ASSERT_TRUE(card);
+    ASSERT_EQ(card->mo()->orderId, "8001");
+    EXPECT_TRUE(card->myHoldBtn->isHidden());
+    // A position the broker opened as a copy of order 8001 reaches the positions.
+    auto* account = peer.trading().accountOf(QStringLiteral("u-feed"));
+    ASSERT_TRUE(account);
+    const auto r = peer.trading().open(*account, QStringLiteral("101"), QStringLiteral("2"), QStringLiteral("0.01"), QString(), QString(),
+                                       false, false, QString());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    account->positions.last().copyId = QStringLiteral("8001");
+    hub().config_holds({HoldMO::objWithDict(peer.trading().positionJson(account->positions.last()).toVariantMap())});
+    NotificationCenter::defaultCenter().post(NFCK_ReloadHoldLines);
+    EXPECT_FALSE(card->myHoldBtn->isHidden());
+    EXPECT_EQ(card->myHoldBtn->title(), WQLanguage::localizedStr(QStringLiteral("LSK_9_22"), {QStringLiteral("1")}));
+    EXPECT_TRUE(view->cardAt(0)->myHoldBtn->isHidden());
+    // The pop-up of the card's holdings lists it; a second press closes the pop-up again.
+    view->showHoldListPopWithMo(card->mo(), QPointF(200, 300));
+    ASSERT_TRUE(view->holdListPop());
+    EXPECT_TRUE(view->holdListPop()->isVisible());
+    EXPECT_TRUE(view->hidePopBG->isVisible());
+    view->showHoldListPopWithMo(card->mo(), QPointF(200, 300));
+    EXPECT_FALSE(view->holdListPop()->isVisible());
+    EXPECT_FALSE(view->hidePopBG->isVisible());
+}
+
+// ---------------------------------------------------------------- screenshots
+
+TEST_F(CopyFeedRefresh, ScreenshotsOfTheFeedInTheStrategyPage)
+{
+    PeerCopyFeed::of(peer.market()).closedCode = QStringLiteral("BTCUSD");
+    PeerCopyFeed::of(peer.market()).latest = true;
+    bool loaded = false;
+    hub().reqProductSysbolList([&](const LTResponse&) { loaded = true; });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded; }));
+    TacticsView page(QRectF(0, 0, 1400, 930));
+    page.show();
+    page.setSelIdx(1);
+    CopyView* feed = page.followView;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !feed->isReq() && feed->list().size() == 12 && feed->hasNew(); }));
+    for (bool day : {true, false}) {
+        DayNightThemeManager::sharedData().changeTheme(day);
+        page.changeThemeColor();
+        TestSupport::spin(100);
+        TestSupport::saveScreenshot(&page, day ? QStringLiteral("copy-feed-day") : QStringLiteral("copy-feed-night"));
+    }
+    DayNightThemeManager::sharedData().changeTheme(true);
+    hub().codeSortSysbols.clear();
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+class PeerMarket;
+
+// The copy feed's switches of one broker: the master-trader banner ("cow", "cowTime" in ms), the
+// answer of the new-orders check, and a product whose market is in a closing period now (the symbol
+// list gives it one, so its published orders cannot be copied).
+struct PeerCopyFeed {
+    bool cow = false;
+    qint64 cowTimeMs = 0;
+    bool latest = false;
+    QString closedCode;
+
+    // The switches of the broker that owns the market; installing its routes starts them afresh.
+    static PeerCopyFeed& of(const PeerMarket& market);
+    static void reset(const PeerMarket& market);
+};
