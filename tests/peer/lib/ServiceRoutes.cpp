@@ -343,12 +343,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
               const QString orderNo = QStringLiteral("R%1").arg(state->nextId++);
               return ApiReply::ok(QJsonObject{{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("payUrl"), site + QStringLiteral("pay/") + orderNo}});
           });
-    route(api, QStringLiteral("api/recharge/pop/gift"), "type:s amount:s currency:t countryId:s versionNo:n!", LoggedIn, [](const ApiCall&) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("giftAmount"), QStringLiteral("20")}, {QStringLiteral("rate"), QStringLiteral("10")}});
-    });
-    route(api, QStringLiteral("api/recharge/pop/second/dlg/btnclick"), "", LoggedIn, [site](const ApiCall&) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("url"), site + QStringLiteral("pay/second")}});
-    });
+    // The deposit gift and the second-deposit click report: PeerWallet
 
     // ---- Vouchers and new-user gifts
     // Three new-user packages, the second one limited to the first deposit.
