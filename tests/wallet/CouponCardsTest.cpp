@@ -1,5 +1,6 @@
 // The gift and package cards the new-user screens host, by direct invocation: the gift card's
 // texts and what its button does per gift type, the package entry's end, text cut and countdown.
+#include "wallet/CouponAlert.h"
 #include "wallet/CouponListBannerMo.h"
 #include "wallet/CouponListMo3.h"
 #include "wallet/CouponListView2.h"
@@ -21,7 +22,11 @@
 #include "platform/NotificationNames.h"
 #include "shell/WindowCenter.h"
 
+#include "ui/LTPushButton.h"
+
 #include <gtest/gtest.h>
+
+#include <QLabel>
 
 #include <memory>
 
@@ -233,6 +238,28 @@ TEST_F(PackageCard, CountdownShowsEachSecondThenAsksForThePackagesOnce)
     Clock::advance(200000000);
     EXPECT_EQ(reloads, 1);
     NotificationCenter::defaultCenter().removeObserver(&observer);
+}
+
+TEST(TermsWindow, BuiltInTermsAndAHeightThatFollowsTheText)
+{
+    CouponAlert alert;
+    alert.showAlert(false, QStringLiteral("  "));
+    const QStringList lines = alert.textLab()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 6) << "an empty text shows the built-in terms";
+    EXPECT_TRUE(lines[0].contains(QString::fromUtf8("Condiftions refer to \u2018Test our App Coupon\u2019")));
+    EXPECT_TRUE(lines[1].startsWith(QLatin1Char(' ')));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("Take Profit*T/P). ")));
+    EXPECT_EQ(alert.button()->title(), lsk("LSK_7_17"));
+    const int builtInH = alert.height();
+
+    alert.showAlert(true, QString(40, QLatin1Char('x')).append(QStringLiteral(" more words")).repeated(12));
+    EXPECT_GT(alert.height(), builtInH) << "a longer text, a taller window";
+    EXPECT_EQ(alert.button()->title(), lsk("LSK_5_46"));
+    alert.showAlert(true, QStringLiteral("Short terms."));
+    EXPECT_LT(alert.height(), builtInH);
+    EXPECT_GE(alert.button()->geometry().top(), alert.textLab()->geometry().bottom()) << "the button sits under the text";
+    alert.btnAction();
+    EXPECT_FALSE(alert.showing) << "in information mode the button only closes";
 }
 
 } // namespace

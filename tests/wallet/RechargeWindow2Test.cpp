@@ -166,6 +166,7 @@ TEST_F(SecondDeposit, AfterTheClickReportTheQuestionnaireOrThePaymentWindow)
     EXPECT_EQ(pay->rechargeSource, "pc_dialog_deposit_2ndopen");
     EXPECT_EQ(pay->packageId, "second-pk-1");
     EXPECT_TRUE(TestSupport::waitUntil([&] { return gone(w); })) << "the prompt goes";
+    ASSERT_TRUE(TestSupport::waitUntil([] { return PaywayWindow::current() && PaywayWindow::current()->showing; }));
     PaywayWindow::shutWindow();
     ASSERT_TRUE(TestSupport::waitUntil([] { return PaywayWindow::current() == nullptr; }));
 
