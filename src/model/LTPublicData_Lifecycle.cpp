@@ -136,6 +136,9 @@ void LTPublicData::nfc_logout()
     reqIsUK();
     zeroSpread = nullptr;
     isNoWelfare = false;
+    // The deposit offers were the last user's.
+    rechargeGiftMo = nullptr;
+    rechargeMo2 = nullptr;
 }
 
 void LTPublicData::nfc_login()

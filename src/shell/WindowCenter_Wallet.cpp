@@ -3,11 +3,14 @@
 #include "shell/WindowCenter_p.h"
 
 #include "model/LTPublicData.h"
+#include "model/RechargeMO2.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/PlaceholderWindow.h"
 #include "wallet/PaywayWindow.h"
+#include "wallet/RechargeGiftWindow.h"
+#include "wallet/RechargeWindow2.h"
 #include "wallet/WalletDetailsWindow.h"
 
 using namespace WindowCenterParts;
@@ -32,34 +35,37 @@ void WindowCenter::showWalletInfoWindow()
 
 void WindowCenter::RechargeWindow2_showWindow(const QVariantMap& offer, bool fromWeb)
 {
-    placeholder(QStringLiteral("RechargeWindow2"), {{QStringLiteral("offer"), offer}, {QStringLiteral("fromWeb"), fromWeb}});
+    recordOpen(QStringLiteral("RechargeWindow2"), {{QStringLiteral("offer"), offer}, {QStringLiteral("fromWeb"), fromWeb}});
+    RechargeWindow2::showWindow(RechargeMO2::objWithDict(offer), fromWeb);
 }
 
 void WindowCenter::RechargeGiftWindow_showWindow_23C(const QString& amount, bool fromQuick)
 {
-    placeholder(QStringLiteral("RechargeGiftWindow"), {{QStringLiteral("variant"), QStringLiteral("23C")},
-                                                       {QStringLiteral("amount"), amount}, {QStringLiteral("fromQuick"), fromQuick}});
+    recordOpen(QStringLiteral("RechargeGiftWindow"), {{QStringLiteral("variant"), QStringLiteral("23C")},
+                                                      {QStringLiteral("amount"), amount}, {QStringLiteral("fromQuick"), fromQuick}});
+    RechargeGiftWindow::showWindow_23C(amount, fromQuick);
 }
 
 void WindowCenter::RechargeGiftWindow_showWindow_1C(const QString& amount, bool fromQuick)
 {
-    placeholder(QStringLiteral("RechargeGiftWindow"), {{QStringLiteral("variant"), QStringLiteral("1C")},
-                                                       {QStringLiteral("amount"), amount}, {QStringLiteral("fromQuick"), fromQuick}});
+    recordOpen(QStringLiteral("RechargeGiftWindow"), {{QStringLiteral("variant"), QStringLiteral("1C")},
+                                                      {QStringLiteral("amount"), amount}, {QStringLiteral("fromQuick"), fromQuick}});
+    RechargeGiftWindow::showWindow_1C(amount, fromQuick);
 }
 
 
 void WindowCenter::RechargeGiftWindow_showWindow_AY(const QString& ay, const QString& bounty, qint64 fromTyp)
 {
-    Q_UNUSED(ay);
-    placeholder(QStringLiteral("RechargeGiftWindow"), {{QStringLiteral("variant"), QStringLiteral("AY")},
-                                                       {QStringLiteral("bounty"), bounty}, {QStringLiteral("fromTyp"), fromTyp}});
+    recordOpen(QStringLiteral("RechargeGiftWindow"), {{QStringLiteral("variant"), QStringLiteral("AY")},
+                                                      {QStringLiteral("bounty"), bounty}, {QStringLiteral("fromTyp"), fromTyp}});
+    // Both About You openers ask with no amount of their own.
+    RechargeGiftWindow::showWindow_AY(ay, bounty, uint(std::max<qint64>(0, fromTyp)));
 }
 
 void WindowCenter::RechargeWindow2_shutWindow()
 {
     recordOpen(QStringLiteral("RechargeWindow2.shutWindow"));
-    if (BaseWindow* window = LTPublicData::sharedData().windowWithStringTag(PlaceholderWindow::tagFor(QStringLiteral("RechargeWindow2"))))
-        window->hideAction();
+    RechargeWindow2::shutWindow();
 }
 
 void WindowCenter::PaywayWindow_showWindow(const QString& amount, const QString& rechargeSource, const QString& packageId)

@@ -20,6 +20,11 @@ public:
     // Shows the terms (a built-in text when empty); info: the button only closes.
     void showAlert(bool info, const QString& content);
     void btnAction();
+    // The terms shown when the server gives none.
+    static QString builtInTerms();
+    // Sets the text; the window grows or shrinks to it (its height at the container width less 30, plus 83).
+    void reloadTip(const QString& text);
+    void changeThemeColor() override;
     bool infoMode() const { return m_info; }
     QLabel* textLab() const { return m_text; }
     LTPushButton* button() const { return m_btn; }

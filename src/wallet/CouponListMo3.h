@@ -1,17 +1,18 @@
 #pragma once
 #include "model/LTBaseMO.h"
 
-// One new-user package of the right column: a server-written offer with a link and an expiry.
+// One entry of the new-user package: its text, the link of its button and its end.
 class CouponListMo3 final : public LTModel<CouponListMo3> {
 public:
     static const LTModelFields& fields();
 
-    QString ID;
-    QString title;
-    QString amount;
     QString content;
-    QString btnText;
-    QString link;
-    QString expireTime;  // epoch ms; empty: no countdown
+    QString btnLink;
     bool limited = false;
+    QString pcNewPackageExpireDate;  // epoch ms
+    QString addAmountEndTime;        // epoch ms; ends the entry before the package expiry does
+
+    // Whole seconds from now to the end (the added-amount end, else the package expiry), truncated
+    // toward zero, so negative once it has passed; 0 without an end.
+    qint64 countDownSecNum() const;
 };

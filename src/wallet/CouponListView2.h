@@ -19,11 +19,20 @@ public:
     void useAction();
     QRectF buttonRect() const;
 
+    // What the card shows: without a gift "-", "-", "$0.00" and "LSK_7_4".
+    QString titleText() const;
+    QString descText() const;
+    QString amountText() const;
+    const QString& buttonTitle() const { return m_btnTitle; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void changeLanguage() override;
 
 private:
     std::shared_ptr<CouponListBannerMo> m_mo;
     std::function<void(qint64)> m_use;
+    QString m_btnTitle;
+    void configUseBtn();
 };

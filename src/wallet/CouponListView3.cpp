@@ -2,27 +2,18 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSString_LTABStr_Date.h"
 #include "foundation/WQLanguage.h"
 #include "net/TrackManager.h"
-#include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/Resources.h"
 #include "shell/SchemeCenter.h"
 #include "wallet/CouponListMo3.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-qint64 remainingSeconds(const QString& endMs)
-{
-    bool ok = false;
-    const qint64 end = endMs.toLongLong(&ok);
-    if (!ok) return -1;
-    return std::max<qint64>(0, end / 1000 - Clock::nowMs() / 1000);
-}
-} // namespace
 
 CouponListView3::CouponListView3(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {
@@ -32,24 +23,42 @@ CouponListView3::CouponListView3(const QRectF& frame, QWidget* parent) : LTBaseV
 void CouponListView3::setMo(const std::shared_ptr<CouponListMo3>& mo)
 {
     m_mo = mo;
-    m_timer.stop();
-    if (mo && remainingSeconds(mo->expireTime) > 0) m_timer.start(this, 1.0, [this] { tick(); });
-    update();
-}
-
-void CouponListView3::tick()
-{
-    if (!m_mo || remainingSeconds(m_mo->expireTime) <= 0) {
-        m_timer.stop();
-        NotificationCenter::defaultCenter().post(NFCK_ReloadCoupons);
+    if (!mo) {
+        update();
+        return;
+    }
+    m_countDownSecNum = mo->countDownSecNum();
+    if (m_countDownSecNum > 0) {
+        // A new count replaces a step already scheduled; the first step runs at once.
+        m_timer.start(this, 1.0, [this] { countDownConfig(); });
+        countDownConfig();
     }
     update();
 }
 
-QString CouponListView3::countdownText() const
+void CouponListView3::countDownConfig()
 {
-    const qint64 s = m_mo ? remainingSeconds(m_mo->expireTime) : -1;
-    return s < 0 ? QString() : NSString_LTABStr::countDownHMS(s);
+    if (m_countDownSecNum < 1) {
+        // The label keeps its last text.
+        m_timer.stop();
+        NotificationCenter::defaultCenter().post(NFCK_ReloadCoupons);
+        return;
+    }
+    m_countDownText = NSString_LTABStr::countDownStrWithNum(m_countDownSecNum);
+    --m_countDownSecNum;
+    update();
+}
+
+QString CouponListView3::shownText() const
+{
+    const QString text = m_mo ? m_mo->content : QString();
+    return text.size() >= 51 ? QStringLiteral("%1...").arg(text.left(50)) : text;
+}
+
+QString CouponListView3::imageName() const
+{
+    return m_mo && (m_mo->limited || !NSString_LTABStr::lt_emptyString(m_mo->addAmountEndTime)) ? QStringLiteral("coupon3_1")
+                                                                                              : QStringLiteral("coupon3_2");
 }
 
 QRectF CouponListView3::buttonRect() const { return QRectF(width() - 12 - 72, 27, 72, 24); }
@@ -57,8 +66,8 @@ QRectF CouponListView3::buttonRect() const { return QRectF(width() - 12 - 72, 27
 void CouponListView3::btnAction()
 {
     if (!m_mo) return;
-    TrackManager::track(m_idx == 0 ? QStringLiteral("8_14_1") : QStringLiteral("8_14_2"));
-    if (!m_mo->link.isEmpty()) SchemeCenter::schemeWithStr(m_mo->link);
+    TrackManager::track(m_mo->limited ? QStringLiteral("8_14_2") : QStringLiteral("8_14_1"));
+    if (!NSString_LTABStr::lt_emptyString(m_mo->btnLink)) SchemeCenter::schemeWithStr(m_mo->btnLink);
 }
 
 void CouponListView3::mousePressEvent(QMouseEvent* event)
@@ -72,30 +81,26 @@ void CouponListView3::paintEvent(QPaintEvent*)
     const auto& t = DayNightThemeManager::sharedData();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), t.White_MainBG());
+    p.fillRect(rect(), t.White_MainBG2());
     p.setPen(t.Line_BG());
     p.drawLine(QPointF(12, height() - 0.5), QPointF(width() - 12, height() - 0.5));
-    const double textW = width() - 24 - 72 - 8;
+    const QImage image = Resources::image(imageName());
+    if (!image.isNull()) p.drawImage(QRectF(11, 11, 54, 51), image);
+    const double textX = 66, textW = width() - textX - 12 - 72 - 8;
     p.setPen(t.Dark_Title());
-    p.setFont(NSFont_LT::lt_autoMediumFontSize(16));
-    const QString head = (m_mo->amount.isEmpty() ? QString() : QStringLiteral("$") + m_mo->amount + QLatin1Char(' ')) + m_mo->title;
-    p.drawText(QRectF(12, 10, textW, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               p.fontMetrics().elidedText(head, Qt::ElideRight, int(textW)));
-    p.setPen(t.Light_Title());
-    p.setFont(NSFont_LT::lt_autoFont(13));
-    p.drawText(QRectF(12, 31, textW, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               p.fontMetrics().elidedText(m_mo->content, Qt::ElideRight, int(textW)));
-    const QString left = countdownText();
-    if (!left.isEmpty()) {
-        p.setPen(t.Orange_Title());
-        p.drawText(QRectF(12, 51, textW, 16), Qt::AlignLeft | Qt::AlignVCenter, left);
+    p.setFont(NSFont_LT::lt_autoFont(15));
+    p.drawText(QRectF(textX, 12, textW, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shownText());
+    if (!m_countDownText.isEmpty()) {
+        p.setPen(t.Red_Title());
+        p.setFont(NSFont_LT::lt_autoFont(14));
+        p.drawText(QRectF(textX, 51, textW, 16), Qt::AlignLeft | Qt::AlignVCenter, m_countDownText);
     }
     const QRectF b = buttonRect();
     p.setPen(Qt::NoPen);
-    p.setBrush(t.aBlue_BG());
+    p.setBrush(t.Blue_Title());
     p.drawRoundedRect(b, 3, 3);
     p.setPen(QColor(Qt::white));
     p.setFont(NSFont_LT::lt_autoFont(13));
-    const QString btn = m_mo->btnText.isEmpty() ? WQLanguage::ltLocalizedStr(QStringLiteral("LSK_7_4")) : m_mo->btnText;
+    const QString btn = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_44"));
     p.drawText(b, Qt::AlignCenter, p.fontMetrics().elidedText(btn, Qt::ElideRight, int(b.width()) - 6));
 }

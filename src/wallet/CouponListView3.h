@@ -6,8 +6,9 @@
 
 class CouponListMo3;
 
-// A new-user package card: title and amount, the offer's text, a countdown to its expiry and a
-// button that follows the package's link. When the countdown reaches zero it asks for the packages again.
+// A new-user package card: an image, the entry's text, a countdown to its end and a button that
+// follows the entry's link. When the countdown runs out it asks for the packages again; a card
+// that is removed stops counting.
 class CouponListView3 final : public LTBaseView {
     Q_OBJECT
 public:
@@ -18,7 +19,12 @@ public:
     const std::shared_ptr<CouponListMo3>& mo() const { return m_mo; }
     QRectF buttonRect() const;
     void btnAction();
-    QString countdownText() const;
+    QString countdownText() const { return m_countDownText; }
+    qint64 countDownSecNum() const { return m_countDownSecNum; }
+    bool counting() const { return m_timer.isActive(); }
+    // The entry's text, cut to 50 characters and "..." from 51 on.
+    QString shownText() const;
+    QString imageName() const;
 
     void changeThemeColor() override { update(); }
 
@@ -27,9 +33,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void tick();
+    void countDownConfig();
 
     qsizetype m_idx = 0;
+    qint64 m_countDownSecNum = 0;
+    QString m_countDownText;
     std::shared_ptr<CouponListMo3> m_mo;
     RepeatingTimer m_timer;
 };

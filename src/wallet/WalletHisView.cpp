@@ -302,9 +302,22 @@ void WalletHisView::reloadTopView()
 {
     WalletAmountInfoMo empty;
     const WalletAmountInfoMo& m = mo ? *mo : empty;
+    // Two centred lines 6 apart: the amount in its own font, the caption in the label's size 16.
     auto two = [](WQLabel* lab, const QString& amount, const QString& caption, const QFont& font) {
-        lab->setFont(font);
-        lab->setText(amount + u'\n' + caption);
+        LTAttributedString text(amount + u'\n' + caption);
+        LTTextAttributes all;
+        all.font = NSFont_LT::lt_autoFont(16);
+        all.foregroundColor = theme().Light_Title();
+        LTParagraphStyle paragraph;
+        paragraph.lineSpacing = 6;
+        paragraph.alignment = kTextAlignCenter;
+        all.paragraphStyle = paragraph;
+        text.addAttributes({0, text.length()}, all);
+        LTTextAttributes head;
+        head.font = font;
+        head.foregroundColor = theme().Dark_Title();
+        text.addAttributes({0, amount.size()}, head);
+        lab->setAttributedStringValue(text);
     };
     two(totalLab, totalText(m), lsk("LSK_14_21"), NSFont_LT::lt_autoMediumFontSize(26));
     two(availableLab, availableText(m), u' ' + lsk("LSK_14_22"), NSFont_LT::lt_autoMediumFontSize(18));
@@ -348,6 +361,7 @@ void WalletHisView::changeThemeColor()
     NSView_SaveImg::lt_layerRadius(m_topView, 2, theme().Light1_BG());
     for (QWidget* line : std::as_const(m_topLines)) NSView_SaveImg::setLt_bgColor(line, theme().isDay() ? theme().Line_BG() : theme().Light_Title());
     for (WQLabel* l : {totalLab, availableLab, usedLab, expireLab}) l->setTextColor(theme().Dark_Title());
+    reloadTopView();
     segView->setTxtColor(theme().Light_Title());
     segView->setSelectTextColor(theme().Dark_Title());
     segView->setMoveLineColor(theme().Blue_Title());

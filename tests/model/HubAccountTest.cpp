@@ -16,6 +16,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/WindowCenter.h"
+#include "wallet/RechargeGiftWindow.h"
+#include "wallet/RechargeWindow2.h"
 
 #include "PeerAccount.h"
 #include "support/TestSupport.h"
@@ -172,6 +174,7 @@ TEST_F(HubAccount, SecondDepositOfferOpensItsWindowUntilTheUserHasDeposited)
     hub().reqSelectRecharge();
     TestSupport::spin(100);
     EXPECT_EQ(requestsTo(QStringLiteral("api/startup/select/recharge/v2")), 1) << "nothing is sent once the user deposited";
+    RechargeWindow2::shutWindow();
 }
 
 TEST_F(HubAccount, TradeModesSpreadAndCompany)
@@ -264,6 +267,7 @@ TEST_P(RefusedOrder, OpensTheWindowForTheCase)
     hub().accountInfo = nullptr;
     hub().rechargeGiftMo = nullptr;
     hub().ayStatusMO = nullptr;
+    RechargeGiftWindow::shutWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,16 +47,11 @@ struct EntryCase {
     std::function<void()> open;
 };
 
-void link(const char* after) { SchemeCenter::schemeWithStr(QStringLiteral("qorvexvantro://") + QLatin1String(after)); }
-
 TEST_F(PlaceholderWindows, EveryEntryPointOfAnUnbuiltScreenOpensItsNamedWindow)
 {
     logIn(QStringLiteral("10086"));
     const EntryCase cases[] = {
-        {"link: showDialog AY", "RechargeGiftWindow", [] { link("showDialog?name=AY&amount=5"); }},
-        {"hub: second deposit gift", "RechargeGiftWindow", [] { WindowCenter::RechargeGiftWindow_showWindow_23C("100", false); }},
-        {"hub: first deposit gift", "RechargeGiftWindow", [] { WindowCenter::RechargeGiftWindow_showWindow_1C("50", true); }},
-        {"hub: deposit offer", "RechargeWindow2", [] { WindowCenter::RechargeWindow2_showWindow({{"amount", "100"}}, true); }},
+        {"quick tab: wallet", "QuickWalletWindow", [] { WindowCenter::showQuickWalletWindow({{"amount", "100"}}); }},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -74,24 +69,24 @@ TEST_F(PlaceholderWindows, EveryEntryPointOfAnUnbuiltScreenOpensItsNamedWindow)
     EXPECT_EQ(shownPlaceholder(QStringLiteral("UpdateWindow")), nullptr) << "an older version is not offered";
 }
 
-TEST_F(PlaceholderWindows, ASecondOpeningReusesTheShownWindowAndItsCloseCallHidesIt)
+TEST_F(PlaceholderWindows, ASecondOpeningReusesTheShownWindowAndItsCloseHidesIt)
 {
-    WindowCenter::RechargeWindow2_showWindow({}, false);
-    PlaceholderWindow* first = shownPlaceholder(QStringLiteral("RechargeWindow2"));
+    WindowCenter::showQuickWalletWindow({});
+    PlaceholderWindow* first = shownPlaceholder(QStringLiteral("QuickWalletWindow"));
     ASSERT_NE(first, nullptr);
-    WindowCenter::RechargeWindow2_showWindow({}, true);
-    EXPECT_EQ(shownPlaceholder(QStringLiteral("RechargeWindow2")), first);
-    link("showDialog?name=NCG");
-    EXPECT_EQ(shownPlaceholder(QStringLiteral("RechargeWindow2")), nullptr) << "the deposit offer's close call closes it";
-    EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("RechargeWindow2.shutWindow")));
+    WindowCenter::showQuickWalletWindow({{"amount", "5"}});
+    EXPECT_EQ(shownPlaceholder(QStringLiteral("QuickWalletWindow")), first);
+    first->hideAction();
+    TestSupport::spin(0);
+    EXPECT_EQ(shownPlaceholder(QStringLiteral("QuickWalletWindow")), nullptr);
 }
 
 TEST_F(PlaceholderWindows, PlaceholderNamesItsScreen)
 {
-    WindowCenter::RechargeWindow2_showWindow({}, true);
-    PlaceholderWindow* window = shownPlaceholder(QStringLiteral("RechargeWindow2"));
+    WindowCenter::showQuickWalletWindow({});
+    PlaceholderWindow* window = shownPlaceholder(QStringLiteral("QuickWalletWindow"));
     ASSERT_NE(window, nullptr);
-    const QString path = TestSupport::saveScreenshot(window, QStringLiteral("placeholder-RechargeWindow2"));
+    const QString path = TestSupport::saveScreenshot(window, QStringLiteral("placeholder-QuickWalletWindow"));
     const QImage shot = QImage(path).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(shot.isNull());
     // The name is drawn: the label's area is not one flat colour.

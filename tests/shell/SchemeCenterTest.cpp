@@ -15,6 +15,7 @@
 #include "shell/SchemeCenter.h"
 #include "shell/WindowCenter.h"
 #include "web/WebWindow.h"
+#include "wallet/RechargeGiftWindow.h"
 
 #include <QUrl>
 
@@ -117,6 +118,7 @@ TEST_F(SchemeCenterTest, EveryWordOfBothSchemesHasItsEffect)
             SchemeCenter::schemeWithStr(link);
             EXPECT_EQ(WindowCenter::openedNames(), c.windows) << link.toStdString();
             EXPECT_EQ(posted(), c.notifications) << link.toStdString();
+            RechargeGiftWindow::shutWindow();
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "shell/WindowCenter.h"
 #include "support/TestSupport.h"
 #include "web/BaseWebView.h"
+#include "wallet/RechargeGiftWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,6 +96,7 @@ TEST_F(Bridge, TrustedPageGetsIdentityAndItsHandlersDispatch)
     post("showDialog", "{name: 'AY', amount: 50}");
     ASSERT_EQ(WindowCenter::openedNames(), QStringList{"RechargeGiftWindow"});
     EXPECT_EQ(WindowCenter::opened()[0].args.value("bounty").toString(), "50");
+    RechargeGiftWindow::shutWindow();
     post("showDialog", "{name: 'ND2'}");
     EXPECT_EQ(posted(NFCK_ShutAY_PreWin), 1);
 

@@ -27,6 +27,7 @@
 #include "platform/NotificationNames.h"
 #include "settings/SettingWindow.h"
 #include "shell/WindowCenter.h"
+#include "wallet/RechargeGiftWindow.h"
 #include "foundation/WQLanguage.h"
 #include "ui/LTTipView.h"
 #include "ui/NSView_SaveImg_Overlays.h"
@@ -270,6 +271,7 @@ TEST_P(CreateFailure, DepositCodesOfferADepositOthersTheErrorWindow)
     EXPECT_FALSE(NotificationCenter::defaultCenter().recordedNames().contains(NFCK_CreatOrderSuccess));
     EXPECT_TRUE(account->positions.isEmpty());
     hub().rechargeGiftMo.reset();
+    RechargeGiftWindow::shutWindow();
 }
 INSTANTIATE_TEST_SUITE_P(Codes, CreateFailure,
                          ::testing::Values(FailCase{"30026", "RechargeGiftWindow"}, FailCase{"30018", "RechargeGiftWindow"},

@@ -83,13 +83,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
                                         {QStringLiteral("rechargeAmount"), QStringLiteral("100")}, {QStringLiteral("giveAmount"), QStringLiteral("30")},
                                         {QStringLiteral("currencySymbol"), QStringLiteral("$")}});
     });
-    route(api, QStringLiteral("api/startup/select/recharge/v2"), "rechargeSource:t", Open, [account](const ApiCall& c) {
-        if (!account->signedIn(c)) return notLoggedIn();
-        if (c.text(QStringLiteral("rechargeSource")).isEmpty()) return missing("rechargeSource");
-        return ApiReply::ok(QJsonObject{{QStringLiteral("recharge"), account->deposited}, {QStringLiteral("aboutu"), false},
-                                        {QStringLiteral("rechargeAmount"), QStringLiteral("200")}, {QStringLiteral("giveAmount"), QStringLiteral("40")},
-                                        {QStringLiteral("currencySymbol"), QStringLiteral("$")}});
-    });
+    // The second-deposit offer: PeerWallet
 
     // "api/user/task/unReceive/credit": PeerRewards, switchable by the tests
 

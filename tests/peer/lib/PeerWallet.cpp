@@ -215,4 +215,41 @@ void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticS
               }
               return ApiReply::ok(QJsonObject());
           });
+    // The gift for the amount asked (an About You offer names its own deposit amount).
+    route(api, QStringLiteral("api/recharge/pop/gift"), "type:s! amount:s currency:t countryId:s versionNo:n!", LoggedIn,
+          [this](const ApiCall& c) {
+              const Switches s = switchesOf(c.uuid());
+              if (s.gift == Gift::Failure) return ApiReply::error(QStringLiteral("80200"), QStringLiteral("No gift for you right now."));
+              const QString asked = c.text(QStringLiteral("amount"));
+              QJsonObject o{{QStringLiteral("rechargeType"), s.gift == Gift::LaterDeposit ? 2 : 1},
+                            {QStringLiteral("rechargeAmount"), s.gift == Gift::AboutYou || asked.isEmpty() ? QStringLiteral("100") : asked},
+                            {QStringLiteral("giveAmount"), s.giveAmount},
+                            {QStringLiteral("currency"), QStringLiteral("USD")},
+                            {QStringLiteral("currencySymbol"), QStringLiteral("$")},
+                            {QStringLiteral("giveRate"), s.gift == Gift::LaterDeposit ? QStringLiteral("20%") : QString()},
+                            {QStringLiteral("packageId"), QStringLiteral("gift-pk-1")},
+                            {QStringLiteral("credit"), s.gift == Gift::AboutYou ? QStringLiteral("5") : QString()}};
+              if (!s.expireTime.isEmpty()) o.insert(QStringLiteral("expireTime"), s.expireTime);
+              return ApiReply::ok(o);
+          });
+    route(api, QStringLiteral("api/startup/select/recharge/v2"), "rechargeSource:t!", LoggedIn, [this](const ApiCall& c) {
+        const Switches s = switchesOf(c.uuid());
+        if (s.second == SecondOffer::Empty) return ApiReply::ok(QJsonObject());
+        return ApiReply::ok(QJsonObject{{QStringLiteral("recharge"), s.second == SecondOffer::Deposited},
+                                        {QStringLiteral("aboutu"), s.secondAboutu},
+                                        {QStringLiteral("rechargeAmount"), s.second == SecondOffer::ZeroAmount ? QStringLiteral("0") : QStringLiteral("500")},
+                                        {QStringLiteral("giveAmount"), s.secondGive},
+                                        {QStringLiteral("countdown"), QStringLiteral("3600000")},
+                                        {QStringLiteral("packageId"), QStringLiteral("second-pk-1")},
+                                        {QStringLiteral("currencySymbol"), s.secondSymbol},
+                                        {QStringLiteral("currency"), QStringLiteral("USD")}});
+    });
+    route(api, QStringLiteral("api/recharge/pop/second/dlg/btnclick"), "", LoggedIn, [this](const ApiCall& c) {
+        switch (switchesOf(c.uuid()).secondClick) {
+        case SecondClick::Ok: return ApiReply::ok(QJsonObject());
+        case SecondClick::Code80043: return ApiReply::error(QStringLiteral("80043"), QStringLiteral("The offer has ended."));
+        case SecondClick::Failure: return ApiReply::error(QStringLiteral("80300"), QStringLiteral("Please try again later."));
+        }
+        return ApiReply::ok(QJsonObject());
+    });
 }

@@ -9,8 +9,8 @@ struct PeerEndpoints;
 class StaticSite;
 
 // The broker's wallet and deposits: the wallet with its credit groups, the credit totals, both
-// credit histories, redeem codes, the payment methods, the deposit pre-check
-// and the pay request with its provider page. What each user gets is set by switches per user
+// credit histories, redeem codes, the payment methods, the deposit pre-check, the pay request
+// with its provider page, the deposit gift offer, the second-deposit offer and its click report. What each user gets is set by switches per user
 // id; a user without switches of their own gets the defaults.
 class PeerWallet final {
 public:
@@ -22,6 +22,12 @@ public:
         Refused,       // a failed request with code "80043"
     };
     enum class Redeem { Status0, Status3, Status4, Status5, NoStatus };
+    // The deposit gift offer ("api/recharge/pop/gift"): its kind, or a failed request.
+    enum class Gift { FirstDeposit, LaterDeposit, AboutYou, Failure };
+    // The second-deposit offer ("api/startup/select/recharge/v2").
+    enum class SecondOffer { Offer, Deposited, Empty, ZeroAmount };
+    // The second-deposit click report.
+    enum class SecondClick { Ok, Code80043, Failure };
 
     struct Switches {
         QString normalAmount = QStringLiteral("12.50");   // "0" or "12.50"
@@ -34,6 +40,14 @@ public:
         int methods = 3;
         PreCheck preCheck = PreCheck::Empty;
         Pay pay = Pay::Page;
+        Gift gift = Gift::FirstDeposit;
+        QString giveAmount = QStringLiteral("20");       // "0", "" or "20"
+        QString expireTime = QStringLiteral("7200000");  // ms left of an About You offer; empty: no key
+        SecondOffer second = SecondOffer::Offer;
+        bool secondAboutu = true;                         // the questionnaire is done
+        QString secondSymbol = QStringLiteral("$");
+        QString secondGive = QStringLiteral("50");
+        SecondClick secondClick = SecondClick::Ok;
     };
 
     void install(ApiServer& api, const PeerEndpoints& endpoints, StaticSite& site);

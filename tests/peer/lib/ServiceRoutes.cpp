@@ -345,12 +345,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
               const QString orderNo = QStringLiteral("R%1").arg(state->nextId++);
               return ApiReply::ok(QJsonObject{{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("payUrl"), site + QStringLiteral("pay/") + orderNo}});
           });
-    route(api, QStringLiteral("api/recharge/pop/gift"), "type:s amount:s currency:t countryId:s versionNo:n!", LoggedIn, [](const ApiCall&) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("giftAmount"), QStringLiteral("20")}, {QStringLiteral("rate"), QStringLiteral("10")}});
-    });
-    route(api, QStringLiteral("api/recharge/pop/second/dlg/btnclick"), "", LoggedIn, [site](const ApiCall&) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("url"), site + QStringLiteral("pay/second")}});
-    });
+    // The deposit gift and the second-deposit click report: PeerWallet
 
     // ---- Vouchers and new-user gifts
     // Three new-user packages, the second one limited to the first deposit.
@@ -360,20 +355,22 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         const auto* a = trading.accountOf(c.uuid());
         return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, market.nowMs()));
     });
-    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading](const ApiCall& c) {
+    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading, &market](const ApiCall& c) {
         const auto* a = trading.account(c);
         if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         QJsonArray packages;
-        const char* const titles[] = {"Trading credit", "First deposit bonus", "Fee-free week"};
-        for (int i = 0; i < std::min(a->newUserPackages, 3); ++i)
-            packages.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("p%1").arg(i + 1)},
-                                        {QStringLiteral("amount"), QString::number(50 * (i + 1))},
-                                        {QStringLiteral("status"), 0},
-                                        {QStringLiteral("title"), QString::fromLatin1(titles[i])},
-                                        {QStringLiteral("content"), QStringLiteral("Yours for the first 7 days")},
-                                        {QStringLiteral("btnText"), QStringLiteral("Use")},
-                                        {QStringLiteral("link"), QStringLiteral("qorvexvantro://deposit")},
-                                        {QStringLiteral("limited"), i == 1}});
+        const char* const texts[] = {"Trading credit of $50 for your first 7 days", "First deposit bonus: deposit $100 and get $100 more",
+                                     "Fee-free week"};
+        const qint64 now = market.nowMs();
+        for (int i = 0; i < std::min(a->newUserPackages, 3); ++i) {
+            QJsonObject o{{QStringLiteral("content"), QString::fromLatin1(texts[i])},
+                          {QStringLiteral("btnLink"), QStringLiteral("qorvexvantro://deposit")},
+                          {QStringLiteral("limited"), i == 1},
+                          {QStringLiteral("pcNewPackageExpireDate"), QString::number(now + 7 * 86400000LL)}};
+            // The limited entry ends sooner, with its added amount.
+            if (i == 1) o.insert(QStringLiteral("addAmountEndTime"), QString::number(now + 2 * 3600000LL));
+            packages.append(o);
+        }
         return ApiReply::ok(packages);
     });
     route(api, QStringLiteral("api/trade/positions/regvoucher/create"),

@@ -1,0 +1,265 @@
+// The gift and package cards the new-user screens host, by direct invocation: the gift card's
+// texts and what its button does per gift type, the package entry's end, text cut and countdown.
+#include "wallet/CouponAlert.h"
+#include "wallet/CouponListBannerMo.h"
+#include "wallet/CouponListMo3.h"
+#include "wallet/CouponListView2.h"
+#include "wallet/CouponListView3.h"
+#include "wallet/PaywayWindow.h"
+
+#include "support/NetFixture.h"
+#include "support/TestSupport.h"
+
+#include "PeerTrading.h"
+
+#include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "model/TopBannerMO.h"
+#include "net/TrackManager.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "shell/WindowCenter.h"
+
+#include "ui/LTPushButton.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include <memory>
+
+namespace {
+
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
+LTPublicData& hub() { return LTPublicData::sharedData(); }
+
+std::shared_ptr<CouponListBannerMo> gift(qint64 type, const QString& amount, const QString& link = QString())
+{
+    auto mo = std::make_shared<CouponListBannerMo>();
+    mo->type = type;
+    mo->amount = amount;
+    mo->currencySymbol = QStringLiteral("$");
+    mo->title = QStringLiteral("Deposit gift");
+    mo->remark = QStringLiteral("Deposit and get more");
+    mo->link = link;
+    mo->rechargeAmountSort = QStringLiteral("150");
+    mo->rechargeSource = QStringLiteral("newbie_gift");
+    mo->packageId = QStringLiteral("pk-9");
+    mo->currency = QStringLiteral("USD");
+    return mo;
+}
+
+TEST(GiftCard, TextsWithAndWithoutAGift)
+{
+    CouponListView2 card(QRectF(0, 0, 300, 66));
+    EXPECT_EQ(card.titleText(), "-");
+    EXPECT_EQ(card.descText(), "-");
+    EXPECT_EQ(card.amountText(), "$0.00");
+    EXPECT_EQ(card.buttonTitle(), lsk("LSK_7_4"));
+    struct Case {
+        qint64 type;
+        const char* amount;
+        const char* shown;
+        const char* button;
+    };
+    for (const Case& c : {Case{3, "", "$0", "LSK_5_44"}, Case{3, "25.50", "$25.5", "LSK_5_44"}, Case{1, "12.34567", "$12.3457", "LSK_7_4"},
+                          Case{2, "7", "$7", "LSK_7_25"}}) {
+        SCOPED_TRACE(c.amount);
+        card.setMo(gift(c.type, QLatin1String(c.amount)));
+        EXPECT_EQ(card.amountText(), QLatin1String(c.shown));
+        EXPECT_EQ(card.buttonTitle(), lsk(c.button));
+        EXPECT_EQ(card.titleText(), "Deposit gift");
+    }
+    card.setMo(gift(9, QStringLiteral("1")));
+    EXPECT_EQ(card.buttonTitle(), lsk("LSK_7_25")) << "a type without a title keeps the current one";
+}
+
+const QString kUser = QStringLiteral("u-cards-1");
+const QString kToken = QStringLiteral("tok-cards-1");
+
+class GiftCardActions : public NetTest {
+protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        peer.trading().addUser(kUser, kToken);
+        logIn(kUser, kToken);
+        WindowCenter::clearOpened();
+        TrackManager::clearTrackedEvents();
+        hub().topBannerMO.reset();
+    }
+    void TearDown() override
+    {
+        PaywayWindow::shutWindow();
+        for (const auto& w : hub().winArr)
+            if (w) w->hideAction();
+        TestSupport::spin(50);
+        hub().topBannerMO.reset();
+        hub().ncgRechargeSource.clear();
+        NetTest::TearDown();
+    }
+};
+
+TEST_F(GiftCardActions, EachTypeDoesItsOwnThingAndALinkComesFirst)
+{
+    CouponListView2 card(QRectF(0, 0, 300, 66));
+    QList<qint64> told;
+    card.setUseBtnBlock([&](qint64 type) { told.append(type); });
+
+    card.setMo(gift(2, QStringLiteral("5")));
+    card.useAction();
+    EXPECT_EQ(TrackManager::trackedEvents(), QStringList{QStringLiteral("8_3_6")});
+    EXPECT_TRUE(WindowCenter::openedNames().isEmpty());
+    EXPECT_TRUE(told.isEmpty()) << "the host hears only of the link path";
+
+    card.setMo(gift(2, QStringLiteral("5"), QStringLiteral("qorvexvantro://myWallet")));
+    card.useAction();
+    EXPECT_EQ(told, QList<qint64>{2});
+    EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("8_3_6")), 1);
+
+    WindowCenter::clearOpened();
+    card.setMo(gift(1, QStringLiteral("5")));
+    card.useAction();
+    EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("OrderWindow")));
+}
+
+TEST_F(GiftCardActions, ADepositGiftOpensThePaymentWindowOrTheProfileFirst)
+{
+    CouponListView2 card(QRectF(0, 0, 300, 66));
+    card.setMo(gift(3, QStringLiteral("20")));
+    card.useAction();
+    ASSERT_TRUE(TestSupport::waitUntil([] { return PaywayWindow::current() != nullptr; }));
+    PaywayWindow* pay = PaywayWindow::current();
+    EXPECT_EQ(pay->amount, "150");
+    EXPECT_EQ(pay->rechargeSource, "newbie_gift");
+    EXPECT_EQ(pay->packageId, "pk-9");
+    EXPECT_EQ(pay->currency, "USD");
+    PaywayWindow::shutWindow();
+    ASSERT_TRUE(TestSupport::waitUntil([] { return PaywayWindow::current() == nullptr; }));
+
+    auto banner = std::make_shared<TopBannerMO>();
+    banner->type = 1;
+    hub().topBannerMO = banner;
+    WindowCenter::clearOpened();
+    card.useAction();
+    EXPECT_EQ(hub().ncgRechargeSource, "newbie_gift") << "kept for the profile page";
+    EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("WebWindow")));
+    EXPECT_EQ(PaywayWindow::current(), nullptr);
+}
+
+class PackageCard : public ::testing::Test {
+protected:
+    void SetUp() override { Clock::useManualClock(kNow); }
+    void TearDown() override { Clock::useSystemClock(); }
+    static constexpr qint64 kNow = 1700000000000;
+    static std::shared_ptr<CouponListMo3> entry(const QString& addEnd, const QString& expiry, bool limited = false)
+    {
+        auto mo = std::make_shared<CouponListMo3>();
+        mo->addAmountEndTime = addEnd;
+        mo->pcNewPackageExpireDate = expiry;
+        mo->limited = limited;
+        mo->content = QStringLiteral("Trade with a bonus");
+        return mo;
+    }
+    static QString at(qint64 offsetMs) { return QString::number(kNow + offsetMs); }
+};
+
+TEST_F(PackageCard, CountDownSecondsFromTheEarlierEnd)
+{
+    struct Case {
+        QString addEnd, expiry;
+        qint64 seconds;
+    };
+    for (const Case& c : {Case{"", at(1500), 1}, Case{"", at(-500), 0}, Case{"", at(-2500), -2}, Case{at(10000), at(99000), 10},
+                          Case{"", "", 0}, Case{"soon", "", 0}}) {
+        SCOPED_TRACE(c.expiry.toStdString());
+        EXPECT_EQ(entry(c.addEnd, c.expiry)->countDownSecNum(), c.seconds);
+    }
+    const auto parsed = CouponListMo3::objWithDict(QVariantMap{{"content", "x"}, {"btnLink", "qorvexvantro://deposit"}, {"limited", true},
+                                                              {"pcNewPackageExpireDate", at(5000)}, {"addAmountEndTime", at(3000)}});
+    EXPECT_EQ(parsed->btnLink, "qorvexvantro://deposit");
+    EXPECT_TRUE(parsed->limited);
+    EXPECT_EQ(parsed->countDownSecNum(), 3);
+}
+
+TEST_F(PackageCard, TextImageAndButton)
+{
+    CouponListView3 card(QRectF(0, 0, 300, 74));
+    auto mo = entry(QString(), at(60000));
+    mo->content = QString(50, QLatin1Char('a'));
+    card.setMo(mo);
+    EXPECT_EQ(card.shownText(), QString(50, QLatin1Char('a')));
+    EXPECT_EQ(card.imageName(), "coupon3_2");
+    mo = entry(at(60000), at(90000));
+    mo->content = QString(50, QLatin1Char('a')) + QStringLiteral("bc");
+    card.setMo(mo);
+    EXPECT_EQ(card.shownText(), QString(50, QLatin1Char('a')) + QStringLiteral("..."));
+    EXPECT_EQ(card.imageName(), "coupon3_1") << "an added-amount end";
+
+    TrackManager::clearTrackedEvents();
+    card.setMo(entry(QString(), at(60000), true));
+    card.btnAction();
+    card.setMo(entry(QString(), at(60000), false));
+    card.btnAction();
+    EXPECT_EQ(TrackManager::trackedEvents(), (QStringList{QStringLiteral("8_14_2"), QStringLiteral("8_14_1")}));
+}
+
+TEST_F(PackageCard, CountdownShowsEachSecondThenAsksForThePackagesOnce)
+{
+    int reloads = 0;
+    QObject observer;
+    NotificationCenter::defaultCenter().addObserver(&observer, NFCK_ReloadCoupons, [&](const Notification&) { ++reloads; });
+    {
+        CouponListView3 card(QRectF(0, 0, 300, 74));
+        card.setMo(entry(QString(), at(3000)));
+        EXPECT_EQ(card.countdownText(), "00:00:03") << "the first step at once";
+        Clock::advance(1000);
+        EXPECT_EQ(card.countdownText(), "00:00:02");
+        Clock::advance(1000);
+        EXPECT_EQ(card.countdownText(), "00:00:01");
+        EXPECT_EQ(reloads, 0);
+        Clock::advance(1000);
+        EXPECT_EQ(reloads, 1);
+        EXPECT_EQ(card.countdownText(), "00:00:01") << "the label keeps its last text";
+        EXPECT_FALSE(card.counting());
+        Clock::advance(5000);
+        EXPECT_EQ(reloads, 1);
+
+        card.setMo(entry(QString(), QString::number(Clock::nowMs() - 1000)));
+        EXPECT_FALSE(card.counting()) << "an end already passed";
+        EXPECT_EQ(reloads, 1) << "posts nothing";
+
+        card.setMo(entry(QString(), QString::number(Clock::nowMs() + 90000LL * 1000)));
+        EXPECT_EQ(card.countdownText(), "25:00:00");
+        // A card its host removes stops counting.
+    }
+    Clock::advance(200000000);
+    EXPECT_EQ(reloads, 1);
+    NotificationCenter::defaultCenter().removeObserver(&observer);
+}
+
+TEST(TermsWindow, BuiltInTermsAndAHeightThatFollowsTheText)
+{
+    CouponAlert alert;
+    alert.showAlert(false, QStringLiteral("  "));
+    const QStringList lines = alert.textLab()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 6) << "an empty text shows the built-in terms";
+    EXPECT_TRUE(lines[0].contains(QString::fromUtf8("Condiftions refer to \u2018Test our App Coupon\u2019")));
+    EXPECT_TRUE(lines[1].startsWith(QLatin1Char(' ')));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("Take Profit*T/P). ")));
+    EXPECT_EQ(alert.button()->title(), lsk("LSK_7_17"));
+    const int builtInH = alert.height();
+
+    alert.showAlert(true, QString(40, QLatin1Char('x')).append(QStringLiteral(" more words")).repeated(12));
+    EXPECT_GT(alert.height(), builtInH) << "a longer text, a taller window";
+    EXPECT_EQ(alert.button()->title(), lsk("LSK_5_46"));
+    alert.showAlert(true, QStringLiteral("Short terms."));
+    EXPECT_LT(alert.height(), builtInH);
+    EXPECT_GE(alert.button()->geometry().top(), alert.textLab()->geometry().bottom()) << "the button sits under the text";
+    alert.btnAction();
+    EXPECT_FALSE(alert.showing) << "in information mode the button only closes";
+}
+
+} // namespace
