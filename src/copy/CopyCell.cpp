@@ -12,7 +12,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
-#include "copy/CopyOrderWindowBase.h"
+#include "shell/WindowCenter.h"
 #include "ui/LTImageCache.h"
 #include "ui/LTPushButton.h"
 #include "ui/NSButton_LTInit.h"
@@ -321,7 +321,7 @@ void CopyCell::tapCodeAction(const QPointF& point)
 void CopyCell::copyAction()
 {
     TrackManager::track(QStringLiteral("11_7_4"));
-    if (m_mo && m_mo->canCopy()) CopyOrderWindowBase::showWithMo(m_mo);
+    if (m_mo && m_mo->canCopy()) WindowCenter::showCopyOrderWindow(m_mo);
 }
 
 void CopyCell::followInAction()

@@ -1,7 +1,6 @@
 #include "copy/CopyCoItem.h"
 
 #include "copy/CopyItemWindow.h"
-#include "copy/CopyOrderWindowBase.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSImage_LT.h"
@@ -15,6 +14,7 @@
 #include "model/ProductCodeMO.h"
 #include "net/TrackManager.h"
 #include "platform/Resources.h"
+#include "shell/WindowCenter.h"
 #include "ui/LTBaseIV.h"
 #include "ui/LTImageCache.h"
 #include "ui/LTPushButton.h"
@@ -289,7 +289,7 @@ void CopyCoItem::followAction()
 {
     TrackManager::track(QStringLiteral("11_7_4"));
     // The market may have closed since the card was bound.
-    if (m_mo && m_mo->canCopy()) CopyOrderWindowBase::showWithMo(m_mo);
+    if (m_mo && m_mo->canCopy()) WindowCenter::showCopyOrderWindow(m_mo);
 }
 
 void CopyCoItem::mousePressEvent(QMouseEvent* event)

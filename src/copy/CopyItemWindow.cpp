@@ -22,7 +22,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
 #include "settings/SettingWindow.h"
-#include "copy/CopyOrderWindowBase.h"
+#include "shell/WindowCenter.h"
 #include "ui/LTBaseIV.h"
 #include "ui/LTImageCache.h"
 #include "ui/LTPushButton.h"
@@ -382,7 +382,7 @@ void CopyItemWindow::followAction()
     TrackManager::track(QStringLiteral("11_7_4"));
     if (!m_mo || !m_mo->canCopy()) return;
     const auto mo = m_mo;
-    CopyOrderWindowBase::showWithMo(mo);
+    WindowCenter::showCopyOrderWindow(mo);
     hideAction();
 }
 

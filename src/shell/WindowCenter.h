@@ -8,6 +8,8 @@
 #include <memory>
 
 class ConfirmOrderWindow;
+class CopyMo;
+class CouponListMo;
 class GuadanMO;
 class HoldMO;
 class LTResponse;
@@ -79,11 +81,15 @@ public:
     static void showCreateOrderWindowWithCreditMo(const QVariantMap& creditMo);
     static void showCreateOrderWindow(const QString& code, const QString& limit_contracts);
     static void showCopyOrderWindow(const QVariantMap& copyMo);
+    // The copy-order window of the current trade mode for a published order (recorded by that name).
+    static void showCopyOrderWindow(const std::shared_ptr<CopyMo>& copyMo);
     static void showCopyOrderSuccessWindow(const QVariantMap& createDict);
     static void showCopyGuadanSuccessWindow(const QVariantMap& createDict);
     static void showCloseLossWindow(const QVariantMap& compensationModel);
     static void showQuickWalletWindow(const QVariantMap& data);
     static void showWalletInfoWindow();
+    // The new-user order window (720 x 581) with a registration voucher (recorded as "NewbieWindow").
+    static void NewbieWindow_showWithMo(const std::shared_ptr<CouponListMo>& voucher);
     static void showNewbieGiftWindow();
     static void showCompleteSuccessWindow();
     // The products the credit amount can trade, each with sell and buy buttons (AllProductWinView).

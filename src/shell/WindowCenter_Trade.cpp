@@ -121,8 +121,15 @@ void WindowCenter::showCreateOrderWindow(const QString& code, const QString& lim
 void WindowCenter::showCopyOrderWindow(const QVariantMap& copyMo)
 {
     if (copyMo.isEmpty()) return;
-    recordOpen(LTPublicData::sharedData().isNewTradeMode ? QStringLiteral("CopyOrderWindow2") : QStringLiteral("CopyOrderWindow"), copyMo);
-    CopyOrderWindowBase::showWithMo(CopyMo::objWithDict(copyMo));
+    showCopyOrderWindow(CopyMo::objWithDict(copyMo));
+}
+
+void WindowCenter::showCopyOrderWindow(const std::shared_ptr<CopyMo>& copyMo)
+{
+    if (!copyMo) return;
+    recordOpen(LTPublicData::sharedData().isNewTradeMode ? QStringLiteral("CopyOrderWindow2") : QStringLiteral("CopyOrderWindow"),
+               copyMo->objToDict());
+    CopyOrderWindowBase::showWithMo(copyMo);
 }
 
 namespace {

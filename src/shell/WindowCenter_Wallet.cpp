@@ -7,6 +7,7 @@
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "newbie/NewbieWindow.h"
 #include "shell/PlaceholderWindow.h"
 #include "wallet/PaywayWindow.h"
 #include "wallet/RechargeGiftWindow.h"
@@ -31,6 +32,13 @@ void WindowCenter::showWalletInfoWindow()
     recordOpen(QStringLiteral("WalletDetailsWindow"));
     auto* window = windowByTag<WalletDetailsWindow>(WalletDetailsWindow::kTag, QSizeF(660, 480));
     window->showAction();
+}
+
+void WindowCenter::NewbieWindow_showWithMo(const std::shared_ptr<CouponListMo>& voucher)
+{
+    if (!voucher) return;
+    recordOpen(QStringLiteral("NewbieWindow"));
+    NewbieWindow::showWithVoucher(voucher);
 }
 
 void WindowCenter::RechargeWindow2_showWindow(const QVariantMap& offer, bool fromWeb)

@@ -349,8 +349,7 @@ void WalletListView::agreementAction() { alertView()->showAlert(false, content);
 
 void WalletListView::showNewbieWin(const std::shared_ptr<CouponListMo>& voucher)
 {
-    // The new-user order window is reached through the window centre once it offers it.
-    Q_UNUSED(voucher)
+    WindowCenter::NewbieWindow_showWithMo(voucher);
 }
 
 void WalletListView::reloadScroll()

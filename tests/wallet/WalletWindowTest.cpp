@@ -1,5 +1,6 @@
 // The wallet window against the broker: its four tabs, the list tab's summary and cards, the
 // history's pages and kinds, and the redeem tab with its result panel.
+#include "wallet/CouponListMo.h"
 #include "wallet/ExchangeCreditTipView.h"
 #include "wallet/WalletDetailsWindow.h"
 #include "wallet/WalletExchangeField.h"
@@ -15,6 +16,7 @@
 #include "PeerWallet.h"
 
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -162,6 +164,26 @@ TEST_F(WalletWindow, CardButtonsOpenWindowsAndNeverPay)
     cards(list)[1]->rightAction();
     ASSERT_FALSE(WindowCenter::opened().isEmpty());
     EXPECT_EQ(WindowCenter::opened().first().args.value("limit_contracts").toString(), "XAUUSD,EURUSD");
+}
+
+// A usable registration voucher whose terms the user has accepted opens the new-user order window
+// with that voucher; without a voucher nothing opens.
+TEST_F(WalletWindow, AnAcceptedRegistrationVoucherOpensTheNewUserOrderWindow)
+{
+    WalletDetailsWindow* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    NSUserDefaults_LT::lt_setObj(QStringLiteral("1"), QStringLiteral("receiveNewbie_%1").arg(LTUser::userId()));
+    WindowCenter::clearOpened();
+    w->myWalletView->showNewbieWin(nullptr);
+    EXPECT_TRUE(WindowCenter::opened().isEmpty());
+    auto voucher = std::make_shared<CouponListMo>();
+    voucher->status = 1;
+    voucher->voucherType = 0;
+    voucher->amount = QStringLiteral("25");
+    w->myWalletView->voucherAction(voucher);
+    ASSERT_FALSE(WindowCenter::opened().isEmpty());
+    EXPECT_EQ(WindowCenter::opened().last().name, QStringLiteral("NewbieWindow"));
+    EXPECT_TRUE(TestSupport::waitUntil([] { return hub().windowWithClass(QStringLiteral("NewbieWindow")) != nullptr; }));
 }
 
 TEST_F(WalletWindow, WithoutRegistrationVouchersTheFirstSegmentGoes)
