@@ -168,9 +168,9 @@ void MidView_Q::showMenu(double x, double y)
     menu->configContentRect(QRectF(at.x() + x, at.y() + y + 6, 78, 0));
     QVariantList rows;
     for (const QString& t : config_priceMenuTitles()) rows << t;
-    menu->configDatas(rows);
     // The stake the panel shows is the highlighted one.
-    menu->setSelIdx(std::clamp<qint64>(m_createOrderView->selIdx(), 0, std::max<qint64>(0, rows.size() - 1)));
+    menu->selIdx = std::clamp<qint64>(m_createOrderView->selIdx(), 0, std::max<qint64>(0, rows.size() - 1));
+    menu->configDatas(rows);
     menu->show(true);
 }
 
@@ -231,9 +231,8 @@ void MidView_Q::showPayTypeMenu(double x, double y)
     const QPointF at = m_createOrderView->pos();
     menu->configContentRect(QRectF(at.x() + x, at.y() + y + 6, 132, 0));
     config_payTypeMenuTitles();
-    const qint64 sel = menu->selIdx;
+    menu->selIdx = std::clamp<qint64>(menu->selIdx, 0, std::max<qint64>(0, m_payTypeMenuTitles.size() - 1));
     menu->configDatas(m_payTypeMenuTitles);
-    menu->setSelIdx(std::min<qint64>(sel, std::max<qint64>(0, m_payTypeMenuTitles.size() - 1)));
     menu->show(true);
 }
 

@@ -14,7 +14,11 @@
 #include "ui/LTPushButton.h"
 #include "ui/WindowTitltBar.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -30,6 +34,28 @@ LTPushButton* label(QWidget* parent, const QFont& font, int align = kTextAlignLe
     b->setAlignment(align);
     b->setAttribute(Qt::WA_TransparentForMouseEvents);
     return b;
+}
+
+// Heading and explanation: plain text, wrapped and shrunk to fit their frames.
+QLabel* wrapLabel(QWidget* parent, const QFont& font)
+{
+    auto* l = new QLabel(parent);
+    l->setFont(font);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+void fitText(QLabel* label, double maxPx, double minPx)
+{
+    QFont f = label->font();
+    for (double px = maxPx; px >= minPx; px -= 1) {
+        f.setPixelSize(int(px));
+        const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap | Qt::AlignCenter, label->text());
+        if (need.height() <= label->height()) break;
+    }
+    label->setFont(f);
 }
 
 // The badge: its image when the bundle has it, else a rounded tint.
@@ -69,11 +95,9 @@ void QuickWalletWindow::createView()
 {
     QWidget* c = continerView;
     const double W = c->width();
-    m_titleLab = label(c, NSFont_LT::lt_autoBoldFontSize(18), kTextAlignCenter);
-    m_titleLab->setLineBreakMode(0);
+    m_titleLab = wrapLabel(c, NSFont_LT::lt_autoBoldFontSize(18));
     m_titleLab->setGeometry(48, 9, int(W - 96), 38);
-    m_msgLab = label(c, NSFont_LT::lt_autoFont(16), kTextAlignCenter);
-    m_msgLab->setLineBreakMode(0);
+    m_msgLab = wrapLabel(c, NSFont_LT::lt_autoFont(16));
     m_msgLab->setGeometry(48, 47, int(W - 96), 48);
     m_creditBG = new CreditBadge(QRectF((W - 204) / 2, 95 + 18, 204, 60), c);
     m_creditLab = label(m_creditBG, NSFont_LT::lt_autoMediumFontSize(40));
@@ -111,15 +135,23 @@ void QuickWalletWindow::configData()
     if (!m_data) return;
     const HoldHisMO& d = *m_data;
     const QString comp = NSString_LTABStr::lt_notemptyString(d.compensateAmount) ? d.compensateAmount : QStringLiteral("0");
-    m_titleLab->setTitle(WQLanguage::localizedStr(QStringLiteral("LSK_13_32"), {d.contract, comp}));
-    m_msgLab->setTitle(lsk("LSK_13_31"));
+    m_titleLab->setText(WQLanguage::localizedStr(QStringLiteral("LSK_13_32"), {d.contract, comp}));
+    fitText(m_titleLab, 18, 12);
+    m_msgLab->setText(lsk("LSK_13_31"));
+    fitText(m_msgLab, 16, 11);
     const QString unit = lsk("LSK_3_25");
     LTTextAttributes big;
-    big.font = NSFont_LT::lt_autoMediumFontSize(40);
+    // The amount shrinks until it fits the badge.
+    double px = 40;
+    const QString amountText = QStringLiteral("$%1 ").arg(comp);
+    while (px > 16 && QFontMetricsF(NSFont_LT::lt_autoMediumFontSize(px)).horizontalAdvance(amountText) +
+                          QFontMetricsF(NSFont_LT::lt_autoSFontSize(std::min(20.0, px / 2))).horizontalAdvance(unit) > m_creditLab->width())
+        px -= 2;
+    big.font = NSFont_LT::lt_autoMediumFontSize(px);
     big.foregroundColor = kCreditColour;
-    LTAttributedString credit(QStringLiteral("$%1 ").arg(comp), big);
+    LTAttributedString credit(amountText, big);
     LTTextAttributes small = big;
-    small.font = NSFont_LT::lt_autoSFontSize(20);
+    small.font = NSFont_LT::lt_autoSFontSize(std::min(20.0, px / 2));
     credit.append(LTAttributedString(unit, small));
     m_creditLab->setAttributedTitle(credit);
     const char* tips[] = {"LSK_13_24", "LSK_3_16", "LSK_3_76", "LSK_3_49"};
@@ -138,8 +170,13 @@ void QuickWalletWindow::changeThemeColor()
     NSView_SaveImg::setLt_bgColor(continerView, t.White_MainBG());
     if (titleBar) NSView_SaveImg::setLt_bgColor(titleBar, t.Light1_BG());
     if (!m_titleLab) return;
-    m_titleLab->setContentTintColor(t.Dark_Title());
-    m_msgLab->setContentTintColor(t.Light_Title());
+    auto tint = [](QLabel* l, const QColor& c) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, c);
+        l->setPalette(pal);
+    };
+    tint(m_titleLab, t.Dark_Title());
+    tint(m_msgLab, t.Light_Title());
     m_creditLab->setContentTintColor(kCreditColour);
     NSView_SaveImg::lt_layerRadius(m_orderView, 3, t.Light_BG());
     for (int i = 0; i < 4; ++i) {
@@ -148,7 +185,7 @@ void QuickWalletWindow::changeThemeColor()
     }
 }
 
-QString QuickWalletWindow::titleText() const { return m_titleLab->title(); }
+QString QuickWalletWindow::titleText() const { return m_titleLab->text(); }
 QString QuickWalletWindow::creditText() const
 {
     const auto& abs = m_creditLab->attributedTitle();

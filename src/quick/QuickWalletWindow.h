@@ -6,6 +6,7 @@
 class HoldHisMO;
 class LTBaseView;
 class LTPushButton;
+class QLabel;
 
 // The window that tells the user a closed quick order was compensated: the product and the
 // compensation on a badge, then the order's stake, result, close price and fee. One window per
@@ -38,8 +39,8 @@ private:
 
     std::shared_ptr<HoldHisMO> m_data;
     bool m_reported = false;
-    LTPushButton* m_titleLab = nullptr;
-    LTPushButton* m_msgLab = nullptr;
+    QLabel* m_titleLab = nullptr;
+    QLabel* m_msgLab = nullptr;
     LTBaseView* m_creditBG = nullptr;
     LTPushButton* m_creditLab = nullptr;
     LTBaseView* m_orderView = nullptr;

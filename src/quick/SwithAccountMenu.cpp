@@ -31,7 +31,7 @@ LTPushButton* rowButton(QWidget* parent)
     auto* b = new LTPushButton(parent);
     b->setBordered(false);
     b->setImagePosition(LTPushButton::NoImage);
-    b->setFont(NSFont_LT::lt_autoFont(14));
+    b->setFont(NSFont_LT::lt_autoFont(13));
     return b;
 }
 } // namespace

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString textOf(const QVariantMap& d, const char* key) { return d.value(QLatin1String(key)).toString(); }
@@ -83,16 +85,21 @@ void SwithAccountMenuItem::paintEvent(QPaintEvent*)
     p.drawText(QRectF(x, 0, kAccountW, h), Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(accountText(), Qt::ElideRight, kAccountW));
     x += kAccountW + mar;
     // Caption, two blanks and the value; the caption in its own colour.
+    // Caption, two blanks and the value; the caption in its own colour and shortened first.
     auto pair = [&](double w, const QString& tip, const QString& value, const QColor& tipColour) {
-        const QString lead = tip + QStringLiteral("  ");
+        const double valueW = std::min(w, fm.horizontalAdvance(value));
+        const double leadW = std::max(0.0, w - valueW);
+        const QString lead = fm.elidedText(tip + QStringLiteral("  "), Qt::ElideRight, leadW);
         p.setPen(tipColour);
-        p.drawText(QRectF(x, 0, w, h), Qt::AlignLeft | Qt::AlignVCenter, lead);
-        const double lw = fm.horizontalAdvance(lead);
+        p.drawText(QRectF(x, 0, leadW, h), Qt::AlignLeft | Qt::AlignVCenter, lead);
+        const double lw = std::min(leadW, fm.horizontalAdvance(lead));
         p.setPen(t.Medium2_Title());
         p.drawText(QRectF(x + lw, 0, std::max(0.0, w - lw), h), Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(value, Qt::ElideRight, std::max(0.0, w - lw)));
         x += w + mar;
     };
     pair(kPriceW, textOf(m_dict, "priceTip"), textOf(m_dict, "price"), t.Medium_Title());
     const bool demo = m_dict.value(QStringLiteral("typ")).toLongLong() == 1;
-    pair(kInvestW, textOf(m_dict, "investTip"), textOf(m_dict, "invest"), demo ? QColor(255, 118, 0) : t.Blue_Title());
+    // The row's button sits at its right end; the margin text stops short of it.
+    const double investW = std::clamp(width() - x - 96 - 12 - mar, 0.0, kInvestW);
+    pair(investW, textOf(m_dict, "investTip"), textOf(m_dict, "invest"), demo ? QColor(255, 118, 0) : t.Blue_Title());
 }
