@@ -48,6 +48,7 @@ const LTModelFields& HoldHisMO::fields()
         LT_FIELD(HoldHisMO, productPrice), LT_FIELD(HoldHisMO, deferred),     LT_FIELD(HoldHisMO, days),
         LT_FIELD(HoldHisMO, regVoucher),  LT_FIELD(HoldHisMO, isEntrust),     LT_FIELD(HoldHisMO, orderNum),
         LT_FIELD(HoldHisMO, buyType),     LT_FIELD(HoldHisMO, compensateStatus), LT_FIELD(HoldHisMO, contract),
+        LT_FIELD(HoldHisMO, compensateAmount),
         LT_FIELD(HoldHisMO, ID),          LT_FIELD(HoldHisMO, isTest),        LT_FIELD(HoldHisMO, isSelf),
         LT_FIELD(HoldHisMO, copyId),      LT_DERIVED(HoldHisMO, isFollow),    LT_FIELD(HoldHisMO, copyIsClose),
         LT_FIELD(HoldHisMO, lever),       LT_FIELD(HoldHisMO, stopProfitPrice), LT_FIELD(HoldHisMO, stopLossPrice),

@@ -40,6 +40,7 @@ public:
     QString orderNum;
     qint64 buyType = 0;
     bool compensateStatus = false;
+    QString compensateAmount;   // what a compensated quick order was paid back
     QString contract;
     QString ID;              // JSON "id"
     qint64 isTest = 0;

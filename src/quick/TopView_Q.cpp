@@ -1,6 +1,5 @@
 #include "quick/TopView_Q.h"
 
-#include "chart/view/KLineMenuManager.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr_Decimal.h"
@@ -18,6 +17,7 @@
 #include "platform/NotificationNames_Quick.h"
 #include "platform/Resources.h"
 #include "quick/QPublicData.h"
+#include "quick/SwithAccountMenu.h"
 #include "shell/MainLeftBar.h"
 
 #include <QFontMetricsF>
@@ -55,7 +55,15 @@ TopView_Q::TopView_Q(const QRectF& frame, QWidget* parent) : LTBaseView(frame, p
     loginConfigSelIdx();
 }
 
-TopView_Q::~TopView_Q() { clearTimer(); }
+TopView_Q::~TopView_Q()
+{
+    clearTimer();
+    // The menu lives in the main window's content; it goes with the bar.
+    if (m_accountMenu) {
+        m_accountMenu->shut();
+        delete m_accountMenu.data();
+    }
+}
 
 void TopView_Q::setShowing(bool showing)
 {
@@ -104,6 +112,7 @@ void TopView_Q::loginConfigSelIdx()
     configMenu_Titles();
     if (!m_typesArr.isEmpty() && !m_typesArr.contains(kind)) kind = m_typesArr.first();
     setSelMenuIdx(kind);
+    if (m_accountMenu) m_accountMenu->markSelIdx(m_typesArr.indexOf(m_selMenuIdx));
 }
 
 void TopView_Q::defaultSelectConfig()
@@ -118,14 +127,44 @@ void TopView_Q::configMenu_Titles()
 {
     m_menuTitles.clear();
     m_typesArr.clear();
+    m_accountMenuDatas.clear();
+    const auto& hub = QPublicData::sharedData();
+    const auto& info = LTPublicData::sharedData().accountInfo;
     if (MainLeftBar::locShowOpion()) {
         m_menuTitles << lsk("LSK_13_2");
         m_typesArr << 0;
+        m_accountMenuDatas << QVariantMap{{QStringLiteral("typ"), 0},
+                                          {QStringLiteral("accountTip"), lsk("LSK_13_2")},
+                                          {QStringLiteral("investTip"), lsk("LSK_13_4")},
+                                          {QStringLiteral("invest"), QStringLiteral("$") + (info ? info->quickMargin_ftm() : QString())},
+                                          {QStringLiteral("priceTip"), lsk("LSK_3_81")},
+                                          {QStringLiteral("price"), NSString_LTABStr::noAddSymbolConfig(info ? info->freeMargin : QString())}};
     }
     if (MainLeftBar::locShowOpionDemo()) {
         m_menuTitles << lsk("LSK_13_3");
         m_typesArr << 1;
+        m_accountMenuDatas << QVariantMap{{QStringLiteral("typ"), 1},
+                                          {QStringLiteral("accountTip"), lsk("LSK_13_3")},
+                                          {QStringLiteral("investTip"), lsk("LSK_13_4")},
+                                          {QStringLiteral("invest"), NSString_LTABStr::noAddSymbolConfig(hub.simulation_margin)},
+                                          {QStringLiteral("priceTip"), lsk("LSK_13_5")},
+                                          {QStringLiteral("price"), NSString_LTABStr::noAddSymbolConfig(hub.simulation_balance)}};
     }
+    if (m_accountMenu) m_accountMenu->configDatas(m_accountMenuDatas);
+}
+
+SwithAccountMenu* TopView_Q::accountMenu()
+{
+    if (!m_accountMenu) {
+        QWidget* host = LTPublicData::sharedData().keyWindow;
+        if (!host) host = window();
+        m_accountMenu = new SwithAccountMenu(host);
+        QPointer<TopView_Q> self(this);
+        m_accountMenu->menuItemBlock = [self](qint64 row, const QVariantMap&) {
+            if (self) self->configMenuIdx(int(row));
+        };
+    }
+    return m_accountMenu;
 }
 
 QRectF TopView_Q::accountBtnRect() const
@@ -136,17 +175,15 @@ QRectF TopView_Q::accountBtnRect() const
 
 void TopView_Q::showMenu()
 {
+    SwithAccountMenu* menu = accountMenu();
+    QWidget* host = menu->parentWidget();
+    menu->configSubsFrame();
+    const QPointF origin = host->mapFromGlobal(mapToGlobal(QPointF(0, accountBtnRect().bottom() + 12)));
+    menu->configContentRect(QRectF(origin.x() + 6, origin.y(), 593, 0));
     configMenu_Titles();
-    if (m_menuTitles.isEmpty()) return;
-    QWidget* host = KLineMenuManager::host();
-    const QPointF origin = host ? host->mapFromGlobal(mapToGlobal(QPointF(0, accountBtnRect().bottom() + 12))) : QPointF();
-    QVariantList datas;
-    for (const QString& title : std::as_const(m_menuTitles)) datas << title;
-    QPointer<TopView_Q> self(this);
-    // The row highlighted is the one of the kind in use.
-    KLineMenuManager::showMenu(QRectF(origin.x() + 6, origin.y(), 200, 0), datas, int(m_typesArr.indexOf(m_selMenuIdx)), [self](int row, const QVariant&) {
-        if (self) self->configMenuIdx(row);
-    });
+    // The row of the kind in use is the highlighted one, whatever its position.
+    menu->markSelIdx(m_typesArr.indexOf(m_selMenuIdx));
+    menu->show(true);
     NotificationCenter::defaultCenter().post(NFCK_ShowHideMaskView, 22);
 }
 
@@ -174,7 +211,11 @@ void TopView_Q::reqOptionSimulation()
     });
 }
 
-void TopView_Q::nfc_ReloadAccount() { configText_balanceBtn(); }
+void TopView_Q::nfc_ReloadAccount()
+{
+    configText_balanceBtn();
+    if (m_accountMenu && m_accountMenu->showing()) configMenu_Titles();
+}
 
 void TopView_Q::configText_balanceBtn()
 {

@@ -3,8 +3,12 @@
 #include "ui/LTBaseView.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+
+class SwithAccountMenu;
 
 // The quick tab's top bar: which account the tab trades on (real or demo), that account's money
 // figures, and the list to switch between the offered accounts. The kind chosen is kept per user and
@@ -30,6 +34,11 @@ public:
     void defaultSelectConfig();
     void configMenu_Titles();
     void showMenu();
+    // The account menu, made on first use over the main window's content.
+    SwithAccountMenu* accountMenu();
+    bool hasAccountMenu() const { return !m_accountMenu.isNull(); }
+    // The menu's row dictionaries, in the order of typesArr.
+    const QVariantList& accountMenuDatas() const { return m_accountMenuDatas; }
     void reqOptionSimulation();
     void nfc_ReloadAccount();
 
@@ -63,6 +72,8 @@ private:
     qint64 m_selMenuIdx = 0;
     QList<qint64> m_typesArr;
     QStringList m_menuTitles;
+    QVariantList m_accountMenuDatas;
+    QPointer<SwithAccountMenu> m_accountMenu;
     QString m_accountTitle;
     QString m_balanceText;
     RepeatingTimer m_timer;

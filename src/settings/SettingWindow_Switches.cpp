@@ -122,6 +122,9 @@ bool SettingWindow::checkShowAlert_kj()
 {
     if (showed_yjjy_kj()) return true;
     setShowed_yjjy_kj(true);
+    // Until the user answers, quick orders ask first: a notice closed or cancelled must not leave
+    // them going out unconfirmed. Only the notice's confirm turns one-click on.
+    if (!NSString_LTABStr::lt_notemptyString(NSUserDefaults_LT::lt_objFoKey(quickDealConfirmKey()))) setQuickDealConfirmValue(true);
     showConfirmView(
         1,
         [] {

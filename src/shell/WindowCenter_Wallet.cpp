@@ -1,5 +1,8 @@
 // The window centre's deposit and wallet windows and the deposit routing of the main window.
 #include "shell/WindowCenter.h"
+
+#include "model/HoldHisMO.h"
+#include "quick/QuickWalletWindow.h"
 #include "shell/WindowCenter_p.h"
 
 #include "model/LTPublicData.h"
@@ -26,7 +29,15 @@ void WindowCenter::showRechargeWindow(const QString& source, uint typ)
 
 void WindowCenter::showRechargeWindow(const QString& source) { showRechargeWindow(source, 0); }
 
-void WindowCenter::showQuickWalletWindow(const QVariantMap& data) { placeholder(QStringLiteral("QuickWalletWindow"), data); }
+void WindowCenter::showQuickWalletWindow(const QVariantMap& data)
+{
+    recordOpen(QStringLiteral("QuickWalletWindow"), data);
+    auto mo = HoldHisMO::objWithDict(data);
+    // One window per order: a second notice of the same order brings its window forward.
+    auto* window = windowByTag<QuickWalletWindow>(QuickWalletWindow::tagFor(mo->ID), QSizeF(QuickWalletWindow::kSide, QuickWalletWindow::kSide));
+    window->setData(mo);
+    window->showAction();
+}
 void WindowCenter::showWalletInfoWindow()
 {
     recordOpen(QStringLiteral("WalletDetailsWindow"));

@@ -46,6 +46,8 @@ LTTipView::LTTipView()
     msgLable->setObjectName(QStringLiteral("msgLable"));
     msgLable->setAlignment(Qt::AlignCenter);
     msgLable->setWordWrap(true);
+    // Tips often carry server texts: they are shown as they stand, never as markup.
+    msgLable->setTextFormat(Qt::PlainText);
     msgLable->setAttribute(Qt::WA_TranslucentBackground);
     recolour();
 }

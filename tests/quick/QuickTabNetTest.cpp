@@ -19,6 +19,8 @@
 #include "quick/QPublicData.h"
 #include "quick/QuickDealView.h"
 #include "quick/QuickStopPushView.h"
+#include "quick/QuickWalletWindow.h"
+#include "model/HoldHisMO.h"
 #include "quick/TopView_Q.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "platform/NotificationNames.h"
@@ -186,6 +188,12 @@ TEST_F(QuickTab, CompensatedNoticesOpenOneWindowEachAndLeaveThePopUpAlone)
     WindowCenter::clearOpened();
     tab.configStopPushView({QVariantMap{{"id", "7"}, {"compensateStatus", 1}}, QVariantMap{{"id", "8"}, {"compensateStatus", 1}}});
     EXPECT_EQ(WindowCenter::openedNames(), (QStringList{"QuickWalletWindow", "QuickWalletWindow"}));
+    for (const char* id : {"7", "8"}) {
+        auto* w = qobject_cast<QuickWalletWindow*>(LTPublicData::sharedData().windowWithStringTag(QuickWalletWindow::tagFor(id)));
+        ASSERT_NE(w, nullptr) << id;
+        EXPECT_EQ(w->data()->ID, id);
+        w->hideAction();
+    }
     EXPECT_FALSE(tab.hasStopPushView());
     tab.configStopPushView({QVariantMap{{"id", "9"}, {"compensateStatus", 0}}});
     ASSERT_TRUE(tab.hasStopPushView());

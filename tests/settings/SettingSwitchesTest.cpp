@@ -94,7 +94,15 @@ TEST_F(SettingSwitchesTest, QuickGateShowsTheNoticeOnce)
 {
     EXPECT_FALSE(SettingWindow::checkShowAlert_kj());
     EXPECT_TRUE(SettingWindow::checkShowAlert_kj());
-    EXPECT_FALSE(SettingWindow::yjjy_kj()) << "closing the quick notice stores nothing";
+    EXPECT_FALSE(SettingWindow::yjjy_kj()) << "closing the quick notice leaves one-click off";
+    EXPECT_TRUE(SettingWindow::quickDealConfirmSwitch()) << "so quick orders ask first";
+}
+
+TEST_F(SettingSwitchesTest, QuickGateKeepsAConfirmationChoiceMadeBefore)
+{
+    SettingWindow::setYjjy_kj(true);
+    EXPECT_FALSE(SettingWindow::checkShowAlert_kj());
+    EXPECT_TRUE(SettingWindow::yjjy_kj()) << "the stored one-click choice stays";
 }
 
 TEST_F(SettingSwitchesTest, NetValueReachesTheHubTheStoreAndTheViews)

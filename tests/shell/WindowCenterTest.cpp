@@ -321,7 +321,7 @@ TEST_F(WindowCenterTest, OrderWindowFromAVoucherUsesItsFirstContract)
     ASSERT_EQ(orders.size(), 1);
     EXPECT_EQ(orders[0]->code(), QStringLiteral("XAUUSD"));
     EXPECT_TRUE(shown<PlaceholderWindow>().isEmpty());
-    WindowCenter::showQuickWalletWindow({});
+    WindowCenter::RechargeWindow2_showWindow({}, false);
     const auto placeholders = shown<PlaceholderWindow>();
     ASSERT_EQ(placeholders.size(), 1);
     TestSupport::saveScreenshot(placeholders[0], QStringLiteral("placeholder-window"));

@@ -126,6 +126,10 @@ public:
         qint64 maxAmount = 10000;
         QList<qint64> amountList{100, 500, 1000};
         bool simulationTrade = true;
+        // "api/option/create/order/before": a non-empty "content" refuses the order with that text.
+        QString beforeContent;
+        // Orders settled from now on are reported compensated with this amount ("" none).
+        QString compensateAmount;
     };
     QuickSwitches quick;
 

@@ -36,6 +36,7 @@ struct OptionOrder {
     qint64 payoutCents = 0;
     bool settled = false;
     bool noticeShown = false;
+    QString compensateAmount;   // "" when the order is not compensated
 };
 
 struct UserState {
@@ -451,7 +452,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     });
 
     // ---- Quick trading: fixed-amount up/down trades over one minute, on a demo or the real balance
-    auto settleOptions = [&market](UserState& u, PeerTrading::Account* real) {
+    auto settleOptions = [&market, &trading](UserState& u, PeerTrading::Account* real) {
         for (OptionOrder& o : u.options) {
             if (o.settled || market.nowMs() < o.openMs + kOptionSeconds * 1000) continue;
             const auto* p = market.product(o.contract);
@@ -459,6 +460,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
             const bool won = o.buyType == 2 ? o.closePoints > o.openPoints : o.closePoints < o.openPoints;
             o.payoutCents = won ? o.amountCents + o.amountCents * kOptionPayoutPercent / 100 : 0;
             o.settled = true;
+            o.compensateAmount = trading.quick.compensateAmount;
             if (o.simulation) u.demoCents += o.payoutCents;
             else if (real) real->balanceCents += o.payoutCents;
         }
@@ -470,7 +472,8 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                       {QStringLiteral("buyType"), o.buyType}, {QStringLiteral("isTest"), o.simulation ? 1 : 0},
                       {QStringLiteral("amount"), PeerTrading::money(o.amountCents)},
                       {QStringLiteral("isJuan"), false}, {QStringLiteral("fee"), QStringLiteral("0.00")},
-                      {QStringLiteral("compensateStatus"), false},
+                      {QStringLiteral("compensateStatus"), !o.compensateAmount.isEmpty()},
+                      {QStringLiteral("compensateAmount"), o.compensateAmount},
                       {QStringLiteral("createPrice"), PeerMarket::priceText(*p, o.openPoints)},
                       {QStringLiteral("createTime"), QString::number(o.openMs)},
                       {QStringLiteral("endTime"), QString::number(o.openMs + kOptionSeconds * 1000)},
@@ -518,6 +521,14 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
             QJsonObject r = market.quotationRecord(p);
             r.insert(QStringLiteral("contract"), p.code);
             r.insert(QStringLiteral("fullName"), p.name);
+            // The stakes offered, the default one, the payout and the fixed stop distances in points.
+            r.insert(QStringLiteral("amounts"), QJsonArray{QStringLiteral("10"), QStringLiteral("50"), QStringLiteral("100")});
+            r.insert(QStringLiteral("defaultAmount"), QStringLiteral("50"));
+            r.insert(QStringLiteral("profitRate"), QString::number(kOptionPayoutPercent / 100.0, 'f', 2));
+            r.insert(QStringLiteral("calculatePoint"), QString::number(p.pipPoints));
+            r.insert(QStringLiteral("pointStep"), PeerMarket::pointsText(1, p.digits));
+            r.insert(QStringLiteral("stopProfitPoint"), QStringLiteral("100"));
+            r.insert(QStringLiteral("stopLossPoint"), QStringLiteral("50"));
             list.append(r);
         }
         return ApiReply::ok(list);
@@ -531,8 +542,9 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         return ApiReply::ok(list);
     });
     route(api, QStringLiteral("api/option/create/order/before"), "", LoggedIn,
-          [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("content"), QString()}}); });
-    route(api, QStringLiteral("api/option/order/create"), "contract:t! type:s! simulation:s! amount:s! isJuan:a", LoggedIn,
+          [&trading](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("content"), trading.quick.beforeContent}}); });
+    // "simulation" is a boolean on the wire; "1" is taken as true too.
+    route(api, QStringLiteral("api/option/order/create"), "contract:t! type:s! simulation:a! amount:s! isJuan:a", LoggedIn,
           [user, state, &market, &trading](const ApiCall& c) {
               if (!trading.quick.createErrorCode.isEmpty())
                   return ApiReply::error(trading.quick.createErrorCode, trading.quick.createErrorMessage);
@@ -543,7 +555,8 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
               if (buyType != 1 && buyType != 2) return ApiReply::error(QStringLiteral("30002"), QStringLiteral("type is 1 (down) or 2 (up)"));
               const auto amount = PeerTrading::centsOf(text(c, "amount"));
               if (!amount || *amount <= 0) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("amount must be positive"));
-              const bool demo = text(c, "simulation") == u"1";
+              const QJsonValue sim = c.params.value(u"simulation");
+              const bool demo = sim.isBool() ? sim.toBool() : sim.toVariant().toString() == u"1";
               auto* real = demo ? nullptr : trading.account(c);
               qint64& funds = demo ? u.demoCents : (real ? real->balanceCents : u.demoCents);
               if (!demo && !real) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));

@@ -1,0 +1,428 @@
+#include "quick/CreateOrderView_Q.h"
+
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/LTAttributedString.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSUserDefaults_LT.h"
+#include "foundation/WQLanguage.h"
+#include "model/AccountInfoMO.h"
+#include "model/LTDecimalText.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "model/ProductMO.h"
+#include "model/QuotationMO.h"
+#include "net/TrackManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/NotificationNames_Newbie.h"
+#include "platform/NotificationNames_Quick.h"
+#include "platform/Resources.h"
+#include "quick/QPublicData.h"
+#include "settings/SettingWindow.h"
+#include "shell/WindowCenter.h"
+
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+double textW(const QString& text, const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text); }
+QFont captionFont() { return NSFont_LT::lt_autoFont(14); }
+QFont boardFont() { return NSFont_LT::lt_autoMediumFontSize(16); }
+QFont dirFont() { return NSFont_LT::lt_autoMediumFontSize(18); }
+QFont rowTipFont() { return NSFont_LT::lt_autoFont(16); }
+QFont rowValueFont() { return NSFont_LT::lt_autoBoldFontSize(16); }
+
+// Decimal places of a price text: its pattern for the stop prices.
+int placesOf(const QString& price)
+{
+    const qsizetype dot = price.indexOf(u'.');
+    return dot < 0 ? 0 : int(price.size() - dot - 1);
+}
+
+QString arrowName(bool open)
+{
+    const bool day = theme().isDay();
+    return open ? (day ? QStringLiteral("P_ShowMenu1") : QStringLiteral("B_P_ShowMenu1"))
+                : (day ? QStringLiteral("P_ShowMenu") : QStringLiteral("B_P_ShowMenu"));
+}
+} // namespace
+
+CreateOrderView_Q::CreateOrderView_Q(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+{
+    setMouseTracking(true);
+    m_tipLab = QRectF(12, 6, 79, 12);
+    m_payTypeTipLab = QRectF(102, 6, 132, 12);
+    m_priceBtn = QRectF(12, 23, 78, 30);
+    m_payTypeBtn = QRectF(102, 23, 132, 30);
+    m_road.sendingChanged = [this](bool sending) {
+        m_sending = sending;
+        sellBuyBtnConfig(!sending);
+    };
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_ChangeProductMO_Q, [this](const Notification&) { nfc_ChangeProductMO(); });
+    auto collapse = [this](const Notification&) { setShowBtm(false); };
+    nc.addObserver(this, NFCK_Login, collapse);
+    nc.addObserver(this, NFCK_Register, collapse);
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
+        setShowBtm(false);
+        QPublicData::sharedData().payType_defIdx = 0;
+    });
+    setShowBtm(false);
+    changeLanguage();
+    changeThemeColor();
+}
+
+// ---- texts
+
+void CreateOrderView_Q::changeLanguage()
+{
+    m_profitsTip = lsk("LSK_13_11");
+    m_plTip = lsk("LSK_3_235");
+    m_closeTip = lsk("LSK_3_251");
+    configTopViewText();
+    config_profits();
+    if (m_mo) config_SL(m_mo->sell);
+    update();
+}
+
+void CreateOrderView_Q::configTopViewText()
+{
+    m_tipText = lsk("LSK_13_9");
+    m_tipLab.setWidth(std::min(textW(m_tipText, captionFont()) + 23, tipMinW));
+    m_payTypeTipText = lsk("LSK_3_17");
+    m_payTypeTipLab.setWidth(textW(m_payTypeTipText, captionFont()) + 12);
+    m_buyTitle = lsk("LSK_3_4");
+    m_sellTitle = lsk("LSK_3_5");
+    m_buyBtn = QRectF(m_payTypeBtn.right() + 12, 23, std::max(btnMinW, textW(m_buyTitle, dirFont()) + 66), 30);
+    m_sellBtn = QRectF(m_buyBtn.right() + 6, 23, std::max(btnMinW, textW(m_sellTitle, dirFont()) + 66), 30);
+    resize(int(std::ceil(m_sellBtn.right() + 6 + showBtnW)), height());
+}
+
+void CreateOrderView_Q::config_profits()
+{
+    m_profitsText = m_mo ? m_mo->profit_fmt(m_selPrice) : QString();
+    update();
+}
+
+void CreateOrderView_Q::config_SL_New()
+{
+    m_plText = m_mo ? WQLanguage::localizedStr(QStringLiteral("LSK_3_234"), {m_mo->stopProfitPoint, m_mo->stopLossPoint}) : QString();
+}
+
+QString CreateOrderView_Q::stopPrices(const ProductMO& mo, const QString& price)
+{
+    if (!LTDecimalText::isNumber(price)) return QString();
+    // In decimal from the texts, so 1.2345 + 100 × 1 × 0.0001 is exactly 1.2445.
+    const Decimal p = LTDecimalText::value(price);
+    const Decimal step = LTDecimalText::value(mo.calculatePoint) * LTDecimalText::value(mo.pointStep);
+    const Decimal loss = p - LTDecimalText::value(mo.stopLossPoint) * step;
+    const Decimal profit = p + LTDecimalText::value(mo.stopProfitPoint) * step;
+    const int places = placesOf(price);
+    return LTDecimalText::places(profit, places, Decimal::RoundingMode::Plain) + u'/' +
+           LTDecimalText::places(loss, places, Decimal::RoundingMode::Plain);
+}
+
+void CreateOrderView_Q::config_SL(const QString& price)
+{
+    config_SL_New();
+    if (m_mo && !price.isEmpty()) {
+        const QString text = stopPrices(*m_mo, price);
+        if (!text.isEmpty()) m_closeText = text;
+    }
+    update();
+}
+
+QString CreateOrderView_Q::buysellToltip() const
+{
+    return WQLanguage::localizedStr(QStringLiteral("LSK_13_10"), {m_mo ? m_mo->sell : QString()});
+}
+
+// ---- choices from the middle view
+
+void CreateOrderView_Q::configMenuIdx(qint64 idx, const QString& text)
+{
+    m_selIdx = idx;
+    QPublicData::sharedData().amount_defIdx = idx;
+    m_selText = text;
+    m_selPrice = QString(text).remove(u'$');
+    config_profits();
+}
+
+void CreateOrderView_Q::configPayTypeMenuIdx(qint64 idx, const LTAttributedString& abs)
+{
+    auto& hub = QPublicData::sharedData();
+    if (hub.demoAccount()) {
+        m_selPayTypeIdx = 0;
+        m_payTypeText = hub.simulation_abs().string();
+    } else if (hub.showQuickCredit()) {
+        hub.payType_defIdx = idx;
+        m_selPayTypeIdx = idx;
+        m_payTypeText = abs.string();
+    } else {
+        hub.payType_defIdx = 0;
+        m_selPayTypeIdx = idx;
+        const auto& info = LTPublicData::sharedData().accountInfo;
+        m_payTypeText = info ? info->freeMargin_abs().string() : QString();
+    }
+    m_payTypeText.replace(u'\n', u' ');
+    update();
+}
+
+// ---- product and quotes
+
+void CreateOrderView_Q::nfc_ChangeProductMO()
+{
+    m_mo = QPublicData::sharedData().selProductMO_Q;
+    m_closeText.clear();
+    observeQuotes();
+    config_profits();
+    config_SL(m_mo ? m_mo->sell : QString());
+}
+
+void CreateOrderView_Q::observeQuotes()
+{
+    if (!m_mo) {
+        m_quotes.stop();
+        return;
+    }
+    m_quotes.observe(this, m_mo->contract, [this](const std::shared_ptr<QuotationMO>& q) {
+        if (!q || !m_mo || q->code != m_mo->contract) return;
+        m_mo->sell = q->sell;
+        m_mo->margin = q->margin;
+        m_mo->mp = q->mp;
+        config_SL(q->sell);
+    });
+}
+
+// ---- the order
+
+void CreateOrderView_Q::buyAction(int tag)
+{
+    auto& hub = QPublicData::sharedData();
+    if (m_road.busy()) return;
+    if (hub.simulationTradeMask) return;
+    TrackManager::track(QStringLiteral("19_1_2"));
+    if (!SettingWindow::checkShowAlert_kj()) return;
+    m_isSellOrder = tag == 1;
+    QuickOrderRoad::Order order;
+    if (m_mo) {
+        order.contract = m_mo->contract;
+        order.sell = m_mo->sell;
+    }
+    order.amount = m_selPrice;
+    order.isSell = m_isSellOrder;
+    order.demo = hub.demoAccount();
+    // The voucher goes only when the button shows it now, never from an earlier choice.
+    order.voucher = !order.demo && m_selPayTypeIdx == 1 && hub.showQuickCredit();
+    m_road.start(this, order, SettingWindow::quickDealConfirmSwitch());
+}
+
+void CreateOrderView_Q::sellBuyBtnConfig(bool) { update(); }
+
+// ---- menus and expanding
+
+void CreateOrderView_Q::showPriceMenu()
+{
+    TrackManager::track(QStringLiteral("19_1_1"));
+    if (!showMenuBlock) return;
+    showMenuBlock(m_priceBtn.x(), m_priceBtn.bottom());
+    setShowMenu_Price(true);
+}
+
+void CreateOrderView_Q::showPayTypeMenu()
+{
+    if (showPayTypeMenuBlock) {
+        showPayTypeMenuBlock(m_payTypeBtn.x(), m_payTypeBtn.bottom());
+        setShowMenu_PayType(true);
+    }
+    if (QPublicData::sharedData().demoAccount()) return;
+    if (LTUser::hasLogin()) NSUserDefaults_LT::lt_setObj(true, WindowCenter::MaskGuide_keyWithType(30));
+    NotificationCenter::defaultCenter().post(NFCK_ShowHideMaskView, 30);
+}
+
+void CreateOrderView_Q::setShowMenu_Price(bool show)
+{
+    m_showMenu_Price = show;
+    update();
+}
+
+void CreateOrderView_Q::setShowMenu_PayType(bool show)
+{
+    m_showMenu_PayType = show;
+    update();
+}
+
+void CreateOrderView_Q::showBigAction()
+{
+    setShowBtm(!m_showBtm);
+    auto& nc = NotificationCenter::defaultCenter();
+    if (m_showBtm) {
+        nc.post(NFCK_ShowHideMaskView, 25);
+        nc.post(NFCK_ShowQuickMaskView, QVariant::fromValue(24u));
+        TrackManager::track(QStringLiteral("19_1_3"));
+    } else {
+        nc.post(NFCK_ShowHideMaskView, 24);
+        TrackManager::track(QStringLiteral("19_1_4"));
+    }
+}
+
+void CreateOrderView_Q::setShowBtm(bool show)
+{
+    m_showBtm = show;
+    resize(width(), int(show ? 2 * kStripH : kStripH));
+    update();
+}
+
+QRectF CreateOrderView_Q::showBigBtnRect() const { return QRectF(width() - showBtnW, 0, showBtnW, height()); }
+
+// ---- pointer
+
+void CreateOrderView_Q::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    const QPointF p = event->position();
+    if (m_priceBtn.contains(p)) showPriceMenu();
+    else if (m_payTypeBtn.contains(p)) showPayTypeMenu();
+    else if (m_buyBtn.contains(p)) buyAction(2);
+    else if (m_sellBtn.contains(p)) buyAction(1);
+    else if (showBigBtnRect().contains(p)) showBigAction();
+    else {
+        m_dragging = true;
+        m_dragOffset = p;
+    }
+    event->accept();
+}
+
+void CreateOrderView_Q::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragging) return;
+    moveTo(mapToParent(event->position()) - m_dragOffset);
+}
+
+void CreateOrderView_Q::mouseReleaseEvent(QMouseEvent*) { m_dragging = false; }
+
+void CreateOrderView_Q::dragTo(const QPointF& topLeft) { moveTo(topLeft); }
+
+void CreateOrderView_Q::moveTo(const QPointF& topLeft)
+{
+    const QWidget* sup = parentWidget();
+    if (!sup) return;
+    // The whole panel stays inside the middle view.
+    const double x = std::clamp(topLeft.x(), 0.0, std::max(0.0, double(sup->width() - width())));
+    const double y = std::clamp(topLeft.y(), 0.0, std::max(0.0, double(sup->height() - height())));
+    move(int(x), int(y));
+    m_userMoved = true;
+    NotificationCenter::defaultCenter().post(NFCK_QuickOrderMove);
+}
+
+bool CreateOrderView_Q::event(QEvent* e)
+{
+    if (e->type() != QEvent::ToolTip) return LTBaseView::event(e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QPointF p = help->pos();
+    QString text;
+    // No tooltips while the demo guide is on screen.
+    if (!QPublicData::sharedData().simulationTradeMask) {
+        if (m_buyBtn.contains(p) || m_sellBtn.contains(p)) text = buysellToltip();
+        else if (m_showBtm && p.y() >= kStripH && p.y() < kStripH + 30) {
+            if (p.x() < m_payTypeBtn.x()) text = m_profitsTip;
+            else if (p.x() < m_buyBtn.x()) text = m_plTip;
+            else text = m_closeTip;
+        }
+    }
+    if (text.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), text, this);
+    if (!text.isEmpty() && m_profitsTip == text) TrackManager::track(QStringLiteral("19_1_5"));
+    return true;
+}
+
+// ---- painting
+
+void CreateOrderView_Q::changeThemeColor()
+{
+    // A theme change while the order is sent shows the normal colours again.
+    m_sending = false;
+    update();
+}
+
+void CreateOrderView_Q::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto& t = theme();
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), 3, 3);
+    p.fillPath(card, t.White_BtnBG());
+    p.setPen(t.Line_BG());
+    p.drawPath(card);
+
+    p.setFont(captionFont());
+    p.setPen(t.Light_Title());
+    p.drawText(m_tipLab.adjusted(0, -2, 0, 2), Qt::AlignLeft | Qt::AlignVCenter, m_tipText);
+    p.drawText(m_payTypeTipLab.adjusted(0, -2, 0, 2), Qt::AlignLeft | Qt::AlignVCenter, m_payTypeTipText);
+
+    auto board = [&](const QRectF& r, const QString& title, bool open) {
+        p.setPen(t.Line_BG4());
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        p.setFont(boardFont());
+        p.setPen(t.Dark_Title());
+        const QRectF textRect = r.adjusted(8, 0, -22, 0);
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, QFontMetricsF(boardFont()).elidedText(title, Qt::ElideRight, textRect.width()));
+        const QImage arrow = Resources::image(arrowName(open), 2.0);
+        if (!arrow.isNull()) p.drawImage(QRectF(r.right() - 18, r.center().y() - 5, 10, 10), arrow);
+    };
+    board(m_priceBtn, m_selText, m_showMenu_Price);
+    board(m_payTypeBtn, m_payTypeText, m_showMenu_PayType);
+
+    auto dirBtn = [&](const QRectF& r, const QString& title, bool isSell) {
+        // While the order is sent the other button is greyed.
+        const bool grey = m_sending && isSell != m_isSellOrder;
+        p.setPen(Qt::NoPen);
+        p.setBrush(grey ? t.Line_BG4() : (isSell ? t.Red_Title() : t.Green_Title()));
+        p.drawRoundedRect(r, 3, 3);
+        p.setFont(dirFont());
+        p.setPen(grey ? t.Light_Title() : t.White_Title());
+        p.drawText(r, Qt::AlignCenter, title);
+    };
+    dirBtn(m_buyBtn, m_buyTitle, false);
+    dirBtn(m_sellBtn, m_sellTitle, true);
+
+    const QRectF big = showBigBtnRect();
+    QPainterPath bigPath;
+    bigPath.addRoundedRect(big, 3, 3);
+    p.fillPath(bigPath, t.Field_BG2());
+    const bool day = t.isDay();
+    const QImage bigImg = Resources::image(m_showBtm ? (day ? QStringLiteral("QD_Up") : QStringLiteral("B_QD_Up"))
+                                                     : (day ? QStringLiteral("QD_Down") : QStringLiteral("B_QD_Down")), 2.0);
+    if (!bigImg.isNull()) p.drawImage(QRectF(big.center().x() - 6, big.center().y() - 6, 12, 12), bigImg);
+
+    if (!m_showBtm) return;
+    p.setPen(t.Line_BG());
+    p.drawLine(QPointF(12, kStripH), QPointF(width() - showBtnW - 6, kStripH));
+    struct Row { QString caption; double x; double maxW; const QString* value; };
+    const Row rows[] = {{lsk("LSK_13_23"), m_tipLab.x(), m_priceBtn.width(), &m_profitsText},
+                        {lsk("LSK_3_233"), m_payTypeBtn.x(), m_payTypeBtn.width(), &m_plText},
+                        {lsk("LSK_3_250"), m_buyBtn.x(), 138, &m_closeText}};
+    const QImage desc = Resources::image(QStringLiteral("QD_desc"), 2.0);
+    for (const Row& r : rows) {
+        const double capW = std::min(textW(r.caption, rowTipFont()) + 1, r.maxW - 24);
+        p.setFont(rowTipFont());
+        p.setPen(t.Medium_Title());
+        p.drawText(QRectF(r.x, kStripH + 6, capW, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(rowTipFont()).elidedText(r.caption, Qt::ElideRight, capW));
+        if (!desc.isNull()) p.drawImage(QRectF(r.x + capW + 2, kStripH + 8, 20, 20), desc);
+        p.setFont(rowValueFont());
+        p.setPen(t.Medium2_Title());
+        p.drawText(QRectF(r.x, kStripH + 30, std::max(r.maxW, 138.0), 24), Qt::AlignLeft | Qt::AlignVCenter, *r.value);
+    }
+}

@@ -1,0 +1,115 @@
+#pragma once
+#include "model/QuoteObserver.h"
+#include "quick/QuickOrderRoad.h"
+#include "ui/LTBaseView.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class LTAttributedString;
+class ProductMO;
+
+// The quick tab's floating order panel: the stake and the way of paying (each opening a menu of
+// the middle view), the up and down buttons, and, expanded, the profit, the stop distances and the
+// stop prices at the current price. It can be dragged anywhere over the middle view.
+class CreateOrderView_Q final : public LTBaseView {
+    Q_OBJECT
+public:
+    explicit CreateOrderView_Q(const QRectF& frame, QWidget* parent = nullptr);
+
+    static constexpr double tipMinW = 75;
+    static constexpr double btnMinW = 66;
+    static constexpr double showBtnW = 18;
+    static constexpr double kStripH = 60;
+
+    // Menus of the middle view, opened under the given point of this panel.
+    std::function<void(double x, double y)> showMenuBlock;
+    std::function<void(double x, double y)> showPayTypeMenuBlock;
+    std::function<void()> hideMenuBlock;
+
+    // The stake chosen in the amount menu (its title, "$" and the amount).
+    void configMenuIdx(qint64 idx, const QString& text);
+    // The way of paying chosen in the pay-type menu (0 balance, 1 voucher) and its text.
+    void configPayTypeMenuIdx(qint64 idx, const LTAttributedString& abs);
+
+    // A press of the up (tag 2) or down (tag 1) button.
+    void buyAction(int tag);
+    void showPriceMenu();
+    void showPayTypeMenu();
+    void showBigAction();
+    void setShowBtm(bool show);
+    void setShowMenu_Price(bool show);
+    void setShowMenu_PayType(bool show);
+    // The buttons' colours: normal, or the button not pressed greyed while the order is sent.
+    void sellBuyBtnConfig(bool enabled);
+    void nfc_ChangeProductMO();
+    // Moves the panel as a drag does: its top left to the point, the whole panel kept inside its
+    // parent.
+    void dragTo(const QPointF& topLeft);
+
+    void config_profits();
+    void config_SL_New();
+    void config_SL(const QString& price);
+    // "take profit/stop loss" at the price, each with the price's decimals; empty when unknown.
+    static QString stopPrices(const ProductMO& mo, const QString& price);
+
+    bool showBtm() const { return m_showBtm; }
+    bool userMoved() const { return m_userMoved; }
+    bool busy() const { return m_road.busy(); }
+    bool sending() const { return m_sending; }
+    bool isSellOrder() const { return m_isSellOrder; }
+    qint64 selIdx() const { return m_selIdx; }
+    qint64 selPayTypeIdx() const { return m_selPayTypeIdx; }
+    const QString& selText() const { return m_selText; }
+    const QString& selPrice() const { return m_selPrice; }
+    const QString& payTypeText() const { return m_payTypeText; }
+    const QString& profitsText() const { return m_profitsText; }
+    const QString& plText() const { return m_plText; }
+    const QString& closeText() const { return m_closeText; }
+    const std::shared_ptr<ProductMO>& mo() const { return m_mo; }
+
+    QRectF priceBtnRect() const { return m_priceBtn; }
+    QRectF payTypeBtnRect() const { return m_payTypeBtn; }
+    QRectF buyBtnRect() const { return m_buyBtn; }
+    QRectF sellBtnRect() const { return m_sellBtn; }
+    QRectF showBigBtnRect() const;
+
+    void changeLanguage() override;
+    void changeThemeColor() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void configTopViewText();
+    void observeQuotes();
+    void moveTo(const QPointF& topLeft);
+    QString buysellToltip() const;
+
+    bool m_showBtm = false;
+    bool m_showMenu_Price = false;
+    bool m_showMenu_PayType = false;
+    bool m_isSellOrder = false;
+    bool m_sending = false;
+    bool m_dragging = false;
+    bool m_userMoved = false;
+    QPointF m_dragOffset;
+    qint64 m_selIdx = 0;
+    qint64 m_selPayTypeIdx = 0;
+    QString m_selText, m_selPrice, m_payTypeText;
+    QString m_profitsText, m_plText, m_closeText;
+    QString m_tipText, m_payTypeTipText, m_buyTitle, m_sellTitle;
+    QString m_profitsTip, m_plTip, m_closeTip;
+    QRectF m_tipLab, m_payTypeTipLab, m_priceBtn, m_payTypeBtn, m_buyBtn, m_sellBtn;
+    std::shared_ptr<ProductMO> m_mo;
+    QuoteObserver m_quotes;
+    QuickOrderRoad m_road;
+};
