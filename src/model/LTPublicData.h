@@ -34,6 +34,7 @@ class PlanPrizeMO;
 class RechargeGiftMO;
 class RechargeMO2;
 class RemindMO;
+class TopBannerMO;
 class UserVipExInfoMo;
 class WalletMo;
 class WebTabsMo;
@@ -242,7 +243,7 @@ public:
     std::shared_ptr<AYStatusMO> ayStatusMO;
     std::shared_ptr<RechargeGiftMO> rechargeGiftMo;
     std::shared_ptr<RechargeMO2> rechargeMo2;
-    std::shared_ptr<LTBaseMO> topBannerMO;
+    std::shared_ptr<TopBannerMO> topBannerMO;
     std::shared_ptr<MsgUnReadMO> msgUnReadMO;
     bool needLoadCoupon = true;
     bool isReqWallet = false, isReqAccount = false;

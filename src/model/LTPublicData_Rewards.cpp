@@ -254,7 +254,7 @@ void LTPublicData::configDreamNumPop(const QVariantMap& dict)
             });
     } else {
         WindowCenter::ReceiveDreamNumAlert_showWindow(
-            planPrizeMO->objToDict(),
+            planPrizeMO,
             [weak] {
                 if (weak) weak->showDreamPlanBar();
             },

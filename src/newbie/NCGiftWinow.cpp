@@ -173,7 +173,7 @@ void NCGiftWinow::clickAction(const std::shared_ptr<NCGiftMO>& gift)
     switch (gift->type) {
     case 1: WindowCenter::showBalanceTradeOrderWin(); break;
     case 3: {
-        const auto banner = std::dynamic_pointer_cast<TopBannerMO>(LTPublicData::sharedData().topBannerMO);
+        const auto& banner = LTPublicData::sharedData().topBannerMO;
         if (banner && banner->type != 1) WindowCenter::showRechargeWindow(gift->rechargeSource);
         else profileAction(gift);
         break;

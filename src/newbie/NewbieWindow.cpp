@@ -406,6 +406,9 @@ void NewbieWindow::hideAction()
 {
     clearMask();
     BaseWindow::hideAction();
+    // A hidden window is never shown again (the next opening builds a new one), so its chart stops
+    // following quotes and notifications now rather than when the window is finally deleted.
+    if (m_stockView) m_stockView->clearChart();
 }
 
 void NewbieWindow::maskConfig()

@@ -66,6 +66,7 @@ public:
     MarketConfirmView* confirmView() const { return m_confirmView; }
     TaskMaskView* curMask() const { return m_curMask; }
     TaskMaskView* lastMask() const { return m_lastMask; }
+    LTChartView* stockView() const { return m_stockView; }
 
     // Lots for a voucher amount and a lot-type price: round(amount ÷ price), halves away from zero,
     // clamped to the 200 rows; 0 when either is not positive or the quotient rounds to 0.

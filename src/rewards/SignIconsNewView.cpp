@@ -12,6 +12,7 @@
 #include "ui/WQImageView.h"
 #include "ui/WQLabel.h"
 
+#include <QPainter>
 #include <QPointer>
 
 using namespace NSView_SaveImg;
@@ -49,6 +50,23 @@ QString SignIconsNewView::placeholderName(const CheckInListItemMO& day, bool isD
     }
 }
 
+QImage SignIconsNewView::placeholderImage(const CheckInListItemMO& day, bool isDay)
+{
+    const QString name = placeholderName(day, isDay);
+    if (Resources::hasImage(name)) return Resources::image(name, 2);
+    // A state without artwork of its own shows its day number in the label's colour.
+    QImage image(QSize(60, 60), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(NSFont_LT::lt_autoBoldFontSize(16));
+    painter.setPen(DayNightThemeManager::sharedData().Medium1_Title());
+    painter.drawText(QRectF(0, 0, 30, 30), Qt::AlignCenter, name);
+    return image;
+}
+
 void SignIconsNewView::configList()
 {
     const auto& t = DayNightThemeManager::sharedData();
@@ -77,7 +95,7 @@ void SignIconsNewView::configList()
         setTag(icon, 1068 + i);
         icon->setAction([](QWidget*) {});
         if (!day->icon.isEmpty()) {
-            icon->setImage(Resources::image(placeholderName(*day, t.isDay()), 2));
+            icon->setImage(placeholderImage(*day, t.isDay()));
             QPointer<WQImageView> weak(icon);
             LTImageCache::shared().load(day->icon, icon, [weak](const QImage& image) {
                 if (weak && !image.isNull()) weak->setImage(image);

@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/LTBaseView.h"
 
+#include <QImage>
+
 #include <memory>
 
 class CheckInListItemMO;
@@ -23,6 +25,9 @@ public:
     void changeThemeColor() override;
     // The placeholder image name of a day by its state and the theme.
     static QString placeholderName(const CheckInListItemMO& day, bool isDay);
+    // The picture shown while a day's image loads: its placeholder artwork, or its day number for
+    // a state that has none.
+    static QImage placeholderImage(const CheckInListItemMO& day, bool isDay);
 
 private:
     void configList();

@@ -49,8 +49,9 @@ void openLink(const QString& link, const QString& title)
 void showDreamTicket(const QVariantMap& dic)
 {
     const QVariantMap dream = dictionaryFoKey(dictionaryFoKey(dic, QStringLiteral("data")), QStringLiteral("dream"));
-    if (SnatchDreamMo::objWithDict(dream)->periodModels.isEmpty()) return;
-    WindowCenter::ReceiveDreamNumAlert_showWindow({{QStringLiteral("dream"), dream}}, [] {}, [] {});
+    const auto result = SnatchDreamMo::objWithDict(dream);
+    if (result->periodModels.isEmpty()) return;
+    WindowCenter::ReceiveDreamNumAlert_showWindow(result, [] {}, [] {});
 }
 
 LinkRule runTypeAction(qint64 type, const QVariantMap& dic, bool hasLink)

@@ -12,6 +12,7 @@ class CopyMo;
 class CouponListMo;
 class GuadanMO;
 class HoldMO;
+class LTBaseMO;
 class LTResponse;
 class QWidget;
 class QuotationMO;
@@ -128,7 +129,9 @@ public:
                                    std::function<void()> btnBlock, std::function<void()> shutBlock,
                                    const QString& stringTag = QString());
     static void DPNAlertView_shutWindow(const QString& stringTag = QString());
-    static void ReceiveDreamNumAlert_showWindow(const QVariantMap& plan, std::function<void()> lookBlock,
+    // The dream-number received alert for a result record: a login prize (PlanPrizeMO), a task
+    // reward (LotteryListMO) or a sign-in or push result (SnatchDreamMo).
+    static void ReceiveDreamNumAlert_showWindow(const std::shared_ptr<LTBaseMO>& result, std::function<void()> lookBlock,
                                                 std::function<void()> shutBlock);
     static void ReceiveDreamNumAlert_shutWindow();
     static void OverImgAlert_alert(const QString& title, const QString& message, const QString& btnTitle,

@@ -73,14 +73,10 @@ void WindowCenter::DPNAlertView_shutWindow(const QString& stringTag)
     DPNAlertView::shutWindow(stringTag);
 }
 
-void WindowCenter::ReceiveDreamNumAlert_showWindow(const QVariantMap& plan, std::function<void()> lookBlock,
-                                                   std::function<void()> shutBlock)
+void WindowCenter::ReceiveDreamNumAlert_showWindow(const std::shared_ptr<LTBaseMO>& result,
+                                                   std::function<void()> lookBlock, std::function<void()> shutBlock)
 {
-    recordPopup(QStringLiteral("ReceiveDreamNumAlert"), plan, lookBlock, shutBlock);
-    // A push result comes as its "dream" dictionary, a login prize as the prize itself.
-    std::shared_ptr<LTBaseMO> result;
-    if (plan.contains(QStringLiteral("dream"))) result = SnatchDreamMo::objWithDict(plan.value(QStringLiteral("dream")));
-    else result = PlanPrizeMO::objWithDict(plan);
+    recordPopup(QStringLiteral("ReceiveDreamNumAlert"), result ? result->objToDict() : QVariantMap(), lookBlock, shutBlock);
     ReceiveDreamNumAlert::showWindow(result, std::move(lookBlock), std::move(shutBlock));
 }
 

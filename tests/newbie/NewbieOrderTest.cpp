@@ -6,6 +6,7 @@
 #include "ApiServer.h"
 #include "PeerTrading.h"
 
+#include "chart/view/LTChartView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
 #include "foundation/NSUserDefaults_LT.h"
@@ -184,6 +185,10 @@ TEST(NewbieTour, HidingDuringStepOneOpensNoNextStep)
     EXPECT_FALSE(win.curMask() && win.curMask()->showing());
     EXPECT_FALSE(win.curMask() && win.curMask()->typ == 2);
     EXPECT_TRUE(MaskGuide::notShow(4));
+    // The hidden window's chart follows no quotes or notifications any more.
+    ASSERT_TRUE(win.stockView());
+    EXPECT_TRUE(win.stockView()->isCleared());
+    NotificationCenter::defaultCenter().post(NFCK_ThemeChage);
 }
 
 // ---------------------------------------------------------------- against the broker

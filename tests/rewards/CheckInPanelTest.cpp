@@ -83,6 +83,8 @@ protected:
 
 TEST_F(CheckInPanel, OpenSignInSignsOnceUnclickedOpensTheResultAndCloses)
 {
+    // Days with pictures on the static host show their placeholders while those load.
+    peer.rewards().dayIconBase = peer.staticHostUrl() + QStringLiteral("signin/");
     peer.api().holdPath(kInsert, true);
     panel->show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }, 15000)) << "state 2 signs in without a click";
@@ -185,6 +187,9 @@ TEST_F(CheckInPanel, StateThreeHidesTheButtonAndItsLineDoesNothing)
 {
     peer.rewards().signStatus = 3;
     peer.rewards().days = 9;
+    peer.rewards().signedDays = 2;
+    peer.rewards().otherStateDay = 5;
+    peer.rewards().dayIconBase = peer.staticHostUrl() + QStringLiteral("signin/");
     panel->show();
     ASSERT_TRUE(loaded(1));
     EXPECT_TRUE(panel->checkBtn()->isHidden());

@@ -22,6 +22,9 @@
 #include "rewards/SnatchOrderSuccessWindow.h"
 #include "rewards/OverImgAlert.h"
 #include "platform/NotificationCenter.h"
+#include "records/AccountView.h"
+#include "records/HoldView.h"
+#include "settings/SettingWindow.h"
 #include "platform/NotificationNames.h"
 #include "shell/PushNoticeCenter.h"
 #include "shell/WindowCenter.h"
@@ -32,6 +35,8 @@
 
 #include <QApplication>
 #include <QPointer>
+
+#include <memory>
 
 using namespace NSView_SaveImg;
 
@@ -215,6 +220,53 @@ TEST_F(RewardNotices, EveryCompensationPushOpensItsOwnWindow)
     EXPECT_EQ(shownWindows<CloseLossWindow>().size(), 2);
     PushNoticeCenter::fireBasePushType(91, QVariantMap{{"sendType", 91}, {"data", QVariantMap{}}}, false);
     EXPECT_EQ(shownWindows<CloseLossWindow>().size(), 2) << "a push without a grant opens nothing";
+}
+
+// A close whose reply carries the broker's compensation opens its window with the grant; a close
+// without one shows the usual success toast and no window.
+TEST_F(RewardNotices, ACloseReplyWithACompensationOpensItsWindow)
+{
+    PeerTrading::Account* account = peer.trading().accountOf(kUser);
+    ASSERT_NE(account, nullptr);
+    const auto* product = peer.market().product(QStringLiteral("EURUSD"));
+    ASSERT_NE(product, nullptr);
+    auto openPosition = [&] {
+        const auto r = peer.trading().open(*account, product->id, QStringLiteral("2"), "0.1", "", "", false, false, "100");
+        EXPECT_TRUE(r.ok()) << r.error.toStdString();
+    };
+    openPosition();
+    openPosition();
+    SettingWindow::setYjjy_jd(true);
+    auto summary = std::make_unique<AccountView>();
+    auto view = std::make_unique<HoldView>();
+    view->configFrame(QRectF(0, 0, 1200, 300));
+    view->showView(true);
+    view->show();
+    NotificationCenter::defaultCenter().post(NFCK_ReloadAccountInfo);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view->list().size() == 2 && !summary->fetchInFlight(); }, 15000));
+
+    // The first close: no grant.
+    view->closeItem(view->list().first());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.size() == 1 && !view->closing(); }, 15000));
+    TestSupport::spin(200);
+    EXPECT_TRUE(shownWindows<CloseLossWindow>().isEmpty());
+
+    // The second: a cash-back statement.
+    account->closeCompensation = QJsonObject{{"type", 1}, {"totalCashBack", "12.5"}, {"remainAmount", "3"},
+                                             {"rechargeAmount", "100"}, {"tips", "Deposit to receive the rest"}};
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view->list().size() == 1; }, 15000));
+    view->closeItem(view->list().first());
+    ASSERT_TRUE(TestSupport::waitUntil([] { return shownWindows<CloseLossWindow>().size() == 1; }, 15000));
+    CloseLossWindow* win = shownWindows<CloseLossWindow>().first();
+    EXPECT_EQ(win->type, 1);
+    EXPECT_EQ(win->amountLabAt(0)->text(), QStringLiteral("+$12.5"));
+    EXPECT_EQ(win->amountLabAt(1)->text(), QStringLiteral("$3"));
+    EXPECT_EQ(win->amountLabAt(2)->text(), QStringLiteral("$100"));
+    EXPECT_EQ(win->tipLab()->text(), QStringLiteral("Deposit to receive the rest"));
+    EXPECT_TRUE(account->positions.isEmpty());
+    SettingWindow::setYjjy_jd(false);
+    view.reset();
+    summary.reset();
 }
 
 TEST_F(RewardNotices, AnImageNoticeWithoutTextsIsOneHundredSixtyEightHigh)

@@ -13,6 +13,7 @@
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/Resources.h"
 #include "rewards/AnswerItemTaskView.h"
 #include "rewards/CheckInListNewMO.h"
 #include "rewards/CheckInResultNewWin.h"
@@ -134,6 +135,22 @@ TEST_F(RewardWindows, DayPlaceholdersFollowStateAndTheme)
         const auto d = CheckInListItemMO::objWithDict(QVariantMap{{"day", 3}, {"signStatus", p.status}});
         EXPECT_EQ(SignIconsNewView::placeholderName(*d, p.day), QLatin1String(p.name));
     }
+    // Every state gets a picture while the day's image loads: its artwork, or its day number
+    // drawn for a state without artwork, never a missing image.
+    Resources::clearMissedImages();
+    for (const qint64 status : {0, 1, 2, 7}) {
+        const auto d = CheckInListItemMO::objWithDict(QVariantMap{{"day", 3}, {"signStatus", status}});
+        for (const bool day : {true, false}) {
+            const QImage image = SignIconsNewView::placeholderImage(*d, day);
+            EXPECT_FALSE(image.isNull()) << status;
+            EXPECT_EQ(image.deviceIndependentSize(), QSizeF(30, 30)) << status;
+            bool drawn = false;
+            for (int y = 0; y < image.height() && !drawn; ++y)
+                for (int x = 0; x < image.width() && !drawn; ++x) drawn = qAlpha(image.pixel(x, y)) > 0;
+            EXPECT_TRUE(drawn) << "state " << status << " shows something";
+        }
+    }
+    EXPECT_TRUE(Resources::missedImages().isEmpty()) << Resources::missedImages().join(u',').toStdString();
 }
 
 // ---------------------------------------------------------------- result windows

@@ -100,8 +100,8 @@ QJsonObject PeerRewards::calendar(qint64 nowMs) const
         records.append(QJsonObject{{QStringLiteral("credit"), QStringLiteral("%1").arg(d + 1)},
                                    {QStringLiteral("date"), double(nowMs + qint64(d - today) * kDayMs)},
                                    {QStringLiteral("day"), d + 1},
-                                   {QStringLiteral("signStatus"), d < signedDays ? 1 : (d == today ? 2 : 0)},
-                                   {QStringLiteral("icon"), QString()},
+                                   {QStringLiteral("signStatus"), d == otherStateDay ? 3 : d < signedDays ? 1 : (d == today ? 2 : 0)},
+                                   {QStringLiteral("icon"), dayIconBase.isEmpty() ? QString() : dayIconBase + QStringLiteral("sign_day_%1.png").arg(d + 1)},
                                    {QStringLiteral("detailModelList"), detail}});
     }
     return {{QStringLiteral("signRuleProtocol"), signRuleProtocol},
@@ -112,6 +112,30 @@ QJsonObject PeerRewards::calendar(qint64 nowMs) const
             {QStringLiteral("signStatus"), signStatus},
             {QStringLiteral("title"), title},
             {QStringLiteral("toDayText"), toDayText}};
+}
+
+QJsonObject PeerRewards::olderCalendarKeys() const
+{
+    QJsonArray records;
+    const int today = std::min(signedDays, std::max(0, olderDays - 1));
+    for (int d = 0; d < olderDays; ++d) {
+        // With a day to make up, the day before today was missed.
+        const bool missed = olderStatus == 2 && d == today - 1;
+        const int status = missed ? 2 : d < signedDays ? 1 : 0;
+        records.append(QJsonObject{{QStringLiteral("sort"), d + 1},
+                                   {QStringLiteral("day"), QStringLiteral("Day %1").arg(d + 1)},
+                                   {QStringLiteral("credit"), QStringLiteral("%1").arg(d + 1)},
+                                   {QStringLiteral("type"), d == olderDays - 1 ? 2 : 0},
+                                   {QStringLiteral("status"), status},
+                                   {QStringLiteral("todaySign"), d == today},
+                                   {QStringLiteral("tomorrowMessage"), QStringLiteral("Tomorrow: <b>$%1</b> credit").arg(d + 2)},
+                                   {QStringLiteral("rewardJson"), QJsonArray{QJsonObject{{QStringLiteral("rewardType"), 0},
+                                                                                         {QStringLiteral("rewardValue"), QStringLiteral("%1").arg(d + 1)}}}}});
+    }
+    return {{QStringLiteral("status"), olderStatus},
+            {QStringLiteral("continuousDay"), signedDays},
+            {QStringLiteral("signType"), olderSignType},
+            {QStringLiteral("modelList"), records}};
 }
 
 QJsonObject PeerRewards::signResult() const
@@ -230,14 +254,63 @@ void PeerRewards::install(ApiServer& api)
         return ApiReply::ok();
     });
     route(api, QStringLiteral("api/user/sign/select/v3"), "theme:t!", LoggedIn, [this](const ApiCall&) {
-        return ApiReply::ok(calendar(QDateTime::currentMSecsSinceEpoch()));
+        QJsonObject data = calendar(QDateTime::currentMSecsSinceEpoch());
+        if (olderStatus >= 0) {
+            const QJsonObject older = olderCalendarKeys();
+            for (auto it = older.begin(); it != older.end(); ++it) data.insert(it.key(), it.value());
+        }
+        return ApiReply::ok(data);
     });
     route(api, QStringLiteral("api/user/sign/insert/v3"), "recordId:s! theme:t!", LoggedIn, [this](const ApiCall&) {
         if (signFails) return ApiReply::error(QStringLiteral("20001"), QStringLiteral("Sign-in is not open"));
+        if (olderStatus >= 0) {
+            // The older form signs in by its receive type and is answered with its own result keys.
+            if (olderStatus != 0) return ApiReply::error(QStringLiteral("20002"), QStringLiteral("Already signed in today"));
+            ++signedDays;
+            olderStatus = 1;
+            return ApiReply::ok(QJsonObject{
+                {QStringLiteral("todayCredit"), QStringLiteral("%1").arg(signedDays)}, {QStringLiteral("todayType"), 0},
+                {QStringLiteral("tomorrowCredit"), QStringLiteral("%1").arg(signedDays + 1)}, {QStringLiteral("tomorrowType"), 0},
+                {QStringLiteral("remindMessage"), QStringLiteral("Come back tomorrow for <b>$%1</b>").arg(signedDays + 1)},
+                {QStringLiteral("rewardJson"), QJsonArray{QJsonObject{{QStringLiteral("rewardType"), 0},
+                                                                      {QStringLiteral("rewardValue"), QStringLiteral("%1").arg(signedDays)}}}}});
+        }
         if (signStatus != 2) return ApiReply::error(QStringLiteral("20002"), QStringLiteral("Already signed in today"));
         ++signedDays;
         if (!keepOpenAfterSign) signStatus = 3;
         return ApiReply::ok(signResult());
+    });
+    route(api, QStringLiteral("api/user/sign/endorsement/dream/info"), "", LoggedIn, [this](const ApiCall&) {
+        if (makeUpFails) return ApiReply::error(QStringLiteral("20003"), QStringLiteral("The make-up is unavailable"));
+        if (makeUpClosed) return ApiReply::ok(QJsonObject{{QStringLiteral("status"), 100}, {QStringLiteral("msg"), QStringLiteral("No day to make up this week")}});
+        return ApiReply::ok(QJsonObject{{QStringLiteral("status"), 0}});
+    });
+    route(api, QStringLiteral("api/user/sign/endorsement/status"), "", LoggedIn, [this](const ApiCall&) {
+        if (makeUpFails) return ApiReply::error(QStringLiteral("20003"), QStringLiteral("The make-up is unavailable"));
+        if (makeUpTasks)
+            return ApiReply::ok(QJsonObject{{QStringLiteral("frameList"), QJsonArray{
+                QJsonObject{{QStringLiteral("type"), 1}, {QStringLiteral("protocol"), QStringLiteral("qorvexvantro://trade")}},
+                QJsonObject{{QStringLiteral("type"), 2}, {QStringLiteral("protocol"), QStringLiteral("qorvexvantro://deposit")}}}}});
+        return ApiReply::ok(QJsonObject{
+            {QStringLiteral("question"), QStringLiteral("Which order closes a position when the price reaches a set loss?")},
+            {QStringLiteral("modelList"), QJsonArray{
+                QJsonObject{{QStringLiteral("answer"), QStringLiteral("Take profit")}, {QStringLiteral("no"), QStringLiteral("1")}, {QStringLiteral("status"), 1}},
+                QJsonObject{{QStringLiteral("answer"), QStringLiteral("Stop loss")}, {QStringLiteral("no"), QStringLiteral("2")}, {QStringLiteral("status"), 0}}}},
+            {QStringLiteral("sort"), QStringLiteral("%1").arg(std::max(1, signedDays))}});
+    });
+    route(api, QStringLiteral("api/user/sign/insert/answer/v3"), "sort:s! answer:s!", LoggedIn, [this](const ApiCall& c) {
+        if (answerFails) return ApiReply::error(QStringLiteral("20004"), QStringLiteral("The answer was not saved"));
+        const bool right = c.text(QStringLiteral("answer")) == u"2";
+        if (olderStatus == 2) olderStatus = 1;
+        if (right && answerGrantsNumbers)
+            return ApiReply::ok(QJsonObject{
+                {QStringLiteral("tickerNos"), QJsonArray{QStringLiteral("12345678")}},
+                {QStringLiteral("periodModels"), QJsonArray{QJsonObject{{QStringLiteral("periodId"), QStringLiteral("3021")},
+                                                                        {QStringLiteral("name"), QStringLiteral("Period 3021")},
+                                                                        {QStringLiteral("drawTime"), 1893456000.0}}}},
+                {QStringLiteral("message"), QString()}});
+        return ApiReply::ok(QJsonObject{{QStringLiteral("message"), right ? QStringLiteral("The day is made up.")
+                                                                          : QStringLiteral("The day is made up; deposit for more numbers.")}});
     });
     route(api, QStringLiteral("api/user/task/taskNewTab"), "", LoggedIn, [this](const ApiCall&) {
         if (tabsFail) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("Tabs are unavailable"));

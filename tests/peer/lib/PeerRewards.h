@@ -19,6 +19,20 @@ public:
     QString toDayText = QStringLiteral("Tomorrow: <b>$0.50</b> credit");
     // Keeps answering state 2 after a sign-in, as a server that has not caught up would.
     bool keepOpenAfterSign = false;
+    QString dayIconBase;            // prefix of the day pictures ("sign_day_<day>.png"); empty: no pictures
+    int otherStateDay = -1;         // index of a day in a state other than 0 to 2 (3); -1: none
+
+    // ---- the older sign-in form: the calendar's "status", "continuousDay", "signType" and
+    // "modelList", and the make-up of a missed day
+    int olderStatus = -1;           // 0 not signed today, 1 signed, 2 a missed day to make up; -1: no older keys
+    int olderDays = 7;              // 7 or 8 day records; the last is a gift box
+    int olderSignType = 1;
+    bool makeUpClosed = false;      // "api/user/sign/endorsement/dream/info" answers status 100 with "msg"
+    bool makeUpTasks = false;       // "api/user/sign/endorsement/status" offers tasks in place of a question
+    bool makeUpFails = false;
+    bool answerFails = false;       // "api/user/sign/insert/answer/v3"
+    bool answerGrantsNumbers = true; // a right answer's reply carries "tickerNos" and "periodModels"
+    QJsonObject olderCalendarKeys() const;
 
     // ---- sign-in ("api/user/sign/insert/v3")
     bool signFails = false;

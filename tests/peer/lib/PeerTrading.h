@@ -85,6 +85,10 @@ public:
         bool refuseCancelWithMessage = true;
         // Change requests the broker refuses, by path ("api/trade/positions/update", ...): code and message.
         QHash<QString, QPair<QString, QString>> refuseUpdates;
+        // The loss compensation granted with the next close replies ("compensationModel": "type" 0
+        // a voucher with "sendAmount", 1 a cash-back with "totalCashBack", "remainAmount",
+        // "rechargeAmount" and "tips"); empty: none, the reply's key is null.
+        QJsonObject closeCompensation;
         // Market orders: the pre-order check's "content" (a non-blank text stops the order), the
         // price reply's "status", a create refused with this code and message ("30026", "30018" and
         // "640019" are the deposit codes), and the "treasure" and "credit" of a create reply.

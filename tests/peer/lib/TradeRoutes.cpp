@@ -19,6 +19,11 @@ using EndpointRules::page;
 
 ApiReply loginLost() { return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in")); }
 ApiReply failed(const PeerTrading::Result& r) { return ApiReply::error(r.errorCode, r.error); }
+// A close reply's "compensationModel": the account's grant, or null when it has none.
+QJsonValue compensationOf(const PeerTrading::Account& a)
+{
+    return a.closeCompensation.isEmpty() ? QJsonValue() : QJsonValue(a.closeCompensation);
+}
 
 bool truthy(const ApiCall& c, const char* key)
 {
@@ -95,7 +100,7 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                                               {QStringLiteral("closePrice"), done.value(u"closePrice")},
                                               {QStringLiteral("profitLoss"), done.value(u"profitLoss")},
                                               {QStringLiteral("pushDlgUrl"), QString()},
-                                              {QStringLiteral("compensationModel"), QJsonValue()}});
+                                              {QStringLiteral("compensationModel"), compensationOf(*a)}});
           });
 
     route(api, QStringLiteral("api/trade/batch/positions/close"), "orderIds:t! requestTime:s orderSource:n", LoggedIn,
@@ -106,7 +111,7 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
               for (const QString& id : c.text(QStringLiteral("orderIds")).split(u',', Qt::SkipEmptyParts))
                   (trading.close(*a, id.trimmed()).ok() ? ok : failedCount)++;
               return ApiReply::ok(QJsonObject{{QStringLiteral("successNum"), ok}, {QStringLiteral("failNum"), failedCount},
-                                              {QStringLiteral("compensationModel"), QJsonValue()}});
+                                              {QStringLiteral("compensationModel"), ok > 0 ? compensationOf(*a) : QJsonValue()}});
           });
 
     route(api, QStringLiteral("api/trade/positions/update"),
