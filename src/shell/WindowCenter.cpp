@@ -10,7 +10,6 @@
 #include "net/LTResponse.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "shell/PlaceholderWindow.h"
 
 #include <QHash>
 #include <QList>
@@ -79,23 +78,10 @@ QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(k
 
 QString staticBase() { return DomainConfig::sharedData().static_domain_url(); }
 
-void placeholder(const QString& name, const QVariantMap& args)
-{
-    WindowCenter::recordOpen(name, args);
-    PlaceholderWindow::showFor(name);
-}
-
 void recordPopup(const QString& name, const QVariantMap& args, std::function<void()> button, std::function<void()> shut)
 {
     popupActions().insert(name, {std::move(button), std::move(shut)});
     WindowCenter::recordOpen(name, args);
-}
-
-void placeholderPopup(const QString& name, const QVariantMap& args, std::function<void()> button,
-                      std::function<void()> shut)
-{
-    recordPopup(name, args, std::move(button), std::move(shut));
-    PlaceholderWindow::showFor(name);
 }
 
 QVariantMap responseArgs(const LTResponse& r)

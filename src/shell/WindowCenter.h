@@ -19,10 +19,9 @@ class QuotationMO;
 class VoucherChooser;
 class WebWindow;
 
-// Opens every secondary window and screen of the client. A screen that is not built yet opens as a
-// small placeholder window naming it (PlaceholderWindow), and every call a later screen will answer
-// is recorded here, so the flows that open it run and can be checked. The operations live in
-// WindowCenter_<subsystem>.cpp; WindowCenter.cpp holds the record and the placeholders.
+// Opens every secondary window and screen of the client, and records each opening by the window's
+// class name with what it was given, so the flows that open it can be checked. The operations live
+// in WindowCenter_<subsystem>.cpp; WindowCenter.cpp holds the record.
 class WindowCenter final {
 public:
     struct Opened {
@@ -69,7 +68,7 @@ public:
     static void showCompleteWeb(qint64 dialogType);
     static void showCompleteWebWithUrl(const QString& url);
     static void shutAYWindow();
-    // ---- other windows (placeholders under their class names until their screens exist)
+    // ---- other windows
     static void showCreateOrderWindow(const QString& code);
     static void showCreateOrderWindow(const QString& code, bool isSell);
     // The price-alert window of a product (recorded as "MarketAlertWindow" with its code).
@@ -110,7 +109,7 @@ public:
     // Whether the offered version is newer than the running one, compared number by number; a
     // missing or malformed version is never newer.
     static bool isNewerVersion(const QString& offered, const QString& running);
-    // ---- Windows and calls of the data hub and the session (placeholders until their screens exist)
+    // ---- Windows and calls of the data hub and the session
     // Each records one entry; a pop-up's button and close actions are kept for runButtonAction and
     // runShutAction under the recorded name.
     static void errorReqWindow(const LTResponse& response, const QString& title);
@@ -144,7 +143,7 @@ public:
     // hub's isNet and posts NFCK_UpdatePLValue.
     static void SettingWindow_setIsNetValue(bool isNet);
     static void AppDelegate_localPushNotice(const QVariantMap& notice);
-    // ---- Screens of the menus, the left bar and the in-app links (placeholders until they exist)
+    // ---- Screens of the menus, the left bar and the in-app links
     static void SettingWindow_showView();
     static void AboutAppWindow_showView();
     // The account-cancellation notice.

@@ -14,7 +14,6 @@
 #include "rewards/DPNAlertView.h"
 #include "rewards/OverImgAlert.h"
 #include "rewards/ReceiveDreamNumAlert.h"
-#include "shell/PlaceholderWindow.h"
 #include "shell/SchemeCenter.h"
 
 using namespace WindowCenterParts;

@@ -11,7 +11,6 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "newbie/NewbieWindow.h"
-#include "shell/PlaceholderWindow.h"
 #include "wallet/PaywayWindow.h"
 #include "wallet/RechargeGiftWindow.h"
 #include "wallet/RechargeWindow2.h"

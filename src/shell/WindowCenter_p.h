@@ -31,14 +31,8 @@ W* windowByTag(const QString& tag, const QSizeF& size, bool* created = nullptr)
     return window;
 }
 
-// A window of a screen that is not built yet: recorded under its class name with what it gets, and
-// the small window naming it is shown in its place.
-void placeholder(const QString& name, const QVariantMap& args);
 // A pop-up's call recorded, with its button and close actions kept for runButtonAction and runShutAction.
 void recordPopup(const QString& name, const QVariantMap& args, std::function<void()> button, std::function<void()> shut);
-// The same for a pop-up not built yet, whose placeholder is shown.
-void placeholderPopup(const QString& name, const QVariantMap& args, std::function<void()> button,
-                      std::function<void()> shut);
 QVariantMap responseArgs(const LTResponse& r);
 
 } // namespace WindowCenterParts

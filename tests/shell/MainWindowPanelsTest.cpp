@@ -21,7 +21,6 @@
 #include "wallet/WaitAmoutView.h"
 #include "wallet/WaitLoginAlertView.h"
 
-#include "shell/PlaceholderWindow.h"
 #include "quick/QuickDealView.h"
 #include "strategy/TacticsView.h"
 

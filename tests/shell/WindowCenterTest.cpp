@@ -17,7 +17,6 @@
 #include "foundation/DayNightThemeManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "shell/PlaceholderWindow.h"
 #include "shell/WindowCenter.h"
 #include "ui/AlertWindow.h"
 #include "ui/LTBaseView.h"
@@ -316,15 +315,10 @@ TEST_F(WindowCenterTest, OrderWindowFromAVoucherUsesItsFirstContract)
     EXPECT_EQ(args.value("limit_contracts").toString(), QStringLiteral("EURUSD,GBPUSD"));
     EXPECT_TRUE(args.value("isQuan").toBool());
     EXPECT_EQ(WindowCenter::opened()[1].args.value("code").toString(), QStringLiteral("XAUUSD"));
-    // One order window serves both calls, shown again on the second; it is no placeholder.
+    // One order window serves both calls, shown again on the second.
     const auto orders = shown<OrderWindow>();
     ASSERT_EQ(orders.size(), 1);
     EXPECT_EQ(orders[0]->code(), QStringLiteral("XAUUSD"));
-    EXPECT_TRUE(shown<PlaceholderWindow>().isEmpty());
-    WindowCenter::RechargeWindow2_showWindow({}, false);
-    const auto placeholders = shown<PlaceholderWindow>();
-    ASSERT_EQ(placeholders.size(), 1);
-    TestSupport::saveScreenshot(placeholders[0], QStringLiteral("placeholder-window"));
 }
 
 TEST_F(WindowCenterTest, CompleteSuccessWindowIsTheRealWindowReusedByItsTag)
@@ -338,7 +332,6 @@ TEST_F(WindowCenterTest, CompleteSuccessWindowIsTheRealWindowReusedByItsTag)
     ASSERT_EQ(windows.size(), 1);
     EXPECT_EQ(windows[0]->stringTag, QStringLiteral("CompleteSuccessWindow"));
     EXPECT_EQ(windows[0]->continerView->width(), 720);
-    EXPECT_TRUE(shown<PlaceholderWindow>().isEmpty());
     for (const bool day : {true, false}) {
         theme.changeTheme(day);
         TestSupport::saveScreenshot(windows[0], day ? QStringLiteral("complete-success-day") : QStringLiteral("complete-success-night"));
