@@ -336,13 +336,9 @@ void RechargeGiftWindow::layoutBody()
 {
     const double W = continerView->width();
     const double innerW = W - 2 * kLeft;
-    double textH = 23;
-    if (!offerText.isEmpty()) textH = offerText.boundingSize(QSizeF(W - 78, 5 * 24)).height();
-    m_offerH = std::ceil(textH) + 8;
+    m_offerH = offerTextHeight(offerText, W);
     const double boxY = 18 + 24 + 6 + 23 + 18;
-    const double priceY = 12 + 23 + 9 + m_offerH + 8;
-    const double boxH = priceY + 23 + 12;
-    const double payY = boxY + boxH + 18;
+    const double payY = boxY + offerBoxHeight(m_offerH) + 18;
     NSView_SaveImg::setFrame(payBtn, QRectF(kLeft, payY, innerW, 30));
     const double timeBottom = payY + 30 + 6 + 15;
     changeWindowH(timeBottom + 48);
@@ -361,6 +357,43 @@ bool RechargeGiftWindow::eventFilter(QObject* watched, QEvent* event)
     return BaseWindow::eventFilter(watched, event);
 }
 
+double RechargeGiftWindow::offerTextHeight(const LTAttributedString& offer, double bodyW)
+{
+    const double textH = offer.isEmpty() ? 23 : offer.boundingSize(QSizeF(bodyW - 78, 5 * 24)).height();
+    return std::ceil(textH) + 8;
+}
+
+void RechargeGiftWindow::paintOfferBox(QPainter& p, const QRectF& box, double bodyW, double offerH, const QString& title,
+                                       const LTAttributedString& offer, const LTAttributedString& price)
+{
+    auto& t = theme();
+    QPainterPath boxPath;
+    boxPath.addRoundedRect(box, 3, 3);
+    p.fillPath(boxPath, t.Light_BG());
+    const double innerX = box.x() + 9, innerW = bodyW - 78;
+    p.setPen(t.Dark_Title());
+    p.setFont(NSFont_LT::lt_autoMediumFontSize(18));
+    p.drawText(QRectF(innerX, box.y() + 12, innerW, 23), Qt::AlignCenter, title);
+    LTTextRenderOptions options;
+    options.defaultFont = NSFont_LT::lt_autoMediumFontSize(18);
+    options.defaultColor = t.Green_Title();
+    options.defaultAlignment = kTextAlignCenter;
+    offer.draw(p, QRectF(innerX, box.y() + 12 + 23 + 9 + 4, innerW, offerH), options);
+    options.defaultFont = NSFont_LT::lt_autoMediumFontSize(20);
+    options.defaultColor = t.Dark_Title();
+    price.draw(p, QRectF(innerX, box.y() + 12 + 23 + 9 + offerH + 8, innerW, 23), options);
+}
+
+void RechargeGiftWindow::paintPayGround(QPainter& p, const QRectF& pay)
+{
+    QLinearGradient gradient(pay.topLeft(), pay.topRight());
+    gradient.setColorAt(0, QColor(0x29, 0xB4, 0xFF));
+    gradient.setColorAt(1, QColor(0x00, 0xDD, 0xC9));
+    QPainterPath payPath;
+    payPath.addRoundedRect(pay, 3, 3);
+    p.fillPath(payPath, gradient);
+}
+
 void RechargeGiftWindow::paintBody(QPainter& p)
 {
     auto& t = theme();
@@ -371,29 +404,9 @@ void RechargeGiftWindow::paintBody(QPainter& p)
     p.setFont(NSFont_LT::lt_autoFont(16));
     p.drawText(QRectF(kLeft, 48, W - 2 * kLeft, 23), Qt::AlignCenter, tipText);
 
-    const QRectF box(kLeft, 89, W - 2 * kLeft, 12 + 23 + 9 + m_offerH + 8 + 23 + 12);
-    QPainterPath boxPath;
-    boxPath.addRoundedRect(box, 3, 3);
-    p.fillPath(boxPath, t.Light_BG());
-    const double innerX = box.x() + 9, innerW = W - 78;
-    p.setFont(NSFont_LT::lt_autoMediumFontSize(18));
-    p.drawText(QRectF(innerX, box.y() + 12, innerW, 23), Qt::AlignCenter, titleText);
-    LTTextRenderOptions options;
-    options.defaultFont = NSFont_LT::lt_autoMediumFontSize(18);
-    options.defaultColor = t.Green_Title();
-    options.defaultAlignment = kTextAlignCenter;
-    offerText.draw(p, QRectF(innerX, box.y() + 12 + 23 + 9 + 4, innerW, m_offerH), options);
-    options.defaultFont = NSFont_LT::lt_autoMediumFontSize(20);
-    options.defaultColor = t.Dark_Title();
-    priceText.draw(p, QRectF(innerX, box.y() + 12 + 23 + 9 + m_offerH + 8, innerW, 23), options);
-
+    paintOfferBox(p, QRectF(kLeft, 89, W - 2 * kLeft, offerBoxHeight(m_offerH)), W, m_offerH, titleText, offerText, priceText);
     const QRectF pay = payBtn->geometry();
-    QLinearGradient gradient(pay.topLeft(), pay.topRight());
-    gradient.setColorAt(0, QColor(0x29, 0xB4, 0xFF));
-    gradient.setColorAt(1, QColor(0x00, 0xDD, 0xC9));
-    QPainterPath payPath;
-    payPath.addRoundedRect(pay, 3, 3);
-    p.fillPath(payPath, gradient);
+    paintPayGround(p, pay);
     if (timeShown) {
         p.setPen(t.Red_Title());
         p.setFont(NSFont_LT::lt_autoFont(16));

@@ -10,6 +10,7 @@
 
 class AYStatusMO;
 class LTPushButton;
+class QPainter;
 class QTimer;
 class RechargeGiftMO;
 
@@ -34,6 +35,14 @@ public:
     static QString payTotal(const QString& symbol, const QString& rechargeAmount, const QString& giveAmount);
     // "Deposit $100 + Credit $20", the bonus half in green; an empty amount shows "~".
     static LTAttributedString priceLine(const QString& symbol, const QString& rechargeAmount, const QString& giveAmount);
+    // The offer box shared with the second-deposit prompt: its offer text's height in a body `bodyW`
+    // wide, the box's height around it, and the box painted with its title, offer and price lines.
+    static double offerTextHeight(const LTAttributedString& offer, double bodyW);
+    static double offerBoxHeight(double offerH) { return 12 + 23 + 9 + offerH + 8 + 23 + 12; }
+    static void paintOfferBox(QPainter& p, const QRectF& box, double bodyW, double offerH, const QString& title,
+                              const LTAttributedString& offer, const LTAttributedString& price);
+    // The pay button's gradient ground.
+    static void paintPayGround(QPainter& p, const QRectF& pay);
 
     uint type() const { return m_type; }
     void setType(uint type);

@@ -164,11 +164,8 @@ void RechargeWindow2::payAction1()
 void RechargeWindow2::layoutBody()
 {
     const double W = continerView->width();
-    double textH = 23;
-    if (!offerText.isEmpty()) textH = offerText.boundingSize(QSizeF(W - 78, 5 * 24)).height();
-    m_offerH = std::ceil(textH) + 8;
-    const double boxH = 12 + 23 + 9 + m_offerH + 8 + 23 + 12;
-    const double payY = kBoxY + boxH + 18;
+    m_offerH = RechargeGiftWindow::offerTextHeight(offerText, W);
+    const double payY = kBoxY + RechargeGiftWindow::offerBoxHeight(m_offerH) + 18;
     NSView_SaveImg::setFrame(payBtn, QRectF(kLeft, payY, W - 2 * kLeft, 30));
     changeWindowH(payY + 30 + 66);
     m_body->setGeometry(continerView->rect());
@@ -188,32 +185,10 @@ bool RechargeWindow2::eventFilter(QObject* watched, QEvent* event)
 
 void RechargeWindow2::paintBody(QPainter& p)
 {
-    auto& t = theme();
     const double W = m_body->width();
-    const QRectF box(kLeft, kBoxY, W - 2 * kLeft, 12 + 23 + 9 + m_offerH + 8 + 23 + 12);
-    QPainterPath boxPath;
-    boxPath.addRoundedRect(box, 3, 3);
-    p.fillPath(boxPath, t.Light_BG());
-    const double innerX = box.x() + 9, innerW = W - 78;
-    p.setPen(t.Dark_Title());
-    p.setFont(NSFont_LT::lt_autoMediumFontSize(18));
-    p.drawText(QRectF(innerX, box.y() + 12, innerW, 23), Qt::AlignCenter, titleText);
-    LTTextRenderOptions options;
-    options.defaultFont = NSFont_LT::lt_autoMediumFontSize(18);
-    options.defaultColor = t.Green_Title();
-    options.defaultAlignment = kTextAlignCenter;
-    offerText.draw(p, QRectF(innerX, box.y() + 12 + 23 + 9 + 4, innerW, m_offerH), options);
-    options.defaultFont = NSFont_LT::lt_autoMediumFontSize(20);
-    options.defaultColor = t.Dark_Title();
-    priceText.draw(p, QRectF(innerX, box.y() + 12 + 23 + 9 + m_offerH + 8, innerW, 23), options);
-
-    const QRectF pay = payBtn->geometry();
-    QLinearGradient gradient(pay.topLeft(), pay.topRight());
-    gradient.setColorAt(0, QColor(0x29, 0xB4, 0xFF));
-    gradient.setColorAt(1, QColor(0x00, 0xDD, 0xC9));
-    QPainterPath payPath;
-    payPath.addRoundedRect(pay, 3, 3);
-    p.fillPath(payPath, gradient);
+    RechargeGiftWindow::paintOfferBox(p, QRectF(kLeft, kBoxY, W - 2 * kLeft, RechargeGiftWindow::offerBoxHeight(m_offerH)), W, m_offerH,
+                                      titleText, offerText, priceText);
+    RechargeGiftWindow::paintPayGround(p, payBtn->geometry());
 }
 
 void RechargeWindow2::changeLanguage()

@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -105,6 +106,13 @@ void LTLineTip::setTipText(const QString& text)
     tipText = text;
     m_title = text;
     m_icon = false;
+    // A bid or ask tag widens to its price, so a five-decimal price is not cut.
+    if (tipTyp == 5 || tipTyp == 6) {
+        const QFontMetricsF fm(NSFont_LT::lt_autoFont(12));
+        m_tag.setWidth(std::max(45.0, std::ceil(fm.horizontalAdvance(text)) + 8));
+        m_tag.setHeight(18);
+        configLineUI();
+    }
     update();
 }
 

@@ -3,6 +3,7 @@
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/view/LTLineTip.h"
 #include "chart/windows/PopChartView.h"
+#include "foundation/NSFont_LT.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "model/CopyMo.h"
 #include "model/LTPublicData.h"
@@ -12,6 +13,7 @@
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
+#include <QFontMetricsF>
 #include <QJsonObject>
 
 #include <memory>
@@ -233,6 +235,13 @@ TEST_F(PopChartLocal, EqualBidAndAskGiveOneCurrentTagAndDifferentOnesABuyAndASel
     ASSERT_NE(chart.tipWithTag("Sell_line"), nullptr);
     EXPECT_EQ(chart.tipWithTag("Buy_line")->tipTyp, 6u);
     EXPECT_EQ(chart.tipWithTag("Sell_line")->tipTyp, 5u);
+    // Each tag is as wide as its price needs, and its line starts where the tag ends.
+    for (const char* tag : {"Buy_line", "Sell_line"}) {
+        const LTLineTip* tip = chart.tipWithTag(QLatin1String(tag));
+        const QFontMetricsF fm(NSFont_LT::lt_autoFont(12));
+        EXPECT_GE(tip->tipBgFrame().width(), fm.horizontalAdvance(tip->tipText) + 4) << tag;
+        EXPECT_DOUBLE_EQ(tip->lineFrame().left(), tip->tipBgFrame().right()) << tag;
+    }
     chart.setCurPric(QStringLiteral("1.10030"));
     EXPECT_EQ(chart.tipWithTag("Current_line"), nullptr);
 }
