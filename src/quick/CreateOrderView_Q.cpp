@@ -29,6 +29,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -59,6 +60,12 @@ QString arrowName(bool open)
 CreateOrderView_Q::CreateOrderView_Q(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {
     setMouseTracking(true);
+    setObjectName(QStringLiteral("CreateOrderView_Q"));
+    for (auto [anchor, name] : {std::pair{&m_showBigAnchor, "showBigBtn"}, std::pair{&m_payTypeAnchor, "payTypeBtn"}}) {
+        *anchor = new QWidget(this);
+        (*anchor)->setObjectName(QLatin1String(name));
+        (*anchor)->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     m_tipLab = QRectF(12, 6, 79, 12);
     m_payTypeTipLab = QRectF(102, 6, 132, 12);
     m_priceBtn = QRectF(12, 23, 78, 30);
@@ -105,6 +112,19 @@ void CreateOrderView_Q::configTopViewText()
     m_buyBtn = QRectF(m_payTypeBtn.right() + 12, 23, std::max(btnMinW, textW(m_buyTitle, dirFont()) + 66), 30);
     m_sellBtn = QRectF(m_buyBtn.right() + 6, 23, std::max(btnMinW, textW(m_sellTitle, dirFont()) + 66), 30);
     resize(int(std::ceil(m_sellBtn.right() + 6 + showBtnW)), height());
+    placeGuideAnchors();
+}
+
+void CreateOrderView_Q::placeGuideAnchors()
+{
+    if (m_showBigAnchor) m_showBigAnchor->setGeometry(showBigBtnRect().toRect());
+    if (m_payTypeAnchor) m_payTypeAnchor->setGeometry(m_payTypeBtn.toRect());
+}
+
+void CreateOrderView_Q::resizeEvent(QResizeEvent* event)
+{
+    LTBaseView::resizeEvent(event);
+    placeGuideAnchors();
 }
 
 void CreateOrderView_Q::config_profits()

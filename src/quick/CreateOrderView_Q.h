@@ -83,12 +83,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // See-through stand-ins over the painted expand and payment buttons, found by name by the coach
+    // marks that point at them.
+    void placeGuideAnchors();
+    QWidget* m_showBigAnchor = nullptr;
+    QWidget* m_payTypeAnchor = nullptr;
+
     void configTopViewText();
     void observeQuotes();
     void moveTo(const QPointF& topLeft);

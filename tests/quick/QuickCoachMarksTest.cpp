@@ -42,16 +42,11 @@ protected:
         tab = std::make_unique<QuickDealView>(QRectF(0, 0, 1400, 860));
         tab->configSubsFrame();
         tab->show();
-        // The order panel as the middle view holds it: the guides find it and its buttons by name.
-        panel = new QWidget(tab->midView());
-        panel->setObjectName(QStringLiteral("CreateOrderView_Q"));
-        panel->setGeometry(700, 80, 300, 360);
-        auto* big = new QWidget(panel);
-        big->setObjectName(QStringLiteral("showBigBtn"));
-        big->setGeometry(260, 8, 24, 24);
-        auto* pay = new QWidget(panel);
-        pay->setObjectName(QStringLiteral("payTypeBtn"));
-        pay->setGeometry(20, 300, 120, 30);
+        // The order panel the middle view holds: the guides find it and its buttons by name.
+        panel = tab->midView()->findChild<QWidget*>(QStringLiteral("CreateOrderView_Q"));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->findChild<QWidget*>(QStringLiteral("showBigBtn")), nullptr);
+        ASSERT_NE(panel->findChild<QWidget*>(QStringLiteral("payTypeBtn")), nullptr);
         panel->show();
     }
     void TearDown() override
@@ -133,7 +128,7 @@ TEST_F(QuickCoachMarks, ChecksThatKeepAGuideAway)
              QPublicData::sharedData().fullChartView = true;
          }, 22},
         {"no voucher payment", [] { QPublicData::sharedData().creditConfigMo.reset(); }, 30},
-        {"no order panel", [this] { delete panel; }, 24},
+        {"no order panel", [this] { panel->setObjectName(QString()); }, 24},
         {"nobody logged in", [] { logOut(); }, 23},
     };
     for (const Case& c : cases) {

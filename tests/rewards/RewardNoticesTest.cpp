@@ -254,6 +254,8 @@ TEST_F(RewardNotices, ACloseReplyWithACompensationOpensItsWindow)
     // The second: a cash-back statement.
     account->closeCompensation = QJsonObject{{"type", 1}, {"totalCashBack", "12.5"}, {"remainAmount", "3"},
                                              {"rechargeAmount", "100"}, {"tips", "Deposit to receive the rest"}};
+    // The positions are read again, as the account's own refresh does.
+    NotificationCenter::defaultCenter().post(NFCK_ReloadAccountInfo);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view->list().size() == 1; }, 15000));
     view->closeItem(view->list().first());
     ASSERT_TRUE(TestSupport::waitUntil([] { return shownWindows<CloseLossWindow>().size() == 1; }, 15000));

@@ -127,10 +127,11 @@ TEST_F(AppLaunchPeer, FreshStoreLaunchLoginAndQuitFollowTheCausalChain)
         return j.first(QStringLiteral("api api/startup/init localhost")) >= 0 && j.count(QStringLiteral("install")) > 0;
     }, 15000)) << j.entries().join(u'\n').toStdString();
 
-    // The main window is built before the launch: its chart header's display event and the quick
-    // tab's start-up events may come first.
+    // The main window is built before the launch: its chart header's display event, the quick
+    // tab's start-up events and the copy feed's banner event may come first.
     QStringList events = TrackManager::trackedEvents();
-    for (const char* built : {"1_55_1", "18_3_2", "18_3_3", "18_3_4", "18_3_5", "20_1_1", "20_1_2"}) events.removeAll(QLatin1String(built));
+    for (const char* built : {"1_55_1", "18_3_2", "18_3_3", "18_3_4", "18_3_5", "20_1_1", "20_1_2", "11_1_1", "11_1_2"})
+        events.removeAll(QLatin1String(built));
     EXPECT_EQ(events.value(0), QStringLiteral("0_2_1")) << "the first event of the run";
     ASSERT_TRUE(TestSupport::waitUntil([&] { return j.first(QStringLiteral("event 0_2_1")) >= 0; }));
     EXPECT_EQ(j.count(QStringLiteral("install")), 1);

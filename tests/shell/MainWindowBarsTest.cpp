@@ -171,6 +171,7 @@ TEST_F(MainWindowBars, BannerBarColourTitleAndClick)
     EXPECT_EQ(TopContentBar::bgColorForType(2), QColor(0x89, 0x4A, 0xFF));
     EXPECT_EQ(bar->startIconName(), QString("TCB_Icon2"));
     EXPECT_EQ(bar->titleText(), text("LSK_16_2") + "     " + text("LSK_16_5"));
+    TrackManager::clearTrackedEvents();  // the pages built with the window report their own showing
     bar->btnAction();
     EXPECT_EQ(events(), QStringList{"10_9_3"});
     ASSERT_EQ(WindowCenter::opened().size(), 1);
