@@ -174,15 +174,21 @@ TEST_F(CopyFeed, FilterAThenBWithAReleasedLastShowsB)
     make();
     peer.api().holdPath(kList, true);
     choose(view->statusFilterView, 1);
+    // A's request reaches the broker before B is chosen; B's is the last one held.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() >= 1; }));
+    const int beforeB = peer.api().heldCount();
     choose(view->statusFilterView, 3);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; })) << peer.api().heldCount() << " held, statusIdx " << view->statusIdx;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() > beforeB; }))
+        << peer.api().heldCount() << " held, statusIdx " << view->statusIdx;
     peer.api().holdPath(kList, false);
     EXPECT_TRUE(view->isReq());
-    ASSERT_TRUE(peer.api().releaseHeld(1));
+    ASSERT_TRUE(peer.api().releaseHeld(peer.api().heldCount() - 1));
     ASSERT_TRUE(settled());
     const QStringList cancelled{"8003", "8007", "8011"};
     EXPECT_EQ(orderIds(view->list()), cancelled);
-    ASSERT_TRUE(peer.api().releaseHeld(0));
+    // A, and anything asked before it, answers last and changes nothing (a request the feed has
+    // already dropped cannot be answered any more).
+    for (int i = peer.api().heldCount() - 1; i >= 0; --i) peer.api().releaseHeld(i);
     TestSupport::spin(300);
     EXPECT_EQ(orderIds(view->list()), cancelled);
     EXPECT_EQ(view->statusIdx, 3);
