@@ -5,6 +5,7 @@
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "net/TrackManager.h"
+#include "strategy/recommend/StripSlide.h"
 #include "ui/LTAnimation.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
@@ -135,20 +136,9 @@ void AIHeadView::pageRightAction()
 void AIHeadView::scrollToPage(qint64 page, bool animate)
 {
     if (page < 0 || page > m_maxPage) return;
-    const double to = -scView->width() * page;
-    LTAnimation::stopAll(docView);
     m_currentPage = page;
     configBtnImg();
-    if (!animate) {
-        NSView_SaveImg::setLt_x(docView, to);
-        return;
-    }
-    // The strip slides to the page over a quarter of a second.
-    const double from = docView->x();
-    QPointer<LTSubBase> doc(docView);
-    new LTAnimation(docView, 0.25, QEasingCurve::OutCubic, [doc, from, to](double t) {
-        if (doc) NSView_SaveImg::setLt_x(doc, from + (to - from) * t);
-    });
+    slideStripTo(docView, -scView->width() * page, animate);
 }
 
 double AIHeadView::contentOffset() const { return -docView->x(); }
