@@ -145,7 +145,7 @@ void LTChartView::reloadChart() { reqKLineCharts(kLineTypeStr); }
 
 void LTChartView::reqKLineCharts(const QString& period)
 {
-    if (!mo) return;
+    if (!mo || m_cleared) return;
     NSView_SaveImg::showLoadingView(this);
     const QString code = mo->code;
     const QString excode = mo->excode;

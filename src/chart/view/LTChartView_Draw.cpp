@@ -356,7 +356,7 @@ void LTChartView::reloadDrawLineInfos()
 
 void LTChartView::reqDrawLineData()
 {
-    if (!LTUser::hasLogin() || !mo || mo->code.isEmpty() || kLineTypeStr.isEmpty()) return;
+    if (m_cleared || !LTUser::hasLogin() || !mo || mo->code.isEmpty() || kLineTypeStr.isEmpty()) return;
     const QString key = drawKey();
     const auto ticket = m_drawGuard.next(this);
     RequestCenter::reqKLineDrawListWithDrawKey(key, mo->code, ticket.wrap([this, key](const LTResponse& r) {

@@ -489,6 +489,10 @@ void LTChartView::clearChart()
 {
     m_showing = false;
     m_cleared = true;
+    // Replies still in flight would rebuild the views deleted below.
+    m_loadGuard.invalidate();
+    m_pageGuard.invalidate();
+    m_drawGuard.invalidate();
     if (m_redrawTimer) m_redrawTimer->stop();
     m_quotes.stop();
     NotificationCenter::defaultCenter().removeObserver(this);

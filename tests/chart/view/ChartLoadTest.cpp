@@ -96,6 +96,24 @@ TEST_F(ChartLoad, LateHistoryForAnEarlierProductOrPeriodIsDropped)
     EXPECT_EQ(cv->list.back()->entimeSec - cv->list.back()->timeSec, 300);
 }
 
+TEST_F(ChartLoad, HistoryArrivingAfterTheChartWasClearedIsDropped)
+{
+    // A hidden window clears its chart, which deletes the chart's pieces; a history still on its way
+    // must not rebuild them.
+    peer.api().holdPath(kHistory, true);
+    cv->configMO(product());
+    ASSERT_TRUE(held(1));
+    cv->clearChart();
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    TestSupport::spin(300);
+    EXPECT_TRUE(cv->list.empty());
+    EXPECT_TRUE(cv->lastChartCode.isEmpty());
+    // Nothing more is asked for once cleared.
+    cv->reloadChart();
+    TestSupport::spin(100);
+    EXPECT_EQ(requestsTo(kHistory), 1);
+}
+
 TEST_F(ChartLoad, PageOfOlderBarsKeepsTheViewInPlace)
 {
     cv->configMO(product());
