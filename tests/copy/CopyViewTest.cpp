@@ -333,8 +333,15 @@ TEST_F(CopyFeedRefresh, TheNewOrdersBarShowsOnAPositiveCheckUntilClicked)
     // The check names the newest order of the list.
     ASSERT_GT(requests(kLatest), checks);
     EXPECT_FALSE(CopyView::orderLastTime(view->list()).isEmpty());
-    const QJsonValue sent = lastParams(peer, kLatest).value(u"orderLastTime");
-    EXPECT_EQ(sent.isDouble() ? QString::number(qint64(sent.toDouble())) : sent.toString(), CopyView::orderLastTime(view->list()));
+    // A timed check sent before the list arrived may reach the broker later, so look at every
+    // check sent since, not only the last one.
+    QStringList named;
+    const auto asked = peer.api().requestsTo(kLatest);
+    for (qsizetype i = checks; i < asked.size(); ++i) {
+        const QJsonValue sent = asked.at(i).params.value(u"orderLastTime");
+        named << (sent.isDouble() ? QString::number(qint64(sent.toDouble())) : sent.toString());
+    }
+    EXPECT_TRUE(named.contains(CopyView::orderLastTime(view->list()))) << named.join(u',').toStdString();
     EXPECT_TRUE(view->updateView->isVisible());
     EXPECT_EQ(view->scrollView()->y(), 180 + 30);
     PeerCopyFeed::of(peer.market()).latest = false;
