@@ -6,6 +6,7 @@
 #include "foundation/NSView_SaveImg.h"
 #include "net/TrackManager.h"
 #include "strategy/recommend/StripSlide.h"
+#include "strategy/recommend/StripSwipe.h"
 #include "ui/LTAnimation.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
@@ -23,6 +24,7 @@ AIHeadView::AIHeadView(const QRectF& frame, QWidget* parent) : LTBaseView(frame,
     m_idx = 0;
     scView = new LTSubBase(this);
     docView = new LTSubBase(scView);
+    m_swipe = new StripSwipe(scView, docView, [this] { return double(m_maxPage) * scView->width(); }, [this] { scrollEnd(); });
     pageView = new LTSubBase(this);
     btn_pl = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { pageLeftAction(); });
     btn_pl->setParent(pageView);
@@ -75,7 +77,9 @@ void AIHeadView::reloadScroll()
     const double W = scView->width();
     if (m_mos.isEmpty()) return;
     itemW = std::max(0.0, (W - 24 - 24) / 3);
-    NSView_SaveImg::setFrame(docView, QRectF(-m_currentPage * W, 0, (itemW + 12) * m_mos.size() + 12, scView->height()));
+    // A refresh or resize during the user's own scroll leaves the strip where the user holds it.
+    const double x = m_swipe && m_swipe->isScrolling() ? docView->x() : -m_currentPage * W;
+    NSView_SaveImg::setFrame(docView, QRectF(x, 0, (itemW + 12) * m_mos.size() + 12, scView->height()));
     const QFont font = NSFont_LT::lt_autoFont(16);
     for (qint64 i = 0; i < m_mos.size(); ++i) {
         TolTipButton* b = getItem(i);
@@ -142,6 +146,21 @@ void AIHeadView::scrollToPage(qint64 page, bool animate)
 }
 
 double AIHeadView::contentOffset() const { return -docView->x(); }
+
+void AIHeadView::scrollEnd()
+{
+    switch (StripSwipe::pageTurn(contentOffset(), m_currentPage, scView->width())) {
+    case 1:
+        pageRightAction();
+        break;
+    case -1:
+        pageLeftAction();
+        break;
+    default:
+        scrollToPage(m_currentPage, true);
+        break;
+    }
+}
 
 void AIHeadView::configBtnImg()
 {

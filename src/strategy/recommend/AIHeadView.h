@@ -7,6 +7,7 @@
 
 class LTPushButton;
 class LTSubBase;
+class StripSwipe;
 class TolTipButton;
 
 // The type buttons of the AI and movement column, three to a page, paged by two arrows. It lays its
@@ -43,6 +44,9 @@ public:
     void pageLeftAction();
     void pageRightAction();
     void scrollToPage(qint64 page, bool animate);
+    // After the user's own scroll or drag of the strip: back to its page, or one page on.
+    void scrollEnd();
+    StripSwipe* swipe() const { return m_swipe; }
     double contentOffset() const;
     void configBtnImg();
     void logOutAction();
@@ -61,6 +65,7 @@ private:
     QStringList m_mos;
     qint64 m_currentPage = 0;
     qint64 m_maxPage = 1;
+    StripSwipe* m_swipe = nullptr;
     QString m_leftImg;
     QString m_rightImg;
 };

@@ -4,6 +4,7 @@
 #include "foundation/NSView_SaveImg.h"
 #include "net/TrackManager.h"
 #include "strategy/recommend/StripSlide.h"
+#include "strategy/recommend/StripSwipe.h"
 #include "strategy/recommend/HotHeadItem.h"
 #include "strategy/recommend/HotProgressView.h"
 #include "ui/LTAnimation.h"
@@ -40,6 +41,7 @@ void HotHeadView::createView()
     scView = new LTSubBase(this);
     NSView_SaveImg::setStringTag(scView, QStringLiteral("HotHeadView_SC"));
     docView = new LTSubBase(scView);
+    m_swipe = new StripSwipe(scView, docView, [this] { return double(m_maxPage) * scView->width(); }, [this] { scrollEnd(); });
     pageView = new LTSubBase(this);
     btn_pl = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { pageLeftAction(); });
     btn_pl->setParent(pageView);
@@ -77,7 +79,9 @@ void HotHeadView::reloadScroll()
     const qint64 n = m_mos.size();
     if (n < 1) return;
     itemW = std::max(0.0, (W - 24 - 24) / 3);
-    NSView_SaveImg::setFrame(docView, QRectF(-m_currentPage * W, 0, (itemW + 12) * n + 12, scView->height()));
+    // A refresh or resize during the user's own scroll leaves the strip where the user holds it.
+    const double x = m_swipe && m_swipe->isScrolling() ? docView->x() : -m_currentPage * W;
+    NSView_SaveImg::setFrame(docView, QRectF(x, 0, (itemW + 12) * n + 12, scView->height()));
     QPointer<HotHeadView> self(this);
     for (qint64 i = 0; i < n; ++i) {
         const QRectF frame(12 + i * (itemW + 12), itemY, itemW, itemH);
@@ -175,6 +179,21 @@ void HotHeadView::scrollToPage(qint64 page, bool animate)
 }
 
 double HotHeadView::contentOffset() const { return -docView->x(); }
+
+void HotHeadView::scrollEnd()
+{
+    switch (StripSwipe::pageTurn(contentOffset(), m_currentPage, scView->width())) {
+    case 1:
+        pageRightAction();
+        break;
+    case -1:
+        pageLeftAction();
+        break;
+    default:
+        scrollToPage(m_currentPage, true);
+        break;
+    }
+}
 
 void HotHeadView::configBtnImg()
 {

@@ -7,6 +7,7 @@
 class HotHeadItem;
 class LTPushButton;
 class LTSubBase;
+class StripSwipe;
 
 // The strip of hot categories: three tiles fill the visible width, the arrows page three at a time.
 // The selection follows its category (product type and sub-type) across refreshes; the first
@@ -39,6 +40,9 @@ public:
     void pageLeftAction();
     void pageRightAction();
     void scrollToPage(qint64 page, bool animate);
+    // After the user's own scroll or drag of the strip: back to its page, or one page on.
+    void scrollEnd();
+    StripSwipe* swipe() const { return m_swipe; }
     // The horizontal offset the strip shows.
     double contentOffset() const;
     void configBtnImg();
@@ -65,6 +69,7 @@ private:
     HotMO::List m_mos;
     qint64 m_currentPage = 0;
     qint64 m_maxPage = 1;
+    StripSwipe* m_swipe = nullptr;
     QString m_leftImg;
     QString m_rightImg;
 };
