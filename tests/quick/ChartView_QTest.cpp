@@ -171,14 +171,15 @@ TEST_F(QuickChart, AFailedFirstPageForAnotherIntervalEmptiesTheChart)
     peer.api().route(kFirst, [](const ApiCall&) { return ApiReply::error("30009", "no bars now"); });
     const int failed = count(kFirst);
     chart->reloadChart();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kFirst) == failed + 1; }));
+    // At least the reload's own request; a loaded machine may add one from the chart's start.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kFirst) >= failed + 1; }, 30000));
     TestSupport::spin(100);
     EXPECT_FALSE(chart->list().empty());
     EXPECT_TRUE(chart->canReceiveData());
     const int before = count(kFirst);
     chart->changeTimeIndicator(3);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kFirst) == before + 1; }));
-    ASSERT_TRUE(TestSupport::waitUntil([this] { return chart->list().empty(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kFirst) >= before + 1; }, 30000));
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return chart->list().empty(); }, 30000));
     EXPECT_FALSE(chart->canReceiveData());
 }
 

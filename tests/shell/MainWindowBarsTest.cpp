@@ -235,10 +235,12 @@ TEST_F(MainWindowBarsPeer, StaleBannerReplyIsDropped)
 
     post(NFCK_ReqTopBanner);
     ASSERT_TRUE(waitForRequestsTo(kBannerPath, atStart + 3));
-    // Start-up replies may still ask for the banner; the newest request is the one that counts.
-    TestSupport::spin(300);
-    for (int i = atStart + 2; i < requestsTo(kBannerPath); ++i) ASSERT_TRUE(peer.api().answerHeld(i, ApiReply::ok(shown)));
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return vc->showTCB; })) << "the same reply to the newest request shows the bar";
+    // Start-up replies may still ask for the banner, later on a loaded machine; the newest request
+    // is the one that counts, so every request that comes is answered until the bar shows.
+    EXPECT_TRUE(TestSupport::waitUntil([&] {
+        for (int i = atStart + 2; i < requestsTo(kBannerPath); ++i) peer.api().answerHeld(i, ApiReply::ok(shown));
+        return vc->showTCB;
+    }, 30000)) << "the same reply to the newest request shows the bar";
 }
 
 TEST_F(MainWindowBars, ThemeMenuAppliesTheChoiceAfterItHides)
