@@ -182,17 +182,8 @@ double HotHeadView::contentOffset() const { return -docView->x(); }
 
 void HotHeadView::scrollEnd()
 {
-    switch (StripSwipe::pageTurn(contentOffset(), m_currentPage, scView->width())) {
-    case 1:
-        pageRightAction();
-        break;
-    case -1:
-        pageLeftAction();
-        break;
-    default:
-        scrollToPage(m_currentPage, true);
-        break;
-    }
+    StripSwipe::settle(contentOffset(), m_currentPage, scView->width(), [this] { pageRightAction(); },
+                       [this] { pageLeftAction(); }, [this] { scrollToPage(m_currentPage, true); });
 }
 
 void HotHeadView::configBtnImg()

@@ -36,6 +36,16 @@ int StripSwipe::pageTurn(double offset, qint64 currentPage, double pageWidth)
     return d > 0 ? 1 : -1;
 }
 
+void StripSwipe::settle(double offset, qint64 currentPage, double pageWidth, const std::function<void()>& right,
+                        const std::function<void()>& left, const std::function<void()>& back)
+{
+    switch (pageTurn(offset, currentPage, pageWidth)) {
+    case 1: right(); break;
+    case -1: left(); break;
+    default: back(); break;
+    }
+}
+
 bool StripSwipe::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {

@@ -36,6 +36,9 @@ public:
     // Where a strip goes once its gesture ended: +1 a page right, -1 a page left, 0 back to its
     // page. The strip turns when it was moved more than a quarter of its width off its page.
     static int pageTurn(double offset, qint64 currentPage, double pageWidth);
+    // Runs the step pageTurn chooses: a page right, a page left, or back to the current page.
+    static void settle(double offset, qint64 currentPage, double pageWidth, const std::function<void()>& right,
+                       const std::function<void()>& left, const std::function<void()>& back);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
