@@ -1,5 +1,10 @@
 #include "model/CouponMo.h"
 
+#include "model/CouponListBannerMo.h"
+#include "model/CouponListMo.h"
+
+#include <algorithm>
+
 const LTModelFields& CouponMo::fields()
 {
     static const LTModelFields table{
@@ -12,7 +17,13 @@ const LTModelFields& CouponMo::fields()
 CouponMo::Ptr CouponMo::objWithList(const QVariantList& list)
 {
     auto mo = std::make_shared<CouponMo>();
-    for (const QVariant& v : list)
-        if (v.typeId() == QMetaType::QVariantMap) mo->balances.append(v);
+    mo->balances = CouponListBannerMo::objsWithList(list);
     return mo;
+}
+
+bool CouponMo::showCoupon() const
+{
+    if (isNone()) return false;
+    if (!isNew()) return !voucherList.isEmpty();
+    return std::any_of(balances.cbegin(), balances.cend(), [](const auto& b) { return b && b->type == 3; });
 }

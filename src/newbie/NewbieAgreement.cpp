@@ -2,6 +2,7 @@
 
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSUserDefaults_LT.h"
+#include "model/CouponListMo.h"
 #include "model/LTUser.h"
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
@@ -10,7 +11,6 @@
 #include "platform/NotificationNames.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "wallet/CouponAlert.h"
-#include "wallet/CouponListMo.h"
 
 NewbieAgreement::NewbieAgreement(QWidget* loadingHost) : QObject(loadingHost), m_host(loadingHost)
 {

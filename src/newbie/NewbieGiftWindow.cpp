@@ -3,6 +3,8 @@
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
+#include "model/CouponListBannerMo.h"
+#include "model/CouponListMo.h"
 #include "model/CouponMo.h"
 #include "model/LTPublicData.h"
 #include "net/LTResponse.h"
@@ -19,8 +21,6 @@
 #include "ui/LTSubBase.h"
 #include "ui/NSView_SaveImg_Factory.h"
 #include "ui/WQLabel.h"
-#include "wallet/CouponListBannerMo.h"
-#include "wallet/CouponListMo.h"
 #include "wallet/CouponListView.h"
 #include "wallet/CouponListView2.h"
 
@@ -127,14 +127,16 @@ void NewbieGiftWindow::reloadScroll()
                 card->setUseBtnBlock([this](qint64 kind) { bannerHandler(kind); });
             }
             card->move(45, int(y));
-            const QVariant entry = i < mo->balances.size() ? mo->balances.at(i) : QVariant();
-            if (entry.isValid()) card->setMo(CouponListBannerMo::objWithDict(entry));
-            card->setVisible(entry.isValid());
+            const auto entry = i < mo->balances.size() ? mo->balances.at(i) : nullptr;
+            if (entry) card->setMo(entry);
+            card->setVisible(entry != nullptr);
             y += card->height() + 12;
         }
     } else if (mo) {
-        for (qsizetype i = 0; i < mo->voucherList.size(); ++i) {
-            const auto voucher = CouponListMo::objWithDict(mo->voucherList.at(i));
+        const auto vouchers = mo->voucherList;
+        for (qsizetype i = 0; i < vouchers.size(); ++i) {
+            const auto& voucher = vouchers.at(i);
+            if (!voucher) continue;
             if (voucher->voucherType == 3) {
                 auto* card = qobject_cast<CouponListView2*>(cardAt(50 + i));
                 if (!card) {

@@ -4,6 +4,7 @@
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
+#include "model/CouponListMo.h"
 #include "model/CouponMo.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -19,7 +20,6 @@
 #include "shell/SchemeCenter.h"
 #include "ui/LTBaseIV.h"
 #include "ui/TolTipButton.h"
-#include "wallet/CouponListMo.h"
 #include "wallet/CouponListView.h"
 
 #include <QLabel>
@@ -166,8 +166,8 @@ void NewbieView::reloadCouponList()
     const auto& mo = LTPublicData::sharedData().couponMo;
     bool cards = false, fresh = false;
     if (mo) {
-        for (const QVariant& v : mo->voucherList) {
-            const auto voucher = CouponListMo::objWithDict(v);
+        for (const auto& voucher : mo->voucherList) {
+            if (!voucher) continue;
             cards = cards || voucher->showCoupon();
             fresh = fresh || voucher->isNewIcon;
         }
@@ -201,7 +201,7 @@ void NewbieView::reloadCouponList()
 void NewbieView::reloadCouponView()
 {
     const auto& mo = LTPublicData::sharedData().couponMo;
-    const QVariantList list = mo ? mo->voucherList : QVariantList();
+    const CouponListMo::List list = mo ? mo->voucherList : CouponListMo::List();
     m_couponTipLab->setVisible(m_hasCoupon);
     if (!m_couponView) m_couponView = new QWidget(m_bottomView);
     const double top = m_hasCoupon ? 0 : m_noneCouponView->height();
@@ -213,8 +213,8 @@ void NewbieView::reloadCouponView()
             if (card) card->hide();
             continue;
         }
-        const auto voucher = CouponListMo::objWithDict(list.at(i));
-        if (voucher->voucherType == 3) continue;
+        const auto& voucher = list.at(i);
+        if (!voucher || voucher->voucherType == 3) continue;
         if (!card) {
             card = new CouponListView(QRectF(12, y, w - 24, 60), m_couponView);
             NSView_SaveImg::setATag(card, kCardTag + i);

@@ -5,6 +5,7 @@
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
+#include "model/CouponListBannerMo.h"
 #include "model/CouponMo.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -14,7 +15,6 @@
 #include "platform/Resources.h"
 #include "ui/LTBaseIV.h"
 #include "ui/TolTipButton.h"
-#include "wallet/CouponListBannerMo.h"
 #include "wallet/CouponListView2.h"
 
 #include <QMouseEvent>
@@ -96,7 +96,7 @@ void NewbieView2::reloadCouponList()
         NSView_SaveImg::setLt_h(m_bottomView, 0);
         return reloadH();
     }
-    const auto banners = CouponListBannerMo::objsWithList(mo->balances);
+    const auto banners = mo->balances;
     Decimal itemsMaxAmount;
     for (const auto& b : banners) {
         if (!b || b->type != 3) continue;

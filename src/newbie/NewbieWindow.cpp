@@ -5,6 +5,7 @@
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
+#include "model/CouponListMo.h"
 #include "model/LTPublicData.h"
 #include "model/ProductCodeMO.h"
 #include "model/ProductInfoMO.h"
@@ -30,7 +31,6 @@
 #include "ui/NSView_SaveImg_Factory.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/WQLabel.h"
-#include "wallet/CouponListMo.h"
 
 #include <QDebug>
 #include <QMenu>

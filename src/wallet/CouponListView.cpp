@@ -1,8 +1,8 @@
 #include "wallet/CouponListView.h"
 
 #include "foundation/WQLanguage.h"
+#include "model/CouponListMo.h"
 #include "wallet/CouponCardPaint.h"
-#include "wallet/CouponListMo.h"
 
 #include <QMouseEvent>
 #include <QPainter>

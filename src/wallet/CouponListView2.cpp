@@ -3,6 +3,7 @@
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSString_LTABStr_Decimal.h"
 #include "foundation/WQLanguage.h"
+#include "model/CouponListBannerMo.h"
 #include "model/LTPublicData.h"
 #include "model/QuotationMO.h"
 #include "model/TopBannerMO.h"
@@ -10,7 +11,6 @@
 #include "shell/SchemeCenter.h"
 #include "shell/WindowCenter.h"
 #include "wallet/CouponCardPaint.h"
-#include "wallet/CouponListBannerMo.h"
 #include "wallet/PaywayWindow.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,6 @@
 #include "wallet/WalletListView.h"
 
 #include "wallet/CouponAlert.h"
-#include "wallet/CouponListMo.h"
 #include "wallet/CouponListView.h"
 #include "wallet/WalletListSubView.h"
 
@@ -12,6 +11,7 @@
 #include "foundation/WQLanguage.h"
 #include "foundation/NSDictionary_SafeObject.h"
 #include "foundation/NSUserDefaults_LT.h"
+#include "model/CouponListMo.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/QuotationMO.h"

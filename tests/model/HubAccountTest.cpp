@@ -5,6 +5,7 @@
 #include "model/AccountInfoMO.h"
 #include "model/AYFinishMO.h"
 #include "model/AYStatusMO.h"
+#include "model/CouponListBannerMo.h"
 #include "model/CouponMo.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -137,6 +138,8 @@ TEST_F(HubAccount, StoresRecordsOfTheLoggedInUser)
     completion([this](LTResponseBlock d) { hub().reqCouponList(d); });
     ASSERT_TRUE(hub().couponMo);
     EXPECT_TRUE(hub().couponMo->isNew());
+    ASSERT_EQ(hub().couponMo->balances.size(), 1);
+    EXPECT_EQ(hub().couponMo->balances.first()->rechargeAmount, QStringLiteral("100"));
     EXPECT_EQ(posted({NFCK_ReloadNewbie}).size(), 1);
 
     completion([this](LTResponseBlock d) { hub().reqRegCoupons(d); });

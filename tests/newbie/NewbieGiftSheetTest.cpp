@@ -9,6 +9,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/NSView_SaveImg.h"
+#include "model/CouponListMo.h"
 #include "model/CouponMo.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -24,10 +25,11 @@
 #include "foundation/WQLanguage.h"
 #include "ui/WQLabel.h"
 #include "wallet/CouponAlert.h"
-#include "wallet/CouponListMo.h"
 #include "wallet/CouponListView.h"
 #include "wallet/CouponListView2.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 
 #include <memory>
@@ -43,12 +45,10 @@ void logInAs(const QString& uuid)
     LTUser::resetCachedUserId();
 }
 
+// The summary as the server's object would give it: both lists read into records.
 void setSummary(const QVariantList& balances, const QVariantList& vouchers)
 {
-    auto mo = std::make_shared<CouponMo>();
-    mo->balances = balances;
-    mo->voucherList = vouchers;
-    LTPublicData::sharedData().couponMo = mo;
+    LTPublicData::sharedData().couponMo = CouponMo::objWithDict(QVariantMap{{"balances", balances}, {"voucherList", vouchers}});
 }
 
 QVariantMap voucher(qint64 status, qint64 type, const QString& id = QStringLiteral("nv-100"))
@@ -229,6 +229,57 @@ TEST_F(NewbieTerms, ALogoutForgetsTheVoucherAndDropsTheTermsReply)
     TestSupport::spin(300);
     EXPECT_TRUE(agreement->code().isEmpty());
     EXPECT_FALSE(agreement->couponAlertView()->isVisible());
+}
+
+// ---------------------------------------------------------------- the gift list from the broker
+
+class NewbieGiftList : public NetTest {
+protected:
+    void SetUp() override
+    {
+        NetTest::SetUp();
+        peer.trading().addUser(kUser, kToken);
+        peer.api().route(QStringLiteral("api/user/voucher/gift/recharge/list"), [](const ApiCall& c) {
+            if (!c.loggedIn()) return ApiReply::error(QStringLiteral("401"), QStringLiteral("please log in"));
+            auto offer = [](int type, const char* amount, const char* title) {
+                return QJsonObject{{"type", type}, {"amount", amount}, {"title", title}, {"remark", QString::fromLatin1(title) + QStringLiteral(" remark")},
+                                   {"currencySymbol", "$"}, {"link", "qorvexvantro://deposit"}};
+            };
+            return ApiReply::ok(QJsonArray{offer(3, "200", "Deposit 200"), offer(3, "50", "Deposit 50"), offer(1, "10", "First order")});
+        });
+        logIn(kUser, kToken);
+    }
+};
+
+TEST_F(NewbieGiftList, TheScreensShowTheBrokersOffersInOrder)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    NewbieView2 panel(QRectF(0, 0, 240, 264));
+    NewbieGiftWindow sheet;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return panel.itemViewList().size() == 2; }, 15000));
+    const auto& mo = LTPublicData::sharedData().couponMo;
+    ASSERT_TRUE(mo);
+    EXPECT_TRUE(mo->isNew());
+    EXPECT_TRUE(mo->showCoupon());
+    EXPECT_TRUE(mo->voucherList.isEmpty());
+    EXPECT_EQ(peer.api().requestsTo(QStringLiteral("api/user/voucher/gift/recharge/list")).size(), 1) << "the panel redraws from the hub's notice without asking";
+
+    // The panel shows only the deposit offers; the sheet every offer, in the order they came.
+    EXPECT_EQ(panel.itemViewList().at(0)->titleText(), QStringLiteral("Deposit 200"));
+    EXPECT_EQ(panel.itemViewList().at(1)->titleText(), QStringLiteral("Deposit 50"));
+    EXPECT_EQ(panel.itemViewList().at(0)->amountText(), QStringLiteral("$200"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return NSView_SaveImg::viewWithATag(sheet.docView(), 62) != nullptr; }, 15000));
+    const char* const titles[] = {"Deposit 200", "Deposit 50", "First order"};
+    for (int i = 0; i < 3; ++i) {
+        auto* card = qobject_cast<CouponListView2*>(NSView_SaveImg::viewWithATag(sheet.docView(), 60 + i));
+        ASSERT_TRUE(card);
+        EXPECT_FALSE(card->isHidden());
+        EXPECT_EQ(card->titleText(), QString::fromLatin1(titles[i]));
+        EXPECT_EQ(card->descText(), QString::fromLatin1(titles[i]) + QStringLiteral(" remark"));
+        EXPECT_EQ(card->mo(), mo->balances.at(i)) << "the cards show the hub's records";
+    }
+    TestSupport::saveScreenshot(&sheet, QStringLiteral("newbie_gift_sheet_broker"));
+    TestSupport::saveScreenshot(&panel, QStringLiteral("newbie_gift_panel_broker"));
 }
 
 } // namespace

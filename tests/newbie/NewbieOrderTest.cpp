@@ -11,6 +11,7 @@
 #include "foundation/Decimal.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
+#include "model/CouponListMo.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/ProductInfoMO.h"
@@ -27,7 +28,6 @@
 #include "shell/WindowCenter.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQTextField.h"
-#include "wallet/CouponListMo.h"
 
 #include <QJsonDocument>
 

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -75,11 +76,13 @@ void useOfflineDeployment()
 }
 
 // Windows an earlier test left shown are closed, and the record of opened ones is emptied.
+// Hiding one window may delete others (the new-user order window drops its chart's windows).
 void closeWindows()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows) {
-        auto* window = qobject_cast<BaseWindow*>(w);
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
+    for (const QPointer<QWidget>& w : windows) {
+        auto* window = qobject_cast<BaseWindow*>(w.data());
         if (window && window->isVisible()) window->hideAction();
     }
     WindowCenter::clearOpened();

@@ -1,7 +1,6 @@
 // The gift and package cards the new-user screens host, by direct invocation: the gift card's
 // texts and what its button does per gift type, the package entry's end, text cut and countdown.
 #include "wallet/CouponAlert.h"
-#include "wallet/CouponListBannerMo.h"
 #include "wallet/CouponListMo3.h"
 #include "wallet/CouponListView2.h"
 #include "wallet/CouponListView3.h"
@@ -13,6 +12,7 @@
 #include "PeerTrading.h"
 
 #include "foundation/WQLanguage.h"
+#include "model/CouponListBannerMo.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/TopBannerMO.h"

@@ -1,6 +1,5 @@
 // The wallet window against the broker: its four tabs, the list tab's summary and cards, the
 // history's pages and kinds, and the redeem tab with its result panel.
-#include "wallet/CouponListMo.h"
 #include "wallet/ExchangeCreditTipView.h"
 #include "wallet/WalletDetailsWindow.h"
 #include "wallet/WalletExchangeField.h"
@@ -18,6 +17,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
+#include "model/CouponListMo.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/WalletHisMo.h"

@@ -1,6 +1,6 @@
-#include "wallet/CouponListMo.h"
+#include "model/CouponListMo.h"
 
-#include "wallet/CouponListBannerMo.h"
+#include "model/CouponListBannerMo.h"
 
 #include "foundation/WQLanguage.h"
 

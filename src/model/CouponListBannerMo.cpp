@@ -1,4 +1,4 @@
-#include "wallet/CouponListBannerMo.h"
+#include "model/CouponListBannerMo.h"
 
 #include "foundation/Decimal.h"
 
