@@ -69,6 +69,9 @@ void NewbieGiftWindow::createView()
     band.setAlphaF(0.2);
     NSView_SaveImg::lt_layerRadius(m_msgLab, 15, band);
     m_tipLab = NSView_SaveImg::wq_labF(QRectF(32, 170, w - 64, 38), NSFont_LT::lt_autoFont(42), QColor(Qt::white), kTextAlignCenter);
+    // A long headline (most languages) shrinks to one line instead of wrapping onto the cards.
+    m_tipLab->adjustsFontSizeToFitWidth = true;
+    m_tipLab->setMaxFS(42);
     m_tipLab->setParent(continerView);
     m_scroll = new QScrollArea(continerView);
     m_scroll->setGeometry(0, 231, int(w), int(h - 276));
