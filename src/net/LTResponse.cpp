@@ -19,10 +19,10 @@ namespace {
 // any step fails. Works on bytes throughout, since replies can be a few hundred kilobytes.
 QVariantMap decipherEnvelope(const QString& text)
 {
-    const auto cipher = NSString_LTABStr::lt_base64DecodeStrict(text);
+    auto cipher = NSString_LTABStr::lt_base64DecodeStrict(text);
     if (!cipher) return {};
     const auto& settings = DeploySettings::shared();
-    const auto plain = NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(*cipher, settings.string(QStringLiteral("bodyKey")),
+    const auto plain = NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(std::move(*cipher), settings.string(QStringLiteral("bodyKey")),
                                                                       settings.string(QStringLiteral("bodyIv")));
     if (!plain || !QUtf8StringView(*plain).isValidUtf8()) return {};
     auto envelope = LTJsonReader::readObject(*plain);

@@ -10,6 +10,10 @@
 
 #include "QtPrinters.h"
 
+#include <openssl/evp.h>
+
+#include <random>
+
 using namespace NSString_LTABStr;
 
 namespace {
@@ -42,6 +46,45 @@ TEST_F(Ciphers, BodyCipherMatchesOpenSsl)
         const QString plain = QString::fromUtf8(c.plain);
         EXPECT_EQ(AES128_CFB_Encrypt(plain), QString::fromLatin1(c.cipher)) << c.plain;
         EXPECT_EQ(AES128_CFB_Decrypt(QString::fromLatin1(c.cipher)), plain) << c.plain;
+    }
+}
+
+// Deciphering works on many blocks at once: at every length around its chunks and with every key
+// length, it gives what OpenSSL's own stream mode gives (then the lenient unpadding), for padded
+// cipher texts and for arbitrary bytes alike.
+TEST_F(Ciphers, BodyDecipheringMatchesTheStreamModeAtEveryLength)
+{
+    std::mt19937 gen(7);
+    auto randomBytes = [&](qsizetype n) {
+        QByteArray b(n, Qt::Uninitialized);
+        for (char& c : b) c = char(gen());
+        return b;
+    };
+    auto openSslCfb = [](const QByteArray& in, const QByteArray& key, const QByteArray& iv) {
+        const EVP_CIPHER* cipher = key.size() == 16 ? EVP_aes_128_cfb128() : key.size() == 24 ? EVP_aes_192_cfb128() : EVP_aes_256_cfb128();
+        EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+        QByteArray out(in.size(), Qt::Uninitialized);
+        int n = 0;
+        EVP_DecryptInit_ex(ctx, cipher, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
+                           reinterpret_cast<const unsigned char*>(iv.constData()));
+        if (!in.isEmpty())
+            EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n,
+                              reinterpret_cast<const unsigned char*>(in.constData()), int(in.size()));
+        EVP_CIPHER_CTX_free(ctx);
+        return out;
+    };
+    const QString iv = u"0123456789abcdef"_qs;
+    for (const QString& key : {u"k16k16k16k16k16k"_qs, u"k24k24k24k24k24k24k24k24"_qs, u"k32k32k32k32k32k32k32k32k32k32k3"_qs}) {
+        for (qsizetype n : {0, 1, 15, 16, 17, 31, 32, 33, 4079, 4095, 4096, 4097, 4111, 4112, 8192 + 5, 3 * 4096 + 16, 100001}) {
+            const QByteArray plain = randomBytes(n);
+            const auto cipher = NSData_LTEncryption::AES128_CFB_Encrypt_WithKey(plain, key, iv);
+            ASSERT_TRUE(cipher.has_value());
+            EXPECT_EQ(NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(*cipher, key, iv), plain) << n;
+            const QByteArray bytes = randomBytes(n);
+            EXPECT_EQ(NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(bytes, key, iv),
+                      NSData_LTEncryption::deleteData(openSslCfb(bytes, key.toLatin1(), iv.toLatin1()), 16))
+                << n << " " << key.size();
+        }
     }
 }
 
