@@ -148,6 +148,24 @@ TEST_F(Ciphers, StrictBase64)
         EXPECT_FALSE(lt_base64DecodeStrict(bad).has_value()) << bad.toStdString();
     EXPECT_EQ(AES128_CFB_Decrypt(u""_qs), u""_qs);
     EXPECT_FALSE(AES128_CBC_Decrypt(u""_qs).has_value());  // no block at all: the padding is missing
+
+    // Every byte value at every remainder decodes as Qt's own decoder does; one character out of
+    // the alphabet anywhere, or a padding in any group but the last, refuses the whole text.
+    QByteArray bytes;
+    for (int i = 0; i < 600; ++i) bytes += char(i * 7 + i / 256);
+    for (qsizetype n : {1, 2, 3, 4, 5, 299, 300, 301, 600}) {
+        const QString text = QString::fromLatin1(bytes.left(n).toBase64());
+        EXPECT_EQ(lt_base64DecodeStrict(text), bytes.left(n)) << n;
+        for (qsizetype at : {qsizetype(0), text.size() / 2, text.size() - 5, text.size() - 1}) {
+            if (at < 0) continue;
+            for (QChar c : {QChar(u'*'), QChar(u'='), QChar(0x141), QChar(0xFF0B)}) {
+                QString bad = text;
+                if (bad[at] == u'=' || (c == u'=' && at >= text.size() - 2)) continue;
+                bad[at] = c;
+                EXPECT_FALSE(lt_base64DecodeStrict(bad).has_value()) << n << " " << at;
+            }
+        }
+    }
 }
 
 TEST_F(Ciphers, BodyUnpaddingIsLenient)
