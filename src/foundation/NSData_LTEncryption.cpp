@@ -55,7 +55,8 @@ bool cfbDecrypt(QByteArray& data, qsizetype keyLength, const unsigned char* key,
     const qsizetype n = data.size();
     if (n == 0) return true;
     CipherCtx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), ecbCipherForKeyLength(keyLength), nullptr, key, nullptr) != 1) return false;
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), ecbCipherForKeyLength(keyLength), nullptr, key, nullptr) != 1)
+        return false;
     EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
     auto* bytes = reinterpret_cast<unsigned char*>(data.data());
     constexpr qsizetype kChunkBlocks = 256;
@@ -63,14 +64,15 @@ bool cfbDecrypt(QByteArray& data, qsizetype keyLength, const unsigned char* key,
     const qsizetype blocks = (n + 15) / 16;
     for (qsizetype last = blocks; last > 0;) {
         const qsizetype first = std::max<qsizetype>(0, last - kChunkBlocks);
-        // The keystream of blocks first..last-1 comes from the blocks before each of them.
+        // The keystream of blocks first..last-1 comes from the blocks before each of them: the IV
+        // and then the cipher text for the first chunk.
+        const bool atStart = first == 0;
+        const unsigned char* previous = atStart ? bytes : bytes + (first - 1) * 16;
+        const int count = int((atStart ? last - 1 : last - first) * 16);
         int produced = 0;
-        if (first == 0) {
-            if (EVP_EncryptUpdate(ctx.get(), stream, &produced, iv, 16) != 1) return false;
-            if (last > 1 && EVP_EncryptUpdate(ctx.get(), stream + 16, &produced, bytes, int((last - 1) * 16)) != 1) return false;
-        } else if (EVP_EncryptUpdate(ctx.get(), stream, &produced, bytes + (first - 1) * 16, int((last - first) * 16)) != 1) {
+        if (atStart && EVP_EncryptUpdate(ctx.get(), stream, &produced, iv, 16) != 1) return false;
+        if (count > 0 && EVP_EncryptUpdate(ctx.get(), atStart ? stream + 16 : stream, &produced, previous, count) != 1)
             return false;
-        }
         const qsizetype begin = first * 16, end = std::min(n, last * 16);
         for (qsizetype i = begin; i < end; ++i) bytes[i] ^= stream[i - begin];
         last = first;
@@ -107,7 +109,8 @@ QByteArray deleteData(const QByteArray& buffer, quint32 blockSize)
     return n ? buffer.left(buffer.size() - n) : buffer;
 }
 
-std::optional<QByteArray> AES128_CFB_Operation(QByteArray data, quint32 operation, const QString& key, const QString& gIv)
+std::optional<QByteArray> AES128_CFB_Operation(QByteArray data, quint32 operation, const QString& key,
+                                               const QString& gIv)
 {
     const qsizetype keyLength = key.size();
     const EVP_CIPHER* cipher = cfbCipherForKeyLength(keyLength);

@@ -16,7 +16,8 @@ enum Operation : quint32 { kEncrypt = 0, kDecrypt = 1 };
 // The data is taken by value and worked on in place: pass a buffer you no longer need with std::move.
 std::optional<QByteArray> AES128_CFB_Encrypt_WithKey(QByteArray data, const QString& key, const QString& gIv);
 std::optional<QByteArray> AES128_CFB_Decrypt_WithKey(QByteArray data, const QString& key, const QString& gIv);
-std::optional<QByteArray> AES128_CFB_Operation(QByteArray data, quint32 operation, const QString& key, const QString& gIv);
+std::optional<QByteArray> AES128_CFB_Operation(QByteArray data, quint32 operation, const QString& key,
+                                               const QString& gIv);
 
 // The string cipher: AES-128 in CBC mode with PKCS#7 padding, key and IV as 16 zero-filled bytes.
 // Deciphering is strict: a length that is not a multiple of 16 or a wrong padding gives nothing.

@@ -97,7 +97,8 @@ std::optional<QString> AES128_CFB_Decrypt(const QString& receiver)
 {
     auto bytes = lt_base64DecodeStrict(receiver);
     if (!bytes) return std::nullopt;
-    const auto plain = NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(std::move(*bytes), setting("bodyKey"), setting("bodyIv"));
+    const auto plain =
+        NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(std::move(*bytes), setting("bodyKey"), setting("bodyIv"));
     if (!plain) return std::nullopt;
     return strictUtf8(*plain);
 }

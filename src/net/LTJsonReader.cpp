@@ -163,7 +163,8 @@ private:
             if (!value(&v)) return false;
             // Keys usually come in order: one past the last is placed at the end. Any other goes
             // where it belongs, a repeated key keeping its last value.
-            if (!last || before(*last, key)) last = &members.emplace_hint(members.end(), std::move(key), std::move(v))->first;
+            if (!last || before(*last, key))
+                last = &members.emplace_hint(members.end(), std::move(key), std::move(v))->first;
             else members.insert_or_assign(std::move(key), std::move(v));
             token = nextToken();
             if (token != ',') break;

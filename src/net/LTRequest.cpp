@@ -148,7 +148,8 @@ QByteArray envelopeJsonFor(const QVariantMap& parameters)
     const QByteArray t = NSDate_LT::curMSString().toLatin1();
     const qsizetype dataLength = cipher ? base64Length(cipher->size()) : 0;
     static constexpr QByteArrayView kHead(R"({"t":")"), kData(R"(","data":")"), kSign(R"(","sign":")"), kTail("\"}");
-    QByteArray json(kHead.size() + t.size() + kData.size() + dataLength + kSign.size() + 32 + kTail.size(), Qt::Uninitialized);
+    QByteArray json(kHead.size() + t.size() + kData.size() + dataLength + kSign.size() + 32 + kTail.size(),
+                    Qt::Uninitialized);
     char* o = json.data();
     auto put = [&o](QByteArrayView bytes) {
         std::memcpy(o, bytes.data(), size_t(bytes.size()));

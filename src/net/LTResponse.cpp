@@ -22,8 +22,8 @@ QVariantMap decipherEnvelope(const QString& text)
     auto cipher = NSString_LTABStr::lt_base64DecodeStrict(text);
     if (!cipher) return {};
     const auto& settings = DeploySettings::shared();
-    const auto plain = NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(std::move(*cipher), settings.string(QStringLiteral("bodyKey")),
-                                                                      settings.string(QStringLiteral("bodyIv")));
+    const auto plain = NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(
+        std::move(*cipher), settings.string(QStringLiteral("bodyKey")), settings.string(QStringLiteral("bodyIv")));
     if (!plain || !QUtf8StringView(*plain).isValidUtf8()) return {};
     auto envelope = LTJsonReader::readObject(*plain);
     if (!envelope) {

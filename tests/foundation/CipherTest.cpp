@@ -61,7 +61,9 @@ TEST_F(Ciphers, BodyDecipheringMatchesTheStreamModeAtEveryLength)
         return b;
     };
     auto openSslCfb = [](const QByteArray& in, const QByteArray& key, const QByteArray& iv) {
-        const EVP_CIPHER* cipher = key.size() == 16 ? EVP_aes_128_cfb128() : key.size() == 24 ? EVP_aes_192_cfb128() : EVP_aes_256_cfb128();
+        const EVP_CIPHER* cipher = key.size() == 16   ? EVP_aes_128_cfb128()
+                                   : key.size() == 24 ? EVP_aes_192_cfb128()
+                                                      : EVP_aes_256_cfb128();
         EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
         QByteArray out(in.size(), Qt::Uninitialized);
         int n = 0;
