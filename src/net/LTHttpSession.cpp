@@ -133,7 +133,7 @@ qint64 LTHttpSession::errorCodeFor(QNetworkReply::NetworkError error, int status
 qint64 LTHttpSession::decodeJson(const LTHttpResult& result, const QStringList& acceptableTypes, QVariant* decoded)
 {
     *decoded = QVariant();
-    const bool noContent = result.body.trimmed().isEmpty();
+    const bool noContent = QByteArrayView(result.body).trimmed().isEmpty();
     if (!acceptableTypes.contains(QString::fromLatin1(result.mimeType)) && !(result.mimeType.isEmpty() && result.body.isEmpty()))
         return kErrorCannotDecodeContentData;
     if (noContent) return 0;
