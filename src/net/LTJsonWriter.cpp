@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <type_traits>
@@ -43,9 +44,19 @@ public:
     void put(QByteArrayView bytes) { put(bytes.data(), bytes.size()); }
     void indent(int level)
     {
+        // Eight blanks at a time; the room asked for covers the last store's overshoot.
         const qsizetype n = qsizetype(level) * 4;
-        std::memset(room(n), ' ', size_t(n));
+        char* o = room(n + 8);
+        for (qsizetype i = 0; i < n; i += 8) std::memcpy(o + i, "        ", 8);
         m_p += n;
+    }
+    // After a member or an element: a comma unless it was the last, and the line's end.
+    void endItem(bool last)
+    {
+        char* o = room(2);
+        if (!last) *o++ = ',';
+        *o++ = '\n';
+        m_p = o;
     }
     QByteArray take()
     {
@@ -67,7 +78,14 @@ private:
     char* m_end = nullptr;
 };
 
-bool needsEscape(unsigned c) { return c < 0x20 || c == '"' || c == '\\'; }
+constexpr bool needsEscape(unsigned c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+// The ASCII characters that are written as they are.
+constexpr auto kPlainAscii = [] {
+    std::array<bool, 128> plain{};
+    for (unsigned c = 0; c < 128; ++c) plain[c] = !needsEscape(c);
+    return plain;
+}();
 
 // The escape of one byte; at most six characters.
 char* writeEscaped(char* o, unsigned char c)
@@ -102,8 +120,8 @@ void writeString(Out& out, const QString& text)
     *o++ = '"';
     qsizetype i = 0;
     for (; i < n && chars[i] < 0x80; ++i) {
-        if (needsEscape(chars[i])) o = writeEscaped(o, static_cast<unsigned char>(chars[i]));
-        else *o++ = char(chars[i]);
+        if (kPlainAscii[chars[i]]) *o++ = char(chars[i]);
+        else o = writeEscaped(o, static_cast<unsigned char>(chars[i]));
     }
     out.advance(o);
     if (i < n) {
@@ -121,9 +139,9 @@ void writeString(Out& out, const QString& text)
 
 void writeInteger(Out& out, qint64 n)
 {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    out.put(digits, end - digits);
+    constexpr qsizetype kLongest = 20;  // "-9223372036854775808"
+    char* o = out.room(kLongest);
+    out.advance(std::to_chars(o, o + kLongest, n).ptr);
 }
 
 void writeDouble(Out& out, double d)
@@ -144,7 +162,7 @@ void writeObject(Out& out, const Keys& keys, Lookup value, int level)
         writeString(out, keys[i]);
         out.put(": ");
         writeValue(out, value(keys[i]), level + 1);
-        out.put(i + 1 < keys.size() ? QByteArrayView(",\n") : QByteArrayView("\n"));
+        out.endItem(i + 1 == keys.size());
     }
     out.indent(level);
     out.put('}');
@@ -158,7 +176,7 @@ void writeArray(Out& out, const List& list, int level)
         out.indent(level + 1);
         if constexpr (std::is_same_v<typename List::value_type, QVariant>) writeValue(out, list[i], level + 1);
         else writeString(out, list[i]);
-        out.put(i + 1 < list.size() ? QByteArrayView(",\n") : QByteArrayView("\n"));
+        out.endItem(i + 1 == list.size());
     }
     out.indent(level);
     out.put(']');
@@ -175,7 +193,7 @@ void writeValue(Out& out, const QVariant& v, int level)
             writeString(out, it.key());
             out.put(": ");
             writeValue(out, it.value(), level + 1);
-            out.put(++it != map.cend() ? QByteArrayView(",\n") : QByteArrayView("\n"));
+            out.endItem(++it == map.cend());
         }
         out.indent(level);
         out.put('}');
