@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
