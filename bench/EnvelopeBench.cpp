@@ -1,8 +1,10 @@
 // The API envelope end to end on one body size: the request (default parameters, pretty JSON, body
-// cipher, Base64, signature, the posted JSON) and a reply of the same size (JSON, Base64, decipher,
-// envelope JSON), against one memcpy and one Base64 pass over the same bytes.
+// cipher, Base64, signature, the posted JSON) and a reply of the same size decoded as the request
+// layer decodes it (the body's JSON, Base64, decipher, envelope JSON), against one memcpy and one
+// Base64 pass over the same bytes.
 #include "BenchRatio.h"
 
+#include "net/LTHttpSession.h"
 #include "net/LTRequest.h"
 #include "net/LTResponse.h"
 
@@ -54,13 +56,19 @@ static void BM_EnvelopeEncodeDecode(benchmark::State& state)
 {
     const QJsonArray list = rows(state.range(0));
     const QVariantMap caller{{"list", list.toVariantList()}};
-    const QByteArray reply = replyBody(list);
+    LTHttpResult reply;
+    reply.status = 200;
+    reply.body = replyBody(list);
+    reply.mimeType = "application/json";
+    const QStringList types{QStringLiteral("application/json")};
     for (auto _ : state) {
         QVariantMap params = caller;
         LTRequest::addDefaultParameters(params);
         const QByteArray posted = LTRequest::envelopeBody(params);
         benchmark::DoNotOptimize(posted.constData());
-        const LTResponse response = LTResponse::responseWithObj(QJsonDocument::fromJson(reply).toVariant());
+        QVariant body;
+        LTHttpSession::decodeJson(reply, types, &body);
+        const LTResponse response = LTResponse::responseWithObj(body);
         benchmark::DoNotOptimize(response.resDict().size());
     }
     state.SetBytesProcessed(state.iterations() * state.range(0) * 2);

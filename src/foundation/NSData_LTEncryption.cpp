@@ -4,6 +4,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -34,6 +35,62 @@ const EVP_CIPHER* cfbCipherForKeyLength(qsizetype length)
     }
 }
 
+const EVP_CIPHER* ecbCipherForKeyLength(qsizetype length)
+{
+    switch (length) {
+    case 16: return EVP_aes_128_ecb();
+    case 24: return EVP_aes_192_ecb();
+    case 32: return EVP_aes_256_ecb();
+    default: return nullptr;
+    }
+}
+
+// CFB deciphering in place. Each plain block is its cipher block XOR the encryption of the cipher
+// block before it (of the IV for the first), so the block encryptions do not wait for each other:
+// they run in ECB mode over the cipher text itself, a few kilobytes at a time, back to front so that
+// every cipher block is still there when the block after it needs it. A short last block uses the
+// first bytes of its encryption, as the stream mode does.
+bool cfbDecrypt(QByteArray& data, qsizetype keyLength, const unsigned char* key, const unsigned char* iv)
+{
+    const qsizetype n = data.size();
+    if (n == 0) return true;
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), ecbCipherForKeyLength(keyLength), nullptr, key, nullptr) != 1)
+        return false;
+    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+    auto* bytes = reinterpret_cast<unsigned char*>(data.data());
+    constexpr qsizetype kChunkBlocks = 256;
+    unsigned char stream[kChunkBlocks * 16];
+    const qsizetype blocks = (n + 15) / 16;
+    for (qsizetype last = blocks; last > 0;) {
+        const qsizetype first = std::max<qsizetype>(0, last - kChunkBlocks);
+        // The keystream of blocks first..last-1 comes from the blocks before each of them: the IV
+        // and then the cipher text for the first chunk.
+        const bool atStart = first == 0;
+        const unsigned char* previous = atStart ? bytes : bytes + (first - 1) * 16;
+        const int count = int((atStart ? last - 1 : last - first) * 16);
+        int produced = 0;
+        if (atStart && EVP_EncryptUpdate(ctx.get(), stream, &produced, iv, 16) != 1) return false;
+        if (count > 0 && EVP_EncryptUpdate(ctx.get(), atStart ? stream + 16 : stream, &produced, previous, count) != 1)
+            return false;
+        const qsizetype begin = first * 16, end = std::min(n, last * 16);
+        for (qsizetype i = begin; i < end; ++i) bytes[i] ^= stream[i - begin];
+        last = first;
+    }
+    return true;
+}
+
+// The length of a valid PKCS#7 padding at the end of the buffer, 0 when there is none.
+qsizetype validPadding(const QByteArray& buffer, quint32 blockSize)
+{
+    if (buffer.isEmpty()) return 0;
+    const auto n = static_cast<unsigned char>(buffer.back());
+    if (n == 0 || n > blockSize || n > buffer.size()) return 0;
+    for (qsizetype i = buffer.size() - n; i < buffer.size(); ++i)
+        if (static_cast<unsigned char>(buffer[i]) != n) return 0;
+    return n;
+}
+
 void logSetupFailure(int status) { qWarning().noquote() << QStringLiteral("AES加密/解密失败 error: %1").arg(status); }
 } // namespace
 
@@ -48,15 +105,11 @@ QByteArray fullData(const QByteArray& buffer, quint32 blockSize)
 
 QByteArray deleteData(const QByteArray& buffer, quint32 blockSize)
 {
-    if (buffer.isEmpty()) return buffer;
-    const auto n = static_cast<unsigned char>(buffer.back());
-    if (n == 0 || n > blockSize || n > buffer.size()) return buffer;
-    for (qsizetype i = buffer.size() - n; i < buffer.size(); ++i)
-        if (static_cast<unsigned char>(buffer[i]) != n) return buffer;
-    return buffer.left(buffer.size() - n);
+    const qsizetype n = validPadding(buffer, blockSize);
+    return n ? buffer.left(buffer.size() - n) : buffer;
 }
 
-std::optional<QByteArray> AES128_CFB_Operation(const QByteArray& data, quint32 operation, const QString& key,
+std::optional<QByteArray> AES128_CFB_Operation(QByteArray data, quint32 operation, const QString& key,
                                                const QString& gIv)
 {
     const qsizetype keyLength = key.size();
@@ -67,40 +120,39 @@ std::optional<QByteArray> AES128_CFB_Operation(const QByteArray& data, quint32 o
     }
     const QByteArray keyBytes = fixedBytes(key, int(keyLength));
     const QByteArray ivBytes = fixedBytes(gIv, 16);
-    // Enciphering appends the padding: the stream mode takes the data and then the pad bytes.
+    const auto* keyData = reinterpret_cast<const unsigned char*>(keyBytes.constData());
+    const auto* iv = reinterpret_cast<const unsigned char*>(ivBytes.constData());
+    if (operation == kDecrypt) {
+        if (!cfbDecrypt(data, keyLength, keyData, iv)) {
+            logSetupFailure(kParamError);
+            return std::nullopt;
+        }
+        data.truncate(data.size() - validPadding(data, 16));
+        return data;
+    }
+    // Enciphering appends the padding, then runs the stream mode over the buffer in place.
     const int padLength = 16 - int(data.size() % 16);
-    const QByteArray pad = operation == kEncrypt ? QByteArray(padLength, char(padLength)) : QByteArray();
-
+    data.append(QByteArray(padLength, char(padLength)));
     CipherCtx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char*>(keyBytes.constData()),
-                                  reinterpret_cast<const unsigned char*>(ivBytes.constData()),
-                                  operation == kEncrypt ? 1 : 0) != 1) {
+    auto* bytes = reinterpret_cast<unsigned char*>(data.data());
+    int produced = 0;
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, keyData, iv, 1) != 1 ||
+        EVP_CipherUpdate(ctx.get(), bytes, &produced, bytes, int(data.size())) != 1) {
         logSetupFailure(kParamError);
         return std::nullopt;
     }
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
-    QByteArray output(data.size() + pad.size(), Qt::Uninitialized);
-    auto* out = reinterpret_cast<unsigned char*>(output.data());
-    int produced = 0, producedPad = 0;
-    if ((!data.isEmpty() && EVP_CipherUpdate(ctx.get(), out, &produced, reinterpret_cast<const unsigned char*>(data.constData()),
-                                             int(data.size())) != 1) ||
-        (!pad.isEmpty() && EVP_CipherUpdate(ctx.get(), out + produced, &producedPad,
-                                            reinterpret_cast<const unsigned char*>(pad.constData()), int(pad.size())) != 1)) {
-        logSetupFailure(kParamError);
-        return std::nullopt;
-    }
-    output.truncate(produced + producedPad);
-    return operation == kDecrypt ? deleteData(output, 16) : output;
+    data.truncate(produced);
+    return data;
 }
 
-std::optional<QByteArray> AES128_CFB_Encrypt_WithKey(const QByteArray& data, const QString& key, const QString& gIv)
+std::optional<QByteArray> AES128_CFB_Encrypt_WithKey(QByteArray data, const QString& key, const QString& gIv)
 {
-    return AES128_CFB_Operation(data, kEncrypt, key, gIv);
+    return AES128_CFB_Operation(std::move(data), kEncrypt, key, gIv);
 }
 
-std::optional<QByteArray> AES128_CFB_Decrypt_WithKey(const QByteArray& data, const QString& key, const QString& gIv)
+std::optional<QByteArray> AES128_CFB_Decrypt_WithKey(QByteArray data, const QString& key, const QString& gIv)
 {
-    return AES128_CFB_Operation(data, kDecrypt, key, gIv);
+    return AES128_CFB_Operation(std::move(data), kDecrypt, key, gIv);
 }
 
 std::optional<QByteArray> AES128_CBC_Operation(const QByteArray& data, quint32 operation, const QString& key,

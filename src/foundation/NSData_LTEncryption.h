@@ -13,9 +13,10 @@ enum Operation : quint32 { kEncrypt = 0, kDecrypt = 1 };
 // length is the key text's length (32 characters select AES-256); the IV is the first 16 bytes of
 // its text. Deciphering removes the padding only when it is valid. Nothing when the cipher cannot be
 // set up (one log line with the status).
-std::optional<QByteArray> AES128_CFB_Encrypt_WithKey(const QByteArray& data, const QString& key, const QString& gIv);
-std::optional<QByteArray> AES128_CFB_Decrypt_WithKey(const QByteArray& data, const QString& key, const QString& gIv);
-std::optional<QByteArray> AES128_CFB_Operation(const QByteArray& data, quint32 operation, const QString& key,
+// The data is taken by value and worked on in place: pass a buffer you no longer need with std::move.
+std::optional<QByteArray> AES128_CFB_Encrypt_WithKey(QByteArray data, const QString& key, const QString& gIv);
+std::optional<QByteArray> AES128_CFB_Decrypt_WithKey(QByteArray data, const QString& key, const QString& gIv);
+std::optional<QByteArray> AES128_CFB_Operation(QByteArray data, quint32 operation, const QString& key,
                                                const QString& gIv);
 
 // The string cipher: AES-128 in CBC mode with PKCS#7 padding, key and IV as 16 zero-filled bytes.

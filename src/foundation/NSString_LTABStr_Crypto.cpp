@@ -56,7 +56,19 @@ std::optional<QByteArray> lt_base64DecodeStrict(const QString& text)
     const int padding = in[n - 1] == u'=' ? (in[n - 2] == u'=' ? 2 : 1) : 0;
     QByteArray out(n / 4 * 3 - padding, Qt::Uninitialized);
     char* o = out.data();
-    for (qsizetype i = 0; i < n; i += 4) {
+    // Every group but the last holds four alphabet characters: decoded without a branch per character.
+    qsizetype i = 0;
+    for (; i + 4 < n; i += 4, o += 3) {
+        const char16_t a = in[i], b = in[i + 1], c = in[i + 2], d = in[i + 3];
+        if ((a | b | c | d) >= 128) return std::nullopt;
+        const int va = kBase64Values[a], vb = kBase64Values[b], vc = kBase64Values[c], vd = kBase64Values[d];
+        if ((va | vb | vc | vd) < 0) return std::nullopt;
+        const quint32 group = quint32(va) << 18 | quint32(vb) << 12 | quint32(vc) << 6 | quint32(vd);
+        o[0] = char(group >> 16);
+        o[1] = char(group >> 8);
+        o[2] = char(group);
+    }
+    for (; i < n; i += 4) {
         const bool last = i + 4 == n;
         quint32 group = 0;
         for (int k = 0; k < 4; ++k) {
@@ -83,9 +95,10 @@ std::optional<QString> AES128_CFB_Encrypt(const QString& receiver)
 
 std::optional<QString> AES128_CFB_Decrypt(const QString& receiver)
 {
-    const auto bytes = lt_base64DecodeStrict(receiver);
+    auto bytes = lt_base64DecodeStrict(receiver);
     if (!bytes) return std::nullopt;
-    const auto plain = NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(*bytes, setting("bodyKey"), setting("bodyIv"));
+    const auto plain =
+        NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(std::move(*bytes), setting("bodyKey"), setting("bodyIv"));
     if (!plain) return std::nullopt;
     return strictUtf8(*plain);
 }

@@ -1,9 +1,9 @@
 #include "net/LTHttpSession.h"
+#include "net/LTJsonReader.h"
 
 #include "platform/DeploySettings.h"
 #include "platform/Scheduler.h"
 
-#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QSslCertificate>
@@ -133,13 +133,12 @@ qint64 LTHttpSession::errorCodeFor(QNetworkReply::NetworkError error, int status
 qint64 LTHttpSession::decodeJson(const LTHttpResult& result, const QStringList& acceptableTypes, QVariant* decoded)
 {
     *decoded = QVariant();
-    const bool noContent = result.body.trimmed().isEmpty();
+    const bool noContent = QByteArrayView(result.body).trimmed().isEmpty();
     if (!acceptableTypes.contains(QString::fromLatin1(result.mimeType)) && !(result.mimeType.isEmpty() && result.body.isEmpty()))
         return kErrorCannotDecodeContentData;
     if (noContent) return 0;
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(result.body, &err);
-    if (err.error != QJsonParseError::NoError || !(doc.isObject() || doc.isArray())) return kErrorJsonUnreadable;
-    *decoded = doc.toVariant();
+    auto value = LTJsonReader::read(result.body);
+    if (!value) return kErrorJsonUnreadable;
+    *decoded = std::move(*value);
     return 0;
 }

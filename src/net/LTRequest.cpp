@@ -24,6 +24,9 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 const QStringList kApiContentTypes{QStringLiteral("application/json"), QStringLiteral("text/json"),
@@ -49,8 +52,57 @@ void call(const LTResponseBlock& finish, const LTResponse& response)
     if (finish) finish(response);
 }
 
+// Base64 of the bytes (standard alphabet, padded) written at `out`, which has room for it; two
+// characters per table look-up.
+char* writeBase64(const uchar* in, qsizetype n, char* out)
+{
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static const auto kPairs = [] {
+        std::array<char, 4096 * 2> pairs{};
+        for (int i = 0; i < 4096; ++i) {
+            pairs[size_t(i) * 2] = kAlphabet[i >> 6];
+            pairs[size_t(i) * 2 + 1] = kAlphabet[i & 63];
+        }
+        return pairs;
+    }();
+    qsizetype i = 0;
+    for (; i + 3 <= n; i += 3, out += 4) {
+        const quint32 group = quint32(in[i]) << 16 | quint32(in[i + 1]) << 8 | in[i + 2];
+        std::memcpy(out, &kPairs[(group >> 12) * 2], 2);
+        std::memcpy(out + 2, &kPairs[(group & 0xFFF) * 2], 2);
+    }
+    if (const qsizetype rest = n - i) {
+        const quint32 group = quint32(in[i]) << 16 | (rest > 1 ? quint32(in[i + 1]) << 8 : 0);
+        *out++ = kAlphabet[group >> 18];
+        *out++ = kAlphabet[(group >> 12) & 63];
+        *out++ = rest > 1 ? kAlphabet[(group >> 6) & 63] : '=';
+        *out++ = '=';
+    }
+    return out;
+}
+
+qsizetype base64Length(qsizetype n) { return (n + 2) / 3 * 4; }
+
+QByteArray toBase64(const QByteArray& bytes)
+{
+    QByteArray text(base64Length(bytes.size()), Qt::Uninitialized);
+    writeBase64(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), text.data());
+    return text;
+}
+
+// The signature of an envelope: MD5 over "data=<data>&timestamp=<t>", in hexadecimal.
+QByteArray signatureOf(QByteArrayView data, const QByteArray& t)
+{
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    md5.addData(QByteArrayView("data="));
+    md5.addData(data);
+    md5.addData(QByteArrayView("&timestamp="));
+    md5.addData(t);
+    return md5.result().toHex();
+}
+
 // The signed envelope as bytes: Base64, decimal digits and hexadecimal digits only, so its JSON
-// needs no escaping and large bodies are copied as few times as possible.
+// needs no escaping.
 struct Envelope {
     QByteArray t;
     QByteArray data;
@@ -62,13 +114,6 @@ struct Envelope {
                            {QStringLiteral("data"), QString::fromLatin1(data)},
                            {QStringLiteral("sign"), QString::fromLatin1(sign)}};
     }
-    QByteArray toJson() const
-    {
-        QByteArray json;
-        json.reserve(data.size() + t.size() + sign.size() + 32);
-        json.append(R"({"t":")").append(t).append(R"(","data":")").append(data).append(R"(","sign":")").append(sign).append("\"}");
-        return json;
-    }
 };
 
 Envelope signedEnvelope(const QByteArray& data)
@@ -76,23 +121,49 @@ Envelope signedEnvelope(const QByteArray& data)
     Envelope e;
     e.t = NSDate_LT::curMSString().toLatin1();
     e.data = data;
-    QCryptographicHash md5(QCryptographicHash::Md5);
-    md5.addData(QByteArrayView("data="));
-    md5.addData(data);
-    md5.addData(QByteArrayView("&timestamp="));
-    md5.addData(e.t);
-    e.sign = md5.result().toHex();
+    e.sign = signatureOf(data, e.t);
     return e;
+}
+
+// The pretty-printed JSON of the parameters (the same bytes as lt_toJsonData), enciphered in place.
+std::optional<QByteArray> cipherFor(const QVariantMap& parameters)
+{
+    const auto& settings = DeploySettings::shared();
+    return NSData_LTEncryption::AES128_CFB_Encrypt_WithKey(LTJsonWriter::indented(parameters),
+                                                           settings.string(QStringLiteral("bodyKey")),
+                                                           settings.string(QStringLiteral("bodyIv")));
 }
 
 Envelope envelopeFor(const QVariantMap& parameters)
 {
-    const auto& settings = DeploySettings::shared();
-    // The pretty-printed JSON of the parameters, written directly (the same bytes as lt_toJsonData).
-    const auto cipher = NSData_LTEncryption::AES128_CFB_Encrypt_WithKey(LTJsonWriter::indented(parameters),
-                                                                       settings.string(QStringLiteral("bodyKey")),
-                                                                       settings.string(QStringLiteral("bodyIv")));
-    return signedEnvelope(cipher ? cipher->toBase64() : QByteArray());
+    const auto cipher = cipherFor(parameters);
+    return signedEnvelope(cipher ? toBase64(*cipher) : QByteArray());
+}
+
+// The POST body {"t":"<t>","data":"<data>","sign":"<sign>"}, with the Base64 written straight into
+// it and signed where it lies: large bodies are built without a copy of the text.
+QByteArray envelopeJsonFor(const QVariantMap& parameters)
+{
+    const auto cipher = cipherFor(parameters);
+    const QByteArray t = NSDate_LT::curMSString().toLatin1();
+    const qsizetype dataLength = cipher ? base64Length(cipher->size()) : 0;
+    static constexpr QByteArrayView kHead(R"({"t":")"), kData(R"(","data":")"), kSign(R"(","sign":")"), kTail("\"}");
+    QByteArray json(kHead.size() + t.size() + kData.size() + dataLength + kSign.size() + 32 + kTail.size(),
+                    Qt::Uninitialized);
+    char* o = json.data();
+    auto put = [&o](QByteArrayView bytes) {
+        std::memcpy(o, bytes.data(), size_t(bytes.size()));
+        o += bytes.size();
+    };
+    put(kHead);
+    put(t);
+    put(kData);
+    char* const data = o;
+    if (cipher) o = writeBase64(reinterpret_cast<const uchar*>(cipher->constData()), cipher->size(), o);
+    put(kSign);
+    put(signatureOf(QByteArrayView(data, dataLength), t));
+    put(kTail);
+    return json;
 }
 
 // A query of the envelope's three members; Base64's "+", "/" and "=" are escaped.
@@ -186,9 +257,8 @@ void LTRequest::baseReq(const QString& url, const QVariantMap& parameters, doubl
     }
     QVariantMap params = parameters;
     addDefaultParameters(params);
-    const Envelope envelope = envelopeFor(params);
 
-    const auto target = LTHttpSession::webUrl(isPost ? address : withEnvelopeQuery(address, envelope));
+    const auto target = LTHttpSession::webUrl(isPost ? address : withEnvelopeQuery(address, envelopeFor(params)));
     if (!target) {
         completeLater(std::move(finish), LTResponse::responseFailed(LTHttpSession::kErrorUnsupportedURL));
         return;
@@ -200,7 +270,7 @@ void LTRequest::baseReq(const QString& url, const QVariantMap& parameters, doubl
     if (isPost) {
         request.setRawHeader(QByteArrayLiteral("language"), language);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        reply = LTHttpSession::manager().post(request, envelope.toJson());
+        reply = LTHttpSession::manager().post(request, envelopeJsonFor(params));
     } else {
         // The enveloped GET has always named this header so; the server reads it under that name.
         request.setRawHeader(QByteArrayLiteral("languange"), language);
@@ -277,4 +347,4 @@ QVariantMap LTRequest::addAuth(const QVariantMap& parameters) { return envelopeF
 
 QVariantMap LTRequest::addSign(const QString& data) { return signedEnvelope(data.toUtf8()).toMap(); }
 
-QByteArray LTRequest::envelopeBody(const QVariantMap& parameters) { return envelopeFor(parameters).toJson(); }
+QByteArray LTRequest::envelopeBody(const QVariantMap& parameters) { return envelopeJsonFor(parameters); }

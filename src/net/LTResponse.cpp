@@ -4,11 +4,10 @@
 #include "foundation/NSDictionary_SafeObject.h"
 #include "foundation/NSString_LTABStr.h"
 #include "net/LTHttpSession.h"
+#include "net/LTJsonReader.h"
 #include "platform/DeploySettings.h"
 
 #include <QDebug>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QUtf8StringView>
 
 using NSDictionary_SafeObject::boolFoKey;
@@ -20,19 +19,18 @@ namespace {
 // any step fails. Works on bytes throughout, since replies can be a few hundred kilobytes.
 QVariantMap decipherEnvelope(const QString& text)
 {
-    const auto cipher = NSString_LTABStr::lt_base64DecodeStrict(text);
+    auto cipher = NSString_LTABStr::lt_base64DecodeStrict(text);
     if (!cipher) return {};
     const auto& settings = DeploySettings::shared();
-    const auto plain = NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(*cipher, settings.string(QStringLiteral("bodyKey")),
-                                                                      settings.string(QStringLiteral("bodyIv")));
+    const auto plain = NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(
+        std::move(*cipher), settings.string(QStringLiteral("bodyKey")), settings.string(QStringLiteral("bodyIv")));
     if (!plain || !QUtf8StringView(*plain).isValidUtf8()) return {};
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(*plain, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+    auto envelope = LTJsonReader::readObject(*plain);
+    if (!envelope) {
         qWarning().noquote() << "reply: the enciphered envelope is not a JSON object";
         return {};
     }
-    return doc.object().toVariantMap();
+    return std::move(*envelope);
 }
 
 } // namespace
@@ -72,10 +70,8 @@ LTResponse LTResponse::responseFailed(qint64 errorCode, const QString& message)
 
 LTResponse LTResponse::responseWithData(const QByteArray& json)
 {
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
-    return responseWithDict(err.error == QJsonParseError::NoError && doc.isObject() ? QVariant(doc.object().toVariantMap())
-                                                                                    : QVariant());
+    auto dict = LTJsonReader::readObject(json);
+    return responseWithDict(dict ? QVariant(std::move(*dict)) : QVariant());
 }
 
 LTResponse LTResponse::responseNotConnected(const QString& message)

@@ -10,6 +10,10 @@
 
 #include "QtPrinters.h"
 
+#include <openssl/evp.h>
+
+#include <random>
+
 using namespace NSString_LTABStr;
 
 namespace {
@@ -42,6 +46,47 @@ TEST_F(Ciphers, BodyCipherMatchesOpenSsl)
         const QString plain = QString::fromUtf8(c.plain);
         EXPECT_EQ(AES128_CFB_Encrypt(plain), QString::fromLatin1(c.cipher)) << c.plain;
         EXPECT_EQ(AES128_CFB_Decrypt(QString::fromLatin1(c.cipher)), plain) << c.plain;
+    }
+}
+
+// Deciphering works on many blocks at once: at every length around its chunks and with every key
+// length, it gives what OpenSSL's own stream mode gives (then the lenient unpadding), for padded
+// cipher texts and for arbitrary bytes alike.
+TEST_F(Ciphers, BodyDecipheringMatchesTheStreamModeAtEveryLength)
+{
+    std::mt19937 gen(7);
+    auto randomBytes = [&](qsizetype n) {
+        QByteArray b(n, Qt::Uninitialized);
+        for (char& c : b) c = char(gen());
+        return b;
+    };
+    auto openSslCfb = [](const QByteArray& in, const QByteArray& key, const QByteArray& iv) {
+        const EVP_CIPHER* cipher = key.size() == 16   ? EVP_aes_128_cfb128()
+                                   : key.size() == 24 ? EVP_aes_192_cfb128()
+                                                      : EVP_aes_256_cfb128();
+        EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+        QByteArray out(in.size(), Qt::Uninitialized);
+        int n = 0;
+        EVP_DecryptInit_ex(ctx, cipher, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
+                           reinterpret_cast<const unsigned char*>(iv.constData()));
+        if (!in.isEmpty())
+            EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n,
+                              reinterpret_cast<const unsigned char*>(in.constData()), int(in.size()));
+        EVP_CIPHER_CTX_free(ctx);
+        return out;
+    };
+    const QString iv = u"0123456789abcdef"_qs;
+    for (const QString& key : {u"k16k16k16k16k16k"_qs, u"k24k24k24k24k24k24k24k24"_qs, u"k32k32k32k32k32k32k32k32k32k32k3"_qs}) {
+        for (qsizetype n : {0, 1, 15, 16, 17, 31, 32, 33, 4079, 4095, 4096, 4097, 4111, 4112, 8192 + 5, 3 * 4096 + 16, 100001}) {
+            const QByteArray plain = randomBytes(n);
+            const auto cipher = NSData_LTEncryption::AES128_CFB_Encrypt_WithKey(plain, key, iv);
+            ASSERT_TRUE(cipher.has_value());
+            EXPECT_EQ(NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(*cipher, key, iv), plain) << n;
+            const QByteArray bytes = randomBytes(n);
+            EXPECT_EQ(NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(bytes, key, iv),
+                      NSData_LTEncryption::deleteData(openSslCfb(bytes, key.toLatin1(), iv.toLatin1()), 16))
+                << n << " " << key.size();
+        }
     }
 }
 
@@ -105,6 +150,24 @@ TEST_F(Ciphers, StrictBase64)
         EXPECT_FALSE(lt_base64DecodeStrict(bad).has_value()) << bad.toStdString();
     EXPECT_EQ(AES128_CFB_Decrypt(u""_qs), u""_qs);
     EXPECT_FALSE(AES128_CBC_Decrypt(u""_qs).has_value());  // no block at all: the padding is missing
+
+    // Every byte value at every remainder decodes as Qt's own decoder does; one character out of
+    // the alphabet anywhere, or a padding in any group but the last, refuses the whole text.
+    QByteArray bytes;
+    for (int i = 0; i < 600; ++i) bytes += char(i * 7 + i / 256);
+    for (qsizetype n : {1, 2, 3, 4, 5, 299, 300, 301, 600}) {
+        const QString text = QString::fromLatin1(bytes.left(n).toBase64());
+        EXPECT_EQ(lt_base64DecodeStrict(text), bytes.left(n)) << n;
+        for (qsizetype at : {qsizetype(0), text.size() / 2, text.size() - 5, text.size() - 1}) {
+            if (at < 0) continue;
+            for (QChar c : {QChar(u'*'), QChar(u'='), QChar(0x141), QChar(0xFF0B)}) {
+                QString bad = text;
+                if (bad[at] == u'=' || (c == u'=' && at >= text.size() - 2)) continue;
+                bad[at] = c;
+                EXPECT_FALSE(lt_base64DecodeStrict(bad).has_value()) << n << " " << at;
+            }
+        }
+    }
 }
 
 TEST_F(Ciphers, BodyUnpaddingIsLenient)

@@ -36,6 +36,18 @@ TEST(JsonWriter, WritesWhatQtWrites)
     for (const QVariant& c : cases) EXPECT_EQ(LTJsonWriter::indented(c), qtJson(c)) << qtJson(c).toStdString();
 }
 
+TEST(JsonWriter, LargeParametersWriteWhatQtWrites)
+{
+    // Many rows and long texts, so the output grows many times over, with escapes and UTF-8 at
+    // every position relative to the growth.
+    QVariantList rows;
+    for (int i = 0; i < 3000; ++i)
+        rows.append(QVariantMap{{"code", "EURUSD"}, {"bid", QStringLiteral("1.%1").arg(8000 + i)}, {"time", 1700000000000LL + i},
+                                {"note", QString(i % 97, u'x') + (i % 3 ? QStringLiteral("\"\n") : QString::fromUtf8("é中"))}});
+    const QVariantMap params{{"list", rows}, {"long", QString(70000, u'a') + u'\t' + QString::fromUtf8("€")}};
+    EXPECT_EQ(LTJsonWriter::indented(params), qtJson(params));
+}
+
 TEST(JsonWriter, OnlyDictionariesAndArrays)
 {
     for (const QVariant& v : {QVariant(), QVariant(5), QVariant(QStringLiteral("x")), QVariant(true)})

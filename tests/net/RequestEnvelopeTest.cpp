@@ -5,7 +5,9 @@
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/LTUtils.h"
+#include "foundation/NSData_LTEncryption.h"
 #include "net/LTHttpSession.h"
+#include "net/LTJsonWriter.h"
 #include "net/LTRequest.h"
 #include "net/NetInfoManager.h"
 #include "net/RequestCenter.h"
@@ -101,6 +103,28 @@ TEST_F(RequestEnvelope, SignIsTheMd5OfDataAndTheSameTime)
     EXPECT_EQ(rec.envelope.value(u"sign").toString().toLatin1(), md5);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(rec.envelope.value(u"sign").toString()).hasMatch());
     EXPECT_EQ(rec.params.value(u"q"), QJsonValue("中文 + / ="));
+}
+
+// The body is built in place: byte for byte the envelope JSON of Qt's Base64 of the enciphered
+// parameters, signed over that text, at every length of the cipher text modulo 3 and for a large body.
+TEST(RequestEnvelopeBytes, AreQtsBase64OfTheCipheredParametersSigned)
+{
+    const auto& settings = DeploySettings::shared();
+    std::vector<QVariantMap> cases;
+    for (int n = 0; n < 40; ++n) cases.push_back({{"q", QString(n, u'x')}, {"n", n}});
+    QVariantList rows;
+    for (int i = 0; i < 4000; ++i) rows.append(QVariantMap{{"code", "EURUSD"}, {"bid", QStringLiteral("1.%1").arg(i)}});
+    cases.push_back({{"list", rows}});
+    for (const QVariantMap& params : cases) {
+        const QByteArray data = NSData_LTEncryption::AES128_CFB_Encrypt_WithKey(LTJsonWriter::indented(params),
+                                                                                settings.string(u"bodyKey"_qs),
+                                                                                settings.string(u"bodyIv"_qs))->toBase64();
+        const QByteArray body = LTRequest::envelopeBody(params);
+        const QByteArray t = body.mid(6, body.indexOf('"', 6) - 6);
+        const QByteArray sign = QCryptographicHash::hash("data=" + data + "&timestamp=" + t, QCryptographicHash::Md5).toHex();
+        EXPECT_EQ(body, R"({"t":")" + t + R"(","data":")" + data + R"(","sign":")" + sign + "\"}") << params.value("q").toString().size();
+        EXPECT_EQ(LTRequest::addAuth(params).value(u"data"_qs).toString().toLatin1(), data);
+    }
 }
 
 TEST_F(RequestEnvelope, EnvelopedGetCarriesTheEnvelopeInTheQueryAndCanKeepHeaders)
