@@ -5,6 +5,7 @@
 #include "quick/RecordRow_Q.h"
 #include "ui/EmptyCell.h"
 #include "ui/LTTableView.h"
+#include "ui/NSScrollView_LT.h"
 
 #include <QScrollBar>
 
@@ -15,6 +16,8 @@ RecordTable_Q::RecordTable_Q(RecordRow_Q* header, double minRowW, QWidget* paren
     m_header->setParent(this);
     m_table = new LTTableView(this);
     m_table->setHeaderView(nullptr);
+    // The client's own scrollers both ways; the sideways one moves the header and the rows together.
+    NSScrollView_LT::lt_customScrollerAll(m_table);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->numberOfRows = [this] { return std::max(1, numberOfRecords ? numberOfRecords() : 0); };
     m_table->heightOfRow = [this](int) {
@@ -33,7 +36,7 @@ RecordTable_Q::RecordTable_Q(RecordRow_Q* header, double minRowW, QWidget* paren
         r->setOffsetX(m_hScroll->value());
         return r;
     };
-    m_hScroll = new QScrollBar(Qt::Horizontal, this);
+    m_hScroll = m_table->horizontalScrollBar();
     connect(m_hScroll, &QScrollBar::valueChanged, this, &RecordTable_Q::applyOffset);
 }
 
@@ -57,13 +60,11 @@ void RecordTable_Q::layout()
 {
     const double w = width(), h = height();
     const bool wide = m_minRowW > w;
-    const double sb = wide ? kScrollH : 0;
     m_header->setGeometry(QRectF(0, 0, w, kRowH).toRect());
-    m_table->setGeometry(QRectF(0, kRowH, w, std::max(0.0, h - kRowH - sb)).toRect());
-    m_hScroll->setGeometry(QRectF(0, h - kScrollH, w, kScrollH).toRect());
+    m_table->setGeometry(QRectF(0, kRowH, w, std::max(0.0, h - kRowH)).toRect());
+    m_table->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     m_hScroll->setRange(0, int(std::max(0.0, m_minRowW - w)));
     m_hScroll->setPageStep(int(std::max(1.0, w)));
-    m_hScroll->setVisible(wide);
     applyOffset(m_hScroll->value());
 }
 
@@ -84,6 +85,7 @@ void RecordTable_Q::changeThemeColor()
         w->setPalette(pal);
         w->setAutoFillBackground(true);
     }
+    NSScrollView_LT::lt_changeColor_Scroller(m_table, t.White_MainBG());
     m_header->update();
     reloadData();
 }

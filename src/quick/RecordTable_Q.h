@@ -16,7 +16,6 @@ public:
     RecordTable_Q(RecordRow_Q* header, double minRowW, QWidget* parent);
 
     static constexpr double kRowH = 27;
-    static constexpr double kScrollH = 8;
 
     std::function<int()> numberOfRecords;
     // The bound row of a record (reuse table->makeViewWithIdentifier, else make one).
@@ -29,6 +28,7 @@ public:
 
     RecordRow_Q* header() const { return m_header; }
     LTTableView* tableView() const { return m_table; }
+    // The table's own sideways scroller, shown while the rows are wider than the list.
     QScrollBar* hScroll() const { return m_hScroll; }
     void changeThemeColor();
 

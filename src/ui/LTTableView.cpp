@@ -23,7 +23,11 @@ LTTableView::~LTTableView() = default;
 
 void LTTableView::setHeaderView(LTBaseTableHeaderView* header)
 {
-    if (m_header && m_header != header) m_header->deleteLater();
+    if (m_header && m_header != header) {
+        // Out of sight at once: until the event loop deletes it, it would cover the top of the rows.
+        m_header->hide();
+        m_header->deleteLater();
+    }
     m_header = header;
     if (m_header) {
         m_header->setParent(this);

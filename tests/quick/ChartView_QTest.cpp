@@ -165,7 +165,11 @@ TEST_F(QuickChart, LateFirstPagesAreDropped)
 
 TEST_F(QuickChart, AFailedFirstPageForAnotherIntervalEmptiesTheChart)
 {
-    show("EURUSD", 2);
+    // The stored interval alone, so one first page is asked: a second one still on its way would
+    // reach the broker together with the reload below and the counts would skip past it.
+    const int shown = count(kFirst);
+    chart->configMO(product("EURUSD"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kFirst) == shown + 1 && chart->canReceiveData(); }));
     ASSERT_FALSE(chart->list().empty());
     // The same interval failing keeps its bars.
     peer.api().route(kFirst, [](const ApiCall&) { return ApiReply::error("30009", "no bars now"); });

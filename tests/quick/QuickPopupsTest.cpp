@@ -1,5 +1,6 @@
 // The quick tab's pop-ups: the demo top-up window, the not-enough-credit warning, the closed-orders
 // panel and the demo first-use guide, on their own and against the simulated broker.
+#include "support/AppState.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 #include "ApiServer.h"
@@ -160,6 +161,18 @@ TEST_F(QuickPopups, ADoublePressSendsOneTopUp)
     ASSERT_TRUE(TestSupport::waitUntil([&alive] { return !alive || !alive->showing; }));
     EXPECT_EQ(lastParams(peer, kAdd).value("amount").toString(), "500");
     peer.api().holdPath(kAdd, false);
+}
+
+// A window released on closing is deleted by the reset before the next test: kept alive, hidden,
+// it would still answer notifications and replies there.
+TEST(QuickPopupsReset, ATopUpWindowLeftOpenIsGoneBeforeTheNextTest)
+{
+    QPointer<AddSimBalanceWindow> w(AddSimBalanceWindow::showWindow());
+    ASSERT_TRUE(w);
+    const int themeObservers = NotificationCenter::defaultCenter().observerCount(NFCK_ThemeChage);
+    TestSupport::resetAppState();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_LT(NotificationCenter::defaultCenter().observerCount(NFCK_ThemeChage), themeObservers);
 }
 
 TEST_F(QuickPopups, AFailedTopUpShowsTheServersMessage)

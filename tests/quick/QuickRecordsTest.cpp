@@ -15,6 +15,7 @@
 #include "model/QuoteObserver.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
+#include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Quick.h"
@@ -29,6 +30,7 @@
 #include "quick/RecordTable_Q.h"
 #include "quick/RecordTool_Q.h"
 #include "quick/RecordView_Q.h"
+#include "ui/LTBaseScroller.h"
 #include "ui/LTBorderButtton.h"
 #include "ui/LTMenuItem.h"
 #include "ui/LTPushButton.h"
@@ -36,10 +38,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QJsonArray>
 #include <QScrollArea>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -72,6 +76,17 @@ std::shared_ptr<HoldMO> hold(const char* contract, qint64 buyType, const char* o
     h->amount = QStringLiteral("10");
     h->orderNum = QStringLiteral("1001");
     return h;
+}
+
+// The longest run of pixels of exactly that colour along one pixel row of the image.
+int longestRun(const QImage& image, int y, const QColor& colour)
+{
+    int best = 0, run = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        run = image.pixelColor(x, y).rgb() == colour.rgb() ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
 }
 
 std::shared_ptr<QuotationMO> quote(const char* code, const char* sell)
@@ -536,6 +551,126 @@ TEST_F(QuickClosed, RecordViewShowsTheListOfTheSelectedTab)
     EXPECT_EQ(QPublicData::sharedData().recordType, 0u);
     records.setRecordType(7);
     EXPECT_TRUE(records.holdView()->showing()) << "other values change neither list";
+}
+
+TEST_F(QuickClosed, AnOverfullHistoryFromTheBrokerListsTheFirstThousandWithAFewRowViews)
+{
+    peer.trading().quick.historyOrders = 1001;
+    struct Case { const char* name; uint account; };
+    for (const Case& c : {Case{"real", 0}, Case{"demo", 1}}) {
+        QPublicData::sharedData().accountMenuType = c.account;
+        const LTResponse reply = completion([&](LTResponseBlock f) {
+            RequestCenter::reqOptionHistorys({{"contract", ""}, {"simulation", int(c.account)}}, f);
+        });
+        ASSERT_TRUE(reply.success()) << c.name;
+        EXPECT_EQ(reply.resDict().value("orders").toList().size(), 1001) << c.name << ": the broker sends more than a page";
+
+        const int before = count();
+        view->loadDatas();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return count() == before + 1 && !view->loading(); })) << c.name;
+        ASSERT_EQ(view->list().size(), 1000) << c.name;
+        EXPECT_EQ(view->list().first()->ID, QStringLiteral("H1")) << c.name;
+        EXPECT_EQ(view->list().last()->ID, QStringLiteral("H1000")) << c.name << ": the first 1,000 of the reply, in its order";
+        EXPECT_EQ(QPublicData::sharedData().holdHistory_Q.size(), 1000) << c.name;
+        EXPECT_EQ(view->list().last()->accountDemo(), c.account == 1) << c.name;
+
+        // The table binds only the rows in sight, at the top and after scrolling to the last one.
+        LTTableView* table = view->table()->tableView();
+        const auto [first, last] = table->visibleRows();
+        const int inSight = last - first;
+        EXPECT_LE(inSight, 10) << c.name;
+        table->scrollRowToVisible(999);
+        auto* lastRow = qobject_cast<HoldHisCell_Q*>(table->rowViewAtRow(999));
+        ASSERT_NE(lastRow, nullptr) << c.name;
+        EXPECT_EQ(lastRow->mo()->ID, QStringLiteral("H1000")) << c.name;
+        EXPECT_LE(table->rowViewCount(), 2 * inSight + 2) << c.name << ": row views are reused, not made per order";
+        table->scrollRowToVisible(0);
+    }
+}
+
+// ---------------------------------------------------------------- scrollers and lines, both themes
+
+TEST_F(QuickClosed, TheSidewaysScrollerOfBothListsFollowsTheTheme)
+{
+    place("EURUSD", false);
+    now += 61'000;
+    place("XAUUSD", false);
+    RecordBox_Q box(QRectF(0, 0, 1000, 260));
+    box.show();
+    auto* open = box.recordView()->holdView();
+    auto* closed = box.recordView()->holdHisView();
+    box.recordHead()->configSelIdx(0);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return open->holdList().size() == 1; }));
+    box.recordHead()->configSelIdx(1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return closed->list().size() == 1 && !closed->loading(); }));
+    struct Case { const char* name; int tab; RecordTable_Q* table; };
+    const Case cases[] = {{"open", 0, open->table()}, {"closed", 1, closed->table()}};
+    // The fade runs on the clock: stepped by hand, the scroller shows for as long as the test looks.
+    Clock::useManualClock(now);
+    // Made by day, then switched: the scroller follows the switch both ways.
+    for (bool day : {false, true}) {
+        theme().changeTheme(day);
+        for (const Case& c : cases) {
+            box.recordHead()->configSelIdx(c.tab);
+            auto* scroller = qobject_cast<LTBaseScroller*>(c.table->hScroll());
+            ASSERT_NE(scroller, nullptr) << c.name;
+            ASSERT_TRUE(scroller->isVisibleTo(&box)) << c.name << ": rows 1,223 or more wide in a list 1,000 wide";
+            ASSERT_GT(scroller->maximum(), 0) << c.name;
+            scroller->setValue(scroller->maximum());
+            Clock::advance(150);
+            EXPECT_DOUBLE_EQ(scroller->alphaValue(), 1) << c.name << ": scrolling shows it";
+            EXPECT_DOUBLE_EQ(c.table->header()->offsetX(), double(scroller->maximum())) << c.name;
+            const QImage image = c.table->grab().toImage();
+            const QPoint track = scroller->mapTo(c.table, QPoint(2, scroller->height() / 2));
+            const QPoint knob = scroller->mapTo(c.table, QPoint(scroller->width() - 30, scroller->height() / 2));
+            EXPECT_EQ(image.pixelColor(track).rgb(), theme().White_MainBG().rgb()) << c.name << (day ? " by day" : " by night");
+            EXPECT_NE(image.pixelColor(knob).rgb(), theme().White_MainBG().rgb()) << c.name << ": the knob shows";
+            TestSupport::saveScreenshot(&box, QStringLiteral("quick_records_scroller_%1_%2").arg(c.name, day ? "day" : "night"));
+            scroller->setValue(0);
+        }
+    }
+}
+
+TEST_F(QuickClosed, NoLineCrossesTheFirstRowOrTheEmptyRow)
+{
+    for (bool empty : {true, false}) {
+        if (!empty) {
+            // One closed order and one open.
+            place("EURUSD", false);
+            now += 61'000;
+            place("XAUUSD", false);
+        }
+        const qsizetype rows = empty ? 0 : 1;
+        for (bool day : {true, false}) {
+            theme().changeTheme(day);
+            RecordBox_Q box(QRectF(0, 0, 1000, 260));
+            box.show();
+            auto* open = box.recordView()->holdView();
+            auto* closed = box.recordView()->holdHisView();
+            struct Case { const char* name; int tab; RecordTable_Q* table; std::function<bool()> loaded; };
+            const Case cases[] = {{"open", 0, open->table(), [&] { return open->holdList().size() == rows; }},
+                                  {"closed", 1, closed->table(), [&] { return !closed->loading() && closed->list().size() == rows; }}};
+            for (const Case& c : cases) {
+                box.recordHead()->configSelIdx(c.tab);
+                const std::string what = std::string(c.name) + (empty ? " empty" : " one order") + (day ? " by day" : " by night");
+                ASSERT_TRUE(TestSupport::waitUntil(c.loaded)) << what;
+                LTTableView* table = c.table->tableView();
+                ASSERT_EQ(table->numberOfRowsCached(), 1) << what;
+                // The whole table, with whatever lies over its rows, as a person sees it.
+                const QImage image = table->grab().toImage();
+                const int top = table->viewport()->mapTo(table, QPoint(0, 0)).y();
+                // A row's own line is its last pixel row; nothing else may draw a line across its top.
+                const int rowBottom = top + int(table->rectOfRow(0).height()) - 1;
+                for (int y = top; y < std::min(rowBottom, top + 40); ++y) {
+                    EXPECT_LT(longestRun(image, y, theme().Line_BG()), 40) << what << ", a line at y " << y;
+                }
+                if (!empty) {
+                    EXPECT_GT(longestRun(image, rowBottom, theme().Line_BG()), 900) << what << ": the row's bottom line";
+                }
+                TestSupport::saveScreenshot(&box, QStringLiteral("quick_records_row_%1_%2_%3").arg(c.name, empty ? "empty" : "one", day ? "day" : "night"));
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------- screenshots

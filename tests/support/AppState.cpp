@@ -24,6 +24,8 @@
 #include "ui/BaseWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -88,6 +90,11 @@ void closeWindows()
     WindowCenter::clearOpened();
 }
 
+// Objects an earlier test let go with deleteLater (released windows, replaced headers, views) are
+// deleted now: no event loop runs between tests to do it, and a hidden window kept alive would
+// still answer notifications, timers and replies in the next test.
+void deleteReleasedObjects() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 // The quote feeds and the push channel an earlier test started are cut off and forgotten; a feed
 // never started is not made here (making one starts it).
 void forgetFeeds()
@@ -123,6 +130,7 @@ void resetAppState()
     NotificationCenter::defaultCenter().setRecording(false);
     NotificationCenter::defaultCenter().clearRecorded();
     closeWindows();
+    deleteReleasedObjects();
     forgetFeeds();
 
     makeFreshFolders();

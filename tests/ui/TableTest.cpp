@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSet>
 
@@ -139,6 +140,21 @@ TEST(TableColumns, FixedColumnsAndHiddenHeader)
     EXPECT_EQ(table.tableColumns[1].maxWidth, 80);
     EXPECT_EQ(table.viewport()->geometry().top(), 24);
     NSTableView_LT::lt_hiddenHeaderView(&table);
+    EXPECT_EQ(table.viewport()->geometry().top(), 0);
+}
+
+TEST(TableColumns, AReplacedHeaderLeavesSightAtOnce)
+{
+    // No event loop runs here, as in a view built before the application's loop starts: the
+    // replaced header is not deleted yet and must not cover the first row meanwhile.
+    LTTableView table;
+    table.resize(300, 200);
+    QPointer<LTBaseTableHeaderView> first = table.headerView();
+    ASSERT_TRUE(first);
+    table.setHeaderView(nullptr);
+    table.show();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isVisible());
     EXPECT_EQ(table.viewport()->geometry().top(), 0);
 }
 

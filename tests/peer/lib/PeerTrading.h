@@ -134,6 +134,10 @@ public:
         QString beforeContent;
         // Orders settled from now on are reported compensated with this amount ("" none).
         QString compensateAmount;
+        // "api/option/history/list": > 0 holds this many made-up closed orders of the account kind
+        // asked, all sent in one reply whatever page size is asked (a server that sends more than
+        // the client's page); 0 lists the user's own closed orders, paged.
+        int historyOrders = 0;
     };
     QuickSwitches quick;
 

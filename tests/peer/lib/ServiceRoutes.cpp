@@ -577,12 +577,42 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                                               {QStringLiteral("credit"), QStringLiteral("0")}, {QStringLiteral("isCredit"), false},
                                               {QStringLiteral("id"), o.id}, {QStringLiteral("orderId"), o.id}});
           });
+    // Closed order i of a made-up history: products in turn, up and down in turn, won and lost in turn,
+    // one a minute back from now.
+    auto madeUpClosedOrder = [&market](int i, bool demo) {
+        const auto& products = market.products();
+        const auto& p = products.at(i % products.size());
+        const qint64 open = market.quote(p).bid;
+        const qint64 closeMs = market.nowMs() - qint64(i) * 60'000;
+        const bool won = i % 2 == 0;
+        const QString id = QStringLiteral("H%1").arg(i + 1);
+        return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("orderId"), id}, {QStringLiteral("orderNum"), id.mid(1)},
+                           {QStringLiteral("contract"), p.code}, {QStringLiteral("code"), p.code}, {QStringLiteral("excode"), QStringLiteral("QORVEX")},
+                           {QStringLiteral("buyType"), i % 3 == 0 ? 1 : 2}, {QStringLiteral("isTest"), demo ? 1 : 0},
+                           {QStringLiteral("amount"), PeerTrading::money(1000)}, {QStringLiteral("isJuan"), false},
+                           {QStringLiteral("fee"), QStringLiteral("0.00")},
+                           {QStringLiteral("createPrice"), PeerMarket::priceText(p, open)},
+                           {QStringLiteral("closePrice"), PeerMarket::priceText(p, open + (won ? 5 : -5) * p.pipPoints)},
+                           {QStringLiteral("createTime"), QString::number(closeMs - kOptionSeconds * 1000)},
+                           {QStringLiteral("closeTime"), double(closeMs)},
+                           {QStringLiteral("profitLoss"), PeerTrading::signedMoney(won ? 1000 * kOptionPayoutPercent / 100 : -1000)},
+                           {QStringLiteral("closeType"), won ? 4 : 5}};
+    };
     route(api, QStringLiteral("api/option/history/list"), "contract:t startType:s startId:s simulation:s lastTime:s page:n! pageSize:n!", LoggedIn,
-          [user, settleOptions, optionJson, &trading](const ApiCall& c) {
+          [user, settleOptions, optionJson, madeUpClosedOrder, &trading](const ApiCall& c) {
               UserState& u = user(c);
               settleOptions(u, trading.account(c));
               // An empty contract asks for every product.
               const QString contract = text(c, "contract");
+              if (trading.quick.historyOrders > 0) {
+                  const bool demo = text(c, "simulation") == u"1";
+                  QJsonArray orders;
+                  for (int i = 0; i < trading.quick.historyOrders; ++i) {
+                      QJsonObject o = madeUpClosedOrder(i, demo);
+                      if (contract.isEmpty() || o.value(u"contract").toString() == contract) orders.append(o);
+                  }
+                  return ApiReply::ok(QJsonObject{{QStringLiteral("orders"), orders}});
+              }
               QJsonArray all;
               for (auto it = u.options.crbegin(); it != u.options.crend(); ++it)
                   if (it->settled && (contract.isEmpty() || it->contract == contract)) all.append(optionJson(*it));
