@@ -1,4 +1,5 @@
 #include "records/GDHisView.h"
+#include "records/RecordScrollers.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/WQLanguage.h"
@@ -25,7 +26,6 @@
 #include <QScrollBar>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 std::shared_ptr<RecordMenuMO> entry(qint64 typ)
 {
@@ -81,7 +81,7 @@ GDHisView::GDHisView(QWidget* parent) : LTChartBaseView(parent)
         cell->bindData(m_list.at(row));
         return cell;
     };
-    m_hScroll = new QScrollBar(Qt::Horizontal, this);
+    m_hScroll = RecordScrollers::install(m_table, this, 8);
     m_hScroll->setObjectName(QStringLiteral("GDHisView_SC"));
     connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int value) {
         // Scrolling moves the status column away from the tooltip.
@@ -342,12 +342,7 @@ void GDHisView::changeLanguage()
 
 void GDHisView::changeThemeColor()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, theme().White_MainBG());
-    pal.setColor(QPalette::Base, theme().White_MainBG());
-    setPalette(pal);
-    m_table->viewport()->setPalette(pal);
-    m_table->viewport()->setAutoFillBackground(true);
+    RecordScrollers::applyTheme(this, m_table, m_hScroll);
     m_tool->changeThemeColor();
     for (RecordMenu* menu : {m_productMenu.data(), m_cycleMenu.data(), m_stateMenu.data(), m_tradeTypeMenu.data()})
         if (menu) menu->changeThemeColor();

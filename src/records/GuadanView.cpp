@@ -1,4 +1,5 @@
 #include "records/GuadanView.h"
+#include "records/RecordScrollers.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/WQLanguage.h"
@@ -29,7 +30,6 @@
 #include <QScrollBar>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kConfirmTag = QStringLiteral("guadanConfirm");
 } // namespace
@@ -67,7 +67,7 @@ GuadanView::GuadanView(QWidget* parent) : LTChartBaseView(parent)
         cell->bindData(m_list.at(row));
         return cell;
     };
-    m_hScroll = new QScrollBar(Qt::Horizontal, this);
+    m_hScroll = RecordScrollers::install(m_table, this, 8);
     m_hScroll->setObjectName(QStringLiteral("GuadanView_SC"));
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_rightMenu) m_rightMenu->shut();
@@ -466,12 +466,7 @@ void GuadanView::changeLanguage()
 
 void GuadanView::changeThemeColor()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, theme().White_MainBG());
-    pal.setColor(QPalette::Base, theme().White_MainBG());
-    setPalette(pal);
-    m_table->viewport()->setPalette(pal);
-    m_table->viewport()->setAutoFillBackground(true);
+    RecordScrollers::applyTheme(this, m_table, m_hScroll);
     m_tool->changeThemeColor();
     for (RecordMenu* menu : {m_productMenu.data(), m_directionMenu.data()})
         if (menu) menu->changeThemeColor();

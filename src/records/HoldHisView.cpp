@@ -1,4 +1,5 @@
 #include "records/HoldHisView.h"
+#include "records/RecordScrollers.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/WQLanguage.h"
@@ -23,7 +24,6 @@
 #include <QScrollBar>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 } // namespace
 
@@ -59,7 +59,7 @@ HoldHisView::HoldHisView(QWidget* parent) : LTChartBaseView(parent)
         cell->bindData(m_list.at(row));
         return cell;
     };
-    m_hScroll = new QScrollBar(Qt::Horizontal, this);
+    m_hScroll = RecordScrollers::install(m_table, this, 8);
     m_hScroll->setObjectName(QStringLiteral("HoldHisView_SC"));
     connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int value) {
         m_header->setOffsetX(value);
@@ -272,12 +272,7 @@ void HoldHisView::changeLanguage()
 
 void HoldHisView::changeThemeColor()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, theme().White_MainBG());
-    pal.setColor(QPalette::Base, theme().White_MainBG());
-    setPalette(pal);
-    m_table->viewport()->setPalette(pal);
-    m_table->viewport()->setAutoFillBackground(true);
+    RecordScrollers::applyTheme(this, m_table, m_hScroll);
     m_tool->changeThemeColor();
     nfc_RecordReload();
 }

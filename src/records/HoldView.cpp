@@ -1,4 +1,5 @@
 #include "records/HoldView.h"
+#include "records/RecordScrollers.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSDate_LT.h"
@@ -33,7 +34,6 @@
 #include <QSet>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kConfirmTag = QStringLiteral("holdConfirm");
 
@@ -85,7 +85,7 @@ void HoldView::createView()
         cell->bindData(m_list.at(row));
         return cell;
     };
-    m_hScroll = new QScrollBar(Qt::Horizontal, this);
+    m_hScroll = RecordScrollers::install(m_table, this, 8);
     m_hScroll->setObjectName(QStringLiteral("HoldView_SC"));
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_rightMenu) m_rightMenu->shut();
@@ -620,12 +620,7 @@ void HoldView::changeLanguage()
 
 void HoldView::changeThemeColor()
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, theme().White_MainBG());
-    pal.setColor(QPalette::Base, theme().White_MainBG());
-    setPalette(pal);
-    m_table->viewport()->setPalette(pal);
-    m_table->viewport()->setAutoFillBackground(true);
+    RecordScrollers::applyTheme(this, m_table, m_hScroll);
     m_tool->changeThemeColor();
     for (RecordMenu* menu : {m_productMenu.data(), m_directionMenu.data(), m_tradeTypeMenu.data()})
         if (menu) menu->changeThemeColor();
