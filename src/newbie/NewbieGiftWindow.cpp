@@ -1,6 +1,7 @@
 #include "newbie/NewbieGiftWindow.h"
 
 #include "foundation/NSFont_LT.h"
+#include "ui/NSScrollView_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/CouponListBannerMo.h"
@@ -79,6 +80,8 @@ void NewbieGiftWindow::createView()
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(false);
     m_scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The client's fading scroller, over the sheet's own picture.
+    NSScrollView_LT::lt_customScrollerV(m_scroll, Qt::transparent);
     m_doc = new LTSubBase;
     m_doc->resize(int(w), 18);
     m_scroll->setWidget(m_doc);
