@@ -128,11 +128,16 @@ TEST_F(ChartBox, ScreenshotsInBothThemes)
     TestSupport::spin(100);
     const QString night = TestSupport::saveScreenshot(box.get(), QStringLiteral("chartview_box_night"));
     EXPECT_FALSE(QImage(night).isNull());
-    // The plot is painted: the candles leave more than the background in the price pane.
-    const QImage shot = box->cv()->documentImage();
-    QSet<QRgb> colours;
-    for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, 120));
-    EXPECT_GT(colours.size(), 3);
+    // The plot is painted (by its redraw timer, later on a loaded machine): the candles leave more
+    // than the background in the price pane.
+    int colourCount = 0;
+    EXPECT_TRUE(TestSupport::waitUntil([&] {
+        const QImage shot = box->cv()->documentImage();
+        QSet<QRgb> colours;
+        for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, 120));
+        colourCount = int(colours.size());
+        return colourCount > 3;
+    }, 15000)) << colourCount;
     theme.changeTheme(true);
 }
 
