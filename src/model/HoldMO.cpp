@@ -2,6 +2,7 @@
 
 #include "foundation/Decimal.h"
 #include "foundation/WQLanguage.h"
+#include "model/HoldMOFieldList.h"
 #include "model/LTDecimalText.h"
 #include "foundation/NSDate_LT.h"
 #include "model/LTPublicData.h"
@@ -27,48 +28,11 @@ QString text(const char* s) { return QString::fromLatin1(s); }
 
 const LTModelFields& HoldMO::fields()
 {
-    static const LTModelFields table{
-        LT_FIELD(HoldMO, orderId),           LT_DERIVED(HoldMO, isCouponClose),
-        LT_FIELD(HoldMO, exchangeId),        LT_FIELD(HoldMO, exchangeName),
-        LT_FIELD(HoldMO, productName),       LT_FIELD(HoldMO, createPrice),
-        LT_FIELD(HoldMO, createTime),        LT_FIELD(HoldMO, realTimeProfitLoss),
-        LT_FIELD(HoldMO, fee),               LT_FIELD(HoldMO, realTimePrice),
-        LT_FIELD(HoldMO, type),              LT_DERIVED(HoldMO, isSell),
-        LT_FIELD(HoldMO, typeName),          LT_FIELD(HoldMO, orderNumber),
-        LT_FIELD(HoldMO, stopProfit),        LT_FIELD(HoldMO, stopLoss),
-        LT_FIELD(HoldMO, buyMoney),          LT_FIELD(HoldMO, unitPrice),
-        LT_FIELD(HoldMO, stopProfitPoint),   LT_FIELD(HoldMO, stopLossPoint),
-        LT_FIELD(HoldMO, code),              LT_FIELD(HoldMO, unit),
-        LT_FIELD(HoldMO, weight),            LT_FIELD(HoldMO, mp),
-        LT_FIELD(HoldMO, margin),            LT_FIELD(HoldMO, minStopLoss),
-        LT_FIELD(HoldMO, minStopLossRate),   LT_FIELD(HoldMO, minStopProfit),
-        LT_FIELD(HoldMO, minStopProfitRate), LT_FIELD(HoldMO, maxStopLoss),
-        LT_FIELD(HoldMO, maxStopLossRate),   LT_FIELD(HoldMO, maxStopProfit),
-        LT_FIELD(HoldMO, maxStopProfitRate), LT_FIELD(HoldMO, couponMoney),
-        LT_FIELD(HoldMO, excode),            LT_FIELD(HoldMO, isDeferred),
-        LT_FIELD(HoldMO, deferred),          LT_FIELD(HoldMO, dayDeferred),
-        LT_FIELD(HoldMO, days),              LT_FIELD(HoldMO, productId),
-        LT_FIELD(HoldMO, isClosed),          LT_FIELD(HoldMO, yk),
-        LT_FIELD(HoldMO, changePoint),       LT_FIELD(HoldMO, isJuan),
-        LT_FIELD(HoldMO, calculatePoint),    LT_FIELD(HoldMO, pointStep),
-        LT_FIELD(HoldMO, minMovePoint),      LT_FIELD(HoldMO, regVoucher),
-        LT_FIELD(HoldMO, isRegisterGive),    LT_FIELD(HoldMO, regVoucherCloseTime),
-        LT_FIELD(HoldMO, regVoucherLiveMin), LT_FIELD(HoldMO, isEntrust),
-        LT_FIELD(HoldMO, orderNum),          LT_FIELD(HoldMO, buy),
-        LT_FIELD(HoldMO, sell),              LT_FIELD(HoldMO, ykUnit),
-        LT_FIELD(HoldMO, slType),            LT_FIELD(HoldMO, isVip),
-        LT_FIELD(HoldMO, plFeeAmount),       LT_FIELD(HoldMO, regFreebie),
-        LT_FIELD(HoldMO, currentPrice),      LT_FIELD(HoldMO, aboutClose),
-        LT_FIELD(HoldMO, amount),            LT_FIELD(HoldMO, buyType),
-        LT_FIELD(HoldMO, contract),          LT_FIELD(HoldMO, contractName),
-        LT_FIELD(HoldMO, ID),                LT_FIELD(HoldMO, isTest),
-        LT_FIELD(HoldMO, stopLossAmount),    LT_FIELD(HoldMO, stopProfitAmount),
-        LT_FIELD(HoldMO, stopLossPrice),     LT_FIELD(HoldMO, stopProfitPrice),
-        LT_FIELD(HoldMO, isSelf),            LT_FIELD(HoldMO, copyId),
-        LT_FIELD(HoldMO, copyIsClose),       LT_DERIVED(HoldMO, isFollow),
-        LT_FIELD(HoldMO, showInWindow),      LT_FIELD(HoldMO, isReq),
-        LT_FIELD(HoldMO, lever),
-    };
+#define QV_HOLD_FIELD(name) LT_FIELD(HoldMO, name),
+#define QV_HOLD_DERIVED(name) LT_DERIVED(HoldMO, name),
+    static const LTModelFields table{QV_HOLD_MO_FIELDS(QV_HOLD_FIELD, QV_HOLD_DERIVED)};
+#undef QV_HOLD_FIELD
+#undef QV_HOLD_DERIVED
     return table;
 }
 
