@@ -485,21 +485,30 @@ QString Decimal::toString() const
     }
     const int len = static_cast<int>(p - digits);
 
-    QString out;
-    out.reserve(len + (e > 0 ? e : -e) + 3);
-    if (m_negative) out += u'-';
+    // The whole text in one buffer, then one string: the sign, the digits and the point, and the
+    // zeros before or after them (at most 127 + 37 after, 128 before).
+    char text[sizeof digits + 176];
+    char* t = text;
+    if (m_negative) *t++ = '-';
     if (e >= 0) {
-        out += QLatin1String(digits, len);
-        out += QString(e, u'0');
+        t = std::copy(digits, digits + len, t);
+        t = std::fill_n(t, e, '0');
     } else if (-e < len) {
-        out += QLatin1String(digits, len + e);
-        out += u'.';
-        out += QLatin1String(digits + len + e, -e);
+        t = std::copy(digits, digits + len + e, t);
+        *t++ = '.';
+        t = std::copy(digits + len + e, digits + len, t);
     } else {
-        out += QLatin1String("0.");
-        out += QString(-e - len, u'0');
-        out += QLatin1String(digits, len);
+        *t++ = '0';
+        *t++ = '.';
+        t = std::fill_n(t, -e - len, '0');
+        t = std::copy(digits, digits + len, t);
     }
+    // Room for a caller's padding to a few places without a second allocation.
+    const qsizetype n = t - text;
+    QString out(n + 4, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < n; ++i) o[i] = char16_t(static_cast<unsigned char>(text[i]));
+    out.resize(n);
     return out;
 }
 

@@ -24,6 +24,12 @@ QString oneDecimal(const Decimal& pips)
 
 QString text(const char* s) { return QString::fromLatin1(s); }
 
+// Equal texts; a text kept from an earlier copy of the same one is equal without reading it.
+bool sameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 } // namespace
 
 const LTModelFields& HoldMO::fields()
@@ -138,7 +144,7 @@ qint64 HoldMO::slTypeWithIdx(qint64 idx)
 
 const Decimal& HoldMO::ReadOnce::of(const QString& now)
 {
-    if (!known || text != now) {
+    if (!known || !sameText(text, now)) {
         text = now;
         value = LTDecimalText::value(now);
         known = true;
@@ -152,8 +158,8 @@ QString HoldMO::memoStopPrice(StopMemo& memo, const QString& pip, bool isLoss) c
     const qsizetype dot = sell.lastIndexOf(u'.');
     const int decimals = dot < 0 ? -1 : int(sell.size() - dot - 1);
     if (!memo.known || memo.decimals != decimals || memo.stopType != slType || memo.sell != isSell()
-        || memo.calculatePoint != calculatePoint || memo.pointStep != pointStep || memo.pip != pip
-        || memo.createPrice != createPrice) {
+        || memo.calculatePoint != calculatePoint || memo.pointStep != pointStep || !sameText(memo.pip, pip)
+        || !sameText(memo.createPrice, createPrice)) {
         memo.result = stopPriceWithStopType(slType, createPrice, pip, isLoss);
         memo.createPrice = createPrice;
         memo.pip = pip;
