@@ -9,6 +9,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 using U128 = unsigned __int128;
@@ -98,10 +100,24 @@ U128 fromBig(const BigInt& b)
     return (U128(hi) << 64) | lo;
 }
 
-BigInt bigPow10(int n)
+// Powers of ten up to 10^400 (every exact step stays below: sums shift by at most 255 + 38 digits,
+// products and scaled dividends are shorter) are computed once.
+constexpr int kBigPowers = 401;
+
+const BigInt& bigPow10(int n)
 {
-    if (n <= 38) return toBig(kPow10[n]);
-    return boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(n));
+    static const std::vector<BigInt> powers = [] {
+        std::vector<BigInt> p(kBigPowers);
+        p[0] = 1;
+        for (int i = 1; i < kBigPowers; ++i) p[size_t(i)] = p[size_t(i) - 1] * 10;
+        return p;
+    }();
+    if (n >= 0 && n < kBigPowers) return powers[size_t(n)];
+    // Not reached by the arithmetic above; kept per thread, and a map keeps earlier ones in place.
+    static thread_local std::map<int, BigInt> beyond;
+    auto it = beyond.find(n);
+    if (it == beyond.end()) it = beyond.emplace(n, boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(std::max(n, 0)))).first;
+    return it->second;
 }
 
 int digitsOf(const BigInt& v)
@@ -147,7 +163,7 @@ struct DecimalBig {
                 kept = 0;
                 rest = magnitude;
             } else {
-                const BigInt unit = bigPow10(drop);
+                const BigInt& unit = bigPow10(drop);
                 boost::multiprecision::divide_qr(magnitude, unit, kept, rest);
                 const BigInt twice = rest * 2;
                 halfCmp = twice < unit ? -1 : (twice > unit ? 1 : 0);

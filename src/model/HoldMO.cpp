@@ -24,6 +24,16 @@ QString oneDecimal(const Decimal& pips)
 
 QString text(const char* s) { return QString::fromLatin1(s); }
 
+// "+" and the text, in one allocation.
+QString withPlus(const QString& s)
+{
+    QString out(s.size() + 1, Qt::Uninitialized);
+    QChar* o = out.data();
+    o[0] = u'+';
+    std::copy(s.cbegin(), s.cend(), o + 1);
+    return out;
+}
+
 // Equal texts; a text kept from an earlier copy of the same one is equal without reading it.
 bool sameText(const QString& a, const QString& b)
 {
@@ -180,7 +190,8 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     sell = quote.sell;
     margin = quote.margin;
     mp = quote.mp;
-    const QString& closing = isSell() ? quote.buy : quote.sell;
+    const bool selling = isSell();
+    const QString& closing = selling ? quote.buy : quote.sell;
     if (closing == currentPrice) return;
     currentPrice = closing;
 
@@ -191,14 +202,14 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     if (!currentPrice.trimmed().isEmpty()) {
         const Decimal& open = m_createValue.of(createPrice);
         const Decimal now = value(currentPrice);
-        if (const auto exact = pipsOfMove(isSell() ? open - now : now - open)) {
+        if (const auto exact = pipsOfMove(selling ? open - now : now - open)) {
             pips = oneDecimal(*exact);
             pipValue = exact->rounded(1, Mode::Bankers);  // the value of that text
         }
     }
     // The money profit is taken from the pip profit rounded to one decimal.
     const Decimal take = ProductCodeMO::onePipTakeAmount(code.isEmpty() ? contract : code, m_ykValue.of(yk),
-                                                         m_lotsValue.of(orderNumber), isSell());
+                                                         m_lotsValue.of(orderNumber), selling);
     const Decimal money = pipValue * take;
     realTimeProfitLoss = LTDecimalText::twoPlaces(money, Mode::Plain);
     const Decimal gross = money.isNaN() ? Decimal() : money.rounded(2, Mode::Plain);  // the value of that text
@@ -207,7 +218,7 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     if (!stopLossPoint.isEmpty()) stopLossPrice = memoStopPrice(m_stopLossMemo, stopLossPoint, true);
     // The pips shown: their one-decimal text, "+" before a gain, "0.0" when there are none.
     if (pips.isEmpty()) changePoint = oneDecimal(pipValue);
-    else changePoint = pipValue.compare(Decimal()).value_or(0) > 0 ? u'+' + pips : pips;
+    else changePoint = pipValue.compare(Decimal()).value_or(0) > 0 ? withPlus(pips) : pips;
 }
 
 QString HoldMO::stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const

@@ -57,10 +57,13 @@ Decimal ProductCodeMO::onePipTakeAmount(const QString& code, const Decimal& yk, 
 {
     if (code.isEmpty()) return Decimal();
     const LTPublicData& hub = LTPublicData::sharedData();
-    const auto record = hub.codeMoWitCode(code);
+    // Looked up in place (as codeMoWitCode looks them up): every position of every pass comes here.
+    const auto recordIt = hub.codeSysbolCache.constFind(code);
+    const ProductCodeMO* record = recordIt == hub.codeSysbolCache.cend() ? nullptr : recordIt->get();
     if (!record) return Decimal();
     if (record->plSymbol.isEmpty()) return orZero(yk * lot * tradeModeFactor());
-    const auto quote = hub.quoCache.value(record->plSymbol);
+    const auto quoteIt = hub.quoCache.constFind(record->plSymbol);
+    const QuotationMO* quote = quoteIt == hub.quoCache.cend() ? nullptr : quoteIt->get();
     // Without the conversion quote the amount stays unconverted and without the trade-mode factor.
     if (!quote) return orZero(yk * lot);
     return record->onePipTakeAmount(isSell ? quote->buy : quote->sell, yk, lot);
