@@ -201,6 +201,60 @@ struct DecimalBig {
 
     static std::optional<Decimal> divideNarrow(const Decimal& dividend, const Decimal& divisor);
 
+    // A product wider than 128 bits of a mantissa below 2^64 and one below 10^38 (so below
+    // 10^38 * 2^64, at most 58 digits), rounded half away from zero to 38 digits in 64-bit steps:
+    // what make gives for the same product. Nothing when the result would leave the exponent
+    // range (make handles that).
+    static std::optional<Decimal> multiplyNarrow(bool negative, U128 wide, quint64 narrow, int exponent)
+    {
+        const U128 low = U128(static_cast<quint64>(wide)) * narrow;
+        const U128 high = U128(static_cast<quint64>(wide >> 64)) * narrow + (low >> 64);
+        const quint64 low64 = static_cast<quint64>(low);
+        // The product over 10^k and the remainder, for a quotient known to fit 128 bits.
+        auto divide = [&](int k, U128& q, quint64& r) {
+            const quint64 d = kPow10_64[size_t(k)];
+            quint64 qLow;
+            divide64(((high % d) << 64) | low64, d, qLow, r);
+            q = ((high / d) << 64) | qLow;
+        };
+        if (high >> 64 != 0 || (high >> 63) != 0) return std::nullopt;  // not below 10^38 * 2^64
+        U128 q19;
+        quint64 r19;
+        divide(19, q19, r19);
+        if (q19 == 0) return std::nullopt;
+        const int drop = digitsOf(q19) + 19 - Decimal::kMaxDigits;
+        if (drop <= 0 || qint64(exponent) + drop < Decimal::kMinExponent) return std::nullopt;
+        U128 kept;
+        int halfCmp;
+        bool nonZero;
+        if (drop == 20) {
+            kept = q19 / 10;
+            const int digit = int(q19 % 10);
+            halfCmp = digit < 5 ? -1 : (digit > 5 ? 1 : (r19 != 0 ? 1 : 0));
+            nonZero = digit != 0 || r19 != 0;
+        } else {
+            quint64 r = r19;
+            if (drop == 19) kept = q19;
+            else divide(drop, kept, r);
+            const U128 unit = kPow10_64[size_t(drop)];
+            const U128 twice = U128(r) * 2;
+            halfCmp = twice < unit ? -1 : (twice > unit ? 1 : 0);
+            nonZero = r != 0;
+        }
+        if (roundsUp(Decimal::RoundingMode::Plain, negative, halfCmp, nonZero, (kept & 1) != 0)) kept += 1;
+        int e = exponent + drop;
+        if (kept == kLimit) {
+            kept = kPow10[37];
+            ++e;
+        }
+        if (e > Decimal::kMaxExponent) return std::nullopt;
+        Decimal d;
+        d.m_mantissa = kept;
+        d.m_exponent = e;
+        d.m_negative = negative;
+        return d;
+    }
+
     static BigInt magnitude(const Decimal& d) { return toBig(d.m_mantissa); }
     static int exponent(const Decimal& d) { return d.m_exponent; }
 };
@@ -360,6 +414,13 @@ Decimal Decimal::multiply(const Decimal& other) const
     while (a >= k64 && a % 10 == 0) { a /= 10; ++e; }
     while (b >= k64 && b % 10 == 0) { b /= 10; ++e; }
     if (U128 product; !__builtin_mul_overflow(a, b, &product)) return finish(negative, product, e);
+    // One side below 2^64 (a price or lot times a converted amount): rounded in 64-bit steps.
+    if (fits64(a) || fits64(b)) {
+        const bool aNarrow = fits64(a);
+        if (const auto narrow = DecimalBig::multiplyNarrow(negative, aNarrow ? b : a,
+                                                           static_cast<quint64>(aNarrow ? a : b), e))
+            return *narrow;
+    }
     return DecimalBig::make(negative, toBig(m_mantissa) * toBig(other.m_mantissa), exponent, false);
 }
 
