@@ -217,7 +217,7 @@ struct DecimalBig {
             divide64(((high % d) << 64) | low64, d, qLow, r);
             q = ((high / d) << 64) | qLow;
         };
-        if (high >> 64 != 0 || (high >> 63) != 0) return std::nullopt;  // not below 10^38 * 2^64
+        if (wide >= kLimit) return std::nullopt;  // then the product may reach 10^38 * 2^64
         U128 q19;
         quint64 r19;
         divide(19, q19, r19);

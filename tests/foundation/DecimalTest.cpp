@@ -319,6 +319,35 @@ TEST(Decimal, WideProductsRoundLikeTheirExactDigits)
         EXPECT_EQ((Decimal::fromString(textB) * Decimal::fromString(textA)).toString(), expected) << textB.toStdString() << " * " << textA.toStdString();
     }
     EXPECT_GT(wide, 1000);
+
+    // Exact halves at every rounding position: m·5^d times 2^(d-1)·n (m, n odd) ends in 5 and d - 1
+    // zeros, so with 38 + d digits it lies halfway between two 38-digit neighbours.
+    int halves = 0;
+    for (int d = 1; d <= 20; ++d) {
+        for (int attempt = 0; attempt < 400; ++attempt) {
+            const BigInt five = boost::multiprecision::pow(BigInt(5), unsigned(d));
+            const BigInt n = BigInt((gen() >> (d + 1)) | 1);
+            const BigInt b = (BigInt(1) << (d - 1)) * n;
+            const int lenM = 38 + d - int(b.str().size()) - int(five.str().size()) + int(gen() % 2);
+            if (lenM < 1) continue;
+            const BigInt m = BigInt(digits(lenM, false)) | 1;
+            const BigInt a = m * five;
+            const BigInt exact = a * b;
+            if (a >= BigInt(boost::multiprecision::pow(BigInt(10), 38u)) || b >= (BigInt(1) << 64)
+                || exact < (BigInt(1) << 128) || int(exact.str().size()) != 38 + d)
+                continue;
+            for (const char* sign : {"", "-"}) {
+                const QString textA = QString::fromStdString(sign + a.str());
+                const QString textB = QString::fromStdString(b.str());
+                const QString expected = Decimal::fromString(QString::fromStdString(sign + exact.str())).toString();
+                EXPECT_EQ((Decimal::fromString(textA) * Decimal::fromString(textB)).toString(), expected)
+                    << textA.toStdString() << " * " << textB.toStdString();
+            }
+            ++halves;
+            break;
+        }
+    }
+    EXPECT_GE(halves, 15);
 }
 } // namespace
 
