@@ -42,10 +42,12 @@ private:
     static const Recomputed kRecomputed[kRecomputedCount];
 
     static Tokens tokensOf(const HoldMO& hold);
-    bool rewrite(const HoldMO& hold, QVariantMap& dict, const Tokens& now);
+    bool sameFixedFields(const HoldMO& hold) const;
+    bool rewrite(const HoldMO& hold, QVariantMap& dict);
 
     Tokens m_tokens{};
-    // The dictionary's slots of the recomputed fields; null for a key the dictionary lacks.
-    std::array<QVariant*, kRecomputedCount> m_slots{};
+    // The texts in the dictionary's slots of the recomputed fields; null for a key the dictionary
+    // lacks.
+    std::array<QString*, kRecomputedCount> m_slots{};
     bool m_known = false;
 };
