@@ -34,6 +34,14 @@ QString withPlus(const QString& s)
     return out;
 }
 
+// Empty or only white space (what trimmed().isEmpty() tells), without a copy.
+bool isBlank(const QString& s)
+{
+    for (QChar c : s)
+        if (!c.isSpace()) return false;
+    return true;
+}
+
 // Equal texts; a text kept from an earlier copy of the same one is equal without reading it.
 bool sameText(const QString& a, const QString& b)
 {
@@ -199,7 +207,7 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     // with the position's fixed inputs read once.
     QString pips;
     Decimal pipValue;
-    if (!currentPrice.trimmed().isEmpty()) {
+    if (!isBlank(currentPrice)) {
         const Decimal& open = m_createValue.of(createPrice);
         const Decimal now = value(currentPrice);
         if (const auto exact = pipsOfMove(selling ? open - now : now - open)) {
@@ -218,7 +226,8 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     if (!stopLossPoint.isEmpty()) stopLossPrice = memoStopPrice(m_stopLossMemo, stopLossPoint, true);
     // The pips shown: their one-decimal text, "+" before a gain, "0.0" when there are none.
     if (pips.isEmpty()) changePoint = oneDecimal(pipValue);
-    else changePoint = pipValue.compare(Decimal()).value_or(0) > 0 ? withPlus(pips) : pips;
+    else if (pipValue.compare(Decimal()).value_or(0) > 0) changePoint = withPlus(pips);
+    else changePoint = std::move(pips);
 }
 
 QString HoldMO::stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const
