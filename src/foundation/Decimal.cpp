@@ -39,17 +39,19 @@ constexpr std::array<quint64, 20> kPow10_64 = makePowers64();
 
 bool fits64(U128 v) { return (v >> 64) == 0; }
 
+// From the bit length: floor(bits * log10(2)) (1233 / 4096) is the digit count less one, or one
+// more than that; a single comparison with a power of ten decides.
 int digitsOf(U128 v)
 {
     if (fits64(v)) {
         const quint64 w = static_cast<quint64>(v);
-        int n = 1;
-        while (n < 20 && w >= kPow10_64[size_t(n)]) ++n;
-        return n;
+        if (w == 0) return 1;
+        const int t = ((64 - __builtin_clzll(w)) * 1233) >> 12;  // at most 19
+        return t - (w < kPow10_64[size_t(t)] ? 1 : 0) + 1;
     }
-    int n = 20;
-    while (n < 39 && v >= kPow10[n]) ++n;
-    return n;
+    const int bits = 128 - __builtin_clzll(static_cast<quint64>(v >> 64));
+    const int t = (bits * 1233) >> 12;  // 19 to 38
+    return t - (v < kPow10[size_t(t)] ? 1 : 0) + 1;
 }
 
 // Trailing decimal zeros removed: the mantissa divided by 10 while it divides, and how many times.
