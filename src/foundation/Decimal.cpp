@@ -9,6 +9,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 using U128 = unsigned __int128;
@@ -37,17 +39,19 @@ constexpr std::array<quint64, 20> kPow10_64 = makePowers64();
 
 bool fits64(U128 v) { return (v >> 64) == 0; }
 
+// From the bit length: floor(bits * log10(2)) (1233 / 4096) is the digit count less one, or one
+// more than that; a single comparison with a power of ten decides.
 int digitsOf(U128 v)
 {
     if (fits64(v)) {
         const quint64 w = static_cast<quint64>(v);
-        int n = 1;
-        while (n < 20 && w >= kPow10_64[size_t(n)]) ++n;
-        return n;
+        if (w == 0) return 1;
+        const int t = ((64 - __builtin_clzll(w)) * 1233) >> 12;  // at most 19
+        return t - (w < kPow10_64[size_t(t)] ? 1 : 0) + 1;
     }
-    int n = 20;
-    while (n < 39 && v >= kPow10[n]) ++n;
-    return n;
+    const int bits = 128 - __builtin_clzll(static_cast<quint64>(v >> 64));
+    const int t = (bits * 1233) >> 12;  // 19 to 38
+    return t - (v < kPow10[size_t(t)] ? 1 : 0) + 1;
 }
 
 // Trailing decimal zeros removed: the mantissa divided by 10 while it divides, and how many times.
@@ -98,10 +102,24 @@ U128 fromBig(const BigInt& b)
     return (U128(hi) << 64) | lo;
 }
 
-BigInt bigPow10(int n)
+// Powers of ten up to 10^400 (every exact step stays below: sums shift by at most 255 + 38 digits,
+// products and scaled dividends are shorter) are computed once.
+constexpr int kBigPowers = 401;
+
+const BigInt& bigPow10(int n)
 {
-    if (n <= 38) return toBig(kPow10[n]);
-    return boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(n));
+    static const std::vector<BigInt> powers = [] {
+        std::vector<BigInt> p(kBigPowers);
+        p[0] = 1;
+        for (int i = 1; i < kBigPowers; ++i) p[size_t(i)] = p[size_t(i) - 1] * 10;
+        return p;
+    }();
+    if (n >= 0 && n < kBigPowers) return powers[size_t(n)];
+    // Not reached by the arithmetic above; kept per thread, and a map keeps earlier ones in place.
+    static thread_local std::map<int, BigInt> beyond;
+    auto it = beyond.find(n);
+    if (it == beyond.end()) it = beyond.emplace(n, boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(std::max(n, 0)))).first;
+    return it->second;
 }
 
 int digitsOf(const BigInt& v)
@@ -147,7 +165,7 @@ struct DecimalBig {
                 kept = 0;
                 rest = magnitude;
             } else {
-                const BigInt unit = bigPow10(drop);
+                const BigInt& unit = bigPow10(drop);
                 boost::multiprecision::divide_qr(magnitude, unit, kept, rest);
                 const BigInt twice = rest * 2;
                 halfCmp = twice < unit ? -1 : (twice > unit ? 1 : 0);
@@ -184,6 +202,60 @@ struct DecimalBig {
     }
 
     static std::optional<Decimal> divideNarrow(const Decimal& dividend, const Decimal& divisor);
+
+    // A product wider than 128 bits of a mantissa below 2^64 and one below 10^38 (so below
+    // 10^38 * 2^64, at most 58 digits), rounded half away from zero to 38 digits in 64-bit steps:
+    // what make gives for the same product. Nothing when the result would leave the exponent
+    // range (make handles that).
+    static std::optional<Decimal> multiplyNarrow(bool negative, U128 wide, quint64 narrow, int exponent)
+    {
+        const U128 low = U128(static_cast<quint64>(wide)) * narrow;
+        const U128 high = U128(static_cast<quint64>(wide >> 64)) * narrow + (low >> 64);
+        const quint64 low64 = static_cast<quint64>(low);
+        // The product over 10^k and the remainder, for a quotient known to fit 128 bits.
+        auto divide = [&](int k, U128& q, quint64& r) {
+            const quint64 d = kPow10_64[size_t(k)];
+            quint64 qLow;
+            divide64(((high % d) << 64) | low64, d, qLow, r);
+            q = ((high / d) << 64) | qLow;
+        };
+        if (wide >= kLimit) return std::nullopt;  // then the product may reach 10^38 * 2^64
+        U128 q19;
+        quint64 r19;
+        divide(19, q19, r19);
+        if (q19 == 0) return std::nullopt;
+        const int drop = digitsOf(q19) + 19 - Decimal::kMaxDigits;
+        if (drop <= 0 || qint64(exponent) + drop < Decimal::kMinExponent) return std::nullopt;
+        U128 kept;
+        int halfCmp;
+        bool nonZero;
+        if (drop == 20) {
+            kept = q19 / 10;
+            const int digit = int(q19 % 10);
+            halfCmp = digit < 5 ? -1 : (digit > 5 ? 1 : (r19 != 0 ? 1 : 0));
+            nonZero = digit != 0 || r19 != 0;
+        } else {
+            quint64 r = r19;
+            if (drop == 19) kept = q19;
+            else divide(drop, kept, r);
+            const U128 unit = kPow10_64[size_t(drop)];
+            const U128 twice = U128(r) * 2;
+            halfCmp = twice < unit ? -1 : (twice > unit ? 1 : 0);
+            nonZero = r != 0;
+        }
+        if (roundsUp(Decimal::RoundingMode::Plain, negative, halfCmp, nonZero, (kept & 1) != 0)) kept += 1;
+        int e = exponent + drop;
+        if (kept == kLimit) {
+            kept = kPow10[37];
+            ++e;
+        }
+        if (e > Decimal::kMaxExponent) return std::nullopt;
+        Decimal d;
+        d.m_mantissa = kept;
+        d.m_exponent = e;
+        d.m_negative = negative;
+        return d;
+    }
 
     static BigInt magnitude(const Decimal& d) { return toBig(d.m_mantissa); }
     static int exponent(const Decimal& d) { return d.m_exponent; }
@@ -344,6 +416,13 @@ Decimal Decimal::multiply(const Decimal& other) const
     while (a >= k64 && a % 10 == 0) { a /= 10; ++e; }
     while (b >= k64 && b % 10 == 0) { b /= 10; ++e; }
     if (U128 product; !__builtin_mul_overflow(a, b, &product)) return finish(negative, product, e);
+    // One side below 2^64 (a price or lot times a converted amount): rounded in 64-bit steps.
+    if (fits64(a) || fits64(b)) {
+        const bool aNarrow = fits64(a);
+        if (const auto narrow = DecimalBig::multiplyNarrow(negative, aNarrow ? b : a,
+                                                           static_cast<quint64>(aNarrow ? a : b), e))
+            return *narrow;
+    }
     return DecimalBig::make(negative, toBig(m_mantissa) * toBig(other.m_mantissa), exponent, false);
 }
 
@@ -485,21 +564,30 @@ QString Decimal::toString() const
     }
     const int len = static_cast<int>(p - digits);
 
-    QString out;
-    out.reserve(len + (e > 0 ? e : -e) + 3);
-    if (m_negative) out += u'-';
+    // The whole text in one buffer, then one string: the sign, the digits and the point, and the
+    // zeros before or after them (at most 127 + 37 after, 128 before).
+    char text[sizeof digits + 176];
+    char* t = text;
+    if (m_negative) *t++ = '-';
     if (e >= 0) {
-        out += QLatin1String(digits, len);
-        out += QString(e, u'0');
+        t = std::copy(digits, digits + len, t);
+        t = std::fill_n(t, e, '0');
     } else if (-e < len) {
-        out += QLatin1String(digits, len + e);
-        out += u'.';
-        out += QLatin1String(digits + len + e, -e);
+        t = std::copy(digits, digits + len + e, t);
+        *t++ = '.';
+        t = std::copy(digits + len + e, digits + len, t);
     } else {
-        out += QLatin1String("0.");
-        out += QString(-e - len, u'0');
-        out += QLatin1String(digits, len);
+        *t++ = '0';
+        *t++ = '.';
+        t = std::fill_n(t, -e - len, '0');
+        t = std::copy(digits, digits + len, t);
     }
+    // Room for a caller's padding to a few places without a second allocation.
+    const qsizetype n = t - text;
+    QString out(n + 4, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < n; ++i) o[i] = char16_t(static_cast<unsigned char>(text[i]));
+    out.resize(n);
     return out;
 }
 

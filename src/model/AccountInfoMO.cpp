@@ -81,6 +81,7 @@ void AccountInfoMO::setHoldList(const QVariantList& list)
     m_foldBuilt = false;
     m_rows.clear();
     m_rowsByOrderId.clear();
+    m_nextRow = 0;
 }
 
 AccountInfoMO::FoldRow AccountInfoMO::rowOf(const QVariantMap& entry)
@@ -93,20 +94,6 @@ AccountInfoMO::FoldRow AccountInfoMO::rowOf(const QVariantMap& entry)
     if (!LTModelValue::flag(entry.value(QStringLiteral("isJuan")))) {
         row.margin = valueWithoutGrouping(entryText(entry, "buyMoney"));
         row.overnight = valueWithoutGrouping(entryText(entry, "deferred"));
-    }
-    return row;
-}
-
-// The same share read from the record whose dictionary goes into the list.
-AccountInfoMO::FoldRow AccountInfoMO::rowOf(const HoldMO& hold)
-{
-    FoldRow row;
-    row.orderId = hold.orderId;
-    row.gross = valueWithoutGrouping(hold.realTimeProfitLoss);
-    row.net = valueWithoutGrouping(hold.plFeeAmount);
-    if (!hold.isJuan) {
-        row.margin = valueWithoutGrouping(hold.buyMoney);
-        row.overnight = valueWithoutGrouping(hold.deferred);
     }
     return row;
 }
@@ -142,6 +129,9 @@ void AccountInfoMO::buildFold()
         if (isDict) m_rowsByOrderId[m_rows.back().orderId].append(i);
         addRow(m_rows.back(), false);
     }
+    for (const QList<qsizetype>& rows : std::as_const(m_rowsByOrderId))
+        if (rows.size() == 1) m_rows[size_t(rows.constFirst())].onlyEntryOfItsId = true;
+    m_nextRow = 0;
     m_foldBuilt = true;
 }
 
@@ -162,20 +152,41 @@ void AccountInfoMO::publishFold()
         marginRatio = QStringLiteral("--");
 }
 
+void AccountInfoMO::replaceRow(qsizetype i, const HoldMO& hold)
+{
+    FoldRow& row = m_rows[size_t(i)];
+    // The entry becomes the position's dictionary, rewritten in place (indexed entries are dictionaries).
+    QVariant& entry = m_holdList[i];
+    if (entry.typeId() != QMetaType::QVariantMap) {
+        entry = QVariantMap();
+        row.writer.forget();
+    }
+    const bool fixedAsBefore = row.writer.write(hold, *static_cast<QVariantMap*>(entry.data()));
+    addRow(row, true);
+    row.gross = valueWithoutGrouping(hold.realTimeProfitLoss);
+    row.net = valueWithoutGrouping(hold.plFeeAmount);
+    // Margin and overnight charge are read again only when a field besides the recomputed ones changed.
+    if (!fixedAsBefore) {
+        // A voucher position's margin and overnight charge are not the account's.
+        row.margin = hold.isJuan ? Decimal() : valueWithoutGrouping(hold.buyMoney);
+        row.overnight = hold.isJuan ? Decimal() : valueWithoutGrouping(hold.deferred);
+    }
+    addRow(row, false);
+}
+
 void AccountInfoMO::replaceRows(const HoldMO& hold)
 {
+    const qsizetype next = m_nextRow;
+    if (next < qsizetype(m_rows.size()) && m_rows[size_t(next)].onlyEntryOfItsId
+        && m_rows[size_t(next)].orderId == hold.orderId) {
+        replaceRow(next, hold);
+        m_nextRow = next + 1;
+        return;
+    }
     const auto it = m_rowsByOrderId.constFind(hold.orderId);
     if (it == m_rowsByOrderId.cend()) return;
-    const FoldRow fresh = rowOf(hold);
-    for (qsizetype i : it.value()) {
-        addRow(m_rows[size_t(i)], true);
-        m_rows[size_t(i)] = fresh;
-        addRow(fresh, false);
-        // The entry becomes the position's dictionary, rewritten in place (indexed entries are dictionaries).
-        QVariant& entry = m_holdList[i];
-        if (entry.typeId() != QMetaType::QVariantMap) entry = QVariantMap();
-        hold.writeToDict(*static_cast<QVariantMap*>(entry.data()));
-    }
+    for (qsizetype i : it.value()) replaceRow(i, hold);
+    m_nextRow = it.value().constLast() + 1;
 }
 
 void AccountInfoMO::reloadPLWithHoldMo(const HoldMO& hold)

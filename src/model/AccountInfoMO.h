@@ -1,6 +1,7 @@
 #pragma once
 #include "foundation/Decimal.h"
 #include "foundation/LTAttributedString.h"
+#include "model/HoldDictWriter.h"
 #include "model/LTBaseMO.h"
 
 #include <vector>
@@ -62,15 +63,18 @@ public:
     LTAttributedString voucherAmount_abs() const;
 
 private:
-    // One position's share of the fold, read once from its dictionary.
+    // One position's share of the fold, read once from its dictionary, and the writer that keeps
+    // that dictionary up to date.
     struct FoldRow {
         QString orderId;
         Decimal gross, net, margin, overnight;
+        bool onlyEntryOfItsId = false;
+        HoldDictWriter writer;
     };
     void buildFold();
     static FoldRow rowOf(const QVariantMap& entry);
-    static FoldRow rowOf(const HoldMO& hold);
     void replaceRows(const HoldMO& hold);
+    void replaceRow(qsizetype i, const HoldMO& hold);
     void addRow(const FoldRow& row, bool subtract);
     void publishFold();
 
@@ -79,5 +83,6 @@ private:
     bool m_foldBuilt = false;
     std::vector<FoldRow> m_rows;
     QHash<QString, QList<qsizetype>> m_rowsByOrderId;
+    qsizetype m_nextRow = 0;  // a batch usually comes in list order: the row to try first
     Decimal m_gross, m_net, m_margin, m_overnight;
 };

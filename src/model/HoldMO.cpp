@@ -2,6 +2,7 @@
 
 #include "foundation/Decimal.h"
 #include "foundation/WQLanguage.h"
+#include "model/HoldMOFieldList.h"
 #include "model/LTDecimalText.h"
 #include "foundation/NSDate_LT.h"
 #include "model/LTPublicData.h"
@@ -23,52 +24,39 @@ QString oneDecimal(const Decimal& pips)
 
 QString text(const char* s) { return QString::fromLatin1(s); }
 
+// "+" and the text, in one allocation.
+QString withPlus(const QString& s)
+{
+    QString out(s.size() + 1, Qt::Uninitialized);
+    QChar* o = out.data();
+    o[0] = u'+';
+    std::copy(s.cbegin(), s.cend(), o + 1);
+    return out;
+}
+
+// Empty or only white space (what trimmed().isEmpty() tells), without a copy.
+bool isBlank(const QString& s)
+{
+    for (QChar c : s)
+        if (!c.isSpace()) return false;
+    return true;
+}
+
+// Equal texts; a text kept from an earlier copy of the same one is equal without reading it.
+bool sameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 } // namespace
 
 const LTModelFields& HoldMO::fields()
 {
-    static const LTModelFields table{
-        LT_FIELD(HoldMO, orderId),           LT_DERIVED(HoldMO, isCouponClose),
-        LT_FIELD(HoldMO, exchangeId),        LT_FIELD(HoldMO, exchangeName),
-        LT_FIELD(HoldMO, productName),       LT_FIELD(HoldMO, createPrice),
-        LT_FIELD(HoldMO, createTime),        LT_FIELD(HoldMO, realTimeProfitLoss),
-        LT_FIELD(HoldMO, fee),               LT_FIELD(HoldMO, realTimePrice),
-        LT_FIELD(HoldMO, type),              LT_DERIVED(HoldMO, isSell),
-        LT_FIELD(HoldMO, typeName),          LT_FIELD(HoldMO, orderNumber),
-        LT_FIELD(HoldMO, stopProfit),        LT_FIELD(HoldMO, stopLoss),
-        LT_FIELD(HoldMO, buyMoney),          LT_FIELD(HoldMO, unitPrice),
-        LT_FIELD(HoldMO, stopProfitPoint),   LT_FIELD(HoldMO, stopLossPoint),
-        LT_FIELD(HoldMO, code),              LT_FIELD(HoldMO, unit),
-        LT_FIELD(HoldMO, weight),            LT_FIELD(HoldMO, mp),
-        LT_FIELD(HoldMO, margin),            LT_FIELD(HoldMO, minStopLoss),
-        LT_FIELD(HoldMO, minStopLossRate),   LT_FIELD(HoldMO, minStopProfit),
-        LT_FIELD(HoldMO, minStopProfitRate), LT_FIELD(HoldMO, maxStopLoss),
-        LT_FIELD(HoldMO, maxStopLossRate),   LT_FIELD(HoldMO, maxStopProfit),
-        LT_FIELD(HoldMO, maxStopProfitRate), LT_FIELD(HoldMO, couponMoney),
-        LT_FIELD(HoldMO, excode),            LT_FIELD(HoldMO, isDeferred),
-        LT_FIELD(HoldMO, deferred),          LT_FIELD(HoldMO, dayDeferred),
-        LT_FIELD(HoldMO, days),              LT_FIELD(HoldMO, productId),
-        LT_FIELD(HoldMO, isClosed),          LT_FIELD(HoldMO, yk),
-        LT_FIELD(HoldMO, changePoint),       LT_FIELD(HoldMO, isJuan),
-        LT_FIELD(HoldMO, calculatePoint),    LT_FIELD(HoldMO, pointStep),
-        LT_FIELD(HoldMO, minMovePoint),      LT_FIELD(HoldMO, regVoucher),
-        LT_FIELD(HoldMO, isRegisterGive),    LT_FIELD(HoldMO, regVoucherCloseTime),
-        LT_FIELD(HoldMO, regVoucherLiveMin), LT_FIELD(HoldMO, isEntrust),
-        LT_FIELD(HoldMO, orderNum),          LT_FIELD(HoldMO, buy),
-        LT_FIELD(HoldMO, sell),              LT_FIELD(HoldMO, ykUnit),
-        LT_FIELD(HoldMO, slType),            LT_FIELD(HoldMO, isVip),
-        LT_FIELD(HoldMO, plFeeAmount),       LT_FIELD(HoldMO, regFreebie),
-        LT_FIELD(HoldMO, currentPrice),      LT_FIELD(HoldMO, aboutClose),
-        LT_FIELD(HoldMO, amount),            LT_FIELD(HoldMO, buyType),
-        LT_FIELD(HoldMO, contract),          LT_FIELD(HoldMO, contractName),
-        LT_FIELD(HoldMO, ID),                LT_FIELD(HoldMO, isTest),
-        LT_FIELD(HoldMO, stopLossAmount),    LT_FIELD(HoldMO, stopProfitAmount),
-        LT_FIELD(HoldMO, stopLossPrice),     LT_FIELD(HoldMO, stopProfitPrice),
-        LT_FIELD(HoldMO, isSelf),            LT_FIELD(HoldMO, copyId),
-        LT_FIELD(HoldMO, copyIsClose),       LT_DERIVED(HoldMO, isFollow),
-        LT_FIELD(HoldMO, showInWindow),      LT_FIELD(HoldMO, isReq),
-        LT_FIELD(HoldMO, lever),
-    };
+#define QV_HOLD_FIELD(name) LT_FIELD(HoldMO, name),
+#define QV_HOLD_DERIVED(name) LT_DERIVED(HoldMO, name),
+    static const LTModelFields table{QV_HOLD_MO_FIELDS(QV_HOLD_FIELD, QV_HOLD_DERIVED)};
+#undef QV_HOLD_FIELD
+#undef QV_HOLD_DERIVED
     return table;
 }
 
@@ -174,7 +162,7 @@ qint64 HoldMO::slTypeWithIdx(qint64 idx)
 
 const Decimal& HoldMO::ReadOnce::of(const QString& now)
 {
-    if (!known || text != now) {
+    if (!known || !sameText(text, now)) {
         text = now;
         value = LTDecimalText::value(now);
         known = true;
@@ -188,8 +176,8 @@ QString HoldMO::memoStopPrice(StopMemo& memo, const QString& pip, bool isLoss) c
     const qsizetype dot = sell.lastIndexOf(u'.');
     const int decimals = dot < 0 ? -1 : int(sell.size() - dot - 1);
     if (!memo.known || memo.decimals != decimals || memo.stopType != slType || memo.sell != isSell()
-        || memo.calculatePoint != calculatePoint || memo.pointStep != pointStep || memo.pip != pip
-        || memo.createPrice != createPrice) {
+        || memo.calculatePoint != calculatePoint || memo.pointStep != pointStep || !sameText(memo.pip, pip)
+        || !sameText(memo.createPrice, createPrice)) {
         memo.result = stopPriceWithStopType(slType, createPrice, pip, isLoss);
         memo.createPrice = createPrice;
         memo.pip = pip;
@@ -210,7 +198,8 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     sell = quote.sell;
     margin = quote.margin;
     mp = quote.mp;
-    const QString& closing = isSell() ? quote.buy : quote.sell;
+    const bool selling = isSell();
+    const QString& closing = selling ? quote.buy : quote.sell;
     if (closing == currentPrice) return;
     currentPrice = closing;
 
@@ -218,17 +207,17 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     // with the position's fixed inputs read once.
     QString pips;
     Decimal pipValue;
-    if (!currentPrice.trimmed().isEmpty()) {
+    if (!isBlank(currentPrice)) {
         const Decimal& open = m_createValue.of(createPrice);
         const Decimal now = value(currentPrice);
-        if (const auto exact = pipsOfMove(isSell() ? open - now : now - open)) {
+        if (const auto exact = pipsOfMove(selling ? open - now : now - open)) {
             pips = oneDecimal(*exact);
             pipValue = exact->rounded(1, Mode::Bankers);  // the value of that text
         }
     }
     // The money profit is taken from the pip profit rounded to one decimal.
     const Decimal take = ProductCodeMO::onePipTakeAmount(code.isEmpty() ? contract : code, m_ykValue.of(yk),
-                                                         m_lotsValue.of(orderNumber), isSell());
+                                                         m_lotsValue.of(orderNumber), selling);
     const Decimal money = pipValue * take;
     realTimeProfitLoss = LTDecimalText::twoPlaces(money, Mode::Plain);
     const Decimal gross = money.isNaN() ? Decimal() : money.rounded(2, Mode::Plain);  // the value of that text
@@ -237,7 +226,8 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     if (!stopLossPoint.isEmpty()) stopLossPrice = memoStopPrice(m_stopLossMemo, stopLossPoint, true);
     // The pips shown: their one-decimal text, "+" before a gain, "0.0" when there are none.
     if (pips.isEmpty()) changePoint = oneDecimal(pipValue);
-    else changePoint = pipValue.compare(Decimal()).value_or(0) > 0 ? u'+' + pips : pips;
+    else if (pipValue.compare(Decimal()).value_or(0) > 0) changePoint = withPlus(pips);
+    else changePoint = std::move(pips);
 }
 
 QString HoldMO::stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const

@@ -28,7 +28,8 @@ QString places(const Decimal& v, int places, Decimal::RoundingMode mode)
     const qsizetype dot = s.indexOf(u'.');
     const qsizetype have = dot < 0 ? 0 : s.size() - dot - 1;
     if (dot < 0) s += u'.';
-    s += QString(places - have, u'0');
+    // Padded in place: the text has room for a few more characters already.
+    if (places > have) s.resize(s.size() + places - have, u'0');
     return s;
 }
 

@@ -6,6 +6,8 @@
 #include "model/QuotationMO.h"
 #include "platform/Clock.h"
 
+#include <array>
+
 namespace {
 
 const QString kTimePattern = QStringLiteral("dd/MM/yyyy HH:mm");
@@ -22,6 +24,76 @@ qint64 bound(const QVariant& interval, const char* key)
 {
     return LTModelValue::int64(LTModelValue::mapValue(interval).value(QLatin1String(key)));
 }
+
+
+bool sameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+// The last lookups of the pip value by product code, kept together with a copy of the hub's two
+// tables they came from. While a hub table is still the very one copied here nothing has changed
+// in it (a change would have copied it away from this one first), so a kept answer is the answer
+// the table gives; otherwise the answers are forgotten. Hashing the code costs more than the
+// arithmetic, and every position of every pass asks.
+class PipLookups {
+public:
+    struct Answer {
+        const ProductCodeMO* record = nullptr;
+        const QuotationMO* quote = nullptr;  // the conversion quote of the record's plSymbol
+    };
+
+    Answer find(const QString& code)
+    {
+        const LTPublicData& hub = LTPublicData::sharedData();
+        if (!m_symbols.isSharedWith(hub.codeSysbolCache)) {
+            m_symbols = hub.codeSysbolCache;
+            m_count = 0;
+        }
+        if (!m_quotes.isSharedWith(hub.quoCache)) {
+            m_quotes = hub.quoCache;
+            for (int i = 0; i < m_count; ++i) m_entries[size_t(i)].quoteKnown = false;
+        }
+        Entry* e = nullptr;
+        for (int i = 0; i < m_count && !e; ++i)
+            if (sameText(m_entries[size_t(i)].code, code)) e = &m_entries[size_t(i)];
+        if (!e) {
+            int slot = m_count;
+            if (m_count < int(m_entries.size())) {
+                ++m_count;
+            } else {
+                slot = m_next;
+                m_next = (m_next + 1) % int(m_entries.size());
+            }
+            e = &m_entries[size_t(slot)];
+            const auto it = m_symbols.constFind(code);
+            *e = Entry{code, it == m_symbols.cend() ? nullptr : it->get(), QString(), nullptr, false};
+        }
+        // The record's conversion symbol is read each time: the record itself may have changed.
+        if (e->record && !e->record->plSymbol.isEmpty()
+            && (!e->quoteKnown || !sameText(e->plSymbol, e->record->plSymbol))) {
+            const auto it = m_quotes.constFind(e->record->plSymbol);
+            e->plSymbol = e->record->plSymbol;
+            e->quote = it == m_quotes.cend() ? nullptr : it->get();
+            e->quoteKnown = true;
+        }
+        return {e->record, e->quote};
+    }
+
+private:
+    struct Entry {
+        QString code;
+        const ProductCodeMO* record = nullptr;
+        QString plSymbol;
+        const QuotationMO* quote = nullptr;
+        bool quoteKnown = false;
+    };
+    QHash<QString, std::shared_ptr<ProductCodeMO>> m_symbols;
+    QHash<QString, std::shared_ptr<QuotationMO>> m_quotes;
+    std::array<Entry, 16> m_entries;
+    int m_count = 0;
+    int m_next = 0;
+};
 
 } // namespace
 
@@ -56,11 +128,11 @@ double ProductCodeMO::onePipTakeAmountWithPrice(const QString& price, double yk,
 Decimal ProductCodeMO::onePipTakeAmount(const QString& code, const Decimal& yk, const Decimal& lot, bool isSell)
 {
     if (code.isEmpty()) return Decimal();
-    const LTPublicData& hub = LTPublicData::sharedData();
-    const auto record = hub.codeMoWitCode(code);
+    // The record as codeMoWitCode gives it and its conversion quote, from the kept lookups.
+    thread_local PipLookups lookups;
+    const auto [record, quote] = lookups.find(code);
     if (!record) return Decimal();
     if (record->plSymbol.isEmpty()) return orZero(yk * lot * tradeModeFactor());
-    const auto quote = hub.quoCache.value(record->plSymbol);
     // Without the conversion quote the amount stays unconverted and without the trade-mode factor.
     if (!quote) return orZero(yk * lot);
     return record->onePipTakeAmount(isSell ? quote->buy : quote->sell, yk, lot);

@@ -282,6 +282,75 @@ TEST(Decimal, AgreesWithAReferenceImplementation)
 }
 } // namespace
 
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <random>
+
+namespace {
+// Products wider than 128 bits of one mantissa below 2^64 and one of up to 38 digits round to 38
+// digits exactly as the exact product's digits read back round (half away from zero), including
+// halves, carries into a 39th digit and both operand orders.
+TEST(Decimal, WideProductsRoundLikeTheirExactDigits)
+{
+    using BigInt = boost::multiprecision::cpp_int;
+    std::mt19937_64 gen(11);
+    auto digits = [&gen](int n, bool nines) {
+        std::string t;
+        for (int i = 0; i < n; ++i) t += nines ? '9' : char('0' + (i == 0 ? 1 + gen() % 9 : gen() % 10));
+        return t;
+    };
+    int wide = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int lenA = 20 + int(gen() % 19), lenB = 1 + int(gen() % 19);
+        std::string a = digits(lenA, i % 50 == 0), b = digits(lenB, i % 70 == 0);
+        if (i % 9 == 0) b = "5" + std::string(size_t(lenB - 1), '0');           // products ending in a half
+        if (i % 11 == 0) a = a.substr(0, size_t(lenA - 1)) + "5";
+        if (b.size() > 19 || std::stoull(b) == 0) continue;
+        const int expA = int(gen() % 60) - 40, expB = int(gen() % 30) - 15;
+        const bool negative = gen() % 2;
+        const QString textA = QString::fromStdString((negative ? "-" : "") + a + "e" + std::to_string(expA));
+        const QString textB = QString::fromStdString(b + "e" + std::to_string(expB));
+        const BigInt exact = BigInt(a) * BigInt(b);
+        if (exact < (BigInt(1) << 128)) continue;
+        ++wide;
+        const QString exactText = QString::fromStdString((negative ? "-" : "") + exact.str() + "e" + std::to_string(expA + expB));
+        const QString expected = Decimal::fromString(exactText).toString();
+        EXPECT_EQ((Decimal::fromString(textA) * Decimal::fromString(textB)).toString(), expected) << textA.toStdString() << " * " << textB.toStdString();
+        EXPECT_EQ((Decimal::fromString(textB) * Decimal::fromString(textA)).toString(), expected) << textB.toStdString() << " * " << textA.toStdString();
+    }
+    EXPECT_GT(wide, 1000);
+
+    // Exact halves at every rounding position: m·5^d times 2^(d-1)·n (m, n odd) ends in 5 and d - 1
+    // zeros, so with 38 + d digits it lies halfway between two 38-digit neighbours.
+    int halves = 0;
+    for (int d = 1; d <= 20; ++d) {
+        for (int attempt = 0; attempt < 400; ++attempt) {
+            const BigInt five = boost::multiprecision::pow(BigInt(5), unsigned(d));
+            const BigInt n = BigInt((gen() >> (d + 1)) | 1);
+            const BigInt b = (BigInt(1) << (d - 1)) * n;
+            const int lenM = 38 + d - int(b.str().size()) - int(five.str().size()) + int(gen() % 2);
+            if (lenM < 1) continue;
+            const BigInt m = BigInt(digits(lenM, false)) | 1;
+            const BigInt a = m * five;
+            const BigInt exact = a * b;
+            if (a >= BigInt(boost::multiprecision::pow(BigInt(10), 38u)) || b >= (BigInt(1) << 64)
+                || exact < (BigInt(1) << 128) || int(exact.str().size()) != 38 + d)
+                continue;
+            for (const char* sign : {"", "-"}) {
+                const QString textA = QString::fromStdString(sign + a.str());
+                const QString textB = QString::fromStdString(b.str());
+                const QString expected = Decimal::fromString(QString::fromStdString(sign + exact.str())).toString();
+                EXPECT_EQ((Decimal::fromString(textA) * Decimal::fromString(textB)).toString(), expected)
+                    << textA.toStdString() << " * " << textB.toStdString();
+            }
+            ++halves;
+            break;
+        }
+    }
+    EXPECT_GE(halves, 15);
+}
+} // namespace
+
 #include "foundation/DayNightThemeManager.h"
 #include "settings/SettingWindow.h"
 

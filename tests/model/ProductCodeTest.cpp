@@ -93,6 +93,33 @@ TEST_F(PipValue, DoubleFormAgreesWithTheDecimalOne)
     EXPECT_DOUBLE_EQ(usdjpy->onePipTakeAmountWithPrice("", 1000, 0.1), 0.0);
 }
 
+// Each call answers from the hub's tables as they are then, whatever changed since the last one.
+TEST_F(PipValue, FollowsTheHubTablesAsTheyChangeBetweenCalls)
+{
+    auto& hub = LTPublicData::sharedData();
+    hub.isNewTradeMode = false;
+    auto pip = [] {
+        return ProductCodeMO::onePipTakeAmount(QStringLiteral("USDJPY"), Decimal(1000), Decimal::fromString(u"0.1"), false)
+            .rounded(4, Decimal::RoundingMode::Plain)
+            .toString();
+    };
+    EXPECT_EQ(pip(), "0.6667");
+    hub.quoCache.value(QStringLiteral("USDJPY"))->sell = QStringLiteral("200");
+    EXPECT_EQ(pip(), "0.5") << "the conversion price moved in place";
+    quote("USDJPY", "100", "100.02");
+    EXPECT_EQ(pip(), "1") << "a new conversion quote";
+    hub.quoCache.remove(QStringLiteral("USDJPY"));
+    EXPECT_EQ(pip(), "100") << "no conversion quote: unconverted";
+    quote("USDJPY", "125", "125");
+    EXPECT_EQ(pip(), "0.8") << "the conversion quote back";
+    hub.codeSysbolCache.value(QStringLiteral("USDJPY"))->plSymbol = QStringLiteral("GBPUSD");
+    EXPECT_EQ(pip(), "80") << "the record's conversion symbol changed in place";
+    symbol(R"({"code":"USDJPY","plSymbol":""})");
+    EXPECT_EQ(pip(), "100") << "the record replaced by one without conversion";
+    hub.codeSysbolCache.clear();
+    EXPECT_EQ(pip(), "0") << "the product list cleared";
+}
+
 TEST(ProductCodeMO, MarketClosedInsideAnIntervalBoundsIncluded)
 {
     const auto mo = symbol(R"({"code":"X","closeTimes":[{"start":1000,"end":2000},{"start":5000,"end":6000}]})");

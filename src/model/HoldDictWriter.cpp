@@ -1,0 +1,98 @@
+#include "model/HoldDictWriter.h"
+
+#include "model/HoldMO.h"
+
+#include <bit>
+
+struct HoldDictWriter::Recomputed {
+    Field field;
+    QString HoldMO::*member;
+    const char* key;
+};
+
+// The fields HoldMO::reloadHoldMoWithMo recomputes.
+#define QV_RECOMPUTED_FIELDS(X)                                                                      \
+    X(buy) X(sell) X(margin) X(mp) X(currentPrice) X(realTimeProfitLoss) X(plFeeAmount) X(stopProfitPrice) \
+    X(stopLossPrice) X(changePoint)
+
+#define QV_RECOMPUTED(name) Recomputed{k_##name, &HoldMO::name, #name},
+const HoldDictWriter::Recomputed HoldDictWriter::kRecomputed[kRecomputedCount] = {QV_RECOMPUTED_FIELDS(QV_RECOMPUTED)};
+#undef QV_RECOMPUTED
+
+namespace {
+
+struct TokenOf {
+    template <class Token>
+    static Token of(const QString& s) { return {s.data_ptr().data(), s.size()}; }
+    template <class Token>
+    static Token of(bool b) { return {nullptr, b ? 1 : 0}; }
+    template <class Token>
+    static Token of(qint64 n) { return {nullptr, n}; }
+    template <class Token>
+    static Token of(double d) { return {nullptr, std::bit_cast<qint64>(d)}; }
+};
+
+} // namespace
+
+HoldDictWriter::Tokens HoldDictWriter::tokensOf(const HoldMO& hold)
+{
+    Tokens t;
+#define QV_HOLD_TOKEN(name) t[k_##name] = TokenOf::of<Token>(hold.name);
+#define QV_HOLD_SKIP(name)
+    QV_HOLD_MO_FIELDS(QV_HOLD_TOKEN, QV_HOLD_SKIP)
+#undef QV_HOLD_TOKEN
+#undef QV_HOLD_SKIP
+    return t;
+}
+
+bool HoldDictWriter::sameFixedFields(const HoldMO& hold) const
+{
+    constexpr auto recomputed = [](Field f) {
+#define QV_IS(name) f == k_##name ||
+        return QV_RECOMPUTED_FIELDS(QV_IS) false;
+#undef QV_IS
+    };
+    // One comparison per field that is not recomputed, unrolled; the recomputed ones drop out here.
+#define QV_HOLD_SAME(name) \
+    if (!recomputed(k_##name) && !(TokenOf::of<Token>(hold.name) == m_tokens[k_##name])) return false;
+#define QV_HOLD_SKIP(name)
+    QV_HOLD_MO_FIELDS(QV_HOLD_SAME, QV_HOLD_SKIP)
+#undef QV_HOLD_SAME
+#undef QV_HOLD_SKIP
+    return true;
+}
+
+bool HoldDictWriter::rewrite(const HoldMO& hold, QVariantMap& dict)
+{
+    hold.writeToDict(dict);
+    m_tokens = tokensOf(hold);
+    for (size_t j = 0; j < m_slots.size(); ++j) {
+        const auto it = dict.find(QLatin1String(kRecomputed[j].key));
+        m_slots[j] = it == dict.end() || it.value().typeId() != QMetaType::QString
+                         ? nullptr
+                         : static_cast<QString*>(it.value().data());
+    }
+    m_known = true;
+    return false;
+}
+
+bool HoldDictWriter::write(const HoldMO& hold, QVariantMap& dict)
+{
+#define QV_ONE(name) +1
+    static_assert(0 QV_RECOMPUTED_FIELDS(QV_ONE) == kRecomputedCount);
+#undef QV_ONE
+    // A dictionary shared with another copy would be copied by the first change, leaving the
+    // remembered slots in the other copy.
+    if (!m_known || !dict.isDetached() || !sameFixedFields(hold)) return rewrite(hold, dict);
+    for (size_t j = 0; j < m_slots.size(); ++j) {
+        const Recomputed& r = kRecomputed[j];
+        const QString& value = hold.*r.member;
+        const Token now = TokenOf::of<Token>(value);
+        if (now == m_tokens[r.field]) continue;
+        // A key that appears or goes away changes the dictionary's shape: write it whole.
+        if (!m_slots[j] || value.isNull()) return rewrite(hold, dict);
+        *m_slots[j] = value;
+        m_tokens[r.field] = now;
+    }
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "model/HoldMOFieldList.h"
+
+#include <QVariantMap>
+#include <QtGlobal>
+
+#include <array>
+
+class HoldMO;
+
+// Keeps one dictionary equal to a position's objToDict() from one write to the next. A write
+// rewrites the whole dictionary the first time, after the dictionary was shared or replaced, and
+// whenever a field other than those a quote recomputes has changed; otherwise it overwrites just
+// the slots of the recomputed fields that changed.
+class HoldDictWriter final {
+public:
+    // True when only the recomputed fields may have changed since the last write: every other
+    // field (lots, margin, overnight charge, voucher flag, ...) holds what it held then.
+    bool write(const HoldMO& hold, QVariantMap& dict);
+    // The dictionary was replaced by another one: the next write rewrites it whole.
+    void forget() { m_known = false; }
+
+private:
+#define QV_HOLD_INDEX(name) k_##name,
+#define QV_HOLD_SKIP(name)
+    enum Field { QV_HOLD_MO_FIELDS(QV_HOLD_INDEX, QV_HOLD_SKIP) kFieldCount };
+#undef QV_HOLD_INDEX
+#undef QV_HOLD_SKIP
+
+    // What a field held at the last write: a text by its characters' address and length (a text
+    // written into the dictionary stays shared with it, so the same address is the same text),
+    // any other value by its bits.
+    struct Token {
+        const void* data = nullptr;
+        qint64 bits = 0;
+        bool operator==(const Token&) const = default;
+    };
+    using Tokens = std::array<Token, kFieldCount>;
+    // The fields HoldMO::reloadHoldMoWithMo recomputes on a quote, all texts.
+    struct Recomputed;
+    static constexpr int kRecomputedCount = 10;
+    static const Recomputed kRecomputed[kRecomputedCount];
+
+    static Tokens tokensOf(const HoldMO& hold);
+    bool sameFixedFields(const HoldMO& hold) const;
+    bool rewrite(const HoldMO& hold, QVariantMap& dict);
+
+    Tokens m_tokens{};
+    // The texts in the dictionary's slots of the recomputed fields; null for a key the dictionary
+    // lacks.
+    std::array<QString*, kRecomputedCount> m_slots{};
+    bool m_known = false;
+};

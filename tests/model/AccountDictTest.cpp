@@ -1,0 +1,212 @@
+// The account's position list after live passes: each entry stays equal to its record's
+// dictionary whatever changed on the record between passes, copies taken by readers keep what they
+// held, and the account's figures equal a fold of the list from scratch.
+#include "model/AccountInfoMO.h"
+#include "model/HoldMO.h"
+#include "model/LTPublicData.h"
+#include "model/ProductCodeMO.h"
+#include "model/QuotationMO.h"
+
+#include "foundation/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QuotationMO quoteAt(const char* sell, const char* buy)
+{
+    QuotationMO q;
+    q.excode = QStringLiteral("QORVEX");
+    q.code = QStringLiteral("EURUSD");
+    q.sell = QLatin1String(sell);
+    q.buy = QLatin1String(buy);
+    q.margin = QStringLiteral("0.0010");
+    q.mp = QStringLiteral("0.09");
+    return q;
+}
+
+std::shared_ptr<HoldMO> position(int i)
+{
+    auto h = std::make_shared<HoldMO>();
+    h->orderId = QString::number(100 + i);
+    h->code = QStringLiteral("EURUSD");
+    h->excode = QStringLiteral("QORVEX");
+    h->type = i % 2 ? QStringLiteral("1") : QStringLiteral("0");
+    h->createPrice = QStringLiteral("1.10000");
+    h->orderNumber = QStringLiteral("0.5");
+    h->yk = QStringLiteral("1");
+    h->calculatePoint = 10;
+    h->pointStep = 0.00001;
+    h->fee = QStringLiteral("0.75");
+    h->deferred = QStringLiteral("-0.10");
+    h->buyMoney = QStringLiteral("54.00");
+    h->stopProfitPoint = QStringLiteral("40");
+    h->slType = 1;
+    return h;
+}
+
+class AccountDict : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto symbol = std::make_shared<ProductCodeMO>();
+        symbol->code = QStringLiteral("EURUSD");
+        LTPublicData::sharedData().codeSysbolCache.insert(symbol->code, symbol);
+        for (int i = 0; i < 3; ++i) holds.append(position(i));
+        account = accountOf(holds);
+    }
+
+    static std::shared_ptr<AccountInfoMO> accountOf(const QList<std::shared_ptr<HoldMO>>& list)
+    {
+        QVariantList entries;
+        for (const auto& h : list) entries.append(h->objToDict());
+        return AccountInfoMO::objWithDict(QVariantMap{{"balance", "1000"}, {"holdList", entries}});
+    }
+
+    // One live pass: every record takes the quote, then the account folds them all.
+    void pass(AccountInfoMO& acc, const QList<std::shared_ptr<HoldMO>>& list)
+    {
+        const QuotationMO q = (m_passes++ % 2) ? quoteAt("1.10130", "1.10142") : quoteAt("1.10210", "1.10225");
+        for (const auto& h : list) h->reloadHoldMoWithMo(q);
+        acc.reloadPLWithHoldMos(list);
+    }
+
+    static void expectEntriesAreTheRecords(const AccountInfoMO& acc, const QList<std::shared_ptr<HoldMO>>& list,
+                                           const std::string& when)
+    {
+        ASSERT_EQ(acc.holdList().size(), list.size()) << when;
+        for (qsizetype i = 0; i < list.size(); ++i)
+            EXPECT_EQ(acc.holdList().at(i).toMap(), list.at(i)->objToDict()) << when << ", entry " << i;
+    }
+
+    static void expectFiguresOfAFreshFold(const AccountInfoMO& acc, const std::string& when)
+    {
+        const auto fresh = AccountInfoMO::objWithDict(QVariantMap{{"balance", "1000"}, {"holdList", acc.holdList()}});
+        fresh->reloadPLWithHoldMo(HoldMO());
+        EXPECT_EQ(acc.plAmount, fresh->plAmount) << when;
+        EXPECT_EQ(acc.plFeeAmount, fresh->plFeeAmount) << when;
+        EXPECT_EQ(acc.useMargin, fresh->useMargin) << when;
+        EXPECT_EQ(acc.equity, fresh->equity) << when;
+        EXPECT_EQ(acc.freeMargin, fresh->freeMargin) << when;
+        EXPECT_EQ(acc.marginRatio, fresh->marginRatio) << when;
+    }
+
+    QList<std::shared_ptr<HoldMO>> holds;
+    std::shared_ptr<AccountInfoMO> account;
+
+private:
+    int m_passes = 0;
+};
+
+struct Change {
+    const char* what;
+    std::function<void(HoldMO&)> apply;
+};
+
+} // namespace
+
+// Whatever a record's owner changes between two passes reaches the entry, be it a field the pass
+// recomputes or not, a key that appears or one that goes away.
+TEST_F(AccountDict, EachEntryFollowsItsRecordAcrossPasses)
+{
+    const Change changes[] = {
+        {"nothing", [](HoldMO&) {}},
+        {"the window flag", [](HoldMO& h) { h.showInWindow = true; }},
+        {"a stop loss set (its price key appears)", [](HoldMO& h) { h.stopLossPoint = QStringLiteral("25"); }},
+        {"the stop price dropped (its key goes away)",
+         [](HoldMO& h) {
+             h.stopProfitPoint = QString();
+             h.stopProfitPrice = QString();
+         }},
+        {"a text key that appears", [](HoldMO& h) { h.couponMoney = QStringLiteral("5"); }},
+        {"the same text in a new copy", [](HoldMO& h) { h.fee = QString(QStringLiteral("0.75")).append(u""); }},
+        {"the margin", [](HoldMO& h) { h.buyMoney = QStringLiteral("70.50"); }},
+        {"the overnight charge", [](HoldMO& h) { h.deferred = QStringLiteral("-3.25"); }},
+        {"paid with a voucher", [](HoldMO& h) { h.isJuan = true; }},
+        {"the lots", [](HoldMO& h) { h.orderNumber = QStringLiteral("2"); }},
+        {"the side (and the derived flag)", [](HoldMO& h) { h.type = h.isSell() ? QStringLiteral("0") : QStringLiteral("1"); }},
+        {"the pip size", [](HoldMO& h) { h.pointStep = 0.0001; }},
+        {"a recomputed text set by hand", [](HoldMO& h) { h.realTimeProfitLoss = QStringLiteral("-99.99"); }},
+        {"a recomputed text emptied by hand", [](HoldMO& h) { h.changePoint = QString(); }},
+        {"the copy id (and the derived flag)", [](HoldMO& h) { h.copyId = 7; }},
+    };
+    pass(*account, holds);
+    expectEntriesAreTheRecords(*account, holds, "first pass");
+    int k = 0;
+    for (const Change& c : changes) {
+        c.apply(*holds[k++ % holds.size()]);
+        pass(*account, holds);
+        expectEntriesAreTheRecords(*account, holds, std::string("after ") + c.what);
+        expectFiguresOfAFreshFold(*account, std::string("after ") + c.what);
+        // Changed by hand after the pass: the next pass must write it too.
+        c.apply(*holds[k % holds.size()]);
+        account->reloadPLWithHoldMos(holds);
+        expectEntriesAreTheRecords(*account, holds, std::string("folded again after ") + c.what);
+        expectFiguresOfAFreshFold(*account, std::string("folded again after ") + c.what);
+    }
+}
+
+// A reader's copy of the list, or of one entry, is a snapshot: later passes do not write into it.
+TEST_F(AccountDict, CopiesTakenByReadersKeepWhatTheyHeld)
+{
+    pass(*account, holds);
+    pass(*account, holds);
+    const QVariantList listBefore = account->holdList();
+    const QVariantMap entryBefore = account->holdList().at(1).toMap();
+    const QVariantMap expectedEntry = holds.at(1)->objToDict();
+    QList<QVariantMap> expectedList;
+    for (const auto& h : holds) expectedList.append(h->objToDict());
+
+    for (int n = 0; n < 3; ++n) {
+        pass(*account, holds);
+        expectEntriesAreTheRecords(*account, holds, "pass " + std::to_string(n));
+    }
+    EXPECT_EQ(entryBefore, expectedEntry);
+    ASSERT_EQ(listBefore.size(), expectedList.size());
+    for (qsizetype i = 0; i < listBefore.size(); ++i) EXPECT_EQ(listBefore.at(i).toMap(), expectedList.at(i)) << i;
+    EXPECT_NE(account->holdList().at(1).toMap(), entryBefore) << "the passes moved the prices on";
+}
+
+// A copy of the account shares the list until one of them writes; each then keeps its own.
+TEST_F(AccountDict, ACopiedAccountAndItsOriginalKeepTheirOwnLists)
+{
+    pass(*account, holds);
+    pass(*account, holds);
+    auto copy = std::make_shared<AccountInfoMO>(*account);
+    QList<std::shared_ptr<HoldMO>> copyHolds;
+    for (const auto& h : holds) copyHolds.append(std::make_shared<HoldMO>(*h));
+    copyHolds[0]->stopLossPoint = QStringLiteral("30");
+
+    pass(*copy, copyHolds);
+    expectEntriesAreTheRecords(*copy, copyHolds, "the copy after its pass");
+    for (const auto& h : holds) h->showInWindow = true;
+    pass(*account, holds);
+    expectEntriesAreTheRecords(*account, holds, "the original after its pass");
+    expectEntriesAreTheRecords(*copy, copyHolds, "the copy after the original's pass");
+
+    account.reset();
+    pass(*copy, copyHolds);
+    expectEntriesAreTheRecords(*copy, copyHolds, "the copy after the original is gone");
+    expectFiguresOfAFreshFold(*copy, "the copy after the original is gone");
+}
+
+// Two entries of one order both become the record, and both count in the fold.
+TEST_F(AccountDict, EntriesSharingAnOrderIdBothFollowTheRecord)
+{
+    QVariantList entries{holds.at(0)->objToDict(), holds.at(1)->objToDict(), holds.at(0)->objToDict(),
+                         QStringLiteral("not a position")};
+    const auto acc = AccountInfoMO::objWithDict(QVariantMap{{"balance", "1000"}, {"holdList", entries}});
+    const QList<std::shared_ptr<HoldMO>> list{holds.at(0), holds.at(1)};
+    for (int n = 0; n < 3; ++n) {
+        if (n == 2) holds.at(0)->buyMoney = QStringLiteral("10");
+        pass(*acc, list);
+        EXPECT_EQ(acc->holdList().at(0).toMap(), holds.at(0)->objToDict()) << n;
+        EXPECT_EQ(acc->holdList().at(1).toMap(), holds.at(1)->objToDict()) << n;
+        EXPECT_EQ(acc->holdList().at(2).toMap(), holds.at(0)->objToDict()) << n;
+        EXPECT_EQ(acc->holdList().at(3).toString(), QStringLiteral("not a position")) << n;
+        expectFiguresOfAFreshFold(*acc, "pass " + std::to_string(n));
+    }
+    EXPECT_EQ(acc->useMargin, "74.00") << "10 twice and 54 once";
+}
