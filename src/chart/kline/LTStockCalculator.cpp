@@ -116,12 +116,18 @@ double guardedRatio(double num, double den, double priceScale)
 
 double mdRoot(double sumSquares, int n) { return double(std::sqrt(float(sumSquares / n))); }
 
-// Asks for a bar's cache lines ahead of the pass, which writes every one of them.
+// Asks for the cache lines of a bar that the pass touches: its values, which it writes, and the
+// prices after them, which it reads. The bar's texts and times behind them are left out: fetching
+// them would only take memory bandwidth from the lines the pass needs.
 inline void prefetchForWrite(const LTStockMO* bar)
 {
     const char* p = reinterpret_cast<const char*>(bar);
-    for (size_t off = 0; off < sizeof(LTStockMO); off += 64) __builtin_prefetch(p + off, 1, 3);
+    const char* const end = reinterpret_cast<const char*>(&bar->closePrice + 1);
+    for (; p < end; p += 64) __builtin_prefetch(p, 1, 3);
+    __builtin_prefetch(end - 1, 1, 3);
 }
+// How many bars ahead the pass asks for: about the time memory takes to deliver a bar's lines.
+constexpr int kPrefetchAhead = 8;
 
 // 1 / k for every period and period + 1: the full pass multiplies where dividing would cost more.
 struct Reciprocals {
@@ -198,7 +204,7 @@ void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& param
 
     for (int i = 0; i < n; ++i) {
         LTStockMO& b = *bars[size_t(i)];
-        if (i + 4 < n) prefetchForWrite(bars[size_t(i + 4)].get());
+        if (i + kPrefetchAhead < n) prefetchForWrite(bars[size_t(i + kPrefetchAhead)].get());
         const double c = b.closePrice, h = b.highestPrice, l = b.lowestPrice, o = b.openPrice;
         // Past every warm-up each value is written below, so only the warm-up bars need clearing.
         if (i <= lastWarmUp) b.clearValues();
