@@ -134,7 +134,9 @@ TEST_F(ChartBox, ScreenshotsInBothThemes)
     EXPECT_TRUE(TestSupport::waitUntil([&] {
         const QImage shot = box->cv()->documentImage();
         QSet<QRgb> colours;
-        for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, 120));
+        // Several rows: the bars are the broker's, and one row may pass above or below them all.
+        for (int y = 40; y < shot.height() - 40; y += 20)
+            for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, y));
         colourCount = int(colours.size());
         return colourCount > 3;
     }, 15000)) << colourCount;
