@@ -52,5 +52,5 @@ static void BM_MarketPage1(benchmark::State& state) { takePage(state, 1); }
 
 BENCHMARK(BM_MarketPage50)->Iterations(20);
 BENCHMARK(BM_MarketPage1)->Iterations(20);
-QV_BENCH_GOAL("BM_MarketPage50", "BM_MarketPage1", 1.5);
+QV_BENCH_GOAL("BM_MarketPage50/iterations:20", "BM_MarketPage1/iterations:20", 1.5);
 QV_BENCH_MAIN();
