@@ -61,7 +61,25 @@ struct AnyStrip {
     virtual QString rightEvent() = 0;
 };
 
-struct HotStrip final : AnyStrip {
+// What both strips answer alike.
+template <typename View>
+struct StripOf : AnyStrip {
+    template <typename... Args>
+    explicit StripOf(Args&&... args) : view(std::forward<Args>(args)...) {}
+    LTSubBase* scView() override { return view.scView; }
+    qint64 currentPage() override { return view.currentPage(); }
+    qint64 maxPage() override { return view.maxPage(); }
+    double offset() override { return view.contentOffset(); }
+    void scrollToPage(qint64 page) override { view.scrollToPage(page, false); }
+    void pageRight() override { view.pageRightAction(); }
+    StripSwipe* swipe() override { return view.swipe(); }
+    qint64 selected() override { return view.idx(); }
+    int reports() override { return count; }
+    View view;
+    int count = 0;
+};
+
+struct HotStrip final : StripOf<HotHeadView> {
     HotStrip()
     {
         view.resize(396, 102);
@@ -69,44 +87,22 @@ struct HotStrip final : AnyStrip {
         view.selIdxBlock = [this](qint64, const HotMO::Ptr&) { ++count; };
         view.bindDatas(sevenCategories());
     }
-    LTSubBase* scView() override { return view.scView; }
-    qint64 currentPage() override { return view.currentPage(); }
-    qint64 maxPage() override { return view.maxPage(); }
-    double offset() override { return view.contentOffset(); }
-    void scrollToPage(qint64 page) override { view.scrollToPage(page, false); }
-    void pageRight() override { view.pageRightAction(); }
-    StripSwipe* swipe() override { return view.swipe(); }
     LTPushButton* button(qint64 i) override { return view.getItem(i) ? view.getItem(i)->bgBtn : nullptr; }
-    qint64 selected() override { return view.idx(); }
-    int reports() override { return count; }
     QString leftEvent() override { return QStringLiteral("28_1_8"); }
     QString rightEvent() override { return QStringLiteral("28_1_9"); }
-    HotHeadView view;
-    int count = 0;
 };
 
-struct AiStrip final : AnyStrip {
-    AiStrip() : view(QRectF(0, 0, 396, 30))
+struct AiStrip final : StripOf<AIHeadView> {
+    AiStrip() : StripOf(QRectF(0, 0, 396, 30))
     {
         view.show();
         view.selIdxBlock = [this](qint64) { ++count; };
         view.bindDatas({QStringLiteral("Moves"), QStringLiteral("Momentum"), QStringLiteral("Breakout"), QStringLiteral("Traded"),
                         QStringLiteral("Streaks")});
     }
-    LTSubBase* scView() override { return view.scView; }
-    qint64 currentPage() override { return view.currentPage(); }
-    qint64 maxPage() override { return view.maxPage(); }
-    double offset() override { return view.contentOffset(); }
-    void scrollToPage(qint64 page) override { view.scrollToPage(page, false); }
-    void pageRight() override { view.pageRightAction(); }
-    StripSwipe* swipe() override { return view.swipe(); }
     LTPushButton* button(qint64 i) override { return view.getItem(i); }
-    qint64 selected() override { return view.idx(); }
-    int reports() override { return count; }
     QString leftEvent() override { return QStringLiteral("28_1_15"); }
     QString rightEvent() override { return QStringLiteral("28_1_16"); }
-    AIHeadView view;
-    int count = 0;
 };
 
 enum class Kind { Hot, Ai };
