@@ -12,8 +12,30 @@
 #include "shell/SchemeCenter.h"
 #include "wallet/CouponListMo3.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+// The text as it fits in at most two wrapped lines of that width, cut with "…" when it needs more.
+QString inTwoLines(const QString& text, const QFont& font, double width)
+{
+    const QFontMetricsF fm(font);
+    const double most = fm.lineSpacing() * 2 + 0.5;
+    auto fits = [&](const QString& s) { return fm.boundingRect(QRectF(0, 0, width, 1e4), Qt::TextWordWrap, s).height() <= most; };
+    if (fits(text)) return text;
+    qsizetype lo = 0, hi = text.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (fits(text.left(mid).trimmed() + u'…')) lo = mid;
+        else hi = mid - 1;
+    }
+    return text.left(lo).trimmed() + u'…';
+}
+
+} // namespace
 
 CouponListView3::CouponListView3(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {
@@ -75,6 +97,17 @@ void CouponListView3::mousePressEvent(QMouseEvent* event)
     if (buttonRect().contains(event->position())) btnAction();
 }
 
+bool CouponListView3::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) return LTBaseView::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const double textX = 66;
+    const QRectF textRect(textX, 12, width() - textX - 12, 40);
+    if (m_mo && !m_mo->content.isEmpty() && textRect.contains(help->pos())) QToolTip::showText(help->globalPos(), m_mo->content.toHtmlEscaped(), this);
+    else QToolTip::hideText();
+    return true;
+}
+
 void CouponListView3::paintEvent(QPaintEvent*)
 {
     if (!m_mo) return;
@@ -89,7 +122,8 @@ void CouponListView3::paintEvent(QPaintEvent*)
     const double textX = 66, textW = width() - textX - 12 - 72 - 8;
     p.setPen(t.Dark_Title());
     p.setFont(NSFont_LT::lt_autoFont(15));
-    p.drawText(QRectF(textX, 12, textW, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shownText());
+    // At most two lines: the countdown sits under them.
+    p.drawText(QRectF(textX, 12, textW, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, inTwoLines(shownText(), p.font(), textW));
     if (!m_countDownText.isEmpty()) {
         p.setPen(t.Red_Title());
         p.setFont(NSFont_LT::lt_autoFont(14));

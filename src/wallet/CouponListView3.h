@@ -31,6 +31,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Over the text, the whole text as a tip (it may be cut to fit its two lines).
+    bool event(QEvent* event) override;
 
 private:
     void countDownConfig();
