@@ -163,8 +163,8 @@ void AccountInfoMO::replaceRow(qsizetype i, const HoldMO& hold)
     }
     const bool fixedAsBefore = row.writer.write(hold, *static_cast<QVariantMap*>(entry.data()));
     addRow(row, true);
-    row.gross = valueWithoutGrouping(hold.realTimeProfitLoss);
-    row.net = valueWithoutGrouping(hold.plFeeAmount);
+    row.gross = hold.realTimeProfitLossValue();
+    row.net = hold.plFeeAmountValue();
     // Margin and overnight charge are read again only when a field besides the recomputed ones changed.
     if (!fixedAsBefore) {
         // A voucher position's margin and overnight charge are not the account's.
