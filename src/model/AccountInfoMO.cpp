@@ -177,6 +177,10 @@ void AccountInfoMO::replaceRow(qsizetype i, const HoldMO& hold)
 void AccountInfoMO::replaceRows(const HoldMO& hold)
 {
     const qsizetype next = m_nextRow;
+    // The rows after this one are most likely the next ones asked for: their dictionaries' nodes
+    // lie scattered in memory, so they are fetched ahead.
+    if (next + 4 < qsizetype(m_rows.size())) m_rows[size_t(next + 4)].writer.prefetchSlots();
+    if (next + 2 < qsizetype(m_rows.size())) m_rows[size_t(next + 2)].writer.prefetchTexts();
     if (next < qsizetype(m_rows.size()) && m_rows[size_t(next)].onlyEntryOfItsId
         && m_rows[size_t(next)].orderId == hold.orderId) {
         replaceRow(next, hold);

@@ -11,6 +11,8 @@
 #include "model/QuotationMO.h"
 #include "platform/DisplaySettings.h"
 
+#include <array>
+
 using LTDecimalText::value;
 using Mode = Decimal::RoundingMode;
 
@@ -47,6 +49,31 @@ bool sameText(const QString& a, const QString& b)
 {
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
+
+// The numbers of the last few closing prices read. A quote's price text is shared by every
+// position of its product, so one pass reads each only once; an entry holds its text, so a text
+// at the same address is the same text.
+class ClosingValues {
+public:
+    Decimal of(const QString& price)
+    {
+        const auto* d = price.data_ptr().data();
+        for (const Entry& e : m_entries)
+            if (e.text.data_ptr().data() == d && e.text.size() == price.size() && d) return e.value;
+        Entry& e = m_entries[m_next];
+        m_next = (m_next + 1) % m_entries.size();
+        e = Entry{price, value(price)};
+        return e.value;
+    }
+
+private:
+    struct Entry {
+        QString text;
+        Decimal value;
+    };
+    std::array<Entry, 4> m_entries;
+    size_t m_next = 0;
+};
 
 } // namespace
 
@@ -216,7 +243,8 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     Decimal pipValue;  // the pips rounded to one decimal, the value of their text
     if (!isBlank(currentPrice)) {
         const Decimal& open = m_createValue.of(createPrice);
-        const Decimal now = value(currentPrice);
+        thread_local ClosingValues closingValues;
+        const Decimal now = closingValues.of(currentPrice);
         if (const auto exact = pipsOfMove(selling ? open - now : now - open)) {
             pipValue = exact->rounded(1, Mode::Bankers);
             anyPips = true;
