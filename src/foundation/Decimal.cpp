@@ -385,6 +385,26 @@ Decimal Decimal::add(const Decimal& other, bool subtract) const
     const bool loNegative = &lo == this ? m_negative : otherNegative;
     const int shift = hi.m_exponent - lo.m_exponent;
 
+    // Short mantissas with exponents close together (money, prices): the exact result stays below
+    // 2 * 10^37 at an exponent already in range, so it is the value as it stands.
+    if (shift <= 19 && hi.m_mantissa < kPow10[18] && lo.m_mantissa < kPow10[37]) {
+        const U128 a = hi.m_mantissa * kPow10[size_t(shift)];
+        const U128 b = lo.m_mantissa;
+        Decimal d;
+        if (hiNegative == loNegative) {
+            d.m_mantissa = a + b;
+            d.m_negative = hiNegative;
+        } else if (a >= b) {
+            d.m_mantissa = a - b;
+            d.m_negative = hiNegative;
+        } else {
+            d.m_mantissa = b - a;
+            d.m_negative = loNegative;
+        }
+        if (d.m_mantissa == 0) return Decimal();
+        d.m_exponent = lo.m_exponent;
+        return d;
+    }
     if (shift <= kMaxDigits && digitsOf(hi.m_mantissa) + shift <= kMaxDigits) {
         const U128 a = hi.m_mantissa * kPow10[shift];
         const U128 b = lo.m_mantissa;
@@ -588,6 +608,34 @@ QString Decimal::toString() const
     char16_t* o = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < n; ++i) o[i] = char16_t(static_cast<unsigned char>(text[i]));
     out.resize(n);
+    return out;
+}
+
+std::optional<QString> Decimal::fixedText(int places, char16_t lead) const
+{
+    if (m_nan || places < 1 || places > 18 || !fits64(m_mantissa)) return std::nullopt;
+    const int up = m_exponent + places;  // the mantissa's shift to whole units of the last place
+    if (up < 0 || up > 19) return std::nullopt;
+    quint64 units;
+    if (__builtin_mul_overflow(static_cast<quint64>(m_mantissa), kPow10_64[size_t(up)], &units)) return std::nullopt;
+    char digits[24];
+    const int len = int(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+    const int whole = std::max(len - places, 1);  // digits before the point, at least "0"
+    const int zeros = places + whole - len;       // leading zeros of a value below 1
+    const qsizetype n = (lead ? 1 : 0) + (m_negative && m_mantissa != 0 ? 1 : 0) + whole + 1 + places;
+    QString out(n, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    if (lead) *o++ = lead;
+    if (m_negative && m_mantissa != 0) *o++ = u'-';
+    int k = 0;  // digits written, counting the leading zeros
+    for (int i = 0; i < zeros; ++i, ++k) {
+        if (k == whole) *o++ = u'.';
+        *o++ = u'0';
+    }
+    for (int i = 0; i < len; ++i, ++k) {
+        if (k == whole) *o++ = u'.';
+        *o++ = char16_t(digits[i]);
+    }
     return out;
 }
 

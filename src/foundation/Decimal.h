@@ -46,9 +46,19 @@ public:
     std::optional<int> compare(const Decimal& other) const;
     // Equal values (1.50 equals 1.5); not-a-number equals nothing.
     bool operator==(const Decimal& other) const { return compare(other) == 0; }
+    // The very same digits and power of ten (1.50 is not 1.5): every operation gives the same result.
+    bool sameAs(const Decimal& other) const
+    {
+        return m_mantissa == other.m_mantissa && m_exponent == other.m_exponent && m_negative == other.m_negative
+               && m_nan == other.m_nan;
+    }
 
     // Plain digits, no exponent, no trailing zeros, no point for whole values; "NaN".
     QString toString() const;
+    // Exactly `places` (1 to 18) digits after the point, "-" before a negative value and `lead`
+    // (when not 0) before everything: the text toString() gives, padded with zeros. Nothing when the
+    // value has more decimals than that, is not-a-number or too long for this short form.
+    std::optional<QString> fixedText(int places, char16_t lead = 0) const;
     // For chart geometry only; money stays in Decimal.
     double toDouble() const;
 

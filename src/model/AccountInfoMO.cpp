@@ -163,8 +163,8 @@ void AccountInfoMO::replaceRow(qsizetype i, const HoldMO& hold)
     }
     const bool fixedAsBefore = row.writer.write(hold, *static_cast<QVariantMap*>(entry.data()));
     addRow(row, true);
-    row.gross = valueWithoutGrouping(hold.realTimeProfitLoss);
-    row.net = valueWithoutGrouping(hold.plFeeAmount);
+    row.gross = hold.realTimeProfitLossValue();
+    row.net = hold.plFeeAmountValue();
     // Margin and overnight charge are read again only when a field besides the recomputed ones changed.
     if (!fixedAsBefore) {
         // A voucher position's margin and overnight charge are not the account's.
@@ -177,6 +177,10 @@ void AccountInfoMO::replaceRow(qsizetype i, const HoldMO& hold)
 void AccountInfoMO::replaceRows(const HoldMO& hold)
 {
     const qsizetype next = m_nextRow;
+    // The rows after this one are most likely the next ones asked for: their dictionaries' nodes
+    // lie scattered in memory, so they are fetched ahead.
+    if (next + 4 < qsizetype(m_rows.size())) m_rows[size_t(next + 4)].writer.prefetchSlots();
+    if (next + 2 < qsizetype(m_rows.size())) m_rows[size_t(next + 2)].writer.prefetchTexts();
     if (next < qsizetype(m_rows.size()) && m_rows[size_t(next)].onlyEntryOfItsId
         && m_rows[size_t(next)].orderId == hold.orderId) {
         replaceRow(next, hold);

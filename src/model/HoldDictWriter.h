@@ -19,6 +19,18 @@ public:
     bool write(const HoldMO& hold, QVariantMap& dict);
     // The dictionary was replaced by another one: the next write rewrites it whole.
     void forget() { m_known = false; }
+    // Asks the processor for what a write is about to touch: the slots in the dictionary's nodes,
+    // or, once those are near, the texts they hold. A hint only; nothing changes.
+    void prefetchSlots() const
+    {
+        for (QString* slot : m_slots)
+            if (slot) __builtin_prefetch(slot, 1);
+    }
+    void prefetchTexts() const
+    {
+        for (QString* slot : m_slots)
+            if (slot && slot->data_ptr().d_ptr()) __builtin_prefetch(slot->data_ptr().d_ptr(), 1);
+    }
 
 private:
 #define QV_HOLD_INDEX(name) k_##name,

@@ -11,6 +11,8 @@
 #include "model/QuotationMO.h"
 #include "platform/DisplaySettings.h"
 
+#include <array>
+
 using LTDecimalText::value;
 using Mode = Decimal::RoundingMode;
 
@@ -47,6 +49,31 @@ bool sameText(const QString& a, const QString& b)
 {
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
+
+// The numbers of the last few closing prices read. A quote's price text is shared by every
+// position of its product, so one pass reads each only once; an entry holds its text, so a text
+// at the same address is the same text.
+class ClosingValues {
+public:
+    Decimal of(const QString& price)
+    {
+        const auto* d = price.data_ptr().data();
+        for (const Entry& e : m_entries)
+            if (e.text.data_ptr().data() == d && e.text.size() == price.size() && d) return e.value;
+        Entry& e = m_entries[m_next];
+        m_next = (m_next + 1) % m_entries.size();
+        e = Entry{price, value(price)};
+        return e.value;
+    }
+
+private:
+    struct Entry {
+        QString text;
+        Decimal value;
+    };
+    std::array<Entry, 4> m_entries;
+    size_t m_next = 0;
+};
 
 } // namespace
 
@@ -170,12 +197,10 @@ const Decimal& HoldMO::ReadOnce::of(const QString& now)
     return value;
 }
 
-QString HoldMO::memoStopPrice(StopMemo& memo, const QString& pip, bool isLoss) const
+const QString& HoldMO::memoStopPrice(StopMemo& memo, const QString& pip, bool isLoss, int decimals,
+                                     bool selling) const
 {
-    // The bid only lends its number of decimals to the text (as LTUtils::decimalFormat reads it).
-    const qsizetype dot = sell.lastIndexOf(u'.');
-    const int decimals = dot < 0 ? -1 : int(sell.size() - dot - 1);
-    if (!memo.known || memo.decimals != decimals || memo.stopType != slType || memo.sell != isSell()
+    if (!memo.known || memo.decimals != decimals || memo.stopType != slType || memo.sell != selling
         || memo.calculatePoint != calculatePoint || memo.pointStep != pointStep || !sameText(memo.pip, pip)
         || !sameText(memo.createPrice, createPrice)) {
         memo.result = stopPriceWithStopType(slType, createPrice, pip, isLoss);
@@ -185,11 +210,20 @@ QString HoldMO::memoStopPrice(StopMemo& memo, const QString& pip, bool isLoss) c
         memo.decimals = decimals;
         memo.calculatePoint = calculatePoint;
         memo.pointStep = pointStep;
-        memo.sell = isSell();
+        memo.sell = selling;
         memo.known = true;
     }
     return memo.result;
 }
+
+Decimal HoldMO::valueOf(const Written& written, const QString& now)
+{
+    return sameText(written.text, now) ? written.value : LTDecimalText::valueWithoutGrouping(now);
+}
+
+Decimal HoldMO::realTimeProfitLossValue() const { return valueOf(m_writtenGross, realTimeProfitLoss); }
+
+Decimal HoldMO::plFeeAmountValue() const { return valueOf(m_writtenNet, plFeeAmount); }
 
 void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
 {
@@ -205,29 +239,47 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
 
     // The pips from the open price to the closing price (as stopPipWithPrice_isBuy gives them),
     // with the position's fixed inputs read once.
-    QString pips;
-    Decimal pipValue;
+    bool anyPips = false;
+    Decimal pipValue;  // the pips rounded to one decimal, the value of their text
     if (!isBlank(currentPrice)) {
         const Decimal& open = m_createValue.of(createPrice);
-        const Decimal now = value(currentPrice);
+        thread_local ClosingValues closingValues;
+        const Decimal now = closingValues.of(currentPrice);
         if (const auto exact = pipsOfMove(selling ? open - now : now - open)) {
-            pips = oneDecimal(*exact);
-            pipValue = exact->rounded(1, Mode::Bankers);  // the value of that text
+            pipValue = exact->rounded(1, Mode::Bankers);
+            anyPips = true;
         }
     }
     // The money profit is taken from the pip profit rounded to one decimal.
     const Decimal take = ProductCodeMO::onePipTakeAmount(code.isEmpty() ? contract : code, m_ykValue.of(yk),
-                                                         m_lotsValue.of(orderNumber), selling);
+                                                         m_lotsValue.of(orderNumber), selling, m_pipTakeMemo);
     const Decimal money = pipValue * take;
     realTimeProfitLoss = LTDecimalText::twoPlaces(money, Mode::Plain);
     const Decimal gross = money.isNaN() ? Decimal() : money.rounded(2, Mode::Plain);  // the value of that text
-    plFeeAmount = LTDecimalText::text(gross - m_feeValue.of(fee) + m_deferredValue.of(deferred));
-    if (!stopProfitPoint.isEmpty()) stopProfitPrice = memoStopPrice(m_stopProfitMemo, stopProfitPoint, false);
-    if (!stopLossPoint.isEmpty()) stopLossPrice = memoStopPrice(m_stopLossMemo, stopLossPoint, true);
+    m_writtenGross = Written{realTimeProfitLoss, gross.isNaN() ? Decimal() : gross};
+    const Decimal net = gross - m_feeValue.of(fee) + m_deferredValue.of(deferred);
+    plFeeAmount = LTDecimalText::text(net);
+    m_writtenNet = Written{plFeeAmount, net.isNaN() ? Decimal() : net};  // the value of that text
+    // The bid only lends its number of decimals to the stop texts (as LTUtils::decimalFormat reads it).
+    if (!stopProfitPoint.isEmpty() || !stopLossPoint.isEmpty()) {
+        const qsizetype dot = sell.lastIndexOf(u'.');
+        const int decimals = dot < 0 ? -1 : int(sell.size() - dot - 1);
+        // A field that already shares the kept text's characters is that text.
+        auto keep = [](QString& field, const QString& memo) {
+            if (field.data_ptr().data() != memo.data_ptr().data() || field.size() != memo.size()) field = memo;
+        };
+        if (!stopProfitPoint.isEmpty())
+            keep(stopProfitPrice, memoStopPrice(m_stopProfitMemo, stopProfitPoint, false, decimals, selling));
+        if (!stopLossPoint.isEmpty())
+            keep(stopLossPrice, memoStopPrice(m_stopLossMemo, stopLossPoint, true, decimals, selling));
+    }
     // The pips shown: their one-decimal text, "+" before a gain, "0.0" when there are none.
-    if (pips.isEmpty()) changePoint = oneDecimal(pipValue);
-    else if (pipValue.compare(Decimal()).value_or(0) > 0) changePoint = withPlus(pips);
-    else changePoint = std::move(pips);
+    if (anyPips && pipValue.compare(Decimal()).value_or(0) > 0) {
+        std::optional<QString> plus = pipValue.fixedText(1, u'+');
+        changePoint = plus ? std::move(*plus) : withPlus(oneDecimal(pipValue));
+    } else {
+        changePoint = oneDecimal(pipValue);
+    }
 }
 
 QString HoldMO::stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const

@@ -1,6 +1,7 @@
 #pragma once
 #include "foundation/Decimal.h"
 #include "model/LTBaseMO.h"
+#include "model/ProductCodeMO.h"
 
 #include <optional>
 
@@ -129,6 +130,10 @@ public:
 
     // Applies a quote of the position's product; a quote of another product changes nothing.
     void reloadHoldMoWithMo(const QuotationMO& quote);
+    // The numbers in realTimeProfitLoss and plFeeAmount as LTDecimalText::valueWithoutGrouping
+    // reads them; the value a quote's recomputation wrote stands while the text is still that one.
+    Decimal realTimeProfitLossValue() const;
+    Decimal plFeeAmountValue() const;
     // Pips of the stop price `curPrice` from the reference `price`, positive on its proper side;
     // "" when the stop is empty or no pip size is known.
     QString stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const;
@@ -170,10 +175,18 @@ private:
         double calculatePoint = 0, pointStep = 0;
         bool sell = false, known = false;
     };
-    QString memoStopPrice(StopMemo& memo, const QString& pip, bool isLoss) const;
+    const QString& memoStopPrice(StopMemo& memo, const QString& pip, bool isLoss, int decimals, bool selling) const;
+    // A text a quote's recomputation wrote, and its number.
+    struct Written {
+        QString text;
+        Decimal value;
+    };
+    static Decimal valueOf(const Written& written, const QString& now);
 
     mutable ReadOnce m_createValue, m_feeValue, m_deferredValue, m_ykValue, m_lotsValue;
     mutable StopMemo m_stopProfitMemo, m_stopLossMemo;
+    Written m_writtenGross, m_writtenNet;
+    ProductCodeMO::PipTakeMemo m_pipTakeMemo;
     mutable double m_stepCalculatePoint = 0;
     mutable double m_stepPointStep = 0;
     mutable bool m_stepKnown = false;

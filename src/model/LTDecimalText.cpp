@@ -23,7 +23,10 @@ bool isNumber(QStringView text) { return !Decimal::fromString(text).isNaN(); }
 
 QString places(const Decimal& v, int places, Decimal::RoundingMode mode)
 {
-    QString s = (v.isNaN() ? Decimal() : v).rounded(places, mode).toString();
+    const Decimal r = (v.isNaN() ? Decimal() : v).rounded(places, mode);
+    if (places > 0)
+        if (auto fixed = r.fixedText(places)) return std::move(*fixed);
+    QString s = r.toString();
     if (places <= 0) return s;
     const qsizetype dot = s.indexOf(u'.');
     const qsizetype have = dot < 0 ? 0 : s.size() - dot - 1;

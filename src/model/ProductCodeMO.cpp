@@ -95,6 +95,12 @@ private:
     int m_next = 0;
 };
 
+PipLookups& pipLookups()
+{
+    thread_local PipLookups lookups;
+    return lookups;
+}
+
 } // namespace
 
 const LTModelFields& ProductCodeMO::fields()
@@ -129,13 +135,37 @@ Decimal ProductCodeMO::onePipTakeAmount(const QString& code, const Decimal& yk, 
 {
     if (code.isEmpty()) return Decimal();
     // The record as codeMoWitCode gives it and its conversion quote, from the kept lookups.
-    thread_local PipLookups lookups;
-    const auto [record, quote] = lookups.find(code);
+    const auto [record, quote] = pipLookups().find(code);
     if (!record) return Decimal();
     if (record->plSymbol.isEmpty()) return orZero(yk * lot * tradeModeFactor());
     // Without the conversion quote the amount stays unconverted and without the trade-mode factor.
     if (!quote) return orZero(yk * lot);
     return record->onePipTakeAmount(isSell ? quote->buy : quote->sell, yk, lot);
+}
+
+Decimal ProductCodeMO::onePipTakeAmount(const QString& code, const Decimal& yk, const Decimal& lot, bool isSell,
+                                        PipTakeMemo& memo)
+{
+    if (code.isEmpty()) return Decimal();
+    const auto [record, quote] = pipLookups().find(code);
+    if (!record) return Decimal();
+    const bool newTradeMode = LTPublicData::sharedData().isNewTradeMode;
+    // Everything the answer below reads: the lookups' answer, the record's and the quote's texts,
+    // the trade mode and the two numbers.
+    const QString* price = quote ? &(isSell ? quote->buy : quote->sell) : nullptr;
+    if (memo.known && memo.record == record && memo.quote == quote && memo.isSell == isSell
+        && memo.newTradeMode == newTradeMode && memo.reverse == record->reverse && memo.yk.sameAs(yk)
+        && memo.lot.sameAs(lot) && sameText(memo.code, code) && sameText(memo.recordCode, record->code)
+        && sameText(memo.plSymbol, record->plSymbol) && (!price || sameText(memo.price, *price)))
+        return memo.result;
+    Decimal result;
+    if (record->plSymbol.isEmpty()) result = orZero(yk * lot * tradeModeFactor());
+    // Without the conversion quote the amount stays unconverted and without the trade-mode factor.
+    else if (!quote) result = orZero(yk * lot);
+    else result = record->onePipTakeAmount(*price, yk, lot);
+    memo = PipTakeMemo{record, quote, code, record->code, record->plSymbol, price ? *price : QString(),
+                       yk, lot, result, record->reverse, isSell, newTradeMode, true};
+    return result;
 }
 
 double ProductCodeMO::onePipTakeAmountWithCode(const QString& code, double yk, double lot, bool isSell)

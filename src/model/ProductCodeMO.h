@@ -1,7 +1,7 @@
 #pragma once
+#include "foundation/Decimal.h"
 #include "model/LTBaseMO.h"
 
-class Decimal;
 class QuotationMO;
 
 // A product of the server's symbol list: names, the symbol that converts its profit into the
@@ -32,6 +32,19 @@ public:
     // The same with the conversion quote taken from the hub's quote cache (the ask for a sell,
     // the bid for a buy); 0 for an unknown code.
     static Decimal onePipTakeAmount(const QString& code, const Decimal& yk, const Decimal& lot, bool isSell);
+    // What a pip value was worked out from: the record, its conversion quote and the texts and
+    // numbers read from them. While all are the same the value is the same.
+    struct PipTakeMemo {
+        const ProductCodeMO* record = nullptr;
+        const QuotationMO* quote = nullptr;
+        QString code, recordCode, plSymbol, price;
+        Decimal yk, lot, result;
+        qint64 reverse = 0;
+        bool isSell = false, newTradeMode = false, known = false;
+    };
+    // The same, answered from `memo` when nothing it was worked out from has changed since.
+    static Decimal onePipTakeAmount(const QString& code, const Decimal& yk, const Decimal& lot, bool isSell,
+                                    PipTakeMemo& memo);
     static double onePipTakeAmountWithCode(const QString& code, double yk, double lot, bool isSell);
 
     // Whether the market is closed now; remembers the closed interval found.

@@ -162,6 +162,34 @@ TEST(DecimalTexts, TwoPlaceFormsPadToExactlyTwoDecimals)
         EXPECT_EQ(c.fn(c.in ? QString::fromUtf8(c.in) : QString()), QString::fromUtf8(c.out)) << (c.in ? c.in : "null");
 }
 
+// The fixed-place text is the plain text padded with zeros to exactly that many decimals, or
+// nothing where it does not apply; the lead comes before the sign.
+TEST(Decimal, FixedTextIsThePlainTextPadded)
+{
+    struct Case { const char* in; int places; char16_t lead; const char* out; } cases[] = {
+        {"0", 2, 0, "0.00"}, {"-0.05", 2, 0, "-0.05"}, {"0.5", 1, 0, "0.5"}, {"12", 2, 0, "12.00"},
+        {"-12.3", 2, 0, "-12.30"}, {"0.001", 3, 0, "0.001"}, {"100000", 1, 0, "100000.0"},
+        {"1e5", 2, 0, "100000.00"}, {"12.5", 1, u'+', "+12.5"}, {"-3", 1, u'+', "+-3.0"},
+        {"18446744073709551615", 0 + 1, 0, nullptr},  // ten times the mantissa is beyond 64 bits
+        {"1844674407370955161.5", 1, 0, "1844674407370955161.5"},
+        {"0.000000000000000001", 18, 0, "0.000000000000000001"},
+        {"1.234", 2, 0, nullptr},   // more decimals than asked for
+        {"1", 19, 0, nullptr},      // beyond the short form
+        {"1", 0, 0, nullptr},
+        {"1e20", 1, 0, nullptr},
+        {"abc", 2, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> got = Decimal::fromString(QString::fromLatin1(c.in)).fixedText(c.places, c.lead);
+        if (!c.out) {
+            EXPECT_FALSE(got.has_value()) << c.in << " to " << c.places;
+            continue;
+        }
+        ASSERT_TRUE(got.has_value()) << c.in << " to " << c.places;
+        EXPECT_EQ(*got, QString::fromLatin1(c.out)) << c.in << " to " << c.places;
+    }
+}
+
 TEST(DecimalTexts, AddLastZeroPadsTheFraction)
 {
     struct Case { const char* in; int places; const char* out; } cases[] = {

@@ -129,6 +129,9 @@ TEST_F(AccountDict, EachEntryFollowsItsRecordAcrossPasses)
         {"the side (and the derived flag)", [](HoldMO& h) { h.type = h.isSell() ? QStringLiteral("0") : QStringLiteral("1"); }},
         {"the pip size", [](HoldMO& h) { h.pointStep = 0.0001; }},
         {"a recomputed text set by hand", [](HoldMO& h) { h.realTimeProfitLoss = QStringLiteral("-99.99"); }},
+        {"the net profit set by hand, grouped", [](HoldMO& h) { h.plFeeAmount = QStringLiteral("1,234.56"); }},
+        {"the gross profit, the same text in a new copy",
+         [](HoldMO& h) { h.realTimeProfitLoss = QString(h.realTimeProfitLoss.constData(), h.realTimeProfitLoss.size()); }},
         {"a recomputed text emptied by hand", [](HoldMO& h) { h.changePoint = QString(); }},
         {"the copy id (and the derived flag)", [](HoldMO& h) { h.copyId = 7; }},
     };

@@ -152,6 +152,33 @@ TEST(HoldMO, QuotesOfOtherProductsOrTheSamePriceChangeLittle)
     EXPECT_EQ(mo->mp, "0.2%");
 }
 
+// Positions on more products than the closing prices' numbers are kept for, quoted in turns, some
+// prices shared between products and one text changed in place between quotes: every position's pips
+// are those of its own closing price.
+TEST(HoldMO, EachPositionReadsItsOwnClosingPrice)
+{
+    QList<std::shared_ptr<HoldMO>> holds;
+    for (int p = 0; p < 6; ++p) {
+        const QByteArray code = "P" + QByteArray::number(p);
+        symbol(code.constData(), "");
+        auto mo = hold(kBuy);
+        mo->code = QString::fromLatin1(code);
+        holds.append(mo);
+    }
+    QString shared = QStringLiteral("1.10050");
+    for (int round = 0; round < 4; ++round) {
+        for (int p = 0; p < 6; ++p) {
+            QuotationMO q = quote(holds[p]->code.toLatin1().constData(), "", "9");
+            q.sell = p % 2 ? shared : QString::number(1.1 + (round * 6 + p) / 10000.0, 'f', 5);
+            holds[p]->reloadHoldMoWithMo(q);
+            const QString pips = holds[p]->stopPipWithPrice_isBuy(holds[p]->createPrice, q.sell, true);
+            const QString expected = pips.startsWith(u'-') || pips == u"0.0" ? pips : u'+' + pips;
+            EXPECT_EQ(holds[p]->changePoint, expected) << "round " << round << ", product " << p;
+        }
+        shared[5] = QChar(u'1' + round);  // the same text object, changed in place
+    }
+}
+
 TEST(HoldMO, AnEmptyClosingPriceGivesNoProfit)
 {
     symbol("EURUSD", "");

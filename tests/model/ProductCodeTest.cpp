@@ -120,6 +120,58 @@ TEST_F(PipValue, FollowsTheHubTablesAsTheyChangeBetweenCalls)
     EXPECT_EQ(pip(), "0") << "the product list cleared";
 }
 
+// A position's kept pip value answers like a fresh lookup whatever changed in between: the hub's
+// tables, a record or quote changed in place, the trade mode, the side, the yk or the lots.
+TEST_F(PipValue, AKeptValueAnswersLikeAFreshLookup)
+{
+    auto& hub = LTPublicData::sharedData();
+    hub.isNewTradeMode = false;
+    ProductCodeMO::PipTakeMemo memo;
+    Decimal yk(1000), lot = Decimal::fromString(u"0.1");
+    bool sell = false;
+    QString code = QStringLiteral("USDJPY");
+    auto expectSame = [&](const char* when) {
+        const Decimal fresh = ProductCodeMO::onePipTakeAmount(code, yk, lot, sell);
+        for (int twice = 0; twice < 2; ++twice) {
+            const Decimal kept = ProductCodeMO::onePipTakeAmount(code, yk, lot, sell, memo);
+            EXPECT_EQ(kept.toString(), fresh.toString()) << when;
+        }
+    };
+    expectSame("first");
+    hub.quoCache.value(QStringLiteral("USDJPY"))->sell = QStringLiteral("200");
+    expectSame("the conversion bid moved in place");
+    sell = true;
+    expectSame("a sell reads the ask");
+    hub.quoCache.value(QStringLiteral("USDJPY"))->buy = QStringLiteral("120");
+    expectSame("the conversion ask moved in place");
+    hub.isNewTradeMode = true;
+    expectSame("the trade mode");
+    yk = Decimal(500);
+    expectSame("the yk");
+    lot = Decimal::fromString(u"0.10");
+    expectSame("the same lots written longer");
+    lot = Decimal(3);
+    expectSame("the lots");
+    quote("USDJPY", "100", "100.02");
+    expectSame("a new conversion quote");
+    hub.quoCache.remove(QStringLiteral("USDJPY"));
+    expectSame("no conversion quote");
+    quote("USDJPY", "125", "125");
+    hub.codeSysbolCache.value(QStringLiteral("XAUJPY"))->reverse = 1;
+    code = QStringLiteral("XAUJPY");
+    expectSame("another code");
+    hub.codeSysbolCache.value(QStringLiteral("XAUJPY"))->reverse = 0;
+    expectSame("the record's direction changed in place");
+    hub.codeSysbolCache.value(QStringLiteral("XAUJPY"))->plSymbol = QStringLiteral("GBPUSD");
+    expectSame("the record's conversion symbol changed in place");
+    hub.codeSysbolCache.value(QStringLiteral("XAUJPY"))->code = QStringLiteral("XAUJPX");
+    expectSame("the record's own code changed in place");
+    symbol(R"({"code":"XAUJPY","plSymbol":""})");
+    expectSame("the record replaced by one without conversion");
+    hub.codeSysbolCache.clear();
+    expectSame("the product list cleared");
+}
+
 TEST(ProductCodeMO, MarketClosedInsideAnIntervalBoundsIncluded)
 {
     const auto mo = symbol(R"({"code":"X","closeTimes":[{"start":1000,"end":2000},{"start":5000,"end":6000}]})");
