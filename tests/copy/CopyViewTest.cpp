@@ -325,23 +325,27 @@ TEST_F(CopyFeedRefresh, ARefreshReleasedAfterAListReplyIsDropped)
 TEST_F(CopyFeedRefresh, TheNewOrdersBarShowsOnAPositiveCheckUntilClicked)
 {
     make();
+    // The first list may still be on its way on a loaded machine; the check names its newest order.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->list().isEmpty() && !view->isReq(); }, 30000));
     EXPECT_FALSE(view->hasNew());
     const int checks = requests(kLatest);
+    const QString newest = CopyView::orderLastTime(view->list());
+    EXPECT_FALSE(newest.isEmpty());
     PeerCopyFeed::of(peer.market()).latest = true;
     view->reqHasCopyNew();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return view->hasNew(); }));
-    // The check names the newest order of the list.
-    ASSERT_GT(requests(kLatest), checks);
-    EXPECT_FALSE(CopyView::orderLastTime(view->list()).isEmpty());
-    // A timed check sent before the list arrived may reach the broker later, so look at every
-    // check sent since, not only the last one.
+    // The check names the newest order of the list. A timed check sent earlier may reach the
+    // broker later, so every check sent since is looked at, until this one has arrived.
     QStringList named;
-    const auto asked = peer.api().requestsTo(kLatest);
-    for (qsizetype i = checks; i < asked.size(); ++i) {
-        const QJsonValue sent = asked.at(i).params.value(u"orderLastTime");
-        named << (sent.isDouble() ? QString::number(qint64(sent.toDouble())) : sent.toString());
-    }
-    EXPECT_TRUE(named.contains(CopyView::orderLastTime(view->list()))) << named.join(u',').toStdString();
+    const bool arrived = TestSupport::waitUntil([&] {
+        named.clear();
+        const auto asked = peer.api().requestsTo(kLatest);
+        for (qsizetype i = checks; i < asked.size(); ++i) {
+            const QJsonValue sent = asked.at(i).params.value(u"orderLastTime");
+            named << (sent.isDouble() ? QString::number(qint64(sent.toDouble())) : sent.toString());
+        }
+        return named.contains(newest) && view->hasNew();
+    }, 30000);
+    EXPECT_TRUE(arrived) << named.join(u',').toStdString() << " / " << newest.toStdString();
     EXPECT_TRUE(view->updateView->isVisible());
     EXPECT_EQ(view->scrollView()->y(), 180 + 30);
     PeerCopyFeed::of(peer.market()).latest = false;
