@@ -89,11 +89,7 @@ protected:
         SettingWindow::setYjjy_kj(true);
     }
     void waitIdle() { ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel->busy(); })); }
-    QString tipText() const
-    {
-        const LTTipView* tip = LTTipView::sharedInstance();
-        return tip && tip->msgLable ? tip->msgLable->text() : QString();
-    }
+    QString tipText() const { return TestSupport::tipText(); }
     void offerVoucher(bool on)
     {
         hub().creditConfigMo = QuickCreditMO::objWithDict(QVariantMap{{"creditAmt", "5"}, {"creditShowStatus", on}});

@@ -22,6 +22,7 @@
 #include "platform/SecretStore.h"
 #include "shell/WindowCenter.h"
 #include "ui/BaseWindow.h"
+#include "ui/LTTipView.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,6 +32,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -147,6 +149,12 @@ void resetAppState()
 
 QString testRoot() { return g_root ? g_root->path() : QString(); }
 QString configDir() { return testRoot() + QStringLiteral("/config"); }
+
+QString tipText()
+{
+    const LTTipView* tip = LTTipView::sharedInstance();
+    return tip && tip->msgLable ? tip->msgLable->text() : QString();
+}
 QString documentsDir() { return testRoot() + QStringLiteral("/Documents"); }
 QString downloadsDir() { return testRoot() + QStringLiteral("/Downloads"); }
 

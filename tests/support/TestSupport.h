@@ -21,6 +21,9 @@ QString configDir();
 QString documentsDir();
 QString downloadsDir();
 
+// The message of the shared tip view; empty when it has none.
+QString tipText();
+
 // A path in the source tree (for fixtures and golden files).
 QString sourcePath(const QString& relative);
 

@@ -33,18 +33,14 @@
 
 namespace {
 
+using TestSupport::tipText;
+
 LTPublicData& hub() { return LTPublicData::sharedData(); }
 const QString kUser = QStringLiteral("u-pay-1");
 const QString kToken = QStringLiteral("tok-pay-1");
 const QString kCheck = QStringLiteral("api/recharge/type/before/check");
 const QString kList = QStringLiteral("api/recharge/type/list");
 const QString kPay = QStringLiteral("api/recharge/pay");
-
-QString tipText()
-{
-    const LTTipView* tip = LTTipView::sharedInstance();
-    return tip && tip->msgLable ? tip->msgLable->text() : QString();
-}
 
 class Payway : public NetTest {
 protected:

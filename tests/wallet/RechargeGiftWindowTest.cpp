@@ -30,6 +30,8 @@
 
 namespace {
 
+using TestSupport::tipText;
+
 LTPublicData& hub() { return LTPublicData::sharedData(); }
 const QString kUser = QStringLiteral("u-gift-1");
 const QString kToken = QStringLiteral("tok-gift-1");
@@ -45,12 +47,6 @@ bool gone(const QPointer<T>& p)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return !p;
-}
-
-QString tipText()
-{
-    const LTTipView* tip = LTTipView::sharedInstance();
-    return tip && tip->msgLable ? tip->msgLable->text() : QString();
 }
 
 int giftWindows()

@@ -36,6 +36,8 @@
 
 namespace {
 
+using TestSupport::tipText;
+
 LTPublicData& hub() { return LTPublicData::sharedData(); }
 const QString kUser = QStringLiteral("u-second-1");
 const QString kToken = QStringLiteral("tok-second-1");
@@ -51,12 +53,6 @@ bool gone(const QPointer<T>& p)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return !p;
-}
-
-QString tipText()
-{
-    const LTTipView* tip = LTTipView::sharedInstance();
-    return tip && tip->msgLable ? tip->msgLable->text() : QString();
 }
 
 class SecondDeposit : public NetTest {

@@ -44,15 +44,12 @@
 
 namespace {
 
+using TestSupport::tipText;
+
 const QString kSummary = QStringLiteral("api/welfare/select/regular/index");
 const QString kClaim = QStringLiteral("api/welfare/regular/receive/amount");
 const QString kRecords = QStringLiteral("api/welfare/regular/record");
 
-QString tipText()
-{
-    const LTTipView* tip = LTTipView::sharedInstance();
-    return tip && tip->msgLable ? tip->msgLable->text() : QString();
-}
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 std::shared_ptr<WaitAmountInfoMO> summaryOf(const QJsonObject& o) { return WaitAmountInfoMO::objWithDict(o.toVariantMap()); }

@@ -101,11 +101,7 @@ protected:
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isReq(); }));
         TestSupport::spin(30);
     }
-    QString tipText() const
-    {
-        const LTTipView* tip = LTTipView::sharedInstance();
-        return tip && tip->msgLable ? tip->msgLable->text() : QString();
-    }
+    QString tipText() const { return TestSupport::tipText(); }
 
     PeerTrading::Account* account = nullptr;
     std::unique_ptr<QWidget> root;
