@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -96,9 +95,7 @@ void RecordRow_Q::enterEvent(QEnterEvent*)
 void RecordRow_Q::leaveEvent(QEvent*)
 {
     m_hover = false;
-    if (m_showTip) NSView_SaveImg::hideMouseTip();
-    m_showTip = false;
-    if (m_tipTimer) m_tipTimer->stop();
+    m_tip.hide();
     update();
 }
 
@@ -109,20 +106,5 @@ void RecordRow_Q::mouseMoveEvent(QMouseEvent* event)
     const QWidget* holder = parentWidget();
     const double inHolder = holder ? holder->mapFromGlobal(event->globalPosition()).x() : event->position().x();
     const QString tip = holder && (inHolder < 0 || inHolder >= holder->width()) ? QString() : tipAtX(event->position().x() + m_offset);
-    if (tip.isEmpty()) {
-        if (m_showTip) NSView_SaveImg::hideMouseTip();
-        m_showTip = false;
-        return;
-    }
-    m_showTip = true;
-    NSView_SaveImg::showMouseTip(tip, NSView_SaveImg::mousePointWithEvent(*event));
-    if (!m_tipTimer) {
-        m_tipTimer = new QTimer(this);
-        m_tipTimer->setSingleShot(true);
-        connect(m_tipTimer, &QTimer::timeout, this, [this] {
-            m_showTip = false;
-            NSView_SaveImg::hideMouseTip();
-        });
-    }
-    m_tipTimer->start(10000);
+    m_tip.follow(tip, *event);
 }

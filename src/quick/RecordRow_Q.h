@@ -1,11 +1,11 @@
 #pragma once
+#include "ui/RowMouseTip.h"
 #include "ui/LTBaseTableRow.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
 
-class QTimer;
 
 // What the two quick records rows share: fixed columns of 16-point texts 18 high in a 27-point row,
 // an optional image after a column's text, a mark icon and a clock icon placed by the row, a hover
@@ -39,7 +39,7 @@ public:
     QColor color(int column) const { return m_cells.value(column).color; }
     QString imageAfter(int column) const { return m_cells.value(column).imageAfter; }
     const Icon& cyIcon() const { return m_cyIcon; }
-    bool showTip() const { return m_showTip; }
+    bool showTip() const { return m_tip.showing(); }
     bool hovering() const { return m_hover; }
     // The tip for the pointer at x (row coordinates), or none.
     virtual QString tipAtX(double x) const = 0;
@@ -72,6 +72,5 @@ private:
     double m_lineW;
     double m_offset = 0;
     bool m_hover = false;
-    bool m_showTip = false;
-    QTimer* m_tipTimer = nullptr;
+    RowMouseTip m_tip{this};
 };

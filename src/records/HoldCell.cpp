@@ -17,7 +17,6 @@
 #include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QFontMetricsF>
 
 namespace {
@@ -217,23 +216,7 @@ void HoldCell::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_isTipCell || !m_mo) return;
     const QString tip = tipAtX(event->position().x());
-    if (tip.isEmpty()) {
-        if (m_showTip) NSView_SaveImg::hideMouseTip();
-        m_showTip = false;
-        return;
-    }
-    m_showTip = true;
-    NSView_SaveImg::showMouseTip(tip, NSView_SaveImg::mousePointWithEvent(*event));
-    // The tip goes by itself after ten seconds; a newer tip restarts the wait.
-    if (!m_tipTimer) {
-        m_tipTimer = new QTimer(this);
-        m_tipTimer->setSingleShot(true);
-        connect(m_tipTimer, &QTimer::timeout, this, [this] {
-            m_showTip = false;
-            NSView_SaveImg::hideMouseTip();
-        });
-    }
-    m_tipTimer->start(10000);
+    m_tip.follow(tip, *event);
 }
 
 void HoldCell::enterEvent(QEnterEvent*)
@@ -246,9 +229,7 @@ void HoldCell::enterEvent(QEnterEvent*)
 void HoldCell::leaveEvent(QEvent*)
 {
     m_hover = false;
-    if (m_showTip) NSView_SaveImg::hideMouseTip();
-    m_showTip = false;
-    if (m_tipTimer) m_tipTimer->stop();
+    m_tip.hide();
     update();
 }
 

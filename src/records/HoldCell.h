@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/RowMouseTip.h"
 #include "ui/LTBaseTableRow.h"
 
 #include <QStringList>
@@ -6,7 +7,6 @@
 #include <memory>
 
 class HoldMO;
-class QTimer;
 class RecordCellR;
 
 // One open position of the positions tab, or the tab's header row: seventeen painted columns
@@ -53,7 +53,7 @@ public:
     bool canShowSwapTip() const { return m_canShowSwapTip; }
     // The hover tip for the pointer at x (row coordinates): the swap, P/L or copy-icon text, or none.
     QString tipAtX(double x) const;
-    bool showTip() const { return m_showTip; }
+    bool showTip() const { return m_tip.showing(); }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -75,8 +75,7 @@ private:
     RecordCellR* m_action = nullptr;
     QString m_cyIcon;
     bool m_canShowPLTip = false, m_canShowSwapTip = false, m_canShowCYTip = false;
-    bool m_showTip = false;
-    QTimer* m_tipTimer = nullptr;
+    RowMouseTip m_tip{this};
 
     double columnX(Column column) const;
     double copyIconX() const;

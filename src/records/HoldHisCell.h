@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/RowMouseTip.h"
 #include "ui/LTBaseTableRow.h"
 
 #include <QStringList>
@@ -6,7 +7,6 @@
 #include <memory>
 
 class HoldHisMO;
-class QTimer;
 
 // One closed position of the position-history tab, or its header row: seventeen painted columns
 // (1643 points in either trade mode, in that mode's order). A click selects the row and switches
@@ -56,8 +56,7 @@ private:
     QColor m_plColor;
     QString m_cyIcon;
     bool m_canShowPLTip = false;
-    bool m_showTip = false;
-    QTimer* m_tipTimer = nullptr;
+    RowMouseTip m_tip{this};
 
     double columnX(Column column) const;
     double copyIconX() const;
