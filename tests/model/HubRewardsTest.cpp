@@ -3,6 +3,7 @@
 
 #include "foundation/NSUserDefaults_LT.h"
 #include "model/CheckInListMO.h"
+#include "model/DreamPlanMO.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/PlanPrizeMO.h"
@@ -14,6 +15,7 @@
 #include "platform/Scheduler.h"
 #include "shell/WindowCenter.h"
 
+#include "PeerRewards.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -167,6 +169,18 @@ TEST_F(HubRewards, LoginPopUpOfTheBrokerIsShown)
     WindowCenter::clearOpened();
     hub().reqLoginAfterPop();
     EXPECT_TRUE(TestSupport::waitUntil([] { return WindowCenter::openedNames().contains(QStringLiteral("ReceiveDreamNumAlert")); }));
+}
+
+TEST_F(HubRewards, TheLoginPrizesPlanReachesTheAlert)
+{
+    peer.rewards().loginDreamPlan = {{"tickerNo", "2026121805"}, {"periodId", "P-7"}, {"prizeName", "Gold"}};
+    logInDemo();
+    WindowCenter::clearOpened();
+    hub().reqLoginAfterPop();
+    ASSERT_TRUE(TestSupport::waitUntil([] { return WindowCenter::openedNames().contains(QStringLiteral("ReceiveDreamNumAlert")); }));
+    ASSERT_TRUE(hub().planPrizeMO && hub().planPrizeMO->dreamPlanMO);
+    EXPECT_EQ(hub().planPrizeMO->dreamPlanMO->tickerNo_fmt(), QStringLiteral("2026 1218 05"));
+    EXPECT_EQ(hub().planPrizeMO->dreamPlanMO->toRDNCellMO()->pid, QStringLiteral("P-7"));
 }
 
 } // namespace

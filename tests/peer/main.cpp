@@ -2,6 +2,8 @@
 // child process. Prints one line per listener, the deployment and CA files, then "ready".
 #include "Peer.h"
 #include "PeerAccount.h"
+#include "PeerMarket.h"
+#include "PeerRewards.h"
 #include "PeerTrading.h"
 
 #include <QCommandLineParser>
@@ -104,6 +106,16 @@ int main(int argc, char** argv)
         err << "qv-peer: " << peer.errorString() << "\n";
         return 1;
     }
+    // What a person running the client sees: the activity buttons' pictures and a login prize with
+    // its ticket and draw.
+    peer.rewards().quickIconBase = peer.staticHostUrl() + QStringLiteral("activity/icons/");
+    peer.rewards().loginDreamPlan = {
+        {QStringLiteral("image"), peer.staticHostUrl() + QStringLiteral("activity/icons/quick_5.png")},
+        {QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
+        {QStringLiteral("lotteryTime"), QString::number(peer.market().nowMs() + 3 * 86'400'000LL)},
+        {QStringLiteral("tickerNo"), QStringLiteral("2026121805")},
+        {QStringLiteral("periodId"), QStringLiteral("P-2026-51")},
+    };
     if (parser.isSet(demoTrades)) {
         // The account is kept across logins; the login only sets its token.
         auto& trading = peer.trading();

@@ -225,6 +225,13 @@ QJsonObject PeerRewards::ayFrameList() const
     return {{QStringLiteral("limitCountry"), ayLimitCountry}, {QStringLiteral("frameList"), frames}};
 }
 
+QJsonObject PeerRewards::loginPrize() const
+{
+    QJsonObject prize{{QStringLiteral("limitCountry"), 0}, {QStringLiteral("sendStatus"), 1}, {QStringLiteral("ayAmount"), QStringLiteral("$5")}};
+    if (!loginDreamPlan.isEmpty()) prize.insert(QStringLiteral("dreamPlan"), loginDreamPlan);
+    return {{QStringLiteral("planPrizeModel"), prize}};
+}
+
 QJsonObject PeerRewards::unReceiveCredit() const
 {
     return {{QStringLiteral("cashSteerFlag"), false}, {QStringLiteral("signRewradType"), signRewradType},
@@ -237,6 +244,10 @@ void PeerRewards::install(ApiServer& api)
     route(api, QStringLiteral("api/startup/select/buttons"), "", EndpointRules::Open, [this](const ApiCall&) {
         if (quickButtonsFail) return ApiReply::error(QStringLiteral("50010"), QStringLiteral("Buttons are unavailable"));
         return ApiReply::ok(quickButtons());
+    });
+    route(api, QStringLiteral("api/activity/pcTreasure/share/login/after/pop"), "", EndpointRules::Open, [this](const ApiCall& c) {
+        if (!c.loggedIn()) return ApiReply::ok(QJsonObject());
+        return ApiReply::ok(loginPrize());
     });
     route(api, QStringLiteral("api/user/voucher/select/about/you/frame"), "", LoggedIn, [this](const ApiCall&) { return ApiReply::ok(ayFrameList()); });
     route(api, QStringLiteral("api/user/task/unReceive/credit"), "", LoggedIn, [this](const ApiCall&) { return ApiReply::ok(unReceiveCredit()); });

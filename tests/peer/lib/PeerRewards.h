@@ -74,6 +74,12 @@ public:
     int todaySign = 0;              // 1: signed in today, so no sign-in badge
     QJsonObject unReceiveCredit() const;
 
+    // ---- the prize-draw plan after a login ("api/activity/pcTreasure/share/login/after/pop")
+    // The plan's own record ("image", "prizeName", "lotteryTime", "tickerNo", "periodId"); empty:
+    // the reply carries no "dreamPlan".
+    QJsonObject loginDreamPlan;
+    QJsonObject loginPrize() const;
+
     // ---- the questionnaire's rewards ("api/user/voucher/select/about/you/frame")
     int ayFrames = 1;               // 0 to 3: an amount of 5, a product reward of 5.001, an amount of 5.001
     bool ayLimitCountry = false;

@@ -169,12 +169,6 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
         if (c.text(QStringLiteral("code")).isEmpty()) return ApiReply::error(QStringLiteral("10001"), QStringLiteral("code is required"));
         return ApiReply::ok();
     });
-    route(api, QStringLiteral("api/activity/pcTreasure/share/login/after/pop"), "", Open, [](const ApiCall& c) {
-        if (!c.loggedIn()) return ApiReply::ok(QJsonObject());
-        return ApiReply::ok(QJsonObject{{QStringLiteral("planPrizeModel"),
-                                         QJsonObject{{QStringLiteral("limitCountry"), 0}, {QStringLiteral("sendStatus"), 1},
-                                                     {QStringLiteral("ayAmount"), QStringLiteral("$5")}}}});
-    });
 
     route(api, QStringLiteral("api/quotation/trade/symbols"), "", Open, [account](const ApiCall& c) {
         if (!account->signedIn(c)) return notLoggedIn();
