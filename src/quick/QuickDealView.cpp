@@ -160,6 +160,12 @@ void QuickDealView::showWalletWin(const QList<std::shared_ptr<HoldHisMO>>& list)
     for (const auto& mo : list) WindowCenter::showQuickWalletWindow(mo->objToDict());
 }
 
+void QuickDealView::resizeEvent(QResizeEvent* event)
+{
+    LTBaseView::resizeEvent(event);
+    configSubsFrame();
+}
+
 void QuickDealView::configSubsFrame()
 {
     const double w = width(), h = height();

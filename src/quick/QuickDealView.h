@@ -63,6 +63,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The window's content box gives this view its frame; its parts follow every size it gets.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     double m_lefty = 0;

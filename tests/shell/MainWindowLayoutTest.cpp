@@ -15,7 +15,10 @@
 #include "shell/TopContentBar.h"
 #include "shell/TopUserAdminView.h"
 #include "ui/LTSubBase.h"
+#include "quick/LeftView_Q.h"
+#include "quick/MidView_Q.h"
 #include "quick/QuickDealView.h"
+#include "quick/TopView_Q.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -129,6 +132,21 @@ TEST_F(MainWindowLayout, MinimumSizeKeepsEveryPanePositiveWithTheBannerShown)
     EXPECT_GE(vc->contentBox->height(), 350);
     EXPECT_GE(vc->midView->chartBox()->height(), MidMainView::kChartHMin);
     EXPECT_GE(vc->midView->recordBox()->height(), MidMainView::kOvHMin) << "the records keep their tab bar";
+}
+
+TEST_F(MainWindowLayout, TheQuickTabFillsTheContentBoxAfterTheWindowGrows)
+{
+    make(QSize(1000, 700));
+    vc->resize(QSize(1400, 900));
+    QCoreApplication::processEvents();
+    post(NFCK_ShowQuickView);
+    QCoreApplication::processEvents();
+    const QuickDealView* quick = vc->quickView;
+    EXPECT_EQ(frame(quick), frame(vc->contentBox));
+    EXPECT_EQ(quick->topView()->width(), quick->width());
+    EXPECT_EQ(quick->leftView()->geometry().bottom(), quick->height() - 1);
+    EXPECT_EQ(quick->midView()->geometry().right(), quick->width() - 6 - 1) << "the middle region runs to 6 points from the edge";
+    EXPECT_EQ(quick->midView()->geometry().bottom(), quick->height() - 1);
 }
 
 struct PaneCase {
