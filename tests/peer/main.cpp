@@ -2,6 +2,7 @@
 // child process. Prints one line per listener, the deployment and CA files, then "ready".
 #include "Peer.h"
 #include "PeerAccount.h"
+#include "PeerEndpoints.h"
 #include "PeerMarket.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
@@ -116,6 +117,13 @@ int main(int argc, char** argv)
         {QStringLiteral("tickerNo"), QStringLiteral("2026121805")},
         {QStringLiteral("periodId"), QStringLiteral("P-2026-51")},
     };
+    auto welfareTab = [&peer](const char* title, const char* page) {
+        return QJsonObject{{QStringLiteral("title"), QLatin1String(title)}, {QStringLiteral("canClose"), false},
+                           {QStringLiteral("jumpLink"), peer.endpoints().staticSiteUrl() + QLatin1String(page)}};
+    };
+    peer.rewards().welfareTitles = {welfareTab("Daily rewards", "activity/welfare/daily.html"),
+                                    welfareTab("Trading tasks", "activity/welfare/tasks.html"),
+                                    welfareTab("Invite friends", "activity/welfare/invite.html")};
     if (parser.isSet(demoTrades)) {
         // The account is kept across logins; the login only sets its token.
         auto& trading = peer.trading();

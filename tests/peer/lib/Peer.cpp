@@ -113,7 +113,7 @@ bool Peer::start(const PeerOptions& options)
     SessionRoutes::installAuthPage(*m_static, account, {*m_trading, *m_socketSessions});
     AccountRoutes::install(*m_api, account);
     TradeRoutes::install(*m_api, *m_market, *m_trading, account->alerts);
-    ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading);
+    ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading, *m_rewards);
     ShellRoutes::install(*m_api, m_endpoints, *m_static, *m_objectStore);
     m_drawings->install(*m_api, *m_objectStore, m_endpoints, m_keys.ossBucketName);
     m_rewards->install(*m_api);

@@ -74,6 +74,10 @@ public:
     int todaySign = 0;              // 1: signed in today, so no sign-in badge
     QJsonObject unReceiveCredit() const;
 
+    // ---- the welfare centre's tabs: "welfareTitleList" of "api/startup/switch", each
+    // {"title", "jumpLink", "canClose"}; empty: the centre shows no tabs
+    QJsonArray welfareTitles;
+
     // ---- the prize-draw plan after a login ("api/activity/pcTreasure/share/login/after/pop")
     // The plan's own record ("image", "prizeName", "lotteryTime", "tickerNo", "periodId"); empty:
     // the reply carries no "dreamPlan".

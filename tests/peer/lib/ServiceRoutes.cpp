@@ -4,6 +4,7 @@
 #include "PeerCopyFeed.h"
 #include "PeerEndpoints.h"
 #include "PeerMarket.h"
+#include "PeerRewards.h"
 #include "PeerTrading.h"
 
 #include <QHash>
@@ -140,7 +141,7 @@ QJsonArray registrationGifts(int count, qint64 nowMs)
     return list;
 }
 
-void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market, PeerTrading& trading)
+void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market, PeerTrading& trading, const PeerRewards& rewards)
 {
     auto state = std::make_shared<State>();
     using EndpointRules::route;
@@ -247,7 +248,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     });
     // The switches are texts ("1" on); the activity tabs are {title, icon, iconSelect, link}, the icons
     // named from the client's own images and the links pages of the web site.
-    route(api, QStringLiteral("api/startup/switch"), "", Open, [site](const ApiCall&) {
+    route(api, QStringLiteral("api/startup/switch"), "", Open, [site, &rewards](const ApiCall&) {
         auto tab = [&site](const char* title, const char* icon, const char* page) {
             return QJsonObject{{QStringLiteral("title"), QLatin1String(title)}, {QStringLiteral("icon"), QLatin1String(icon)},
                                {QStringLiteral("iconSelect"), QString()}, {QStringLiteral("link"), site + QLatin1String(page)}};
@@ -257,7 +258,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         return ApiReply::ok(QJsonObject{{QStringLiteral("tabs"), tabs}, {QStringLiteral("noWelfareFlag"), QStringLiteral("0")},
                                         {QStringLiteral("regularFlag"), QStringLiteral("1")}, {QStringLiteral("option"), QStringLiteral("1")},
                                         {QStringLiteral("optionDemo"), QStringLiteral("1")}, {QStringLiteral("welfareArea"), QStringLiteral("1")},
-                                        {QStringLiteral("welfareTitleList"), QJsonArray()}});
+                                        {QStringLiteral("welfareTitleList"), rewards.welfareTitles}});
     });
     // The analysis banners and the expert analyses are PeerStrategy's.
     // "api/startup/select/buttons": PeerRewards

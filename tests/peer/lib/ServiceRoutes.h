@@ -2,6 +2,7 @@
 
 class ApiServer;
 class PeerMarket;
+class PeerRewards;
 class PeerTrading;
 struct PeerEndpoints;
 
@@ -9,6 +10,7 @@ struct PeerEndpoints;
 // voucher, task, welfare, quick-trading and strategy endpoints.
 namespace ServiceRoutes {
 
-void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market, PeerTrading& trading);
+// The switches' welfare tabs are the rewards' `welfareTitles`.
+void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market, PeerTrading& trading, const PeerRewards& rewards);
 
 } // namespace ServiceRoutes
