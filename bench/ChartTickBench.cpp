@@ -3,23 +3,15 @@
 // image, on a view 1,600 points wide at the smallest zoom. Measured over 3,000 and 30,000 loaded
 // bars, each against one paint of the same view: the tick must cost the same whatever the history.
 #include "BenchRatio.h"
+#include "ChartBenchScene.h"
 
 #include "chart/kline/LTStockMO.h"
 #include "chart/view/LTChartView.h"
 #include "model/QuotationMO.h"
 
-#include <QTemporaryDir>
-
 #include <memory>
 
 namespace {
-
-// The chart reads its switches and indicator settings from the defaults store: keep it away from the user's.
-const bool kIsolated = [] {
-    static QTemporaryDir dir;
-    qputenv("QV_CONFIG_DIR", dir.path().toUtf8());
-    return true;
-}();
 
 struct Scene {
     std::unique_ptr<LTChartView> cv = std::make_unique<LTChartView>(0);
@@ -28,29 +20,10 @@ struct Scene {
 
     explicit Scene(int count)
     {
-        LTStockMOList bars;
-        double price = 1.0854;
-        const qint64 start = 1'700'000'000 - qint64(count) * 60;
-        for (int i = 0; i < count; ++i) {
-            auto b = std::make_shared<LTStockMO>();
-            const double move = ((i * 7919) % 13 - 6) * 0.00015;
-            b->openPrice = price;
-            b->closePrice = price + move;
-            b->highestPrice = std::max(b->openPrice, b->closePrice) + 0.0002;
-            b->lowestPrice = std::min(b->openPrice, b->closePrice) - 0.0002;
-            b->sell = QString::number(b->closePrice, 'f', 5);
-            b->timeSec = start + i * 60;
-            b->entimeSec = b->timeSec + 60;
-            price = b->closePrice;
-            bars.push_back(std::move(b));
-        }
-        LTStockMO::updateIndicatorsWithList(bars);
+        const LTStockMOList bars = chartbench::minuteBars(count);
         cv->changeNumberType(2);
         cv->configFrame(QRectF(0, 0, 1600, 500));
-        auto mo = std::make_shared<QuotationMO>();
-        mo->code = QStringLiteral("EURUSD");
-        mo->excode = QStringLiteral("QORVEX");
-        mo->sell = QStringLiteral("1.08540");
+        const std::shared_ptr<QuotationMO> mo = chartbench::eurusd();
         cv->mo = mo;
         cv->onlyKey = mo->onlyKey();
         cv->lastChartCode = mo->code;
@@ -66,8 +39,7 @@ void BM_Tick(benchmark::State& state)
     Scene scene(int(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        scene.quote->sell = (++i & 1) ? QStringLiteral("1.08561") : QStringLiteral("1.08523");
-        scene.quote->updatetime = QString::number(scene.tickSec * 1000 + (i % 900));
+        chartbench::nextTick(*scene.quote, scene.tickSec, i);
         scene.cv->socketReceiveData(scene.quote);
         scene.cv->reloadKLine();  // the coalesced redraw, run at once
     }

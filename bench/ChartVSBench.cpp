@@ -4,6 +4,7 @@
 // one pane: grid lines and time labels are made for the visible bars only, so the tick must cost
 // the same whatever the history.
 #include "BenchRatio.h"
+#include "ChartBenchScene.h"
 
 #include "chart/kline/LTStockMO.h"
 #include "chart/windows/LTChartViewVS.h"
@@ -11,19 +12,11 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <array>
 #include <memory>
 
 namespace {
-
-// The charts read their switches and indicator settings from the defaults store: keep it away from the user's.
-const bool kIsolated = [] {
-    static QTemporaryDir dir;
-    qputenv("QV_CONFIG_DIR", dir.path().toUtf8());
-    return true;
-}();
 
 struct Scene {
     std::array<std::unique_ptr<LTChartViewVS>, 3> panes;
@@ -33,27 +26,8 @@ struct Scene {
 
     explicit Scene(int count)
     {
-        LTStockMOList bars;
-        double price = 1.0854;
-        const qint64 start = 1'700'000'000 - qint64(count) * 60;
-        for (int i = 0; i < count; ++i) {
-            auto b = std::make_shared<LTStockMO>();
-            const double move = ((i * 7919) % 13 - 6) * 0.00015;
-            b->openPrice = price;
-            b->closePrice = price + move;
-            b->highestPrice = std::max(b->openPrice, b->closePrice) + 0.0002;
-            b->lowestPrice = std::min(b->openPrice, b->closePrice) - 0.0002;
-            b->sell = QString::number(b->closePrice, 'f', 5);
-            b->timeSec = start + i * 60;
-            b->entimeSec = b->timeSec + 60;
-            price = b->closePrice;
-            bars.push_back(std::move(b));
-        }
-        LTStockMO::updateIndicatorsWithList(bars);
-        auto mo = std::make_shared<QuotationMO>();
-        mo->code = QStringLiteral("EURUSD");
-        mo->excode = QStringLiteral("QORVEX");
-        mo->sell = QStringLiteral("1.08540");
+        const LTStockMOList bars = chartbench::minuteBars(count);
+        const std::shared_ptr<QuotationMO> mo = chartbench::eurusd();
         for (auto& pane : panes) {
             pane = std::make_unique<LTChartViewVS>();
             pane->configFrame(QRectF(0, 0, 750, 180));
@@ -79,8 +53,7 @@ void BM_Tick(benchmark::State& state)
     Scene scene(int(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        scene.quote->sell = (++i & 1) ? QStringLiteral("1.08561") : QStringLiteral("1.08523");
-        scene.quote->updatetime = QString::number(scene.tickSec * 1000 + (i % 900));
+        chartbench::nextTick(*scene.quote, scene.tickSec, i);
         for (auto& pane : scene.panes) {
             pane->socketReceiveData(scene.quote);
             scene.paint(*pane);

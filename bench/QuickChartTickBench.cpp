@@ -3,6 +3,7 @@
 // the product on the chart. Measured over 3,000 and 30,000 loaded bars, each against one paint of the
 // same view: a tick must cost the same whatever the history.
 #include "BenchRatio.h"
+#include "ChartBenchScene.h"
 
 #include "chart/kline/LTStockMO.h"
 #include "foundation/NSUserDefaults_LT.h"
@@ -14,17 +15,10 @@
 #include "quick/QPublicData.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
-
-const bool kIsolated = [] {
-    static QTemporaryDir dir;
-    qputenv("QV_CONFIG_DIR", dir.path().toUtf8());
-    return true;
-}();
 
 struct Scene {
     std::unique_ptr<ChartView_Q> cv = std::make_unique<ChartView_Q>();
@@ -39,23 +33,9 @@ struct Scene {
         LTUser::resetCachedUserId();
         QPublicData& hub = QPublicData::sharedData();
         hub.save_QDInfo({{"period", "sec1,min1"}});
-        LTStockMOList bars;
-        double price = 1.0854;
-        const qint64 start = 1'700'000'000 - qint64(count) * 60;
-        for (int i = 0; i < count; ++i) {
-            auto b = std::make_shared<LTStockMO>();
-            const double move = ((i * 7919) % 13 - 6) * 0.00015;
-            b->openPrice = price;
-            b->closePrice = price + move;
-            b->highestPrice = std::max(b->openPrice, b->closePrice) + 0.0002;
-            b->lowestPrice = std::min(b->openPrice, b->closePrice) - 0.0002;
-            b->sell = QString::number(b->closePrice, 'f', 5);
-            b->timeSec = start + i * 60;
-            b->entimeSec = b->timeSec + 60;
-            price = b->closePrice;
-            bars.push_back(std::move(b));
-        }
-        LTStockMO::updateIndicatorsWithList(bars);
+        const LTStockMOList bars = chartbench::minuteBars(count);
+        const double price = bars.back()->closePrice;
+        const qint64 start = chartbench::firstBarSec(count);
         auto mo = std::make_shared<ProductMO>();
         mo->contract = QStringLiteral("EURUSD");
         mo->excode = QStringLiteral("QORVEX");
@@ -85,8 +65,7 @@ void BM_QuickTick(benchmark::State& state)
     Scene scene(int(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        scene.quote->sell = (++i & 1) ? QStringLiteral("1.08561") : QStringLiteral("1.08523");
-        scene.quote->updatetime = QString::number(scene.tickSec * 1000 + (i % 900));
+        chartbench::nextTick(*scene.quote, scene.tickSec, i);
         scene.cv->socketReceiveData(scene.quote);
         scene.cv->render(&scene.image);
     }

@@ -6,8 +6,10 @@
 #include "chart/kline/LTKLineLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/view/AreaZoomFrame.h"
+#include "chart/view/ChartFocusKeys.h"
 #include "chart/view/CVShowLineMenu.h"
 #include "chart/view/LTChartView.h"
+#include "chart/view/TickMerge.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSUserDefaults_LT.h"
@@ -327,30 +329,10 @@ void ChartView_Q::socketReceiveData(const std::shared_ptr<QuotationMO>& q)
 
 void ChartView_Q::mergeTick(qint64 t, const QString& sellText, double price)
 {
-    const qint64 length = intervalSeconds().toLongLong();
-    const std::shared_ptr<LTStockMO> last = m_list.back();
-    const bool newBar = t >= LTChartView::usableEnd(*last, length);
-    auto b = std::make_shared<LTStockMO>();
-    b->sell = sellText;
-    b->closePrice = price;
-    if (newBar) {
-        b->highestPrice = b->lowestPrice = b->openPrice = price;
-        // The bar of the tick's own period on the server's grid, however many periods were quiet.
-        const auto [open, end] = LTChartView::nextBarTimes(*last, t, length);
-        b->timeSec = open;
-        b->entimeSec = end;
-        if (m_drawMO->idx != 0 && m_autoForwardMoveAUnit) m_drawMO->idx += 1;
-        m_list.push_back(b);
-    } else {
-        b->highestPrice = std::max(last->highestPrice, price);
-        b->lowestPrice = std::min(last->lowestPrice, price);
-        b->openPrice = last->openPrice;
-        b->timeSec = last->timeSec;
-        b->entimeSec = last->entimeSec;
-        m_list.back() = b;
-    }
-    LTStockMO::calculateLastObjValue(b, m_list);
-    m_addOneLine = m_addOneLine || newBar;
+    const TickMerge::Merged merged = TickMerge::mergeTick(m_list, t, intervalSeconds().toLongLong(), sellText, price);
+    if (merged.started && m_drawMO->idx != 0 && m_autoForwardMoveAUnit) m_drawMO->idx += 1;
+    LTStockMO::calculateLastObjValue(merged.bar, m_list);
+    m_addOneLine = m_addOneLine || merged.started;
     reloadKLine();
 }
 
@@ -597,30 +579,9 @@ bool ChartView_Q::keyUp(int key, bool autoRepeat)
     // The focus code 105 is shared with the main chart: a key meant for it must not reach this one
     // while it is hidden.
     if (autoRepeat || !m_showing || !isVisible() || LTPublicData::sharedData().mouseLastClick != 105) return false;
-    switch (key) {
-    case Qt::Key_Up:
-        TrackManager::track(QStringLiteral("5_12_1"));
-        zoomAction(true);
-        return true;
-    case Qt::Key_Down:
-        TrackManager::track(QStringLiteral("5_12_2"));
-        zoomAction(false);
-        return true;
-    case Qt::Key_Period:
-        NotificationCenter::defaultCenter().post(NFCK_ChangeProductGreater_Q);
-        return true;
-    case Qt::Key_Comma:
-        NotificationCenter::defaultCenter().post(NFCK_ChangeProductLess_Q);
-        return true;
-    case Qt::Key_Left:
-        changeCross(true);
-        return true;
-    case Qt::Key_Right:
-        changeCross(false);
-        return true;
-    default:
-        return false;
-    }
+    const ChartFocusKeys keys{[this](bool zoomIn) { zoomAction(zoomIn); }, [this](bool left) { changeCross(left); },
+                              NFCK_ChangeProductGreater_Q, NFCK_ChangeProductLess_Q};
+    return keys.handle(key);
 }
 
 // ---------------------------------------------------------------- time axis

@@ -5,6 +5,7 @@
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/view/AreaZoomFrame.h"
 #include "chart/view/CVShowLineMenu.h"
+#include "chart/view/CrossHairParts.h"
 #include "chart/view/CrossTipView2.h"
 #include "chart/view/MoveLable.h"
 #include "chart/view/QDCrossTipView.h"
@@ -43,20 +44,9 @@ const QString kCrossLine = QStringLiteral("UDk_ShowCrossLine_Q");
 
 void ChartView_Q::createCross()
 {
-    auto dotLine = [this](const char* image) {
-        auto* line = new QWidget(this);
-        line->setAttribute(Qt::WA_TransparentForMouseEvents);
-        NSView_SaveImg::lt_setBgImgName(line, QString::fromLatin1(image));
-        line->hide();
-        return line;
-    };
-    m_crossHLine = dotLine("dotLine_gray");
-    m_crossVLine = dotLine("dotLine_gray_V");
-    m_crossTimeLab = new WQLabel(this);
-    m_crossTimeLab->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_crossTimeLab->setFont(NSFont_LT::lt_autoFont(10));
-    m_crossTimeLab->setTextAlignment(Qt::AlignCenter);
-    m_crossTimeLab->hide();
+    m_crossHLine = CrossHairParts::dotLine(this, "dotLine_gray");
+    m_crossVLine = CrossHairParts::dotLine(this, "dotLine_gray_V");
+    m_crossTimeLab = CrossHairParts::timeLabel(this);
     m_crossTipView = new QDCrossTipView(QRectF(0, 3, kTipW, kTipH), this);
     m_crossTipView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_crossTipView->hide();
@@ -158,13 +148,7 @@ void ChartView_Q::configCrossIdx(double x)
     const int j = std::max(0, std::min(n - 1, int(std::trunc((x + m_ol_ofx) / w))));
     NSView_SaveImg::setFrame(m_crossVLine, QRectF((j + 1) * w - w / 2 - m_ol_ofx, 0, 1, height()));
     m_crossIdx = j;
-    const std::shared_ptr<LTStockMO>& b = visible[size_t(j)];
-    m_crossTipView->configMO(b);
-    m_crossTipView2->configMO(b);
-    const QString time = LTStockMO::fmtCrossTime(double(b->timeSec), m_kLineTypeStr);
-    m_crossTimeLab->setText(time);
-    m_crossTipView->setTimeText(time);
-    m_crossTipView2->setTimeText(time);
+    CrossHairParts::showBar(m_crossTipView, m_crossTipView2, m_crossTimeLab, visible[size_t(j)], m_kLineTypeStr);
 }
 
 void ChartView_Q::showCrossLine(bool show)
@@ -178,27 +162,13 @@ void ChartView_Q::showCrossLine(bool show)
 
 void ChartView_Q::crossAllSubViewShow(bool show)
 {
-    for (QWidget* part : {m_crossHLine, m_crossVLine, static_cast<QWidget*>(m_crossPriceLab), static_cast<QWidget*>(m_crossTimeLab)}) {
-        part->setVisible(show);
-        if (show) part->raise();
-    }
+    CrossHairParts::showParts({m_crossHLine, m_crossVLine, m_crossPriceLab, m_crossTimeLab}, show);
     showCrossTip(show);
 }
 
 void ChartView_Q::showCrossTip(bool show)
 {
-    if (!show) {
-        m_crossTipView->hide();
-        m_crossTipView2->hide();
-    } else if (m_crossType == 0) {
-        m_crossTipView->show();
-        m_crossTipView->raise();
-        m_crossTipView2->hide();
-    } else if (m_crossType == 1) {
-        m_crossTipView->hide();
-        m_crossTipView2->show();
-        m_crossTipView2->raise();
-    }
+    CrossHairParts::showTip(m_crossTipView, m_crossTipView2, m_crossType, show);
 }
 
 void ChartView_Q::changeCross(bool left)

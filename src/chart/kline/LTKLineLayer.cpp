@@ -55,35 +55,12 @@ void walkCandles(const LTStockDrawMO& mo, OnCandle&& onCandle)
 
 } // namespace
 
-void LTKLineLayer::setFrame(const QRectF& frame)
+void LTKLineLayer::makeBarLayers(const LTStockDrawMO& mo, std::vector<std::shared_ptr<CAShapeLayer>>& made) const
 {
-    LTBaseLineLayer::setFrame(frame);
-    layers.clear();
-}
-
-void LTKLineLayer::configData(const std::shared_ptr<LTStockDrawMO>& mo)
-{
-    drawMO = mo;
-    layerPaths();
-}
-
-void LTKLineLayer::layerPaths()
-{
-    setHidden(true);
-    for (const auto& layer : layers) layer->removeFromSuperlayer();
-    layers.clear();
-    if (!drawMO) return;
-    const LTStockDrawMO& mo = *drawMO;
     const KLineBatch::Palette palette = KLineBatch::palette();
-    std::vector<std::shared_ptr<CAShapeLayer>> made;
-    made.reserve(mo.currentDisplayList.size());
     walkCandles(mo, [&](int n, const LTStockMO& bar, const Candle& candle) {
-        auto layer = candleLayer(mo, candle, double(n), palette[KLineBatch::toneOf(bar)]);
-        addSublayer(layer);
-        made.push_back(std::move(layer));
+        made.push_back(candleLayer(mo, candle, double(n), palette[KLineBatch::toneOf(bar)]));
     });
-    setHidden(false);
-    layers = std::move(made);
 }
 
 std::shared_ptr<CAShapeLayer> LTKLineLayer::layerKLine(const LTStockMO& bar, double n) const

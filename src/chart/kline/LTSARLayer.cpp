@@ -47,35 +47,12 @@ void walkDots(const LTStockDrawMO& mo, OnDot&& onDot)
 
 } // namespace
 
-void LTSARLayer::setFrame(const QRectF& frame)
+void LTSARLayer::makeBarLayers(const LTStockDrawMO& mo, std::vector<std::shared_ptr<CAShapeLayer>>& made) const
 {
-    LTBaseLineLayer::setFrame(frame);
-    layers.clear();
-}
-
-void LTSARLayer::configData(const std::shared_ptr<LTStockDrawMO>& mo)
-{
-    drawMO = mo;
-    layerPaths();
-}
-
-void LTSARLayer::layerPaths()
-{
-    setHidden(true);
-    for (const auto& layer : layers) layer->removeFromSuperlayer();
-    layers.clear();
-    if (!drawMO) return;
-    const LTStockDrawMO& mo = *drawMO;
     const KLineBatch::Palette palette = KLineBatch::palette();
-    std::vector<std::shared_ptr<CAShapeLayer>> made;
-    made.reserve(mo.currentDisplayList.size());
     walkDots(mo, [&](int n, const LTStockMO& bar, const std::optional<QRectF>& dot) {
-        auto layer = dot ? dotLayer(mo, *dot, double(n), palette[toneOfTrend(bar)]) : std::make_shared<CAShapeLayer>();
-        addSublayer(layer);
-        made.push_back(std::move(layer));
+        made.push_back(dot ? dotLayer(mo, *dot, double(n), palette[toneOfTrend(bar)]) : std::make_shared<CAShapeLayer>());
     });
-    setHidden(false);
-    layers = std::move(made);
 }
 
 std::shared_ptr<CAShapeLayer> LTSARLayer::layerKLine(const LTStockMO& bar, double n) const

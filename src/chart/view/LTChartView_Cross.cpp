@@ -4,6 +4,7 @@
 
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/view/AskBidView.h"
+#include "chart/view/CrossHairParts.h"
 #include "chart/view/CrossMenu.h"
 #include "chart/view/CrossTipView2.h"
 #include "chart/view/LTKLineDocumentView.h"
@@ -33,15 +34,8 @@ constexpr double kTipW = 135, kTipH = 114, kTimeLabW = 60, kAddW = 14;
 
 void LTChartView::createCross()
 {
-    auto dotLine = [this](const char* image) {
-        auto* line = new QWidget(m_docView);
-        line->setAttribute(Qt::WA_TransparentForMouseEvents);
-        NSView_SaveImg::lt_setBgImgName(line, QString::fromLatin1(image));
-        line->hide();
-        return line;
-    };
-    m_crossHLine = dotLine("dotLine_gray");
-    m_crossVLine = dotLine("dotLine_gray_V");
+    m_crossHLine = CrossHairParts::dotLine(m_docView, "dotLine_gray");
+    m_crossVLine = CrossHairParts::dotLine(m_docView, "dotLine_gray_V");
     QPointer<LTChartView> self(this);
     m_crossAddBtn = NSButton_LTInit::lt_btnWithTarget(this, [self](QWidget*) {
         if (self) self->showCrossMenu();
@@ -49,14 +43,10 @@ void LTChartView::createCross()
     m_crossAddBtn->setParent(m_docView);
     m_crossAddBtn->hide();
     configImg_crossAddBtn();
-    m_crossTimeLab = new WQLabel(m_docView);
-    m_crossTimeLab->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_crossTimeLab->setFont(NSFont_LT::lt_autoFont(10));
-    m_crossTimeLab->setTextAlignment(Qt::AlignCenter);
+    m_crossTimeLab = CrossHairParts::timeLabel(m_docView);
     m_crossTimeLab->setTextColor(theme().Dark_Title());
     NSView_SaveImg::lt_layerRadius(m_crossTimeLab, 2, theme().Blue_Title(), 1, theme().CrossTime_BG());
     NSView_SaveImg::setFrame(m_crossTimeLab, QRectF(0, mainH, kTimeLabW, timeH));
-    m_crossTimeLab->hide();
 }
 
 void LTChartView::createCross_Top()
@@ -178,14 +168,7 @@ void LTChartView::configCrossIdx(double x)
     NSView_SaveImg::setFrame(m_crossVLine, QRectF((i + 1) * w - w / 2 - ol_ofx, 0, 1, vh));
     crossIdx = i;
     const std::shared_ptr<LTStockMO> b = i >= 0 && i < n ? visible[size_t(i)] : nullptr;
-    m_crossTipView->configMO(b);
-    m_crossTipView2->configMO(b);
-    if (b) {
-        const QString time = LTStockMO::fmtCrossTime(double(b->timeSec), kLineTypeStr);
-        m_crossTimeLab->setText(time);
-        m_crossTipView->setTimeText(time);
-        m_crossTipView2->setTimeText(time);
-    }
+    CrossHairParts::showBar(m_crossTipView, m_crossTipView2, m_crossTimeLab, b, kLineTypeStr);
     configIndicators(b);
 }
 
@@ -222,10 +205,7 @@ void LTChartView::showCrossLine(bool show)
 
 void LTChartView::crossAllSubViewShow(bool show)
 {
-    for (QWidget* part : {m_crossHLine, m_crossVLine, static_cast<QWidget*>(m_crossPriceLab), static_cast<QWidget*>(m_crossTimeLab)}) {
-        part->setVisible(show);
-        if (show) part->raise();
-    }
+    CrossHairParts::showParts({m_crossHLine, m_crossVLine, m_crossPriceLab, m_crossTimeLab}, show);
     m_crossAddBtn->setVisible(show && chartStyle != 2);
     if (show) m_crossAddBtn->raise();
     showCrossTip(show);
@@ -233,18 +213,7 @@ void LTChartView::crossAllSubViewShow(bool show)
 
 void LTChartView::showCrossTip(bool show)
 {
-    if (!show) {
-        m_crossTipView->hide();
-        m_crossTipView2->hide();
-    } else if (flag_ShowCrossLineType == 0) {
-        m_crossTipView->show();
-        m_crossTipView->raise();
-        m_crossTipView2->hide();
-    } else if (flag_ShowCrossLineType == 1) {
-        m_crossTipView->hide();
-        m_crossTipView2->show();
-        m_crossTipView2->raise();
-    }
+    CrossHairParts::showTip(m_crossTipView, m_crossTipView2, flag_ShowCrossLineType, show);
     reloadSellBuyViewY();
 }
 

@@ -9,6 +9,7 @@
 #include "chart/drawing/DrawLineView.h"
 #include "chart/drawing/DrawNewWindow.h"
 #include "chart/kline/LTStockDrawMO.h"
+#include "chart/view/ChartFocusKeys.h"
 #include "chart/view/LTKLineDocumentView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSImage_LT.h"
@@ -413,30 +414,9 @@ bool LTChartView::keyUp(int key, bool autoRepeat)
         used = true;
     }
     if (LTPublicData::sharedData().mouseLastClick != 105) return used;
-    switch (key) {
-    case Qt::Key_Up:
-        TrackManager::track(QStringLiteral("5_12_1"));
-        zoomAction(true);
-        return true;
-    case Qt::Key_Down:
-        TrackManager::track(QStringLiteral("5_12_2"));
-        zoomAction(false);
-        return true;
-    case Qt::Key_Period:
-        NotificationCenter::defaultCenter().post(NFCK_ChangeProductGreater);
-        return true;
-    case Qt::Key_Comma:
-        NotificationCenter::defaultCenter().post(NFCK_ChangeProductLess);
-        return true;
-    case Qt::Key_Left:
-        changeCross(true);
-        return true;
-    case Qt::Key_Right:
-        changeCross(false);
-        return true;
-    default:
-        return used;
-    }
+    const ChartFocusKeys keys{[this](bool zoomIn) { zoomAction(zoomIn); }, [this](bool toLeft) { changeCross(toLeft); },
+                              NFCK_ChangeProductGreater, NFCK_ChangeProductLess};
+    return keys.handle(key) || used;
 }
 
 void LTChartView::lt_addLocalMonitorForEvents()

@@ -5,11 +5,14 @@
 #include "chart/kline/LTKLineLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/kline/LTStockManager.h"
+#include "chart/view/ChartFocusKeys.h"
+#include "chart/view/CrossHairParts.h"
 #include "chart/view/KLineMenu.h"
 #include "chart/view/LTChartView.h"
 #include "chart/view/LTStockPriceView.h"
 #include "chart/view/MoveLable.h"
 #include "chart/view/QDCrossTipView.h"
+#include "chart/view/TickMerge.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
@@ -102,12 +105,8 @@ void LTChartViewVS::createCrossViews()
     m_crossPriceLab = MoveLable::initGrayLeft(m_priceView);
     m_crossPriceLab->configIsLeft(false);
     m_crossPriceLab->hide();
-    m_crossTimeLab = new WQLabel(this);
-    m_crossTimeLab->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_crossTimeLab->setFont(NSFont_LT::lt_autoFont(10));
-    m_crossTimeLab->setTextAlignment(Qt::AlignCenter);
+    m_crossTimeLab = CrossHairParts::timeLabel(this);
     NSView_SaveImg::setFrame(m_crossTimeLab, QRectF(0, m_mainH, kTimeLabW, timeH));
-    m_crossTimeLab->hide();
     m_crossTipView = new QDCrossTipView(QRectF(0, 3, kTipW, kTipH), this);
     m_crossTipView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_crossTipView->hide();
@@ -285,34 +284,12 @@ void LTChartViewVS::socketReceiveData(const std::shared_ptr<QuotationMO>& quote)
 {
     if (!quote || !mo || quote->code != mo->code) return;
     if (!showing || !canReceiveData || list.empty() || quote->onlyKey() != onlyKey) return;
-    bool okPrice = false, okTime = false;
-    const double price = quote->sell.toDouble(&okPrice);
-    const double ms = quote->updatetime.toDouble(&okTime);
-    if (!okPrice || !okTime || !std::isfinite(price) || price <= 0 || !std::isfinite(ms) || ms <= 0) return;
-    const qint64 t = qint64(std::trunc(ms / 1000.0));
-    const qint64 length = LTChartView::periodSeconds(kLineTypeIdx);
-    const auto last = list.back();
-    const bool newBar = t >= LTChartView::usableEnd(*last, length);
-    auto b = std::make_shared<LTStockMO>();
-    b->sell = quote->sell;
-    b->closePrice = price;
-    if (newBar) {
-        b->openPrice = b->highestPrice = b->lowestPrice = price;
-        // The bar of the server's grid that holds the tick, also after a gap.
-        const auto [open, end] = LTChartView::nextBarTimes(*last, t, length);
-        b->timeSec = open;
-        b->entimeSec = end;
-        list.push_back(b);
-    } else {
-        b->openPrice = last->openPrice;
-        b->highestPrice = std::max(last->highestPrice, price);
-        b->lowestPrice = std::min(last->lowestPrice, price);
-        b->timeSec = last->timeSec;
-        b->entimeSec = last->entimeSec;
-        list.back() = b;
-    }
-    LTStockMO::calculateLastObjValue(b, list, LTStockManager::currentParams());
-    addOneLine = addOneLine || newBar;
+    const std::optional<TickMerge::Tick> tick = TickMerge::tickOf(*quote);
+    if (!tick) return;
+    const TickMerge::Merged merged =
+        TickMerge::mergeTick(list, tick->sec, LTChartView::periodSeconds(kLineTypeIdx), quote->sell, tick->price);
+    LTStockMO::calculateLastObjValue(merged.bar, list, LTStockManager::currentParams());
+    addOneLine = addOneLine || merged.started;
     if (lastLineMOBlock) lastLineMOBlock(list.back());
     reloadKLine();
     const auto& visible = m_drawMO->currentDisplayList;
@@ -674,19 +651,9 @@ bool LTChartViewVS::eventFilter(QObject* watched, QEvent* event)
 void LTChartViewVS::keyUp(int key)
 {
     if (LTPublicData::sharedData().mouseLastClick != lastClickTyp) return;
-    switch (key) {
-    case Qt::Key_Up:
-        TrackManager::track(QStringLiteral("5_12_1"));
-        zoomAction(true);
-        break;
-    case Qt::Key_Down:
-        TrackManager::track(QStringLiteral("5_12_2"));
-        zoomAction(false);
-        break;
-    case Qt::Key_Left: changeCross(true); break;
-    case Qt::Key_Right: changeCross(false); break;
-    default: break;
-    }
+    // A compare pane does not step through the products.
+    const ChartFocusKeys keys{[this](bool zoomIn) { zoomAction(zoomIn); }, [this](bool left) { changeCross(left); }, {}, {}};
+    keys.handle(key);
 }
 
 void LTChartViewVS::changeThemeColor()

@@ -7,6 +7,7 @@
 #include "chart/kline/LTStockManager.h"
 #include "chart/view/LTChartView.h"
 #include "chart/view/LTLineTip.h"
+#include "chart/view/TickMerge.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
@@ -173,34 +174,13 @@ void PopChartView::socketReceiveData(const std::shared_ptr<QuotationMO>& quote)
 {
     if (!quote || !m_mo || quote->code != m_mo->code) return;
     if (!m_canReceiveData || m_list.empty() || quote->onlyKey() != m_onlyKey) return;
-    bool okPrice = false, okTime = false;
-    const double price = quote->sell.toDouble(&okPrice);
-    const double ms = quote->updatetime.toDouble(&okTime);
-    if (!okPrice || !okTime || !std::isfinite(price) || price <= 0 || !std::isfinite(ms) || ms <= 0) return;
-    const qint64 t = qint64(std::trunc(ms / 1000.0));
-    const qint64 length = LTChartView::periodSeconds(m_kLineTypeIdx);
-    const auto last = m_list.back();
-    m_addOneLine = t >= LTChartView::usableEnd(*last, length);
-    auto b = std::make_shared<LTStockMO>();
-    b->sell = quote->sell;
-    b->closePrice = price;
-    if (m_addOneLine) {
-        b->openPrice = b->highestPrice = b->lowestPrice = price;
-        // The bar of the server's grid that holds the tick, also after a gap.
-        const auto [open, end] = LTChartView::nextBarTimes(*last, t, length);
-        b->timeSec = open;
-        b->entimeSec = end;
-        if (m_drawMO->idx != 0 && m_autoForwardMoveAUnit) ++m_drawMO->idx;
-        m_list.push_back(b);
-    } else {
-        b->openPrice = last->openPrice;
-        b->highestPrice = std::max(last->highestPrice, price);
-        b->lowestPrice = std::min(last->lowestPrice, price);
-        b->timeSec = last->timeSec;
-        b->entimeSec = last->entimeSec;
-        m_list.back() = b;
-    }
-    LTStockMO::calculateLastObjValue(b, m_list, LTStockManager::currentParams());
+    const std::optional<TickMerge::Tick> tick = TickMerge::tickOf(*quote);
+    if (!tick) return;
+    const TickMerge::Merged merged =
+        TickMerge::mergeTick(m_list, tick->sec, LTChartView::periodSeconds(m_kLineTypeIdx), quote->sell, tick->price);
+    m_addOneLine = merged.started;
+    if (merged.started && m_drawMO->idx != 0 && m_autoForwardMoveAUnit) ++m_drawMO->idx;
+    LTStockMO::calculateLastObjValue(merged.bar, m_list, LTStockManager::currentParams());
     reloadKLine();
 }
 

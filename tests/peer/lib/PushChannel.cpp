@@ -1,58 +1,30 @@
 #include "PushChannel.h"
 
 #include "SocketAuth.h"
-#include "WsListener.h"
 
 #include <QJsonDocument>
 #include <QUrlQuery>
 #include <QWebSocket>
 
 PushChannel::PushChannel(const SocketSessions& sessions, const QStringList& signingKeys, QObject* parent)
-    : QObject(parent), m_sessions(sessions), m_signingKeys(signingKeys),
-      m_listener(new WsListener(QStringLiteral("qv-peer push"), this))
+    : WsFeed(QStringLiteral("qv-peer push"), parent), m_sessions(sessions), m_signingKeys(signingKeys)
 {
-    connect(m_listener, &WsListener::connected, this, &PushChannel::attach);
-    connect(m_listener, &WsListener::disconnected, this, [this](QWebSocket* s) { m_bound.remove(s); });
 }
 
-PushChannel::~PushChannel() { m_listener->stop(); }
+PushChannel::~PushChannel() = default;
 
-bool PushChannel::start(quint16 port, const QSslConfiguration* tls)
-{
-    m_bound.clear();
-    return m_session.start(*m_listener, port, tls);
-}
+void PushChannel::attached(QWebSocket* socket) { m_bound.insert(socket, false); }
 
-void PushChannel::kill()
-{
-    m_listener->stop();
-    m_bound.clear();
-}
+void PushChannel::detached(QWebSocket* socket) { m_bound.remove(socket); }
 
-bool PushChannel::restart() { return m_session.restart(*m_listener); }
-
-void PushChannel::attach(QWebSocket* socket)
-{
-    if (!m_session.admit(socket)) return;
-    m_bound.insert(socket, false);
-    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) { serve(socket, text); });
-}
+void PushChannel::forgetConnections() { m_bound.clear(); }
 
 void PushChannel::serve(QWebSocket* socket, const QString& text)
 {
     if (!m_bound.contains(socket)) return;
-    if (text.startsWith(u"-1")) {
-        ++m_heartbeats;
-        socket->sendTextMessage(QStringLiteral("-1"));
-        return;
-    }
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (!doc.isObject()) return;
-    const QJsonObject message = doc.object();
-    m_received << message;
-    emit messageReceived(message);
-    if (message.value(u"type").toString() != u"connect") return;
-    const QJsonObject p = message.value(u"p").toObject();
+    const std::optional<QJsonObject> message = readMessage(socket, text);
+    if (!message || message->value(u"type").toString() != u"connect") return;
+    const QJsonObject p = message->value(u"p").toObject();
     const QString openedBy = QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("uuid"));
     bool accepted = false;
     for (const QString& key : m_signingKeys)

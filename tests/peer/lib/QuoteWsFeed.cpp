@@ -2,43 +2,24 @@
 
 #include "PeerQuoteBook.h"
 #include "SocketAuth.h"
-#include "WsListener.h"
 
-#include <QJsonDocument>
 #include <QWebSocket>
 
 QuoteWsFeed::QuoteWsFeed(PeerQuoteBook& book, const SocketSessions& sessions, QObject* parent)
-    : QObject(parent), m_book(book), m_sessions(sessions),
-      m_listener(new WsListener(QStringLiteral("qv-peer quotes"), this))
+    : WsFeed(QStringLiteral("qv-peer quotes"), parent), m_book(book), m_sessions(sessions)
 {
-    connect(m_listener, &WsListener::connected, this, &QuoteWsFeed::attach);
-    connect(m_listener, &WsListener::disconnected, this, [this](QWebSocket* s) { m_connections.remove(s); });
     m_session.enableStreaming(this, [this] { return m_stalled; }, [this](int n) { pushQuotes(n); });
 }
 
-QuoteWsFeed::~QuoteWsFeed() { m_listener->stop(); }
+QuoteWsFeed::~QuoteWsFeed() = default;
 
-bool QuoteWsFeed::start(quint16 port, const QSslConfiguration* tls)
-{
-    m_connections.clear();
-    return m_session.start(*m_listener, port, tls);
-}
+void QuoteWsFeed::attached(QWebSocket* socket) { m_connections.insert(socket, Connection()); }
 
-void QuoteWsFeed::kill()
-{
-    m_listener->stop();
-    m_connections.clear();
-    m_lastKeys.clear();
-}
+void QuoteWsFeed::detached(QWebSocket* socket) { m_connections.remove(socket); }
 
-bool QuoteWsFeed::restart() { return m_session.restart(*m_listener); }
+void QuoteWsFeed::forgetConnections() { m_connections.clear(); }
 
-void QuoteWsFeed::attach(QWebSocket* socket)
-{
-    if (!m_session.admit(socket)) return;
-    m_connections.insert(socket, Connection());
-    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) { serve(socket, text); });
-}
+void QuoteWsFeed::afterKill() { m_lastKeys.clear(); }
 
 void QuoteWsFeed::setStalled(bool on)
 {
@@ -58,18 +39,9 @@ void QuoteWsFeed::serve(QWebSocket* socket, const QString& text)
         it->held << text;
         return;
     }
-    if (text.startsWith(u"-1")) {
-        ++m_heartbeats;
-        socket->sendTextMessage(QStringLiteral("-1"));
-        return;
-    }
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (!doc.isObject()) return;
-    const QJsonObject message = doc.object();
-    m_received << message;
-    emit messageReceived(message);
-    if (message.value(u"type").toString() != u"rtc") return;
-    const QJsonObject p = message.value(u"p").toObject();
+    const std::optional<QJsonObject> message = readMessage(socket, text);
+    if (!message || message->value(u"type").toString() != u"rtc") return;
+    const QJsonObject p = message->value(u"p").toObject();
     if (!SocketAuth::rtcAccepted(p, m_session.encrypted(), m_sessions)) {
         socket->sendTextMessage(QStringLiteral(R"({"success":false,"errorCode":"00003","type":"rtc"})"));
         return;

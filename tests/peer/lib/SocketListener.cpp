@@ -1,5 +1,7 @@
 #include "SocketListener.h"
 
+#include "ListenerSockets.h"
+
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QTcpSocket>
@@ -20,40 +22,14 @@ bool SocketListener::start(quint16 port, const QSslConfiguration* tls)
     }
     m_tls = tls != nullptr;
     connect(m_server, &QTcpServer::pendingConnectionAvailable, this, &SocketListener::takePending);
-    if (!m_server->listen(QHostAddress::LocalHost, port)) return false;
-    m_port = m_server->serverPort();
-    return true;
+    return ListenerSockets::listen(m_server, port, m_port);
 }
 
-void SocketListener::stop()
-{
-    disconnectAll();
-    if (m_server) {
-        m_server->close();
-        delete m_server;
-        m_server = nullptr;
-    }
-    m_port = 0;
-}
+void SocketListener::stop() { ListenerSockets::stop(m_server, m_connections, m_port); }
 
-void SocketListener::disconnectAll()
-{
-    const auto sockets = m_connections;
-    for (QTcpSocket* s : sockets) s->abort();
-}
+void SocketListener::disconnectAll() { ListenerSockets::abortAll(m_connections); }
 
 void SocketListener::takePending()
 {
-    while (m_server && m_server->hasPendingConnections()) {
-        QTcpSocket* socket = m_server->nextPendingConnection();
-        socket->setParent(this);
-        m_connections << socket;
-        ++m_accepted;
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            m_connections.removeOne(socket);
-            emit disconnected(socket);
-            socket->deleteLater();
-        });
-        emit connected(socket);
-    }
+    ListenerSockets::takePending(this, m_server, m_connections, [this](QTcpSocket*) { ++m_accepted; });
 }

@@ -1,5 +1,7 @@
 #include "WsListener.h"
 
+#include "ListenerSockets.h"
+
 #include <QSslConfiguration>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -15,40 +17,15 @@ bool WsListener::start(quint16 port, const QSslConfiguration* tls)
     m_server = new QWebSocketServer(m_name, m_tls ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode, this);
     if (tls) m_server->setSslConfiguration(*tls);
     connect(m_server, &QWebSocketServer::newConnection, this, &WsListener::takePending);
-    if (!m_server->listen(QHostAddress::LocalHost, port)) return false;
-    m_port = m_server->serverPort();
-    return true;
+    return ListenerSockets::listen(m_server, port, m_port);
 }
 
-void WsListener::stop()
-{
-    disconnectAll();
-    if (m_server) {
-        m_server->close();
-        delete m_server;
-        m_server = nullptr;
-    }
-    m_port = 0;
-}
+void WsListener::stop() { ListenerSockets::stop(m_server, m_connections, m_port); }
 
-void WsListener::disconnectAll()
-{
-    const auto sockets = m_connections;
-    for (QWebSocket* s : sockets) s->abort();
-}
+void WsListener::disconnectAll() { ListenerSockets::abortAll(m_connections); }
 
 void WsListener::takePending()
 {
-    while (m_server && m_server->hasPendingConnections()) {
-        QWebSocket* socket = m_server->nextPendingConnection();
-        socket->setParent(this);
-        m_connections << socket;
-        m_openedUrls << socket->requestUrl();
-        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
-            m_connections.removeOne(socket);
-            emit disconnected(socket);
-            socket->deleteLater();
-        });
-        emit connected(socket);
-    }
+    ListenerSockets::takePending(this, m_server, m_connections,
+                                 [this](QWebSocket* socket) { m_openedUrls << socket->requestUrl(); });
 }
