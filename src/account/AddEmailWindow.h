@@ -25,10 +25,6 @@ public:
     void sureAction();
     void cancelAction();
 
-    LTTypeField* field() const { return m_field; }
-    QLabel* errorLab() const { return m_errorLab; }
-    QPushButton* sureBtn() const { return m_sureBtn; }
-
     void changeLanguage() override;
     void changeThemeColor() override;
 

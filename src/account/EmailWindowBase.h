@@ -12,6 +12,13 @@ class LTResponse;
 // and the success of a confirm, which stores the address and posts NFCK_ChangeSuccess_Email.
 class EmailWindowBase : public AccountEditWindow {
     Q_OBJECT
+public:
+    // The window's first box (the address, or the code where it is the only box), its error line
+    // and its confirm button.
+    LTTypeField* field() const { return m_field; }
+    QLabel* errorLab() const { return m_errorLab; }
+    QPushButton* sureBtn() const { return m_sureBtn; }
+
 protected:
     explicit EmailWindowBase(const QRectF& contentRect);
 

@@ -33,15 +33,12 @@ public:
     void sureAction() { reqChangeEmail(); }
     void cancelAction() { hideAction(); }
 
-    LTTypeField* field() const { return m_field; }
     LTTypeField* codeField() const { return m_fieldCode; }
     LTTypeField* pwdField() const { return m_fieldPwd; }
     LTTypeField* curTxf() const { return m_curTxf; }
-    QLabel* errorLab() const { return m_errorLab; }
     QLabel* errorCodeLab() const { return m_errorCodeLab; }
     QLabel* errorPwdLab() const { return m_errorPwdLab; }
     QLabel* curEmailLab() const { return m_curEmailLab; }
-    QPushButton* sureBtn() const { return m_sureBtn; }
 
     void changeLanguage() override;
     void changeThemeColor() override;

@@ -29,10 +29,7 @@ public:
     void sureAction() { reqVerfyEmail(); }
     void cancelAction() { hideAction(); }
 
-    LTTypeField* field() const { return m_field; }
     QLabel* tipLab() const { return m_tipLab; }
-    QLabel* errorLab() const { return m_errorLab; }
-    QPushButton* sureBtn() const { return m_sureBtn; }
 
     void changeLanguage() override;
     void changeThemeColor() override;
