@@ -2,38 +2,23 @@
 
 #include "account/AccountWindowKit.h"
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSUserDefaults_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "model/LTPublicData.h"
-#include "model/UserVipExInfoMo.h"
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
-#include "net/UserErrorCode.h"
-#include "platform/NotificationCenter.h"
-#include "platform/NotificationNames.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTTypeField.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
 #include "ui/NSView_SaveImg_Overlays.h"
-#include "ui/WQLabel.h"
-#include "ui/WindowTitltBar.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 using namespace AccountWindowKit;
 
-namespace {
-constexpr double kCvx = 30;
-}
-
-AddEmailWindow::AddEmailWindow(const QRectF& contentRect) : BaseWindow(contentRect)
+AddEmailWindow::AddEmailWindow(const QRectF& contentRect) : EmailWindowBase(contentRect)
 {
-    releasedWhenClosed = true;
-    leftTileConfig();
-    m_vw = continerView->width();
-    m_cvw = m_vw - 60;
     m_tipLab = label(continerView, 14);
     m_tipLab->setGeometry(int(kCvx), 24, int(m_cvw), 20);
     m_field = typeField(continerView, kCvx, m_cvw, 0);
@@ -50,7 +35,6 @@ AddEmailWindow::AddEmailWindow(const QRectF& contentRect) : BaseWindow(contentRe
     m_sureBtn = button(continerView, 16);
     connect(m_sureBtn, &QPushButton::clicked, this, &AddEmailWindow::sureAction);
     m_sureGuard.setBusyChanged([this](bool busy) { if (!busy) checkSureBtn(); else m_sureBtn->setEnabled(false); });
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
     configText();
     changeThemeColor();
     sureBtnEnable(false);
@@ -78,18 +62,13 @@ void AddEmailWindow::shutWindow()
 void AddEmailWindow::showAction()
 {
     TrackManager::track(QStringLiteral("25_4_2"));
-    BaseWindow::showAction();
-    changeThemeColor();
-    showing = true;
-    NSView_SaveImg::hideMouseTip();
+    EmailWindowBase::showAction();
 }
 
 void AddEmailWindow::hideAction()
 {
     TrackManager::track(QStringLiteral("25_4_3"));
-    showing = false;
-    BaseWindow::hideAction();
-    NSView_SaveImg::hideMouseTip();
+    EmailWindowBase::hideAction();
 }
 
 void AddEmailWindow::configText()
@@ -106,46 +85,9 @@ void AddEmailWindow::configErrorFrame()
 {
     m_subTipLab1->setText(lsk("LSK_1_46"));
     m_subTipLab2->setText(lsk("LSK_1_47"));
-    const int x = int(kCvx), w = int(m_cvw);
-    m_tipLab->setGeometry(x, 24, w, 20);
-    m_tipLab->resize(w, textHeight(m_tipLab, 5));
-    m_field->move(x, m_tipLab->geometry().bottom() + 1 + 18);
-    m_errorLab->setGeometry(x, m_field->geometry().bottom() + 1 + 1, w, 20);
-    m_errorLab->resize(w, textHeight(m_errorLab, 5, 20));
-    m_subTipLab1->setGeometry(x, m_errorLab->geometry().bottom() + 1 + 12, w, 20);
-    m_subTipLab1->resize(w, textHeight(m_subTipLab1, 3));
-    m_subTipLab2->setGeometry(x, m_subTipLab1->geometry().bottom() + 1 + 9, w, 20);
-    m_subTipLab2->resize(w, textHeight(m_subTipLab2, 3));
-    const int bw = int((m_cvw - 30) / 2);
-    const int by = m_subTipLab2->geometry().bottom() + 1 + 18;
-    m_cancelBtn->setGeometry(x, by, bw, 30);
-    m_sureBtn->setGeometry(x + bw + 30, by, bw, 30);
-    changeWindowH(by + 30 + 30 + 24);
-}
-
-void AddEmailWindow::checkSureBtn()
-{
-    if (m_field->stringValue().isEmpty()) {
-        sureBtnEnable(false);
-        return;
-    }
-    showError(QString(), false);
-}
-
-void AddEmailWindow::sureBtnEnable(bool enable) { styleSure(m_sureBtn, enable && !m_sureGuard.busy()); }
-
-void AddEmailWindow::showError(const QString& message, bool show)
-{
-    m_field->showError(show);
-    m_errorLab->setText(message);
-    sureBtnEnable(message.isEmpty() && !m_field->stringValue().isEmpty());
-    configErrorFrame();
-}
-
-void AddEmailWindow::configResError(const LTResponse& r)
-{
-    if (UserErrorCode::errorCode_Email(r.code().toLongLong())) showError(r.message(), true);
-    else showTip(continerView, r.message());
+    m_field->move(int(kCvx), placeLabel(m_tipLab, 24, 5) + 18);
+    const int tip1 = placeLabel(m_subTipLab1, placeErrorLine(m_errorLab, m_field) + 12, 3);
+    placeButtons(m_cancelBtn, m_sureBtn, placeLabel(m_subTipLab2, tip1 + 9, 3) + 18);
 }
 
 void AddEmailWindow::sureAction()
@@ -155,24 +97,8 @@ void AddEmailWindow::sureAction()
     TrackManager::track(QStringLiteral("25_4_6"));
     NSView_SaveImg::showLoadingView(continerView);
     const QString email = m_field->stringValue();
-    QPointer<AddEmailWindow> self(this);
-    RequestCenter::reqBindEmail(email, [self, token, email](const LTResponse& r) mutable {
-        if (self) NSView_SaveImg::hideLoadingView(self->continerView);
-        // The account changed on the server even when the window has closed meanwhile.
-        if (r.success()) {
-            NSUserDefaults_LT::lt_setObj(email, QStringLiteral("email"));
-            if (const auto& vip = LTPublicData::sharedData().vipInfoMo) {
-                vip->emailActive = true;
-                vip->email = email;
-            }
-            NotificationCenter::defaultCenter().post(NFCK_ChangeSuccess_Email);
-            token.finish();
-            if (self) self->hideAction();
-            return;
-        }
-        token.finish();
-        if (self && !LTResponse::isSilentCode(r.code())) self->configResError(r);
-    });
+    // The account changed on the server even when the window has closed meanwhile.
+    RequestCenter::reqBindEmail(email, confirmReply(token, email, true));
 }
 
 void AddEmailWindow::cancelAction()
@@ -191,9 +117,8 @@ void AddEmailWindow::changeLanguage()
 void AddEmailWindow::changeThemeColor()
 {
     BaseWindow::changeThemeColor();
+    changeFrameColors();
     const auto& t = DayNightThemeManager::sharedData();
-    if (titleBar && titleBar->titleLab) titleBar->titleLab->setTextColor(QColor(t.isDay() ? "#0C142C" : "#C1C4CD"));
-    NSView_SaveImg::setLt_bgColor(continerView, t.White_MainBG3());
     setLabelColor(m_tipLab, t.Dark_Title());
     setLabelColor(m_errorLab, t.Red_Title2());
     setLabelColor(m_subTipLab1, t.Medium_Title());

@@ -1,6 +1,5 @@
 #pragma once
-#include "platform/BusyGuard.h"
-#include "ui/BaseWindow.h"
+#include "account/EmailWindowBase.h"
 
 class LTResponse;
 class LTTypeField;
@@ -10,7 +9,7 @@ class QPushButton;
 // Binds an e-mail address to an account that has none: one address box, its error line, two notes
 // and cancel and confirm. The server's e-mail refusals stand under the box, other failures are a
 // tip; success stores the address as the verified e-mail and posts NFCK_ChangeSuccess_Email.
-class AddEmailWindow final : public BaseWindow {
+class AddEmailWindow final : public EmailWindowBase {
     Q_OBJECT
 public:
     explicit AddEmailWindow(const QRectF& contentRect);
@@ -21,32 +20,19 @@ public:
 
     void showAction() override;
     void hideAction() override;
-    void checkSureBtn();
-    void showError(const QString& message, bool show);
+    void checkSureBtn() { checkBox(); }
+    void showError(const QString& message, bool show) { showBoxError(message, show); }
     void sureAction();
     void cancelAction();
-
-    LTTypeField* field() const { return m_field; }
-    QLabel* errorLab() const { return m_errorLab; }
-    QPushButton* sureBtn() const { return m_sureBtn; }
 
     void changeLanguage() override;
     void changeThemeColor() override;
 
 private:
     void configText();
-    void configErrorFrame();
-    void sureBtnEnable(bool enable);
-    void configResError(const LTResponse& r);
+    void configErrorFrame() override;
 
-    double m_vw = 0;
-    double m_cvw = 0;
     QLabel* m_tipLab = nullptr;
-    LTTypeField* m_field = nullptr;
-    QLabel* m_errorLab = nullptr;
     QLabel* m_subTipLab1 = nullptr;
     QLabel* m_subTipLab2 = nullptr;
-    QPushButton* m_cancelBtn = nullptr;
-    QPushButton* m_sureBtn = nullptr;
-    BusyGuard m_sureGuard;
 };

@@ -2,42 +2,25 @@
 
 #include "account/AccountWindowKit.h"
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSDate_LT.h"
 #include "foundation/NSDictionary_SafeObject.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "model/LTPublicData.h"
-#include "model/UserVipExInfoMo.h"
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "net/UserErrorCode.h"
-#include "platform/NotificationCenter.h"
-#include "platform/NotificationNames.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTTypeField.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
 #include "ui/NSView_SaveImg_Overlays.h"
-#include "ui/WQLabel.h"
-#include "ui/WindowTitltBar.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include <cmath>
-
 using namespace AccountWindowKit;
 
-namespace {
-constexpr double kCvx = 30;
-// Blank text goes as an empty (not a null) text, so the keys after it are still sent.
-QString nonBlank(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("") : text; }
-} // namespace
-
-ModifyEmailNewWindow::ModifyEmailNewWindow(const QRectF& contentRect) : BaseWindow(contentRect)
+ModifyEmailNewWindow::ModifyEmailNewWindow(const QRectF& contentRect) : EmailWindowBase(contentRect)
 {
-    releasedWhenClosed = true;
-    leftTileConfig();
-    m_cvw = continerView->width() - 60;
     m_curEmailLab = label(continerView, 14);
     m_tipLab = label(continerView, 14);
     m_field = typeField(continerView, kCvx, m_cvw, 0);
@@ -62,7 +45,6 @@ ModifyEmailNewWindow::ModifyEmailNewWindow(const QRectF& contentRect) : BaseWind
     for (LTTypeField* f : {m_field, m_fieldCode, m_fieldPwd}) f->tapTxfBlock = [this](LTTypeField* tapped) { textFieldChoose(tapped); };
     m_fieldCode->setSendBtnEnable(false);
     m_sureGuard.setBusyChanged([this](bool busy) { if (!busy) sureFromFlags(); else m_sureBtn->setEnabled(false); });
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
     configText();
     changeThemeColor();
     sureBtnEnable(false);
@@ -87,20 +69,10 @@ void ModifyEmailNewWindow::shutWindow()
     if (ModifyEmailNewWindow* w = shownWindow()) w->hideAction();
 }
 
-void ModifyEmailNewWindow::showAction()
-{
-    BaseWindow::showAction();
-    changeThemeColor();
-    showing = true;
-    NSView_SaveImg::hideMouseTip();
-}
-
 void ModifyEmailNewWindow::hideAction()
 {
-    showing = false;
     m_fieldCode->endTimer();
-    BaseWindow::hideAction();
-    NSView_SaveImg::hideMouseTip();
+    EmailWindowBase::hideAction();
 }
 
 void ModifyEmailNewWindow::configText()
@@ -120,28 +92,14 @@ void ModifyEmailNewWindow::configText()
 
 void ModifyEmailNewWindow::configErrorFrame()
 {
-    const int x = int(kCvx), w = int(m_cvw);
-    m_curEmailLab->setGeometry(x, 18, w, 20);
-    m_curEmailLab->resize(w, textHeight(m_curEmailLab, 0));
-    m_tipLab->setGeometry(x, m_curEmailLab->geometry().bottom() + 1 + 6, w, 20);
-    m_tipLab->resize(w, textHeight(m_tipLab, 5));
-    int y = m_tipLab->geometry().bottom() + 1 + 24;
+    int y = placeLabel(m_tipLab, placeLabel(m_curEmailLab, 18, 0) + 6, 5) + 24;
     for (auto [f, line] : {std::pair{m_field, m_errorLab}, std::pair{m_fieldCode, m_errorCodeLab}, std::pair{m_fieldPwd, m_errorPwdLab}}) {
-        f->move(x, y);
-        line->setGeometry(x, f->geometry().bottom() + 1 + 1, w, 20);
-        line->resize(w, textHeight(line, 5, 20));
-        y = line->geometry().bottom() + 1 + 12;
+        f->move(int(kCvx), y);
+        y = placeErrorLine(line, f) + 12;
     }
-    m_subTipLab1->setGeometry(x, y, w, 20);
-    m_subTipLab1->resize(w, textHeight(m_subTipLab1, 3));
-    const int bw = int((m_cvw - 30) / 2);
-    const int by = m_subTipLab1->geometry().bottom() + 1 + 12;
-    m_cancelBtn->setGeometry(x, by, bw, 30);
-    m_sureBtn->setGeometry(x + bw + 30, by, bw, 30);
-    changeWindowH(by + 30 + 30 + 24);
+    placeButtons(m_cancelBtn, m_sureBtn, placeLabel(m_subTipLab1, y, 3) + 12);
 }
 
-void ModifyEmailNewWindow::sureBtnEnable(bool enable) { styleSure(m_sureBtn, enable && !m_sureGuard.busy()); }
 void ModifyEmailNewWindow::sureFromFlags() { sureBtnEnable(m_emailNormal && m_codeNormal && m_pwdNormal); }
 void ModifyEmailNewWindow::setSendFromAddress() { m_fieldCode->setSendBtnEnable(!m_field->stringValue().trimmed().isEmpty()); }
 
@@ -198,25 +156,7 @@ void ModifyEmailNewWindow::textFieldChoose(LTTypeField* f)
     m_curTxf = f;
 }
 
-void ModifyEmailNewWindow::reqSendCode(bool)
-{
-    auto token = m_codeGuard.begin();
-    if (!token) return;
-    NSView_SaveImg::showLoadingView(continerView);
-    const auto ticket = m_codeReply.next(this);
-    RequestCenter::reqVerifyEmailSendCode(m_field->stringValue(), m_type, ticket.wrap([this, token](const LTResponse& r) mutable {
-        token.finish();
-        NSView_SaveImg::hideLoadingView(continerView);
-        if (r.success()) {
-            const QString msg = NSDictionary_SafeObject::stringFoKey(r.resDict(), QStringLiteral("msg"));
-            if (!msg.isEmpty()) showTip(LTPublicData::sharedData().frontWinView(), msg);
-            m_fieldCode->sendCodeSuccess(true, qint64(std::floor(NSDate_LT::nowTimeStamp())) + 60);
-            return;
-        }
-        m_fieldCode->sendCodeSuccess(false, 0);
-        if (!LTResponse::isSilentCode(r.code())) configResError(r);
-    }));
-}
+void ModifyEmailNewWindow::reqSendCode(bool) { sendEmailCode(m_field->stringValue(), m_type, m_fieldCode); }
 
 void ModifyEmailNewWindow::reqChangeEmail()
 {
@@ -224,25 +164,13 @@ void ModifyEmailNewWindow::reqChangeEmail()
     if (!token) return;
     NSView_SaveImg::showLoadingView(continerView);
     const QString email = m_field->stringValue();
-    QPointer<ModifyEmailNewWindow> self(this);
     RequestCenter::reqChangeEmail(email, nonBlank(m_fieldCode->stringValue()), nonBlank(m_fieldPwd->stringValue()), m_type,
-                                  [self, token, email](const LTResponse& r) mutable {
-        if (self) NSView_SaveImg::hideLoadingView(self->continerView);
-        if (r.success()) {
-            NSUserDefaults_LT::lt_setObj(email, QStringLiteral("email"));
-            if (const auto& vip = LTPublicData::sharedData().vipInfoMo) vip->email = email;
-            NotificationCenter::defaultCenter().post(NFCK_ChangeSuccess_Email);
-            token.finish();
-            if (self) self->hideAction();
-            const QString msg = NSDictionary_SafeObject::stringFoKey(r.resDict(), QStringLiteral("msg"));
-            auto& hub = LTPublicData::sharedData();
-            if (!msg.isEmpty()) showSuccessTip(hub.frontWinView(), msg);
-            else showSuccessTip(hub.keyWindow ? hub.keyWindow.data() : hub.frontWinView(), lsk("LSK_1_94"));
-            return;
-        }
-        token.finish();
-        if (self && !LTResponse::isSilentCode(r.code())) self->configResError(r);
-    });
+                                  confirmReply(token, email, false, [](const LTResponse& r) {
+        const QString msg = NSDictionary_SafeObject::stringFoKey(r.resDict(), QStringLiteral("msg"));
+        auto& hub = LTPublicData::sharedData();
+        if (!msg.isEmpty()) showSuccessTip(hub.frontWinView(), msg);
+        else showSuccessTip(hub.keyWindow ? hub.keyWindow.data() : hub.frontWinView(), lsk("LSK_1_94"));
+    }));
 }
 
 void ModifyEmailNewWindow::changeLanguage()
@@ -256,9 +184,8 @@ void ModifyEmailNewWindow::changeLanguage()
 void ModifyEmailNewWindow::changeThemeColor()
 {
     BaseWindow::changeThemeColor();
+    changeFrameColors();
     const auto& t = DayNightThemeManager::sharedData();
-    if (titleBar && titleBar->titleLab) titleBar->titleLab->setTextColor(QColor(t.isDay() ? "#0C142C" : "#C1C4CD"));
-    NSView_SaveImg::setLt_bgColor(continerView, t.White_MainBG3());
     setLabelColor(m_curEmailLab, t.Light_Title());
     setLabelColor(m_tipLab, t.Medium2_Title());
     for (QLabel* l : {m_errorLab, m_errorCodeLab, m_errorPwdLab}) setLabelColor(l, t.Red_Title2());

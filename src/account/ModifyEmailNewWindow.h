@@ -1,7 +1,5 @@
 #pragma once
-#include "platform/BusyGuard.h"
-#include "platform/ReplyGuard.h"
-#include "ui/BaseWindow.h"
+#include "account/EmailWindowBase.h"
 
 class LTResponse;
 class LTTypeField;
@@ -11,7 +9,7 @@ class QPushButton;
 // Replaces the account's e-mail address: the new address, a code mailed to it and the login
 // password. Both requests carry the purpose code 214. Each refusal stands under the box its code
 // names, other failures are a tip; success stores the address and posts NFCK_ChangeSuccess_Email.
-class ModifyEmailNewWindow final : public BaseWindow {
+class ModifyEmailNewWindow final : public EmailWindowBase {
     Q_OBJECT
 public:
     explicit ModifyEmailNewWindow(const QRectF& contentRect);
@@ -22,7 +20,6 @@ public:
     static void shutWindow();
     static ModifyEmailNewWindow* shownWindow();
 
-    void showAction() override;
     void hideAction() override;
     void checkEmail();
     void checkCode();
@@ -36,46 +33,34 @@ public:
     void sureAction() { reqChangeEmail(); }
     void cancelAction() { hideAction(); }
 
-    LTTypeField* field() const { return m_field; }
     LTTypeField* codeField() const { return m_fieldCode; }
     LTTypeField* pwdField() const { return m_fieldPwd; }
     LTTypeField* curTxf() const { return m_curTxf; }
-    QLabel* errorLab() const { return m_errorLab; }
     QLabel* errorCodeLab() const { return m_errorCodeLab; }
     QLabel* errorPwdLab() const { return m_errorPwdLab; }
     QLabel* curEmailLab() const { return m_curEmailLab; }
-    QPushButton* sureBtn() const { return m_sureBtn; }
 
     void changeLanguage() override;
     void changeThemeColor() override;
 
 private:
     void configText();
-    void configErrorFrame();
-    void sureBtnEnable(bool enable);
+    void configErrorFrame() override;
     void sureFromFlags();
     void setSendFromAddress();
     void showFieldError(LTTypeField* field, QLabel* line, const QString& message, bool show);
-    void configResError(const LTResponse& r);
+    void configResError(const LTResponse& r) override;
 
-    double m_cvw = 0;
     qint64 m_type = kType;
     bool m_emailNormal = false;
     bool m_codeNormal = false;
     bool m_pwdNormal = false;
     QLabel* m_curEmailLab = nullptr;
     QLabel* m_tipLab = nullptr;
-    LTTypeField* m_field = nullptr;
-    QLabel* m_errorLab = nullptr;
     LTTypeField* m_fieldCode = nullptr;
     QLabel* m_errorCodeLab = nullptr;
     LTTypeField* m_fieldPwd = nullptr;
     QLabel* m_errorPwdLab = nullptr;
     LTTypeField* m_curTxf = nullptr;
     QLabel* m_subTipLab1 = nullptr;
-    QPushButton* m_cancelBtn = nullptr;
-    QPushButton* m_sureBtn = nullptr;
-    BusyGuard m_sureGuard;
-    BusyGuard m_codeGuard;
-    ReplyGuard m_codeReply;
 };

@@ -5,8 +5,6 @@
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "model/LTPublicData.h"
-#include "platform/NotificationCenter.h"
-#include "platform/NotificationNames.h"
 #include "platform/Resources.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTBaseIV.h"
@@ -18,18 +16,10 @@
 
 using namespace AccountWindowKit;
 
-namespace {
-constexpr double kCvx = 30;
-}
-
-ModifyFailureWindow::ModifyFailureWindow(const QRectF& contentRect) : BaseWindow(contentRect)
+ModifyFailureWindow::ModifyFailureWindow(const QRectF& contentRect) : AccountEditWindow(contentRect)
 {
-    releasedWhenClosed = true;
-    leftTileConfig();
-    m_vw = continerView->width();
-    m_cvw = m_vw - 60;
     m_iv = new LTBaseIV(continerView);
-    m_iv->setGeometry(int((m_vw - 18) / 2), 18, 18, 18);
+    m_iv->setGeometry(int((continerView->width() - 18) / 2), 18, 18, 18);
     m_iv->setImage(Resources::image(QStringLiteral("P_Fail"), 2.0));
     m_titleLab = label(continerView, 18, true);
     m_tipLab = label(continerView, 16);
@@ -38,7 +28,6 @@ ModifyFailureWindow::ModifyFailureWindow(const QRectF& contentRect) : BaseWindow
     m_sureBtn = button(continerView, 16, true);
     connect(m_sureBtn, &QPushButton::clicked, this, &ModifyFailureWindow::sureAction);
     configText();
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
     changeThemeColor();
 }
 
@@ -70,21 +59,6 @@ void ModifyFailureWindow::setTyp(quint64 type)
     configText();
 }
 
-void ModifyFailureWindow::showAction()
-{
-    BaseWindow::showAction();
-    changeThemeColor();
-    showing = true;
-    NSView_SaveImg::hideMouseTip();
-}
-
-void ModifyFailureWindow::hideAction()
-{
-    showing = false;
-    BaseWindow::hideAction();
-    NSView_SaveImg::hideMouseTip();
-}
-
 void ModifyFailureWindow::configText()
 {
     if (m_typ == 0 || m_typ == 1) {
@@ -106,11 +80,8 @@ void ModifyFailureWindow::configText()
     }
     const int x = int(kCvx), w = int(m_cvw);
     m_titleLab->setGeometry(x, m_iv->geometry().bottom() + 1 + 6, w, 23);
-    m_tipLab->setGeometry(x, m_titleLab->geometry().bottom() + 1 + 12, w, 20);
-    m_tipLab->resize(w, textHeight(m_tipLab, 5));
-    m_curLab->setGeometry(x, m_tipLab->geometry().bottom() + 1 + 9, w, 20);
-    m_curLab->resize(w, textHeight(m_curLab, 5));
-    m_sureBtn->setGeometry(x, m_curLab->geometry().bottom() + 1 + 18, w, 30);
+    const int tipBottom = placeLabel(m_tipLab, m_titleLab->geometry().bottom() + 1 + 12, 5);
+    m_sureBtn->setGeometry(x, placeLabel(m_curLab, tipBottom + 9, 5) + 18, w, 30);
     changeWindowH(m_sureBtn->geometry().bottom() + 1 + 21 + 24);
 }
 
@@ -123,8 +94,8 @@ void ModifyFailureWindow::sureAction()
 void ModifyFailureWindow::changeThemeColor()
 {
     BaseWindow::changeThemeColor();
+    changeFrameColors(false);
     const auto& t = DayNightThemeManager::sharedData();
-    NSView_SaveImg::setLt_bgColor(continerView, t.White_MainBG3());
     setLabelColor(m_titleLab, t.Dark_Title());
     setLabelColor(m_tipLab, t.Dark_Title());
     setLabelColor(m_curLab, t.Medium_Title());

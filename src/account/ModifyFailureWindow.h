@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/BaseWindow.h"
+#include "account/AccountEditWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -7,7 +7,7 @@ class LTBaseIV;
 
 // Tells the user that the phone number (type 1) or the e-mail address (type 0) cannot be changed
 // online, shows the current value and offers the customer-service chat.
-class ModifyFailureWindow final : public BaseWindow {
+class ModifyFailureWindow final : public AccountEditWindow {
     Q_OBJECT
 public:
     explicit ModifyFailureWindow(const QRectF& contentRect);
@@ -18,8 +18,6 @@ public:
 
     void setTyp(quint64 type);
     quint64 typ() const { return m_typ; }
-    void showAction() override;
-    void hideAction() override;
     void sureAction();
 
     QLabel* tipLab() const { return m_tipLab; }
@@ -32,8 +30,6 @@ public:
 private:
     void configText();
 
-    double m_vw = 0;
-    double m_cvw = 0;
     quint64 m_typ = 0;
     LTBaseIV* m_iv = nullptr;
     QLabel* m_titleLab = nullptr;

@@ -22,8 +22,6 @@
 #include "ui/LTTypeField.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
 #include "ui/NSView_SaveImg_Overlays.h"
-#include "ui/WQLabel.h"
-#include "ui/WindowTitltBar.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -35,7 +33,6 @@
 using namespace AccountWindowKit;
 
 namespace {
-constexpr double kCvx = 30;
 const QString kVoiceLink = QStringLiteral("voiceAuthAgree://");
 const QString kCustomerLink = QStringLiteral("customerAgree://");
 void track(const char* id)
@@ -44,12 +41,8 @@ void track(const char* id)
 }
 } // namespace
 
-PhoneWindowBase::PhoneWindowBase(const QRectF& contentRect, const Profile& profile) : BaseWindow(contentRect), m_profile(profile)
+PhoneWindowBase::PhoneWindowBase(const QRectF& contentRect, const Profile& profile) : AccountEditWindow(contentRect), m_profile(profile)
 {
-    releasedWhenClosed = true;
-    leftTileConfig();
-    m_cvw = continerView->width() - 60;
-
     m_bgView = new QPushButton(continerView);
     m_bgView->setFlat(true);
     m_bgView->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
@@ -120,7 +113,6 @@ PhoneWindowBase::PhoneWindowBase(const QRectF& contentRect, const Profile& profi
         setCurTelMo(mo);
         hideArea();
     };
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
 }
 
 void PhoneWindowBase::finishBuild()
@@ -141,23 +133,18 @@ void PhoneWindowBase::reqAreaList()
 void PhoneWindowBase::showAction()
 {
     track(m_profile.evShow);
-    BaseWindow::showAction();
-    changeThemeColor();
-    showing = true;
+    AccountEditWindow::showAction();
     // A countdown started by an earlier window of this kind goes on where it stands.
     const qint64 end = storedEndTime();
     if (end > qint64(NSDate_LT::nowTimeStamp())) m_fieldCode->sendCodeSuccess(true, end);
-    NSView_SaveImg::hideMouseTip();
 }
 
 void PhoneWindowBase::hideAction()
 {
     track(m_profile.evHide);
-    showing = false;
     m_fieldCode->endTimer();
-    BaseWindow::hideAction();
+    AccountEditWindow::hideAction();
     m_canShowVoiceAuth = false;
-    NSView_SaveImg::hideMouseTip();
 }
 
 void PhoneWindowBase::setCurTelMo(const std::shared_ptr<AreaMo>& mo)
@@ -382,28 +369,18 @@ void PhoneWindowBase::configErrorFrame()
     m_areaBgBtn->setGeometry(x, top, 90, 36);
     m_codeView->move(x, top + 36 + 2);
     m_field->move(x + 90 + 6, top);
-    m_errorLab->setGeometry(m_field->x(), m_field->geometry().bottom() + 1 + 1, m_field->width(), 20);
-    m_errorLab->resize(m_field->width(), textHeight(m_errorLab, 5, 20));
-    m_fieldCode->move(x, m_errorLab->geometry().bottom() + 1 + 6);
-    m_errorCodeLab->setGeometry(x, m_fieldCode->geometry().bottom() + 1 + 1, w, 20);
-    m_errorCodeLab->resize(w, textHeight(m_errorCodeLab, 5, 20));
+    m_fieldCode->move(x, placeErrorLine(m_errorLab, m_field) + 6);
     LTTypeField* last = m_fieldCode;
-    QLabel* lastLine = m_errorCodeLab;
+    int lineBottom = placeErrorLine(m_errorCodeLab, m_fieldCode);
     if (m_fieldPwd) {
-        m_fieldPwd->move(x, m_errorCodeLab->geometry().bottom() + 1 + 6);
-        m_errorPwdLab->setGeometry(x, m_fieldPwd->geometry().bottom() + 1 + 1, w, 20);
-        m_errorPwdLab->resize(w, textHeight(m_errorPwdLab, 5, 20));
+        m_fieldPwd->move(x, lineBottom + 6);
         last = m_fieldPwd;
-        lastLine = m_errorPwdLab;
+        lineBottom = placeErrorLine(m_errorPwdLab, m_fieldPwd);
     }
     // The voice line keeps its place while hidden; a wrapped error line pushes it down.
-    const int voiceY = std::max(last->geometry().bottom() + 1 + 24, lastLine->geometry().bottom() + 1 + 3);
+    const int voiceY = std::max(last->geometry().bottom() + 1 + 24, lineBottom + 3);
     m_voiceAuthLab->setGeometry(x, voiceY, w, 17);
-    const int bw = int((m_cvw - 30) / 2);
-    const int by = voiceY + 17 + 12;
-    m_cancelBtn->setGeometry(x, by, bw, 30);
-    m_sureBtn->setGeometry(x + bw + 30, by, bw, 30);
-    changeWindowH(by + 30 + 30 + 24);
+    placeButtons(m_cancelBtn, m_sureBtn, voiceY + 17 + 12);
     m_bgView->setGeometry(continerView->rect());
 }
 
@@ -421,9 +398,8 @@ void PhoneWindowBase::changeLanguage()
 void PhoneWindowBase::changeThemeColor()
 {
     BaseWindow::changeThemeColor();
+    changeFrameColors();
     const auto& t = DayNightThemeManager::sharedData();
-    if (titleBar && titleBar->titleLab) titleBar->titleLab->setTextColor(QColor(t.isDay() ? "#0C142C" : "#C1C4CD"));
-    NSView_SaveImg::setLt_bgColor(continerView, t.White_MainBG3());
     m_codeView->changeThemeColor();
     configAreaBorder();
     m_areaBtn->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-align: left; }").arg(css(t.Dark_Title())));

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/BusyGuard.h"
 #include "platform/ReplyGuard.h"
-#include "ui/BaseWindow.h"
+#include "account/AccountEditWindow.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class QPushButton;
 // list, the number, the SMS code with its countdown (resumed from the hub's end time when a
 // window is opened again before it ran out), the voice-code line the server may allow, optionally
 // the password, the error lines and the buttons. Nothing is sent while no calling code is chosen.
-class PhoneWindowBase : public BaseWindow {
+class PhoneWindowBase : public AccountEditWindow {
     Q_OBJECT
 public:
     // The analytics ids and numbers that tell the two windows apart.
@@ -97,7 +97,6 @@ protected:
     void configAreaBorder();
 
     Profile m_profile;
-    double m_cvw = 0;
     QPushButton* m_bgView = nullptr;
     QPushButton* m_areaBgBtn = nullptr;
     QPushButton* m_areaBtn = nullptr;

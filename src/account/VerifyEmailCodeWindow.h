@@ -1,7 +1,5 @@
 #pragma once
-#include "platform/BusyGuard.h"
-#include "platform/ReplyGuard.h"
-#include "ui/BaseWindow.h"
+#include "account/EmailWindowBase.h"
 
 class LTResponse;
 class LTTypeField;
@@ -11,7 +9,7 @@ class QPushButton;
 // Verifies the bound address with a code the server mails to it: every showing asks for a code,
 // the box counts down 60 seconds, confirm sends the typed code. Both requests carry the purpose
 // code 216. Success marks the address verified and posts NFCK_ChangeSuccess_Email.
-class VerifyEmailCodeWindow final : public BaseWindow {
+class VerifyEmailCodeWindow final : public EmailWindowBase {
     Q_OBJECT
 public:
     explicit VerifyEmailCodeWindow(const QRectF& contentRect);
@@ -26,34 +24,21 @@ public:
     void hideAction() override;
     void reqSendCode(bool voice);
     void reqVerfyEmail();
-    void checkSureBtn();
-    void showError(const QString& message, bool show);
+    void checkSureBtn() { checkBox(); }
+    void showError(const QString& message, bool show) { showBoxError(message, show); }
     void sureAction() { reqVerfyEmail(); }
     void cancelAction() { hideAction(); }
 
-    LTTypeField* field() const { return m_field; }
     QLabel* tipLab() const { return m_tipLab; }
-    QLabel* errorLab() const { return m_errorLab; }
-    QPushButton* sureBtn() const { return m_sureBtn; }
 
     void changeLanguage() override;
     void changeThemeColor() override;
 
 private:
     void configText();
-    void configErrorFrame();
-    void sureBtnEnable(bool enable);
-    void configResError(const LTResponse& r);
+    void configErrorFrame() override;
 
-    double m_cvw = 0;
     qint64 m_type = kType;
     QLabel* m_tipLab = nullptr;
-    LTTypeField* m_field = nullptr;
-    QLabel* m_errorLab = nullptr;
     QLabel* m_subTipLab1 = nullptr;
-    QPushButton* m_cancelBtn = nullptr;
-    QPushButton* m_sureBtn = nullptr;
-    BusyGuard m_sureGuard;
-    BusyGuard m_codeGuard;
-    ReplyGuard m_codeReply;
 };

@@ -32,7 +32,6 @@
 #include <QScrollBar>
 #include <QSet>
 
-#include <cmath>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -74,7 +73,7 @@ AllProductBalanceView::AllProductBalanceView(const QRectF& frame, QWidget* paren
     changeThemeColor();
 }
 
-AllProductBalanceView::~AllProductBalanceView() { Scheduler::shared().cancel(m_onlykeysCall); }
+AllProductBalanceView::~AllProductBalanceView() { m_onlykeys.cancel(); }
 
 ProductSubHead* AllProductBalanceView::subHead()
 {
@@ -296,22 +295,12 @@ void AllProductBalanceView::getVisibleCells() { getVisibleCells(m_tableView->ver
 
 void AllProductBalanceView::getVisibleCells(double y, double h)
 {
-    const qsizetype first = std::max<qsizetype>(qsizetype(std::floor(y / cellH)), 0);
-    qsizetype n = qsizetype(std::ceil(h / cellH)) + 1;
-    const qsizetype c = datas.size();
-    if (first + n >= c) n = std::max<qsizetype>(c - first, 0);
-    if (n < 1) return;
-    QString keys;
-    for (qsizetype i = first; i < first + n; ++i) keys += datas.at(i)->onlyKey() + u',';
-    LTPublicData::sharedData().visibleOnlykeys_3 = keys;
-    auto& scheduler = Scheduler::shared();
-    scheduler.cancel(m_onlykeysCall);
-    m_onlykeysCall = scheduler.after(this, 0.5, [this] { updateOnlykeys_after(); });
+    m_onlykeys.publish(this, datas, y, h, cellH, LTPublicData::sharedData().visibleOnlykeys_3, [this] { updateOnlykeys_after(); });
 }
 
 void AllProductBalanceView::updateOnlykeys_after()
 {
-    m_onlykeysCall = 0;
+    m_onlykeys.sent();
     OnlykeyManager::sendRTC_UpdateOnlykeys();
 }
 

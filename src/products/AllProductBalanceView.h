@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/ReplyGuard.h"
-#include "platform/Scheduler.h"
+#include "products/VisibleOnlykeys.h"
 #include "ui/LTBaseView.h"
 
 #include <QList>
@@ -98,5 +98,5 @@ private:
     EmptyCell* m_emptyView = nullptr;
     ReplyGuard m_paramsGuard;
     ReplyGuard m_listGuard;
-    Scheduler::Id m_onlykeysCall = 0;
+    VisibleOnlykeys m_onlykeys;
 };

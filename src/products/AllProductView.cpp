@@ -16,7 +16,6 @@
 #include "products/ProductSubHead.h"
 #include "ui/LTTableView.h"
 
-#include <cmath>
 
 AllProductView::AllProductView(QWidget* parent)
     : ProductListBase(102, 2, false, QStringLiteral("AllProductView_SC"), parent)
@@ -216,26 +215,16 @@ void AllProductView::getVisibleCells() { getVisibleCells(0, height()); }
 
 void AllProductView::getVisibleCells(double y, double h)
 {
-    const qsizetype first = std::max<qsizetype>(qsizetype(std::floor(y / cellH)), 0);
-    qsizetype n = qsizetype(std::ceil(h / cellH)) + 1;
-    const qsizetype c = datas.size();
-    if (first + n >= c) n = std::max<qsizetype>(c - first, 0);
-    if (n < 1) return;
-    QString keys;
-    for (qsizetype i = first; i < first + n; ++i) keys += datas.at(i)->onlyKey() + u',';
-    LTPublicData::sharedData().visibleOnlykeys = keys;
-    auto& scheduler = Scheduler::shared();
-    scheduler.cancel(m_onlykeysCall);
-    m_onlykeysCall = scheduler.after(this, 0.5, [this] { updateOnlykeys_after(); });
+    m_onlykeys.publish(this, datas, y, h, cellH, LTPublicData::sharedData().visibleOnlykeys, [this] { updateOnlykeys_after(); });
 }
 
 void AllProductView::updateOnlykeys_after()
 {
-    m_onlykeysCall = 0;
+    m_onlykeys.sent();
     OnlykeyManager::sendRTC_UpdateOnlykeys();
 }
 
-bool AllProductView::subscriptionPending() const { return m_onlykeysCall && Scheduler::shared().isPending(m_onlykeysCall); }
+bool AllProductView::subscriptionPending() const { return m_onlykeys.pending(); }
 
 void AllProductView::nfc_login()
 {

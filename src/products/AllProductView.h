@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/ReplyGuard.h"
-#include "platform/Scheduler.h"
 #include "products/ProductListBase.h"
+#include "products/VisibleOnlykeys.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -64,5 +64,5 @@ private:
     ProductSubHead* m_subHead = nullptr;
     ReplyGuard m_listGuard;
     ReplyGuard m_saveGuard;
-    Scheduler::Id m_onlykeysCall = 0;
+    VisibleOnlykeys m_onlykeys;
 };
