@@ -16,6 +16,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Strategy.h"
 #include "strategy/recommend/HotHeadView.h"
+#include "strategy/recommend/RecommendColumn.h"
 #include "strategy/recommend/RecommendLCell.h"
 #include "strategy/recommend/RecommendSectionBar.h"
 #include "strategy/recommend/RecommendTableRows.h"
@@ -115,12 +116,6 @@ void RecommendLV::resizeEvent(QResizeEvent* event)
 
 bool RecommendLV::timerRunning() const { return m_timer && m_timer->isActive(); }
 
-bool RecommendLV::netBlocked() const
-{
-    const NetInfoManager* net = LTPublicData::sharedData().netInfo;
-    return net && !net->hasNet && !net->netStatusStr.isEmpty();
-}
-
 void RecommendLV::showView(bool show)
 {
     setHidden(!show);
@@ -132,13 +127,13 @@ void RecommendLV::showView(bool show)
 
 void RecommendLV::reqHotList()
 {
-    if (!LTUser::hasLogin() || netBlocked()) return;
+    if (!LTUser::hasLogin() || RecommendColumn::netBlocked()) return;
     m_hotInFlight = true;
     const auto ticket = m_hotGuard.next(this);
     RequestCenter::reqHotList(ticket.wrap([this](const LTResponse& r) {
         m_hotInFlight = false;
         if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(this, r.message());
+            RecommendColumn::showFailure(this, r);
             return;
         }
         m_hotList = HotMO::objsWithList(r.resArr());
@@ -162,7 +157,7 @@ void RecommendLV::loadMore()
 
 void RecommendLV::reqList(qint64 page)
 {
-    if (!m_hotMO || netBlocked()) return;
+    if (!m_hotMO || RecommendColumn::netBlocked()) return;
     NSView_SaveImg::showLoadingView(this);
     m_productsInFlight = true;
     const HotMO::Ptr category = m_hotMO;
@@ -171,7 +166,7 @@ void RecommendLV::reqList(qint64 page)
         NSView_SaveImg::hideLoadingView(this);
         m_productsInFlight = false;
         if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(this, r.message());
+            RecommendColumn::showFailure(this, r);
             return;
         }
         if (category != m_hotMO) return;
@@ -199,18 +194,14 @@ int RecommendLV::rowCount() const { return m_list.isEmpty() ? 1 : int(m_list.siz
 
 double RecommendLV::rowHeight(int row) const
 {
-    if (m_list.isEmpty()) return std::max(1.0, double(tableView->viewport()->height()));
+    if (m_list.isEmpty()) return RecommendColumn::emptyRowHeight(tableView);
     if (row < m_list.size()) return cellH;
     return m_hasMore ? moreCellH : moreCellH0;
 }
 
 void RecommendLV::beginTimer()
 {
-    clearTimer();
-    m_timer = new QTimer(this);
-    m_timer->setInterval(kRefreshMs);
-    connect(m_timer, &QTimer::timeout, this, &RecommendLV::refreshTick);
-    m_timer->start();
+    RecommendColumn::restartTimer(m_timer, this, kRefreshMs, [this] { refreshTick(); });
     reqHotList();
 }
 
@@ -221,10 +212,7 @@ void RecommendLV::refreshTick()
 
 void RecommendLV::clearTimer()
 {
-    if (!m_timer) return;
-    m_timer->stop();
-    m_timer->deleteLater();
-    m_timer = nullptr;
+    RecommendColumn::stopTimer(m_timer);
 }
 
 void RecommendLV::lt_tableReload()
@@ -257,20 +245,9 @@ void RecommendLV::changeLanguage()
     lt_tableReload();
 }
 
-void RecommendLV::configBorderColor()
-{
-    if (DayNightThemeManager::sharedData().isDay()) NSView_SaveImg::lt_layerRadius(this, 2, QColor(222, 226, 235), 1);
-    else NSView_SaveImg::lt_layerRadius(this, 2, QColor(Qt::transparent), 0);
-}
-
 void RecommendLV::changeThemeColor()
 {
-    const auto& theme = DayNightThemeManager::sharedData();
-    configBorderColor();
-    NSView_SaveImg::setLt_bgColor(this, theme.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(tableView->viewport(), theme.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(headView, theme.Field_BG3());
-    headLab->setTextColor(theme.Dark_Title());
+    RecommendColumn::themeColumn(this, tableView, headView, headLab);
     NSButton_LTInit::lt_setImageName(descBtn, QStringLiteral("TRHead_Desc"));
     descBtn->setTolBgColor(QColor(Qt::transparent));
     hotHeadView->changeThemeColor();

@@ -73,10 +73,8 @@ protected:
 private:
     void createView();
     void placeViews();
-    bool netBlocked() const;
     void reqList(qint64 page);
     void configDatas(const HotProductListMO::Ptr& reply, qint64 page);
-    void configBorderColor();
     int rowCount() const;
     double rowHeight(int row) const;
 

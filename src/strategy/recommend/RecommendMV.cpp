@@ -8,6 +8,7 @@
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "strategy/recommend/RMVCell.h"
+#include "strategy/recommend/RecommendColumn.h"
 #include "strategy/recommend/RecommendTableRows.h"
 #include "ui/EmptyCell.h"
 #include "ui/LTPushButton.h"
@@ -54,7 +55,7 @@ void RecommendMV::resizeEvent(QResizeEvent* event)
 
 double RecommendMV::rowHeight(int row) const
 {
-    if (m_list.isEmpty()) return std::max(1.0, double(tableView->viewport()->height()));
+    if (m_list.isEmpty()) return RecommendColumn::emptyRowHeight(tableView);
     if (row < m_list.size()) return RMVCell::cellH(m_list.at(row));
     return m_hasMore ? moreCellH : moreCellH0;
 }
@@ -83,7 +84,7 @@ void RecommendMV::reqList(qint64 page)
         NSView_SaveImg::hideLoadingView(this);
         m_inFlight = false;
         if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(this, r.message());
+            RecommendColumn::showFailure(this, r);
             lt_tableReload();
             return;
         }
@@ -108,19 +109,8 @@ void RecommendMV::lt_tableReload()
 
 void RecommendMV::changeLanguage() { headLab->setText(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_204"))); }
 
-void RecommendMV::configBorderColor()
-{
-    if (DayNightThemeManager::sharedData().isDay()) NSView_SaveImg::lt_layerRadius(this, 2, QColor(222, 226, 235), 1);
-    else NSView_SaveImg::lt_layerRadius(this, 2, QColor(Qt::transparent), 0);
-}
-
 void RecommendMV::changeThemeColor()
 {
-    const auto& theme = DayNightThemeManager::sharedData();
-    configBorderColor();
-    NSView_SaveImg::setLt_bgColor(this, theme.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(tableView->viewport(), theme.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(headView, theme.Field_BG3());
-    headLab->setTextColor(theme.Dark_Title());
+    RecommendColumn::themeColumn(this, tableView, headView, headLab);
     lt_tableReload();
 }

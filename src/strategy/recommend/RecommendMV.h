@@ -45,7 +45,6 @@ protected:
 private:
     void reqList(qint64 page);
     void configDatas(const RMVMO::List& records, qint64 page);
-    void configBorderColor();
     double rowHeight(int row) const;
 
     qint64 m_pageNo = 0;

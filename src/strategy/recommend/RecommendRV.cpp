@@ -15,6 +15,7 @@
 #include "platform/NotificationNames_Strategy.h"
 #include "strategy/recommend/AIHeadView.h"
 #include "strategy/recommend/RRVMO.h"
+#include "strategy/recommend/RecommendColumn.h"
 #include "strategy/recommend/RVCell_AI.h"
 #include "strategy/recommend/YDListMO.h"
 #include "strategy/recommend/RecommendTableRows.h"
@@ -100,15 +101,9 @@ void RecommendRV::resizeEvent(QResizeEvent* event)
 
 bool RecommendRV::timerRunning() const { return m_timer && m_timer->isActive(); }
 
-bool RecommendRV::netBlocked() const
-{
-    const NetInfoManager* net = LTPublicData::sharedData().netInfo;
-    return net && !net->hasNet && !net->netStatusStr.isEmpty();
-}
-
 double RecommendRV::rowHeight(int row) const
 {
-    if (m_list.isEmpty()) return std::max(1.0, double(tableView->viewport()->height()));
+    if (m_list.isEmpty()) return RecommendColumn::emptyRowHeight(tableView);
     if (row < m_list.size()) return cellH;
     return m_typ == 0 && m_hasMore ? moreCellH : moreCellH0;
 }
@@ -153,24 +148,17 @@ void RecommendRV::loadMore()
 
 void RecommendRV::beginTimer()
 {
-    clearTimers();
-    m_timer = new QTimer(this);
-    m_timer->setInterval(kRefreshMs);
-    connect(m_timer, &QTimer::timeout, this, &RecommendRV::refreshTick);
-    m_timer->start();
+    RecommendColumn::restartTimer(m_timer, this, kRefreshMs, [this] { refreshTick(); });
 }
 
 void RecommendRV::clearTimers()
 {
-    if (!m_timer) return;
-    m_timer->stop();
-    m_timer->deleteLater();
-    m_timer = nullptr;
+    RecommendColumn::stopTimer(m_timer);
 }
 
 void RecommendRV::reqList(qint64 page, bool overlay)
 {
-    if (netBlocked()) return;
+    if (RecommendColumn::netBlocked()) return;
     if (overlay) NSView_SaveImg::showLoadingView(this);
     m_inFlight = true;
     const quint64 type = m_typ;
@@ -180,7 +168,7 @@ void RecommendRV::reqList(qint64 page, bool overlay)
         m_inFlight = false;
         if (type != m_typ) return;
         if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(this, r.message());
+            RecommendColumn::showFailure(this, r);
             return;
         }
         if (type == 0) {
@@ -237,20 +225,10 @@ void RecommendRV::changeLanguage()
     if (!first) loadDatas();
 }
 
-void RecommendRV::configBorderColor()
-{
-    if (DayNightThemeManager::sharedData().isDay()) NSView_SaveImg::lt_layerRadius(this, 2, QColor(0xDE, 0xE2, 0xEB), 1);
-    else NSView_SaveImg::lt_layerRadius(this, 2, QColor(Qt::transparent), 0);
-}
-
 void RecommendRV::changeThemeColor()
 {
     const auto& theme = DayNightThemeManager::sharedData();
-    configBorderColor();
-    NSView_SaveImg::setLt_bgColor(this, theme.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(tableView->viewport(), theme.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(headView, theme.Field_BG3());
-    headLab->setTextColor(theme.Dark_Title());
+    RecommendColumn::themeColumn(this, tableView, headView, headLab);
     timeLab->setTextColor(theme.Medium_Title());
     NSView_SaveImg::wq_bottomLineCorUpdate(headView);
     aiHeadView->changeThemeColor();

@@ -66,12 +66,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool netBlocked() const;
     void reqList(qint64 page, bool overlay);
     void beginTimer();
     void clearTimers();
     void placeViews();
-    void configBorderColor();
     double rowHeight(int row) const;
 
     quint64 m_typ = 0;
