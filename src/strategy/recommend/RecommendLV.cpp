@@ -2,24 +2,19 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/LTAttributedString.h"
-#include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
-#include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/SectionMO.h"
 #include "net/LTResponse.h"
-#include "net/NetInfoManager.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Strategy.h"
 #include "strategy/recommend/HotHeadView.h"
-#include "strategy/recommend/RecommendColumn.h"
 #include "strategy/recommend/RecommendLCell.h"
 #include "strategy/recommend/RecommendSectionBar.h"
-#include "strategy/recommend/RecommendTableRows.h"
 #include "ui/EmptyCell.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
@@ -32,7 +27,7 @@
 
 #include <QTimer>
 
-RecommendLV::RecommendLV(QWidget* parent) : LTBaseView(parent)
+RecommendLV::RecommendLV(QWidget* parent) : RecommendColumnView(parent)
 {
     createView();
 }
@@ -42,9 +37,7 @@ RecommendLV::~RecommendLV() = default;
 void RecommendLV::createView()
 {
     lrMar = 12;
-    headView = new LTSubBase(this);
-    headLab = new WQLabel(QRectF(), headView);
-    headLab->setFont(NSFont_LT::lt_autoFont(16));
+    createHead();
     descBtn = TolTipButton::lt_btnWithTarget(this, [](QWidget*) {});
     descBtn->setParent(headView);
     descBtn->leftAlignment = true;
@@ -63,29 +56,8 @@ void RecommendLV::createView()
     m_pageNo = 0;
     tipCell = new RecommendLCell(QRectF(0, 0, 330, cellH), this);
     tipCell->setTipCell(true);
-    tableView = new LTTableView(this);
+    createList();
     NSView_SaveImg::setStringTag(tableView->viewport(), QStringLiteral("RecommendLV_SC"));
-    tableView->setHeaderView(nullptr);
-    tableView->numberOfRows = [this]() { return rowCount(); };
-    tableView->heightOfRow = [this](int row) { return rowHeight(row); };
-    tableView->viewForRow = [this](LTTableView* table, int row) -> LTBaseTableRow* {
-        const double w = table->viewport()->width();
-        if (m_list.isEmpty())
-            return RecommendTableRows::emptyRow(table, rowHeight(0));
-        if (row >= m_list.size())
-            return RecommendTableRows::moreRow(table, moreCellH, m_hasMore, [this]() { loadMore(); });
-        const std::any& entry = m_list.at(row);
-        if (entry.type() == typeid(SectionMO::Ptr)) {
-            auto* bar = static_cast<RecommendSectionBar*>(table->makeViewWithIdentifier(QStringLiteral("RecommendSectionBar")));
-            if (!bar) bar = new RecommendSectionBar(QRectF(0, 0, w, cellH));
-            bar->bindData(entry);
-            return bar;
-        }
-        auto* cell = static_cast<RecommendLCell*>(table->makeViewWithIdentifier(QStringLiteral("RecommendLCell")));
-        if (!cell) cell = new RecommendLCell(QRectF(0, 0, w, cellH));
-        cell->bindData(entry);
-        return cell;
-    };
 
     placeViews();
     changeLanguage();
@@ -107,11 +79,19 @@ void RecommendLV::placeViews()
     NSView_SaveImg::setFrame(tableView, QRectF(0, 132 + cellH, w, std::max(0.0, height() - 132 - cellH)));
 }
 
-void RecommendLV::resizeEvent(QResizeEvent* event)
+LTBaseTableRow* RecommendLV::recordRow(LTTableView* table, int row, double width)
 {
-    LTBaseView::resizeEvent(event);
-    placeViews();
-    lt_tableReload();
+    const std::any& entry = m_list.at(row);
+    if (entry.type() == typeid(SectionMO::Ptr)) {
+        auto* bar = static_cast<RecommendSectionBar*>(table->makeViewWithIdentifier(QStringLiteral("RecommendSectionBar")));
+        if (!bar) bar = new RecommendSectionBar(QRectF(0, 0, width, cellH));
+        bar->bindData(entry);
+        return bar;
+    }
+    auto* cell = static_cast<RecommendLCell*>(table->makeViewWithIdentifier(QStringLiteral("RecommendLCell")));
+    if (!cell) cell = new RecommendLCell(QRectF(0, 0, width, cellH));
+    cell->bindData(entry);
+    return cell;
 }
 
 bool RecommendLV::timerRunning() const { return m_timer && m_timer->isActive(); }
@@ -127,13 +107,13 @@ void RecommendLV::showView(bool show)
 
 void RecommendLV::reqHotList()
 {
-    if (!LTUser::hasLogin() || RecommendColumn::netBlocked()) return;
+    if (!LTUser::hasLogin() || netBlocked()) return;
     m_hotInFlight = true;
     const auto ticket = m_hotGuard.next(this);
     RequestCenter::reqHotList(ticket.wrap([this](const LTResponse& r) {
         m_hotInFlight = false;
         if (!r.success()) {
-            RecommendColumn::showFailure(this, r);
+            showFailure(r);
             return;
         }
         m_hotList = HotMO::objsWithList(r.resArr());
@@ -157,7 +137,7 @@ void RecommendLV::loadMore()
 
 void RecommendLV::reqList(qint64 page)
 {
-    if (!m_hotMO || RecommendColumn::netBlocked()) return;
+    if (!m_hotMO || netBlocked()) return;
     NSView_SaveImg::showLoadingView(this);
     m_productsInFlight = true;
     const HotMO::Ptr category = m_hotMO;
@@ -166,7 +146,7 @@ void RecommendLV::reqList(qint64 page)
         NSView_SaveImg::hideLoadingView(this);
         m_productsInFlight = false;
         if (!r.success()) {
-            RecommendColumn::showFailure(this, r);
+            showFailure(r);
             return;
         }
         if (category != m_hotMO) return;
@@ -190,18 +170,9 @@ void RecommendLV::configDatas(const HotProductListMO::Ptr& reply, qint64 page)
     lt_tableReload();
 }
 
-int RecommendLV::rowCount() const { return m_list.isEmpty() ? 1 : int(m_list.size()) + 1; }
-
-double RecommendLV::rowHeight(int row) const
-{
-    if (m_list.isEmpty()) return RecommendColumn::emptyRowHeight(tableView);
-    if (row < m_list.size()) return cellH;
-    return m_hasMore ? moreCellH : moreCellH0;
-}
-
 void RecommendLV::beginTimer()
 {
-    RecommendColumn::restartTimer(m_timer, this, kRefreshMs, [this] { refreshTick(); });
+    restartTimer(m_timer, kRefreshMs, [this] { refreshTick(); });
     reqHotList();
 }
 
@@ -212,12 +183,7 @@ void RecommendLV::refreshTick()
 
 void RecommendLV::clearTimer()
 {
-    RecommendColumn::stopTimer(m_timer);
-}
-
-void RecommendLV::lt_tableReload()
-{
-    if (tableView) tableView->reloadData();
+    stopTimer(m_timer);
 }
 
 void RecommendLV::logOutAction()
@@ -247,7 +213,7 @@ void RecommendLV::changeLanguage()
 
 void RecommendLV::changeThemeColor()
 {
-    RecommendColumn::themeColumn(this, tableView, headView, headLab);
+    themeColumn();
     NSButton_LTInit::lt_setImageName(descBtn, QStringLiteral("TRHead_Desc"));
     descBtn->setTolBgColor(QColor(Qt::transparent));
     hotHeadView->changeThemeColor();

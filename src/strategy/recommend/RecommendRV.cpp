@@ -15,7 +15,6 @@
 #include "platform/NotificationNames_Strategy.h"
 #include "strategy/recommend/AIHeadView.h"
 #include "strategy/recommend/RRVMO.h"
-#include "strategy/recommend/RecommendColumn.h"
 #include "strategy/recommend/RVCell_AI.h"
 #include "strategy/recommend/YDListMO.h"
 #include "strategy/recommend/RecommendTableRows.h"
@@ -34,12 +33,10 @@ namespace {
 const char* const kTypeTitles[] = {"LSK_2_207", "LSK_2_224", "LSK_2_223", "LSK_2_225", "LSK_2_226"};
 } // namespace
 
-RecommendRV::RecommendRV(QWidget* parent) : LTBaseView(parent)
+RecommendRV::RecommendRV(QWidget* parent) : RecommendColumnView(parent)
 {
     lrMar = 12;
-    headView = new LTSubBase(this);
-    headLab = new WQLabel(QRectF(), headView);
-    headLab->setFont(NSFont_LT::lt_autoFont(16));
+    createHead();
     timeLab = new WQLabel(QRectF(), headView);
     timeLab->setFont(NSFont_LT::lt_autoFont(16));
     timeLab->setTextAlignment(kTextAlignRight);
@@ -52,24 +49,7 @@ RecommendRV::RecommendRV(QWidget* parent) : LTBaseView(parent)
     };
     tipCell = new RVCell_AI(QRectF(0, 60, 330, cellH), this);
     tipCell->setTipCell(true);
-    tableView = new LTTableView(this);
-    tableView->setHeaderView(nullptr);
-    tableView->numberOfRows = [this]() { return m_list.isEmpty() ? 1 : int(m_list.size()) + 1; };
-    tableView->heightOfRow = [this](int row) { return rowHeight(row); };
-    tableView->viewForRow = [this](LTTableView* table, int row) -> LTBaseTableRow* {
-        const double w = table->viewport()->width();
-        if (m_list.isEmpty())
-            return RecommendTableRows::emptyRow(table, rowHeight(0));
-        if (row >= m_list.size())
-            return RecommendTableRows::moreRow(table, moreCellH, m_hasMore, [this]() { loadMore(); });
-        auto* cell = static_cast<RVCell_AI*>(table->makeViewWithIdentifier(QStringLiteral("RVCell_AI")));
-        if (!cell) cell = new RVCell_AI(QRectF(0, 0, w, cellH));
-        cell->setIdx(row);
-        cell->setTyp(m_typ);
-        cell->bindData(m_list.at(row));
-        cell->configUpDownToltipBtn();
-        return cell;
-    };
+    createList();
     placeViews();
     m_typ = 0;
     changeLanguage();
@@ -92,21 +72,18 @@ void RecommendRV::placeViews()
     NSView_SaveImg::setFrame(tableView, QRectF(0, 60 + cellH, w, std::max(0.0, height() - 60 - cellH)));
 }
 
-void RecommendRV::resizeEvent(QResizeEvent* event)
+LTBaseTableRow* RecommendRV::recordRow(LTTableView* table, int row, double width)
 {
-    LTBaseView::resizeEvent(event);
-    placeViews();
-    lt_tableReload();
+    auto* cell = static_cast<RVCell_AI*>(table->makeViewWithIdentifier(QStringLiteral("RVCell_AI")));
+    if (!cell) cell = new RVCell_AI(QRectF(0, 0, width, cellH));
+    cell->setIdx(row);
+    cell->setTyp(m_typ);
+    cell->bindData(m_list.at(row));
+    cell->configUpDownToltipBtn();
+    return cell;
 }
 
 bool RecommendRV::timerRunning() const { return m_timer && m_timer->isActive(); }
-
-double RecommendRV::rowHeight(int row) const
-{
-    if (m_list.isEmpty()) return RecommendColumn::emptyRowHeight(tableView);
-    if (row < m_list.size()) return cellH;
-    return m_typ == 0 && m_hasMore ? moreCellH : moreCellH0;
-}
 
 void RecommendRV::showView(bool show)
 {
@@ -148,17 +125,17 @@ void RecommendRV::loadMore()
 
 void RecommendRV::beginTimer()
 {
-    RecommendColumn::restartTimer(m_timer, this, kRefreshMs, [this] { refreshTick(); });
+    restartTimer(m_timer, kRefreshMs, [this] { refreshTick(); });
 }
 
 void RecommendRV::clearTimers()
 {
-    RecommendColumn::stopTimer(m_timer);
+    stopTimer(m_timer);
 }
 
 void RecommendRV::reqList(qint64 page, bool overlay)
 {
-    if (RecommendColumn::netBlocked()) return;
+    if (netBlocked()) return;
     if (overlay) NSView_SaveImg::showLoadingView(this);
     m_inFlight = true;
     const quint64 type = m_typ;
@@ -168,7 +145,7 @@ void RecommendRV::reqList(qint64 page, bool overlay)
         m_inFlight = false;
         if (type != m_typ) return;
         if (!r.success()) {
-            RecommendColumn::showFailure(this, r);
+            showFailure(r);
             return;
         }
         if (type == 0) {
@@ -188,8 +165,6 @@ void RecommendRV::reqList(qint64 page, bool overlay)
     if (type == 0) RequestCenter::reqMarketChanges(page, 0, 0, ticket.wrap(done));
     else RequestCenter::reqAIList(qint64(type), ticket.wrap(done));
 }
-
-void RecommendRV::lt_tableReload() { tableView->reloadData(); }
 
 void RecommendRV::logOutAction()
 {
@@ -228,7 +203,7 @@ void RecommendRV::changeLanguage()
 void RecommendRV::changeThemeColor()
 {
     const auto& theme = DayNightThemeManager::sharedData();
-    RecommendColumn::themeColumn(this, tableView, headView, headLab);
+    themeColumn();
     timeLab->setTextColor(theme.Medium_Title());
     NSView_SaveImg::wq_bottomLineCorUpdate(headView);
     aiHeadView->changeThemeColor();
