@@ -31,7 +31,7 @@ protected:
     QList<std::shared_ptr<Record>> m_list;
 };
 
-// A tab of cards, one a record, drawn by Cell rows that the table reuses by cellId; its table is
+// A tab of cards, one per record, drawn by Cell rows that the table reuses by cellId; its table is
 // named tableName.
 template <class Record, class Cell>
 class MsgCardsView : public MsgRecordsView<Record, MsgListView> {
