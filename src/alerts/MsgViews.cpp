@@ -29,26 +29,6 @@
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
-template <class Cell>
-Cell* cardCell(LTTableView* t, const QString& identifier, double h)
-{
-    auto* cell = dynamic_cast<Cell*>(t->makeViewWithIdentifier(identifier));
-    if (!cell) {
-        cell = new Cell(QRectF(0, 0, t->viewport()->width(), h));
-        cell->identifier = identifier;
-    }
-    return cell;
-}
-
-template <class Record>
-qsizetype take(QList<std::shared_ptr<Record>>& into, const QVariantList& list, bool first)
-{
-    if (first) into.clear();
-    const auto page = Record::objsWithList(list);
-    into.append(page);
-    return page.size();
-}
-
 // A row of the notices and mail lists: title, time and the selected or hovered card colour.
 class MsgPaneCell final : public LTBaseTableRow {
 public:
@@ -103,72 +83,102 @@ protected:
 };
 } // namespace
 
+// ---------------------------------------------------------------- shared
+
+template <class Record, class Base>
+qsizetype MsgRecordsView<Record, Base>::takePage(const QVariantList& list, bool first)
+{
+    if (first) m_list.clear();
+    const auto page = Record::objsWithList(list);
+    m_list.append(page);
+    this->setCount(m_list.size());
+    return page.size();
+}
+
+template <class Record, class Cell>
+MsgCardsView<Record, Cell>::MsgCardsView(const QRectF& frame, QWidget* parent, const QString& tableName, const QString& cellId)
+    : MsgRecordsView<Record, MsgListView>(frame, parent), m_cellId(cellId)
+{
+    this->createTable(QRectF(0, 0, frame.width(), frame.height()), theme().White_MainBG());
+    this->m_table->setObjectName(tableName);
+}
+
+template <class Record, class Cell>
+double MsgCardsView<Record, Cell>::heightOfRecord(int row) const
+{
+    return Cell::cellH(*this->m_list.at(row));
+}
+
+template <class Record, class Cell>
+Cell* MsgCardsView<Record, Cell>::cardOf(LTTableView* t, int row)
+{
+    auto* cell = dynamic_cast<Cell*>(t->makeViewWithIdentifier(m_cellId));
+    if (!cell) {
+        cell = new Cell(QRectF(0, 0, t->viewport()->width(), heightOfRecord(row)));
+        cell->identifier = m_cellId;
+    }
+    cell->bindData(this->m_list.at(row));
+    return cell;
+}
+
+template <class Record, class Cell>
+LTBaseTableRow* MsgCardsView<Record, Cell>::viewOfRecord(LTTableView* t, int row)
+{
+    return cardOf(t, row);
+}
+
+template <class Record>
+QString MsgPaneRecords<Record>::titleAt(int row) const
+{
+    return this->m_list.value(row) ? this->m_list.at(row)->title : QString();
+}
+
+template <class Record>
+QString MsgPaneRecords<Record>::timeAt(int row) const
+{
+    return this->m_list.value(row) ? this->m_list.at(row)->time_fmt() : QString();
+}
+
+template class MsgRecordsView<MsgMoMarket, MsgListView>;
+template class MsgRecordsView<MsgMoTrade, MsgListView>;
+template class MsgRecordsView<MsgMoMessage, MsgListView>;
+template class MsgRecordsView<MsgMoNotice, MsgPaneView>;
+template class MsgRecordsView<MsgMoMail, MsgPaneView>;
+template class MsgCardsView<MsgMoMarket, MsgCellMarket>;
+template class MsgCardsView<MsgMoTrade, MsgCellTrade>;
+template class MsgCardsView<MsgMoMessage, MsgCellMessage>;
+template class MsgPaneRecords<MsgMoNotice>;
+template class MsgPaneRecords<MsgMoMail>;
+
 // ---------------------------------------------------------------- market
 
-MsgViewMarket::MsgViewMarket(const QRectF& frame, QWidget* parent) : MsgListView(frame, parent)
+MsgViewMarket::MsgViewMarket(const QRectF& frame, QWidget* parent)
+    : MsgCardsView(frame, parent, QStringLiteral("MsgViewMarket_SC"), QStringLiteral("MsgCellMarket"))
 {
-    createTable(QRectF(0, 0, frame.width(), frame.height()), theme().White_MainBG());
-    m_table->setObjectName(QStringLiteral("MsgViewMarket_SC"));
 }
 
 void MsgViewMarket::request(qint64 page, std::function<void(const LTResponse&)> done) { RequestCenter::reqMsgListMarket(page, std::move(done)); }
-qsizetype MsgViewMarket::takePage(const QVariantList& list, bool first)
-{
-    const qsizetype n = take(m_list, list, first);
-    setCount(m_list.size());
-    return n;
-}
-double MsgViewMarket::heightOfRecord(int row) const { return MsgCellMarket::cellH(*m_list.at(row)); }
-LTBaseTableRow* MsgViewMarket::viewOfRecord(LTTableView* t, int row)
-{
-    auto* cell = cardCell<MsgCellMarket>(t, QStringLiteral("MsgCellMarket"), heightOfRecord(row));
-    cell->bindData(m_list.at(row));
-    return cell;
-}
 
 // ---------------------------------------------------------------- trade
 
-MsgViewTrade::MsgViewTrade(const QRectF& frame, QWidget* parent) : MsgListView(frame, parent)
+MsgViewTrade::MsgViewTrade(const QRectF& frame, QWidget* parent)
+    : MsgCardsView(frame, parent, QStringLiteral("MsgViewTrade_SC"), QStringLiteral("MsgCellTrade"))
 {
-    createTable(QRectF(0, 0, frame.width(), frame.height()), theme().White_MainBG());
-    m_table->setObjectName(QStringLiteral("MsgViewTrade_SC"));
 }
 
 void MsgViewTrade::request(qint64 page, std::function<void(const LTResponse&)> done) { RequestCenter::reqMsgListTrade(page, std::move(done)); }
-qsizetype MsgViewTrade::takePage(const QVariantList& list, bool first)
-{
-    const qsizetype n = take(m_list, list, first);
-    setCount(m_list.size());
-    return n;
-}
-double MsgViewTrade::heightOfRecord(int row) const { return MsgCellTrade::cellH(*m_list.at(row)); }
-LTBaseTableRow* MsgViewTrade::viewOfRecord(LTTableView* t, int row)
-{
-    auto* cell = cardCell<MsgCellTrade>(t, QStringLiteral("MsgCellTrade"), heightOfRecord(row));
-    cell->bindData(m_list.at(row));
-    return cell;
-}
 
 // ---------------------------------------------------------------- system
 
-MsgViewMessage::MsgViewMessage(const QRectF& frame, QWidget* parent) : MsgListView(frame, parent)
+MsgViewMessage::MsgViewMessage(const QRectF& frame, QWidget* parent)
+    : MsgCardsView(frame, parent, QStringLiteral("MsgViewMessage_SC"), QStringLiteral("MsgCellMessage"))
 {
-    createTable(QRectF(0, 0, frame.width(), frame.height()), theme().White_MainBG());
-    m_table->setObjectName(QStringLiteral("MsgViewMessage_SC"));
 }
 
 void MsgViewMessage::request(qint64 page, std::function<void(const LTResponse&)> done) { RequestCenter::reqMsgListMessage(page, std::move(done)); }
-qsizetype MsgViewMessage::takePage(const QVariantList& list, bool first)
-{
-    const qsizetype n = take(m_list, list, first);
-    setCount(m_list.size());
-    return n;
-}
-double MsgViewMessage::heightOfRecord(int row) const { return MsgCellMessage::cellH(*m_list.at(row)); }
 LTBaseTableRow* MsgViewMessage::viewOfRecord(LTTableView* t, int row)
 {
-    auto* cell = cardCell<MsgCellMessage>(t, QStringLiteral("MsgCellMessage"), heightOfRecord(row));
-    cell->bindData(m_list.at(row));
+    auto* cell = cardOf(t, row);
     cell->setIdx(row);
     QPointer<MsgListView> self(this);
     cell->bgBlock = [self](qint64 idx) {
@@ -302,32 +312,16 @@ void MsgPaneView::changeThemeColor()
     if (m_emptyBig) configEmptyCell();
 }
 
-MsgViewNotice::MsgViewNotice(const QRectF& frame, QWidget* parent) : MsgPaneView(frame, parent)
+MsgViewNotice::MsgViewNotice(const QRectF& frame, QWidget* parent) : MsgPaneRecords(frame, parent)
 {
     m_table->setObjectName(QStringLiteral("MsgViewNotice_SC"));
 }
 void MsgViewNotice::request(qint64 page, std::function<void(const LTResponse&)> done) { RequestCenter::reqMsgListNotice(page, std::move(done)); }
-qsizetype MsgViewNotice::takePage(const QVariantList& list, bool first)
-{
-    const qsizetype n = take(m_list, list, first);
-    setCount(m_list.size());
-    return n;
-}
-QString MsgViewNotice::titleAt(int row) const { return m_list.value(row) ? m_list.at(row)->title : QString(); }
-QString MsgViewNotice::timeAt(int row) const { return m_list.value(row) ? m_list.at(row)->time_fmt() : QString(); }
 QString MsgViewNotice::urlAt(int row) const { return m_list.value(row) ? m_list.at(row)->link : QString(); }
 
-MsgViewMail::MsgViewMail(const QRectF& frame, QWidget* parent) : MsgPaneView(frame, parent)
+MsgViewMail::MsgViewMail(const QRectF& frame, QWidget* parent) : MsgPaneRecords(frame, parent)
 {
     m_table->setObjectName(QStringLiteral("MsgViewMail_SC"));
 }
 void MsgViewMail::request(qint64 page, std::function<void(const LTResponse&)> done) { RequestCenter::reqMsgListMail(page, std::move(done)); }
-qsizetype MsgViewMail::takePage(const QVariantList& list, bool first)
-{
-    const qsizetype n = take(m_list, list, first);
-    setCount(m_list.size());
-    return n;
-}
-QString MsgViewMail::titleAt(int row) const { return m_list.value(row) ? m_list.at(row)->title : QString(); }
-QString MsgViewMail::timeAt(int row) const { return m_list.value(row) ? m_list.at(row)->time_fmt() : QString(); }
 QString MsgViewMail::urlAt(int row) const { return m_list.value(row) ? m_list.at(row)->url : QString(); }

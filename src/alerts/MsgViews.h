@@ -8,6 +8,9 @@
 
 class BaseWebView;
 class EmptyCell;
+class MsgCellMarket;
+class MsgCellMessage;
+class MsgCellTrade;
 class MsgMoMail;
 class MsgMoMarket;
 class MsgMoMessage;
@@ -15,54 +18,62 @@ class MsgMoNotice;
 class MsgMoTrade;
 class QLabel;
 
+// A tab that keeps its records: page 1 replaces them, a later page appends.
+template <class Record, class Base>
+class MsgRecordsView : public Base {
+public:
+    using Base::Base;
+    const QList<std::shared_ptr<Record>>& list() const { return m_list; }
+
+protected:
+    qsizetype takePage(const QVariantList& list, bool first) override;
+
+    QList<std::shared_ptr<Record>> m_list;
+};
+
+// A tab of cards, one per record, drawn by Cell rows that the table reuses by cellId; its table is
+// named tableName.
+template <class Record, class Cell>
+class MsgCardsView : public MsgRecordsView<Record, MsgListView> {
+protected:
+    MsgCardsView(const QRectF& frame, QWidget* parent, const QString& tableName, const QString& cellId);
+    double heightOfRecord(int row) const override;
+    LTBaseTableRow* viewOfRecord(LTTableView* table, int row) override;
+    // The row's card with its record.
+    Cell* cardOf(LTTableView* table, int row);
+
+private:
+    QString m_cellId;
+};
+
 // The market tab: cards of market messages.
-class MsgViewMarket final : public MsgListView {
+class MsgViewMarket final : public MsgCardsView<MsgMoMarket, MsgCellMarket> {
 public:
     explicit MsgViewMarket(const QRectF& frame, QWidget* parent = nullptr);
-    const QList<std::shared_ptr<MsgMoMarket>>& list() const { return m_list; }
 
 protected:
     void request(qint64 page, std::function<void(const LTResponse&)> done) override;
-    qsizetype takePage(const QVariantList& list, bool first) override;
-    double heightOfRecord(int row) const override;
-    LTBaseTableRow* viewOfRecord(LTTableView* table, int row) override;
-
-private:
-    QList<std::shared_ptr<MsgMoMarket>> m_list;
 };
 
 // The trade tab: cards of closed trades with their profit or loss.
-class MsgViewTrade final : public MsgListView {
+class MsgViewTrade final : public MsgCardsView<MsgMoTrade, MsgCellTrade> {
 public:
     explicit MsgViewTrade(const QRectF& frame, QWidget* parent = nullptr);
-    const QList<std::shared_ptr<MsgMoTrade>>& list() const { return m_list; }
 
 protected:
     void request(qint64 page, std::function<void(const LTResponse&)> done) override;
-    qsizetype takePage(const QVariantList& list, bool first) override;
-    double heightOfRecord(int row) const override;
-    LTBaseTableRow* viewOfRecord(LTTableView* table, int row) override;
-
-private:
-    QList<std::shared_ptr<MsgMoTrade>> m_list;
 };
 
 // The system tab: cards that act when clicked (wallet, quick trading tab, in-app or web link) and
 // may close the message centre.
-class MsgViewMessage final : public MsgListView {
+class MsgViewMessage final : public MsgCardsView<MsgMoMessage, MsgCellMessage> {
 public:
     explicit MsgViewMessage(const QRectF& frame, QWidget* parent = nullptr);
-    const QList<std::shared_ptr<MsgMoMessage>>& list() const { return m_list; }
     void clickCell(const std::shared_ptr<MsgMoMessage>& mo, qint64 idx);
 
 protected:
     void request(qint64 page, std::function<void(const LTResponse&)> done) override;
-    qsizetype takePage(const QVariantList& list, bool first) override;
-    double heightOfRecord(int row) const override;
     LTBaseTableRow* viewOfRecord(LTTableView* table, int row) override;
-
-private:
-    QList<std::shared_ptr<MsgMoMessage>> m_list;
 };
 
 // The notices and mail tabs: a 180-point list beside a pane with the selected item's title and page.
@@ -106,34 +117,31 @@ private:
     QString m_shownUrl;
 };
 
-class MsgViewNotice final : public MsgPaneView {
+// A notices or mail tab: its records' titles and times in the list.
+template <class Record>
+class MsgPaneRecords : public MsgRecordsView<Record, MsgPaneView> {
 public:
-    explicit MsgViewNotice(const QRectF& frame, QWidget* parent = nullptr);
-    const QList<std::shared_ptr<MsgMoNotice>>& list() const { return m_list; }
+    using MsgRecordsView<Record, MsgPaneView>::MsgRecordsView;
 
 protected:
-    void request(qint64 page, std::function<void(const LTResponse&)> done) override;
-    qsizetype takePage(const QVariantList& list, bool first) override;
     QString titleAt(int row) const override;
     QString timeAt(int row) const override;
-    QString urlAt(int row) const override;
-
-private:
-    QList<std::shared_ptr<MsgMoNotice>> m_list;
 };
 
-class MsgViewMail final : public MsgPaneView {
+class MsgViewNotice final : public MsgPaneRecords<MsgMoNotice> {
 public:
-    explicit MsgViewMail(const QRectF& frame, QWidget* parent = nullptr);
-    const QList<std::shared_ptr<MsgMoMail>>& list() const { return m_list; }
+    explicit MsgViewNotice(const QRectF& frame, QWidget* parent = nullptr);
 
 protected:
     void request(qint64 page, std::function<void(const LTResponse&)> done) override;
-    qsizetype takePage(const QVariantList& list, bool first) override;
-    QString titleAt(int row) const override;
-    QString timeAt(int row) const override;
     QString urlAt(int row) const override;
+};
 
-private:
-    QList<std::shared_ptr<MsgMoMail>> m_list;
+class MsgViewMail final : public MsgPaneRecords<MsgMoMail> {
+public:
+    explicit MsgViewMail(const QRectF& frame, QWidget* parent = nullptr);
+
+protected:
+    void request(qint64 page, std::function<void(const LTResponse&)> done) override;
+    QString urlAt(int row) const override;
 };

@@ -27,6 +27,7 @@
 #include "strategy/recommend/RecommendRV.h"
 #include "strategy/recommend/RecommendView.h"
 #include "strategy/recommend/YDMO.h"
+#include "ui/EmptyCell.h"
 #include "ui/LTSubBase.h"
 #include "ui/LTTableView.h"
 #include "ui/TolTipButton.h"
@@ -395,6 +396,26 @@ TEST_F(RecommendColumns, AClickChoosesTheRowOfItsTypeAndADoubleClickOpensTheProd
     cell.bindData(std::any(yd));
     QCoreApplication::sendEvent(&cell, &press);
     EXPECT_EQ(LTPublicData::sharedData().getCodeWithAIType(0), QStringLiteral("codeIdx_4"));
+}
+
+TEST_F(RecommendColumns, EachEmptyListShowsOneEmptyRowAsTallAsTheList)
+{
+    peer.strategy().sections = QJsonArray{};
+    for (const QString& path : {kPicks, kMoves, kAi}) peer.api().holdPath(path, true);
+    RecommendLV left;
+    left.resize(390, 700);
+    left.show();
+    makeMiddle();
+    makeRight();
+    struct ListCase { const char* column; LTTableView* table; };
+    const ListCase cases[] = {{"left", left.tableView}, {"middle", middle->tableView}, {"right", right->tableView}};
+    for (const ListCase& c : cases) {
+        c.table->reloadData();
+        ASSERT_EQ(c.table->numberOfRowsCached(), 1) << c.column;
+        EXPECT_GT(c.table->viewport()->height(), 100) << c.column;
+        EXPECT_DOUBLE_EQ(c.table->rectOfRow(0).height(), c.table->viewport()->height()) << c.column;
+        EXPECT_TRUE(qobject_cast<EmptyCell*>(c.table->rowViewAtRow(0))) << c.column;
+    }
 }
 
 TEST_F(RecommendColumns, TheTabLaysOutThreeEqualColumns)

@@ -5,47 +5,27 @@
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "net/TrackManager.h"
-#include "strategy/recommend/StripSlide.h"
-#include "strategy/recommend/StripSwipe.h"
-#include "ui/LTAnimation.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/TolTipButton.h"
 
-#include <algorithm>
-#include <QPointer>
-
-AIHeadView::AIHeadView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+AIHeadView::AIHeadView(const QRectF& frame, QWidget* parent)
+    : StripHeadView(frame, parent, QStringLiteral("28_1_15"), QStringLiteral("28_1_16"))
 {
-    m_currentPage = 0;
-    m_maxPage = 1;
+    itemY = 4.5;
+    itemH = 21;
+    itemW = 135;
     m_firstLoad = true;
     m_idx = 0;
-    scView = new LTSubBase(this);
-    docView = new LTSubBase(scView);
-    m_swipe = new StripSwipe(scView, docView, [this] { return double(m_maxPage) * scView->width(); }, [this] { scrollEnd(); });
-    pageView = new LTSubBase(this);
-    btn_pl = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { pageLeftAction(); });
-    btn_pl->setParent(pageView);
-    btn_pr = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { pageRightAction(); });
-    btn_pr->setParent(pageView);
-    placeFrames();
+    placeFrames(0, 30);
     changeThemeColor();
-}
-
-void AIHeadView::placeFrames()
-{
-    NSView_SaveImg::setFrame(pageView, QRectF(width() - 36, 0, 36, 30));
-    NSView_SaveImg::setFrame(btn_pl, QRectF(5, (30 - 11) / 2.0, 11, 11));
-    NSView_SaveImg::setFrame(btn_pr, QRectF(36 - 5 - 11, (30 - 11) / 2.0, 11, 11));
-    NSView_SaveImg::setFrame(scView, QRectF(0, 0, std::max(0.0, width() - 36.0), height()));
 }
 
 void AIHeadView::resizeEvent(QResizeEvent* event)
 {
     LTBaseView::resizeEvent(event);
-    placeFrames();
+    placeFrames(0, 30);
     reloadScroll();
 }
 
@@ -73,13 +53,7 @@ void AIHeadView::bindDatas(const QStringList& titles)
 
 void AIHeadView::reloadScroll()
 {
-    LTAnimation::stopAll(docView);
-    const double W = scView->width();
-    if (m_mos.isEmpty()) return;
-    itemW = std::max(0.0, (W - 24 - 24) / 3);
-    // A refresh or resize during the user's own scroll leaves the strip where the user holds it.
-    const double x = m_swipe && m_swipe->isScrolling() ? docView->x() : -m_currentPage * W;
-    NSView_SaveImg::setFrame(docView, QRectF(x, 0, (itemW + 12) * m_mos.size() + 12, scView->height()));
+    if (!layoutDoc(m_mos.size())) return;
     const QFont font = NSFont_LT::lt_autoFont(16);
     for (qint64 i = 0; i < m_mos.size(); ++i) {
         TolTipButton* b = getItem(i);
@@ -91,7 +65,7 @@ void AIHeadView::reloadScroll()
             b->setLineBreakMode(LTPushButton::LineBreakTruncatingTail);
             b->show();
         }
-        b->setFrame(QRectF(12 + i * (itemW + 12), itemY, itemW, itemH));
+        b->setFrame(tileFrame(i));
         b->setFont(font);
         const QString& title = m_mos.at(i);
         b->setTitle(title);
@@ -123,42 +97,6 @@ void AIHeadView::selAction(QWidget* sender)
     const qint64 i = NSView_SaveImg::aTag(sender) - kTagBase;
     TrackManager::track(28, 1, 10 + i);
     selIdx(i);
-}
-
-void AIHeadView::pageLeftAction()
-{
-    TrackManager::track(QStringLiteral("28_1_15"));
-    scrollToPage(std::max<qint64>(m_currentPage, 1) - 1, true);
-}
-
-void AIHeadView::pageRightAction()
-{
-    TrackManager::track(QStringLiteral("28_1_16"));
-    scrollToPage(std::min(m_currentPage + 1, m_maxPage), true);
-}
-
-void AIHeadView::scrollToPage(qint64 page, bool animate)
-{
-    if (page < 0 || page > m_maxPage) return;
-    m_currentPage = page;
-    configBtnImg();
-    slideStripTo(docView, -scView->width() * page, animate);
-}
-
-double AIHeadView::contentOffset() const { return -docView->x(); }
-
-void AIHeadView::scrollEnd()
-{
-    StripSwipe::settle(contentOffset(), m_currentPage, scView->width(), [this] { pageRightAction(); },
-                       [this] { pageLeftAction(); }, [this] { scrollToPage(m_currentPage, true); });
-}
-
-void AIHeadView::configBtnImg()
-{
-    m_leftImg = m_currentPage > 0 ? QStringLiteral("TRL_L") : QStringLiteral("TRL_L0");
-    m_rightImg = m_currentPage < m_maxPage ? QStringLiteral("TRL_R") : QStringLiteral("TRL_R0");
-    NSButton_LTInit::lt_setImageName(btn_pl, m_leftImg);
-    NSButton_LTInit::lt_setImageName(btn_pr, m_rightImg);
 }
 
 void AIHeadView::logOutAction()

@@ -2,15 +2,9 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
-#include "net/TrackManager.h"
-#include "strategy/recommend/StripSlide.h"
-#include "strategy/recommend/StripSwipe.h"
 #include "strategy/recommend/HotHeadItem.h"
 #include "strategy/recommend/HotProgressView.h"
-#include "ui/LTAnimation.h"
-#include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
-#include "ui/NSButton_LTInit.h"
 
 #include <QPointer>
 
@@ -23,10 +17,8 @@ const QColor kPalette[] = {QColor(79, 192, 255), QColor(255, 175, 38), QColor(18
 
 } // namespace
 
-HotHeadView::HotHeadView(QWidget* parent) : LTBaseView(parent)
+HotHeadView::HotHeadView(QWidget* parent) : StripHeadView(parent, QStringLiteral("28_1_8"), QStringLiteral("28_1_9"))
 {
-    m_currentPage = 0;
-    m_maxPage = 1;
     m_firstLoad = true;
     createView();
     changeThemeColor();
@@ -38,32 +30,16 @@ void HotHeadView::createView()
     itemY = 12;
     itemH = 84;
     itemW = 84;
-    scView = new LTSubBase(this);
     NSView_SaveImg::setStringTag(scView, QStringLiteral("HotHeadView_SC"));
-    docView = new LTSubBase(scView);
-    m_swipe = new StripSwipe(scView, docView, [this] { return double(m_maxPage) * scView->width(); }, [this] { scrollEnd(); });
-    pageView = new LTSubBase(this);
-    btn_pl = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { pageLeftAction(); });
-    btn_pl->setParent(pageView);
-    btn_pr = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { pageRightAction(); });
-    btn_pr->setParent(pageView);
-    placeFrames();
+    placeFrames(itemY, itemH);
     selIdx(0);
-}
-
-void HotHeadView::placeFrames()
-{
-    NSView_SaveImg::setFrame(pageView, QRectF(width() - 36, itemY, 36, itemH));
-    NSView_SaveImg::setFrame(btn_pl, QRectF(5, (itemH - 11) / 2, 11, 11));
-    NSView_SaveImg::setFrame(btn_pr, QRectF(36 - 5 - 11, (itemH - 11) / 2, 11, 11));
-    NSView_SaveImg::setFrame(scView, QRectF(0, 0, std::max(0.0, width() - 36.0), height()));
 }
 
 void HotHeadView::resizeEvent(QResizeEvent* event)
 {
     LTBaseView::resizeEvent(event);
     // The strip is built before its column has a width, so it lays its tiles out again on its own resize.
-    placeFrames();
+    placeFrames(itemY, itemH);
     reloadScroll();
 }
 
@@ -74,17 +50,11 @@ HotHeadItem* HotHeadView::getItem(qint64 idx) const
 
 void HotHeadView::reloadScroll()
 {
-    LTAnimation::stopAll(docView);
-    const double W = scView->width();
     const qint64 n = m_mos.size();
-    if (n < 1) return;
-    itemW = std::max(0.0, (W - 24 - 24) / 3);
-    // A refresh or resize during the user's own scroll leaves the strip where the user holds it.
-    const double x = m_swipe && m_swipe->isScrolling() ? docView->x() : -m_currentPage * W;
-    NSView_SaveImg::setFrame(docView, QRectF(x, 0, (itemW + 12) * n + 12, scView->height()));
+    if (!layoutDoc(n)) return;
     QPointer<HotHeadView> self(this);
     for (qint64 i = 0; i < n; ++i) {
-        const QRectF frame(12 + i * (itemW + 12), itemY, itemW, itemH);
+        const QRectF frame = tileFrame(i);
         HotHeadItem* item = getItem(i);
         if (!item) {
             item = new HotHeadItem(frame, docView);
@@ -156,42 +126,6 @@ void HotHeadView::selIdx(qint64 idx)
     if (HotHeadItem* item = getItem(idx)) item->setSel(true);
     m_hotMO = idx >= 0 && idx < m_mos.size() ? m_mos.at(idx) : nullptr;
     if (selIdxBlock && m_hotMO) selIdxBlock(idx, m_hotMO);
-}
-
-void HotHeadView::pageLeftAction()
-{
-    TrackManager::track(QStringLiteral("28_1_8"));
-    scrollToPage(std::max<qint64>(m_currentPage, 1) - 1, true);
-}
-
-void HotHeadView::pageRightAction()
-{
-    TrackManager::track(QStringLiteral("28_1_9"));
-    scrollToPage(std::min(m_currentPage + 1, m_maxPage), true);
-}
-
-void HotHeadView::scrollToPage(qint64 page, bool animate)
-{
-    if (page < 0 || page > m_maxPage) return;
-    m_currentPage = page;
-    configBtnImg();
-    slideStripTo(docView, -scView->width() * page, animate);
-}
-
-double HotHeadView::contentOffset() const { return -docView->x(); }
-
-void HotHeadView::scrollEnd()
-{
-    StripSwipe::settle(contentOffset(), m_currentPage, scView->width(), [this] { pageRightAction(); },
-                       [this] { pageLeftAction(); }, [this] { scrollToPage(m_currentPage, true); });
-}
-
-void HotHeadView::configBtnImg()
-{
-    m_leftImg = m_currentPage != 0 ? QStringLiteral("TRL_L") : QStringLiteral("TRL_L0");
-    m_rightImg = m_currentPage < m_maxPage ? QStringLiteral("TRL_R") : QStringLiteral("TRL_R0");
-    NSButton_LTInit::lt_setImageName(btn_pl, m_leftImg);
-    NSButton_LTInit::lt_setImageName(btn_pr, m_rightImg);
 }
 
 void HotHeadView::logOutAction()

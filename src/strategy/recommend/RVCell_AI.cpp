@@ -1,7 +1,6 @@
 #include "strategy/recommend/RVCell_AI.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/LTAttributedString.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSImage_LT.h"
 #include "foundation/NSString_LTABStr.h"
@@ -29,22 +28,9 @@ QString withoutMinus(QString text) { return text.remove(u'-'); }
 
 } // namespace
 
-RVCell_AI::RVCell_AI(const QRectF& frame, QWidget* parent) : LTBaseTableRow(parent)
+RVCell_AI::RVCell_AI(const QRectF& frame, QWidget* parent) : RecommendRow(frame, parent, QStringLiteral("RVCell_AI"))
 {
-    NSView_SaveImg::setFrame(this, frame);
-    identifier = QStringLiteral("RVCell_AI");
-    vw = frame.width();
-    vh = frame.height();
-    box = new LTSubBase(this);
-    box->setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (auto*& lab : labs) {
-        lab = new WQLabel2(QRectF(), box);
-        lab->setFont(NSFont_LT::lt_autoFont(16));
-        lab->setTextAlignment(kTextAlignLeft);
-    }
-    configLayout();
-    configTextColor();
-    setBoxColor(norBgColor());
+    makeLabels(labs);
 }
 
 void RVCell_AI::configLayout()
@@ -62,22 +48,10 @@ void RVCell_AI::configLayout()
     }
 }
 
-void RVCell_AI::resizeEvent(QResizeEvent* event)
-{
-    LTBaseTableRow::resizeEvent(event);
-    if (box) configLayout();
-}
-
 void RVCell_AI::confitTextTip()
 {
     const int row = m_typ == 0 ? 0 : (m_typ == 3 ? 2 : 1);
     for (int i = 0; i < 4; ++i) labs[i]->setText(WQLanguage::ltLocalizedStr(QLatin1String(kTitles[row][i])));
-}
-
-void RVCell_AI::configTextColor()
-{
-    const QColor c = DayNightThemeManager::sharedData().Dark_Title();
-    for (auto* lab : labs) lab->setTextColor(c);
 }
 
 void RVCell_AI::bindData(const std::any& data)
@@ -159,39 +133,15 @@ bool RVCell_AI::isSelCode() const
 
 void RVCell_AI::checkShowBgColor() { setBoxColor(isSelCode() ? selBgColor() : norBgColor()); }
 
-void RVCell_AI::setBoxColor(const QColor& color)
-{
-    m_boxColor = color;
-    NSView_SaveImg::setLt_bgColor(box, color);
-}
-
-QColor RVCell_AI::selBgColor()
-{
-    const bool day = DayNightThemeManager::sharedData().isDay();
-    QColor c = day ? QColor(0x2E, 0x62, 0xFF) : QColor(0x23, 0x2D, 0x3E);
-    c.setAlphaF(day ? 0.1f : 1.0f);
-    return c;
-}
-
-QColor RVCell_AI::enterBgColor()
-{
-    const bool day = DayNightThemeManager::sharedData().isDay();
-    QColor c = day ? QColor(0x2E, 0x62, 0xFF) : QColor(0x23, 0x2D, 0x3E);
-    c.setAlphaF(day ? 0.06f : 0.6f);
-    return c;
-}
-
-QColor RVCell_AI::norBgColor() { return DayNightThemeManager::sharedData().White_MainBG(); }
-
 void RVCell_AI::enterEvent(QEnterEvent* event)
 {
-    LTBaseTableRow::enterEvent(event);
+    RecommendRow::enterEvent(event);
     if (!m_tipCell) setBoxColor(enterBgColor());
 }
 
 void RVCell_AI::leaveEvent(QEvent* event)
 {
-    LTBaseTableRow::leaveEvent(event);
+    RecommendRow::leaveEvent(event);
     if (!m_tipCell) checkShowBgColor();
 }
 

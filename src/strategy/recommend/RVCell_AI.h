@@ -1,25 +1,19 @@
 #pragma once
 #include "strategy/recommend/RRVMO.h"
 #include "strategy/recommend/YDMO.h"
-#include "ui/LTBaseTableRow.h"
+#include "strategy/recommend/RecommendRow.h"
 
-class LTSubBase;
 class TolTipButton;
 class WQLabel2;
 
 // A row of the AI and movement column: a movement (type 0) or an AI entry (types 1 to 4) in four
 // cells, plus the trend badge in type 4. A click makes it the chosen row of its type; a double
 // click opens its product in the trading view. In title mode it is the row of column titles.
-class RVCell_AI final : public LTBaseTableRow {
+class RVCell_AI final : public RecommendRow {
     Q_OBJECT
 public:
     explicit RVCell_AI(const QRectF& frame, QWidget* parent = nullptr);
 
-    double mar = 6;
-    double cvx = 12;
-    double vw = 0;
-    double vh = 30;
-    bool tipCell() const { return m_tipCell; }
     void setTipCell(bool tip) { m_tipCell = tip; }
     qint64 idx() const { return m_idx; }
     void setIdx(qint64 idx) { m_idx = idx; }
@@ -27,14 +21,11 @@ public:
     void setTyp(quint64 typ) { m_typ = typ; }
     const YDMO::Ptr& ydmo() const { return m_ydmo; }
     const RRVMO::Ptr& mo() const { return m_mo; }
-    LTSubBase* box = nullptr;
     WQLabel2* labs[4] = {};
     // The trend badge, made the first time a type-4 row needs it.
     TolTipButton* lab4() const { return m_lab4; }
 
     void confitTextTip();
-    void configColorTip() { configTextColor(); }
-    void configTextColor();
     void bindData(const std::any& data) override;
     void configUpDownToltipBtn();
     QString get_CurKey() const;
@@ -42,28 +33,19 @@ public:
     QString get_CurCode() const;
     bool isSelCode() const;
     void checkShowBgColor();
-    static QColor selBgColor();
-    static QColor enterBgColor();
-    static QColor norBgColor();
-    QColor boxColor() const { return m_boxColor; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void configLayout() override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void configLayout();
-    void setBoxColor(const QColor& color);
-
-    bool m_tipCell = false;
     qint64 m_idx = 0;
     quint64 m_typ = 0;
     YDMO::Ptr m_ydmo;
     RRVMO::Ptr m_mo;
     TolTipButton* m_lab4 = nullptr;
     double m_badgeW = 0;
-    QColor m_boxColor;
 };

@@ -1,8 +1,6 @@
 #include "strategy/recommend/RecommendLCell.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/LTAttributedString.h"
-#include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
@@ -18,22 +16,10 @@ namespace {
 const char* const kTitleKeys[] = {"LSK_3_39", "LSK_2_2", "LSK_2_203", "LSK_3_4", "LSK_3_5"};
 } // namespace
 
-RecommendLCell::RecommendLCell(const QRectF& frame, QWidget* parent) : LTBaseTableRow(parent)
+RecommendLCell::RecommendLCell(const QRectF& frame, QWidget* parent) : RecommendRow(frame, parent, QStringLiteral("RecommendLCell"))
 {
-    NSView_SaveImg::setFrame(this, frame);
-    identifier = QStringLiteral("RecommendLCell");
-    vw = frame.width();
-    vh = frame.height();
-    box = new LTSubBase(this);
-    box->setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (auto*& lab : labs) {
-        lab = new WQLabel2(QRectF(), box);
-        lab->setFont(NSFont_LT::lt_autoFont(16));
-        lab->setTextAlignment(kTextAlignLeft);
-    }
-    configLayout();
-    configTextColor();
-    setBoxColor(norBgColor());
+    cvx = 18;
+    makeLabels(labs);
 }
 
 void RecommendLCell::configLayout()
@@ -42,12 +28,6 @@ void RecommendLCell::configLayout()
     NSView_SaveImg::setFrame(box, QRectF(0, 0, w, vh));
     const double labW = std::max(0.0, (w - 2 * cvx - 4 * mar) / 5);
     for (int i = 0; i < 5; ++i) NSView_SaveImg::setFrame(labs[i], QRectF(cvx + i * (labW + mar), 0, labW, vh));
-}
-
-void RecommendLCell::resizeEvent(QResizeEvent* event)
-{
-    LTBaseTableRow::resizeEvent(event);
-    if (box) configLayout();
 }
 
 void RecommendLCell::setTipCell(bool tip)
@@ -59,12 +39,6 @@ void RecommendLCell::setTipCell(bool tip)
 void RecommendLCell::confitTextTip()
 {
     for (int i = 0; i < 5; ++i) labs[i]->setText(WQLanguage::ltLocalizedStr(QLatin1String(kTitleKeys[i])));
-}
-
-void RecommendLCell::configTextColor()
-{
-    const QColor c = DayNightThemeManager::sharedData().Dark_Title();
-    for (auto* lab : labs) lab->setTextColor(c);
 }
 
 void RecommendLCell::bindData(const std::any& data)
@@ -85,22 +59,6 @@ void RecommendLCell::bindData(const std::any& data)
     checkShowBgColor();
 }
 
-QColor RecommendLCell::selBgColor()
-{
-    QColor c = DayNightThemeManager::sharedData().isDay() ? QColor(46, 98, 255) : QColor(35, 45, 62);
-    c.setAlphaF(DayNightThemeManager::sharedData().isDay() ? 0.1f : 1.0f);
-    return c;
-}
-
-QColor RecommendLCell::enterBgColor()
-{
-    QColor c = DayNightThemeManager::sharedData().isDay() ? QColor(46, 98, 255) : QColor(35, 45, 62);
-    c.setAlphaF(DayNightThemeManager::sharedData().isDay() ? 0.06f : 0.6f);
-    return c;
-}
-
-QColor RecommendLCell::norBgColor() { return DayNightThemeManager::sharedData().White_MainBG(); }
-
 QString RecommendLCell::get_CurCode() const { return m_mo ? m_mo->contract : QString(); }
 
 bool RecommendLCell::isSelCode() const
@@ -116,21 +74,15 @@ void RecommendLCell::checkShowBgColor()
     setBoxColor(m_rowColor);
 }
 
-void RecommendLCell::setBoxColor(const QColor& color)
-{
-    m_boxColor = color;
-    NSView_SaveImg::setLt_bgColor(box, color);
-}
-
 void RecommendLCell::enterEvent(QEnterEvent* event)
 {
-    LTBaseTableRow::enterEvent(event);
+    RecommendRow::enterEvent(event);
     setBoxColor(enterBgColor());
 }
 
 void RecommendLCell::leaveEvent(QEvent* event)
 {
-    LTBaseTableRow::leaveEvent(event);
+    RecommendRow::leaveEvent(event);
     setBoxColor(isSelCode() ? selBgColor() : norBgColor());
 }
 

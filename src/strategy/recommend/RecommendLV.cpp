@@ -2,14 +2,11 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/LTAttributedString.h"
-#include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
-#include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/SectionMO.h"
 #include "net/LTResponse.h"
-#include "net/NetInfoManager.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
@@ -18,7 +15,6 @@
 #include "strategy/recommend/HotHeadView.h"
 #include "strategy/recommend/RecommendLCell.h"
 #include "strategy/recommend/RecommendSectionBar.h"
-#include "strategy/recommend/RecommendTableRows.h"
 #include "ui/EmptyCell.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
@@ -31,7 +27,7 @@
 
 #include <QTimer>
 
-RecommendLV::RecommendLV(QWidget* parent) : LTBaseView(parent)
+RecommendLV::RecommendLV(QWidget* parent) : RecommendColumnView(parent)
 {
     createView();
 }
@@ -41,9 +37,7 @@ RecommendLV::~RecommendLV() = default;
 void RecommendLV::createView()
 {
     lrMar = 12;
-    headView = new LTSubBase(this);
-    headLab = new WQLabel(QRectF(), headView);
-    headLab->setFont(NSFont_LT::lt_autoFont(16));
+    createHead();
     descBtn = TolTipButton::lt_btnWithTarget(this, [](QWidget*) {});
     descBtn->setParent(headView);
     descBtn->leftAlignment = true;
@@ -62,29 +56,8 @@ void RecommendLV::createView()
     m_pageNo = 0;
     tipCell = new RecommendLCell(QRectF(0, 0, 330, cellH), this);
     tipCell->setTipCell(true);
-    tableView = new LTTableView(this);
+    createList();
     NSView_SaveImg::setStringTag(tableView->viewport(), QStringLiteral("RecommendLV_SC"));
-    tableView->setHeaderView(nullptr);
-    tableView->numberOfRows = [this]() { return rowCount(); };
-    tableView->heightOfRow = [this](int row) { return rowHeight(row); };
-    tableView->viewForRow = [this](LTTableView* table, int row) -> LTBaseTableRow* {
-        const double w = table->viewport()->width();
-        if (m_list.isEmpty())
-            return RecommendTableRows::emptyRow(table, rowHeight(0));
-        if (row >= m_list.size())
-            return RecommendTableRows::moreRow(table, moreCellH, m_hasMore, [this]() { loadMore(); });
-        const std::any& entry = m_list.at(row);
-        if (entry.type() == typeid(SectionMO::Ptr)) {
-            auto* bar = static_cast<RecommendSectionBar*>(table->makeViewWithIdentifier(QStringLiteral("RecommendSectionBar")));
-            if (!bar) bar = new RecommendSectionBar(QRectF(0, 0, w, cellH));
-            bar->bindData(entry);
-            return bar;
-        }
-        auto* cell = static_cast<RecommendLCell*>(table->makeViewWithIdentifier(QStringLiteral("RecommendLCell")));
-        if (!cell) cell = new RecommendLCell(QRectF(0, 0, w, cellH));
-        cell->bindData(entry);
-        return cell;
-    };
 
     placeViews();
     changeLanguage();
@@ -106,20 +79,22 @@ void RecommendLV::placeViews()
     NSView_SaveImg::setFrame(tableView, QRectF(0, 132 + cellH, w, std::max(0.0, height() - 132 - cellH)));
 }
 
-void RecommendLV::resizeEvent(QResizeEvent* event)
+LTBaseTableRow* RecommendLV::recordRow(LTTableView* table, int row, double width)
 {
-    LTBaseView::resizeEvent(event);
-    placeViews();
-    lt_tableReload();
+    const std::any& entry = m_list.at(row);
+    if (entry.type() == typeid(SectionMO::Ptr)) {
+        auto* bar = static_cast<RecommendSectionBar*>(table->makeViewWithIdentifier(QStringLiteral("RecommendSectionBar")));
+        if (!bar) bar = new RecommendSectionBar(QRectF(0, 0, width, cellH));
+        bar->bindData(entry);
+        return bar;
+    }
+    auto* cell = static_cast<RecommendLCell*>(table->makeViewWithIdentifier(QStringLiteral("RecommendLCell")));
+    if (!cell) cell = new RecommendLCell(QRectF(0, 0, width, cellH));
+    cell->bindData(entry);
+    return cell;
 }
 
 bool RecommendLV::timerRunning() const { return m_timer && m_timer->isActive(); }
-
-bool RecommendLV::netBlocked() const
-{
-    const NetInfoManager* net = LTPublicData::sharedData().netInfo;
-    return net && !net->hasNet && !net->netStatusStr.isEmpty();
-}
 
 void RecommendLV::showView(bool show)
 {
@@ -138,7 +113,7 @@ void RecommendLV::reqHotList()
     RequestCenter::reqHotList(ticket.wrap([this](const LTResponse& r) {
         m_hotInFlight = false;
         if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(this, r.message());
+            showFailure(r);
             return;
         }
         m_hotList = HotMO::objsWithList(r.resArr());
@@ -171,7 +146,7 @@ void RecommendLV::reqList(qint64 page)
         NSView_SaveImg::hideLoadingView(this);
         m_productsInFlight = false;
         if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(this, r.message());
+            showFailure(r);
             return;
         }
         if (category != m_hotMO) return;
@@ -195,22 +170,9 @@ void RecommendLV::configDatas(const HotProductListMO::Ptr& reply, qint64 page)
     lt_tableReload();
 }
 
-int RecommendLV::rowCount() const { return m_list.isEmpty() ? 1 : int(m_list.size()) + 1; }
-
-double RecommendLV::rowHeight(int row) const
-{
-    if (m_list.isEmpty()) return std::max(1.0, double(tableView->viewport()->height()));
-    if (row < m_list.size()) return cellH;
-    return m_hasMore ? moreCellH : moreCellH0;
-}
-
 void RecommendLV::beginTimer()
 {
-    clearTimer();
-    m_timer = new QTimer(this);
-    m_timer->setInterval(kRefreshMs);
-    connect(m_timer, &QTimer::timeout, this, &RecommendLV::refreshTick);
-    m_timer->start();
+    restartTimer(m_timer, kRefreshMs, [this] { refreshTick(); });
     reqHotList();
 }
 
@@ -221,15 +183,7 @@ void RecommendLV::refreshTick()
 
 void RecommendLV::clearTimer()
 {
-    if (!m_timer) return;
-    m_timer->stop();
-    m_timer->deleteLater();
-    m_timer = nullptr;
-}
-
-void RecommendLV::lt_tableReload()
-{
-    if (tableView) tableView->reloadData();
+    stopTimer(m_timer);
 }
 
 void RecommendLV::logOutAction()
@@ -257,20 +211,9 @@ void RecommendLV::changeLanguage()
     lt_tableReload();
 }
 
-void RecommendLV::configBorderColor()
-{
-    if (DayNightThemeManager::sharedData().isDay()) NSView_SaveImg::lt_layerRadius(this, 2, QColor(222, 226, 235), 1);
-    else NSView_SaveImg::lt_layerRadius(this, 2, QColor(Qt::transparent), 0);
-}
-
 void RecommendLV::changeThemeColor()
 {
-    const auto& theme = DayNightThemeManager::sharedData();
-    configBorderColor();
-    NSView_SaveImg::setLt_bgColor(this, theme.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(tableView->viewport(), theme.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(headView, theme.Field_BG3());
-    headLab->setTextColor(theme.Dark_Title());
+    themeColumn();
     NSButton_LTInit::lt_setImageName(descBtn, QStringLiteral("TRHead_Desc"));
     descBtn->setTolBgColor(QColor(Qt::transparent));
     hotHeadView->changeThemeColor();

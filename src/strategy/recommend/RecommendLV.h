@@ -2,17 +2,14 @@
 #include "platform/ReplyGuard.h"
 #include "strategy/recommend/HotMO.h"
 #include "strategy/recommend/HotProductListMO.h"
-#include "ui/LTBaseView.h"
+#include "strategy/recommend/RecommendColumnView.h"
 
 #include <any>
 
 class HotHeadView;
-class LTSubBase;
-class LTTableView;
 class QTimer;
 class RecommendLCell;
 class TolTipButton;
-class WQLabel;
 
 // The Recommend tab's left column: the hot-category strip, refreshed every 10 seconds, and the chosen
 // category's products (its popular ones, then all of them, 20 a page).
@@ -20,23 +17,16 @@ class WQLabel;
 // Each product request carries its category and page: a page-1 load supersedes what is in flight,
 // "more" asks for the last page received + 1 and sends nothing while a request is in flight, and
 // a failed or superseded reply moves no counter.
-class RecommendLV final : public LTBaseView {
+class RecommendLV final : public RecommendColumnView {
     Q_OBJECT
 public:
     explicit RecommendLV(QWidget* parent = nullptr);
     ~RecommendLV() override;
 
-    double lrMar = 12;
-    double moreCellH = 69;
-    double moreCellH0 = 12;
     double cellH = 30;
     static constexpr qint64 pageSize = 20;
     static constexpr int kRefreshMs = 10000;
 
-    bool showing() const { return m_showing; }
-    bool hasMore() const { return m_hasMore; }
-    // The last page received, 0 before the first.
-    qint64 pageNo() const { return m_pageNo; }
     const HotMO::List& hotList() const { return m_hotList; }
     const HotMO::Ptr& hotMO() const { return m_hotMO; }
     // The entries in display order: SectionMO markers and HotProductMO products.
@@ -44,45 +34,35 @@ public:
     bool productRequestInFlight() const { return m_productsInFlight; }
     bool timerRunning() const;
 
-    LTSubBase* headView = nullptr;
-    WQLabel* headLab = nullptr;
     TolTipButton* descBtn = nullptr;
     HotHeadView* hotHeadView = nullptr;
     RecommendLCell* tipCell = nullptr;
-    LTTableView* tableView = nullptr;
 
     void showView(bool show);
     void reqHotList();
     void selHotMO(const HotMO::Ptr& mo);
     void loadDatas();
-    void loadMore();
+    void loadMore() override;
     void beginTimer();
     // One 10-second tick: a category request unless one is still under way.
     void refreshTick();
     void clearTimer();
-    void lt_tableReload();
     void logOutAction();
 
-    void configSubsFrame() override { lt_tableReload(); }
     void changeLanguage() override;
     void changeThemeColor() override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    int recordCount() const override { return int(m_list.size()); }
+    double recordHeight(int) const override { return cellH; }
+    LTBaseTableRow* recordRow(LTTableView* table, int row, double width) override;
+    void placeViews() override;
 
 private:
     void createView();
-    void placeViews();
-    bool netBlocked() const;
     void reqList(qint64 page);
     void configDatas(const HotProductListMO::Ptr& reply, qint64 page);
-    void configBorderColor();
-    int rowCount() const;
-    double rowHeight(int row) const;
 
-    bool m_showing = false;
-    bool m_hasMore = false;
-    qint64 m_pageNo = 0;
     HotMO::List m_hotList;
     HotMO::Ptr m_hotMO;
     QList<std::any> m_list;

@@ -1,14 +1,11 @@
 #include "strategy/recommend/RecommendMV.h"
 
-#include "foundation/DayNightThemeManager.h"
-#include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "strategy/recommend/RMVCell.h"
-#include "strategy/recommend/RecommendTableRows.h"
 #include "ui/EmptyCell.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
@@ -17,46 +14,33 @@
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/WQLabel.h"
 
-RecommendMV::RecommendMV(QWidget* parent) : LTBaseView(parent)
+RecommendMV::RecommendMV(QWidget* parent) : RecommendColumnView(parent)
 {
+    // Until the first reply the list counts on more to come.
+    m_hasMore = true;
     resize(100, 100);
-    headView = new LTSubBase(this);
-    headLab = new WQLabel(QRectF(), headView);
-    headLab->setFont(NSFont_LT::lt_autoFont(16));
-    tableView = new LTTableView(this);
-    tableView->setHeaderView(nullptr);
-    tableView->numberOfRows = [this]() { return int(m_list.size()) + 1; };
-    tableView->heightOfRow = [this](int row) { return rowHeight(row); };
-    tableView->viewForRow = [this](LTTableView* table, int row) -> LTBaseTableRow* {
-        const double w = table->viewport()->width();
-        if (m_list.isEmpty())
-            return RecommendTableRows::emptyRow(table, rowHeight(0));
-        if (row >= m_list.size())
-            return RecommendTableRows::moreRow(table, moreCellH, m_hasMore, [this]() { loadMore(); });
-        auto* cell = static_cast<RMVCell*>(table->makeViewWithIdentifier(QStringLiteral("RMVCell")));
-        if (!cell) cell = new RMVCell(QRectF(0, 0, w, RMVCell::cellH(m_list.at(row))));
-        cell->bindData(std::any(m_list.at(row)));
-        return cell;
-    };
+    createHead();
+    createList();
     changeLanguage();
     changeThemeColor();
     loadDatas();
 }
 
-void RecommendMV::resizeEvent(QResizeEvent* event)
+void RecommendMV::placeViews()
 {
-    LTBaseView::resizeEvent(event);
     NSView_SaveImg::setFrame(headView, QRectF(0, 0, width(), 30));
     NSView_SaveImg::setFrame(headLab, QRectF(lrMar, 0, std::max(0.0, width() - lrMar), 30));
     NSView_SaveImg::setFrame(tableView, QRectF(0, 30, width(), std::max(0.0, height() - 30.0)));
-    lt_tableReload();
 }
 
-double RecommendMV::rowHeight(int row) const
+double RecommendMV::recordHeight(int row) const { return RMVCell::cellH(m_list.at(row)); }
+
+LTBaseTableRow* RecommendMV::recordRow(LTTableView* table, int row, double width)
 {
-    if (m_list.isEmpty()) return std::max(1.0, double(tableView->viewport()->height()));
-    if (row < m_list.size()) return RMVCell::cellH(m_list.at(row));
-    return m_hasMore ? moreCellH : moreCellH0;
+    auto* cell = static_cast<RMVCell*>(table->makeViewWithIdentifier(QStringLiteral("RMVCell")));
+    if (!cell) cell = new RMVCell(QRectF(0, 0, width, RMVCell::cellH(m_list.at(row))));
+    cell->bindData(std::any(m_list.at(row)));
+    return cell;
 }
 
 void RecommendMV::showView(bool show)
@@ -83,7 +67,7 @@ void RecommendMV::reqList(qint64 page)
         NSView_SaveImg::hideLoadingView(this);
         m_inFlight = false;
         if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(this, r.message());
+            showFailure(r);
             lt_tableReload();
             return;
         }
@@ -108,19 +92,8 @@ void RecommendMV::lt_tableReload()
 
 void RecommendMV::changeLanguage() { headLab->setText(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_204"))); }
 
-void RecommendMV::configBorderColor()
-{
-    if (DayNightThemeManager::sharedData().isDay()) NSView_SaveImg::lt_layerRadius(this, 2, QColor(222, 226, 235), 1);
-    else NSView_SaveImg::lt_layerRadius(this, 2, QColor(Qt::transparent), 0);
-}
-
 void RecommendMV::changeThemeColor()
 {
-    const auto& theme = DayNightThemeManager::sharedData();
-    configBorderColor();
-    NSView_SaveImg::setLt_bgColor(this, theme.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(tableView->viewport(), theme.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(headView, theme.Field_BG3());
-    headLab->setTextColor(theme.Dark_Title());
+    themeColumn();
     lt_tableReload();
 }

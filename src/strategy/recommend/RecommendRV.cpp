@@ -6,9 +6,7 @@
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
-#include "model/LTPublicData.h"
 #include "net/LTResponse.h"
-#include "net/NetInfoManager.h"
 #include "net/RequestCenter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -17,7 +15,6 @@
 #include "strategy/recommend/RRVMO.h"
 #include "strategy/recommend/RVCell_AI.h"
 #include "strategy/recommend/YDListMO.h"
-#include "strategy/recommend/RecommendTableRows.h"
 #include "ui/EmptyCell.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
@@ -33,12 +30,10 @@ namespace {
 const char* const kTypeTitles[] = {"LSK_2_207", "LSK_2_224", "LSK_2_223", "LSK_2_225", "LSK_2_226"};
 } // namespace
 
-RecommendRV::RecommendRV(QWidget* parent) : LTBaseView(parent)
+RecommendRV::RecommendRV(QWidget* parent) : RecommendColumnView(parent)
 {
     lrMar = 12;
-    headView = new LTSubBase(this);
-    headLab = new WQLabel(QRectF(), headView);
-    headLab->setFont(NSFont_LT::lt_autoFont(16));
+    createHead();
     timeLab = new WQLabel(QRectF(), headView);
     timeLab->setFont(NSFont_LT::lt_autoFont(16));
     timeLab->setTextAlignment(kTextAlignRight);
@@ -51,24 +46,7 @@ RecommendRV::RecommendRV(QWidget* parent) : LTBaseView(parent)
     };
     tipCell = new RVCell_AI(QRectF(0, 60, 330, cellH), this);
     tipCell->setTipCell(true);
-    tableView = new LTTableView(this);
-    tableView->setHeaderView(nullptr);
-    tableView->numberOfRows = [this]() { return m_list.isEmpty() ? 1 : int(m_list.size()) + 1; };
-    tableView->heightOfRow = [this](int row) { return rowHeight(row); };
-    tableView->viewForRow = [this](LTTableView* table, int row) -> LTBaseTableRow* {
-        const double w = table->viewport()->width();
-        if (m_list.isEmpty())
-            return RecommendTableRows::emptyRow(table, rowHeight(0));
-        if (row >= m_list.size())
-            return RecommendTableRows::moreRow(table, moreCellH, m_hasMore, [this]() { loadMore(); });
-        auto* cell = static_cast<RVCell_AI*>(table->makeViewWithIdentifier(QStringLiteral("RVCell_AI")));
-        if (!cell) cell = new RVCell_AI(QRectF(0, 0, w, cellH));
-        cell->setIdx(row);
-        cell->setTyp(m_typ);
-        cell->bindData(m_list.at(row));
-        cell->configUpDownToltipBtn();
-        return cell;
-    };
+    createList();
     placeViews();
     m_typ = 0;
     changeLanguage();
@@ -91,27 +69,18 @@ void RecommendRV::placeViews()
     NSView_SaveImg::setFrame(tableView, QRectF(0, 60 + cellH, w, std::max(0.0, height() - 60 - cellH)));
 }
 
-void RecommendRV::resizeEvent(QResizeEvent* event)
+LTBaseTableRow* RecommendRV::recordRow(LTTableView* table, int row, double width)
 {
-    LTBaseView::resizeEvent(event);
-    placeViews();
-    lt_tableReload();
+    auto* cell = static_cast<RVCell_AI*>(table->makeViewWithIdentifier(QStringLiteral("RVCell_AI")));
+    if (!cell) cell = new RVCell_AI(QRectF(0, 0, width, cellH));
+    cell->setIdx(row);
+    cell->setTyp(m_typ);
+    cell->bindData(m_list.at(row));
+    cell->configUpDownToltipBtn();
+    return cell;
 }
 
 bool RecommendRV::timerRunning() const { return m_timer && m_timer->isActive(); }
-
-bool RecommendRV::netBlocked() const
-{
-    const NetInfoManager* net = LTPublicData::sharedData().netInfo;
-    return net && !net->hasNet && !net->netStatusStr.isEmpty();
-}
-
-double RecommendRV::rowHeight(int row) const
-{
-    if (m_list.isEmpty()) return std::max(1.0, double(tableView->viewport()->height()));
-    if (row < m_list.size()) return cellH;
-    return m_typ == 0 && m_hasMore ? moreCellH : moreCellH0;
-}
 
 void RecommendRV::showView(bool show)
 {
@@ -153,19 +122,12 @@ void RecommendRV::loadMore()
 
 void RecommendRV::beginTimer()
 {
-    clearTimers();
-    m_timer = new QTimer(this);
-    m_timer->setInterval(kRefreshMs);
-    connect(m_timer, &QTimer::timeout, this, &RecommendRV::refreshTick);
-    m_timer->start();
+    restartTimer(m_timer, kRefreshMs, [this] { refreshTick(); });
 }
 
 void RecommendRV::clearTimers()
 {
-    if (!m_timer) return;
-    m_timer->stop();
-    m_timer->deleteLater();
-    m_timer = nullptr;
+    stopTimer(m_timer);
 }
 
 void RecommendRV::reqList(qint64 page, bool overlay)
@@ -180,7 +142,7 @@ void RecommendRV::reqList(qint64 page, bool overlay)
         m_inFlight = false;
         if (type != m_typ) return;
         if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(this, r.message());
+            showFailure(r);
             return;
         }
         if (type == 0) {
@@ -200,8 +162,6 @@ void RecommendRV::reqList(qint64 page, bool overlay)
     if (type == 0) RequestCenter::reqMarketChanges(page, 0, 0, ticket.wrap(done));
     else RequestCenter::reqAIList(qint64(type), ticket.wrap(done));
 }
-
-void RecommendRV::lt_tableReload() { tableView->reloadData(); }
 
 void RecommendRV::logOutAction()
 {
@@ -237,20 +197,10 @@ void RecommendRV::changeLanguage()
     if (!first) loadDatas();
 }
 
-void RecommendRV::configBorderColor()
-{
-    if (DayNightThemeManager::sharedData().isDay()) NSView_SaveImg::lt_layerRadius(this, 2, QColor(0xDE, 0xE2, 0xEB), 1);
-    else NSView_SaveImg::lt_layerRadius(this, 2, QColor(Qt::transparent), 0);
-}
-
 void RecommendRV::changeThemeColor()
 {
     const auto& theme = DayNightThemeManager::sharedData();
-    configBorderColor();
-    NSView_SaveImg::setLt_bgColor(this, theme.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(tableView->viewport(), theme.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(headView, theme.Field_BG3());
-    headLab->setTextColor(theme.Dark_Title());
+    themeColumn();
     timeLab->setTextColor(theme.Medium_Title());
     NSView_SaveImg::wq_bottomLineCorUpdate(headView);
     aiHeadView->changeThemeColor();

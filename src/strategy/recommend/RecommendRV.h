@@ -1,14 +1,12 @@
 #pragma once
 #include "platform/ReplyGuard.h"
-#include "ui/LTBaseView.h"
+#include "strategy/recommend/RecommendColumnView.h"
 
 #include <QStringList>
 
 #include <any>
 
 class AIHeadView;
-class LTSubBase;
-class LTTableView;
 class QTimer;
 class RVCell_AI;
 class WQLabel;
@@ -19,7 +17,7 @@ class WQLabel;
 // Every request carries the type and page it was sent for; another type empties the list at once,
 // page 1 (a switch, a show, the refresh) supersedes what is in flight, and "more" (movements only)
 // asks for the last page received + 1 and sends nothing while a request is in flight.
-class RecommendRV final : public LTBaseView {
+class RecommendRV final : public RecommendColumnView {
     Q_OBJECT
 public:
     explicit RecommendRV(QWidget* parent = nullptr);
@@ -27,57 +25,44 @@ public:
 
     static constexpr qint64 pageSize = 20;
     static constexpr int kRefreshMs = 600000;
-    double lrMar = 12;
     double cellH = 30;
-    double moreCellH = 69;
-    double moreCellH0 = 12;
 
     quint64 typ() const { return m_typ; }
-    qint64 pageNo() const { return m_pageNo; }
-    bool hasMore() const { return m_hasMore; }
-    bool showing() const { return m_showing; }
     bool requestInFlight() const { return m_inFlight; }
     bool timerRunning() const;
     const QList<std::any>& list() const { return m_list; }
     const QStringList& AITits() const { return m_tits; }
 
-    LTSubBase* headView = nullptr;
-    WQLabel* headLab = nullptr;
     WQLabel* timeLab = nullptr;
     AIHeadView* aiHeadView = nullptr;
     RVCell_AI* tipCell = nullptr;
-    LTTableView* tableView = nullptr;
 
     void showView(bool show);
     void selIdx_aiHeadView(qint64 idx);
     void loadDatas();
-    void loadMore();
+    void loadMore() override;
     // One 600-second tick: page 1 of the shown kind again, replacing the list.
     void refreshTick() { reqList(1, false); }
-    void lt_tableReload();
     void logOutAction();
     void configTimeLabText();
 
-    void configSubsFrame() override { lt_tableReload(); }
     void changeLanguage() override;
     void changeThemeColor() override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    int recordCount() const override { return int(m_list.size()); }
+    double recordHeight(int) const override { return cellH; }
+    LTBaseTableRow* recordRow(LTTableView* table, int row, double width) override;
+    // Only the movements page; the AI lists come whole.
+    bool moreRowFull() const override { return m_typ == 0 && m_hasMore; }
+    void placeViews() override;
 
 private:
-    bool netBlocked() const;
     void reqList(qint64 page, bool overlay);
     void beginTimer();
     void clearTimers();
-    void placeViews();
-    void configBorderColor();
-    double rowHeight(int row) const;
 
     quint64 m_typ = 0;
-    qint64 m_pageNo = 0;
-    bool m_hasMore = false;
-    bool m_showing = false;
     bool m_inFlight = false;
     QList<std::any> m_list;
     QStringList m_tits;
