@@ -11,9 +11,7 @@
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
-#include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
-#include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "order/components/MarketBuyTypeView.h"
 #include "order/components/MarketConfirmView.h"
@@ -25,6 +23,7 @@
 #include "order/panel/MarketCodeView.h"
 #include "products/ChooseCodeView1.h"
 #include "order/panel/MarketOrderView.h"
+#include "order/window/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "ui/WQLabel.h"
@@ -153,16 +152,7 @@ void CopyOrderWindow::setLot(qint64 lot)
 
 QVariantList CopyOrderWindow::lotCountList(const ProductSpecsMO* specs, const QString& ykUnit)
 {
-    QVariantList list;
-    if (!specs) return list;
-    const Decimal yk = Decimal::fromString(specs->yk);
-    const QString lots = lsk("LSK_3_9");
-    for (int n = 1; n <= 200; ++n) {
-        const Decimal v = yk.isNaN() ? Decimal() : yk * Decimal(n);
-        list.append(QVariantMap{{QStringLiteral("DKStr_Left"), QStringLiteral("%1 %2").arg(n).arg(lots)},
-                                {QStringLiteral("DKStr_Right"), WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {v.toString(), ykUnit})}});
-    }
-    return list;
+    return OrderFormParts::lotCountList(specs, ykUnit);
 }
 
 void CopyOrderWindow::configLotArr()
@@ -174,32 +164,16 @@ void CopyOrderWindow::configLotArr()
 void CopyOrderWindow::reqProductRebateWithCode()
 {
     if (!m_pmo) return;
-    const QString asked = m_pmo->code;
-    const auto ticket = m_rebateGuard.next(this);
-    RequestCenter::reqProductRebateWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        // Rebates of another product never reach this one's lot types.
-        if (!r.success() || !m_pmo || m_pmo->code != asked) return;
-        configRebateArr(RebateMo::objsWithList(r.resArr()));
-    }));
+    OrderFormParts::reqRebates(
+        this, m_rebateGuard, m_pmo->code, [this](const QString& asked) { return m_pmo && m_pmo->code == asked; },
+        [this](const QList<std::shared_ptr<RebateMo>>& rebates) { configRebateArr(rebates); });
 }
 
 void CopyOrderWindow::configRebateArr(const QList<std::shared_ptr<RebateMo>>& rebates)
 {
-    QList<std::shared_ptr<RebateMo>> perType;
-    if (m_pmo && !rebates.isEmpty()) {
-        for (const auto& s : m_pmo->specs) {
-            std::shared_ptr<RebateMo> match;
-            for (const auto& r : rebates)
-                if (r && s && r->price == s->price) {
-                    match = r;
-                    break;
-                }
-            perType.append(match ? match : std::make_shared<RebateMo>());
-        }
-    }
-    m_rebates = perType;
+    m_rebates = OrderFormParts::rebatesPerLotType(m_pmo.get(), rebates);
     m_rebatesArrived = true;
-    kindView->setRebateArr(perType);
+    kindView->setRebateArr(m_rebates);
 }
 
 void CopyOrderWindow::reloadConfirmView()

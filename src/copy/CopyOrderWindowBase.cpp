@@ -25,6 +25,7 @@
 #include "order/panel/MarketCodeView.h"
 #include "products/ChooseCodeView1.h"
 #include "order/panel/OrderSuccessMO.h"
+#include "order/window/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Copy.h"
@@ -146,17 +147,9 @@ void CopyOrderWindowBase::chooseCode()
 void CopyOrderWindowBase::reqProductInfoMO()
 {
     if (m_code.isEmpty()) return;
-    auto& hub = LTPublicData::sharedData();
-    if (const auto cached = hub.pmoCache.value(m_code)) return setPmo(cached);
-    const QString asked = m_code;
-    const auto ticket = m_productGuard.next(this);
-    hub.reqProductInfoWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        // Only the record of the product the window still shows applies.
-        if (!r.success() || asked != m_code) return;
-        const auto list = ProductInfoMO::objsWithList(r.resArr());
-        if (list.isEmpty() || !list.first() || list.first()->code != asked) return;
-        setPmo(list.first());
-    }));
+    OrderFormParts::reqProductInfo(
+        this, m_productGuard, m_code, [this](const QString& asked) { return asked == m_code; },
+        [this](const std::shared_ptr<ProductInfoMO>& pmo) { setPmo(pmo); });
 }
 
 void CopyOrderWindowBase::applyPmoCommon(const std::shared_ptr<ProductInfoMO>& pmo)

@@ -20,7 +20,7 @@
 #include "order/components/MarketStopView1.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
-#include "order/panel/MarketOrderNewView.h"
+#include "order/window/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "products/ChooseCodeView1.h"
@@ -248,9 +248,7 @@ void CopyLimitOrderNewView::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& s
 void CopyLimitOrderNewView::configLotArr()
 {
     if (!m_pmo) return;
-    lotView->setList(m_pmo->lotsLRList());
-    lotView->minValue = NSString_LTABStr::lt_doubleValue(m_pmo->minLot());
-    lotView->maxValue = NSString_LTABStr::lt_doubleValue(m_pmo->maxLot());
+    OrderFormParts::showLotRange(lotView, *m_pmo);
     reloadVolumeProfit();
 }
 
@@ -272,7 +270,7 @@ void CopyLimitOrderNewView::reloadVolumeProfit()
     configProfitLab(m_profitLab, m_lot);
     m_total = m_pmo->marginWithLot(Decimal::fromDouble(m_lot), Decimal::fromString(m_pmo->lever), m_isSell, m_priceView->priceStr);
     if (m_total.isNaN()) m_total = Decimal();
-    m_freeMarginLab->setText(lsk("LSK_3_189") + QStringLiteral("$") + MarketOrderNewView::moneyFloor2(m_total));
+    m_freeMarginLab->setText(OrderFormParts::marginText(m_total));
     reloadConfirmView();
     checkPubView();
 }

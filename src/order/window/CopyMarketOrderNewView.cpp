@@ -19,7 +19,7 @@
 #include "order/components/MarketStopView1.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
-#include "order/panel/MarketOrderNewView.h"
+#include "order/window/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "products/ChooseCodeView1.h"
@@ -233,36 +233,22 @@ void CopyMarketOrderNewView::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& 
 void CopyMarketOrderNewView::configLotArr()
 {
     if (!m_pmo) return;
-    lotView->setList(m_pmo->lotsLRList());
-    lotView->minValue = NSString_LTABStr::lt_doubleValue(m_pmo->minLot());
-    lotView->maxValue = NSString_LTABStr::lt_doubleValue(m_pmo->maxLot());
+    OrderFormParts::showLotRange(lotView, *m_pmo);
     reloadVolumeProfit();
 }
 
 void CopyMarketOrderNewView::updateMenuDatas_Num()
 {
     if (!m_pmo) return;
-    const QVariantList list = m_pmo->lotsLRList();
-    lotView->setList(list);
-    lotView->minValue = NSString_LTABStr::lt_doubleValue(m_pmo->minLot());
-    lotView->maxValue = NSString_LTABStr::lt_doubleValue(m_pmo->maxLot());
+    OrderFormParts::showLotRange(lotView, *m_pmo);
     reloadVolumeProfit();
-    findLotIdx(list);
+    findLotIdx(lotView->list());
 }
 
 void CopyMarketOrderNewView::findLotIdx(const QVariantList& list)
 {
     if (!m_pmo) return;
-    const QString last = LTPublicData::sharedData().lastLotWithCode(m_pmo->code);
-    for (qint64 i = 0; i < list.size(); ++i) {
-        if (list.at(i).toMap().value(QStringLiteral("DKStr_Left")).toString() == last) {
-            lotView->setSelectIdx(i);
-            setLot(m_pmo->curLotWithIdx(i));
-            return;
-        }
-    }
-    setLot(NSString_LTABStr::lt_doubleValue(last));
-    lotView->setLeftDetailsTitle(last);
+    OrderFormParts::applyRememberedLot(lotView, *m_pmo, list, [this](double lot) { setLot(lot); });
 }
 
 void CopyMarketOrderNewView::setLot(double lot)
@@ -295,7 +281,7 @@ void CopyMarketOrderNewView::reloadVolumeProfit()
     const QString lever = m_isQuan ? m_pmo->creditLever() : m_pmo->lever;
     m_total = m_pmo->marginWithLot(Decimal::fromDouble(m_lot), Decimal::fromString(lever), m_isSell, sidePrice());
     if (m_total.isNaN()) m_total = Decimal();
-    m_freeMarginLab->setText(lsk("LSK_3_189") + QStringLiteral("$") + MarketOrderNewView::moneyFloor2(m_total));
+    m_freeMarginLab->setText(OrderFormParts::marginText(m_total));
     checkPubView();
     reloadConfirmView();
 }

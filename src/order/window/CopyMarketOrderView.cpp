@@ -7,9 +7,7 @@
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
-#include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
-#include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/MarketBuyTypeView.h"
@@ -21,6 +19,7 @@
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/MarketOrderView.h"
+#include "order/window/OrderFormParts.h"
 #include "products/ChooseCodeView1.h"
 #include "ui/WQLabel.h"
 
@@ -221,30 +220,15 @@ void CopyMarketOrderView::setLot(int lot)
 void CopyMarketOrderView::reqProductRebateWithCode()
 {
     if (!m_pmo || m_pmo->code.isEmpty()) return;
-    const QString asked = m_pmo->code;
-    const auto ticket = m_rebateGuard.next(this);
-    RequestCenter::reqProductRebateWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        if (!r.success() || !m_pmo || m_pmo->code != asked) return;
-        configRebateArr(RebateMo::objsWithList(r.resArr()));
-    }));
+    OrderFormParts::reqRebates(
+        this, m_rebateGuard, m_pmo->code, [this](const QString& asked) { return m_pmo && m_pmo->code == asked; },
+        [this](const QList<std::shared_ptr<RebateMo>>& rebates) { configRebateArr(rebates); });
 }
 
 void CopyMarketOrderView::configRebateArr(const QList<std::shared_ptr<RebateMo>>& rebates)
 {
-    QList<std::shared_ptr<RebateMo>> perType;
-    if (m_pmo && !rebates.isEmpty()) {
-        for (const auto& s : m_pmo->specs) {
-            std::shared_ptr<RebateMo> match;
-            for (const auto& r : rebates)
-                if (r && s && r->price == s->price) {
-                    match = r;
-                    break;
-                }
-            perType.append(match ? match : std::make_shared<RebateMo>());
-        }
-    }
-    m_rebates = perType;
-    kindView->setRebateArr(perType);
+    m_rebates = OrderFormParts::rebatesPerLotType(m_pmo.get(), rebates);
+    kindView->setRebateArr(m_rebates);
 }
 
 // ---------------------------------------------------------------- figures and the order

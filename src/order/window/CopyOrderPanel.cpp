@@ -14,6 +14,7 @@
 #include "order/components/MarketStopView1.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
+#include "order/window/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "products/ChooseCodeView1.h"
@@ -47,16 +48,9 @@ void CopyOrderPanel::chooseCode()
 void CopyOrderPanel::reqProductInfoMO()
 {
     if (!NSString_LTABStr::lt_notemptyString(m_code)) return;
-    auto& hub = LTPublicData::sharedData();
-    if (const auto cached = hub.pmoCache.value(m_code)) return setPmo(cached);
-    const QString asked = m_code;
-    const auto ticket = m_productGuard.next(this);
-    hub.reqProductInfoWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        if (!r.success() || asked != m_code) return;
-        const auto list = ProductInfoMO::objsWithList(r.resArr());
-        if (list.isEmpty() || !list.first() || list.first()->code != asked) return;
-        setPmo(list.first());
-    }));
+    OrderFormParts::reqProductInfo(
+        this, m_productGuard, m_code, [this](const QString& asked) { return asked == m_code; },
+        [this](const std::shared_ptr<ProductInfoMO>& pmo) { setPmo(pmo); });
 }
 
 bool CopyOrderPanel::isOtherProduct(const std::shared_ptr<ProductInfoMO>& pmo) const
@@ -114,9 +108,7 @@ QString CopyOrderPanel::configProfitLab(WQLabel* label, double lot) const
 {
     if (!m_pmo || !m_curSpecs) return QString();
     auto& theme = DayNightThemeManager::sharedData();
-    const QString yk = m_curSpecs->yk;
-    const Decimal v = Decimal::fromString(yk) * Decimal::fromDouble(lot) * Decimal(100);
-    const QString value = v.isNaN() ? QStringLiteral("0") : NSString_LTABStr::fmtStr_round(v.toString(), int(yk.size()));
+    const QString value = OrderFormParts::profitPerPoint(m_curSpecs->yk, lot);
     const QString text = WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {value, m_pmo->ykUnit});
     LTTextAttributes base;
     base.foregroundColor = theme.Medium_Title();
@@ -133,16 +125,8 @@ QString CopyOrderPanel::configProfitLab(WQLabel* label, double lot) const
 
 QVariantList CopyOrderPanel::lotCountList() const
 {
-    QVariantList list;
-    if (!m_pmo || !m_curSpecs) return list;
-    const Decimal yk = Decimal::fromString(m_curSpecs->yk);
-    const QString lots = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_9"));
-    for (int n = 1; n <= 200; ++n) {
-        const Decimal v = yk.isNaN() ? Decimal() : yk * Decimal(n);
-        list.append(QVariantMap{{QStringLiteral("DKStr_Left"), QStringLiteral("%1 %2").arg(n).arg(lots)},
-                                {QStringLiteral("DKStr_Right"), WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {v.toString(), m_pmo->ykUnit})}});
-    }
-    return list;
+    if (!m_pmo) return {};
+    return OrderFormParts::lotCountList(m_curSpecs.get(), m_pmo->ykUnit);
 }
 
 std::shared_ptr<ProductSpecsMO> CopyOrderPanel::specsForFreeMargin() const

@@ -21,6 +21,7 @@
 #include "order/window/CopyLimitOrderView.h"
 #include "order/window/CopyMarketOrderNewView.h"
 #include "order/window/CopyMarketOrderView.h"
+#include "order/window/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
@@ -199,17 +200,9 @@ void OrderWindow::setCode(const QString& code)
 
 void OrderWindow::reqProductInfoMO()
 {
-    auto& hub = LTPublicData::sharedData();
-    if (const auto cached = hub.pmoCache.value(m_code)) return setPmo(cached);
-    const QString asked = m_code;
-    const auto ticket = m_productGuard.next(this);
-    hub.reqProductInfoWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        // A reply for a product the window has left since is dropped.
-        if (!r.success() || asked != m_code) return;
-        const auto list = ProductInfoMO::objsWithList(r.resArr());
-        if (list.isEmpty() || !list.first() || list.first()->code != asked) return;
-        setPmo(list.first());
-    }));
+    OrderFormParts::reqProductInfo(
+        this, m_productGuard, m_code, [this](const QString& asked) { return asked == m_code; },
+        [this](const std::shared_ptr<ProductInfoMO>& pmo) { setPmo(pmo); });
 }
 
 void OrderWindow::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
