@@ -41,20 +41,16 @@ WQLabel* label(QWidget* parent, double y, double h)
 }
 } // namespace
 
-CopyLimitOrderNewView::CopyLimitOrderNewView(const QRectF& frame, QWidget* parent) : CopyOrderPanel(frame, parent)
+CopyLimitOrderNewView::CopyLimitOrderNewView(const QRectF& frame, QWidget* parent) : CopyLimitOrderPanel(frame, parent, true)
 {
     setObjectName(QStringLiteral("CopyLimitOrderNewView"));
     codeView = new MarketCodeView(QRectF(kX, 12, kW, 24), this);
     codeView->setType(0);
     codeView->chooseCodeAction = [this] {
-        m_priceView->setIsNoDeal(false);
-        buyTypeView->setIsNoDeal(false);
-        levelView->setIsNoDeal(false);
-        lotView->setIsNoDeal(false);
-        stopView->setIsNoDeal(false);
-        payTypeView->setIsNoDeal(false);
-        if (m_confirmView) m_confirmView->setIsNoDeal(false);
-        chooseCode();
+        clearNoDealAndChoose([this] {
+            levelView->setIsNoDeal(false);
+            lotView->setIsNoDeal(false);
+        });
     };
     codeView->showChooseAction = [this] {
         TrackManager::track(QStringLiteral("2_7_4"));
@@ -65,14 +61,7 @@ CopyLimitOrderNewView::CopyLimitOrderNewView(const QRectF& frame, QWidget* paren
     buyTypeView->setType(3);
     buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };
     m_rateLab = label(this, 78, 24);
-    m_priceView = new LimitPriceView(QRectF(kX, 114, kW, 66), this);
-    m_priceView->entrustPriceChangeAction = [this](const QString& price) {
-        stopView->setCurPrice(price);
-        reloadVolumeProfit();
-    };
-    // The editor starts on the panel's side, so the first same-side call proposes nothing new.
-    m_priceView->setIsSell(m_isSell);
-    m_priceView->entrustPipChangeAction = [this] { reloadVolumeProfit(); };
+    createPriceView(QRectF(kX, 114, kW, 66), [this] { reloadVolumeProfit(); });
     lotView = new LotLevelView(QRectF(kX, 186, kW, 48), this);
     lotView->setVType(0);
     lotView->type = 18;
@@ -116,12 +105,6 @@ CopyLimitOrderNewView::CopyLimitOrderNewView(const QRectF& frame, QWidget* paren
     stopView->showStopAction = [this](long long) { checkPubView(); };
     ensurePubView(499, 18);
 
-    m_road.tipView = this;
-    m_road.closeWindow = [this] { postCloseOrderWindow(); };
-    m_road.setBusyChanged([this](bool busy) {
-        if (!busy) chainEnded();
-    });
-
     changeLanguage();
     changeThemeColor();
 
@@ -149,14 +132,6 @@ void CopyLimitOrderNewView::reloadLayoutConstraints()
 
 // ---------------------------------------------------------------- what the window sets
 
-void CopyLimitOrderNewView::setConfirmView(MarketConfirmView* confirmView)
-{
-    m_confirmView = confirmView;
-    confirmView->createOrderAction = [this](uint) { confirmAction(); };
-    confirmView->setIsSell(m_isSell);
-    checkConfirmEnable();
-}
-
 void CopyLimitOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
     if (!pmo) return;
@@ -183,40 +158,15 @@ void CopyLimitOrderNewView::reloadPmo()
     stopView->setCurPrice(m_priceView->priceStr);
     if (m_confirmView) m_confirmView->setPrice(sidePrice());
     OnlykeyManager::insertRTC(m_pmo->onlyKey());
-    m_quotes.observe(this, m_code, [this](const std::shared_ptr<QuotationMO>& q) {
-        if (!q || !m_pmo || q->code != m_pmo->code) return;
-        m_pmo->sell = q->sell;
-        m_pmo->buy = q->buy;
-    });
+    observeQuotes();
     lotView->setLeftTitle(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {m_pmo->maxLot()}));
     m_rate = configRateLab(m_rateLab);
     reloadVolumeProfit();
 }
 
-void CopyLimitOrderNewView::setGdPrice(const QString& price)
-{
-    m_presetPrice = price;
-    if (m_pmo && m_pmo->code == m_code) applyPresetPrice();
-}
-
-void CopyLimitOrderNewView::applyPresetPrice()
-{
-    if (m_presetPrice.isEmpty() || !m_pmo) return;
-    // Written after the editor's own proposal, so the price the opener gave is the one shown.
-    m_priceView->setPriceStr(m_presetPrice);
-    m_presetPrice.clear();
-    m_priceView->textFieldDidChange(m_priceView->priceTxf);
-}
-
 void CopyLimitOrderNewView::setIsSell(bool isSell)
 {
-    const bool changed = isSell != m_isSell;
-    m_isSell = isSell;
-    buyTypeView->setIsSell(isSell);
-    stopView->setIsSell(isSell);
-    if (m_confirmView) m_confirmView->setIsSell(isSell);
-    // A same-side call keeps a typed or preset entrust price.
-    if (changed) m_priceView->setIsSell(isSell);
+    showSideAndPrice(isSell);
     m_rate = configRateLab(m_rateLab);
     reloadVolumeProfit();
 }
@@ -284,46 +234,17 @@ void CopyLimitOrderNewView::reloadConfirmView()
     checkConfirmEnable();
 }
 
-bool CopyLimitOrderNewView::canConfirm() const
-{
-    if (!NSString_LTABStr::lt_notemptyString(m_priceView->priceStr)) return false;
-    if (m_priceView->isErrorMinOffset || stopView->isErrorStop()) return false;
-    // The offset is compared as a number, an empty one as 0.
-    return !m_pmo || LimitOrderRoad::offsetAllowed(m_priceView->floatingTxf->text(), m_pmo->entrustMinOffset);
-}
-
-void CopyLimitOrderNewView::checkConfirmEnable()
-{
-    if (m_confirmView) m_confirmView->setIsEnable(canConfirm());
-}
-
 void CopyLimitOrderNewView::checkPubView()
 {
-    const bool shown = applyPublishRule(payTypeView->isQuan(), m_confirmView ? m_confirmView->amount() : m_total);
-    const int stopBottom = stopView->geometry().bottom() + 1;
-    if (pubView) pubView->setGeometry(0, stopBottom, width(), 81);
-    const int h = shown ? pubView->geometry().bottom() + 1 : stopBottom;
-    if (height() != h) resize(width(), h);
+    layoutPubView(applyPublishRule(payTypeView->isQuan(), m_confirmView ? m_confirmView->amount() : m_total),
+                  stopView->geometry().bottom() + 1);
 }
 
 // ---------------------------------------------------------------- placing the order
 
 LimitOrderRoad::Order CopyLimitOrderNewView::currentOrder() const
 {
-    LimitOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_code;
-    o.selBuy = !m_isSell;
-    o.lot = m_lot;
-    o.priceStr = m_priceView->priceTxf->text();
-    o.pipsStr = m_priceView->floatingTxf->text();
-    o.stopLoss = stopView->stopLoss();
-    o.stopProfit = stopView->stopProfit();
-    o.publish = pubView && pubView->isSelect();
-    o.isQuan = payTypeView->isQuan();
-    o.amount = m_total;
-    return o;
+    return limitOrder(m_lot, m_total);
 }
 
 void CopyLimitOrderNewView::confirmAction()
@@ -336,12 +257,7 @@ void CopyLimitOrderNewView::confirmAction()
         m_road.start(this, order);
         return;
     }
-    if (order.pipsStr.trimmed().isEmpty() || order.priceStr.trimmed().isEmpty()) return;
-    if (!canConfirm()) {
-        checkConfirmEnable();
-        return;
-    }
-    m_road.start(this, order);
+    placeIfReady(order);
 }
 
 // ---------------------------------------------------------------- texts and colours
@@ -366,10 +282,7 @@ void CopyLimitOrderNewView::changeThemeColor()
     m_freeMarginLab->setTextColor(theme().Dark_Title());
     m_profitLab->setTextColor(theme().Medium_Title());
     m_rateLab->setTextColor(theme().Medium_Title());
-    QPalette pal = m_line->palette();
-    pal.setColor(QPalette::Window, theme().Line_BG());
-    m_line->setPalette(pal);
-    m_line->setAutoFillBackground(true);
+    fillLine(m_line);
     codeView->changeThemeColor();
     buyTypeView->changeThemeColor();
     m_priceView->changeThemeColor();

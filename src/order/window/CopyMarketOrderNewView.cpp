@@ -39,7 +39,8 @@ WQLabel* label(QWidget* parent, double y, double h)
 }
 } // namespace
 
-CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* parent) : CopyOrderPanel(frame, parent)
+CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* parent)
+    : CopyMarketOrderPanel(frame, parent, MarketOrderRoad::Kind::WindowNew, QStringLiteral("2_13_10"))
 {
     setObjectName(QStringLiteral("CopyMarketOrderNewView"));
     codeView = new MarketCodeView(QRectF(kX, 12, kW, 24), this);
@@ -88,12 +89,7 @@ CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* par
         lotView->hideChooseAction();
     };
     m_freeMarginLab = label(this, 269, 18);
-    payTypeView = new MarketPayTypeView(QRectF(0, 296, width(), 84), this);
-    payTypeView->setType(0);
-    payTypeView->payChangeAction = [this](bool quan) {
-        if (quan) TrackManager::track(QStringLiteral("2_6_29"));
-        setIsQuan(quan);
-    };
+    createPayTypeView(296, 84);
     m_line = new QWidget(this);
     m_line->setGeometry(int(kX), 380, int(width() - 2 * kX), 1);
     stopView = new MarketStopView1(QRectF(kX, 392, kW, 51), this);
@@ -101,11 +97,6 @@ CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* par
     stopView->setLot(m_lot);
     stopView->showStopAction = [this](long long) { checkPubView(); };
     ensurePubView(443, 17);
-
-    m_road.setBusyChanged([this](bool busy) {
-        if (!busy) chainEnded();
-    });
-    m_road.closeWindow = [this] { postCloseOrderWindow(); };
 
     changeLanguage();
     changeThemeColor();
@@ -136,18 +127,6 @@ CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* par
 }
 
 // ---------------------------------------------------------------- what the window sets
-
-void CopyMarketOrderNewView::setConfirmView(MarketConfirmView* confirmView)
-{
-    m_confirmView = confirmView;
-    confirmView->setType(0);
-    confirmView->setIsEnable(true);
-    confirmView->createOrderAction = [this](uint) {
-        TrackManager::track(QStringLiteral("2_13_10"));
-        showOrderWindow();
-    };
-    confirmView->setIsSell(m_isSell);
-}
 
 void CopyMarketOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
@@ -181,10 +160,7 @@ void CopyMarketOrderNewView::reloadPmo()
 
 void CopyMarketOrderNewView::setIsSell(bool isSell)
 {
-    m_isSell = isSell;
-    buyTypeView->setIsSell(isSell);
-    stopView->setIsSell(isSell);
-    if (m_confirmView) m_confirmView->setIsSell(isSell);
+    showSide(isSell);
     configSelectBuy();
     reloadVolumeProfit();
 }
@@ -196,14 +172,6 @@ void CopyMarketOrderNewView::setIsQuan(bool isQuan)
     payTypeView->setIsQuan(isQuan);
     if (m_pmo) levelView->setList(isQuan ? m_pmo->levelLRList_credit() : m_pmo->levelLRList());
     reloadVolumeProfit();
-}
-
-void CopyMarketOrderNewView::setCreditMo(const std::shared_ptr<CreditMo>& creditMo) { payTypeView->setCreditMo(creditMo); }
-
-void CopyMarketOrderNewView::setLimit_contracts(const QString& codes)
-{
-    m_limitContracts = codes;
-    codeView->setLimit_contracts(codes);
 }
 
 void CopyMarketOrderNewView::reloadWindowView()
@@ -297,37 +265,14 @@ void CopyMarketOrderNewView::reloadConfirmView()
 
 void CopyMarketOrderNewView::checkPubView()
 {
-    const bool shown = applyPublishRule(payTypeView->isQuan(), m_total);
-    const int stopBottom = stopView->geometry().bottom() + 1;
-    if (pubView) pubView->setGeometry(0, stopBottom, width(), 81);
-    const int h = (shown ? pubView->geometry().bottom() + 1 : stopBottom) + 33;
-    if (height() != h) resize(width(), h);
+    layoutPubView(applyPublishRule(payTypeView->isQuan(), m_total), stopView->geometry().bottom() + 1, 33);
 }
 
 // ---------------------------------------------------------------- placing the order
 
 MarketOrderRoad::Order CopyMarketOrderNewView::currentOrder() const
 {
-    MarketOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_code;
-    o.selBuy = !m_isSell;
-    o.lot = m_lot;
-    o.isQuan = payTypeView->isQuan();
-    o.creditIds = payTypeView->creditIds;
-    o.stopLoss = stopView->stopLoss();
-    o.stopProfit = stopView->stopProfit();
-    o.publish = pubView && pubView->isSelect();
-    o.amount = m_total;
-    return o;
-}
-
-void CopyMarketOrderNewView::showOrderWindow()
-{
-    // The stop editor's errors hold the order, as the forms of the order panel do.
-    if (stopView->isErrorStop()) return;
-    m_road.start(this, currentOrder());
+    return marketOrder(m_lot, m_total);
 }
 
 // ---------------------------------------------------------------- texts and colours
@@ -353,10 +298,7 @@ void CopyMarketOrderNewView::changeThemeColor()
     m_profitLab->setTextColor(theme().Medium_Title());
     m_rateLab->setTextColor(theme().Medium_Title());
     m_buyTypeTipLab->setTextColor(theme().Medium_Title());
-    QPalette pal = m_line->palette();
-    pal.setColor(QPalette::Window, theme().Line_BG());
-    m_line->setPalette(pal);
-    m_line->setAutoFillBackground(true);
+    fillLine(m_line);
     codeView->changeThemeColor();
     buyTypeView->changeThemeColor();
     payTypeView->changeThemeColor();

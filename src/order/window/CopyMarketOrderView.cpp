@@ -31,7 +31,8 @@ QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLa
 constexpr double kX = 12, kW = 224;
 } // namespace
 
-CopyMarketOrderView::CopyMarketOrderView(const QRectF& frame, QWidget* parent) : CopyOrderPanel(frame, parent)
+CopyMarketOrderView::CopyMarketOrderView(const QRectF& frame, QWidget* parent)
+    : CopyMarketOrderPanel(frame, parent, MarketOrderRoad::Kind::WindowOld, QString())
 {
     setObjectName(QStringLiteral("CopyMarketOrderView"));
     codeView = new MarketCodeView(QRectF(kX, 12, kW, 24), this);
@@ -66,34 +67,16 @@ CopyMarketOrderView::CopyMarketOrderView(const QRectF& frame, QWidget* parent) :
     stopView->type = 17;
     stopView->setLot(m_lot);
     stopView->showStopAction = [this](long long) { checkPubView(); };
-    payTypeView = new MarketPayTypeView(QRectF(0, 273, width(), 84), this);
-    payTypeView->setType(0);
-    payTypeView->payChangeAction = [this](bool quan) {
-        if (quan) TrackManager::track(QStringLiteral("2_6_29"));
-        setIsQuan(quan);
-    };
+    createPayTypeView(273, 84);
     ensurePubView(357, 17);
 
-    m_road.setBusyChanged([this](bool busy) {
-        if (!busy) chainEnded();
-    });
     m_road.successExtra = [this] { reqProductRebateWithCode(); };
-    m_road.closeWindow = [this] { postCloseOrderWindow(); };
 
     changeLanguage();
     changeThemeColor();
 }
 
 // ---------------------------------------------------------------- what the window sets
-
-void CopyMarketOrderView::setConfirmView(MarketConfirmView* confirmView)
-{
-    m_confirmView = confirmView;
-    confirmView->setType(0);
-    confirmView->setIsEnable(true);
-    confirmView->createOrderAction = [this](uint) { showOrderWindow(); };
-    confirmView->setIsSell(m_isSell);
-}
 
 void CopyMarketOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
@@ -135,20 +118,6 @@ void CopyMarketOrderView::setType(const QString& type)
     if (!type.isEmpty() && m_pmo) applyTypeOrFreeMargin(false);
 }
 
-void CopyMarketOrderView::applyTypeOrFreeMargin(bool tellWindow)
-{
-    if (!m_pmo) return;
-    if (!m_type.isEmpty()) {
-        // A preset lot-type price that matches no lot type falls back to the free-margin choice.
-        const auto byPrice = specsForPrice(m_type);
-        selectSpecs(byPrice ? byPrice : specsForFreeMargin());
-        m_type.clear();
-        return;
-    }
-    selectSpecs(specsForFreeMargin());
-    if (tellWindow && changeCodeAction) changeCodeAction(m_pmo->code);
-}
-
 void CopyMarketOrderView::selectSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
 {
     setCurSpecs(specs);
@@ -158,10 +127,7 @@ void CopyMarketOrderView::selectSpecs(const std::shared_ptr<ProductSpecsMO>& spe
 
 void CopyMarketOrderView::setIsSell(bool isSell)
 {
-    m_isSell = isSell;
-    buyTypeView->setIsSell(isSell);
-    stopView->setIsSell(isSell);
-    if (m_confirmView) m_confirmView->setIsSell(isSell);
+    showSide(isSell);
     reloadConfirmView();
 }
 
@@ -173,9 +139,6 @@ void CopyMarketOrderView::setIsQuan(bool isQuan)
     reloadConfirmView();
     checkPubView();
 }
-
-void CopyMarketOrderView::setCreditMo(const std::shared_ptr<CreditMo>& creditMo) { payTypeView->setCreditMo(creditMo); }
-void CopyMarketOrderView::setLimit_contracts(const QString& codes) { codeView->setLimit_contracts(codes); }
 
 void CopyMarketOrderView::reloadWindowView()
 {
@@ -246,35 +209,14 @@ void CopyMarketOrderView::reloadConfirmView()
 
 void CopyMarketOrderView::checkPubView()
 {
-    const bool shown = applyPublishRule(payTypeView->isQuan(), m_total);
-    const int payBottom = payTypeView->geometry().bottom() + 1;
-    if (pubView) pubView->setGeometry(0, payBottom, width(), 81);
-    const int h = shown ? pubView->geometry().bottom() + 1 : payBottom;
-    if (height() != h) resize(width(), h);
+    layoutPubView(applyPublishRule(payTypeView->isQuan(), m_total), payTypeView->geometry().bottom() + 1);
 }
 
 MarketOrderRoad::Order CopyMarketOrderView::currentOrder() const
 {
-    MarketOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_code;
-    o.selBuy = !m_isSell;
-    o.lot = double(m_lot);
-    o.isQuan = payTypeView->isQuan();
-    o.creditIds = payTypeView->creditIds;
-    o.stopLoss = stopView->stopLoss();
-    o.stopProfit = stopView->stopProfit();
-    o.publish = pubView && pubView->isSelect();
+    MarketOrderRoad::Order o = marketOrder(double(m_lot), m_total);
     o.rebate = kindView->rebate;
-    o.amount = m_total;
     return o;
-}
-
-void CopyMarketOrderView::showOrderWindow()
-{
-    if (stopView->isErrorStop()) return;
-    m_road.start(this, currentOrder());
 }
 
 // ---------------------------------------------------------------- texts and colours

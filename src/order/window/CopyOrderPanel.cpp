@@ -11,6 +11,8 @@
 #include "model/QuotationMO.h"
 #include "net/LTResponse.h"
 #include "order/components/ChooseLotTypeView.h"
+#include "order/components/MarketBuyTypeView.h"
+#include "order/components/MarketConfirmView.h"
 #include "order/components/MarketStopView1.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
@@ -66,6 +68,29 @@ CopyPubView* CopyOrderPanel::ensurePubView(double y, uint type)
         pubView->hide();
     }
     return pubView;
+}
+
+void CopyOrderPanel::layoutPubView(bool shown, int top, int extra)
+{
+    if (pubView) pubView->setGeometry(0, top, width(), 81);
+    const int h = (shown ? pubView->geometry().bottom() + 1 : top) + extra;
+    if (height() != h) resize(width(), h);
+}
+
+void CopyOrderPanel::showSide(bool isSell)
+{
+    m_isSell = isSell;
+    buyTypeView->setIsSell(isSell);
+    stopView->setIsSell(isSell);
+    if (m_confirmView) m_confirmView->setIsSell(isSell);
+}
+
+void CopyOrderPanel::fillLine(QWidget* line)
+{
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::Window, DayNightThemeManager::sharedData().Line_BG());
+    line->setPalette(pal);
+    line->setAutoFillBackground(true);
 }
 
 bool CopyOrderPanel::applyPublishRule(bool isQuan, const Decimal& amount)
@@ -144,6 +169,19 @@ std::shared_ptr<ProductSpecsMO> CopyOrderPanel::specsForPrice(const QString& pri
     if (idx < 0 || idx >= m_pmo->specs.size()) return nullptr;
     const auto s = m_pmo->specs.at(idx);
     return s && s->price == price ? s : nullptr;
+}
+
+void CopyOrderPanel::applyTypeOrFreeMargin(bool tellWindow)
+{
+    if (!m_pmo) return;
+    if (!m_type.isEmpty()) {
+        const auto byPrice = specsForPrice(m_type);
+        selectSpecs(byPrice ? byPrice : specsForFreeMargin());
+        m_type.clear();
+        return;
+    }
+    selectSpecs(specsForFreeMargin());
+    if (tellWindow && changeCodeAction) changeCodeAction(m_pmo->code);
 }
 
 QString CopyOrderPanel::sidePrice() const

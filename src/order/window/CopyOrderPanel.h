@@ -75,6 +75,13 @@ protected:
     // returns whether the box shows.
     bool applyPublishRule(bool isQuan, const Decimal& amount);
     CopyPubView* ensurePubView(double y, uint type);
+    // Puts the publish box at `top`; the panel ends below the box when it shows, else at `top`,
+    // `extra` lower still.
+    void layoutPubView(bool shown, int top, int extra = 0);
+    // Takes the side and shows it in the direction switch, the stops and the confirm bar.
+    void showSide(bool isSell);
+    // The divider line in its colour.
+    static void fillLine(QWidget* line);
     // The share line: 100 − buyRate for a sell, buyRate for a buy; 50 when the product has none.
     QString configRateLab(WQLabel* label) const;
     // The value of one point for the lot, value and unit in the rise colour; returns the text.
@@ -86,6 +93,11 @@ protected:
     std::shared_ptr<ProductSpecsMO> specsForFreeMargin() const;
     // Old trade mode: the lot type priced `price`, or null when none is.
     std::shared_ptr<ProductSpecsMO> specsForPrice(const QString& price) const;
+    // Old trade mode: takes a lot type and selects its row in the lot-type list.
+    virtual void selectSpecs(const std::shared_ptr<ProductSpecsMO>&) {}
+    // Old trade mode: the lot type of the preset price (the free-margin one when none matches), used
+    // once; without a preset, the free-margin choice, told to the window when `tellWindow`.
+    void applyTypeOrFreeMargin(bool tellWindow);
     // NFCK_CloseOrderWindow with the panel's own window, so only that window hides.
     void postCloseOrderWindow();
     void chainEnded();
