@@ -35,8 +35,7 @@ constexpr double kX = 12, kW = 216;
 
 WQLabel* caption(QWidget* parent, double y)
 {
-    auto* l = new WQLabel(QRectF(kX, y, kW, 14), parent);
-    l->setFont(NSFont_LT::lt_autoFont(16));
+    auto* l = OrderFormParts::formLabel(parent, QRectF(kX, y, kW, 14));
     l->minH = 14;
     return l;
 }

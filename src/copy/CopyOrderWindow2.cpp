@@ -35,8 +35,7 @@ constexpr double kX = 12, kW = 216;
 
 WQLabel* label(QWidget* parent, double y, double h)
 {
-    auto* l = new WQLabel(QRectF(kX, y, kW, h), parent);
-    l->setFont(NSFont_LT::lt_autoFont(16));
+    auto* l = OrderFormParts::formLabel(parent, QRectF(kX, y, kW, h));
     l->minH = h;
     return l;
 }

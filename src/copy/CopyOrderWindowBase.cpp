@@ -39,14 +39,7 @@ namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kColumnW = 240, kConfirmH = 92;
-
-void fill(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
+using OrderFormParts::fillBackground;
 } // namespace
 
 CopyOrderWindowBase::CopyOrderWindowBase(const QRectF& contentRect, MarketOrderRoad::Kind kind)
@@ -249,7 +242,7 @@ void CopyOrderWindowBase::changeThemeColor()
     BaseWindow::changeThemeColor();
     NSView_SaveImg::setLt_layerColor(continerView, theme().Line_BG2());
     for (QWidget* w : {m_orderView, static_cast<QWidget*>(m_scrollView), m_scrollView->viewport(), m_document})
-        fill(w, theme().White_MainBG());
+        fillBackground(w, theme().White_MainBG());
     if (buyTypeTipLab) buyTypeTipLab->setTextColor(theme().Medium_Title());
     if (m_stockView) m_stockView->changeThemeColor();
 }

@@ -33,12 +33,7 @@ QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLa
 const QString kSender = QStringLiteral("CopyLimitOrderNewView");
 constexpr double kX = 12, kW = 216;
 
-WQLabel* label(QWidget* parent, double y, double h)
-{
-    auto* l = new WQLabel(QRectF(kX, y, kW, h), parent);
-    l->setFont(NSFont_LT::lt_autoFont(16));
-    return l;
-}
+WQLabel* label(QWidget* parent, double y, double h) { return OrderFormParts::formLabel(parent, QRectF(kX, y, kW, h)); }
 } // namespace
 
 CopyLimitOrderNewView::CopyLimitOrderNewView(const QRectF& frame, QWidget* parent) : CopyLimitOrderPanel(frame, parent, true)
@@ -62,19 +57,8 @@ CopyLimitOrderNewView::CopyLimitOrderNewView(const QRectF& frame, QWidget* paren
     buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };
     m_rateLab = label(this, 78, 24);
     createPriceView(QRectF(kX, 114, kW, 66), [this] { reloadVolumeProfit(); });
-    lotView = new LotLevelView(QRectF(kX, 186, kW, 48), this);
-    lotView->setVType(0);
-    lotView->type = 18;
-    lotView->chooseIdxAction = [this] {
-        if (m_pmo) setLot(m_pmo->curLotWithIdx(lotView->selectIdx()));
-        lotView->hideChooseAction();
-        if (m_pmo) LTPublicData::sharedData().config_selLot(QString::number(m_lot, 'g', 10), m_pmo->code, kSender);
-    };
-    lotView->editTxfAction = [this](const QString& text) { setLot(NSString_LTABStr::lt_doubleValue(text)); };
-    lotView->endTxfAction = [this](const QString& text) {
-        setLot(NSString_LTABStr::lt_doubleValue(text));
-        if (!m_code.isEmpty()) LTPublicData::sharedData().config_selLot(text, m_code, kSender);
-    };
+    lotView = createLotField(QRectF(kX, 186, kW, 48), 18, kSender, QString(), [this](double lot) { setLot(lot); },
+                             [this] { return m_lot; });
     lotView->showChooseAction = [this] {
         TrackManager::track(QStringLiteral("2_15_3"));
         codeView->hideChooseAction();

@@ -31,12 +31,7 @@ QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLa
 const QString kSender = QStringLiteral("CopyMarketOrderNewView");
 constexpr double kX = 12, kW = 224;
 
-WQLabel* label(QWidget* parent, double y, double h)
-{
-    auto* l = new WQLabel(QRectF(kX, y, kW, h), parent);
-    l->setFont(NSFont_LT::lt_autoFont(16));
-    return l;
-}
+WQLabel* label(QWidget* parent, double y, double h) { return OrderFormParts::formLabel(parent, QRectF(kX, y, kW, h)); }
 } // namespace
 
 CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* parent)
@@ -57,20 +52,8 @@ CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* par
     buyTypeView->setType(0);
     buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };
     m_rateLab = label(this, 90, 24);
-    lotView = new LotLevelView(QRectF(kX, 120, kW, 48), this);
-    lotView->setVType(0);
-    lotView->type = 17;
-    lotView->chooseIdxAction = [this] {
-        TrackManager::track(QStringLiteral("2_13_3"));
-        if (m_pmo) setLot(m_pmo->curLotWithIdx(lotView->selectIdx()));
-        lotView->hideChooseAction();
-        if (m_pmo) LTPublicData::sharedData().config_selLot(QString::number(m_lot, 'g', 10), m_pmo->code, kSender);
-    };
-    lotView->editTxfAction = [this](const QString& text) { setLot(NSString_LTABStr::lt_doubleValue(text)); };
-    lotView->endTxfAction = [this](const QString& text) {
-        setLot(NSString_LTABStr::lt_doubleValue(text));
-        if (!m_code.isEmpty()) LTPublicData::sharedData().config_selLot(text, m_code, kSender);
-    };
+    lotView = createLotField(QRectF(kX, 120, kW, 48), 17, kSender, QStringLiteral("2_13_3"), [this](double lot) { setLot(lot); },
+                             [this] { return m_lot; });
     lotView->showChooseAction = [this] {
         TrackManager::track(QStringLiteral("2_6_8"));
         levelView->hideChooseAction();

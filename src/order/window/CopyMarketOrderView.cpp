@@ -43,8 +43,7 @@ CopyMarketOrderView::CopyMarketOrderView(const QRectF& frame, QWidget* parent)
         lotView->hideChooseAction();
         kindView->hideChooseAction();
     };
-    m_buyTypeTipLab = new WQLabel(QRectF(kX, 47, kW, 14), this);
-    m_buyTypeTipLab->setFont(NSFont_LT::lt_autoFont(16));
+    m_buyTypeTipLab = OrderFormParts::formLabel(this, QRectF(kX, 47, kW, 14));
     buyTypeView = new MarketBuyTypeView(QRectF(kX, 48, kW, 42), this);
     buyTypeView->setType(0);
     buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };

@@ -10,7 +10,9 @@
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
 #include "net/LTResponse.h"
+#include "net/TrackManager.h"
 #include "order/components/ChooseLotTypeView.h"
+#include "order/components/LotLevelView.h"
 #include "order/components/MarketBuyTypeView.h"
 #include "order/components/MarketConfirmView.h"
 #include "order/components/MarketStopView1.h"
@@ -85,12 +87,26 @@ void CopyOrderPanel::showSide(bool isSell)
     if (m_confirmView) m_confirmView->setIsSell(isSell);
 }
 
-void CopyOrderPanel::fillLine(QWidget* line)
+void CopyOrderPanel::fillLine(QWidget* line) { OrderFormParts::fillBackground(line, DayNightThemeManager::sharedData().Line_BG()); }
+
+LotLevelView* CopyOrderPanel::createLotField(const QRectF& frame, uint type, const QString& sender, const QString& chooseTrack,
+                                             std::function<void(double)> setLot, std::function<double()> lot)
 {
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, DayNightThemeManager::sharedData().Line_BG());
-    line->setPalette(pal);
-    line->setAutoFillBackground(true);
+    auto* v = new LotLevelView(frame, this);
+    v->setVType(0);
+    v->type = type;
+    v->chooseIdxAction = [this, v, sender, chooseTrack, setLot, lot] {
+        if (!chooseTrack.isEmpty()) TrackManager::track(chooseTrack);
+        if (m_pmo) setLot(m_pmo->curLotWithIdx(v->selectIdx()));
+        v->hideChooseAction();
+        if (m_pmo) LTPublicData::sharedData().config_selLot(QString::number(lot(), 'g', 10), m_pmo->code, sender);
+    };
+    v->editTxfAction = [setLot](const QString& text) { setLot(NSString_LTABStr::lt_doubleValue(text)); };
+    v->endTxfAction = [this, sender, setLot](const QString& text) {
+        setLot(NSString_LTABStr::lt_doubleValue(text));
+        if (!m_code.isEmpty()) LTPublicData::sharedData().config_selLot(text, m_code, sender);
+    };
+    return v;
 }
 
 bool CopyOrderPanel::applyPublishRule(bool isQuan, const Decimal& amount)

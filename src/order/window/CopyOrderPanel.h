@@ -9,6 +9,7 @@
 class CopyPubView;
 class CreditMo;
 class LimitPriceView;
+class LotLevelView;
 class MarketBuyTypeView;
 class MarketCodeView;
 class MarketConfirmView;
@@ -82,6 +83,11 @@ protected:
     void showSide(bool isSell);
     // The divider line in its colour.
     static void fillLine(QWidget* line);
+    // New trade mode: the lot field at `frame`. A choice takes the row's lot and remembers it for the
+    // product, typing takes the typed lot and its end remembers that too, each under `sender`;
+    // `chooseTrack`, when not empty, is tracked on a choice.
+    LotLevelView* createLotField(const QRectF& frame, uint type, const QString& sender, const QString& chooseTrack,
+                                 std::function<void(double)> setLot, std::function<double()> lot);
     // The share line: 100 − buyRate for a sell, buyRate for a buy; 50 when the product has none.
     QString configRateLab(WQLabel* label) const;
     // The value of one point for the lot, value and unit in the rise colour; returns the text.

@@ -1,6 +1,7 @@
 #include "order/window/OrderFormParts.h"
 
 #include "foundation/Decimal.h"
+#include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
@@ -13,6 +14,7 @@
 #include "order/components/RebateMo.h"
 #include "order/panel/MarketOrderNewView.h"
 #include "platform/ReplyGuard.h"
+#include "ui/WQLabel.h"
 
 namespace OrderFormParts {
 
@@ -21,22 +23,24 @@ void reqProductInfo(QObject* owner, ReplyGuard& guard, const QString& code, Stil
     auto& hub = LTPublicData::sharedData();
     if (const auto cached = hub.pmoCache.value(code)) return apply(cached);
     const auto ticket = guard.next(owner);
-    hub.reqProductInfoWithCode(code, ticket.wrap([code, stillAsked = std::move(stillAsked), apply = std::move(apply)](const LTResponse& r) {
+    auto reply = [code, stillAsked = std::move(stillAsked), apply = std::move(apply)](const LTResponse& r) {
         // A reply for a product the form has left since is dropped.
         if (!r.success() || !stillAsked(code)) return;
         const auto list = ProductInfoMO::objsWithList(r.resArr());
         if (list.isEmpty() || !list.first() || list.first()->code != code) return;
         apply(list.first());
-    }));
+    };
+    hub.reqProductInfoWithCode(code, ticket.wrap(std::move(reply)));
 }
 
 void reqRebates(QObject* owner, ReplyGuard& guard, const QString& code, StillAsked stillAsked, RebatesApply apply)
 {
     const auto ticket = guard.next(owner);
-    RequestCenter::reqProductRebateWithCode(code, ticket.wrap([code, stillAsked = std::move(stillAsked), apply = std::move(apply)](const LTResponse& r) {
+    auto reply = [code, stillAsked = std::move(stillAsked), apply = std::move(apply)](const LTResponse& r) {
         if (!r.success() || !stillAsked(code)) return;
         apply(RebateMo::objsWithList(r.resArr()));
-    }));
+    };
+    RequestCenter::reqProductRebateWithCode(code, ticket.wrap(std::move(reply)));
 }
 
 QList<std::shared_ptr<RebateMo>> rebatesPerLotType(const ProductInfoMO* pmo, const QList<std::shared_ptr<RebateMo>>& rebates)
@@ -100,6 +104,21 @@ QString profitPerPoint(const QString& yk, double lot)
 QString marginText(const Decimal& total)
 {
     return WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_189")) + QStringLiteral("$") + MarketOrderNewView::moneyFloor2(total);
+}
+
+WQLabel* formLabel(QWidget* parent, const QRectF& frame)
+{
+    auto* l = new WQLabel(frame, parent);
+    l->setFont(NSFont_LT::lt_autoFont(16));
+    return l;
+}
+
+void fillBackground(QWidget* widget, const QColor& color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, color);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
 }
 
 } // namespace OrderFormParts

@@ -8,6 +8,10 @@
 
 class Decimal;
 class LotLevelView;
+class QColor;
+class QRectF;
+class QWidget;
+class WQLabel;
 class ProductInfoMO;
 class ProductSpecsMO;
 class QObject;
@@ -48,5 +52,10 @@ void applyRememberedLot(LotLevelView* lotView, const ProductInfoMO& pmo, const Q
 QString profitPerPoint(const QString& yk, double lot);
 // The margin line under the leverage: the caption and the amount in dollars, floored to cents.
 QString marginText(const Decimal& total);
+
+// A text line of the forms, in the forms' 16 px font.
+WQLabel* formLabel(QWidget* parent, const QRectF& frame);
+// The widget paints its whole background in `color`.
+void fillBackground(QWidget* widget, const QColor& color);
 
 } // namespace OrderFormParts

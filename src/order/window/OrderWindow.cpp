@@ -39,14 +39,7 @@ namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kLeftW = 248, kTabH = 32;
-
-void fill(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
+using OrderFormParts::fillBackground;
 } // namespace
 
 OrderWindow::OrderWindow(const QRectF& contentRect) : BaseWindow(contentRect)
@@ -385,7 +378,8 @@ void OrderWindow::changeThemeColor()
 {
     BaseWindow::changeThemeColor();
     NSView_SaveImg::setLt_layerColor(continerView, theme().Line_BG2());
-    for (QWidget* w : {m_topView, static_cast<QWidget*>(m_scrollView), m_scrollView->viewport(), m_orderView}) fill(w, theme().White_MainBG());
+    for (QWidget* w : {m_topView, static_cast<QWidget*>(m_scrollView), m_scrollView->viewport(), m_orderView})
+        fillBackground(w, theme().White_MainBG());
     // A thin scroller inside the panels' 12-point right margin, so it covers none of their texts.
     m_scrollView->verticalScrollBar()->setStyleSheet(
         QStringLiteral("QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }"
