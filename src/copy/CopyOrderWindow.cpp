@@ -43,15 +43,12 @@ WQLabel* caption(QWidget* parent, double y)
 double bottomOf(const QWidget* w) { return NSView_SaveImg::lt_bottom(w); }
 } // namespace
 
-CopyOrderWindow::CopyOrderWindow(const QRectF& contentRect) : CopyOrderWindowBase(contentRect, MarketOrderRoad::Kind::CopyOld)
+CopyOrderWindow::CopyOrderWindow(const QRectF& contentRect)
+    : CopyOrderWindowBase(contentRect, MarketOrderRoad::Kind::CopyOld, QStringLiteral("11_8_20"))
 {
     setObjectName(QStringLiteral("CopyOrderWindow"));
     m_isSell = true;
     createOrderView();
-    confirmView->createOrderAction = [this](uint) {
-        TrackManager::track(QStringLiteral("11_8_20"));
-        showOrderWindow();
-    };
     stockView();
     NotificationCenter::defaultCenter().addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
     changeLanguage();
@@ -131,14 +128,6 @@ void CopyOrderWindow::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     OnlykeyManager::insertRTC(pmo->onlyKey());
     if (const auto q = pmo->quoMo()) stockView()->configMO(q);
     reqProductRebateWithCode();
-}
-
-void CopyOrderWindow::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
-{
-    m_curSpecs = specs;
-    configLotArr();
-    stopView->setSpecsmo(specs);
-    reloadConfirmView();
 }
 
 void CopyOrderWindow::setLot(qint64 lot)

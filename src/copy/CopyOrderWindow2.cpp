@@ -46,15 +46,12 @@ double bottomOf(const QWidget* w) { return NSView_SaveImg::lt_bottom(w); }
 QString lotText(double lot) { return NSString_LTABStr::doubleStringNullZero(QString::asprintf("%.2f", lot)); }
 } // namespace
 
-CopyOrderWindow2::CopyOrderWindow2(const QRectF& contentRect) : CopyOrderWindowBase(contentRect, MarketOrderRoad::Kind::CopyNew)
+CopyOrderWindow2::CopyOrderWindow2(const QRectF& contentRect)
+    : CopyOrderWindowBase(contentRect, MarketOrderRoad::Kind::CopyNew, QStringLiteral("11_9_23"))
 {
     setObjectName(QStringLiteral("CopyOrderWindow2"));
     m_isSell = true;
     createOrderView();
-    confirmView->createOrderAction = [this](uint) {
-        TrackManager::track(QStringLiteral("11_9_23"));
-        showOrderWindow();
-    };
     stockView();
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
@@ -164,14 +161,6 @@ void CopyOrderWindow2::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     setLot(m_lot);
     OnlykeyManager::insertRTC(pmo->onlyKey());
     if (const auto q = pmo->quoMo()) stockView()->configMO(q);
-}
-
-void CopyOrderWindow2::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
-{
-    m_curSpecs = specs;
-    configLotArr();
-    stopView->setSpecsmo(specs);
-    reloadConfirmView();
 }
 
 void CopyOrderWindow2::setLot(double lot)

@@ -17,6 +17,7 @@
 #include "model/QuotationMO.h"
 #include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
+#include "net/TrackManager.h"
 #include "order/components/MarketBuyTypeView.h"
 #include "order/components/MarketConfirmView.h"
 #include "order/components/MarketPayTypeView.h"
@@ -42,7 +43,7 @@ constexpr double kColumnW = 240, kConfirmH = 92;
 using OrderFormParts::fillBackground;
 } // namespace
 
-CopyOrderWindowBase::CopyOrderWindowBase(const QRectF& contentRect, MarketOrderRoad::Kind kind)
+CopyOrderWindowBase::CopyOrderWindowBase(const QRectF& contentRect, MarketOrderRoad::Kind kind, const QString& pressTrack)
     : BaseWindow(contentRect), m_road(kind)
 {
     setWinTitle(lsk("LSK_9_24"));
@@ -64,6 +65,10 @@ CopyOrderWindowBase::CopyOrderWindowBase(const QRectF& contentRect, MarketOrderR
     confirmView = new MarketConfirmView(QRectF(0, colH - kConfirmH, kColumnW, kConfirmH), m_orderView);
     confirmView->setType(6);
     confirmView->setIsEnable(true);
+    confirmView->createOrderAction = [this, pressTrack](uint) {
+        TrackManager::track(pressTrack);
+        showOrderWindow();
+    };
 
     const QPointer<CopyOrderWindowBase> self(this);
     m_road.setBusyChanged([self](bool busy) {
@@ -152,6 +157,14 @@ void CopyOrderWindowBase::applyPmoCommon(const std::shared_ptr<ProductInfoMO>& p
     codeView->setCode(m_code);
     codeView->setName(pmo->name.isEmpty() ? pmo->code : pmo->name);
     buyTypeView->setCurMo(pmo);
+}
+
+void CopyOrderWindowBase::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
+{
+    m_curSpecs = specs;
+    configLotArr();
+    stopView->setSpecsmo(specs);
+    reloadConfirmView();
 }
 
 void CopyOrderWindowBase::setIsSell(bool isSell)
