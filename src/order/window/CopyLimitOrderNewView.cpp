@@ -118,12 +118,7 @@ void CopyLimitOrderNewView::reloadLayoutConstraints()
 
 void CopyLimitOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
-    if (!pmo) return;
-    const bool other = isOtherProduct(pmo);
-    if (other && pubView) pubView->setIsCanleSelect(false);
-    m_pmo = pmo;
-    reloadPmo();
-    if (other && changeCodeAction) changeCodeAction(pmo->code);
+    takePmoAndReload(pmo, [this] { reloadPmo(); });
 }
 
 void CopyLimitOrderNewView::reloadPmo()

@@ -113,12 +113,7 @@ CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* par
 
 void CopyMarketOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
-    if (!pmo) return;
-    const bool other = isOtherProduct(pmo);
-    if (other && pubView) pubView->setIsCanleSelect(false);
-    m_pmo = pmo;
-    reloadPmo();
-    if (other && changeCodeAction) changeCodeAction(pmo->code);
+    takePmoAndReload(pmo, [this] { reloadPmo(); });
 }
 
 void CopyMarketOrderNewView::reloadPmo()

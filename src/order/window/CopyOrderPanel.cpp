@@ -62,6 +62,16 @@ bool CopyOrderPanel::isOtherProduct(const std::shared_ptr<ProductInfoMO>& pmo) c
     return !m_pmo || !pmo || m_pmo->onlyKey() != pmo->onlyKey();
 }
 
+void CopyOrderPanel::takePmoAndReload(const std::shared_ptr<ProductInfoMO>& pmo, const std::function<void()>& reload)
+{
+    if (!pmo) return;
+    const bool other = isOtherProduct(pmo);
+    if (other && pubView) pubView->setIsCanleSelect(false);
+    m_pmo = pmo;
+    reload();
+    if (other && changeCodeAction) changeCodeAction(pmo->code);
+}
+
 CopyPubView* CopyOrderPanel::ensurePubView(double y, uint type)
 {
     if (!pubView) {

@@ -72,6 +72,9 @@ protected:
     void reqProductInfoMO();
     // Whether the record is for another product than the one held (also the first product).
     bool isOtherProduct(const std::shared_ptr<ProductInfoMO>& pmo) const;
+    // New trade mode: takes the record (another product unticks the publish box), lets `reload` fill
+    // the parts from it, then tells the window of another product.
+    void takePmoAndReload(const std::shared_ptr<ProductInfoMO>& pmo, const std::function<void()>& reload);
     // The publish rule for the amount, the box hidden and unticked while the account may not publish;
     // returns whether the box shows.
     bool applyPublishRule(bool isQuan, const Decimal& amount);
