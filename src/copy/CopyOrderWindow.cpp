@@ -11,9 +11,7 @@
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
-#include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
-#include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "order/components/MarketBuyTypeView.h"
 #include "order/components/MarketConfirmView.h"
@@ -25,6 +23,7 @@
 #include "order/panel/MarketCodeView.h"
 #include "products/ChooseCodeView1.h"
 #include "order/panel/MarketOrderView.h"
+#include "order/window/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "ui/WQLabel.h"
@@ -36,8 +35,7 @@ constexpr double kX = 12, kW = 216;
 
 WQLabel* caption(QWidget* parent, double y)
 {
-    auto* l = new WQLabel(QRectF(kX, y, kW, 14), parent);
-    l->setFont(NSFont_LT::lt_autoFont(16));
+    auto* l = OrderFormParts::formLabel(parent, QRectF(kX, y, kW, 14));
     l->minH = 14;
     return l;
 }
@@ -45,15 +43,12 @@ WQLabel* caption(QWidget* parent, double y)
 double bottomOf(const QWidget* w) { return NSView_SaveImg::lt_bottom(w); }
 } // namespace
 
-CopyOrderWindow::CopyOrderWindow(const QRectF& contentRect) : CopyOrderWindowBase(contentRect, MarketOrderRoad::Kind::CopyOld)
+CopyOrderWindow::CopyOrderWindow(const QRectF& contentRect)
+    : CopyOrderWindowBase(contentRect, MarketOrderRoad::Kind::CopyOld, QStringLiteral("11_8_20"))
 {
     setObjectName(QStringLiteral("CopyOrderWindow"));
     m_isSell = true;
     createOrderView();
-    confirmView->createOrderAction = [this](uint) {
-        TrackManager::track(QStringLiteral("11_8_20"));
-        showOrderWindow();
-    };
     stockView();
     NotificationCenter::defaultCenter().addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
     changeLanguage();
@@ -135,14 +130,6 @@ void CopyOrderWindow::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     reqProductRebateWithCode();
 }
 
-void CopyOrderWindow::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
-{
-    m_curSpecs = specs;
-    configLotArr();
-    stopView->setSpecsmo(specs);
-    reloadConfirmView();
-}
-
 void CopyOrderWindow::setLot(qint64 lot)
 {
     m_lot = lot;
@@ -153,16 +140,7 @@ void CopyOrderWindow::setLot(qint64 lot)
 
 QVariantList CopyOrderWindow::lotCountList(const ProductSpecsMO* specs, const QString& ykUnit)
 {
-    QVariantList list;
-    if (!specs) return list;
-    const Decimal yk = Decimal::fromString(specs->yk);
-    const QString lots = lsk("LSK_3_9");
-    for (int n = 1; n <= 200; ++n) {
-        const Decimal v = yk.isNaN() ? Decimal() : yk * Decimal(n);
-        list.append(QVariantMap{{QStringLiteral("DKStr_Left"), QStringLiteral("%1 %2").arg(n).arg(lots)},
-                                {QStringLiteral("DKStr_Right"), WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {v.toString(), ykUnit})}});
-    }
-    return list;
+    return OrderFormParts::lotCountList(specs, ykUnit);
 }
 
 void CopyOrderWindow::configLotArr()
@@ -174,32 +152,16 @@ void CopyOrderWindow::configLotArr()
 void CopyOrderWindow::reqProductRebateWithCode()
 {
     if (!m_pmo) return;
-    const QString asked = m_pmo->code;
-    const auto ticket = m_rebateGuard.next(this);
-    RequestCenter::reqProductRebateWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        // Rebates of another product never reach this one's lot types.
-        if (!r.success() || !m_pmo || m_pmo->code != asked) return;
-        configRebateArr(RebateMo::objsWithList(r.resArr()));
-    }));
+    OrderFormParts::reqRebates(
+        this, m_rebateGuard, m_pmo->code, [this](const QString& asked) { return m_pmo && m_pmo->code == asked; },
+        [this](const QList<std::shared_ptr<RebateMo>>& rebates) { configRebateArr(rebates); });
 }
 
 void CopyOrderWindow::configRebateArr(const QList<std::shared_ptr<RebateMo>>& rebates)
 {
-    QList<std::shared_ptr<RebateMo>> perType;
-    if (m_pmo && !rebates.isEmpty()) {
-        for (const auto& s : m_pmo->specs) {
-            std::shared_ptr<RebateMo> match;
-            for (const auto& r : rebates)
-                if (r && s && r->price == s->price) {
-                    match = r;
-                    break;
-                }
-            perType.append(match ? match : std::make_shared<RebateMo>());
-        }
-    }
-    m_rebates = perType;
+    m_rebates = OrderFormParts::rebatesPerLotType(m_pmo.get(), rebates);
     m_rebatesArrived = true;
-    kindView->setRebateArr(perType);
+    kindView->setRebateArr(m_rebates);
 }
 
 void CopyOrderWindow::reloadConfirmView()

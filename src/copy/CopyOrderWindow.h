@@ -15,7 +15,6 @@ public:
     explicit CopyOrderWindow(const QRectF& contentRect);
 
     void setPmo(const std::shared_ptr<ProductInfoMO>& pmo) override;
-    void setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs);
     void setLot(qint64 lot);
     qint64 lot() const { return m_lot; }
     void reloadConfirmView() override;
@@ -43,7 +42,7 @@ protected:
 
 private:
     void createOrderView();
-    void configLotArr();
+    void configLotArr() override;
 
     qint64 m_lot = 0;
     QList<std::shared_ptr<RebateMo>> m_rebates;

@@ -22,7 +22,7 @@
 #include "order/components/ChooseLotTypeView.h"
 #include "order/panel/MarketCodeView.h"
 #include "products/ChooseCodeView1.h"
-#include "order/panel/MarketOrderNewView.h"
+#include "order/window/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "ui/WQLabel.h"
@@ -35,8 +35,7 @@ constexpr double kX = 12, kW = 216;
 
 WQLabel* label(QWidget* parent, double y, double h)
 {
-    auto* l = new WQLabel(QRectF(kX, y, kW, h), parent);
-    l->setFont(NSFont_LT::lt_autoFont(16));
+    auto* l = OrderFormParts::formLabel(parent, QRectF(kX, y, kW, h));
     l->minH = h;
     return l;
 }
@@ -47,15 +46,12 @@ double bottomOf(const QWidget* w) { return NSView_SaveImg::lt_bottom(w); }
 QString lotText(double lot) { return NSString_LTABStr::doubleStringNullZero(QString::asprintf("%.2f", lot)); }
 } // namespace
 
-CopyOrderWindow2::CopyOrderWindow2(const QRectF& contentRect) : CopyOrderWindowBase(contentRect, MarketOrderRoad::Kind::CopyNew)
+CopyOrderWindow2::CopyOrderWindow2(const QRectF& contentRect)
+    : CopyOrderWindowBase(contentRect, MarketOrderRoad::Kind::CopyNew, QStringLiteral("11_9_23"))
 {
     setObjectName(QStringLiteral("CopyOrderWindow2"));
     m_isSell = true;
     createOrderView();
-    confirmView->createOrderAction = [this](uint) {
-        TrackManager::track(QStringLiteral("11_9_23"));
-        showOrderWindow();
-    };
     stockView();
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
@@ -167,14 +163,6 @@ void CopyOrderWindow2::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     if (const auto q = pmo->quoMo()) stockView()->configMO(q);
 }
 
-void CopyOrderWindow2::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
-{
-    m_curSpecs = specs;
-    configLotArr();
-    stopView->setSpecsmo(specs);
-    reloadConfirmView();
-}
-
 void CopyOrderWindow2::setLot(double lot)
 {
     m_lot = lot;
@@ -185,9 +173,7 @@ void CopyOrderWindow2::setLot(double lot)
 void CopyOrderWindow2::configLotArr()
 {
     if (!m_pmo) return;
-    lotView->setList(m_pmo->lotsLRList());
-    lotView->minValue = NSString_LTABStr::lt_doubleValue(m_pmo->minLot());
-    lotView->maxValue = NSString_LTABStr::lt_doubleValue(m_pmo->maxLot());
+    OrderFormParts::showLotRange(lotView, *m_pmo);
     reloadVolumeProfit();
     findLotIdx(lotView->list());
 }
@@ -202,16 +188,7 @@ void CopyOrderWindow2::configLot()
 void CopyOrderWindow2::findLotIdx(const QVariantList& list)
 {
     if (!m_pmo) return;
-    const QString m = LTPublicData::sharedData().lastLotWithCode(m_pmo->code);
-    for (qint64 i = 0; i < list.size(); ++i) {
-        if (list.at(i).toMap().value(QStringLiteral("DKStr_Left")).toString() == m) {
-            lotView->setSelectIdx(i);
-            setLot(m_pmo->curLotWithIdx(i));
-            return;
-        }
-    }
-    setLot(NSString_LTABStr::lt_doubleValue(m));
-    lotView->setLeftDetailsTitle(m);
+    OrderFormParts::applyRememberedLot(lotView, *m_pmo, list, [this](double lot) { setLot(lot); });
 }
 
 void CopyOrderWindow2::rememberLot(const QString& text) { LTPublicData::sharedData().config_selLot(text, m_code, kSender); }
@@ -220,9 +197,7 @@ void CopyOrderWindow2::rememberLot(const QString& text) { LTPublicData::sharedDa
 
 QString CopyOrderWindow2::profitPerPoint(const QString& yk, double lot)
 {
-    const Decimal v = Decimal::fromString(yk) * Decimal::fromDouble(lot) * Decimal(100);
-    if (v.isNaN()) return QStringLiteral("0");
-    return NSString_LTABStr::fmtStr_round(v.toString(), int(yk.size()));
+    return OrderFormParts::profitPerPoint(yk, lot);
 }
 
 void CopyOrderWindow2::reloadVolumeProfit()
@@ -247,7 +222,7 @@ void CopyOrderWindow2::reloadVolumeProfit()
     }
     m_total = m_pmo->marginWithLot(Decimal::fromDouble(m_lot), Decimal::fromString(m_pmo->lever), m_isSell, sidePrice());
     if (m_total.isNaN()) m_total = Decimal();
-    freeMarginLab->setText(lsk("LSK_3_189") + QStringLiteral("$") + MarketOrderNewView::moneyFloor2(m_total));
+    freeMarginLab->setText(OrderFormParts::marginText(m_total));
     reloadConfirmView();
 }
 

@@ -13,7 +13,6 @@ public:
     explicit CopyOrderWindow2(const QRectF& contentRect);
 
     void setPmo(const std::shared_ptr<ProductInfoMO>& pmo) override;
-    void setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs);
     void setLot(double lot);
     double lot() const { return m_lot; }
     const Decimal& total() const { return m_total; }
@@ -42,7 +41,7 @@ protected:
 
 private:
     void createOrderView();
-    void configLotArr();
+    void configLotArr() override;
     void configLot();
     void findLotIdx(const QVariantList& list);
     void rememberLot(const QString& text);

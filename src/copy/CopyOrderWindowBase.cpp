@@ -17,6 +17,7 @@
 #include "model/QuotationMO.h"
 #include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
+#include "net/TrackManager.h"
 #include "order/components/MarketBuyTypeView.h"
 #include "order/components/MarketConfirmView.h"
 #include "order/components/MarketPayTypeView.h"
@@ -25,6 +26,7 @@
 #include "order/panel/MarketCodeView.h"
 #include "products/ChooseCodeView1.h"
 #include "order/panel/OrderSuccessMO.h"
+#include "order/window/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Copy.h"
@@ -38,17 +40,10 @@ namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kColumnW = 240, kConfirmH = 92;
-
-void fill(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
+using OrderFormParts::fillBackground;
 } // namespace
 
-CopyOrderWindowBase::CopyOrderWindowBase(const QRectF& contentRect, MarketOrderRoad::Kind kind)
+CopyOrderWindowBase::CopyOrderWindowBase(const QRectF& contentRect, MarketOrderRoad::Kind kind, const QString& pressTrack)
     : BaseWindow(contentRect), m_road(kind)
 {
     setWinTitle(lsk("LSK_9_24"));
@@ -70,6 +65,10 @@ CopyOrderWindowBase::CopyOrderWindowBase(const QRectF& contentRect, MarketOrderR
     confirmView = new MarketConfirmView(QRectF(0, colH - kConfirmH, kColumnW, kConfirmH), m_orderView);
     confirmView->setType(6);
     confirmView->setIsEnable(true);
+    confirmView->createOrderAction = [this, pressTrack](uint) {
+        TrackManager::track(pressTrack);
+        showOrderWindow();
+    };
 
     const QPointer<CopyOrderWindowBase> self(this);
     m_road.setBusyChanged([self](bool busy) {
@@ -146,17 +145,9 @@ void CopyOrderWindowBase::chooseCode()
 void CopyOrderWindowBase::reqProductInfoMO()
 {
     if (m_code.isEmpty()) return;
-    auto& hub = LTPublicData::sharedData();
-    if (const auto cached = hub.pmoCache.value(m_code)) return setPmo(cached);
-    const QString asked = m_code;
-    const auto ticket = m_productGuard.next(this);
-    hub.reqProductInfoWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        // Only the record of the product the window still shows applies.
-        if (!r.success() || asked != m_code) return;
-        const auto list = ProductInfoMO::objsWithList(r.resArr());
-        if (list.isEmpty() || !list.first() || list.first()->code != asked) return;
-        setPmo(list.first());
-    }));
+    OrderFormParts::reqProductInfo(
+        this, m_productGuard, m_code, [this](const QString& asked) { return asked == m_code; },
+        [this](const std::shared_ptr<ProductInfoMO>& pmo) { setPmo(pmo); });
 }
 
 void CopyOrderWindowBase::applyPmoCommon(const std::shared_ptr<ProductInfoMO>& pmo)
@@ -166,6 +157,14 @@ void CopyOrderWindowBase::applyPmoCommon(const std::shared_ptr<ProductInfoMO>& p
     codeView->setCode(m_code);
     codeView->setName(pmo->name.isEmpty() ? pmo->code : pmo->name);
     buyTypeView->setCurMo(pmo);
+}
+
+void CopyOrderWindowBase::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
+{
+    m_curSpecs = specs;
+    configLotArr();
+    stopView->setSpecsmo(specs);
+    reloadConfirmView();
 }
 
 void CopyOrderWindowBase::setIsSell(bool isSell)
@@ -256,7 +255,7 @@ void CopyOrderWindowBase::changeThemeColor()
     BaseWindow::changeThemeColor();
     NSView_SaveImg::setLt_layerColor(continerView, theme().Line_BG2());
     for (QWidget* w : {m_orderView, static_cast<QWidget*>(m_scrollView), m_scrollView->viewport(), m_document})
-        fill(w, theme().White_MainBG());
+        fillBackground(w, theme().White_MainBG());
     if (buyTypeTipLab) buyTypeTipLab->setTextColor(theme().Medium_Title());
     if (m_stockView) m_stockView->changeThemeColor();
 }

@@ -24,7 +24,8 @@ class WQLabel;
 class CopyOrderWindowBase : public BaseWindow {
     Q_OBJECT
 public:
-    CopyOrderWindowBase(const QRectF& contentRect, MarketOrderRoad::Kind kind);
+    // `pressTrack`: the analytics id of the confirm bar's press.
+    CopyOrderWindowBase(const QRectF& contentRect, MarketOrderRoad::Kind kind, const QString& pressTrack);
     ~CopyOrderWindowBase() override;
 
     // The window of the account's trade mode on the record, the shown one or a new 880 x 608 one:
@@ -43,6 +44,7 @@ public:
 
     virtual void setIsSell(bool isSell);
     virtual void setPmo(const std::shared_ptr<ProductInfoMO>& pmo) = 0;
+    void setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs);
     virtual void reloadConfirmView() = 0;
     // The confirm bar's press: the submission.
     void showOrderWindow();
@@ -67,6 +69,8 @@ protected:
     // Another product: forget the old product's record, lot type and lists before the new one loads.
     virtual void clearProduct();
     virtual void reloadView() = 0;
+    // The lot rows of the lot type in use.
+    virtual void configLotArr() = 0;
     virtual MarketOrderRoad::Order currentOrder() const;
     // The success steps after the create reply (notifications, the record marked, the windows).
     virtual void successExtra() {}

@@ -7,48 +7,21 @@
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "order/panel/OrderSuccessMO.h"
+#include "order/panel/OrderSuccessParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
-#include "shell/SchemeCenter.h"
 #include "ui/LTBaseIV.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
 
 #include <QApplication>
-#include <QLinearGradient>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-const QColor kPink(234, 89, 146);
-const QColor kOrange(241, 129, 0);
-
-LTPushButton* buttonLabel(QWidget* parent, const QFont& font)
-{
-    auto* b = new LTPushButton(parent);
-    b->setBordered(false);
-    b->setImagePosition(LTPushButton::NoImage);
-    b->setFont(font);
-    return b;
-}
-
-// The head in the label's own font, the tail in a smaller one, centred.
-LTAttributedString twoPart(const QString& head, const QFont& headFont, const QString& tail, const QFont& tailFont, const QColor& color)
-{
-    LTTextAttributes a;
-    a.font = headFont;
-    a.foregroundColor = color;
-    LTParagraphStyle centred;
-    centred.alignment = kTextAlignCenter;
-    a.paragraphStyle = centred;
-    LTAttributedString s(head + tail, a);
-    LTTextAttributes small;
-    small.font = tailFont;
-    if (!tail.isEmpty()) s.addAttributes({head.size(), tail.size()}, small);
-    return s;
-}
+using OrderSuccessParts::textButton;
 
 void setRect(QWidget* w, double x, double y, double width, double height)
 {
@@ -99,7 +72,7 @@ void OrderCopySuccessWindow::createTopView()
     m_successIV->setBordered(false);
     m_successIV->setImagePosition(LTPushButton::ImageOnly);
     setRect(m_successIV, (m_vw - 18) / 2, 24, 18, 18);
-    m_titLab = buttonLabel(c, NSFont_LT::lt_autoMediumFontSize(18));
+    m_titLab = textButton(c, NSFont_LT::lt_autoMediumFontSize(18));
     setRect(m_titLab, m_cvx, 24 + 18 + 12, m_cvw, 23);
     m_jlLab = new WQLabel(QRectF(m_cvx, 54 + 23 + 6, m_cvw, 23), c);
     m_jlLab->setFont(NSFont_LT::lt_autoFont(16));
@@ -129,9 +102,9 @@ void OrderCopySuccessWindow::createQuanView()
             m_quanBg->setObjectName(QStringLiteral("quanBg"));
             m_quanBg->setImageScaling(LTBaseIV::ScaleAxesIndependently);
             setRect(m_quanBg, m_cvx, y, m_cvw, 111);
-            m_quanLab = buttonLabel(m_quanBg, NSFont_LT::lt_autoBoldFontSize(20));
+            m_quanLab = textButton(m_quanBg, NSFont_LT::lt_autoBoldFontSize(20));
             setRect(m_quanLab, m_subx, 18, m_subw, 17);
-            m_changeBtn = buttonLabel(m_quanBg, NSFont_LT::lt_autoFont(14));
+            m_changeBtn = textButton(m_quanBg, NSFont_LT::lt_autoFont(14));
             m_changeBtn->setObjectName(QStringLiteral("changeBtn"));
             setRect(m_changeBtn, 51, 18 + 17 + 9, m_cvw - 102, 30);
             m_changeBtn->setAction([this](QWidget*) { changeActon(); });
@@ -148,9 +121,9 @@ void OrderCopySuccessWindow::createQuanView()
             m_awardBg->setObjectName(QStringLiteral("awardBg"));
             m_awardBg->setImageScaling(LTBaseIV::ScaleAxesIndependently);
             setRect(m_awardBg, m_cvx, y, m_cvw, 83);
-            m_awardLab = buttonLabel(m_awardBg, NSFont_LT::lt_autoBoldFontSize(24));
+            m_awardLab = textButton(m_awardBg, NSFont_LT::lt_autoBoldFontSize(24));
             setRect(m_awardLab, m_subx, 19, m_subw, 20);
-            m_awardSubLab = buttonLabel(m_awardBg, NSFont_LT::lt_autoFont(14));
+            m_awardSubLab = textButton(m_awardBg, NSFont_LT::lt_autoFont(14));
             setRect(m_awardSubLab, m_subx, 19 + 20 + 12, m_subw, 12);
         }
         y = NSView_SaveImg::lt_bottom(m_awardBg) + 18;
@@ -160,7 +133,7 @@ void OrderCopySuccessWindow::createQuanView()
         if (m_holdBtn) m_holdBtn->hide();
     } else {
         if (!m_holdBtn) {
-            m_holdBtn = buttonLabel(c, NSFont_LT::lt_autoFont(16));
+            m_holdBtn = textButton(c, NSFont_LT::lt_autoFont(16));
             m_holdBtn->setObjectName(QStringLiteral("holdBtn"));
             setRect(m_holdBtn, m_cvx, y, m_cvw, 30);
             m_holdBtn->setTitle(lsk("LSK_8_19"));
@@ -179,12 +152,7 @@ void OrderCopySuccessWindow::configMO()
     if (!m_mo) return;
     const auto& t = m_mo->treasure;
     if (m_hasTresure) {
-        if (t->isLimit) {
-            m_quanLab->setAttributedTitle(twoPart(QString(), NSFont_LT::lt_autoFont(14), lsk("LSK_3_176"), NSFont_LT::lt_autoFont(14), kPink));
-        } else {
-            m_quanLab->setAttributedTitle(twoPart(QStringLiteral("%1   ").arg(t->voucherNum), NSFont_LT::lt_autoBoldFontSize(20),
-                                                  lsk("LSK_3_173"), NSFont_LT::lt_autoFont(14), kPink));
-        }
+        m_quanLab->setAttributedTitle(OrderSuccessParts::voucherTitle(t.get()));
         m_changeBtn->setTitle(lsk("LSK_3_174"));
     }
     if (m_quanBg) {
@@ -195,9 +163,7 @@ void OrderCopySuccessWindow::configMO()
         NSView_SaveImg::setLt_h(m_quanBg, NSView_SaveImg::lt_bottom(m_quanSubLab) + 19);
     }
     if (m_hasCredit) {
-        const QString amount = QStringLiteral("+%1%2").arg(QStringLiteral("$"), m_mo->credit);
-        m_awardLab->setAttributedTitle(twoPart(amount + QStringLiteral("  "), NSFont_LT::lt_autoBoldFontSize(24), lsk("LSK_3_25"),
-                                               NSFont_LT::lt_autoFont(14), kOrange));
+        m_awardLab->setAttributedTitle(OrderSuccessParts::creditTitle(m_mo->credit));
         m_awardSubLab->setTitle(lsk("LSK_3_181"));
         const double top = m_hasTresure ? NSView_SaveImg::lt_bottom(m_quanBg) : NSView_SaveImg::lt_bottom(m_lineView);
         NSView_SaveImg::setLt_y(m_awardBg, top + 12);
@@ -229,8 +195,7 @@ void OrderCopySuccessWindow::changeLanguage() { configText(); }
 
 void OrderCopySuccessWindow::changeActon()
 {
-    const QString link = m_mo && m_mo->treasure ? m_mo->treasure->link : QString();
-    if (NSString_LTABStr::lt_notemptyString(link)) SchemeCenter::schemeWithStr(link);
+    OrderSuccessParts::followRewardLink(m_mo.get());
     hideAction();
 }
 
@@ -265,20 +230,13 @@ void OrderCopySuccessWindow::changeThemeColor()
     NSView_SaveImg::setLt_bgColor(m_lineView, theme().WinBar_BG());
     if (m_quanBg) {
         m_quanBg->setImage(Resources::image(QStringLiteral("quan_red2"), dpr));
-        m_quanLab->setContentTintColor(kPink);
-        m_quanSubLab->setTextColor(kPink);
-        m_changeBtn->setContentTintColor(Qt::white);
-        QLinearGradient g(0, 0, m_changeBtn->width(), 0);
-        g.setColorAt(0, QColor(255, 150, 121));
-        g.setColorAt(1, QColor(255, 61, 31));
-        QPalette pal = m_changeBtn->palette();
-        pal.setBrush(QPalette::Button, g);
-        m_changeBtn->setPalette(pal);
-        NSView_SaveImg::lt_layerRadius(m_changeBtn, 15, QColor(255, 106, 76));
+        m_quanLab->setContentTintColor(OrderSuccessParts::voucherTint());
+        m_quanSubLab->setTextColor(OrderSuccessParts::voucherTint());
+        OrderSuccessParts::paintVoucherButton(m_changeBtn);
     }
     if (m_awardBg) {
         m_awardBg->setImage(Resources::image(QStringLiteral("quan_yellow"), dpr));
-        m_awardLab->setContentTintColor(kOrange);
-        m_awardSubLab->setContentTintColor(kOrange);
+        m_awardLab->setContentTintColor(OrderSuccessParts::creditTint());
+        m_awardSubLab->setContentTintColor(OrderSuccessParts::creditTint());
     }
 }

@@ -7,27 +7,18 @@
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "order/panel/OrderSuccessMO.h"
-#include "shell/SchemeCenter.h"
+#include "order/panel/OrderSuccessParts.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
 
 #include <QFontMetricsF>
-#include <QLinearGradient>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kMargin = 30;
-
-LTPushButton* label(QWidget* parent, const QFont& font)
-{
-    auto* b = new LTPushButton(parent);
-    b->setBordered(false);
-    b->setImagePosition(LTPushButton::NoImage);
-    b->setFont(font);
-    return b;
-}
+using OrderSuccessParts::textButton;
 
 double textHeight(const QString& text, const QFont& font, double width)
 {
@@ -35,20 +26,6 @@ double textHeight(const QString& text, const QFont& font, double width)
     return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignHCenter, text).height();
 }
 
-LTAttributedString twoPart(const QString& head, const QFont& headFont, const QString& tail, const QFont& tailFont, const QColor& color)
-{
-    LTTextAttributes a;
-    a.font = headFont;
-    a.foregroundColor = color;
-    LTParagraphStyle centred;
-    centred.alignment = kTextAlignCenter;
-    a.paragraphStyle = centred;
-    LTAttributedString s(head + tail, a);
-    LTTextAttributes small;
-    small.font = tailFont;
-    if (!tail.isEmpty()) s.addAttributes({head.size(), tail.size()}, small);
-    return s;
-}
 } // namespace
 
 OrderSuccessWindow::OrderSuccessWindow(const QRectF& contentRect) : BaseWindow(contentRect)
@@ -57,9 +34,9 @@ OrderSuccessWindow::OrderSuccessWindow(const QRectF& contentRect) : BaseWindow(c
     m_W = contentRect.width();
     changeTitleBarH32();
     QWidget* c = continerView;
-    m_titLab = label(c, NSFont_LT::lt_autoMediumFontSize(18));
+    m_titLab = textButton(c, NSFont_LT::lt_autoMediumFontSize(18));
     m_titLab->setGeometry(int(kMargin), 18, int(m_W - 60), 19);
-    m_priceLab = label(c, NSFont_LT::lt_autoFont(14));
+    m_priceLab = textButton(c, NSFont_LT::lt_autoFont(14));
     m_priceLab->setGeometry(int(kMargin), 18 + 19 + 6, int(m_W - 60), 15);
     m_lineView = new QWidget(c);
     m_lineView->setGeometry(int(kMargin), m_priceLab->geometry().bottom() + 1 + 12, int(m_W - 60), 1);
@@ -100,9 +77,9 @@ void OrderSuccessWindow::createQuanView()
     m_quanBg = new QWidget(c);
     m_quanBg->setObjectName(QStringLiteral("quanBg"));
     m_quanBg->setGeometry(int(kMargin), int(NSView_SaveImg::lt_bottom(m_jlLab) + 12), int(m_W - 60), 111);
-    m_quanLab = label(m_quanBg, NSFont_LT::lt_autoBoldFontSize(20));
+    m_quanLab = textButton(m_quanBg, NSFont_LT::lt_autoBoldFontSize(20));
     m_quanLab->setGeometry(int(kMargin), 18, int(m_W - 120), 17);
-    m_changeBtn = label(m_quanBg, NSFont_LT::lt_autoFont(14));
+    m_changeBtn = textButton(m_quanBg, NSFont_LT::lt_autoFont(14));
     m_changeBtn->setObjectName(QStringLiteral("changeBtn"));
     m_changeBtn->setGeometry(51, 18 + 17 + 9, int(m_W - 60 - 102), 30);
     m_changeBtn->setAction([this](QWidget*) { changeActon(); });
@@ -112,9 +89,9 @@ void OrderSuccessWindow::createQuanView()
     if (m_hasAward && !m_awardBg) {
         m_awardBg = new QWidget(c);
         m_awardBg->setObjectName(QStringLiteral("awardBg"));
-        m_awardLab = label(m_awardBg, NSFont_LT::lt_autoBoldFontSize(24));
+        m_awardLab = textButton(m_awardBg, NSFont_LT::lt_autoBoldFontSize(24));
         m_awardLab->setGeometry(int(kMargin), 19, int(m_W - 120), 20);
-        m_awardSubLab = label(m_awardBg, NSFont_LT::lt_autoFont(14));
+        m_awardSubLab = textButton(m_awardBg, NSFont_LT::lt_autoFont(14));
         m_awardSubLab->setGeometry(int(kMargin), 19 + 20 + 12, int(m_W - 120), 12);
     }
     if (m_awardBg) {
@@ -145,24 +122,16 @@ QString OrderSuccessWindow::awardText() const
 void OrderSuccessWindow::configMO()
 {
     if (!m_mo || !m_quanBg) return;
-    const QColor pink(0xEA, 0x59, 0x92), orange(0xF1, 0x81, 0x00);
     m_priceLab->setTitle(priceText());
     const auto& t = m_mo->treasure;
-    if (t && t->isLimit) {
-        m_quanLab->setAttributedTitle(twoPart(QString(), NSFont_LT::lt_autoFont(14), lsk("LSK_3_176"), NSFont_LT::lt_autoFont(14), pink));
-    } else {
-        const QString head = QStringLiteral("%1   ").arg(t ? t->voucherNum : QString());
-        m_quanLab->setAttributedTitle(twoPart(head, NSFont_LT::lt_autoBoldFontSize(20), lsk("LSK_3_173"), NSFont_LT::lt_autoFont(14), pink));
-    }
+    m_quanLab->setAttributedTitle(OrderSuccessParts::voucherTitle(t.get()));
     m_changeBtn->setTitle(lsk("LSK_3_174"));
     m_quanSubLab->setText(t ? t->prizeDescribe : QString());
     const double subH = textHeight(m_quanSubLab->text(), NSFont_LT::lt_autoFont(14), m_W - 120);
     NSView_SaveImg::setLt_h(m_quanSubLab, subH);
     NSView_SaveImg::setLt_h(m_quanBg, NSView_SaveImg::lt_bottom(m_quanSubLab) + 19);
     if (m_hasAward) {
-        const QString amount = QStringLiteral("+$") + m_mo->credit;
-        m_awardLab->setAttributedTitle(twoPart(amount + QStringLiteral("  "), NSFont_LT::lt_autoBoldFontSize(24), lsk("LSK_3_25"),
-                                               NSFont_LT::lt_autoFont(14), orange));
+        m_awardLab->setAttributedTitle(OrderSuccessParts::creditTitle(m_mo->credit));
         m_awardSubLab->setTitle(lsk("LSK_3_181"));
         NSView_SaveImg::setLt_y(m_awardBg, NSView_SaveImg::lt_bottom(m_quanBg) + 12);
         changeWindowH(NSView_SaveImg::lt_bottom(m_awardBg) + 54);
@@ -189,9 +158,7 @@ void OrderSuccessWindow::changeLanguage()
 
 void OrderSuccessWindow::changeActon()
 {
-    // The link only opens what it names; it never places or pays (the link dispatcher's rules).
-    const QString link = m_mo && m_mo->treasure ? m_mo->treasure->link : QString();
-    if (NSString_LTABStr::lt_notemptyString(link)) SchemeCenter::schemeWithStr(link);
+    OrderSuccessParts::followRewardLink(m_mo.get());
     hideAction();
 }
 
@@ -215,24 +182,16 @@ void OrderSuccessWindow::changeThemeColor()
     m_priceLab->setContentTintColor(theme().Dark_Title());
     NSView_SaveImg::setLt_bgColor(m_lineView, theme().WinBar_BG());
     m_jlLab->setTextColor(theme().Dark_Title());
-    const QColor pink(0xEA, 0x59, 0x92), orange(0xF1, 0x81, 0x00);
     if (m_quanBg) {
         // The voucher and credit blocks are tinted cards in place of their bitmap backgrounds.
         NSView_SaveImg::lt_layerRadius(m_quanBg, 6, QColor(0xFD, 0xEC, 0xF2));
-        m_quanLab->setContentTintColor(pink);
-        m_quanSubLab->setTextColor(pink);
-        m_changeBtn->setContentTintColor(Qt::white);
-        QLinearGradient g(0, 0, m_changeBtn->width(), 0);
-        g.setColorAt(0, QColor(0xFF, 0x96, 0x79));
-        g.setColorAt(1, QColor(0xFF, 0x3D, 0x1F));
-        QPalette pal = m_changeBtn->palette();
-        pal.setBrush(QPalette::Button, g);
-        m_changeBtn->setPalette(pal);
-        NSView_SaveImg::lt_layerRadius(m_changeBtn, 15, QColor(0xFF, 0x6A, 0x4C));
+        m_quanLab->setContentTintColor(OrderSuccessParts::voucherTint());
+        m_quanSubLab->setTextColor(OrderSuccessParts::voucherTint());
+        OrderSuccessParts::paintVoucherButton(m_changeBtn);
     }
     if (m_awardBg) {
         NSView_SaveImg::lt_layerRadius(m_awardBg, 6, QColor(0xFF, 0xF4, 0xE0));
-        m_awardLab->setContentTintColor(orange);
-        m_awardSubLab->setContentTintColor(orange);
+        m_awardLab->setContentTintColor(OrderSuccessParts::creditTint());
+        m_awardSubLab->setContentTintColor(OrderSuccessParts::creditTint());
     }
 }

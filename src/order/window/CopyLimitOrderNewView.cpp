@@ -20,7 +20,7 @@
 #include "order/components/MarketStopView1.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
-#include "order/panel/MarketOrderNewView.h"
+#include "order/window/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "products/ChooseCodeView1.h"
@@ -33,28 +33,19 @@ QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLa
 const QString kSender = QStringLiteral("CopyLimitOrderNewView");
 constexpr double kX = 12, kW = 216;
 
-WQLabel* label(QWidget* parent, double y, double h)
-{
-    auto* l = new WQLabel(QRectF(kX, y, kW, h), parent);
-    l->setFont(NSFont_LT::lt_autoFont(16));
-    return l;
-}
+WQLabel* label(QWidget* parent, double y, double h) { return OrderFormParts::formLabel(parent, QRectF(kX, y, kW, h)); }
 } // namespace
 
-CopyLimitOrderNewView::CopyLimitOrderNewView(const QRectF& frame, QWidget* parent) : CopyOrderPanel(frame, parent)
+CopyLimitOrderNewView::CopyLimitOrderNewView(const QRectF& frame, QWidget* parent) : CopyLimitOrderPanel(frame, parent, true)
 {
     setObjectName(QStringLiteral("CopyLimitOrderNewView"));
     codeView = new MarketCodeView(QRectF(kX, 12, kW, 24), this);
     codeView->setType(0);
     codeView->chooseCodeAction = [this] {
-        m_priceView->setIsNoDeal(false);
-        buyTypeView->setIsNoDeal(false);
-        levelView->setIsNoDeal(false);
-        lotView->setIsNoDeal(false);
-        stopView->setIsNoDeal(false);
-        payTypeView->setIsNoDeal(false);
-        if (m_confirmView) m_confirmView->setIsNoDeal(false);
-        chooseCode();
+        clearNoDealAndChoose([this] {
+            levelView->setIsNoDeal(false);
+            lotView->setIsNoDeal(false);
+        });
     };
     codeView->showChooseAction = [this] {
         TrackManager::track(QStringLiteral("2_7_4"));
@@ -65,27 +56,9 @@ CopyLimitOrderNewView::CopyLimitOrderNewView(const QRectF& frame, QWidget* paren
     buyTypeView->setType(3);
     buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };
     m_rateLab = label(this, 78, 24);
-    m_priceView = new LimitPriceView(QRectF(kX, 114, kW, 66), this);
-    m_priceView->entrustPriceChangeAction = [this](const QString& price) {
-        stopView->setCurPrice(price);
-        reloadVolumeProfit();
-    };
-    // The editor starts on the panel's side, so the first same-side call proposes nothing new.
-    m_priceView->setIsSell(m_isSell);
-    m_priceView->entrustPipChangeAction = [this] { reloadVolumeProfit(); };
-    lotView = new LotLevelView(QRectF(kX, 186, kW, 48), this);
-    lotView->setVType(0);
-    lotView->type = 18;
-    lotView->chooseIdxAction = [this] {
-        if (m_pmo) setLot(m_pmo->curLotWithIdx(lotView->selectIdx()));
-        lotView->hideChooseAction();
-        if (m_pmo) LTPublicData::sharedData().config_selLot(QString::number(m_lot, 'g', 10), m_pmo->code, kSender);
-    };
-    lotView->editTxfAction = [this](const QString& text) { setLot(NSString_LTABStr::lt_doubleValue(text)); };
-    lotView->endTxfAction = [this](const QString& text) {
-        setLot(NSString_LTABStr::lt_doubleValue(text));
-        if (!m_code.isEmpty()) LTPublicData::sharedData().config_selLot(text, m_code, kSender);
-    };
+    createPriceView(QRectF(kX, 114, kW, 66), [this] { reloadVolumeProfit(); });
+    lotView = createLotField(QRectF(kX, 186, kW, 48), 18, kSender, QString(), [this](double lot) { setLot(lot); },
+                             [this] { return m_lot; });
     lotView->showChooseAction = [this] {
         TrackManager::track(QStringLiteral("2_15_3"));
         codeView->hideChooseAction();
@@ -116,12 +89,6 @@ CopyLimitOrderNewView::CopyLimitOrderNewView(const QRectF& frame, QWidget* paren
     stopView->showStopAction = [this](long long) { checkPubView(); };
     ensurePubView(499, 18);
 
-    m_road.tipView = this;
-    m_road.closeWindow = [this] { postCloseOrderWindow(); };
-    m_road.setBusyChanged([this](bool busy) {
-        if (!busy) chainEnded();
-    });
-
     changeLanguage();
     changeThemeColor();
 
@@ -149,22 +116,9 @@ void CopyLimitOrderNewView::reloadLayoutConstraints()
 
 // ---------------------------------------------------------------- what the window sets
 
-void CopyLimitOrderNewView::setConfirmView(MarketConfirmView* confirmView)
-{
-    m_confirmView = confirmView;
-    confirmView->createOrderAction = [this](uint) { confirmAction(); };
-    confirmView->setIsSell(m_isSell);
-    checkConfirmEnable();
-}
-
 void CopyLimitOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
-    if (!pmo) return;
-    const bool other = isOtherProduct(pmo);
-    if (other && pubView) pubView->setIsCanleSelect(false);
-    m_pmo = pmo;
-    reloadPmo();
-    if (other && changeCodeAction) changeCodeAction(pmo->code);
+    takePmoAndReload(pmo, [this] { reloadPmo(); });
 }
 
 void CopyLimitOrderNewView::reloadPmo()
@@ -183,40 +137,15 @@ void CopyLimitOrderNewView::reloadPmo()
     stopView->setCurPrice(m_priceView->priceStr);
     if (m_confirmView) m_confirmView->setPrice(sidePrice());
     OnlykeyManager::insertRTC(m_pmo->onlyKey());
-    m_quotes.observe(this, m_code, [this](const std::shared_ptr<QuotationMO>& q) {
-        if (!q || !m_pmo || q->code != m_pmo->code) return;
-        m_pmo->sell = q->sell;
-        m_pmo->buy = q->buy;
-    });
+    observeQuotes();
     lotView->setLeftTitle(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {m_pmo->maxLot()}));
     m_rate = configRateLab(m_rateLab);
     reloadVolumeProfit();
 }
 
-void CopyLimitOrderNewView::setGdPrice(const QString& price)
-{
-    m_presetPrice = price;
-    if (m_pmo && m_pmo->code == m_code) applyPresetPrice();
-}
-
-void CopyLimitOrderNewView::applyPresetPrice()
-{
-    if (m_presetPrice.isEmpty() || !m_pmo) return;
-    // Written after the editor's own proposal, so the price the opener gave is the one shown.
-    m_priceView->setPriceStr(m_presetPrice);
-    m_presetPrice.clear();
-    m_priceView->textFieldDidChange(m_priceView->priceTxf);
-}
-
 void CopyLimitOrderNewView::setIsSell(bool isSell)
 {
-    const bool changed = isSell != m_isSell;
-    m_isSell = isSell;
-    buyTypeView->setIsSell(isSell);
-    stopView->setIsSell(isSell);
-    if (m_confirmView) m_confirmView->setIsSell(isSell);
-    // A same-side call keeps a typed or preset entrust price.
-    if (changed) m_priceView->setIsSell(isSell);
+    showSideAndPrice(isSell);
     m_rate = configRateLab(m_rateLab);
     reloadVolumeProfit();
 }
@@ -248,9 +177,7 @@ void CopyLimitOrderNewView::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& s
 void CopyLimitOrderNewView::configLotArr()
 {
     if (!m_pmo) return;
-    lotView->setList(m_pmo->lotsLRList());
-    lotView->minValue = NSString_LTABStr::lt_doubleValue(m_pmo->minLot());
-    lotView->maxValue = NSString_LTABStr::lt_doubleValue(m_pmo->maxLot());
+    OrderFormParts::showLotRange(lotView, *m_pmo);
     reloadVolumeProfit();
 }
 
@@ -272,7 +199,7 @@ void CopyLimitOrderNewView::reloadVolumeProfit()
     configProfitLab(m_profitLab, m_lot);
     m_total = m_pmo->marginWithLot(Decimal::fromDouble(m_lot), Decimal::fromString(m_pmo->lever), m_isSell, m_priceView->priceStr);
     if (m_total.isNaN()) m_total = Decimal();
-    m_freeMarginLab->setText(lsk("LSK_3_189") + QStringLiteral("$") + MarketOrderNewView::moneyFloor2(m_total));
+    m_freeMarginLab->setText(OrderFormParts::marginText(m_total));
     reloadConfirmView();
     checkPubView();
 }
@@ -286,46 +213,17 @@ void CopyLimitOrderNewView::reloadConfirmView()
     checkConfirmEnable();
 }
 
-bool CopyLimitOrderNewView::canConfirm() const
-{
-    if (!NSString_LTABStr::lt_notemptyString(m_priceView->priceStr)) return false;
-    if (m_priceView->isErrorMinOffset || stopView->isErrorStop()) return false;
-    // The offset is compared as a number, an empty one as 0.
-    return !m_pmo || LimitOrderRoad::offsetAllowed(m_priceView->floatingTxf->text(), m_pmo->entrustMinOffset);
-}
-
-void CopyLimitOrderNewView::checkConfirmEnable()
-{
-    if (m_confirmView) m_confirmView->setIsEnable(canConfirm());
-}
-
 void CopyLimitOrderNewView::checkPubView()
 {
-    const bool shown = applyPublishRule(payTypeView->isQuan(), m_confirmView ? m_confirmView->amount() : m_total);
-    const int stopBottom = stopView->geometry().bottom() + 1;
-    if (pubView) pubView->setGeometry(0, stopBottom, width(), 81);
-    const int h = shown ? pubView->geometry().bottom() + 1 : stopBottom;
-    if (height() != h) resize(width(), h);
+    layoutPubView(applyPublishRule(payTypeView->isQuan(), m_confirmView ? m_confirmView->amount() : m_total),
+                  stopView->geometry().bottom() + 1);
 }
 
 // ---------------------------------------------------------------- placing the order
 
 LimitOrderRoad::Order CopyLimitOrderNewView::currentOrder() const
 {
-    LimitOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_code;
-    o.selBuy = !m_isSell;
-    o.lot = m_lot;
-    o.priceStr = m_priceView->priceTxf->text();
-    o.pipsStr = m_priceView->floatingTxf->text();
-    o.stopLoss = stopView->stopLoss();
-    o.stopProfit = stopView->stopProfit();
-    o.publish = pubView && pubView->isSelect();
-    o.isQuan = payTypeView->isQuan();
-    o.amount = m_total;
-    return o;
+    return limitOrder(m_lot, m_total);
 }
 
 void CopyLimitOrderNewView::confirmAction()
@@ -338,12 +236,7 @@ void CopyLimitOrderNewView::confirmAction()
         m_road.start(this, order);
         return;
     }
-    if (order.pipsStr.trimmed().isEmpty() || order.priceStr.trimmed().isEmpty()) return;
-    if (!canConfirm()) {
-        checkConfirmEnable();
-        return;
-    }
-    m_road.start(this, order);
+    placeIfReady(order);
 }
 
 // ---------------------------------------------------------------- texts and colours
@@ -368,10 +261,7 @@ void CopyLimitOrderNewView::changeThemeColor()
     m_freeMarginLab->setTextColor(theme().Dark_Title());
     m_profitLab->setTextColor(theme().Medium_Title());
     m_rateLab->setTextColor(theme().Medium_Title());
-    QPalette pal = m_line->palette();
-    pal.setColor(QPalette::Window, theme().Line_BG());
-    m_line->setPalette(pal);
-    m_line->setAutoFillBackground(true);
+    fillLine(m_line);
     codeView->changeThemeColor();
     buyTypeView->changeThemeColor();
     m_priceView->changeThemeColor();

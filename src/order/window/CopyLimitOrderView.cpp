@@ -1,11 +1,8 @@
 #include "order/window/CopyLimitOrderView.h"
 
-#include "foundation/DayNightThemeManager.h"
-#include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
-#include "model/QuotationMO.h"
 #include "net/OnlykeyManager.h"
 #include "net/TrackManager.h"
 #include "order/components/ChooseLotTypeView.h"
@@ -19,30 +16,24 @@
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/MarketOrderView.h"
 #include "products/ChooseCodeView1.h"
-#include "ui/WQTextField.h"
 
 #include <algorithm>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kX = 12, kW = 216;
 } // namespace
 
-CopyLimitOrderView::CopyLimitOrderView(const QRectF& frame, QWidget* parent) : CopyOrderPanel(frame, parent)
+CopyLimitOrderView::CopyLimitOrderView(const QRectF& frame, QWidget* parent) : CopyLimitOrderPanel(frame, parent, false)
 {
     setObjectName(QStringLiteral("CopyLimitOrderView"));
     codeView = new MarketCodeView(QRectF(kX, 12, kW, 24), this);
     codeView->setType(0);
     codeView->chooseCodeAction = [this] {
-        m_priceView->setIsNoDeal(false);
-        buyTypeView->setIsNoDeal(false);
-        kindView->setIsNoDeal(false);
-        lotView->setIsNoDeal(false);
-        stopView->setIsNoDeal(false);
-        payTypeView->setIsNoDeal(false);
-        if (m_confirmView) m_confirmView->setIsNoDeal(false);
-        chooseCode();
+        clearNoDealAndChoose([this] {
+            kindView->setIsNoDeal(false);
+            lotView->setIsNoDeal(false);
+        });
     };
     codeView->showChooseAction = [this] {
         TrackManager::track(QStringLiteral("2_7_4"));
@@ -52,14 +43,7 @@ CopyLimitOrderView::CopyLimitOrderView(const QRectF& frame, QWidget* parent) : C
     buyTypeView = new MarketBuyTypeView(QRectF(kX, 48, kW, 30), this);
     buyTypeView->setType(3);
     buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };
-    m_priceView = new LimitPriceView(QRectF(kX, 90, kW, 68), this);
-    m_priceView->entrustPriceChangeAction = [this](const QString& price) {
-        stopView->setCurPrice(price);
-        reloadConfirmView();
-    };
-    // The editor starts on the panel's side, so the first same-side call proposes nothing new.
-    m_priceView->setIsSell(m_isSell);
-    m_priceView->entrustPipChangeAction = [this] { reloadConfirmView(); };
+    createPriceView(QRectF(kX, 90, kW, 68), [this] { reloadConfirmView(); });
     kindView = new MarketTypeLotView(QRectF(kX, 170, kW, 48), this);
     kindView->chooseIdxAction = [this] {
         const qint64 i = kindView->selectIdx();
@@ -87,12 +71,6 @@ CopyLimitOrderView::CopyLimitOrderView(const QRectF& frame, QWidget* parent) : C
     payTypeView->setType(3);
     ensurePubView(421, 18);
 
-    m_road.tipView = this;
-    m_road.closeWindow = [this] { postCloseOrderWindow(); };
-    m_road.setBusyChanged([this](bool busy) {
-        if (!busy) chainEnded();
-    });
-
     changeLanguage();
     changeThemeColor();
 }
@@ -105,14 +83,6 @@ void CopyLimitOrderView::reloadLayoutConstraints()
 }
 
 // ---------------------------------------------------------------- what the window sets
-
-void CopyLimitOrderView::setConfirmView(MarketConfirmView* confirmView)
-{
-    m_confirmView = confirmView;
-    confirmView->createOrderAction = [this](uint) { confirmAction(); };
-    confirmView->setIsSell(m_isSell);
-    checkConfirmEnable();
-}
 
 void CopyLimitOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
@@ -138,11 +108,7 @@ void CopyLimitOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     stopView->setCurPrice(m_priceView->priceStr);
     if (m_confirmView) m_confirmView->setPrice(sidePrice());
     OnlykeyManager::insertRTC(pmo->onlyKey());
-    m_quotes.observe(this, m_code, [this](const std::shared_ptr<QuotationMO>& q) {
-        if (!q || !m_pmo || q->code != m_pmo->code) return;
-        m_pmo->sell = q->sell;
-        m_pmo->buy = q->buy;
-    });
+    observeQuotes();
     if (other) applyTypeOrFreeMargin(true);
     reloadConfirmView();
 }
@@ -153,19 +119,6 @@ void CopyLimitOrderView::setType(const QString& type)
     if (!type.isEmpty() && m_pmo) applyTypeOrFreeMargin(false);
 }
 
-void CopyLimitOrderView::applyTypeOrFreeMargin(bool tellWindow)
-{
-    if (!m_pmo) return;
-    if (!m_type.isEmpty()) {
-        const auto byPrice = specsForPrice(m_type);
-        selectSpecs(byPrice ? byPrice : specsForFreeMargin());
-        m_type.clear();
-        return;
-    }
-    selectSpecs(specsForFreeMargin());
-    if (tellWindow && changeCodeAction) changeCodeAction(m_pmo->code);
-}
-
 void CopyLimitOrderView::selectSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
 {
     setCurSpecs(specs);
@@ -173,28 +126,9 @@ void CopyLimitOrderView::selectSpecs(const std::shared_ptr<ProductSpecsMO>& spec
     kindView->setSelectIdx(std::max<qsizetype>(0, idx));
 }
 
-void CopyLimitOrderView::setGdPrice(const QString& price)
-{
-    m_presetPrice = price;
-    if (m_pmo && m_pmo->code == m_code) applyPresetPrice();
-}
-
-void CopyLimitOrderView::applyPresetPrice()
-{
-    if (m_presetPrice.isEmpty() || !m_pmo) return;
-    m_priceView->setPriceStr(m_presetPrice);
-    m_presetPrice.clear();
-    m_priceView->textFieldDidChange(m_priceView->priceTxf);
-}
-
 void CopyLimitOrderView::setIsSell(bool isSell)
 {
-    const bool changed = isSell != m_isSell;
-    m_isSell = isSell;
-    buyTypeView->setIsSell(isSell);
-    stopView->setIsSell(isSell);
-    if (m_confirmView) m_confirmView->setIsSell(isSell);
-    if (changed) m_priceView->setIsSell(isSell);
+    showSideAndPrice(isSell);
     reloadConfirmView();
 }
 
@@ -253,56 +187,21 @@ void CopyLimitOrderView::reloadConfirmView()
     checkConfirmEnable();
 }
 
-bool CopyLimitOrderView::canConfirm() const
-{
-    if (!NSString_LTABStr::lt_notemptyString(m_priceView->priceStr)) return false;
-    if (m_priceView->isErrorMinOffset || stopView->isErrorStop()) return false;
-    return !m_pmo || LimitOrderRoad::offsetAllowed(m_priceView->floatingTxf->text(), m_pmo->entrustMinOffset);
-}
-
-void CopyLimitOrderView::checkConfirmEnable()
-{
-    if (m_confirmView) m_confirmView->setIsEnable(canConfirm());
-}
-
 void CopyLimitOrderView::checkPubView()
 {
-    const bool shown = applyPublishRule(payTypeView->isQuan(), m_amount);
-    const int payBottom = payTypeView->geometry().bottom() + 1;
-    if (pubView) pubView->setGeometry(0, payBottom, width(), 81);
-    const int h = shown ? pubView->geometry().bottom() + 1 : payBottom;
-    if (height() != h) resize(width(), h);
+    layoutPubView(applyPublishRule(payTypeView->isQuan(), m_amount), payTypeView->geometry().bottom() + 1);
 }
 
 LimitOrderRoad::Order CopyLimitOrderView::currentOrder() const
 {
-    LimitOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_code;
-    o.selBuy = !m_isSell;
-    o.lot = double(m_lot);
-    o.priceStr = m_priceView->priceTxf->text();
-    o.pipsStr = m_priceView->floatingTxf->text();
-    o.stopLoss = stopView->stopLoss();
-    o.stopProfit = stopView->stopProfit();
-    o.publish = pubView && pubView->isSelect();
-    o.isQuan = payTypeView->isQuan();
-    o.amount = m_amount;
-    return o;
+    return limitOrder(double(m_lot), m_amount);
 }
 
 void CopyLimitOrderView::confirmAction()
 {
     hideChooseAction();
     if (m_road.busy()) return;
-    const LimitOrderRoad::Order order = currentOrder();
-    if (order.pipsStr.trimmed().isEmpty() || order.priceStr.trimmed().isEmpty()) return;
-    if (!canConfirm()) {
-        checkConfirmEnable();
-        return;
-    }
-    m_road.start(this, order);
+    placeIfReady(currentOrder());
 }
 
 // ---------------------------------------------------------------- texts and colours
@@ -321,10 +220,7 @@ void CopyLimitOrderView::changeLanguage()
 
 void CopyLimitOrderView::changeThemeColor()
 {
-    QPalette pal = m_line->palette();
-    pal.setColor(QPalette::Window, theme().Line_BG());
-    m_line->setPalette(pal);
-    m_line->setAutoFillBackground(true);
+    fillLine(m_line);
     codeView->changeThemeColor();
     buyTypeView->changeThemeColor();
     m_priceView->changeThemeColor();

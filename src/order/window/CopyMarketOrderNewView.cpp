@@ -19,7 +19,7 @@
 #include "order/components/MarketStopView1.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
-#include "order/panel/MarketOrderNewView.h"
+#include "order/window/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "products/ChooseCodeView1.h"
@@ -31,15 +31,11 @@ QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLa
 const QString kSender = QStringLiteral("CopyMarketOrderNewView");
 constexpr double kX = 12, kW = 224;
 
-WQLabel* label(QWidget* parent, double y, double h)
-{
-    auto* l = new WQLabel(QRectF(kX, y, kW, h), parent);
-    l->setFont(NSFont_LT::lt_autoFont(16));
-    return l;
-}
+WQLabel* label(QWidget* parent, double y, double h) { return OrderFormParts::formLabel(parent, QRectF(kX, y, kW, h)); }
 } // namespace
 
-CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* parent) : CopyOrderPanel(frame, parent)
+CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* parent)
+    : CopyMarketOrderPanel(frame, parent, MarketOrderRoad::Kind::WindowNew, QStringLiteral("2_13_10"))
 {
     setObjectName(QStringLiteral("CopyMarketOrderNewView"));
     codeView = new MarketCodeView(QRectF(kX, 12, kW, 24), this);
@@ -56,20 +52,8 @@ CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* par
     buyTypeView->setType(0);
     buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };
     m_rateLab = label(this, 90, 24);
-    lotView = new LotLevelView(QRectF(kX, 120, kW, 48), this);
-    lotView->setVType(0);
-    lotView->type = 17;
-    lotView->chooseIdxAction = [this] {
-        TrackManager::track(QStringLiteral("2_13_3"));
-        if (m_pmo) setLot(m_pmo->curLotWithIdx(lotView->selectIdx()));
-        lotView->hideChooseAction();
-        if (m_pmo) LTPublicData::sharedData().config_selLot(QString::number(m_lot, 'g', 10), m_pmo->code, kSender);
-    };
-    lotView->editTxfAction = [this](const QString& text) { setLot(NSString_LTABStr::lt_doubleValue(text)); };
-    lotView->endTxfAction = [this](const QString& text) {
-        setLot(NSString_LTABStr::lt_doubleValue(text));
-        if (!m_code.isEmpty()) LTPublicData::sharedData().config_selLot(text, m_code, kSender);
-    };
+    lotView = createLotField(QRectF(kX, 120, kW, 48), 17, kSender, QStringLiteral("2_13_3"), [this](double lot) { setLot(lot); },
+                             [this] { return m_lot; });
     lotView->showChooseAction = [this] {
         TrackManager::track(QStringLiteral("2_6_8"));
         levelView->hideChooseAction();
@@ -88,12 +72,7 @@ CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* par
         lotView->hideChooseAction();
     };
     m_freeMarginLab = label(this, 269, 18);
-    payTypeView = new MarketPayTypeView(QRectF(0, 296, width(), 84), this);
-    payTypeView->setType(0);
-    payTypeView->payChangeAction = [this](bool quan) {
-        if (quan) TrackManager::track(QStringLiteral("2_6_29"));
-        setIsQuan(quan);
-    };
+    createPayTypeView(296, 84);
     m_line = new QWidget(this);
     m_line->setGeometry(int(kX), 380, int(width() - 2 * kX), 1);
     stopView = new MarketStopView1(QRectF(kX, 392, kW, 51), this);
@@ -101,11 +80,6 @@ CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* par
     stopView->setLot(m_lot);
     stopView->showStopAction = [this](long long) { checkPubView(); };
     ensurePubView(443, 17);
-
-    m_road.setBusyChanged([this](bool busy) {
-        if (!busy) chainEnded();
-    });
-    m_road.closeWindow = [this] { postCloseOrderWindow(); };
 
     changeLanguage();
     changeThemeColor();
@@ -137,26 +111,9 @@ CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* par
 
 // ---------------------------------------------------------------- what the window sets
 
-void CopyMarketOrderNewView::setConfirmView(MarketConfirmView* confirmView)
-{
-    m_confirmView = confirmView;
-    confirmView->setType(0);
-    confirmView->setIsEnable(true);
-    confirmView->createOrderAction = [this](uint) {
-        TrackManager::track(QStringLiteral("2_13_10"));
-        showOrderWindow();
-    };
-    confirmView->setIsSell(m_isSell);
-}
-
 void CopyMarketOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
-    if (!pmo) return;
-    const bool other = isOtherProduct(pmo);
-    if (other && pubView) pubView->setIsCanleSelect(false);
-    m_pmo = pmo;
-    reloadPmo();
-    if (other && changeCodeAction) changeCodeAction(pmo->code);
+    takePmoAndReload(pmo, [this] { reloadPmo(); });
 }
 
 void CopyMarketOrderNewView::reloadPmo()
@@ -181,10 +138,7 @@ void CopyMarketOrderNewView::reloadPmo()
 
 void CopyMarketOrderNewView::setIsSell(bool isSell)
 {
-    m_isSell = isSell;
-    buyTypeView->setIsSell(isSell);
-    stopView->setIsSell(isSell);
-    if (m_confirmView) m_confirmView->setIsSell(isSell);
+    showSide(isSell);
     configSelectBuy();
     reloadVolumeProfit();
 }
@@ -196,14 +150,6 @@ void CopyMarketOrderNewView::setIsQuan(bool isQuan)
     payTypeView->setIsQuan(isQuan);
     if (m_pmo) levelView->setList(isQuan ? m_pmo->levelLRList_credit() : m_pmo->levelLRList());
     reloadVolumeProfit();
-}
-
-void CopyMarketOrderNewView::setCreditMo(const std::shared_ptr<CreditMo>& creditMo) { payTypeView->setCreditMo(creditMo); }
-
-void CopyMarketOrderNewView::setLimit_contracts(const QString& codes)
-{
-    m_limitContracts = codes;
-    codeView->setLimit_contracts(codes);
 }
 
 void CopyMarketOrderNewView::reloadWindowView()
@@ -233,36 +179,22 @@ void CopyMarketOrderNewView::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& 
 void CopyMarketOrderNewView::configLotArr()
 {
     if (!m_pmo) return;
-    lotView->setList(m_pmo->lotsLRList());
-    lotView->minValue = NSString_LTABStr::lt_doubleValue(m_pmo->minLot());
-    lotView->maxValue = NSString_LTABStr::lt_doubleValue(m_pmo->maxLot());
+    OrderFormParts::showLotRange(lotView, *m_pmo);
     reloadVolumeProfit();
 }
 
 void CopyMarketOrderNewView::updateMenuDatas_Num()
 {
     if (!m_pmo) return;
-    const QVariantList list = m_pmo->lotsLRList();
-    lotView->setList(list);
-    lotView->minValue = NSString_LTABStr::lt_doubleValue(m_pmo->minLot());
-    lotView->maxValue = NSString_LTABStr::lt_doubleValue(m_pmo->maxLot());
+    OrderFormParts::showLotRange(lotView, *m_pmo);
     reloadVolumeProfit();
-    findLotIdx(list);
+    findLotIdx(lotView->list());
 }
 
 void CopyMarketOrderNewView::findLotIdx(const QVariantList& list)
 {
     if (!m_pmo) return;
-    const QString last = LTPublicData::sharedData().lastLotWithCode(m_pmo->code);
-    for (qint64 i = 0; i < list.size(); ++i) {
-        if (list.at(i).toMap().value(QStringLiteral("DKStr_Left")).toString() == last) {
-            lotView->setSelectIdx(i);
-            setLot(m_pmo->curLotWithIdx(i));
-            return;
-        }
-    }
-    setLot(NSString_LTABStr::lt_doubleValue(last));
-    lotView->setLeftDetailsTitle(last);
+    OrderFormParts::applyRememberedLot(lotView, *m_pmo, list, [this](double lot) { setLot(lot); });
 }
 
 void CopyMarketOrderNewView::setLot(double lot)
@@ -295,7 +227,7 @@ void CopyMarketOrderNewView::reloadVolumeProfit()
     const QString lever = m_isQuan ? m_pmo->creditLever() : m_pmo->lever;
     m_total = m_pmo->marginWithLot(Decimal::fromDouble(m_lot), Decimal::fromString(lever), m_isSell, sidePrice());
     if (m_total.isNaN()) m_total = Decimal();
-    m_freeMarginLab->setText(lsk("LSK_3_189") + QStringLiteral("$") + MarketOrderNewView::moneyFloor2(m_total));
+    m_freeMarginLab->setText(OrderFormParts::marginText(m_total));
     checkPubView();
     reloadConfirmView();
 }
@@ -311,37 +243,14 @@ void CopyMarketOrderNewView::reloadConfirmView()
 
 void CopyMarketOrderNewView::checkPubView()
 {
-    const bool shown = applyPublishRule(payTypeView->isQuan(), m_total);
-    const int stopBottom = stopView->geometry().bottom() + 1;
-    if (pubView) pubView->setGeometry(0, stopBottom, width(), 81);
-    const int h = (shown ? pubView->geometry().bottom() + 1 : stopBottom) + 33;
-    if (height() != h) resize(width(), h);
+    layoutPubView(applyPublishRule(payTypeView->isQuan(), m_total), stopView->geometry().bottom() + 1, 33);
 }
 
 // ---------------------------------------------------------------- placing the order
 
 MarketOrderRoad::Order CopyMarketOrderNewView::currentOrder() const
 {
-    MarketOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_code;
-    o.selBuy = !m_isSell;
-    o.lot = m_lot;
-    o.isQuan = payTypeView->isQuan();
-    o.creditIds = payTypeView->creditIds;
-    o.stopLoss = stopView->stopLoss();
-    o.stopProfit = stopView->stopProfit();
-    o.publish = pubView && pubView->isSelect();
-    o.amount = m_total;
-    return o;
-}
-
-void CopyMarketOrderNewView::showOrderWindow()
-{
-    // The stop editor's errors hold the order, as the forms of the order panel do.
-    if (stopView->isErrorStop()) return;
-    m_road.start(this, currentOrder());
+    return marketOrder(m_lot, m_total);
 }
 
 // ---------------------------------------------------------------- texts and colours
@@ -367,10 +276,7 @@ void CopyMarketOrderNewView::changeThemeColor()
     m_profitLab->setTextColor(theme().Medium_Title());
     m_rateLab->setTextColor(theme().Medium_Title());
     m_buyTypeTipLab->setTextColor(theme().Medium_Title());
-    QPalette pal = m_line->palette();
-    pal.setColor(QPalette::Window, theme().Line_BG());
-    m_line->setPalette(pal);
-    m_line->setAutoFillBackground(true);
+    fillLine(m_line);
     codeView->changeThemeColor();
     buyTypeView->changeThemeColor();
     payTypeView->changeThemeColor();

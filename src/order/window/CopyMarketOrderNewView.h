@@ -1,6 +1,5 @@
 #pragma once
-#include "order/panel/MarketOrderRoad.h"
-#include "order/window/CopyOrderPanel.h"
+#include "order/window/CopyMarketOrderPanel.h"
 
 class LotLevelView;
 class QWidget;
@@ -8,30 +7,23 @@ class QWidget;
 // The order window's market panel in the new trade mode: product, direction with the share line,
 // lot, volume and point value, leverage, margin, payment, stops and the publish box; the window's
 // market bar places the order down the market order road.
-class CopyMarketOrderNewView final : public CopyOrderPanel {
+class CopyMarketOrderNewView final : public CopyMarketOrderPanel {
     Q_OBJECT
 public:
     explicit CopyMarketOrderNewView(const QRectF& frame, QWidget* parent = nullptr);
 
-    void setConfirmView(MarketConfirmView* confirmView) override;
     void setPmo(const std::shared_ptr<ProductInfoMO>& pmo) override;
     void setIsSell(bool isSell) override;
     void checkPubView() override;
     void reloadWindowView() override;
     void hideChooseAction() override;
     void setIsQuan(bool isQuan) override;
-    void setCreditMo(const std::shared_ptr<CreditMo>& creditMo) override;
-    void setLimit_contracts(const QString& codes) override;
-    bool busy() const override { return m_road.busy(); }
 
-    bool isQuan() const { return m_isQuan; }
     double lot() const { return m_lot; }
     void setLot(double lot);
     void setLevelIdx(qint64 idx);
     const Decimal& total() const { return m_total; }
-    MarketOrderRoad::Order currentOrder() const;
-    // The press of the window's market bar.
-    void showOrderWindow();
+    MarketOrderRoad::Order currentOrder() const override;
 
     QString rateText() const;
     QString marginText() const;
@@ -53,11 +45,9 @@ private:
     void reloadVolumeProfit();
     void reloadConfirmView();
 
-    bool m_isQuan = false;
     double m_lot = 0.01;
     qint64 m_levelIdx = 0;
     Decimal m_total;
-    QString m_limitContracts;
     QString m_rate, m_profit;
     WQLabel* m_buyTypeTipLab = nullptr;
     WQLabel* m_rateLab = nullptr;
@@ -65,5 +55,4 @@ private:
     WQLabel* m_profitLab = nullptr;
     WQLabel* m_freeMarginLab = nullptr;
     QWidget* m_line = nullptr;
-    MarketOrderRoad m_road{MarketOrderRoad::Kind::WindowNew};
 };

@@ -7,9 +7,7 @@
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
-#include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
-#include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/MarketBuyTypeView.h"
@@ -21,6 +19,7 @@
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/MarketOrderView.h"
+#include "order/window/OrderFormParts.h"
 #include "products/ChooseCodeView1.h"
 #include "ui/WQLabel.h"
 
@@ -32,7 +31,8 @@ QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLa
 constexpr double kX = 12, kW = 224;
 } // namespace
 
-CopyMarketOrderView::CopyMarketOrderView(const QRectF& frame, QWidget* parent) : CopyOrderPanel(frame, parent)
+CopyMarketOrderView::CopyMarketOrderView(const QRectF& frame, QWidget* parent)
+    : CopyMarketOrderPanel(frame, parent, MarketOrderRoad::Kind::WindowOld, QString())
 {
     setObjectName(QStringLiteral("CopyMarketOrderView"));
     codeView = new MarketCodeView(QRectF(kX, 12, kW, 24), this);
@@ -43,8 +43,7 @@ CopyMarketOrderView::CopyMarketOrderView(const QRectF& frame, QWidget* parent) :
         lotView->hideChooseAction();
         kindView->hideChooseAction();
     };
-    m_buyTypeTipLab = new WQLabel(QRectF(kX, 47, kW, 14), this);
-    m_buyTypeTipLab->setFont(NSFont_LT::lt_autoFont(16));
+    m_buyTypeTipLab = OrderFormParts::formLabel(this, QRectF(kX, 47, kW, 14));
     buyTypeView = new MarketBuyTypeView(QRectF(kX, 48, kW, 42), this);
     buyTypeView->setType(0);
     buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };
@@ -67,34 +66,16 @@ CopyMarketOrderView::CopyMarketOrderView(const QRectF& frame, QWidget* parent) :
     stopView->type = 17;
     stopView->setLot(m_lot);
     stopView->showStopAction = [this](long long) { checkPubView(); };
-    payTypeView = new MarketPayTypeView(QRectF(0, 273, width(), 84), this);
-    payTypeView->setType(0);
-    payTypeView->payChangeAction = [this](bool quan) {
-        if (quan) TrackManager::track(QStringLiteral("2_6_29"));
-        setIsQuan(quan);
-    };
+    createPayTypeView(273, 84);
     ensurePubView(357, 17);
 
-    m_road.setBusyChanged([this](bool busy) {
-        if (!busy) chainEnded();
-    });
     m_road.successExtra = [this] { reqProductRebateWithCode(); };
-    m_road.closeWindow = [this] { postCloseOrderWindow(); };
 
     changeLanguage();
     changeThemeColor();
 }
 
 // ---------------------------------------------------------------- what the window sets
-
-void CopyMarketOrderView::setConfirmView(MarketConfirmView* confirmView)
-{
-    m_confirmView = confirmView;
-    confirmView->setType(0);
-    confirmView->setIsEnable(true);
-    confirmView->createOrderAction = [this](uint) { showOrderWindow(); };
-    confirmView->setIsSell(m_isSell);
-}
 
 void CopyMarketOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
@@ -136,20 +117,6 @@ void CopyMarketOrderView::setType(const QString& type)
     if (!type.isEmpty() && m_pmo) applyTypeOrFreeMargin(false);
 }
 
-void CopyMarketOrderView::applyTypeOrFreeMargin(bool tellWindow)
-{
-    if (!m_pmo) return;
-    if (!m_type.isEmpty()) {
-        // A preset lot-type price that matches no lot type falls back to the free-margin choice.
-        const auto byPrice = specsForPrice(m_type);
-        selectSpecs(byPrice ? byPrice : specsForFreeMargin());
-        m_type.clear();
-        return;
-    }
-    selectSpecs(specsForFreeMargin());
-    if (tellWindow && changeCodeAction) changeCodeAction(m_pmo->code);
-}
-
 void CopyMarketOrderView::selectSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
 {
     setCurSpecs(specs);
@@ -159,10 +126,7 @@ void CopyMarketOrderView::selectSpecs(const std::shared_ptr<ProductSpecsMO>& spe
 
 void CopyMarketOrderView::setIsSell(bool isSell)
 {
-    m_isSell = isSell;
-    buyTypeView->setIsSell(isSell);
-    stopView->setIsSell(isSell);
-    if (m_confirmView) m_confirmView->setIsSell(isSell);
+    showSide(isSell);
     reloadConfirmView();
 }
 
@@ -174,9 +138,6 @@ void CopyMarketOrderView::setIsQuan(bool isQuan)
     reloadConfirmView();
     checkPubView();
 }
-
-void CopyMarketOrderView::setCreditMo(const std::shared_ptr<CreditMo>& creditMo) { payTypeView->setCreditMo(creditMo); }
-void CopyMarketOrderView::setLimit_contracts(const QString& codes) { codeView->setLimit_contracts(codes); }
 
 void CopyMarketOrderView::reloadWindowView()
 {
@@ -221,30 +182,15 @@ void CopyMarketOrderView::setLot(int lot)
 void CopyMarketOrderView::reqProductRebateWithCode()
 {
     if (!m_pmo || m_pmo->code.isEmpty()) return;
-    const QString asked = m_pmo->code;
-    const auto ticket = m_rebateGuard.next(this);
-    RequestCenter::reqProductRebateWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        if (!r.success() || !m_pmo || m_pmo->code != asked) return;
-        configRebateArr(RebateMo::objsWithList(r.resArr()));
-    }));
+    OrderFormParts::reqRebates(
+        this, m_rebateGuard, m_pmo->code, [this](const QString& asked) { return m_pmo && m_pmo->code == asked; },
+        [this](const QList<std::shared_ptr<RebateMo>>& rebates) { configRebateArr(rebates); });
 }
 
 void CopyMarketOrderView::configRebateArr(const QList<std::shared_ptr<RebateMo>>& rebates)
 {
-    QList<std::shared_ptr<RebateMo>> perType;
-    if (m_pmo && !rebates.isEmpty()) {
-        for (const auto& s : m_pmo->specs) {
-            std::shared_ptr<RebateMo> match;
-            for (const auto& r : rebates)
-                if (r && s && r->price == s->price) {
-                    match = r;
-                    break;
-                }
-            perType.append(match ? match : std::make_shared<RebateMo>());
-        }
-    }
-    m_rebates = perType;
-    kindView->setRebateArr(perType);
+    m_rebates = OrderFormParts::rebatesPerLotType(m_pmo.get(), rebates);
+    kindView->setRebateArr(m_rebates);
 }
 
 // ---------------------------------------------------------------- figures and the order
@@ -262,35 +208,14 @@ void CopyMarketOrderView::reloadConfirmView()
 
 void CopyMarketOrderView::checkPubView()
 {
-    const bool shown = applyPublishRule(payTypeView->isQuan(), m_total);
-    const int payBottom = payTypeView->geometry().bottom() + 1;
-    if (pubView) pubView->setGeometry(0, payBottom, width(), 81);
-    const int h = shown ? pubView->geometry().bottom() + 1 : payBottom;
-    if (height() != h) resize(width(), h);
+    layoutPubView(applyPublishRule(payTypeView->isQuan(), m_total), payTypeView->geometry().bottom() + 1);
 }
 
 MarketOrderRoad::Order CopyMarketOrderView::currentOrder() const
 {
-    MarketOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_code;
-    o.selBuy = !m_isSell;
-    o.lot = double(m_lot);
-    o.isQuan = payTypeView->isQuan();
-    o.creditIds = payTypeView->creditIds;
-    o.stopLoss = stopView->stopLoss();
-    o.stopProfit = stopView->stopProfit();
-    o.publish = pubView && pubView->isSelect();
+    MarketOrderRoad::Order o = marketOrder(double(m_lot), m_total);
     o.rebate = kindView->rebate;
-    o.amount = m_total;
     return o;
-}
-
-void CopyMarketOrderView::showOrderWindow()
-{
-    if (stopView->isErrorStop()) return;
-    m_road.start(this, currentOrder());
 }
 
 // ---------------------------------------------------------------- texts and colours

@@ -10,10 +10,15 @@
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
 #include "net/LTResponse.h"
+#include "net/TrackManager.h"
 #include "order/components/ChooseLotTypeView.h"
+#include "order/components/LotLevelView.h"
+#include "order/components/MarketBuyTypeView.h"
+#include "order/components/MarketConfirmView.h"
 #include "order/components/MarketStopView1.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
+#include "order/window/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "products/ChooseCodeView1.h"
@@ -47,21 +52,24 @@ void CopyOrderPanel::chooseCode()
 void CopyOrderPanel::reqProductInfoMO()
 {
     if (!NSString_LTABStr::lt_notemptyString(m_code)) return;
-    auto& hub = LTPublicData::sharedData();
-    if (const auto cached = hub.pmoCache.value(m_code)) return setPmo(cached);
-    const QString asked = m_code;
-    const auto ticket = m_productGuard.next(this);
-    hub.reqProductInfoWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        if (!r.success() || asked != m_code) return;
-        const auto list = ProductInfoMO::objsWithList(r.resArr());
-        if (list.isEmpty() || !list.first() || list.first()->code != asked) return;
-        setPmo(list.first());
-    }));
+    OrderFormParts::reqProductInfo(
+        this, m_productGuard, m_code, [this](const QString& asked) { return asked == m_code; },
+        [this](const std::shared_ptr<ProductInfoMO>& pmo) { setPmo(pmo); });
 }
 
 bool CopyOrderPanel::isOtherProduct(const std::shared_ptr<ProductInfoMO>& pmo) const
 {
     return !m_pmo || !pmo || m_pmo->onlyKey() != pmo->onlyKey();
+}
+
+void CopyOrderPanel::takePmoAndReload(const std::shared_ptr<ProductInfoMO>& pmo, const std::function<void()>& reload)
+{
+    if (!pmo) return;
+    const bool other = isOtherProduct(pmo);
+    if (other && pubView) pubView->setIsCanleSelect(false);
+    m_pmo = pmo;
+    reload();
+    if (other && changeCodeAction) changeCodeAction(pmo->code);
 }
 
 CopyPubView* CopyOrderPanel::ensurePubView(double y, uint type)
@@ -72,6 +80,43 @@ CopyPubView* CopyOrderPanel::ensurePubView(double y, uint type)
         pubView->hide();
     }
     return pubView;
+}
+
+void CopyOrderPanel::layoutPubView(bool shown, int top, int extra)
+{
+    if (pubView) pubView->setGeometry(0, top, width(), 81);
+    const int h = (shown ? pubView->geometry().bottom() + 1 : top) + extra;
+    if (height() != h) resize(width(), h);
+}
+
+void CopyOrderPanel::showSide(bool isSell)
+{
+    m_isSell = isSell;
+    buyTypeView->setIsSell(isSell);
+    stopView->setIsSell(isSell);
+    if (m_confirmView) m_confirmView->setIsSell(isSell);
+}
+
+void CopyOrderPanel::fillLine(QWidget* line) { OrderFormParts::fillBackground(line, DayNightThemeManager::sharedData().Line_BG()); }
+
+LotLevelView* CopyOrderPanel::createLotField(const QRectF& frame, uint type, const QString& sender, const QString& chooseTrack,
+                                             std::function<void(double)> setLot, std::function<double()> lot)
+{
+    auto* v = new LotLevelView(frame, this);
+    v->setVType(0);
+    v->type = type;
+    v->chooseIdxAction = [this, v, sender, chooseTrack, setLot, lot] {
+        if (!chooseTrack.isEmpty()) TrackManager::track(chooseTrack);
+        if (m_pmo) setLot(m_pmo->curLotWithIdx(v->selectIdx()));
+        v->hideChooseAction();
+        if (m_pmo) LTPublicData::sharedData().config_selLot(QString::number(lot(), 'g', 10), m_pmo->code, sender);
+    };
+    v->editTxfAction = [setLot](const QString& text) { setLot(NSString_LTABStr::lt_doubleValue(text)); };
+    v->endTxfAction = [this, sender, setLot](const QString& text) {
+        setLot(NSString_LTABStr::lt_doubleValue(text));
+        if (!m_code.isEmpty()) LTPublicData::sharedData().config_selLot(text, m_code, sender);
+    };
+    return v;
 }
 
 bool CopyOrderPanel::applyPublishRule(bool isQuan, const Decimal& amount)
@@ -114,9 +159,7 @@ QString CopyOrderPanel::configProfitLab(WQLabel* label, double lot) const
 {
     if (!m_pmo || !m_curSpecs) return QString();
     auto& theme = DayNightThemeManager::sharedData();
-    const QString yk = m_curSpecs->yk;
-    const Decimal v = Decimal::fromString(yk) * Decimal::fromDouble(lot) * Decimal(100);
-    const QString value = v.isNaN() ? QStringLiteral("0") : NSString_LTABStr::fmtStr_round(v.toString(), int(yk.size()));
+    const QString value = OrderFormParts::profitPerPoint(m_curSpecs->yk, lot);
     const QString text = WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {value, m_pmo->ykUnit});
     LTTextAttributes base;
     base.foregroundColor = theme.Medium_Title();
@@ -133,16 +176,8 @@ QString CopyOrderPanel::configProfitLab(WQLabel* label, double lot) const
 
 QVariantList CopyOrderPanel::lotCountList() const
 {
-    QVariantList list;
-    if (!m_pmo || !m_curSpecs) return list;
-    const Decimal yk = Decimal::fromString(m_curSpecs->yk);
-    const QString lots = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_9"));
-    for (int n = 1; n <= 200; ++n) {
-        const Decimal v = yk.isNaN() ? Decimal() : yk * Decimal(n);
-        list.append(QVariantMap{{QStringLiteral("DKStr_Left"), QStringLiteral("%1 %2").arg(n).arg(lots)},
-                                {QStringLiteral("DKStr_Right"), WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {v.toString(), m_pmo->ykUnit})}});
-    }
-    return list;
+    if (!m_pmo) return {};
+    return OrderFormParts::lotCountList(m_curSpecs.get(), m_pmo->ykUnit);
 }
 
 std::shared_ptr<ProductSpecsMO> CopyOrderPanel::specsForFreeMargin() const
@@ -160,6 +195,19 @@ std::shared_ptr<ProductSpecsMO> CopyOrderPanel::specsForPrice(const QString& pri
     if (idx < 0 || idx >= m_pmo->specs.size()) return nullptr;
     const auto s = m_pmo->specs.at(idx);
     return s && s->price == price ? s : nullptr;
+}
+
+void CopyOrderPanel::applyTypeOrFreeMargin(bool tellWindow)
+{
+    if (!m_pmo) return;
+    if (!m_type.isEmpty()) {
+        const auto byPrice = specsForPrice(m_type);
+        selectSpecs(byPrice ? byPrice : specsForFreeMargin());
+        m_type.clear();
+        return;
+    }
+    selectSpecs(specsForFreeMargin());
+    if (tellWindow && changeCodeAction) changeCodeAction(m_pmo->code);
 }
 
 QString CopyOrderPanel::sidePrice() const

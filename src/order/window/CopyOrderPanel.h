@@ -9,6 +9,7 @@
 class CopyPubView;
 class CreditMo;
 class LimitPriceView;
+class LotLevelView;
 class MarketBuyTypeView;
 class MarketCodeView;
 class MarketConfirmView;
@@ -71,10 +72,25 @@ protected:
     void reqProductInfoMO();
     // Whether the record is for another product than the one held (also the first product).
     bool isOtherProduct(const std::shared_ptr<ProductInfoMO>& pmo) const;
+    // New trade mode: takes the record (another product unticks the publish box), lets `reload` fill
+    // the parts from it, then tells the window of another product.
+    void takePmoAndReload(const std::shared_ptr<ProductInfoMO>& pmo, const std::function<void()>& reload);
     // The publish rule for the amount, the box hidden and unticked while the account may not publish;
     // returns whether the box shows.
     bool applyPublishRule(bool isQuan, const Decimal& amount);
     CopyPubView* ensurePubView(double y, uint type);
+    // Puts the publish box at `top`; the panel ends below the box when it shows, else at `top`,
+    // `extra` lower still.
+    void layoutPubView(bool shown, int top, int extra = 0);
+    // Takes the side and shows it in the direction switch, the stops and the confirm bar.
+    void showSide(bool isSell);
+    // The divider line in its colour.
+    static void fillLine(QWidget* line);
+    // New trade mode: the lot field at `frame`. A choice takes the row's lot and remembers it for the
+    // product, typing takes the typed lot and its end remembers that too, each under `sender`;
+    // `chooseTrack`, when not empty, is tracked on a choice.
+    LotLevelView* createLotField(const QRectF& frame, uint type, const QString& sender, const QString& chooseTrack,
+                                 std::function<void(double)> setLot, std::function<double()> lot);
     // The share line: 100 − buyRate for a sell, buyRate for a buy; 50 when the product has none.
     QString configRateLab(WQLabel* label) const;
     // The value of one point for the lot, value and unit in the rise colour; returns the text.
@@ -86,6 +102,11 @@ protected:
     std::shared_ptr<ProductSpecsMO> specsForFreeMargin() const;
     // Old trade mode: the lot type priced `price`, or null when none is.
     std::shared_ptr<ProductSpecsMO> specsForPrice(const QString& price) const;
+    // Old trade mode: takes a lot type and selects its row in the lot-type list.
+    virtual void selectSpecs(const std::shared_ptr<ProductSpecsMO>&) {}
+    // Old trade mode: the lot type of the preset price (the free-margin one when none matches), used
+    // once; without a preset, the free-margin choice, told to the window when `tellWindow`.
+    void applyTypeOrFreeMargin(bool tellWindow);
     // NFCK_CloseOrderWindow with the panel's own window, so only that window hides.
     void postCloseOrderWindow();
     void chainEnded();

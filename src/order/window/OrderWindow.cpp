@@ -21,6 +21,7 @@
 #include "order/window/CopyLimitOrderView.h"
 #include "order/window/CopyMarketOrderNewView.h"
 #include "order/window/CopyMarketOrderView.h"
+#include "order/window/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
@@ -38,14 +39,7 @@ namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kLeftW = 248, kTabH = 32;
-
-void fill(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
+using OrderFormParts::fillBackground;
 } // namespace
 
 OrderWindow::OrderWindow(const QRectF& contentRect) : BaseWindow(contentRect)
@@ -199,17 +193,9 @@ void OrderWindow::setCode(const QString& code)
 
 void OrderWindow::reqProductInfoMO()
 {
-    auto& hub = LTPublicData::sharedData();
-    if (const auto cached = hub.pmoCache.value(m_code)) return setPmo(cached);
-    const QString asked = m_code;
-    const auto ticket = m_productGuard.next(this);
-    hub.reqProductInfoWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        // A reply for a product the window has left since is dropped.
-        if (!r.success() || asked != m_code) return;
-        const auto list = ProductInfoMO::objsWithList(r.resArr());
-        if (list.isEmpty() || !list.first() || list.first()->code != asked) return;
-        setPmo(list.first());
-    }));
+    OrderFormParts::reqProductInfo(
+        this, m_productGuard, m_code, [this](const QString& asked) { return asked == m_code; },
+        [this](const std::shared_ptr<ProductInfoMO>& pmo) { setPmo(pmo); });
 }
 
 void OrderWindow::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
@@ -392,7 +378,8 @@ void OrderWindow::changeThemeColor()
 {
     BaseWindow::changeThemeColor();
     NSView_SaveImg::setLt_layerColor(continerView, theme().Line_BG2());
-    for (QWidget* w : {m_topView, static_cast<QWidget*>(m_scrollView), m_scrollView->viewport(), m_orderView}) fill(w, theme().White_MainBG());
+    for (QWidget* w : {m_topView, static_cast<QWidget*>(m_scrollView), m_scrollView->viewport(), m_orderView})
+        fillBackground(w, theme().White_MainBG());
     // A thin scroller inside the panels' 12-point right margin, so it covers none of their texts.
     m_scrollView->verticalScrollBar()->setStyleSheet(
         QStringLiteral("QScrollBar:vertical { background: transparent; width: 6px; margin: 0; }"
