@@ -17,6 +17,7 @@
 #include "platform/NotificationNames.h"
 #include "ui/LTPushButton.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 
 #include <functional>
@@ -95,6 +96,8 @@ TEST_P(OrderFormsLook, ConfirmFollowsDealabilityAndTheFormEndsAtItsLastRow)
     const auto view = c.form.make();
     view->show();
     TestSupport::spin(30);
+    // No text caret in the pictures: its blink would make two runs differ.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     // The new forms count every product as dealable in the new trade mode.
     const bool canPress = c.dealable || c.form.newMode;
     EXPECT_EQ(c.form.sure(view.get())->isEnabled(), canPress);
