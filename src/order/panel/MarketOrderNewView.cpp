@@ -3,16 +3,13 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
-#include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/AccountInfoMO.h"
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
-#include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
-#include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LotLevelView.h"
@@ -21,7 +18,6 @@
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/OrderPaymentBox.h"
-#include "order/panel/PanelQuote.h"
 #include "platform/NotificationCenter.h"
 #include "products/ChooseCodeView1.h"
 #include "platform/NotificationNames.h"
@@ -29,9 +25,6 @@
 #include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
 
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
