@@ -43,7 +43,7 @@ LimitOrderNewView::LimitOrderNewView(const QRectF& frame, QWidget* parent)
 void LimitOrderNewView::createView()
 {
     codeView = new MarketCodeView(QRectF(12, 12, 216, 24), this);
-    codeView->chooseCodeAction = [this] { chooseCode(); };
+    codeView->chooseCodeAction = [this] { takeChosenCode(); };
     codeView->showChooseAction = [this] {
         TrackManager::track(QStringLiteral("2_4_4"));
         lotView->hideChooseAction();
@@ -95,7 +95,7 @@ void LimitOrderNewView::createView()
     pv_payment = new OrderPaymentBox(QRectF(12, 373, 216, 93), true, this);
     pv_payment->balanceAction = [this] { reloadVolumeProfit(); };
     pv_payment->setIsQuan(false);
-    stopView = new MarketStopView1(QRectF(12, 484, 216, 62), this);
+    m_stops = stopView = new MarketStopView1(QRectF(12, 484, 216, 62), this);
     stopView->type = 3;
     stopView->checkError = [this] { configSureEnabled(); };
     stopView->showStopAction = [this](long long) { configPLBottomRect(); };
@@ -121,13 +121,7 @@ void LimitOrderNewView::createView()
         reloadVolumeProfit();
     });
     observeProductChanges();
-    nc.addObserver(this, NFCK_ChangeOrder_SelCode, [this](const Notification& n) {
-        const QString code = n.object.toString();
-        // The form's own post and a re-selection of the same product change nothing.
-        if (code.isEmpty() || code == m_selCode) return;
-        m_selCode = code;
-        configCode(LTPublicData::sharedData().productCanDealWithCode(code));
-    });
+    followChosenCode();
     nc.addObserver(this, NFCK_ChangeOrder_SelNum, [this](const Notification& n) {
         if (!m_pmo) return;
         const qint64 idx = n.object.toMap().value(QStringLiteral("idx")).toLongLong();
@@ -194,16 +188,6 @@ void LimitOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     OnlykeyManager::insertRTC(pmo->onlyKey());
     reloadVolumeProfit();
     configSureEnabled();
-}
-
-void LimitOrderNewView::chooseCode()
-{
-    const QString code = codeView->code().isEmpty() && m_pmo ? m_pmo->code : codeView->code();
-    if (code.isEmpty()) return;
-    m_selCode = code;
-    if (const auto q = LTPublicData::sharedData().productFromCode(code)) codeView->setName(q->name);
-    configCode(LTPublicData::sharedData().productCanDealWithCode(code));
-    NotificationCenter::defaultCenter().post(NFCK_ChangeOrder_SelCode, code);
 }
 
 void LimitOrderNewView::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
@@ -314,23 +298,16 @@ void LimitOrderNewView::setPipsStr(const QString& text) { priceView->setPipsStr(
 
 LimitOrderRoad::Order LimitOrderNewView::currentOrder() const
 {
-    LimitOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_selCode;
-    o.selBuy = m_selBuy;
-    o.lot = m_lot;
+    auto o = orderFromForm<LimitOrderRoad::Order>();
     o.priceStr = priceView->priceTxf->text();
     o.pipsStr = priceView->floatingTxf->text();
-    o.stopLoss = stopView->stopLoss();
-    o.stopProfit = stopView->stopProfit();
     o.publish = pubView && !pubView->isHidden() && pubView->isSelect();
     return o;
 }
 
 bool LimitOrderNewView::canConfirm() const
 {
-    return m_canDeal && !m_road.busy() && !stopView->isErrorStop() && LimitOrderRoad::ready(currentOrder());
+    return mayConfirm(m_road.busy()) && LimitOrderRoad::ready(currentOrder());
 }
 
 void LimitOrderNewView::configSureEnabled()

@@ -45,8 +45,7 @@ public:
 private:
     void createView();
     void nfc_changeProductMO(const std::shared_ptr<QuotationMO>& quote) override;
-    void configCode(bool canDeal);
-    void chooseCode();
+    void configCode(bool canDeal) override;
     void configSelectBuy();
     void updateMenuDatas_Num();
     void findLotIdx(const QVariantList& list);

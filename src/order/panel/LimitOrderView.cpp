@@ -41,7 +41,7 @@ LimitOrderView::LimitOrderView(const QRectF& frame, QWidget* parent)
 void LimitOrderView::createView()
 {
     codeView = new MarketCodeView(QRectF(12, 12, 216, 24), this);
-    codeView->chooseCodeAction = [this] { chooseCode(); };
+    codeView->chooseCodeAction = [this] { takeChosenCode(); };
     codeView->showChooseAction = [this] {
         TrackManager::track(QStringLiteral("2_4_4"));
         kindView->hideChooseAction();
@@ -71,7 +71,7 @@ void LimitOrderView::createView()
         TrackManager::track(QStringLiteral("2_4_10"));
         kindView->hideChooseAction();
     };
-    stopView = new MarketStopView1(QRectF(12, 305, 216, 51), this);
+    m_stops = stopView = new MarketStopView1(QRectF(12, 305, 216, 51), this);
     stopView->type = 3;
     stopView->setLot(1);
     stopView->checkError = [this] { configSureEnabled(); };
@@ -89,12 +89,7 @@ void LimitOrderView::createView()
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ReloadFirstAccountInfo, [this](const Notification&) { resetCurSpcsWithFreeMargin(); });
     observeProductChanges();
-    nc.addObserver(this, NFCK_ChangeOrder_SelCode, [this](const Notification& n) {
-        const QString code = n.object.toString();
-        if (code.isEmpty() || code == m_selCode) return;
-        m_selCode = code;
-        configCode(LTPublicData::sharedData().productCanDealWithCode(code));
-    });
+    followChosenCode();
     nc.addObserver(this, NFCK_ChangeOrder_SelType, [this](const Notification& n) {
         if (!m_pmo) return;
         const qint64 idx = n.object.toMap().value(QStringLiteral("idx")).toLongLong();
@@ -158,16 +153,6 @@ void LimitOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     pv_payment->configPayment();
     OnlykeyManager::insertRTC(pmo->onlyKey());
     configTotal();
-}
-
-void LimitOrderView::chooseCode()
-{
-    const QString code = codeView->code().isEmpty() && m_pmo ? m_pmo->code : codeView->code();
-    if (code.isEmpty()) return;
-    m_selCode = code;
-    if (const auto q = LTPublicData::sharedData().productFromCode(code)) codeView->setName(q->name);
-    configCode(LTPublicData::sharedData().productCanDealWithCode(code));
-    NotificationCenter::defaultCenter().post(NFCK_ChangeOrder_SelCode, code);
 }
 
 void LimitOrderView::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
@@ -265,23 +250,16 @@ void LimitOrderView::setPipsStr(const QString& text) { priceView->setPipsStr(tex
 
 LimitOrderRoad::Order LimitOrderView::currentOrder() const
 {
-    LimitOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_selCode;
-    o.selBuy = m_selBuy;
-    o.lot = m_lot;
+    auto o = orderFromForm<LimitOrderRoad::Order>();
     o.priceStr = priceView->priceTxf->text();
     o.pipsStr = priceView->floatingTxf->text();
-    o.stopLoss = stopView->stopLoss();
-    o.stopProfit = stopView->stopProfit();
     o.publish = pubView && !pubView->isHidden() && pubView->isSelect();
     return o;
 }
 
 bool LimitOrderView::canConfirm() const
 {
-    return m_canDeal && !m_road.busy() && !stopView->isErrorStop() && LimitOrderRoad::ready(currentOrder());
+    return mayConfirm(m_road.busy()) && LimitOrderRoad::ready(currentOrder());
 }
 
 void LimitOrderView::configSureEnabled()

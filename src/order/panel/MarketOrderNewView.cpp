@@ -86,7 +86,7 @@ void MarketOrderNewView::createView()
     pv_payment->balanceAction = [this] { paymentAction1(); };
     pv_payment->voucherAction = [this] { paymentAction2(); };
     pv_payment->moreAction = [this] { p2moreAction(); };
-    stopView = new MarketStopView1(QRectF(12, 407, 216, 62), this);
+    m_stops = stopView = new MarketStopView1(QRectF(12, 407, 216, 62), this);
     stopView->type = 0;
     stopView->checkError = [this] { configSureEnabled(); };
     stopView->showStopAction = [this](long long) { configPLBottomRect(); };
@@ -102,7 +102,7 @@ void MarketOrderNewView::createView()
     changeLanguage();
     buyAction(false);
     paymentAction1();
-    if (!m_pmo) changeProduct_first();
+    if (!m_pmo) changeProduct_first(true);
 
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ReloadFirstAccountInfo, [this](const Notification&) { configPayment(); configTotal(); });
@@ -133,15 +133,6 @@ void MarketOrderNewView::createView()
 }
 
 // ---------------------------------------------------------------- product
-
-void MarketOrderNewView::changeProduct_first()
-{
-    const auto& sel = LTPublicData::sharedData().selProductMO;
-    m_selCode = sel ? sel->code : QString();
-    if (sel) codeView->setName(sel->name);
-    codeView->setCode(m_selCode);
-    configCode(sel ? sel->canDeal() : true);
-}
 
 void MarketOrderNewView::nfc_changeProductMO(const std::shared_ptr<QuotationMO>& quote)
 {
@@ -422,16 +413,9 @@ void MarketOrderNewView::configPayment() { pv_payment->configPayment(); }
 
 MarketOrderRoad::Order MarketOrderNewView::currentOrder() const
 {
-    MarketOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_selCode;
-    o.selBuy = m_selBuy;
-    o.lot = m_lot;
+    auto o = orderFromForm<MarketOrderRoad::Order>();
     o.isQuan = m_isQuan;
     o.creditIds = pv_payment->creditIds();
-    o.stopLoss = stopView->stopLoss();
-    o.stopProfit = stopView->stopProfit();
     const auto& a = LTPublicData::sharedData().accountInfo;
     o.publish = pubView && pubView->isSelect() && a && a->canPubCopy;
     return o;
@@ -439,7 +423,7 @@ MarketOrderRoad::Order MarketOrderNewView::currentOrder() const
 
 bool MarketOrderNewView::canConfirm() const
 {
-    return m_canDeal && !m_road.busy() && !stopView->isErrorStop() && MarketOrderRoad::ready(currentOrder());
+    return mayConfirm(m_road.busy()) && MarketOrderRoad::ready(currentOrder());
 }
 
 void MarketOrderNewView::configSureEnabled()

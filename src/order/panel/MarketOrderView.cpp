@@ -1,8 +1,6 @@
 #include "order/panel/MarketOrderView.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSFont_LT.h"
-#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/AccountInfoMO.h"
@@ -22,16 +20,12 @@
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/OrderPaymentBox.h"
-#include "order/panel/PanelQuote.h"
 #include "platform/NotificationCenter.h"
 #include "products/ChooseCodeView1.h"
 #include "platform/NotificationNames.h"
 #include "shell/VoucherChooser.h"
 #include "ui/LTPushButton.h"
 
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -87,7 +81,7 @@ void MarketOrderView::createView()
         kindView->hideChooseAction();
         codeView->hideChooseAction();
     };
-    pv_lp = new MarketStopView1(QRectF(12, 222, 216, 51), this);
+    m_stops = pv_lp = new MarketStopView1(QRectF(12, 222, 216, 51), this);
     pv_lp->type = 0;
     pv_lp->setLot(1);
     pv_lp->checkError = [this] { configSureEnabled(); };
@@ -122,19 +116,11 @@ void MarketOrderView::createView()
     changeLanguage();
     buyAction(false);
     paymentAction1();
-    if (!m_pmo) changeProduct_first();
+    if (!m_pmo) changeProduct_first(false);
     changeThemeColor();
 }
 
 // ---------------------------------------------------------------- product
-
-void MarketOrderView::changeProduct_first()
-{
-    const auto& sel = LTPublicData::sharedData().selProductMO;
-    m_selCode = sel ? sel->code : QString();
-    if (sel) codeView->setName(sel->name);
-    configCode(sel ? sel->canDeal() : true);
-}
 
 void MarketOrderView::nfc_changeProductMO(const std::shared_ptr<QuotationMO>& quote)
 {
@@ -352,16 +338,9 @@ void MarketOrderView::p2moreAction()
 
 MarketOrderRoad::Order MarketOrderView::currentOrder() const
 {
-    MarketOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_selCode;
-    o.selBuy = m_selBuy;
-    o.lot = m_lot;
+    auto o = orderFromForm<MarketOrderRoad::Order>();
     o.isQuan = m_isQuan;
     o.creditIds = pv_payment->creditIds();
-    o.stopLoss = pv_lp->stopLoss();
-    o.stopProfit = pv_lp->stopProfit();
     o.rebate = kindView->rebate;
     const auto& a = LTPublicData::sharedData().accountInfo;
     o.publish = pubView && pubView->isSelect() && a && a->canPubCopy;
@@ -370,7 +349,7 @@ MarketOrderRoad::Order MarketOrderView::currentOrder() const
 
 bool MarketOrderView::canConfirm() const
 {
-    return m_canDeal && !m_road.busy() && !pv_lp->isErrorStop() && MarketOrderRoad::ready(currentOrder());
+    return mayConfirm(m_road.busy()) && MarketOrderRoad::ready(currentOrder());
 }
 
 void MarketOrderView::configSureEnabled()

@@ -54,9 +54,8 @@ public:
 
 private:
     void createView();
-    void changeProduct_first();
     void nfc_changeProductMO(const std::shared_ptr<QuotationMO>& quote) override;
-    void configCode(bool canDeal);
+    void configCode(bool canDeal) override;
     void reqProductRebateWithCode();
     void chooseCode();
     void configSelectBuy();

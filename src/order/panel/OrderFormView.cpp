@@ -15,6 +15,7 @@
 #include "net/RequestCenter.h"
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LotLevelView.h"
+#include "order/components/MarketStopView1.h"
 #include "order/components/MarketTypeLotView.h"
 #include "order/panel/BuyBtn.h"
 #include "order/panel/CopyPubView.h"
@@ -129,6 +130,35 @@ void OrderFormView::observeProductChanges()
 void OrderFormView::watchQuotes(const QString& code)
 {
     m_quotes.observe(this, code, [this](const auto& q) { quoteArrived(q); });
+}
+
+void OrderFormView::followChosenCode()
+{
+    NotificationCenter::defaultCenter().addObserver(this, NFCK_ChangeOrder_SelCode, [this](const Notification& n) {
+        const QString code = n.object.toString();
+        if (code.isEmpty() || code == m_selCode) return;
+        m_selCode = code;
+        configCode(LTPublicData::sharedData().productCanDealWithCode(code));
+    });
+}
+
+void OrderFormView::takeChosenCode()
+{
+    const QString code = codeView->code().isEmpty() && m_pmo ? m_pmo->code : codeView->code();
+    if (code.isEmpty()) return;
+    m_selCode = code;
+    if (const auto q = LTPublicData::sharedData().productFromCode(code)) codeView->setName(q->name);
+    configCode(LTPublicData::sharedData().productCanDealWithCode(code));
+    NotificationCenter::defaultCenter().post(NFCK_ChangeOrder_SelCode, code);
+}
+
+void OrderFormView::changeProduct_first(bool setCodeFirst)
+{
+    const auto& sel = LTPublicData::sharedData().selProductMO;
+    m_selCode = sel ? sel->code : QString();
+    if (sel) codeView->setName(sel->name);
+    if (setCodeFirst) codeView->setCode(m_selCode);
+    configCode(sel ? sel->canDeal() : true);
 }
 
 // ---------------------------------------------------------------- product and quotes
@@ -340,6 +370,10 @@ void OrderFormView::enableSureBtn(bool enabled)
     sureBtn->setEnabled(enabled);
     NSView_SaveImg::lt_layerRadius(sureBtn, 3, m_canDeal ? directionColor() : theme().Line_BG());
 }
+
+bool OrderFormView::mayConfirm(bool sending) const { return m_canDeal && !sending && !m_stops->isErrorStop(); }
+QString OrderFormView::stopLoss() const { return m_stops->stopLoss(); }
+QString OrderFormView::stopProfit() const { return m_stops->stopProfit(); }
 
 // ---------------------------------------------------------------- mouse and painting
 

@@ -12,6 +12,7 @@ class LTAttributedString;
 class LTPushButton;
 class LotLevelView;
 class MarketCodeView;
+class MarketStopView1;
 class MarketTypeLotView;
 class OrderPaymentBox;
 class ProductInfoMO;
@@ -58,6 +59,8 @@ protected:
     // The product the form follows changed elsewhere; its live quotes arrive here.
     virtual void nfc_changeProductMO(const std::shared_ptr<QuotationMO>& quote) = 0;
     virtual void quoteArrived(const std::shared_ptr<QuotationMO>& quote) = 0;
+    // The rows follow whether the product `m_selCode` can be dealt.
+    virtual void configCode(bool canDeal) = 0;
 
     // Construction. The side buttons sit on a strip 216 wide at (12, 48), each half of it.
     QWidget* createSides(int height, bool isLimit, bool rounded, bool named);
@@ -68,6 +71,12 @@ protected:
     static WQLabel* line(QWidget* parent, const QRectF& r);
     void observeProductChanges();
     void watchQuotes(const QString& code);
+    // A product chosen in another form is taken here too (the form's own post changes nothing).
+    void followChosenCode();
+    // The code of the code row (or of the product, while the row has none) is chosen and announced.
+    void takeChosenCode();
+    // The product selected in the app when the form opens; none counts as dealable.
+    void changeProduct_first(bool setCodeFirst);
 
     // The product: from the cache, else asked for; a reply for another code than the one asked
     // for, or for a code the form has left, is dropped.
@@ -106,6 +115,24 @@ protected:
     // The form ends with pv_bottom; the panel is told when that changes the height.
     void fitToBottom();
     void enableSureBtn(bool enabled);
+    // Dealable, not sending, and stops without error; the order's own checks come after.
+    bool mayConfirm(bool sending) const;
+    // What every order takes from the form: product, lot type, code, side, lot and stops.
+    template <class Order>
+    Order orderFromForm() const
+    {
+        Order o;
+        o.pmo = m_pmo;
+        o.curSpecs = m_curSpecs;
+        o.selCode = m_selCode;
+        o.selBuy = m_selBuy;
+        o.lot = m_lot;
+        o.stopLoss = stopLoss();
+        o.stopProfit = stopProfit();
+        return o;
+    }
+    QString stopLoss() const;
+    QString stopProfit() const;
 
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -118,6 +145,7 @@ protected:
     bool m_canDeal = true;
     bool m_shadeBottom = false;
 
+    MarketStopView1* m_stops = nullptr;  // the form's stop-loss and take-profit rows
     LTPushButton* m_totalLab = nullptr;
     LTPushButton* m_feeLab = nullptr;
     LTPushButton* m_feeLab0 = nullptr;
