@@ -34,7 +34,7 @@ const QString kSender = QStringLiteral("LimitOrderNewView");
 } // namespace
 
 LimitOrderNewView::LimitOrderNewView(const QRectF& frame, QWidget* parent)
-    : OrderFormView(frame, parent, QStringLiteral("LimitOrderNewView"), 0.01)
+    : LimitFormView(frame, parent, QStringLiteral("LimitOrderNewView"), 0.01, true)
 {
     m_shadeBottom = true;
     createView();
@@ -103,7 +103,6 @@ void LimitOrderNewView::createView()
     pv_bottom->setGeometry(0, 546, 240, 74);
     m_totalLab = textLabel(pv_bottom, QRectF(12, 12, 216, 15), NSFont_LT::lt_autoFont(16), kTextAlignLeft);
     createSureBtn(pv_bottom, 32);
-    m_road.setBusyChanged([this](bool) { configSureEnabled(); });
 
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ReloadFirstAccountInfo, [this](const Notification&) {
@@ -290,33 +289,6 @@ void LimitOrderNewView::configPLBottomRect()
 }
 
 // ---------------------------------------------------------------- confirm
-
-QString LimitOrderNewView::priceStr() const { return priceView->priceStr; }
-QString LimitOrderNewView::pipsStr() const { return priceView->floatingTxf->text(); }
-void LimitOrderNewView::setPriceStr(const QString& text) { priceView->setPriceStr(text); }
-void LimitOrderNewView::setPipsStr(const QString& text) { priceView->setPipsStr(text); }
-
-LimitOrderRoad::Order LimitOrderNewView::currentOrder() const
-{
-    auto o = orderFromForm<LimitOrderRoad::Order>();
-    o.priceStr = priceView->priceTxf->text();
-    o.pipsStr = priceView->floatingTxf->text();
-    o.publish = pubView && !pubView->isHidden() && pubView->isSelect();
-    return o;
-}
-
-bool LimitOrderNewView::canConfirm() const
-{
-    return mayConfirm(m_road.busy()) && LimitOrderRoad::ready(currentOrder());
-}
-
-void LimitOrderNewView::configSureEnabled()
-{
-    if (!sureBtn) return;
-    enableSureBtn(canConfirm());
-    sureBtn->setContentTintColor(m_canDeal ? (sureBtn->isEnabled() ? theme().White_Title() : QColor(255, 255, 255, 150))
-                                           : theme().Medium_Title());
-}
 
 void LimitOrderNewView::sureAction()
 {

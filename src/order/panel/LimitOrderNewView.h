@@ -1,19 +1,16 @@
 #pragma once
 #include "foundation/Decimal.h"
-#include "order/panel/LimitOrderRoad.h"
-#include "order/panel/OrderFormView.h"
+#include "order/panel/LimitFormView.h"
 
 #include <memory>
 
-class LimitPriceView;
 class LotLevelView;
-class MarketStopView1;
 class WQLabel;
 
 // The limit-order form of the order panel in the new trade mode: product, side, entrust price and
 // offset with the price band, lot, leverage, margin at the entrust price, stops, the publish box
 // and the confirm button, which places the pending order.
-class LimitOrderNewView final : public OrderFormView {
+class LimitOrderNewView final : public LimitFormView {
     Q_OBJECT
 public:
     explicit LimitOrderNewView(const QRectF& frame, QWidget* parent = nullptr);
@@ -21,23 +18,13 @@ public:
     void setPmo(const std::shared_ptr<ProductInfoMO>& pmo) override;
     void setLot(double lot);
     const Decimal& total() const { return m_total; }
-    bool isReq() const { return m_road.busy(); }
-    QString priceStr() const;
-    QString pipsStr() const;
-    void setPriceStr(const QString& text);
-    void setPipsStr(const QString& text);
 
     void buyAction(bool buy) override;
     void sureAction() override;
-    LimitOrderRoad::Order currentOrder() const;
-    bool canConfirm() const;
-    void configSureEnabled();
     QString marginText() const { return m_margin; }
 
-    LimitPriceView* priceView = nullptr;
     LotLevelView* lotView = nullptr;
     LotLevelView* levelView = nullptr;
-    MarketStopView1* stopView = nullptr;
 
     void changeLanguage() override;
     void changeThemeColor() override;
@@ -62,6 +49,4 @@ private:
     WQLabel* m_volumeLab = nullptr;
     WQLabel* m_profitLab = nullptr;
     WQLabel* m_freeMarginLab = nullptr;
-
-    LimitOrderRoad m_road{true};
 };

@@ -33,7 +33,7 @@ QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLa
 } // namespace
 
 LimitOrderView::LimitOrderView(const QRectF& frame, QWidget* parent)
-    : OrderFormView(frame, parent, QStringLiteral("LimitOrderView"), 1)
+    : LimitFormView(frame, parent, QStringLiteral("LimitOrderView"), 1, false)
 {
     createView();
 }
@@ -84,7 +84,6 @@ void LimitOrderView::createView()
     pv_total->setGeometry(0, 86, 240, 92);
     createFeeLines(pv_total);
     createSureBtn(pv_total, 50);
-    m_road.setBusyChanged([this](bool) { configSureEnabled(); });
 
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ReloadFirstAccountInfo, [this](const Notification&) { resetCurSpcsWithFreeMargin(); });
@@ -242,33 +241,6 @@ void LimitOrderView::configPLBottomRect()
 }
 
 // ---------------------------------------------------------------- confirm
-
-QString LimitOrderView::priceStr() const { return priceView->priceStr; }
-QString LimitOrderView::pipsStr() const { return priceView->floatingTxf->text(); }
-void LimitOrderView::setPriceStr(const QString& text) { priceView->setPriceStr(text); }
-void LimitOrderView::setPipsStr(const QString& text) { priceView->setPipsStr(text); }
-
-LimitOrderRoad::Order LimitOrderView::currentOrder() const
-{
-    auto o = orderFromForm<LimitOrderRoad::Order>();
-    o.priceStr = priceView->priceTxf->text();
-    o.pipsStr = priceView->floatingTxf->text();
-    o.publish = pubView && !pubView->isHidden() && pubView->isSelect();
-    return o;
-}
-
-bool LimitOrderView::canConfirm() const
-{
-    return mayConfirm(m_road.busy()) && LimitOrderRoad::ready(currentOrder());
-}
-
-void LimitOrderView::configSureEnabled()
-{
-    if (!sureBtn) return;
-    enableSureBtn(canConfirm());
-    sureBtn->setContentTintColor(m_canDeal ? (sureBtn->isEnabled() ? theme().White_Title() : QColor(255, 255, 255, 150))
-                                           : theme().Light_Title());
-}
 
 void LimitOrderView::sureAction()
 {

@@ -1,18 +1,15 @@
 #pragma once
-#include "order/panel/LimitOrderRoad.h"
 #include "order/panel/MarketOrderView.h"
-#include "order/panel/OrderFormView.h"
+#include "order/panel/LimitFormView.h"
 
 #include <memory>
 
-class LimitPriceView;
-class MarketStopView1;
 class MarketTypeLotView;
 
 // The limit-order form of the order panel in the old trade mode: product, side, entrust price and
 // offset with the price band, lot type, lot count 1 to 200, stops, payment, the publish box, the
 // amount with its fee, and the confirm button, which places the pending order.
-class LimitOrderView final : public OrderFormView {
+class LimitOrderView final : public LimitFormView {
     Q_OBJECT
 public:
     explicit LimitOrderView(const QRectF& frame, QWidget* parent = nullptr);
@@ -24,25 +21,15 @@ public:
     void setLot(double lot);
     void setNumIdx(qint64 idx);
     const MarketOrderView::Figures& current() const { return m_fig; }
-    bool isReq() const { return m_road.busy(); }
-    QString priceStr() const;
-    QString pipsStr() const;
-    void setPriceStr(const QString& text);
-    void setPipsStr(const QString& text);
 
     void buyAction(bool buy) override;
     void sureAction() override;
-    LimitOrderRoad::Order currentOrder() const;
-    bool canConfirm() const;
-    void configSureEnabled();
     QString totalText() const;
     QString feeText() const;
     QString fullFeeText() const;
 
-    LimitPriceView* priceView = nullptr;
     MarketTypeLotView* kindView = nullptr;
     MarketTypeLotView* lotView = nullptr;
-    MarketStopView1* stopView = nullptr;
     QWidget* pv_total = nullptr;
 
     void changeLanguage() override;
@@ -61,6 +48,4 @@ private:
     qint64 m_typeIdx = 0;
     bool m_sideSet = false;
     MarketOrderView::Figures m_fig;
-
-    LimitOrderRoad m_road{false};
 };
