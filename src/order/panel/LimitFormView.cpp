@@ -5,6 +5,7 @@
 #include "order/components/LimitPriceView.h"
 #include "order/components/MarketStopView1.h"
 #include "order/panel/CopyPubView.h"
+#include "order/panel/OrderPaymentBox.h"
 #include "products/ChooseCodeView1.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQTextField.h"
@@ -13,6 +14,19 @@ LimitFormView::LimitFormView(const QRectF& frame, QWidget* parent, const QString
     : OrderFormView(frame, parent, name, lot), m_road(newMode), m_newMode(newMode)
 {
     m_road.setBusyChanged([this](bool) { configSureEnabled(); });
+}
+
+void LimitFormView::markLimitRows(bool canDeal, const std::function<void()>& markLotRows)
+{
+    markDealable(canDeal);
+    if (!canDeal) m_curSpecs = nullptr;
+    markLotRows();
+    stopView->setIsNoDeal(!canDeal);
+    priceView->setIsNoDeal(!canDeal);
+    pv_payment->payment1->setEnabled(canDeal);
+    pv_payment->payment2->setEnabled(false);
+    pv_payment->p2more->setEnabled(false);
+    if (canDeal) reqProductInfoMO();
 }
 
 QString LimitFormView::priceStr() const { return priceView->priceStr; }

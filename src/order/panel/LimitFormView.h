@@ -2,6 +2,8 @@
 #include "order/panel/LimitOrderRoad.h"
 #include "order/panel/OrderFormView.h"
 
+#include <functional>
+
 class LimitPriceView;
 class MarketStopView1;
 
@@ -27,6 +29,10 @@ protected:
     // `newMode`: the new trade mode's form (its road, and the confirm text of a product that
     // cannot be dealt in Medium_Title instead of Light_Title).
     LimitFormView(const QRectF& frame, QWidget* parent, const QString& name, double lot, bool newMode);
+
+    // Dealability reaches the rows (the form's own lot rows through `markLotRows`) and the
+    // payment box, whose voucher row shows but cannot be chosen; a dealable product is loaded.
+    void markLimitRows(bool canDeal, const std::function<void()>& markLotRows);
 
     LimitOrderRoad m_road;
 

@@ -149,17 +149,10 @@ void LimitOrderNewView::nfc_changeProductMO(const std::shared_ptr<QuotationMO>& 
 
 void LimitOrderNewView::configCode(bool canDeal)
 {
-    markDealable(canDeal);
-    if (!canDeal) m_curSpecs = nullptr;
-    levelView->setIsNoDeal(!canDeal);
-    lotView->setIsNoDeal(!canDeal);
-    stopView->setIsNoDeal(!canDeal);
-    priceView->setIsNoDeal(!canDeal);
-    pv_payment->payment1->setEnabled(canDeal);
-    // The voucher row shows but cannot be chosen in this form.
-    pv_payment->payment2->setEnabled(false);
-    pv_payment->p2more->setEnabled(false);
-    if (canDeal) reqProductInfoMO();
+    markLimitRows(canDeal, [this, canDeal] {
+        levelView->setIsNoDeal(!canDeal);
+        lotView->setIsNoDeal(!canDeal);
+    });
     configSelectBuy();
     configTotal();
     watchQuotes(m_selCode);
@@ -167,9 +160,7 @@ void LimitOrderNewView::configCode(bool canDeal)
 
 void LimitOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
-    if (!pmo || pmo->code != m_selCode) return;
-    if (pubView && (!m_pmo || m_pmo->code != pmo->code)) pubView->setIsCanleSelect(false);
-    m_pmo = pmo;
+    if (!adoptPmo(pmo)) return;
     m_curSpecs = pmo->specs.isEmpty() ? nullptr : pmo->specs.first();
     codeView->setName(pmo->name.isEmpty() ? pmo->code : pmo->name);
     // The default entrust price and offset refill only when the product's code changes.

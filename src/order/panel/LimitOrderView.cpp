@@ -120,16 +120,10 @@ void LimitOrderView::nfc_changeProductMO(const std::shared_ptr<QuotationMO>& quo
 
 void LimitOrderView::configCode(bool canDeal)
 {
-    markDealable(canDeal);
-    if (!canDeal) m_curSpecs = nullptr;
-    kindView->setIsNoDeal(!canDeal);
-    lotView->setIsNoDeal(!canDeal);
-    stopView->setIsNoDeal(!canDeal);
-    priceView->setIsNoDeal(!canDeal);
-    pv_payment->payment1->setEnabled(canDeal);
-    pv_payment->payment2->setEnabled(false);
-    pv_payment->p2more->setEnabled(false);
-    if (canDeal) reqProductInfoMO();
+    markLimitRows(canDeal, [this, canDeal] {
+        kindView->setIsNoDeal(!canDeal);
+        lotView->setIsNoDeal(!canDeal);
+    });
     configSureEnabled();
     configTotal();
     watchQuotes(m_selCode);
@@ -137,9 +131,7 @@ void LimitOrderView::configCode(bool canDeal)
 
 void LimitOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
-    if (!pmo || pmo->code != m_selCode) return;
-    if (pubView && (!m_pmo || m_pmo->code != pmo->code)) pubView->setIsCanleSelect(false);
-    m_pmo = pmo;
+    if (!adoptPmo(pmo)) return;
     codeView->setName(pmo->name.isEmpty() ? pmo->code : pmo->name);
     // The default entrust price and offset refill only when the product's code changes.
     priceView->setCurMo(pmo);

@@ -178,9 +178,7 @@ void MarketOrderNewView::configCode(bool canDeal)
 
 void MarketOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
-    if (!pmo || pmo->code != m_selCode) return;
-    if (pubView && (!m_pmo || pmo->code != m_pmo->code)) pubView->setIsCanleSelect(false);
-    m_pmo = pmo;
+    if (!adoptPmo(pmo)) return;
     reloadPmo();
 }
 

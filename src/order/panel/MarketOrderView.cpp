@@ -163,9 +163,7 @@ void MarketOrderView::configCode(bool canDeal)
 
 void MarketOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
-    if (!pmo || pmo->code != m_selCode) return;
-    if (pubView && (!m_pmo || pmo->code != m_pmo->code)) pubView->setIsCanleSelect(false);
-    m_pmo = pmo;
+    if (!adoptPmo(pmo)) return;
     pv_payment->setPmo(pmo);
     pv_lp->setPmo(pmo);
     codeView->setName(pmo->name.isEmpty() ? pmo->code : pmo->name);

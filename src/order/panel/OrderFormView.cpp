@@ -185,6 +185,14 @@ void OrderFormView::reqProductListWithCode()
     }));
 }
 
+bool OrderFormView::adoptPmo(const std::shared_ptr<ProductInfoMO>& pmo)
+{
+    if (!pmo || pmo->code != m_selCode) return false;
+    if (pubView && (!m_pmo || m_pmo->code != pmo->code)) pubView->setIsCanleSelect(false);
+    m_pmo = pmo;
+    return true;
+}
+
 bool OrderFormView::takeQuote(const std::shared_ptr<QuotationMO>& quote, bool bySelCode)
 {
     if (!quote || !m_pmo) return false;

@@ -82,6 +82,9 @@ protected:
     // for, or for a code the form has left, is dropped.
     void reqProductInfoMO();
     void reqProductListWithCode();
+    // Takes the record of the form's product; a new product clears the user's untick of the
+    // publish box. False, and nothing taken, for another product's record.
+    bool adoptPmo(const std::shared_ptr<ProductInfoMO>& pmo);
     // Takes a live quote for the form's product (`bySelCode`: only while it is the chosen one).
     bool takeQuote(const std::shared_ptr<QuotationMO>& quote, bool bySelCode);
     void showPrices();
