@@ -58,6 +58,7 @@ protected:
     void SetUp() override
     {
         WQLanguage::setLanguage(QStringLiteral("en-US"));
+        m_wasDay = DayNightThemeManager::sharedData().isDay();
         auto sel = std::make_shared<QuotationMO>();
         sel->code = QStringLiteral("EURUSD");
         sel->name = QStringLiteral("EURUSD");
@@ -77,7 +78,7 @@ protected:
     }
     void TearDown() override
     {
-        setDay(true);
+        setDay(m_wasDay);
         hub().pmoCache.clear();
         hub().accountInfo.reset();
         hub().selProductMO.reset();
@@ -88,6 +89,7 @@ protected:
         DayNightThemeManager::sharedData().setIsDay(day);
         NotificationCenter::defaultCenter().post(NFCK_ThemeChage);
     }
+    bool m_wasDay = false;
 };
 
 TEST_P(OrderFormsLook, ConfirmFollowsDealabilityAndTheFormEndsAtItsLastRow)
