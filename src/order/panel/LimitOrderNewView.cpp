@@ -3,16 +3,13 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
-#include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/AccountInfoMO.h"
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
-#include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
-#include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LimitPriceView.h"
@@ -21,9 +18,7 @@
 #include "order/panel/BuyBtn.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
-#include "order/panel/MarketOrderNewView.h"
 #include "order/panel/OrderPaymentBox.h"
-#include "order/panel/PanelQuote.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "products/ChooseCodeView1.h"
@@ -31,54 +26,30 @@
 #include "ui/WQLabel.h"
 #include "ui/WQTextField.h"
 
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kSender = QStringLiteral("LimitOrderNewView");
-
-WQLabel* line(QWidget* parent, const QRectF& r)
-{
-    auto* l = new WQLabel(r, parent);
-    l->setFont(NSFont_LT::lt_autoFont(16));
-    return l;
-}
 } // namespace
 
-LimitOrderNewView::LimitOrderNewView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+LimitOrderNewView::LimitOrderNewView(const QRectF& frame, QWidget* parent)
+    : LimitFormView(frame, parent, QStringLiteral("LimitOrderNewView"), 0.01, true)
 {
-    setObjectName(QStringLiteral("LimitOrderNewView"));
+    m_shadeBottom = true;
     createView();
-}
-
-LimitOrderNewView::~LimitOrderNewView()
-{
-    // Closing must not end an edit: a focus-out while the children go would call back into a
-    // form whose labels are already gone and store the half-typed value.
-    for (auto* edit : findChildren<QLineEdit*>()) edit->blockSignals(true);
 }
 
 void LimitOrderNewView::createView()
 {
     codeView = new MarketCodeView(QRectF(12, 12, 216, 24), this);
-    codeView->chooseCodeAction = [this] { chooseCode(); };
+    codeView->chooseCodeAction = [this] { takeChosenCode(); };
     codeView->showChooseAction = [this] {
         TrackManager::track(QStringLiteral("2_4_4"));
         lotView->hideChooseAction();
         levelView->hideChooseAction();
     };
-    auto* buySellBg = new QWidget(this);
-    buySellBg->setGeometry(12, 48, 216, 30);
-    NSView_SaveImg::lt_layerRadius(buySellBg, 3);
-    pv_sell = new BuyBtn(QRectF(0, 0, 108, 30), buySellBg);
-    pv_sell->setIsLimit(true);
-    pv_sell->buyBtnBlock = [this] { buyAction(false); };
-    pv_buy = new BuyBtn(QRectF(108, 0, 108, 30), buySellBg);
-    pv_buy->setIsLimit(true);
-    pv_buy->buyBtnBlock = [this] { buyAction(true); };
+    createSides(30, true, true, false);
     m_rateLab = line(this, QRectF(12, 78, 216, 24));
     priceView = new LimitPriceView(QRectF(12, 108, 216, 82), this);
     priceView->entrustPriceChangeAction = [this](const QString&) {
@@ -124,28 +95,14 @@ void LimitOrderNewView::createView()
     pv_payment = new OrderPaymentBox(QRectF(12, 373, 216, 93), true, this);
     pv_payment->balanceAction = [this] { reloadVolumeProfit(); };
     pv_payment->setIsQuan(false);
-    stopView = new MarketStopView1(QRectF(12, 484, 216, 62), this);
+    m_stops = stopView = new MarketStopView1(QRectF(12, 484, 216, 62), this);
     stopView->type = 3;
     stopView->checkError = [this] { configSureEnabled(); };
     stopView->showStopAction = [this](long long) { configPLBottomRect(); };
     pv_bottom = new QWidget(this);
     pv_bottom->setGeometry(0, 546, 240, 74);
-    m_totalLab = new LTPushButton(pv_bottom);
-    m_totalLab->setBordered(false);
-    m_totalLab->setImagePosition(LTPushButton::NoImage);
-    m_totalLab->setAlignment(kTextAlignLeft);
-    m_totalLab->setFont(NSFont_LT::lt_autoFont(16));
-    m_totalLab->setGeometry(12, 12, 216, 15);
-    m_totalLab->setEnabled(false);
-    sureBtn = new LTPushButton(pv_bottom);
-    sureBtn->setObjectName(QStringLiteral("sureBtn"));
-    sureBtn->setBordered(false);
-    sureBtn->setImagePosition(LTPushButton::NoImage);
-    sureBtn->setFont(NSFont_LT::lt_autoBoldFontSize(18));
-    sureBtn->setGeometry(12, 32, 216, 30);
-    sureBtn->setCursor(Qt::PointingHandCursor);
-    sureBtn->setAction([this](QWidget*) { sureAction(); });
-    m_road.setBusyChanged([this](bool) { configSureEnabled(); });
+    m_totalLab = textLabel(pv_bottom, QRectF(12, 12, 216, 15), NSFont_LT::lt_autoFont(16), kTextAlignLeft);
+    createSureBtn(pv_bottom, 32);
 
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ReloadFirstAccountInfo, [this](const Notification&) {
@@ -162,18 +119,8 @@ void LimitOrderNewView::createView()
         lotView->setLeftDetailsTitle(last);
         reloadVolumeProfit();
     });
-    auto changeProduct = [this](const Notification& n) {
-        if (const auto q = PanelQuote::fromObject(n.object)) nfc_changeProductMO(q);
-    };
-    nc.addObserver(this, NFCK_ChangeProductMO, changeProduct);
-    nc.addObserver(this, NFCK_FirstLoadingProducts, changeProduct);
-    nc.addObserver(this, NFCK_ChangeOrder_SelCode, [this](const Notification& n) {
-        const QString code = n.object.toString();
-        // The form's own post and a re-selection of the same product change nothing.
-        if (code.isEmpty() || code == m_selCode) return;
-        m_selCode = code;
-        configCode(LTPublicData::sharedData().productCanDealWithCode(code));
-    });
+    observeProductChanges();
+    followChosenCode();
     nc.addObserver(this, NFCK_ChangeOrder_SelNum, [this](const Notification& n) {
         if (!m_pmo) return;
         const qint64 idx = n.object.toMap().value(QStringLiteral("idx")).toLongLong();
@@ -202,56 +149,24 @@ void LimitOrderNewView::nfc_changeProductMO(const std::shared_ptr<QuotationMO>& 
 
 void LimitOrderNewView::configCode(bool canDeal)
 {
-    m_canDeal = canDeal;
-    codeView->setCode(m_selCode);
-    if (!canDeal) m_curSpecs = nullptr;
-    pv_sell->setCanNotDeal(!canDeal);
-    pv_buy->setCanNotDeal(!canDeal);
-    levelView->setIsNoDeal(!canDeal);
-    lotView->setIsNoDeal(!canDeal);
-    stopView->setIsNoDeal(!canDeal);
-    priceView->setIsNoDeal(!canDeal);
-    pv_payment->payment1->setEnabled(canDeal);
-    // The voucher row shows but cannot be chosen in this form.
-    pv_payment->payment2->setEnabled(false);
-    pv_payment->p2more->setEnabled(false);
-    if (canDeal) reqProductInfoMO();
+    markLimitRows(canDeal, [this, canDeal] {
+        levelView->setIsNoDeal(!canDeal);
+        lotView->setIsNoDeal(!canDeal);
+    });
     configSelectBuy();
     configTotal();
-    m_quotes.observe(this, m_selCode, [this](const auto& q) { quoteArrived(q); });
-}
-
-void LimitOrderNewView::reqProductInfoMO()
-{
-    if (m_selCode.isEmpty()) return;
-    if (const auto cached = LTPublicData::sharedData().pmoCache.value(m_selCode)) {
-        setPmo(cached);
-        return;
-    }
-    const QString asked = m_selCode;
-    const auto ticket = m_productGuard.next(this);
-    RequestCenter::reqProductListWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        if (!r.success()) return;
-        const auto list = ProductInfoMO::objsWithList(r.resArr());
-        // A reply for another product than the form's is dropped.
-        if (list.isEmpty() || list.first()->code != asked) return;
-        LTPublicData::sharedData().pmoCache.insert(asked, list.first());
-        if (asked == m_selCode) setPmo(list.first());
-    }));
+    watchQuotes(m_selCode);
 }
 
 void LimitOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
-    if (!pmo || pmo->code != m_selCode) return;
-    if (pubView && (!m_pmo || m_pmo->code != pmo->code)) pubView->setIsCanleSelect(false);
-    m_pmo = pmo;
+    if (!adoptPmo(pmo)) return;
     m_curSpecs = pmo->specs.isEmpty() ? nullptr : pmo->specs.first();
     codeView->setName(pmo->name.isEmpty() ? pmo->code : pmo->name);
     // The default entrust price and offset refill only when the product's code changes.
     priceView->setCurMo(pmo);
     levelView->setPmo(pmo);
-    pv_sell->setContentText(pmo->sell);
-    pv_buy->setContentText(pmo->buy);
+    showPrices();
     updateMenuDatas_Num();
     levelView->setList(pmo->levelLRList());
     levelView->setSelectIdx(std::max<qint64>(0, pmo->curLeverWithIdx(pmo->lever)));
@@ -265,29 +180,14 @@ void LimitOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     configSureEnabled();
 }
 
-void LimitOrderNewView::chooseCode()
-{
-    const QString code = codeView->code().isEmpty() && m_pmo ? m_pmo->code : codeView->code();
-    if (code.isEmpty()) return;
-    m_selCode = code;
-    if (const auto q = LTPublicData::sharedData().productFromCode(code)) codeView->setName(q->name);
-    configCode(LTPublicData::sharedData().productCanDealWithCode(code));
-    NotificationCenter::defaultCenter().post(NFCK_ChangeOrder_SelCode, code);
-}
-
 void LimitOrderNewView::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
 {
-    if (!quote || !m_pmo || quote->code != m_pmo->code) return;
-    m_pmo->sell = quote->sell;
-    m_pmo->buy = quote->buy;
-    pv_sell->setContentText(quote->sell);
-    pv_buy->setContentText(quote->buy);
+    if (!takeQuote(quote, false)) return;
+    showPrices();
     reloadVolumeProfit();
 }
 
 // ---------------------------------------------------------------- side, lot, figures
-
-QColor LimitOrderNewView::directionColor() const { return m_selBuy ? theme().Green_Title() : theme().Red_Title(); }
 
 void LimitOrderNewView::buyAction(bool buy)
 {
@@ -311,18 +211,9 @@ void LimitOrderNewView::configSelectBuy()
     if (m_pmo && !m_pmo->buyRate.isEmpty()) r = NSString_LTABStr::lt_doubleValue(m_pmo->buyRate);
     const QString value = QString::asprintf("%.0f%%", m_selBuy ? r : 100 - r);
     const QString text = WQLanguage::localizedStr(QStringLiteral("LSK_3_186"), {value});
-    LTTextAttributes a;
-    a.foregroundColor = theme().Medium_Title();
     LTParagraphStyle ps;
     ps.alignment = m_selBuy ? kTextAlignRight : kTextAlignLeft;
-    a.paragraphStyle = ps;
-    LTAttributedString s(text, a);
-    if (const qint64 at = text.indexOf(value); at >= 0) {
-        LTTextAttributes v;
-        v.foregroundColor = c;
-        s.addAttributes({at, value.size()}, v);
-    }
-    m_rateLab->setAttributedStringValue(s);
+    m_rateLab->setAttributedStringValue(colouredPart(text, text.indexOf(value), value.size(), theme().Medium_Title(), c, &ps));
     configSureEnabled();
 }
 
@@ -336,19 +227,13 @@ void LimitOrderNewView::setLot(double lot)
 void LimitOrderNewView::updateMenuDatas_Num()
 {
     if (!m_curSpecs || !m_pmo) return;
-    const QVariantList list = m_pmo->lotsLRList();
-    lotView->setList(list);
-    lotView->minValue = NSString_LTABStr::lt_doubleValue(m_pmo->minLot());
-    lotView->maxValue = NSString_LTABStr::lt_doubleValue(m_pmo->maxLot());
-    findLotIdx(list);
+    findLotIdx(fillLots(lotView));
 }
 
 void LimitOrderNewView::findLotIdx(const QVariantList& list)
 {
     const QString last = LTPublicData::sharedData().lastLotWithCode(m_pmo->code);
-    qint64 found = -1;
-    for (qint64 i = 0; i < list.size() && found < 0; ++i)
-        if (list.at(i).toMap().value(QStringLiteral("DKStr_Left")).toString() == last) found = i;
+    const qint64 found = rowWithLeft(list, last);
     lotView->setSelectIdx(found);
     if (found >= 0) {
         setLot(m_pmo->curLotWithIdx(found));
@@ -367,25 +252,15 @@ void LimitOrderNewView::reloadVolumeProfit()
     }
     m_volumeLab->setText(m_pmo->volumeWithLot(m_lot));
     if (m_curSpecs) {
-        const QString yk = m_curSpecs->yk;
-        const Decimal v = Decimal::fromString(yk) * Decimal::fromDouble(m_lot) * Decimal(100);
-        const QString value = v.isNaN() ? QStringLiteral("0") : NSString_LTABStr::fmtStr_round(v.toString(), int(yk.size()));
+        const QString value = pipValue(m_curSpecs->yk, m_lot);
         const QString text = WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {value, m_pmo->ykUnit});
-        LTTextAttributes a;
-        a.foregroundColor = theme().Medium_Title();
-        LTAttributedString s(text, a);
         const QString part = value + QStringLiteral(" ") + m_pmo->ykUnit;
-        if (const qint64 at = text.indexOf(part); at >= 0) {
-            LTTextAttributes g;
-            g.foregroundColor = theme().Green_Title();
-            s.addAttributes({at, part.size()}, g);
-        }
-        m_profitLab->setAttributedStringValue(s);
+        m_profitLab->setAttributedStringValue(colouredPart(text, text.indexOf(part), part.size(), theme().Medium_Title(), theme().Green_Title(), nullptr));
     }
     const QString price = priceView->priceStr.isEmpty() ? QStringLiteral("0") : priceView->priceStr;
     m_total = m_pmo->marginWithLot(Decimal::fromDouble(m_lot), Decimal::fromString(m_pmo->lever), !m_selBuy, price);
     if (m_total.isNaN()) m_total = Decimal();
-    m_margin = lsk("LSK_3_189") + QStringLiteral("$") + MarketOrderNewView::moneyFloor2(m_total);
+    m_margin = lsk("LSK_3_189") + QStringLiteral("$") + floor2(m_total);
     m_freeMarginLab->setText(m_margin);
     configTotal();
 }
@@ -393,87 +268,24 @@ void LimitOrderNewView::reloadVolumeProfit()
 void LimitOrderNewView::configTotal()
 {
     if (!m_totalLab) return;
-    const QString tail = pv_sell->canNotDeal() ? QStringLiteral(" -") : QStringLiteral(" $") + MarketOrderNewView::moneyFloor2(m_total);
-    const QString text = lsk("LSK_3_20") + QStringLiteral("  ") + tail;
-    LTTextAttributes a;
-    a.foregroundColor = theme().Dark_Title();
-    a.font = NSFont_LT::lt_autoFont(16);
-    LTAttributedString s(text, a);
-    LTTextAttributes c;
-    c.foregroundColor = pv_sell->canNotDeal() ? theme().Dark_Title() : directionColor();
-    s.addAttributes({text.size() - tail.size(), tail.size()}, c);
-    m_totalLab->setAttributedTitle(s);
+    showTotal(floor2(m_total));
     configPLBottomRect();
 }
 
 void LimitOrderNewView::configPLBottomRect()
 {
-    const int stopBottom = stopView->geometry().bottom() + 1;
-    const auto& a = LTPublicData::sharedData().accountInfo;
-    if (a && a->canPubCopy) {
-        if (!pubView) {
-            pubView = new CopyPubView(QRectF(0, stopBottom, width(), 78), this);
-            pubView->type = 3;
-        }
-        pubView->applyPublishRule(false, m_total);
-        pubView->move(0, stopBottom);
-        pv_bottom->move(0, pubView->geometry().bottom() + 1);
-    } else {
-        if (pubView) pubView->hide();
-        pv_bottom->move(0, stopBottom);
-    }
-    const int h = pv_bottom->geometry().bottom() + 1;
-    if (height() != h) {
-        resize(width(), h);
-        NotificationCenter::defaultCenter().post(NFCK_PLViewChangeH);
-    }
+    placePubView(this, stopView->geometry().bottom() + 1, 78, 3, false, m_total, pv_bottom);
+    fitToBottom();
     configSureEnabled();
 }
 
 // ---------------------------------------------------------------- confirm
-
-QString LimitOrderNewView::priceStr() const { return priceView->priceStr; }
-QString LimitOrderNewView::pipsStr() const { return priceView->floatingTxf->text(); }
-void LimitOrderNewView::setPriceStr(const QString& text) { priceView->setPriceStr(text); }
-void LimitOrderNewView::setPipsStr(const QString& text) { priceView->setPipsStr(text); }
-
-LimitOrderRoad::Order LimitOrderNewView::currentOrder() const
-{
-    LimitOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_selCode;
-    o.selBuy = m_selBuy;
-    o.lot = m_lot;
-    o.priceStr = priceView->priceTxf->text();
-    o.pipsStr = priceView->floatingTxf->text();
-    o.stopLoss = stopView->stopLoss();
-    o.stopProfit = stopView->stopProfit();
-    o.publish = pubView && !pubView->isHidden() && pubView->isSelect();
-    return o;
-}
-
-bool LimitOrderNewView::canConfirm() const
-{
-    return m_canDeal && !m_road.busy() && !stopView->isErrorStop() && LimitOrderRoad::ready(currentOrder());
-}
-
-void LimitOrderNewView::configSureEnabled()
-{
-    if (!sureBtn) return;
-    sureBtn->setEnabled(canConfirm());
-    NSView_SaveImg::lt_layerRadius(sureBtn, 3, m_canDeal ? directionColor() : theme().Line_BG());
-    sureBtn->setContentTintColor(m_canDeal ? (sureBtn->isEnabled() ? theme().White_Title() : QColor(255, 255, 255, 150))
-                                           : theme().Medium_Title());
-}
 
 void LimitOrderNewView::sureAction()
 {
     if (!canConfirm() && !(m_pmo && m_pmo->isErrorLot(m_lot))) return;
     m_road.start(this, currentOrder());
 }
-
-void LimitOrderNewView::logout() { pv_payment->configPayment(); }
 
 // ---------------------------------------------------------------- texts, colours, mouse
 
@@ -482,11 +294,7 @@ void LimitOrderNewView::changeLanguage()
     pv_sell->setTipText(lsk("LSK_3_30"));
     pv_buy->setTipText(lsk("LSK_3_31"));
     priceView->changeLanguage();
-    lotView->setLeftTitle(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {m_pmo ? m_pmo->maxLot() : QStringLiteral("300")}));
-    lotView->setNoteTip(lsk("LSK_2_149"));
-    lotView->setRightDetailsTitle(lsk("LSK_3_9"));
-    levelView->setLeftTitle(lsk("LSK_3_184"));
-    levelView->setNoteTip(lsk("LSK_3_195"));
+    nameLotRows(lotView, levelView);
     pv_payment->changeLanguage();
     sureBtn->setTitle(lsk("LSK_3_35"));
     configSelectBuy();
@@ -509,18 +317,4 @@ void LimitOrderNewView::changeThemeColor()
     configSelectBuy();
     configTotal();
     update();
-}
-
-void LimitOrderNewView::mousePressEvent(QMouseEvent*)
-{
-    auto& nc = NotificationCenter::defaultCenter();
-    nc.post(NFCK_RV_ScrollToEnd);
-    nc.post(NFCK_HideChooseAction);
-}
-
-void LimitOrderNewView::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), theme().White_MainBG());
-    p.fillRect(pv_bottom->geometry(), theme().Light_BG());
 }

@@ -1,8 +1,6 @@
 #include "order/panel/LimitOrderView.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSFont_LT.h"
-#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/AccountInfoMO.h"
@@ -10,9 +8,7 @@
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
-#include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
-#include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LimitPriceView.h"
@@ -22,68 +18,36 @@
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/OrderPaymentBox.h"
-#include "order/panel/PanelQuote.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "products/ChooseCodeView1.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQTextField.h"
 
-#include <QLineEdit>
-#include <QMouseEvent>
 
 #include <cmath>
-#include <QPainter>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-
-LTPushButton* textLabel(QWidget* parent, const QRectF& r, const QFont& font, int align = kTextAlignLeft)
-{
-    auto* b = new LTPushButton(parent);
-    b->setBordered(false);
-    b->setImagePosition(LTPushButton::NoImage);
-    b->setAlignment(align);
-    b->setFont(font);
-    b->setGeometry(r.toRect());
-    b->setEnabled(false);
-    return b;
-}
-
-QString money2(const Decimal& d) { return d.isNaN() ? QStringLiteral("0.00") : NSString_LTABStr::fmtStr_round_s2(d.toString()); }
 } // namespace
 
-LimitOrderView::LimitOrderView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+LimitOrderView::LimitOrderView(const QRectF& frame, QWidget* parent)
+    : LimitFormView(frame, parent, QStringLiteral("LimitOrderView"), 1, false)
 {
-    setObjectName(QStringLiteral("LimitOrderView"));
     createView();
-}
-
-LimitOrderView::~LimitOrderView()
-{
-    // Closing must not end an edit: a focus-out while the children go would call back into a
-    // form whose labels are already gone and store the half-typed value.
-    for (auto* edit : findChildren<QLineEdit*>()) edit->blockSignals(true);
 }
 
 void LimitOrderView::createView()
 {
     codeView = new MarketCodeView(QRectF(12, 12, 216, 24), this);
-    codeView->chooseCodeAction = [this] { chooseCode(); };
+    codeView->chooseCodeAction = [this] { takeChosenCode(); };
     codeView->showChooseAction = [this] {
         TrackManager::track(QStringLiteral("2_4_4"));
         kindView->hideChooseAction();
         lotView->hideChooseAction();
     };
-    auto* buySellBg = new QWidget(this);
-    buySellBg->setGeometry(12, 48, 216, 30);
-    pv_sell = new BuyBtn(QRectF(0, 0, 108, 30), buySellBg);
-    pv_sell->setIsLimit(true);
-    pv_sell->buyBtnBlock = [this] { buyAction(false); };
-    pv_buy = new BuyBtn(QRectF(108, 0, 108, 30), buySellBg);
-    pv_buy->setIsLimit(true);
-    pv_buy->buyBtnBlock = [this] { buyAction(true); };
+    createSides(30, true, false, false);
     priceView = new LimitPriceView(QRectF(12, 90, 216, 82), this);
     priceView->entrustPriceChangeAction = [this](const QString&) {
         stopView->setCurPrice(priceView->priceStr);
@@ -107,7 +71,7 @@ void LimitOrderView::createView()
         TrackManager::track(QStringLiteral("2_4_10"));
         kindView->hideChooseAction();
     };
-    stopView = new MarketStopView1(QRectF(12, 305, 216, 51), this);
+    m_stops = stopView = new MarketStopView1(QRectF(12, 305, 216, 51), this);
     stopView->type = 3;
     stopView->setLot(1);
     stopView->checkError = [this] { configSureEnabled(); };
@@ -118,32 +82,13 @@ void LimitOrderView::createView()
     pv_payment->balanceAction = [this] { configTotal(); };
     pv_total = new QWidget(pv_bottom);
     pv_total->setGeometry(0, 86, 240, 92);
-    m_totalLab = textLabel(pv_total, QRectF(12, 12, 216, 15), NSFont_LT::lt_autoFont(16));
-    m_feeLab = textLabel(pv_total, QRectF(12, 31, 216, 15), NSFont_LT::lt_autoFont(16));
-    m_feeLab0 = textLabel(pv_total, QRectF(168, 31, 60, 15), NSFont_LT::lt_autoFont(14), kTextAlignRight);
-    sureBtn = new LTPushButton(pv_total);
-    sureBtn->setObjectName(QStringLiteral("sureBtn"));
-    sureBtn->setBordered(false);
-    sureBtn->setImagePosition(LTPushButton::NoImage);
-    sureBtn->setFont(NSFont_LT::lt_autoBoldFontSize(18));
-    sureBtn->setGeometry(12, 50, 216, 30);
-    sureBtn->setCursor(Qt::PointingHandCursor);
-    sureBtn->setAction([this](QWidget*) { sureAction(); });
-    m_road.setBusyChanged([this](bool) { configSureEnabled(); });
+    createFeeLines(pv_total);
+    createSureBtn(pv_total, 50);
 
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ReloadFirstAccountInfo, [this](const Notification&) { resetCurSpcsWithFreeMargin(); });
-    auto changeProduct = [this](const Notification& n) {
-        if (const auto q = PanelQuote::fromObject(n.object)) nfc_changeProductMO(q);
-    };
-    nc.addObserver(this, NFCK_ChangeProductMO, changeProduct);
-    nc.addObserver(this, NFCK_FirstLoadingProducts, changeProduct);
-    nc.addObserver(this, NFCK_ChangeOrder_SelCode, [this](const Notification& n) {
-        const QString code = n.object.toString();
-        if (code.isEmpty() || code == m_selCode) return;
-        m_selCode = code;
-        configCode(LTPublicData::sharedData().productCanDealWithCode(code));
-    });
+    observeProductChanges();
+    followChosenCode();
     nc.addObserver(this, NFCK_ChangeOrder_SelType, [this](const Notification& n) {
         if (!m_pmo) return;
         const qint64 idx = n.object.toMap().value(QStringLiteral("idx")).toLongLong();
@@ -175,52 +120,22 @@ void LimitOrderView::nfc_changeProductMO(const std::shared_ptr<QuotationMO>& quo
 
 void LimitOrderView::configCode(bool canDeal)
 {
-    m_canDeal = canDeal;
-    codeView->setCode(m_selCode);
-    if (!canDeal) m_curSpecs = nullptr;
-    pv_sell->setCanNotDeal(!canDeal);
-    pv_buy->setCanNotDeal(!canDeal);
-    kindView->setIsNoDeal(!canDeal);
-    lotView->setIsNoDeal(!canDeal);
-    stopView->setIsNoDeal(!canDeal);
-    priceView->setIsNoDeal(!canDeal);
-    pv_payment->payment1->setEnabled(canDeal);
-    pv_payment->payment2->setEnabled(false);
-    pv_payment->p2more->setEnabled(false);
-    if (canDeal) reqProductInfoMO();
+    markLimitRows(canDeal, [this, canDeal] {
+        kindView->setIsNoDeal(!canDeal);
+        lotView->setIsNoDeal(!canDeal);
+    });
     configSureEnabled();
     configTotal();
-    m_quotes.observe(this, m_selCode, [this](const auto& q) { quoteArrived(q); });
-}
-
-void LimitOrderView::reqProductInfoMO()
-{
-    if (m_selCode.isEmpty()) return;
-    if (const auto cached = LTPublicData::sharedData().pmoCache.value(m_selCode)) {
-        setPmo(cached);
-        return;
-    }
-    const QString asked = m_selCode;
-    const auto ticket = m_productGuard.next(this);
-    RequestCenter::reqProductListWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        if (!r.success()) return;
-        const auto list = ProductInfoMO::objsWithList(r.resArr());
-        if (list.isEmpty() || list.first()->code != asked) return;
-        LTPublicData::sharedData().pmoCache.insert(asked, list.first());
-        if (asked == m_selCode) setPmo(list.first());
-    }));
+    watchQuotes(m_selCode);
 }
 
 void LimitOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
-    if (!pmo || pmo->code != m_selCode) return;
-    if (pubView && (!m_pmo || m_pmo->code != pmo->code)) pubView->setIsCanleSelect(false);
-    m_pmo = pmo;
+    if (!adoptPmo(pmo)) return;
     codeView->setName(pmo->name.isEmpty() ? pmo->code : pmo->name);
     // The default entrust price and offset refill only when the product's code changes.
     priceView->setCurMo(pmo);
-    pv_sell->setContentText(pmo->sell);
-    pv_buy->setContentText(pmo->buy);
+    showPrices();
     updateMenuDatas_Type();
     updateMenuDatas_Num();
     stopView->setPmo(pmo);
@@ -231,23 +146,9 @@ void LimitOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     configTotal();
 }
 
-void LimitOrderView::chooseCode()
-{
-    const QString code = codeView->code().isEmpty() && m_pmo ? m_pmo->code : codeView->code();
-    if (code.isEmpty()) return;
-    m_selCode = code;
-    if (const auto q = LTPublicData::sharedData().productFromCode(code)) codeView->setName(q->name);
-    configCode(LTPublicData::sharedData().productCanDealWithCode(code));
-    NotificationCenter::defaultCenter().post(NFCK_ChangeOrder_SelCode, code);
-}
-
 void LimitOrderView::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
 {
-    if (!quote || !m_pmo || quote->code != m_pmo->code) return;
-    m_pmo->sell = quote->sell;
-    m_pmo->buy = quote->buy;
-    pv_sell->setContentText(quote->sell);
-    pv_buy->setContentText(quote->buy);
+    if (takeQuote(quote, false)) showPrices();
 }
 
 // ---------------------------------------------------------------- lot type and count
@@ -278,19 +179,7 @@ void LimitOrderView::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
     configTotal();
 }
 
-void LimitOrderView::updateMenuDatas_Num()
-{
-    if (!m_curSpecs || !m_pmo) return;
-    QVariantList list;
-    const Decimal yk = Decimal::fromString(m_curSpecs->yk);
-    for (int n = 1; n <= 200; ++n) {
-        const Decimal v = yk.isNaN() ? Decimal() : yk * Decimal(n);
-        list.append(QVariantMap{{QStringLiteral("DKStr_Left"), QStringLiteral("%1 %2").arg(n).arg(lsk("LSK_3_9"))},
-                                {QStringLiteral("DKStr_Right"), WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {v.toString(), m_pmo->ykUnit})}});
-    }
-    lotView->setList(list);
-    lotView->setSelectIdx(qint64(m_lot) - 1);
-}
+void LimitOrderView::updateMenuDatas_Num() { fillLotCounts(lotView); }
 
 void LimitOrderView::setLot(double lot)
 {
@@ -308,8 +197,6 @@ void LimitOrderView::setNumIdx(qint64 idx)
 
 // ---------------------------------------------------------------- side and figures
 
-QColor LimitOrderView::directionColor() const { return m_selBuy ? theme().Green_Title() : theme().Red_Title(); }
-
 void LimitOrderView::buyAction(bool buy)
 {
     const bool changed = !m_sideSet || buy != m_selBuy;
@@ -323,124 +210,35 @@ void LimitOrderView::buyAction(bool buy)
     NotificationCenter::defaultCenter().post(NFCK_RV_ScrollToEnd);
 }
 
-QString LimitOrderView::totalText() const
-{
-    const QString tail = pv_sell->canNotDeal() ? QStringLiteral(" -") : QStringLiteral(" $") + money2(m_fig.total);
-    return QStringLiteral("%1  %2").arg(lsk("LSK_3_20"), tail);
-}
-
-QString LimitOrderView::feeText() const
-{
-    QString text = lsk("LSK_3_21");
-    return text.replace(QStringLiteral("&value&"), money2(m_fig.fee));
-}
-
-QString LimitOrderView::fullFeeText() const
-{
-    if (!m_curSpecs || pv_sell->canNotDeal()) return QString();
-    if (m_curSpecs->sxfDiscount.toInt() == 1 || m_curSpecs->sxfRate() == Decimal(1)) return QString();
-    return QStringLiteral("$") + money2(m_fig.allfee);
-}
+QString LimitOrderView::totalText() const { return totalLine(money2(m_fig.total)); }
+QString LimitOrderView::feeText() const { return feeLine(m_fig.fee); }
+QString LimitOrderView::fullFeeText() const { return fullFeeLine(false, m_fig.allfee); }
 
 void LimitOrderView::configTotal()
 {
     if (!m_totalLab) return;
     m_fig = MarketOrderView::figures(m_curSpecs.get(), m_lot, false);
-    m_feeLab->setTitle(feeText());
-    const QString full = fullFeeText();
-    LTTextAttributes struck;
-    struck.foregroundColor = theme().Light_Title();
-    struck.font = NSFont_LT::lt_autoFont(14);
-    struck.strikethroughStyle = 1;
-    struck.strikethroughColor = theme().Light_Title();
-    LTParagraphStyle right;
-    right.alignment = kTextAlignRight;
-    struck.paragraphStyle = right;
-    m_feeLab0->setAttributedTitle(LTAttributedString(full, struck));
-    m_feeLab0->setVisible(!full.isEmpty());
-    const QString text = totalText();
-    const QString tail = pv_sell->canNotDeal() ? QStringLiteral(" -") : QStringLiteral(" $") + money2(m_fig.total);
-    LTTextAttributes a;
-    a.foregroundColor = theme().Dark_Title();
-    a.font = NSFont_LT::lt_autoFont(16);
-    LTAttributedString s(text, a);
-    LTTextAttributes c;
-    c.foregroundColor = pv_sell->canNotDeal() ? theme().Dark_Title() : directionColor();
-    s.addAttributes({text.size() - tail.size(), tail.size()}, c);
-    m_totalLab->setAttributedTitle(s);
+    showFees(feeText(), fullFeeText());
+    showTotal(money2(m_fig.total));
     configPLBottomRect();
 }
 
 void LimitOrderView::configPLBottomRect()
 {
     pv_bottom->move(0, stopView->geometry().bottom() + 1 + 12);
-    const auto& a = LTPublicData::sharedData().accountInfo;
-    const int payBottom = pv_payment->geometry().bottom() + 1;
-    if (a && a->canPubCopy) {
-        if (!pubView) {
-            pubView = new CopyPubView(QRectF(0, payBottom, width(), 81), pv_bottom);
-            pubView->type = 3;
-        }
-        pubView->applyPublishRule(false, m_fig.total);
-        pubView->move(0, payBottom);
-        pv_total->move(0, pubView->geometry().bottom() + 1);
-    } else {
-        if (pubView) pubView->hide();
-        pv_total->move(0, payBottom);
-    }
+    placePubView(pv_bottom, pv_payment->geometry().bottom() + 1, 81, 3, false, m_fig.total, pv_total);
     pv_bottom->resize(240, pv_total->geometry().bottom() + 1);
-    const int h = pv_bottom->geometry().bottom() + 1;
-    if (height() != h) {
-        resize(width(), h);
-        NotificationCenter::defaultCenter().post(NFCK_PLViewChangeH);
-    }
+    fitToBottom();
     configSureEnabled();
 }
 
 // ---------------------------------------------------------------- confirm
-
-QString LimitOrderView::priceStr() const { return priceView->priceStr; }
-QString LimitOrderView::pipsStr() const { return priceView->floatingTxf->text(); }
-void LimitOrderView::setPriceStr(const QString& text) { priceView->setPriceStr(text); }
-void LimitOrderView::setPipsStr(const QString& text) { priceView->setPipsStr(text); }
-
-LimitOrderRoad::Order LimitOrderView::currentOrder() const
-{
-    LimitOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_selCode;
-    o.selBuy = m_selBuy;
-    o.lot = m_lot;
-    o.priceStr = priceView->priceTxf->text();
-    o.pipsStr = priceView->floatingTxf->text();
-    o.stopLoss = stopView->stopLoss();
-    o.stopProfit = stopView->stopProfit();
-    o.publish = pubView && !pubView->isHidden() && pubView->isSelect();
-    return o;
-}
-
-bool LimitOrderView::canConfirm() const
-{
-    return m_canDeal && !m_road.busy() && !stopView->isErrorStop() && LimitOrderRoad::ready(currentOrder());
-}
-
-void LimitOrderView::configSureEnabled()
-{
-    if (!sureBtn) return;
-    sureBtn->setEnabled(canConfirm());
-    NSView_SaveImg::lt_layerRadius(sureBtn, 3, m_canDeal ? directionColor() : theme().Line_BG());
-    sureBtn->setContentTintColor(m_canDeal ? (sureBtn->isEnabled() ? theme().White_Title() : QColor(255, 255, 255, 150))
-                                           : theme().Light_Title());
-}
 
 void LimitOrderView::sureAction()
 {
     if (!canConfirm()) return;
     m_road.start(this, currentOrder());
 }
-
-void LimitOrderView::logout() { pv_payment->configPayment(); }
 
 // ---------------------------------------------------------------- texts, colours, mouse
 
@@ -449,10 +247,7 @@ void LimitOrderView::changeLanguage()
     pv_sell->setTipText(lsk("LSK_3_30"));
     pv_buy->setTipText(lsk("LSK_3_31"));
     priceView->changeLanguage();
-    kindView->setLeftTitle(lsk("LSK_3_6"));
-    kindView->setNoteTip(lsk("LSK_2_148"));
-    lotView->setLeftTitle(lsk("LSK_3_8"));
-    lotView->setNoteTip(lsk("LSK_2_149"));
+    nameTypeRows(kindView, lotView);
     pv_payment->changeLanguage();
     sureBtn->setTitle(lsk("LSK_3_35"));
     updateMenuDatas_Type();
@@ -475,17 +270,4 @@ void LimitOrderView::changeThemeColor()
     if (pubView) pubView->changeThemeColor();
     configTotal();
     update();
-}
-
-void LimitOrderView::mousePressEvent(QMouseEvent*)
-{
-    auto& nc = NotificationCenter::defaultCenter();
-    nc.post(NFCK_RV_ScrollToEnd);
-    nc.post(NFCK_HideChooseAction);
-}
-
-void LimitOrderView::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), theme().White_MainBG());
 }

@@ -3,16 +3,13 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
-#include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/AccountInfoMO.h"
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
-#include "net/LTResponse.h"
 #include "net/OnlykeyManager.h"
-#include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LotLevelView.h"
@@ -21,7 +18,6 @@
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/OrderPaymentBox.h"
-#include "order/panel/PanelQuote.h"
 #include "platform/NotificationCenter.h"
 #include "products/ChooseCodeView1.h"
 #include "platform/NotificationNames.h"
@@ -29,58 +25,18 @@
 #include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
 
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kSender = QStringLiteral("MarketOrderNewView");
-
-WQLabel* line(QWidget* parent, const QRectF& r)
-{
-    auto* l = new WQLabel(r, parent);
-    l->setFont(NSFont_LT::lt_autoFont(16));
-    return l;
-}
-
-QString floor2(const Decimal& d)
-{
-    if (d.isNaN()) return QStringLiteral("0.00");
-    // "%.4f" first, as the line is written, then cut down to two decimals.
-    return NSString_LTABStr::fmtStr_floor_s2(d.rounded(4, Decimal::RoundingMode::Plain).toString());
-}
-
-LTAttributedString colouredPart(const QString& text, const QString& part, const QColor& base, const QColor& colour, int align)
-{
-    LTTextAttributes a;
-    a.foregroundColor = base;
-    LTParagraphStyle ps;
-    ps.alignment = align;
-    a.paragraphStyle = ps;
-    LTAttributedString s(text, a);
-    const qint64 at = part.isEmpty() ? -1 : text.lastIndexOf(part);
-    if (at >= 0) {
-        LTTextAttributes c;
-        c.foregroundColor = colour;
-        s.addAttributes({at, part.size()}, c);
-    }
-    return s;
-}
 } // namespace
 
-MarketOrderNewView::MarketOrderNewView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+MarketOrderNewView::MarketOrderNewView(const QRectF& frame, QWidget* parent)
+    : OrderFormView(frame, parent, QStringLiteral("MarketOrderNewView"), 0.01)
 {
-    setObjectName(QStringLiteral("MarketOrderNewView"));
+    m_shadeBottom = true;
     createView();
-}
-
-MarketOrderNewView::~MarketOrderNewView()
-{
-    // Closing must not end an edit: a focus-out while the children go would call back into a
-    // form whose labels are already gone and store the half-typed value.
-    for (auto* edit : findChildren<QLineEdit*>()) edit->blockSignals(true);
 }
 
 QString MarketOrderNewView::moneyFloor2(const Decimal& amount) { return floor2(amount); }
@@ -93,15 +49,7 @@ void MarketOrderNewView::createView()
         lotView->hideChooseAction();
         levelView->hideChooseAction();
     };
-    m_buySellBg = new QWidget(this);
-    m_buySellBg->setGeometry(12, 48, 216, 42);
-    NSView_SaveImg::lt_layerRadius(m_buySellBg, 3);
-    pv_sell = new BuyBtn(QRectF(0, 0, 108, 42), m_buySellBg);
-    pv_sell->setObjectName(QStringLiteral("pv_sell"));
-    pv_sell->buyBtnBlock = [this] { buyAction(false); };
-    pv_buy = new BuyBtn(QRectF(108, 0, 108, 42), m_buySellBg);
-    pv_buy->setObjectName(QStringLiteral("pv_buy"));
-    pv_buy->buyBtnBlock = [this] { buyAction(true); };
+    createSides(42, false, true, true);
     m_rateLab = line(this, QRectF(12, 90, 216, 24));
     lotView = new LotLevelView(QRectF(12, 123, 216, 48), this);
     lotView->setVType(0);
@@ -138,28 +86,15 @@ void MarketOrderNewView::createView()
     pv_payment->balanceAction = [this] { paymentAction1(); };
     pv_payment->voucherAction = [this] { paymentAction2(); };
     pv_payment->moreAction = [this] { p2moreAction(); };
-    stopView = new MarketStopView1(QRectF(12, 407, 216, 62), this);
+    m_stops = stopView = new MarketStopView1(QRectF(12, 407, 216, 62), this);
     stopView->type = 0;
     stopView->checkError = [this] { configSureEnabled(); };
     stopView->showStopAction = [this](long long) { configPLBottomRect(); };
     pv_bottom = new QWidget(this);
     pv_bottom->setObjectName(QStringLiteral("pv_bottom"));
     pv_bottom->setGeometry(0, 469, 240, 74);
-    m_totalLab = new LTPushButton(pv_bottom);
-    m_totalLab->setBordered(false);
-    m_totalLab->setImagePosition(LTPushButton::NoImage);
-    m_totalLab->setAlignment(kTextAlignLeft);
-    m_totalLab->setFont(NSFont_LT::lt_autoFont(16));
-    m_totalLab->setGeometry(12, 12, 216, 15);
-    m_totalLab->setEnabled(false);
-    sureBtn = new LTPushButton(pv_bottom);
-    sureBtn->setObjectName(QStringLiteral("sureBtn"));
-    sureBtn->setBordered(false);
-    sureBtn->setImagePosition(LTPushButton::NoImage);
-    sureBtn->setFont(NSFont_LT::lt_autoBoldFontSize(18));
-    sureBtn->setGeometry(12, 32, 216, 30);
-    sureBtn->setCursor(Qt::PointingHandCursor);
-    sureBtn->setAction([this](QWidget*) { sureAction(); });
+    m_totalLab = textLabel(pv_bottom, QRectF(12, 12, 216, 15), NSFont_LT::lt_autoFont(16), kTextAlignLeft);
+    createSureBtn(pv_bottom, 32);
     m_road.setBusyChanged([this](bool) { configSureEnabled(); });
     // The cache holds a newer record of the product: the form takes it whole, lot spec included.
     m_road.pmoReplaced = [this](const std::shared_ptr<ProductInfoMO>& p) { setPmo(p); };
@@ -167,7 +102,7 @@ void MarketOrderNewView::createView()
     changeLanguage();
     buyAction(false);
     paymentAction1();
-    if (!m_pmo) changeProduct_first();
+    if (!m_pmo) changeProduct_first(true);
 
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ReloadFirstAccountInfo, [this](const Notification&) { configPayment(); configTotal(); });
@@ -183,11 +118,7 @@ void MarketOrderNewView::createView()
         m_lot = NSString_LTABStr::lt_doubleValue(LTPublicData::sharedData().lastLotWithCode(m_pmo->code));
         findLotIdx(lotView->list());
     });
-    auto changeProduct = [this](const Notification& n) {
-        if (const auto q = PanelQuote::fromObject(n.object)) nfc_changeProductMO(q);
-    };
-    nc.addObserver(this, NFCK_ChangeProductMO, changeProduct);
-    nc.addObserver(this, NFCK_FirstLoadingProducts, changeProduct);
+    observeProductChanges();
     nc.addObserver(this, NFCK_ChangeOrder_SelCode, [this](const Notification& n) {
         const QString code = n.object.toString();
         // The form's own post and a re-selection of the same product change nothing.
@@ -202,15 +133,6 @@ void MarketOrderNewView::createView()
 }
 
 // ---------------------------------------------------------------- product
-
-void MarketOrderNewView::changeProduct_first()
-{
-    const auto& sel = LTPublicData::sharedData().selProductMO;
-    m_selCode = sel ? sel->code : QString();
-    if (sel) codeView->setName(sel->name);
-    codeView->setCode(m_selCode);
-    configCode(sel ? sel->canDeal() : true);
-}
 
 void MarketOrderNewView::nfc_changeProductMO(const std::shared_ptr<QuotationMO>& quote)
 {
@@ -233,17 +155,14 @@ void MarketOrderNewView::nfc_changeProductMO(const std::shared_ptr<QuotationMO>&
         configBuySellPrice();
         reqProductListWithCode();
     }
-    m_quotes.observe(this, m_selCode, [this](const auto& q) { quoteArrived(q); });
+    watchQuotes(m_selCode);
     configSureEnabled();
 }
 
 void MarketOrderNewView::configCode(bool canDeal)
 {
     // In the new trade mode every product counts as dealable here; the server decides.
-    m_canDeal = LTPublicData::sharedData().isNewTradeMode ? true : canDeal;
-    codeView->setCode(m_selCode);
-    pv_sell->setCanNotDeal(!m_canDeal);
-    pv_buy->setCanNotDeal(!m_canDeal);
+    markDealable(LTPublicData::sharedData().isNewTradeMode ? true : canDeal);
     lotView->setIsNoDeal(!m_canDeal);
     levelView->setIsNoDeal(!m_canDeal);
     stopView->setIsNoDeal(!m_canDeal);
@@ -257,35 +176,9 @@ void MarketOrderNewView::configCode(bool canDeal)
     configTotal();
 }
 
-void MarketOrderNewView::reqProductInfoMO()
-{
-    if (m_selCode.isEmpty()) return;
-    const auto cached = LTPublicData::sharedData().pmoCache.value(m_selCode);
-    if (cached) setPmo(cached);
-    else reqProductListWithCode();
-}
-
-void MarketOrderNewView::reqProductListWithCode()
-{
-    if (m_selCode.isEmpty()) return;
-    const QString asked = m_selCode;
-    const auto ticket = m_productGuard.next(this);
-    RequestCenter::reqProductListWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        if (!r.success()) return;
-        const auto list = ProductInfoMO::objsWithList(r.resArr());
-        if (list.isEmpty() || list.first()->code.isEmpty()) return;
-        // A reply for another product than the one the form is set to now is dropped.
-        if (list.first()->code != asked) return;
-        LTPublicData::sharedData().pmoCache.insert(list.first()->code, list.first());
-        if (asked == m_selCode) setPmo(list.first());
-    }));
-}
-
 void MarketOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
-    if (!pmo || pmo->code != m_selCode) return;
-    if (pubView && (!m_pmo || pmo->code != m_pmo->code)) pubView->setIsCanleSelect(false);
-    m_pmo = pmo;
+    if (!adoptPmo(pmo)) return;
     reloadPmo();
 }
 
@@ -301,7 +194,7 @@ void MarketOrderNewView::reloadPmo()
     stopView->setPmo(m_pmo);
     configPayment();
     OnlykeyManager::insertRTC(m_pmo->onlyKey());
-    m_quotes.observe(this, m_pmo->code, [this](const auto& q) { quoteArrived(q); });
+    watchQuotes(m_pmo->code);
     lotView->setLeftTitle(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {m_pmo->maxLot()}));
     configSureEnabled();
 }
@@ -324,16 +217,12 @@ void MarketOrderNewView::reloadCode()
 
 void MarketOrderNewView::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
 {
-    if (!quote || !m_pmo || quote->code != m_selCode || m_pmo->code != m_selCode) return;
-    m_pmo->sell = quote->sell;
-    m_pmo->buy = quote->buy;
+    if (!takeQuote(quote, true)) return;
     configBuySellPrice();
     reloadVolumeProfit();
 }
 
 // ---------------------------------------------------------------- direction and prices
-
-QColor MarketOrderNewView::directionColor() const { return m_selBuy ? theme().Green_Title() : theme().Red_Title(); }
 
 void MarketOrderNewView::buyAction(bool buy)
 {
@@ -348,8 +237,7 @@ void MarketOrderNewView::buyAction(bool buy)
 
 void MarketOrderNewView::configBuySellPrice()
 {
-    pv_sell->setContentText(m_pmo ? m_pmo->sell : QString());
-    pv_buy->setContentText(m_pmo ? m_pmo->buy : QString());
+    showPrices();
     configSelectBuy();
 }
 
@@ -363,7 +251,7 @@ void MarketOrderNewView::configSelectBuy()
     if (m_pmo && !m_pmo->buyRate.isEmpty()) p = NSString_LTABStr::lt_doubleValue(m_pmo->buyRate);
     const QString value = QString::asprintf("%.0f%%", m_selBuy ? p : 100 - p);
     m_rate = WQLanguage::localizedStr(QStringLiteral("LSK_3_186"), {value});
-    m_rateLab->setAttributedStringValue(colouredPart(m_rate, value, theme().Medium_Title(), c, m_selBuy ? kTextAlignRight : kTextAlignLeft));
+    m_rateLab->setAttributedStringValue(colouredLast(m_rate, value, theme().Medium_Title(), c, m_selBuy ? kTextAlignRight : kTextAlignLeft));
     configTotal();
 }
 
@@ -388,10 +276,7 @@ void MarketOrderNewView::setNumIdx(qint64 idx)
 void MarketOrderNewView::updateMenuDatas_Num()
 {
     if (!m_pmo) return;
-    const QVariantList list = m_pmo->lotsLRList();
-    lotView->setList(list);
-    lotView->minValue = NSString_LTABStr::lt_doubleValue(m_pmo->minLot());
-    lotView->maxValue = NSString_LTABStr::lt_doubleValue(m_pmo->maxLot());
+    const QVariantList list = fillLots(lotView);
     m_hasLots = true;
     reloadVolumeProfit();
     findLotIdx(list);
@@ -401,13 +286,7 @@ void MarketOrderNewView::findLotIdx(const QVariantList& list)
 {
     if (!m_pmo) return;
     const QString last = LTPublicData::sharedData().lastLotWithCode(m_pmo->code);
-    qint64 found = -1;
-    for (qint64 i = 0; i < list.size(); ++i) {
-        if (list.at(i).toMap().value(QStringLiteral("DKStr_Left")).toString() == last) {
-            found = i;
-            break;
-        }
-    }
+    const qint64 found = rowWithLeft(list, last);
     lotView->setSelectIdx(found);
     if (found >= 0) {
         setNumIdx(found);
@@ -452,15 +331,13 @@ void MarketOrderNewView::reloadVolumeProfit()
     m_volume = m_pmo->volumeWithLot(m_lot);
     m_volumeLab->setText(m_volume);
     if (m_curSpecs) {
-        const QString yk = m_curSpecs->yk;
-        const Decimal v = Decimal::fromString(yk) * Decimal::fromDouble(m_lot) * Decimal(100);
-        const QString value = v.isNaN() ? QStringLiteral("0") : NSString_LTABStr::fmtStr_round(v.toString(), int(yk.size()));
+        const QString value = pipValue(m_curSpecs->yk, m_lot);
         const QString unit = m_pmo->ykUnit;
         m_profit = WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {value, unit});
-        m_profitLab->setAttributedStringValue(colouredPart(m_profit, unit.isEmpty() ? value : value + QStringLiteral(" ") + unit,
+        m_profitLab->setAttributedStringValue(colouredLast(m_profit, unit.isEmpty() ? value : value + QStringLiteral(" ") + unit,
                                                            theme().Medium_Title(), theme().Green_Title(), kTextAlignLeft));
         if (!m_profit.contains(value + QStringLiteral(" ") + unit))
-            m_profitLab->setAttributedStringValue(colouredPart(m_profit, value, theme().Medium_Title(), theme().Green_Title(), kTextAlignLeft));
+            m_profitLab->setAttributedStringValue(colouredLast(m_profit, value, theme().Medium_Title(), theme().Green_Title(), kTextAlignLeft));
     }
     const QString lever = m_isQuan ? m_pmo->creditLever() : m_pmo->lever;
     const QString price = m_selBuy ? m_pmo->buy : m_pmo->sell;
@@ -474,54 +351,24 @@ void MarketOrderNewView::reloadVolumeProfit()
 QString MarketOrderNewView::profitText() const { return m_profit; }
 QString MarketOrderNewView::marginText() const { return m_margin; }
 
-QString MarketOrderNewView::totalText() const
-{
-    const QString tail = pv_sell->canNotDeal() ? QStringLiteral(" -") : QStringLiteral(" $") + floor2(m_total);
-    return lsk("LSK_3_20") + QStringLiteral("  ") + tail;
-}
+QString MarketOrderNewView::totalText() const { return totalLine(floor2(m_total)); }
 
 void MarketOrderNewView::configTotal()
 {
     if (!m_totalLab) return;
-    const QString text = totalText();
-    const QString tail = pv_sell->canNotDeal() ? QStringLiteral(" -") : QStringLiteral(" $") + floor2(m_total);
-    LTTextAttributes a;
-    a.foregroundColor = theme().Dark_Title();
-    a.font = NSFont_LT::lt_autoFont(16);
-    LTAttributedString s(text, a);
-    LTTextAttributes c;
-    c.foregroundColor = pv_sell->canNotDeal() ? theme().Dark_Title() : directionColor();
-    s.addAttributes({text.size() - tail.size(), tail.size()}, c);
-    m_totalLab->setAttributedTitle(s);
+    showTotal(floor2(m_total));
     configPLBottomRect();
 }
 
 void MarketOrderNewView::configPLBottomRect()
 {
     checkPubView();
-    const int h = pv_bottom->geometry().bottom() + 1;
-    if (height() != h) {
-        resize(width(), h);
-        NotificationCenter::defaultCenter().post(NFCK_PLViewChangeH);
-    }
+    fitToBottom();
 }
 
 void MarketOrderNewView::checkPubView()
 {
-    const int stopBottom = stopView->geometry().bottom() + 1;
-    const auto& a = LTPublicData::sharedData().accountInfo;
-    if (!a || !a->canPubCopy) {
-        if (pubView) pubView->hide();
-        pv_bottom->move(0, stopBottom);
-        return;
-    }
-    if (!pubView) {
-        pubView = new CopyPubView(QRectF(0, stopBottom, width(), 78), this);
-        pubView->type = 0;
-    }
-    pubView->applyPublishRule(m_isQuan, m_total);
-    pubView->move(0, stopBottom);
-    pv_bottom->move(0, pubView->geometry().bottom() + 1);
+    placePubView(this, stopView->geometry().bottom() + 1, 78, 0, m_isQuan, m_total, pv_bottom);
 }
 
 // ---------------------------------------------------------------- payment
@@ -560,22 +407,13 @@ void MarketOrderNewView::p2moreAction()
 
 void MarketOrderNewView::configPayment() { pv_payment->configPayment(); }
 
-void MarketOrderNewView::logout() { configPayment(); }
-
 // ---------------------------------------------------------------- confirm
 
 MarketOrderRoad::Order MarketOrderNewView::currentOrder() const
 {
-    MarketOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_selCode;
-    o.selBuy = m_selBuy;
-    o.lot = m_lot;
+    auto o = orderFromForm<MarketOrderRoad::Order>();
     o.isQuan = m_isQuan;
     o.creditIds = pv_payment->creditIds();
-    o.stopLoss = stopView->stopLoss();
-    o.stopProfit = stopView->stopProfit();
     const auto& a = LTPublicData::sharedData().accountInfo;
     o.publish = pubView && pubView->isSelect() && a && a->canPubCopy;
     return o;
@@ -583,15 +421,14 @@ MarketOrderRoad::Order MarketOrderNewView::currentOrder() const
 
 bool MarketOrderNewView::canConfirm() const
 {
-    return m_canDeal && !m_road.busy() && !stopView->isErrorStop() && MarketOrderRoad::ready(currentOrder());
+    return mayConfirm(m_road.busy()) && MarketOrderRoad::ready(currentOrder());
 }
 
 void MarketOrderNewView::configSureEnabled()
 {
     if (!sureBtn) return;
     const bool enabled = canConfirm();
-    sureBtn->setEnabled(enabled);
-    NSView_SaveImg::lt_layerRadius(sureBtn, 3, m_canDeal ? directionColor() : theme().Line_BG());
+    enableSureBtn(enabled);
     sureBtn->setContentTintColor(m_canDeal ? theme().White_Title() : theme().Medium_Title());
     if (m_canDeal && !enabled) sureBtn->setContentTintColor(QColor(255, 255, 255, 150));
 }
@@ -608,11 +445,7 @@ void MarketOrderNewView::changeLanguage()
 {
     pv_sell->setTipText(lsk("LSK_3_5"));
     pv_buy->setTipText(lsk("LSK_3_4"));
-    lotView->setLeftTitle(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {m_pmo ? m_pmo->maxLot() : QStringLiteral("300")}));
-    lotView->setNoteTip(lsk("LSK_2_149"));
-    lotView->setRightDetailsTitle(lsk("LSK_3_9"));
-    levelView->setLeftTitle(lsk("LSK_3_184"));
-    levelView->setNoteTip(lsk("LSK_3_195"));
+    nameLotRows(lotView, levelView);
     updateMenuDatas_Num();
     pv_payment->changeLanguage();
     sureBtn->setTitle(lsk("LSK_3_22"));
@@ -633,18 +466,4 @@ void MarketOrderNewView::changeThemeColor()
     reloadVolumeProfit();
     if (pubView) pubView->changeThemeColor();
     update();
-}
-
-void MarketOrderNewView::mousePressEvent(QMouseEvent*)
-{
-    auto& nc = NotificationCenter::defaultCenter();
-    nc.post(NFCK_RV_ScrollToEnd);
-    nc.post(NFCK_HideChooseAction);
-}
-
-void MarketOrderNewView::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), theme().White_MainBG());
-    p.fillRect(pv_bottom->geometry(), theme().Light_BG());
 }

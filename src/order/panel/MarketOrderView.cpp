@@ -1,8 +1,6 @@
 #include "order/panel/MarketOrderView.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSFont_LT.h"
-#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/AccountInfoMO.h"
@@ -22,47 +20,22 @@
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/OrderPaymentBox.h"
-#include "order/panel/PanelQuote.h"
 #include "platform/NotificationCenter.h"
 #include "products/ChooseCodeView1.h"
 #include "platform/NotificationNames.h"
 #include "shell/VoucherChooser.h"
 #include "ui/LTPushButton.h"
 
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-
-LTPushButton* textLabel(QWidget* parent, const QRectF& r, const QFont& font, int align = kTextAlignLeft)
-{
-    auto* b = new LTPushButton(parent);
-    b->setBordered(false);
-    b->setImagePosition(LTPushButton::NoImage);
-    b->setAlignment(align);
-    b->setFont(font);
-    b->setGeometry(r.toRect());
-    b->setEnabled(false);
-    return b;
-}
-
-QString money2(const Decimal& d) { return d.isNaN() ? QStringLiteral("0.00") : NSString_LTABStr::fmtStr_round_s2(d.toString()); }
 } // namespace
 
-MarketOrderView::MarketOrderView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+MarketOrderView::MarketOrderView(const QRectF& frame, QWidget* parent)
+    : OrderFormView(frame, parent, QStringLiteral("MarketOrderView"), 1)
 {
-    setObjectName(QStringLiteral("MarketOrderView"));
     createView();
-}
-
-MarketOrderView::~MarketOrderView()
-{
-    // Closing must not end an edit: a focus-out while the children go would call back into a
-    // form whose labels are already gone and store the half-typed value.
-    for (auto* edit : findChildren<QLineEdit*>()) edit->blockSignals(true);
 }
 
 MarketOrderView::Figures MarketOrderView::figures(const ProductSpecsMO* specs, double lot, bool isQuan)
@@ -88,12 +61,7 @@ void MarketOrderView::createView()
         lotView->hideChooseAction();
         kindView->hideChooseAction();
     };
-    m_buySellBg = new QWidget(this);
-    m_buySellBg->setGeometry(12, 48, 216, 42);
-    pv_sell = new BuyBtn(QRectF(0, 0, 108, 42), m_buySellBg);
-    pv_sell->buyBtnBlock = [this] { buyAction(false); };
-    pv_buy = new BuyBtn(QRectF(108, 0, 108, 42), m_buySellBg);
-    pv_buy->buyBtnBlock = [this] { buyAction(true); };
+    createSides(42, false, false, false);
     kindView = new MarketTypeLotView(QRectF(12, 99, 216, 48), this);
     kindView->chooseIdxAction = [this] {
         if (m_pmo && kindView->selectIdx() >= 0 && kindView->selectIdx() < m_pmo->specs.size())
@@ -113,7 +81,7 @@ void MarketOrderView::createView()
         kindView->hideChooseAction();
         codeView->hideChooseAction();
     };
-    pv_lp = new MarketStopView1(QRectF(12, 222, 216, 51), this);
+    m_stops = pv_lp = new MarketStopView1(QRectF(12, 222, 216, 51), this);
     pv_lp->type = 0;
     pv_lp->setLot(1);
     pv_lp->checkError = [this] { configSureEnabled(); };
@@ -126,27 +94,14 @@ void MarketOrderView::createView()
     pv_payment->moreAction = [this] { p2moreAction(); };
     pv_total = new QWidget(pv_bottom);
     pv_total->setGeometry(0, 86, 240, 92);
-    m_totalLab = textLabel(pv_total, QRectF(12, 12, 216, 15), NSFont_LT::lt_autoFont(16));
-    m_feeLab = textLabel(pv_total, QRectF(12, 31, 216, 15), NSFont_LT::lt_autoFont(16));
-    m_feeLab0 = textLabel(pv_total, QRectF(168, 31, 60, 15), NSFont_LT::lt_autoFont(14), kTextAlignRight);
-    sureBtn = new LTPushButton(pv_total);
-    sureBtn->setObjectName(QStringLiteral("sureBtn"));
-    sureBtn->setBordered(false);
-    sureBtn->setImagePosition(LTPushButton::NoImage);
-    sureBtn->setFont(NSFont_LT::lt_autoBoldFontSize(18));
-    sureBtn->setGeometry(12, 50, 216, 30);
-    sureBtn->setCursor(Qt::PointingHandCursor);
-    sureBtn->setAction([this](QWidget*) { sureAction(); });
+    createFeeLines(pv_total);
+    createSureBtn(pv_total, 50);
     m_road.setBusyChanged([this](bool) { configSureEnabled(); });
     m_road.successExtra = [this] { reqProductRebateWithCode(); };
 
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ReloadFirstAccountInfo, [this](const Notification&) { resetCurSpcsWithFreeMargin(); });
-    auto changeProduct = [this](const Notification& n) {
-        if (const auto q = PanelQuote::fromObject(n.object)) nfc_changeProductMO(q);
-    };
-    nc.addObserver(this, NFCK_ChangeProductMO, changeProduct);
-    nc.addObserver(this, NFCK_FirstLoadingProducts, changeProduct);
+    observeProductChanges();
     nc.addObserver(this, NFCK_ChangeOrder_SelCode, [this](const Notification& n) {
         const QString code = n.object.toString();
         if (code.isEmpty() || code == m_selCode) return;
@@ -161,19 +116,11 @@ void MarketOrderView::createView()
     changeLanguage();
     buyAction(false);
     paymentAction1();
-    if (!m_pmo) changeProduct_first();
+    if (!m_pmo) changeProduct_first(false);
     changeThemeColor();
 }
 
 // ---------------------------------------------------------------- product
-
-void MarketOrderView::changeProduct_first()
-{
-    const auto& sel = LTPublicData::sharedData().selProductMO;
-    m_selCode = sel ? sel->code : QString();
-    if (sel) codeView->setName(sel->name);
-    configCode(sel ? sel->canDeal() : true);
-}
 
 void MarketOrderView::nfc_changeProductMO(const std::shared_ptr<QuotationMO>& quote)
 {
@@ -192,18 +139,15 @@ void MarketOrderView::nfc_changeProductMO(const std::shared_ptr<QuotationMO>& qu
             m_pmo->buy = quote->buy;
         }
         m_curSpecs = nullptr;
-        configBuySellPrice();
+        showPrices();
         configTotal();
     }
-    m_quotes.observe(this, m_selCode, [this](const auto& q) { quoteArrived(q); });
+    watchQuotes(m_selCode);
 }
 
 void MarketOrderView::configCode(bool canDeal)
 {
-    m_canDeal = canDeal;
-    codeView->setCode(m_selCode);
-    pv_sell->setCanNotDeal(!canDeal);
-    pv_buy->setCanNotDeal(!canDeal);
+    markDealable(canDeal);
     kindView->setIsNoDeal(!canDeal);
     lotView->setIsNoDeal(!canDeal);
     pv_lp->setIsNoDeal(!canDeal);
@@ -217,37 +161,13 @@ void MarketOrderView::configCode(bool canDeal)
     configTotal();
 }
 
-void MarketOrderView::reqProductInfoMO()
-{
-    if (m_selCode.isEmpty()) return;
-    const auto cached = LTPublicData::sharedData().pmoCache.value(m_selCode);
-    if (cached) setPmo(cached);
-    else reqProductListWithCode();
-}
-
-void MarketOrderView::reqProductListWithCode()
-{
-    if (m_selCode.isEmpty()) return;
-    const QString asked = m_selCode;
-    const auto ticket = m_productGuard.next(this);
-    RequestCenter::reqProductListWithCode(asked, ticket.wrap([this, asked](const LTResponse& r) {
-        if (!r.success()) return;
-        const auto list = ProductInfoMO::objsWithList(r.resArr());
-        if (list.isEmpty() || list.first()->code != asked) return;
-        LTPublicData::sharedData().pmoCache.insert(asked, list.first());
-        if (asked == m_selCode) setPmo(list.first());
-    }));
-}
-
 void MarketOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
-    if (!pmo || pmo->code != m_selCode) return;
-    if (pubView && (!m_pmo || pmo->code != m_pmo->code)) pubView->setIsCanleSelect(false);
-    m_pmo = pmo;
+    if (!adoptPmo(pmo)) return;
     pv_payment->setPmo(pmo);
     pv_lp->setPmo(pmo);
     codeView->setName(pmo->name.isEmpty() ? pmo->code : pmo->name);
-    configBuySellPrice();
+    showPrices();
     updateMenuDatas_Type();
     updateMenuDatas_Num();
     pv_lp->setPmo(pmo);
@@ -264,16 +184,13 @@ void MarketOrderView::chooseCode()
     m_curSpecs = nullptr;
     configCode(LTPublicData::sharedData().productCanDealWithCode(m_selCode));
     reqProductInfoMO();
-    m_quotes.observe(this, m_selCode, [this](const auto& q) { quoteArrived(q); });
+    watchQuotes(m_selCode);
     NotificationCenter::defaultCenter().post(NFCK_ChangeOrder_SelCode, m_selCode);
 }
 
 void MarketOrderView::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
 {
-    if (!quote || !m_pmo || quote->code != m_selCode || m_pmo->code != m_selCode) return;
-    m_pmo->sell = quote->sell;
-    m_pmo->buy = quote->buy;
-    configBuySellPrice();
+    if (takeQuote(quote, true)) showPrices();
 }
 
 void MarketOrderView::reqProductRebateWithCode()
@@ -307,8 +224,6 @@ void MarketOrderView::configRebateArr(const QList<std::shared_ptr<RebateMo>>& re
 
 // ---------------------------------------------------------------- direction, lot type, count
 
-QColor MarketOrderView::directionColor() const { return m_selBuy ? theme().Green_Title() : theme().Red_Title(); }
-
 void MarketOrderView::buyAction(bool buy)
 {
     m_selBuy = buy;
@@ -317,12 +232,6 @@ void MarketOrderView::buyAction(bool buy)
     configSelectBuy();
     pv_lp->setIsSell(!buy);
     NotificationCenter::defaultCenter().post(NFCK_RV_ScrollToEnd);
-}
-
-void MarketOrderView::configBuySellPrice()
-{
-    pv_sell->setContentText(m_pmo ? m_pmo->sell : QString());
-    pv_buy->setContentText(m_pmo ? m_pmo->buy : QString());
 }
 
 void MarketOrderView::configSelectBuy()
@@ -357,19 +266,7 @@ void MarketOrderView::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& specs)
     configSureEnabled();
 }
 
-void MarketOrderView::updateMenuDatas_Num()
-{
-    if (!m_curSpecs || !m_pmo) return;
-    QVariantList list;
-    const Decimal yk = Decimal::fromString(m_curSpecs->yk);
-    for (int n = 1; n <= 200; ++n) {
-        const Decimal v = yk.isNaN() ? Decimal() : yk * Decimal(n);
-        list.append(QVariantMap{{QStringLiteral("DKStr_Left"), QStringLiteral("%1 %2").arg(n).arg(lsk("LSK_3_9"))},
-                                {QStringLiteral("DKStr_Right"), WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {v.toString(), m_pmo->ykUnit})}});
-    }
-    lotView->setList(list);
-    lotView->setSelectIdx(qint64(m_lot) - 1);
-}
+void MarketOrderView::updateMenuDatas_Num() { fillLotCounts(lotView); }
 
 void MarketOrderView::setLot(double lot)
 {
@@ -381,51 +278,16 @@ void MarketOrderView::setLot(double lot)
 
 // ---------------------------------------------------------------- figures
 
-QString MarketOrderView::totalText() const
-{
-    const QString tail = pv_sell->canNotDeal() ? QStringLiteral(" -") : QStringLiteral(" $") + money2(m_fig.total);
-    return QStringLiteral("%1  %2").arg(lsk("LSK_3_20"), tail);
-}
-
-QString MarketOrderView::feeText() const
-{
-    QString text = lsk("LSK_3_21");
-    return text.replace(QStringLiteral("&value&"), money2(m_fig.fee));
-}
-
-QString MarketOrderView::fullFeeText() const
-{
-    if (!m_curSpecs || m_isQuan || pv_sell->canNotDeal()) return QString();
-    if (m_curSpecs->sxfDiscount.toInt() == 1 || m_curSpecs->sxfRate() == Decimal(1)) return QString();
-    return QStringLiteral("$") + money2(m_fig.allfee);
-}
+QString MarketOrderView::totalText() const { return totalLine(money2(m_fig.total)); }
+QString MarketOrderView::feeText() const { return feeLine(m_fig.fee); }
+QString MarketOrderView::fullFeeText() const { return fullFeeLine(m_isQuan, m_fig.allfee); }
 
 void MarketOrderView::configTotal()
 {
     if (!m_totalLab) return;
     m_fig = figures(m_curSpecs.get(), m_lot, m_isQuan);
-    m_feeLab->setTitle(feeText());
-    const QString full = fullFeeText();
-    LTTextAttributes struck;
-    struck.foregroundColor = theme().Light_Title();
-    struck.font = NSFont_LT::lt_autoFont(14);
-    struck.strikethroughStyle = 1;
-    struck.strikethroughColor = theme().Light_Title();
-    LTParagraphStyle right;
-    right.alignment = kTextAlignRight;
-    struck.paragraphStyle = right;
-    m_feeLab0->setAttributedTitle(LTAttributedString(full, struck));
-    m_feeLab0->setVisible(!full.isEmpty());
-    const QString text = totalText();
-    const QString tail = pv_sell->canNotDeal() ? QStringLiteral(" -") : QStringLiteral(" $") + money2(m_fig.total);
-    LTTextAttributes a;
-    a.foregroundColor = theme().Dark_Title();
-    a.font = NSFont_LT::lt_autoFont(16);
-    LTAttributedString s(text, a);
-    LTTextAttributes c;
-    c.foregroundColor = pv_sell->canNotDeal() ? theme().Dark_Title() : directionColor();
-    s.addAttributes({text.size() - tail.size(), tail.size()}, c);
-    m_totalLab->setAttributedTitle(s);
+    showFees(feeText(), fullFeeText());
+    showTotal(money2(m_fig.total));
     configPLBottomRect();
 }
 
@@ -433,29 +295,12 @@ void MarketOrderView::configPLBottomRect()
 {
     pv_bottom->move(0, pv_lp->geometry().bottom() + 1 + 12);
     checkPubView();
-    const int h = pv_bottom->geometry().bottom() + 1;
-    if (height() != h) {
-        resize(width(), h);
-        NotificationCenter::defaultCenter().post(NFCK_PLViewChangeH);
-    }
+    fitToBottom();
 }
 
 void MarketOrderView::checkPubView()
 {
-    const auto& a = LTPublicData::sharedData().accountInfo;
-    const int payBottom = pv_payment->geometry().bottom() + 1;
-    if (a && a->canPubCopy) {
-        if (!pubView) {
-            pubView = new CopyPubView(QRectF(0, payBottom, width(), 81), pv_bottom);
-            pubView->type = 0;
-        }
-        pubView->applyPublishRule(m_isQuan, m_fig.total);
-        pubView->move(0, payBottom);
-        pv_total->move(0, pubView->geometry().bottom() + 1);
-    } else {
-        if (pubView) pubView->hide();
-        pv_total->move(0, payBottom);
-    }
+    placePubView(pv_bottom, pv_payment->geometry().bottom() + 1, 81, 0, m_isQuan, m_fig.total, pv_total);
     pv_bottom->resize(240, pv_total->geometry().bottom() + 1);
 }
 
@@ -487,22 +332,13 @@ void MarketOrderView::p2moreAction()
     if (auto* c = pv_payment->counponWindow()) c->showAction();
 }
 
-void MarketOrderView::logout() { pv_payment->configPayment(); }
-
 // ---------------------------------------------------------------- confirm
 
 MarketOrderRoad::Order MarketOrderView::currentOrder() const
 {
-    MarketOrderRoad::Order o;
-    o.pmo = m_pmo;
-    o.curSpecs = m_curSpecs;
-    o.selCode = m_selCode;
-    o.selBuy = m_selBuy;
-    o.lot = m_lot;
+    auto o = orderFromForm<MarketOrderRoad::Order>();
     o.isQuan = m_isQuan;
     o.creditIds = pv_payment->creditIds();
-    o.stopLoss = pv_lp->stopLoss();
-    o.stopProfit = pv_lp->stopProfit();
     o.rebate = kindView->rebate;
     const auto& a = LTPublicData::sharedData().accountInfo;
     o.publish = pubView && pubView->isSelect() && a && a->canPubCopy;
@@ -511,14 +347,13 @@ MarketOrderRoad::Order MarketOrderView::currentOrder() const
 
 bool MarketOrderView::canConfirm() const
 {
-    return m_canDeal && !m_road.busy() && !pv_lp->isErrorStop() && MarketOrderRoad::ready(currentOrder());
+    return mayConfirm(m_road.busy()) && MarketOrderRoad::ready(currentOrder());
 }
 
 void MarketOrderView::configSureEnabled()
 {
     if (!sureBtn) return;
-    sureBtn->setEnabled(canConfirm());
-    NSView_SaveImg::lt_layerRadius(sureBtn, 3, m_canDeal ? directionColor() : theme().Line_BG());
+    enableSureBtn(canConfirm());
     sureBtn->setContentTintColor(m_canDeal ? theme().White_Title() : theme().Light_Title());
 }
 
@@ -534,10 +369,7 @@ void MarketOrderView::changeLanguage()
 {
     pv_sell->setTipText(lsk("LSK_3_5"));
     pv_buy->setTipText(lsk("LSK_3_4"));
-    kindView->setLeftTitle(lsk("LSK_3_6"));
-    kindView->setNoteTip(lsk("LSK_2_148"));
-    lotView->setLeftTitle(lsk("LSK_3_8"));
-    lotView->setNoteTip(lsk("LSK_2_149"));
+    nameTypeRows(kindView, lotView);
     pv_payment->changeLanguage();
     sureBtn->setTitle(lsk("LSK_3_22"));
     updateMenuDatas_Num();
@@ -556,17 +388,4 @@ void MarketOrderView::changeThemeColor()
     configSureEnabled();
     configTotal();
     update();
-}
-
-void MarketOrderView::mousePressEvent(QMouseEvent*)
-{
-    auto& nc = NotificationCenter::defaultCenter();
-    nc.post(NFCK_RV_ScrollToEnd);
-    nc.post(NFCK_HideChooseAction);
-}
-
-void MarketOrderView::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), theme().White_MainBG());
 }

@@ -6,35 +6,14 @@
 #include "model/QuotationMO.h"
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
-#include "order/panel/OrderMenuRows.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-
-#include <QMouseEvent>
-#include <QPainter>
-#include <QWheelEvent>
 
 namespace {
 constexpr int kReloadBelow = 20;
 } // namespace
 
-OrderPNMenu::OrderPNMenu(QWidget* parent) : LTBaseView(parent)
-{
-    setObjectName(QStringLiteral("OrderPNMenu"));
-    setMouseTracking(true);
-    QWidget::hide();
-}
-
-void OrderPNMenu::configContentRect(const QRectF& rect)
-{
-    m_rect = rect;
-    if (!m_hasConfigRect) {
-        m_hasConfigRect = true;
-        m_btnw = rect.width() - 2 * btnx;
-        configDatas(m_codes);
-    }
-    update();
-}
+OrderPNMenu::OrderPNMenu(QWidget* parent) : OrderDropMenu(QStringLiteral("OrderPNMenu"), parent) {}
 
 void OrderPNMenu::configDatas(const QStringList& codes)
 {
@@ -105,45 +84,4 @@ void OrderPNMenu::configCodeList(const QVariantList& list)
     configDatas(hub.orderCodes());
 }
 
-int OrderPNMenu::rowAt(const QPointF& p) const { return OrderMenuRows::rowAt(m_rect, m_offset, m_rows, p); }
-
-void OrderPNMenu::mousePressEvent(QMouseEvent* event)
-{
-    const QPointF p = event->position();
-    if (!m_rect.contains(p)) return shutAction();
-    const int row = rowAt(p);
-    if (row >= 0) selAction(row);
-}
-
-void OrderPNMenu::mouseMoveEvent(QMouseEvent* event)
-{
-    const int row = rowAt(event->position());
-    if (row == m_hover) return;
-    m_hover = row;
-    update();
-}
-
-void OrderPNMenu::leaveEvent(QEvent*)
-{
-    m_hover = -1;
-    update();
-}
-
-void OrderPNMenu::wheelEvent(QWheelEvent* event)
-{
-    m_offset = OrderMenuRows::scrolled(m_rect, m_offset, m_rows, event);
-    update();
-}
-
-void OrderPNMenu::paintEvent(QPaintEvent*)
-{
-    QStringList titles;
-    for (int i = 0; i < m_rows; ++i) titles << rowTitle(i);
-    OrderMenuRows::Look look;
-    look.resting = m_selRow;
-    look.restingColor = DayNightThemeManager::sharedData().White_MainBG();
-    look.hover = m_hover;
-    look.rowWidth = m_btnw;
-    QPainter p(this);
-    OrderMenuRows::paint(p, m_rect, m_offset, titles, look);
-}
+QColor OrderPNMenu::restingColor() const { return DayNightThemeManager::sharedData().White_MainBG(); }
