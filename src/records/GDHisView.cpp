@@ -49,7 +49,7 @@ bool GDHisView::statePasses(qint64 status, qint64 index)
     return (status == 3 && index == 4) || (status == 4 && index == 3);
 }
 
-GDHisView::GDHisView(QWidget* parent) : LTChartBaseView(parent)
+GDHisView::GDHisView(QWidget* parent) : RecordListView(parent)
 {
     setObjectName(QStringLiteral("GDHisView"));
     setAutoFillBackground(true);
@@ -61,6 +61,7 @@ GDHisView::GDHisView(QWidget* parent) : LTChartBaseView(parent)
     m_tool = new RecordTool(this);
     m_tool->setRecordType(3);
     m_header = new GDHisCell(this);
+    m_headerRow = m_header;
     m_header->configHeaderData();
     m_header->setIsNewTradeMode(m_isNewTradeMode);
     m_table = new LTTableView(this);
@@ -109,13 +110,6 @@ RecordMenu* GDHisView::stateMenu() const { return m_stateMenu; }
 
 double GDHisView::tipCellW() const { return std::max(kMinRowW, double(width())); }
 
-void GDHisView::configFrame(const QRectF& rect)
-{
-    setGeometry(rect.toRect());
-    layoutTable();
-    nfc_RecordReload();
-}
-
 void GDHisView::layoutTable()
 {
     RecordListParts::layout({m_tool, m_header, m_table, m_hScroll}, width(), height(), kToolH, kHeadH, 0,
@@ -124,10 +118,7 @@ void GDHisView::layoutTable()
 
 void GDHisView::showView(bool show)
 {
-    m_showing = show;
-    setVisible(show);
-    if (!show) return;
-    m_tool->setRecordType(3);
+    if (!startShowing(show, 3)) return;
     m_header->configHeaderData();
     m_header->setIsNewTradeMode(m_isNewTradeMode);
     layoutTable();
@@ -136,9 +127,7 @@ void GDHisView::showView(bool show)
 
 void GDHisView::setShowInWindow(bool showInWindow)
 {
-    m_showInWindow = showInWindow;
-    m_tool->setShowInWindow(showInWindow);
-    m_tool->setHideFull(showInWindow);
+    setToolInWindow(showInWindow);
     if (!showInWindow) return;
     m_tool->showMenuProduct = RecordListParts::guarded(this, &GDHisView::showMenuProduct);
     m_tool->showMenuCycle = RecordListParts::guarded(this, &GDHisView::showMenuCycle);
@@ -216,12 +205,6 @@ void GDHisView::configDataList()
     m_list = kept;
     qInfo().noquote() << QStringLiteral("gdhis.count = %1").arg(m_list.size());
     nfc_RecordReload();
-}
-
-void GDHisView::nfc_RecordReload()
-{
-    m_table->reloadData();
-    m_header->update();
 }
 
 void GDHisView::changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo)

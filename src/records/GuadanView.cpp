@@ -33,7 +33,7 @@ QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLa
 const QString kConfirmTag = QStringLiteral("guadanConfirm");
 } // namespace
 
-GuadanView::GuadanView(QWidget* parent) : LTChartBaseView(parent)
+GuadanView::GuadanView(QWidget* parent) : RecordListView(parent)
 {
     setObjectName(QStringLiteral("GuadanView"));
     setAutoFillBackground(true);
@@ -42,6 +42,7 @@ GuadanView::GuadanView(QWidget* parent) : LTChartBaseView(parent)
     m_tool = new RecordTool(this);
     m_tool->setRecordType(1);
     m_header = new GuadanCell(this);
+    m_headerRow = m_header;
     m_header->setHasActionColumn(true);
     m_header->configHeaderData();
     m_table = new LTTableView(this);
@@ -119,13 +120,6 @@ LTBaseMenu* GuadanView::rightMenu() const { return m_rightMenu; }
 
 // ---------------------------------------------------------------- layout
 
-void GuadanView::configFrame(const QRectF& rect)
-{
-    setGeometry(rect.toRect());
-    layoutTable();
-    nfc_RecordReload();
-}
-
 void GuadanView::layoutTable()
 {
     const double w = width();
@@ -136,19 +130,14 @@ void GuadanView::layoutTable()
 
 void GuadanView::showView(bool show)
 {
-    m_showing = show;
-    setVisible(show);
-    if (!show) return;
-    m_tool->setRecordType(1);
+    if (!startShowing(show, 1)) return;
     layoutTable();
     loadDatas();
 }
 
 void GuadanView::setShowInWindow(bool showInWindow)
 {
-    m_showInWindow = showInWindow;
-    m_tool->setShowInWindow(showInWindow);
-    m_tool->setHideFull(showInWindow);
+    setToolInWindow(showInWindow);
     m_header->setShowInWindow(showInWindow);
     if (!showInWindow) return;
     m_tool->showMenuProduct = RecordListParts::guarded(this, &GuadanView::showMenuProduct);
@@ -263,12 +252,6 @@ void GuadanView::reloadData_Tables()
     NotificationCenter::defaultCenter().post(m_showInWindow ? NFCK_ChangeNum_GD2 : NFCK_ChangeNum_GD, qint64(m_list.size()));
     m_tool->setCloseAllEnable(!m_list.isEmpty());
     m_table->reloadData();
-}
-
-void GuadanView::nfc_RecordReload()
-{
-    m_table->reloadData();
-    m_header->update();
 }
 
 void GuadanView::changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo)

@@ -27,7 +27,7 @@ namespace {
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 } // namespace
 
-HoldHisView::HoldHisView(QWidget* parent) : LTChartBaseView(parent)
+HoldHisView::HoldHisView(QWidget* parent) : RecordListView(parent)
 {
     setObjectName(QStringLiteral("HoldHisView"));
     setAutoFillBackground(true);
@@ -39,6 +39,7 @@ HoldHisView::HoldHisView(QWidget* parent) : LTChartBaseView(parent)
     m_tool = new RecordTool(this);
     m_tool->setRecordType(2);
     m_header = new HoldHisCell(this);
+    m_headerRow = m_header;
     m_header->setIsNewTradeMode(m_isNewTradeMode);
     m_header->configHeaderData();
     m_table = new LTTableView(this);
@@ -86,13 +87,6 @@ HoldHisView::HoldHisView(QWidget* parent) : LTChartBaseView(parent)
 
 HoldHisView::~HoldHisView() = default;
 
-void HoldHisView::configFrame(const QRectF& rect)
-{
-    setGeometry(rect.toRect());
-    layoutTable();
-    nfc_RecordReload();
-}
-
 void HoldHisView::layoutTable()
 {
     RecordListParts::layout({m_tool, m_header, m_table, m_hScroll}, width(), height(), kToolH, kHeadH, 0,
@@ -101,10 +95,7 @@ void HoldHisView::layoutTable()
 
 void HoldHisView::showView(bool show)
 {
-    m_showing = show;
-    setVisible(show);
-    if (!show) return;
-    m_tool->setRecordType(2);
+    if (!startShowing(show, 2)) return;
     m_header->configHeaderData();
     layoutTable();
     loadDatas();
@@ -112,9 +103,7 @@ void HoldHisView::showView(bool show)
 
 void HoldHisView::setShowInWindow(bool showInWindow)
 {
-    m_showInWindow = showInWindow;
-    m_tool->setShowInWindow(showInWindow);
-    m_tool->setHideFull(showInWindow);
+    setToolInWindow(showInWindow);
     if (!showInWindow) return;
     m_tool->showMenuProduct = RecordListParts::guarded(this, &HoldHisView::showMenuProduct);
     m_tool->showMenuCycle = RecordListParts::guarded(this, &HoldHisView::showMenuCycle);
@@ -169,12 +158,6 @@ void HoldHisView::configTableData(const QList<std::shared_ptr<HoldHisMO>>& recor
 {
     m_list = records.mid(0, 100);
     m_table->reloadData();
-}
-
-void HoldHisView::nfc_RecordReload()
-{
-    m_table->reloadData();
-    m_header->update();
 }
 
 void HoldHisView::changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo)

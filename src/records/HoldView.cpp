@@ -40,7 +40,7 @@ QWidget* mainView() { return LTPublicData::sharedData().rootView; }
 QWidget* tipView(bool inWindow) { return inWindow ? LTPublicData::sharedData().frontWinView() : mainView(); }
 } // namespace
 
-HoldView::HoldView(QWidget* parent) : LTChartBaseView(parent)
+HoldView::HoldView(QWidget* parent) : RecordListView(parent)
 {
     setObjectName(QStringLiteral("HoldView"));
     m_isNewTradeMode = LTPublicData::sharedData().isNewTradeMode;
@@ -61,6 +61,7 @@ void HoldView::createView()
     m_tool = new RecordTool(this);
     m_tool->setRecordType(0);
     m_header = new HoldCell(this);
+    m_headerRow = m_header;
     m_header->setIsNewTradeMode(m_isNewTradeMode);
     m_header->configHeaderData();
     m_table = new LTTableView(this);
@@ -136,13 +137,6 @@ void HoldView::createView()
 
 // ---------------------------------------------------------------- layout
 
-void HoldView::configFrame(const QRectF& rect)
-{
-    setGeometry(rect.toRect());
-    layoutTable();
-    nfc_RecordReload();
-}
-
 void HoldView::resetFilters()
 {
     m_mo0 = RecordMenuMO::create();
@@ -163,10 +157,7 @@ void HoldView::layoutTable()
 
 void HoldView::showView(bool show)
 {
-    m_showing = show;
-    setVisible(show);
-    if (!show) return;
-    m_tool->setRecordType(0);
+    if (!startShowing(show, 0)) return;
     m_header->configHeaderData();
     layoutTable();
     loadDatas();
@@ -174,9 +165,7 @@ void HoldView::showView(bool show)
 
 void HoldView::setShowInWindow(bool showInWindow)
 {
-    m_showInWindow = showInWindow;
-    m_tool->setShowInWindow(showInWindow);
-    m_tool->setHideFull(showInWindow);
+    setToolInWindow(showInWindow);
     m_header->setHideFull(showInWindow);
     if (!showInWindow) return;
     m_tool->showMenuProduct = RecordListParts::guarded(this, &HoldView::showMenuProduct);
@@ -277,12 +266,6 @@ void HoldView::reloadData_Tables()
     NotificationCenter::defaultCenter().post(m_showInWindow ? NFCK_ChangeNum_CZ2 : NFCK_ChangeNum_CZ, qint64(m_holdList.size()));
     m_tool->setCloseAllEnable(!m_list.isEmpty());
     m_table->reloadData();
-}
-
-void HoldView::nfc_RecordReload()
-{
-    m_table->reloadData();
-    m_header->update();
 }
 
 void HoldView::changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo)

@@ -1,0 +1,43 @@
+#pragma once
+#include "ui/LTChartBaseView.h"
+
+class LTTableView;
+class QScrollBar;
+class RecordKeySwitch;
+class RecordTool;
+
+// Base of the four records lists (positions, pending orders and their histories): a tool bar over a
+// header row and a table whose columns scroll sideways under one scroller; each list makes these
+// parts, says how they are laid out and what it shows.
+class RecordListView : public LTChartBaseView {
+    Q_OBJECT
+public:
+    static constexpr double kToolH = 36, kHeadH = 27, kRowH = 27;
+
+    // Placed at `rect`: the parts laid out and the rows bound again.
+    void configFrame(const QRectF& rect) override;
+    // The rows bound again and the header row repainted.
+    void nfc_RecordReload();
+
+    bool showInWindow() const { return m_showInWindow; }
+    RecordTool* recordTool() const { return m_tool; }
+    LTTableView* tableView() const { return m_table; }
+
+protected:
+    explicit RecordListView(QWidget* parent);
+
+    virtual void layoutTable() = 0;
+    // The start of showing or hiding the list: true when it is shown, its tool bar then set for
+    // `recordType`.
+    bool startShowing(bool show, uint recordType);
+    // In the detached records window or the main one: the tool bar follows.
+    void setToolInWindow(bool showInWindow);
+
+    bool m_showInWindow = false;
+    bool m_showing = false;
+    RecordTool* m_tool = nullptr;
+    QWidget* m_headerRow = nullptr;
+    LTTableView* m_table = nullptr;
+    QScrollBar* m_hScroll = nullptr;
+    RecordKeySwitch* m_keys = nullptr;
+};
