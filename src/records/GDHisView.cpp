@@ -26,7 +26,6 @@
 #include <QScrollBar>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 std::shared_ptr<RecordMenuMO> entry(qint64 typ)
 {
     auto mo = RecordMenuMO::create();
@@ -64,21 +63,14 @@ GDHisView::GDHisView(QWidget* parent) : RecordListView(parent)
     m_headerRow = m_header;
     m_header->configHeaderData();
     m_header->setIsNewTradeMode(m_isNewTradeMode);
-    m_table = new LTTableView(this);
-    m_table->setHeaderView(nullptr);
-    m_table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
-    m_table->heightOfRow = [this](int) { return m_list.isEmpty() ? std::max(kRowH, double(m_table->viewport()->height())) : kRowH; };
-    m_table->viewForRow = [this](LTTableView* t, int row) -> LTBaseTableRow* {
-        if (m_list.isEmpty()) return RecordListParts::emptyRow(t, lsk("LSK_5_27"), t->viewport()->height());
+    makeTable([this] { return int(m_list.size()); }, 0, "LSK_5_27", [this](LTTableView* t, int row) -> LTBaseTableRow* {
         auto* cell = qobject_cast<GDHisCell*>(t->makeViewWithIdentifier(QStringLiteral("Record_OrderHistory")));
         if (!cell) cell = new GDHisCell;
         cell->setIsNewTradeMode(m_isNewTradeMode);
         cell->setOffsetX(m_hScroll->value());
         cell->bindData(m_list.at(row));
         return cell;
-    };
-    m_hScroll = RecordScrollers::install(m_table, this, 8);
-    m_hScroll->setObjectName(QStringLiteral("GDHisView_SC"));
+    }, QStringLiteral("GDHisView_SC"));
     // Scrolling moves the status column away from the tooltip.
     RecordListParts::followAcross(this, m_hScroll, m_header, m_table, [] { NSView_SaveImg::hideMouseTip(); });
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [] { NSView_SaveImg::hideMouseTip(); });

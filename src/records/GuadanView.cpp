@@ -45,13 +45,7 @@ GuadanView::GuadanView(QWidget* parent) : RecordListView(parent)
     m_headerRow = m_header;
     m_header->setHasActionColumn(true);
     m_header->configHeaderData();
-    m_table = new LTTableView(this);
-    m_table->setHeaderView(nullptr);
-    m_table->rowHeight = kRowH;
-    m_table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
-    m_table->heightOfRow = [this](int) { return m_list.isEmpty() ? kEmptyRowH : kRowH; };
-    m_table->viewForRow = [this](LTTableView* t, int row) -> LTBaseTableRow* {
-        if (m_list.isEmpty()) return RecordListParts::emptyRow(t, lsk("LSK_5_27"), kEmptyRowH);
+    makeTable([this] { return int(m_list.size()); }, kEmptyRowH, "LSK_5_27", [this](LTTableView* t, int row) -> LTBaseTableRow* {
         auto* cell = qobject_cast<GuadanCell*>(t->makeViewWithIdentifier(QStringLiteral("GuadanCell")));
         if (!cell) {
             cell = new GuadanCell;
@@ -61,9 +55,8 @@ GuadanView::GuadanView(QWidget* parent) : RecordListView(parent)
         cell->setOffsetX(m_hScroll->value());
         cell->bindData(m_list.at(row));
         return cell;
-    };
-    m_hScroll = RecordScrollers::install(m_table, this, 8);
-    m_hScroll->setObjectName(QStringLiteral("GuadanView_SC"));
+    }, QStringLiteral("GuadanView_SC"));
+    m_table->rowHeight = kRowH;
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_rightMenu) m_rightMenu->shut();
     });

@@ -23,10 +23,6 @@
 
 #include <QScrollBar>
 
-namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-} // namespace
-
 HoldHisView::HoldHisView(QWidget* parent) : RecordListView(parent)
 {
     setObjectName(QStringLiteral("HoldHisView"));
@@ -42,21 +38,14 @@ HoldHisView::HoldHisView(QWidget* parent) : RecordListView(parent)
     m_headerRow = m_header;
     m_header->setIsNewTradeMode(m_isNewTradeMode);
     m_header->configHeaderData();
-    m_table = new LTTableView(this);
-    m_table->setHeaderView(nullptr);
-    m_table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
-    m_table->heightOfRow = [this](int) { return m_list.isEmpty() ? std::max(kRowH, double(m_table->viewport()->height())) : kRowH; };
-    m_table->viewForRow = [this](LTTableView* t, int row) -> LTBaseTableRow* {
-        if (m_list.isEmpty()) return RecordListParts::emptyRow(t, lsk("LSK_5_27"), t->viewport()->height());
+    makeTable([this] { return int(m_list.size()); }, 0, "LSK_5_27", [this](LTTableView* t, int row) -> LTBaseTableRow* {
         auto* cell = qobject_cast<HoldHisCell*>(t->makeViewWithIdentifier(QStringLiteral("Record_HoldHis")));
         if (!cell) cell = new HoldHisCell;
         cell->setIsNewTradeMode(m_isNewTradeMode);
         cell->setOffsetX(m_hScroll->value());
         cell->bindData(m_list.at(row));
         return cell;
-    };
-    m_hScroll = RecordScrollers::install(m_table, this, 8);
-    m_hScroll->setObjectName(QStringLiteral("HoldHisView_SC"));
+    }, QStringLiteral("HoldHisView_SC"));
     RecordListParts::followAcross(this, m_hScroll, m_header, m_table);
     m_keys = new RecordKeySwitch(this, 111, [this](bool up) { key_changeMO(up); });
 

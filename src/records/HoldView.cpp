@@ -64,14 +64,8 @@ void HoldView::createView()
     m_headerRow = m_header;
     m_header->setIsNewTradeMode(m_isNewTradeMode);
     m_header->configHeaderData();
-    m_table = new LTTableView(this);
-    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_table->setHeaderView(nullptr);   // the header row is the tab's own HoldCell above the table
-    m_table->rowHeight = kRowH;
-    m_table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
-    m_table->heightOfRow = [this](int) { return m_list.isEmpty() ? kEmptyRowH : kRowH; };
-    m_table->viewForRow = [this](LTTableView* t, int row) -> LTBaseTableRow* {
-        if (m_list.isEmpty()) return RecordListParts::emptyRow(t, lsk("LSK_2_248"), kEmptyRowH);
+    // The header row is the tab's own HoldCell above the table.
+    makeTable([this] { return int(m_list.size()); }, kEmptyRowH, "LSK_2_248", [this](LTTableView* t, int row) -> LTBaseTableRow* {
         auto* cell = qobject_cast<HoldCell*>(t->makeViewWithIdentifier(QStringLiteral("Record_Hold")));
         if (!cell) cell = new HoldCell;
         cell->setIsNewTradeMode(m_isNewTradeMode);
@@ -79,9 +73,9 @@ void HoldView::createView()
         cell->setOffsetX(m_hScroll->value());
         cell->bindData(m_list.at(row));
         return cell;
-    };
-    m_hScroll = RecordScrollers::install(m_table, this, 8);
-    m_hScroll->setObjectName(QStringLiteral("HoldView_SC"));
+    }, QStringLiteral("HoldView_SC"));
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->rowHeight = kRowH;
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_rightMenu) m_rightMenu->shut();
     });

@@ -1,7 +1,12 @@
 #include "records/RecordListView.h"
 
+#include "foundation/WQLanguage.h"
+#include "records/RecordListParts.h"
+#include "records/RecordScrollers.h"
 #include "records/RecordTool.h"
 #include "ui/LTTableView.h"
+
+#include <QScrollBar>
 
 RecordListView::RecordListView(QWidget* parent) : LTChartBaseView(parent) {}
 
@@ -16,6 +21,25 @@ void RecordListView::nfc_RecordReload()
 {
     m_table->reloadData();
     m_headerRow->update();
+}
+
+void RecordListView::makeTable(std::function<int()> count, double emptyRowH, const char* emptyKey,
+                               std::function<LTBaseTableRow*(LTTableView* table, int row)> rowView, const QString& scrollerName)
+{
+    m_table = new LTTableView(this);
+    m_table->setHeaderView(nullptr);
+    m_table->numberOfRows = [count] { return std::max(1, count()); };
+    m_table->heightOfRow = [this, count, emptyRowH](int) {
+        if (count() > 0) return kRowH;
+        return emptyRowH > 0 ? emptyRowH : std::max(kRowH, double(m_table->viewport()->height()));
+    };
+    m_table->viewForRow = [count, emptyRowH, emptyKey, rowView](LTTableView* t, int row) -> LTBaseTableRow* {
+        if (count() > 0) return rowView(t, row);
+        const QString message = WQLanguage::ltLocalizedStr(QString::fromLatin1(emptyKey));
+        return RecordListParts::emptyRow(t, message, emptyRowH > 0 ? emptyRowH : t->viewport()->height());
+    };
+    m_hScroll = RecordScrollers::install(m_table, this, 8);
+    m_hScroll->setObjectName(scrollerName);
 }
 
 bool RecordListView::startShowing(bool show, uint recordType)

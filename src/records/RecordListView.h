@@ -1,6 +1,9 @@
 #pragma once
 #include "ui/LTChartBaseView.h"
 
+#include <functional>
+
+class LTBaseTableRow;
 class LTTableView;
 class QScrollBar;
 class RecordKeySwitch;
@@ -27,6 +30,11 @@ protected:
     explicit RecordListView(QWidget* parent);
 
     virtual void layoutTable() = 0;
+    // Makes the table and its across scroller (named `scrollerName`): `count` records, each row's
+    // view from `rowView`, or with none one empty row showing the text of `emptyKey`, `emptyRowH`
+    // high (0: as high as the table).
+    void makeTable(std::function<int()> count, double emptyRowH, const char* emptyKey,
+                   std::function<LTBaseTableRow*(LTTableView* table, int row)> rowView, const QString& scrollerName);
     // The start of showing or hiding the list: true when it is shown, its tool bar then set for
     // `recordType`.
     bool startShowing(bool show, uint recordType);
