@@ -104,8 +104,7 @@ double GDHisView::tipCellW() const { return std::max(kMinRowW, double(width()));
 
 void GDHisView::layoutTable()
 {
-    RecordListParts::layout({m_tool, m_header, m_table, m_hScroll}, width(), height(), kToolH, kHeadH, 0,
-                            GDHisCell::rowWidth(m_isNewTradeMode));
+    layoutParts(0, GDHisCell::rowWidth(m_isNewTradeMode));
 }
 
 void GDHisView::showView(bool show)

@@ -117,8 +117,7 @@ void GuadanView::layoutTable()
 {
     const double w = width();
     m_tipCellW = std::max({kMinRowW, w - 12 - GuadanCell::kActionW, w});
-    RecordListParts::layout({m_tool, m_header, m_table, m_hScroll}, w, height(), kToolH, kHeadH, GuadanCell::kActionW,
-                            GuadanCell::columnsWidth());
+    layoutParts(GuadanCell::kActionW, GuadanCell::columnsWidth());
 }
 
 void GuadanView::showView(bool show)

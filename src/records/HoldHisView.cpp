@@ -78,8 +78,7 @@ HoldHisView::~HoldHisView() = default;
 
 void HoldHisView::layoutTable()
 {
-    RecordListParts::layout({m_tool, m_header, m_table, m_hScroll}, width(), height(), kToolH, kHeadH, 0,
-                            HoldHisCell::rowWidth(m_isNewTradeMode));
+    layoutParts(0, HoldHisCell::rowWidth(m_isNewTradeMode));
 }
 
 void HoldHisView::showView(bool show)

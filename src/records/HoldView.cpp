@@ -145,8 +145,7 @@ void HoldView::resetFilters()
 void HoldView::layoutTable()
 {
     m_tipCellW = std::max(double(width()), 1644.0);
-    RecordListParts::layout({m_tool, m_header, m_table, m_hScroll}, width(), height(), kToolH, kHeadH, HoldCell::kActionW,
-                            HoldCell::rowWidth(m_isNewTradeMode));
+    layoutParts(HoldCell::kActionW, HoldCell::rowWidth(m_isNewTradeMode));
 }
 
 void HoldView::showView(bool show)

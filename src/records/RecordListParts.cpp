@@ -4,7 +4,6 @@
 #include "model/LTPublicData.h"
 #include "platform/NotificationCenter.h"
 #include "records/RecordMenuMO.h"
-#include "records/RecordTool.h"
 #include "ui/EmptyCell.h"
 #include "ui/LTBaseMenu.h"
 #include "ui/NSView_SaveImg_Overlays.h"
@@ -12,20 +11,6 @@
 #include <QApplication>
 
 namespace RecordListParts {
-
-void layout(const Frame& parts, double w, double h, double toolH, double headH, double actionW, double contentW)
-{
-    const double svw = std::max(0.0, w - 12);
-    const double scrollH = 8;
-    const double visibleW = svw - actionW;
-    parts.tool->configFrame(QRectF(0, 0, w, toolH));
-    parts.header->setGeometry(QRectF(6, toolH, svw, headH).toRect());
-    parts.table->setGeometry(QRectF(6, toolH + headH, svw, std::max(0.0, h - toolH - headH - scrollH)).toRect());
-    parts.across->setGeometry(QRectF(6, h - scrollH, std::max(0.0, visibleW), scrollH).toRect());
-    parts.across->setRange(0, int(std::max(0.0, contentW - visibleW)));
-    parts.across->setPageStep(int(std::max(1.0, visibleW)));
-    parts.across->setVisible(contentW > visibleW);
-}
 
 LTBaseTableRow* emptyRow(LTTableView* table, const QString& message, double height)
 {

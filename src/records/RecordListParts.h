@@ -17,25 +17,11 @@ class LTBaseTableRow;
 class LTResponse;
 struct Notification;
 class RecordMenuMO;
-class RecordTool;
 
-// What the four records lists (positions, pending orders and their histories) do alike: the tool bar,
-// header row, table and across scroller laid out one way, the rows following the scroller, the
-// filter menus under the tool bar, the keyboard's step through the rows, the row menu and the loading
-// overlay of a list request.
+// What the four records lists (positions, pending orders and their histories) do alike beyond their
+// base: the rows following the across scroller, the filter menus under the tool bar, the keyboard's
+// step through the rows, the row menu and the loading overlay of a list request.
 namespace RecordListParts {
-
-struct Frame {
-    RecordTool* tool = nullptr;
-    QWidget* header = nullptr;
-    LTTableView* table = nullptr;
-    QScrollBar* across = nullptr;
-};
-
-// Lays the parts out in a list `w` by `h`: the tool bar `toolH` high at the top, the header row and
-// the table inset by 6, and the across scroller at the bottom. `actionW` is the fixed column at the
-// rows' right edge that does not scroll, `contentW` the width of the scrolling columns.
-void layout(const Frame& parts, double w, double h, double toolH, double headH, double actionW, double contentW);
 
 // The empty list's one row showing `message`, `height` high when it is made.
 LTBaseTableRow* emptyRow(LTTableView* table, const QString& message, double height);

@@ -42,6 +42,21 @@ void RecordListView::makeTable(std::function<int()> count, double emptyRowH, con
     m_hScroll->setObjectName(scrollerName);
 }
 
+void RecordListView::layoutParts(double actionW, double contentW)
+{
+    const double w = width(), h = height();
+    const double svw = std::max(0.0, w - 12);
+    const double scrollH = 8;
+    const double visibleW = svw - actionW;
+    m_tool->configFrame(QRectF(0, 0, w, kToolH));
+    m_headerRow->setGeometry(QRectF(6, kToolH, svw, kHeadH).toRect());
+    m_table->setGeometry(QRectF(6, kToolH + kHeadH, svw, std::max(0.0, h - kToolH - kHeadH - scrollH)).toRect());
+    m_hScroll->setGeometry(QRectF(6, h - scrollH, std::max(0.0, visibleW), scrollH).toRect());
+    m_hScroll->setRange(0, int(std::max(0.0, contentW - visibleW)));
+    m_hScroll->setPageStep(int(std::max(1.0, visibleW)));
+    m_hScroll->setVisible(contentW > visibleW);
+}
+
 bool RecordListView::startShowing(bool show, uint recordType)
 {
     m_showing = show;

@@ -30,6 +30,10 @@ protected:
     explicit RecordListView(QWidget* parent);
 
     virtual void layoutTable() = 0;
+    // Lays the parts out: the tool bar at the top, the header row and the table inset by 6, the across
+    // scroller at the bottom. `actionW` is the fixed column at the rows' right edge that does not
+    // scroll, `contentW` the width of the scrolling columns.
+    void layoutParts(double actionW, double contentW);
     // Makes the table and its across scroller (named `scrollerName`): `count` records, each row's
     // view from `rowView`, or with none one empty row showing the text of `emptyKey`, `emptyRowH`
     // high (0: as high as the table).
