@@ -9,6 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
+#include "records/RecordColumns.h"
 #include "records/RecordKeySwitch.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
 
@@ -42,22 +43,9 @@ double GDHisCell::columnWidth(Column column)
     return widths[int(column)];
 }
 
-double GDHisCell::rowWidth(bool isNewTradeMode)
-{
-    double w = 0;
-    for (Column c : columnOrder(isNewTradeMode)) w += columnWidth(c);
-    return w;
-}
+double GDHisCell::rowWidth(bool isNewTradeMode) { return RecordColumns::rowWidth(columnOrder(isNewTradeMode), &columnWidth); }
 
-double GDHisCell::columnX(Column column) const
-{
-    double x = 0;
-    for (Column c : columnOrder(m_isNewTradeMode)) {
-        if (c == column) return x;
-        x += columnWidth(c);
-    }
-    return x;
-}
+double GDHisCell::columnX(Column column) const { return RecordColumns::left(columnOrder(m_isNewTradeMode), &columnWidth, column, 0.0); }
 
 GDHisCell::GDHisCell(QWidget* parent) : LTBaseTableRow(parent)
 {
@@ -132,12 +120,7 @@ void GDHisCell::bindData(const std::shared_ptr<GDHisMO>& r)
     update();
 }
 
-QStringList GDHisCell::columnTexts() const
-{
-    QStringList out;
-    for (Column c : columnOrder(m_isNewTradeMode)) out.append(m_texts[c]);
-    return out;
-}
+QStringList GDHisCell::columnTexts() const { return RecordColumns::texts(columnOrder(m_isNewTradeMode), m_texts); }
 
 bool GDHisCell::isSelCell() const { return m_mo && LTPublicData::sharedData().selPid_GdHis == m_mo->orderId; }
 

@@ -1,4 +1,5 @@
 #include "records/GDHisView.h"
+#include "records/RecordListParts.h"
 #include "records/RecordScrollers.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -16,7 +17,6 @@
 #include "records/RecordMenu.h"
 #include "records/RecordMenuMO.h"
 #include "records/RecordTool.h"
-#include "ui/EmptyCell.h"
 #include "ui/LTBorderButtton.h"
 #include "ui/LTTableView.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
@@ -26,7 +26,6 @@
 #include <QScrollBar>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 std::shared_ptr<RecordMenuMO> entry(qint64 typ)
 {
     auto mo = RecordMenuMO::create();
@@ -49,7 +48,7 @@ bool GDHisView::statePasses(qint64 status, qint64 index)
     return (status == 3 && index == 4) || (status == 4 && index == 3);
 }
 
-GDHisView::GDHisView(QWidget* parent) : LTChartBaseView(parent)
+GDHisView::GDHisView(QWidget* parent) : RecordListView(parent)
 {
     setObjectName(QStringLiteral("GDHisView"));
     setAutoFillBackground(true);
@@ -61,44 +60,26 @@ GDHisView::GDHisView(QWidget* parent) : LTChartBaseView(parent)
     m_tool = new RecordTool(this);
     m_tool->setRecordType(3);
     m_header = new GDHisCell(this);
+    m_headerRow = m_header;
     m_header->configHeaderData();
     m_header->setIsNewTradeMode(m_isNewTradeMode);
-    m_table = new LTTableView(this);
-    m_table->setHeaderView(nullptr);
-    m_table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
-    m_table->heightOfRow = [this](int) { return m_list.isEmpty() ? std::max(kRowH, double(m_table->viewport()->height())) : kRowH; };
-    m_table->viewForRow = [this](LTTableView* t, int row) -> LTBaseTableRow* {
-        if (m_list.isEmpty()) {
-            auto* empty = qobject_cast<EmptyCell*>(t->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
-            if (!empty) empty = new EmptyCell(QRectF(0, 0, t->viewport()->width(), t->viewport()->height()));
-            empty->setMsg(lsk("LSK_5_27"));
-            return empty;
-        }
+    makeTable([this] { return int(m_list.size()); }, 0, "LSK_5_27", [this](LTTableView* t, int row) -> LTBaseTableRow* {
         auto* cell = qobject_cast<GDHisCell*>(t->makeViewWithIdentifier(QStringLiteral("Record_OrderHistory")));
         if (!cell) cell = new GDHisCell;
         cell->setIsNewTradeMode(m_isNewTradeMode);
         cell->setOffsetX(m_hScroll->value());
         cell->bindData(m_list.at(row));
         return cell;
-    };
-    m_hScroll = RecordScrollers::install(m_table, this, 8);
-    m_hScroll->setObjectName(QStringLiteral("GDHisView_SC"));
-    connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int value) {
-        // Scrolling moves the status column away from the tooltip.
-        NSView_SaveImg::hideMouseTip();
-        m_header->setOffsetX(value);
-        const auto [first, last] = m_table->visibleRows();
-        for (int r = first; r < last; ++r)
-            if (auto* cell = qobject_cast<GDHisCell*>(m_table->rowViewAtRow(r))) cell->setOffsetX(value);
-    });
+    }, QStringLiteral("GDHisView_SC"));
+    // Scrolling moves the status column away from the tooltip.
+    RecordListParts::followAcross(this, m_hScroll, m_header, m_table, [] { NSView_SaveImg::hideMouseTip(); });
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [] { NSView_SaveImg::hideMouseTip(); });
     m_keys = new RecordKeySwitch(this, 112, [this](bool up) { key_changeMO(up); });
 
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_RecordReload_GdHis, [this](const Notification&) { nfc_RecordReload(); });
     nc.addObserver(this, NFCK_ChangeRecord_Sel, [this](const Notification& n) {
-        const auto mo = n.object.value<std::shared_ptr<RecordMenuMO>>();
-        if (mo && mo->recordType == 3 && !m_showInWindow) changeRecord_Sel(mo);
+        if (const auto mo = RecordListParts::menuChoice(n, 3); mo && !m_showInWindow) changeRecord_Sel(mo);
     });
     nc.addObserver(this, NFCK_Login, [this](const Notification&) { setIsNewTradeMode(LTPublicData::sharedData().isNewTradeMode); });
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
@@ -121,34 +102,14 @@ RecordMenu* GDHisView::stateMenu() const { return m_stateMenu; }
 
 double GDHisView::tipCellW() const { return std::max(kMinRowW, double(width())); }
 
-void GDHisView::configFrame(const QRectF& rect)
-{
-    setGeometry(rect.toRect());
-    layoutTable();
-    nfc_RecordReload();
-}
-
 void GDHisView::layoutTable()
 {
-    const double w = width(), h = height();
-    const double svw = std::max(0.0, w - 12);
-    const double scrollH = 8;
-    m_tool->configFrame(QRectF(0, 0, w, kToolH));
-    m_header->setGeometry(QRectF(6, kToolH, svw, kHeadH).toRect());
-    m_table->setGeometry(QRectF(6, kToolH + kHeadH, svw, std::max(0.0, h - kToolH - kHeadH - scrollH)).toRect());
-    m_hScroll->setGeometry(QRectF(6, h - scrollH, svw, scrollH).toRect());
-    const double contentW = GDHisCell::rowWidth(m_isNewTradeMode);
-    m_hScroll->setRange(0, int(std::max(0.0, contentW - svw)));
-    m_hScroll->setPageStep(int(std::max(1.0, svw)));
-    m_hScroll->setVisible(contentW > svw);
+    layoutParts(0, GDHisCell::rowWidth(m_isNewTradeMode));
 }
 
 void GDHisView::showView(bool show)
 {
-    m_showing = show;
-    setVisible(show);
-    if (!show) return;
-    m_tool->setRecordType(3);
+    if (!startShowing(show, 3)) return;
     m_header->configHeaderData();
     m_header->setIsNewTradeMode(m_isNewTradeMode);
     layoutTable();
@@ -157,15 +118,12 @@ void GDHisView::showView(bool show)
 
 void GDHisView::setShowInWindow(bool showInWindow)
 {
-    m_showInWindow = showInWindow;
-    m_tool->setShowInWindow(showInWindow);
-    m_tool->setHideFull(showInWindow);
+    setToolInWindow(showInWindow);
     if (!showInWindow) return;
-    QPointer<GDHisView> self(this);
-    m_tool->showMenuProduct = [self] { if (self) self->showMenuProduct(); };
-    m_tool->showMenuCycle = [self] { if (self) self->showMenuCycle(); };
-    m_tool->showMenuState = [self] { if (self) self->showMenuState(); };
-    m_tool->showMenuTradeType = [self] { if (self) self->showMenuTradeType(); };
+    m_tool->showMenuProduct = RecordListParts::guarded(this, &GDHisView::showMenuProduct);
+    m_tool->showMenuCycle = RecordListParts::guarded(this, &GDHisView::showMenuCycle);
+    m_tool->showMenuState = RecordListParts::guarded(this, &GDHisView::showMenuState);
+    m_tool->showMenuTradeType = RecordListParts::guarded(this, &GDHisView::showMenuTradeType);
 }
 
 void GDHisView::setIsNewTradeMode(bool isNewTradeMode)
@@ -201,17 +159,13 @@ void GDHisView::loadDatas()
         nfc_RecordReload();
         return;
     }
-    if (!m_loading) NSView_SaveImg::showLoadingWithMaskView(this);
-    m_loading = true;
+    RecordListParts::beginLoad(this, m_loading);
     const auto ticket = m_listGuard.next(this);
     const qint64 modelType = m_isNewTradeMode ? 1 : 2;
     const QString none = QStringLiteral("");
     RequestCenter::reqGDHisListPage(1, m_listType, stateCode(m_status), none, 1, modelType, none, none, none, 1,
                                     ticket.wrap([this](const LTResponse& r) {
-        NSView_SaveImg::hideLoadingView(this);
-        m_loading = false;
-        if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(LTPublicData::sharedData().frontWinView(), r.message());
+        if (!RecordListParts::endLoad(this, m_loading, r)) {
             nfc_RecordReload();
             return;
         }
@@ -242,12 +196,6 @@ void GDHisView::configDataList()
     m_list = kept;
     qInfo().noquote() << QStringLiteral("gdhis.count = %1").arg(m_list.size());
     nfc_RecordReload();
-}
-
-void GDHisView::nfc_RecordReload()
-{
-    m_table->reloadData();
-    m_header->update();
 }
 
 void GDHisView::changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo)
@@ -282,49 +230,19 @@ void GDHisView::changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo)
     loadDatas();
 }
 
-void GDHisView::showMenuProduct()
-{
-    QPointer<GDHisView> self(this);
-    RecordMenu::showInOwner(m_productMenu, this, m_tool->productBtn(), kToolH, 3, 0, QSizeF(140, 144),
-                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
-}
-
-void GDHisView::showMenuCycle()
-{
-    QPointer<GDHisView> self(this);
-    RecordMenu::showInOwner(m_cycleMenu, this, m_tool->cycleBtn(), kToolH, 3, 2, QSizeF(140, 144),
-                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
-}
-
-void GDHisView::showMenuState()
-{
-    QPointer<GDHisView> self(this);
-    RecordMenu::showInOwner(m_stateMenu, this, m_tool->stateBtn(), kToolH, 0, 3, QSizeF(155, 144),
-                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
-}
-
-void GDHisView::showMenuTradeType()
-{
-    QPointer<GDHisView> self(this);
-    RecordMenu::showInOwner(m_tradeTypeMenu, this, m_tool->tradeTypeBtn(), kToolH, 3, 4, QSizeF(140, 144),
-                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
-}
+void GDHisView::showMenuProduct() { RecordListParts::showFilterMenu(m_productMenu, this, m_tool->productBtn(), 3, 0); }
+void GDHisView::showMenuCycle() { RecordListParts::showFilterMenu(m_cycleMenu, this, m_tool->cycleBtn(), 3, 2); }
+// The state menu is wider for its longer entries.
+void GDHisView::showMenuState() { RecordListParts::showFilterMenu(m_stateMenu, this, m_tool->stateBtn(), 0, 3, QSizeF(155, 144)); }
+void GDHisView::showMenuTradeType() { RecordListParts::showFilterMenu(m_tradeTypeMenu, this, m_tool->tradeTypeBtn(), 3, 4); }
 
 void GDHisView::mousePressEvent(QMouseEvent*) { m_keys->mouseDown(QStringLiteral("MouseLastClick_Record_OrderHistory")); }
 
 void GDHisView::key_changeMO(bool up)
 {
     TrackManager::track(QStringLiteral("5_12_8"));
-    auto& hub = LTPublicData::sharedData();
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < m_list.size(); ++i)
-        if (m_list.at(i)->orderId == hub.selPid_GdHis) {
-            at = i;
-            break;
-        }
-    if (at < 0) return;
-    const auto& record = m_list.at(std::clamp<qsizetype>(at + (up ? -1 : 1), 0, m_list.size() - 1));
-    hub.selPid_GdHis = record->orderId;
+    const auto record = RecordListParts::stepSelection(m_list, LTPublicData::sharedData().selPid_GdHis, up);
+    if (!record) return;
     RecordKeySwitch::changeProduct(record->code, QString(), QString(), true);
     nfc_RecordReload();
 }

@@ -1,4 +1,5 @@
 #include "records/GuadanView.h"
+#include "records/RecordListParts.h"
 #include "records/RecordScrollers.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -19,13 +20,11 @@
 #include "records/RecordTool.h"
 #include "settings/SettingWindow.h"
 #include "shell/WindowCenter.h"
-#include "ui/EmptyCell.h"
 #include "ui/LTBorderButtton.h"
 #include "ui/LTBaseMenu.h"
 #include "ui/LTTableView.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QScrollBar>
 
@@ -34,7 +33,7 @@ QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLa
 const QString kConfirmTag = QStringLiteral("guadanConfirm");
 } // namespace
 
-GuadanView::GuadanView(QWidget* parent) : LTChartBaseView(parent)
+GuadanView::GuadanView(QWidget* parent) : RecordListView(parent)
 {
     setObjectName(QStringLiteral("GuadanView"));
     setAutoFillBackground(true);
@@ -43,20 +42,10 @@ GuadanView::GuadanView(QWidget* parent) : LTChartBaseView(parent)
     m_tool = new RecordTool(this);
     m_tool->setRecordType(1);
     m_header = new GuadanCell(this);
+    m_headerRow = m_header;
     m_header->setHasActionColumn(true);
     m_header->configHeaderData();
-    m_table = new LTTableView(this);
-    m_table->setHeaderView(nullptr);
-    m_table->rowHeight = kRowH;
-    m_table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
-    m_table->heightOfRow = [this](int) { return m_list.isEmpty() ? kEmptyRowH : kRowH; };
-    m_table->viewForRow = [this](LTTableView* t, int row) -> LTBaseTableRow* {
-        if (m_list.isEmpty()) {
-            auto* empty = qobject_cast<EmptyCell*>(t->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
-            if (!empty) empty = new EmptyCell(QRectF(0, 0, t->viewport()->width(), kEmptyRowH));
-            empty->setMsg(lsk("LSK_5_27"));
-            return empty;
-        }
+    makeTable([this] { return int(m_list.size()); }, kEmptyRowH, "LSK_5_27", [this](LTTableView* t, int row) -> LTBaseTableRow* {
         auto* cell = qobject_cast<GuadanCell*>(t->makeViewWithIdentifier(QStringLiteral("GuadanCell")));
         if (!cell) {
             cell = new GuadanCell;
@@ -66,25 +55,19 @@ GuadanView::GuadanView(QWidget* parent) : LTChartBaseView(parent)
         cell->setOffsetX(m_hScroll->value());
         cell->bindData(m_list.at(row));
         return cell;
-    };
-    m_hScroll = RecordScrollers::install(m_table, this, 8);
-    m_hScroll->setObjectName(QStringLiteral("GuadanView_SC"));
+    }, QStringLiteral("GuadanView_SC"));
+    m_table->rowHeight = kRowH;
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_rightMenu) m_rightMenu->shut();
     });
-    connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int value) {
+    RecordListParts::followAcross(this, m_hScroll, m_header, m_table, [this] {
         if (m_rightMenu) m_rightMenu->shut();
-        m_header->setOffsetX(value);
-        const auto [first, last] = m_table->visibleRows();
-        for (int r = first; r < last; ++r)
-            if (auto* cell = qobject_cast<GuadanCell*>(m_table->rowViewAtRow(r))) cell->setOffsetX(value);
     });
     m_keys = new RecordKeySwitch(this, 110, [this](bool up) { key_changeMO(up); });
 
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ChangeRecord_Sel, [this](const Notification& n) {
-        const auto mo = n.object.value<std::shared_ptr<RecordMenuMO>>();
-        if (mo && mo->recordType == 1 && !m_showInWindow) changeRecord_Sel(mo);
+        if (const auto mo = RecordListParts::menuChoice(n, 1); mo && !m_showInWindow) changeRecord_Sel(mo);
     });
     nc.addObserver(this, NFCK_SW_Change_GD, [this](const Notification& n) { changeItem(n.object.value<std::shared_ptr<GuadanMO>>()); });
     nc.addObserver(this, NFCK_SW_Close_GD, [this](const Notification& n) {
@@ -130,100 +113,52 @@ LTBaseMenu* GuadanView::rightMenu() const { return m_rightMenu; }
 
 // ---------------------------------------------------------------- layout
 
-void GuadanView::configFrame(const QRectF& rect)
-{
-    setGeometry(rect.toRect());
-    layoutTable();
-    nfc_RecordReload();
-}
-
 void GuadanView::layoutTable()
 {
-    const double w = width(), h = height();
-    const double svw = std::max(0.0, w - 12);
-    m_tool->configFrame(QRectF(0, 0, w, kToolH));
-    m_tipCellW = std::max(kMinRowW, svw - GuadanCell::kActionW);
-    if (w > m_tipCellW) m_tipCellW = w;
-    const double scrollH = 8;
-    m_header->setGeometry(QRectF(6, kToolH, svw, kHeadH).toRect());
-    m_table->setGeometry(QRectF(6, kToolH + kHeadH, svw, std::max(0.0, h - kToolH - kHeadH - scrollH)).toRect());
-    m_hScroll->setGeometry(QRectF(6, h - scrollH, std::max(0.0, svw - GuadanCell::kActionW), scrollH).toRect());
-    const double visibleW = svw - GuadanCell::kActionW;
-    const double contentW = GuadanCell::columnsWidth();
-    m_hScroll->setRange(0, int(std::max(0.0, contentW - visibleW)));
-    m_hScroll->setPageStep(int(std::max(1.0, visibleW)));
-    m_hScroll->setVisible(contentW > visibleW);
+    const double w = width();
+    m_tipCellW = std::max({kMinRowW, w - 12 - GuadanCell::kActionW, w});
+    layoutParts(GuadanCell::kActionW, GuadanCell::columnsWidth());
 }
 
 void GuadanView::showView(bool show)
 {
-    m_showing = show;
-    setVisible(show);
-    if (!show) return;
-    m_tool->setRecordType(1);
+    if (!startShowing(show, 1)) return;
     layoutTable();
     loadDatas();
 }
 
 void GuadanView::setShowInWindow(bool showInWindow)
 {
-    m_showInWindow = showInWindow;
-    m_tool->setShowInWindow(showInWindow);
-    m_tool->setHideFull(showInWindow);
+    setToolInWindow(showInWindow);
     m_header->setShowInWindow(showInWindow);
     if (!showInWindow) return;
-    QPointer<GuadanView> self(this);
-    m_tool->showMenuProduct = [self] { if (self) self->showMenuProduct(); };
-    m_tool->showMenuDirection = [self] { if (self) self->showMenuDirection(); };
+    m_tool->showMenuProduct = RecordListParts::guarded(this, &GuadanView::showMenuProduct);
+    m_tool->showMenuDirection = RecordListParts::guarded(this, &GuadanView::showMenuDirection);
 }
 
-void GuadanView::showMenuProduct()
-{
-    QPointer<GuadanView> self(this);
-    RecordMenu::showInOwner(m_productMenu, this, m_tool->productBtn(), kToolH, 1, 0, QSizeF(140, 144),
-                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
-}
-
-void GuadanView::showMenuDirection()
-{
-    QPointer<GuadanView> self(this);
-    RecordMenu::showInOwner(m_directionMenu, this, m_tool->directionBtn(), kToolH, 1, 1, QSizeF(140, 144),
-                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
-}
+void GuadanView::showMenuProduct() { RecordListParts::showFilterMenu(m_productMenu, this, m_tool->productBtn(), 1, 0); }
+void GuadanView::showMenuDirection() { RecordListParts::showFilterMenu(m_directionMenu, this, m_tool->directionBtn(), 1, 1); }
 
 void GuadanView::showRightMenu(const QPoint& globalPos, const QVariantMap& order)
 {
     // The row that was clicked lives in one of the two tabs: only that tab opens its menu.
-    if (!isVisible() || !rect().contains(mapFromGlobal(globalPos))) return;
-    if (QWidget* at = QApplication::widgetAt(globalPos); at && at != this && !isAncestorOf(at)) return;
-    auto rmo = GuadanMO::objWithDict(order);
+    if (!RecordListParts::clickIsOnList(this, globalPos)) return;
+    const auto rmo = GuadanMO::objWithDict(order);
     if (!rmo) return;
-    // The live record of that order, when the tab shows it.
-    for (const auto& o : m_list)
-        if (o && o->orderId == rmo->orderId) rmo = o;
-    m_rmo = rmo;
-    if (!m_rightMenu) {
-        m_rightMenu = new LTBaseMenu(this);
-        m_rightMenu->changeStyle_RightMenu();
-        QPointer<GuadanView> self(this);
-        m_rightMenu->menuItemBlock = [self](qint64 idx, const QString&) {
-            if (!self || !self->m_rmo) return;
-            const auto order = self->m_rmo;
-            if (idx == 0) {
-                order->showInWindow = self->m_showInWindow;
-                self->closeItem(order);
-                TrackManager::track(self->m_showInWindow ? QStringLiteral("3_9_10") : QStringLiteral("3_7_15"));
-            } else if (idx == 1) {
-                self->changeItem(order);
-                TrackManager::track(self->m_showInWindow ? QStringLiteral("3_9_11") : QStringLiteral("3_7_16"));
-            }
-        };
-    }
-    m_rightMenu->setGeometry(rect());
-    m_rightMenu->maxCount = 3;
-    m_rightMenu->configContentRect(QRectF(mapFromGlobal(globalPos), QSizeF(90, 0)));
-    m_rightMenu->configDatas({lsk("LSK_3_66"), lsk("LSK_3_51")});
-    m_rightMenu->show(true);
+    m_rmo = RecordListParts::liveRecord(m_list, rmo);
+    QPointer<GuadanView> self(this);
+    RecordListParts::showRowMenu(this, m_rightMenu, globalPos, {lsk("LSK_3_66"), lsk("LSK_3_51")}, [self](qint64 idx) {
+        if (!self || !self->m_rmo) return;
+        const auto order = self->m_rmo;
+        if (idx == 0) {
+            order->showInWindow = self->m_showInWindow;
+            self->closeItem(order);
+            TrackManager::track(self->m_showInWindow ? QStringLiteral("3_9_10") : QStringLiteral("3_7_15"));
+        } else if (idx == 1) {
+            self->changeItem(order);
+            TrackManager::track(self->m_showInWindow ? QStringLiteral("3_9_11") : QStringLiteral("3_7_16"));
+        }
+    });
     if (!m_showInWindow) TrackManager::track(QStringLiteral("3_7_14"));
 }
 
@@ -311,12 +246,6 @@ void GuadanView::reloadData_Tables()
     m_table->reloadData();
 }
 
-void GuadanView::nfc_RecordReload()
-{
-    m_table->reloadData();
-    m_header->update();
-}
-
 void GuadanView::changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo)
 {
     if (!mo) return;
@@ -342,16 +271,8 @@ void GuadanView::mousePressEvent(QMouseEvent*) { m_keys->mouseDown(QStringLitera
 void GuadanView::key_changeMO(bool up)
 {
     TrackManager::track(QStringLiteral("5_12_6"));
-    auto& hub = LTPublicData::sharedData();
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < m_list.size(); ++i)
-        if (m_list.at(i)->orderId == hub.selPid_Gd) {
-            at = i;
-            break;
-        }
-    if (at < 0) return;
-    const auto& order = m_list.at(std::clamp<qsizetype>(at + (up ? -1 : 1), 0, m_list.size() - 1));
-    hub.selPid_Gd = order->orderId;
+    const auto order = RecordListParts::stepSelection(m_list, LTPublicData::sharedData().selPid_Gd, up);
+    if (!order) return;
     RecordKeySwitch::changeProduct(order->code, order->buy, order->sell, false);
     nfc_RecordReload();
 }

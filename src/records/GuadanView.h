@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/BusyGuard.h"
 #include "platform/ReplyGuard.h"
-#include "ui/LTChartBaseView.h"
+#include "records/RecordListView.h"
 
 #include <QPointer>
 
@@ -12,13 +12,9 @@
 class GuadanCell;
 class GuadanMO;
 class LTResponse;
-class LTTableView;
-class QScrollBar;
-class RecordKeySwitch;
 class LTBaseMenu;
 class RecordMenu;
 class RecordMenuMO;
-class RecordTool;
 
 // The pending-orders tab: the user's open pending orders ("api/trade/entrust/hold/list/v2"), filtered
 // by product and direction, with the modification window, and cancelling one order or all shown ones
@@ -26,22 +22,19 @@ class RecordTool;
 // failure. One list request at a time; a reload asked for meanwhile follows its reply, and a reply
 // from before the last login or logout is dropped. While a cancel is in flight, cancel and
 // cancel-all do nothing.
-class GuadanView final : public LTChartBaseView {
+class GuadanView final : public RecordListView {
     Q_OBJECT
 public:
     explicit GuadanView(QWidget* parent = nullptr);
     ~GuadanView() override;
 
-    static constexpr double kToolH = 36, kHeadH = 27, kRowH = 27, kEmptyRowH = 105, kMinRowW = 1054;
+    static constexpr double kEmptyRowH = 105, kMinRowW = 1054;
 
-    void configFrame(const QRectF& rect) override;
     void showView(bool show);
     void setShowInWindow(bool showInWindow);
-    bool showInWindow() const { return m_showInWindow; }
     void loadDatas();
     void loadGDNum();
     void clearTimer() {}
-    void nfc_RecordReload();
     void changeThemeColor() override;
     void changeLanguage() override;
 
@@ -50,8 +43,6 @@ public:
     QStringList closeArr() const { return m_closeArr; }
     bool cancelling() const { return m_cancelBusy.busy(); }
     bool listInFlight() const { return m_isReq; }
-    RecordTool* recordTool() const { return m_tool; }
-    LTTableView* tableView() const { return m_table; }
     double tipCellW() const { return m_tipCellW; }
 
     void changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo);
@@ -77,10 +68,8 @@ private:
     void realCloseOrder();
     void deleteGuadans(BusyGuard::Token token);
     void resetFilters();
-    void layoutTable();
+    void layoutTable() override;
 
-    bool m_showInWindow = false;
-    bool m_showing = false;
     bool m_isReq = false;
     bool m_again = false;
     bool m_againCountOnly = true;
@@ -90,11 +79,7 @@ private:
     QStringList m_closeArr;
     std::shared_ptr<GuadanMO> m_curMo;
     std::shared_ptr<RecordMenuMO> m_mo0, m_mo1;
-    RecordTool* m_tool = nullptr;
     GuadanCell* m_header = nullptr;
-    LTTableView* m_table = nullptr;
-    QScrollBar* m_hScroll = nullptr;
-    RecordKeySwitch* m_keys = nullptr;
     ReplyGuard m_listGuard;
     BusyGuard m_cancelBusy;
     QPointer<LTBaseMenu> m_rightMenu;

@@ -10,6 +10,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
 #include "records/RecordCellR.h"
+#include "records/RecordColumns.h"
 #include "records/RecordKeySwitch.h"
 #include "settings/SettingWindow.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
@@ -41,41 +42,19 @@ double HoldCell::columnWidth(Column column)
     return widths[int(column)];
 }
 
-double HoldCell::rowWidth(bool isNewTradeMode)
-{
-    double w = 0;
-    for (Column c : columnOrder(isNewTradeMode)) w += columnWidth(c);
-    return w;
-}
+double HoldCell::rowWidth(bool isNewTradeMode) { return RecordColumns::rowWidth(columnOrder(isNewTradeMode), &columnWidth); }
 
-HoldCell::HoldCell(QWidget* parent) : LTBaseTableRow(parent)
+HoldCell::HoldCell(QWidget* parent) : RecordHoldCellBase(kColumns, PL, parent)
 {
     identifier = QStringLiteral("Record_Hold");
-    setMouseTracking(true);
-    m_isNewTradeMode = LTPublicData::sharedData().isNewTradeMode;
-    for (int i = 0; i < kColumns; ++i) m_texts.append(QString());
     m_plColor = theme().Dark_Title2();
     m_action = new RecordCellR(0, this);
 }
 
 void HoldCell::resizeEvent(QResizeEvent*) { m_action->setGeometry(int(width() - kActionW), 0, int(kActionW), int(kCellH)); }
 
-void HoldCell::setIsNewTradeMode(bool isNewTradeMode)
-{
-    m_isNewTradeMode = isNewTradeMode;
-    if (m_isTipCell) configHeaderData();
-    update();
-}
-
 void HoldCell::setShowInWindow(bool showInWindow) { m_action->setShowInWindow(showInWindow); }
 void HoldCell::setHideFull(bool hideFull) { m_action->setHideFull(hideFull); }
-
-void HoldCell::setOffsetX(double offset)
-{
-    if (m_offset == offset) return;
-    m_offset = offset;
-    update();
-}
 
 void HoldCell::configHeaderData()
 {
@@ -99,12 +78,6 @@ void HoldCell::configHeaderData()
     m_texts[SwapDay] = lsk("LSK_3_192");
     updatePLTip();
     m_action->configHeaderData();
-}
-
-void HoldCell::updatePLTip()
-{
-    if (m_isTipCell) m_texts[PL] = SettingWindow::isNetValue() ? lsk("LSK_10_19") : lsk("LSK_3_80");
-    update();
 }
 
 void HoldCell::bindData(const std::any& data)
@@ -152,12 +125,7 @@ void HoldCell::bindData(const std::shared_ptr<HoldMO>& hold)
     update();
 }
 
-QStringList HoldCell::columnTexts() const
-{
-    QStringList out;
-    for (Column c : columnOrder(m_isNewTradeMode)) out.append(m_texts[c]);
-    return out;
-}
+QStringList HoldCell::columnTexts() const { return RecordColumns::texts(columnOrder(m_isNewTradeMode), m_texts); }
 
 void HoldCell::clickWithCount(int count)
 {
@@ -186,15 +154,7 @@ void HoldCell::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) clickWithCount(2);
 }
 
-double HoldCell::columnX(Column column) const
-{
-    double x = -m_offset;
-    for (Column c : columnOrder(m_isNewTradeMode)) {
-        if (c == column) return x;
-        x += columnWidth(c);
-    }
-    return x;
-}
+double HoldCell::columnX(Column column) const { return RecordColumns::left(columnOrder(m_isNewTradeMode), &columnWidth, column, -m_offset); }
 
 double HoldCell::copyIconX() const
 {
@@ -210,27 +170,6 @@ QString HoldCell::tipAtX(double x) const
     if (m_canShowPLTip && inside(columnX(PL), columnWidth(PL))) return lsk("LSK_3_115");
     if (m_canShowCYTip && inside(copyIconX(), 18)) return m_mo->copyIconTip();
     return QString();
-}
-
-void HoldCell::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_isTipCell || !m_mo) return;
-    const QString tip = tipAtX(event->position().x());
-    m_tip.follow(tip, *event);
-}
-
-void HoldCell::enterEvent(QEnterEvent*)
-{
-    if (m_isTipCell) return;
-    m_hover = true;
-    update();
-}
-
-void HoldCell::leaveEvent(QEvent*)
-{
-    m_hover = false;
-    m_tip.hide();
-    update();
 }
 
 void HoldCell::paintEvent(QPaintEvent*)

@@ -10,6 +10,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
+#include "records/RecordColumns.h"
 #include "records/RecordKeySwitch.h"
 #include "settings/SettingWindow.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
@@ -45,34 +46,9 @@ double HoldHisCell::columnWidth(Column column)
     return widths[int(column)];
 }
 
-double HoldHisCell::rowWidth(bool isNewTradeMode)
-{
-    double w = 0;
-    for (Column c : columnOrder(isNewTradeMode)) w += columnWidth(c);
-    return w;
-}
+double HoldHisCell::rowWidth(bool isNewTradeMode) { return RecordColumns::rowWidth(columnOrder(isNewTradeMode), &columnWidth); }
 
-HoldHisCell::HoldHisCell(QWidget* parent) : LTBaseTableRow(parent)
-{
-    identifier = QStringLiteral("Record_HoldHis");
-    setMouseTracking(true);
-    m_isNewTradeMode = LTPublicData::sharedData().isNewTradeMode;
-    for (int i = 0; i < kColumns; ++i) m_texts.append(QString());
-}
-
-void HoldHisCell::setIsNewTradeMode(bool isNewTradeMode)
-{
-    m_isNewTradeMode = isNewTradeMode;
-    if (m_isTipCell) configHeaderData();
-    update();
-}
-
-void HoldHisCell::setOffsetX(double offset)
-{
-    if (m_offset == offset) return;
-    m_offset = offset;
-    update();
-}
+HoldHisCell::HoldHisCell(QWidget* parent) : RecordHoldCellBase(kColumns, PL, parent) { identifier = QStringLiteral("Record_HoldHis"); }
 
 void HoldHisCell::configHeaderData()
 {
@@ -83,12 +59,6 @@ void HoldHisCell::configHeaderData()
                lsk(m_isNewTradeMode ? "LSK_3_191" : "LSK_3_8"), lsk(m_isNewTradeMode ? "LSK_3_184" : "LSK_3_6"), lsk("LSK_3_43"),
                lsk("LSK_3_50"), lsk("LSK_3_192")};
     updatePLTip();
-}
-
-void HoldHisCell::updatePLTip()
-{
-    if (m_isTipCell) m_texts[PL] = SettingWindow::isNetValue() ? lsk("LSK_10_19") : lsk("LSK_3_80");
-    update();
 }
 
 void HoldHisCell::bindData(const std::any& data)
@@ -128,12 +98,7 @@ void HoldHisCell::bindData(const std::shared_ptr<HoldHisMO>& r)
     update();
 }
 
-QStringList HoldHisCell::columnTexts() const
-{
-    QStringList out;
-    for (Column c : columnOrder(m_isNewTradeMode)) out.append(m_texts[c]);
-    return out;
-}
+QStringList HoldHisCell::columnTexts() const { return RecordColumns::texts(columnOrder(m_isNewTradeMode), m_texts); }
 
 void HoldHisCell::clickWithCount(int)
 {
@@ -153,15 +118,7 @@ void HoldHisCell::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) clickWithCount(1);
 }
 
-double HoldHisCell::columnX(Column column) const
-{
-    double x = -m_offset;
-    for (Column c : columnOrder(m_isNewTradeMode)) {
-        if (c == column) return x;
-        x += columnWidth(c);
-    }
-    return x;
-}
+double HoldHisCell::columnX(Column column) const { return RecordColumns::left(columnOrder(m_isNewTradeMode), &columnWidth, column, -m_offset); }
 
 double HoldHisCell::copyIconX() const
 {
@@ -176,27 +133,6 @@ QString HoldHisCell::tipAtX(double x) const
     const double cy = copyIconX();
     if (!m_cyIcon.isEmpty() && x > cy && x < cy + 18) return m_mo->copyIconTip();
     return QString();
-}
-
-void HoldHisCell::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_isTipCell || !m_mo) return;
-    const QString tip = tipAtX(event->position().x());
-    m_tip.follow(tip, *event);
-}
-
-void HoldHisCell::enterEvent(QEnterEvent*)
-{
-    if (m_isTipCell) return;
-    m_hover = true;
-    update();
-}
-
-void HoldHisCell::leaveEvent(QEvent*)
-{
-    m_hover = false;
-    m_tip.hide();
-    update();
 }
 
 void HoldHisCell::paintEvent(QPaintEvent*)

@@ -1,4 +1,5 @@
 #include "records/HoldHisView.h"
+#include "records/RecordListParts.h"
 #include "records/RecordScrollers.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -16,18 +17,13 @@
 #include "records/RecordMenu.h"
 #include "records/RecordMenuMO.h"
 #include "records/RecordTool.h"
-#include "ui/EmptyCell.h"
 #include "ui/LTBorderButtton.h"
 #include "ui/LTTableView.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 
 #include <QScrollBar>
 
-namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-} // namespace
-
-HoldHisView::HoldHisView(QWidget* parent) : LTChartBaseView(parent)
+HoldHisView::HoldHisView(QWidget* parent) : RecordListView(parent)
 {
     setObjectName(QStringLiteral("HoldHisView"));
     setAutoFillBackground(true);
@@ -39,34 +35,18 @@ HoldHisView::HoldHisView(QWidget* parent) : LTChartBaseView(parent)
     m_tool = new RecordTool(this);
     m_tool->setRecordType(2);
     m_header = new HoldHisCell(this);
+    m_headerRow = m_header;
     m_header->setIsNewTradeMode(m_isNewTradeMode);
     m_header->configHeaderData();
-    m_table = new LTTableView(this);
-    m_table->setHeaderView(nullptr);
-    m_table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
-    m_table->heightOfRow = [this](int) { return m_list.isEmpty() ? std::max(kRowH, double(m_table->viewport()->height())) : kRowH; };
-    m_table->viewForRow = [this](LTTableView* t, int row) -> LTBaseTableRow* {
-        if (m_list.isEmpty()) {
-            auto* empty = qobject_cast<EmptyCell*>(t->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
-            if (!empty) empty = new EmptyCell(QRectF(0, 0, t->viewport()->width(), t->viewport()->height()));
-            empty->setMsg(lsk("LSK_5_27"));
-            return empty;
-        }
+    makeTable([this] { return int(m_list.size()); }, 0, "LSK_5_27", [this](LTTableView* t, int row) -> LTBaseTableRow* {
         auto* cell = qobject_cast<HoldHisCell*>(t->makeViewWithIdentifier(QStringLiteral("Record_HoldHis")));
         if (!cell) cell = new HoldHisCell;
         cell->setIsNewTradeMode(m_isNewTradeMode);
         cell->setOffsetX(m_hScroll->value());
         cell->bindData(m_list.at(row));
         return cell;
-    };
-    m_hScroll = RecordScrollers::install(m_table, this, 8);
-    m_hScroll->setObjectName(QStringLiteral("HoldHisView_SC"));
-    connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int value) {
-        m_header->setOffsetX(value);
-        const auto [first, last] = m_table->visibleRows();
-        for (int r = first; r < last; ++r)
-            if (auto* cell = qobject_cast<HoldHisCell*>(m_table->rowViewAtRow(r))) cell->setOffsetX(value);
-    });
+    }, QStringLiteral("HoldHisView_SC"));
+    RecordListParts::followAcross(this, m_hScroll, m_header, m_table);
     m_keys = new RecordKeySwitch(this, 111, [this](bool up) { key_changeMO(up); });
 
     auto& nc = NotificationCenter::defaultCenter();
@@ -76,8 +56,7 @@ HoldHisView::HoldHisView(QWidget* parent) : LTChartBaseView(parent)
         nfc_RecordReload();
     });
     nc.addObserver(this, NFCK_ChangeRecord_Sel, [this](const Notification& n) {
-        const auto mo = n.object.value<std::shared_ptr<RecordMenuMO>>();
-        if (mo && mo->recordType == 2 && !m_showInWindow) changeRecord_Sel(mo);
+        if (const auto mo = RecordListParts::menuChoice(n, 2); mo && !m_showInWindow) changeRecord_Sel(mo);
     });
     nc.addObserver(this, NFCK_Login, [this](const Notification&) { setIsNewTradeMode(LTPublicData::sharedData().isNewTradeMode); });
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
@@ -97,34 +76,14 @@ HoldHisView::HoldHisView(QWidget* parent) : LTChartBaseView(parent)
 
 HoldHisView::~HoldHisView() = default;
 
-void HoldHisView::configFrame(const QRectF& rect)
-{
-    setGeometry(rect.toRect());
-    layoutTable();
-    nfc_RecordReload();
-}
-
 void HoldHisView::layoutTable()
 {
-    const double w = width(), h = height();
-    const double svw = std::max(0.0, w - 12);
-    const double scrollH = 8;
-    m_tool->configFrame(QRectF(0, 0, w, kToolH));
-    m_header->setGeometry(QRectF(6, kToolH, svw, kHeadH).toRect());
-    m_table->setGeometry(QRectF(6, kToolH + kHeadH, svw, std::max(0.0, h - kToolH - kHeadH - scrollH)).toRect());
-    m_hScroll->setGeometry(QRectF(6, h - scrollH, svw, scrollH).toRect());
-    const double contentW = HoldHisCell::rowWidth(m_isNewTradeMode);
-    m_hScroll->setRange(0, int(std::max(0.0, contentW - svw)));
-    m_hScroll->setPageStep(int(std::max(1.0, svw)));
-    m_hScroll->setVisible(contentW > svw);
+    layoutParts(0, HoldHisCell::rowWidth(m_isNewTradeMode));
 }
 
 void HoldHisView::showView(bool show)
 {
-    m_showing = show;
-    setVisible(show);
-    if (!show) return;
-    m_tool->setRecordType(2);
+    if (!startShowing(show, 2)) return;
     m_header->configHeaderData();
     layoutTable();
     loadDatas();
@@ -132,36 +91,16 @@ void HoldHisView::showView(bool show)
 
 void HoldHisView::setShowInWindow(bool showInWindow)
 {
-    m_showInWindow = showInWindow;
-    m_tool->setShowInWindow(showInWindow);
-    m_tool->setHideFull(showInWindow);
+    setToolInWindow(showInWindow);
     if (!showInWindow) return;
-    QPointer<HoldHisView> self(this);
-    m_tool->showMenuProduct = [self] { if (self) self->showMenuProduct(); };
-    m_tool->showMenuCycle = [self] { if (self) self->showMenuCycle(); };
-    m_tool->showMenuTradeType = [self] { if (self) self->showMenuTradeType(); };
+    m_tool->showMenuProduct = RecordListParts::guarded(this, &HoldHisView::showMenuProduct);
+    m_tool->showMenuCycle = RecordListParts::guarded(this, &HoldHisView::showMenuCycle);
+    m_tool->showMenuTradeType = RecordListParts::guarded(this, &HoldHisView::showMenuTradeType);
 }
 
-void HoldHisView::showMenuProduct()
-{
-    QPointer<HoldHisView> self(this);
-    RecordMenu::showInOwner(m_productMenu, this, m_tool->productBtn(), kToolH, 2, 0, QSizeF(140, 144),
-                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
-}
-
-void HoldHisView::showMenuCycle()
-{
-    QPointer<HoldHisView> self(this);
-    RecordMenu::showInOwner(m_cycleMenu, this, m_tool->cycleBtn(), kToolH, 2, 2, QSizeF(140, 144),
-                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
-}
-
-void HoldHisView::showMenuTradeType()
-{
-    QPointer<HoldHisView> self(this);
-    RecordMenu::showInOwner(m_tradeTypeMenu, this, m_tool->tradeTypeBtn(), kToolH, 2, 4, QSizeF(140, 144),
-                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
-}
+void HoldHisView::showMenuProduct() { RecordListParts::showFilterMenu(m_productMenu, this, m_tool->productBtn(), 2, 0); }
+void HoldHisView::showMenuCycle() { RecordListParts::showFilterMenu(m_cycleMenu, this, m_tool->cycleBtn(), 2, 2); }
+void HoldHisView::showMenuTradeType() { RecordListParts::showFilterMenu(m_tradeTypeMenu, this, m_tool->tradeTypeBtn(), 2, 4); }
 
 void HoldHisView::setIsNewTradeMode(bool isNewTradeMode)
 {
@@ -190,19 +129,13 @@ void HoldHisView::loadDatas()
     // The product filter asks the server by product name, as the menu lists them.
     const QString code = m_mo0->idx != 0 ? m_mo0->name : QStringLiteral("");
     const qint64 modelType = m_isNewTradeMode ? 1 : 2;
-    if (!m_loading) NSView_SaveImg::showLoadingWithMaskView(this);
-    m_loading = true;
+    RecordListParts::beginLoad(this, m_loading);
     const auto ticket = m_listGuard.next(this);
     const bool unfiltered = m_mo0->idx == 0 && m_listType == 0;
     // The start id is an empty text, not a missing value: a missing one would end the parameter list
     // there and drop the product.
     RequestCenter::reqHoldHisListPage(1, m_listType, code, QStringLiteral(""), 1, modelType, ticket.wrap([this, unfiltered](const LTResponse& r) {
-        NSView_SaveImg::hideLoadingView(this);
-        m_loading = false;
-        if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) NSView_SaveImg::lt_showTips(LTPublicData::sharedData().frontWinView(), r.message());
-            return;
-        }
+        if (!RecordListParts::endLoad(this, m_loading, r)) return;
         const auto records = HoldHisMO::objsWithList(r.resDict().value(QStringLiteral("orders")).toList());
         if (unfiltered) LTPublicData::sharedData().holdHistory = records;
         configTableData(records);
@@ -213,12 +146,6 @@ void HoldHisView::configTableData(const QList<std::shared_ptr<HoldHisMO>>& recor
 {
     m_list = records.mid(0, 100);
     m_table->reloadData();
-}
-
-void HoldHisView::nfc_RecordReload()
-{
-    m_table->reloadData();
-    m_header->update();
 }
 
 void HoldHisView::changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo)
@@ -246,16 +173,8 @@ void HoldHisView::mousePressEvent(QMouseEvent*) { m_keys->mouseDown(QStringLiter
 void HoldHisView::key_changeMO(bool up)
 {
     TrackManager::track(QStringLiteral("5_12_7"));
-    auto& hub = LTPublicData::sharedData();
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < m_list.size(); ++i)
-        if (m_list.at(i)->orderId == hub.selPid_CzHis) {
-            at = i;
-            break;
-        }
-    if (at < 0) return;
-    const auto& record = m_list.at(std::clamp<qsizetype>(at + (up ? -1 : 1), 0, m_list.size() - 1));
-    hub.selPid_CzHis = record->orderId;
+    const auto record = RecordListParts::stepSelection(m_list, LTPublicData::sharedData().selPid_CzHis, up);
+    if (!record) return;
     RecordKeySwitch::changeProduct(record->code, QString(), QString(), false);
     nfc_RecordReload();
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/ReplyGuard.h"
-#include "ui/LTChartBaseView.h"
+#include "records/RecordListView.h"
 
 #include <QPointer>
 
@@ -9,31 +9,23 @@
 class HoldHisCell;
 class HoldHisMO;
 class LTResponse;
-class LTTableView;
-class QScrollBar;
-class RecordKeySwitch;
 class RecordMenu;
 class RecordMenuMO;
-class RecordTool;
 
 // The closed-positions tab: the first page (100 records) of "api/trade/positions/history/list" for
 // the chosen product name, time range and trade mode. Only the newest request's reply applies (a
 // logout makes every earlier one stale), the loading overlay stays until that reply, and a failed load
 // shows its message as a tip. Nothing is requested while nobody is logged in.
-class HoldHisView final : public LTChartBaseView {
+class HoldHisView final : public RecordListView {
     Q_OBJECT
 public:
     explicit HoldHisView(QWidget* parent = nullptr);
     ~HoldHisView() override;
 
-    static constexpr double kToolH = 36, kHeadH = 27, kRowH = 27;
-
-    void configFrame(const QRectF& rect) override;
     void showView(bool show);
     void setShowInWindow(bool showInWindow);
     void setIsNewTradeMode(bool isNewTradeMode);
     void loadDatas();
-    void nfc_RecordReload();
     void changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo);
     void key_changeMO(bool up);
     void showMenuProduct();
@@ -45,8 +37,6 @@ public:
     const QList<std::shared_ptr<HoldHisMO>>& list() const { return m_list; }
     bool loading() const { return m_loading; }
     qint64 listType() const { return m_listType; }
-    RecordTool* recordTool() const { return m_tool; }
-    LTTableView* tableView() const { return m_table; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -54,20 +44,14 @@ protected:
 private:
     void configTableData(const QList<std::shared_ptr<HoldHisMO>>& records);
     void resetFilters();
-    void layoutTable();
+    void layoutTable() override;
 
-    bool m_showInWindow = false;
-    bool m_showing = false;
     bool m_isNewTradeMode = false;
     bool m_loading = false;
     qint64 m_listType = 0;
     QList<std::shared_ptr<HoldHisMO>> m_list;
     std::shared_ptr<RecordMenuMO> m_mo0, m_mo1, m_tradeTypeMo;
-    RecordTool* m_tool = nullptr;
     HoldHisCell* m_header = nullptr;
-    LTTableView* m_table = nullptr;
-    QScrollBar* m_hScroll = nullptr;
-    RecordKeySwitch* m_keys = nullptr;
     ReplyGuard m_listGuard;
     QPointer<RecordMenu> m_productMenu, m_cycleMenu, m_tradeTypeMenu;
 };

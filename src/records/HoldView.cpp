@@ -1,4 +1,5 @@
 #include "records/HoldView.h"
+#include "records/RecordListParts.h"
 #include "records/RecordScrollers.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -22,13 +23,11 @@
 #include "records/RecordTool.h"
 #include "settings/SettingWindow.h"
 #include "shell/WindowCenter.h"
-#include "ui/EmptyCell.h"
 #include "ui/LTBorderButtton.h"
 #include "ui/LTBaseMenu.h"
 #include "ui/LTTableView.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSet>
@@ -41,7 +40,7 @@ QWidget* mainView() { return LTPublicData::sharedData().rootView; }
 QWidget* tipView(bool inWindow) { return inWindow ? LTPublicData::sharedData().frontWinView() : mainView(); }
 } // namespace
 
-HoldView::HoldView(QWidget* parent) : LTChartBaseView(parent)
+HoldView::HoldView(QWidget* parent) : RecordListView(parent)
 {
     setObjectName(QStringLiteral("HoldView"));
     m_isNewTradeMode = LTPublicData::sharedData().isNewTradeMode;
@@ -62,21 +61,11 @@ void HoldView::createView()
     m_tool = new RecordTool(this);
     m_tool->setRecordType(0);
     m_header = new HoldCell(this);
+    m_headerRow = m_header;
     m_header->setIsNewTradeMode(m_isNewTradeMode);
     m_header->configHeaderData();
-    m_table = new LTTableView(this);
-    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_table->setHeaderView(nullptr);   // the header row is the tab's own HoldCell above the table
-    m_table->rowHeight = kRowH;
-    m_table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
-    m_table->heightOfRow = [this](int) { return m_list.isEmpty() ? kEmptyRowH : kRowH; };
-    m_table->viewForRow = [this](LTTableView* t, int row) -> LTBaseTableRow* {
-        if (m_list.isEmpty()) {
-            auto* empty = qobject_cast<EmptyCell*>(t->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
-            if (!empty) empty = new EmptyCell(QRectF(0, 0, t->viewport()->width(), kEmptyRowH));
-            empty->setMsg(lsk("LSK_2_248"));
-            return empty;
-        }
+    // The header row is the tab's own HoldCell above the table.
+    makeTable([this] { return int(m_list.size()); }, kEmptyRowH, "LSK_2_248", [this](LTTableView* t, int row) -> LTBaseTableRow* {
         auto* cell = qobject_cast<HoldCell*>(t->makeViewWithIdentifier(QStringLiteral("Record_Hold")));
         if (!cell) cell = new HoldCell;
         cell->setIsNewTradeMode(m_isNewTradeMode);
@@ -84,18 +73,14 @@ void HoldView::createView()
         cell->setOffsetX(m_hScroll->value());
         cell->bindData(m_list.at(row));
         return cell;
-    };
-    m_hScroll = RecordScrollers::install(m_table, this, 8);
-    m_hScroll->setObjectName(QStringLiteral("HoldView_SC"));
+    }, QStringLiteral("HoldView_SC"));
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->rowHeight = kRowH;
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_rightMenu) m_rightMenu->shut();
     });
-    connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int value) {
+    RecordListParts::followAcross(this, m_hScroll, m_header, m_table, [this] {
         if (m_rightMenu) m_rightMenu->shut();
-        m_header->setOffsetX(value);
-        const auto [first, last] = m_table->visibleRows();
-        for (int r = first; r < last; ++r)
-            if (auto* cell = qobject_cast<HoldCell*>(m_table->rowViewAtRow(r))) cell->setOffsetX(value);
     });
     m_keys = new RecordKeySwitch(this, 109, [this](bool up) { key_changeMO(up); });
 
@@ -107,8 +92,7 @@ void HoldView::createView()
         nfc_RecordReload();
     });
     nc.addObserver(this, NFCK_ChangeRecord_Sel, [this](const Notification& n) {
-        const auto mo = n.object.value<std::shared_ptr<RecordMenuMO>>();
-        if (mo && mo->recordType == 0 && !m_showInWindow) changeRecord_Sel(mo);
+        if (const auto mo = RecordListParts::menuChoice(n, 0); mo && !m_showInWindow) changeRecord_Sel(mo);
     });
     nc.addObserver(this, NFCK_ChangeToHoldListCode, [this](const Notification& n) { changeToHoldListCode(n.object); });
     nc.addObserver(this, NFCK_SW_Change_CZ, [this](const Notification& n) {
@@ -147,13 +131,6 @@ void HoldView::createView()
 
 // ---------------------------------------------------------------- layout
 
-void HoldView::configFrame(const QRectF& rect)
-{
-    setGeometry(rect.toRect());
-    layoutTable();
-    nfc_RecordReload();
-}
-
 void HoldView::resetFilters()
 {
     m_mo0 = RecordMenuMO::create();
@@ -167,27 +144,13 @@ void HoldView::resetFilters()
 
 void HoldView::layoutTable()
 {
-    const double w = width(), h = height();
-    m_tool->configFrame(QRectF(0, 0, w, kToolH));
-    m_tipCellW = std::max(w, 1644.0);
-    const double svw = std::max(0.0, w - 12);
-    const double scrollH = 8;
-    m_header->setGeometry(QRectF(6, kToolH, svw, kHeadH).toRect());
-    m_table->setGeometry(QRectF(6, kToolH + kHeadH, svw, std::max(0.0, h - kToolH - kHeadH - scrollH)).toRect());
-    m_hScroll->setGeometry(QRectF(6, h - scrollH, std::max(0.0, svw - HoldCell::kActionW), scrollH).toRect());
-    const double contentW = HoldCell::rowWidth(m_isNewTradeMode);
-    const double visibleW = svw - HoldCell::kActionW;
-    m_hScroll->setRange(0, int(std::max(0.0, contentW - visibleW)));
-    m_hScroll->setPageStep(int(std::max(1.0, visibleW)));
-    m_hScroll->setVisible(contentW > visibleW);
+    m_tipCellW = std::max(double(width()), 1644.0);
+    layoutParts(HoldCell::kActionW, HoldCell::rowWidth(m_isNewTradeMode));
 }
 
 void HoldView::showView(bool show)
 {
-    m_showing = show;
-    setVisible(show);
-    if (!show) return;
-    m_tool->setRecordType(0);
+    if (!startShowing(show, 0)) return;
     m_header->configHeaderData();
     layoutTable();
     loadDatas();
@@ -195,70 +158,37 @@ void HoldView::showView(bool show)
 
 void HoldView::setShowInWindow(bool showInWindow)
 {
-    m_showInWindow = showInWindow;
-    m_tool->setShowInWindow(showInWindow);
-    m_tool->setHideFull(showInWindow);
+    setToolInWindow(showInWindow);
     m_header->setHideFull(showInWindow);
     if (!showInWindow) return;
-    QPointer<HoldView> self(this);
-    m_tool->showMenuProduct = [self] { if (self) self->showMenuProduct(); };
-    m_tool->showMenuDirection = [self] { if (self) self->showMenuDirection(); };
-    m_tool->showMenuTradeType = [self] { if (self) self->showMenuTradeType(); };
+    m_tool->showMenuProduct = RecordListParts::guarded(this, &HoldView::showMenuProduct);
+    m_tool->showMenuDirection = RecordListParts::guarded(this, &HoldView::showMenuDirection);
+    m_tool->showMenuTradeType = RecordListParts::guarded(this, &HoldView::showMenuTradeType);
 }
 
-void HoldView::showMenuProduct()
-{
-    QPointer<HoldView> self(this);
-    RecordMenu::showInOwner(m_productMenu, this, m_tool->productBtn(), kToolH, 0, 0, QSizeF(140, 144),
-                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
-}
-
-void HoldView::showMenuDirection()
-{
-    QPointer<HoldView> self(this);
-    RecordMenu::showInOwner(m_directionMenu, this, m_tool->directionBtn(), kToolH, 0, 1, QSizeF(140, 144),
-                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
-}
-
-void HoldView::showMenuTradeType()
-{
-    QPointer<HoldView> self(this);
-    RecordMenu::showInOwner(m_tradeTypeMenu, this, m_tool->tradeTypeBtn(), kToolH, 0, 4, QSizeF(140, 144),
-                            [self](const std::shared_ptr<RecordMenuMO>& mo) { if (self) self->changeRecord_Sel(mo); });
-}
+void HoldView::showMenuProduct() { RecordListParts::showFilterMenu(m_productMenu, this, m_tool->productBtn(), 0, 0); }
+void HoldView::showMenuDirection() { RecordListParts::showFilterMenu(m_directionMenu, this, m_tool->directionBtn(), 0, 1); }
+void HoldView::showMenuTradeType() { RecordListParts::showFilterMenu(m_tradeTypeMenu, this, m_tool->tradeTypeBtn(), 0, 4); }
 
 void HoldView::showRightMenu(const QPoint& globalPos, const QVariantMap& position)
 {
     // The row that was clicked lives in one of the two tabs: only that tab opens its menu.
-    if (!isVisible() || !rect().contains(mapFromGlobal(globalPos))) return;
-    if (QWidget* at = QApplication::widgetAt(globalPos); at && at != this && !isAncestorOf(at)) return;
-    auto rmo = HoldMO::objWithDict(position);
+    if (!RecordListParts::clickIsOnList(this, globalPos)) return;
+    const auto rmo = HoldMO::objWithDict(position);
     if (!rmo) return;
-    // The live record of that position, when the tab shows it, so the menu acts on current prices.
-    for (const auto& h : m_list)
-        if (h && h->orderId == rmo->orderId) rmo = h;
-    m_rmo = rmo;
-    if (!m_rightMenu) {
-        m_rightMenu = new LTBaseMenu(this);
-        m_rightMenu->changeStyle_RightMenu();
-        QPointer<HoldView> self(this);
-        m_rightMenu->menuItemBlock = [self](qint64 idx, const QString&) {
-            if (!self || !self->m_rmo) return;
-            const auto hold = self->m_rmo;
-            if (idx == 0) {
-                self->closeItem(hold);
-                TrackManager::track(self->m_showInWindow ? QStringLiteral("3_3_10") : QStringLiteral("3_1_15"));
-            } else if (idx == 1) {
-                self->changeItem(hold);
-                TrackManager::track(self->m_showInWindow ? QStringLiteral("3_3_11") : QStringLiteral("3_1_16"));
-            }
-        };
-    }
-    m_rightMenu->setGeometry(rect());
-    m_rightMenu->maxCount = 3;
-    m_rightMenu->configContentRect(QRectF(mapFromGlobal(globalPos), QSizeF(90, 0)));
-    m_rightMenu->configDatas({lsk("LSK_3_52"), lsk("LSK_3_51")});
-    m_rightMenu->show(true);
+    m_rmo = RecordListParts::liveRecord(m_list, rmo);
+    QPointer<HoldView> self(this);
+    RecordListParts::showRowMenu(this, m_rightMenu, globalPos, {lsk("LSK_3_52"), lsk("LSK_3_51")}, [self](qint64 idx) {
+        if (!self || !self->m_rmo) return;
+        const auto hold = self->m_rmo;
+        if (idx == 0) {
+            self->closeItem(hold);
+            TrackManager::track(self->m_showInWindow ? QStringLiteral("3_3_10") : QStringLiteral("3_1_15"));
+        } else if (idx == 1) {
+            self->changeItem(hold);
+            TrackManager::track(self->m_showInWindow ? QStringLiteral("3_3_11") : QStringLiteral("3_1_16"));
+        }
+    });
     if (!m_showInWindow) TrackManager::track(QStringLiteral("3_1_14"));
 }
 
@@ -331,12 +261,6 @@ void HoldView::reloadData_Tables()
     m_table->reloadData();
 }
 
-void HoldView::nfc_RecordReload()
-{
-    m_table->reloadData();
-    m_header->update();
-}
-
 void HoldView::changeRecord_Sel(const std::shared_ptr<RecordMenuMO>& mo)
 {
     if (!mo) return;
@@ -397,17 +321,8 @@ void HoldView::mousePressEvent(QMouseEvent*) { m_keys->mouseDown(QStringLiteral(
 void HoldView::key_changeMO(bool up)
 {
     TrackManager::track(QStringLiteral("5_12_5"));
-    auto& hub = LTPublicData::sharedData();
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < m_list.size(); ++i)
-        if (m_list.at(i)->orderId == hub.selPid_Cz) {
-            at = i;
-            break;
-        }
-    if (at < 0) return;
-    const qsizetype next = std::clamp<qsizetype>(at + (up ? -1 : 1), 0, m_list.size() - 1);
-    const auto& hold = m_list.at(next);
-    hub.selPid_Cz = hold->orderId;
+    const auto hold = RecordListParts::stepSelection(m_list, LTPublicData::sharedData().selPid_Cz, up);
+    if (!hold) return;
     RecordKeySwitch::changeProduct(hold->code, hold->buy, hold->sell, false);
     nfc_RecordReload();
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/BusyGuard.h"
-#include "ui/LTChartBaseView.h"
+#include "records/RecordListView.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -10,41 +10,32 @@
 class HoldCell;
 class HoldMO;
 class LTResponse;
-class LTTableView;
-class QScrollBar;
-class RecordKeySwitch;
 class LTBaseMenu;
 class RecordMenu;
 class RecordMenuMO;
-class RecordTool;
 
 // The positions tab of the records panel: the account's open positions from LTPublicData.accountInfo,
 // rebuilt on every NFCK_ReloadAccount (so live profit reaches the rows), handed to the hub with their
 // counts and quote keys, filtered by product, direction and trade type, and closed one at a time or
 // all shown at once. One close chain runs per tab: from the price request to its last reply every
 // further close, close-all or confirm does nothing but show the "closing" tip.
-class HoldView final : public LTChartBaseView {
+class HoldView final : public RecordListView {
     Q_OBJECT
 public:
     explicit HoldView(QWidget* parent = nullptr);
     ~HoldView() override;
 
-    static constexpr double kToolH = 36, kHeadH = 27, kRowH = 27, kEmptyRowH = 105;
+    static constexpr double kEmptyRowH = 105;
 
-    void configFrame(const QRectF& rect) override;
     void showView(bool show);
     bool showing() const { return m_showing; }
     void setShowInWindow(bool showInWindow);
-    bool showInWindow() const { return m_showInWindow; }
     void loadDatas();
-    void nfc_RecordReload();
     void changeLanguage() override;
     void changeThemeColor() override;
 
     const QList<std::shared_ptr<HoldMO>>& holdList() const { return m_holdList; }
     const QList<std::shared_ptr<HoldMO>>& list() const { return m_list; }
-    RecordTool* recordTool() const { return m_tool; }
-    LTTableView* tableView() const { return m_table; }
     HoldCell* headerRow() const { return m_header; }
     bool closing() const { return m_closeBusy.busy(); }
     QStringList closeArr() const { return m_closeArr; }
@@ -80,10 +71,8 @@ private:
     void sendCloseAll(BusyGuard::Token token);
     void closeAllReply(const LTResponse& response, BusyGuard::Token token);
     void resetFilters();
-    void layoutTable();
+    void layoutTable() override;
 
-    bool m_showInWindow = false;
-    bool m_showing = false;
     bool m_isNewTradeMode = false;
     double m_tipCellW = 1644;
     QList<std::shared_ptr<HoldMO>> m_holdList;
@@ -92,12 +81,8 @@ private:
     std::shared_ptr<HoldMO> m_curMo;
     QString m_requestTime;
     std::shared_ptr<RecordMenuMO> m_mo0, m_mo1, m_tradeTypeMo;
-    RecordTool* m_tool = nullptr;
     HoldCell* m_header = nullptr;
-    LTTableView* m_table = nullptr;
-    QScrollBar* m_hScroll = nullptr;
     QWidget* m_emptyView = nullptr;
-    RecordKeySwitch* m_keys = nullptr;
     BusyGuard m_closeBusy;
     QPointer<LTBaseMenu> m_rightMenu;
     std::shared_ptr<HoldMO> m_rmo;

@@ -9,11 +9,10 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
+#include "records/RecordToolTips.h"
 #include "settings/SettingWindow.h"
 
-#include <QHelpEvent>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -105,14 +104,7 @@ QString RecordCellR::toolTipAt(const QPointF& at) const
 
 bool RecordCellR::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const QString tip = toolTipAt(help->pos());
-        if (tip.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(help->globalPos(), tip, this);
-        return true;
-    }
-    return QWidget::event(event);
+    return RecordToolTips::handle(this, event, [this](const QPointF& at) { return toolTipAt(at); }) || QWidget::event(event);
 }
 
 void RecordCellR::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -7,13 +7,13 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
+#include "records/RecordToolTips.h"
 #include "shell/WindowCenter.h"
 #include "foundation/NSString_LTABStr.h"
 #include "model/CouponMo.h"
 #include "net/TrackManager.h"
 
 #include <QFontMetricsF>
-#include <QHelpEvent>
 #include <QToolTip>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,35 +22,13 @@
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-const char* const kNames[] = {"LSK_3_36", "LSK_3_61", "LSK_3_67", "LSK_3_108", "LSK_2_65"};
-const char* const kIcons[] = {"OV_P", "OV_O", "OV_PH", "OV_OH", "OV_R"};
-constexpr double kIconW = 14;
 QColor unselectedTitle() { return theme().isDay() ? QColor(11, 21, 44) : QColor(132, 136, 142); }
 } // namespace
 
-RecordHead::RecordHead(QWidget* parent) : LTChartBaseView(parent)
+RecordHead::RecordHead(QWidget* parent) : RecordHeadBase(parent)
 {
     setObjectName(QStringLiteral("RecordHead"));
     auto& nc = NotificationCenter::defaultCenter();
-    nc.addObserver(this, NFCK_ChangeToHoldListCode, [this](const Notification&) { configSelIdx(0); });
-    nc.addObserver(this, NFCK_ShowRP_holdHistory, [this](const Notification&) {
-        m_rpHold = LTPublicData::sharedData().showRP_holdHistory;
-        update();
-    });
-    nc.addObserver(this, NFCK_ShowRP_orderHistory, [this](const Notification&) {
-        m_rpOrder = LTPublicData::sharedData().showRP_orderHistory;
-        update();
-    });
-    nc.addObserver(this, NFCK_HideRP_holdHistory, [this](const Notification&) {
-        m_rpHold = false;
-        LTPublicData::sharedData().showRP_holdHistory = false;
-        update();
-    });
-    nc.addObserver(this, NFCK_HideRP_orderHistory, [this](const Notification&) {
-        m_rpOrder = false;
-        LTPublicData::sharedData().showRP_orderHistory = false;
-        update();
-    });
     nc.addObserver(this, NFCK_MG_Hold, [this](const Notification&) { showHoldMask(); });
     nc.addObserver(this, NFCK_Task_Trade_Hold, [this](const Notification& n) { showTaskMask(n.object); });
     nc.addObserver(this, NFCK_NewbieGiftWin_Close, [this](const Notification&) {
@@ -104,20 +82,13 @@ QString RecordHead::toolTipAt(const QPointF& at) const
     if (LTPublicData::sharedData().mainTabType != 0) return QString();
     if (hideBtnFrame().contains(at)) return lsk(m_hideRecord ? "LSK_2_54" : "LSK_2_55");
     for (int i = 0; i < 5; ++i)
-        if (tabFrame(i).contains(at)) return lsk(kNames[i]);
+        if (tabFrame(i).contains(at)) return lsk(kTabNames[i]);
     return QString();
 }
 
 bool RecordHead::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const QString tip = toolTipAt(help->pos());
-        if (tip.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(help->globalPos(), tip, this);
-        return true;
-    }
-    return LTChartBaseView::event(event);
+    return RecordToolTips::handle(this, event, [this](const QPointF& at) { return toolTipAt(at); }) || RecordHeadBase::event(event);
 }
 
 void RecordHead::configFrame(const QRectF& rect)
@@ -148,7 +119,7 @@ void RecordHead::configInViewBtnFrame()
 QString RecordHead::tabTitle(int index) const
 {
     const bool sel = index == m_selIdx;
-    const QString name = lsk(kNames[index]);
+    const QString name = lsk(kTabNames[index]);
     const qint64 count = index == 0 ? m_positionNum : index == 1 ? m_orderNum : m_remindNum;
     if (index == 2 || index == 3) return sel ? u' ' + name : QStringLiteral(" ");
     return sel ? QStringLiteral(" %1(%2)").arg(name).arg(count) : QStringLiteral(" %1").arg(count);
@@ -171,36 +142,11 @@ void RecordHead::configSelIdx(qint64 index)
     if (index == 3) nc.post(NFCK_HideRP_orderHistory);
 }
 
-void RecordHead::changePositionNum(qint64 count)
-{
-    m_positionNum = count;
-    update();
-}
-
-void RecordHead::changeOrderNum(qint64 count)
-{
-    m_orderNum = count;
-    update();
-}
-
-void RecordHead::changeRemindNum(qint64 count)
-{
-    m_remindNum = count;
-    update();
-}
-
 void RecordHead::hideAction()
 {
     QToolTip::hideText();
     m_hideRecord = !m_hideRecord;
     NotificationCenter::defaultCenter().post(m_hideRecord ? NFCK_HideBottomView : NFCK_ShowBottomView);
-    update();
-}
-
-void RecordHead::changeLanguage()
-{
-    m_rpHold = LTPublicData::sharedData().showRP_holdHistory;
-    m_rpOrder = LTPublicData::sharedData().showRP_orderHistory;
     update();
 }
 
@@ -236,7 +182,7 @@ void RecordHead::paintEvent(QPaintEvent*)
         const QString title = p.fontMetrics().elidedText(tabTitle(i), Qt::ElideRight, int(r.width() - kIconW));
         const double tw = p.fontMetrics().horizontalAdvance(title);
         const double x0 = r.x() + (r.width() - kIconW - tw) / 2;
-        QString icon = QString::fromLatin1(kIcons[i]) + (i == m_selIdx ? QString() : QStringLiteral("0"));
+        QString icon = QString::fromLatin1(kTabIcons[i]) + (i == m_selIdx ? QString() : QStringLiteral("0"));
         if (!theme().isDay()) icon = QStringLiteral("B_") + icon;
         p.drawPixmap(QRectF(x0, r.center().y() - kIconW / 2, kIconW, kIconW).toRect(), Resources::pixmap(icon));
         p.setPen(i == m_selIdx ? theme().Dark_Title() : unselectedTitle());

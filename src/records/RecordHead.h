@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/LTChartBaseView.h"
+#include "records/RecordHeadBase.h"
 
 #include <functional>
 
@@ -7,7 +7,7 @@
 // price alerts) side by side, the selected one twice as wide with its name and count, the others
 // with their count only, and a collapse button at the right. Announces the selection with
 // NFCK_SelectRecordType; a look at a history tab clears its red point.
-class RecordHead final : public LTChartBaseView {
+class RecordHead final : public RecordHeadBase {
     Q_OBJECT
 public:
     explicit RecordHead(QWidget* parent = nullptr);
@@ -15,11 +15,7 @@ public:
     static constexpr double kBtnX = 55, kBtnH = 24;
 
     void configFrame(const QRectF& rect) override;
-    void configSelIdx(qint64 index);
-    qint64 selIdx() const { return m_selIdx; }
-    void changePositionNum(qint64 count);
-    void changeOrderNum(qint64 count);
-    void changeRemindNum(qint64 count);
+    void configSelIdx(qint64 index) override;
     void hideAction();
     bool hideRecord() const { return m_hideRecord; }
 
@@ -30,7 +26,6 @@ public:
     QRectF tabFrame(int index) const;
     QRectF hideBtnFrame() const;
     QString tabTitle(int index) const;
-    bool redPointShown(int index) const { return index == 2 ? m_rpHold : index == 3 ? m_rpOrder : false; }
     double redPointX(int index) const;
 
     // The tooltip at a point of the bar: a tab's name or the hide button's action; none outside the
@@ -41,7 +36,6 @@ public:
     void showTaskMask(const QVariant& taskName);
     bool holdMaskShowing() const { return m_holdMaskShowing; }
 
-    void changeLanguage() override;
     void changeThemeColor() override;
 
 protected:
@@ -52,10 +46,7 @@ protected:
 private:
     void configInViewBtnFrame();
 
-    qint64 m_selIdx = 0;
-    qint64 m_positionNum = 0, m_orderNum = 0, m_remindNum = 0;
     bool m_hideRecord = false;
-    bool m_rpHold = false, m_rpOrder = false;
     bool m_holdMaskShowing = false;
     double m_btnW = 0;
 };

@@ -17,35 +17,12 @@
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-const char* const kNames[] = {"LSK_3_36", "LSK_3_61", "LSK_3_67", "LSK_3_108", "LSK_2_65"};
-const char* const kIcons[] = {"OV_P", "OV_O", "OV_PH", "OV_OH", "OV_R"};
 const char* const kClickEvents[] = {"3_3_9", "3_9_9", "3_15_7", "3_17_8"};
-constexpr double kIconW = 14;
 } // namespace
 
-RecordHead2::RecordHead2(QWidget* parent) : LTChartBaseView(parent)
+RecordHead2::RecordHead2(QWidget* parent) : RecordHeadBase(parent)
 {
     setObjectName(QStringLiteral("RecordHead2"));
-    auto& nc = NotificationCenter::defaultCenter();
-    nc.addObserver(this, NFCK_ChangeToHoldListCode, [this](const Notification&) { configSelIdx(0); });
-    nc.addObserver(this, NFCK_ShowRP_holdHistory, [this](const Notification&) {
-        m_rpHold = LTPublicData::sharedData().showRP_holdHistory;
-        update();
-    });
-    nc.addObserver(this, NFCK_ShowRP_orderHistory, [this](const Notification&) {
-        m_rpOrder = LTPublicData::sharedData().showRP_orderHistory;
-        update();
-    });
-    nc.addObserver(this, NFCK_HideRP_holdHistory, [this](const Notification&) {
-        m_rpHold = false;
-        LTPublicData::sharedData().showRP_holdHistory = false;
-        update();
-    });
-    nc.addObserver(this, NFCK_HideRP_orderHistory, [this](const Notification&) {
-        m_rpOrder = false;
-        LTPublicData::sharedData().showRP_orderHistory = false;
-        update();
-    });
     changeLanguage();
     configSelIdx(0);
 }
@@ -64,7 +41,7 @@ QRectF RecordHead2::tabFrame(int index) const
 
 QString RecordHead2::tabTitle(int index) const
 {
-    const QString name = lsk(kNames[index]);
+    const QString name = lsk(kTabNames[index]);
     switch (index) {
     case 0: return QStringLiteral(" %1(%2)").arg(name).arg(m_positionNum);
     case 1: return QStringLiteral("%1(%2)").arg(name).arg(m_orderNum);
@@ -93,31 +70,6 @@ void RecordHead2::recordSelBtnAction(int index)
     if (index == 3) nc.post(NFCK_HideRP_orderHistory);
     if (index == 2) nc.post(NFCK_HideRP_holdHistory);
     if (index >= 0 && index < 4) TrackManager::track(QString::fromLatin1(kClickEvents[index]));
-}
-
-void RecordHead2::changePositionNum(qint64 count)
-{
-    m_positionNum = count;
-    update();
-}
-
-void RecordHead2::changeOrderNum(qint64 count)
-{
-    m_orderNum = count;
-    update();
-}
-
-void RecordHead2::changeRemindNum(qint64 count)
-{
-    m_remindNum = count;
-    update();
-}
-
-void RecordHead2::changeLanguage()
-{
-    m_rpHold = LTPublicData::sharedData().showRP_holdHistory;
-    m_rpOrder = LTPublicData::sharedData().showRP_orderHistory;
-    update();
 }
 
 void RecordHead2::changeThemeColor()
@@ -153,7 +105,7 @@ void RecordHead2::paintEvent(QPaintEvent*)
         const QString title = p.fontMetrics().elidedText(tabTitle(i), Qt::ElideRight, int(r.width() - kIconW - 4));
         const double tw = p.fontMetrics().horizontalAdvance(title);
         const double x0 = r.x() + (r.width() - kIconW - tw) / 2;
-        const QString icon = night + QString::fromLatin1(kIcons[i]) + (i == m_selIdx ? QString() : QStringLiteral("0"));
+        const QString icon = night + QString::fromLatin1(kTabIcons[i]) + (i == m_selIdx ? QString() : QStringLiteral("0"));
         p.drawPixmap(QRectF(x0, r.center().y() - kIconW / 2 + 1, kIconW, kIconW).toRect(), Resources::pixmap(icon));
         p.setPen(theme().Dark_Title());
         p.drawText(QRectF(x0 + kIconW, r.y(), tw + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter, title);

@@ -140,6 +140,25 @@ TEST_F(Positions, FiltersByProductAndDirection)
     EXPECT_EQ(view->list().size(), 3);
 }
 
+TEST_F(Positions, ArrowKeysStepTheSelectionThroughTheShownRowsAndStopAtTheEnds)
+{
+    open("EURUSD", "2");
+    open("EURUSD", "1");
+    open("XAUUSD", "1");
+    make();
+    ASSERT_EQ(view->list().size(), 3);
+    auto& hub = LTPublicData::sharedData();
+    const auto idAt = [&](int row) { return view->list().at(row)->orderId; };
+    // From the selected row (-1: one the list does not show), one step up or down; the row selected after.
+    struct Case { int from; bool up; int to; };
+    const Case cases[] = {{0, false, 1}, {1, false, 2}, {2, false, 2}, {2, true, 1}, {1, true, 0}, {0, true, 0}, {-1, false, -1}, {-1, true, -1}};
+    for (const Case& c : cases) {
+        hub.selPid_Cz = c.from < 0 ? QStringLiteral("not-listed") : idAt(c.from);
+        view->key_changeMO(c.up);
+        EXPECT_EQ(hub.selPid_Cz, c.to < 0 ? QStringLiteral("not-listed") : idAt(c.to)) << c.from << (c.up ? " up" : " down");
+    }
+}
+
 TEST_F(Positions, OneClickCloseAsksThePriceThenClosesWithoutAWindow)
 {
     const QString id = open("EURUSD", "2");

@@ -11,6 +11,7 @@
 #include "model/LTDecimalText.h"
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
+#include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
 #include "net/LTResponse.h"
 #include "net/TrackManager.h"
@@ -249,4 +250,17 @@ void GuaDanModifyBase::changeLanguage()
     if (m_mo) setWinTitle(QStringLiteral("%1 %2 %3").arg(lsk("LSK_3_51"), lsk("LSK_3_61"), m_mo->orderNum));
     confirmBtn->setTitle(lsk("LSK_5_14"));
     cancleBtn->setTitle(lsk("LSK_5_13"));
+}
+
+QVariantMap GuaDanModifyBase::updateParamsWithLot(const QString& lotKey, const QVariant& lot) const
+{
+    return {{QStringLiteral("productId"), m_curSpecs ? m_curSpecs->ID : QString()},
+            {QStringLiteral("orderId"), m_mo ? m_mo->orderId : QString()},
+            {lotKey, lot},
+            {QStringLiteral("price"), limitPriceView->priceStr},
+            {QStringLiteral("type"), buyTypeView->isSell() ? 1 : 2},
+            {QStringLiteral("stopProfit"), stopView->stopProfit()},
+            {QStringLiteral("stopLoss"), stopView->stopLoss()},
+            {QStringLiteral("offset"), limitPriceView->pipsStr},
+            {QStringLiteral("isJuan"), 0}};
 }

@@ -70,6 +70,9 @@ protected:
     void createCommonParts(LimitPriceView* priceView);
     void mousePressEvent(QMouseEvent* event) override;
 
+    // The body for the present state; the two windows name the lot differently and count it in whole
+    // lots or in hundredths.
+    QVariantMap updateParamsWithLot(const QString& lotKey, const QVariant& lot) const;
     // Filling from the order between the product record and the limit-price editor.
     virtual void fillLots() = 0;
     // After the order's limit price and stops are loaded.

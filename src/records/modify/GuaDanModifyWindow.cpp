@@ -153,15 +153,7 @@ bool GuaDanModifyWindow::lotAllowsSending() { return m_lot >= 1; }
 
 QVariantMap GuaDanModifyWindow::updateParams() const
 {
-    return {{QStringLiteral("productId"), m_curSpecs ? m_curSpecs->ID : QString()},
-            {QStringLiteral("orderId"), m_mo ? m_mo->orderId : QString()},
-            {QStringLiteral("orderNumber"), m_lot},
-            {QStringLiteral("price"), limitPriceView->priceStr},
-            {QStringLiteral("type"), buyTypeView->isSell() ? 1 : 2},
-            {QStringLiteral("stopProfit"), stopView->stopProfit()},
-            {QStringLiteral("stopLoss"), stopView->stopLoss()},
-            {QStringLiteral("offset"), limitPriceView->pipsStr},
-            {QStringLiteral("isJuan"), 0}};
+    return updateParamsWithLot(QStringLiteral("orderNumber"), m_lot);
 }
 
 void GuaDanModifyWindow::sendBody(const QVariantMap& body, std::function<void(const LTResponse&)> finish)

@@ -227,15 +227,7 @@ bool GuaDanModifyWindow2::lotAllowsSending()
 
 QVariantMap GuaDanModifyWindow2::updateParams() const
 {
-    return {{QStringLiteral("productId"), m_curSpecs ? m_curSpecs->ID : QString()},
-            {QStringLiteral("orderId"), m_mo ? m_mo->orderId : QString()},
-            {QStringLiteral("number"), m_lot},
-            {QStringLiteral("price"), limitPriceView->priceStr},
-            {QStringLiteral("type"), buyTypeView->isSell() ? 1 : 2},
-            {QStringLiteral("stopProfit"), stopView->stopProfit()},
-            {QStringLiteral("stopLoss"), stopView->stopLoss()},
-            {QStringLiteral("offset"), limitPriceView->pipsStr},
-            {QStringLiteral("isJuan"), 0}};
+    return updateParamsWithLot(QStringLiteral("number"), m_lot);
 }
 
 void GuaDanModifyWindow2::sendBody(const QVariantMap& body, std::function<void(const LTResponse&)> finish)
