@@ -1,6 +1,7 @@
 // The info button of both sign-in panels against the broker: it opens the rules page (the client's
 // own unless the calendar names one) in one window, and a language change while that page shows
 // loads it again in the new language.
+#include "rewards/SignInPanelHost.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -39,33 +40,24 @@ struct RulesCase {
     bool ownPage;  // the calendar names its own rules page
 };
 
-class SignInRules : public NetTest, public ::testing::WithParamInterface<RulesCase> {
+class SignInRules : public SignInTests::PanelHost, public ::testing::WithParamInterface<RulesCase> {
 protected:
     void SetUp() override
     {
         NetTest::SetUp();
         WQLanguage::setLanguage(QStringLiteral("en-US"));
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
         // Signed in today, so a showing signs nobody in.
         peer.rewards().olderStatus = 1;
         peer.rewards().signStatus = 3;
         if (GetParam().ownPage) peer.rewards().signRuleProtocol = kOwnRules;
-        content = std::make_unique<QWidget>();
-        content->resize(900, 600);
-        content->show();
+        hostPanelFor(kUser, kToken);
         if (GetParam().older) older = CheckInView::createView(content.get());
         else daily = CheckInNewView::createView(content.get());
     }
     void TearDown() override
     {
-        content.reset();
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<BaseWindow*>(w)) windows << w;
-        for (const QPointer<QWidget>& w : windows) delete w.data();
         WQLanguage::setLanguage(QStringLiteral("en-US"));
-        NetTest::TearDown();
+        PanelHost::TearDown();
     }
     CheckInBaseView* panel() const { return older ? static_cast<CheckInBaseView*>(older.data()) : daily.data(); }
     bool loaded() const { return older ? older->listMO != nullptr : daily && daily->listMO != nullptr; }
