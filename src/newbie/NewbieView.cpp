@@ -18,7 +18,6 @@
 #include "platform/NotificationNames_Newbie.h"
 #include "platform/Resources.h"
 #include "shell/SchemeCenter.h"
-#include "ui/LTBaseIV.h"
 #include "ui/TolTipButton.h"
 #include "wallet/CouponListView.h"
 
@@ -40,21 +39,9 @@ protected:
         if (click) click();
     }
 };
-
-class FoldArrow final : public LTBaseIV {
-public:
-    using LTBaseIV::LTBaseIV;
-    std::function<void()> click;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override
-    {
-        if (click) click();
-    }
-};
 } // namespace
 
-NewbieView::NewbieView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+NewbieView::NewbieView(const QRectF& frame, QWidget* parent) : NewbieFoldPanel(frame, parent, false)
 {
     createView();
     m_agreement = new NewbieAgreement(this);
@@ -88,22 +75,17 @@ NewbieView::~NewbieView()
 void NewbieView::createView()
 {
     const double w = width();
-    m_headView = new QWidget(this);
-    m_headView->setGeometry(0, 0, int(w), 30);
-    m_titleLab = new TolTipButton(m_headView);
-    m_titleLab->setImagePosition(LTPushButton::ImageRight);
-    m_titleLab->setAlignment(kTextAlignLeft);
-    m_titleLab->setFont(NSFont_LT::lt_autoMediumFontSize(18));
-    m_titleLab->setFrame(QRectF(9, 0, w - 42, 30));
-    m_titleLab->setAction([this](QWidget*) { helpAction(); });
-    auto* arrow = new FoldArrow(m_headView);
-    arrow->setGeometry(int(w - 30), 6, 18, 18);
-    arrow->click = [this] { expendAction(); };
-    m_expendBtn = arrow;
+    HeadStyle head;
+    head.titleX = 9;
+    head.titleImagePosition = LTPushButton::ImageRight;
+    head.titleLineBreak = LTPushButton::LineBreakTruncatingMiddle;
+    head.bottomLine = false;  // its line is the panel's own, coloured by name
+    head.titleAction = [this] { helpAction(); };
+    createHead(head);
     auto* line = new QWidget(this);
     line->setObjectName(QStringLiteral("headLine"));
     line->setGeometry(0, 29, int(w), 1);
-    m_bottomView = new LTBaseView(QRectF(0, 30, w, 234), this);
+    createBody(234);
     m_couponTipLab = new QLabel(m_bottomView);
     m_couponTipLab->setGeometry(12, 6, int(w - 24), 18);
     m_couponTipLab->setFont(NSFont_LT::lt_autoFont(13));
@@ -123,34 +105,7 @@ void NewbieView::createView()
     m_howUseLab = howUse;
 }
 
-void NewbieView::setIsExpend(bool isExpend)
-{
-    m_isExpend = isExpend;
-    const bool day = DayNightThemeManager::sharedData().curThemeIsDay();
-    const QString name = QString::fromLatin1(isExpend ? "RV_FoldUp" : "RV_FoldDown");
-    m_expendBtn->setImage(Resources::image(day ? name : QStringLiteral("B_") + name, 2));
-    m_bottomView->setVisible(isExpend);
-    reloadH();
-}
-
-void NewbieView::expendAction()
-{
-    if (m_hasCoupon) {
-        if (m_isExpend) TrackManager::track(QStringLiteral("8_1_11"));
-        return setIsExpend(!m_isExpend);
-    }
-    m_isExpend = false;
-    NSView_SaveImg::setLt_h(this, 0);
-    if (reloadCouponAction) reloadCouponAction();
-}
-
-void NewbieView::reloadH()
-{
-    double h = 30 + (m_isExpend ? m_bottomView->height() : 0);
-    if (!m_hasCoupon || !LTUser::hasLogin()) h = 0;
-    NSView_SaveImg::setLt_h(this, h);
-    if (reloadCouponAction) reloadCouponAction();
-}
+void NewbieView::willFold() { TrackManager::track(QStringLiteral("8_1_11")); }
 
 void NewbieView::reqCouponList()
 {
@@ -309,11 +264,8 @@ void NewbieView::changeLanguage()
 void NewbieView::changeThemeColor()
 {
     const auto& t = DayNightThemeManager::sharedData();
-    NSView_SaveImg::setLt_bgColor(this, t.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(m_bottomView, t.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(m_headView, t.Light1_BG());
+    changeFrameColor();
     if (QWidget* line = findChild<QWidget*>(QStringLiteral("headLine"))) NSView_SaveImg::setLt_bgColor(line, t.Line_BG());
-    m_titleLab->setContentTintColor(t.Dark_Title2());
     m_titleLab->setImage(Resources::image(t.curThemeIsDay() ? QStringLiteral("help") : QStringLiteral("b_help"), 2));
     m_tipLab->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(t.Dark_Title().name()));
     m_howUseLab->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(t.Blue_Title().name()));

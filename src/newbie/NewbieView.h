@@ -1,6 +1,6 @@
 #pragma once
+#include "newbie/NewbieFoldPanel.h"
 #include "platform/ReplyGuard.h"
-#include "ui/LTBaseView.h"
 
 #include <QPointer>
 
@@ -8,27 +8,19 @@
 #include <memory>
 
 class CouponListMo;
-class LTBaseIV;
 class NewbieAgreement;
 class QLabel;
 class TaskMaskView;
-class TolTipButton;
 struct Notification;
 
 // The older new-user coupon panel: the user's new-user vouchers as cards under a foldable head, a
 // help title that opens the voucher terms, an empty state, the terms step and two coach marks.
-class NewbieView final : public LTBaseView {
+class NewbieView final : public NewbieFoldPanel {
     Q_OBJECT
 public:
     explicit NewbieView(const QRectF& frame, QWidget* parent = nullptr);
     ~NewbieView() override;
 
-    std::function<void()> reloadCouponAction;
-    bool hasCoupon() const { return m_hasCoupon; }
-    bool isExpend() const { return m_isExpend; }
-    void setIsExpend(bool isExpend);
-    void expendAction();
-    void reloadH();
     void reqCouponList();
     void reloadCouponList();
     void reloadCouponView();
@@ -45,6 +37,9 @@ public:
     void changeLanguage() override;
     void changeThemeColor() override;
 
+protected:
+    void willFold() override;
+
 private:
     void createView();
     void hasFirstCouponQuan();
@@ -52,10 +47,6 @@ private:
     void showMask(QPointer<TaskMaskView>& slot, quint64 type, const char* text);
     QWidget* maskSuperView() const;
 
-    QWidget* m_headView = nullptr;
-    TolTipButton* m_titleLab = nullptr;
-    LTBaseIV* m_expendBtn = nullptr;
-    LTBaseView* m_bottomView = nullptr;
     QLabel* m_couponTipLab = nullptr;
     QWidget* m_noneCouponView = nullptr;
     QLabel* m_tipLab = nullptr;
@@ -64,7 +55,5 @@ private:
     NewbieAgreement* m_agreement = nullptr;
     QPointer<TaskMaskView> m_maskView, m_maskView_NewUser;
     ReplyGuard m_listGuard;
-    bool m_hasCoupon = false;
-    bool m_isExpend = false;
     bool m_sentNone = false;  // "8_1_2" once between logouts
 };

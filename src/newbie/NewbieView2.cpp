@@ -1,8 +1,6 @@
 #include "newbie/NewbieView2.h"
 
-#include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
-#include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/CouponListBannerMo.h"
@@ -12,45 +10,13 @@
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "platform/Resources.h"
-#include "ui/LTBaseIV.h"
 #include "ui/TolTipButton.h"
 #include "wallet/CouponListView2.h"
 
-#include <QMouseEvent>
-
-namespace {
-class FoldArrow final : public LTBaseIV {
-public:
-    using LTBaseIV::LTBaseIV;
-    std::function<void()> click;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override
-    {
-        if (click) click();
-    }
-};
-} // namespace
-
-NewbieView2::NewbieView2(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+NewbieView2::NewbieView2(const QRectF& frame, QWidget* parent) : NewbieFoldPanel(frame, parent, true)
 {
-    const double w = width();
-    m_headView = new QWidget(this);
-    m_headView->setGeometry(0, 0, int(w), 30);
-    NSView_SaveImg::wq_addBottomLine(m_headView, 0);
-    m_titleLab = new TolTipButton(m_headView);
-    m_titleLab->setImagePosition(LTPushButton::NoImage);
-    m_titleLab->setAlignment(kTextAlignLeft);
-    m_titleLab->setLineBreakMode(LTPushButton::LineBreakTruncatingTail);
-    m_titleLab->setFont(NSFont_LT::lt_autoMediumFontSize(18));
-    m_titleLab->setFrame(QRectF(12, 0, w - 42, 30));
-    m_titleLab->setAction([this](QWidget*) { expendAction(); });
-    auto* arrow = new FoldArrow(m_headView);
-    arrow->setGeometry(int(w - 30), 6, 18, 18);
-    arrow->click = [this] { expendAction(); };
-    m_expendBtn = arrow;
-    m_bottomView = new LTBaseView(QRectF(0, 30, w, 102), this);
+    createHead(HeadStyle());
+    createBody(102);
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) { reloadCouponList(); });
     nc.addObserver(this, NFCK_ReloadNewbie, [this](const Notification&) { reloadCouponList(); });
@@ -58,32 +24,6 @@ NewbieView2::NewbieView2(const QRectF& frame, QWidget* parent) : LTBaseView(fram
     changeThemeColor();
     setIsExpend(true);
     reloadCouponList();
-}
-
-void NewbieView2::setIsExpend(bool isExpend)
-{
-    m_isExpend = isExpend;
-    const bool day = DayNightThemeManager::sharedData().curThemeIsDay();
-    const QString name = QString::fromLatin1(isExpend ? "RV_FoldUp" : "RV_FoldDown");
-    m_expendBtn->setImage(Resources::image(day ? name : QStringLiteral("B_") + name, 2));
-    m_bottomView->setVisible(isExpend);
-    reloadH();
-}
-
-void NewbieView2::expendAction()
-{
-    if (m_hasCoupon) return setIsExpend(!m_isExpend);
-    m_isExpend = false;
-    NSView_SaveImg::setLt_h(this, 0);
-    if (reloadCouponAction) reloadCouponAction();
-}
-
-void NewbieView2::reloadH()
-{
-    double h = 30 + (m_isExpend ? m_bottomView->height() : 0);
-    if (!m_hasCoupon || !LTUser::hasLogin()) h = 0;
-    NSView_SaveImg::setLt_h(this, h);
-    if (reloadCouponAction) reloadCouponAction();
 }
 
 void NewbieView2::reloadCouponList()
@@ -127,12 +67,4 @@ void NewbieView2::changeLanguage()
     m_titleLab->setToolTip(title);
 }
 
-void NewbieView2::changeThemeColor()
-{
-    const auto& t = DayNightThemeManager::sharedData();
-    NSView_SaveImg::setLt_bgColor(this, t.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(m_bottomView, t.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(m_headView, t.Light1_BG());
-    m_titleLab->setContentTintColor(t.Dark_Title2());
-    NSView_SaveImg::wq_bottomLineCorUpdate(m_headView);
-}
+void NewbieView2::changeThemeColor() { changeFrameColor(); }

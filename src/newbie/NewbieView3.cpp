@@ -1,7 +1,6 @@
 #include "newbie/NewbieView3.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
@@ -10,30 +9,11 @@
 #include "net/RequestCenter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "platform/Resources.h"
-#include "ui/LTBaseIV.h"
 #include "ui/TolTipButton.h"
 #include "wallet/CouponListMo3.h"
 #include "wallet/CouponListView3.h"
 
-#include <QMouseEvent>
-
-namespace {
-// The fold arrow: a click anywhere on it folds or unfolds.
-class FoldArrow final : public LTBaseIV {
-public:
-    using LTBaseIV::LTBaseIV;
-    std::function<void()> click;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override
-    {
-        if (click) click();
-    }
-};
-} // namespace
-
-NewbieView3::NewbieView3(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+NewbieView3::NewbieView3(const QRectF& frame, QWidget* parent) : NewbieFoldPanel(frame, parent, true)
 {
     NSView_SaveImg::setLt_bgColor(this, DayNightThemeManager::sharedData().White_MainBG());
     createView();
@@ -51,47 +31,10 @@ NewbieView3::NewbieView3(const QRectF& frame, QWidget* parent) : LTBaseView(fram
 
 void NewbieView3::createView()
 {
-    const double w = width();
-    m_headView = new QWidget(this);
-    m_headView->setGeometry(0, 0, int(w), int(kHeadH));
-    NSView_SaveImg::wq_addBottomLine(m_headView, 0);
-    m_titleLab = new TolTipButton(m_headView);
-    m_titleLab->setImagePosition(LTPushButton::NoImage);
-    m_titleLab->setAlignment(kTextAlignLeft);
-    m_titleLab->setLineBreakMode(LTPushButton::LineBreakTruncatingTail);
-    m_titleLab->setFont(NSFont_LT::lt_autoMediumFontSize(18));
-    m_titleLab->setFrame(QRectF(12, 0, w - 42, kHeadH));
-    m_titleLab->setAction([this](QWidget*) { expendAction(); });
-    auto* arrow = new FoldArrow(m_headView);
-    arrow->setGeometry(int(w - 12 - 18), int((kHeadH - 18) / 2), 18, 18);
-    arrow->click = [this] { expendAction(); };
-    arrow->setCursor(Qt::PointingHandCursor);
-    m_expendBtn = arrow;
-    m_bottomView = new LTBaseView(QRectF(0, kHeadH, w, 102), this);
-}
-
-void NewbieView3::setIsExpend(bool isExpend)
-{
-    m_isExpend = isExpend;
-    configUpDownImg();
-    m_bottomView->setVisible(isExpend);
-    reloadH();
-}
-
-void NewbieView3::expendAction()
-{
-    if (m_hasCoupon) return setIsExpend(!m_isExpend);
-    m_isExpend = false;
-    NSView_SaveImg::setLt_h(this, 0);
-    if (reloadCouponAction) reloadCouponAction();
-}
-
-void NewbieView3::reloadH()
-{
-    double h = kHeadH + (m_isExpend ? m_bottomView->height() : 0);
-    if (!m_hasCoupon || !LTUser::hasLogin()) h = 0;
-    NSView_SaveImg::setLt_h(this, h);
-    if (reloadCouponAction) reloadCouponAction();
+    HeadStyle head;
+    head.handOnArrow = true;
+    createHead(head);
+    createBody(102);
 }
 
 void NewbieView3::reqNewbieInfo()
@@ -155,13 +98,6 @@ void NewbieView3::newbieViewConfig_nfc()
     reloadCouponList();
 }
 
-void NewbieView3::configUpDownImg()
-{
-    const bool day = DayNightThemeManager::sharedData().curThemeIsDay();
-    const QString name = QString::fromLatin1(m_isExpend ? "RV_FoldUp" : "RV_FoldDown");
-    m_expendBtn->setImage(Resources::image(day ? name : QStringLiteral("B_") + name, 2));
-}
-
 void NewbieView3::changeLanguage()
 {
     const QString title = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_7_19"));
@@ -172,12 +108,7 @@ void NewbieView3::changeLanguage()
 
 void NewbieView3::changeThemeColor()
 {
-    const auto& t = DayNightThemeManager::sharedData();
-    NSView_SaveImg::setLt_bgColor(this, t.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(m_bottomView, t.White_MainBG());
-    NSView_SaveImg::setLt_bgColor(m_headView, t.Light1_BG());
-    m_titleLab->setContentTintColor(t.Dark_Title2());
-    NSView_SaveImg::wq_bottomLineCorUpdate(m_headView);
+    changeFrameColor();
     configUpDownImg();
     for (CouponListView3* card : m_bottomView->findChildren<CouponListView3*>()) card->update();
 }

@@ -9,12 +9,7 @@
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "net/DomainConfig.h"
-#include "net/LTResponse.h"
-#include "net/RequestCenter.h"
 #include "net/TrackManager.h"
-#include "platform/NotificationCenter.h"
-#include "platform/NotificationNames.h"
-#include "platform/Resources.h"
 #include "rewards/CheckInListNewMO.h"
 #include "rewards/CheckInResultNewWin.h"
 #include "rewards/CheckInTaskWin.h"
@@ -22,7 +17,6 @@
 #include "shell/WindowCenter.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
-#include "ui/NSButton_LTInit.h"
 #include "ui/NSView_SaveImg_Factory.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/WQLabel.h"
@@ -35,7 +29,6 @@ using namespace NSView_SaveImg;
 namespace {
 
 constexpr double kCardW = 348, kCardH = 249;
-const QString kRulesPath = QStringLiteral("vantropcstatic/pc_rule/Check_rules");
 
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 void track(const char* id) { TrackManager::track(QLatin1String(id)); }
@@ -45,28 +38,15 @@ double textH(const QString& text, const QFont& font, double width)
     return std::ceil(NSString_LTABStr::lt_boundingH(text, width, font));
 }
 
-QWidget* mainContent()
-{
-    LTPublicData& hub = LTPublicData::sharedData();
-    if (hub.rootView) return hub.rootView;
-    return hub.keyWindow ? LTPublicData::contentViewOf(hub.keyWindow) : nullptr;
-}
-
 } // namespace
 
-CheckInNewView::CheckInNewView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+CheckInNewView::CheckInNewView(const QRectF& frame, QWidget* parent) : CheckInBaseView(frame, parent)
 {
     createSubViews();
     changeThemeColor();
 }
 
-CheckInNewView* CheckInNewView::createView(QWidget* content)
-{
-    if (!content) content = mainContent();
-    auto* view = new CheckInNewView(content ? QRectF(content->rect()) : QRectF(), content);
-    view->QWidget::hide();
-    return view;
-}
+CheckInNewView* CheckInNewView::createView(QWidget* content) { return createHidden<CheckInNewView>(content); }
 
 void CheckInNewView::createSubViews()
 {
@@ -75,13 +55,8 @@ void CheckInNewView::createSubViews()
     m_bgBtn->setImagePosition(LTPushButton::NoImage);
     m_bgBtn->setGeometry(rect());
     m_bgBtn->setAction([self](QWidget*) { if (self) self->hide(); });
-    m_contentView = new LTSubBase(this);
-    setFrame(m_contentView, QRectF(0, 0, kCardW, kCardH));
+    createCard(kCardH);
     const double w = kCardW;
-    m_iBtn = NSButton_LTInit::lt_btnWithTarget(this, [self](QWidget*) { if (self) self->showITip(); });
-    m_iBtn->setParent(m_contentView);
-    m_iBtn->setImagePosition(LTPushButton::ImageOnly);
-    setFrame(m_iBtn, QRectF(w - 24, 9, 15, 15));
     const auto& t = DayNightThemeManager::sharedData();
     m_titleLab = wq_labF(QRectF(12, 30, w - 24, 15), NSFont_LT::lt_autoBoldFontSize(16), t.Medium2_Title(), kTextAlignCenter);
     m_subLab = wq_labF(QRectF(12, 30 + 15 + 11, w - 24, 15), NSFont_LT::lt_autoFont(16), t.Medium_Title(), kTextAlignCenter);
@@ -89,12 +64,7 @@ void CheckInNewView::createSubViews()
     m_descLab = wq_labF(QRectF(12, lt_yh(m_signIconsView) + 3, w - 24, 27), NSFont_LT::lt_autoFont(14), t.Medium2_Title(),
                         kTextAlignCenter);
     m_descLab->setAction([self](QWidget*) { if (self) self->goAppWeb(); });
-    for (WQLabel* l : {m_titleLab, m_subLab, m_descLab}) {
-        l->minH = 0;
-        l->setParent(m_contentView);
-    }
-    m_checkBtn = NSButton_LTInit::lt_btnWithTarget(this, [self](QWidget*) { if (self) self->checkAction(); });
-    m_checkBtn->setParent(m_contentView);
+    adoptLabelsAndCreateCheckBtn();
     m_checkBtn->setFont(NSFont_LT::lt_autoMediumFontSize(16));
     setFrame(m_checkBtn, QRectF(0, lt_yh(m_descLab) + 8, 165, 30));
     configCheckBtnTitle(lsk("LSK_12_1"));
@@ -106,54 +76,16 @@ void CheckInNewView::createSubViews()
 
 void CheckInNewView::resizeEvent(QResizeEvent*) { m_bgBtn->setGeometry(rect()); }
 
-void CheckInNewView::configViewPoint(const QPointF& point)
-{
-    setFrame(m_contentView, QRectF(point.x() - lt_w(m_contentView), point.y() + 12, lt_w(m_contentView), lt_h(m_contentView)));
-}
+void CheckInNewView::didFitContent() { m_bgBtn->setGeometry(rect()); }
 
-void CheckInNewView::show()
+void CheckInNewView::applyList(const QVariantMap& dict, bool firstOfShowing)
 {
-    QWidget* content = parentWidget() ? parentWidget() : mainContent();
-    if (content && parentWidget() != content) setParent(content);
-    if (content) setGeometry(content->rect());
-    m_bgBtn->setGeometry(rect());
-    changeThemeColor();
-    m_autoSignArmed = true;
-    QWidget::show();
-    raise();
-    load(true);
-}
-
-void CheckInNewView::hide()
-{
-    m_autoSignArmed = false;
-    QWidget::hide();
-}
-
-void CheckInNewView::reqSignSelect() { load(false); }
-
-void CheckInNewView::load(bool fromShow)
-{
-    showLoadingView(m_contentView);
-    const auto ticket = m_loadGuard.next(this);
-    LTPublicData::sharedData().reqSignSelect(ticket.wrap([this, fromShow](const LTResponse& r) {
-        hideLoadingView(m_contentView);
-        if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) lt_showTips(m_contentView, r.message());
-            return;
-        }
-        listMO = CheckInListNewMO::objWithDict(r.resDict());
-        configList();
-        // Only the first calendar of a showing signs in unasked, and only while the panel shows.
-        const bool autoSign = fromShow && m_autoSignArmed && isVisible() && listMO->isCanSign();
-        if (fromShow) m_autoSignArmed = false;
-        if (!emit_Id.isNull()) {
-            const QString marker = emit_Id;
-            emit_Id = QStringLiteral("");
-            NotificationCenter::defaultCenter().post(NFCK_CheckInSuccess, marker);
-        }
-        if (autoSign) reqSignInsert();
-    }));
+    listMO = CheckInListNewMO::objWithDict(dict);
+    configList();
+    // The page is told before the sign-in of the first calendar of a showing goes out.
+    const bool autoSign = firstOfShowing && listMO->isCanSign();
+    tellAskingPage();
+    if (autoSign) reqSignInsert();
 }
 
 void CheckInNewView::configList()
@@ -228,34 +160,23 @@ void CheckInNewView::checkAction()
     else if (listMO->signStatus == 2) reqSignInsert();
 }
 
-void CheckInNewView::reqSignInsert()
+QString CheckInNewView::signReceiveType() const { return listMO->recordId; }
+
+void CheckInNewView::signedIn(const QVariantMap& dict)
 {
-    auto token = m_signGuard.begin();
-    if (!token || !listMO) return;
-    track("17_1_2");
-    QPointer<CheckInNewView> self(this);
-    RequestCenter::reqSignInsertWithReceiveType(listMO->recordId, [self, token](const LTResponse& r) mutable {
-        token.finish();
-        if (!self) return;
-        if (!r.success()) {
-            WindowCenter::errorReqWindow(r, QString());
-            return;
-        }
-        track("17_4_12");
-        const auto result = CheckInResultNewMo::objWithDict(r.resDict());
-        if (!result->middleText.isEmpty() && result->buttonList.size() >= 2) {
-            auto* win = new CheckInTaskWin(QRectF(0, 0, 330, 183));
-            win->setMo(result);
-            win->showChildWindow();
-        } else {
-            auto* win = new CheckInResultNewWin(QRectF(0, 0, 330, 183));
-            win->setMo(result);
-            win->showChildWindow();
-            self->reqSignSelect();
-            LTPublicData::sharedData().reqTaskUnReceiveCredit();
-        }
-        self->hide();
-    });
+    const auto result = CheckInResultNewMo::objWithDict(dict);
+    if (!result->middleText.isEmpty() && result->buttonList.size() >= 2) {
+        auto* win = new CheckInTaskWin(QRectF(0, 0, 330, 183));
+        win->setMo(result);
+        win->showChildWindow();
+    } else {
+        auto* win = new CheckInResultNewWin(QRectF(0, 0, 330, 183));
+        win->setMo(result);
+        win->showChildWindow();
+        reqSignSelect();
+        LTPublicData::sharedData().reqTaskUnReceiveCredit();
+    }
+    hide();
 }
 
 void CheckInNewView::goAppWeb()
@@ -270,38 +191,12 @@ void CheckInNewView::goAppWeb()
     WindowCenter::webWindowWithUrl(url, lsk("LSK_12_1"));
 }
 
-QString CheckInNewView::rulesUrl() const
-{
-    if (listMO && !listMO->signRuleProtocol.isEmpty()) return listMO->signRuleProtocol;
-    return QStringLiteral("%1%2.html?language=%3").arg(DomainConfig::sharedData().static_domain_url(), kRulesPath, WQLanguage::curLanguage());
-}
-
-void CheckInNewView::showITip()
-{
-    track("17_1_1");
-    auto* win = qobject_cast<WebWindow*>(LTPublicData::sharedData().windowWithStringTag(kRulesPath));
-    if (!win) {
-        win = WindowCenter::webWindow(rulesUrl(), QString(), QSizeF(360, 270), 1.0);
-        if (!win) return;
-        win->stringTag = kRulesPath;
-    }
-    tipWeb = win;
-    win->showAction();
-    win->setUrl(rulesUrl());
-    win->setCenterTitle(lsk("LSK_7_10"));
-    win->showSimpleType();
-}
+QString CheckInNewView::signRuleProtocol() const { return listMO ? listMO->signRuleProtocol : QString(); }
 
 void CheckInNewView::changeThemeColor()
 {
-    const auto& t = DayNightThemeManager::sharedData();
-    setLt_bgColor(m_contentView, t.White_MainBG3());
-    m_titleLab->setTextColor(t.Medium2_Title());
-    m_subLab->setTextColor(t.Medium_Title());
-    m_descLab->setTextColor(t.Medium2_Title());
-    NSButton_LTInit::lt_setTitleColor(m_checkBtn, t.White_Title());
-    lt_layerRadius(m_checkBtn, 15, t.Blue_Title());
-    m_iBtn->setImage(Resources::image(t.isDay() ? QStringLiteral("sign_i") : QStringLiteral("b_sign_i"), 2));
+    changeCardColor();
+    lt_layerRadius(m_checkBtn, 15, DayNightThemeManager::sharedData().Blue_Title());
     m_signIconsView->changeThemeColor();
     configTitle();
     if (listMO) configAllText();

@@ -26,18 +26,8 @@
 
 using namespace NSView_SaveImg;
 
-namespace {
-
-void clearChildren(QWidget* view)
+CheckInResultNewWin::CheckInResultNewWin(const QRectF& contentRect) : CheckInResultBaseWin(contentRect)
 {
-    for (QWidget* child : view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
-}
-
-} // namespace
-
-CheckInResultNewWin::CheckInResultNewWin(const QRectF& contentRect) : BaseWindow(contentRect)
-{
-    releasedWhenClosed = true;
     const double cw = lt_w(continerView), ch = lt_h(continerView);
     const auto& t = DayNightThemeManager::sharedData();
     midLab = wq_labF(QRectF(12, 24, cw - 24, 24), NSFont_LT::lt_autoFont(14), t.Dark_Title(), kTextAlignCenter);

@@ -22,9 +22,8 @@
 
 using namespace NSView_SaveImg;
 
-CheckInResultWin::CheckInResultWin(const QRectF& contentRect) : BaseWindow(contentRect)
+CheckInResultWin::CheckInResultWin(const QRectF& contentRect) : CheckInResultBaseWin(contentRect)
 {
-    releasedWhenClosed = true;
     createView();
     changeThemeColor();
 }
@@ -70,7 +69,7 @@ void CheckInResultWin::setMo(const std::shared_ptr<CheckInResultMo>& result)
 
 void CheckInResultWin::reloadRewardView()
 {
-    for (QWidget* child : rewardView->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete child;
+    clearChildren(rewardView);
     const double W = lt_w(rewardView);
     const qsizetype n = mo ? mo->rewardJson.size() : 0;
     double y = n <= 1 ? 30 : 18;

@@ -9,7 +9,6 @@
 #include "model/CheckInListMO.h"
 #include "model/CheckInMO.h"
 #include "model/LTPublicData.h"
-#include "net/DomainConfig.h"
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
@@ -23,7 +22,6 @@
 #include "shell/WindowCenter.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
-#include "ui/NSButton_LTInit.h"
 #include "ui/NSView_SaveImg_Factory.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/WQLabel.h"
@@ -35,25 +33,16 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-constexpr double kCardW = 348, kCardH = 248;
-const QString kRulesPath = QStringLiteral("vantropcstatic/pc_rule/Check_rules");
+constexpr double kCardH = 248;
 
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 void track(const char* id) { TrackManager::track(QLatin1String(id)); }
 
-QWidget* mainContent()
-{
-    LTPublicData& hub = LTPublicData::sharedData();
-    if (hub.rootView) return hub.rootView;
-    return hub.keyWindow ? LTPublicData::contentViewOf(hub.keyWindow) : nullptr;
-}
-
 } // namespace
 
-CheckInView::CheckInView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+CheckInView::CheckInView(const QRectF& frame, QWidget* parent) : CheckInBaseView(frame, parent)
 {
-    m_contentView = new LTSubBase(this);
-    setFrame(m_contentView, QRectF(0, 0, kCardW, kCardH));
+    createCard(kCardH);
     createContentSubViews();
     NotificationCenter::defaultCenter().addObserver(this, NFCK_AnsweredFinish, [this](const Notification&) { reqSignSelect(); });
     changeThemeColor();
@@ -61,86 +50,28 @@ CheckInView::CheckInView(const QRectF& frame, QWidget* parent) : LTBaseView(fram
 
 CheckInView::~CheckInView() { NotificationCenter::defaultCenter().removeObserver(this); }
 
-CheckInView* CheckInView::createView(QWidget* content)
-{
-    if (!content) content = mainContent();
-    auto* view = new CheckInView(content ? QRectF(content->rect()) : QRectF(), content);
-    view->QWidget::hide();
-    return view;
-}
+CheckInView* CheckInView::createView(QWidget* content) { return createHidden<CheckInView>(content); }
 
 void CheckInView::createContentSubViews()
 {
-    QPointer<CheckInView> self(this);
     const double w = lt_w(m_contentView);
     const auto& t = DayNightThemeManager::sharedData();
-    m_iBtn = NSButton_LTInit::lt_btnWithTarget(this, [self](QWidget*) { if (self) self->showITip(); });
-    m_iBtn->setParent(m_contentView);
-    m_iBtn->setImagePosition(LTPushButton::ImageOnly);
-    setFrame(m_iBtn, QRectF(w - 24, 9, 15, 15));
     m_titleLab = wq_labF(QRectF(12, 27, w - 24, 15), NSFont_LT::lt_autoMediumFontSize(16), t.Medium2_Title(), kTextAlignCenter);
     m_subLab = wq_labF(QRectF(12, 27 + 15 + 9, w - 24, 15), NSFont_LT::lt_autoFont(16), t.Medium_Title(), kTextAlignCenter);
     m_signIconsView = new SignIconsView(QRectF(0, 87, w, 72), m_contentView);
     m_descLab = wq_labF(QRectF(12, lt_yh(m_signIconsView) + 4, w - 24, 27), NSFont_LT::lt_autoFont(14), t.Medium2_Title(),
                         kTextAlignCenter);
-    for (WQLabel* l : {m_titleLab, m_subLab, m_descLab}) {
-        l->minH = 0;
-        l->setParent(m_contentView);
-    }
-    m_checkBtn = NSButton_LTInit::lt_btnWithTarget(this, [self](QWidget*) { if (self) self->checkAction(); });
-    m_checkBtn->setParent(m_contentView);
+    adoptLabelsAndCreateCheckBtn();
     setFrame(m_checkBtn, QRectF((w - 150) * 0.5, lt_yh(m_descLab) + 8, 150, 24));
     configCheckBtnEnable(false, false);
 }
 
-void CheckInView::configViewPoint(const QPointF& point)
+void CheckInView::applyList(const QVariantMap& dict, bool firstOfShowing)
 {
-    setFrame(m_contentView, QRectF(point.x() - lt_w(m_contentView), point.y() + 12, lt_w(m_contentView), lt_h(m_contentView)));
-}
-
-void CheckInView::show()
-{
-    QWidget* content = parentWidget() ? parentWidget() : mainContent();
-    if (content && parentWidget() != content) setParent(content);
-    if (content) setGeometry(content->rect());
-    changeThemeColor();
-    m_autoSignArmed = true;
-    QWidget::show();
-    raise();
-    load(true);
-}
-
-void CheckInView::hide()
-{
-    m_autoSignArmed = false;
-    QWidget::hide();
-}
-
-void CheckInView::reqSignSelect() { load(false); }
-
-void CheckInView::load(bool fromShow)
-{
-    showLoadingView(m_contentView);
-    const auto ticket = m_loadGuard.next(this);
-    LTPublicData::sharedData().reqSignSelect(ticket.wrap([this, fromShow](const LTResponse& r) {
-        hideLoadingView(m_contentView);
-        if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) lt_showTips(m_contentView, r.message());
-            return;
-        }
-        listMO = CheckInListMO::objWithDict(r.resDict());
-        // Only the first state of a showing signs in unasked, and only while the panel shows: the
-        // reloads after a sign-in, a make-up or a language change never do.
-        const bool autoSign = fromShow && m_autoSignArmed && isVisible();
-        if (fromShow) m_autoSignArmed = false;
-        configList();
-        if (autoSign && listMO->status == 0) reqSignInsert();
-        if (!emit_Id.isNull()) {
-            const QString marker = emit_Id;
-            emit_Id = QStringLiteral("");
-            NotificationCenter::defaultCenter().post(NFCK_CheckInSuccess, marker);
-        }
-    }));
+    listMO = CheckInListMO::objWithDict(dict);
+    configList();
+    if (firstOfShowing && listMO->status == 0) reqSignInsert();
+    tellAskingPage();
 }
 
 void CheckInView::configList()
@@ -230,26 +161,13 @@ void CheckInView::checkAction()
     }
 }
 
-void CheckInView::reqSignInsert()
+QString CheckInView::signReceiveType() const { return listMO->signType == 1 ? QStringLiteral("0") : QStringLiteral("1"); }
+
+void CheckInView::signedIn(const QVariantMap& dict)
 {
-    // One sign-in at a time, whether asked by the button or by a showing.
-    auto token = m_signGuard.begin();
-    if (!token || !listMO) return;
-    track("17_1_2");
-    QPointer<CheckInView> self(this);
-    const QString receiveType = listMO->signType == 1 ? QStringLiteral("0") : QStringLiteral("1");
-    RequestCenter::reqSignInsertWithReceiveType(receiveType, [self, token](const LTResponse& r) mutable {
-        token.finish();
-        if (!self) return;
-        if (!r.success()) {
-            WindowCenter::errorReqWindow(r, QString());
-            return;
-        }
-        track("17_4_12");
-        self->showCheckInResultWin(CheckInResultMo::objWithDict(r.resDict()));
-        self->reqSignSelect();
-        LTPublicData::sharedData().reqTaskUnReceiveCredit();
-    });
+    showCheckInResultWin(CheckInResultMo::objWithDict(dict));
+    reqSignSelect();
+    LTPublicData::sharedData().reqTaskUnReceiveCredit();
 }
 
 void CheckInView::showCheckInResultWin(const std::shared_ptr<CheckInResultMo>& result)
@@ -302,42 +220,14 @@ void CheckInView::hideAnswerWindow()
     if (answerWindow && answerWindow->showing) answerWindow->hideAction();
 }
 
-QString CheckInView::rulesUrl() const
-{
-    if (listMO && !listMO->signRuleProtocol.isEmpty()) return listMO->signRuleProtocol;
-    return QStringLiteral("%1%2.html?language=%3").arg(DomainConfig::sharedData().static_domain_url(), kRulesPath, WQLanguage::curLanguage());
-}
-
-void CheckInView::showITip()
-{
-    track("17_1_1");
-    const QString url = rulesUrl();
-    if (url.isEmpty()) return;
-    auto* win = qobject_cast<WebWindow*>(LTPublicData::sharedData().windowWithStringTag(kRulesPath));
-    if (!win) {
-        win = WindowCenter::webWindow(url, QString(), QSizeF(360, 270), 1.0);
-        if (!win) return;
-        win->stringTag = kRulesPath;
-    }
-    tipWeb = win;
-    win->showAction();
-    win->setUrl(url);
-    win->setCenterTitle(lsk("LSK_7_10"));
-    win->showSimpleType();
-}
+QString CheckInView::signRuleProtocol() const { return listMO ? listMO->signRuleProtocol : QString(); }
 
 void CheckInView::changeThemeColor()
 {
-    const auto& t = DayNightThemeManager::sharedData();
-    setLt_bgColor(m_contentView, t.White_MainBG3());
+    changeCardColor();
     lt_defaultShadow(m_contentView);
-    m_titleLab->setTextColor(t.Medium2_Title());
-    m_subLab->setTextColor(t.Medium_Title());
     m_signIconsView->changeThemeColor();
-    m_descLab->setTextColor(t.Medium2_Title());
-    NSButton_LTInit::lt_setTitleColor(m_checkBtn, t.White_Title());
     resetCheckBtnEnable();
-    m_iBtn->setImage(Resources::image(t.isDay() ? QStringLiteral("sign_i") : QStringLiteral("b_sign_i"), 2));
     // The rich lines follow the theme's text colour.
     if (listMO) configAllText();
 }

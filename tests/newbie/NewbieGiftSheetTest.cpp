@@ -23,14 +23,17 @@
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Newbie.h"
 #include "foundation/WQLanguage.h"
+#include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
 #include "wallet/CouponAlert.h"
 #include "wallet/CouponListView.h"
 #include "wallet/CouponListView2.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QTest>
 
 #include <memory>
 
@@ -178,6 +181,58 @@ TEST(NewbiePanels, TheGiftPanelTellsTheLargestGiftApart)
     panel.reloadCouponList();
     EXPECT_EQ(panel.height(), 0);
 }
+
+// The heads of the older panels, as a person uses them: the arrow folds the panel to its head and
+// back; the title folds the gift panel but opens the voucher terms over the coupon panel, and only
+// the coupon panel tells the tracker that it folded.
+struct HeadCase {
+    const char* panel;
+    bool coupons;           // the coupon panel; otherwise the gift panel
+    bool titleFolds;
+    const char* foldEvent;  // tracked as the panel folds, or nullptr
+};
+class OlderPanelHead : public ::testing::TestWithParam<HeadCase> {};
+
+TEST_P(OlderPanelHead, TheArrowFoldsAndTheTitleFoldsOrOpensTheTerms)
+{
+    const HeadCase& c = GetParam();
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    logInAs(QStringLiteral("1001"));
+    NSUserDefaults_LT::lt_setObj(true, QStringLiteral("UDK_MG_QuanTip_1001"));  // no coach mark
+    setSummary({QVariantMap{{"type", 3}, {"amount", "200"}, {"link", "qorvexvantro://deposit"}}}, {voucher(1, 0)});
+    std::unique_ptr<NewbieFoldPanel> panel;
+    if (c.coupons) panel = std::make_unique<NewbieView>(QRectF(0, 0, 240, 264));
+    else panel = std::make_unique<NewbieView2>(QRectF(0, 0, 240, 132));
+    ASSERT_TRUE(panel->isExpend());
+    const int open = panel->height();
+    ASSERT_GT(open, 30);
+    QWidget* arrow = panel->childAt(240 - 21, 15);
+    auto* title = qobject_cast<LTPushButton*>(panel->childAt(24, 15));
+    ASSERT_TRUE(arrow && title);
+    TrackManager::clearTrackedEvents();
+
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_FALSE(panel->isExpend());
+    EXPECT_EQ(panel->height(), 30);
+    if (c.foldEvent) EXPECT_EQ(TrackManager::trackedEvents(), QStringList{QLatin1String(c.foldEvent)});
+    else EXPECT_TRUE(TrackManager::trackedEvents().isEmpty());
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_TRUE(panel->isExpend());
+    EXPECT_EQ(panel->height(), open);
+
+    title->click();
+    EXPECT_EQ(panel->isExpend(), !c.titleFolds);
+    EXPECT_EQ(panel->height(), c.titleFolds ? 30 : open);
+    CouponAlert* terms = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<CouponAlert*>(w); a && a->isVisible()) terms = a;
+    EXPECT_EQ(terms != nullptr, !c.titleFolds) << "the title of the coupon panel opens the voucher terms";
+    EXPECT_EQ(TrackManager::trackedEvents().contains(QStringLiteral("8_1_8")), !c.titleFolds);
+    delete terms;
+}
+INSTANTIATE_TEST_SUITE_P(NewbiePanels, OlderPanelHead,
+                         ::testing::Values(HeadCase{"coupons", true, false, "8_1_11"}, HeadCase{"gifts", false, true, nullptr}),
+                         [](const ::testing::TestParamInfo<HeadCase>& i) { return std::string(i.param.panel); });
 
 // ---------------------------------------------------------------- the terms step
 

@@ -1,5 +1,6 @@
 // The daily sign-in panel against the broker: signing in unasked once per showing, one sign-in per
 // press, the download and rules pages, and the page marker told after a load.
+#include "rewards/SignInPanelHost.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -39,45 +40,22 @@ const QString kToken = QStringLiteral("tok-sign-1");
 const QString kSelect = QStringLiteral("api/user/sign/select/v3");
 const QString kInsert = QStringLiteral("api/user/sign/insert/v3");
 
-class CheckInPanel : public NetTest {
+using SignInTests::window;
+
+class CheckInPanel : public SignInTests::PanelHost {
 protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
-        content = std::make_unique<QWidget>();
-        content->resize(900, 600);
-        content->show();
+        hostPanelFor(kUser, kToken);
         panel = CheckInNewView::createView(content.get());
         panel->configViewPoint(QPointF(700, 40));
-    }
-    void TearDown() override
-    {
-        content.reset();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<BaseWindow*>(w)) delete b;
-        DayNightThemeManager::sharedData().setIsDay(true);
-        NetTest::TearDown();
     }
     int selects() { return int(peer.api().requestsTo(kSelect).size()); }
     int inserts() { return int(peer.api().requestsTo(kInsert).size()); }
     bool loaded(int n) { return TestSupport::waitUntil([&] { return selects() >= n && panel->listMO; }, 15000); }
-    template <class W> W* window() const
-    {
-        return qobject_cast<W*>(LTPublicData::sharedData().windowWithClass(QLatin1String(W::staticMetaObject.className())));
-    }
-    void shoot(const QString& name)
-    {
-        for (bool day : {true, false}) {
-            DayNightThemeManager::sharedData().changeTheme(day);
-            panel->changeThemeColor();
-            TestSupport::saveScreenshot(content.get(), name + (day ? QStringLiteral("_day") : QStringLiteral("_night")));
-        }
-        DayNightThemeManager::sharedData().changeTheme(true);
-    }
+    void shoot(const QString& name) { shootBothThemes(panel, name); }
 
-    std::unique_ptr<QWidget> content;
     QPointer<CheckInNewView> panel;
 };
 

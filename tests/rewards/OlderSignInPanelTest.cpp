@@ -1,6 +1,7 @@
 // The older sign-in panel and its make-up quiz against the broker, opened directly: nothing in the
 // client opens them. Signing in unasked once per showing, the make-up status, the quiz's one
 // answer, its task rows and its failures.
+#include "rewards/SignInPanelHost.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -52,56 +53,26 @@ const QString kAnswer = QStringLiteral("api/user/sign/insert/answer/v3");
 
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
-template <class W> W* window()
-{
-    return qobject_cast<W*>(LTPublicData::sharedData().windowWithClass(QLatin1String(W::staticMetaObject.className())));
-}
+using SignInTests::closeAllWindows;
+using SignInTests::window;
 
-void closeAllWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<BaseWindow*>(w)) windows << w;
-    for (const QPointer<QWidget>& w : windows) delete w.data();
-}
-
-class OlderPanel : public NetTest {
+class OlderPanel : public SignInTests::PanelHost {
 protected:
     void SetUp() override
     {
         NetTest::SetUp();
         WQLanguage::setLanguage(QStringLiteral("en-US"));
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
         peer.rewards().olderStatus = 0;
         peer.rewards().signStatus = 3;
-        content = std::make_unique<QWidget>();
-        content->resize(900, 600);
-        content->show();
+        hostPanelFor(kUser, kToken);
         panel = CheckInView::createView(content.get());
         panel->configViewPoint(QPointF(700, 40));
         TrackManager::clearTrackedEvents();
     }
-    void TearDown() override
-    {
-        content.reset();
-        closeAllWindows();
-        DayNightThemeManager::sharedData().changeTheme(true);
-        NetTest::TearDown();
-    }
     int count(const QString& path) { return int(peer.api().requestsTo(path).size()); }
     bool loaded(int n) { return TestSupport::waitUntil([&] { return count(kSelect) >= n && panel->listMO; }, 15000); }
-    void shoot(const QString& name)
-    {
-        for (bool day : {true, false}) {
-            DayNightThemeManager::sharedData().changeTheme(day);
-            panel->changeThemeColor();
-            TestSupport::saveScreenshot(content.get(), name + (day ? QStringLiteral("_day") : QStringLiteral("_night")));
-        }
-        DayNightThemeManager::sharedData().changeTheme(true);
-    }
+    void shoot(const QString& name) { shootBothThemes(panel, name); }
 
-    std::unique_ptr<QWidget> content;
     QPointer<CheckInView> panel;
 };
 
