@@ -16,20 +16,6 @@
 
 namespace {
 
-std::shared_ptr<QuotationMO> product(const QString& code, const QString& margin = "0", qint8 tradeFlag = 1)
-{
-    auto mo = std::make_shared<QuotationMO>();
-    mo->excode = "QORVEX";
-    mo->code = code;
-    mo->name = code;
-    mo->webName = code + " full";
-    mo->sell = "1.08500";
-    mo->buy = "1.08512";
-    mo->margin = margin;
-    mo->tradeFlag = tradeFlag;
-    return mo;
-}
-
 std::shared_ptr<ProductCodeMO> openRecord(const QString& code)
 {
     auto mo = std::make_shared<ProductCodeMO>();

@@ -30,6 +30,20 @@ void resetProductState()
     OnlykeyManager::sharedData().onlykeys.clear();
 }
 
+std::shared_ptr<QuotationMO> product(const QString& code, const QString& margin, qint8 tradeFlag)
+{
+    auto mo = std::make_shared<QuotationMO>();
+    mo->excode = "QORVEX";
+    mo->code = code;
+    mo->name = code;
+    mo->webName = code + " full";
+    mo->sell = "1.08500";
+    mo->buy = "1.08512";
+    mo->margin = margin;
+    mo->tradeFlag = tradeFlag;
+    return mo;
+}
+
 std::shared_ptr<ProductCodeMO> closedRecord(const QString& code)
 {
     auto mo = std::make_shared<ProductCodeMO>();

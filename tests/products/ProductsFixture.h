@@ -15,6 +15,8 @@ class QuotationMO;
 void resetProductState();
 // A symbol record whose market is closed now (one closed interval around the current time).
 std::shared_ptr<ProductCodeMO> closedRecord(const QString& code);
+// A quote record of a tradable product at 1.08500 / 1.08512, named by its code.
+std::shared_ptr<QuotationMO> product(const QString& code, const QString& margin = "0", qint8 tradeFlag = 1);
 // A catalogue group dictionary, each product {"code", "excode", "tradeFlag"}.
 QVariantMap group(const QString& name, qint64 type, const QList<std::pair<QString, int>>& products);
 

@@ -16,20 +16,6 @@
 
 namespace {
 
-std::shared_ptr<QuotationMO> product(const QString& code)
-{
-    auto mo = std::make_shared<QuotationMO>();
-    mo->excode = "QORVEX";
-    mo->code = code;
-    mo->name = code;
-    mo->webName = code + " full";
-    mo->sell = "1.08500";
-    mo->buy = "1.08512";
-    mo->margin = "0";
-    mo->tradeFlag = 1;
-    return mo;
-}
-
 // How each row is made and readied to take live quotes.
 template <class Row> struct RowKind;
 template <> struct RowKind<ProductCell> {
