@@ -35,8 +35,6 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 QString leverText(const QString& lever) { return QStringLiteral("1 : %1").arg(lever); }
 
-double textW(const QString& text) { return std::ceil(QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(text)); }
-
 // "%.2f" of a bound, then at most four decimals without trailing zeros.
 QString boundText(double bound)
 {
@@ -57,7 +55,7 @@ const Ids* idsOf(uint type)
 
 } // namespace
 
-LotLevelView::LotLevelView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+LotLevelView::LotLevelView(const QRectF& frame, QWidget* parent) : LotRowBase(frame, parent)
 {
     const double w = width();
     leftLab = new WQLabel(QRectF(0, 0, 0.8 * w, 24), this);
@@ -123,24 +121,11 @@ void LotLevelView::setVType(uint vType)
     if (vType == 1) details_rightLab->setGeometry(12, 0, width() - 36, rightView->height());
 }
 
-void LotLevelView::setLeftTitle(const QString& title)
-{
-    m_leftTitle = title;
-    leftLab->setText(title);
-    const double tw = textW(title);
-    rightLab->setGeometry(int(tw + 8), 0, std::max(0, int(width() - tw - 8)), 24);
-    configNote();
-}
+void LotLevelView::setLeftTitle(const QString& title) { setTitleBeside(title, rightLab); }
 
 void LotLevelView::configNote()
 {
     LotRow::placeNote(noteBtn, leftLab, m_leftTitle, m_noteTip);
-}
-
-void LotLevelView::setNoteTip(const QString& tip)
-{
-    m_noteTip = tip;
-    noteBtn->setTolTip(tip);
 }
 
 void LotLevelView::setLeftDetailsTitle(const QString& text)

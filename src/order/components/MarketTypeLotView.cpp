@@ -23,7 +23,7 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 double textW(const QString& text, double size) { return std::ceil(QFontMetricsF(NSFont_LT::lt_autoFont(size)).horizontalAdvance(text)); }
 } // namespace
 
-MarketTypeLotView::MarketTypeLotView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+MarketTypeLotView::MarketTypeLotView(const QRectF& frame, QWidget* parent) : LotRowBase(frame, parent)
 {
     const double w = width();
     leftLab = new WQLabel(QRectF(0, 0, 0.5 * w, 24), this);
@@ -73,37 +73,14 @@ void MarketTypeLotView::resizeEvent(QResizeEvent* event)
     moreBtn->move(width() - 15, 6);
 }
 
-void MarketTypeLotView::setLeftTitle(const QString& title)
-{
-    m_leftTitle = title;
-    leftLab->setText(title);
-    const double tw = textW(title, 16);
-    rightLab->setGeometry(int(tw + 8), 0, std::max(0, int(width() - tw - 8)), 24);
-    configNote();
-}
+void MarketTypeLotView::setLeftTitle(const QString& title) { setTitleBeside(title, rightLab); }
 
 void MarketTypeLotView::configNote()
 {
     LotRow::placeNote(noteBtn, leftLab, m_leftTitle, m_noteTip);
 }
 
-void MarketTypeLotView::setNoteTip(const QString& tip)
-{
-    m_noteTip = tip;
-    noteBtn->setTolTip(tip);
-}
-
-void MarketTypeLotView::setList(const QVariantList& list)
-{
-    m_list = list;
-    if (!m_chooseView) {
-        m_chooseView = LotRow::makeChooser(this, rightView, 129, [this] {
-            setSelectIdx(m_chooseView->selectIdx());
-            if (chooseIdxAction) chooseIdxAction();
-        });
-    }
-    configDetailsInfo();
-}
+void MarketTypeLotView::setList(const QVariantList& list) { takeList(list); }
 
 void MarketTypeLotView::setSelectIdx(qint64 idx)
 {
@@ -162,14 +139,7 @@ void MarketTypeLotView::setIsQuan(bool isQuan)
     }
 }
 
-void MarketTypeLotView::setIsNoDeal(bool isNoDeal)
-{
-    m_isNoDeal = isNoDeal;
-    if (!isNoDeal) return;
-    details_leftLab->setText(QString());
-    rightLab->setText(QString());
-    hideChooseAction();
-}
+void MarketTypeLotView::setIsNoDeal(bool isNoDeal) { takeNoDeal(isNoDeal, details_leftLab, rightLab); }
 
 void MarketTypeLotView::upAction()
 {

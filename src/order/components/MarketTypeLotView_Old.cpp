@@ -15,7 +15,7 @@ namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 }
 
-MarketTypeLotView_Old::MarketTypeLotView_Old(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+MarketTypeLotView_Old::MarketTypeLotView_Old(const QRectF& frame, QWidget* parent) : LotRowBase(frame, parent)
 {
     leftLab = new WQLabel(QRectF(0, 0, 60, height()), this);
     leftLab->setFont(NSFont_LT::lt_autoFont(16));
@@ -83,23 +83,7 @@ void MarketTypeLotView_Old::setLeftTitle(const QString& title)
     configNote();
 }
 
-void MarketTypeLotView_Old::setNoteTip(const QString& tip)
-{
-    m_noteTip = tip;
-    noteBtn->setTolTip(tip);
-}
-
-void MarketTypeLotView_Old::setList(const QVariantList& list)
-{
-    m_list = list;
-    if (!m_chooseView) {
-        m_chooseView = LotRow::makeChooser(this, rightView, 129, [this] {
-            setSelectIdx(m_chooseView->selectIdx());
-            if (chooseIdxAction) chooseIdxAction();
-        });
-    }
-    configDetailsInfo();
-}
+void MarketTypeLotView_Old::setList(const QVariantList& list) { takeList(list); }
 
 void MarketTypeLotView_Old::setSelectIdx(qint64 idx)
 {
@@ -114,14 +98,7 @@ void MarketTypeLotView_Old::configDetailsInfo()
     if (m_chooseView) m_chooseView->setList(m_list);
 }
 
-void MarketTypeLotView_Old::setIsNoDeal(bool isNoDeal)
-{
-    m_isNoDeal = isNoDeal;
-    if (!isNoDeal) return;
-    details_leftLab->setText(QString());
-    details_rightLab->setText(QString());
-    hideChooseAction();
-}
+void MarketTypeLotView_Old::setIsNoDeal(bool isNoDeal) { takeNoDeal(isNoDeal, details_leftLab, details_rightLab); }
 
 void MarketTypeLotView_Old::moreAction()
 {

@@ -1,0 +1,48 @@
+#include "order/components/LotRowBase.h"
+
+#include "order/components/ChooseLotTypeView.h"
+#include "order/components/LotRowParts.h"
+
+#include "foundation/NSFont_LT.h"
+#include "ui/TolTipButton.h"
+#include "ui/WQLabel.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+void LotRowBase::setNoteTip(const QString& tip)
+{
+    m_noteTip = tip;
+    noteBtn->setTolTip(tip);
+}
+
+void LotRowBase::setTitleBeside(const QString& title, WQLabel* right)
+{
+    m_leftTitle = title;
+    leftLab->setText(title);
+    const double tw = std::ceil(QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(title));
+    right->setGeometry(int(tw + 8), 0, std::max(0, int(width() - tw - 8)), 24);
+    LotRow::placeNote(noteBtn, leftLab, m_leftTitle, m_noteTip);
+}
+
+void LotRowBase::takeList(const QVariantList& list)
+{
+    m_list = list;
+    if (!m_chooseView) {
+        m_chooseView = LotRow::makeChooser(this, rightView, 129, [this] {
+            setSelectIdx(m_chooseView->selectIdx());
+            if (chooseIdxAction) chooseIdxAction();
+        });
+    }
+    configDetailsInfo();
+}
+
+void LotRowBase::takeNoDeal(bool isNoDeal, WQLabel* left, WQLabel* right)
+{
+    m_isNoDeal = isNoDeal;
+    if (!isNoDeal) return;
+    left->setText(QString());
+    right->setText(QString());
+    hideChooseAction();
+}
