@@ -25,7 +25,6 @@
 #include "ui/WQTextField.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 
 #include <cstdio>
 
@@ -102,8 +101,7 @@ LotLevelView::LotLevelView(const QRectF& frame, QWidget* parent) : LotRowBase(fr
 void LotLevelView::resizeEvent(QResizeEvent* event)
 {
     LTBaseView::resizeEvent(event);
-    rightView->setGeometry(0, height() - 24, width(), 24);
-    moreBtn->move(width() - 15, 6);
+    placeBoxBelowTitle();
 }
 
 ChooseLotTypeView* LotLevelView::chooseView()
@@ -316,11 +314,6 @@ void LotLevelView::hideChooseAction()
 }
 
 void LotLevelView::reloadWindowView() { noteBtn->windowView = window(); }
-
-void LotLevelView::resetArrow()
-{
-    LotRow::configArrow(moreBtn, m_chooseView && !m_chooseView->isHidden());
-}
 
 void LotLevelView::configLeftAndIcon()
 {

@@ -72,7 +72,6 @@ protected:
 private:
     void configNote();
     void configLeftAndIcon();
-    void resetArrow();
     void layoutList(double h);
     void tapTxf();
 

@@ -4,6 +4,7 @@
 #include "order/components/LotRowParts.h"
 
 #include "foundation/NSFont_LT.h"
+#include "ui/LTPushButton.h"
 #include "ui/TolTipButton.h"
 #include "ui/WQLabel.h"
 
@@ -45,4 +46,15 @@ void LotRowBase::takeNoDeal(bool isNoDeal, WQLabel* left, WQLabel* right)
     left->setText(QString());
     right->setText(QString());
     hideChooseAction();
+}
+
+void LotRowBase::placeBoxBelowTitle()
+{
+    rightView->setGeometry(0, height() - 24, width(), 24);
+    moreBtn->move(width() - 15, 6);
+}
+
+void LotRowBase::resetArrow()
+{
+    LotRow::configArrow(moreBtn, m_chooseView && !m_chooseView->isHidden());
 }

@@ -43,6 +43,10 @@ protected:
     void takeList(const QVariantList& list);
     // While the row can not deal its captions are empty and the list is closed.
     void takeNoDeal(bool isNoDeal, WQLabel* left, WQLabel* right);
+    // The value box as the row's second line, 24 high, with the arrow at its right end.
+    void placeBoxBelowTitle();
+    // The arrow pointing up while the list is open.
+    void resetArrow();
 
     QString m_leftTitle, m_noteTip;
     QVariantList m_list;

@@ -69,8 +69,7 @@ MarketTypeLotView::MarketTypeLotView(const QRectF& frame, QWidget* parent) : Lot
 void MarketTypeLotView::resizeEvent(QResizeEvent* event)
 {
     LTBaseView::resizeEvent(event);
-    rightView->setGeometry(0, height() - 24, width(), 24);
-    moreBtn->move(width() - 15, 6);
+    placeBoxBelowTitle();
 }
 
 void MarketTypeLotView::setLeftTitle(const QString& title) { setTitleBeside(title, rightLab); }
@@ -185,11 +184,6 @@ void MarketTypeLotView::newbieConfig()
     moreBtn->hide();
     updownView->hide();
     details_leftLab->move(6, details_leftLab->y());
-}
-
-void MarketTypeLotView::resetArrow()
-{
-    LotRow::configArrow(moreBtn, m_chooseView && !m_chooseView->isHidden());
 }
 
 void MarketTypeLotView::changeThemeColor()

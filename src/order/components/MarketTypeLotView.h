@@ -50,7 +50,6 @@ protected:
 
 private:
     void configNote();
-    void resetArrow();
     void placeList(double h);
 
     QList<std::shared_ptr<RebateMo>> m_rebateArr;
