@@ -2,6 +2,7 @@
 
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LotRowParts.h"
+#include "order/components/PrintfText.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "ui/NSButton_LTInit.h"
@@ -26,8 +27,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 namespace {
 
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -37,9 +36,7 @@ QString leverText(const QString& lever) { return QStringLiteral("1 : %1").arg(le
 // "%.2f" of a bound, then at most four decimals without trailing zeros.
 QString boundText(double bound)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", bound);
-    return NSString_LTABStr::doubleStringNullZero(QString::fromLatin1(buf));
+    return NSString_LTABStr::doubleStringNullZero(PrintfText::number("%.2f", bound));
 }
 
 struct Ids { uint type; const char* click; const char* lotNote; const char* leverNote; };

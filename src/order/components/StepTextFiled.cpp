@@ -1,5 +1,6 @@
 #include "order/components/StepTextFiled.h"
 
+#include "order/components/PrintfText.h"
 #include "order/components/StopFieldLook.h"
 #include "order/components/UpDownView.h"
 
@@ -12,18 +13,9 @@
 #include "ui/WQTextField.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-
-// printf's "%g": six significant digits, trailing zeros dropped.
-QString printG(double value)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%g", value);
-    return QString::fromLatin1(buf);
-}
 } // namespace
 
 StepTextFiled::StepTextFiled(const QRectF& frame, QWidget* parent)
@@ -62,7 +54,8 @@ void StepTextFiled::upDownValue(bool up)
         double r = up ? v + step : v - step;
         r = std::max(r, minValue);
         r = std::min(maxValue, r);
-        txf->setText(printG(r));
+        // printf's "%g": six significant digits, trailing zeros dropped.
+        txf->setText(PrintfText::number("%g", r));
     }
     if (updownAction) updownAction(txf);
 }
