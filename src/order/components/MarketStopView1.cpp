@@ -247,7 +247,9 @@ void MarketStopView1::applyPip(Side& side, const std::optional<Decimal>& points)
     if (pipIsError(side, points)) {
         showError(side);
     } else {
-        writeLinked(side, *points);
+        // An edited price or amount that gives no points (no point size or value yet) has nothing to
+        // write into the other fields.
+        if (points) writeLinked(side, *points);
         clearError(side);
     }
     keepResult(side);
