@@ -84,15 +84,11 @@ LotLevelView::LotLevelView(const QRectF& frame, QWidget* parent) : LotRowBase(fr
     details_rightLab->setTextAlignment(1);
     details_rightLab->setTarget(this);
     details_rightLab->setAction([this](QWidget*) { moreAction(); });
-    moreBtn = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { moreAction(); }, QStringLiteral("RV_Sub"));
-    moreBtn->setParent(rightView);
+    makeMoreBtn();
     moreBtn->setGeometry(int(w - 15), 6, 12, 12);
     moreBtn->hide();
 
-    configNote();
-    changeThemeColor();
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_HideChooseAction,
-                                                    [this](const Notification&) { hideChooseAction(); });
+    finishTwoLineRow();
 }
 
 void LotLevelView::resizeEvent(QResizeEvent* event)
@@ -117,11 +113,6 @@ void LotLevelView::setVType(uint vType)
 }
 
 void LotLevelView::setLeftTitle(const QString& title) { setTitleBeside(title, rightLab); }
-
-void LotLevelView::configNote()
-{
-    LotRow::placeNote(noteBtn, leftLab, m_leftTitle, m_noteTip);
-}
 
 void LotLevelView::setLeftDetailsTitle(const QString& text)
 {

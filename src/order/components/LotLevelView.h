@@ -53,7 +53,7 @@ public:
 
     void hideChooseAction() override;
     void reloadWindowView();
-    void moreAction();
+    void moreAction() override;
     void chooseSelectAction();
     void reqUpdateLeverWithIdx(qint64 idx);
     // Whether a leverage change is on its way.
@@ -70,7 +70,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void configNote();
     void configLeftAndIcon();
     void layoutList(double h);
     void tapTxf();

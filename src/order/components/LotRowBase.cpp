@@ -4,6 +4,9 @@
 #include "order/components/LotRowParts.h"
 
 #include "foundation/NSFont_LT.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "ui/NSButton_LTInit.h"
 #include "ui/LTPushButton.h"
 #include "ui/TolTipButton.h"
 #include "ui/WQLabel.h"
@@ -16,6 +19,20 @@ void LotRowBase::setNoteTip(const QString& tip)
 {
     m_noteTip = tip;
     noteBtn->setTolTip(tip);
+}
+
+void LotRowBase::makeMoreBtn()
+{
+    moreBtn = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { moreAction(); }, QStringLiteral("RV_Sub"));
+    moreBtn->setParent(rightView);
+}
+
+void LotRowBase::finishTwoLineRow()
+{
+    LotRow::placeNote(noteBtn, leftLab, m_leftTitle, m_noteTip);
+    changeThemeColor();
+    NotificationCenter::defaultCenter().addObserver(this, NFCK_HideChooseAction,
+                                                    [this](const Notification&) { hideChooseAction(); });
 }
 
 void LotRowBase::setTitleBeside(const QString& title, WQLabel* right)

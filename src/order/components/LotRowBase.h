@@ -30,6 +30,8 @@ public:
     bool isNoDeal() const { return m_isNoDeal; }
     virtual void configDetailsInfo() = 0;
     virtual void hideChooseAction() = 0;
+    // A click on the value box or its arrow.
+    virtual void moreAction() = 0;
 
     std::function<void()> chooseIdxAction;
     std::function<void()> showChooseAction;
@@ -37,6 +39,11 @@ public:
 protected:
     using LTBaseView::LTBaseView;
 
+    // The arrow in the value box; it opens the list.
+    void makeMoreBtn();
+    // The end of making a two-line row: the note placed, the theme's colours, and the list closing
+    // when the forms ask all choosers to close.
+    void finishTwoLineRow();
     // The title, `right` on the rest of the title line after it, and the note beside the title.
     void setTitleBeside(const QString& title, WQLabel* right);
     // The entries, with the chooser list made on first use: a pick selects its entry.

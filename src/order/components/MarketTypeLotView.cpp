@@ -11,8 +11,6 @@
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "net/TrackManager.h"
-#include "platform/NotificationCenter.h"
-#include "platform/NotificationNames.h"
 #include "ui/TolTipButton.h"
 #include "ui/WQLabel.h"
 
@@ -57,13 +55,9 @@ MarketTypeLotView::MarketTypeLotView(const QRectF& frame, QWidget* parent) : Lot
     rebateView->setFont(NSFont_LT::lt_autoFont(14));
     rebateView->setImagePosition(LTPushButton::ImageLeft);
     rebateView->hide();
-    moreBtn = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { moreAction(); }, QStringLiteral("RV_Sub"));
-    moreBtn->setParent(rightView);
+    makeMoreBtn();
     moreBtn->setGeometry(int(w - 15), 6, 12, 12);
-    configNote();
-    changeThemeColor();
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_HideChooseAction,
-                                                    [this](const Notification&) { hideChooseAction(); });
+    finishTwoLineRow();
 }
 
 void MarketTypeLotView::resizeEvent(QResizeEvent* event)
@@ -73,11 +67,6 @@ void MarketTypeLotView::resizeEvent(QResizeEvent* event)
 }
 
 void MarketTypeLotView::setLeftTitle(const QString& title) { setTitleBeside(title, rightLab); }
-
-void MarketTypeLotView::configNote()
-{
-    LotRow::placeNote(noteBtn, leftLab, m_leftTitle, m_noteTip);
-}
 
 void MarketTypeLotView::setList(const QVariantList& list) { takeList(list); }
 

@@ -37,7 +37,7 @@ public:
 
     void upAction();
     void downAction();
-    void moreAction();
+    void moreAction() override;
     void hideChooseAction() override;
     void reloadWindowView();
     void newbieConfig();
@@ -49,7 +49,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void configNote();
     void placeList(double h);
 
     QList<std::shared_ptr<RebateMo>> m_rebateArr;

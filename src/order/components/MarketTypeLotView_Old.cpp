@@ -46,8 +46,7 @@ MarketTypeLotView_Old::MarketTypeLotView_Old(const QRectF& frame, QWidget* paren
         l->setTarget(this);
         l->setAction([this](QWidget*) { moreAction(); });
     }
-    moreBtn = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { moreAction(); }, QStringLiteral("RV_Sub"));
-    moreBtn->setParent(rightView);
+    makeMoreBtn();
     layoutSubs();
     configNote();
     changeThemeColor();

@@ -24,7 +24,7 @@ public:
     void setSelectIdx(qint64 idx) override;
     void setIsNoDeal(bool isNoDeal);
 
-    void moreAction();
+    void moreAction() override;
     void hideChooseAction() override;
     void configDetailsInfo() override;
     void config_moreBtn();
