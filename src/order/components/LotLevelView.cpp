@@ -58,21 +58,12 @@ LotLevelView::LotLevelView(const QRectF& frame, QWidget* parent) : LotRowBase(fr
     leftLab->setFont(NSFont_LT::lt_autoFont(16));
     leftLab->adjustsFontSizeToFitWidth = true;
     leftLab->setMaxFS(12);
-    noteBtn = TolTipButton::wq_noteBtnF(QRectF(0, 6, 12, 12), QString());
-    noteBtn->setParent(this);
-    noteBtn->leftAlignment = true;
+    makeNote(QRectF(0, 6, 12, 12));
     noteBtn->enterBlock = [this](bool entered, const QMouseEvent&) {
         if (!entered) return;
         if (const Ids* ids = idsOf(type)) TrackManager::track(QString::fromLatin1(m_vType == 1 ? ids->leverNote : ids->lotNote));
     };
-    rightLab = new WQLabel(QRectF(8, 0, w - 8, 24), this);
-    rightLab->setFont(NSFont_LT::lt_autoFont(16));
-    rightLab->setTextAlignment(1);
-    rightLab->adjustsFontSizeToFitWidth = true;
-    rightLab->setMaxFS(12);
-
-    rightView = new QWidget(this);
-    rightView->setGeometry(0, 24, int(w), 24);
+    rightLab = makeTitleRightAndBox();
     details_leftLab = new WQTextField(QRectF(12, 0, 0.7 * (w - 36), 24), rightView);
     details_leftLab->setFrame(false);
     details_leftLab->setFont(NSFont_LT::lt_autoBoldFontSize(16));

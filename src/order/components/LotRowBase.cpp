@@ -21,6 +21,26 @@ void LotRowBase::setNoteTip(const QString& tip)
     noteBtn->setTolTip(tip);
 }
 
+void LotRowBase::makeNote(const QRectF& frame)
+{
+    noteBtn = TolTipButton::wq_noteBtnF(frame, QString());
+    noteBtn->setParent(this);
+    noteBtn->leftAlignment = true;
+}
+
+WQLabel* LotRowBase::makeTitleRightAndBox()
+{
+    const double w = width();
+    auto* right = new WQLabel(QRectF(8, 0, w - 8, 24), this);
+    right->setFont(NSFont_LT::lt_autoFont(16));
+    right->setTextAlignment(1);
+    right->adjustsFontSizeToFitWidth = true;
+    right->setMaxFS(12);
+    rightView = new QWidget(this);
+    rightView->setGeometry(0, 24, int(w), 24);
+    return right;
+}
+
 void LotRowBase::makeMoreBtn()
 {
     moreBtn = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { moreAction(); }, QStringLiteral("RV_Sub"));

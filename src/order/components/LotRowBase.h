@@ -39,6 +39,10 @@ public:
 protected:
     using LTBaseView::LTBaseView;
 
+    // The note at `frame`, its tip set later.
+    void makeNote(const QRectF& frame);
+    // The label on the right of a two-line row's title line, and the value box under that line.
+    WQLabel* makeTitleRightAndBox();
     // The arrow in the value box; it opens the list.
     void makeMoreBtn();
     // The end of making a two-line row: the note placed, the theme's colours, and the list closing

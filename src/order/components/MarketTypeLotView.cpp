@@ -26,9 +26,7 @@ MarketTypeLotView::MarketTypeLotView(const QRectF& frame, QWidget* parent) : Lot
     const double w = width();
     leftLab = new WQLabel(QRectF(0, 0, 0.5 * w, 24), this);
     leftLab->setFont(NSFont_LT::lt_autoFont(16));
-    noteBtn = TolTipButton::wq_noteBtnF(QRectF(0, 6, 12, 12), QString());
-    noteBtn->setParent(this);
-    noteBtn->leftAlignment = true;
+    makeNote(QRectF(0, 6, 12, 12));
     noteBtn->enterBlock = [this](bool entered, const QMouseEvent&) {
         if (!entered) return;
         const bool usual = noteBtn->tolTip == WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_148"));
@@ -36,13 +34,7 @@ MarketTypeLotView::MarketTypeLotView(const QRectF& frame, QWidget* parent) : Lot
         else if (type == 3) TrackManager::track(2, 4, usual ? 34 : 35);
         else TrackManager::track(2, 1, usual ? 35 : 36);
     };
-    rightLab = new WQLabel(QRectF(8, 0, w - 8, 24), this);
-    rightLab->setFont(NSFont_LT::lt_autoFont(16));
-    rightLab->setTextAlignment(1);
-    rightLab->adjustsFontSizeToFitWidth = true;
-    rightLab->setMaxFS(12);
-    rightView = new QWidget(this);
-    rightView->setGeometry(0, 24, int(w), 24);
+    rightLab = makeTitleRightAndBox();
     updownView = new UpDownView(QRectF(5, 0, 6, 24), rightView);
     updownView->downBtn->setEnabled(false);
     updownView->upDownAction = [this](bool up) { up ? upAction() : downAction(); };

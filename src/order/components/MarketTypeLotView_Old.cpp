@@ -22,9 +22,7 @@ MarketTypeLotView_Old::MarketTypeLotView_Old(const QRectF& frame, QWidget* paren
     leftLab->setTextAlignment(1);
     leftLab->adjustsFontSizeToFitWidth = true;
     leftLab->setMaxFS(12);
-    noteBtn = TolTipButton::wq_noteBtnF(QRectF(66, 0, 12, 12), QString());
-    noteBtn->setParent(this);
-    noteBtn->leftAlignment = true;
+    makeNote(QRectF(66, 0, 12, 12));
     rightView = new QWidget(this);
     updownView = new UpDownView(QRectF(5, 0, 6, height()), rightView);
     updownView->downBtn->setEnabled(false);
