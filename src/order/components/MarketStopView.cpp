@@ -7,25 +7,17 @@
 #include "foundation/DayNightThemeManager.h"
 #include "ui/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
-#include "foundation/NSString_LTABStr.h"
-#include "foundation/NSString_LTABStr_Validation.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
-#include "model/GuadanMO.h"
 #include "model/LTDecimalText.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
-#include "model/QuotationMO.h"
-#include "net/TrackManager.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQTextField.h"
-
-#include <QFontMetricsF>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 constexpr double kRowH = 24;
-
 } // namespace
 
 MarketStopView::MarketStopView(const QRectF& frame, QWidget* parent) : StopEditorBase(frame, parent, 3)
