@@ -1,5 +1,7 @@
 #include "order/components/BuyTypeRateView.h"
 
+#include "order/components/PrintfText.h"
+
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
 #include "foundation/NSFont_LT.h"
@@ -10,17 +12,11 @@
 #include "ui/WQLabel.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
-QString percentText(double value)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", value);
-    return QString::fromLatin1(buf);
-}
+QString percentText(double value) { return PrintfText::number("%.0f", value); }
 } // namespace
 
 BuyTypeRateView::BuyTypeRateView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)

@@ -2,6 +2,7 @@
 
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LotRowParts.h"
+#include "order/components/PrintfText.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "ui/NSButton_LTInit.h"
@@ -25,9 +26,6 @@
 #include "ui/WQTextField.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
-
-#include <cstdio>
 
 namespace {
 
@@ -35,14 +33,10 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 QString leverText(const QString& lever) { return QStringLiteral("1 : %1").arg(lever); }
 
-double textW(const QString& text) { return std::ceil(QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(text)); }
-
 // "%.2f" of a bound, then at most four decimals without trailing zeros.
 QString boundText(double bound)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", bound);
-    return NSString_LTABStr::doubleStringNullZero(QString::fromLatin1(buf));
+    return NSString_LTABStr::doubleStringNullZero(PrintfText::number("%.2f", bound));
 }
 
 struct Ids { uint type; const char* click; const char* lotNote; const char* leverNote; };
@@ -57,28 +51,19 @@ const Ids* idsOf(uint type)
 
 } // namespace
 
-LotLevelView::LotLevelView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+LotLevelView::LotLevelView(const QRectF& frame, QWidget* parent) : LotRowBase(frame, parent)
 {
     const double w = width();
     leftLab = new WQLabel(QRectF(0, 0, 0.8 * w, 24), this);
     leftLab->setFont(NSFont_LT::lt_autoFont(16));
     leftLab->adjustsFontSizeToFitWidth = true;
     leftLab->setMaxFS(12);
-    noteBtn = TolTipButton::wq_noteBtnF(QRectF(0, 6, 12, 12), QString());
-    noteBtn->setParent(this);
-    noteBtn->leftAlignment = true;
+    makeNote(QRectF(0, 6, 12, 12));
     noteBtn->enterBlock = [this](bool entered, const QMouseEvent&) {
         if (!entered) return;
         if (const Ids* ids = idsOf(type)) TrackManager::track(QString::fromLatin1(m_vType == 1 ? ids->leverNote : ids->lotNote));
     };
-    rightLab = new WQLabel(QRectF(8, 0, w - 8, 24), this);
-    rightLab->setFont(NSFont_LT::lt_autoFont(16));
-    rightLab->setTextAlignment(1);
-    rightLab->adjustsFontSizeToFitWidth = true;
-    rightLab->setMaxFS(12);
-
-    rightView = new QWidget(this);
-    rightView->setGeometry(0, 24, int(w), 24);
+    rightLab = makeTitleRightAndBox();
     details_leftLab = new WQTextField(QRectF(12, 0, 0.7 * (w - 36), 24), rightView);
     details_leftLab->setFrame(false);
     details_leftLab->setFont(NSFont_LT::lt_autoBoldFontSize(16));
@@ -90,22 +75,17 @@ LotLevelView::LotLevelView(const QRectF& frame, QWidget* parent) : LTBaseView(fr
     details_rightLab->setTextAlignment(1);
     details_rightLab->setTarget(this);
     details_rightLab->setAction([this](QWidget*) { moreAction(); });
-    moreBtn = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { moreAction(); }, QStringLiteral("RV_Sub"));
-    moreBtn->setParent(rightView);
+    makeMoreBtn();
     moreBtn->setGeometry(int(w - 15), 6, 12, 12);
     moreBtn->hide();
 
-    configNote();
-    changeThemeColor();
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_HideChooseAction,
-                                                    [this](const Notification&) { hideChooseAction(); });
+    finishTwoLineRow();
 }
 
 void LotLevelView::resizeEvent(QResizeEvent* event)
 {
     LTBaseView::resizeEvent(event);
-    rightView->setGeometry(0, height() - 24, width(), 24);
-    moreBtn->move(width() - 15, 6);
+    placeBoxBelowTitle();
 }
 
 ChooseLotTypeView* LotLevelView::chooseView()
@@ -123,25 +103,7 @@ void LotLevelView::setVType(uint vType)
     if (vType == 1) details_rightLab->setGeometry(12, 0, width() - 36, rightView->height());
 }
 
-void LotLevelView::setLeftTitle(const QString& title)
-{
-    m_leftTitle = title;
-    leftLab->setText(title);
-    const double tw = textW(title);
-    rightLab->setGeometry(int(tw + 8), 0, std::max(0, int(width() - tw - 8)), 24);
-    configNote();
-}
-
-void LotLevelView::configNote()
-{
-    LotRow::placeNote(noteBtn, leftLab, m_leftTitle, m_noteTip);
-}
-
-void LotLevelView::setNoteTip(const QString& tip)
-{
-    m_noteTip = tip;
-    noteBtn->setTolTip(tip);
-}
+void LotLevelView::setLeftTitle(const QString& title) { setTitleBeside(title, rightLab); }
 
 void LotLevelView::setLeftDetailsTitle(const QString& text)
 {
@@ -331,11 +293,6 @@ void LotLevelView::hideChooseAction()
 }
 
 void LotLevelView::reloadWindowView() { noteBtn->windowView = window(); }
-
-void LotLevelView::resetArrow()
-{
-    LotRow::configArrow(moreBtn, m_chooseView && !m_chooseView->isHidden());
-}
 
 void LotLevelView::configLeftAndIcon()
 {

@@ -11,8 +11,6 @@
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "net/TrackManager.h"
-#include "platform/NotificationCenter.h"
-#include "platform/NotificationNames.h"
 #include "ui/TolTipButton.h"
 #include "ui/WQLabel.h"
 
@@ -23,14 +21,12 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 double textW(const QString& text, double size) { return std::ceil(QFontMetricsF(NSFont_LT::lt_autoFont(size)).horizontalAdvance(text)); }
 } // namespace
 
-MarketTypeLotView::MarketTypeLotView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+MarketTypeLotView::MarketTypeLotView(const QRectF& frame, QWidget* parent) : LotRowBase(frame, parent)
 {
     const double w = width();
     leftLab = new WQLabel(QRectF(0, 0, 0.5 * w, 24), this);
     leftLab->setFont(NSFont_LT::lt_autoFont(16));
-    noteBtn = TolTipButton::wq_noteBtnF(QRectF(0, 6, 12, 12), QString());
-    noteBtn->setParent(this);
-    noteBtn->leftAlignment = true;
+    makeNote(QRectF(0, 6, 12, 12));
     noteBtn->enterBlock = [this](bool entered, const QMouseEvent&) {
         if (!entered) return;
         const bool usual = noteBtn->tolTip == WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_148"));
@@ -38,13 +34,7 @@ MarketTypeLotView::MarketTypeLotView(const QRectF& frame, QWidget* parent) : LTB
         else if (type == 3) TrackManager::track(2, 4, usual ? 34 : 35);
         else TrackManager::track(2, 1, usual ? 35 : 36);
     };
-    rightLab = new WQLabel(QRectF(8, 0, w - 8, 24), this);
-    rightLab->setFont(NSFont_LT::lt_autoFont(16));
-    rightLab->setTextAlignment(1);
-    rightLab->adjustsFontSizeToFitWidth = true;
-    rightLab->setMaxFS(12);
-    rightView = new QWidget(this);
-    rightView->setGeometry(0, 24, int(w), 24);
+    rightLab = makeTitleRightAndBox();
     updownView = new UpDownView(QRectF(5, 0, 6, 24), rightView);
     updownView->downBtn->setEnabled(false);
     updownView->upDownAction = [this](bool up) { up ? upAction() : downAction(); };
@@ -57,53 +47,20 @@ MarketTypeLotView::MarketTypeLotView(const QRectF& frame, QWidget* parent) : LTB
     rebateView->setFont(NSFont_LT::lt_autoFont(14));
     rebateView->setImagePosition(LTPushButton::ImageLeft);
     rebateView->hide();
-    moreBtn = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { moreAction(); }, QStringLiteral("RV_Sub"));
-    moreBtn->setParent(rightView);
+    makeMoreBtn();
     moreBtn->setGeometry(int(w - 15), 6, 12, 12);
-    configNote();
-    changeThemeColor();
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_HideChooseAction,
-                                                    [this](const Notification&) { hideChooseAction(); });
+    finishTwoLineRow();
 }
 
 void MarketTypeLotView::resizeEvent(QResizeEvent* event)
 {
     LTBaseView::resizeEvent(event);
-    rightView->setGeometry(0, height() - 24, width(), 24);
-    moreBtn->move(width() - 15, 6);
+    placeBoxBelowTitle();
 }
 
-void MarketTypeLotView::setLeftTitle(const QString& title)
-{
-    m_leftTitle = title;
-    leftLab->setText(title);
-    const double tw = textW(title, 16);
-    rightLab->setGeometry(int(tw + 8), 0, std::max(0, int(width() - tw - 8)), 24);
-    configNote();
-}
+void MarketTypeLotView::setLeftTitle(const QString& title) { setTitleBeside(title, rightLab); }
 
-void MarketTypeLotView::configNote()
-{
-    LotRow::placeNote(noteBtn, leftLab, m_leftTitle, m_noteTip);
-}
-
-void MarketTypeLotView::setNoteTip(const QString& tip)
-{
-    m_noteTip = tip;
-    noteBtn->setTolTip(tip);
-}
-
-void MarketTypeLotView::setList(const QVariantList& list)
-{
-    m_list = list;
-    if (!m_chooseView) {
-        m_chooseView = LotRow::makeChooser(this, rightView, 129, [this] {
-            setSelectIdx(m_chooseView->selectIdx());
-            if (chooseIdxAction) chooseIdxAction();
-        });
-    }
-    configDetailsInfo();
-}
+void MarketTypeLotView::setList(const QVariantList& list) { takeList(list); }
 
 void MarketTypeLotView::setSelectIdx(qint64 idx)
 {
@@ -162,14 +119,7 @@ void MarketTypeLotView::setIsQuan(bool isQuan)
     }
 }
 
-void MarketTypeLotView::setIsNoDeal(bool isNoDeal)
-{
-    m_isNoDeal = isNoDeal;
-    if (!isNoDeal) return;
-    details_leftLab->setText(QString());
-    rightLab->setText(QString());
-    hideChooseAction();
-}
+void MarketTypeLotView::setIsNoDeal(bool isNoDeal) { takeNoDeal(isNoDeal, details_leftLab, rightLab); }
 
 void MarketTypeLotView::upAction()
 {
@@ -215,11 +165,6 @@ void MarketTypeLotView::newbieConfig()
     moreBtn->hide();
     updownView->hide();
     details_leftLab->move(6, details_leftLab->y());
-}
-
-void MarketTypeLotView::resetArrow()
-{
-    LotRow::configArrow(moreBtn, m_chooseView && !m_chooseView->isHidden());
 }
 
 void MarketTypeLotView::changeThemeColor()

@@ -15,16 +15,14 @@ namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 }
 
-MarketTypeLotView_Old::MarketTypeLotView_Old(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+MarketTypeLotView_Old::MarketTypeLotView_Old(const QRectF& frame, QWidget* parent) : LotRowBase(frame, parent)
 {
     leftLab = new WQLabel(QRectF(0, 0, 60, height()), this);
     leftLab->setFont(NSFont_LT::lt_autoFont(16));
     leftLab->setTextAlignment(1);
     leftLab->adjustsFontSizeToFitWidth = true;
     leftLab->setMaxFS(12);
-    noteBtn = TolTipButton::wq_noteBtnF(QRectF(66, 0, 12, 12), QString());
-    noteBtn->setParent(this);
-    noteBtn->leftAlignment = true;
+    makeNote(QRectF(66, 0, 12, 12));
     rightView = new QWidget(this);
     updownView = new UpDownView(QRectF(5, 0, 6, height()), rightView);
     updownView->downBtn->setEnabled(false);
@@ -46,8 +44,7 @@ MarketTypeLotView_Old::MarketTypeLotView_Old(const QRectF& frame, QWidget* paren
         l->setTarget(this);
         l->setAction([this](QWidget*) { moreAction(); });
     }
-    moreBtn = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { moreAction(); }, QStringLiteral("RV_Sub"));
-    moreBtn->setParent(rightView);
+    makeMoreBtn();
     layoutSubs();
     configNote();
     changeThemeColor();
@@ -83,23 +80,7 @@ void MarketTypeLotView_Old::setLeftTitle(const QString& title)
     configNote();
 }
 
-void MarketTypeLotView_Old::setNoteTip(const QString& tip)
-{
-    m_noteTip = tip;
-    noteBtn->setTolTip(tip);
-}
-
-void MarketTypeLotView_Old::setList(const QVariantList& list)
-{
-    m_list = list;
-    if (!m_chooseView) {
-        m_chooseView = LotRow::makeChooser(this, rightView, 129, [this] {
-            setSelectIdx(m_chooseView->selectIdx());
-            if (chooseIdxAction) chooseIdxAction();
-        });
-    }
-    configDetailsInfo();
-}
+void MarketTypeLotView_Old::setList(const QVariantList& list) { takeList(list); }
 
 void MarketTypeLotView_Old::setSelectIdx(qint64 idx)
 {
@@ -114,14 +95,7 @@ void MarketTypeLotView_Old::configDetailsInfo()
     if (m_chooseView) m_chooseView->setList(m_list);
 }
 
-void MarketTypeLotView_Old::setIsNoDeal(bool isNoDeal)
-{
-    m_isNoDeal = isNoDeal;
-    if (!isNoDeal) return;
-    details_leftLab->setText(QString());
-    details_rightLab->setText(QString());
-    hideChooseAction();
-}
+void MarketTypeLotView_Old::setIsNoDeal(bool isNoDeal) { takeNoDeal(isNoDeal, details_leftLab, details_rightLab); }
 
 void MarketTypeLotView_Old::moreAction()
 {

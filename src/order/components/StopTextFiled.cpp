@@ -16,86 +16,35 @@ namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 } // namespace
 
-StopTextFiled::StopTextFiled(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
+StopTextFiled::StopTextFiled(const QRectF& frame, QWidget* parent)
+    : StopFieldRow(frame, parent, {.y = 1, .widthCut = 5, .heightCut = 2, .leftW = 12, .rightW = 24, .sideCut = 2})
 {
-    createView();
-    changeThemeColor();
-}
-
-void StopTextFiled::createView()
-{
-    const double h = height();
-    titleLab = StopFieldLook::makeTitleLab(this, m_titleW);
     titleLab->setAction([this](QWidget*) { hideSlider(); });
-
-    txf = new WQTextField(QRectF(m_titleW + 3, 1, width() - m_titleW - 5, h - 2), this);
-    txf->setFont(NSFont_LT::lt_autoFont(14));
-    txf->setFrame(false);
-    auto* left = new QWidget;
-    left->resize(12, int(h - 2));
-    txf->setLeftView(left);
-    rightView = new QWidget;
-    rightView->resize(24, int(h - 2));
     arrowBtn = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { arrowAction(); }, QStringLiteral("RV_Sub"));
     arrowBtn->setParent(rightView);
-    arrowBtn->setGeometry(0, 0, 18, int(h - 2));
+    arrowBtn->setGeometry(0, 0, 18, int(height() - 2));
     txf->setRightView(rightView);
     NSView_SaveImg::lt_layerRadius(txf, 2);
     layoutTxf();
+    changeThemeColor();
 }
 
 void StopTextFiled::layoutTxf()
 {
-    const double x = m_titleW + 3;
+    const double x = titleW() + 3;
     const double right = m_newbie ? 3 : 2;
     txf->setGeometry(int(x), 1, std::max(0, int(width() - x - right)), std::max(0, height() - 2));
 }
 
-void StopTextFiled::resizeEvent(QResizeEvent* event)
+void StopTextFiled::layoutRow()
 {
-    LTBaseView::resizeEvent(event);
-    titleLab->setGeometry(0, 0, int(m_titleW), height());
+    titleLab->setGeometry(0, 0, int(titleW()), height());
     layoutTxf();
 }
 
-void StopTextFiled::setTitle(const QString& title)
-{
-    m_title = title;
-    titleLab->setText(title);
-}
-
-void StopTextFiled::setTitleW(double w)
-{
-    m_titleW = w;
-    titleLab->setGeometry(0, 0, int(w), height());
-    layoutTxf();
-}
-
-void StopTextFiled::setIsOnlyNum(bool onlyNum)
-{
-    m_isOnlyNum = onlyNum;
-    if (onlyNum) txf->onlyNumberConfig();
-}
-
-void StopTextFiled::setIsEnable(bool enable)
-{
-    m_isEnable = enable;
-    txf->setEnabled(enable);
-    if (!enable) setIsError(false);
-    reloadTxfView();
-    arrowBtn->setEnabled(enable);
-}
-
-void StopTextFiled::setIsError(bool error)
-{
-    m_isError = error;
-    reloadTxfView();
-}
-
-void StopTextFiled::reloadTxfView()
-{
-    StopFieldLook::paint(titleLab, txf, m_isEnable, m_isError, theme().Dark_Title2(), theme().Line_BG());
-}
+void StopTextFiled::enableChanged(bool enable) { arrowBtn->setEnabled(enable); }
+QColor StopTextFiled::enabledTitleColor() const { return theme().Dark_Title2(); }
+QColor StopTextFiled::fieldColor() const { return theme().Line_BG(); }
 
 void StopTextFiled::configArrowImg()
 {

@@ -242,3 +242,22 @@ TEST_F(StopEditor, ScreenshotsInBothThemes)
         EXPECT_FALSE(TestSupport::saveScreenshot(&host, day ? "order_stop_editor_day" : "order_stop_editor_night").isEmpty());
     }
 }
+
+// Before the product's specs arrive one point has no value, so a typed amount gives no points.
+TEST_F(OrderTest, AnAmountThatGivesNoPointsLeavesTheOtherFieldsEmpty)
+{
+    QWidget host;
+    MarketStopView1 view(QRectF(0, 0, 216, 63), &host);
+    view.setLot(1);
+    view.setIsSell(false);
+    view.setPmo(productFromJson(kEurusd));
+    view.lossSwitchBtn->setChecked(true);
+    view.imgTitleBtnAction(view.lossSwitchBtn);
+    view.tapField(view.loss_taketxf);
+    typeInto(view.loss_taketxf, "5");
+    EXPECT_EQ(view.loss_taketxf->txf->text(), "-$5");
+    EXPECT_EQ(view.loss_pipstxf->txf->text(), "");
+    EXPECT_EQ(view.loss_pricetxf->txf->text(), "");
+    EXPECT_EQ(view.stopLoss(), "0");
+    EXPECT_FALSE(view.isErrorStop());
+}

@@ -4,6 +4,9 @@
 #include "order/components/StepTextFiled.h"
 
 #include "foundation/QtPrinters.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "support/TestSupport.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQTextField.h"
 
@@ -76,4 +79,31 @@ TEST_F(EarlierStopEditor, BackInRangeTheErrorGoes)
     emit view.profit_pipstxf->txf->textEdited(QStringLiteral("50"));
     EXPECT_FALSE(view.isErrorStop());
     EXPECT_EQ(view.profit_pricetxf->txf->text(), "1.2050");
+}
+
+TEST_F(EarlierStopEditor, ScreenshotsInBothThemes)
+{
+    QWidget host;
+    MarketStopView shown(QRectF(0, 0, 216, 27), &host);
+    shown.setIsSell(false);
+    shown.setPmo(pmo);
+    shown.setSpecsmo(pmo->firstSpecs());
+    shown.stopProfitBtn->setChecked(true);
+    shown.imgTitleBtnAction(shown.stopProfitBtn);
+    shown.tapField(shown.profit_pricetxf);
+    shown.profit_pipstxf->txf->setText(QStringLiteral("900"));
+    shown.tapField(shown.profit_pipstxf);
+    for (bool day : {true, false}) {
+        DayNightThemeManager::sharedData().setIsDay(day);
+        NotificationCenter::defaultCenter().post(NFCK_ThemeChage);
+        host.resize(216, shown.height());
+        host.setAutoFillBackground(true);
+        QPalette pal = host.palette();
+        pal.setColor(QPalette::Window, DayNightThemeManager::sharedData().White_MainBG());
+        host.setPalette(pal);
+        host.show();
+        TestSupport::spin(20);
+        EXPECT_TRUE(shown.isErrorStop());
+        EXPECT_FALSE(TestSupport::saveScreenshot(&host, day ? "order_earlier_stop_editor_day" : "order_earlier_stop_editor_night").isEmpty());
+    }
 }
