@@ -532,6 +532,26 @@ void lt_setBgImg(QWidget* view, const QImage& image)
     backing(view).setBackgroundColor(QBrush(QPixmap::fromImage(image)));
 }
 
+void lt_setBgImgCovering(QWidget* view, const QString& imageName)
+{
+    if (!view) return;
+    if (NSString_LTABStr::lt_emptyString(imageName)) {
+        setLt_bgColor(view, Qt::transparent);
+        return;
+    }
+    // The background brush repeats its image, so the image is made exactly the view's size in points,
+    // at its pixel ratio.
+    constexpr double kScale = 2.0;
+    const QImage art = Resources::image(imageName, kScale);
+    if (art.isNull() || view->size().isEmpty()) {
+        setLt_bgColor(view, Qt::transparent);
+        return;
+    }
+    QImage whole = art.scaled(view->size() * kScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    whole.setDevicePixelRatio(kScale);
+    lt_setBgImg(view, whole);
+}
+
 // ---- corners and borders
 
 void lt_layerRadius(QWidget* view, double r)

@@ -90,6 +90,9 @@ QColor lt_bgColor(const QWidget* view);
 QColor lt_layerColor(const QWidget* view);
 void lt_setBgImgName(QWidget* view, const QString& imageName);  // tiles the image; empty: clear
 void lt_setBgImg(QWidget* view, const QImage& image);           // tiles the image; null: clear
+// The named artwork drawn once over the whole view at its present size, not repeated (tab backgrounds
+// made to cover their button); empty: clear.
+void lt_setBgImgCovering(QWidget* view, const QString& imageName);
 
 // ---- corners and borders (a rounded layer also clips the widget's own drawing)
 void lt_layerRadius(QWidget* view, double r);

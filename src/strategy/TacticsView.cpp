@@ -118,17 +118,7 @@ void TacticsView::btn(LTPushButton* button, bool sel)
 {
     if (!button) return;
     const bool day = DayNightThemeManager::sharedData().isDay();
-    if (!sel) {
-        NSView_SaveImg::lt_setBgImgName(button, QString());
-    } else {
-        // The tab artwork is drawn once over the whole button rather than tiled: the background brush
-        // repeats its image, so the image must cover the button in points, at its pixel ratio.
-        constexpr double kScale = 2.0;
-        const QImage art = Resources::image(day ? QStringLiteral("web_tab_bg") : QStringLiteral("B_web_tab_bg"), kScale);
-        QImage whole = art.scaled(button->size() * kScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        whole.setDevicePixelRatio(kScale);
-        NSView_SaveImg::lt_setBgImg(button, whole);
-    }
+    NSView_SaveImg::lt_setBgImgCovering(button, !sel ? QString() : day ? QStringLiteral("web_tab_bg") : QStringLiteral("B_web_tab_bg"));
     NSButton_LTInit::lt_setTitleColor(button, day ? rgb(37, 44, 88) : rgb(242, 244, 247));
 }
 

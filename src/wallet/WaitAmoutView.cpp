@@ -114,7 +114,7 @@ void WaitAmoutView::btnSel(LTPushButton* btn, bool sel)
 {
     if (!btn) return;
     btn->setContentTintColor(theme().isDay() ? QColor(0x25, 0x2C, 0x58) : QColor(0xF2, 0xF4, 0xF7));
-    lt_setBgImgName(btn, sel ? (theme().isDay() ? QStringLiteral("web_tab_bg") : QStringLiteral("B_web_tab_bg")) : QString());
+    lt_setBgImgCovering(btn, sel ? (theme().isDay() ? QStringLiteral("web_tab_bg") : QStringLiteral("B_web_tab_bg")) : QString());
     btn->setLtSelected(sel);
 }
 

@@ -257,6 +257,25 @@ TEST_F(PendingCash, TabsFollowTheProgrammePageAndTheRedDotStaysGoneOnceOpened)
     EXPECT_FALSE(view->redPointShown());
 }
 
+TEST_F(PendingCash, TheSelectedTabsArtworkCoversItsButtonInOnePiece)
+{
+    make();
+    for (bool day : {true, false}) {
+        DayNightThemeManager::sharedData().changeTheme(day);
+        view->setSelIdx(0);
+        const QImage bar = view->btns.at(0)->grab().toImage();
+        const double r = bar.devicePixelRatio();
+        // The artwork is one tab shape as wide as the button, filled all along beside the title;
+        // repeated at its own width (113 points) it left a gap of bar colour at 113 to 126.
+        QList<QColor> seen;
+        for (const QPoint p : {QPoint(81, 8), QPoint(20, 18), QPoint(118, 18), QPoint(140, 18), QPoint(118, 24)})
+            seen << bar.pixelColor(p * r);
+        for (qsizetype i = 1; i < seen.size(); ++i) EXPECT_EQ(seen.at(i), seen.at(0)) << (day ? "day " : "night ") << i;
+        TestSupport::saveScreenshot(view->topView, day ? QStringLiteral("pending-tabs-day") : QStringLiteral("pending-tabs-night"));
+    }
+    DayNightThemeManager::sharedData().changeTheme(true);
+}
+
 TEST_F(PendingCash, TabTypeOneSelectsTheProgrammeOnTheFirstReplyAndAtEachShowing)
 {
     QJsonObject s = PeerPendingCash::defaultSummary();

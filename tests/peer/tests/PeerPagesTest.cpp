@@ -47,9 +47,12 @@ TEST_F(PeerPages, EveryPageTheClientOpensAnswersWithAThemedPage)
     for (const char* path : {"vantropcstatic/withdraw.html", "vantropcstatic/vip.html",
                              "vantropcstatic/pc_rule/quick_rules.html?language=en-US",
                              "vantropcstatic/pc_activity/tradeloot/index.html#/", "commentsandsuggestions",
-                             "vantropcstatic/rechargebanner/master_trader.html", "vantropcstatic/rechargebanner/learn.html"})
+                             "vantropcstatic/rechargebanner/master_trader.html", "vantropcstatic/rechargebanner/learn.html",
+                             "vantropcstatic/welfare_center/banner.html?language=en-US", "activity/welfare/daily.html",
+                             "activity/welfare/tasks.html", "activity/welfare/invite.html"})
         pages << site + QLatin1String(path);
-    pages << peer.staticHostUrl() + QStringLiteral("activity/withdraw/banner/Asset_guarantee.html");
+    for (const char* path : {"activity/withdraw/banner/Asset_guarantee.html", "activity/withdraw/banner/cash_introduction.html"})
+        pages << peer.staticHostUrl() + QLatin1String(path);
 
     // Addresses the replies name.
     const QJsonObject startup = call("api/startup/init").toObject();
