@@ -154,12 +154,7 @@ TEST_F(LotRow, ScreenshotsInBothThemes)
         DayNightThemeManager::sharedData().setIsDay(day);
         row->changeThemeColor();
         lever->changeThemeColor();
-        host.setAutoFillBackground(true);
-        QPalette pal = host.palette();
-        pal.setColor(QPalette::Window, DayNightThemeManager::sharedData().White_MainBG());
-        host.setPalette(pal);
-        host.show();
-        TestSupport::spin(20);
+        showOnThemeBackground(host);
         EXPECT_FALSE(TestSupport::saveScreenshot(&host, day ? "order_lot_lever_day" : "order_lot_lever_night").isEmpty());
     }
 }

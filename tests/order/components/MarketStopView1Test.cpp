@@ -233,12 +233,7 @@ TEST_F(StopEditor, ScreenshotsInBothThemes)
         DayNightThemeManager::sharedData().setIsDay(day);
         view->changeThemeColor();
         host.resize(216, view->height());
-        host.setAutoFillBackground(true);
-        QPalette pal = host.palette();
-        pal.setColor(QPalette::Window, DayNightThemeManager::sharedData().White_MainBG());
-        host.setPalette(pal);
-        host.show();
-        TestSupport::spin(20);
+        showOnThemeBackground(host);
         EXPECT_FALSE(TestSupport::saveScreenshot(&host, day ? "order_stop_editor_day" : "order_stop_editor_night").isEmpty());
     }
 }

@@ -97,12 +97,7 @@ TEST_F(EarlierStopEditor, ScreenshotsInBothThemes)
         DayNightThemeManager::sharedData().setIsDay(day);
         NotificationCenter::defaultCenter().post(NFCK_ThemeChage);
         host.resize(216, shown.height());
-        host.setAutoFillBackground(true);
-        QPalette pal = host.palette();
-        pal.setColor(QPalette::Window, DayNightThemeManager::sharedData().White_MainBG());
-        host.setPalette(pal);
-        host.show();
-        TestSupport::spin(20);
+        showOnThemeBackground(host);
         EXPECT_TRUE(shown.isErrorStop());
         EXPECT_FALSE(TestSupport::saveScreenshot(&host, day ? "order_earlier_stop_editor_day" : "order_earlier_stop_editor_night").isEmpty());
     }

@@ -6,6 +6,10 @@
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
+#include "support/TestSupport.h"
+
+#include <QPalette>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,17 @@
 inline std::shared_ptr<ProductInfoMO> productFromJson(const char* json)
 {
     return ProductInfoMO::objWithDict(QJsonDocument::fromJson(json).toVariant().toMap());
+}
+
+// Shows the host of a screenshot on the theme's main background and lets it paint.
+inline void showOnThemeBackground(QWidget& host)
+{
+    host.setAutoFillBackground(true);
+    QPalette pal = host.palette();
+    pal.setColor(QPalette::Window, DayNightThemeManager::sharedData().White_MainBG());
+    host.setPalette(pal);
+    host.show();
+    TestSupport::spin(20);
 }
 
 // The hub in the old trade mode with a symbol record for EURUSD, so the point value is yk × lot.
