@@ -92,3 +92,26 @@ TEST_F(WebTest, EmptyAddressLoadsNothingAndOtherSchemesAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+// The broker's pages take the client's theme parameter: a single-page route gets its parameters after
+// the hash, where the page must look for it too.
+TEST_F(WebTest, TheBrokersPagesTakeTheThemeFromTheQueryOrTheHash)
+{
+    BaseWebView view(QRectF(0, 0, 480, 320));
+    view.show();
+    for (bool day : {false, true}) {
+        DayNightThemeManager::sharedData().setIsDay(day);
+        // The route first: the look the last page left in local storage must not decide it.
+        for (const char* path : {"vantropcstatic/pcfund/index.html#/deposit", "vantropcstatic/withdraw.html"}) {
+            ASSERT_TRUE(loadWith(&view, [&] { view.setUrl(trustedPage(QLatin1String(path))); })) << path;
+            EXPECT_EQ(evaluate(&view, QStringLiteral("document.documentElement.className")).toString(),
+                      day ? QStringLiteral("day") : QStringLiteral("night"))
+                << path;
+        }
+    }
+    DayNightThemeManager::sharedData().setIsDay(true);
+}
+
+} // namespace

@@ -1,8 +1,10 @@
-// Picks the day or night look: the page address's last "theme" ("1" is night), else the one kept in
-// local storage by the client, else day.
+// Picks the day or night look: the page address's last "theme" ("1" is night; the query's, then the
+// hash's), else the one kept in local storage by the client, else day.
 (function () {
   var theme = null;
-  var fromAddress = new URLSearchParams(location.search).getAll('theme');
+  // Single-page routes carry their parameters after the hash ("index.html#/deposit?theme=1").
+  var hash = location.hash.indexOf('?') >= 0 ? location.hash.slice(location.hash.indexOf('?') + 1) : '';
+  var fromAddress = new URLSearchParams(location.search).getAll('theme').concat(new URLSearchParams(hash).getAll('theme'));
   if (fromAddress.length) theme = fromAddress[fromAddress.length - 1];
   if (theme === null) {
     try {
