@@ -8,7 +8,6 @@
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "platform/Resources.h"
 #include "strategy/NewsView.h"
 #include "strategy/RankingView.h"
 #include "strategy/recommend/RecommendView.h"

@@ -2,7 +2,6 @@
 // child process. Prints one line per listener, the deployment and CA files, then "ready".
 #include "Peer.h"
 #include "PeerAccount.h"
-#include "PeerEndpoints.h"
 #include "PeerMarket.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
@@ -107,8 +106,8 @@ int main(int argc, char** argv)
         err << "qv-peer: " << peer.errorString() << "\n";
         return 1;
     }
-    // What a person running the client sees: the activity buttons' pictures and a login prize with
-    // its ticket and draw.
+    // What a person running the client sees: the activity buttons' pictures, a login prize with its
+    // ticket and draw, and the welfare centre's tabs.
     peer.rewards().quickIconBase = peer.staticHostUrl() + QStringLiteral("activity/icons/");
     peer.rewards().loginDreamPlan = {
         {QStringLiteral("image"), peer.staticHostUrl() + QStringLiteral("activity/icons/quick_5.png")},
@@ -119,7 +118,7 @@ int main(int argc, char** argv)
     };
     auto welfareTab = [&peer](const char* title, const char* page) {
         return QJsonObject{{QStringLiteral("title"), QLatin1String(title)}, {QStringLiteral("canClose"), false},
-                           {QStringLiteral("jumpLink"), peer.endpoints().staticSiteUrl() + QLatin1String(page)}};
+                           {QStringLiteral("jumpLink"), peer.staticSiteUrl() + QLatin1String(page)}};
     };
     peer.rewards().welfareTitles = {welfareTab("Daily rewards", "activity/welfare/daily.html"),
                                     welfareTab("Trading tasks", "activity/welfare/tasks.html"),
