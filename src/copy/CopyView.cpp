@@ -16,8 +16,8 @@
 #include "model/LTUser.h"
 #include "model/ProductCodeMO.h"
 #include "net/DomainConfig.h"
+#include "net/LTRequest.h"
 #include "net/LTResponse.h"
-#include "net/NetInfoManager.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "platform/Clock.h"
@@ -443,8 +443,7 @@ void CopyView::reqUpdateCopyList()
         clearLoop();
         return;
     }
-    const NetInfoManager* net = LTPublicData::sharedData().netInfo;
-    if (net && !net->hasNet && !net->netStatusStr.isEmpty()) return;
+    if (LTRequest::isOffline()) return;
     // One refresh at a time, and only into the list it was asked for.
     if (!m_list.isEmpty() && !m_idsInFlight) {
         m_idsInFlight = true;

@@ -25,6 +25,12 @@ bool lt_emptyString(const QVariant& value);
 bool lt_contains(const QString& receiver, const QString& sub);
 // The first occurrence; {0, 0} for a null or empty sub-text, {kNotFound, 0} when absent.
 LTRange lt_rangeOfStr(const QString& receiver, const QString& sub);
+// Equal texts; a text kept from an earlier copy of the same one is equal without reading its
+// characters (the checks on every quote compare kept texts this way).
+inline bool lt_sameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
 // Equal after lower-casing; false when the other is null.
 bool lt_equalsIgnoreCase(const QString& receiver, const QString& other);
 // The pieces between the separators (empty pieces kept) when the separator occurs; otherwise empty.

@@ -1,6 +1,7 @@
 #include "model/HoldMO.h"
 
 #include "foundation/Decimal.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
 #include "model/HoldMOFieldList.h"
 #include "model/LTDecimalText.h"
@@ -44,11 +45,6 @@ bool isBlank(const QString& s)
     return true;
 }
 
-// Equal texts; a text kept from an earlier copy of the same one is equal without reading it.
-bool sameText(const QString& a, const QString& b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
 
 // The numbers of the last few closing prices read. A quote's price text is shared by every
 // position of its product, so one pass reads each only once; an entry holds its text, so a text
@@ -189,7 +185,7 @@ qint64 HoldMO::slTypeWithIdx(qint64 idx)
 
 const Decimal& HoldMO::ReadOnce::of(const QString& now)
 {
-    if (!known || !sameText(text, now)) {
+    if (!known || !NSString_LTABStr::lt_sameText(text, now)) {
         text = now;
         value = LTDecimalText::value(now);
         known = true;
@@ -201,8 +197,8 @@ const QString& HoldMO::memoStopPrice(StopMemo& memo, const QString& pip, bool is
                                      bool selling) const
 {
     if (!memo.known || memo.decimals != decimals || memo.stopType != slType || memo.sell != selling
-        || memo.calculatePoint != calculatePoint || memo.pointStep != pointStep || !sameText(memo.pip, pip)
-        || !sameText(memo.createPrice, createPrice)) {
+        || memo.calculatePoint != calculatePoint || memo.pointStep != pointStep || !NSString_LTABStr::lt_sameText(memo.pip, pip)
+        || !NSString_LTABStr::lt_sameText(memo.createPrice, createPrice)) {
         memo.result = stopPriceWithStopType(slType, createPrice, pip, isLoss);
         memo.createPrice = createPrice;
         memo.pip = pip;
@@ -218,7 +214,7 @@ const QString& HoldMO::memoStopPrice(StopMemo& memo, const QString& pip, bool is
 
 Decimal HoldMO::valueOf(const Written& written, const QString& now)
 {
-    return sameText(written.text, now) ? written.value : LTDecimalText::valueWithoutGrouping(now);
+    return NSString_LTABStr::lt_sameText(written.text, now) ? written.value : LTDecimalText::valueWithoutGrouping(now);
 }
 
 Decimal HoldMO::realTimeProfitLossValue() const { return valueOf(m_writtenGross, realTimeProfitLoss); }

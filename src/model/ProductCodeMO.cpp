@@ -1,6 +1,7 @@
 #include "model/ProductCodeMO.h"
 
 #include "foundation/Decimal.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSDate_LT.h"
 #include "model/LTPublicData.h"
 #include "model/QuotationMO.h"
@@ -23,12 +24,6 @@ Decimal orZero(const Decimal& d) { return d.isNaN() ? Decimal() : d; }
 qint64 bound(const QVariant& interval, const char* key)
 {
     return LTModelValue::int64(LTModelValue::mapValue(interval).value(QLatin1String(key)));
-}
-
-
-bool sameText(const QString& a, const QString& b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
 // The last lookups of the pip value by product code, kept together with a copy of the hub's two
@@ -56,7 +51,7 @@ public:
         }
         Entry* e = nullptr;
         for (int i = 0; i < m_count && !e; ++i)
-            if (sameText(m_entries[size_t(i)].code, code)) e = &m_entries[size_t(i)];
+            if (NSString_LTABStr::lt_sameText(m_entries[size_t(i)].code, code)) e = &m_entries[size_t(i)];
         if (!e) {
             int slot = m_count;
             if (m_count < int(m_entries.size())) {
@@ -71,7 +66,7 @@ public:
         }
         // The record's conversion symbol is read each time: the record itself may have changed.
         if (e->record && !e->record->plSymbol.isEmpty()
-            && (!e->quoteKnown || !sameText(e->plSymbol, e->record->plSymbol))) {
+            && (!e->quoteKnown || !NSString_LTABStr::lt_sameText(e->plSymbol, e->record->plSymbol))) {
             const auto it = m_quotes.constFind(e->record->plSymbol);
             e->plSymbol = e->record->plSymbol;
             e->quote = it == m_quotes.cend() ? nullptr : it->get();
@@ -131,16 +126,26 @@ double ProductCodeMO::onePipTakeAmountWithPrice(const QString& price, double yk,
     return onePipTakeAmount(price, Decimal::fromDouble(yk), Decimal::fromDouble(lot)).toDouble();
 }
 
+namespace {
+
+// One pip of a product found by its code: `price` is its conversion quote's price, null without
+// that quote, when the amount stays unconverted and without the trade-mode factor.
+Decimal takeOf(const ProductCodeMO& record, const QString* price, const Decimal& yk, const Decimal& lot)
+{
+    if (record.plSymbol.isEmpty()) return orZero(yk * lot * tradeModeFactor());
+    if (!price) return orZero(yk * lot);
+    return record.onePipTakeAmount(*price, yk, lot);
+}
+
+} // namespace
+
 Decimal ProductCodeMO::onePipTakeAmount(const QString& code, const Decimal& yk, const Decimal& lot, bool isSell)
 {
     if (code.isEmpty()) return Decimal();
     // The record as codeMoWitCode gives it and its conversion quote, from the kept lookups.
     const auto [record, quote] = pipLookups().find(code);
     if (!record) return Decimal();
-    if (record->plSymbol.isEmpty()) return orZero(yk * lot * tradeModeFactor());
-    // Without the conversion quote the amount stays unconverted and without the trade-mode factor.
-    if (!quote) return orZero(yk * lot);
-    return record->onePipTakeAmount(isSell ? quote->buy : quote->sell, yk, lot);
+    return takeOf(*record, quote ? &(isSell ? quote->buy : quote->sell) : nullptr, yk, lot);
 }
 
 Decimal ProductCodeMO::onePipTakeAmount(const QString& code, const Decimal& yk, const Decimal& lot, bool isSell,
@@ -155,14 +160,12 @@ Decimal ProductCodeMO::onePipTakeAmount(const QString& code, const Decimal& yk, 
     const QString* price = quote ? &(isSell ? quote->buy : quote->sell) : nullptr;
     if (memo.known && memo.record == record && memo.quote == quote && memo.isSell == isSell
         && memo.newTradeMode == newTradeMode && memo.reverse == record->reverse && memo.yk.sameAs(yk)
-        && memo.lot.sameAs(lot) && sameText(memo.code, code) && sameText(memo.recordCode, record->code)
-        && sameText(memo.plSymbol, record->plSymbol) && (!price || sameText(memo.price, *price)))
+        && memo.lot.sameAs(lot) && NSString_LTABStr::lt_sameText(memo.code, code)
+        && NSString_LTABStr::lt_sameText(memo.recordCode, record->code)
+        && NSString_LTABStr::lt_sameText(memo.plSymbol, record->plSymbol)
+        && (!price || NSString_LTABStr::lt_sameText(memo.price, *price)))
         return memo.result;
-    Decimal result;
-    if (record->plSymbol.isEmpty()) result = orZero(yk * lot * tradeModeFactor());
-    // Without the conversion quote the amount stays unconverted and without the trade-mode factor.
-    else if (!quote) result = orZero(yk * lot);
-    else result = record->onePipTakeAmount(*price, yk, lot);
+    const Decimal result = takeOf(*record, price, yk, lot);
     memo = PipTakeMemo{record, quote, code, record->code, record->plSymbol, price ? *price : QString(),
                        yk, lot, result, record->reverse, isSell, newTradeMode, true};
     return result;

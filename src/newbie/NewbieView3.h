@@ -17,7 +17,7 @@ class NewbieView3 final : public NewbieFoldPanel {
 public:
     explicit NewbieView3(const QRectF& frame, QWidget* parent = nullptr);
 
-    static constexpr double kHeadH = kFoldHeadH, kItemH = 78;
+    static constexpr double kItemH = 78;
 
     void setReloadCouponAction(std::function<void()> action) { reloadCouponAction = std::move(action); }
 

@@ -314,17 +314,14 @@ void ChartView_Q::loadMoreDataRefresh(const LTStockMOList& bars, int olderCount)
 void ChartView_Q::socketReceiveData(const std::shared_ptr<QuotationMO>& q)
 {
     if (!q || !m_showing || q->onlyKey() != m_onlyKey) return;
-    const double price = priceOf(q->sell);
-    bool ok = false;
-    const double ms = q->updatetime.toDouble(&ok);
     // A quote without a usable price or time cannot place a bar.
-    if (price <= 0 || !ok || !std::isfinite(ms) || ms <= 0) return;
-    const qint64 t = qint64(std::trunc(ms / 1000.0));
+    const auto tick = TickMerge::tickOf(*q);
+    if (!tick) return;
     if (!m_canReceiveData || m_list.empty()) {
-        if (m_fullLoading || m_loadingMore) bufferTick(t, q->sell, price);
+        if (m_fullLoading || m_loadingMore) bufferTick(tick->sec, q->sell, tick->price);
         return;
     }
-    mergeTick(t, q->sell, price);
+    mergeTick(tick->sec, q->sell, tick->price);
 }
 
 void ChartView_Q::mergeTick(qint64 t, const QString& sellText, double price)

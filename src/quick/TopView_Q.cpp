@@ -8,8 +8,8 @@
 #include "model/AccountInfoMO.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
+#include "net/LTRequest.h"
 #include "net/LTResponse.h"
-#include "net/NetInfoManager.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -199,8 +199,7 @@ void TopView_Q::clearTimer() { m_timer.stop(); }
 
 void TopView_Q::reqOptionSimulation()
 {
-    const NetInfoManager* net = LTPublicData::sharedData().netInfo;
-    if (net && !net->hasNet && !net->netStatusStr.isEmpty()) return;
+    if (LTRequest::isOffline()) return;
     if (m_isReq) return;
     m_isReq = true;
     QPointer<TopView_Q> self(this);

@@ -71,7 +71,6 @@ protected:
                && page.endsWith(QStringLiteral("vantropcstatic/pc_rule/Check_rules.html?language=") + language);
     }
 
-    std::unique_ptr<QWidget> content;
     QPointer<CheckInView> older;
     QPointer<CheckInNewView> daily;
 };

@@ -1,6 +1,7 @@
 // The chart view's bars: the product and period shown, the history request, live ticks merged into
 // the newest bar, and older history fetched page by page.
 #include "chart/view/LTChartView.h"
+#include "chart/view/TickMerge.h"
 
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/kline/LTStockManager.h"
@@ -222,31 +223,12 @@ void LTChartView::socketReceiveData(const std::shared_ptr<QuotationMO>& q)
 void LTChartView::mergeTick(double tickMs, const QString& sellText, double price)
 {
     const qint64 t = qint64(std::trunc(tickMs / 1000.0));
-    const qint64 length = periodSeconds(kLineTypeIdx);
-    const std::shared_ptr<LTStockMO> last = list.back();
-    const bool newBar = t >= usableEnd(*last, length);
-    auto b = std::make_shared<LTStockMO>();
-    b->sell = sellText;
-    b->closePrice = price;
-    if (newBar) {
-        b->highestPrice = b->lowestPrice = b->openPrice = price;
-        const auto [open, end] = nextBarTimes(*last, t, length);
-        b->timeSec = open;
-        b->entimeSec = end;
-        if (m_drawMO->idx != 0 && autoForwardMoveAUnit) m_drawMO->idx += 1;
-        list.push_back(b);
-    } else {
-        b->highestPrice = std::max(last->highestPrice, price);
-        b->lowestPrice = std::min(price, last->lowestPrice);
-        b->openPrice = last->openPrice;
-        b->timeSec = last->timeSec;
-        b->entimeSec = last->entimeSec;
-        list.back() = b;
-    }
-    LTStockMO::calculateLastObjValue(b, list, LTStockManager::currentParams());
+    const TickMerge::Merged merged = TickMerge::mergeTick(list, t, periodSeconds(kLineTypeIdx), sellText, price);
+    if (merged.started && m_drawMO->idx != 0 && autoForwardMoveAUnit) m_drawMO->idx += 1;
+    LTStockMO::calculateLastObjValue(merged.bar, list, LTStockManager::currentParams());
     waverMO = list.back();
     // Kept until a redraw consumes it, so a bar started between two redraws is still followed.
-    addOneLine = addOneLine || newBar;
+    addOneLine = addOneLine || merged.started;
     scheduleRedraw();
 }
 

@@ -9,8 +9,8 @@
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/QuotationMO.h"
+#include "net/LTRequest.h"
 #include "net/LTResponse.h"
-#include "net/NetInfoManager.h"
 #include "net/OnlykeyManager.h"
 #include "net/RequestCenter.h"
 #include "platform/NotificationCenter.h"
@@ -159,8 +159,7 @@ void StockDetailsWindow::setCode(const QString& code)
 void StockDetailsWindow::reqDesStockpk()
 {
     if (!m_mo || m_code.isEmpty()) return;
-    const NetInfoManager* net = LTPublicData::sharedData().netInfo;
-    if (net && !net->hasNet && !net->netStatusStr.isEmpty()) return;
+    if (LTRequest::isOffline()) return;
     // One statistics request at a time: a slow server is not sent a second before the first came back.
     if (m_pkInFlight) return;
     m_pkInFlight = true;

@@ -18,6 +18,7 @@
 #include "order/panel/BuyBtn.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
+#include "order/panel/OrderFormParts.h"
 #include "order/panel/OrderPaymentBox.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -50,7 +51,7 @@ void LimitOrderNewView::createView()
         levelView->hideChooseAction();
     };
     createSides(30, true, true, false);
-    m_rateLab = line(this, QRectF(12, 78, 216, 24));
+    m_rateLab = OrderFormParts::formLabel(this, QRectF(12, 78, 216, 24));
     priceView = new LimitPriceView(QRectF(12, 108, 216, 82), this);
     priceView->entrustPriceChangeAction = [this](const QString&) {
         stopView->setCurPrice(priceView->priceStr);
@@ -78,8 +79,8 @@ void LimitOrderNewView::createView()
         levelView->hideChooseAction();
         codeView->hideChooseAction();
     };
-    m_volumeLab = line(this, QRectF(12, 248, 216, 18));
-    m_profitLab = line(this, QRectF(12, 266, 216, 18));
+    m_volumeLab = OrderFormParts::formLabel(this, QRectF(12, 248, 216, 18));
+    m_profitLab = OrderFormParts::formLabel(this, QRectF(12, 266, 216, 18));
     levelView = new LotLevelView(QRectF(12, 289, 216, 48), this);
     levelView->setVType(1);
     levelView->type = 3;
@@ -91,7 +92,7 @@ void LimitOrderNewView::createView()
         lotView->hideChooseAction();
         codeView->hideChooseAction();
     };
-    m_freeMarginLab = line(this, QRectF(12, 346, 216, 18));
+    m_freeMarginLab = OrderFormParts::formLabel(this, QRectF(12, 346, 216, 18));
     pv_payment = new OrderPaymentBox(QRectF(12, 373, 216, 93), true, this);
     pv_payment->balanceAction = [this] { reloadVolumeProfit(); };
     pv_payment->setIsQuan(false);
@@ -227,7 +228,7 @@ void LimitOrderNewView::setLot(double lot)
 void LimitOrderNewView::updateMenuDatas_Num()
 {
     if (!m_curSpecs || !m_pmo) return;
-    findLotIdx(fillLots(lotView));
+    findLotIdx(OrderFormParts::showLotRange(lotView, *m_pmo));
 }
 
 void LimitOrderNewView::findLotIdx(const QVariantList& list)
@@ -252,7 +253,7 @@ void LimitOrderNewView::reloadVolumeProfit()
     }
     m_volumeLab->setText(m_pmo->volumeWithLot(m_lot));
     if (m_curSpecs) {
-        const QString value = pipValue(m_curSpecs->yk, m_lot);
+        const QString value = OrderFormParts::profitPerPoint(m_curSpecs->yk, m_lot);
         const QString text = WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {value, m_pmo->ykUnit});
         const QString part = value + QStringLiteral(" ") + m_pmo->ykUnit;
         m_profitLab->setAttributedStringValue(colouredPart(text, text.indexOf(part), part.size(), theme().Medium_Title(), theme().Green_Title(), nullptr));

@@ -17,6 +17,7 @@
 #include "order/panel/BuyBtn.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
+#include "order/panel/OrderFormParts.h"
 #include "order/panel/OrderPaymentBox.h"
 #include "platform/NotificationCenter.h"
 #include "products/ChooseCodeView1.h"
@@ -50,7 +51,7 @@ void MarketOrderNewView::createView()
         levelView->hideChooseAction();
     };
     createSides(42, false, true, true);
-    m_rateLab = line(this, QRectF(12, 90, 216, 24));
+    m_rateLab = OrderFormParts::formLabel(this, QRectF(12, 90, 216, 24));
     lotView = new LotLevelView(QRectF(12, 123, 216, 48), this);
     lotView->setVType(0);
     lotView->type = 0;
@@ -71,8 +72,8 @@ void MarketOrderNewView::createView()
         levelView->hideChooseAction();
         codeView->hideChooseAction();
     };
-    m_volumeLab = line(this, QRectF(12, 174, 216, 18));
-    m_profitLab = line(this, QRectF(12, 192, 216, 18));
+    m_volumeLab = OrderFormParts::formLabel(this, QRectF(12, 174, 216, 18));
+    m_profitLab = OrderFormParts::formLabel(this, QRectF(12, 192, 216, 18));
     levelView = new LotLevelView(QRectF(12, 215, 216, 48), this);
     levelView->setVType(1);
     levelView->type = 0;
@@ -81,7 +82,7 @@ void MarketOrderNewView::createView()
         lotView->hideChooseAction();
         codeView->hideChooseAction();
     };
-    m_freeMarginLab = line(this, QRectF(12, 272, 216, 18));
+    m_freeMarginLab = OrderFormParts::formLabel(this, QRectF(12, 272, 216, 18));
     pv_payment = new OrderPaymentBox(QRectF(12, 299, 216, 93), true, this);
     pv_payment->balanceAction = [this] { paymentAction1(); };
     pv_payment->voucherAction = [this] { paymentAction2(); };
@@ -276,7 +277,7 @@ void MarketOrderNewView::setNumIdx(qint64 idx)
 void MarketOrderNewView::updateMenuDatas_Num()
 {
     if (!m_pmo) return;
-    const QVariantList list = fillLots(lotView);
+    const QVariantList list = OrderFormParts::showLotRange(lotView, *m_pmo);
     m_hasLots = true;
     reloadVolumeProfit();
     findLotIdx(list);
@@ -331,7 +332,7 @@ void MarketOrderNewView::reloadVolumeProfit()
     m_volume = m_pmo->volumeWithLot(m_lot);
     m_volumeLab->setText(m_volume);
     if (m_curSpecs) {
-        const QString value = pipValue(m_curSpecs->yk, m_lot);
+        const QString value = OrderFormParts::profitPerPoint(m_curSpecs->yk, m_lot);
         const QString unit = m_pmo->ykUnit;
         m_profit = WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {value, unit});
         m_profitLab->setAttributedStringValue(colouredLast(m_profit, unit.isEmpty() ? value : value + QStringLiteral(" ") + unit,

@@ -20,6 +20,7 @@
 #include "order/panel/BuyBtn.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
+#include "order/panel/OrderFormParts.h"
 #include "order/panel/OrderPaymentBox.h"
 #include "order/panel/PanelQuote.h"
 #include "platform/NotificationCenter.h"
@@ -108,13 +109,6 @@ void OrderFormView::createFeeLines(QWidget* parent)
     m_totalLab = textLabel(parent, QRectF(12, 12, 216, 15), NSFont_LT::lt_autoFont(16), kTextAlignLeft);
     m_feeLab = textLabel(parent, QRectF(12, 31, 216, 15), NSFont_LT::lt_autoFont(16), kTextAlignLeft);
     m_feeLab0 = textLabel(parent, QRectF(168, 31, 60, 15), NSFont_LT::lt_autoFont(14), kTextAlignRight);
-}
-
-WQLabel* OrderFormView::line(QWidget* parent, const QRectF& r)
-{
-    auto* l = new WQLabel(r, parent);
-    l->setFont(NSFont_LT::lt_autoFont(16));
-    return l;
 }
 
 void OrderFormView::observeProductChanges()
@@ -231,14 +225,7 @@ void OrderFormView::nameTypeRows(MarketTypeLotView* kinds, MarketTypeLotView* lo
 void OrderFormView::fillLotCounts(MarketTypeLotView* lots) const
 {
     if (!m_curSpecs || !m_pmo) return;
-    QVariantList list;
-    const Decimal yk = Decimal::fromString(m_curSpecs->yk);
-    for (int n = 1; n <= 200; ++n) {
-        const Decimal v = yk.isNaN() ? Decimal() : yk * Decimal(n);
-        list.append(QVariantMap{{QStringLiteral("DKStr_Left"), QStringLiteral("%1 %2").arg(n).arg(lsk("LSK_3_9"))},
-                                {QStringLiteral("DKStr_Right"), WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {v.toString(), m_pmo->ykUnit})}});
-    }
-    lots->setList(list);
+    lots->setList(OrderFormParts::lotCountList(m_curSpecs.get(), m_pmo->ykUnit));
     lots->setSelectIdx(qint64(m_lot) - 1);
 }
 
@@ -251,26 +238,11 @@ void OrderFormView::nameLotRows(LotLevelView* lots, LotLevelView* levels)
     levels->setNoteTip(lsk("LSK_3_195"));
 }
 
-QVariantList OrderFormView::fillLots(LotLevelView* lots) const
-{
-    const QVariantList list = m_pmo->lotsLRList();
-    lots->setList(list);
-    lots->minValue = NSString_LTABStr::lt_doubleValue(m_pmo->minLot());
-    lots->maxValue = NSString_LTABStr::lt_doubleValue(m_pmo->maxLot());
-    return list;
-}
-
 qint64 OrderFormView::rowWithLeft(const QVariantList& list, const QString& left)
 {
     for (qint64 i = 0; i < list.size(); ++i)
         if (list.at(i).toMap().value(QStringLiteral("DKStr_Left")).toString() == left) return i;
     return -1;
-}
-
-QString OrderFormView::pipValue(const QString& yk, double lot)
-{
-    const Decimal v = Decimal::fromString(yk) * Decimal::fromDouble(lot) * Decimal(100);
-    return v.isNaN() ? QStringLiteral("0") : NSString_LTABStr::fmtStr_round(v.toString(), int(yk.size()));
 }
 
 LTAttributedString OrderFormView::colouredPart(const QString& text, qint64 at, qint64 size, const QColor& base,

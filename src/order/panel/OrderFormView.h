@@ -68,7 +68,6 @@ protected:
     // The amount line and, in the lot-type forms, the fee line with the struck full fee beside it.
     void createFeeLines(QWidget* parent);
     static LTPushButton* textLabel(QWidget* parent, const QRectF& r, const QFont& font, int align);
-    static WQLabel* line(QWidget* parent, const QRectF& r);
     void observeProductChanges();
     void watchQuotes(const QString& code);
     // A product chosen in another form is taken here too (the form's own post changes nothing).
@@ -97,10 +96,7 @@ protected:
     void fillLotCounts(MarketTypeLotView* lots) const;
     // The lot forms' rows: the lot with its limit, the leverage; the lots of the product.
     void nameLotRows(LotLevelView* lots, LotLevelView* levels);
-    QVariantList fillLots(LotLevelView* lots) const;
     static qint64 rowWithLeft(const QVariantList& list, const QString& left);
-    // The pip value of `lot` lots at a lot type's `yk`, with as many decimals as `yk` has letters.
-    static QString pipValue(const QString& yk, double lot);
     // `text` in `base`, with `size` letters from `at` (none when -1) in `colour`.
     static LTAttributedString colouredPart(const QString& text, qint64 at, qint64 size, const QColor& base,
                                            const QColor& colour, const LTParagraphStyle* paragraph);

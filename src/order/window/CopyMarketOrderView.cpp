@@ -19,7 +19,7 @@
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/MarketOrderView.h"
-#include "order/window/OrderFormParts.h"
+#include "order/panel/OrderFormParts.h"
 #include "products/ChooseCodeView1.h"
 #include "ui/WQLabel.h"
 

@@ -18,7 +18,7 @@
 #include "order/components/MarketStopView1.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/MarketCodeView.h"
-#include "order/window/OrderFormParts.h"
+#include "order/panel/OrderFormParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "products/ChooseCodeView1.h"

@@ -5,7 +5,6 @@
 #include "foundation/NSView_SaveImg.h"
 #include "model/LTPublicData.h"
 #include "net/LTResponse.h"
-#include "net/NetInfoManager.h"
 #include "strategy/recommend/RecommendTableRows.h"
 #include "ui/LTSubBase.h"
 #include "ui/LTTableView.h"
@@ -71,12 +70,6 @@ void RecommendColumnView::themeColumn()
 void RecommendColumnView::showFailure(const LTResponse& reply)
 {
     if (!LTResponse::isSilentCode(reply.code())) NSView_SaveImg::lt_showTips(this, reply.message());
-}
-
-bool RecommendColumnView::netBlocked()
-{
-    const NetInfoManager* net = LTPublicData::sharedData().netInfo;
-    return net && !net->hasNet && !net->netStatusStr.isEmpty();
 }
 
 void RecommendColumnView::restartTimer(QTimer*& timer, int ms, std::function<void()> tick)

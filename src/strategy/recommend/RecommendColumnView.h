@@ -56,8 +56,6 @@ protected:
     // Shows a failed reply's message, unless its code is one that stays silent.
     void showFailure(const LTResponse& reply);
 
-    // Whether the client knows it is offline; the columns then send nothing.
-    static bool netBlocked();
     // Stops `timer` (if any) and puts a new one in its place that runs `tick` every `ms`.
     void restartTimer(QTimer*& timer, int ms, std::function<void()> tick);
     // Stops `timer` and lets it go; `timer` is null afterwards.

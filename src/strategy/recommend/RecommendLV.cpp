@@ -6,6 +6,7 @@
 #include "foundation/WQLanguage.h"
 #include "model/LTUser.h"
 #include "model/SectionMO.h"
+#include "net/LTRequest.h"
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
@@ -107,7 +108,7 @@ void RecommendLV::showView(bool show)
 
 void RecommendLV::reqHotList()
 {
-    if (!LTUser::hasLogin() || netBlocked()) return;
+    if (!LTUser::hasLogin() || LTRequest::isOffline()) return;
     m_hotInFlight = true;
     const auto ticket = m_hotGuard.next(this);
     RequestCenter::reqHotList(ticket.wrap([this](const LTResponse& r) {
@@ -137,7 +138,7 @@ void RecommendLV::loadMore()
 
 void RecommendLV::reqList(qint64 page)
 {
-    if (!m_hotMO || netBlocked()) return;
+    if (!m_hotMO || LTRequest::isOffline()) return;
     NSView_SaveImg::showLoadingView(this);
     m_productsInFlight = true;
     const HotMO::Ptr category = m_hotMO;

@@ -6,6 +6,7 @@
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
+#include "net/LTRequest.h"
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "platform/NotificationCenter.h"
@@ -132,7 +133,7 @@ void RecommendRV::clearTimers()
 
 void RecommendRV::reqList(qint64 page, bool overlay)
 {
-    if (netBlocked()) return;
+    if (LTRequest::isOffline()) return;
     if (overlay) NSView_SaveImg::showLoadingView(this);
     m_inFlight = true;
     const quint64 type = m_typ;

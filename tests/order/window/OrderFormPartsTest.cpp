@@ -5,7 +5,7 @@
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
 #include "order/components/RebateMo.h"
-#include "order/window/OrderFormParts.h"
+#include "order/panel/OrderFormParts.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "order/window/OrderFormParts.h"
+#include "order/panel/OrderFormParts.h"
 
 #include "foundation/Decimal.h"
 #include "foundation/NSFont_LT.h"
@@ -73,11 +73,13 @@ QVariantList lotCountList(const ProductSpecsMO* specs, const QString& ykUnit)
     return list;
 }
 
-void showLotRange(LotLevelView* lotView, const ProductInfoMO& pmo)
+QVariantList showLotRange(LotLevelView* lotView, const ProductInfoMO& pmo)
 {
-    lotView->setList(pmo.lotsLRList());
+    const QVariantList list = pmo.lotsLRList();
+    lotView->setList(list);
     lotView->minValue = NSString_LTABStr::lt_doubleValue(pmo.minLot());
     lotView->maxValue = NSString_LTABStr::lt_doubleValue(pmo.maxLot());
+    return list;
 }
 
 void applyRememberedLot(LotLevelView* lotView, const ProductInfoMO& pmo, const QVariantList& list, const std::function<void(double)>& setLot)

@@ -42,8 +42,8 @@ QList<std::shared_ptr<RebateMo>> rebatesPerLotType(const ProductInfoMO* pmo, con
 // of n lots); empty without a lot type.
 QVariantList lotCountList(const ProductSpecsMO* specs, const QString& ykUnit);
 
-// New trade mode: the product's lot rows in the lot field, with its smallest and largest lot.
-void showLotRange(LotLevelView* lotView, const ProductInfoMO& pmo);
+// New trade mode: the product's lot rows in the lot field, with its smallest and largest lot; the rows.
+QVariantList showLotRange(LotLevelView* lotView, const ProductInfoMO& pmo);
 // New trade mode: selects the row of the lot remembered for the product and takes that lot, else
 // takes the remembered lot as typed and shows it in the field.
 void applyRememberedLot(LotLevelView* lotView, const ProductInfoMO& pmo, const QVariantList& list, const std::function<void(double)>& setLot);
