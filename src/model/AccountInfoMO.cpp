@@ -77,11 +77,31 @@ void AccountInfoMO::setZeroSpread(const QVariant& dictOrNothing)
 
 void AccountInfoMO::setHoldList(const QVariantList& list)
 {
+    // Main thread only, as every model.
+    static quint64 lastVersion = 0;
+    m_holdListVersion = ++lastVersion;
     m_holdList = list;
     m_foldBuilt = false;
     m_rows.clear();
     m_rowsByOrderId.clear();
     m_nextRow = 0;
+}
+
+bool AccountInfoMO::removeHolds(const QSet<QString>& orderIds)
+{
+    QVariantList kept;
+    kept.reserve(m_holdList.size());
+    for (const QVariant& v : std::as_const(m_holdList)) {
+        const int t = v.typeId();
+        const bool isDict = t == QMetaType::QVariantMap || t == QMetaType::QVariantHash;
+        if (isDict && orderIds.contains(entryText(LTModelValue::mapValue(v), "orderId"))) continue;
+        kept.append(v);
+    }
+    if (kept.size() == m_holdList.size()) return false;
+    setHoldList(kept);
+    buildFold();
+    publishFold();
+    return true;
 }
 
 AccountInfoMO::FoldRow AccountInfoMO::rowOf(const QVariantMap& entry)

@@ -4,6 +4,8 @@
 #include "model/HoldDictWriter.h"
 #include "model/LTBaseMO.h"
 
+#include <QSet>
+
 #include <vector>
 
 class HoldMO;
@@ -41,6 +43,13 @@ public:
     // The open positions as the server's dictionaries.
     const QVariantList& holdList() const { return m_holdList; }
     void setHoldList(const QVariantList& list);
+    // Changes whenever holdList is replaced or loses entries (never for the live figures written
+    // into it), and is never the same for two lists of a run: records built from holdList stay
+    // the positions while it holds.
+    quint64 holdListVersion() const { return m_holdListVersion; }
+    // Takes the positions with these order ids out of holdList and works the figures out again
+    // (balance aside); whether any was there.
+    bool removeHolds(const QSet<QString>& orderIds);
 
     // Writes the position's new values into its entry of holdList and folds the account again.
     void reloadPLWithHoldMo(const HoldMO& hold);
@@ -80,6 +89,7 @@ private:
 
     std::shared_ptr<ZeroSpreadMo> m_zeroSpread;
     QVariantList m_holdList;
+    quint64 m_holdListVersion = 0;
     bool m_foldBuilt = false;
     std::vector<FoldRow> m_rows;
     QHash<QString, QList<qsizetype>> m_rowsByOrderId;

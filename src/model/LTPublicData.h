@@ -189,6 +189,8 @@ public:
 
     // ---- positions, pending orders, record filters and last lot
     QList<std::shared_ptr<HoldMO>> holds;
+    // The account's holdListVersion that `holds` were built from (0: not built from the account).
+    quint64 holdsVersion = 0;
     QList<std::shared_ptr<QuotationMO>> holdProducts;
     QHash<QString, qint64> holdNums;
     QString onlykeys_hold;                                 // comma-terminated quote keys
@@ -204,7 +206,16 @@ public:
     QHash<QString, QString> selLotDict;                    // code to the last lot text
 
     void config_holds(const QList<std::shared_ptr<HoldMO>>& list);
+    // Positions that the server has closed: they leave the account record and the position list at
+    // once, the account's figures are worked out again and NFCK_ReloadAccount and
+    // NFCK_HoldPLToReloadAccountInfo follow, so every list, line and figure drops them. An account
+    // record applied later (a fetch sent before the close) does not bring them back.
+    void dropClosedHolds(const QStringList& orderIds);
+    // The account record just stored, without the positions closed in this session.
+    void forgetClosedHolds();
     void config_orders(const QList<std::shared_ptr<GuadanMO>>& list);
+    // A pending order the server has cancelled leaves the hub's list at once.
+    void dropCancelledOrder(const QString& orderId);
     QStringList recordsMenu(qint64 type);
     QStringList recordsMenu(qint64 type, qint64 from);
     bool isLotEnable(const QString& lot) const;
@@ -370,6 +381,7 @@ private:
     void nfck_languageChange();
     void reqLevelChangeProductInfo(const QString& code);
     bool m_observing = false;
+    QSet<QString> m_closedHoldIds;
     // The held-quote keys as a set, rebuilt when onlykeys_hold changes.
     QString m_holdKeysText;
     QSet<QString> m_holdKeys;

@@ -102,6 +102,8 @@ void LTPublicData::nfc_logout()
     cashSteerFlag = false;
     canShowDrawLine = true;
     holds.clear();
+    holdsVersion = 0;
+    m_closedHoldIds.clear();
     reminds.clear();
     holdNums.clear();
     holdPmoCache.clear();

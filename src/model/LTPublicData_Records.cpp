@@ -4,6 +4,7 @@
 #include "foundation/Decimal.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
+#include "model/AccountInfoMO.h"
 #include "model/GDHisMO.h"
 #include "model/GuadanMO.h"
 #include "model/HoldHisMO.h"
@@ -37,6 +38,7 @@ void appendDistinct(QStringList& out, QSet<QString>& seen, const QString& value)
 
 void LTPublicData::config_holds(const QList<std::shared_ptr<HoldMO>>& list)
 {
+    holdsVersion = 0;
     const qsizetype before = holds.size();
     holds.clear();
     holds.append(list);
@@ -59,6 +61,34 @@ void LTPublicData::config_holds(const QList<std::shared_ptr<HoldMO>>& list)
         showRP_holdHistory = true;
         nc.post(NFCK_ShowRP_holdHistory);
     }
+}
+
+void LTPublicData::dropClosedHolds(const QStringList& orderIds)
+{
+    if (orderIds.isEmpty()) return;
+    const QSet<QString> ids(orderIds.cbegin(), orderIds.cend());
+    m_closedHoldIds.unite(ids);
+    if (accountInfo) accountInfo->removeHolds(ids);
+    QList<std::shared_ptr<HoldMO>> rest;
+    for (const auto& hold : holds)
+        if (hold && !ids.contains(hold->orderId)) rest.append(hold);
+    if (rest.size() != holds.size()) config_holds(rest);
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.post(NFCK_ReloadAccount);
+    nc.post(NFCK_HoldPLToReloadAccountInfo);
+}
+
+void LTPublicData::forgetClosedHolds()
+{
+    if (accountInfo && !m_closedHoldIds.isEmpty()) accountInfo->removeHolds(m_closedHoldIds);
+}
+
+void LTPublicData::dropCancelledOrder(const QString& orderId)
+{
+    QList<std::shared_ptr<GuadanMO>> rest;
+    for (const auto& order : orders)
+        if (order && order->orderId != orderId) rest.append(order);
+    if (rest.size() != orders.size()) config_orders(rest);
 }
 
 void LTPublicData::config_orders(const QList<std::shared_ptr<GuadanMO>>& list)

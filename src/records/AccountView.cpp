@@ -146,6 +146,8 @@ void AccountView::applyAccountReply(const LTResponse& response)
         if (LTUser::hasLogin()) {
             const bool hadAccount = hub.accountInfo != nullptr;
             hub.accountInfo = AccountInfoMO::objWithDict(response.data());
+            // A fetch sent before a close was answered keeps no position closed since.
+            hub.forgetClosedHolds();
             hub.saveLocalZeroSpread();
             if (!hadAccount) nc.post(NFCK_ReloadFirstAccountInfo);
             configAccountInfo();

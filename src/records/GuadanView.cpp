@@ -348,7 +348,8 @@ void GuadanView::deleteGuadans(BusyGuard::Token token)
     QPointer<GuadanView> self(this);
     const std::shared_ptr<GuadanMO> mo = m_curMo;
     const bool inWindow = m_showInWindow;
-    RequestCenter::reqGuaDanOrderDeleteWithOrderID(mo->orderId, QString(), [self, mo, inWindow, token](const LTResponse& r) mutable {
+    const quint64 session = LTUser::sessionGeneration();
+    RequestCenter::reqGuaDanOrderDeleteWithOrderID(mo->orderId, QString(), [self, mo, inWindow, session, token](const LTResponse& r) mutable {
         if (!r.success()) {
             WindowCenter::errorReqWindow(r, lsk("LSK_3_66"));
             WindowCenter::hideRecordsConfirm(kConfirmTag);
@@ -362,6 +363,11 @@ void GuadanView::deleteGuadans(BusyGuard::Token token)
             else NSView_SaveImg::lt_mainShowSuccessView(toast);
         }
         NotificationCenter::defaultCenter().post(NFCK_RecordReload_Gd);
+        // The order leaves the hub at once, and every pending-order list is fetched again.
+        if (LTUser::hasLogin() && session == LTUser::sessionGeneration()) {
+            LTPublicData::sharedData().dropCancelledOrder(mo->orderId);
+            NotificationCenter::defaultCenter().post(NFCK_ReloadGDList);
+        }
         if (!self) {
             token.finish();
             return;

@@ -6,6 +6,7 @@
 #include "foundation/WQLanguage.h"
 #include "model/HoldMO.h"
 #include "model/LTPublicData.h"
+#include "model/ProductCodeMO.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
@@ -14,6 +15,7 @@
 #include "records/RecordKeySwitch.h"
 #include "settings/SettingWindow.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -137,13 +139,24 @@ void HoldCell::clickWithCount(int count)
     hub.selPid_Cz = m_mo->orderId;
     NotificationCenter::defaultCenter().post(NFCK_RecordReload_Cz);
     if (count < 2) RecordKeySwitch::changeProduct(m_mo->code, m_mo->buy, m_mo->sell, true);
+    // A registration-gift position cannot be modified: a tip says so instead of the window.
+    else if (m_mo->isRegHold()) NSView_SaveImg::lt_showTips(hub.rootView, lsk("LSK_8_18"));
     else NotificationCenter::defaultCenter().post(NFCK_SW_Change_CZ, QVariant::fromValue(m_mo));
+}
+
+void HoldCell::rightClickAt(const QPoint& globalPos)
+{
+    if (m_isTipCell || !m_mo) return;
+    // No menu while the product's market is in a closing period.
+    const auto codeMo = LTPublicData::sharedData().codeMoWitCode(m_mo->code);
+    if (codeMo && codeMo->isClosed_fmt()) return;
+    NotificationCenter::defaultCenter().post(NFCK_ShowRightMenu_CZ, QVariant(globalPos), m_mo->objToDict());
 }
 
 void HoldCell::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton && m_mo && !m_isTipCell) {
-        NotificationCenter::defaultCenter().post(NFCK_ShowRightMenu_CZ, QVariant(event->globalPosition().toPoint()), m_mo->objToDict());
+    if (event->button() == Qt::RightButton) {
+        rightClickAt(event->globalPosition().toPoint());
         return;
     }
     if (event->button() == Qt::LeftButton) clickWithCount(1);

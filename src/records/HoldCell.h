@@ -37,6 +37,8 @@ public:
     RecordCellR* actionCell() const { return m_action; }
 
     void clickWithCount(int count);
+    // A right click at a global point: the context menu is asked for unless the market is closing.
+    void rightClickAt(const QPoint& globalPos);
 
     bool canShowSwapTip() const { return m_canShowSwapTip; }
     // The swap, P/L or copy-icon text.

@@ -122,6 +122,7 @@ void HoldView::createView()
         if (m_rightMenu) m_rightMenu->shut();
         resetFilters();
         m_holdList.clear();
+        m_builtVersion = 0;
         m_list.clear();
         m_closeArr.clear();
         reloadData_Tables();
@@ -153,6 +154,7 @@ void HoldView::showView(bool show)
     if (!startShowing(show, 0)) return;
     m_header->configHeaderData();
     layoutTable();
+    m_builtVersion = 0;
     loadDatas();
 }
 
@@ -201,20 +203,43 @@ void HoldView::configHoldList()
     auto& hub = LTPublicData::sharedData();
     if (!LTUser::hasLogin()) {
         m_holdList.clear();
+        m_builtVersion = 0;
         filterDatas();
         return;
     }
     const auto& account = hub.accountInfo;
-    m_holdList = account ? HoldMO::objsWithList(account->holdList()) : QList<std::shared_ptr<HoldMO>>();
+    const quint64 version = account ? account->holdListVersion() : 0;
     auto& nc = NotificationCenter::defaultCenter();
+    if (version != 0 && version == m_builtVersion && version == hub.holdsVersion) {
+        // A live pass: the same positions, whose records the hub's profit loop has recomputed in
+        // place. Only the shown rows take the new figures; the chart's lines show them too.
+        refreshShownRows();
+        nc.post(NFCK_ReloadHoldLines);
+        return;
+    }
+    if (version != 0 && version == hub.holdsVersion) {
+        // The other positions tab has built the hub's records of this account already: share them.
+        m_holdList = hub.holds;
+    } else {
+        m_holdList = account ? HoldMO::objsWithList(account->holdList()) : QList<std::shared_ptr<HoldMO>>();
+        hub.config_holds(m_holdList);
+        hub.holdsVersion = version;
+    }
+    m_builtVersion = version;
     if (!m_holdList.isEmpty() && WindowCenter::MaskGuide_notShow(5)) nc.post(NFCK_MG_Hold);
-    hub.config_holds(m_holdList);
     nc.post(NFCK_ReloadHoldLines);
     hub.holdNums.clear();
     for (const auto& hold : m_holdList) hub.holdNums[hold->code] += 1;
     nc.post(NFCK_ReSingleHoldNum);
     filterDatas();
     configOnlykeys();
+}
+
+void HoldView::refreshShownRows()
+{
+    const auto [first, last] = m_table->visibleRows();
+    for (int row = first; row < last && row < m_list.size(); ++row)
+        if (auto* cell = qobject_cast<HoldCell*>(m_table->rowViewAtRow(row))) cell->bindData(m_list.at(row));
 }
 
 void HoldView::configOnlykeys()
@@ -419,8 +444,9 @@ void HoldView::sendClose(BusyGuard::Token token)
     NSView_SaveImg::lt_mainShowLoadingView(mainView(), {{QStringLiteral("title"), lsk("LSK_3_241")}, {QStringLiteral("msg"), mo->code}});
     QPointer<HoldView> self(this);
     const bool inWindow = m_showInWindow;
+    const quint64 session = LTUser::sessionGeneration();
     RequestCenter::reqOrderCloseWithOrderId(orderId, price, m_requestTime, false,
-                                            [self, mo, orderId, price, inWindow, token](const LTResponse& r) mutable {
+                                            [self, mo, orderId, price, inWindow, session, token](const LTResponse& r) mutable {
         NSView_SaveImg::lt_hideLoadingView();
         auto& nc = NotificationCenter::defaultCenter();
         if (r.success()) {
@@ -434,8 +460,18 @@ void HoldView::sendClose(BusyGuard::Token token)
             nc.post(NFCK_DeleteSuccess_CZ, orderId);
             if (d.value(QStringLiteral("profitLoss")).toBool() && mo->useJuan() && WindowCenter::MaskGuide_notShow(7))
                 nc.post(NFCK_MG_Recharge);
-            auto& holds = LTPublicData::sharedData().holds;
-            holds.erase(std::remove_if(holds.begin(), holds.end(), [&](const auto& h) { return h && h->orderId == orderId; }), holds.end());
+            if (self) {
+                self->m_list.removeIf([&](const auto& h) { return h->orderId == orderId; });
+                self->m_closeArr.removeAll(orderId);
+                self->m_curMo = nullptr;
+            }
+            // The position leaves the account record, every list and the chart at once (the hub's
+            // NFCK_ReloadAccount rebuilds this tab); the account is fetched again for the balance
+            // that now holds the realised profit.
+            if (LTUser::hasLogin() && session == LTUser::sessionGeneration()) {
+                LTPublicData::sharedData().dropClosedHolds({orderId});
+                nc.post(NFCK_ReloadAccountInfo);
+            }
             const QVariantMap compensation = d.value(QStringLiteral("compensationModel")).toMap();
             if (!compensation.isEmpty()) {
                 WindowCenter::showCloseLossWindow(compensation);
@@ -444,23 +480,40 @@ void HoldView::sendClose(BusyGuard::Token token)
                 if (inWindow) NSView_SaveImg::lt_showSuccessView(toast);
                 else NSView_SaveImg::lt_mainShowSuccessView(toast);
             }
-            if (self) {
-                self->m_list.removeIf([&](const auto& h) { return h->orderId == orderId; });
-                self->m_closeArr.removeAll(orderId);
-                self->m_curMo = nullptr;
-                self->loadDatas();
-            }
-        } else {
-            WindowCenter::errorReqWindow(r, lsk("LSK_3_92"));
+            WindowCenter::hideRecordsConfirm(kConfirmTag);
+            // Positions queued by a close-all confirmed meanwhile are closed next, one by one.
+            if (self) self->runCloseQueue(std::move(token));
+            else token.finish();
+            return;
         }
+        WindowCenter::errorReqWindow(r, lsk("LSK_3_92"));
         WindowCenter::hideRecordsConfirm(kConfirmTag);
         token.finish();
     });
 }
 
+void HoldView::runCloseQueue(BusyGuard::Token token)
+{
+    // A queued position that is gone or whose market is closed is skipped.
+    const auto& holds = LTPublicData::sharedData().holds;
+    while (!m_closeArr.isEmpty()) {
+        const QString id = m_closeArr.constFirst();
+        const auto it = std::find_if(holds.cbegin(), holds.cend(), [&](const auto& h) { return h && h->orderId == id; });
+        if (it == holds.cend() || onlyCheckXS(**it)) {
+            m_closeArr.removeFirst();
+            continue;
+        }
+        m_curMo = *it;
+        askPrice(std::move(token));
+        return;
+    }
+    token.finish();
+}
+
 void HoldView::closeAll()
 {
-    if (refuseWhileClosing()) return;
+    // During a single close the shown positions are queued behind it; a running close-all refuses.
+    if (m_batchRunning && refuseWhileClosing()) return;
     QSet<QString> ids;
     int closed = 0;
     for (const auto& hold : m_list) {
@@ -475,6 +528,12 @@ void HoldView::closeAll()
     QPointer<HoldView> self(this);
     auto start = [self] {
         if (!self) return;
+        if (self->m_closeBusy.busy() && !self->m_batchRunning) {
+            TrackManager::track(QStringLiteral("3_1_5"));
+            self->queueShownPositions();
+            WindowCenter::hideRecordsConfirm(kConfirmTag);
+            return;
+        }
         BusyGuard::Token token = self->m_closeBusy.begin();
         if (!token) {
             NSView_SaveImg::lt_showTips(tipView(self->m_showInWindow), lsk("LSK_3_241"));
@@ -489,25 +548,38 @@ void HoldView::closeAll()
     });
 }
 
+void HoldView::queueShownPositions()
+{
+    m_closeArr.clear();
+    for (const auto& hold : m_list)
+        if (!m_closeArr.contains(hold->orderId)) m_closeArr.append(hold->orderId);
+}
+
 void HoldView::sendCloseAll(BusyGuard::Token token)
 {
     QStringList ids;
-    m_closeArr.clear();
-    for (const auto& hold : m_list) {
-        ids.append(hold->orderId);
-        if (!m_closeArr.contains(hold->orderId)) m_closeArr.append(hold->orderId);
-    }
+    for (const auto& hold : m_list) ids.append(hold->orderId);
+    queueShownPositions();
+    m_batchRunning = true;
     NSView_SaveImg::lt_showLoadingViewMsg(tipView(m_showInWindow), lsk("LSK_3_241"));
     QPointer<HoldView> self(this);
     const bool inWindow = m_showInWindow;
-    RequestCenter::reqOrderCloseWithOrderIds(ids, NSDate_LT::curMSString(), 0, [self, inWindow, token](const LTResponse& r) mutable {
+    const quint64 session = LTUser::sessionGeneration();
+    RequestCenter::reqOrderCloseWithOrderIds(ids, NSDate_LT::curMSString(), 0, [self, ids, inWindow, session, token](const LTResponse& r) mutable {
+        if (self) self->m_batchRunning = false;
         NSView_SaveImg::lt_hideLoadingView();
         WindowCenter::hideRecordsConfirm(kConfirmTag);
         if (r.success()) {
-            NotificationCenter::defaultCenter().post(NFCK_ReloadAccountInfo);
             const QVariantMap d = r.resDict();
             const qint64 fail = d.value(QStringLiteral("failNum")).toLongLong();
             const qint64 ok = d.value(QStringLiteral("successNum")).toLongLong();
+            // Every position sent was closed: they leave the lists at once; otherwise the fetch
+            // below tells which are left.
+            if (ok >= 1 && fail == 0 && LTUser::hasLogin() && session == LTUser::sessionGeneration()) {
+                LTPublicData::sharedData().dropClosedHolds(ids);
+                if (self) self->m_closeArr.clear();
+            }
+            NotificationCenter::defaultCenter().post(NFCK_ReloadAccountInfo);
             QString tip;
             if (ok >= 1 && fail >= 1) tip = WQLanguage::localizedStr(QStringLiteral("LSK_3_245"), {QString::number(ok), QString::number(fail)});
             else if (ok >= 1) tip = lsk("LSK_3_91");

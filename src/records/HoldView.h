@@ -15,10 +15,11 @@ class RecordMenu;
 class RecordMenuMO;
 
 // The positions tab of the records panel: the account's open positions from LTPublicData.accountInfo,
-// rebuilt on every NFCK_ReloadAccount (so live profit reaches the rows), handed to the hub with their
-// counts and quote keys, filtered by product, direction and trade type, and closed one at a time or
-// all shown at once. One close chain runs per tab: from the price request to its last reply every
-// further close, close-all or confirm does nothing but show the "closing" tip.
+// built again when the account's positions change and, on the live passes between, only the shown
+// rows bound again to the records the hub recomputed; handed to the hub with their counts and quote
+// keys, filtered by product, direction and trade type, and closed one at a time or all shown at once. One close chain runs per tab: from the price request to its last reply a
+// further single close or confirm does nothing but show the "closing" tip; a close-all confirmed
+// during a single close queues the shown positions, which are closed one by one after it.
 class HoldView final : public RecordListView {
     Q_OBJECT
 public:
@@ -58,6 +59,7 @@ protected:
 private:
     void createView();
     void configHoldList();
+    void refreshShownRows();
     void filterDatas();
     void reloadData_Tables();
     void configOnlykeys();
@@ -68,6 +70,8 @@ private:
     void askPrice(BusyGuard::Token token);
     void sendClose(BusyGuard::Token token);
     void closeReply(const LTResponse& response, const QString& orderId, const QString& price, BusyGuard::Token token);
+    void runCloseQueue(BusyGuard::Token token);
+    void queueShownPositions();
     void sendCloseAll(BusyGuard::Token token);
     void closeAllReply(const LTResponse& response, BusyGuard::Token token);
     void resetFilters();
@@ -84,6 +88,8 @@ private:
     HoldCell* m_header = nullptr;
     QWidget* m_emptyView = nullptr;
     BusyGuard m_closeBusy;
+    bool m_batchRunning = false;
+    quint64 m_builtVersion = 0;   // the account's holdListVersion the list was built from
     QPointer<LTBaseMenu> m_rightMenu;
     std::shared_ptr<HoldMO> m_rmo;
     QPointer<RecordMenu> m_productMenu, m_directionMenu, m_tradeTypeMenu;

@@ -70,7 +70,9 @@ int main(int argc, char** argv)
                                        QStringLiteral("n"), QStringLiteral("4"));
     const QCommandLineOption demoTrades(QStringLiteral("demo-trades"),
                                         QStringLiteral("Open two positions and one pending order on the demo account."));
-    parser.addOptions({deployOut, timeLimit, plainHttp, portBase, quoteRate, demoTrades});
+    const QCommandLineOption noAccountPushes(QStringLiteral("no-account-pushes"),
+                                             QStringLiteral("Send no account pushes when positions, pending orders or the balance change."));
+    parser.addOptions({deployOut, timeLimit, plainHttp, portBase, quoteRate, demoTrades, noAccountPushes});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -78,6 +80,7 @@ int main(int argc, char** argv)
     PeerOptions options;
     options.deployOut = parser.value(deployOut);
     options.plainHttp = parser.isSet(plainHttp);
+    options.accountPushes = !parser.isSet(noAccountPushes);
     bool ok = true;
     options.timeLimitSeconds = parser.value(timeLimit).toInt(&ok);
     if (!ok || options.timeLimitSeconds <= 0) {

@@ -11,6 +11,8 @@
 #include "foundation/WQLanguage.h"
 #include "model/HoldMO.h"
 #include "model/LTPublicData.h"
+#include "model/ProductCodeMO.h"
+#include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "records/AccountView.h"
@@ -209,7 +211,6 @@ TEST_F(Positions, SecondCloseDuringAChainSendsNothing)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
     EXPECT_TRUE(view->closing());
     view->closeItem(second);
-    NotificationCenter::defaultCenter().post(NFCK_SW_CloseAll_Record, QVariantList{qint64(0), false});
     TestSupport::spin(100);
     EXPECT_EQ(requestsTo(kAsk), 1);
     EXPECT_EQ(requestsTo(kBatch), 0);
@@ -217,6 +218,52 @@ TEST_F(Positions, SecondCloseDuringAChainSendsNothing)
     ASSERT_TRUE(peer.api().answerHeld(0, ApiReply::error(QStringLiteral("50002"), QStringLiteral("refused"))));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->closing(); }));
     EXPECT_EQ(requestsTo(kAsk), 1);   // the failure ends the chain; nothing follows by itself
+}
+
+// A close-all confirmed while a single close waits queues the shown positions: once the single close
+// succeeds, each is closed on its own (price, close, toast); a failed single close ends the chain
+// and leaves the queue for the next close to replace.
+TEST_F(Positions, CloseAllDuringASingleCloseQueuesTheShownPositions)
+{
+    struct Case { bool firstSucceeds; bool closedElsewhere; int closes; int left; };
+    const Case cases[] = {{true, false, 3, 0}, {true, true, 2, 0}, {false, false, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "first succeeds " << c.firstSucceeds << ", one closed elsewhere " << c.closedElsewhere);
+        account->positions.clear();
+        peer.api().clearRequests();
+        const QStringList ids{open("EURUSD", "2"), open("XAUUSD", "2"), open("EURUSD", "1")};
+        SettingWindow::setYjjy_jd(true);
+        if (!view) make();
+        else reload();
+        ASSERT_EQ(view->list().size(), 3);
+        QStringList deleted;
+        QObject o;
+        NotificationCenter::defaultCenter().addObserver(&o, NFCK_DeleteSuccess_CZ, [&](const Notification& n) { deleted.append(n.object.toString()); });
+        peer.api().holdPath(kClose, true);
+        const int held = peer.api().heldCount();
+        view->closeItem(view->list().at(0));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kClose) == 1; }));
+        NotificationCenter::defaultCenter().post(NFCK_SW_CloseAll_Record, QVariantList{qint64(0), false});
+        EXPECT_EQ(requestsTo(kBatch), 0) << "no batch request while a close waits";
+        EXPECT_EQ(view->closeArr(), ids) << "every shown position is queued";
+        EXPECT_TRUE(view->closing());
+        peer.api().holdPath(kClose, false);
+        // The second position goes elsewhere (the chart's line, another window) before its turn.
+        if (c.closedElsewhere) peer.trading().close(*account, ids.at(1));
+        if (c.closedElsewhere) reload();
+        if (c.firstSucceeds) {
+            ASSERT_TRUE(peer.api().releaseHeld(held));
+        } else {
+            ASSERT_TRUE(peer.api().answerHeld(held, ApiReply::error(QStringLiteral("50002"), QStringLiteral("refused"))));
+        }
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->closing(); }));
+        EXPECT_EQ(requestsTo(kClose), c.closes);
+        EXPECT_EQ(requestsTo(kAsk), c.closes);
+        EXPECT_EQ(requestsTo(kBatch), 0);
+        EXPECT_EQ(account->positions.size(), c.left);
+        EXPECT_EQ(deleted.size(), c.firstSucceeds ? c.closes : 0) << "one success toast and notice per close";
+        EXPECT_EQ(view->holdList().size(), c.left) << "each closed position left the tab";
+    }
 }
 
 TEST_F(Positions, CloseAllSendsTheShownIdsAndTipsTheCounts)
@@ -282,6 +329,46 @@ TEST_F(Positions, RecordsBoxScreenshots)
     }
     theme.changeTheme(true);
     EXPECT_EQ(box->recordView()->shownType(), 0);
+}
+
+// A double click opens the modification window, except on a registration-gift position, which only
+// tips; a right click asks for the menu, except while the product's market is closing.
+TEST_F(Positions, RowClicksOnGiftPositionsAndClosingMarkets)
+{
+    struct Case { bool regGift; bool marketClosing; bool modifies; bool menu; };
+    const Case cases[] = {{false, false, true, true}, {true, false, false, true}, {false, true, true, false}, {true, true, false, false}};
+    auto& hub = LTPublicData::sharedData();
+    hub.rootView = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gift " << c.regGift << ", closing " << c.marketClosing);
+        auto hold = std::make_shared<HoldMO>();
+        hold->orderId = QStringLiteral("77");
+        hold->code = QStringLiteral("EURUSD");
+        hold->isRegisterGive = c.regGift ? 1 : 0;
+        auto codeMo = std::make_shared<ProductCodeMO>();
+        codeMo->code = hold->code;
+        const qint64 now = Clock::nowMs();
+        if (c.marketClosing) codeMo->closeTimes = {QVariantMap{{"start", now - 60'000}, {"end", now + 60'000}}};
+        hub.codeSysbolCache.insert(hold->code, codeMo);
+        QWidget host;
+        host.resize(600, 200);
+        hub.rootView = &host;
+        HoldCell cell;
+        cell.bindData(hold);
+        NotificationCenter::defaultCenter().setRecording(true);
+        NotificationCenter::defaultCenter().clearRecorded();
+        cell.clickWithCount(2);
+        cell.rightClickAt(QPoint(10, 10));
+        const QStringList names = NotificationCenter::defaultCenter().recordedNames();
+        EXPECT_EQ(names.contains(NFCK_SW_Change_CZ), c.modifies);
+        EXPECT_EQ(names.contains(NFCK_ShowRightMenu_CZ), c.menu);
+        if (c.regGift) {
+            EXPECT_EQ(TestSupport::tipText(), WQLanguage::ltLocalizedStr(QStringLiteral("LSK_8_18")));
+        }
+        NotificationCenter::defaultCenter().setRecording(false);
+        hub.codeSysbolCache.remove(hold->code);
+        hub.rootView = nullptr;
+    }
 }
 
 TEST(RecordsTabBar, TabsAndHideButtonOfA385PointBar)

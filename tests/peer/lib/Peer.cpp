@@ -68,7 +68,16 @@ Peer::Peer(QObject* parent)
       m_quoteWs(new QuoteWsFeed(*m_quoteBook, *m_socketSessions, this)),
       m_push(new PushChannel(*m_socketSessions, {m_keys.servedPushKey, m_keys.pushKey}, this))
 {
+    // A push goes out after the reply of the request that changed the account, as a server's does.
+    m_trading->announce = [this](const QString& uuid, int msgType) {
+        if (!m_accountPushes || !m_running) return;
+        QTimer::singleShot(0, this, [this, uuid, msgType] {
+            if (m_running) m_push->sendPushTo(uuid, msgType);
+        });
+    };
 }
+
+void Peer::settleAccounts() { m_trading->settleAll(); }
 
 Peer::~Peer() { stop(); }
 
@@ -103,6 +112,7 @@ bool Peer::start(const PeerOptions& options)
     if (!DeployFile::write(m_deployFile, m_deploySettings, &writeError))
         return fail(QStringLiteral("cannot write %1: %2").arg(m_deployFile, writeError));
 
+    m_trading->settlePasses.clear();
     StartupRoutes::install(*m_api, m_endpoints, m_keys);
     HousekeepingRoutes::install(*m_api, m_endpoints);
     const auto account = std::make_shared<PeerAccount>(*m_market);
@@ -122,6 +132,10 @@ bool Peer::start(const PeerOptions& options)
     m_strategy->install(*m_api, m_endpoints, *m_market, *m_static);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 
+    m_accountPushes = options.accountPushes;
+    m_settleTimer = new QTimer(this);
+    connect(m_settleTimer, &QTimer::timeout, this, &Peer::settleAccounts);
+    m_settleTimer->start(1000);
     if (options.timeLimitSeconds > 0) {
         m_timeLimit = new QTimer(this);
         m_timeLimit->setSingleShot(true);
@@ -175,6 +189,11 @@ bool Peer::openListeners(const PeerOptions& options)
 void Peer::stop()
 {
     m_running = false;
+    if (m_settleTimer) {
+        m_settleTimer->stop();
+        m_settleTimer->deleteLater();
+        m_settleTimer = nullptr;
+    }
     if (m_timeLimit) {
         m_timeLimit->stop();
         m_timeLimit->deleteLater();

@@ -95,6 +95,13 @@ public:
     const QList<RecordedRequest>& requests() const;
     const QList<AnalyticsPost>& analyticsPosts() const;
 
+    // The account pushes after every change of an account (on unless the options or a test turn
+    // them off), and the broker's own pass over stops and pending orders, once a second while it
+    // runs; `settleAccounts` runs that pass at once.
+    void setAccountPushes(bool on) { m_accountPushes = on; }
+    bool accountPushes() const { return m_accountPushes; }
+    void settleAccounts();
+
     // One (name, address) pair per listener, in port order, for the program's start-up lines.
     QList<QPair<QString, QString>> listenerAddresses() const;
 
@@ -136,4 +143,6 @@ private:
     PushChannel* m_push;
     QList<HttpListener*> m_httpListeners;
     QTimer* m_timeLimit = nullptr;
+    QTimer* m_settleTimer = nullptr;
+    bool m_accountPushes = true;
 };

@@ -13,4 +13,7 @@ struct PeerOptions {
     QString deployOut;             // where to write the deployment file; empty: the peer's own folder
     int timeLimitSeconds = 0;      // > 0: the peer stops by itself after this long
     int quoteRate = 0;             // quotes per second on each subscribed quote connection; 0: only on request
+    // The account pushes a real server sends when the account changes (msgType 9 positions, 10
+    // pending orders, 4 balance); false: the push channel stays silent about them.
+    bool accountPushes = true;
 };

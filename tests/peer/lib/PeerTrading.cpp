@@ -318,8 +318,15 @@ PeerTrading::Result PeerTrading::cancelPending(Account& a, const QString& orderI
     return fail(QStringLiteral("30031"), QStringLiteral("no such pending order"));
 }
 
+void PeerTrading::settleAll()
+{
+    for (Account& a : m_accounts) settle(a);
+    for (const auto& pass : settlePasses) pass();
+}
+
 void PeerTrading::settle(Account& a)
 {
+    bool filled = false, closed = false;
     // Pending orders whose price the market has reached become positions at that price.
     for (qsizetype i = a.pending.size() - 1; i >= 0; --i) {
         Pending& o = a.pending[i];
@@ -345,6 +352,7 @@ void PeerTrading::settle(Account& a)
         done.status = 1;
         done.endMs = p.openMs;
         a.pendingHistory.prepend(done);
+        filled = true;
     }
     // Stops that the closing price has reached close their positions.
     for (qsizetype i = a.positions.size() - 1; i >= 0; --i) {
@@ -352,8 +360,14 @@ void PeerTrading::settle(Account& a)
         const qint64 price = closePoints(p);
         const bool lossHit = p.stopLoss > 0 && (p.sell ? price >= p.stopLoss : price <= p.stopLoss);
         const bool profitHit = p.stopProfit > 0 && (p.sell ? price <= p.stopProfit : price >= p.stopProfit);
-        if (lossHit || profitHit) close(a, p.orderId, lossHit ? 2 : 3);
+        if (lossHit || profitHit) {
+            close(a, p.orderId, lossHit ? 2 : 3);
+            closed = true;
+        }
     }
+    if (filled) announceTo(a, kPushPending);
+    if (filled || closed) announceTo(a, kPushPositions);
+    if (closed) announceTo(a, kPushBalance);
 }
 
 QJsonObject PeerTrading::positionJson(const Position& p) const

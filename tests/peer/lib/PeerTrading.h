@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 struct ApiCall;
@@ -151,6 +152,19 @@ public:
     Account* accountOf(const QString& uuid);
 
     void settle(Account& a);
+    // Every account settled against the market now (the broker's own pass over stops and pending
+    // orders), then the passes of other routes (quick orders that have ended).
+    void settleAll();
+    QList<std::function<void()>> settlePasses;
+
+    // Push message types of the account channel.
+    static constexpr int kPushBalance = 4, kPushPositions = 9, kPushPending = 10;
+    // Told of every change of an account, by push message type; the broker sends the pushes.
+    std::function<void(const QString& uuid, int msgType)> announce;
+    void announceTo(const Account& a, int msgType) const
+    {
+        if (announce) announce(a.uuid, msgType);
+    }
 
     // Opening and changing positions; an error text (the server's message) or nothing.
     struct Result {

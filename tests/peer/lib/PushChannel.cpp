@@ -15,9 +15,17 @@ PushChannel::~PushChannel() = default;
 
 void PushChannel::attached(QWebSocket* socket) { m_bound.insert(socket, false); }
 
-void PushChannel::detached(QWebSocket* socket) { m_bound.remove(socket); }
+void PushChannel::detached(QWebSocket* socket)
+{
+    m_bound.remove(socket);
+    m_users.remove(socket);
+}
 
-void PushChannel::forgetConnections() { m_bound.clear(); }
+void PushChannel::forgetConnections()
+{
+    m_bound.clear();
+    m_users.clear();
+}
 
 void PushChannel::serve(QWebSocket* socket, const QString& text)
 {
@@ -31,6 +39,8 @@ void PushChannel::serve(QWebSocket* socket, const QString& text)
         accepted = accepted || SocketAuth::connectAccepted(p, key, m_session.encrypted(), m_sessions);
     accepted = accepted && !openedBy.isEmpty() && p.value(u"uuid").toString() == openedBy;
     m_bound[socket] = accepted;
+    if (accepted) m_users.insert(socket, openedBy);
+    else m_users.remove(socket);
     socket->sendTextMessage(accepted ? QStringLiteral(R"({"type":"connect","success":true})")
                                      : QStringLiteral(R"({"success":false,"errorCode":"00003"})"));
 }
@@ -48,6 +58,20 @@ int PushChannel::sendPush(int msgType, int category, const QJsonObject& extra)
     message.insert(QStringLiteral("msgType"), msgType);
     message.insert(QStringLiteral("category"), category);
     return sendText(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+}
+
+int PushChannel::sendPushTo(const QString& uuid, int msgType, int category)
+{
+    m_sentTo[uuid].append(msgType);
+    const QJsonObject message{{QStringLiteral("msgType"), msgType}, {QStringLiteral("category"), category}};
+    const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+    int n = 0;
+    for (auto it = m_users.cbegin(); it != m_users.cend(); ++it)
+        if (it.value() == uuid && m_bound.value(it.key())) {
+            it.key()->sendTextMessage(text);
+            ++n;
+        }
+    return n;
 }
 
 int PushChannel::sendText(const QString& text)

@@ -20,6 +20,10 @@ public:
 
     // {"msgType", "category", ...extra} as a text frame to every bound connection; how many got it.
     int sendPush(int msgType, int category = 0, const QJsonObject& extra = {});
+    // The same, only to the connections bound to one user.
+    int sendPushTo(const QString& uuid, int msgType, int category = 0);
+    // Every push message type sent so far to a user, in order.
+    QList<int> pushesTo(const QString& uuid) const { return m_sentTo.value(uuid); }
     // Any text or binary frame to every bound connection.
     int sendText(const QString& text);
     int sendBinary(const QByteArray& bytes);
@@ -35,4 +39,6 @@ private:
     const SocketSessions& m_sessions;
     QStringList m_signingKeys;
     QHash<QWebSocket*, bool> m_bound;
+    QHash<QWebSocket*, QString> m_users;     // the user a bound connection belongs to
+    QHash<QString, QList<int>> m_sentTo;
 };

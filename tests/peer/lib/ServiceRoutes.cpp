@@ -60,6 +60,7 @@ struct State {
 };
 
 constexpr qint64 kOptionSeconds = 60;
+constexpr int kPushQuickClosed = 102;
 constexpr qint64 kOptionPayoutPercent = 85;
 
 // One published order of the copy feed, in the keys of the copy-order record: a master trader's
@@ -453,7 +454,8 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     });
 
     // ---- Quick trading: fixed-amount up/down trades over one minute, on a demo or the real balance
-    auto settleOptions = [&market, &trading](UserState& u, PeerTrading::Account* real) {
+    auto settleOptions = [&market, &trading](UserState& u, PeerTrading::Account* real, const QString& uuid) {
+        bool ended = false, paidReal = false;
         for (OptionOrder& o : u.options) {
             if (o.settled || market.nowMs() < o.openMs + kOptionSeconds * 1000) continue;
             const auto* p = market.product(o.contract);
@@ -464,8 +466,18 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
             o.compensateAmount = trading.quick.compensateAmount;
             if (o.simulation) u.demoCents += o.payoutCents;
             else if (real) real->balanceCents += o.payoutCents;
+            ended = true;
+            paidReal = paidReal || (!o.simulation && real);
         }
+        // The push of a quick order that ended, and of the balance it paid into.
+        if (ended && trading.announce) trading.announce(uuid, kPushQuickClosed);
+        if (paidReal && trading.announce) trading.announce(uuid, PeerTrading::kPushBalance);
     };
+    // The broker ends quick orders on its own pass too, not only when the user asks.
+    trading.settlePasses.append([state, settleOptions, &trading] {
+        for (auto it = state->users.begin(); it != state->users.end(); ++it)
+            settleOptions(it.value(), trading.accountOf(it.key()), it.key());
+    });
     auto optionJson = [&market](const OptionOrder& o) {
         const auto* p = market.product(o.contract);
         QJsonObject j{{QStringLiteral("id"), o.id}, {QStringLiteral("orderId"), o.id}, {QStringLiteral("contract"), o.contract},
@@ -506,14 +518,14 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         if (!q.periodMissing) reply.insert(QStringLiteral("period"), q.period);
         if (!c.uuid().isEmpty()) {
             UserState& u = user(c);
-            settleOptions(u, trading.account(c));
+            settleOptions(u, trading.account(c), c.uuid());
             reply.insert(QStringLiteral("simulation"), simulationJson(u));
         }
         return ApiReply::ok(reply);
     });
     route(api, QStringLiteral("api/option/user/simulation"), "", LoggedIn, [user, settleOptions, simulationJson, &trading](const ApiCall& c) {
         UserState& u = user(c);
-        settleOptions(u, trading.account(c));
+        settleOptions(u, trading.account(c), c.uuid());
         return ApiReply::ok(simulationJson(u));
     });
     route(api, QStringLiteral("api/option/product/list"), "", Open, [&market](const ApiCall&) {
@@ -536,7 +548,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     });
     route(api, QStringLiteral("api/option/hold/list"), "contract:t", LoggedIn, [user, settleOptions, optionJson, &trading](const ApiCall& c) {
         UserState& u = user(c);
-        settleOptions(u, trading.account(c));
+        settleOptions(u, trading.account(c), c.uuid());
         QJsonArray list;
         for (const OptionOrder& o : u.options)
             if (!o.settled && (!c.params.contains(u"contract") || o.contract == text(c, "contract"))) list.append(optionJson(o));
@@ -602,7 +614,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     route(api, QStringLiteral("api/option/history/list"), "contract:t startType:s startId:s simulation:s lastTime:s page:n! pageSize:n!", LoggedIn,
           [user, settleOptions, optionJson, madeUpClosedOrder, &trading](const ApiCall& c) {
               UserState& u = user(c);
-              settleOptions(u, trading.account(c));
+              settleOptions(u, trading.account(c), c.uuid());
               // An empty contract asks for every product.
               const QString contract = text(c, "contract");
               if (trading.quick.historyOrders > 0) {
@@ -621,7 +633,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
           });
     route(api, QStringLiteral("api/option/notify/list"), "", LoggedIn, [user, settleOptions, optionJson, &trading](const ApiCall& c) {
         UserState& u = user(c);
-        settleOptions(u, trading.account(c));
+        settleOptions(u, trading.account(c), c.uuid());
         QJsonArray list;
         for (const OptionOrder& o : u.options)
             if (o.settled && !o.noticeShown) {

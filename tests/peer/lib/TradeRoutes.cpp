@@ -70,6 +70,7 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
             if (truthy(c, "isCopy")) a->positions.last().copyId = c.text(QStringLiteral("copyId"));
             const QJsonObject held = trading.positionJson(a->positions.last());
             Q_UNUSED(market)
+            trading.announceTo(*a, PeerTrading::kPushPositions);
             return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Order placed")},
                                             {QStringLiteral("createPrice"), held.value(u"createPrice")},
                                             {QStringLiteral("credit"), a->createCredit},
@@ -93,6 +94,8 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
               const auto r = trading.close(*a, c.text(QStringLiteral("orderId")));
               if (!r.ok()) return failed(r);
               const QJsonObject done = trading.closedJson(a->history.first());
+              trading.announceTo(*a, PeerTrading::kPushPositions);
+              trading.announceTo(*a, PeerTrading::kPushBalance);
               return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Position closed")},
                                               {QStringLiteral("title"), QStringLiteral("Closed")},
                                               {QStringLiteral("code"), done.value(u"code")},
@@ -110,6 +113,10 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
               int ok = 0, failedCount = 0;
               for (const QString& id : c.text(QStringLiteral("orderIds")).split(u',', Qt::SkipEmptyParts))
                   (trading.close(*a, id.trimmed()).ok() ? ok : failedCount)++;
+              if (ok > 0) {
+                  trading.announceTo(*a, PeerTrading::kPushPositions);
+                  trading.announceTo(*a, PeerTrading::kPushBalance);
+              }
               return ApiReply::ok(QJsonObject{{QStringLiteral("successNum"), ok}, {QStringLiteral("failNum"), failedCount},
                                               {QStringLiteral("compensationModel"), ok > 0 ? compensationOf(*a) : QJsonValue()}});
           });
@@ -152,6 +159,7 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                                                 c.text(QStringLiteral("stopLoss")), c.text(QStringLiteral("stopProfit")),
                                                 c.text(QStringLiteral("lever")));
             if (!r.ok()) return failed(r);
+            trading.announceTo(*a, PeerTrading::kPushPending);
             return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Pending order placed")},
                                             {QStringLiteral("desc"), QString()},
                                             {QStringLiteral("orderId"), r.orderId},
@@ -175,7 +183,9 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                                                  c.text(QStringLiteral("price")), c.text(QStringLiteral("stopLoss")),
                                                  c.text(QStringLiteral("stopProfit")), c.text(QStringLiteral("type")),
                                                  c.text(QStringLiteral("productId")));
-            return r.ok() ? ApiReply::ok() : failed(r);
+            if (!r.ok()) return failed(r);
+            trading.announceTo(*a, PeerTrading::kPushPending);
+            return ApiReply::ok();
         };
     };
     route(api, QStringLiteral("api/trade/entrust/update/v2"),
@@ -192,6 +202,7 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
             return ApiReply::error(QStringLiteral("40010"), a->refuseCancelWithMessage ? QStringLiteral("The order is being filled") : QString());
         const auto r = trading.cancelPending(*a, c.text(QStringLiteral("orderId")), c.text(QStringLiteral("reason")));
         if (!r.ok()) return failed(r);
+        trading.announceTo(*a, PeerTrading::kPushPending);
         return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Pending order cancelled")},
                                         {QStringLiteral("title"), QStringLiteral("Cancelled")}});
     });

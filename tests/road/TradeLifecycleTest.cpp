@@ -1,0 +1,215 @@
+// Each end of a position or pending order through the composed main window against the simulated
+// broker: what was closed, cancelled or changed shows so in every list, line and figure at once,
+// with and without the broker's account pushes.
+#include "road/RoadFixture.h"
+
+#include "model/GuadanMO.h"
+#include "net/RequestCenter.h"
+#include "records/HoldCell.h"
+#include "records/RecordTool.h"
+#include "ui/LTTableView.h"
+#include "records/modify/HoldModifyWindow2.h"
+
+using namespace Road;
+
+namespace {
+
+// The chart on a product, as the order and product screens put it there.
+void chartOn(const char* code)
+{
+    const QString c = QString::fromLatin1(code);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return LTPublicData::sharedData().productFromCode(c) != nullptr; }));
+    NotificationCenter::defaultCenter().post(NFCK_ChangeOrder_SelCode, c);
+}
+
+class TradeLifecycle : public RoadFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        RoadFixture::SetUp();
+        peer.setAccountPushes(GetParam());
+    }
+    // A closing ends here: the close chain has run and the broker's pushes, if any, were sent.
+    void waitCloseChainEnd()
+    {
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kClose) >= 1 && !holdView->closing(); }));
+    }
+    QList<int> pushes() { return peer.push().pushesTo(user); }
+};
+
+std::string pushesName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "WithPushes" : "WithoutPushes"; }
+
+} // namespace
+
+// The fault: a closed position stayed listed with a live profit, counted, drawn and in the account's
+// margin until something else fetched the account, and the live profit loop brought it back.
+TEST_P(TradeLifecycle, ClosedPositionLeavesEveryListLineAndFigureAtOnceAndTheBalanceTakesTheProfit)
+{
+    const QString closed = open("EURUSD", "2");
+    const QString kept = open("EURUSD", "1");
+    makeWindow(2);
+    if (GetParam()) {
+        ASSERT_TRUE(waitPushBound());
+    }
+    chartOn("EURUSD");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return chart->holdLineIds.contains(QStringLiteral("Hold_") + closed); }));
+    QVariantList counts;
+    QObject o;
+    NotificationCenter::defaultCenter().addObserver(&o, NFCK_ChangeNum_CZ, [&](const Notification& n) { counts.append(n.object); });
+    // The account is fetched again after the close, but its reply is kept back: what the client
+    // shows meanwhile is its own doing.
+    peer.api().holdPath(kHoldList, true);
+    const int fetchesBefore = requestsTo(kHoldList);
+
+    holdView->closeItem(holdView->list().at(0));
+    waitCloseChainEnd();
+
+    EXPECT_TRUE(account->positions.size() == 1 && account->positions.first().orderId == kept) << "the broker closed it";
+    expectPositionGone(closed);
+    EXPECT_TRUE(Road::idsOf(holdView->list()).contains(kept));
+    EXPECT_EQ(LTPublicData::sharedData().holdNums.value(QStringLiteral("EURUSD")), 1);
+    ASSERT_FALSE(counts.isEmpty());
+    EXPECT_EQ(counts.last().toLongLong(), 1) << "the tab title counts one position";
+    EXPECT_TRUE(chart->holdLineIds.contains(QStringLiteral("Hold_") + kept));
+    ASSERT_TRUE(waitForRequestsTo(kHoldList, fetchesBefore + 1)) << "the client fetches the account again itself";
+
+    // Live passes and the kept-back fetch do not bring it back; the balance takes the realised profit.
+    peer.api().holdPath(kHoldList, false);
+    releaseAllHeld();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shownBalance().contains(brokerBalance()) && !accountView->fetchInFlight(); }))
+        << shownBalance().toStdString() << " vs " << brokerBalance().toStdString();
+    EXPECT_EQ(LTPublicData::sharedData().accountInfo->balance, brokerBalance());
+    TestSupport::spin(1200);
+    expectPositionGone(closed);
+    EXPECT_EQ(holdView->holdList().size(), 1);
+
+    if (GetParam()) {
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return pushes().contains(9) && pushes().contains(4); }));
+    } else {
+        EXPECT_TRUE(pushes().isEmpty());
+    }
+}
+
+// A fetch of the account sent before a close and answered after it keeps the closed position out.
+TEST_P(TradeLifecycle, AnAccountFetchAnsweredAfterTheCloseDoesNotBringThePositionBack)
+{
+    const QString id = open("XAUUSD", "2");
+    makeWindow(1);
+    peer.api().holdPath(kHoldList, true);
+    post(NFCK_ReloadAccountInfo);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; })) << "a fetch with the position in it";
+    holdView->closeItem(holdView->list().at(0));
+    waitCloseChainEnd();
+    expectPositionGone(id);
+    peer.api().holdPath(kHoldList, false);
+    releaseAllHeld();   // the stale one first: the position is still in it
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !accountView->fetchInFlight() && shownBalance().contains(brokerBalance()); }));
+    expectPositionGone(id);
+    EXPECT_TRUE(holdView->list().isEmpty());
+    EXPECT_TRUE(accountView->valueText(3).contains(QStringLiteral("0.00"))) << "no margin used: " << accountView->valueText(3).toStdString();
+}
+
+// The close button of the modification window closes through the positions tab.
+TEST_P(TradeLifecycle, CloseFromTheModificationWindowLeavesTheListsAndHidesTheWindow)
+{
+    const QString id = open("EURUSD", "1");
+    makeWindow(1);
+    holdView->changeItem(holdView->list().at(0));
+    auto* modify = qobject_cast<HoldModifyWindow2*>(LTPublicData::sharedData().windowWithClass(QStringLiteral("HoldModifyWindow2")));
+    ASSERT_TRUE(modify && modify->isVisible());
+    modify->closeOrderAction();
+    waitCloseChainEnd();
+    EXPECT_FALSE(modify->isVisible());
+    expectPositionGone(id);
+    EXPECT_TRUE(account->positions.isEmpty());
+}
+
+// Close-all of every shown position: they leave at once when the broker closed them all.
+TEST_P(TradeLifecycle, CloseAllLeavesTheListsAtOnce)
+{
+    const QString a = open("EURUSD", "2"), b = open("XAUUSD", "1");
+    makeWindow(2);
+    peer.api().holdPath(kHoldList, true);
+    post(NFCK_SW_CloseAll_Record, QVariantList{qint64(0), false});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kBatch) == 1 && !holdView->closing(); }));
+    EXPECT_TRUE(account->positions.isEmpty());
+    expectPositionGone(a);
+    expectPositionGone(b);
+    EXPECT_FALSE(holdView->recordTool()->closeAllEnable());
+    peer.api().holdPath(kHoldList, false);
+    releaseAllHeld();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !accountView->fetchInFlight() && shownBalance().contains(brokerBalance()); }));
+}
+
+// Stops changed in the modification window show in the row once the change is confirmed.
+TEST_P(TradeLifecycle, ChangedStopsShowInTheRow)
+{
+    open("EURUSD", "2");
+    makeWindow(1);
+    const auto hold = holdView->list().at(0);
+    EXPECT_TRUE(hold->stopLoss.isEmpty());
+    bool done = false;
+    LTResponse reply;
+    RequestCenter::reqHoldUpdateNew({{"orderId", hold->orderId}, {"deferred", 0}, {"stopProfit", "40"}, {"stopLoss", "30"},
+                                     {"slType", 1}, {"updateType", 0}},
+                                    [&](const LTResponse& r) { reply = r, done = true; });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return done; }));
+    ASSERT_TRUE(reply.success()) << reply.message().toStdString();
+    // What the modification window posts after a confirmed change.
+    post(NFCK_ReloadHoldList);
+    const QString expected = PeerMarket::priceText(*peer.market().product("EURUSD"), account->positions.first().stopLoss);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !holdView->list().isEmpty() && holdView->list().at(0)->stopLoss == expected; }));
+    auto* cell = qobject_cast<HoldCell*>(holdView->tableView()->rowViewAtRow(0));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text(HoldCell::SL), expected) << "the row shows the new stop loss";
+    EXPECT_FALSE(cell->text(HoldCell::TP).isEmpty() || cell->text(HoldCell::TP) == u"-");
+}
+
+// A position the broker closes on its stop loss is announced on the push channel; without pushes it
+// leaves with the next fetch of the account.
+TEST_P(TradeLifecycle, PositionClosedByTheBrokerLeavesTheLists)
+{
+    const QString id = open("EURUSD", "2");
+    makeWindow(1);
+    if (GetParam()) {
+        ASSERT_TRUE(waitPushBound());
+    }
+    // The stop loss just under the closing price: the broker's next pass over its stops closes it.
+    account->positions.first().stopLoss = peer.trading().closePoints(account->positions.first()) + 1;
+    peer.settleAccounts();
+    ASSERT_TRUE(account->positions.isEmpty());
+    EXPECT_EQ(account->history.first().closeType, 2);
+    if (!GetParam()) {
+        TestSupport::spin(300);
+        EXPECT_TRUE(pushes().isEmpty());
+        post(NFCK_ReloadAccountInfo);   // any later fetch of the account
+    }
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return holdView->holdList().isEmpty(); }));
+    expectPositionGone(id);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shownBalance().contains(brokerBalance()); }));
+}
+
+// A cancelled pending order leaves the tab and the hub's list at once, and the list is fetched again.
+TEST_P(TradeLifecycle, CancelledPendingOrderLeavesTheListsAtOnce)
+{
+    const auto* eur = peer.market().product("EURUSD");
+    const auto placed = peer.trading().placePending(*account, eur->id, "2", "0.2",
+                                                    PeerMarket::priceText(*eur, peer.market().quote(*eur).ask - 400), {}, {}, "100");
+    ASSERT_TRUE(placed.ok());
+    makeWindow(0);
+    post(NFCK_ReloadGDList);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return guadanView->orderList().size() == 1; }));
+    ASSERT_EQ(LTPublicData::sharedData().orders.size(), 1);
+    const int lists = requestsTo(QStringLiteral("api/trade/entrust/hold/list/v2"));
+    guadanView->closeItem(guadanView->list().at(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !guadanView->cancelling() && requestsTo(QStringLiteral("api/trade/entrust/delete")) == 1; }));
+    EXPECT_TRUE(account->pending.isEmpty());
+    EXPECT_TRUE(guadanView->list().isEmpty());
+    EXPECT_TRUE(LTPublicData::sharedData().orders.isEmpty());
+    EXPECT_TRUE(waitForRequestsTo(QStringLiteral("api/trade/entrust/hold/list/v2"), lists + 1));
+    if (GetParam()) {
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return pushes().contains(10); }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pushes, TradeLifecycle, ::testing::Bool(), pushesName);
