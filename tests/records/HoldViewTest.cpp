@@ -239,8 +239,12 @@ TEST_F(Positions, CloseAllDuringASingleCloseQueuesTheShownPositions)
         QStringList deleted;
         QObject o;
         NotificationCenter::defaultCenter().addObserver(&o, NFCK_DeleteSuccess_CZ, [&](const Notification& n) { deleted.append(n.object.toString()); });
-        peer.api().holdPath(kClose, true);
-        const int held = peer.api().heldCount();
+        peer.api().dropHeld();   // held requests are counted from 0 again
+        // A close that succeeds is made by the broker and its answer kept back; one that fails is
+        // only held (the refusing case comes last: the broker's close route stays replaced).
+        if (c.firstSucceeds) peer.api().holdPath(kClose, true);
+        else peer.api().route(kClose, [](const ApiCall&) { return ApiReply::held(); });
+        const int held = 0;
         view->closeItem(view->list().at(0));
         ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kClose) == 1; }));
         NotificationCenter::defaultCenter().post(NFCK_SW_CloseAll_Record, QVariantList{qint64(0), false});

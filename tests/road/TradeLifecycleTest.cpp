@@ -47,7 +47,7 @@ TEST_P(TradeLifecycle, ClosedPositionLeavesEveryListLineAndFigureAtOnceAndTheBal
 {
     const QString closed = open("EURUSD", "2");
     const QString kept = open("EURUSD", "1");
-    makeWindow(2);
+    ASSERT_NO_FATAL_FAILURE(makeWindow(2));
     if (GetParam()) {
         ASSERT_TRUE(waitPushBound());
     }
@@ -94,7 +94,7 @@ TEST_P(TradeLifecycle, ClosedPositionLeavesEveryListLineAndFigureAtOnceAndTheBal
 TEST_P(TradeLifecycle, AnAccountFetchAnsweredAfterTheCloseDoesNotBringThePositionBack)
 {
     const QString id = open("XAUUSD", "2");
-    makeWindow(1);
+    ASSERT_NO_FATAL_FAILURE(makeWindow(1));
     peer.api().holdPath(kHoldList, true);
     post(NFCK_ReloadAccountInfo);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; })) << "a fetch with the position in it";
@@ -113,7 +113,7 @@ TEST_P(TradeLifecycle, AnAccountFetchAnsweredAfterTheCloseDoesNotBringThePositio
 TEST_P(TradeLifecycle, CloseFromTheModificationWindowLeavesTheListsAndHidesTheWindow)
 {
     const QString id = open("EURUSD", "1");
-    makeWindow(1);
+    ASSERT_NO_FATAL_FAILURE(makeWindow(1));
     holdView->changeItem(holdView->list().at(0));
     auto* modify = qobject_cast<HoldModifyWindow2*>(LTPublicData::sharedData().windowWithClass(QStringLiteral("HoldModifyWindow2")));
     ASSERT_TRUE(modify && modify->isVisible());
@@ -128,7 +128,7 @@ TEST_P(TradeLifecycle, CloseFromTheModificationWindowLeavesTheListsAndHidesTheWi
 TEST_P(TradeLifecycle, CloseAllLeavesTheListsAtOnce)
 {
     const QString a = open("EURUSD", "2"), b = open("XAUUSD", "1");
-    makeWindow(2);
+    ASSERT_NO_FATAL_FAILURE(makeWindow(2));
     peer.api().holdPath(kHoldList, true);
     post(NFCK_SW_CloseAll_Record, QVariantList{qint64(0), false});
     ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kBatch) == 1 && !holdView->closing(); }));
@@ -145,7 +145,7 @@ TEST_P(TradeLifecycle, CloseAllLeavesTheListsAtOnce)
 TEST_P(TradeLifecycle, ChangedStopsShowInTheRow)
 {
     open("EURUSD", "2");
-    makeWindow(1);
+    ASSERT_NO_FATAL_FAILURE(makeWindow(1));
     const auto hold = holdView->list().at(0);
     EXPECT_TRUE(hold->stopLoss.isEmpty());
     bool done = false;
@@ -170,7 +170,7 @@ TEST_P(TradeLifecycle, ChangedStopsShowInTheRow)
 TEST_P(TradeLifecycle, PositionClosedByTheBrokerLeavesTheLists)
 {
     const QString id = open("EURUSD", "2");
-    makeWindow(1);
+    ASSERT_NO_FATAL_FAILURE(makeWindow(1));
     if (GetParam()) {
         ASSERT_TRUE(waitPushBound());
     }
@@ -196,7 +196,7 @@ TEST_P(TradeLifecycle, CancelledPendingOrderLeavesTheListsAtOnce)
     const auto placed = peer.trading().placePending(*account, eur->id, "2", "0.2",
                                                     PeerMarket::priceText(*eur, peer.market().quote(*eur).ask - 400), {}, {}, "100");
     ASSERT_TRUE(placed.ok());
-    makeWindow(0);
+    ASSERT_NO_FATAL_FAILURE(makeWindow(0));
     post(NFCK_ReloadGDList);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return guadanView->orderList().size() == 1; }));
     ASSERT_EQ(LTPublicData::sharedData().orders.size(), 1);

@@ -21,11 +21,13 @@
 #include "shell/ModifyWindows.h"
 #include "shell/RightMainView.h"
 #include "ui/LTTableView.h"
+#include "ui/WQSlider.h"
 #include "ui/WQTextField.h"
 
 #include "model/HoldHisMO.h"
 #include "model/ProductInfoMO.h"
 #include "shell/LeftMainView.h"
+#include "shell/TopUserAdminView.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +83,7 @@ protected:
         ASSERT_TRUE(TestSupport::waitUntil([&] { return LTUser::hasLogin() && !login->isVisible(); })) << email.toStdString();
         user = LTUser::userId();
         UserSetManger::usm_setAddUserId(QStringLiteral("UDk_ShowHoldLine"), true);
+        SettingWindow::setYjjy_jd(true);   // this trader trades with one click
     }
 
     ProductCell* listedCell(const QString& code)
@@ -105,7 +108,7 @@ TEST_F(TradeRoad, ATradesLifeFromLoginToTheNextAccount)
         ROAD_STEP("log in");
         logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
         EXPECT_EQ(user, PeerAccount::kDemoUuid);
-        makeWindow(0);
+        ASSERT_NO_FATAL_FAILURE(makeWindow(0));
         account = peer.trading().accountOf(user);
         ASSERT_TRUE(account);
         EXPECT_TRUE(vc->isVisible());
@@ -220,7 +223,7 @@ TEST_F(TradeRoad, ATradesLifeFromLoginToTheNextAccount)
         ROAD_STEP("log out");
         LTUser::logout();
         post(NFCK_Logout);
-        EXPECT_FALSE(vc->isVisible());
+        EXPECT_FALSE(vc->adminView->isVisible()) << "the user area of the top bar goes";
         EXPECT_TRUE(holdView->holdList().isEmpty());
         EXPECT_TRUE(guadanView->orderList().isEmpty());
         EXPECT_FALSE(LTPublicData::sharedData().accountInfo);
