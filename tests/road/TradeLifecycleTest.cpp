@@ -4,6 +4,8 @@
 #include "road/RoadFixture.h"
 
 #include "model/GuadanMO.h"
+#include "platform/NotificationNames_Quick.h"
+#include "quick/QPublicData.h"
 #include "net/RequestCenter.h"
 #include "records/HoldCell.h"
 #include "records/RecordTool.h"
@@ -213,3 +215,32 @@ TEST_P(TradeLifecycle, CancelledPendingOrderLeavesTheListsAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pushes, TradeLifecycle, ::testing::Bool(), pushesName);
+
+// A quick order ends with its period: the broker settles it on its own pass and announces it, and
+// the quick tab's open orders lose it.
+TEST_F(RoadFixture, QuickOrderThatEndsLeavesTheQuickOrdersAtTheBrokersPush)
+{
+    ASSERT_NO_FATAL_FAILURE(makeWindow(0));
+    ASSERT_TRUE(waitPushBound());
+    bool placed = false;
+    LTResponse reply;
+    RequestCenter::reqOptionCreateOrder({{QStringLiteral("contract"), QStringLiteral("EURUSD")}, {QStringLiteral("type"), 2},
+                                         {QStringLiteral("simulation"), true}, {QStringLiteral("amount"), QStringLiteral("10")},
+                                         {QStringLiteral("isJuan"), false}},
+                                        [&](const LTResponse& r) { reply = r, placed = true; });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return placed; }));
+    ASSERT_TRUE(reply.success()) << reply.message().toStdString();
+    post(NFCK_ReloadHoldList_Q);   // as the quick order's road does after a create
+    auto& quick = QPublicData::sharedData();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return quick.holdsAll_Q.size() == 1; }));
+    int closedPops = 0;
+    QObject o;
+    NotificationCenter::defaultCenter().addObserver(&o, NFCK_ShowHoldClosePop_Q, [&](const Notification&) { ++closedPops; });
+    // The order's minute passes on the broker's clock.
+    const qint64 later = peer.market().nowMs() + 61'000;
+    peer.market().setClock([later] { return later; });
+    peer.settleAccounts();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.push().pushesTo(user).contains(102); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return quick.holdsAll_Q.isEmpty(); }));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return closedPops >= 1; })) << "the closed-order notices are fetched";
+}
