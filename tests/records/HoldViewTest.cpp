@@ -12,6 +12,8 @@
 #include "model/HoldMO.h"
 #include "model/LTPublicData.h"
 #include "model/ProductCodeMO.h"
+#include "model/QuotationMO.h"
+#include "PeerMarket.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -268,6 +270,67 @@ TEST_F(Positions, CloseAllDuringASingleCloseQueuesTheShownPositions)
         EXPECT_EQ(deleted.size(), c.firstSucceeds ? c.closes : 0) << "one success toast and notice per close";
         EXPECT_EQ(view->holdList().size(), c.left) << "each closed position left the tab";
     }
+}
+
+// A live pass (quotes of held products) updates the shown rows from the records the hub recomputed,
+// in both positions tabs, without building the records again or announcing counts that did not
+// change; the chart's lines still hear of it. A fetched account with another set of positions
+// builds the list again and announces its counts.
+TEST_F(Positions, LivePassUpdatesTheRowsInPlaceAndAChangedSetRebuilds)
+{
+    open("EURUSD", "2");
+    open("XAUUSD", "1");
+    make();
+    HoldView detached;
+    detached.setShowInWindow(true);
+    detached.configFrame(QRectF(0, 0, 1200, 300));
+    detached.showView(true);
+    detached.show();
+    auto& hub = LTPublicData::sharedData();
+    ASSERT_EQ(view->holdList().size(), 2);
+    ASSERT_EQ(detached.holdList(), view->holdList()) << "both tabs show the hub's records";
+    const auto before = view->holdList();
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.setRecording(true);
+    nc.clearRecorded();
+    // A quote far above the market for the EURUSD position, through the hub's live loop.
+    const auto eur = view->holdList().at(0);
+    auto quote = std::make_shared<QuotationMO>();
+    quote->excode = QStringLiteral("QORVEX");
+    quote->code = QStringLiteral("EURUSD");
+    const auto* p = peer.market().product("EURUSD");
+    quote->sell = PeerMarket::priceText(*p, peer.market().quote(*p).bid + 500 * p->pipPoints);
+    quote->buy = PeerMarket::priceText(*p, peer.market().quote(*p).ask + 500 * p->pipPoints);
+    hub.holdPmoCache.insert(quote->onlyKey(), quote);
+    const QString plBefore = eur->realTimeProfitLoss;
+    hub.reloadAllHold();
+    EXPECT_NE(eur->realTimeProfitLoss, plBefore);
+    EXPECT_EQ(view->holdList(), before) << "the same records, not built again";
+    EXPECT_EQ(detached.holdList(), before);
+    for (HoldView* tab : {view.get(), &detached}) {
+        auto* row = qobject_cast<HoldCell*>(tab->tableView()->rowViewAtRow(0));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->mo(), eur);
+        HoldCell fresh;
+        fresh.bindData(eur);
+        EXPECT_EQ(row->columnTexts(), fresh.columnTexts()) << "the shown row has the new figures";
+        EXPECT_EQ(row->text(HoldCell::CurrentPrice), quote->sell);
+    }
+    const QStringList names = nc.recordedNames();
+    EXPECT_TRUE(names.contains(NFCK_ReloadHoldLines));
+    for (const QString& quiet : {NFCK_ReSingleHoldNum, NFCK_ChangeNum_CZ, NFCK_ChangeNum_CZ2, NFCK_ReloadHoldProductList})
+        EXPECT_FALSE(names.contains(quiet)) << quiet.toStdString();
+
+    open("EURUSD", "1");
+    nc.clearRecorded();
+    reload();
+    ASSERT_EQ(view->holdList().size(), 3);
+    EXPECT_EQ(detached.holdList(), view->holdList());
+    EXPECT_EQ(hub.holdNums.value("EURUSD"), 2);
+    EXPECT_TRUE(nc.recordedNames().contains(NFCK_ReSingleHoldNum));
+    EXPECT_TRUE(nc.recordedNames().contains(NFCK_ChangeNum_CZ));
+    EXPECT_TRUE(nc.recordedNames().contains(NFCK_ChangeNum_CZ2));
+    nc.setRecording(false);
 }
 
 TEST_F(Positions, CloseAllSendsTheShownIdsAndTipsTheCounts)
