@@ -175,6 +175,7 @@ TEST_F(TradeRoad, ATradesLifeFromLoginToTheNextAccount)
             << shownBalance().toStdString() << " vs " << brokerBalance().toStdString();
         EXPECT_NE(brokerBalance(), PeerTrading::money(PeerTrading::kStartBalanceCents)) << "the balance holds the realised profit";
         EXPECT_TRUE(accountView->valueText(3).contains(QStringLiteral("0.00"))) << "no margin used";
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("road_after_close"));
         ASSERT_EQ(account->history.size(), 1);
         auto* history = vc->findChild<RecordBox*>();
         ASSERT_TRUE(history);
