@@ -213,3 +213,39 @@ TEST_F(AccountDict, EntriesSharingAnOrderIdBothFollowTheRecord)
     }
     EXPECT_EQ(acc->useMargin, "74.00") << "10 twice and 54 once";
 }
+
+// Closed positions taken out of the account (after live passes or before any): the list keeps the
+// others in order, the figures are those of a fold of what is left, the list's version changes
+// only when an entry went, and the live passes go on over the rest.
+TEST_F(AccountDict, ClosedPositionsLeaveTheListAndTheFigures)
+{
+    struct Case { int passesBefore; QSet<QString> closed; QStringList left; };
+    const Case cases[] = {{0, {"101"}, {"100", "102"}}, {2, {"100", "102"}, {"101"}}, {1, {"999"}, {"100", "101", "102"}},
+                          {1, {"100", "101", "102"}, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left.join(u',').toStdString());
+        QList<std::shared_ptr<HoldMO>> list;
+        for (int i = 0; i < 3; ++i) list.append(position(i));
+        auto acc = accountOf(list);
+        for (int p = 0; p < c.passesBefore; ++p) pass(*acc, list);
+        const quint64 version = acc->holdListVersion();
+        EXPECT_EQ(acc->removeHolds(c.closed), c.left.size() != 3);
+        EXPECT_EQ(acc->holdListVersion() != version, c.left.size() != 3);
+        QStringList ids;
+        for (const QVariant& v : acc->holdList()) ids.append(v.toMap().value("orderId").toString());
+        EXPECT_EQ(ids, c.left);
+        if (c.left.isEmpty()) {
+            // Nothing open: no profit, no margin, the equity is the balance.
+            EXPECT_EQ(acc->plAmount, "0.00");
+            EXPECT_EQ(acc->useMargin, "0.00");
+            EXPECT_EQ(acc->equity, "1000");
+            EXPECT_EQ(acc->marginRatio, "--");
+            continue;
+        }
+        expectFiguresOfAFreshFold(*acc, "after the close");
+        list.removeIf([&](const auto& h) { return c.closed.contains(h->orderId); });
+        pass(*acc, list);
+        expectEntriesAreTheRecords(*acc, list, "a pass after the close");
+        expectFiguresOfAFreshFold(*acc, "a pass after the close");
+    }
+}
