@@ -584,6 +584,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
               o.openPoints = market.quote(*p).bid;
               o.openMs = market.nowMs();
               u.options.append(o);
+              if (real) trading.announceTo(*real, PeerTrading::kPushBalance);   // the stake left the real balance
               return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Order placed")}, {QStringLiteral("title"), QStringLiteral("Quick trade")},
                                               {QStringLiteral("code"), p->code}, {QStringLiteral("price"), PeerMarket::priceText(*p, o.openPoints)},
                                               {QStringLiteral("createPrice"), PeerMarket::priceText(*p, o.openPoints)},
