@@ -133,6 +133,13 @@ TEST_P(ExpiryNotice, NamesTheExpiringAmountAndItsMoment)
     EXPECT_EQ(styled.attributesAt(0).paragraphStyle->alignment, int(kTextAlignCenter));
 }
 
+INSTANTIATE_TEST_SUITE_P(Credit, ExpiryNotice,
+                         ::testing::Values(ExpiryCase{"normal", true, "20", "5", false},
+                                           ExpiryCase{"limited, recentExpire also present", false, "20", "5", false},
+                                           ExpiryCase{"amount 0", true, "0", "5", true},
+                                           ExpiryCase{"nothing expiring", true, "20", "0", true},
+                                           ExpiryCase{"empty expiring", false, "20", "", true}));
+
 TEST(WalletRecords, ExpiryNoticeColoursOnlyWhatItHolds)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));
