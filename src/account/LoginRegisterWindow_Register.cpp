@@ -1,5 +1,6 @@
 // Registration, the e-mail registration switch, the text and voice codes and their countdown.
 #include "account/LoginRegisterWindow.h"
+#include "ui/NSView_SaveImg_Animation.h"
 #include "account/AccountWindowKit.h"
 
 #include "account/LoginField.h"
@@ -57,28 +58,33 @@ void LoginRegisterWindow::registerAction()
     auto token = m_reqGuard.begin();
     if (!token) return;
     QPointer<LoginRegisterWindow> self(this);
+    NSView_SaveImg::wq_progressAnimationStart(m_submitBtn);
     RequestCenter::reqRegisterWithUserName(account, pwd, telCode, code, [self, token, account, telCode, phone](const LTResponse& r) mutable {
-        token.finish();
-        if (!self) return;
-        if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) self->registerErrorWithMsg(r.message(), r.code());
-            return;
-        }
-        LTUser::saveUser(r.resDict());
-        if (phone) NSUserDefaults_LT::lt_setObj(account, QStringLiteral("mobileNum"));
-        self->saveKeepLoginInfo(account, QString(), telCode);
-        auto& nc = NotificationCenter::defaultCenter();
-        if (NSDictionary_SafeObject::boolFoKey(r.resDict(), QStringLiteral("isReg"))) nc.post(NFCK_ShowRegGiftWin);
-        MaskGuide::clearLocFlag();  // a new account sees the new-user guides again
-        nc.post(NFCK_Login);
-        auto& theme = DayNightThemeManager::sharedData();
-        theme.changeTheme(theme.curThemeIsDay());
-        LTPublicData::sharedData().reqLoginAfterPop();
-        nc.post(NFCK_Register);
-        self->hideWindow();
-        self->m_verCodeTxf->clear();
-        self->m_segment->moveToIdx(0);
-        self->setIsLogin(true);
+        if (!self) return token.finish();
+        // The sweep over the button completes first; the reply is applied as it ends.
+        NSView_SaveImg::wq_progressAnimationEnd(self->m_submitBtn, NSView_SaveImg::LTCompletion([self, token, account, telCode, phone, r]() mutable {
+            token.finish();
+            if (!self) return;
+            if (!r.success()) {
+                if (!LTResponse::isSilentCode(r.code())) self->registerErrorWithMsg(r.message(), r.code());
+                return;
+            }
+            LTUser::saveUser(r.resDict());
+            if (phone) NSUserDefaults_LT::lt_setObj(account, QStringLiteral("mobileNum"));
+            self->saveKeepLoginInfo(account, QString(), telCode);
+            auto& nc = NotificationCenter::defaultCenter();
+            if (NSDictionary_SafeObject::boolFoKey(r.resDict(), QStringLiteral("isReg"))) nc.post(NFCK_ShowRegGiftWin);
+            MaskGuide::clearLocFlag();  // a new account sees the new-user guides again
+            nc.post(NFCK_Login);
+            auto& theme = DayNightThemeManager::sharedData();
+            theme.changeTheme(theme.curThemeIsDay());
+            LTPublicData::sharedData().reqLoginAfterPop();
+            nc.post(NFCK_Register);
+            self->hideWindow();
+            self->m_verCodeTxf->clear();
+            self->m_segment->moveToIdx(0);
+            self->setIsLogin(true);
+        }));
     });
 }
 

@@ -1,5 +1,6 @@
 // Sign-in, keep-login, the signed-in-elsewhere notice, the reset page, closing and outside accounts.
 #include "account/LoginRegisterWindow.h"
+#include "ui/NSView_SaveImg_Animation.h"
 
 #include "account/AreaCodeView.h"
 #include "account/LoginField.h"
@@ -98,16 +99,21 @@ void LoginRegisterWindow::loginAction()
     auto token = m_reqGuard.begin();
     if (!token) return;
     QPointer<LoginRegisterWindow> self(this);
+    NSView_SaveImg::wq_progressAnimationStart(m_submitBtn);
     RequestCenter::reqLoginWithUserName(account, telCode, pwd, [self, token, account, telCode](const LTResponse& r) mutable {
-        token.finish();
-        if (!self) return;
-        if (!r.success()) {
-            if (!LTResponse::isSilentCode(r.code())) self->loginErrorWithMsg(r.message(), r.code());
-            return;
-        }
-        if (self->m_curTxf) self->applyFieldBorder(self->m_curTxf, Qt::transparent);
-        LTUser::saveUser(r.resDict());
-        self->afterLoginSteps([self, account, telCode] { self->saveKeepLoginInfo(account, QString(), telCode); });
+        if (!self) return token.finish();
+        // The sweep over the button completes first; the reply is applied as it ends.
+        NSView_SaveImg::wq_progressAnimationEnd(self->m_submitBtn, NSView_SaveImg::LTCompletion([self, token, account, telCode, r]() mutable {
+            token.finish();
+            if (!self) return;
+            if (!r.success()) {
+                if (!LTResponse::isSilentCode(r.code())) self->loginErrorWithMsg(r.message(), r.code());
+                return;
+            }
+            if (self->m_curTxf) self->applyFieldBorder(self->m_curTxf, Qt::transparent);
+            LTUser::saveUser(r.resDict());
+            self->afterLoginSteps([self, account, telCode] { self->saveKeepLoginInfo(account, QString(), telCode); });
+        }));
     });
 }
 

@@ -142,11 +142,13 @@ void ModifyNickNameWindow::sureAction()
     auto token = m_sureGuard.begin();
     if (!token) return;
     TrackManager::track(QStringLiteral("25_2_5"));
+    NSView_SaveImg::showLoadingView(continerView);
     const QString nick = m_field->stringValue();
     QPointer<ModifyNickNameWindow> self(this);
     RequestCenter::reqUpdateNick(nick, [self, token, nick](const LTResponse& r) mutable {
         token.finish();
         if (!self) return;
+        NSView_SaveImg::hideLoadingView(self->continerView);
         if (r.success()) {
             NSUserDefaults_LT::lt_setObj(nick, QStringLiteral("nickName"));
             NotificationCenter::defaultCenter().post(NFCK_ChangeSuccess_Nick);

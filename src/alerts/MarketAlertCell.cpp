@@ -2,11 +2,13 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSImage_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/RemindMO.h"
 #include "platform/Resources.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,6 +16,21 @@ namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QString themed(const QString& name) { return theme().isDay() ? name : QStringLiteral("B_") + name; }
+
+// The side's picture in the side's colour, made once per picture and colour.
+QPixmap sideMark(const QString& name, const QColor& color)
+{
+    static QHash<QString, QPixmap> made;
+    const QString key = name + QLatin1Char('|') + color.name(QColor::HexArgb);
+    auto it = made.find(key);
+    if (it == made.end()) {
+        const QPixmap plain = Resources::pixmap(name);
+        QPixmap tinted = QPixmap::fromImage(NSImage_LT::lt_changeColor(plain.toImage(), color));
+        tinted.setDevicePixelRatio(plain.devicePixelRatio());
+        it = made.insert(key, tinted);
+    }
+    return *it;
+}
 } // namespace
 
 MarketAlertCell::MarketAlertCell(const QRectF& frame, QWidget* parent) : LTBaseTableRow(parent)
@@ -78,7 +95,7 @@ void MarketAlertCell::paintEvent(QPaintEvent*)
     p.setPen(sideColor);
     p.drawText(QRectF(kLrMar, 8, sideTextW + 2, 20), Qt::AlignLeft | Qt::AlignVCenter, side);
     const QRectF mark(kLrMar + sideTextW + 2, 12, 12, 12);
-    p.drawPixmap(mark.toRect(), Resources::pixmap(sell ? QStringLiteral("MA_Sell") : QStringLiteral("MA_Buy")));
+    p.drawPixmap(mark.toRect(), sideMark(sell ? QStringLiteral("MA_Sell") : QStringLiteral("MA_Buy"), sideColor));
     const double sideW = sideTextW + 12 + 8;
     p.setPen(theme().Dark_Title());
     const QString price = priceText();

@@ -62,8 +62,10 @@ MsgWindow::MsgWindow(const QRectF& frame) : BaseWindow(frame)
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
     nc.addObserver(this, NFCK_ReceivedUnreadMsg, [this](const Notification&) { nfc_ReceivedUnreadMsg(); });
-    changeLanguage();
+    configText();
     changeThemeColor();
+    // The market tab is selected and its first page requested before the window is first shown.
+    setCurIdx(m_curIdx);
 }
 
 MsgWindow::~MsgWindow() = default;
@@ -159,12 +161,19 @@ void MsgWindow::hideAction()
     NSView_SaveImg::hideMouseTip();
 }
 
-void MsgWindow::changeLanguage()
+void MsgWindow::configText()
 {
     setCenterTitle(lsk("LSK_1_76"));
     centerTitleConfig();
     for (int i = 0; i < 5; ++i) m_btns[size_t(i)]->setText(lsk(kTabs[i].text));
+}
+
+void MsgWindow::changeLanguage()
+{
+    configText();
     NSView_SaveImg::hideMouseTip();
+    // The shown tab's list is loaded again in the new language.
+    setCurIdx(m_curIdx);
 }
 
 void MsgWindow::changeThemeColor()

@@ -34,6 +34,7 @@ public:
     void showAction() override;
     void hideAction() override;
     void changeLanguage() override;
+    void configText();
     void changeThemeColor() override;
 
 private:

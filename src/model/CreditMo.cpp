@@ -57,6 +57,24 @@ QString CreditMo::expiredTimeStr() const
     return WQLanguage::localizedStr(QStringLiteral("LSK_3_26"), {recentExpireAmount, moment});
 }
 
+LTAttributedString CreditMo::timeAbs_wallet() const
+{
+    const QString notice = expiredTimeStr();
+    LTTextAttributes centred;
+    LTParagraphStyle style;
+    style.alignment = kTextAlignCenter;
+    centred.paragraphStyle = style;
+    LTAttributedString text(notice, centred);
+    LTTextAttributes red;
+    red.foregroundColor = QColor(0xCA, 0x28, 0x3E);
+    // Only the parts that occur are coloured: an empty notice or one without "$" stays plain.
+    const qsizetype dollar = notice.indexOf(QLatin1Char('$'));
+    if (dollar >= 0) text.addAttributes({dollar, 1}, red);
+    const qsizetype amount = recentExpireAmount.isEmpty() ? -1 : notice.indexOf(recentExpireAmount);
+    if (amount >= 0) text.addAttributes({amount, recentExpireAmount.size()}, red);
+    return text;
+}
+
 QString CreditMo::timeStr() const
 {
     if (amount == u"0") return QString();

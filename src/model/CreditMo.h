@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/LTAttributedString.h"
 #include "model/LTBaseMO.h"
 
 // A credit of the wallet: the normal credit or one limited credit. Amounts stay the texts received;
@@ -36,6 +37,8 @@ public:
     QString normalAmount_fmt() const;
     // "LSK_3_26" with the amount that expires next and its moment, or empty when nothing expires.
     QString expiredTimeStr() const;
+    // The expiry notice of the wallet list: the first "$" and the expiring amount in red, centred.
+    LTAttributedString timeAbs_wallet() const;
     // "LSK_3_27" with the validity period of a credit that is not usable yet; empty for amount "0".
     QString timeStr() const;
     // The chooser row height: 66, or taller for an unusable credit with a reason to show.

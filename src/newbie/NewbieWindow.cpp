@@ -22,6 +22,8 @@
 #include "order/components/MarketBuyTypeView.h"
 #include "order/components/MarketConfirmView.h"
 #include "order/components/MarketTypeLotView.h"
+#include "order/panel/MarketCodeView.h"
+#include "products/ChooseCodeView1.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Newbie.h"
@@ -33,7 +35,6 @@
 #include "ui/WQLabel.h"
 
 #include <QDebug>
-#include <QMenu>
 
 namespace {
 constexpr qint64 kLotRows = 200;
@@ -96,16 +97,18 @@ void NewbieWindow::createView()
 
     m_codeTipLab = NSView_SaveImg::wq_labF(QRectF(12, 11, 216, 14), NSFont_LT::lt_autoFont(16), theme().Light_Title());
     m_codeTipLab->setParent(m_orderView);
-    m_codeView = new LTPushButton(m_orderView);
-    m_codeView->setGeometry(12, 11 + 14 + 6, 216, 24);
-    m_codeView->setImagePosition(LTPushButton::NoImage);
-    m_codeView->setAlignment(kTextAlignLeft);
-    m_codeView->setCursor(Qt::PointingHandCursor);
-    m_codeView->setAction([this](QWidget*) { showCodeMenu(); });
+    // The same product row and chooser as the order panel's, over every product.
+    m_codeView = new MarketCodeView(QRectF(12, 11 + 14 + 6, 216, 24), m_orderView);
+    m_codeView->setType(0);
+    m_codeView->showChooseAction = [this] {
+        TrackManager::track(QStringLiteral("8_2_1"));
+        m_kindView->hideChooseAction();
+        m_lotView->hideChooseAction();
+    };
+    m_codeView->chooseCodeAction = [this] { chooseProduct(m_codeView->code()); };
     const double chooserBottom = 11 + 14 + 6 + 24;
     m_buyTypeTipLab = NSView_SaveImg::wq_labF(QRectF(12, chooserBottom + 11, 216, 14), NSFont_LT::lt_autoFont(16), theme().Light_Title());
     m_buyTypeTipLab->setParent(m_orderView);
-    m_buyTypeTipLab->hide();  // the switch carries its own captions in the new-user layout
     m_buyTypeView = new MarketBuyTypeView(QRectF(12, chooserBottom + 12, 216, 42), m_orderView);
     m_buyTypeView->setType(8);
     m_buyTypeView->typeChangeAction = [this](bool isSell) {
@@ -206,7 +209,8 @@ void NewbieWindow::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     setCurSpecs(pmo->firstSpecs());
     if (m_curSpecs) m_kindView->setSelectIdx(pmo->specsMoIdxWithProductId(m_curSpecs->ID));
     m_rateView->setPmo(pmo);
-    m_codeView->setTitle(pmo->code + QStringLiteral("  ") + pmo->name);
+    m_codeView->setCode(pmo->code);
+    m_codeView->setName(pmo->name);
     m_buyTypeView->setCurMo(pmo);
     m_stopView->setPmo(pmo);
     m_confirmView->setPrice(m_isSell ? pmo->sell : pmo->buy);
@@ -281,21 +285,6 @@ void NewbieWindow::reloadConfirmView()
     if (m_pmo) m_confirmView->setPrice(m_isSell ? m_pmo->sell : m_pmo->buy);
     m_confirmView->refreshAmount(amount.isNaN() ? Decimal() : amount, Decimal(), Decimal(), true);
     if (m_pmo) m_confirmView->setCurMo(m_pmo);
-}
-
-void NewbieWindow::showCodeMenu()
-{
-    TrackManager::track(QStringLiteral("8_2_1"));
-    m_kindView->hideChooseAction();
-    m_lotView->hideChooseAction();
-    QMenu menu(this);
-    const auto& symbols = LTPublicData::sharedData().codeSortSysbols;
-    for (qsizetype i = 0; i < symbols.size() && i < 40; ++i) {
-        if (!symbols.at(i)) continue;
-        const QString code = symbols.at(i)->code;
-        menu.addAction(code + QStringLiteral("  ") + symbols.at(i)->name, this, [this, code] { chooseProduct(code); });
-    }
-    if (!menu.isEmpty()) menu.exec(m_codeView->mapToGlobal(QPoint(0, m_codeView->height())));
 }
 
 // ---------------------------------------------------------------- the order
@@ -498,7 +487,8 @@ void NewbieWindow::changeThemeColor()
     m_stopView->changeThemeColor();
     m_stockView->changeThemeColor();
     NSView_SaveImg::setLt_bgColor(m_orderView, theme().White_MainBG());
-    m_codeView->setContentTintColor(theme().Dark_Title());
+    m_codeView->changeThemeColor();
+    m_buyTypeTipLab->setTextColor(theme().Light_Title());
     m_codeTipLab->setTextColor(theme().Light_Title());
     m_couponTipLab->setTextColor(theme().Orange_Title());
 }

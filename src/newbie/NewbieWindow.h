@@ -15,6 +15,7 @@ class CouponListMo;
 class LTBaseView;
 class LTChartView;
 class LTPushButton;
+class MarketCodeView;
 class LTResponse;
 class MarketBuyTypeView;
 class MarketConfirmView;
@@ -58,7 +59,8 @@ public:
     void confirm();
     bool submitting() const { return m_submit.busy(); }
 
-    LTPushButton* codeView() const { return m_codeView; }
+    MarketCodeView* codeView() const { return m_codeView; }
+    WQLabel* buyTypeTipLab() const { return m_buyTypeTipLab; }
     MarketBuyTypeView* buyTypeView() const { return m_buyTypeView; }
     MarketTypeLotView* kindView() const { return m_kindView; }
     MarketTypeLotView* lotView() const { return m_lotView; }
@@ -88,7 +90,6 @@ private:
     void maskNext(const QString& step);
     void clearMask();
     void reloadMask();
-    void showCodeMenu();
 
     bool m_isSell = true;
     std::shared_ptr<CouponListMo> m_mo;
@@ -108,7 +109,7 @@ private:
     LTBaseView* m_orderView = nullptr;
     WQLabel* m_codeTipLab = nullptr;
     WQLabel* m_buyTypeTipLab = nullptr;
-    LTPushButton* m_codeView = nullptr;
+    MarketCodeView* m_codeView = nullptr;
     MarketBuyTypeView* m_buyTypeView = nullptr;
     BuyTypeRateView* m_rateView = nullptr;
     MarketTypeLotView* m_kindView = nullptr;

@@ -18,11 +18,19 @@
 #include "platform/Resources.h"
 #include "quick/QPublicData.h"
 #include "quick/SwithAccountMenu.h"
+#include "model/CreditMo.h"
+#include "model/WalletMo.h"
+#include "shell/WindowCenter.h"
+#include "ui/LTBaseScView.h"
+#include "ui/NSScrollView_LT.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
+#include "ui/TolTipButton.h"
 #include "shell/MainLeftBar.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QPointer>
 
 #include <algorithm>
@@ -32,6 +40,24 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QFont accountFont() { return NSFont_LT::lt_autoFont(18); }
 QFont textFont() { return NSFont_LT::lt_autoFont(16); }
+QFont boldFont() { return NSFont_LT::lt_autoBoldFontSize(16); }
+QString money(const QString& v) { return NSString_LTABStr::noAddSymbolConfig(v); }
+
+// The real account's summary line, painted inside the bar's scroll view.
+class SummaryDoc final : public QWidget {
+public:
+    SummaryDoc(std::function<void(QPainter&)> paint, QWidget* parent) : QWidget(parent), m_paint(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        m_paint(p);
+    }
+
+private:
+    std::function<void(QPainter&)> m_paint;
+};
 } // namespace
 
 QString TopView_Q::userKey() { return QStringLiteral("UDK_SelAccountMenuIdx_User_%1").arg(LTUser::userId()); }
@@ -49,10 +75,36 @@ TopView_Q::TopView_Q(const QRectF& frame, QWidget* parent) : LTBaseView(frame, p
     nc.addObserver(this, NFCK_Login, login);
     nc.addObserver(this, NFCK_Register, login);
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) { clearTimer(); });
+    m_safeBtn = new TolTipButton(this);
+    m_safeBtn->setGeometry(10, 9, 18, 18);
+    m_safeBtn->setImagePosition(LTPushButton::ImageOnly);
+    m_safeBtn->offectY = 8;
+    m_safeBtn->setAction([this](QWidget*) { showSafeRuleWin(); });
+    m_descBtn = new TolTipButton(this);
+    m_descBtn->setImagePosition(LTPushButton::ImageOnly);
+    m_descBtn->showTolBg = false;
+    m_descBtn->enterBlock = [this](bool entered, const QMouseEvent&) {
+        const QString name = theme().isDay() ? QStringLiteral("icon_desc") : QStringLiteral("b_icon_desc");
+        m_descBtn->setImage(Resources::image(entered ? name + QLatin1Char('1') : name, 2.0));
+    };
+    m_descBtn->setAction([this](QWidget*) { showDesc(); });
+    m_scView = new LTBaseScView(this);
+    m_scView->setFrameShape(QFrame::NoFrame);
+    m_scView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scView->setWidgetResizable(false);
+    m_docView = new SummaryDoc([this](QPainter& p) { paintPart(p, m_summary, Qt::AlignLeft); }, nullptr);
+    m_scView->setWidget(m_docView);
+    NSScrollView_LT::lt_customScrollerH(m_scView);
+    configBtnsImg();
     // The stored kind is read by loginConfigSelIdx; the captions come first.
     configMenu_Titles();
     m_accountTitle = lsk(m_selMenuIdx == 1 ? "LSK_13_3" : "LSK_13_2");
+    m_safeBtn->setTolTip(lsk("LSK_3_138"));
+    // The stored kind is read before anything stores one, so the user's last choice survives a start.
     loginConfigSelIdx();
+    configSubsFrame();
+    changeThemeColor();
 }
 
 TopView_Q::~TopView_Q()
@@ -117,10 +169,9 @@ void TopView_Q::loginConfigSelIdx()
 
 void TopView_Q::defaultSelectConfig()
 {
+    // Each refresh of the server's switches selects the first kind offered (real before demo).
     configMenu_Titles();
-    // The current kind stays while it is offered, so a refresh never moves a demo user onto real money.
-    if (m_typesArr.contains(m_selMenuIdx)) setSelMenuIdx(m_selMenuIdx);
-    else setSelMenuIdx(m_typesArr.isEmpty() ? 0 : m_typesArr.first());
+    setSelMenuIdx(m_typesArr.isEmpty() ? 0 : m_typesArr.first());
 }
 
 void TopView_Q::configMenu_Titles()
@@ -213,29 +264,199 @@ void TopView_Q::reqOptionSimulation()
 void TopView_Q::nfc_ReloadAccount()
 {
     configText_balanceBtn();
+    configText_investBtn();
+    configText_scBtn();
     if (m_accountMenu && m_accountMenu->showing()) configMenu_Titles();
+}
+
+void TopView_Q::setPart(Part& part, const QString& caption, const QString& value, double x, double pad)
+{
+    part.captionText = caption;
+    part.text = caption + QStringLiteral("  ") + value;
+    const double w = QFontMetricsF(textFont()).horizontalAdvance(caption + QStringLiteral("  "))
+                     + QFontMetricsF(part.boldValue ? boldFont() : textFont()).horizontalAdvance(value);
+    part.rect = QRectF(x, 0, std::ceil(w) + pad, height());
 }
 
 void TopView_Q::configText_balanceBtn()
 {
+    const auto& t = theme();
+    const double x = accountBtnRect().right() + 9;
+    const bool demo = m_selMenuIdx != 0;
+    m_balance.caption = demo ? t.Medium_Title() : t.Light_Title();
+    m_balance.value = t.Dark_Title();
+    m_balance.boldValue = !demo;
+    const auto& mo = LTPublicData::sharedData().accountInfo;
+    setPart(m_balance, lsk(demo ? "LSK_13_5" : "LSK_3_81"),
+            money(demo ? QPublicData::sharedData().simulation_balance : mo ? mo->freeMargin_ftm() : QString()), x, 18);
+    m_creditShown = !demo && QPublicData::sharedData().showQuickCredit();
+    if (m_creditShown) {
+        const auto& wallet = LTPublicData::sharedData().walletMo;
+        QString amount = wallet && wallet->normalCredit() ? wallet->normalCredit()->normalAmount_fmt() : QString();
+        if (amount.isEmpty()) amount = QStringLiteral("0.00");
+        m_credit.caption = t.Light_Title();
+        m_credit.value = t.Dark_Title();
+        m_credit.boldValue = true;
+        setPart(m_credit, lsk("LSK_3_249"), QStringLiteral("$") + amount, m_balance.rect.right(), 18);
+    }
+    const double lineX = demo ? m_balance.rect.right() - 1 : (m_creditShown ? m_credit.rect.right() : m_balance.rect.right()) + 9;
+    m_vline = QRectF(lineX, 9, 1, height() - 18);
+    update();
+}
+
+void TopView_Q::configText_investBtn()
+{
+    const auto& t = theme();
+    m_invest.value = t.Dark_Title();
     if (m_selMenuIdx != 0) {
-        m_balanceText = lsk("LSK_13_5") + QStringLiteral("  ") + NSString_LTABStr::noAddSymbolConfig(QPublicData::sharedData().simulation_balance);
+        m_creditShown = false;
+        m_invest.caption = QColor(0xFF, 0x76, 0x00);
+        setPart(m_invest, lsk("LSK_13_4"), money(QPublicData::sharedData().simulation_margin), m_balance.rect.right() + 27, 27);
     } else {
         const auto& mo = LTPublicData::sharedData().accountInfo;
-        m_balanceText = lsk("LSK_3_81") + QStringLiteral("  ") + NSString_LTABStr::noAddSymbolConfig(mo ? mo->freeMargin_ftm() : QString());
+        m_invest.caption = t.Blue_Title();
+        const double x = m_creditShown ? m_credit.rect.right() + 27 : m_vline.right() + 12;
+        setPart(m_invest, lsk("LSK_13_4"), QStringLiteral("$") + (mo ? mo->quickMargin_ftm() : QString()), x, 27);
     }
+    configFrame_scView();
     update();
+}
+
+void TopView_Q::configText_scBtn()
+{
+    const auto& t = theme();
+    if (m_selMenuIdx != 0) {
+        m_summary = Part();
+        m_docView->resize(0, int(height()));
+        m_docView->hide();
+        configFrame_scView();
+        return;
+    }
+    const auto& mo = LTPublicData::sharedData().accountInfo;
+    const QString sep = QStringLiteral("      ");
+    const QString text = lsk("LSK_3_43") + QStringLiteral("  ") + money(mo ? mo->useMargin_ftm() : QString()) + sep
+                         + lsk("LSK_3_82") + QStringLiteral("  ") + (mo ? mo->marginRatio_fmt() : QString()) + sep
+                         + lsk("LSK_3_83") + QStringLiteral("  ") + money(mo ? mo->balance_ftm() : QString()) + sep
+                         + lsk("LSK_3_79") + QStringLiteral("  ") + money(mo ? NSString_LTABStr::fmtStr_round_s2(mo->equity) : QString()) + sep;
+    m_summary.text = text;
+    m_summary.caption = t.Medium_Title();
+    m_summary.value = t.Dark_Title();
+    m_summary.captionText = QString();
+    const double w = std::ceil(QFontMetricsF(textFont()).horizontalAdvance(text)) + 8;
+    m_summary.rect = QRectF(18, 0, w, height());
+    m_docView->resize(int(18 + w), int(height()));
+    m_docView->show();
+    m_docView->update();
+    configFrame_scView();
+}
+
+void TopView_Q::configFrame_scView()
+{
+    const double x = m_invest.rect.right();
+    m_scView->setGeometry(QRectF(x, 0, std::max(0.0, width() - kHeight - x), height()).toRect());
+    // The scroller shows only while the summary is wider than its area (the policy's "as needed").
+    const bool overflows = m_docView->width() > m_scView->width();
+    m_scView->setHorizontalScrollBarPolicy(overflows ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // The scroller lies over the line's bottom edge instead of pushing the line up.
+    const int barH = overflows ? m_scView->horizontalScrollBar()->sizeHint().height() : 0;
+    m_scView->setContentMargins(0, 0, 0, -barH);
+    m_docView->resize(m_docView->width(), int(height()));
+}
+
+void TopView_Q::configSubsFrame()
+{
+    m_descBtn->setGeometry(QRectF(width() - kHeight, 0, kHeight, kHeight).toRect());
+    configFrame_scView();
+    update();
+}
+
+void TopView_Q::resizeEvent(QResizeEvent* event)
+{
+    LTBaseView::resizeEvent(event);
+    configSubsFrame();
+}
+
+void TopView_Q::configBtnsImg()
+{
+    const bool day = theme().isDay();
+    m_safeBtn->setImage(Resources::image(day ? QStringLiteral("safe_blue") : QStringLiteral("b_safe_blue"), 2.0));
+    m_descBtn->setImage(Resources::image(day ? QStringLiteral("icon_desc") : QStringLiteral("b_icon_desc"), 2.0));
+    m_safeBtn->setTolBgColor(theme().Line_BG());
+}
+
+void TopView_Q::changeThemeColor()
+{
+    configBtnsImg();
+    QPalette pal = m_scView->palette();
+    pal.setColor(QPalette::Window, theme().Top_BG());
+    pal.setColor(QPalette::Base, theme().Top_BG());
+    m_scView->setPalette(pal);
+    if (m_accountMenu) m_accountMenu->changeThemeColor();
+    nfc_ReloadAccount();
+}
+
+void TopView_Q::showDesc()
+{
+    NSView_SaveImg::hideMouseTip();
+    WindowCenter::showQuickRuleWindow();
+    TrackManager::track(QStringLiteral("18_2_3"));
+}
+
+void TopView_Q::showSafeRuleWin()
+{
+    NSView_SaveImg::hideMouseTip();
+    WindowCenter::showSecurityWindow();
 }
 
 void TopView_Q::changeLanguage()
 {
+    m_safeBtn->setTolTip(lsk("LSK_3_138"));
     configMenu_Titles();
     setSelMenuIdx(m_selMenuIdx);
 }
 
 void TopView_Q::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && event->position().x() < accountBtnRect().right() + 200) showMenu();
+    // The account title, the balance and the voucher balance open the account menu; nothing else does.
+    if (event->button() != Qt::LeftButton) return;
+    const QPointF at = event->position();
+    if (accountBtnRect().contains(at) || m_balance.rect.contains(at) || creditRect().contains(at)) showMenu();
+}
+
+void TopView_Q::paintPart(QPainter& p, const Part& part, int align) const
+{
+    const double height = p.device() ? p.device()->height() : this->height();
+    if (part.text.isEmpty()) return;
+    const bool whole = part.captionText.isEmpty();
+    const QString caption = whole ? QString() : part.captionText + QStringLiteral("  ");
+    const QString value = part.text.mid(caption.size());
+    const double cw = QFontMetricsF(textFont()).horizontalAdvance(caption);
+    const double vw = QFontMetricsF(part.boldValue ? boldFont() : textFont()).horizontalAdvance(value);
+    double x = align == Qt::AlignLeft ? part.rect.left() : part.rect.center().x() - (cw + vw) / 2;
+    if (!whole) {
+        p.setFont(textFont());
+        p.setPen(part.caption);
+        p.drawText(QRectF(x, 0, cw + 1, height), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        x += cw;
+        p.setFont(part.boldValue ? boldFont() : textFont());
+        p.setPen(part.value);
+        p.drawText(QRectF(x, 0, vw + 2, height), Qt::AlignLeft | Qt::AlignVCenter, value);
+        return;
+    }
+    // The summary: captions and values alternate, separated by two blanks and groups by six.
+    p.setFont(textFont());
+    const QFontMetricsF fm(textFont());
+    const QStringList groups = part.text.split(QStringLiteral("      "), Qt::SkipEmptyParts);
+    for (const QString& g : groups) {
+        const qsizetype cut = g.indexOf(QStringLiteral("  "));
+        const QString c = cut < 0 ? g : g.left(cut + 2), v = cut < 0 ? QString() : g.mid(cut + 2);
+        p.setPen(part.caption);
+        p.drawText(QRectF(x, 0, fm.horizontalAdvance(c) + 1, height), Qt::AlignLeft | Qt::AlignVCenter, c);
+        x += fm.horizontalAdvance(c);
+        p.setPen(part.value);
+        p.drawText(QRectF(x, 0, fm.horizontalAdvance(v) + 2, height), Qt::AlignLeft | Qt::AlignVCenter, v);
+        x += fm.horizontalAdvance(v + QStringLiteral("      "));
+    }
 }
 
 void TopView_Q::paintEvent(QPaintEvent*)
@@ -247,13 +468,13 @@ void TopView_Q::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(theme().Medium_BG2());
     p.drawRoundedRect(QRectF(6, 6, title.right() + 9 - 6, 24), 3, 3);
-    const QImage safe = Resources::image(theme().isDay() ? QStringLiteral("safe_blue") : QStringLiteral("b_safe_blue"), 2.0);
-    if (!safe.isNull()) p.drawImage(QRectF(10, 9, 18, 18), safe);
     p.setFont(accountFont());
     p.setPen(theme().Dark_Title());
     p.drawText(title.adjusted(0, 0, -19, 0), Qt::AlignCenter, m_accountTitle);
     const QImage arrow = Resources::image(theme().isDay() ? QStringLiteral("P_ShowMenu") : QStringLiteral("B_P_ShowMenu"), 2.0);
     if (!arrow.isNull()) p.drawImage(QRectF(title.right() - 17, title.center().y() - 5, 10, 10), arrow);
-    p.setFont(textFont());
-    p.drawText(QRectF(title.right() + 18, 0, width() - title.right() - 18 - kHeight, height()), Qt::AlignLeft | Qt::AlignVCenter, m_balanceText);
+    paintPart(p, m_balance, Qt::AlignCenter);
+    if (m_creditShown) paintPart(p, m_credit, Qt::AlignCenter);
+    p.fillRect(m_vline, theme().Line_BG7());
+    paintPart(p, m_invest, Qt::AlignLeft);
 }

@@ -16,11 +16,16 @@
 #include "ui/LTBaseIV.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
+#include "ui/LTBaseScView.h"
+#include "ui/NSScrollView_LT.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
+#include <QPalette>
 #include <QWindow>
+
+#include <algorithm>
 
 using namespace NSView_SaveImg;
 
@@ -68,13 +73,26 @@ UpdateWindow::UpdateWindow(const QRectF& contentRect) : BaseWindow(contentRect)
 
 void UpdateWindow::createView()
 {
-    const double cw = continerView->width();
-    downloadIcon = new LTBaseIV(continerView);
+    const double cw = continerView->width(), ch = continerView->height();
+    // The release text scrolls in its own area above the buttons, so a long one is never cut.
+    msgScroll = new LTBaseScView(continerView);
+    setFrame(msgScroll, QRectF(0, 0, cw, ch - 48));
+    msgScroll->setFrameShape(QFrame::NoFrame);
+    msgScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msgScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QPalette clear = msgScroll->palette();
+    clear.setColor(QPalette::Window, Qt::transparent);
+    clear.setColor(QPalette::Base, Qt::transparent);
+    msgScroll->setPalette(clear);
+    msgScroll->viewport()->setAutoFillBackground(false);
+    m_document = new QWidget;
+    m_document->setAutoFillBackground(false);
+    msgScroll->setWidget(m_document);
+    NSScrollView_LT::lt_customScrollerV(msgScroll);
+    downloadIcon = new LTBaseIV(m_document);
     downloadIcon->setImage(Resources::image(QStringLiteral("download"), 3));
     downloadIcon->setImageScaling(LTBaseIV::ScaleProportionallyUpOrDown);
-    setFrame(downloadIcon, QRectF(cw - 40 - 80, 40, 80, 80));
-    msgLab = new QLabel(continerView);
-    setFrame(msgLab, QRectF(40, 40, cw - 80 - 90, 140));
+    msgLab = new QLabel(m_document);
     msgLab->setFont(NSFont_LT::lt_autoFont(14));
     msgLab->setWordWrap(true);
     msgLab->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -109,9 +127,9 @@ void UpdateWindow::setUpdateInfo(const QVariantMap& info)
 {
     m_updateInfo = info;
     qInfo().noquote() << QStringLiteral("shortVersionString_=%1").arg(appVersionString());
-    // Only a newer version is an update (not one that is older or written differently).
+    // The server decides: any version other than the running one is offered (it may withdraw a release).
     const QString offered = NSDictionary_SafeObject::stringFoKey(info, QStringLiteral("v"));
-    setHasUpdate(!info.isEmpty() && WindowCenter::isNewerVersion(offered, appVersionString()));
+    setHasUpdate(!info.isEmpty() && WindowCenter::offersUpdate(offered, appVersionString()));
 }
 
 void UpdateWindow::setHasUpdate(bool has)
@@ -129,7 +147,21 @@ void UpdateWindow::setHasUpdate(bool has)
         msgLab->setText(lsk("LSK_5_7"));
         confirmBtn->setTitle(lsk("LSK_5_6"));
     }
+    layoutText();
     placeButtons();
+}
+
+void UpdateWindow::layoutText()
+{
+    // Icon at the right edge, text to its left from the top; the document grows with the text.
+    // The area's own width less room for its scroller (its viewport is sized only once shown).
+    const double width = msgScroll->width() - 12;
+    const double textW = width - 80 - 90;
+    const double textH = msgLab->heightForWidth(int(textW));
+    setFrame(msgLab, QRectF(40, 40, textW, std::max(0.0, double(textH))));
+    const double docH = std::max({msgScroll->height() - 0.0, 40 + double(textH) + 16, 40.0 + 80 + 16});
+    m_document->resize(int(width), int(docH));
+    setFrame(downloadIcon, QRectF(width - 40 - 80, 40, 80, 80));
 }
 
 void UpdateWindow::placeButtons()

@@ -8,8 +8,9 @@
 class LTBaseIV;
 class LTPushButton;
 class QLabel;
+class LTBaseScView;
 
-// The offer of a newer version: version, release text and a download button, as a sheet on the main
+// The offer of another version: version, release text and a download button, as a sheet on the main
 // window (window-modal on the login window while the main window is hidden, as at a logged-out
 // launch). A forced offer has no cancel; closing it quits the client through its normal shutdown.
 class UpdateWindow final : public BaseWindow {
@@ -22,13 +23,14 @@ public:
     explicit UpdateWindow(const QRectF& contentRect);
 
     QVariantMap updateInfo() const { return m_updateInfo; }
-    // Offers an update when the reply names a version newer than the running one.
+    // Offers an update when the reply names a version other than the running one.
     void setUpdateInfo(const QVariantMap& info);
     bool hasUpdate() const { return m_hasUpdate; }
     void setHasUpdate(bool has);
     bool isForcibly() const { return m_isForcibly; }
     QString url() const { return m_url; }
 
+    LTBaseScView* msgScroll = nullptr;
     QLabel* msgLab = nullptr;
     LTBaseIV* downloadIcon = nullptr;
     LTPushButton* cancleBtn = nullptr;
@@ -41,7 +43,9 @@ public:
 private:
     void createView();
     void placeButtons();
+    void layoutText();
 
+    QWidget* m_document = nullptr;
     QVariantMap m_updateInfo;
     bool m_hasUpdate = false;
     bool m_isForcibly = false;

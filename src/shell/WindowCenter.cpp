@@ -95,25 +95,10 @@ QVariantMap responseArgs(const LTResponse& r)
 
 void WindowCenter::tokenTimeOuntAlert() { NotificationCenter::defaultCenter().post(NFCK_TokenTimeOut); }
 
-bool WindowCenter::isNewerVersion(const QString& offered, const QString& running)
+bool WindowCenter::offersUpdate(const QString& offered, const QString& running)
 {
-    const auto parts = [](const QString& v, QList<qulonglong>& out) {
-        const QStringList items = v.trimmed().split(QLatin1Char('.'));
-        for (const QString& item : items) {
-            bool ok = false;
-            const qulonglong n = item.toULongLong(&ok);
-            if (!ok) return false;
-            out << n;
-        }
-        return !out.isEmpty();
-    };
-    QList<qulonglong> a, b;
-    if (!parts(offered, a) || !parts(running, b)) return false;
-    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const qulonglong x = a.value(i, 0), y = b.value(i, 0);
-        if (x != y) return x > y;
-    }
-    return false;
+    // A plain text comparison: the server may offer an older build to withdraw a release.
+    return offered != running;
 }
 
 // ---- main window

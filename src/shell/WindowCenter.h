@@ -106,9 +106,8 @@ public:
     static void errorWindow(const QString& message, const QString& errorCode, const QString& title);
     // The reaction a failed request's code calls for; "-1009" and "-90001" stay silent.
     static void commonErrorWithCode(const QString& code, const QString& msg, const QString& title, const QString& link);
-    // Whether the offered version is newer than the running one, compared number by number; a
-    // missing or malformed version is never newer.
-    static bool isNewerVersion(const QString& offered, const QString& running);
+    // Whether the server's offered version is one to offer: any text other than the running version.
+    static bool offersUpdate(const QString& offered, const QString& running);
     // ---- Windows and calls of the data hub and the session
     // Each records one entry; a pop-up's button and close actions are kept for runButtonAction and
     // runShutAction under the recorded name.

@@ -27,8 +27,7 @@ using namespace WindowCenterParts;
 
 void WindowCenter::showUpdateWindow(const QVariantMap& offer)
 {
-    // Only a newer version is offered; an offer without "v" offers nothing.
-    if (!isNewerVersion(offer.value(QStringLiteral("v")).toString(), appVersionString())) return;
+    if (!offersUpdate(offer.value(QStringLiteral("v")).toString(), appVersionString())) return;
     recordOpen(QStringLiteral("UpdateWindow"), offer);
     UpdateWindow::showUpdateWindow(offer);
 }

@@ -12,6 +12,9 @@ RankingView::RankingView(const QRectF& frame, QWidget* parent) : LTBaseView(fram
     webx = 0;
     weby = 0;
     m_aUrl = DomainConfig::sharedData().static_domain_url() + QStringLiteral("vantropcstatic/pc_activity/ranklist/index.html#/");
+    // The page is requested once it is built, and again on every language change, shown or not.
+    createWebView();
+    loadWeb();
 }
 
 BaseWebView* RankingView::webView() const { return m_webView.data(); }
@@ -51,9 +54,7 @@ void RankingView::showView(bool show)
 {
     const bool visible = show && !LTPublicData::sharedData().isNewTradeMode;
     setHidden(!visible);
-    if (!visible) return;
-    if (!m_webView) createWebView();
-    loadWeb();
+    if (visible) loadWeb();
 }
 
 void RankingView::loadWeb()

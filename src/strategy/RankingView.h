@@ -6,9 +6,8 @@
 class BaseWebView;
 class LTBaseIV;
 
-// The ranking list of the static site in a web view. The web view (a renderer process) is made and
-// loaded at the first showView(true) in the old trade mode, not while the page stays hidden; once
-// made it loads again on every such show and on language changes.
+// The ranking list of the static site in a web view, loaded when the view is built, on every language
+// change and on every showView(true) in the old trade mode (the only case in which it shows).
 class RankingView final : public LTBaseView {
     Q_OBJECT
 public:
@@ -18,7 +17,6 @@ public:
     double weby = 0;
 
     QString aUrl() const { return m_aUrl; }
-    // Null until the page was first shown.
     BaseWebView* webView() const;
     LTBaseIV* loadImg();
 

@@ -10,4 +10,6 @@ public:
 
     static constexpr bool drawsBackground() { return false; }
     static constexpr bool isFlipped() { return true; }
+    // Room kept around the viewport; a negative side lets the content run under a scroller.
+    void setContentMargins(int left, int top, int right, int bottom) { setViewportMargins(left, top, right, bottom); }
 };

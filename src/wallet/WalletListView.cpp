@@ -183,7 +183,7 @@ void WalletListView::reloadTopView()
         const QString notice = n.expiredTimeStr();
         const double w = std::min(234.0, std::min(204.0, NSString_LTABStr::lt_autoFitW(notice, 16)) + 48);
         expireLab->setGeometry(int(useCentre.x() - w / 2), 109, int(w), 24);
-        expireLab->setTitle(notice);
+        expireLab->setAttributedTitle(n.timeAbs_wallet());
         expireLab->setToolTip(notice);
         expireLab->show();
     }

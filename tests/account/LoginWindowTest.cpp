@@ -7,6 +7,8 @@
 #include "account/AreaCodeView.h"
 #include "account/LoginField.h"
 #include "account/LoginRegisterWindow.h"
+#include "foundation/NSView_SaveImg.h"
+#include "ui/NSView_SaveImg_Animation.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
@@ -236,7 +238,11 @@ TEST_F(LoginWindow, SuccessPostsLoginBeforeTheWindowHidesAndKeepsNoSecretInTheDe
     typePassword(PeerAccount::kDemoPassword);
     win->loginButton()->click();
     win->passEnter();  // Return while the first request runs sends nothing
+    QWidget* sweep = NSView_SaveImg::viewWithATag(win->loginButton(), NSView_SaveImg::kProgressSweepTag);
+    ASSERT_NE(sweep, nullptr) << "the button sweeps while the request runs";
+    EXPECT_TRUE(sweep->isVisibleTo(win->loginButton()));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return LTUser::hasLogin() && !win->isVisible(); }));
+    EXPECT_EQ(NSView_SaveImg::viewWithATag(win->loginButton(), NSView_SaveImg::kProgressSweepTag), nullptr) << "and the sweep is gone once applied";
     EXPECT_EQ(peer.api().requestsTo(kLogin).size(), 1);
     EXPECT_TRUE(visibleAtLogin) << "NFCK_Login comes before the window hides";
     EXPECT_EQ(passwordAtLogin, PeerAccount::kDemoPassword) << "and before the password is emptied";

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include "account/ModifyNickNameWindow.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "account/SignOutWindow.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
@@ -124,11 +125,26 @@ TEST_F(NicknameWindow, ARefusedNicknameShowsUnderTheFieldAndSuccessStoresAndAnno
 
     peer.api().route(QStringLiteral("api/user/info/update/nick"), [](const ApiCall&) { return ApiReply::ok(); });
     QPointer<ModifyNickNameWindow> watched(w);
+    // While the request runs the window shows its loading view and takes no second press.
+    peer.api().holdPath(QStringLiteral("api/user/info/update/nick"), true);
     w->sureAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    QWidget* spinner = NSView_SaveImg::viewWithTag(w->continerView, NSView_SaveImg::kSpinnerIconTag);
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_TRUE(spinner->isVisibleTo(w));
+    TestSupport::saveScreenshot(w, QStringLiteral("nickname_window_loading"));
+    w->sureAction();
+    peer.api().holdPath(QStringLiteral("api/user/info/update/nick"), false);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return NotificationCenter::defaultCenter().recordedNames().contains(NFCK_ChangeSuccess_Nick); }));
     EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey("nickName"), QVariant(QStringLiteral("Kim")));
     EXPECT_EQ(lastParams(peer, QStringLiteral("api/user/info/update/nick")).value("nickName").toString(), QStringLiteral("Kim"));
     EXPECT_TRUE(!watched || !watched->isVisible());
+    if (watched) {
+        QWidget* left = NSView_SaveImg::viewWithTag(watched->continerView, NSView_SaveImg::kSpinnerIconTag);
+        EXPECT_TRUE(!left || !left->isVisibleTo(watched)) << "the loading view goes with the reply";
+    }
+    EXPECT_EQ(peer.api().requestsTo(QStringLiteral("api/user/info/update/nick")).size(), 3u) << "one request per press";
 }
 
 TEST_F(NicknameWindow, TheUpdateNickLinkOpensTheWindow)

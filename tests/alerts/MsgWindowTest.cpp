@@ -128,12 +128,30 @@ TEST_P(Paging, MoreRowFollowsFullPages)
     market->loadMore();
     market->loadMore();
     ASSERT_TRUE(settled(market));
-    EXPECT_EQ(requestsTo(kMarket), 2) << "more does nothing while the tab has a request out";
+    // Building the window asks for the market tab's first page, showing it asks again, then one "more".
+    EXPECT_EQ(requestsTo(kMarket), 3) << "more does nothing while the tab has a request out";
     EXPECT_EQ(market->count(), GetParam().count);
     EXPECT_FALSE(market->hasMore());
     EXPECT_EQ(table->rectOfRow(table->numberOfRowsCached() - 1).height(), 12);
 }
 INSTANTIATE_TEST_SUITE_P(Counts, Paging, ::testing::Values(PageCase{20, true}, PageCase{7, false}, PageCase{0, false}));
+
+TEST_F(MessageCentre, BuiltItLoadsMarketAndALanguageChangeReloadsTheShownTab)
+{
+    hub().msgUnReadMO = counts("0", "0", "0");
+    window = new MsgWindow(QRectF(0, 0, 660, 480));
+    EXPECT_FALSE(window->showing);
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return requestsTo(kMarket) >= 1; })) << "the market tab is asked for before the window shows";
+    EXPECT_TRUE(window->button(0)->seled);
+    window->showAction();
+    window->setCurIdx(1);
+    ASSERT_TRUE(settled(window->tabView(1)));
+    const int trade = requestsTo(kTrade), market = requestsTo(kMarket);
+    NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kTrade) >= trade + 1; })) << "the shown tab is loaded again in the new language";
+    EXPECT_EQ(requestsTo(kMarket), market) << "hidden tabs are not";
+    EXPECT_EQ(window->curIdx(), 1);
+}
 
 TEST_F(MessageCentre, AFailedPageIsAskedAgain)
 {

@@ -14,6 +14,7 @@
 #include "model/CouponListMo.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
+#include "model/ProductCodeMO.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
 #include "newbie/MaskGuide.h"
@@ -22,6 +23,11 @@
 #include "newbie/TaskMaskView.h"
 #include "order/components/MarketConfirmView.h"
 #include "order/components/StepTextFiled.h"
+#include "order/panel/MarketCodeView.h"
+#include "net/TrackManager.h"
+#include "products/ChooseCodeView1.h"
+#include "products/SearchResultView.h"
+#include "ui/WQLabel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Newbie.h"
@@ -30,6 +36,7 @@
 #include "ui/WQTextField.h"
 
 #include <QJsonDocument>
+#include <QTest>
 
 #include <memory>
 
@@ -281,6 +288,28 @@ TEST_F(NewbieOrder, AVoucherThatIsNotTheUsersIsRefused)
     EXPECT_EQ(peer.api().requestsTo(kCreate).size(), 1);
     EXPECT_TRUE(account->positions.isEmpty());
     EXPECT_TRUE(win->isVisible());
+}
+
+TEST_F(NewbieOrder, TheProductRowChoosesFromEveryProduct)
+{
+    EXPECT_TRUE(win->buyTypeTipLab()->isVisibleTo(win.get()));
+    EXPECT_EQ(win->buyTypeTipLab()->text(), WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_41")));
+    EXPECT_EQ(win->codeView()->code(), "EURUSD");
+    TrackManager::clearTrackedEvents();
+    QTest::mouseClick(win->codeView(), Qt::LeftButton, {}, QPoint(20, 12));
+    ASSERT_TRUE(win->codeView()->chooserShown());
+    EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("8_2_1")));
+    SearchResultView* list = win->codeView()->chooseCodeView()->searchResultView();
+    const auto& symbols = LTPublicData::sharedData().codeSortSysbols;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !symbols.isEmpty() && list->rowCount() == symbols.size(); }))
+        << "every product is offered, not a first few";
+    TestSupport::saveScreenshot(win.get(), QStringLiteral("newbie_order_chooser"));
+    const QString last = symbols.last()->code;
+    ASSERT_NE(last, "EURUSD");
+    list->tapCellWithRow(list->rowCount() - 1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return win->pmo() && win->pmo()->code == last; }, 15000)) << last.toStdString();
+    EXPECT_EQ(win->codeView()->code(), last);
+    EXPECT_FALSE(win->codeView()->chooserShown());
 }
 
 TEST_F(NewbieOrder, WindowScreenshotsInBothThemes)

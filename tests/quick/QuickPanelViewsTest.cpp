@@ -33,11 +33,14 @@
 #include "quick/SwithAccountMenu.h"
 #include "quick/SwithAccountMenuItem.h"
 #include "quick/TopView_Q.h"
+#include "ui/TolTipButton.h"
+#include "ui/LTBaseScView.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTBaseMenu.h"
 #include "ui/LTPushButton.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -356,6 +359,82 @@ TEST_F(QuickPanelViews, TheTopBarsMenuHighlightsTheKindInUseAndShowsItsFigures)
     EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("18_2_2")));
     delete bar;
     EXPECT_TRUE(window.findChildren<SwithAccountMenu*>().isEmpty()) << "the menu goes with the bar";
+}
+
+TEST_F(QuickPanelViews, TheTopBarShowsEachAccountsFiguresInItsOwnOrder)
+{
+    offer(true, true);
+    QWidget window;
+    window.resize(1300, 800);
+    LTPublicData::sharedData().keyWindow = &window;
+    auto info = std::make_shared<AccountInfoMO>();
+    info->freeMargin = QStringLiteral("9800.5");
+    info->balance = QStringLiteral("10000");
+    info->equity = QStringLiteral("10012.345");
+    info->useMargin = QStringLiteral("200");
+    info->marginRatio = QStringLiteral("5006.17");
+    LTPublicData::sharedData().accountInfo = info;
+    hub().simulation_balance = QStringLiteral("8000");
+    hub().simulation_margin = QStringLiteral("20");
+    hub().creditConfigMo = std::make_shared<QuickCreditMO>();
+    hub().creditConfigMo->creditShowStatus = true;
+    auto* bar = new TopView_Q(QRectF(0, 0, 1300, 36), &window);
+    window.show();
+    TestSupport::spin(0);
+    const auto& t = DayNightThemeManager::sharedData();
+
+    bar->setSelMenuIdx(0);
+    ASSERT_TRUE(bar->creditShown()) << "real, with the voucher balance offered";
+    EXPECT_EQ(bar->creditText(), WQLanguage::ltLocalizedStr("LSK_3_249") + "  $0.00");
+    EXPECT_EQ(bar->creditRect().left(), bar->balanceRect().right());
+    EXPECT_EQ(bar->vlineRect().left(), bar->creditRect().right() + 9);
+    EXPECT_EQ(bar->investRect().left(), bar->creditRect().right() + 27);
+    EXPECT_EQ(bar->investCaptionColor(), t.Blue_Title());
+    EXPECT_TRUE(bar->investText().startsWith(WQLanguage::ltLocalizedStr("LSK_13_4") + "  $"));
+    EXPECT_TRUE(bar->summaryText().contains(WQLanguage::ltLocalizedStr("LSK_3_43")));
+    EXPECT_TRUE(bar->summaryText().contains("$10012.35")) << bar->summaryText().toStdString();
+    EXPECT_EQ(bar->scView()->geometry().left(), int(bar->investRect().right()));
+    EXPECT_EQ(bar->scView()->geometry().right() + 1, 1300 - 36);
+    EXPECT_EQ(bar->descBtn()->geometry(), QRect(1300 - 36, 0, 36, 36));
+    TestSupport::saveScreenshot(bar, QStringLiteral("quick_top_bar_real"));
+
+    hub().creditConfigMo->creditShowStatus = false;
+    bar->nfc_ReloadAccount();
+    EXPECT_FALSE(bar->creditShown());
+    EXPECT_EQ(bar->vlineRect().left(), bar->balanceRect().right() + 9);
+    EXPECT_EQ(bar->investRect().left(), bar->vlineRect().right() + 12);
+
+    bar->setSelMenuIdx(1);
+    EXPECT_FALSE(bar->creditShown()) << "never on the demo account";
+    EXPECT_EQ(bar->investCaptionColor(), QColor(0xFF, 0x76, 0x00));
+    EXPECT_EQ(bar->investText(), WQLanguage::ltLocalizedStr("LSK_13_4") + "  $20");
+    EXPECT_EQ(bar->investRect().left(), bar->balanceRect().right() + 27);
+    EXPECT_TRUE(bar->summaryText().isEmpty());
+    EXPECT_EQ(bar->scView()->widget()->width(), 0);
+    TestSupport::saveScreenshot(bar, QStringLiteral("quick_top_bar_demo"));
+
+    // Only the title, the balance and the voucher balance open the account menu.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->investRect().center().toPoint());
+    EXPECT_FALSE(bar->hasAccountMenu() && bar->accountMenu()->showing());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->balanceRect().center().toPoint());
+    ASSERT_TRUE(bar->hasAccountMenu());
+    EXPECT_TRUE(bar->accountMenu()->showing());
+    bar->accountMenu()->shut();
+
+    // A narrow bar scrolls the real summary sideways; a wide one shows no scroller.
+    bar->setSelMenuIdx(0);
+    EXPECT_EQ(bar->scView()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    bar->resize(700, 36);
+    EXPECT_EQ(bar->scView()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+
+    // Help and safety open their pages.
+    WindowCenter::clearOpened();
+    TrackManager::clearTrackedEvents();
+    bar->descBtn()->click();
+    EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("18_2_3")));
+    EXPECT_EQ(bar->safeBtn()->tolTip, WQLanguage::ltLocalizedStr("LSK_3_138"));
+    delete bar;
+    LTPublicData::sharedData().accountInfo = nullptr;
 }
 
 // ---------------------------------------------------------------- compensation window

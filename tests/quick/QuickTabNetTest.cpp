@@ -209,7 +209,7 @@ void offer(bool real, bool demo)
     NSUserDefaults_LT::lt_setObj(demo ? "1" : "0", QStringLiteral("optionDemo"));
 }
 
-TEST_F(QuickTab, AccountKindStartsOnDemoAndStaysWhileOffered)
+TEST_F(QuickTab, AccountKindStartsOnDemoAndARefreshOfTheSwitchesTakesTheFirstOffered)
 {
     offer(true, true);
     NSUserDefaults_LT::lt_removeObjFoKey(TopView_Q::userKey());
@@ -223,21 +223,21 @@ TEST_F(QuickTab, AccountKindStartsOnDemoAndStaysWhileOffered)
     EXPECT_TRUE(QPublicData::sharedData().demoAccount());
     EXPECT_GE(changes, 1);
     EXPECT_EQ(bar.typesArr(), (QList<qint64>{0, 1}));
-
-    // Neither a refresh of the switches nor a language change moves a demo user onto real money.
-    NotificationCenter::defaultCenter().post(NFCK_Option_TypeRefresh);
-    EXPECT_EQ(bar.selMenuIdx(), 1);
     bar.changeLanguage();
-    EXPECT_EQ(bar.selMenuIdx(), 1);
-    // Once demo is no longer offered, the first offered kind is used.
-    offer(true, false);
+    EXPECT_EQ(bar.selMenuIdx(), 1) << "a language change keeps the kind";
+
+    // The server's switches, once they arrive, select the first kind offered: real before demo.
     NotificationCenter::defaultCenter().post(NFCK_Option_TypeRefresh);
     EXPECT_EQ(bar.selMenuIdx(), 0);
     EXPECT_FALSE(QPublicData::sharedData().demoAccount());
-    // A later login keeps the stored kind when it is offered, and the first offered one otherwise.
+    EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey(TopView_Q::userKey()).toLongLong(), 0);
+    offer(false, true);
+    NotificationCenter::defaultCenter().post(NFCK_Option_TypeRefresh);
+    EXPECT_EQ(bar.selMenuIdx(), 1) << "only demo offered";
     offer(true, true);
     NotificationCenter::defaultCenter().post(NFCK_Option_TypeRefresh);
     EXPECT_EQ(bar.selMenuIdx(), 0);
+    // A later login keeps the stored kind when it is offered, and the first offered one otherwise.
     bar.configMenuIdx(1);
     EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("18_2_1")));
     bar.loginConfigSelIdx();

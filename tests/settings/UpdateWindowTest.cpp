@@ -1,4 +1,4 @@
-// The update offer: a newer version is offered, a forced one cannot be skipped and quits when closed.
+// The update offer: any version the server names other than the running one is offered, a forced one cannot be skipped and quits when closed.
 #include "support/NetFixture.h"
 
 #include "foundation/WQLanguage.h"
@@ -12,11 +12,14 @@
 
 #include "ApiCall.h"
 #include "ApiReply.h"
+#include "ui/LTBaseScView.h"
 #include "ui/LTPushButton.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -45,20 +48,55 @@ protected:
     int quits = 0;
 };
 
-TEST_F(UpdateOffer, NoNewerVersionGivesOneFullWidthButtonThatCloses)
+TEST_F(UpdateOffer, TheRunningVersionGivesOneFullWidthButtonThatCloses)
 {
-    for (const QString& v : {appVersionString(), QStringLiteral("0.0.1"), appVersionString() + QStringLiteral(".0"), QString()}) {
-        QPointer<UpdateWindow> w = UpdateWindow::showUpdateWindow(offer(v, true, "https://127.0.0.1/get"));
+    QPointer<UpdateWindow> w = UpdateWindow::showUpdateWindow(offer(appVersionString(), true, "https://127.0.0.1/get"));
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->hasUpdate());
+    EXPECT_EQ(w->msgLab->text(), lsk("LSK_5_7"));
+    EXPECT_EQ(w->confirmBtn->title(), lsk("LSK_5_6"));
+    EXPECT_FALSE(w->cancleBtn->isVisibleTo(w));
+    EXPECT_EQ(w->confirmBtn->width(), w->width() - 32);
+    w->confirmBtn->click();
+    EXPECT_FALSE(w && w->showing);
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(UpdateOffer, AnyOtherVersionTheServerNamesIsOffered)
+{
+    // Older, written differently or missing: the server decides, so each is offered as it stands.
+    for (const QString& v : {QStringLiteral("0.0.1"), appVersionString() + QStringLiteral(".0"), QString()}) {
+        QPointer<UpdateWindow> w = UpdateWindow::showUpdateWindow(offer(v, false, "https://127.0.0.1/get"));
         ASSERT_TRUE(w);
-        EXPECT_FALSE(w->hasUpdate()) << v.toStdString();
-        EXPECT_EQ(w->msgLab->text(), lsk("LSK_5_7"));
-        EXPECT_EQ(w->confirmBtn->title(), lsk("LSK_5_6"));
-        EXPECT_FALSE(w->cancleBtn->isVisibleTo(w));
-        EXPECT_EQ(w->confirmBtn->width(), w->width() - 32);
-        w->confirmBtn->click();
+        EXPECT_TRUE(w->hasUpdate()) << v.toStdString();
+        EXPECT_TRUE(w->msgLab->text().startsWith(QStringLiteral("%1 %2\n").arg(lsk("LSK_5_2"), v))) << w->msgLab->text().toStdString();
+        EXPECT_TRUE(w->cancleBtn->isVisibleTo(w));
+        w->cancleBtn->click();
         EXPECT_FALSE(w && w->showing);
     }
-    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(UpdateOffer, ALongReleaseTextScrollsAboveTheButtons)
+{
+    QVariantMap long_ = offer("999.0.0", true, "https://127.0.0.1/get");
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i) lines << QStringLiteral("%1. Faster charts and steadier quotes on every period.").arg(i);
+    long_[QStringLiteral("message")] = lines.join(QLatin1Char('\n'));
+    QPointer<UpdateWindow> w = UpdateWindow::showUpdateWindow(long_);
+    ASSERT_TRUE(w && w->hasUpdate());
+    TestSupport::spin(0);
+    QScrollBar* bar = w->msgScroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the text is taller than its area, so it scrolls";
+    EXPECT_GE(w->msgLab->height(), w->msgLab->heightForWidth(w->msgLab->width())) << "the label holds its whole text";
+    const QRect area = w->msgScroll->geometry();
+    EXPECT_LE(area.bottom(), w->confirmBtn->mapTo(w->msgScroll->parentWidget(), QPoint(0, 0)).y()) << "the buttons stay below the text";
+    bar->setValue(bar->maximum());
+    TestSupport::spin(0);
+    const QPoint lastLine = w->msgLab->mapTo(w->msgScroll->viewport(), QPoint(0, w->msgLab->height() - 1));
+    EXPECT_LT(lastLine.y(), w->msgScroll->viewport()->height()) << "scrolled to the end, the last line shows";
+    TestSupport::saveScreenshot(w, QStringLiteral("update_offer_long"));
+    w->closeAction();
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(UpdateOffer, OrdinaryOfferOpensTheDownloadAndCloses)

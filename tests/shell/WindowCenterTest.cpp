@@ -19,6 +19,7 @@
 #include "platform/NotificationNames.h"
 #include "shell/WindowCenter.h"
 #include "ui/AlertWindow.h"
+#include "ui/BaseWindow.h"
 #include "ui/LTBaseView.h"
 #include "ui/ReqFailedWindow.h"
 #include "web/WebWindow.h"
@@ -348,28 +349,26 @@ TEST_F(WindowCenterTest, CompleteSuccessWindowIsTheRealWindowReusedByItsTag)
     EXPECT_EQ(again[0]->stringTag, QStringLiteral("CompleteSuccessWindow"));
 }
 
-TEST_F(WindowCenterTest, UpdateIsOfferedOnlyForANewerVersion)
+TEST_F(WindowCenterTest, UpdateIsOfferedForAnyVersionOtherThanTheRunningOne)
 {
     struct Case {
         const char* offered;
         const char* running;
-        bool newer;
+        bool offers;
     } cases[] = {
-        {"1.0.1", "1.0.0", true},   {"1.10.0", "1.9.9", true},  {"2", "1.9.9", true},
-        {"1.0.0", "1.0.0", false},  {"1.0", "1.0.0", false},    {"0.9.9", "1.0.0", false},
-        {"1.9.10", "1.10.0", false}, {"", "1.0.0", false},      {"1.x", "1.0.0", false},
-        {"1..2", "1.0.0", false},   {"1.0.0.1", "1.0.0", true},
+        {"1.0.1", "1.0.0", true}, {"0.9.9", "1.0.0", true}, {"1.0", "1.0.0", true},
+        {"", "1.0.0", true},      {"1.0.0", "1.0.0", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WindowCenter::isNewerVersion(QLatin1String(c.offered), QLatin1String(c.running)), c.newer)
+        EXPECT_EQ(WindowCenter::offersUpdate(QLatin1String(c.offered), QLatin1String(c.running)), c.offers)
             << c.offered << " vs " << c.running;
 
-    WindowCenter::showUpdateWindow({});
     WindowCenter::showUpdateWindow({{QStringLiteral("v"), appVersionString()}});
-    WindowCenter::showUpdateWindow({{QStringLiteral("v"), QStringLiteral("0.0.1")}});
     EXPECT_TRUE(WindowCenter::opened().isEmpty());
-    WindowCenter::showUpdateWindow({{QStringLiteral("v"), QStringLiteral("999.0.0")}});
-    EXPECT_EQ(WindowCenter::openedNames(), QStringList{"UpdateWindow"});
+    WindowCenter::showUpdateWindow({{QStringLiteral("v"), QStringLiteral("0.0.1")}});
+    EXPECT_EQ(WindowCenter::openedNames(), QStringList{"UpdateWindow"}) << "an older release offered by the server withdraws the running one";
+    for (const QPointer<BaseWindow>& w : LTPublicData::sharedData().winArr)
+        if (w) w->hideAction();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "copy/CopyView.h"
 #include "strategy/NewsView.h"
 #include "strategy/RankingView.h"
+#include "foundation/WQLanguage.h"
 #include "strategy/TacticsView.h"
 #include "strategy/recommend/RecommendView.h"
 #include "ui/LTPushButton.h"
@@ -195,22 +196,32 @@ TEST_F(StrategyPage, ThemeAndLanguageChangesRepaintAndRetitleInPlace)
 
 // ---------------------------------------------------------------- the ranking page
 
-TEST(RankingPage, MakesItsWebViewOnlyWhenShownInTheOldTradeMode)
+TEST(RankingPage, LoadsAtBuildAndOnALanguageChangeWhileHidden)
 {
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
     RankingView view(QRectF(0, 0, 600, 400));
     EXPECT_TRUE(view.aUrl().endsWith(QStringLiteral("vantropcstatic/pc_activity/ranklist/index.html#/")));
+    ASSERT_NE(view.webView(), nullptr);
+    EXPECT_EQ(view.webView()->url(), view.aUrl()) << "requested once it is built";
+    const QString english = view.webView()->realURL();
+    EXPECT_FALSE(english.isEmpty());
     view.showView(false);
+    EXPECT_TRUE(view.isHidden());
+    WQLanguage::setLanguage(QStringLiteral("de-DE"));
     view.changeLanguage();
-    EXPECT_EQ(view.webView(), nullptr);
+    EXPECT_NE(view.webView()->realURL(), english) << "requested again with the new language while hidden";
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+
     LTPublicData::sharedData().isNewTradeMode = true;
+    view.webView()->setRealURL(QStringLiteral("about:blank"));
     view.showView(true);
     EXPECT_TRUE(view.isHidden());
-    EXPECT_EQ(view.webView(), nullptr);
+    EXPECT_EQ(view.webView()->realURL(), QStringLiteral("about:blank")) << "nothing loads in the new trade mode";
     LTPublicData::sharedData().isNewTradeMode = false;
     view.showView(true);
     EXPECT_FALSE(view.isHidden());
-    ASSERT_NE(view.webView(), nullptr);
     EXPECT_EQ(view.webView()->url(), view.aUrl());
+    EXPECT_NE(view.webView()->realURL(), QStringLiteral("about:blank"));
     EXPECT_EQ(view.webView()->geometry(), QRect(0, 0, 600, 400));
 }
 

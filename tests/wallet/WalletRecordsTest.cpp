@@ -1,5 +1,6 @@
 // The wallet's records: amounts rounded up in decimal, the normal-credit list, expiry notices and
 // the figures the wallet screens show.
+#include "foundation/LTAttributedString.h"
 #include "model/CreditMo.h"
 #include "model/PaywayMO.h"
 #include "model/RechargeDialogMO.h"
@@ -117,13 +118,43 @@ TEST_P(ExpiryNotice, NamesTheExpiringAmountAndItsMoment)
     EXPECT_TRUE(notice.contains(credit.recentExpireAmount)) << GetParam().what;
     // The normal credit expires at recentExpire, a limited one at expireDate.
     EXPECT_TRUE(notice.contains(GetParam().normal ? "05/03 09:30" : "06/04 10:45")) << notice.toStdString();
+
+    // The list tab's form: the same text, centred, with the first "$" and the amount in red and the
+    // rest in the label's own colour.
+    const LTAttributedString styled = credit.timeAbs_wallet();
+    EXPECT_EQ(styled.string(), notice);
+    const QColor red(0xCA, 0x28, 0x3E);
+    const qsizetype dollar = notice.indexOf(QLatin1Char('$')), amount = notice.indexOf(credit.recentExpireAmount, dollar + 1);
+    ASSERT_GE(dollar, 0);
+    EXPECT_EQ(styled.attributesAt(dollar).foregroundColor, std::optional<QColor>(red));
+    EXPECT_EQ(styled.attributesAt(amount).foregroundColor, std::optional<QColor>(red));
+    EXPECT_EQ(styled.attributesAt(amount + credit.recentExpireAmount.size()).foregroundColor, std::nullopt);
+    ASSERT_TRUE(styled.attributesAt(0).paragraphStyle.has_value());
+    EXPECT_EQ(styled.attributesAt(0).paragraphStyle->alignment, int(kTextAlignCenter));
 }
+
 INSTANTIATE_TEST_SUITE_P(Credit, ExpiryNotice,
                          ::testing::Values(ExpiryCase{"normal", true, "20", "5", false},
                                            ExpiryCase{"limited, recentExpire also present", false, "20", "5", false},
                                            ExpiryCase{"amount 0", true, "0", "5", true},
                                            ExpiryCase{"nothing expiring", true, "20", "0", true},
                                            ExpiryCase{"empty expiring", false, "20", "", true}));
+
+TEST(WalletRecords, ExpiryNoticeColoursOnlyWhatItHolds)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    EXPECT_TRUE(CreditMo().timeAbs_wallet().isEmpty()) << "no notice, nothing to colour";
+    CreditMo credit;
+    credit.isNormal = true;
+    credit.amount = QStringLiteral("20");
+    credit.recentExpireAmount = QStringLiteral("5");
+    credit.recentExpire = epochMs(3, 5, 9, 30);
+    QList<LTRange> red;
+    credit.timeAbs_wallet().enumerateRuns([&](const LTRange& r, const LTTextAttributes& a) {
+        if (a.foregroundColor) red << r;
+    });
+    EXPECT_EQ(red, (QList<LTRange>{LTRange{0, 2}})) << "\"$5\": the sign and the amount side by side, the date stays plain";
+}
 
 TEST(WalletRecords, DepositCreditEndFollowsTheLanguage)
 {
