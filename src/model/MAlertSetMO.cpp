@@ -31,7 +31,7 @@ QStringList MAlertSetMO::pointList_fmt() const
 {
     const QString unit = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_13"));
     QStringList out;
-    for (const QString& v : pointList_fmt0()) out.append(v + unit);
+    for (const QString& v : pointList_fmt0()) out.append(v + u' ' + unit);
     return out;
 }
 

@@ -388,6 +388,35 @@ QRectF AccountView::captionRect(int index) const
     return QRectF(index % 2 == 0 ? kBtnX : kBtnX2, kBtnY + 20 + 52 * (index / 2), kBtnW, kTipH);
 }
 
+AccountView::CaptionParts AccountView::captionParts(int index) const
+{
+    const QFontMetricsF fm(NSFont_LT::lt_autoFont(14));
+    // A caption stops 6 short of its box, so a left one never runs into the right one.
+    const double box = captionRect(index).width() - 6;
+    CaptionParts parts;
+    if (index != 4 && index != 7) {
+        const QString& full = m_captions.at(size_t(index));
+        parts.head = fm.elidedText(full, Qt::ElideRight, box);
+        parts.cut = parts.head != full;
+        return parts;
+    }
+    // The link and its arrow keep their room; the plain part before them gives way first.
+    const QString head = index == 4 ? lsk("LSK_3_83") + QStringLiteral("  ") : QString();
+    const QString link = index == 4 ? lsk("LSK_5_44") + u' ' : m_captions[7];
+    const double linkRoom = box - kArrowW;
+    parts.link = fm.horizontalAdvance(link) <= linkRoom ? link : fm.elidedText(link, Qt::ElideRight, linkRoom);
+    const double headRoom = linkRoom - fm.horizontalAdvance(parts.link);
+    if (fm.horizontalAdvance(head) <= headRoom) {
+        parts.head = head;
+    } else {
+        // Cut the plain part and keep a blank before the link.
+        const QString cut = fm.elidedText(head.trimmed(), Qt::ElideRight, headRoom - fm.horizontalAdvance(u' '));
+        parts.head = cut.isEmpty() || cut == QStringLiteral("…") ? QString() : cut + u' ';
+    }
+    parts.cut = parts.head != head || parts.link != link;
+    return parts;
+}
+
 QRectF AccountView::noteBtnRect() const
 {
     const double titleW = QFontMetricsF(NSFont_LT::lt_autoMediumFontSize(18)).horizontalAdvance(m_title);
@@ -503,9 +532,10 @@ void AccountView::paintEvent(QPaintEvent*)
         p.drawText(v, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(m_values[size_t(i)], Qt::ElideRight, int(v.width())));
         p.setFont(NSFont_LT::lt_autoFont(14));
         const QRectF c = captionRect(i);
+        const CaptionParts parts = captionParts(i);
         if (i == 4 || i == 7) {
-            const QString head = i == 4 ? lsk("LSK_3_83") + QStringLiteral("  ") : QString();
-            const QString link = i == 4 ? lsk("LSK_5_44") + u' ' : m_captions[7];
+            const QString& head = parts.head;
+            const QString& link = parts.link;
             p.setPen(m_subColor);
             p.drawText(c, Qt::AlignLeft | Qt::AlignVCenter, head);
             const double x = c.x() + p.fontMetrics().horizontalAdvance(head);
@@ -519,7 +549,7 @@ void AccountView::paintEvent(QPaintEvent*)
             }
         } else {
             p.setPen(m_subColor);
-            p.drawText(c, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(m_captions[size_t(i)], Qt::ElideRight, int(c.width())));
+            p.drawText(c, Qt::AlignLeft | Qt::AlignVCenter, parts.head);
         }
     }
     p.fillRect(QRectF(18, H - 72, w - 36, 1), theme().Line_BG());
@@ -586,7 +616,12 @@ void AccountView::mouseMoveEvent(QMouseEvent* event)
     const bool link = foldBtnRect().contains(at) || noteBtnRect().contains(at)
         || (m_topShow && (safeRect().contains(in) || captionRect(4).contains(in) || captionRect(7).contains(in)));
     setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (noteBtnRect().contains(at)) QToolTip::showText(event->globalPosition().toPoint(), lsk("LSK_5_120"), this);
-    else if (m_topShow && captionRect(6).contains(in) && !LTPublicData::sharedData().showUserInfo)
-        QToolTip::showText(event->globalPosition().toPoint(), m_captions[6], this);
+    if (noteBtnRect().contains(at)) return QToolTip::showText(event->globalPosition().toPoint(), lsk("LSK_5_120"), this);
+    if (m_topShow && captionRect(6).contains(in) && !LTPublicData::sharedData().showUserInfo)
+        return QToolTip::showText(event->globalPosition().toPoint(), m_captions[6], this);
+    if (!m_topShow) return;
+    for (int i = 0; i < 8; ++i) {
+        if (!captionRect(i).contains(in) || !captionParts(i).cut) continue;
+        return QToolTip::showText(event->globalPosition().toPoint(), m_captions.at(size_t(i)).trimmed(), this);
+    }
 }

@@ -32,6 +32,16 @@ public:
     // The value and caption of figure 0 to 7 as shown, and the value's colour.
     QString valueText(int index) const { return m_values.at(size_t(index)); }
     QString captionText(int index) const { return m_captions.at(size_t(index)); }
+    // A caption as drawn in its box: a plain part and, for the deposit and wallet links, a link part
+    // followed by the arrow. A caption too wide for its box is cut with an ellipsis ("cut"); the
+    // pointer over it then shows the whole caption as a tooltip.
+    struct CaptionParts {
+        QString head, link;
+        bool cut = false;
+    };
+    CaptionParts captionParts(int index) const;
+    QRectF captionBox(int index) const { return captionRect(index).translated(0, kBarH); }
+    static constexpr double kArrowW = 6;
     QColor valueColor(int index) const;
     // The red box over the row of figures 6 and 7 (height 0 while hidden).
     QRectF redTipFrame() const { return m_redTipFrame; }

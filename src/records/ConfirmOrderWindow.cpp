@@ -31,6 +31,18 @@ public:
     }
 
     QRectF cancelRect() const { return QRectF(18, height() - 42, (width() - 48) / 2.0, 24); }
+    // The first line's box: from the left margin to the picture.
+    QRectF firstLineRect() const
+    {
+        const QFont bold = NSFont_LT::lt_autoBoldFontSize(16);
+        return QRectF(30, 45, width() - 60 - 60, QFontMetricsF(bold).height() + 2);
+    }
+    // The first line as drawn: cut with an ellipsis where it is wider than its box.
+    QString firstLineShown() const
+    {
+        const QFontMetrics fm(NSFont_LT::lt_autoBoldFontSize(16));
+        return fm.elidedText(m_window->m_lines[0], Qt::ElideRight, int(firstLineRect().width()));
+    }
     QRectF confirmRect() const
     {
         const QRectF c = cancelRect();
@@ -48,9 +60,9 @@ protected:
         const QFont bold = NSFont_LT::lt_autoBoldFontSize(16);
         p.setFont(bold);
         const double lineH = QFontMetricsF(bold).height() + 2;
-        const QRectF first(30, 45, cw - 60 - 60, lineH);
+        const QRectF first = firstLineRect();
         p.setPen(theme().Dark_Title());
-        p.drawText(first, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(m_window->m_lines[0], Qt::ElideRight, int(first.width())));
+        p.drawText(first, Qt::AlignLeft | Qt::AlignVCenter, firstLineShown());
         p.setPen(theme().Medium2_Title());
         const QRectF second(30, first.bottom(), first.width(), lineH);
         p.drawText(second, Qt::AlignLeft | Qt::AlignVCenter, m_window->m_lines[1]);
@@ -131,6 +143,9 @@ void ConfirmOrderWindow::config_Hold(const std::shared_ptr<HoldMO>& hold)
     setType(1);
 }
 
+QString ConfirmOrderWindow::typeCodeShown() const { return m_content ? m_content->firstLineShown() : m_lines[0]; }
+QString ConfirmOrderWindow::typeCodeToolTip() const { return m_content ? m_content->toolTip() : QString(); }
+
 QString ConfirmOrderWindow::confirmTitle() const { return lsk("LSK_5_14"); }
 QString ConfirmOrderWindow::cancelTitle() const { return lsk("LSK_5_13"); }
 
@@ -164,7 +179,10 @@ void ConfirmOrderWindow::reloadView()
     case 16: set(lsk("LSK_2_76"), lsk("LSK_2_76"), QString(), lsk("LSK_3_29"), true, "win_close"); break;
     default: break;
     }
-    if (m_content) m_content->update();
+    if (!m_content) return;
+    // A cut first line keeps its whole text in the tooltip.
+    m_content->setToolTip(m_content->firstLineShown() == m_lines[0] ? QString() : m_lines[0]);
+    m_content->update();
 }
 
 void ConfirmOrderWindow::updateQuotations(const QVariant& object)

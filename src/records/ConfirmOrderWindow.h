@@ -33,6 +33,9 @@ public:
 
     // The three text lines as shown (the first one plain), and the picture's name.
     QString typeCodeText() const { return m_lines[0]; }
+    // The first line as drawn (cut with an ellipsis when too wide) and, when cut, its tooltip.
+    QString typeCodeShown() const;
+    QString typeCodeToolTip() const;
     QString lotPriceText() const { return m_lines[1]; }
     QString sureText() const { return m_lines[2]; }
     bool sureMovedUp() const { return m_sureUp; }

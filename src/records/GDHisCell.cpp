@@ -103,7 +103,7 @@ void GDHisCell::bindData(const std::shared_ptr<GDHisMO>& r)
     m_texts[Symbol] = orDash(r->productName);
     m_texts[Direction] = r->isSell() ? lsk("LSK_3_5") : lsk("LSK_3_4");
     m_texts[OrderPrice] = r->entrustPrice;
-    m_texts[Offset] = r->offset + lsk("LSK_3_13");
+    m_texts[Offset] = r->offset + u' ' + lsk("LSK_3_13");
     m_texts[Lot] = r->orderNumber + lsk("LSK_3_9");
     m_texts[TypeLevel] = m_isNewTradeMode ? QStringLiteral("1:%1").arg(r->lever) : r->unitPrice + lsk("LSK_3_7");
     const QString margin = r->buyMoney_ftm();

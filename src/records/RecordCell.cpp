@@ -137,7 +137,7 @@ void RecordCell::bindData2(const HoldHisMO& r)
 void RecordCell::bindData3(const GDHisMO& r)
 {
     const QString margin = r.buyMoney_ftm();
-    fill({orDash(r.productName), side(r.isSell()), r.entrustPrice, r.offset + lsk("LSK_3_13"), r.orderNumber + lsk("LSK_3_9"),
+    fill({orDash(r.productName), side(r.isSell()), r.entrustPrice, r.offset + u' ' + lsk("LSK_3_13"), r.orderNumber + lsk("LSK_3_9"),
           r.unitPrice + lsk("LSK_3_7"), filled(margin) ? u'$' + margin : QStringLiteral("-"), orDash(r.stopLoss),
           orDash(r.stopProfit), money(r.fee), timeText(double(r.expireTime), "dd/MM/yyyy HH:mm:ss"), orDash(r.statusStr),
           orDash(r.orderNum), timeText(double(r.entrustTime), "dd/MM/yyyy HH:mm:ss")});

@@ -54,7 +54,8 @@ void DayWelfareCouponView::reloadView()
     if (m_isRecharge) {
         m_topLab->setFont(NSFont_LT::lt_autoFont(15));
         setFrame(m_topLab, QRectF(0, 16, w, 24));
-        m_topLab->setTitle(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_44")) + m_mo->currency + m_mo->rechargeAmount);
+        // "Deposit $100": the word and the amount apart, the symbol on the amount.
+        m_topLab->setTitle(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_44")).trimmed() + u' ' + m_mo->currency + m_mo->rechargeAmount);
         const QString gift = m_mo->giveAmount.isEmpty() ? QString() : QStringLiteral("+") + m_mo->currency + m_mo->giveAmount;
         const QString line = WQLanguage::localizedStr(QStringLiteral("LSK_14_15"), {gift});
         LTTextAttributes big;

@@ -251,7 +251,6 @@ void TaskView::reloadSegmentView()
         NSButton_LTInit::lt_setTitleColor(b, day || selected ? t.Dark_Title() : QColor(0x98, 0x9E, 0xA7));
         setLt_bgColor(b, selected ? (day ? t.White_MainBG() : t.Light_Alert()) : t.Segment_BG());
         taskTypeArr.append(tab->tabValue);
-        b->setTitle(tab->tabName);
         setFrame(b, QRectF(i * tabW, 0, tabW, tabH));
         auto* red = qobject_cast<LTBaseIV*>(viewWithTag(b, kRedTag));
         if (!red) {
@@ -260,9 +259,7 @@ void TaskView::reloadSegmentView()
             setTag(red, kRedTag);
             red->hide();
         }
-        const double titleW = QFontMetricsF(b->font()).horizontalAdvance(tab->tabName);
-        setFrame(red, QRectF(std::min(tabW - 9 - 2, titleW * 0.5 + tabW * 0.5 + 3), 5, 9, 9));
-        red->setVisible(tab->isRed);
+        fitTab(i, tab->isRed);
         if (tab->tabValue.isEmpty() || tab->tabValue.trimmed().toLongLong() == 0) hasZero = true;
     }
     if (!taskType.isEmpty()) {
@@ -390,7 +387,26 @@ QWidget* TaskView::redpointWithTaskType(const QString& type) const
 
 void TaskView::showRedPointWithTaskType(const QString& type, bool isShow)
 {
-    if (QWidget* red = redpointWithTaskType(type)) red->setVisible(isShow);
+    const qsizetype i = taskTypeArr.indexOf(type);
+    if (i >= 0 && i < segmentArr.size() && redpointWithTaskType(type)) fitTab(int(i), isShow);
+}
+
+// A tab's title, cut with an ellipsis (and shown whole as the tooltip) when it is wider than its
+// tab less, while the red point shows, the point's room on both sides, as the title stays centred.
+void TaskView::fitTab(int i, bool red)
+{
+    LTPushButton* b = tabButton(i);
+    QWidget* point = b ? viewWithTag(b, kRedTag) : nullptr;
+    if (!point || i >= segmentArr.size() || !segmentArr.at(i)) return;
+    const QString& name = segmentArr.at(i)->tabName;
+    const double tabW = lt_w(b);
+    const QFontMetricsF fm(b->font());
+    const double room = red ? tabW - 2 * (9 + 3 + 2) : tabW - 8;
+    const QString title = fm.horizontalAdvance(name) <= room ? name : fm.elidedText(name, Qt::ElideRight, room);
+    b->setTitle(title);
+    b->setToolTip(title == name ? QString() : name);
+    setFrame(point, QRectF(std::min(tabW - 9 - 2, fm.horizontalAdvance(title) * 0.5 + tabW * 0.5 + 3), 5, 9, 9));
+    point->setVisible(red);
 }
 
 // ---- claims

@@ -75,6 +75,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitTab(int i, bool red);
     void initDatas();
     void createSubViews();
     void reloadSegmentView();

@@ -19,7 +19,10 @@
 #include "ui/WQImageView.h"
 #include "ui/WQLabel.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
+
+#include <algorithm>
 
 using namespace NSView_SaveImg;
 
@@ -56,8 +59,8 @@ void TaskViewCell::resizeEvent(QResizeEvent*)
     // follows its width (a scroll bar that appears narrows every row).
     const double cw = width() - 24;
     setFrame(m_contentView, QRectF(12, 0, cw, height()));
-    for (WQLabel* l : {m_titleLab, m_creditLab}) setFrame(l, QRectF(lt_x(l), lt_y(l), cw - 143, lt_h(l)));
-    setFrame(m_rightBtn, QRectF(cw - 69, lt_y(m_rightBtn), lt_w(m_rightBtn), lt_h(m_rightBtn)));
+    setFrame(m_rightBtn, QRectF(cw - 9 - lt_w(m_rightBtn), lt_y(m_rightBtn), lt_w(m_rightBtn), lt_h(m_rightBtn)));
+    for (WQLabel* l : {m_titleLab, m_creditLab}) setFrame(l, QRectF(lt_x(l), lt_y(l), labelW(), lt_h(l)));
     if (m_stepView) setFrame(m_stepView, QRectF(lt_x(m_rightBtn), lt_y(m_stepView), lt_w(m_rightBtn), lt_h(m_stepView)));
     if (m_stepListView) setFrame(m_stepListView, QRectF(lt_x(m_stepListView), lt_y(m_stepListView), width(), lt_h(m_stepListView)));
 }
@@ -117,13 +120,13 @@ void TaskViewCell::bindData(const std::shared_ptr<TaskMo>& task)
         });
     }
     m_titleLab->setText(task->taskName);
-    setFrame(m_titleLab, QRectF(63, 3, lt_w(m_contentView) - 143, 42));
     m_creditLab->setText(task->creditFtm());
-    setFrame(m_creditLab, QRectF(63, 45, lt_w(m_contentView) - 143, 14));
     m_creditLab->setTextColor(task->taskStatus == 2 ? t.Light_Title() : t.Blue_Title());
     m_titleLab->setTextColor(t.Dark_Title());
     setLt_bgColor(m_contentView, t.isDay() ? t.White_MainBG() : QColor(0x2B, 0x30, 0x3B));
     configBtn();
+    setFrame(m_titleLab, QRectF(63, 3, labelW(), 42));
+    setFrame(m_creditLab, QRectF(63, 45, labelW(), 14));
     configStep();
     configStepList();
 }
@@ -158,7 +161,31 @@ void TaskViewCell::configBtn()
         break;
     default: break;
     }
+    fitBtn();
 }
+
+// The button is 60 wide, or wider for a longer title up to 84; a title longer still is cut with an
+// ellipsis and shown whole as the button's tooltip. Its right edge stays 9 from the card's.
+void TaskViewCell::fitBtn()
+{
+    constexpr double kMinW = 60, kMaxW = 84, kPad = 12, kImageW = 16;
+    const QString full = m_rightBtn->title();
+    const double extra = kPad + (m_rightBtn->imagePosition() == LTPushButton::NoImage ? 0 : kImageW);
+    const QFontMetricsF fm(m_rightBtn->font());
+    const double needed = fm.horizontalAdvance(full) + extra;
+    const double w = std::clamp(needed, kMinW, kMaxW);
+    if (needed > kMaxW) {
+        m_rightBtn->setTitle(fm.elidedText(full, Qt::ElideRight, kMaxW - extra));
+        m_rightBtn->setToolTip(full);
+    } else {
+        m_rightBtn->setToolTip(QString());
+    }
+    setFrame(m_rightBtn, QRectF(lt_w(m_contentView) - 9 - w, lt_y(m_rightBtn), w, lt_h(m_rightBtn)));
+    if (m_stepView) setFrame(m_stepView, QRectF(lt_x(m_rightBtn), lt_y(m_stepView), w, lt_h(m_stepView)));
+}
+
+// The title and credit lines end 8 before the button.
+double TaskViewCell::labelW() const { return std::max(0.0, lt_x(m_rightBtn) - 8 - 63); }
 
 void TaskViewCell::configStep()
 {

@@ -46,6 +46,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitBtn();
+    double labelW() const;
     void configBtn();
     void configStep();
     void configStepList();

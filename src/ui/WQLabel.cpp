@@ -170,7 +170,11 @@ void WQLabel::paintEvent(QPaintEvent*)
         m_drawRect = customCell.adjustedFrameToVerticallyCenterText(bounds, customCell.drawingTextSize(m_text, font(), width()));
         QTextOption option(horizontal(m_alignment));
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        m_static = QStaticText(m_text);
+        // The static text lays plain text out as one paragraph; a line separator keeps each line break.
+        QString lines = m_text;
+        lines.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+        lines.replace(u'\n', QChar::LineSeparator).replace(u'\r', QChar::LineSeparator);
+        m_static = QStaticText(lines);
         m_static.setTextFormat(Qt::PlainText);
         m_static.setTextOption(option);
         m_static.setTextWidth(std::max(1.0, m_drawRect.width()));

@@ -56,6 +56,8 @@ void WQSearchBar::layoutViews()
     const double W = lt_w(this), H = lt_h(this);
     setFrame(txf, QRectF(6, (H - 24) / 2, W - 6 - 24, 24));
     setFrame(searchIcon, QRectF(W - 6 - 12, (H - 12) / 2, 12, 12));
+    // The clear button follows the right end, beside the text's right margin, never over the text.
+    if (searchClearBtn) searchClearBtn->setGeometry(int(W - 42), int((H - 24) / 2), 24, 24);
 }
 
 void WQSearchBar::resizeEvent(QResizeEvent* event)

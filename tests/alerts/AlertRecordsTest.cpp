@@ -5,6 +5,7 @@
 #include "alerts/MsgMoTrade.h"
 #include "alerts/MsgTabBtn.h"
 #include "alerts/MsgWindow.h"
+#include "foundation/WQLanguage.h"
 #include "model/MAlertSetMO.h"
 #include "model/RemindMO.h"
 
@@ -39,6 +40,13 @@ TEST_P(Tolerances, MatchAsThirtyTwoBitFloats)
     EXPECT_EQ(set->pointList_fmt().size(), GetParam().choices);
     EXPECT_EQ(set->indexOfTolerance(QString::fromLatin1(GetParam().stored)), GetParam().index);
 }
+TEST(Tolerances, ChoicesShowTheNumberAndTheUnitApart)
+{
+    const auto set = MAlertSetMO::objWithDict(json(R"({"pointListStr": "5,20"})"));
+    const QString unit = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_13"));
+    EXPECT_EQ(set->pointList_fmt(), (QStringList{QStringLiteral("5 ") + unit, QStringLiteral("20 ") + unit}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Settings, Tolerances, ::testing::Values(
     ToleranceCase{R"({"pointListStr": "5,10,20"})", "10.0", 1, 3}, ToleranceCase{R"({"pointListStr": "5,10.0,20"})", "10", 1, 3},
     ToleranceCase{R"({"pointListStr": "5,10,20"})", "15", -1, 3}, ToleranceCase{R"({"pointListStr": "5,10,20"})", "", -1, 3},

@@ -1,4 +1,5 @@
-// Every interface text key used in the code must exist, non-empty, in all nine string tables.
+// Every interface text key used in the code must exist, non-empty, in all nine string tables; every
+// table other than English translates its texts, keeping the English text's placeholders.
 #include "foundation/WQLanguage.h"
 #include "platform/Resources.h"
 #include "support/TestSupport.h"
@@ -10,6 +11,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +65,104 @@ TEST(LocalizationKeys, AllNineTablesHoldTheSameKeys)
         const QSet<QString> keys(list.begin(), list.end());
         for (const QString& k : englishKeys - keys) ADD_FAILURE() << folder.toStdString() << " lacks " << k.toStdString();
         for (const QString& k : keys - englishKeys) ADD_FAILURE() << "en lacks " << k.toStdString() << " of " << folder.toStdString();
+    }
+}
+
+// The entries kept equal to English on purpose: key -> the tables that keep them.
+QHash<QString, QSet<QString>> entriesSameAsEnglish()
+{
+    QHash<QString, QSet<QString>> kept;
+    QFile file(TestSupport::sourcePath(QStringLiteral("tests/foundation/same_as_english.txt")));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() < 2) {
+            ADD_FAILURE() << "bad line in the list: " << line.toStdString();
+            continue;
+        }
+        QSet<QString>& folders = kept[fields.at(0)];
+        for (const QString& f : fields.at(1).split(u' ', Qt::SkipEmptyParts)) {
+            if (f == u"*") {
+                for (const QString& folder : WQLanguage::tableFolders()) folders.insert(folder);
+            } else {
+                folders.insert(f);
+            }
+        }
+    }
+    return kept;
+}
+
+QStringList translatedFolders()
+{
+    QStringList folders = WQLanguage::tableFolders();
+    folders.removeAll(QStringLiteral("en"));
+    return folders;
+}
+
+// The parts of a text the code fills in or reads: &name& values, {n} arguments, printf forms,
+// newlines and the [link] brackets.
+std::string placeholders(const QString& text)
+{
+    static const QRegularExpression part(QStringLiteral(R"(&[A-Za-z0-9_]+&|\{\d+\}|%\d*\$?[@dsfu]|%\d+|\n|\[|\])"));
+    QStringList parts;
+    for (auto m = part.globalMatch(text); m.hasNext();) parts << m.next().captured();
+    std::sort(parts.begin(), parts.end());
+    return parts.join(u' ').toStdString();
+}
+
+TEST(LocalizationKeys, NoTextEqualsEnglishUnlessListed)
+{
+    const QHash<QString, QString> english = Resources::stringTable(QStringLiteral("en"));
+    const QHash<QString, QSet<QString>> kept = entriesSameAsEnglish();
+    ASSERT_FALSE(kept.isEmpty());
+    for (const QString& folder : translatedFolders()) {
+        const QHash<QString, QString> table = Resources::stringTable(folder);
+        QStringList untranslated;
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            if (table.value(it.key()) == it.value() && !kept.value(it.key()).contains(folder))
+                untranslated << it.key() + QStringLiteral(" \"") + it.value() + u'"';
+        }
+        untranslated.sort();
+        EXPECT_TRUE(untranslated.isEmpty()) << folder.toStdString() << " keeps the English text of:\n  "
+                                            << untranslated.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+TEST(LocalizationKeys, ListOfEnglishTextsNamesOnlyEntriesThatAreEqual)
+{
+    // A listed entry that a table has since translated, or a key or folder that does not exist, is stale.
+    const QHash<QString, QString> english = Resources::stringTable(QStringLiteral("en"));
+    const QStringList folders = translatedFolders();
+    const QHash<QString, QSet<QString>> kept = entriesSameAsEnglish();
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        EXPECT_TRUE(english.contains(it.key())) << "listed key " << it.key().toStdString() << " is not in en";
+        for (const QString& folder : it.value()) {
+            if (folder == u"en") continue;
+            if (!folders.contains(folder)) {
+                ADD_FAILURE() << "listed table " << folder.toStdString() << " does not exist";
+                continue;
+            }
+            EXPECT_EQ(Resources::stringTable(folder).value(it.key()), english.value(it.key()))
+                << folder.toStdString() << " translates " << it.key().toStdString() << ": drop it from the list";
+        }
+    }
+}
+
+TEST(LocalizationKeys, TranslationsKeepTheEnglishPlaceholders)
+{
+    const QHash<QString, QString> english = Resources::stringTable(QStringLiteral("en"));
+    for (const QString& folder : translatedFolders()) {
+        const QHash<QString, QString> table = Resources::stringTable(folder);
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            if (!table.contains(it.key())) continue;  // reported by AllNineTablesHoldTheSameKeys
+            EXPECT_EQ(placeholders(table.value(it.key())), placeholders(it.value()))
+                << folder.toStdString() << " " << it.key().toStdString() << ": \"" << table.value(it.key()).toStdString()
+                << "\" against \"" << it.value().toStdString() << '"';
+        }
     }
 }
 

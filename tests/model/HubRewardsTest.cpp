@@ -31,13 +31,14 @@ protected:
 
 TEST_F(HubRewards, CreditsSetTheRedPointsAndPostInOrder)
 {
+    peer.rewards().signRewradType = 2;  // a reward that is not money
     logInDemo();
     hub().reqTaskUnReceiveCredit();
     ASSERT_TRUE(TestSupport::waitUntil([] { return HubTest::posted({NFCK_CollectCard_Update}).size() == 1; }));
     EXPECT_TRUE(hub().showRedPoint_Sign);
     EXPECT_FALSE(hub().showRedPoint_Task) << "task amount \"0\"";
     EXPECT_TRUE(hub().showRedPoint_collectCard) << "card amount \"2.5\"";
-    EXPECT_EQ(hub().signRewradType, 1);
+    EXPECT_EQ(hub().signRewradType, 2);
     EXPECT_EQ(posted({NFCK_Sign_Update, NFCK_Task_Update, NFCK_CollectCard_Update}),
               (QStringList{NFCK_Sign_Update, NFCK_Task_Update, NFCK_CollectCard_Update}));
 

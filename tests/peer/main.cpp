@@ -4,6 +4,7 @@
 #include "PeerAccount.h"
 #include "PeerMarket.h"
 #include "PeerRewards.h"
+#include "PeerStrategy.h"
 #include "PeerTrading.h"
 
 #include <QCommandLineParser>
@@ -126,6 +127,8 @@ int main(int argc, char** argv)
     peer.rewards().welfareTitles = {welfareTab("Daily rewards", "activity/welfare/daily.html"),
                                     welfareTab("Trading tasks", "activity/welfare/tasks.html"),
                                     welfareTab("Invite friends", "activity/welfare/invite.html")};
+    // Every list of the strategy page shows each product once.
+    peer.strategy().productsPerCategory = int(peer.market().products().size());
     if (parser.isSet(demoTrades)) {
         // The account is kept across logins; the login only sets its token.
         auto& trading = peer.trading();

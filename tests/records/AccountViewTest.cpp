@@ -7,7 +7,9 @@
 #include "PeerTrading.h"
 
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
 #include "foundation/NSUserDefaults_LT.h"
+#include "foundation/WQLanguage.h"
 #include "model/AccountInfoMO.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -17,7 +19,11 @@
 #include "shell/WindowCenter.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QJsonObject>
+#include <QMouseEvent>
+#include <QToolTip>
 
 #include <memory>
 
@@ -243,6 +249,41 @@ TEST_F(AccountSummary, LogoutEmptiesTheAccountCaches)
     EXPECT_FALSE(LTPublicData::sharedData().zeroSpread);
     EXPECT_FALSE(view->hasRedTip());
     EXPECT_EQ(view->valueText(1), QStringLiteral("-"));
+}
+
+TEST_F(AccountSummary, EveryCaptionFitsItsBoxOrIsCutWithItsTextInTheTooltipInEveryLanguage)
+{
+    make();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->fetchInFlight(); }));
+    bind({{"plAmount", "-12.50"}, {"marginRatio", "512.30"}, {"useMargin", "19.52"}, {"voucherAmount", "25.00"}});
+    const QFontMetricsF fm(NSFont_LT::lt_autoFont(14));
+    for (const char* code : {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"}) {
+        WQLanguage::setLanguage(QLatin1String(code));
+        view->changeLanguage();
+        for (int i = 0; i < 8; ++i) {
+            const AccountView::CaptionParts parts = view->captionParts(i);
+            const bool linked = i == 4 || i == 7;
+            const double used = fm.horizontalAdvance(parts.head) + fm.horizontalAdvance(parts.link) + (linked ? AccountView::kArrowW : 0);
+            const QRectF box = view->captionBox(i);
+            EXPECT_LE(used, box.width() - 6) << code << " caption " << i << ": \"" << (parts.head + parts.link).toStdString() << '"';
+            const QString full = view->captionText(i);
+            if (!parts.cut) {
+                EXPECT_EQ(parts.head + parts.link, full) << code << " caption " << i;
+                continue;
+            }
+            EXPECT_TRUE((parts.head + parts.link).contains(QChar(0x2026))) << code << " caption " << i;
+            if (i == 6) continue;  // the quick-margin caption has its own tooltip
+            QToolTip::hideText();
+            QMouseEvent move(QEvent::MouseMove, box.center(), view->mapToGlobal(box.center()), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view.get(), &move);
+            EXPECT_EQ(QToolTip::text(), full.trimmed()) << code << " caption " << i;
+        }
+        if (QLatin1String(code) == QLatin1String("de-DE")) TestSupport::saveScreenshot(view.get(), QStringLiteral("account_summary_de"));
+    }
+    QToolTip::hideText();
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    view->changeLanguage();
+    EXPECT_EQ(view->captionParts(4).link, WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_44")) + u' ') << "the link gives way last";
 }
 
 TEST_F(AccountSummary, Screenshots)

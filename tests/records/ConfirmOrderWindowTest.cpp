@@ -1,6 +1,7 @@
 // The records confirmation window: texts and picture of every kind, the live closing price, confirm
 // once per showing, cancel before hiding, and the owner tags of the window centre.
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/GuadanMO.h"
 #include "model/HoldMO.h"
@@ -9,6 +10,7 @@
 #include "records/ConfirmOrderWindow.h"
 #include "shell/WindowCenter.h"
 #include "support/TestSupport.h"
+#include "support/TextFit.h"
 #include "ui/LTBaseView.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +152,34 @@ TEST_F(RecordsConfirm, ClosingPriceFollowsQuotesOfItsProductOnly)
     LTPublicData::sharedData().deliverQuote(quote);
     EXPECT_EQ(w->lotPriceText(), QStringLiteral("@1.10111"));
     EXPECT_EQ(sell->buy, QStringLiteral("1.10111"));   // the owner's own record follows too
+    w->hideAction();
+}
+
+TEST_F(RecordsConfirm, TheFirstLineIsWholeOrCutWithItsTextInTheTooltipInTheWidestLanguage)
+{
+    const QFont bold = NSFont_LT::lt_autoBoldFontSize(16);
+    auto eurPending = pending();
+    eurPending->code = QStringLiteral("EURUSD");
+    struct Case { uint type; const char* owner; const char* key; QVariant record; };
+    const Case cases[] = {{1, "holdConfirm", "LSK_3_53", QVariant::fromValue(position(true))},
+                          {3, "guadanConfirm", "LSK_3_64", QVariant::fromValue(eurPending)},
+                          {16, "holdConfirm", "LSK_2_76", {}}};
+    for (const Case& c : cases) {
+        const QString language = TextFit::widestLanguage(QLatin1String(c.key), {QStringLiteral("EURUSD")}, bold);
+        WQLanguage::setLanguage(language);
+        ConfirmOrderWindow* w = WindowCenter::showRecordsConfirm(QLatin1String(c.owner), c.type, c.record, nullptr, nullptr);
+        const QString full = w->typeCodeText();
+        EXPECT_EQ(full, WQLanguage::localizedStr(QLatin1String(c.key), {QStringLiteral("EURUSD")}));
+        const double box = w->continerView->width() - 120;
+        EXPECT_EQ(TextFit::wholeOrCutWithTip(full, w->typeCodeShown(), w->typeCodeToolTip(), bold, box), QString())
+            << c.key << " in " << language.toStdString();
+        TestSupport::saveScreenshot(w, QStringLiteral("confirm_widest_%1").arg(c.type));
+        w->hideAction();
+    }
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    ConfirmOrderWindow* w = WindowCenter::showRecordsConfirm("holdConfirm", 2, {}, nullptr, nullptr);
+    EXPECT_EQ(w->typeCodeShown(), w->typeCodeText()) << "a short line is whole";
+    EXPECT_TRUE(w->typeCodeToolTip().isEmpty()) << "and has no tooltip";
     w->hideAction();
 }
 

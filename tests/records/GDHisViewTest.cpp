@@ -97,6 +97,8 @@ TEST(OrderHistoryRow, EmptyFieldsShowDashesAndZeroMoney)
     EXPECT_EQ(cell.text(GDHisCell::Margin), QStringLiteral("$0.00  "));
     EXPECT_EQ(cell.text(GDHisCell::Status), QStringLiteral("-  "));
     EXPECT_EQ(cell.text(GDHisCell::TypeLevel), QStringLiteral("1:100"));
+    EXPECT_EQ(cell.text(GDHisCell::Offset), QStringLiteral("20 ") + WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_13")))
+        << "the number and its unit apart";
     cell.bindData(record({{"orderId", "2"}, {"productName", "Gold"}, {"buyMoney", "12.349"}, {"fee", "1.5"}, {"statusStr", "Filled"}}));
     EXPECT_EQ(cell.text(GDHisCell::Symbol), QStringLiteral("Gold"));
     EXPECT_EQ(cell.text(GDHisCell::Margin), QStringLiteral("$12.34  "));

@@ -87,6 +87,7 @@ protected:
 TEST_F(QuickBar, FourButtonsFillTheGridWithTheirRolesAndBadges)
 {
     peer.rewards().taskAmount = QStringLiteral("3");
+    peer.rewards().signRewradType = 1;
     TrackManager::clearTrackedEvents();
     make();
     ASSERT_TRUE(buttonsLoaded(6));

@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include <QApplication>
 #include <QPointer>
 
@@ -314,6 +316,32 @@ TEST_F(RewardWindows, AClaimedRowShowsTheTickAndItsButtonDoesNothing)
     cell.bindData(task);
     cell.rightBtnAction();
     EXPECT_EQ(claims, 1);
+}
+
+TEST_F(RewardWindows, TaskButtonsFitTheirTitleOrCutItWithATooltipAndTheNameStopsBeforeThem)
+{
+    const char* const codes[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
+    // The button's title by task status: 0 claim, 1 go, 2 claimed (with a tick).
+    const char* const keys[] = {"LSK_11_9", "LSK_11_11", "LSK_11_10"};
+    TaskViewCell cell(QRectF(0, 0, 360, 72));
+    cell.show();
+    for (const char* code : codes) {
+        WQLanguage::setLanguage(QLatin1String(code));
+        for (int status : {0, 1, 2}) {
+            cell.bindData(TaskMo::objWithDict(QVariantMap{{"taskStatus", status}, {"taskName", "Make your first deposit"}}));
+            const LTPushButton* b = cell.rightBtn();
+            const QString full = WQLanguage::ltLocalizedStr(QLatin1String(keys[status]));
+            const double extra = 12 + (status == 2 ? 16 : 0);
+            const double textW = QFontMetricsF(b->font()).horizontalAdvance(b->title());
+            EXPECT_LE(textW + extra, b->width() + 0.5) << code << " status " << status << ": " << b->title().toStdString();
+            if (b->title() == full) EXPECT_TRUE(b->toolTip().isEmpty()) << code << " status " << status;
+            else EXPECT_EQ(b->toolTip(), full) << code << " status " << status;
+            EXPECT_DOUBLE_EQ(b->geometry().right() + 1, cell.contentView()->width() - 9) << code;
+            EXPECT_LE(cell.titleLab()->geometry().right() + 1, b->geometry().left() - 8) << code << " status " << status;
+            EXPECT_LE(cell.creditLab()->geometry().right() + 1, b->geometry().left() - 8) << code << " status " << status;
+        }
+    }
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
 }
 
 TEST_F(RewardWindows, AWebTaskOpensItsPageWithTheDialogType)

@@ -30,6 +30,7 @@
 #include "ui/WQLabel.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QPointer>
 
@@ -109,6 +110,38 @@ protected:
     std::unique_ptr<QWidget> content;
     QPointer<TaskView> panel;
 };
+
+TEST_F(TaskCentre, ATabTitleTooWideIsCutWithATooltipAndLeavesItsRedPointClear)
+{
+    WQLanguage::setLanguage(QStringLiteral("de-DE"));
+    QJsonArray tabs = PeerRewards::defaultTabs(QStringLiteral("de-DE"));
+    QJsonObject longTab = tabs.at(1).toObject();
+    longTab.insert(QStringLiteral("tabName"), QStringLiteral("Tägliche Aufgaben und Prämien"));
+    longTab.insert(QStringLiteral("isRed"), true);
+    tabs.replace(1, longTab);
+    peer.rewards().tabs = tabs;
+    make();
+    panel->show();
+    ASSERT_TRUE(shownAndLoaded(QStringLiteral("0")));
+    for (int i = 0; LTPushButton* b = panel->tabButton(i); ++i) {
+        const QString full = tabs.at(i).toObject().value(u"tabName").toString();
+        const double titleW = QFontMetricsF(b->font()).horizontalAdvance(b->title());
+        if (b->title() == full) {
+            EXPECT_TRUE(b->toolTip().isEmpty()) << i;
+        } else {
+            EXPECT_TRUE(b->title().endsWith(QChar(0x2026))) << b->title().toStdString();
+            EXPECT_EQ(b->toolTip(), full);
+        }
+        QWidget* red = panel->redpointWithTaskType(tabs.at(i).toObject().value(u"tabValue").toString());
+        ASSERT_TRUE(red);
+        if (!red->isVisibleTo(panel)) continue;
+        EXPECT_GE(red->x(), (b->width() + titleW) / 2 + 2) << "tab " << i << ": the point stands clear of \"" << b->title().toStdString() << '"';
+        EXPECT_LE(red->geometry().right() + 1, b->width()) << "tab " << i;
+    }
+    EXPECT_NE(panel->tabButton(1)->title(), tabs.at(1).toObject().value(u"tabName").toString()) << "the long title is cut";
+    shoot(QStringLiteral("rewards_task_centre_de"));
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+}
 
 TEST_F(TaskCentre, TabsListsRedPointsAndTheCoachMarkShow)
 {

@@ -161,7 +161,7 @@ TEST_F(WelfareCentre, AllAtOnceCentresOneGiftAndAClaimSendsAnEmptyIdOnce)
     ASSERT_EQ(cards.size(), 1);
     EXPECT_DOUBLE_EQ(lt_x(cards[0]), 60);
     EXPECT_TRUE(cards[0]->isRecharge());
-    EXPECT_EQ(cards[0]->topLab()->title(), WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_44")) + QStringLiteral("$100"));
+    EXPECT_EQ(cards[0]->topLab()->title(), WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_44")) + QStringLiteral(" $100"));
     EXPECT_TRUE(giftButtons().isEmpty());
     EXPECT_FALSE(a->receiveAllBtn()->isHidden());
     EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("24_6_12")));

@@ -137,6 +137,7 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
+        peer.strategy().labelledRows = true;  // rows that name their category and place
         logIn(QStringLiteral("u-rec-1"));
     }
     void TearDown() override

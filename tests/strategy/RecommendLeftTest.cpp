@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "ApiServer.h"
+#include "PeerMarket.h"
 #include "PeerStrategy.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -259,6 +260,7 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
+        peer.strategy().labelledRows = true;  // rows that name their category and place
         logIn(QStringLiteral("u-hot-1"));
     }
     void TearDown() override
@@ -328,6 +330,25 @@ TEST_F(HotColumn, TheFirstCategoryListsItsPopularThenAllProductsWithAMoreRow)
     TestSupport::spin(100);
     EXPECT_EQ(requestsTo(kProducts), sent);
     TestSupport::saveScreenshot(column.get(), QStringLiteral("strategy-hot-column"));
+}
+
+TEST_F(HotColumn, UnlabelledRowsShowTheirProductsOwnNameAndChange)
+{
+    peer.strategy().labelledRows = false;  // what the broker serves when not asked for test labels
+    make();
+    ASSERT_TRUE(waitForProducts(23));
+    int rows = 0;
+    for (const std::any& e : column->list()) {
+        const auto* p = std::any_cast<HotProductMO::Ptr>(&e);
+        if (!p) continue;
+        ++rows;
+        const PeerMarket::Product* product = peer.market().product((*p)->contract);
+        ASSERT_TRUE(product) << (*p)->contract.toStdString();
+        EXPECT_EQ((*p)->name, product->name);
+        EXPECT_TRUE((*p)->mp.endsWith(u'%')) << (*p)->mp.toStdString();
+        EXPECT_FALSE((*p)->margin.isEmpty());
+    }
+    EXPECT_EQ(rows, 23);
 }
 
 TEST_F(HotColumn, AFailedMoreAsksForTheSamePageAgain)

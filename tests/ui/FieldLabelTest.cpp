@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -195,6 +196,36 @@ TEST_F(LabelHeight, FontFittingNeverChangesTheHeightAndMeasuresAnUnchangedTextOn
     label.setText(QStringLiteral("1.08623"));
     EXPECT_EQ(label.measureCount(), measured);
     EXPECT_DOUBLE_EQ(lt_h(&label), 30);
+}
+
+// The rows of an image that hold any dark pixel, as bands of consecutive rows.
+int inkBands(const QImage& image)
+{
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x) ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && !inBand) ++bands;
+        inBand = ink;
+    }
+    return bands;
+}
+
+TEST(LabelLines, ALineBreakInTheTextStartsANewLineOnScreen)
+{
+    struct Case { const char* text; int lines; };
+    const Case cases[] = {{"Bands away from it.\nThe bands widen.", 2}, {"One.\r\nTwo.\nThree.", 3}, {"Bands away from it. The bands.", 1}};
+    for (const Case& c : cases) {
+        WQLabel label(QRectF(0, 0, 400, 80));
+        label.setFont(NSFont_LT::lt_autoFont(14));
+        label.setTextColor(Qt::black);
+        label.setText(QString::fromLatin1(c.text));
+        QImage image(label.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        label.render(&image);
+        EXPECT_EQ(inkBands(image), c.lines) << c.text;
+    }
 }
 
 TEST(LabelClick, FiresOnPressOnceAndKeepsThePress)

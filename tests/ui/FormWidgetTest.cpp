@@ -112,6 +112,24 @@ TEST(SearchBar, DeletingTheLastCharacterClearsAndReturnEnters)
     EXPECT_EQ(bar.txf->placeholderText(), QStringLiteral("Product code"));
 }
 
+TEST(SearchBar, TheClearButtonStaysRightOfTheTextAfterAResize)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    WQSearchBar bar(QRectF(0, 0, 220, 30));
+    bar.setPlaceholder(QStringLiteral("Search products"));
+    bar.show();
+    for (const int width : {400, 160, 300}) {
+        bar.resize(width, 30);
+        bar.txf->tapTxfAction(bar.txf);
+        ASSERT_TRUE(bar.searchClearBtn->isVisibleTo(&bar));
+        const QRect clear = bar.searchClearBtn->geometry();
+        const int textRight = bar.txf->geometry().right() - bar.txf->textMargins().right();
+        EXPECT_GT(clear.left(), textRight) << "width " << width;
+        EXPECT_LE(clear.right(), width - 1) << "width " << width;
+        bar.controlTextDidEndEditing();
+    }
+}
+
 TEST(SearchBar, PressingTheInputBeginsEditing)
 {
     WQSearchBar bar(QRectF(0, 0, 220, 30));

@@ -50,8 +50,9 @@ MarketPayTypeView::MarketPayTypeView(const QRectF& frame, QWidget* parent) : LTB
     };
     balanceBtn = radio(24, false);
     creditBtn = radio(48, true);
-    balanceLab = new WQLabel(QRectF(30, 24, w - 24, 18), this);
-    creditLab = new WQLabel(QRectF(30, 48, w - 42, 18), this);
+    // The labels stand 6 clear of their radio buttons (12 + 18 + 6).
+    balanceLab = new WQLabel(QRectF(36, 24, w - 48, 18), this);
+    creditLab = new WQLabel(QRectF(36, 48, w - 72, 18), this);
     balanceLab->setAction([this](QWidget*) { choose(false); });
     creditLab->setAction([this](QWidget*) { choose(true); });
     balanceLab->setTarget(this);

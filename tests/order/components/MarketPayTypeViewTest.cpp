@@ -78,6 +78,16 @@ TEST_F(Payment, LoggedOutBothRowsShowZero)
     EXPECT_EQ(hub().accountInfo, nullptr);
 }
 
+TEST_F(Payment, LabelsStandClearOfTheirRadioButtonsAndTheMoreButton)
+{
+    for (auto [radio, label] : {std::pair{view.balanceBtn, view.balanceLab}, std::pair{view.creditBtn, view.creditLab}}) {
+        EXPECT_GE(label->geometry().left() - radio->geometry().right() - 1, 6) << label->text().toStdString();
+        EXPECT_EQ(label->geometry().top(), radio->geometry().top());
+    }
+    EXPECT_LE(view.creditLab->geometry().right(), view.creditMoreBtn->geometry().left() - 1);
+    EXPECT_LE(view.balanceLab->geometry().right(), view.width() - 1);
+}
+
 TEST_F(Payment, ANegativeFreeMarginReadsMinusDollar)
 {
     hub().accountInfo->freeMargin = QStringLiteral("-5.5");

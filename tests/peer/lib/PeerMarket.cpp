@@ -122,6 +122,12 @@ QString PeerMarket::pointsText(qint64 points, int digits)
     return negative ? u'-' + text : text;
 }
 
+QString PeerMarket::changePercentText(qint64 change, qint64 previousClose)
+{
+    const qint64 hundredths = previousClose ? change * 10000 / previousClose : 0;
+    return pointsText(hundredths, 2) + u'%';
+}
+
 std::optional<qint64> PeerMarket::pointsOf(const Product& p, const QString& text)
 {
     static const QRegularExpression decimal(QStringLiteral("^\\s*([-+]?)(\\d+)(?:\\.(\\d*))?\\s*$"));
@@ -179,7 +185,7 @@ QJsonObject PeerMarket::quotationRecord(const Product& p) const
     const Quote q = quote(p);
     const qint64 previousClose = dayOpen(p);
     const qint64 change = q.bid - previousClose;
-    const QString percent = QString::number(double(change) * 100.0 / double(previousClose), 'f', 2) + u'%';
+    const QString percent = changePercentText(change, previousClose);
     return {{QStringLiteral("id"), p.id},
             {QStringLiteral("excode"), QStringLiteral("QORVEX")},
             {QStringLiteral("code"), p.code},

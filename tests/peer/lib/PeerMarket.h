@@ -52,6 +52,9 @@ public:
     static QString priceText(const Product& p, qint64 points) { return pointsText(points, p.digits); }
     // Points as a decimal text with `digits` places.
     static QString pointsText(qint64 points, int digits);
+    // The change against the previous close in per cent, two decimals rounded towards zero and a
+    // "%" sign ("0.12%", "-0.15%"): the one form of "mp" in list records and feed lines alike.
+    static QString changePercentText(qint64 change, qint64 previousClose);
     // A price text read back into points; nothing when it is not a plain decimal.
     static std::optional<qint64> pointsOf(const Product& p, const QString& text);
 

@@ -1,5 +1,7 @@
 #include "PeerMessages.h"
 
+#include "PeerTexts.h"
+
 namespace {
 constexpr qint64 kNewestSeconds = 1'765'000'000;
 } // namespace
@@ -12,13 +14,13 @@ PeerMessages::PeerMessages(const QString& staticSite, const QString& untrustedSi
                                   {QStringLiteral("emailCount"), QStringLiteral("0")}, {QStringLiteral("systemCount"), QStringLiteral("0")}};
 }
 
-QJsonArray PeerMessages::list(const QString& kind) const
+QJsonArray PeerMessages::list(const QString& kind, const QString& language) const
 {
     if (kind == u"sysnews" && !sysnews.isEmpty()) return sysnews;
-    return generated(kind, std::max(0, counts.value(kind, 25)));
+    return generated(kind, std::max(0, counts.value(kind, 25)), language);
 }
 
-QJsonArray PeerMessages::generated(const QString& kind, int count) const
+QJsonArray PeerMessages::generated(const QString& kind, int count, const QString& language) const
 {
     QJsonArray all;
     for (int i = 0; i < count; ++i) {
@@ -32,12 +34,16 @@ QJsonArray PeerMessages::generated(const QString& kind, int count) const
                                                        : QStringLiteral("Market message %1: XAUUSD moved 1.2%.").arg(i + 1));
             m.insert(QStringLiteral("excode"), QStringLiteral("QORVEX"));
         } else if (kind == u"trade") {
-            static const char* const kPL[] = {"-3.20", "0", "12.50", "-0.5"};
-            m.insert(QStringLiteral("productCode"), i % 3 ? QStringLiteral("XAUUSD") : QStringLiteral("EURUSD"));
+            // Amounts in dollars with two decimals; a gain closed at its take profit, a loss at its stop loss.
+            static const char* const kPL[] = {"-3.20", "8.40", "12.50", "-0.50"};
+            const QString code = i % 3 ? QStringLiteral("XAUUSD") : QStringLiteral("EURUSD");
+            const QLatin1String pl(kPL[i % 4]);
+            m.insert(QStringLiteral("productCode"), code);
             m.insert(QStringLiteral("productName"), i % 3 ? QStringLiteral("Gold / US Dollar") : QStringLiteral("Euro / US Dollar"));
-            m.insert(QStringLiteral("profitLoss"), QLatin1String(kPL[i % 4]));
+            m.insert(QStringLiteral("profitLoss"), pl);
             m.insert(QStringLiteral("orderId"), QString::number(880000 + i));
-            m.insert(QStringLiteral("content"), QStringLiteral("Your position %1 was closed at the take-profit price.").arg(880000 + i));
+            const auto closedAt = pl.startsWith(u'-') ? PeerTexts::Text::ClosedAtStopLoss : PeerTexts::Text::ClosedAtTakeProfit;
+            m.insert(QStringLiteral("content"), PeerTexts::text(closedAt, language).arg(code).arg(880000 + i));
         } else if (kind == u"gg") {
             m.insert(QStringLiteral("title"), i == 0 ? QStringLiteral("Trading hours change over the holidays for metals, energy and indices")
                                                      : QStringLiteral("Notice %1").arg(i + 1));

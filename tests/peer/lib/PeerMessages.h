@@ -17,8 +17,9 @@ public:
 
     PeerMessages(const QString& staticSite, const QString& untrustedSite);
 
-    // The kind's messages, newest first: `counts` of them (25 unless set).
-    QJsonArray list(const QString& kind) const;
+    // The kind's messages, newest first: `counts` of them (25 unless set); the broker's texts in
+    // `language`, the request's "language".
+    QJsonArray list(const QString& kind, const QString& language = QString()) const;
     QHash<QString, int> counts;
     // Kinds whose list answers with kFailCode.
     QSet<QString> failing;
@@ -33,7 +34,7 @@ public:
     bool unreadFails = false;
 
 private:
-    QJsonArray generated(const QString& kind, int count) const;
+    QJsonArray generated(const QString& kind, int count, const QString& language) const;
 
     QString m_site;
     QString m_untrusted;

@@ -47,13 +47,11 @@ QByteArray PeerQuoteBook::nextLine(const QString& code)
     r.high = std::max(r.high, q.bid);
     r.low = std::min(r.low, q.bid);
     const qint64 change = q.bid - open;
-    // Change in per cent with two decimals, rounded towards zero.
-    const qint64 hundredths = open ? change * 10000 / open : 0;
     const qint64 sequence = ++m_sequence;
     auto price = [p](qint64 points) { return PeerMarket::priceText(*p, points).toLatin1(); };
     const QByteArray line = "QORVEX," + code.toLatin1() + ',' + price(q.bid) + ',' + price(open) + ',' + price(open) + ','
                             + price(r.high) + ',' + price(r.low) + ',' + price(change) + ','
-                            + PeerMarket::pointsText(hundredths, 2).toLatin1() + ','
+                            + PeerMarket::changePercentText(change, open).toLatin1() + ','
                             + QByteArray::number(m_startMs + sequence) + ',' + price(q.ask);
     m_sent.insert(sequence, line);
     m_sent.remove(sequence - kKeptLines);

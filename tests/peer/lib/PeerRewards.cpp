@@ -2,6 +2,7 @@
 
 #include "ApiServer.h"
 #include "EndpointRules.h"
+#include "PeerTexts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,12 +23,26 @@ QJsonObject reward(int i)
             {QStringLiteral("width"), 27}, {QStringLiteral("height"), 27}};
 }
 
-QJsonObject task(const QString& tab, int i, int status)
+using PeerTexts::Text;
+
+// The names of a tab's four plain rows come from this pool, each tab starting two further on.
+constexpr Text kTaskPool[] = {Text::TaskProfile, Text::TaskFirstDeposit, Text::TaskFirstTrade, Text::TaskStopLoss,
+                              Text::TaskSignIn3Days, Text::TaskPriceAlert, Text::TaskReadAnalysis, Text::TaskCopyOrder};
+
+QString taskName(const QString& tab, int i, const QString& language)
+{
+    if (i == 4) return PeerTexts::text(Text::TaskTradeLots, language);
+    if (i == 5) return PeerTexts::text(Text::TaskGetStarted, language);
+    const int start = std::max(0, tab.toInt()) * 2;
+    return PeerTexts::text(kTaskPool[std::size_t(start + i) % std::size(kTaskPool)], language);
+}
+
+QJsonObject task(const QString& tab, int i, int status, const QString& language)
 {
     return {{QStringLiteral("id"), QStringLiteral("t%1-%2").arg(tab).arg(i)},
             {QStringLiteral("type"), tab.toInt()},
             {QStringLiteral("taskStatus"), status},
-            {QStringLiteral("taskName"), QStringLiteral("Task %1").arg(i + 1)},
+            {QStringLiteral("taskName"), i < 50 ? taskName(tab, i, language) : QString()},
             {QStringLiteral("rewardValue"), QStringLiteral("%1").arg(i + 1)},
             {QStringLiteral("receiveType"), i == 1 ? 1 : 0},
             {QStringLiteral("receiveBuryingPoint"), QStringLiteral("16_5_%1").arg(i)},
@@ -49,12 +64,12 @@ QJsonObject task(const QString& tab, int i, int status)
 
 } // namespace
 
-QJsonArray PeerRewards::defaultTabs()
+QJsonArray PeerRewards::defaultTabs(const QString& language)
 {
-    const char* names[] = {"New user", "Daily", "Trading", "Deposit", "Main"};
+    const Text names[] = {Text::TabNewUser, Text::TabDaily, Text::TabTrading, Text::TabDeposit, Text::TabMain};
     QJsonArray out;
     for (int v = 0; v < 5; ++v)
-        out.append(QJsonObject{{QStringLiteral("tabName"), QLatin1String(names[v])},
+        out.append(QJsonObject{{QStringLiteral("tabName"), PeerTexts::text(names[v], language)},
                                {QStringLiteral("tabValue"), QString::number(v)},
                                {QStringLiteral("expireDate"), v == 0 ? 1893456000000.0 : 0.0},
                                {QStringLiteral("isRed"), v == 1},
@@ -64,22 +79,23 @@ QJsonArray PeerRewards::defaultTabs()
     return out;
 }
 
-QJsonObject PeerRewards::defaultList(const QString& tabValue)
+QJsonObject PeerRewards::defaultList(const QString& tabValue, const QString& language)
 {
     QJsonArray rows;
-    for (int i = 0; i < 4; ++i) rows.append(task(tabValue, i, i));
+    for (int i = 0; i < 4; ++i) rows.append(task(tabValue, i, i, language));
     // A counted task and a combined task, both in progress.
-    QJsonObject counted = task(tabValue, 4, 1);
+    QJsonObject counted = task(tabValue, 4, 1, language);
     counted.insert(QStringLiteral("showBarFlag"), true);
     counted.insert(QStringLiteral("completeValue"), 5);
     counted.insert(QStringLiteral("completedValue"), 3);
     rows.append(counted);
-    QJsonObject combined = task(tabValue, 5, 1);
+    QJsonObject combined = task(tabValue, 5, 1, language);
     combined.insert(QStringLiteral("showType"), 2);
     QJsonArray steps;
+    const Text stepNames[] = {Text::StepVerifyEmail, Text::StepDeposit, Text::StepTrade};
     for (int s = 0; s < 3; ++s) {
-        QJsonObject step = task(tabValue, 50 + s, s == 0 ? 0 : s == 1 ? 1 : 3);
-        step.insert(QStringLiteral("taskName"), QStringLiteral("Step %1").arg(s + 1));
+        QJsonObject step = task(tabValue, 50 + s, s == 0 ? 0 : s == 1 ? 1 : 3, language);
+        step.insert(QStringLiteral("taskName"), PeerTexts::text(stepNames[s], language));
         steps.append(step);
     }
     combined.insert(QStringLiteral("combinationList"), steps);
@@ -138,14 +154,15 @@ QJsonObject PeerRewards::olderCalendarKeys() const
             {QStringLiteral("modelList"), records}};
 }
 
-QJsonObject PeerRewards::signResult() const
+QJsonObject PeerRewards::signResult(const QString& language) const
 {
+    const Text texts[] = {Text::ButtonOffer, Text::ButtonDeposit, Text::ButtonGuide};
     QJsonArray list;
     const QString protocols[] = {QStringLiteral("https://example.test/offer"), QStringLiteral("zelmar://deposit"),
                                  QStringLiteral("ftp://example.test/file")};
     const int types[] = {4, 5, 1};
     for (int i = 0; i < std::clamp(buttons, 0, 3); ++i)
-        list.append(QJsonObject{{QStringLiteral("buttonText"), QStringLiteral("Follow-up %1").arg(i + 1)},
+        list.append(QJsonObject{{QStringLiteral("buttonText"), PeerTexts::text(texts[i], language)},
                                 {QStringLiteral("buttonType"), types[i]},
                                 {QStringLiteral("protocol"), protocols[i]}});
     QJsonArray detail;
@@ -153,9 +170,9 @@ QJsonObject PeerRewards::signResult() const
     return {{QStringLiteral("buttonList"), list},
             {QStringLiteral("detailModelList"), detail},
             {QStringLiteral("isReward"), !detail.isEmpty()},
-            {QStringLiteral("title"), QStringLiteral("Signed in")},
+            {QStringLiteral("title"), PeerTexts::text(Text::SignedIn, language)},
             {QStringLiteral("middleText"), middleText},
-            {QStringLiteral("toDayText"), QStringLiteral("Come back tomorrow for <b>$1</b>")}};
+            {QStringLiteral("toDayText"), PeerTexts::text(Text::ComeBackTomorrow, language)}};
 }
 
 QJsonObject PeerRewards::claimResult(const QString& taskId) const
@@ -272,7 +289,7 @@ void PeerRewards::install(ApiServer& api)
         }
         return ApiReply::ok(data);
     });
-    route(api, QStringLiteral("api/user/sign/insert/v3"), "recordId:s! theme:t!", LoggedIn, [this](const ApiCall&) {
+    route(api, QStringLiteral("api/user/sign/insert/v3"), "recordId:s! theme:t!", LoggedIn, [this](const ApiCall& c) {
         if (signFails) return ApiReply::error(QStringLiteral("20001"), QStringLiteral("Sign-in is not open"));
         if (olderStatus >= 0) {
             // The older form signs in by its receive type and is answered with its own result keys.
@@ -289,7 +306,7 @@ void PeerRewards::install(ApiServer& api)
         if (signStatus != 2) return ApiReply::error(QStringLiteral("20002"), QStringLiteral("Already signed in today"));
         ++signedDays;
         if (!keepOpenAfterSign) signStatus = 3;
-        return ApiReply::ok(signResult());
+        return ApiReply::ok(signResult(c.language()));
     });
     route(api, QStringLiteral("api/user/sign/endorsement/dream/info"), "", LoggedIn, [this](const ApiCall&) {
         if (makeUpFails) return ApiReply::error(QStringLiteral("20003"), QStringLiteral("The make-up is unavailable"));
@@ -323,14 +340,14 @@ void PeerRewards::install(ApiServer& api)
         return ApiReply::ok(QJsonObject{{QStringLiteral("message"), right ? QStringLiteral("The day is made up.")
                                                                           : QStringLiteral("The day is made up; deposit for more numbers.")}});
     });
-    route(api, QStringLiteral("api/user/task/taskNewTab"), "", LoggedIn, [this](const ApiCall&) {
+    route(api, QStringLiteral("api/user/task/taskNewTab"), "", LoggedIn, [this](const ApiCall& c) {
         if (tabsFail) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("Tabs are unavailable"));
-        return ApiReply::ok(tabs.isEmpty() ? defaultTabs() : tabs);
+        return ApiReply::ok(tabs.isEmpty() ? defaultTabs(c.language()) : tabs);
     });
     route(api, QStringLiteral("api/user/task/taskNewList"), "type:s!", LoggedIn, [this](const ApiCall& c) {
         if (listsFail) return ApiReply::error(QStringLiteral("30002"), QStringLiteral("Tasks are unavailable"));
         const QString type = c.text(QStringLiteral("type"));
-        return ApiReply::ok(lists.contains(type) ? lists.value(type).toObject() : defaultList(type));
+        return ApiReply::ok(lists.contains(type) ? lists.value(type).toObject() : defaultList(type, c.language()));
     });
     route(api, QStringLiteral("api/user/task/task/receive/reward"), "taskId:s! receiveType:n", LoggedIn, [this](const ApiCall& c) {
         if (claimFails) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));

@@ -70,7 +70,7 @@ public:
     QString taskAmount = QStringLiteral("0");
     QString signAmount = QStringLiteral("0.5");
     QString collectCardAmount = QStringLiteral("2.5");
-    int signRewradType = 1;         // 1 or more: a reward that is not money
+    int signRewradType = 0;         // 0: the sign-in reward is money; 1 or more: a reward that is not money
     int todaySign = 0;              // 1: signed in today, so no sign-in badge
     QJsonObject unReceiveCredit() const;
 
@@ -89,11 +89,12 @@ public:
     bool ayLimitCountry = false;
     QJsonObject ayFrameList() const;
 
-    static QJsonArray defaultTabs();
+    // The broker's texts in these are in `language`, the request's "language" ("de-DE" ...).
+    static QJsonArray defaultTabs(const QString& language = QString());
     // The default root of a tab: rows in every state, one counted and one combined.
-    static QJsonObject defaultList(const QString& tabValue);
+    static QJsonObject defaultList(const QString& tabValue, const QString& language = QString());
     QJsonObject calendar(qint64 nowMs) const;
-    QJsonObject signResult() const;
+    QJsonObject signResult(const QString& language = QString()) const;
     QJsonObject claimResult(const QString& taskId) const;
     QJsonObject dayGiftOffer(const QString& uuid) const;
 

@@ -21,20 +21,25 @@ QJsonObject section(const char* name, const char* score, int closed, int type, i
             {s("subType"), subType}, {s("isDefault"), 0}};
 }
 
-// One product of a category: its name tells the category and position, so a list shows at once
-// whose products it holds; the code is one of the market's, so the trading view can open it.
-QJsonObject product(const PeerMarket& market, qint64 type, qint64 subType, int i, bool popular)
+// One product of a category, with the market's live quote and change. A labelled row is named after
+// its list, category and place ("Hot 1-1 #1", "Item 1-1 #1") and carries a fixed pattern of changes,
+// so a test sees at once whose products a list holds.
+QJsonObject product(const PeerMarket& market, qint64 type, qint64 subType, int i, bool popular, bool labelled)
 {
     const auto& all = market.products();
     const auto& p = all.at(int((i + type * 3 + subType) % all.size()));
-    const bool up = i % 3 != 1;
-    const QString margin = i % 5 == 4 ? s("0") : (up ? s("0.0%1").arg(10 + i) : s("-0.0%1").arg(10 + i));
-    const QString mp = i % 5 == 4 ? s("0.00%") : (up ? s("0.%1%").arg(10 + i) : s("-0.%1%").arg(10 + i));
     const QJsonObject q = market.quotationRecord(p);
-    return {{s("contract"), p.code},
-            {s("name"), s("%1 %2-%3 #%4").arg(popular ? s("Hot") : s("Item")).arg(type).arg(subType).arg(i + 1)},
-            {s("margin"), margin}, {s("mp"), mp}, {s("sell"), q.value(u"sell")}, {s("buy"), q.value(u"buy")},
-            {s("excode"), s("QORVEX")}, {s("isClosed"), 1}};
+    QString name = p.name;
+    QJsonValue margin = q.value(u"margin");
+    QJsonValue mp = q.value(u"mp");
+    if (labelled) {
+        const bool up = i % 3 != 1;
+        name = s("%1 %2-%3 #%4").arg(popular ? s("Hot") : s("Item")).arg(type).arg(subType).arg(i + 1);
+        margin = i % 5 == 4 ? s("0") : (up ? s("0.0%1").arg(10 + i) : s("-0.0%1").arg(10 + i));
+        mp = i % 5 == 4 ? s("0.00%") : (up ? s("0.%1%").arg(10 + i) : s("-0.%1%").arg(10 + i));
+    }
+    return {{s("contract"), p.code}, {s("name"), name}, {s("margin"), margin}, {s("mp"), mp}, {s("sell"), q.value(u"sell")},
+            {s("buy"), q.value(u"buy")}, {s("excode"), s("QORVEX")}, {s("isClosed"), 1}};
 }
 
 } // namespace
@@ -62,8 +67,8 @@ void PeerStrategy::install(ApiServer& api, const PeerEndpoints& endpoints, const
               const qint64 type = c.params.value(u"productType").toInteger();
               const qint64 subType = c.params.value(u"subType").toInteger();
               QJsonArray all, popular;
-              for (int i = 0; i < productsPerCategory; ++i) all.append(product(market, type, subType, i, false));
-              for (int i = 0; i < popularPerCategory; ++i) popular.append(product(market, type, subType, i, true));
+              for (int i = 0; i < productsPerCategory; ++i) all.append(product(market, type, subType, i, false, labelledRows));
+              for (int i = 0; i < popularPerCategory; ++i) popular.append(product(market, type, subType, i, true, labelledRows));
               return ApiReply::ok(QJsonObject{{s("startTime"), s("09:00")}, {s("endTime"), s("17:00")}, {s("popularSections"), popular},
                                               {s("productList"), page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger())}});
           });
@@ -101,8 +106,9 @@ void PeerStrategy::install(ApiServer& api, const PeerEndpoints& endpoints, const
             const auto& p = products.at(int((i + type * 2) % products.size()));
             const QJsonObject q = market.quotationRecord(p);
             const int days = (i % 2 ? -1 : 1) * (i + 1);
-            list.append(QJsonObject{{s("contract"), p.code}, {s("name"), s("AI%1 %2").arg(type).arg(p.code)},
-                                    {s("mp"), i % 2 ? s("-0.%1").arg(i + 1) : s("1.%1").arg(i + 25)}, {s("sell"), q.value(u"sell")},
+            const QString name = labelledRows ? s("AI%1 %2").arg(type).arg(p.code) : p.name;
+            const QJsonValue mp = labelledRows ? QJsonValue(i % 2 ? s("-0.%1").arg(i + 1) : s("1.%1").arg(i + 25)) : q.value(u"mp");
+            list.append(QJsonObject{{s("contract"), p.code}, {s("name"), name}, {s("mp"), mp}, {s("sell"), q.value(u"sell")},
                                     {s("buy"), q.value(u"buy")}, {s("tradingVolume"), QString::number(1000 * (i + 1) + type)},
                                     {s("upsDownsDay"), QString::number(days)}, {s("excode"), s("QORVEX")}});
         }

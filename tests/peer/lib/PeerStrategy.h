@@ -21,6 +21,9 @@ public:
     int analyses = 45;
     int marketChanges = 45;
     int aiPerType = 8;
+    // Category and AI rows named after their list and place ("Hot 1-1 #1", "AI2 EURUSD") with a fixed
+    // pattern of changes; off: each row shows its product's own name and live change.
+    bool labelledRows = false;
     // The banners; the default three (the second an in-app link) when left as they are.
     QJsonArray banners;
     bool noBanners = false;   // answer an empty banner list

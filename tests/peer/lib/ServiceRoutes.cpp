@@ -362,8 +362,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         const auto* a = trading.account(c);
         if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         QJsonArray packages;
-        const char* const texts[] = {"Trading credit of $50 for your first 7 days", "First deposit bonus: deposit $100 and get $100 more",
-                                     "Fee-free week"};
+        const char* const texts[] = {"$50 trading credit for 7 days", "Deposit $100, get $100 more", "A week without fees"};
         const qint64 now = market.nowMs();
         for (int i = 0; i < std::min(a->newUserPackages, 3); ++i) {
             QJsonObject o{{QStringLiteral("content"), QString::fromLatin1(texts[i])},
