@@ -1,6 +1,6 @@
 // The order panel's forms in the composed main window against the simulated broker, driven with
 // mouse clicks through the window: the stop switches each turn their own side, a typed stop goes
-// out as typed whatever moves the slider's range, and a user-level change reaches both forms and
+// out as typed whatever moves the slider's range (in both trade modes), and a user-level change reaches both forms and
 // the orders they send.
 #include "shell/MainWindowFixture.h"
 
@@ -15,7 +15,9 @@
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LotLevelView.h"
 #include "order/components/MarketStopView1.h"
+#include "order/components/MarketTypeLotView.h"
 #include "order/components/StopTextFiled.h"
+#include "order/components/UpDownView.h"
 #include "order/panel/LimitOrderNewView.h"
 #include "order/panel/MarketOrderNewView.h"
 #include "order/panel/MarketOrderView.h"
@@ -37,6 +39,7 @@ namespace {
 
 const QString kToken = QStringLiteral("tok-forms-10086");
 const QString kV3 = QStringLiteral("api/trade/positions/create/V3");
+const QString kV2 = QStringLiteral("api/trade/positions/create/V2");  // the old trade mode's
 const QString kEntrustV2 = QStringLiteral("api/trade/entrust/create/v2");
 
 class OrderFormsWindow : public MainWindowPeerFixture {
@@ -102,6 +105,19 @@ protected:
         QJsonObject over = overrides;
         over.insert(QStringLiteral("specs"), specs);
         overrides = over;
+        peer.market().overrideProductInfo(QStringLiteral("EURUSD"), overrides);
+    }
+    // The same with each lot type's own minimum, in the record's order.
+    void offerLossMinimums(const QStringList& minSl)
+    {
+        const auto* p = peer.market().product(QStringLiteral("EURUSD"));
+        QJsonArray specs = peer.market().productInfo(*p, p->defaultLever).value(QStringLiteral("specs")).toArray();
+        for (qsizetype i = 0; i < specs.size(); ++i) {
+            QJsonObject s = specs.at(i).toObject();
+            s.insert(QStringLiteral("minSl"), minSl.value(i, minSl.last()));
+            specs.replace(i, s);
+        }
+        overrides.insert(QStringLiteral("specs"), specs);
         peer.market().overrideProductInfo(QStringLiteral("EURUSD"), overrides);
     }
     void offerLever(const char* lever)
@@ -202,6 +218,47 @@ TEST_F(OrderFormsWindow, ATypedStopGoesOutAsTypedWhateverMovesTheSliderRange)
     ASSERT_TRUE(waitForRequestsTo(kV3, 1));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !market->isReq(); }));
     EXPECT_EQ(lastBody(kV3).value("stopLoss").toString(), "150");
+}
+
+TEST_F(OrderFormsWindow, OldModeATypedStopGoesOutAsTypedAfterALotTypeWithAHigherMinimumIsPicked)
+{
+    LTPublicData::sharedData().isNewTradeMode = false;
+    offerLossMinimums({QStringLiteral("10"), QStringLiteral("30")});
+    make(QSize(1280, 1100));
+    ordering = vc->rightView->orderingView();
+    ASSERT_NE(ordering, nullptr);
+    auto* form = ordering->marketView();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->curSpecs() && form->canConfirm(); }));
+    ASSERT_GE(form->pmo()->specs.size(), 2);
+    // Start from the first lot type, whose loss minimum is 10.
+    while (form->kindView->selectIdx() > 0) click(form->kindView->updownView->downBtn);
+    ASSERT_EQ(form->curSpecs()->minSl, "10");
+    stops = form->pv_lp;
+    click(stops->lossSwitchBtn);
+    ASSERT_TRUE(stops->lossSwitchBtn->isChecked());
+    click(stops->loss_pipstxf->arrowBtn);
+    WQSlider* slider = stops->loss_pipstxf->slider();
+    ASSERT_TRUE(slider->isVisible());
+    QTest::keyClick(slider, Qt::Key_Home);
+    for (int i = 0; i < 10; ++i) QTest::keyClick(slider, Qt::Key_Right);
+    ASSERT_EQ(stops->loss_pipstxf->txf->text(), "20");
+    typeInto(stops->loss_pipstxf, QStringLiteral("150"));
+    ASSERT_EQ(stops->stopLoss(), "150");
+
+    // The next lot type: its slider starts at 30, above the 20 it stood at.
+    click(form->kindView->updownView->upBtn);
+    ASSERT_EQ(form->kindView->selectIdx(), 1);
+    ASSERT_EQ(form->curSpecs()->minSl, "30");
+    EXPECT_EQ(stops->loss_pipstxf->txf->text(), "150");
+    EXPECT_EQ(stops->stopLoss(), "150");
+
+    ASSERT_TRUE(form->canConfirm());
+    ASSERT_FALSE(stops->isErrorStop());
+    confirm(form);
+    ASSERT_TRUE(waitForRequestsTo(kV2, 1));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isReq(); }));
+    EXPECT_EQ(lastBody(kV2).value("stopLoss").toString(), "150");
 }
 
 TEST_F(OrderFormsWindow, ALevelChangeReachesBothFormsAndTheOrdersTheySend)
