@@ -153,7 +153,7 @@ void GuaDanModifyBase::confirmAction()
     // Ends any editing, so a typed lot is first brought into its bounds.
     if (QWidget* focused = focusWidget()) focused->clearFocus();
     hideChooseAction();
-    // Nothing goes without the order's own product record and lot spec. The price and the lot are
+    // Nothing goes without the order's own product record and lot type. The price and the lot are
     // the server's to judge: a refusal comes back with its message, shown like any other.
     if (!m_mo || !m_pmo || !m_curSpecs) return;
     if (stopView->isErrorStop()) return;
