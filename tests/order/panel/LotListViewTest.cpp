@@ -1,11 +1,14 @@
 // The chart's lot list as a person sees it: LotListItem rows with the lot and its volume, the
 // rebate pill with its picture after the lot, the chosen row shaded, a click anywhere on a row
-// choosing it, hovering shading, and the wheel reaching rows below the first five.
+// choosing it, hovering shading, the wheel reaching rows below the first five, and the chart's
+// buy/sell bar taking the lot of the row clicked.
 #include "support/TestSupport.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/WQLanguage.h"
+#include "model/ProductInfoMO.h"
 #include "order/components/RebateMo.h"
+#include "order/panel/BuySellView.h"
 #include "order/panel/LotListItem.h"
 #include "order/panel/LotListView.h"
 #include "ui/LTPushButton.h"
@@ -150,6 +153,34 @@ TEST_F(LotList, TheWheelReachesTheRowsBelowTheFirstFive)
     EXPECT_EQ(last->geometry().bottom() + 1, list->height()) << "the last row ends at the list's bottom";
     click(last, QPoint(30, 22));
     EXPECT_EQ(list->selectIdx(), 6);
+}
+
+TEST(ChartBarLotList, ARowClickedThroughTheWindowGivesTheBarItsLotAndFoldsTheList)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    QWidget host;
+    host.resize(240, 320);
+    BuySellView bar(QRectF(20, 10, 192, 21), &host);
+    auto pmo = std::make_shared<ProductInfoMO>();
+    pmo->code = QStringLiteral("EURUSD");
+    pmo->minNumbers = {QStringLiteral("0.01"), QStringLiteral("0.1"), QStringLiteral("1"), QStringLiteral("5")};
+    bar.setPmo(pmo);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    bar.showList();
+    LotListView* list = bar.lotListView();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_GE(bar.height(), list->geometry().bottom() + 1) << "the bar grows to hold its list";
+    LotListItem* row = list->rowView(2);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->leftLab->text(), "1");
+    const QPoint at = row->mapTo(&host, QPoint(row->width() - 20, 30));
+    ASSERT_TRUE(row->isAncestorOf(host.childAt(at)) || host.childAt(at) == row);
+    QTest::mouseClick(host.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.lot(), "1");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_LT(bar.height(), list->y()) << "the bar folds back over its list";
 }
 
 } // namespace
