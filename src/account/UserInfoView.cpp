@@ -1,5 +1,7 @@
 #include "account/UserInfoView.h"
 
+#include "newbie/TaskMaskView.h"
+
 #include "account/AccountWindowKit.h"
 #include "account/AddEmailWindow.h"
 #include "account/AddPhoneWindow.h"
@@ -432,36 +434,27 @@ void UserInfoView::showAYMask()
     if (LTUser::hasLogin() && WindowCenter::MaskGuide_notShow(qint64(kAYMaskType)) && !amount.isEmpty()) {
         TrackManager::track(QStringLiteral("9_8_1"));
         if (!m_ayMask) {
-            m_ayMask = new QLabel(this);
-            m_ayMask->setFont(NSFont_LT::lt_autoFont(14));
-            m_ayMask->setWordWrap(true);
-            m_ayMask->setContentsMargins(8, 6, 8, 6);
+            // The bubble stands left of the status, beyond the panel's edge, so it lives in the window.
+            m_ayMask = TaskMaskView::showAMV(1, lskValue("LSK_8_17", amount), QString(), 0, -3, m_verStatusLab, window());
+            m_ayMask->isTaskMask = false;
+            m_ayMask->typ = kAYMaskType;
         }
         m_ayMask->show();
-        m_ayMask->raise();
     }
     updateMask();
 }
 
 void UserInfoView::updateMask()
 {
-    if (!m_ayMask || m_ayMask->isHidden()) return;
+    if (!m_ayMask || !m_ayMask->showing()) return;
     const auto& coupon = LTPublicData::sharedData().couponMo;
-    m_ayMask->setText(lskValue("LSK_8_17", coupon ? coupon->finishAyAmount : QString()));
-    const auto& t = DayNightThemeManager::sharedData();
-    m_ayMask->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 4px; }").arg(css(t.aBlue_BG()), css(t.White_Title())));
-    // Points at the status text from above it, inside the panel.
-    const int w = int(m_w);
-    m_ayMask->resize(w, m_ayMask->heightForWidth(w));
-    m_ayMask->move(int(m_x), std::max(0, m_verStatusLab->y() - m_ayMask->height() - 3));
+    m_ayMask->updateLabText(lskValue("LSK_8_17", coupon ? coupon->finishAyAmount : QString()));
 }
 
 void UserInfoView::closeAYMask()
 {
-    if (!m_ayMask || m_ayMask->isHidden()) return;
-    m_ayMask->hide();
-    // Once closed, the hint stays away for this user.
-    if (LTUser::hasLogin()) NSUserDefaults_LT::lt_setObj(true, WindowCenter::MaskGuide_keyWithType(qint64(kAYMaskType)));
+    // Closing sets the guide's flag, so the hint stays away for this user.
+    if (m_ayMask && m_ayMask->showing()) m_ayMask->closeMask();
 }
 
 // ---------------------------------------------------------------- actions
@@ -649,3 +642,5 @@ void UserInfoView::changeThemeColor()
     m_logoutBtn->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; border-radius: 3px; }")
                                    .arg(css(t.Dark_Title()), css(t.Border_Line3())));
 }
+
+TaskMaskView* UserInfoView::ayMask() const { return m_ayMask; }

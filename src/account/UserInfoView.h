@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include "platform/ReplyGuard.h"
 #include "ui/LTBaseView.h"
 
@@ -6,6 +7,7 @@
 
 class LTBaseIV;
 class QLabel;
+class TaskMaskView;
 class QPushButton;
 class TolTipButton;
 
@@ -59,7 +61,7 @@ public:
     QPushButton* verStatusLab() const { return m_verStatusLab; }
     QWidget* verStatusRedPoint() const { return m_verStatusRedPoint; }
     QPushButton* headIconMask() const { return m_headIconMask; }
-    QLabel* ayMask() const { return m_ayMask; }
+    TaskMaskView* ayMask() const;
     QColor emailColor() const { return m_emailColor; }
     QColor mobileColor() const { return m_mobileColor; }
 
@@ -119,7 +121,7 @@ private:
     LTBaseIV* m_verArrow = nullptr;
     QWidget* m_verStatusRedPoint = nullptr;
     QPushButton* m_logoutBtn = nullptr;
-    QLabel* m_ayMask = nullptr;
+    QPointer<TaskMaskView> m_ayMask;
     QColor m_emailColor;
     QColor m_mobileColor;
     QColor m_nickColor;

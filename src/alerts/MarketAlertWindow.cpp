@@ -1,5 +1,8 @@
 #include "alerts/MarketAlertWindow.h"
 
+#include "newbie/TaskMaskView.h"
+#include "foundation/NSView_SaveImg.h"
+
 #include "alerts/AlertButton.h"
 #include "alerts/MAlertChangeCell.h"
 #include "alerts/MarketAlertCell.h"
@@ -498,10 +501,14 @@ void MarketAlertWindow::chooseSearchResult()
 void MarketAlertWindow::showTask(const QString& taskName)
 {
     if (taskName.trimmed().isEmpty()) return;
-    // The coach mark's own screen comes with the new-user guides; the call is recorded until then.
-    WindowCenter::recordOpen(QStringLiteral("TaskMaskView.showAMV"),
-                             {{QStringLiteral("text"), taskName}, {QStringLiteral("arrowType"), 2}, {QStringLiteral("type"), 20},
-                              {QStringLiteral("target"), QStringLiteral("MarketAlertWindow.add")}});
+    delete m_maskView.data();
+    QWidget* area = contentView();
+    m_maskView = TaskMaskView::showAMV(2, taskName, QString(), 0, 0, m_addBtn, area);
+    m_maskView->typ = 20;
+    m_maskView->show();
+    m_maskView->updateLabText(taskName);
+    // Kept inside the window: its right edge 12 points in from the content's right edge.
+    NSView_SaveImg::setOX(m_maskView, area->width() - 12 - m_maskView->width());
 }
 
 // ---------------------------------------------------------------- window
@@ -541,3 +548,5 @@ void MarketAlertWindow::changeLanguage()
     configSetMO();
     configHead();
 }
+
+TaskMaskView* MarketAlertWindow::maskView() const { return m_maskView; }

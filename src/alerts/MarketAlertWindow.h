@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include "model/QuoteObserver.h"
 #include "platform/BusyGuard.h"
 #include "platform/ReplyGuard.h"
@@ -18,6 +19,7 @@ class QLabel;
 class QuotationMO;
 class RemindMO;
 class SearchResultView;
+class TaskMaskView;
 class WQSearchBar;
 
 // The price alerts of one product: the product line with live prices, a product search, and a box
@@ -29,6 +31,10 @@ class MarketAlertWindow final : public BaseWindow {
 public:
     explicit MarketAlertWindow(const QRectF& frame);
     ~MarketAlertWindow() override;
+
+    // The task pop-over at the add button, made anew for each task.
+    TaskMaskView* maskView() const;
+    AlertButton* addBtn() const { return m_addBtn; }
 
     static constexpr double kCvx = 57, kCellH = 54, kChangeCellH = 216;
     enum State : uint { List = 0, Change = 1, Add = 2 };
@@ -113,4 +119,5 @@ private:
     ReplyGuard m_listGuard;
     BusyGuard m_submit;
     BusyGuard m_deleteBusy;
+    QPointer<TaskMaskView> m_maskView;
 };

@@ -5,6 +5,9 @@
 // Add a name with NFCK(...), one per line, in the group of the subsystem that posts it.
 #define NFCK(name) inline const QString name = QStringLiteral(#name);
 
+// The main window changed its size (its screens place their coach marks again)
+NFCK(NSWindowDidResizeNotification)
+
 // Theme and language
 NFCK(NFCK_ThemeChage)
 NFCK(NFCK_MeLanguageChange)

@@ -4,6 +4,7 @@
 #include "foundation/NSFont_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
+#include "newbie/TaskMaskView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
@@ -28,6 +29,10 @@ QColor unselectedTitle() { return theme().isDay() ? QColor(11, 21, 44) : QColor(
 RecordHead::RecordHead(QWidget* parent) : RecordHeadBase(parent)
 {
     setObjectName(QStringLiteral("RecordHead"));
+    // The tabs are painted; this transparent child stands where the positions tab is, for the pop-overs.
+    m_positionsBtn = new QWidget(this);
+    m_positionsBtn->setObjectName(QStringLiteral("positionsBtn"));
+    m_positionsBtn->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_MG_Hold, [this](const Notification&) { showHoldMask(); });
     nc.addObserver(this, NFCK_Task_Trade_Hold, [this](const Notification& n) { showTaskMask(n.object); });
@@ -35,8 +40,10 @@ RecordHead::RecordHead(QWidget* parent) : RecordHeadBase(parent)
         const auto& coupon = LTPublicData::sharedData().couponMo;
         if (!coupon || !coupon->isNew()) return;
         TrackManager::track(QStringLiteral("9_6_7"));
-        if (m_holdMaskShowing) WindowCenter::recordOpen(QStringLiteral("TaskMaskView.updateLabText"), {{QStringLiteral("text"), lsk("LSK_8_19")}, {QStringLiteral("type"), 5}});
+        if (m_holdMask) m_holdMask->updateLabText(lsk("LSK_8_19"));
     });
+    for (const QString& name : {NSWindowDidResizeNotification, NFCK_AppDidEnterFullScreen, NFCK_AppDidExitFullScreen})
+        nc.addObserver(this, name, [this](const Notification&) { screenResize(); });
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
         configSelIdx(0);
         // A collapsed records area opens again for the next user.
@@ -45,20 +52,28 @@ RecordHead::RecordHead(QWidget* parent) : RecordHeadBase(parent)
     configSelIdx(0);
 }
 
+bool RecordHead::holdMaskShowing() const { return m_holdMask && m_holdMask->showing(); }
+
 void RecordHead::showHoldMask()
 {
     auto& hub = LTPublicData::sharedData();
-    if (m_holdMaskShowing) {
-        WindowCenter::recordOpen(QStringLiteral("TaskMaskView.updateLabText"), {{QStringLiteral("text"), lsk("LSK_8_19")}, {QStringLiteral("type"), 5}});
-        return;
+    const QString text = lsk("LSK_8_19");
+    if (holdMaskShowing()) {
+        m_holdMask->updateLabText(text);
+        TaskMaskView::calucateMask(m_holdMask, m_positionsBtn);
     }
     if (!WindowCenter::MaskGuide_notShow(5) || !WindowCenter::MaskGuide_notShow(26) || hub.fullChartView) return;
-    // The coach mark's own screen comes with the guides; until then the call is recorded.
-    m_holdMaskShowing = true;
-    WindowCenter::recordOpen(QStringLiteral("TaskMaskView.showAMV"),
-                             {{QStringLiteral("text"), lsk("LSK_8_19")}, {QStringLiteral("type"), 5}, {QStringLiteral("arrowType"), 1},
-                              {QStringLiteral("arrowOffset"), -12}, {QStringLiteral("target"), QStringLiteral("positionsBtn")},
-                              {QStringLiteral("isTaskMask"), false}});
+    if (!m_holdMask) {
+        // Over the main window's content, pointing down at the positions tab.
+        m_holdMask = TaskMaskView::showAMV_arrowD(text, m_positionsBtn, window());
+        m_holdMask->arrowOffset = -12;
+        m_holdMask->isTaskMask = false;
+        m_holdMask->typ = 5;
+    }
+    if (!m_holdMask->showing()) {
+        m_holdMask->show();
+        if (m_maskView) m_maskView->shut();
+    }
 }
 
 void RecordHead::showTaskMask(const QVariant& taskName)
@@ -68,13 +83,20 @@ void RecordHead::showTaskMask(const QVariant& taskName)
     const QString name = taskName.toString();
     if (!NSString_LTABStr::lt_notemptyString(name)) return;
     // The task link only points at the tab; it places or closes nothing.
-    WindowCenter::recordOpen(QStringLiteral("TaskMaskView.showAMV"),
-                             {{QStringLiteral("text"), name}, {QStringLiteral("type"), 16}, {QStringLiteral("arrowType"), 1},
-                              {QStringLiteral("target"), QStringLiteral("positionsBtn")}});
-    if (m_holdMaskShowing) {
-        m_holdMaskShowing = false;
-        WindowCenter::recordOpen(QStringLiteral("TaskMaskView.shut"), {{QStringLiteral("type"), 5}});
+    if (!m_maskView) {
+        m_maskView = TaskMaskView::showAMV_arrowD(QString(), m_positionsBtn, window());
+        m_maskView->typ = 16;
     }
+    m_maskView->show();
+    m_maskView->updateLabText(name);
+    if (m_holdMask) m_holdMask->shut();
+}
+
+void RecordHead::screenResize()
+{
+    // Both pop-overs follow the tab when the window's layout moves it.
+    for (TaskMaskView* mask : {m_holdMask.data(), m_maskView.data()})
+        if (mask && mask->showing()) TaskMaskView::calucateMask(mask, m_positionsBtn);
 }
 
 QString RecordHead::toolTipAt(const QPointF& at) const
@@ -109,6 +131,7 @@ QRectF RecordHead::hideBtnFrame() const { return QRectF(width() - kBtnX, height(
 
 void RecordHead::configInViewBtnFrame()
 {
+    m_positionsBtn->setGeometry(tabFrame(0).toRect());
     if (offectWhiteViewBlock) {
         if (m_selIdx < 0 || m_selIdx > 4) offectWhiteViewBlock(0, 0);
         else offectWhiteViewBlock(tabFrame(int(m_selIdx)).x(), tabFrame(int(m_selIdx)).width());
@@ -206,3 +229,6 @@ void RecordHead::paintEvent(QPaintEvent*)
         p.drawLine(QPointF(c.x(), c.y() + 2), QPointF(c.x() + 4, c.y() - 2));
     }
 }
+
+TaskMaskView* RecordHead::holdMask() const { return m_holdMask; }
+TaskMaskView* RecordHead::taskMask() const { return m_maskView; }

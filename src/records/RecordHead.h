@@ -1,7 +1,11 @@
 #pragma once
 #include "records/RecordHeadBase.h"
 
+#include <QPointer>
+
 #include <functional>
+
+class TaskMaskView;
 
 // The records tab bar: five tabs (positions, pending orders, position history, pending-order history,
 // price alerts) side by side, the selected one twice as wide with its name and count, the others
@@ -34,7 +38,12 @@ public:
     // The positions coach mark (once per user) and the task link's pop-over, both at the positions tab.
     void showHoldMask();
     void showTaskMask(const QVariant& taskName);
-    bool holdMaskShowing() const { return m_holdMaskShowing; }
+    bool holdMaskShowing() const;
+    TaskMaskView* holdMask() const;
+    TaskMaskView* taskMask() const;
+    // The positions tab's place, the target of both pop-overs.
+    QWidget* positionsBtn() const { return m_positionsBtn; }
+    void screenResize();
 
     void changeThemeColor() override;
 
@@ -47,6 +56,8 @@ private:
     void configInViewBtnFrame();
 
     bool m_hideRecord = false;
-    bool m_holdMaskShowing = false;
+    QWidget* m_positionsBtn = nullptr;
+    QPointer<TaskMaskView> m_holdMask;
+    QPointer<TaskMaskView> m_maskView;
     double m_btnW = 0;
 };

@@ -402,6 +402,7 @@ void ViewController::resizeEvent(QResizeEvent*)
     applyRadius(isFullScreen() ? 0 : 6);
     configSubViewsFrame();
     if (LTPublicData::sharedData().keyWindow) resizeShutAllMenu();
+    NotificationCenter::defaultCenter().post(NSWindowDidResizeNotification);
 }
 
 void ViewController::applyRadius(double radius)

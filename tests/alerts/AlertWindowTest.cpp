@@ -10,6 +10,8 @@
 
 #include "alerts/MAlertChangeCell.h"
 #include "alerts/MarketAlertWindow.h"
+#include "alerts/AlertButton.h"
+#include "support/CoachMarkCheck.h"
 #include "alerts/RemindChangeWindow.h"
 #include "foundation/DayNightThemeManager.h"
 #include "model/LTPublicData.h"
@@ -370,6 +372,31 @@ TEST_F(AlertWindow, Screenshots)
         change->hideAction();
     }
     DayNightThemeManager::sharedData().setIsDay(true);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AlertWindow, ATaskLinkPointsAtTheAddButtonInsideTheWindow)
+{
+    open("EURUSD");
+    NotificationCenter::defaultCenter().post(NFCK_Task_SetRemind, QStringLiteral("Set your first price alert"));
+    TaskMaskView* mask = window->maskView();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->typ, 20u);
+    EXPECT_EQ(mask->arrowTyp(), 2u);
+    EXPECT_TRUE(coachMarkPointsAt(mask, window->addBtn(), QStringLiteral("Set your first price alert"), 40));
+    const QWidget* area = window->contentView();
+    EXPECT_EQ(mask->geometry().right() + 1, area->width() - 12) << "its right edge 12 points inside the window";
+    EXPECT_FALSE(TestSupport::saveScreenshot(window, QStringLiteral("alert_window_task")).isEmpty());
+    // A second task replaces the first pop-over; an empty one changes nothing.
+    QPointer<TaskMaskView> first = mask;
+    NotificationCenter::defaultCenter().post(NFCK_Task_SetRemind, QStringLiteral("Set another alert"));
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(coachMarkPointsAt(window->maskView(), window->addBtn(), QStringLiteral("Set another alert"), 40));
+    NotificationCenter::defaultCenter().post(NFCK_Task_SetRemind, QStringLiteral("  "));
+    EXPECT_TRUE(coachMarkPointsAt(window->maskView(), window->addBtn(), QStringLiteral("Set another alert"), 40));
 }
 
 } // namespace

@@ -30,6 +30,10 @@
 #include "records/RecordBox.h"
 #include "records/RecordCell.h"
 #include "records/RecordHead.h"
+#include "model/LTUser.h"
+#include "foundation/NSUserDefaults_LT.h"
+#include "newbie/TaskMaskView.h"
+#include <QLabel>
 #include "records/RecordHead2.h"
 #include "records/RecordMenu.h"
 #include "records/RecordMenuMO.h"
@@ -609,6 +613,9 @@ TEST(RecordTips, TheTabBarNamesItsTabsOnlyInTheTradingView)
 TEST(RecordTips, ThePositionsCoachMarkShowsOnceAndNotOverAFullChart)
 {
     auto& hub = LTPublicData::sharedData();
+    // A guide shows to a logged-in user only.
+    NSUserDefaults_LT::lt_setObj(QStringLiteral("10086"), QStringLiteral("uuid"));
+    LTUser::resetCachedUserId();
     WindowCenter::clearOpened();
     hub.fullChartView = true;
     RecordHead bar;
@@ -618,14 +625,16 @@ TEST(RecordTips, ThePositionsCoachMarkShowsOnceAndNotOverAFullChart)
     NotificationCenter::defaultCenter().post(NFCK_MG_Hold);
     if (WindowCenter::MaskGuide_notShow(5) && WindowCenter::MaskGuide_notShow(26)) {
         EXPECT_TRUE(bar.holdMaskShowing());
-        EXPECT_EQ(WindowCenter::openedNames().count(QStringLiteral("TaskMaskView.showAMV")), 1);
+        const TaskMaskView* first = bar.holdMask();
         NotificationCenter::defaultCenter().post(NFCK_MG_Hold);
-        EXPECT_EQ(WindowCenter::openedNames().count(QStringLiteral("TaskMaskView.showAMV")), 1);
+        EXPECT_EQ(bar.holdMask(), first) << "a second request makes no second mark";
     }
     // A task link points at the tab and closes the coach mark.
     NotificationCenter::defaultCenter().post(NFCK_Task_Trade_Hold, QStringLiteral("Open a position"));
     EXPECT_FALSE(bar.holdMaskShowing());
-    EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("TaskMaskView.showAMV")));
+    ASSERT_NE(bar.taskMask(), nullptr);
+    EXPECT_TRUE(bar.taskMask()->showing());
+    EXPECT_EQ(bar.taskMask()->lab()->text(), QStringLiteral("Open a position"));
 }
 
 // ---------------------------------------------------------------- the combined row

@@ -312,9 +312,7 @@ void MarketStopView1::configSliderShow(long long tag, bool isShow)
     }
     focusField(shown);
     if (isShow) {
-        WQSlider* s = shown->slider();
-        const QSignalBlocker block(s);
-        s->setValue(pointsOf(side.fields[0]->txf->text()).toString().toInt());
+        shown->setSliderValue(pointsOf(side.fields[0]->txf->text()).toString().toInt());
     }
     if (shown->showSlider() != isShow) shown->setShowSlider(isShow);
     if (idx < 2) {
@@ -349,7 +347,7 @@ void MarketStopView1::reloadMaxMinValue()
 {
     if (!m_specsmo) return;
     auto range = [](StopTextFiled* f, const QString& min, const QString& max) {
-        f->slider()->setRange(pointsOf(min).toString().toInt(), pointsOf(max).toString().toInt());
+        f->setSliderRange(pointsOf(min).toString().toInt(), pointsOf(max).toString().toInt());
     };
     for (int i = 0; i < 3; ++i)
         range(field(m_loss, i), m_isQuan ? QStringLiteral("0") : m_specsmo->minSl, m_isQuan ? m_specsmo->vmsl : m_specsmo->maxSl);

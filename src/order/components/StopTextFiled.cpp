@@ -66,6 +66,21 @@ WQSlider* StopTextFiled::slider()
     return m_slider;
 }
 
+void StopTextFiled::setSliderRange(int min, int max)
+{
+    // A new range clamps the value, which must not write the points field behind the user's back.
+    WQSlider* s = slider();
+    const QSignalBlocker block(s);
+    s->setRange(min, max);
+}
+
+void StopTextFiled::setSliderValue(int value)
+{
+    WQSlider* s = slider();
+    const QSignalBlocker block(s);
+    s->setValue(value);
+}
+
 void StopTextFiled::setShowSlider(bool show)
 {
     m_showSlider = show;

@@ -30,6 +30,9 @@ public:
     // Made on first use, in the row's parent.
     WQSlider* slider();
     bool hasSlider() const { return m_slider != nullptr; }
+    // The host's range and value; neither reaches sliderAction, which only a user's move calls.
+    void setSliderRange(int min, int max);
+    void setSliderValue(int value);
 
     void hideSlider();
     void arrowAction();

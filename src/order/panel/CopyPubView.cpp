@@ -29,6 +29,21 @@ const char* tapEvent(uint type, bool ticked)
     default: return nullptr;
     }
 }
+
+// The events of the pointer entering the check icon and the help icon.
+const char* hoverEvent(uint type, bool help)
+{
+    switch (type) {
+    case 0: return help ? "2_1_33" : "2_1_32";
+    case 3: return help ? "2_4_32" : "2_4_31";
+    case 17: return help ? "2_6_33" : "2_6_32";
+    case 18: return help ? "2_7_32" : "2_7_31";
+    default: return nullptr;
+    }
+}
+
+const QRectF checkRect(12, 12, 12, 12);
+QRectF helpRect(double width) { return QRectF(width - 24, 35, 12, 12); }
 } // namespace
 
 CopyPubView::CopyPubView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
@@ -109,8 +124,28 @@ void CopyPubView::mousePressEvent(QMouseEvent* event)
 void CopyPubView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF p = event->position();
-    if (QRectF(12, 12, 12, 12).contains(p) && !m_checkTip.isEmpty()) QToolTip::showText(event->globalPosition().toPoint(), m_checkTip, this);
-    else if (QRectF(width() - 24, 37, 12, 12).contains(p)) QToolTip::showText(event->globalPosition().toPoint(), lsk("LSK_9_4"), this);
+    const QPoint at = event->globalPosition().toPoint();
+    // An icon tells of the pointer only while it has a tip to show; its event goes once per entry.
+    const bool inCheck = checkRect.contains(p) && !m_checkTip.isEmpty();
+    const QString helpTip = lsk("LSK_9_4");
+    const bool inHelp = helpRect(width()).contains(p) && !helpTip.isEmpty();
+    if (inCheck && !m_inCheck) {
+        if (const char* id = hoverEvent(type, false)) TrackManager::track(QString::fromLatin1(id));
+        QToolTip::showText(at, m_checkTip, this);
+    }
+    if (inHelp && !m_inHelp) {
+        if (const char* id = hoverEvent(type, true)) TrackManager::track(QString::fromLatin1(id));
+        QToolTip::showText(at, helpTip, this);
+    }
+    if ((m_inCheck && !inCheck) || (m_inHelp && !inHelp)) QToolTip::hideText();
+    m_inCheck = inCheck;
+    m_inHelp = inHelp;
+}
+
+void CopyPubView::leaveEvent(QEvent*)
+{
+    if (m_inCheck || m_inHelp) QToolTip::hideText();
+    m_inCheck = m_inHelp = false;
 }
 
 void CopyPubView::changeLanguage()
@@ -130,23 +165,23 @@ void CopyPubView::paintEvent(QPaintEvent*)
     const double W = width();
     p.fillRect(QRectF(12, 0, W - 24, 1), theme().Line_BG());
     const QImage check = Resources::image(checkImageName(), devicePixelRatioF());
-    if (!check.isNull()) p.drawImage(QRectF(12, 12, 12, 12), check);
+    if (!check.isNull()) p.drawImage(checkRect, check);
     p.setPen(theme().Dark_Title());
     p.setFont(NSFont_LT::lt_autoFont(16));
     p.drawText(QRectF(30, 9, W - 42, 18), Qt::AlignLeft | Qt::AlignVCenter, m_title);
     p.setPen(theme().Medium_Title());
     p.setFont(NSFont_LT::lt_autoFont(14));
     p.drawText(QRectF(30, 33, W - 54, 14), Qt::AlignLeft | Qt::AlignVCenter, m_tipText);
-    const QRectF helpRect(W - 24, 35, 12, 12);
+    const QRectF help = helpRect(W);
     if (Resources::hasImage(QStringLiteral("help"))) {
-        p.drawImage(helpRect, NSImage_LT::lt_changeColor(Resources::image(QStringLiteral("help"), devicePixelRatioF()), theme().Medium_Title()));
+        p.drawImage(help, NSImage_LT::lt_changeColor(Resources::image(QStringLiteral("help"), devicePixelRatioF()), theme().Medium_Title()));
     } else {
         // A drawn help mark where the image set has none.
         p.setPen(QPen(theme().Medium_Title(), 1));
-        p.drawEllipse(helpRect.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.drawEllipse(help.adjusted(0.5, 0.5, -0.5, -0.5));
         QFont f = NSFont_LT::lt_autoFont(14);
         f.setPixelSize(9);
         p.setFont(f);
-        p.drawText(helpRect, Qt::AlignCenter, QStringLiteral("?"));
+        p.drawText(help, Qt::AlignCenter, QStringLiteral("?"));
     }
 }

@@ -37,6 +37,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void configCheckIcon();
@@ -44,6 +45,8 @@ private:
     bool m_canPub = false;
     bool m_isSelect = true;
     bool m_isCanleSelect = false;
+    bool m_inCheck = false;  // the pointer is over the check icon while it has a tip
+    bool m_inHelp = false;
     QString m_checkTip;
     QString m_tipText;
     QString m_title;

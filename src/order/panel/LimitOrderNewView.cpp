@@ -130,6 +130,8 @@ void LimitOrderNewView::createView()
         reloadVolumeProfit();
     });
     nc.addObserver(this, NFCK_ReloadAccount, [this](const Notification&) { pv_payment->configPayment(); });
+    // The hub stored the product's terms for the user's new level: the rows and the order follow them.
+    nc.addObserver(this, NFCK_UserLevelChangeReloadUI, [this](const Notification&) { reloadCode(); });
 
     changeLanguage();
     buyAction(false);
@@ -146,6 +148,16 @@ void LimitOrderNewView::nfc_changeProductMO(const std::shared_ptr<QuotationMO>& 
     m_selCode = quote->code;
     codeView->setName(quote->name);
     configCode(LTPublicData::sharedData().isNewTradeMode ? true : quote->canDeal());
+}
+
+void LimitOrderNewView::reloadCode()
+{
+    m_selCode = codeView->code().isEmpty() && m_pmo ? m_pmo->code : codeView->code();
+    if (m_selCode.isEmpty()) return;
+    // Dealable as on a product switch, so a level change shows the rows a switch would.
+    const auto& hub = LTPublicData::sharedData();
+    configCode(hub.isNewTradeMode || hub.productCanDealWithCode(m_selCode));
+    reqProductInfoMO();
 }
 
 void LimitOrderNewView::configCode(bool canDeal)

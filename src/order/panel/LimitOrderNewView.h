@@ -33,6 +33,7 @@ private:
     void createView();
     void nfc_changeProductMO(const std::shared_ptr<QuotationMO>& quote) override;
     void configCode(bool canDeal) override;
+    void reloadCode();
     void configSelectBuy();
     void updateMenuDatas_Num();
     void findLotIdx(const QVariantList& list);

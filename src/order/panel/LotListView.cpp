@@ -1,25 +1,21 @@
 #include "order/panel/LotListView.h"
 
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSFont_LT.h"
 #include "order/components/RebateMo.h"
-#include "platform/Resources.h"
+#include "order/panel/LotListItem.h"
 
-#include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 } // namespace
 
-LotListView::LotListView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
-{
-    setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
-}
+LotListView::LotListView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent) { changeThemeColor(); }
 
 void LotListView::setList(const QVariantList& list)
 {
@@ -38,15 +34,50 @@ void LotListView::reloadData()
     m_shadedIdx = m_selectIdx;
     const double maxOffset = std::max(0.0, cellH * double(m_list.size()) - height());
     m_offset = std::clamp(m_offset, 0.0, maxOffset);
+    layoutRows();
     update();
 }
 
-void LotListView::changeThemeColor() { reloadData(); }
-
-qint64 LotListView::rowAt(double y) const
+void LotListView::layoutRows()
 {
-    const qint64 row = qint64((y + m_offset) / cellH);
-    return (row >= 0 && row < m_list.size()) ? row : -1;
+    // As many rows as can show at once, one more while scrolled between two.
+    const qsizetype shown = qsizetype(std::ceil(height() / cellH)) + 1;
+    QPointer<LotListView> self(this);
+    while (m_rows.size() < shown) {
+        auto* row = new LotListItem(QRectF(0, 0, width(), cellH), this);
+        row->tapCell = [self](qint64 idx) {
+            if (self) self->selectCellIdx(idx);
+        };
+        m_rows.append(row);
+    }
+    const qint64 first = qint64(m_offset / cellH);
+    for (qsizetype k = 0; k < m_rows.size(); ++k) {
+        LotListItem* row = m_rows.at(k);
+        const qint64 idx = first + k;
+        if (idx >= m_list.size()) {
+            row->hide();
+            continue;
+        }
+        row->setGeometry(0, int(std::lround(cellH * double(idx) - m_offset)), width(), int(cellH));
+        row->setRow(idx);
+        row->setRmo(idx < m_rebates.size() ? m_rebates.at(idx) : nullptr);
+        row->bindData(m_list.at(idx).toMap());
+        row->setIsSelect(idx == m_shadedIdx);
+        row->show();
+    }
+}
+
+LotListItem* LotListView::rowView(qint64 idx) const
+{
+    for (LotListItem* row : m_rows)
+        if (!row->isHidden() && row->row() == idx) return row;
+    return nullptr;
+}
+
+void LotListView::changeThemeColor()
+{
+    for (LotListItem* row : m_rows) row->changeThemeColor();
+    reloadData();
 }
 
 void LotListView::selectCellIdx(qint64 idx)
@@ -57,32 +88,13 @@ void LotListView::selectCellIdx(qint64 idx)
     hide();
 }
 
-void LotListView::mousePressEvent(QMouseEvent* event)
-{
-    const qint64 row = rowAt(event->position().y());
-    if (row >= 0) selectCellIdx(row);
-}
-
-void LotListView::mouseMoveEvent(QMouseEvent* event)
-{
-    const qint64 row = rowAt(event->position().y());
-    if (row != m_hoverIdx) {
-        m_hoverIdx = row;
-        update();
-    }
-}
-
-void LotListView::leaveEvent(QEvent*)
-{
-    m_hoverIdx = -1;
-    update();
-}
-
 void LotListView::wheelEvent(QWheelEvent* event)
 {
     m_offset -= event->angleDelta().y() / 120.0 * cellH;
     reloadData();
 }
+
+void LotListView::resizeEvent(QResizeEvent*) { reloadData(); }
 
 void LotListView::paintEvent(QPaintEvent*)
 {
@@ -90,41 +102,5 @@ void LotListView::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath clip;
     clip.addRoundedRect(QRectF(rect()), 3, 3);
-    p.setClipPath(clip);
-    p.fillRect(rect(), theme().Line_BG());
-    const double W = width();
-    const QFont leftFont = NSFont_LT::lt_autoFont(16), rightFont = NSFont_LT::lt_autoFont(14);
-    const qint64 first = qint64(m_offset / cellH);
-    for (qint64 i = first; i < m_list.size(); ++i) {
-        const double top = cellH * double(i) - m_offset;
-        if (top > height()) break;
-        const QVariantMap row = m_list.at(i).toMap();
-        const QString left = row.value(QStringLiteral("DKStr_Left")).toString();
-        const QString right = row.value(QStringLiteral("DKStr_Right")).toString();
-        if (i == m_shadedIdx || i == m_hoverIdx) {
-            QPainterPath bg;
-            bg.addRoundedRect(QRectF(6, top + 6, W - 12, 38), 2, 2);
-            p.fillPath(bg, theme().Lighter_BG());
-        }
-        QFont lf = leftFont;
-        if (lf.pixelSize() > 12) lf.setPixelSize(12);
-        p.setFont(lf);
-        p.setPen(theme().Dark_Title());
-        const double leftY = right.isEmpty() ? top + (cellH - 15) / 2 + 3 : top + 9;
-        p.drawText(QRectF(12, leftY, W - 24, 15), Qt::AlignLeft | Qt::AlignVCenter, left);
-        if (!right.isEmpty()) {
-            QFont rf = rightFont;
-            if (rf.pixelSize() > 11) rf.setPixelSize(11);
-            p.setFont(rf);
-            p.setPen(theme().Medium_Title());
-            p.drawText(QRectF(12, top + 27, W - 24, 12), Qt::AlignLeft | Qt::AlignVCenter, right);
-        }
-        const auto rebate = i < m_rebates.size() ? m_rebates.at(i) : nullptr;
-        if (rebate && !rebate->text.isEmpty()) {
-            const double x = std::min(QFontMetricsF(lf).horizontalAdvance(left), W - 24) + 24;
-            p.setPen(theme().Red_Title());
-            p.setFont(NSFont_LT::lt_autoFont(14));
-            p.drawText(QRectF(x, leftY, W - x - 6, 15), Qt::AlignLeft | Qt::AlignVCenter, rebate->text);
-        }
-    }
+    p.fillPath(clip, theme().Line_BG());
 }

@@ -4,11 +4,13 @@
 #include <functional>
 #include <memory>
 
+class LotListItem;
 class RebateMo;
 
-// The drop-down list of lot sizes under the chart's buy/sell bar: each row shows a lot and, in a
-// smaller line, what it amounts to; the chosen row is shaded. A click chooses a row, tells the
-// host and closes the list. The rows are painted; five show at a time and the wheel scrolls.
+// The drop-down list of lot sizes under the chart's buy/sell bar: LotListItem rows, each with a
+// lot, what it amounts to and an optional rebate pill; the chosen row is shaded. A click chooses a
+// row, tells the host and closes the list. Five rows show at a time and the wheel scrolls; the
+// list reuses the few rows it shows.
 class LotListView final : public LTBaseView {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
     // The row the shading marks now.
     qint64 shadedIdx() const { return m_shadedIdx; }
     void selectCellIdx(qint64 idx);
+    // The row shown for a list index, or none while it is scrolled out.
+    LotListItem* rowView(qint64 idx) const;
 
     std::function<void()> chooseAction;
 
@@ -32,19 +36,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void reloadData();
-    qint64 rowAt(double y) const;
+    void layoutRows();
 
     qint64 m_selectIdx = 0;
     qint64 m_shadedIdx = 0;
-    qint64 m_hoverIdx = -1;
     double m_offset = 0;
     QVariantList m_list;
     QList<std::shared_ptr<RebateMo>> m_rebates;
+    QList<LotListItem*> m_rows;
 };

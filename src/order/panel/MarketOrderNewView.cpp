@@ -131,6 +131,8 @@ void MarketOrderNewView::createView()
         configPayment();
         configTotal();
     });
+    // The hub stored the product's terms for the user's new level: the rows and the order follow them.
+    nc.addObserver(this, NFCK_UserLevelChangeReloadUI, [this](const Notification&) { reloadCode(); });
 }
 
 // ---------------------------------------------------------------- product

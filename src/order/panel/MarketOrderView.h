@@ -29,6 +29,7 @@ public:
     void resetCurSpcsWithFreeMargin();
     void setLot(double lot);
     bool isQuan() const { return m_isQuan; }
+    bool isReq() const { return m_road.busy(); }
     const Figures& current() const { return m_fig; }
     void configRebateArr(const QList<std::shared_ptr<RebateMo>>& rebates);
 

@@ -6,6 +6,7 @@
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
+#include "newbie/TaskMaskView.h"
 #include "net/TrackManager.h"
 #include "order/panel/LimitOrderNewView.h"
 #include "order/panel/LimitOrderView.h"
@@ -80,7 +81,7 @@ void OrderingView::createView()
     if (LTPublicData::sharedData().isNewTradeMode) TrackManager::track(QStringLiteral("2_12_1"));
 
     auto& nc = NotificationCenter::defaultCenter();
-    for (const QString& name : {NFCK_AppDidEnterFullScreen, NFCK_AppDidExitFullScreen})
+    for (const QString& name : {NSWindowDidResizeNotification, NFCK_AppDidEnterFullScreen, NFCK_AppDidExitFullScreen})
         nc.addObserver(this, name, [this](const Notification&) { screenResize(); });
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) { nfc_logout(); });
     nc.addObserver(this, NFCK_Login, [this](const Notification&) { nfc_login(); });
@@ -228,24 +229,35 @@ void OrderingView::nfc_logout()
     }
 }
 
+TaskMaskView* OrderingView::makeMask(const QString& text, quint64 type)
+{
+    // A guide in the main window, its arrow on the right pointing at the market tab.
+    TaskMaskView* mask = TaskMaskView::showAMV_arrowR(text, QString(), -6, -12, m_marketBtn, window());
+    mask->isTaskMask = false;
+    mask->typ = type;
+    mask->show();
+    mask->updateLabText(text);
+    return mask;
+}
+
 void OrderingView::showMask_Order()
 {
-    // The coach marks belong to the new-user guide, which comes later; the calls are kept.
-    if (m_maskMade) return;
-    m_maskMade = true;
-    WindowCenter::recordOpen(QStringLiteral("TaskMaskView.showAMV"),
-                             {{QStringLiteral("text"), QStringLiteral("LSK_8_11")}, {QStringLiteral("type"), 6},
-                              {QStringLiteral("arrowType"), 1}, {QStringLiteral("arrowOffset"), -6.0}, {QStringLiteral("distance"), -12.0}});
+    if (m_maskView && m_maskView->showing()) return;
+    if (!m_maskView) m_maskView = makeMask(lsk("LSK_8_11"), 6);
+    else m_maskView->updateLabText(lsk("LSK_8_11"));
 }
 
 void OrderingView::nfc_MG_Quan_ShutOrderLoss()
 {
-    WindowCenter::recordOpen(QStringLiteral("TaskMaskView.showAMV"),
-                             {{QStringLiteral("text"), QStringLiteral("LSK_8_14")}, {QStringLiteral("type"), 9},
-                              {QStringLiteral("arrowType"), 1}, {QStringLiteral("arrowOffset"), -6.0}, {QStringLiteral("distance"), -12.0}});
+    delete m_maskViewShutOrderLoss.data();
+    m_maskViewShutOrderLoss = makeMask(lsk("LSK_8_14"), 9);
 }
 
-void OrderingView::screenResize() {}
+void OrderingView::screenResize()
+{
+    for (TaskMaskView* mask : {m_maskView.data(), m_maskViewShutOrderLoss.data()})
+        if (mask && mask->showing()) TaskMaskView::calucateMask(mask, m_marketBtn);
+}
 
 void OrderingView::mousePressEvent(QMouseEvent*) { post(NFCK_RV_ScrollToEnd); }
 
@@ -253,6 +265,7 @@ void OrderingView::changeLanguage()
 {
     m_topTib->setTitle(lsk("LSK_3_1"));
     configSelBtn();
+    if (m_maskView) m_maskView->updateLabText(lsk("LSK_8_11"));
 }
 
 void OrderingView::changeThemeColor()
@@ -284,3 +297,6 @@ void OrderingView::paintEvent(QPaintEvent*)
     cp.addRoundedRect(chosen, 3, 3);
     p.fillPath(cp, theme().White_MainBG());
 }
+
+TaskMaskView* OrderingView::maskView() const { return m_maskView; }
+TaskMaskView* OrderingView::maskViewShutOrderLoss() const { return m_maskViewShutOrderLoss; }

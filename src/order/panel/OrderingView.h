@@ -6,6 +6,7 @@
 class LTPushButton;
 class MarketOrderNewView;
 class MarketOrderView;
+class TaskMaskView;
 class WQLabel;
 
 // The order panel of the right column: a foldable title bar and, under it, the market and limit
@@ -42,6 +43,9 @@ public:
     WQLabel* marketBtn() const { return m_marketBtn; }
     WQLabel* limitBtn() const { return m_limitBtn; }
     const QString& foldImageName() const { return m_foldImage; }
+    // The coach marks at the market tab: the panel's guide and the voucher-stop guide.
+    TaskMaskView* maskView() const;
+    TaskMaskView* maskViewShutOrderLoss() const;
 
     void changeLanguage() override;
     void changeThemeColor() override;
@@ -57,11 +61,13 @@ private:
     void sel(bool chosen, WQLabel* btn);
     void configOrderViews();
     void screenResize();
+    TaskMaskView* makeMask(const QString& text, quint64 type);
     QWidget* makeLimitForm(bool newMode);
 
     bool m_topShow = true;
     bool m_limitSelected = false;
-    bool m_maskMade = false;
+    QPointer<TaskMaskView> m_maskView;
+    QPointer<TaskMaskView> m_maskViewShutOrderLoss;
     QString m_foldImage;
     QWidget* m_topBar = nullptr;
     LTPushButton* m_topTib = nullptr;

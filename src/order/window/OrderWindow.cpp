@@ -1,5 +1,7 @@
 #include "order/window/OrderWindow.h"
 
+#include "newbie/TaskMaskView.h"
+
 #include "chart/view/LTChartHead.h"
 #include "chart/view/LTChartView.h"
 #include "foundation/DayNightThemeManager.h"
@@ -17,6 +19,8 @@
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LimitPriceView.h"
 #include "order/components/MarketConfirmView.h"
+#include "order/components/MarketPayTypeView.h"
+#include "order/window/CopyOrderPanel.h"
 #include "order/panel/OrderFormParts.h"
 #include "order/window/CopyLimitOrderNewView.h"
 #include "order/window/CopyLimitOrderView.h"
@@ -345,25 +349,24 @@ void OrderWindow::showTaskMask(const QVariantMap& info)
 {
     const QString text = info.value(QStringLiteral("taskName")).toString();
     if (text.isEmpty()) return;
+    delete m_maskView.data();
     const bool gd = info.value(QStringLiteral("isGD")).toBool();
     const bool quan = info.value(QStringLiteral("isQuan")).toBool();
-    // The pop-over itself belongs to the new-user guides; the window records what it asks of it.
+    QWidget* area = contentView();
     if (gd) {
         m_maskType = 18;
-        WindowCenter::recordOpen(QStringLiteral("TaskMaskView.showAMV"),
-                                 {{QStringLiteral("arrowType"), 0}, {QStringLiteral("text"), text}, {QStringLiteral("btnText"), QString()},
-                                  {QStringLiteral("arrowOffset"), -12}, {QStringLiteral("distance"), 0},
-                                  {QStringLiteral("targer"), QStringLiteral("limitBtn")}, {QStringLiteral("typ"), 18}, {QStringLiteral("y"), 0}});
+        m_maskView = TaskMaskView::showAMV(0, text, QString(), -12, 0, m_limitBtn, area);
     } else {
         m_maskType = quan ? 19 : 17;
-        const QString target = quan ? QStringLiteral("payTypeView") : QStringLiteral("confirmView");
-        QVariantMap args{{QStringLiteral("text"), text}, {QStringLiteral("btnText"), QString()},
-                         {QStringLiteral("targer"), target}, {QStringLiteral("typ"), m_maskType}};
-        if (quan) args.insert(QStringLiteral("moveDown"), 12);
-        WindowCenter::recordOpen(QStringLiteral("TaskMaskView.showAMV_arrowL"), args);
+        QWidget* target = quan && m_market ? static_cast<QWidget*>(m_market->payTypeView) : static_cast<QWidget*>(m_confirmView);
+        m_maskView = TaskMaskView::showAMV_arrowL(text, QString(), target, area);
     }
+    m_maskView->typ = quint64(m_maskType);
+    m_maskView->show();
+    m_maskView->updateLabText(text);
+    if (gd) NSView_SaveImg::setOY(m_maskView, 0);
+    else if (quan) NSView_SaveImg::setOY(m_maskView, m_maskView->y() + 12);
     m_maskText = text;
-    WindowCenter::recordOpen(QStringLiteral("TaskMaskView.updateLabText"), {{QStringLiteral("text"), text}, {QStringLiteral("type"), m_maskType}});
 }
 
 // ---------------------------------------------------------------- texts, colours, mouse
@@ -404,3 +407,5 @@ bool OrderWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Resize && (watched == m_market || watched == m_limit)) configOrderViewConstraints();
     return BaseWindow::eventFilter(watched, event);
 }
+
+TaskMaskView* OrderWindow::maskView() const { return m_maskView; }

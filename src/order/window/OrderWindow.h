@@ -12,6 +12,7 @@ class LTChartView;
 class MarketConfirmView;
 class ProductInfoMO;
 class QScrollArea;
+class TaskMaskView;
 class WQImageView;
 class WQLabel;
 
@@ -71,6 +72,7 @@ public:
     // The coach mark last shown: its type (0 none) and text.
     int maskType() const { return m_maskType; }
     const QString& maskText() const { return m_maskText; }
+    TaskMaskView* maskView() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -114,5 +116,6 @@ private:
     QPointer<LTChartView> m_stockView;
     int m_maskType = 0;
     QString m_maskText;
+    QPointer<TaskMaskView> m_maskView;
     ReplyGuard m_productGuard;
 };

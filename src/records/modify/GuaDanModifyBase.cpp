@@ -153,10 +153,9 @@ void GuaDanModifyBase::confirmAction()
     // Ends any editing, so a typed lot is first brought into its bounds.
     if (QWidget* focused = focusWidget()) focused->clearFocus();
     hideChooseAction();
-    // Nothing goes without the order's own product record and lot spec, nor without a price.
+    // Nothing goes without the order's own product record and lot type. The price and the lot are
+    // the server's to judge: a refusal comes back with its message, shown like any other.
     if (!m_mo || !m_pmo || !m_curSpecs) return;
-    const Decimal price = Decimal::fromString(limitPriceView->priceStr);
-    if (price.isNaN() || price.compare(Decimal()).value_or(0) <= 0) return;
     if (stopView->isErrorStop()) return;
     if (!lotAllowsSending()) return;
     NSView_SaveImg::showLoadingView(continerView);

@@ -149,7 +149,8 @@ void GuaDanModifyWindow::reloadConfirmView()
 
 // ---------------------------------------------------------------- sending
 
-bool GuaDanModifyWindow::lotAllowsSending() { return m_lot >= 1; }
+// The old trade mode has no lot-range check; the server answers for a count it does not take.
+bool GuaDanModifyWindow::lotAllowsSending() { return true; }
 
 QVariantMap GuaDanModifyWindow::updateParams() const
 {

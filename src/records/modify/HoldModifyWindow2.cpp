@@ -361,8 +361,13 @@ void HoldModifyWindow2::setMo(const std::shared_ptr<HoldMO>& mo)
     // "-" (or nothing) marks a side without a stop.
     setIsSetLoss(!mo->stopLoss.isEmpty() && mo->stopLoss != u"-");
     setIsSetProfit(!mo->stopProfit.isEmpty() && mo->stopProfit != u"-");
-    lossSlider()->setRange(int(mo->minStopLoss.toFloat()), int(float(mo->maxStopLoss)));
-    profitSlider()->setRange(int(mo->minStopProfit.toFloat()), int(float(mo->maxStopProfit)));
+    // A new range clamps the slider's value; only a user's move writes the points.
+    {
+        const QSignalBlocker lossBlock(lossSlider());
+        const QSignalBlocker profitBlock(profitSlider());
+        lossSlider()->setRange(int(mo->minStopLoss.toFloat()), int(float(mo->maxStopLoss)));
+        profitSlider()->setRange(int(mo->minStopProfit.toFloat()), int(float(mo->maxStopProfit)));
+    }
     configHeadDatas();
     configStopType();
     resetPipData();

@@ -256,3 +256,66 @@ TEST_F(OrderTest, AnAmountThatGivesNoPointsLeavesTheOtherFieldsEmpty)
     EXPECT_EQ(view.stopLoss(), "0");
     EXPECT_FALSE(view.isErrorStop());
 }
+
+// A new slider range clamps the slider's value; that must not replace the points the user typed.
+namespace {
+// Lot types: 7 the first, 8 with a higher minimum, 9 with a small voucher maximum.
+const char* kThreeSpecs = R"({"code":"EURUSD","sell":"1.2000","buy":"1.2000","pointStep":"0.0001","calculatePoint":1,
+    "specs":[{"id":"7","minSl":"10","maxSl":"5000","minSp":"10","maxSp":"500","vmsl":"300","vmsp":"300","yk":"2.4"},
+             {"id":"8","minSl":"30","maxSl":"5000","minSp":"30","maxSp":"500","vmsl":"300","vmsp":"300","yk":"4.8"},
+             {"id":"9","minSl":"10","maxSl":"5000","minSp":"10","maxSp":"500","vmsl":"15","vmsp":"300","yk":"2.4"}]})";
+const char* kRaisedMinimum = R"({"code":"EURUSD","sell":"1.2000","buy":"1.2000","pointStep":"0.0001","calculatePoint":1,
+    "specs":[{"id":"7","minSl":"30","maxSl":"5000","minSp":"30","maxSp":"500","vmsl":"300","vmsp":"300","yk":"2.4"}]})";
+
+struct RangeCase {
+    const char* name;
+    bool newMode;
+    int startSpec;
+    bool startQuan;  // the order starts paid with a voucher (slider from 0)
+    std::function<void(MarketStopView1&)> change;
+};
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+class TypedStop : public OrderTest, public ::testing::WithParamInterface<RangeCase> {};
+} // namespace
+
+TEST_P(TypedStop, KeepsTheTypedPointsWhenTheSliderRangeChanges)
+{
+    const RangeCase& c = GetParam();
+    hub().isNewTradeMode = c.newMode;
+    QWidget host;
+    MarketStopView1 view(QRectF(0, 0, 216, 63), &host);
+    view.type = 0;
+    view.setLot(1);
+    view.setIsSell(false);
+    const auto pmo = productFromJson(kThreeSpecs);
+    view.setPmo(pmo);
+    view.setSpecsmo(pmo->specs.at(c.startSpec));
+    view.setIsQuan(c.startQuan);
+    view.lossSwitchBtn->setChecked(true);
+    view.imgTitleBtnAction(view.lossSwitchBtn);
+    // The user drops the slider and moves it to 20, then types 150 over it.
+    view.loss_pipstxf->arrowAction();
+    view.loss_pipstxf->slider()->setValue(20);
+    ASSERT_EQ(view.loss_pipstxf->txf->text(), "20");
+    view.tapField(view.loss_pipstxf);
+    typeInto(view.loss_pipstxf, "150");
+    ASSERT_EQ(view.stopLoss(), "150");
+
+    c.change(view);
+    EXPECT_EQ(view.loss_pipstxf->txf->text(), "150") << c.name;
+    EXPECT_EQ(view.stopLoss(), "150") << c.name;
+    EXPECT_FALSE(view.isErrorStop()) << c.name;
+    EXPECT_GE(view.loss_pipstxf->slider()->minimum(), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Changes, TypedStop, ::testing::Values(
+    // From 10 to 30: the slider at 20 is pulled up.
+    RangeCase{"lot type picked", false, 0, false, [](MarketStopView1& v) { v.setSpecsmo(v.pmo()->specs.at(1)); }},
+    RangeCase{"product record renewed", true, 0, false, [](MarketStopView1& v) { v.setPmo(productFromJson(kRaisedMinimum)); }},
+    // From 0 to 30 up, and from 10 to at most 15 down.
+    RangeCase{"voucher to balance", true, 1, true, [](MarketStopView1& v) { v.setIsQuan(false); }},
+    RangeCase{"balance to voucher", false, 2, false, [](MarketStopView1& v) { v.setIsQuan(true); }}),
+    [](const ::testing::TestParamInfo<RangeCase>& i) {
+        QString n = QString::fromLatin1(i.param.name);
+        n.replace(u' ', u'_');
+        return n.toStdString();
+    });

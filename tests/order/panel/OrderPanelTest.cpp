@@ -200,6 +200,62 @@ TEST(PublishBox, TicksByDefaultUntilTheUserUnticks)
     hub().accountInfo.reset();
 }
 
+struct HoverCase {
+    uint type;
+    const char* check;  // the pointer entering the check icon of a box that cannot be ticked
+    const char* help;   // the pointer entering the help icon
+};
+void PrintTo(const HoverCase& c, std::ostream* os) { *os << "type " << c.type; }
+class PublishBoxHover : public ::testing::TestWithParam<HoverCase> {};
+
+// The pointer moves through the shown box as a person's would: over the check icon while the order
+// is below the copy limit, away, over it again after the order may be published, then over the
+// help icon and about inside it.
+TEST_P(PublishBoxHover, EachIconTellsOnceAnEntryWhileItHasATip)
+{
+    const HoverCase& c = GetParam();
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    auto info = std::make_shared<AccountInfoMO>();
+    info->canPubCopy = true;
+    info->aCopyLimit = QStringLiteral("100");
+    hub().accountInfo = info;
+    QWidget host;
+    host.resize(240, 78);
+    CopyPubView box(QRectF(0, 0, 240, 78), &host);
+    box.type = c.type;
+    box.applyPublishRule(false, Decimal::fromString("50"));
+    ASSERT_FALSE(box.checkTip().isEmpty());
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const auto move = [&](QPoint p) {
+        QTest::mouseMove(host.windowHandle(), p);
+        QCoreApplication::processEvents();
+    };
+    move(QPoint(120, 60));
+    TrackManager::clearTrackedEvents();
+    move(QPoint(17, 17));
+    move(QPoint(19, 18));  // still on the icon
+    move(QPoint(120, 60));
+    QStringList expected;
+    if (c.check) expected << QString::fromLatin1(c.check);
+    EXPECT_EQ(TrackManager::trackedEvents(), expected) << "a box that cannot be ticked, with the copy limit as its tip";
+    box.applyPublishRule(false, Decimal::fromString("150"));
+    ASSERT_TRUE(box.checkTip().isEmpty());
+    move(QPoint(17, 17));
+    move(QPoint(120, 60));
+    EXPECT_EQ(TrackManager::trackedEvents(), expected) << "no tip over the check icon of a box that may be ticked";
+    move(QPoint(240 - 18, 41));
+    move(QPoint(240 - 16, 43));
+    move(QPoint(120, 60));
+    move(QPoint(240 - 18, 41));
+    if (c.help) expected << QString::fromLatin1(c.help) << QString::fromLatin1(c.help);
+    EXPECT_EQ(TrackManager::trackedEvents(), expected);
+    hub().accountInfo.reset();
+}
+INSTANTIATE_TEST_SUITE_P(Types, PublishBoxHover, ::testing::Values(
+    HoverCase{0, "2_1_32", "2_1_33"}, HoverCase{3, "2_4_31", "2_4_32"}, HoverCase{17, "2_6_32", "2_6_33"},
+    HoverCase{18, "2_7_31", "2_7_32"}, HoverCase{5, nullptr, nullptr}));
+
 TEST(PriceButton, LooksFollowSelectionAndDealability)
 {
     auto& theme = DayNightThemeManager::sharedData();

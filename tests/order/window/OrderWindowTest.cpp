@@ -2,6 +2,7 @@
 // the coach mark; and against the simulated broker the product loading, the preset price, one
 // order per press on both tabs in both modes, the notifications that end each road, and closing
 // the window while an order is on its way.
+#include "support/CoachMarkCheck.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -24,6 +25,7 @@
 #include "order/components/LimitPriceView.h"
 #include "order/components/MarketConfirmView.h"
 #include "order/components/MarketPayTypeView.h"
+#include "order/window/CopyOrderPanel.h"
 #include "order/components/ChooseLotTypeView.h"
 #include "order/panel/MarketCodeView.h"
 #include "products/ChooseCodeView1.h"
@@ -273,7 +275,8 @@ TEST_F(OrderWindowLive, ChartMenuCountAndPeriodGoThroughTheChartHeader)
 
 TEST_F(OrderWindowLive, CoachMarkPointsByTheTaskAndAnEmptyTextKeepsTheLastOne)
 {
-    OrderWindow* w = make(true);
+    // The link opens the window first, then asks for the mark.
+    OrderWindow* w = open(true);
     struct Case { QVariantMap info; int type; };
     const Case cases[] = {
         {{{"taskName", "Place a pending order"}, {"isGD", true}}, 18},
@@ -284,9 +287,19 @@ TEST_F(OrderWindowLive, CoachMarkPointsByTheTaskAndAnEmptyTextKeepsTheLastOne)
         NotificationCenter::defaultCenter().post(NFCK_Task_NewOrder, c.info);
         EXPECT_EQ(w->maskType(), c.type);
         EXPECT_EQ(w->maskText(), c.info.value("taskName").toString());
+        // The pop-over is on screen in the window, at the pending-order tab, the payment or the confirm bar.
+        QWidget* target = c.type == 18 ? static_cast<QWidget*>(w->limitBtn())
+                        : c.type == 19 ? static_cast<QWidget*>(w->marketPanel()->payTypeView)
+                                       : static_cast<QWidget*>(w->confirmView());
+        ASSERT_NE(w->maskView(), nullptr);
+        EXPECT_EQ(w->maskView()->typ, quint64(c.type));
+        EXPECT_TRUE(coachMarkPointsAt(w->maskView(), target, c.info.value("taskName").toString())) << c.type;
+        EXPECT_FALSE(TestSupport::saveScreenshot(w, QStringLiteral("order_window_task_%1").arg(c.type)).isEmpty());
     }
+    const QPointer<TaskMaskView> last = w->maskView();
     NotificationCenter::defaultCenter().post(NFCK_Task_NewOrder, QVariantMap{{"taskName", ""}, {"isGD", true}});
     EXPECT_EQ(w->maskType(), 17);
+    EXPECT_EQ(w->maskView(), last.data()) << "an empty task keeps the shown pop-over";
 }
 
 TEST_F(OrderWindowLive, NoDealConfigAppliesTheListedPricesOfATradableProduct)

@@ -279,8 +279,8 @@ PeerTrading::Result PeerTrading::updatePending(Account& a, const QString& orderI
             return fail(QStringLiteral("30001"), QStringLiteral("lot type of another product"));
         const auto h = lots.isEmpty() ? std::optional<qint64>(o.hundredths) : hundredthsOf(lots);
         const auto at = price.isEmpty() ? std::optional<qint64>(o.pricePoints) : PeerMarket::pointsOf(*product, price);
-        if (!h || *h <= 0 || *h > 500000) return fail(QStringLiteral("30003"), QStringLiteral("lots out of range"));
-        if (!at || *at <= 0) return fail(QStringLiteral("30005"), QStringLiteral("price is not a price"));
+        if (!h || *h <= 0 || *h > 500000) return fail(QStringLiteral("30003"), QStringLiteral("The lot must be above 0 and within the product's range"));
+        if (!at || *at <= 0) return fail(QStringLiteral("30005"), QStringLiteral("The price must be a positive number"));
         if (!type.isEmpty() && type != u"1" && type != u"2") return fail(QStringLiteral("30002"), QStringLiteral("type must be 1 (sell) or 2 (buy)"));
         const auto sl = stopDistance(*product, stopLoss);
         const auto sp = stopDistance(*product, stopProfit);

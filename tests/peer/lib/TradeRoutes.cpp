@@ -179,6 +179,9 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
             if (!a) return loginLost();
             if (const auto refusal = a->refuseUpdates.constFind(QLatin1String(path)); refusal != a->refuseUpdates.cend())
                 return ApiReply::error(refusal->first, refusal->second);
+            // The client's change always names its price: an empty one is refused, not read as "keep".
+            if (c.text(QStringLiteral("price")).trimmed().isEmpty())
+                return ApiReply::error(QStringLiteral("30005"), QStringLiteral("The price must be a positive number"));
             const auto r = trading.updatePending(*a, c.text(QStringLiteral("orderId")), c.text(QLatin1String(lotsKey)),
                                                  c.text(QStringLiteral("price")), c.text(QStringLiteral("stopLoss")),
                                                  c.text(QStringLiteral("stopProfit")), c.text(QStringLiteral("type")),

@@ -35,6 +35,7 @@
 #include "ui/WQSlider.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <QImage>
 #include <QLineEdit>
 #include "ui/WQTextField.h"
@@ -191,7 +192,7 @@ TEST_F(PendingModify, ARecordOfTheLastProductIsNotTakenForTheNextOrder)
     EXPECT_EQ(w->curSpecs()->ID, product("XAUUSD").id);
 }
 
-TEST_F(PendingModify, NothingIsSentForAStopErrorALotOutOfRangeOrNoPrice)
+TEST_F(PendingModify, NothingIsSentForAStopErrorOrALotOutOfRange)
 {
     cache("EURUSD");
     GuaDanModifyWindow2* w = open2(place("EURUSD", "0.5"));
@@ -208,16 +209,64 @@ TEST_F(PendingModify, NothingIsSentForAStopErrorALotOutOfRangeOrNoPrice)
     w->setLot(1000);
     w->confirmAction();
     EXPECT_EQ(WindowCenter::openedNames().count(QStringLiteral("ReqFailedWindow")), 1);
-    w->setLot(0.5);
-    for (const char* price : {"", "abc", "0", "-1.2"}) {
-        typePrice(w, QString::fromLatin1(price));
-        w->limitPriceView->priceStr = QString::fromLatin1(price);
-        w->confirmAction();
-    }
     TestSupport::spin(100);
     EXPECT_EQ(sent(kUpdateV2), 0);
     EXPECT_FALSE(w->isSending());
 }
+
+// A price or a lot count the server does not take goes out as typed; its refusal is shown and the
+// window keeps the edits, and the order stays as it was.
+struct RefusedEntry {
+    bool newMode;
+    const char* price;   // nullptr: the order's own
+    qint64 oldLot;       // old mode: the count sent (-1: the order's own)
+};
+void PrintTo(const RefusedEntry& c, std::ostream* os)
+{
+    *os << (c.newMode ? "new mode" : "old mode") << ", price " << (c.price ? c.price : "(the order's)") << ", lot " << c.oldLot;
+}
+class PendingModifyRefused : public PendingModify, public ::testing::WithParamInterface<RefusedEntry> {};
+
+TEST_P(PendingModifyRefused, GoesOutAndTheServersMessageShows)
+{
+    const RefusedEntry& c = GetParam();
+    cache("EURUSD");
+    const auto order = place("EURUSD", "2");
+    const qint64 pricePoints = account->pending.last().pricePoints;
+    GuaDanModifyBase* w = nullptr;
+    if (c.newMode) {
+        w = open2(order);
+    } else {
+        GuaDanModifyWindow* old = open1(order);
+        if (c.oldLot >= 0) old->setLot(int(c.oldLot));
+        w = old;
+    }
+    if (c.price) {
+        typePrice(w, QString::fromLatin1(c.price));
+        w->limitPriceView->priceStr = QString::fromLatin1(c.price);
+    }
+    const QString typed = w->limitPriceView->priceTxf->text();
+    w->confirmAction();
+    ASSERT_TRUE(settled(w));
+    const QString path = c.newMode ? kUpdateV2 : kUpdate;
+    ASSERT_EQ(sent(path), 1);
+    if (c.price) {
+        EXPECT_EQ(changeBody(peer, path).value("price").toString(), QString::fromLatin1(c.price));
+    } else {
+        EXPECT_EQ(changeBody(peer, path).value("orderNumber"), QJsonValue(0));
+    }
+    const auto& opened = WindowCenter::opened();
+    const auto shown = std::find_if(opened.begin(), opened.end(), [](const WindowCenter::Opened& o) { return o.name == u"ReqFailedWindow"; });
+    ASSERT_NE(shown, opened.end());
+    EXPECT_FALSE(shown->args.value(QStringLiteral("message")).toString().isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->limitPriceView->priceTxf->text(), typed);
+    EXPECT_EQ(account->pending.last().pricePoints, pricePoints);
+    EXPECT_EQ(account->pending.last().hundredths, 200);
+}
+INSTANTIATE_TEST_SUITE_P(Entries, PendingModifyRefused, ::testing::Values(
+    RefusedEntry{true, "", -1}, RefusedEntry{true, "abc", -1}, RefusedEntry{true, "0", -1}, RefusedEntry{true, "-1.2", -1},
+    RefusedEntry{false, "", -1}, RefusedEntry{false, "0", -1}, RefusedEntry{false, nullptr, 0}));
 
 TEST_F(PendingModify, RefusedChangeKeepsTheWindowAndItsEdits)
 {
@@ -297,7 +346,7 @@ TEST_F(PendingModify, OldModeKeepsTheOrdersLotTypeWhenTheRecordComesLate)
     EXPECT_EQ(changeBody(peer, kUpdate).value("productId"), QJsonValue(p.id + "-3"));
 }
 
-TEST_F(PendingModify, OldModeEmptyLotSendsNothingUntilACountIsPicked)
+TEST_F(PendingModify, OldModeEmptyLotIsRefusedByTheServerUntilACountIsPicked)
 {
     cache("EURUSD");
     auto order = place("EURUSD", "1");
@@ -306,8 +355,11 @@ TEST_F(PendingModify, OldModeEmptyLotSendsNothingUntilACountIsPicked)
     EXPECT_EQ(w->lot(), 0);
     EXPECT_EQ(w->lotView->selectIdx(), 0);
     w->confirmAction();
-    TestSupport::spin(100);
-    EXPECT_EQ(sent(kUpdate), 0);
+    ASSERT_TRUE(settled(w));
+    ASSERT_EQ(sent(kUpdate), 1);
+    EXPECT_EQ(changeBody(peer, kUpdate).value("orderNumber"), QJsonValue(0));
+    EXPECT_EQ(WindowCenter::openedNames().count(QStringLiteral("ReqFailedWindow")), 1);
+    EXPECT_TRUE(w->isVisible());
     w->lotView->setSelectIdx(2);
     w->lotView->chooseIdxAction();
     w->confirmAction();

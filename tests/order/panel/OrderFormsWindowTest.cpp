@@ -1,0 +1,298 @@
+// The order panel's forms in the composed main window against the simulated broker, driven with
+// mouse clicks through the window: the stop switches each turn their own side, a typed stop goes
+// out as typed whatever moves the slider's range (in both trade modes), and a user-level change reaches both forms and
+// the orders they send.
+#include "shell/MainWindowFixture.h"
+
+#include "ApiServer.h"
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+
+#include "model/LTUser.h"
+#include "model/ProductInfoMO.h"
+#include "model/ProductSpecsMO.h"
+#include "order/components/LimitPriceView.h"
+#include "order/components/ChooseLotTypeView.h"
+#include "order/components/LotLevelView.h"
+#include "order/components/MarketStopView1.h"
+#include "order/components/MarketTypeLotView.h"
+#include "order/components/StopTextFiled.h"
+#include "order/components/UpDownView.h"
+#include "order/panel/LimitOrderNewView.h"
+#include "order/panel/MarketOrderNewView.h"
+#include "order/panel/MarketOrderView.h"
+#include "order/panel/OrderPaymentBox.h"
+#include "order/panel/OrderingView.h"
+#include "shell/RightMainView.h"
+#include "ui/LTPushButton.h"
+#include "ui/WQLabel.h"
+#include "ui/WQSlider.h"
+#include "ui/WQTextField.h"
+
+#include <QJsonArray>
+#include <QScrollArea>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+const QString kToken = QStringLiteral("tok-forms-10086");
+const QString kV3 = QStringLiteral("api/trade/positions/create/V3");
+const QString kV2 = QStringLiteral("api/trade/positions/create/V2");  // the old trade mode's
+const QString kEntrustV2 = QStringLiteral("api/trade/entrust/create/v2");
+
+class OrderFormsWindow : public MainWindowPeerFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        peer.trading().addUser(QStringLiteral("10086"), kToken);
+        LTUser::setTradeToken(kToken);
+        LTPublicData::sharedData().isNewTradeMode = true;
+    }
+    void TearDown() override
+    {
+        peer.market().clearProductInfoOverrides();
+        MainWindowPeerFixture::TearDown();
+        LTUser::setTradeToken(QString());
+    }
+
+    // The main window, tall enough for the whole order panel, with the market form loaded.
+    void open()
+    {
+        make(QSize(1280, 1100));
+        ordering = vc->rightView->orderingView();
+        ASSERT_NE(ordering, nullptr);
+        market = ordering->marketView_new();
+        ASSERT_NE(market, nullptr);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return market->curSpecs() && market->canConfirm(); }));
+        stops = market->stopView;
+    }
+    // A press and release of the left button where the widget is drawn, hit-tested by the window.
+    void click(QWidget* w, std::optional<QPoint> local = std::nullopt)
+    {
+        vc->rightView->rightContentView()->ensureWidgetVisible(w);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w->isVisible());
+        const QPoint at = w->mapTo(vc.get(), local.value_or(w->rect().center()));
+        if (QWidget* hit = vc->childAt(at); hit != w && !w->isAncestorOf(hit))
+            ADD_FAILURE() << "hit " << (hit ? hit->metaObject()->className() : "none") << " " << (hit ? hit->objectName().toStdString() : "")
+                          << " parent " << (hit && hit->parentWidget() ? hit->parentWidget()->metaObject()->className() : "");
+        QTest::mouseClick(vc->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+    }
+    void typeInto(StopTextFiled* field, const QString& text)
+    {
+        click(field->txf);
+        field->txf->selectAll();
+        QTest::keyClicks(field->txf, text);
+        QCoreApplication::processEvents();
+    }
+    // The confirm button's left end, clear of the connection notice at the window's bottom right.
+    void confirm(OrderFormView* form) { click(form->sureBtn, QPoint(20, form->sureBtn->height() / 2)); }
+    QJsonObject lastBody(const QString& path) const { return lastParams(peer, path); }
+    // The product record with its lot types' loss minimum set, as the broker will send it.
+    void offerLossMinimum(const char* minSl)
+    {
+        const auto* p = peer.market().product(QStringLiteral("EURUSD"));
+        QJsonArray specs = peer.market().productInfo(*p, p->defaultLever).value(QStringLiteral("specs")).toArray();
+        for (qsizetype i = 0; i < specs.size(); ++i) {
+            QJsonObject s = specs.at(i).toObject();
+            s.insert(QStringLiteral("minSl"), QString::fromLatin1(minSl));
+            specs.replace(i, s);
+        }
+        QJsonObject over = overrides;
+        over.insert(QStringLiteral("specs"), specs);
+        overrides = over;
+        peer.market().overrideProductInfo(QStringLiteral("EURUSD"), overrides);
+    }
+    // The same with each lot type's own minimum, in the record's order.
+    void offerLossMinimums(const QStringList& minSl)
+    {
+        const auto* p = peer.market().product(QStringLiteral("EURUSD"));
+        QJsonArray specs = peer.market().productInfo(*p, p->defaultLever).value(QStringLiteral("specs")).toArray();
+        for (qsizetype i = 0; i < specs.size(); ++i) {
+            QJsonObject s = specs.at(i).toObject();
+            s.insert(QStringLiteral("minSl"), minSl.value(i, minSl.last()));
+            specs.replace(i, s);
+        }
+        overrides.insert(QStringLiteral("specs"), specs);
+        peer.market().overrideProductInfo(QStringLiteral("EURUSD"), overrides);
+    }
+    void offerLever(const char* lever)
+    {
+        overrides.insert(QStringLiteral("lever"), QString::fromLatin1(lever));
+        peer.market().overrideProductInfo(QStringLiteral("EURUSD"), overrides);
+    }
+    // The hub fetches the product's terms again, as after the push of a user-level change.
+    void levelChange()
+    {
+        const auto before = LTPublicData::sharedData().pmoCache.value(QStringLiteral("EURUSD"));
+        post(NFCK_Req_User_LevelChange, QStringLiteral("EURUSD"));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return LTPublicData::sharedData().pmoCache.value(QStringLiteral("EURUSD")) != before; }));
+        QCoreApplication::processEvents();
+    }
+
+    QJsonObject overrides;
+    OrderingView* ordering = nullptr;
+    MarketOrderNewView* market = nullptr;
+    MarketStopView1* stops = nullptr;
+};
+
+struct SwitchCase {
+    bool newMode;
+    QSize size;
+};
+class StopSwitches : public OrderFormsWindow, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(StopSwitches, EachTurnsItsOwnSideOnAndOff)
+{
+    LTPublicData::sharedData().isNewTradeMode = GetParam().newMode;
+    make(GetParam().size);
+    ordering = vc->rightView->orderingView();
+    OrderFormView* form = GetParam().newMode ? static_cast<OrderFormView*>(ordering->marketView_new())
+                                             : static_cast<OrderFormView*>(ordering->marketView());
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return GetParam().newMode ? ordering->marketView_new()->canConfirm() : ordering->marketView()->canConfirm();
+    }));
+    stops = GetParam().newMode ? ordering->marketView_new()->stopView : ordering->marketView()->pv_lp;
+    struct Step {
+        bool loss;        // the switch clicked
+        bool lossOn, profitOn;
+    };
+    const Step steps[] = {{true, true, false}, {false, true, true}, {true, false, true}, {false, false, false},
+                          {false, false, true}, {true, true, true}};
+    int n = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(n++);
+        click(s.loss ? stops->lossSwitchBtn : stops->profitSwitchBtn);
+        EXPECT_EQ(stops->lossSwitchBtn->isChecked(), s.lossOn);
+        EXPECT_EQ(stops->profitSwitchBtn->isChecked(), s.profitOn);
+        EXPECT_EQ(stops->loss_pipstxf->isVisible(), s.lossOn);
+        EXPECT_EQ(stops->profit_pipstxf->isVisible(), s.profitOn);
+        EXPECT_EQ(stops->stopLoss() != u"0", s.lossOn);
+        EXPECT_EQ(stops->stopProfit() != u"0", s.profitOn);
+    }
+    vc->rightView->rightContentView()->ensureWidgetVisible(stops);
+    EXPECT_FALSE(TestSupport::saveScreenshot(vc.get(), QStringLiteral("order_panel_stops_%1_%2")
+                                                           .arg(GetParam().newMode ? "new" : "old")
+                                                           .arg(GetParam().size.height())).isEmpty());
+}
+INSTANTIATE_TEST_SUITE_P(ModesAndSizes, StopSwitches, ::testing::Values(
+    SwitchCase{true, QSize(1280, 1100)}, SwitchCase{true, QSize(1000, 700)},
+    SwitchCase{false, QSize(1280, 1100)}, SwitchCase{false, QSize(1000, 700)}));
+
+TEST_F(OrderFormsWindow, ATypedStopGoesOutAsTypedWhateverMovesTheSliderRange)
+{
+    offerLossMinimum("30");
+    open();
+    // Paid with vouchers the loss slider runs from 0: the user drops it, moves it to 20 and types 150.
+    click(market->pv_payment->payment2);
+    ASSERT_TRUE(market->isQuan());
+    click(stops->lossSwitchBtn);
+    ASSERT_TRUE(stops->lossSwitchBtn->isChecked());
+    click(stops->loss_pipstxf->arrowBtn);
+    WQSlider* slider = stops->loss_pipstxf->slider();
+    ASSERT_TRUE(slider->isVisible());
+    QTest::keyClick(slider, Qt::Key_Home);
+    for (int i = 0; i < 20; ++i) QTest::keyClick(slider, Qt::Key_Right);
+    ASSERT_EQ(stops->loss_pipstxf->txf->text(), "20");
+    typeInto(stops->loss_pipstxf, QStringLiteral("150"));
+    ASSERT_EQ(stops->stopLoss(), "150");
+
+    // Back to the balance: the slider's range starts at 30.
+    click(market->pv_payment->payment1);
+    ASSERT_FALSE(market->isQuan());
+    EXPECT_EQ(stops->loss_pipstxf->txf->text(), "150");
+    // A renewed record of the product with a higher minimum.
+    offerLossMinimum("40");
+    levelChange();
+    ASSERT_EQ(market->curSpecs()->minSl, "40");
+    EXPECT_EQ(stops->loss_pipstxf->txf->text(), "150");
+    EXPECT_EQ(stops->stopLoss(), "150");
+
+    ASSERT_TRUE(market->canConfirm());
+    confirm(market);
+    ASSERT_TRUE(waitForRequestsTo(kV3, 1));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !market->isReq(); }));
+    EXPECT_EQ(lastBody(kV3).value("stopLoss").toString(), "150");
+}
+
+TEST_F(OrderFormsWindow, OldModeATypedStopGoesOutAsTypedAfterALotTypeWithAHigherMinimumIsPicked)
+{
+    LTPublicData::sharedData().isNewTradeMode = false;
+    offerLossMinimums({QStringLiteral("10"), QStringLiteral("30")});
+    make(QSize(1280, 1100));
+    ordering = vc->rightView->orderingView();
+    ASSERT_NE(ordering, nullptr);
+    auto* form = ordering->marketView();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->curSpecs() && form->canConfirm(); }));
+    ASSERT_GE(form->pmo()->specs.size(), 2);
+    // Start from the first lot type, whose loss minimum is 10.
+    while (form->kindView->selectIdx() > 0) click(form->kindView->updownView->downBtn);
+    ASSERT_EQ(form->curSpecs()->minSl, "10");
+    stops = form->pv_lp;
+    click(stops->lossSwitchBtn);
+    ASSERT_TRUE(stops->lossSwitchBtn->isChecked());
+    click(stops->loss_pipstxf->arrowBtn);
+    WQSlider* slider = stops->loss_pipstxf->slider();
+    ASSERT_TRUE(slider->isVisible());
+    QTest::keyClick(slider, Qt::Key_Home);
+    for (int i = 0; i < 10; ++i) QTest::keyClick(slider, Qt::Key_Right);
+    ASSERT_EQ(stops->loss_pipstxf->txf->text(), "20");
+    typeInto(stops->loss_pipstxf, QStringLiteral("150"));
+    ASSERT_EQ(stops->stopLoss(), "150");
+
+    // The next lot type: its slider starts at 30, above the 20 it stood at.
+    click(form->kindView->updownView->upBtn);
+    ASSERT_EQ(form->kindView->selectIdx(), 1);
+    ASSERT_EQ(form->curSpecs()->minSl, "30");
+    EXPECT_EQ(stops->loss_pipstxf->txf->text(), "150");
+    EXPECT_EQ(stops->stopLoss(), "150");
+
+    ASSERT_TRUE(form->canConfirm());
+    ASSERT_FALSE(stops->isErrorStop());
+    confirm(form);
+    ASSERT_TRUE(waitForRequestsTo(kV2, 1));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isReq(); }));
+    EXPECT_EQ(lastBody(kV2).value("stopLoss").toString(), "150");
+}
+
+TEST_F(OrderFormsWindow, ALevelChangeReachesBothFormsAndTheOrdersTheySend)
+{
+    open();
+    auto* limit = qobject_cast<LimitOrderNewView*>(ordering->limitView_new());
+    ASSERT_NE(limit, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return limit->curSpecs() != nullptr; }));
+    const QString before = market->levelView->details_leftLab->text();
+    ASSERT_TRUE(before.contains("100")) << before.toStdString();
+    const QString marginBefore = market->marginText();
+
+    offerLever("50");
+    levelChange();
+    for (LotLevelView* row : {market->levelView, limit->levelView}) {
+        EXPECT_TRUE(row->details_leftLab->text().contains("50")) << row->details_leftLab->text().toStdString();
+        EXPECT_FALSE(row->details_leftLab->text().contains("100"));
+    }
+    EXPECT_EQ(market->pmo()->lever, "50");
+    EXPECT_EQ(limit->pmo()->lever, "50");
+    EXPECT_NE(market->marginText(), marginBefore) << "the margin follows the new lever";
+
+    confirm(market);
+    ASSERT_TRUE(waitForRequestsTo(kV3, 1));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !market->isReq(); }));
+    EXPECT_EQ(lastBody(kV3).value("lever").toString(), "50");
+
+    click(ordering->limitBtn());
+    ASSERT_TRUE(limit->isVisible());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return limit->canConfirm(); }));
+    confirm(limit);
+    ASSERT_TRUE(waitForRequestsTo(kEntrustV2, 1));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !limit->isReq(); }));
+    EXPECT_EQ(lastBody(kEntrustV2).value("lever").toString(), "50");
+}
+
+} // namespace
