@@ -100,6 +100,10 @@ TEST_F(CopyFromFeed, TheCardAndTheWindowShowThePublishedProductsOwnFigures)
     EXPECT_NEAR(mo->margin.toDouble(), lots * 100 * mo->price.toDouble() / gold->defaultLever, 0.011);
     EXPECT_TRUE(card->plLab->text().contains(mo->profitAndRate_Fmt().left(3))) << card->plLab->text().toStdString();
 
+    // The window open on another product's order is reused for this one.
+    CopyCoItem* bitcoin = cardOf(QStringLiteral("BTCUSD"));
+    ASSERT_TRUE(bitcoin);
+    ASSERT_TRUE(follow(bitcoin));
     CopyOrderWindow2* w = follow(card);
     ASSERT_TRUE(w);
     ASSERT_TRUE(w->isVisible());
