@@ -72,8 +72,7 @@ void RequestCenter::reqUpdateFavoriteProducts(const QString& products, LTRespons
 
 void RequestCenter::reqProductListWithCode(const QString& code, LTResponseBlock finish)
 {
-    // No code asks for every product, and the server reads that from an empty "code", not a missing one.
-    RC::send(kProductList, {code.isNull() ? QStringLiteral("") : code}, std::move(finish));
+    RC::send(kProductList, {code}, std::move(finish));
 }
 
 void RequestCenter::reqQuotationTradeStatus(LTResponseBlock finish) { RC::send(kTradeStatus, {}, std::move(finish)); }
