@@ -141,6 +141,7 @@ void CopyOrderWindow2::clearProduct()
     lotView->setList({});
     levelView->setList({});
     m_total = Decimal();
+    for (WQLabel* figure : {volumeLab, profitLab, freeMarginLab}) figure->setText(QString());
 }
 
 void CopyOrderWindow2::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)

@@ -11,6 +11,8 @@
 #include "model/CopyMo.h"
 #include "model/ProductInfoMO.h"
 #include "order/components/MarketConfirmView.h"
+#include "order/panel/MarketCodeView.h"
+#include "products/ChooseCodeView1.h"
 #include "strategy/TacticsView.h"
 #include "ui/WQLabel.h"
 
@@ -114,6 +116,31 @@ TEST_F(CopyFromFeed, TheCardAndTheWindowShowThePublishedProductsOwnFigures)
     EXPECT_NEAR(amountIn(w->freeMarginLab->text()), brokerMargin(*w), 0.011) << w->freeMarginLab->text().toStdString();
 
     TestSupport::saveScreenshot(w, QStringLiteral("copy_order_gold"));
+}
+
+TEST_F(CopyFromFeed, AProductWhoseRecordDoesNotComeShowsNoFiguresOfThePreviousOne)
+{
+    make(QSize(1400, 900));
+    CopyCoItem* bitcoin = cardOf(QStringLiteral("BTCUSD"));
+    ASSERT_TRUE(bitcoin);
+    CopyOrderWindow2* w = follow(bitcoin);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->volumeLab->text(), QStringLiteral("1 BTC"));
+
+    // Gold's record is neither cached nor served.
+    CopyCoItem* gold = cardOf(QStringLiteral("XAUUSD"));
+    ASSERT_TRUE(gold);
+    LTPublicData::sharedData().pmoCache.remove(QStringLiteral("XAUUSD"));
+    peer.api().route(QStringLiteral("api/trade/product/list"),
+                     [](const ApiCall&) { return ApiReply::error(QStringLiteral("50000"), QStringLiteral("busy")); });
+    const int asked = requestsTo(QStringLiteral("api/trade/product/list"));
+    gold->followAction();
+    ASSERT_TRUE(waitForRequestsTo(QStringLiteral("api/trade/product/list"), asked + 1));
+    TestSupport::spin(100);
+    EXPECT_FALSE(w->pmo());
+    EXPECT_EQ(w->codeView->code(), QStringLiteral("XAUUSD"));
+    for (const WQLabel* figure : {w->volumeLab, w->profitLab, w->freeMarginLab})
+        EXPECT_FALSE(figure->text().contains(QStringLiteral("BTC")) || figure->text().contains(u'$')) << figure->text().toStdString();
 }
 
 TEST_F(CopyFromFeed, AnOrderTheFreeMarginCannotCarryIsRefusedAndOpensNothing)
