@@ -75,6 +75,8 @@ TEST_F(FormLimits, TheFormsAndThePendingOrderWindowOfOneProductShowOneLotLimitAn
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() && w->pmo()->code == code; }));
 
+    panel->marketAction();
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("main_window_market_form"));
     const QString maxLots = WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {w->pmo()->maxLot()});
     EXPECT_EQ(market->lotView->leftLab->text(), maxLots);
     EXPECT_EQ(limit->lotView->leftLab->text(), maxLots);
