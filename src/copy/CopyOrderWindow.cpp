@@ -187,7 +187,8 @@ MarketOrderRoad::Order CopyOrderWindow::currentOrder() const
 void CopyOrderWindow::reloadView()
 {
     reqProductInfoMO();
-    setWindowTitle(lsk("LSK_8_1"));
+    // The platform title names the window as its title bar does.
+    setWindowTitle(lsk("LSK_9_24"));
     configLotArr();
     setIsSell(m_isSell);
     codeTipLab->setText(lsk("LSK_3_39"));

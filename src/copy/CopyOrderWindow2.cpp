@@ -141,6 +141,7 @@ void CopyOrderWindow2::clearProduct()
     lotView->setList({});
     levelView->setList({});
     m_total = Decimal();
+    for (WQLabel* figure : {volumeLab, profitLab, freeMarginLab}) figure->setText(QString());
 }
 
 void CopyOrderWindow2::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
@@ -239,7 +240,8 @@ void CopyOrderWindow2::reloadConfirmView()
 void CopyOrderWindow2::reloadView()
 {
     reqProductInfoMO();
-    setWindowTitle(lsk("LSK_8_1"));
+    // The platform title names the window as its title bar does.
+    setWindowTitle(lsk("LSK_9_24"));
     configLotArr();
     setIsSell(m_isSell);
     lotView->setLeftTitle(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {m_pmo ? m_pmo->maxLot() : QStringLiteral("300")}));

@@ -134,6 +134,12 @@ void CopyOrderWindowBase::clearProduct()
     m_pmo = nullptr;
     m_curSpecs = nullptr;
     m_productGuard.invalidate();
+    // Nothing of the previous product shows while the new one's record loads (or if it never comes).
+    const QString code = m_mo && NSString_LTABStr::lt_notemptyString(m_mo->code) ? m_mo->code : QString();
+    codeView->setCode(code);
+    codeView->setName(code);
+    confirmView->setPrice(QString());
+    confirmView->refreshAmount(Decimal(), Decimal(), Decimal(), false);
 }
 
 void CopyOrderWindowBase::chooseCode()

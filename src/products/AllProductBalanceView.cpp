@@ -149,7 +149,7 @@ void AllProductBalanceView::load(bool paramsAsked)
         if (m_paramsPending) return;
         m_paramsPending = true;
         const auto ticket = m_paramsGuard.next(this);
-        hub.reqProductInfoWithCode(QString(), ticket.wrap([this](const LTResponse& r) {
+        hub.reqProductInfoWithCode(QStringLiteral(""), ticket.wrap([this](const LTResponse& r) {
             m_paramsPending = false;
             if (!r.success()) return NSView_SaveImg::hideLoadingView(this);
             load(true);

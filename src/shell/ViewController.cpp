@@ -151,7 +151,8 @@ void ViewController::viewDidLoad()
     showProduct();
     hub.reqSelectRecharge();
     reqTopBanner();
-    hub.reqProductInfoWithCode(QString(), [](const LTResponse&) {});
+    // All products: the request names them with an empty code.
+    hub.reqProductInfoWithCode(QStringLiteral(""), [](const LTResponse&) {});
     reqLoginStartAlert();
 
     auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);

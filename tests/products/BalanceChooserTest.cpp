@@ -154,6 +154,9 @@ TEST_F(BalanceChooser, ASmallCatalogueSendsOneParameterRequestPerLoad)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return list->allProducts.size() == 3; }));
     TestSupport::spin(300);
     EXPECT_EQ(requestsTo(path) - before, 1);
+    const auto asked = peer.api().requestsTo(path).last().params;
+    EXPECT_TRUE(asked.contains("code")) << "all products are asked for with an empty code, not without one";
+    EXPECT_EQ(asked.value("code").toString(), QString());
     EXPECT_EQ(codes(list->datas), (QStringList{"EURUSD", "GBPUSD", "XAUUSD"}));
 }
 

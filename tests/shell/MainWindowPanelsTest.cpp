@@ -260,7 +260,9 @@ TEST_F(MainWindowPanelsPeer, StartUpSendsItsRequestsAndAnnouncesTheAlertSettings
     for (const QString& path : paths) {
         EXPECT_TRUE(waitForRequestsTo(path, 1)) << path.toStdString();
     }
-    EXPECT_EQ(peer.api().requestsTo("api/trade/product/list").value(0).params.value("code").toString(), QString());
+    const auto productParams = peer.api().requestsTo("api/trade/product/list").value(0).params;
+    EXPECT_TRUE(productParams.contains("code")) << "all products are asked for with an empty code, not without one";
+    EXPECT_EQ(productParams.value("code").toString(), QString());
     EXPECT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_FirstLoadRemindSets) == 1; }));
     ASSERT_TRUE(TestSupport::waitUntil([] { return WindowCenter::openedNames().contains("WaitLoginAlertView"); }));
     EXPECT_TRUE(WaitLoginAlertView::current() && WaitLoginAlertView::current()->isVisible()) << "the start-up alert shows its notice";

@@ -189,6 +189,8 @@ void LimitOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     stopView->setSpecsmo(m_curSpecs);
     stopView->setCurPrice(priceView->priceStr);
     OnlykeyManager::insertRTC(pmo->onlyKey());
+    // The lot row's title names the product's own largest lot, as the market form's does.
+    nameLotRows(lotView, levelView);
     reloadVolumeProfit();
     configSureEnabled();
 }

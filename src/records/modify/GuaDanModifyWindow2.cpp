@@ -132,6 +132,9 @@ void GuaDanModifyWindow2::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     if (m_mo) levelView->setSelectIdx(pmo->curLeverWithIdx(m_mo->lever));
     configLotArr();
     stopView->setPmo(pmo);
+    // The voucher row reads the wallet's vouchers for the product, as the order panel does.
+    payTypeView->setPmo(pmo);
+    payTypeView->reloadBalanceCredit();
     lotView->setLeftTitle(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {pmo->maxLot()}));
     reloadVolumeProfit();
 }

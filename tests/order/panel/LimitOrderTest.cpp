@@ -4,6 +4,7 @@
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
+#include "PeerMarket.h"
 #include "PeerTrading.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -14,6 +15,15 @@
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
 #include "order/components/LimitPriceView.h"
+#include "order/components/ChooseLotTypeView.h"
+#include "order/components/LotLevelView.h"
+#include "order/components/MarketPayTypeView.h"
+#include "order/panel/MarketOrderNewView.h"
+#include "order/panel/OrderPaymentBox.h"
+#include "records/modify/GuaDanModifyWindow2.h"
+#include "model/GuadanMO.h"
+#include "shell/ModifyWindows.h"
+#include "shell/WindowCenter.h"
 #include "order/panel/LimitOrderNewView.h"
 #include "order/panel/LimitOrderRoad.h"
 #include "order/panel/LimitOrderView.h"
@@ -277,6 +287,54 @@ TEST_F(LimitLive, PreOrderContentStopsThePendingOrder)
     TestSupport::spin(50);
     EXPECT_EQ(requestsTo(kV2), 0);
     EXPECT_TRUE(account->pending.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LimitLive, TheFormsAndThePendingOrderWindowReadOneLotLimitAndOneVoucherAmount)
+{
+    hub().isNewTradeMode = true;
+    panel = std::make_unique<OrderingView>();
+    panel->marketAction();
+    MarketOrderNewView* market = panel->marketView_new();
+    ASSERT_NE(market, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return market->pmo() && market->pmo()->code == "EURUSD"; }));
+    panel->limitAction();
+    auto* limit = qobject_cast<LimitOrderNewView*>(panel->limitView_new());
+    ASSERT_NE(limit, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return limit->pmo() && limit->pmo()->code == "EURUSD"; }));
+
+    // A pending order of the same product, in its modification window.
+    const auto& p = *peer.market().product(QStringLiteral("EURUSD"));
+    const qint64 below = peer.market().quote(p).ask - 50 * p.pipPoints;
+    ASSERT_TRUE(peer.trading().placePending(*account, p.id, "2", "0.5", PeerMarket::priceText(p, below), "", "", "100").ok());
+    const auto order = GuadanMO::objWithDict(QJsonValue(peer.trading().pendingJson(account->pending.last())).toVariant());
+    WindowCenter::showGuaDanModifyWindow(order);
+    auto* w = static_cast<GuaDanModifyWindow2*>(ModifyWindows::guaDanModifyWindow(true));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() && w->pmo()->code == "EURUSD"; }));
+
+    const QString maxLots = WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {QStringLiteral("50")});
+    EXPECT_EQ(market->lotView->leftLab->text(), maxLots);
+    EXPECT_EQ(limit->lotView->leftLab->text(), maxLots);
+    EXPECT_EQ(w->lotView->leftLab->text(), maxLots);
+
+    // The wallet's vouchers for the product, once they have come, read the same in both.
+    const QString none = WQLanguage::localizedStr(QStringLiteral("LSK_3_19"), {QStringLiteral("0.00")});
+    const auto panelText = [&] {
+        limit->pv_payment->configPayment();
+        return limit->pv_payment->voucherText().trimmed();
+    };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return panelText() != none; })) << "the broker's wallet holds vouchers for the product";
+    const auto same = [&] {
+        NotificationCenter::defaultCenter().post(NFCK_ReloadAccount);
+        return w->payTypeView->creditLab->text().trimmed() == panelText();
+    };
+    EXPECT_TRUE(TestSupport::waitUntil(same)) << w->payTypeView->creditLab->text().toStdString() << " / "
+                                              << panelText().toStdString();
+    delete w;
 }
 
 } // namespace

@@ -21,7 +21,8 @@ QJsonObject PeerAccount::productSymbol(const PeerMarket::Product& p) const
         {QStringLiteral("code"), p.code},
         {QStringLiteral("name"), p.code},
         {QStringLiteral("webName"), p.name},
-        {QStringLiteral("plSymbol"), p.code.endsWith(QStringLiteral("USD")) ? QString() : QStringLiteral("USD") + p.code.left(3)},
+        // Profit made in another currency than dollars is converted at the product's own price.
+        {QStringLiteral("plSymbol"), p.usdBase ? p.code : QString()},
         {QStringLiteral("onePip"), QString::number(p.pipPoints)},
         {QStringLiteral("startTime"), QStringLiteral("00:00")},
         {QStringLiteral("endTime"), QStringLiteral("24:00")},

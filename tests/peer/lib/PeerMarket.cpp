@@ -24,6 +24,13 @@ double lattice(quint64 seed, quint64 scale, qint64 step)
 
 quint64 seedOf(const QString& code) { return qHash(code, 7u); }
 
+// a × b ÷ d rounded half away from zero.
+qint64 mulDivRound(__int128 a, __int128 b, __int128 d)
+{
+    const __int128 n = a * b;
+    return qint64((n >= 0 ? n + d / 2 : n - d / 2) / d);
+}
+
 qint64 pow10(int n)
 {
     qint64 r = 1;
@@ -39,15 +46,16 @@ PeerMarket::PeerMarket()
     // are all here, so every key it subscribes to streams the same price the charts and fills use.
     const QList<int> fx{50, 100, 200, 400}, metal{20, 50, 100}, crypto{2, 5, 10}, energy{10, 20, 50}, stock{5, 10, 20};
     auto add = [this](const char* id, const char* code, const char* name, const char* unit, int digits, qint64 base, qint64 spread,
-                      qint64 weight, qint64 pip, const char* fee, const QList<int>& levers, int lever, bool closeOnly = false) {
+                      qint64 weight, qint64 pip, const char* fee, const QList<int>& levers, int lever, bool closeOnly = false,
+                      bool usdBase = false) {
         m_products.append({QString::fromLatin1(id), QString::fromLatin1(code), QString::fromLatin1(name), QString::fromLatin1(unit),
-                           digits, base, spread, weight, pip, QString::fromLatin1(fee), levers, lever, closeOnly});
+                           digits, base, spread, weight, pip, QString::fromLatin1(fee), levers, lever, closeOnly, usdBase});
     };
     add("101", "EURUSD", "Euro / US Dollar", "EUR", 5, 108500, 12, 1000, 10, "0.50", fx, 100);
     add("102", "XAUUSD", "Gold / US Dollar", "oz", 2, 235000, 30, 1, 10, "1.00", metal, 50);
     add("103", "BTCUSD", "Bitcoin / US Dollar", "BTC", 2, 6500000, 2500, 1, 100, "2.00", crypto, 5);
     add("104", "GBPUSD", "Pound / US Dollar", "GBP", 5, 127140, 12, 1000, 10, "0.50", fx, 100);
-    add("105", "USDJPY", "US Dollar / Yen", "USD", 3, 151204, 12, 1000, 10, "0.50", fx, 100);
+    add("105", "USDJPY", "US Dollar / Yen", "USD", 3, 151204, 12, 1000, 10, "0.50", fx, 100, false, true);
     add("106", "USOIL", "US Crude Oil", "bbl", 2, 7831, 3, 10, 1, "1.00", energy, 20, true);
     add("107", "USDX", "US Dollar Index", "USDX", 3, 104250, 20, 10, 10, "1.00", energy, 20);
     add("108", "AUDUSD", "Australian Dollar / US Dollar", "AUD", 5, 65820, 10, 1000, 10, "0.50", fx, 100);
@@ -55,6 +63,21 @@ PeerMarket::PeerMarket()
     add("110", "ETHUSD", "Ether / US Dollar", "ETH", 2, 235010, 150, 1, 100, "2.00", crypto, 5);
     add("111", "AAPL", "Apple Inc.", "share", 2, 18945, 5, 1, 1, "1.00", stock, 10);
     add("112", "TSLA", "Tesla Inc.", "share", 2, 24412, 8, 1, 1, "1.00", stock, 10);
+}
+
+qint64 PeerMarket::profitCents(const Product& p, bool sell, qint64 open, qint64 close, qint64 contractHundredths)
+{
+    const qint64 diff = sell ? open - close : close - open;
+    if (p.usdBase) return close > 0 ? mulDivRound(__int128(diff) * contractHundredths, p.weight * 100, close) : 0;
+    return mulDivRound(__int128(diff) * contractHundredths, p.weight * 100, pow10(p.digits));
+}
+
+qint64 PeerMarket::marginCents(const Product& p, qint64 contractHundredths, qint64 pricePoints, int lever)
+{
+    if (lever <= 0) return 0;
+    // Rounded down; a volume in dollars needs no price.
+    if (p.usdBase) return qint64(__int128(contractHundredths) * p.weight * 100 / lever);
+    return qint64(__int128(contractHundredths) * p.weight * pricePoints * 100 / (__int128(pow10(p.digits)) * lever));
 }
 
 qint64 PeerMarket::nowMs() const { return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch(); }
@@ -68,9 +91,21 @@ const PeerMarket::Product* PeerMarket::product(const QString& code) const
 
 const PeerMarket::Product* PeerMarket::productWithId(const QString& id) const
 {
+    const auto type = lotType(id);
+    return type ? type->product : nullptr;
+}
+
+QList<PeerMarket::LotType> PeerMarket::lotTypes(const Product& p) const
+{
+    return {{&p, p.id, 1, 100}, {&p, p.id + QStringLiteral("-2"), 2, 50}, {&p, p.id + QStringLiteral("-3"), 5, 100}};
+}
+
+std::optional<PeerMarket::LotType> PeerMarket::lotType(const QString& id) const
+{
     for (const Product& p : m_products)
-        if (p.id == id || id == p.id + QStringLiteral("-2") || id == p.id + QStringLiteral("-3")) return &p;
-    return nullptr;
+        for (const LotType& t : lotTypes(p))
+            if (t.id == id) return t;
+    return std::nullopt;
 }
 
 // Smooth noise over several time scales, from seconds to weeks: it wanders like a walk and can be
@@ -209,32 +244,26 @@ QJsonObject PeerMarket::productInfo(const Product& p, int lever) const
     for (int l : p.levers)
         levers.append(QJsonObject{{QStringLiteral("lever"), QString::number(l)}, {QStringLiteral("isDefault"), l == p.defaultLever},
                                   {QStringLiteral("showPrice"), QStringLiteral("1:%1").arg(l)}});
-    const QJsonObject spec{
-        {QStringLiteral("id"), p.id},          {QStringLiteral("weight"), QString::number(p.weight)},
-        {QStringLiteral("price"), specPrice(p)},  {QStringLiteral("yk"), priceText(p, p.pipPoints * p.weight * 100)},
-        {QStringLiteral("sxf"), p.feePerLot},   {QStringLiteral("minSl"), QStringLiteral("5")},
-        {QStringLiteral("maxSl"), QStringLiteral("5000")}, {QStringLiteral("minSp"), QStringLiteral("5")},
-        {QStringLiteral("maxSp"), QStringLiteral("5000")}, {QStringLiteral("vmsl"), QStringLiteral("500")},
-        {QStringLiteral("vmsp"), QStringLiteral("500")},   {QStringLiteral("sxfDiscount"), QStringLiteral("1")},
-        {QStringLiteral("minNumber"), QStringLiteral("0.01")}, {QStringLiteral("maxNumber"), QStringLiteral("50")},
-        // The stops of a new-user voucher order, in points.
-        {QStringLiteral("noviceVoucherPointSl"), QStringLiteral("30")}, {QStringLiteral("noviceVoucherPointSp"), QStringLiteral("50")},
-        {QStringLiteral("noviceVoucher4actPointSp"), QStringLiteral("80")},
-    };
-    // The old trade mode's lot types: the first one is the lot type above; two dearer ones follow, one
-    // of them with a fee discount.
-    QJsonArray specs{spec};
+    // The lot types: the first one drives the new trade mode's lot limits; the old mode's lot types
+    // are whole lots of each.
+    QJsonArray specs;
     const std::optional<qint64> fee = PeerTrading::centsOf(p.feePerLot);
-    for (const int times : {2, 5}) {
-        QJsonObject more = spec;
-        more.insert(QStringLiteral("id"), p.id + (times == 2 ? QStringLiteral("-2") : QStringLiteral("-3")));
-        more.insert(QStringLiteral("price"), QString::number(100 * times));
-        more.insert(QStringLiteral("yk"), priceText(p, p.pipPoints * p.weight * 100 * times));
-        more.insert(QStringLiteral("sxf"), PeerTrading::money(fee.value_or(0) * times));
-        more.insert(QStringLiteral("sxfDiscount"), times == 2 ? QStringLiteral("0.5") : QStringLiteral("1"));
-        more.insert(QStringLiteral("minNumber"), QStringLiteral("1"));
-        more.insert(QStringLiteral("maxNumber"), QStringLiteral("200"));
-        specs.append(more);
+    for (const LotType& t : lotTypes(p)) {
+        const bool first = t.times == 1;
+        specs.append(QJsonObject{
+            {QStringLiteral("id"), t.id},          {QStringLiteral("weight"), QString::number(p.weight * t.times)},
+            {QStringLiteral("price"), lotPrice(t)}, {QStringLiteral("yk"), ykText(p, t.times)},
+            {QStringLiteral("sxf"), PeerTrading::money(fee.value_or(0) * t.times)}, {QStringLiteral("minSl"), QStringLiteral("5")},
+            {QStringLiteral("maxSl"), QStringLiteral("5000")}, {QStringLiteral("minSp"), QStringLiteral("5")},
+            {QStringLiteral("maxSp"), QStringLiteral("5000")}, {QStringLiteral("vmsl"), QStringLiteral("500")},
+            {QStringLiteral("vmsp"), QStringLiteral("500")},
+            {QStringLiteral("sxfDiscount"), t.feePercent == 100 ? QStringLiteral("1") : QString::number(t.feePercent / 100.0)},
+            {QStringLiteral("minNumber"), first ? QStringLiteral("0.01") : QStringLiteral("1")},
+            {QStringLiteral("maxNumber"), first ? QStringLiteral("50") : QStringLiteral("200")},
+            // The stops of a new-user voucher order, in points.
+            {QStringLiteral("noviceVoucherPointSl"), QStringLiteral("30")}, {QStringLiteral("noviceVoucherPointSp"), QStringLiteral("50")},
+            {QStringLiteral("noviceVoucher4actPointSp"), QStringLiteral("80")},
+        });
     }
     QJsonObject info{{QStringLiteral("code"), p.code},
             {QStringLiteral("name"), p.code},
@@ -253,7 +282,8 @@ QJsonObject PeerMarket::productInfo(const Product& p, int lever) const
             {QStringLiteral("lever"), QString::number(lever)},
             {QStringLiteral("creditLever"), QString::number(lever)},
             {QStringLiteral("levers"), levers},
-            {QStringLiteral("marginFormula"), QJsonObject{{QStringLiteral("marginSymbol"), p.code},
+            // Volumes in dollars need no conversion; any other is valued at the product's price.
+            {QStringLiteral("marginFormula"), QJsonObject{{QStringLiteral("marginSymbol"), p.usdBase ? QString() : p.code},
                                                           {QStringLiteral("marginReverse"), 0},
                                                           {QStringLiteral("marginIsMultiply"), 0}}},
             {QStringLiteral("minNumbers"), QJsonArray{QStringLiteral("0.01"), QStringLiteral("0.1"), QStringLiteral("1")}}};

@@ -28,6 +28,19 @@ public:
         QList<int> levers;
         int defaultLever = 100;
         bool closeOnly = false; // open positions may only be closed
+        // The US dollar is the base currency (USDJPY): volumes are dollars, and profit, made in the
+        // quote currency, is turned into dollars at the closing price.
+        bool usdBase = false;
+    };
+    // One of a product's lot types: the first one (the product's own id) and two more ("-2", "-3")
+    // of twice and five times its contract, pip value, price and fee, the dearer ones' fee with a
+    // discount. In the old trade mode a lot of a type is its contract; in the new mode the
+    // first type's contract is a hundredth of a lot.
+    struct LotType {
+        const Product* product = nullptr;
+        QString id;
+        qint64 times = 1;
+        int feePercent = 100;   // the share of the fee charged ("sxfDiscount")
     };
     struct Quote {
         qint64 bid = 0;
@@ -43,6 +56,11 @@ public:
     const QList<Product>& products() const { return m_products; }
     const Product* product(const QString& code) const;
     const Product* productWithId(const QString& id) const;
+    std::optional<LotType> lotType(const QString& id) const;
+    QList<LotType> lotTypes(const Product& p) const;
+    // The money one pip earns on one lot of a lot type ("yk"), in the product's quote currency:
+    // the pip in price units times the lot type's contract.
+    static QString ykText(const Product& p, qint64 times = 1) { return priceText(p, p.pipPoints * p.weight * times); }
 
     Quote quote(const Product& p) const { return quoteAt(p, nowMs()); }
     Quote quoteAt(const Product& p, qint64 ms) const;
@@ -76,6 +94,14 @@ public:
     // unless a test sets another text for the code ("0", "" or any other).
     QHash<QString, QString> specPrices;
     QString specPrice(const Product& p) const { return specPrices.value(p.code, QStringLiteral("100")); }
+    // The profit in cents of a contract of `contractHundredths` hundredths of a lot of the first
+    // lot type, opened at `open` and closed at `close` (points): made in the quote currency, yen
+    // turned into dollars at the closing price.
+    static qint64 profitCents(const Product& p, bool sell, qint64 open, qint64 close, qint64 contractHundredths);
+    // The margin in cents of that contract at a price (points) and a leverage.
+    static qint64 marginCents(const Product& p, qint64 contractHundredths, qint64 pricePoints, int lever);
+    // The "price" of one lot of a lot type.
+    QString lotPrice(const LotType& t) const { return t.times == 1 ? specPrice(*t.product) : QString::number(100 * t.times); }
 
 private:
     double path(const Product& p, double sec) const;

@@ -9,21 +9,6 @@
 
 namespace {
 
-qint64 pow10(int n)
-{
-    qint64 r = 1;
-    while (n-- > 0) r *= 10;
-    return r;
-}
-
-// a × b ÷ d rounded half away from zero, without overflow for the sizes used here.
-qint64 mulDivRound(__int128 a, __int128 b, __int128 d)
-{
-    const __int128 n = a * b;
-    const __int128 q = (n >= 0 ? n + d / 2 : n - d / 2) / d;
-    return qint64(q);
-}
-
 qint64 mulDivDown(__int128 a, __int128 b, __int128 d) { return qint64(a * b / d); }
 
 } // namespace
@@ -96,17 +81,39 @@ qint64 PeerTrading::closePoints(const Position& p) const
     return p.sell ? q.ask : q.bid;
 }
 
-qint64 PeerTrading::profitCents(const Position& p) const
+qint64 PeerTrading::profitCents(const Position& p) const { return profitCentsAt(p, closePoints(p)); }
+
+qint64 PeerTrading::profitCentsAt(const Position& p, qint64 close) const
 {
-    const auto* product = m_market.product(p.code);
-    const qint64 diff = p.sell ? p.openPoints - closePoints(p) : closePoints(p) - p.openPoints;
-    return mulDivRound(__int128(diff) * p.hundredths, product->weight * 100, pow10(product->digits));
+    return PeerMarket::profitCents(*m_market.product(p.code), p.sell, p.openPoints, close,
+                                   contractHundredths(p.hundredths, p.lotTimes, p.wholeLots));
 }
 
 qint64 PeerTrading::marginCents(const Position& p) const
 {
-    const auto* product = m_market.product(p.code);
-    return mulDivDown(__int128(p.hundredths) * product->weight * p.openPoints, 100, __int128(pow10(product->digits)) * p.lever);
+    return marginCentsAt(p.code, contractHundredths(p.hundredths, p.lotTimes, p.wholeLots), p.wholeLots, p.lotPriceCents,
+                         p.hundredths, p.openPoints, p.lever);
+}
+
+qint64 PeerTrading::marginCentsAt(const QString& code, qint64 contract, bool wholeLots, qint64 lotPriceCents,
+                                  qint64 hundredths, qint64 pricePoints, int lever) const
+{
+    if (wholeLots) return lotPriceCents * (hundredths / 100);
+    return PeerMarket::marginCents(*m_market.product(code), contract, pricePoints, lever);
+}
+
+qint64 PeerTrading::feeCents(const PeerMarket::LotType& t, qint64 hundredths) const
+{
+    const qint64 perLot = centsOf(t.product->feePerLot).value_or(0) * t.times;
+    return perLot * hundredths * t.feePercent / 10000;
+}
+
+std::optional<qint64> PeerTrading::lotsOf(const QString& lots, Lots kind)
+{
+    const auto h = hundredthsOf(lots);
+    if (!h) return std::nullopt;
+    if (kind == Lots::Whole) return *h % 100 == 0 && *h <= 20000 ? h : std::nullopt;
+    return *h <= 5000 ? h : std::nullopt;
 }
 
 std::optional<qint64> PeerTrading::stopPoints(const PeerMarket::Product& p, const QString& text) const
@@ -137,13 +144,14 @@ int PeerTrading::leverFor(const Account& a, const PeerMarket::Product& p, const 
 
 PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, const QString& type, const QString& lots,
                                       const QString& stopLoss, const QString& stopProfit, bool deferred, bool isJuan,
-                                      const QString& lever)
+                                      const QString& lever, Lots kind)
 {
-    const auto* product = m_market.productWithId(productId);
-    if (!product) return fail(QStringLiteral("30001"), QStringLiteral("unknown product"));
+    const auto lotType = m_market.lotType(productId);
+    if (!lotType) return fail(QStringLiteral("30001"), QStringLiteral("unknown product"));
+    const auto* product = lotType->product;
     if (type != u"1" && type != u"2") return fail(QStringLiteral("30002"), QStringLiteral("type must be 1 (sell) or 2 (buy)"));
-    const auto h = hundredthsOf(lots);
-    if (!h || *h > 5000) return fail(QStringLiteral("30003"), QStringLiteral("lots out of range"));
+    const auto h = lotsOf(lots, kind);
+    if (!h) return fail(QStringLiteral("30003"), QStringLiteral("lots out of range"));
     const auto sl = stopPoints(*product, stopLoss);
     const auto sp = stopPoints(*product, stopProfit);
     if (!sl || !sp) return fail(QStringLiteral("30004"), QStringLiteral("stops are not prices"));
@@ -160,8 +168,11 @@ PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, cons
     p.stopProfit = *sp;
     p.deferred = deferred;
     p.isJuan = isJuan;
-    const auto fee = centsOf(product->feePerLot).value_or(0);
-    p.feeCents = fee * p.hundredths / 100;
+    p.lotTypeId = lotType->id;
+    p.lotTimes = lotType->times;
+    p.wholeLots = kind == Lots::Whole;
+    p.lotPriceCents = centsOf(m_market.lotPrice(*lotType)).value_or(0);
+    p.feeCents = feeCents(*lotType, p.hundredths);
     if (const QString e = stopsError(*product, p.sell, closePoints(p), p.stopLoss, p.stopProfit); !e.isEmpty())
         return fail(QStringLiteral("30010"), e);
     QJsonObject summary = accountJson(a);
@@ -234,22 +245,23 @@ PeerTrading::Result PeerTrading::updateStops(Account& a, const QString& orderId,
 
 PeerTrading::Result PeerTrading::placePending(Account& a, const QString& productId, const QString& type, const QString& lots,
                                               const QString& price, const QString& stopLoss, const QString& stopProfit,
-                                              const QString& lever)
+                                              const QString& lever, Lots kind)
 {
     const auto* product = m_market.productWithId(productId);
     if (!product) return fail(QStringLiteral("30001"), QStringLiteral("unknown product"));
     if (type != u"1" && type != u"2") return fail(QStringLiteral("30002"), QStringLiteral("type must be 1 (sell) or 2 (buy)"));
-    const auto h = hundredthsOf(lots);
+    const auto h = lotsOf(lots, kind);
     const auto at = PeerMarket::pointsOf(*product, price);
     const auto sl = stopPoints(*product, stopLoss);
     const auto sp = stopPoints(*product, stopProfit);
-    if (!h || *h > 5000) return fail(QStringLiteral("30003"), QStringLiteral("lots out of range"));
+    if (!h) return fail(QStringLiteral("30003"), QStringLiteral("lots out of range"));
     if (!at || *at <= 0) return fail(QStringLiteral("30005"), QStringLiteral("price is not a price"));
     if (!sl || !sp) return fail(QStringLiteral("30004"), QStringLiteral("stops are not prices"));
     Pending o;
     o.orderId = nextId();
     o.code = product->code;
     o.specId = productId;
+    o.wholeLots = kind == Lots::Whole;
     o.sell = type == u"1";
     o.hundredths = *h;
     o.pricePoints = *at;
@@ -279,7 +291,8 @@ PeerTrading::Result PeerTrading::updatePending(Account& a, const QString& orderI
             return fail(QStringLiteral("30001"), QStringLiteral("lot type of another product"));
         const auto h = lots.isEmpty() ? std::optional<qint64>(o.hundredths) : hundredthsOf(lots);
         const auto at = price.isEmpty() ? std::optional<qint64>(o.pricePoints) : PeerMarket::pointsOf(*product, price);
-        if (!h || *h <= 0 || *h > 500000) return fail(QStringLiteral("30003"), QStringLiteral("The lot must be above 0 and within the product's range"));
+        if (!h || *h <= 0 || *h > 500000 || (o.wholeLots && *h % 100 != 0))
+            return fail(QStringLiteral("30003"), QStringLiteral("The lot must be above 0 and within the product's range"));
         if (!at || *at <= 0) return fail(QStringLiteral("30005"), QStringLiteral("The price must be a positive number"));
         if (!type.isEmpty() && type != u"1" && type != u"2") return fail(QStringLiteral("30002"), QStringLiteral("type must be 1 (sell) or 2 (buy)"));
         const auto sl = stopDistance(*product, stopLoss);
@@ -345,8 +358,12 @@ void PeerTrading::settle(Account& a)
         p.stopLoss = o.stopLoss;
         p.stopProfit = o.stopProfit;
         p.fromEntrust = true;
-        const auto fee = centsOf(product->feePerLot).value_or(0);
-        p.feeCents = fee * p.hundredths / 100;
+        const auto lotType = m_market.lotType(o.specId.isEmpty() ? product->id : o.specId).value_or(m_market.lotTypes(*product).first());
+        p.lotTypeId = lotType.id;
+        p.lotTimes = lotType.times;
+        p.wholeLots = o.wholeLots;
+        p.lotPriceCents = centsOf(m_market.lotPrice(lotType)).value_or(0);
+        p.feeCents = feeCents(lotType, p.hundredths);
         a.positions.append(p);
         Pending done = a.pending.takeAt(i);
         done.status = 1;
@@ -391,7 +408,7 @@ QJsonObject PeerTrading::positionJson(const Position& p) const
             {QStringLiteral("excode"), QStringLiteral("QORVEX")},
             {QStringLiteral("code"), p.code},
             {QStringLiteral("productName"), product->name},
-            {QStringLiteral("productId"), product->id},
+            {QStringLiteral("productId"), p.lotTypeId.isEmpty() ? product->id : p.lotTypeId},
             {QStringLiteral("type"), p.sell ? QStringLiteral("1") : QStringLiteral("2")},
             {QStringLiteral("typeName"), p.sell ? QStringLiteral("Sell") : QStringLiteral("Buy")},
             {QStringLiteral("copyId"), p.copyId.isEmpty() ? 0 : p.copyId.toLongLong()},
@@ -410,8 +427,8 @@ QJsonObject PeerTrading::positionJson(const Position& p) const
             {QStringLiteral("stopLoss"), stop(p.stopLoss)},
             {QStringLiteral("stopProfit"), stop(p.stopProfit)},
             {QStringLiteral("unit"), product->unit},
-            {QStringLiteral("weight"), QString::number(product->weight)},
-            {QStringLiteral("yk"), PeerMarket::priceText(*product, product->pipPoints * product->weight * 100)},
+            {QStringLiteral("weight"), QString::number(product->weight * p.lotTimes)},
+            {QStringLiteral("yk"), PeerMarket::ykText(*product, p.lotTimes)},
             {QStringLiteral("ykUnit"), QStringLiteral("USD")},
             {QStringLiteral("calculatePoint"), double(product->pipPoints)},
             {QStringLiteral("pointStep"), PeerMarket::priceText(*product, 1).toDouble()},
@@ -449,8 +466,9 @@ QJsonObject PeerTrading::pendingJson(const Pending& o) const
 {
     const auto* product = m_market.product(o.code);
     auto stop = [&](qint64 points) { return points > 0 ? PeerMarket::priceText(*product, points) : QString(); };
-    const qint64 margin = mulDivDown(__int128(o.hundredths) * product->weight * o.pricePoints, 100,
-                                     __int128(pow10(product->digits)) * o.lever);
+    const auto lotType = m_market.lotType(o.specId.isEmpty() ? product->id : o.specId).value_or(m_market.lotTypes(*product).first());
+    const qint64 margin = marginCentsAt(o.code, contractHundredths(o.hundredths, lotType.times, o.wholeLots), o.wholeLots,
+                                        centsOf(m_market.lotPrice(lotType)).value_or(0), o.hundredths, o.pricePoints, o.lever);
     QJsonObject j{{QStringLiteral("orderId"), o.orderId},
                   {QStringLiteral("productId"), o.specId.isEmpty() ? product->id : o.specId},
                   {QStringLiteral("productName"), product->name},
@@ -464,7 +482,7 @@ QJsonObject PeerTrading::pendingJson(const Pending& o) const
                   {QStringLiteral("buyMoney"), money(margin)},
                   {QStringLiteral("fee"), product->feePerLot},
                   {QStringLiteral("unit"), product->unit},
-                  {QStringLiteral("weight"), QString::number(product->weight)},
+                  {QStringLiteral("weight"), QString::number(product->weight * lotType.times)},
                   {QStringLiteral("lever"), QString::number(o.lever)},
                   {QStringLiteral("createTime"), QString::number(o.createMs)},
                   {QStringLiteral("orderNum"), QStringLiteral("E") + o.orderId},

@@ -40,6 +40,12 @@ public:
         bool fromEntrust = false;
         int slType = 1;              // 1 from the open price, 2 trailing, 3 from a given price
         QString copyId;              // the published order it copies; empty for an ordinary one
+        // The lot type it was opened with, and whether its lots are whole lots of that type (the old
+        // trade mode) or lots of which the type's contract is a hundredth (the new mode).
+        QString lotTypeId;
+        qint64 lotTimes = 1;
+        bool wholeLots = false;
+        qint64 lotPriceCents = 0;    // whole lots: what one lot costs, its margin
     };
     struct Closed {
         Position position;
@@ -65,6 +71,7 @@ public:
         QString statusStr;           // history: the state's wording; a default one when empty
         int modelType = 0;           // history: trade mode it was placed in (1 new, 2 old), 0 both
         QString specId;              // the lot type it was placed or last changed with
+        bool wholeLots = false;      // placed in whole lots of that type (the old trade mode)
     };
     struct Account {
         QString uuid;
@@ -173,8 +180,12 @@ public:
         QString orderId;
         bool ok() const { return error.isEmpty(); }
     };
+    // How an order counts its lots: lots of which the lot type's contract is a hundredth, to two
+    // decimals (the new trade mode's "number"), or whole lots of the lot type (the old mode's
+    // "orderNumber").
+    enum class Lots { Fractional, Whole };
     Result open(Account& a, const QString& productId, const QString& type, const QString& lots, const QString& stopLoss,
-                const QString& stopProfit, bool deferred, bool isJuan, const QString& lever);
+                const QString& stopProfit, bool deferred, bool isJuan, const QString& lever, Lots kind = Lots::Fractional);
     Result close(Account& a, const QString& orderId, int closeType = 1);
     // A change of a position's stops, sent as distances in pips ("0" or "": off): the take profit
     // from the open price, the stop loss by its type (1 from the open price, 2 trailing from the
@@ -182,14 +193,17 @@ public:
     Result updateStops(Account& a, const QString& orderId, const QString& stopLoss, const QString& stopProfit,
                        const QString& deferred, int slType = 1, const QString& stopLossPrice = QString());
     Result placePending(Account& a, const QString& productId, const QString& type, const QString& lots, const QString& price,
-                        const QString& stopLoss, const QString& stopProfit, const QString& lever);
+                        const QString& stopLoss, const QString& stopProfit, const QString& lever, Lots kind = Lots::Fractional);
     // A change of a pending order; its stops are distances in pips from the (new) price ("0": off).
     Result updatePending(Account& a, const QString& orderId, const QString& lots, const QString& price,
                          const QString& stopLoss, const QString& stopProfit, const QString& type = QString(),
                          const QString& productId = QString());
     Result cancelPending(Account& a, const QString& orderId, const QString& reason);
 
+    // Gross profit at the closing price: the pips times the lot type's pip value ("yk") times the
+    // lots (times 100 for fractional lots), in dollars.
     qint64 profitCents(const Position& p) const;
+    qint64 profitCentsAt(const Position& p, qint64 closePoints) const;
     qint64 marginCents(const Position& p) const;
     qint64 closePoints(const Position& p) const;
 
@@ -215,6 +229,18 @@ private:
     QString stopsError(const PeerMarket::Product& p, bool sell, qint64 reference, qint64 stopLoss, qint64 stopProfit) const;
     QString nextId();
     int leverFor(const Account& a, const PeerMarket::Product& p, const QString& asked) const;
+    // The lots as hundredths, checked against the kind's range: nothing when out of range.
+    static std::optional<qint64> lotsOf(const QString& lots, Lots kind);
+    // The fee of an order of `hundredths` lots of a lot type, in cents.
+    qint64 feeCents(const PeerMarket::LotType& t, qint64 hundredths) const;
+    // The margin of an order at a price: whole lots cost the lot type's price each; fractional lots
+    // their volume at the price over the leverage.
+    qint64 marginCentsAt(const QString& code, qint64 contractHundredths, bool wholeLots, qint64 lotPriceCents,
+                         qint64 hundredths, qint64 pricePoints, int lever) const;
+    static qint64 contractHundredths(qint64 hundredths, qint64 times, bool wholeLots)
+    {
+        return wholeLots ? hundredths / 100 * times : hundredths * times;
+    }
 
     const PeerMarket& m_market;
     QHash<QString, Account> m_accounts;

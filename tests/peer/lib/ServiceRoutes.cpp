@@ -73,29 +73,39 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
     const bool sell = i % 2 == 1;
     const qint64 open = (sell ? q.bid : q.ask) + (i % 3 - 1) * p.pipPoints * 5;
     const qint64 now = sell ? q.ask : q.bid;
-    const qint64 diff = sell ? open - now : now - open;
-    const double profit = double(diff) * double(p.weight) / 100.0;
+    // Lots of the first lot type (the new trade mode); an order of a dearer lot type counts whole
+    // lots of it (the old mode). Valued as the broker values positions.
+    const qint64 lots = i % 3 + 1;
+    const auto type = market.lotType(i == 2 ? p.id + QStringLiteral("-3") : p.id).value_or(PeerMarket::LotType{&p, p.id});
+    const bool whole = type.times != 1;
+    const qint64 contract = whole ? lots * type.times : lots * 100;
+    const qint64 profit = PeerMarket::profitCents(p, sell, open, now, contract);
+    const qint64 margin = whole ? PeerTrading::centsOf(market.lotPrice(type)).value_or(0) * lots
+                                : PeerMarket::marginCents(p, contract, open, p.defaultLever);
+    const qint64 fee = PeerTrading::centsOf(p.feePerLot).value_or(0) * type.times * lots * type.feePercent / 100;
+    const qint64 net = profit - fee;
+    const QString netRate = margin > 0 ? QString::number(double(net) * 100.0 / double(margin), 'f', 2) : QStringLiteral("0");
     return {{QStringLiteral("orderId"), QString::number(8000 + i)},
             {QStringLiteral("uuid"), i == 0 && !caller.isEmpty() ? caller : QStringLiteral("cow-%1").arg(i % 3)},
             {QStringLiteral("nickName"), QStringLiteral("Trader %1").arg(i % 3 + 1)},
             {QStringLiteral("avatarPic"), QString()},
             {QStringLiteral("code"), p.code},
             {QStringLiteral("productName"), p.name},
-            {QStringLiteral("productId"), i == 2 ? p.id + QStringLiteral("-3") : p.id},
+            {QStringLiteral("productId"), type.id},
             {QStringLiteral("buyType"), sell ? 1 : 2},
             {QStringLiteral("price"), PeerMarket::priceText(p, open)},
             {QStringLiteral("currentPrice"), PeerMarket::priceText(p, now)},
             {QStringLiteral("buy"), PeerMarket::priceText(p, q.ask)},
             {QStringLiteral("sell"), PeerMarket::priceText(p, q.bid)},
-            {QStringLiteral("realTimeProfitLoss"), QString::number(profit, 'f', 2)},
-            {QStringLiteral("orderProfitNoFee"), QString::number(profit - 0.5, 'f', 2)},
-            {QStringLiteral("orderNetProfit"), QString::number((profit - 0.5) / 2.0, 'f', 2)},
-            {QStringLiteral("margin"), QStringLiteral("200")},
-            {QStringLiteral("fee"), QStringLiteral("0.5")},
+            {QStringLiteral("realTimeProfitLoss"), PeerTrading::money(profit)},
+            {QStringLiteral("orderProfitNoFee"), PeerTrading::money(net)},
+            {QStringLiteral("orderNetProfit"), netRate},
+            {QStringLiteral("margin"), PeerTrading::money(margin)},
+            {QStringLiteral("fee"), PeerTrading::money(fee)},
             {QStringLiteral("deferredFee"), i % 2 ? QStringLiteral("0.12") : QString()},
-            {QStringLiteral("orderNumber"), QString::number(i % 3 + 1)},
+            {QStringLiteral("orderNumber"), QString::number(lots)},
             {QStringLiteral("lever"), QString::number(p.defaultLever)},
-            {QStringLiteral("weight"), QString::number(p.weight)},
+            {QStringLiteral("weight"), QString::number(p.weight * type.times)},
             {QStringLiteral("unit"), p.unit},
             {QStringLiteral("stopLoss"), QString()},
             {QStringLiteral("stopProfit"), QString()},

@@ -57,14 +57,15 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                                               {QStringLiteral("requestTime"), QString::number(market.nowMs())}});
           });
 
-    auto create = [&trading, &market](const char* lotsKey) {
-        return [&trading, &market, lotsKey](const ApiCall& c) {
+    using Lots = PeerTrading::Lots;
+    auto create = [&trading, &market](const char* lotsKey, Lots kind) {
+        return [&trading, &market, lotsKey, kind](const ApiCall& c) {
             auto* a = trading.account(c);
             if (!a) return loginLost();
             if (!a->createErrorCode.isEmpty()) return ApiReply::error(a->createErrorCode, a->createErrorMessage);
             const auto r = trading.open(*a, c.text(QStringLiteral("productId")), c.text(QStringLiteral("type")), c.text(QLatin1String(lotsKey)),
                                         c.text(QStringLiteral("stopLoss")), c.text(QStringLiteral("stopProfit")), truthy(c, "deferred"),
-                                        truthy(c, "isJuan"), c.text(QStringLiteral("lever")));
+                                        truthy(c, "isJuan"), c.text(QStringLiteral("lever")), kind);
             if (!r.ok()) return failed(r);
             // A copy keeps the id of the published order it follows.
             if (truthy(c, "isCopy")) a->positions.last().copyId = c.text(QStringLiteral("copyId"));
@@ -81,11 +82,11 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
     route(api, QStringLiteral("api/trade/positions/create/V3"),
           "number:s! type:s! deferred:s price:s isJuan:a requestTime:s productId:s! stopProfit:s stopLoss:s "
           "copyIsSelf:a copyId:a isCopy:a reason:t voucherIds:a lever:s",
-          LoggedIn, create("number"));
+          LoggedIn, create("number", Lots::Fractional));
     route(api, QStringLiteral("api/trade/positions/create/V2"),
           "orderNumber:s! type:s! deferred:s price:s isJuan:a requestTime:s productId:s! stopProfit:s stopLoss:s rebate:a "
           "copyIsSelf:a copyId:a isCopy:a reason:t voucherIds:a",
-          LoggedIn, create("orderNumber"));
+          LoggedIn, create("orderNumber", Lots::Whole));
 
     route(api, QStringLiteral("api/trade/positions/close/V2"), "orderId:s! price:s! requestTime:s! methodVersion:n!", LoggedIn,
           [&trading](const ApiCall& c) {
@@ -150,14 +151,14 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
           });
 
     // ---- Pending orders
-    auto placePending = [&trading](const char* lotsKey) {
-        return [&trading, lotsKey](const ApiCall& c) {
+    auto placePending = [&trading](const char* lotsKey, Lots kind) {
+        return [&trading, lotsKey, kind](const ApiCall& c) {
             auto* a = trading.account(c);
             if (!a) return loginLost();
             const auto r = trading.placePending(*a, c.text(QStringLiteral("productId")), c.text(QStringLiteral("type")),
                                                 c.text(QLatin1String(lotsKey)), c.text(QStringLiteral("price")),
                                                 c.text(QStringLiteral("stopLoss")), c.text(QStringLiteral("stopProfit")),
-                                                c.text(QStringLiteral("lever")));
+                                                c.text(QStringLiteral("lever")), kind);
             if (!r.ok()) return failed(r);
             trading.announceTo(*a, PeerTrading::kPushPending);
             return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Pending order placed")},
@@ -168,10 +169,10 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
     };
     route(api, QStringLiteral("api/trade/entrust/create/v2"),
           "productId:s! number:s! price:s! offset:s type:s! stopProfit:s stopLoss:s copyIsSelf:a isCopy:a copyId:a reason:t lever:s",
-          LoggedIn, placePending("number"));
+          LoggedIn, placePending("number", Lots::Fractional));
     route(api, QStringLiteral("api/trade/entrust/create"),
           "productId:s! orderNumber:s! price:s! offset:s type:s! stopProfit:s stopLoss:s copyIsSelf:a isCopy:a copyId:a reason:t",
-          LoggedIn, placePending("orderNumber"));
+          LoggedIn, placePending("orderNumber", Lots::Whole));
 
     auto updatePending = [&trading](const char* path, const char* lotsKey) {
         return [&trading, path, lotsKey](const ApiCall& c) {

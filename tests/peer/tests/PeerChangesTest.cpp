@@ -95,3 +95,55 @@ TEST_F(PeerChanges, ProductRecordOffersSeveralLotTypesThatNameTheProduct)
 }
 
 } // namespace
+
+namespace {
+
+struct LotCase {
+    const char* lotType;   // suffix of the lot type's id
+    const char* lots;
+    PeerTrading::Lots kind;
+    const char* error;     // the refusal's code, "" when the order opens
+    const char* margin;    // the position's "buyMoney" when it opens
+    const char* fee;
+};
+void PrintTo(const LotCase& c, std::ostream* os)
+{
+    *os << "'" << c.lotType << "' " << c.lots << (c.kind == PeerTrading::Lots::Whole ? " whole" : " fractional");
+}
+
+class PeerLots : public PeerChanges, public ::testing::WithParamInterface<LotCase> {};
+
+TEST_P(PeerLots, WholeLotsCostTheLotTypesPriceAndFractionalLotsTheirVolumeOverTheLeverage)
+{
+    const LotCase& c = GetParam();
+    const auto r = trading.open(*a, p->id + QLatin1String(c.lotType), "2", QLatin1String(c.lots), "", "", false, false, "100", c.kind);
+    EXPECT_EQ(r.errorCode, QLatin1String(c.error));
+    if (!r.ok()) {
+        EXPECT_TRUE(a->positions.isEmpty());
+        return;
+    }
+    const QJsonObject json = trading.positionJson(a->positions.last());
+    EXPECT_EQ(json.value("productId").toString(), p->id + QLatin1String(c.lotType));
+    EXPECT_EQ(json.value("fee").toString(), QLatin1String(c.fee));
+    if (*c.margin) {
+        EXPECT_EQ(json.value("buyMoney").toString(), QLatin1String(c.margin));
+    } else {
+        // 1000 EUR a hundredth of a lot at the ask, over 1:100.
+        const double expected = c.kind == PeerTrading::Lots::Fractional ? QString::fromLatin1(c.lots).toDouble() * 100 * 1000
+                                                                              * json.value("createPrice").toString().toDouble() / 100
+                                                                        : 0;
+        EXPECT_NEAR(json.value("buyMoney").toString().toDouble(), expected, 0.011);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LotTypes, PeerLots, ::testing::Values(
+    LotCase{"", "0.5", PeerTrading::Lots::Fractional, "", "", "0.25"},
+    LotCase{"", "50.01", PeerTrading::Lots::Fractional, "30003", "", ""},
+    LotCase{"", "3", PeerTrading::Lots::Whole, "", "300.00", "1.50"},
+    LotCase{"-2", "3", PeerTrading::Lots::Whole, "", "600.00", "1.50"},   // twice the fee per lot, half of it charged
+    LotCase{"-3", "2", PeerTrading::Lots::Whole, "", "1000.00", "5.00"},
+    LotCase{"-3", "1.5", PeerTrading::Lots::Whole, "30003", "", ""},
+    LotCase{"-3", "201", PeerTrading::Lots::Whole, "30003", "", ""},
+    LotCase{"-9", "1", PeerTrading::Lots::Whole, "30001", "", ""}));
+
+} // namespace

@@ -1,0 +1,167 @@
+// Following a published order from the copy feed of the composed main window: the cards and the
+// copy-order window show the product's own figures, and an order the free margin cannot carry
+// is refused.
+#include "shell/MainWindowFixture.h"
+
+#include "copy/CopyCoItem.h"
+#include "copy/CopyOrderWindow2.h"
+#include "copy/CopyView.h"
+#include "foundation/Decimal.h"
+#include "model/AccountInfoMO.h"
+#include "model/CopyMo.h"
+#include "model/ProductInfoMO.h"
+#include "order/components/MarketConfirmView.h"
+#include "order/panel/MarketCodeView.h"
+#include "products/ChooseCodeView1.h"
+#include "strategy/TacticsView.h"
+#include "ui/WQLabel.h"
+
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+
+#include <QApplication>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-copier");
+const QString kToken = QStringLiteral("t-copier");
+
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+
+class CopyFromFeed : public MainWindowPeerFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        peer.trading().addUser(kUser, kToken);
+        NSUserDefaults_LT::lt_setObj(kUser, QStringLiteral("uuid"));
+        LTUser::resetCachedUserId();
+        LTUser::setTradeToken(kToken);
+    }
+    void TearDown() override
+    {
+        LTPublicData::sharedData().isNewTradeMode = false;
+        LTUser::setTradeToken(QString());
+        MainWindowPeerFixture::TearDown();
+    }
+
+    // The feed of the strategy page, shown, with a card of `code`.
+    CopyCoItem* cardOf(const QString& code)
+    {
+        post(NFCK_ShowTacticsView);
+        post(NFCK_ShowCopyView);
+        CopyView* feed = vc->tacticsView->followView;
+        CopyCoItem* card = nullptr;
+        TestSupport::waitUntil([&] {
+            for (CopyCoItem* c : feed->cards())
+                if (c->isVisible() && c->mo() && c->mo()->code == code) card = c;
+            return card != nullptr;
+        });
+        return card;
+    }
+    // Follows the card's order in the new trade mode; the window once its product has come.
+    CopyOrderWindow2* follow(CopyCoItem* card)
+    {
+        LTPublicData::sharedData().isNewTradeMode = true;
+        card->followAction();
+        auto* w = qobject_cast<CopyOrderWindow2*>(LTPublicData::sharedData().windowWithClass(QStringLiteral("CopyOrderWindow2")));
+        if (!w) return nullptr;
+        const QString code = card->mo()->code;
+        TestSupport::waitUntil([&] { return w->pmo() && w->pmo()->code == code && w->curSpecs(); });
+        return w;
+    }
+    // The broker's margin of the window's lot at the price the window shows, in dollars.
+    double brokerMargin(const CopyOrderWindow2& w)
+    {
+        const auto* p = peer.market().product(w.pmo()->code);
+        const auto at = PeerMarket::pointsOf(*p, w.isSell() ? w.pmo()->sell : w.pmo()->buy);
+        const qint64 hundredths = qint64(w.lot() * 100 + 0.5);
+        return double(PeerMarket::marginCents(*p, hundredths, at.value_or(0), w.pmo()->lever.toInt())) / 100.0;
+    }
+    static double amountIn(const QString& text)
+    {
+        const qsizetype at = text.indexOf(u'$');
+        return at < 0 ? -1 : text.mid(at + 1).remove(u',').toDouble();
+    }
+};
+
+TEST_F(CopyFromFeed, TheCardAndTheWindowShowThePublishedProductsOwnFigures)
+{
+    make(QSize(1400, 900));
+    CopyCoItem* card = cardOf(QStringLiteral("XAUUSD"));
+    ASSERT_TRUE(card);
+    const auto mo = card->mo();
+
+    // The card's profit and margin are the order's lots valued as the broker values a position:
+    // a pip of gold is 0.10 and earns 0.10 a hundredth of a lot, 1 oz at the price over 1:50.
+    const auto* gold = peer.market().product(QStringLiteral("XAUUSD"));
+    const double lots = mo->orderNumber.toDouble();
+    const double pips = (mo->isSellType() ? mo->price.toDouble() - mo->currentPrice.toDouble()
+                                          : mo->currentPrice.toDouble() - mo->price.toDouble()) / 0.10;
+    EXPECT_NEAR(mo->realTimeProfitLoss.toDouble(), pips * 0.10 * lots * 100, 0.011);
+    EXPECT_NEAR(mo->margin.toDouble(), lots * 100 * mo->price.toDouble() / gold->defaultLever, 0.011);
+    EXPECT_TRUE(card->plLab->text().contains(mo->profitAndRate_Fmt().left(3))) << card->plLab->text().toStdString();
+
+    // The window open on another product's order is reused for this one.
+    CopyCoItem* bitcoin = cardOf(QStringLiteral("BTCUSD"));
+    ASSERT_TRUE(bitcoin);
+    ASSERT_TRUE(follow(bitcoin));
+    CopyOrderWindow2* w = follow(card);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), lsk("LSK_9_24")) << "the window is named as what it is";
+    EXPECT_EQ(w->lot(), 0.01);
+    EXPECT_EQ(w->volumeLab->text(), QStringLiteral("1 oz"));
+    EXPECT_TRUE(w->profitLab->text().contains(QStringLiteral("0.1"))) << w->profitLab->text().toStdString();
+    EXPECT_NEAR(amountIn(w->freeMarginLab->text()), brokerMargin(*w), 0.011) << w->freeMarginLab->text().toStdString();
+
+    TestSupport::saveScreenshot(w, QStringLiteral("copy_order_gold"));
+}
+
+TEST_F(CopyFromFeed, AProductWhoseRecordDoesNotComeShowsNoFiguresOfThePreviousOne)
+{
+    make(QSize(1400, 900));
+    CopyCoItem* bitcoin = cardOf(QStringLiteral("BTCUSD"));
+    ASSERT_TRUE(bitcoin);
+    CopyOrderWindow2* w = follow(bitcoin);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->volumeLab->text(), QStringLiteral("1 BTC"));
+
+    // Gold's record is neither cached nor served.
+    CopyCoItem* gold = cardOf(QStringLiteral("XAUUSD"));
+    ASSERT_TRUE(gold);
+    LTPublicData::sharedData().pmoCache.remove(QStringLiteral("XAUUSD"));
+    peer.api().route(QStringLiteral("api/trade/product/list"),
+                     [](const ApiCall&) { return ApiReply::error(QStringLiteral("50000"), QStringLiteral("busy")); });
+    const int asked = requestsTo(QStringLiteral("api/trade/product/list"));
+    gold->followAction();
+    ASSERT_TRUE(waitForRequestsTo(QStringLiteral("api/trade/product/list"), asked + 1));
+    TestSupport::spin(100);
+    EXPECT_FALSE(w->pmo());
+    EXPECT_EQ(w->codeView->code(), QStringLiteral("XAUUSD"));
+    for (const WQLabel* figure : {w->volumeLab, w->profitLab, w->freeMarginLab})
+        EXPECT_FALSE(figure->text().contains(QStringLiteral("BTC")) || figure->text().contains(u'$')) << figure->text().toStdString();
+}
+
+TEST_F(CopyFromFeed, AnOrderTheFreeMarginCannotCarryIsRefusedAndOpensNothing)
+{
+    make(QSize(1400, 900));
+    CopyCoItem* card = cardOf(QStringLiteral("BTCUSD"));
+    ASSERT_TRUE(card);
+    CopyOrderWindow2* w = follow(card);
+    ASSERT_TRUE(w);
+    // A whole bitcoin at 1:5 is more than the account's 10,000.
+    ASSERT_GT(brokerMargin(*w), 10000.0);
+    EXPECT_EQ(w->volumeLab->text(), QStringLiteral("1 BTC"));
+
+    w->confirmView->createOrderAction(6);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !w->isReq(); }));
+    EXPECT_TRUE(peer.trading().accountOf(kUser)->positions.isEmpty());
+    bool refusalShown = false;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<BaseWindow*>(top); b && b != w && b->showing && b->winTitle == lsk("LSK_9_24")) refusalShown = true;
+    EXPECT_TRUE(refusalShown) << "the user is told why nothing was copied";
+    EXPECT_TRUE(w->showing) << "the copy window stays for another lot";
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// In the composed main window against the broker: the order panel's market and limit forms and the
+// pending-order window of the same product show one largest lot and one voucher amount.
+#include "shell/MainWindowFixture.h"
+
+#include "model/GuadanMO.h"
+#include "model/ProductInfoMO.h"
+#include "order/components/ChooseLotTypeView.h"
+#include "order/components/LotLevelView.h"
+#include "order/components/MarketPayTypeView.h"
+#include "order/panel/LimitOrderNewView.h"
+#include "order/panel/MarketOrderNewView.h"
+#include "order/panel/OrderPaymentBox.h"
+#include "order/panel/OrderingView.h"
+#include "records/modify/GuaDanModifyWindow2.h"
+#include "shell/ModifyWindows.h"
+#include "shell/RightMainView.h"
+#include "ui/WQLabel.h"
+
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+
+#include <QJsonValue>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-forms-agree");
+const QString kToken = QStringLiteral("t-forms-agree");
+
+class FormLimits : public MainWindowPeerFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        peer.trading().addUser(kUser, kToken);
+        NSUserDefaults_LT::lt_setObj(kUser, QStringLiteral("uuid"));
+        NSUserDefaults_LT::lt_setObj(QStringLiteral("0"), QStringLiteral("isTraditionModel"));
+        LTUser::resetCachedUserId();
+        LTUser::setTradeToken(kToken);
+    }
+    void TearDown() override
+    {
+        delete ModifyWindows::guaDanModifyWindow(true);
+        NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("isTraditionModel"));
+        LTPublicData::sharedData().isNewTradeMode = false;
+        LTUser::setTradeToken(QString());
+        MainWindowPeerFixture::TearDown();
+    }
+};
+
+TEST_F(FormLimits, TheFormsAndThePendingOrderWindowOfOneProductShowOneLotLimitAndOneVoucherAmount)
+{
+    LTPublicData::sharedData().isNewTradeMode = true;
+    make(QSize(1400, 900));
+    OrderingView* panel = vc->rightView->orderingView();
+    ASSERT_NE(panel, nullptr);
+    panel->marketAction();
+    MarketOrderNewView* market = panel->marketView_new();
+    ASSERT_NE(market, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return market->pmo() != nullptr; }));
+    const QString code = market->pmo()->code;
+    panel->limitAction();
+    auto* limit = qobject_cast<LimitOrderNewView*>(panel->limitView_new());
+    ASSERT_NE(limit, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return limit->pmo() && limit->pmo()->code == code; }));
+
+    // A pending order of the same product at the broker, opened for a change.
+    const auto& p = *peer.market().product(code);
+    auto* account = peer.trading().accountOf(kUser);
+    ASSERT_NE(account, nullptr);
+    const qint64 below = peer.market().quote(p).ask - 50 * p.pipPoints;
+    ASSERT_TRUE(peer.trading().placePending(*account, p.id, "2", "0.5", PeerMarket::priceText(p, below), "", "", "100").ok());
+    const auto order = GuadanMO::objWithDict(QJsonValue(peer.trading().pendingJson(account->pending.last())).toVariant());
+    WindowCenter::showGuaDanModifyWindow(order);
+    auto* w = static_cast<GuaDanModifyWindow2*>(ModifyWindows::guaDanModifyWindow(true));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() && w->pmo()->code == code; }));
+
+    panel->marketAction();
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("main_window_market_form"));
+    const QString maxLots = WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {w->pmo()->maxLot()});
+    EXPECT_EQ(market->lotView->leftLab->text(), maxLots);
+    EXPECT_EQ(limit->lotView->leftLab->text(), maxLots);
+    EXPECT_EQ(w->lotView->leftLab->text(), maxLots);
+
+    const QString none = WQLanguage::localizedStr(QStringLiteral("LSK_3_19"), {QStringLiteral("0.00")});
+    const auto panelText = [&] {
+        limit->pv_payment->configPayment();
+        return limit->pv_payment->voucherText().trimmed();
+    };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return panelText() != none; })) << "the broker's wallet holds vouchers";
+    EXPECT_TRUE(TestSupport::waitUntil([&] {
+        post(NFCK_ReloadAccount);
+        return w->payTypeView->creditLab->text().trimmed() == panelText();
+    })) << w->payTypeView->creditLab->text().toStdString() << " / " << panelText().toStdString();
+}
+
+} // namespace
