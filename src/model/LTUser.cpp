@@ -3,10 +3,6 @@
 #include "foundation/NSString_LTABStr.h"
 #include "platform/CurrentUser.h"
 
-namespace {
-quint64 g_sessionGeneration = 0;
-} // namespace
-
 QString LTUser::userId() { return CurrentUser::userId(); }
 
 // The empty-value rule, so a stored "(null)" or a blank id is nobody.
@@ -14,10 +10,13 @@ bool LTUser::hasLogin() { return NSString_LTABStr::lt_notemptyString(userId()); 
 
 void LTUser::resetCachedUserId()
 {
+    const QString before = CurrentUser::userId();
     CurrentUser::forgetUserId();
-    beginSession();
+    // Another stored user is another session; reading the same one again is not, so its replies
+    // still count.
+    if (CurrentUser::userId() != before) beginSession();
 }
 
-void LTUser::beginSession() { ++g_sessionGeneration; }
+void LTUser::beginSession() { CurrentUser::beginSession(); }
 
-quint64 LTUser::sessionGeneration() { return g_sessionGeneration; }
+quint64 LTUser::sessionGeneration() { return CurrentUser::session(); }

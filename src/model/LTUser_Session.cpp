@@ -13,6 +13,7 @@
 #include "net/DomainConfig.h"
 #include "net/RequestCenter.h"
 #include "net/SocketManager.h"
+#include "platform/CurrentUser.h"
 #include "platform/DeploySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -104,9 +105,11 @@ void LTUser::removeCanPubCopy()
 void LTUser::logout()
 {
     removeCanPubCopy();
-    resetCachedUserId();
     for (const QString& key : kSessionKeys) NSUserDefaults_LT::lt_removeObjFoKey(key);
     setTradeToken(QString());
+    // The session ends here, whatever was cached meanwhile: a reply to what it sent is dropped.
+    CurrentUser::forgetUserId();
+    beginSession();
     reqStartup();
     NIMLogout();
     LTPublicData& hub = LTPublicData::sharedData();

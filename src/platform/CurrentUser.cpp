@@ -5,6 +5,7 @@
 namespace {
 QString g_userId;
 quint64 g_generation = 0;
+quint64 g_session = 0;
 } // namespace
 
 namespace CurrentUser {
@@ -22,5 +23,12 @@ void forgetUserId()
 }
 
 quint64 generation() { return g_generation; }
+
+quint64 session() { return g_session; }
+
+void beginSession() { ++g_session; }
+
+// Any stored id counts: a reply is kept for its session rather than for a user that looks valid.
+bool hasUser() { return !userId().trimmed().isEmpty(); }
 
 } // namespace CurrentUser
