@@ -10,11 +10,10 @@ bool LTUser::hasLogin() { return NSString_LTABStr::lt_notemptyString(userId()); 
 
 void LTUser::resetCachedUserId()
 {
-    const QString before = CurrentUser::userId();
     CurrentUser::forgetUserId();
-    // Another stored user is another session; reading the same one again is not, so its replies
-    // still count.
-    if (CurrentUser::userId() != before) beginSession();
+    // Another stored user is another session; reading the session's own user again is not, so the
+    // replies to what it sent still count.
+    if (CurrentUser::userId() != CurrentUser::sessionUser()) beginSession();
 }
 
 void LTUser::beginSession() { CurrentUser::beginSession(); }

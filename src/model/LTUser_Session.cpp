@@ -66,7 +66,10 @@ QString pageOrFallback(const QString& key)
 void LTUser::setUserId(const QString& uuid)
 {
     NSUserDefaults_LT::lt_setObj(uuid, kUuid);
-    beginSession();
+    CurrentUser::forgetUserId();
+    // The session's own user stored again (a refreshed profile) goes on in that session, so the
+    // replies still under way are kept; another user, or a login after a logout, begins one.
+    if (CurrentUser::userId() != CurrentUser::sessionUser()) beginSession();
 }
 
 void LTUser::saveUser(const QVariantMap& d)

@@ -18,7 +18,10 @@ quint64 generation();
 // while someone was logged in belongs to that session only: once the count has moved on, it is
 // dropped (the request core and the reply guard's tickets both check this).
 quint64 session();
+// Begins another session, for the user stored now.
 void beginSession();
+// The user the current session began for ("" for a session without one).
+QString sessionUser();
 // Whether a request sent now, under `session()`, speaks for a logged-in user.
 bool hasUser();
 

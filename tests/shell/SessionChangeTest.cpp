@@ -187,7 +187,10 @@ TEST_F(SessionChange, LateRepliesOfTheFirstAccountAreDroppedAfterTheSwitch)
             c.undo();
             WindowCenter::clearOpened();
             releaseHeld(path);
-            EXPECT_EQ(c.applied(), !switched);
+            // Kept in its session the reply shows within a few turns of the event loop; after the
+            // switch it does not, given the same turns many times over.
+            if (switched) EXPECT_FALSE(TestSupport::waitUntil(c.applied, 1500));
+            else EXPECT_TRUE(TestSupport::waitUntil(c.applied, 10000));
             for (const auto& w : LTPublicData::sharedData().winArr)
                 if (w) w->hideAction();
         }
