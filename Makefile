@@ -1,6 +1,8 @@
 # The two everyday commands: `make run` and `make test`.
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
+# Where `make install` puts the client: the user's own applications by default.
+PREFIX  ?= $(HOME)/.local
 export CCACHE_BASEDIR   := $(CURDIR)
 # Debug info names the build folder, so by default ccache keys every compile on it and a clone in
 # another folder never hits. Without that key a cached object keeps the folder name of the build that
@@ -9,7 +11,7 @@ export CCACHE_NOHASHDIR := true
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE   ?= 5G
 
-.PHONY: setup configure build test run screenshot bench clean
+.PHONY: setup configure build test run screenshot bench install clean
 
 setup:
 	@scripts/setup.sh
@@ -31,6 +33,9 @@ screenshot: build
 
 bench: build
 	scripts/bench.sh $(BUILD)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

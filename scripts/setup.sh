@@ -10,7 +10,7 @@ packages=(
   qtkeychain-qt6-dev libssl-dev zlib1g-dev libboost-dev librlottie-dev
   libgtest-dev libgmock-dev libbenchmark-dev lld
   libnss3-tools xvfb xauth xdotool imagemagick fonts-noto-cjk fonts-dejavu-core
-  openssl
+  openssl desktop-file-utils appstream
 )
 
 missing=()

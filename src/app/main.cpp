@@ -16,6 +16,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qorvex Vantro"));
     QApplication::setApplicationVersion(QStringLiteral(QV_APP_VERSION));
+    // Names the installed desktop entry, so the desktop shows the window under its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QV_APP_ID));
 
     // A deployment file that was named but cannot be used stops the client: it must not reach the
     // built-in production hosts instead of the ones the file names.

@@ -97,7 +97,11 @@ CopyView::CopyView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, par
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_CopySuccess, [this](const Notification&) { copySuccess(); });
     nc.addObserver(this, NFCK_Login, [this](const Notification&) { initTimer(); });
-    nc.addObserver(this, NFCK_Logout, [this](const Notification&) { clearLoop(); });
+    // The pop-overs show the account's copy orders and positions: they go with the list.
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
+        hideAllPop();
+        clearLoop();
+    });
     // The holdings count on the cards follows the positions as soon as they are reloaded.
     nc.addObserver(this, NFCK_ReloadHoldLines, [this](const Notification&) { reloadCards(); });
 }

@@ -20,9 +20,11 @@ constexpr auto kBase64Values = [] {
     return t;
 }();
 
+// The text of exactly these bytes: a leading U+FEFF is part of the text, not a mark to drop
+// (the decoder's default would take one off, so a text beginning with it came back shorter).
 std::optional<QString> strictUtf8(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) return std::nullopt;
     return text.isNull() ? QStringLiteral("") : text;

@@ -141,6 +141,18 @@ void LTPublicData::nfc_logout()
     // The deposit offers were the last user's.
     rechargeGiftMo = nullptr;
     rechargeMo2 = nullptr;
+    // So were the held products and their quote keys, the unread counts, the
+    // check-in and plan records and the alert settings.
+    holdProducts.clear();
+    onlykeys_hold.clear();
+    onlykeys_order.clear();
+    msgUnReadMO = nullptr;
+    checkInListMO = nullptr;
+    planPrizeMO = nullptr;
+    remindSets.clear();
+    canSetRemindSets.clear();
+    canSetRemindCodes.clear();
+    remindSetDicts.clear();
 }
 
 void LTPublicData::nfc_login()

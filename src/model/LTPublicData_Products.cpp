@@ -6,6 +6,7 @@
 #include "foundation/NSUserDefaults_LT.h"
 #include "model/ProductCodeMO.h"
 #include "model/ProductInfoMO.h"
+#include "model/LTUser.h"
 #include "model/QuotationMO.h"
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
@@ -14,6 +15,8 @@
 
 #include <QDebug>
 #include <QPointer>
+
+#include <utility>
 
 namespace {
 const QString kSymbolListKey = QStringLiteral("productCodeMOListKey");
@@ -28,6 +31,45 @@ void callBack(const std::function<void(const LTResponse&)>& finish, const LTResp
 void refused(const std::function<void(const LTResponse&)>& finish)
 {
     if (finish) finish(LTResponse::responseRefused());
+}
+
+// The favourite list's upload under way, and the lists of the changes made while it runs, each
+// with its caller's completion, sent in turn.
+struct FavouriteUploads {
+    struct Change {
+        QString products;
+        std::function<void(const LTResponse&)> finish;
+    };
+    bool running = false;
+    quint64 session = 0;
+    QList<Change> waiting;
+
+    // Changes of an ended session are not sent; their callers still hear back.
+    void refuseWaiting()
+    {
+        for (const auto& c : std::exchange(waiting, {})) refused(c.finish);
+    }
+};
+FavouriteUploads g_favouriteUploads;
+
+// Sends one list; when its reply comes, the next change waiting is sent.
+void uploadFavoriteList(const QString& products, std::function<void(const LTResponse&)> finish)
+{
+    FavouriteUploads& u = g_favouriteUploads;
+    u.running = true;
+    u.session = LTUser::sessionGeneration();
+    RequestCenter::reqUpdateFavoriteProducts(products, [session = u.session, finish = std::move(finish)](const LTResponse& r) {
+        if (r.success()) qDebug("update favorite success");
+        FavouriteUploads& u = g_favouriteUploads;
+        // An upload of an earlier session ends without touching the uploads of this one.
+        const bool ours = u.running && u.session == session;
+        if (ours) u.running = false;
+        if (finish) finish(r);
+        if (!ours || u.running || u.waiting.isEmpty()) return;
+        if (session != LTUser::sessionGeneration()) return u.refuseWaiting();
+        FavouriteUploads::Change next = u.waiting.takeFirst();
+        uploadFavoriteList(next.products, std::move(next.finish));
+    });
 }
 
 } // namespace
@@ -132,12 +174,18 @@ void LTPublicData::updateFavoriteList(std::function<void(const LTResponse&)> fin
         if (p) codes += p->code + u',';
     favoriteCodes = codes;
     // An empty list is sent too, so that removing the last favourite reaches the server.
-    const QString products = codes.isEmpty() ? QStringLiteral("") : codes.left(codes.size() - 1);
-    RequestCenter::reqUpdateFavoriteProducts(products, [finish = std::move(finish)](const LTResponse& r) {
-        if (r.success()) qDebug("update favorite success");
-        if (finish) finish(r);
-    });
+    QString products = codes.isEmpty() ? QStringLiteral("") : codes.left(codes.size() - 1);
+    // Each upload is the whole list, and two uploads in flight may reach the server in either
+    // order, so an older list could win: one goes at a time, in the order of the changes.
+    FavouriteUploads& u = g_favouriteUploads;
+    if (u.running && u.session == LTUser::sessionGeneration()) {
+        u.waiting.append({std::move(products), std::move(finish)});
+        return;
+    }
+    u.refuseWaiting();
+    uploadFavoriteList(products, std::move(finish));
 }
+
 
 // ---------------------------------------------------------------- symbol records
 

@@ -3,10 +3,6 @@
 #include "foundation/NSString_LTABStr.h"
 #include "platform/CurrentUser.h"
 
-namespace {
-quint64 g_sessionGeneration = 0;
-} // namespace
-
 QString LTUser::userId() { return CurrentUser::userId(); }
 
 // The empty-value rule, so a stored "(null)" or a blank id is nobody.
@@ -15,9 +11,11 @@ bool LTUser::hasLogin() { return NSString_LTABStr::lt_notemptyString(userId()); 
 void LTUser::resetCachedUserId()
 {
     CurrentUser::forgetUserId();
-    beginSession();
+    // Another stored user is another session; reading the session's own user again is not, so the
+    // replies to what it sent still count.
+    if (CurrentUser::userId() != CurrentUser::sessionUser()) beginSession();
 }
 
-void LTUser::beginSession() { ++g_sessionGeneration; }
+void LTUser::beginSession() { CurrentUser::beginSession(); }
 
-quint64 LTUser::sessionGeneration() { return g_sessionGeneration; }
+quint64 LTUser::sessionGeneration() { return CurrentUser::session(); }

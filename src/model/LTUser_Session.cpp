@@ -13,6 +13,7 @@
 #include "net/DomainConfig.h"
 #include "net/RequestCenter.h"
 #include "net/SocketManager.h"
+#include "platform/CurrentUser.h"
 #include "platform/DeploySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -65,7 +66,10 @@ QString pageOrFallback(const QString& key)
 void LTUser::setUserId(const QString& uuid)
 {
     NSUserDefaults_LT::lt_setObj(uuid, kUuid);
-    beginSession();
+    CurrentUser::forgetUserId();
+    // The session's own user stored again (a refreshed profile) goes on in that session, so the
+    // replies still under way are kept; another user, or a login after a logout, begins one.
+    if (CurrentUser::userId() != CurrentUser::sessionUser()) beginSession();
 }
 
 void LTUser::saveUser(const QVariantMap& d)
@@ -104,9 +108,11 @@ void LTUser::removeCanPubCopy()
 void LTUser::logout()
 {
     removeCanPubCopy();
-    resetCachedUserId();
     for (const QString& key : kSessionKeys) NSUserDefaults_LT::lt_removeObjFoKey(key);
     setTradeToken(QString());
+    // The session ends here, whatever was cached meanwhile: a reply to what it sent is dropped.
+    CurrentUser::forgetUserId();
+    beginSession();
     reqStartup();
     NIMLogout();
     LTPublicData& hub = LTPublicData::sharedData();

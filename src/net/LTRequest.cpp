@@ -12,6 +12,7 @@
 #include "net/LTJsonWriter.h"
 #include "net/NetInfoManager.h"
 #include "platform/Clock.h"
+#include "platform/CurrentUser.h"
 #include "platform/DeploySettings.h"
 #include "platform/Scheduler.h"
 
@@ -277,7 +278,11 @@ void LTRequest::baseReq(const QString& url, const QVariantMap& parameters, doubl
         reply = LTHttpSession::manager().get(request);
     }
     LTHttpSession::watch(reply, effectiveTimeout(timeoutInterval),
-                         [isPost, responseHeads, finish = std::move(finish)](const LTHttpResult& result) {
+                         [isPost, responseHeads, sent = CurrentUser::SessionStamp::now(),
+                          finish = std::move(finish)](const LTHttpResult& result) {
+        // A reply to a request sent for a user belongs to that session: after a logout or another
+        // login it completes as refused, so nothing of it reaches the next user.
+        if (sent.stale()) return call(finish, LTResponse::responseRefused());
         if (result.errorCode != 0) return call(finish, LTResponse::responseFailed(result.errorCode));
         QVariant body;
         if (const qint64 error = LTHttpSession::decodeJson(result, kApiContentTypes, &body))

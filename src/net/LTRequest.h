@@ -8,7 +8,9 @@
 // Every call to the broker's API: default parameters, the parameters as pretty-printed JSON
 // enciphered into "data", the MD5 "sign" over "data=<data>&timestamp=<t>", sent over verified HTTPS;
 // and a plain path for outside services (no defaults, no cipher, no signature). Each completion is
-// called exactly once, on the main thread, also when nothing could be sent.
+// called exactly once, on the main thread, also when nothing could be sent. The reply to an API
+// request sent while a user was logged in completes as refused ("-90001") once that session has
+// ended (a logout, another login), whatever the server answered.
 class LTRequest final {
 public:
     static constexpr double kDefaultTimeout = 10.0;

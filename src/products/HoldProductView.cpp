@@ -23,6 +23,8 @@ HoldProductView::HoldProductView(QWidget* parent)
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ReloadHoldProductList, [this](const Notification&) { loadHoldProducts(); });
     nc.addObserver(this, NFCK_Login, [this](const Notification&) { nfc_login(); });
+    // The hub forgot the account's held products: the rows go with them.
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) { configSubsFrame(); });
     nc.addObserver(this, NFCK_ChangeProductMO, [this](const Notification&) { lt_reloadView(); });
 
     changeLanguage();

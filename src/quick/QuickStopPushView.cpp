@@ -230,7 +230,8 @@ void QuickStopPushView::logoutAction()
     // Reporting after the session ended would go without a user; the server lists them again.
     m_reportGuard.invalidate();
     m_reporting = false;
-    setCurPage(1);
+    // The closed orders are the account's that left: none is reported under the next session.
+    setList({});
     hide();
 }
 

@@ -28,7 +28,18 @@ WelfareMainView::WelfareMainView(const QRectF& frame, QWidget* parent) : LTBaseV
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_WelfareDayReviced, [this](const Notification&) { dayWelfareReviced(); });
     // An offer asked for before a logout belongs to the account that left.
-    nc.addObserver(this, NFCK_Logout, [this](const Notification&) { m_giftGuard.invalidate(); });
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) { logout(); });
+}
+
+void WelfareMainView::logout()
+{
+    m_giftGuard.invalidate();
+    m_rewardList.clear();
+    if (m_welAlertView) {
+        m_welAlertView->setWelfareKey(QString());
+        m_welAlertView->setRewardList(m_rewardList);
+        m_welAlertView->hide();
+    }
 }
 
 void WelfareMainView::resizeEvent(QResizeEvent*) { m_webTabsView->setGeometry(rect()); }

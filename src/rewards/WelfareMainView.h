@@ -22,6 +22,8 @@ public:
     void reqDayWelfareInfo();
     void checkShowAlert();
     void dayWelfareReviced();
+    // Forgets the account's gifts and their key; a reply still under way is dropped.
+    void logout();
 
     WebTabsView* webTabsView() const { return m_webTabsView; }
     // Made on first use.

@@ -12,6 +12,8 @@
 
 #include <openssl/evp.h>
 
+#include <QStringDecoder>
+
 #include <random>
 
 using namespace NSString_LTABStr;
@@ -128,6 +130,30 @@ TEST_F(Ciphers, RoundTripsAndLengths)
     }
     EXPECT_EQ(AES128_CFB_Encrypt(u"123456789012345"_qs)->size(), 24);
     EXPECT_EQ(AES128_CFB_Encrypt(u"1234567890123456"_qs)->size(), 44);
+}
+
+// U+FEFF at the start is a character of the text like any other: deciphering keeps every one (the
+// known answers hold the mark's three bytes, so the cipher text is what OpenSSL gives for them).
+TEST_F(Ciphers, TextsBeginningWithAByteOrderMarkComeBackWhole)
+{
+    const KnownAnswer marked[] = {
+        {"\xEF\xBB\xBF\xEF\xBB\xBF{\"k\":1}", "ehFLUwUIwxfDgqt/hqoCnQ=="},
+        {"\xEF\xBB\xBF", "jh3Y3j3RMMSpHgYmFj9OOw=="},
+    };
+    for (const auto& c : marked) {
+        // QString::fromUtf8 would take the first mark off, as the deciphering did.
+        const QString plain = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(QByteArray(c.plain));
+        ASSERT_TRUE(plain.startsWith(QChar(0xFEFF)));
+        ASSERT_EQ(plain.toUtf8(), QByteArray(c.plain));
+        EXPECT_EQ(AES128_CBC_Encrypt(plain), QString::fromLatin1(c.cipher));
+        EXPECT_EQ(AES128_CBC_Decrypt(QString::fromLatin1(c.cipher)), plain);
+    }
+    const QString bom(QChar(0xFEFF));
+    for (const QString& text : {bom, bom + bom, bom + u"{\"errorCode\":\"0\"}"_qs, u"a"_qs + bom, bom + u"价"_qs + bom}) {
+        SCOPED_TRACE(text.size());
+        EXPECT_EQ(AES128_CFB_Decrypt(*AES128_CFB_Encrypt(text)), text);
+        EXPECT_EQ(AES128_CBC_Decrypt(*AES128_CBC_Encrypt(text)), text);
+    }
 }
 
 TEST_F(Ciphers, StrictBase64)

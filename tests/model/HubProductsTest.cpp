@@ -65,6 +65,40 @@ TEST_F(HubProducts, FavouriteChangesUploadTheListAndRemovingTheLastOneClearsItOn
         << "the server no longer has the removed favourites";
 }
 
+// Every upload carries the whole list, and two in flight may reach the server in either order (the
+// broker here answers the newest first): one goes at a time, so the server keeps the last change.
+TEST_F(HubProducts, FavouriteUploadsGoOneAtATimeSoTheServerKeepsTheLastChange)
+{
+    const QString update = QStringLiteral("api/quotation/favorite/update");
+    logInDemo();
+    const auto eur = product("EURUSD"), gold = product("XAUUSD");
+    hub().setFavoriteProducts({eur, gold});
+    hub().favoriteCodes = QStringLiteral("EURUSD,XAUUSD,");
+    peer.api().holdPath(update, true);
+    int finished = 0;
+    hub().favoriteList_Remove(gold, [&finished](const LTResponse& r) { finished += r.success() ? 1 : 100; });
+    hub().favoriteList_Remove(eur, [&finished](const LTResponse& r) { finished += r.success() ? 1 : 100; });
+    EXPECT_TRUE(hub().favoriteCodes.isEmpty()) << "the list changes at once, before any upload ends";
+    ASSERT_TRUE(waitForPath(update, 1));
+    // A second upload sent now would be held too; give it the time loopback takes many times over.
+    TestSupport::waitUntil([this] { return peer.api().heldCount() > 1; }, 1000);
+    EXPECT_EQ(peer.api().heldCount(), 1) << "a second upload went out while the first was under way";
+    while (finished < 2) {
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() > 0 || finished >= 2; }));
+        for (int i = 255; i >= 0; --i)
+            if (peer.api().releaseHeld(i)) break;
+        TestSupport::spin(0);
+    }
+    EXPECT_EQ(finished, 2) << "each change heard back once, with success";
+    peer.api().holdPath(update, false);
+    EXPECT_EQ(requestsTo(update), 2);
+    EXPECT_EQ(favouritesSent(), QStringLiteral(""));
+    const LTResponse list = completion([](LTResponseBlock done) { RequestCenter::reqFavoriteList(done); });
+    ASSERT_TRUE(list.success());
+    EXPECT_TRUE(list.resArr().first().toMap().value(QStringLiteral("codeList")).toList().isEmpty())
+        << "an older list overwrote the last change on the server";
+}
+
 TEST_F(HubProducts, SymbolListIsStoredAndSortedWithFavouritesFirst)
 {
     logInDemo();

@@ -3,8 +3,12 @@
 #include "support/HubFixture.h"
 
 #include "foundation/NSUserDefaults_LT.h"
+#include "model/CheckInListMO.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
+#include "model/MAlertSetMO.h"
+#include "model/MsgUnReadMO.h"
+#include "model/PlanPrizeMO.h"
 #include "model/ProductInfoMO.h"
 #include "model/QuotationMO.h"
 #include "platform/DisplaySettings.h"
@@ -90,6 +94,15 @@ TEST_F(HubSession, LogoutClearsTheUserDataAndPostsInOrder)
     hub().showRP_holdHistory = true;
     hub().pmoCache.insert(QStringLiteral("EURUSD"), std::make_shared<ProductInfoMO>());
     hub().isuk = true;
+    hub().holdProducts = {std::make_shared<QuotationMO>()};
+    hub().onlykeys_hold = QStringLiteral("EURUSD_1,");
+    hub().onlykeys_order = QStringLiteral("XAUUSD_1,");
+    hub().msgUnReadMO = std::make_shared<MsgUnReadMO>();
+    hub().checkInListMO = std::make_shared<CheckInListMO>();
+    hub().planPrizeMO = std::make_shared<PlanPrizeMO>();
+    hub().remindSets = hub().canSetRemindSets = {std::make_shared<MAlertSetMO>()};
+    hub().canSetRemindCodes = QStringLiteral("EURUSD,");
+    hub().remindSetDicts.insert(QStringLiteral("EURUSD"), std::make_shared<MAlertSetMO>());
 
     for (int round = 0; round < 2; ++round) {  // a second logout repeats the flow harmlessly
         NotificationCenter::defaultCenter().clearRecorded();
@@ -102,6 +115,12 @@ TEST_F(HubSession, LogoutClearsTheUserDataAndPostsInOrder)
         EXPECT_TRUE(hub().selPid_Cz.isNull());
         EXPECT_FALSE(hub().showRP_holdHistory);
         EXPECT_EQ(hub().sign_curCredit, QStringLiteral("0"));
+        // What the account holds and the records of its rewards and alerts.
+        EXPECT_TRUE(hub().holdProducts.isEmpty());
+        EXPECT_TRUE(hub().onlykeys_hold.isEmpty() && hub().onlykeys_order.isEmpty());
+        EXPECT_FALSE(hub().msgUnReadMO || hub().checkInListMO || hub().planPrizeMO);
+        EXPECT_TRUE(hub().remindSets.isEmpty() && hub().canSetRemindSets.isEmpty());
+        EXPECT_TRUE(hub().canSetRemindCodes.isEmpty() && hub().remindSetDicts.isEmpty());
         EXPECT_EQ(posted({NFCK_Sign_Update, NFCK_Task_Update, NFCK_CollectCard_Update, NFCK_HideRP_holdHistory,
                           NFCK_HideRP_orderHistory, NFCK_UpdateFavorite}),
                   (QStringList{NFCK_Sign_Update, NFCK_Task_Update, NFCK_CollectCard_Update, NFCK_HideRP_holdHistory,

@@ -1,0 +1,241 @@
+// Logging out and in as another account in the composed main window: replies the broker holds
+// back until the next user is in change nothing, and no screen keeps the first user's data.
+#include "shell/MainWindowFixture.h"
+
+#include "account/ModifyHeadIconWindow.h"
+#include "account/ModifyNickNameWindow.h"
+#include "model/HoldHisMO.h"
+#include "model/QuotationMO.h"
+#include "net/LTHttpSession.h"
+#include "quick/QPublicData.h"
+#include "quick/QuickDealView.h"
+#include "quick/QuickStopPushView.h"
+#include "rewards/DayWelfareView.h"
+#include "rewards/WelfareMainView.h"
+#include "shell/MainLeftBar.h"
+#include "ui/LTTypeField.h"
+
+#include "ApiCall.h"
+#include "ApiReply.h"
+#include "PeerAccount.h"
+#include "PeerRewards.h"
+#include "PeerTrading.h"
+
+#include <QNetworkAccessManager>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+const QString kFirst = QStringLiteral("10086");
+const QString kSecond = QStringLiteral("10087");
+const QString kFavourites = QStringLiteral("api/quotation/favorite/list");
+const QString kDayGift = QStringLiteral("api/welfare/select/every/day/gift");
+
+QString favouriteCodes()
+{
+    QStringList codes;
+    for (const auto& p : LTPublicData::sharedData().favoriteProducts)
+        if (p) codes << p->code;
+    return codes.join(u',');
+}
+} // namespace
+
+class SessionChange : public MainWindowPeerFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        peer.trading().addUser(kFirst, tokenOf(kFirst));
+        peer.trading().addUser(kSecond, tokenOf(kSecond));
+        logInAs(kFirst);
+        m_finished = QObject::connect(&LTHttpSession::manager(), &QNetworkAccessManager::finished,
+                                      [this](QNetworkReply* reply) { m_repliesRead << reply->url().path(); });
+    }
+    void TearDown() override
+    {
+        QObject::disconnect(m_finished);
+        for (const auto& w : LTPublicData::sharedData().winArr)
+            if (w) w->hideAction();
+        MainWindowPeerFixture::TearDown();
+    }
+
+    static QString tokenOf(const QString& uuid) { return QStringLiteral("tok-") + uuid; }
+    static void logInAs(const QString& uuid)
+    {
+        logIn(uuid);
+        LTUser::setTradeToken(tokenOf(uuid));
+    }
+    // The account leaves as the account menu's logout does; `next` logs in as the login window's
+    // reply does.
+    void logOutAndIn(const QString& next)
+    {
+        LTUser::logout();
+        post(NFCK_Logout);
+        logInAs(next);
+        post(NFCK_Login);
+    }
+
+    // Waits until the broker holds `count` requests to the path.
+    bool waitForHeld(int count) { return TestSupport::waitUntil([&] { return peer.api().heldCount() >= count; }); }
+
+    // Sends every reply the broker holds (all to `path`) and waits until the client has read each.
+    void releaseHeld(const QString& path)
+    {
+        const int before = repliesReadFrom(path);
+        int released = 0;
+        for (int i = 0; peer.api().heldCount() > 0 && i < 256; ++i)
+            if (peer.api().releaseHeld(i)) ++released;
+        ASSERT_GT(released, 0);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return repliesReadFrom(path) >= before + released; }));
+        TestSupport::spin(0);
+    }
+    int repliesReadFrom(const QString& path) const
+    {
+        return int(std::count_if(m_repliesRead.begin(), m_repliesRead.end(), [&](const QString& p) { return p.endsWith(path); }));
+    }
+
+    QStringList m_repliesRead;      // the URL path of every reply the client has read
+    QMetaObject::Connection m_finished;
+};
+
+// The favourites the first account asked for arrive late: after its logout, or after the second
+// account's own list. Neither shows nor subscribes the first account's products.
+TEST_F(SessionChange, FavouritesOfTheFirstAccountArrivingLateChangeNothing)
+{
+    make();
+    for (const bool beforeNextLogin : {true, false}) {
+        SCOPED_TRACE(beforeNextLogin ? "after the logout" : "after the next account's list");
+        peer.account()->favorites = {QStringLiteral("BTCUSD")};
+        peer.api().dropHeld();
+        peer.api().holdPath(kFavourites, true);
+        const int asked = requestsTo(kFavourites);
+        logOutAndIn(kFirst);
+        ASSERT_TRUE(waitForRequestsTo(kFavourites, asked + 1));
+        ASSERT_TRUE(waitForHeld(1));
+        peer.api().holdPath(kFavourites, false);
+        peer.account()->favorites = {QStringLiteral("EURUSD"), QStringLiteral("XAUUSD")};
+
+        LTUser::logout();
+        post(NFCK_Logout);
+        if (beforeNextLogin) {
+            releaseHeld(kFavourites);
+            EXPECT_TRUE(LTPublicData::sharedData().favoriteProducts.isEmpty()) << favouriteCodes().toStdString();
+            EXPECT_FALSE(LTPublicData::sharedData().visibleOnlykeys_Fav.contains(QStringLiteral("BTCUSD")));
+        }
+        logInAs(kSecond);
+        post(NFCK_Login);
+        ASSERT_TRUE(TestSupport::waitUntil([] { return favouriteCodes() == u"EURUSD,XAUUSD"; })) << favouriteCodes().toStdString();
+        if (!beforeNextLogin) releaseHeld(kFavourites);
+        EXPECT_EQ(favouriteCodes(), QStringLiteral("EURUSD,XAUUSD"));
+        EXPECT_EQ(LTPublicData::sharedData().favoriteCodes, QStringLiteral("EURUSD,XAUUSD,"));
+        EXPECT_FALSE(LTPublicData::sharedData().visibleOnlykeys_Fav.contains(QStringLiteral("BTCUSD")));
+    }
+}
+
+// Each request is sent by the first account and held. Kept in one session its reply is applied
+// (so the check sees it); after a logout and the second account's login it changes nothing.
+TEST_F(SessionChange, LateRepliesOfTheFirstAccountAreDroppedAfterTheSwitch)
+{
+    struct LateCase {
+        const char* name;
+        const char* path;
+        std::function<void()> send;           // sent while the first account is logged in
+        std::function<bool()> applied;        // whether the first account's reply shows
+        std::function<void()> undo;
+    };
+    peer.api().route(QStringLiteral("api/option/user/simulation"), [](const ApiCall& c) {
+        const QString balance = c.uuid() == kFirst ? QStringLiteral("98765.43") : QStringLiteral("10000.00");
+        return ApiReply::ok(QJsonObject{{"balance", balance}, {"margin", "12.00"}});
+    });
+    const QString nick = QStringLiteral("FirstsNick");
+    auto& qd = QPublicData::sharedData();
+    const LateCase cases[] = {
+        {"demo balance", "api/option/user/simulation", [&qd] { qd.reqOptionSimulation(nullptr); },
+         [&qd] { return qd.simulation_balance == u"98765.43"; }, [&qd] { qd.simulation_balance.clear(); }},
+        {"second-deposit prompt", "api/startup/select/recharge/v2", [] { LTPublicData::sharedData().reqSelectRecharge(false); },
+         [] { return WindowCenter::openedNames().contains(QStringLiteral("RechargeWindow2")); }, [] {}},
+        {"nickname", "api/user/info/update/nick",
+         [&nick] {
+             ModifyNickNameWindow* w = ModifyNickNameWindow::showWindow();
+             w->field()->setStringValue(nick);
+             w->sureAction();
+         },
+         [&nick] { return NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("nickName")) == nick; },
+         [] { NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("nickName")); }},
+        {"avatar", "api/user/info/update/avatar", [] { ModifyHeadIconWindow::showWindow()->sureAction(); },
+         [] { return NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("avatar")).endsWith(kFirst + QStringLiteral(".png")); },
+         [] { NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("avatar")); }},
+    };
+    make();
+    for (const LateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QLatin1String(c.path);
+        for (const bool switched : {false, true}) {
+            SCOPED_TRACE(switched ? "after a switch" : "same session");
+            logOutAndIn(kFirst);
+            WindowCenter::clearOpened();
+            c.undo();
+            peer.api().dropHeld();
+            peer.api().holdPath(path, true);
+            const int sent = requestsTo(path);
+            c.send();
+            ASSERT_TRUE(waitForRequestsTo(path, sent + 1));
+            ASSERT_TRUE(waitForHeld(1));
+            peer.api().holdPath(path, false);
+            if (switched) logOutAndIn(kSecond);
+            c.undo();
+            WindowCenter::clearOpened();
+            releaseHeld(path);
+            // Kept in its session the reply shows within a few turns of the event loop; after the
+            // switch it does not, given the same turns many times over.
+            if (switched) EXPECT_FALSE(TestSupport::waitUntil(c.applied, 1500));
+            else EXPECT_TRUE(TestSupport::waitUntil(c.applied, 10000));
+            for (const auto& w : LTPublicData::sharedData().winArr)
+                if (w) w->hideAction();
+        }
+    }
+}
+
+// What a screen shows of the first account is gone once it logs out, and the second account's
+// screens show only their own.
+TEST_F(SessionChange, ScreensForgetTheFirstAccountAtLogout)
+{
+    peer.rewards().dayGifts = 2;
+    make();
+    vc->leftBar->tapIdxBtnWithIdx(3);
+    WelfareMainView* welfare = vc->welfareView();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return welfare->rewardList().size() == 2; }));
+    ASSERT_TRUE(welfare->welAlertViewIfMade());
+    EXPECT_EQ(welfare->welAlertViewIfMade()->welfareKey, QStringLiteral("day-") + kFirst);
+
+    QuickStopPushView* stops = vc->quickView->stopPushView();
+    auto closed = std::make_shared<HoldHisMO>();
+    closed->ID = QStringLiteral("first-order-1");
+    stops->setList({closed});
+    ASSERT_EQ(stops->orderIdList(), QStringList{QStringLiteral("first-order-1")});
+
+    peer.rewards().dayGifts = 0;
+    peer.api().holdPath(kDayGift, true);
+    logOutAndIn(kSecond);
+    EXPECT_TRUE(welfare->rewardList().isEmpty());
+    EXPECT_TRUE(welfare->welAlertViewIfMade()->welfareKey.isEmpty());
+    EXPECT_TRUE(welfare->welAlertViewIfMade()->rewardList.isEmpty());
+    EXPECT_FALSE(welfare->welAlertViewIfMade()->isVisible());
+    EXPECT_TRUE(stops->list().isEmpty());
+    EXPECT_TRUE(stops->orderIdList().isEmpty());
+
+    // The second account opens the welfare tab: no gift of the first pops up, none is reported.
+    peer.api().holdPath(kDayGift, false);
+    const int asked = requestsTo(kDayGift);
+    vc->leftBar->tapIdxBtnWithIdx(0);
+    vc->leftBar->tapIdxBtnWithIdx(3);
+    ASSERT_TRUE(waitForRequestsTo(kDayGift, asked + 1));
+    if (peer.api().heldCount() > 0) releaseHeld(kDayGift);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return welfare->welAlertViewIfMade()->welfareKey == QStringLiteral("day-") + kSecond; }));
+    EXPECT_TRUE(welfare->rewardList().isEmpty());
+    EXPECT_FALSE(welfare->welAlertViewIfMade()->isVisible());
+    const int reported = requestsTo(QStringLiteral("api/option/notify/show"));
+    stops->reqOptionNotifyShowAll();
+    EXPECT_EQ(requestsTo(QStringLiteral("api/option/notify/show")), reported);
+}
