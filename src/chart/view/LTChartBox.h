@@ -30,7 +30,7 @@ protected:
 
 private:
     void showProduct(const std::shared_ptr<QuotationMO>& mo);
-    // The product a notification names by its code; null for a code no product has.
+    // The product a notification names, by its record or by its code; null for a code no product has.
     static std::shared_ptr<QuotationMO> productOf(const QVariant& object);
 
     LTChartHead* m_chartHead = nullptr;

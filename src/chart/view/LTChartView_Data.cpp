@@ -6,6 +6,7 @@
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/kline/LTStockManager.h"
 #include "chart/kline/LTStockParams.h"
+#include "chart/drawing/DrawLineView.h"
 #include "chart/view/AskBidView.h"
 #include "chart/view/IntervalView.h"
 #include "chart/view/LTChartHead.h"
@@ -111,7 +112,13 @@ void LTChartView::configMO(const std::shared_ptr<QuotationMO>& q)
     if (!mo || mo->onlyKey() != q->onlyKey()) {
         shutAll_interval();
         clear_intervalView();
-        if (m_drawRightMouseView) m_drawRightMouseView->hide();
+        // The editor holds the old product's drawing: cloning or deleting it would reach the new
+        // product's drawings.
+        hideDrawEditor();
+        if (m_drawLineView) {
+            m_drawLineView->setIsEditing(false);
+            m_drawLineView->setCurFontLayerId(QString());
+        }
         m_xsCheckedCode.clear();
         czx_removeHoldLines();
         czx_removeRemindLines();
@@ -125,6 +132,10 @@ void LTChartView::configMO(const std::shared_ptr<QuotationMO>& q)
     m_quotes.observe(this, q->code, [this](const std::shared_ptr<QuotationMO>& quote) {
         if (!m_showing || !quote || !mo || quote->code != mo->code) return;
         socketReceiveData(quote);
+        // The markers follow every quote, also while bars or a page of history load.
+        configCurPirce(quote->sell);
+        configBuyPirce(quote->buy);
+        configSellPirce(quote->sell);
     });
     canReceiveData = false;
     changeTimeIndicator();
