@@ -42,6 +42,7 @@
 #include "PeerTrading.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -262,5 +263,40 @@ TEST_F(MainWindowProductSwitch, EveryListAndRecordRowSwitchesChartPanelAndSelect
         c.choose();
         const QString code = QString::fromLatin1(c.code);
         EXPECT_TRUE(TestSupport::waitUntil([&] { return allOn(code); }, 5000)) << c.name << ": " << describe(shown());
+    }
+}
+
+// The all-products tab and each exchange filter show every product in its own row, also the
+// products the favourites list shows, while the lists reload on product switches.
+TEST_F(MainWindowProductSwitch, AllProductsTabAndItsFiltersShowEveryRowsProduct)
+{
+    make(QSize(1600, 1000));
+    auto& hub = LTPublicData::sharedData();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return hub.products.size() >= 12 && hub.selProductMO; }));
+    ProductView* products = vc->leftView->productView();
+    products->otherAction();
+    AllProductView* all = products->allProductView;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return all->sectionList.size() >= 3 && !all->datas.isEmpty(); }));
+    for (qint64 filter = -1; filter < all->sectionList.size(); ++filter) {
+        SCOPED_TRACE(filter);
+        all->selSubIdx(filter);
+        // A switch reloads the lists, as a person's clicks do between two looks.
+        post(NFCK_CL_SelCode, QStringLiteral("XAUUSD"));
+        TestSupport::spin(50);
+        ASSERT_FALSE(all->datas.isEmpty());
+        LTTableView* table = all->tableView();
+        const auto [first, last] = table->visibleRows();
+        ASSERT_GT(last, first);
+        for (int r = first; r < last; ++r) {
+            auto* row = qobject_cast<ProductRowBase*>(table->rowViewAtRow(r));
+            ASSERT_TRUE(row) << r;
+            EXPECT_TRUE(row->isVisible()) << r;
+            ASSERT_TRUE(row->mo) << r;
+            EXPECT_EQ(row->mo->code, all->datas.at(r)->code) << r;
+            EXPECT_EQ(row->nameText(), all->datas.at(r)->name) << r;
+            EXPECT_FALSE(row->nameText().isEmpty()) << r;
+            EXPECT_EQ(row->geometry().top(), int(table->rectOfRow(r).top()) - table->verticalScrollBar()->value()) << r;
+        }
+        TestSupport::saveScreenshot(vc->leftView, QStringLiteral("all_products_filter_%1").arg(filter + 1));
     }
 }
