@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QWindow>
 
 #include <cmath>
 
@@ -66,17 +67,15 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A release reaches the filter once per widget it is delivered to: only the first counts,
-        // and its window is the window the key was typed in.
-        if (event->type() != QEvent::KeyRelease || !watched->isWidgetType()) return false;
+        // A release reaches its window first and then each widget up the focus chain: only the
+        // window's delivery counts, and it names the window the key was typed in.
+        if (event->type() != QEvent::KeyRelease) return false;
+        auto* typedIn = qobject_cast<QWindow*>(watched);
+        if (!typedIn) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        const Seen seen{key, key->timestamp(), key->key()};
-        if (seen == m_last) return false;
-        m_last = seen;
-        const QWidget* window = static_cast<QWidget*>(watched)->window();
         const QList<QPointer<LTChartView>> charts = m_charts;
         for (const QPointer<LTChartView>& chart : charts) {
-            if (!chart || chart->window() != window) continue;
+            if (!chart || chart->window()->windowHandle() != typedIn) continue;
             const bool focused = chart == m_pressed && chart->isVisible();
             chart->keyUp(key->key(), key->isAutoRepeat(), focused);
         }
@@ -85,15 +84,8 @@ public:
 
 private:
     using QObject::QObject;
-    struct Seen {
-        const QKeyEvent* event = nullptr;
-        quint64 time = 0;
-        int key = 0;
-        bool operator==(const Seen& o) const { return event == o.event && time == o.time && key == o.key; }
-    };
     QList<QPointer<LTChartView>> m_charts;
     QPointer<LTChartView> m_pressed;
-    Seen m_last;
 };
 
 // A widget the user types into: Delete and Backspace there edit its text, never a drawing.
