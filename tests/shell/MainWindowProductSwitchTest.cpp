@@ -14,6 +14,7 @@
 #include "order/panel/MarketOrderView.h"
 #include "order/panel/OrderingView.h"
 #include "products/AllProductView.h"
+#include "products/CodeViewCell.h"
 #include "products/FavouriteView.h"
 #include "products/ProductRowBase.h"
 #include "products/ProductView.h"
@@ -198,14 +199,32 @@ TEST_F(MainWindowProductSwitch, EveryListAndRecordRowSwitchesChartPanelAndSelect
              ASSERT_TRUE(target);
              click(target, target->mapFrom(vc.get(), inWindow));
          }},
-        {"search result by Return", "USDX", [&] {
+        {"search result by Return", "AUDUSD", [&] {
              WQSearchBar* field = vc->adminView->searchField();
              field->txf->setFocus();
              // The field still reads the product chosen before: typed over, as a person selects it first.
              field->txf->selectAll();
-             QTest::keyClicks(field->txf, QStringLiteral("usdx"));
+             QTest::keyClicks(field->txf, QStringLiteral("aud"));
              SearchResultView* list = vc->adminView->searchResultView();
              ASSERT_TRUE(TestSupport::waitUntil([&] { return !list->resultList.isEmpty(); }));
+             QTest::keyClick(field->txf, Qt::Key_Return);
+             QCoreApplication::processEvents();
+         }},
+        {"search result by arrows and Return", "USDX", [&] {
+             WQSearchBar* field = vc->adminView->searchField();
+             field->txf->setFocus();
+             field->txf->selectAll();
+             // "usd": USDJPY and USDX first (names that begin with it), then the other dollar pairs.
+             QTest::keyClicks(field->txf, QStringLiteral("usd"));
+             SearchResultView* list = vc->adminView->searchResultView();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return list->resultList.size() > 2; }));
+             ASSERT_EQ(list->resultList.at(1)->code, QStringLiteral("USDX"));
+             for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) QTest::keyClick(field->txf, key);
+             LTTableView* table = list->findChild<LTTableView*>(QStringLiteral("SearchResultTable"));
+             auto* marked = qobject_cast<CodeViewCell*>(table->rowViewAtRow(1));
+             ASSERT_TRUE(marked);
+             EXPECT_TRUE(marked->isSelect()) << "the arrows mark the row Return takes";
+             EXPECT_FALSE(qobject_cast<CodeViewCell*>(table->rowViewAtRow(0))->isSelect());
              QTest::keyClick(field->txf, Qt::Key_Return);
              QCoreApplication::processEvents();
          }},
