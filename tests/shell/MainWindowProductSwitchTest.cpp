@@ -34,6 +34,7 @@
 #include "shell/RightMainView.h"
 #include "shell/TopUserAdminView.h"
 #include "ui/LTBaseTableRow.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/LTTableView.h"
 #include "ui/WQSearchBar.h"
 #include "ui/WQTextField.h"
@@ -318,4 +319,37 @@ TEST_F(MainWindowProductSwitch, AllProductsTabAndItsFiltersShowEveryRowsProduct)
         }
         TestSupport::saveScreenshot(vc->leftView, QStringLiteral("all_products_filter_%1").arg(filter + 1));
     }
+}
+
+// From the switch until the new product's bars arrive, the chart shows its loading sign on top of
+// the old bars; the bars that arrive take it away.
+TEST_F(MainWindowProductSwitch, TheChartShowsItsLoadingSignFromTheSwitchUntilTheBarsArrive)
+{
+    make(QSize(1600, 1000));
+    auto& hub = LTPublicData::sharedData();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return hub.products.size() >= 12 && hub.selProductMO; }));
+    startFrom(QStringLiteral("EURUSD"));
+    LTChartView* chart = chartBox()->cv();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return chart->canReceiveData && !chart->list.empty(); }));
+    ASSERT_FALSE(NSView_SaveImg::viewWithTag(chart, NSView_SaveImg::kSpinnerIconTag));
+
+    const QString kChart = QStringLiteral("api/quotation/kChart/v2");
+    peer.api().holdPath(kChart, true);
+    const int held = peer.api().heldCount();
+    post(NFCK_CL_SelCode, QStringLiteral("XAUUSD"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() > held; }));
+    TestSupport::spin(100);
+    QWidget* sign = NSView_SaveImg::viewWithTag(chart, NSView_SaveImg::kSpinnerIconTag);
+    ASSERT_TRUE(sign) << "no loading sign while the bars load";
+    EXPECT_TRUE(sign->isVisible());
+    // On top where it stands: what a person sees at its centre is the sign.
+    const QPoint centre = sign->mapTo(vc.get(), sign->rect().center());
+    EXPECT_EQ(vc->childAt(centre), sign);
+    EXPECT_TRUE(chart->rect().contains(sign->geometry())) << "inside the chart";
+    TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_loading_after_switch"));
+
+    peer.api().holdPath(kChart, false);
+    for (int i = 0; peer.api().heldCount() > 0 && i < 100; ++i) peer.api().releaseHeld(i);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return chart->lastChartCode == QStringLiteral("XAUUSD") && !chart->list.empty(); }));
+    EXPECT_FALSE(NSView_SaveImg::viewWithTag(chart, NSView_SaveImg::kSpinnerIconTag));
 }
