@@ -15,6 +15,8 @@ class LTChartBox final : public LTChartBaseView {
 public:
     explicit LTChartBox(QWidget* parent = nullptr);
 
+    static constexpr double kCornerRadius = 3;
+
     void configFrame(const QRectF& rect) override;
     void setShowing(bool showing);
     bool showing() const { return m_showing; }
