@@ -158,6 +158,7 @@ void LTChartView::createView()
 
     m_priceView = new LTStockPriceView(priceViewRect(), false, m_docView);
     m_priceView->hide();
+    m_priceView->configAllLabColor(DayNightThemeManager::sharedData().Medium_Title6());
     createRightTipVice();
     createCross();
 
