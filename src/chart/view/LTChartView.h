@@ -452,6 +452,8 @@ private:
     void removeKeyMonitor();
     // The drawing editor and its right-click panel are hidden.
     void hideDrawEditor();
+    // As hideDrawEditor, and no drawing stays in editing nor text selected.
+    void leaveDrawingSelection();
     void createCross_Top();
     void configImg_crossAddBtn();
     void addObserver_DeleteSuccess_CZ();

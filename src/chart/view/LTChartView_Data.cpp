@@ -6,7 +6,6 @@
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/kline/LTStockManager.h"
 #include "chart/kline/LTStockParams.h"
-#include "chart/drawing/DrawLineView.h"
 #include "chart/view/AskBidView.h"
 #include "chart/view/IntervalView.h"
 #include "chart/view/LTChartHead.h"
@@ -114,11 +113,7 @@ void LTChartView::configMO(const std::shared_ptr<QuotationMO>& q)
         clear_intervalView();
         // The editor holds the old product's drawing: cloning or deleting it would reach the new
         // product's drawings.
-        hideDrawEditor();
-        if (m_drawLineView) {
-            m_drawLineView->setIsEditing(false);
-            m_drawLineView->setCurFontLayerId(QString());
-        }
+        leaveDrawingSelection();
         m_xsCheckedCode.clear();
         czx_removeHoldLines();
         czx_removeRemindLines();

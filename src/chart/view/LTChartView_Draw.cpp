@@ -425,6 +425,15 @@ void LTChartView::hideDrawEditor()
     if (m_drawRightMouseView) m_drawRightMouseView->hide();
 }
 
+void LTChartView::leaveDrawingSelection()
+{
+    hideDrawEditor();
+    if (m_drawLineView) {
+        m_drawLineView->setIsEditing(false);
+        m_drawLineView->setCurFontLayerId(QString());
+    }
+}
+
 // Keyboard steps 1 and 2: Delete removes the drawing being edited (not a text being typed), Escape
 // cancels the tool in use.
 bool LTChartView::keyUp(int key, bool autoRepeat, bool focused)
