@@ -108,9 +108,9 @@ LTChartView* CopyOrderWindowBase::stockView()
         m_stockView->setObjectName(QStringLiteral("stockView"));
         const double x = kColumnW + 6;
         m_stockView->configFrame(QRectF(x, 8, contentView()->width() - x - 6, contentView()->height() - 34));
-        // The compact chart has no header of its own: its right-click menu changes nothing here.
-        m_stockView->rmMenuBlock_changeChartNum = [](int) {};
-        m_stockView->rmMenuBlock_changeTimeInd = [](int) {};
+        // Pane counts and periods, from the right-click menu or a sub pane's close button, go
+        // through the chart's own header as in the order window.
+        m_stockView->routeChoicesThroughHead();
         m_stockView->show();
     }
     return m_stockView;

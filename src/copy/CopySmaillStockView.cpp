@@ -119,6 +119,7 @@ void CopySmaillStockView::showMenu()
     for (const QString& name : list()) rows << name;
     menu->configDatas(rows);
     menu->setIdx(0);
+    menu->configBorder();
     menu->selIdxBlock = [this](int idx, const QVariant&) { configMenu(idx); };
     menu->show(true);
 }

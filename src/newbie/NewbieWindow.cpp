@@ -142,6 +142,8 @@ void NewbieWindow::createView()
     };
 
     m_stockView = LTChartView::chartView_Newbie(continerView);
+    // A sub pane's close button closes the pane, through the chart's own header.
+    m_stockView->routeChoicesThroughHead();
     const double x = 240 + 6;
     m_stockView->configFrame(QRectF(x, 8, continerView->width() - x - 6, continerView->height() - 16 - 18));
 }

@@ -127,6 +127,7 @@ QList<std::shared_ptr<ProductCodeMO>> SearchResultView::limitTo(const QList<std:
 void SearchResultView::configResultArr()
 {
     if (m_typ == 2 || m_typ > 4) return;
+    m_markedRow = -1;
     emptyStr = QStringLiteral("LSK_2_53");
     auto& hub = LTPublicData::sharedData();
     if (m_typ == 1) {
@@ -186,7 +187,17 @@ void SearchResultView::reqSearchCowUser()
 void SearchResultView::enterAction()
 {
     needEnterClear = true;
-    tapCellWithRow(0);
+    tapCellWithRow(std::max(0, m_markedRow));
+}
+
+void SearchResultView::moveMark(bool up)
+{
+    const int count = rowCount();
+    if (count == 0) return;
+    const int from = m_markedRow < 0 ? 0 : m_markedRow;
+    m_markedRow = std::clamp(m_markedRow < 0 ? (up ? 0 : 1) : from + (up ? -1 : 1), 0, count - 1);
+    m_table->reloadData();
+    m_table->scrollRowToVisible(m_markedRow);
 }
 
 void SearchResultView::tapCellWithRow(qint64 row)
@@ -236,12 +247,13 @@ LTBaseTableRow* SearchResultView::rowView(int row)
         cell->setShowRight(false);
         cell->setLeftStr(trader ? trader->nick : QString());
         cell->cowUserConfig();
-        cell->setIsSelect(curCowUserMo ? (trader && trader->cowUserId == curCowUserMo->cowUserId) : row == 0);
+        cell->setIsSelect(m_markedRow >= 0 ? row == m_markedRow
+                                            : curCowUserMo ? (trader && trader->cowUserId == curCowUserMo->cowUserId) : row == 0);
     } else {
         const auto& product = resultList.at(row);
         cell->setShowRight(true);
         cell->bindData(product);
-        cell->setIsSelect(curMo ? product == curMo : row == 0);
+        cell->setIsSelect(m_markedRow >= 0 ? row == m_markedRow : curMo ? product == curMo : row == 0);
     }
     return cell;
 }

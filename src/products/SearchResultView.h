@@ -56,6 +56,10 @@ public:
     void reqSearchCowUser();
     void enterAction();
     void tapCellWithRow(qint64 row);
+    // The up and down arrows in the owner's field move the mark one row; Return then chooses the
+    // marked row (row 0 while no arrow was used on these results).
+    void moveMark(bool up);
+    int markedRow() const { return m_markedRow; }
 
     LTTableView* table() const { return m_table; }
     bool headShown() const { return m_headShown; }
@@ -82,6 +86,7 @@ private:
     LTBaseTableRow* rowView(int row);
 
     quint64 m_typ = 0;
+    int m_markedRow = -1;   // moved by the arrows; -1 until they are used on the shown results
     QString m_searchTxt;
     bool m_headShown = false;
     LTTableView* m_table = nullptr;

@@ -69,6 +69,9 @@ TopUserAdminView::TopUserAdminView(const QRectF& frame, QWidget* parent) : LTBas
     m_search->enterAction = [this] {
         if (m_searchResult) m_searchResult->enterAction();
     };
+    m_search->arrowAction = [this](bool up) {
+        if (m_searchResult && m_searchResult->isVisible()) m_searchResult->moveMark(up);
+    };
     setMouseTracking(true);
     configSubsFrame();
     showView();

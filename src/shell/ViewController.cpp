@@ -231,7 +231,9 @@ void ViewController::addObservers()
         auto& hub = LTPublicData::sharedData();
         const auto product = hub.productFromCode(n.object.toString());
         // A code that matches no product leaves the selection as it was.
-        if (product) nc().post(NFCK_ChangeProductMO, QVariant::fromValue(n.object.toString()));
+        if (!product) return;
+        hub.selProductMO = product;
+        nc().post(NFCK_ChangeProductMO, QVariant::fromValue(n.object.toString()));
     });
     on(NFCK_ReqTopBanner, [this](const Notification&) { reqTopBanner(); });
     on(NFCK_NoWelfareRefresh, [this](const Notification&) { reqTopBanner(); });

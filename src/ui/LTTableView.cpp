@@ -110,6 +110,9 @@ void LTTableView::layoutRows(bool rebindAll)
     if (m_inLayout) return;
     m_inLayout = true;
     const auto [first, last] = visibleRows();
+    // A row bound again keeps its view where it can: a view that changed rows under a press in
+    // progress would act on another record.
+    const QHash<int, LTBaseTableRow*> previous = rebindAll ? m_visible : QHash<int, LTBaseTableRow*>();
     // Rows that left the visible range, or all when everything is bound again, become free.
     for (auto it = m_visible.begin(); it != m_visible.end();) {
         if (rebindAll || it.key() < first || it.key() >= last) {
@@ -124,6 +127,7 @@ void LTTableView::layoutRows(bool rebindAll)
     for (int r = first; r < last; ++r) {
         LTBaseTableRow* view = m_visible.value(r, nullptr);
         if (!view && viewForRow) {
+            if (LTBaseTableRow* own = previous.value(r, nullptr); own && m_free.removeOne(own)) m_free.prepend(own);
             view = viewForRow(this, r);
             if (!view) continue;
             m_free.removeOne(view);

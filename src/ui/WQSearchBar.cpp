@@ -136,6 +136,10 @@ bool WQSearchBar::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             return doCommandBySelector(QStringLiteral("insertNewline:"), key->modifiers() & Qt::ShiftModifier);
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && arrowAction) {
+            arrowAction(key->key() == Qt::Key_Up);
+            return true;
+        }
     }
     return LTBaseView::eventFilter(watched, event);
 }

@@ -22,6 +22,8 @@ public:
     QString text;
     std::function<void(const QString&)> textChangeAction;
     std::function<void()> enterAction;
+    // The up (true) or down arrow pressed in the field.
+    std::function<void(bool up)> arrowAction;
     std::function<void()> clearAction;
     std::function<void()> beginEditBlock;
     std::function<void()> clickSearchIconBlock;

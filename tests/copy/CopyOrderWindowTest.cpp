@@ -8,6 +8,10 @@
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 
+#include "chart/view/LTChartHead.h"
+#include "chart/view/LTChartTool.h"
+#include "chart/view/LTChartView.h"
+#include "foundation/NSUserDefaults_LT.h"
 #include "copy/CopyOrderWindow.h"
 #include "copy/CopyOrderWindow2.h"
 #include "copy/OrderCopySuccessWindow.h"
@@ -281,6 +285,31 @@ TEST(CopyOrderFigures, ProfitPerPointKeepsAsManyPlacesAsTheSpecText)
     EXPECT_EQ(CopyOrderWindow2::profitPerPoint("1.25", 0.01), "1.25");
     EXPECT_EQ(MarketOrderNewView::moneyFloor2(Decimal::fromString("12.3456")), "12.34");
     EXPECT_EQ(MarketOrderNewView::moneyFloor2(Decimal()), "0.00");
+}
+
+// The sub panes' close buttons of the copy window's chart close the pane, through the chart's own
+// header, as on the main chart.
+TEST_F(CopyOrderLive, ChartSubPaneCloseButtonsCloseThePane)
+{
+    const QString countKey = QStringLiteral("UDK_SelectChart_Number_Newbie");
+    const QVariant countWas = NSUserDefaults_LT::lt_objFoKey(countKey);
+    for (const bool newMode : {true, false}) {
+        SCOPED_TRACE(newMode);
+        CopyOrderWindowBase* w = open(newMode, published(QStringLiteral("EURUSD"), 2, "0.5"));
+        LTChartView* chart = w->stockView();
+        ASSERT_TRUE(chart->chartHead());
+        chart->chartHead()->changeChartNumType(2);
+        ASSERT_EQ(chart->chartNum, 2);
+        chart->viceTool()->closeAction();
+        EXPECT_EQ(chart->chartNum, 1);
+        EXPECT_EQ(chart->chartHead()->chartNum(), 1);
+        EXPECT_TRUE(chart->viceTool2()->isVisibleTo(chart)) << "the second pane's header takes the place";
+        chart->viceTool2()->closeAction();
+        EXPECT_EQ(chart->chartNum, 0);
+        closeAll();
+    }
+    if (countWas.isValid()) NSUserDefaults_LT::lt_setObj(countWas, countKey);
+    else NSUserDefaults_LT::lt_removeObjFoKey(countKey);
 }
 
 TEST_F(CopyOrderLive, NewModeTakesTheRememberedLotOnceTheProductArrives)

@@ -6,6 +6,8 @@
 #include "ApiServer.h"
 #include "PeerTrading.h"
 
+#include "chart/view/LTChartHead.h"
+#include "chart/view/LTChartTool.h"
 #include "chart/view/LTChartView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
@@ -324,3 +326,27 @@ TEST_F(NewbieOrder, WindowScreenshotsInBothThemes)
 }
 
 } // namespace
+
+// A sub pane's close button on the new-user window's chart closes that pane, as on the main chart.
+TEST(NewbieTour, ASubPanesCloseButtonClosesThePane)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    logInAs(QStringLiteral("1001"));
+    const QString countKey = QStringLiteral("UDK_SelectChart_Number_Newbie");
+    const QVariant countWas = NSUserDefaults_LT::lt_objFoKey(countKey);
+    NewbieWindow win;
+    win.showAction();
+    LTChartView* chart = win.stockView();
+    ASSERT_TRUE(chart && chart->chartHead());
+    chart->chartHead()->changeChartNumType(2);
+    ASSERT_EQ(chart->chartNum, 2);
+    chart->viceTool2()->closeAction();
+    EXPECT_EQ(chart->chartNum, 1);
+    EXPECT_EQ(chart->chartHead()->chartNum(), 1);
+    EXPECT_FALSE(chart->viceTool2()->isVisibleTo(chart));
+    chart->viceTool()->closeAction();
+    EXPECT_EQ(chart->chartNum, 0);
+    win.hideAction();
+    if (countWas.isValid()) NSUserDefaults_LT::lt_setObj(countWas, countKey);
+    else NSUserDefaults_LT::lt_removeObjFoKey(countKey);
+}

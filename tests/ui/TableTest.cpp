@@ -68,6 +68,25 @@ protected:
     }
 };
 
+// A press that reloads the list (the records and product lists do) must leave the pressed row's
+// view on the record it was pressed on.
+TEST_F(ManyRows, ReloadingKeepsEachVisibleRowOnItsOwnView)
+{
+    table.verticalScrollBar()->setValue(28 * 40);
+    const auto [first, last] = table.visibleRows();
+    QHash<int, LTBaseTableRow*> before;
+    for (int r = first; r < last; ++r) before.insert(r, table.rowViewAtRow(r));
+    table.reloadData();
+    for (int r = first; r < last; ++r) {
+        EXPECT_EQ(table.rowViewAtRow(r), before.value(r)) << r;
+        EXPECT_EQ(static_cast<QuoteRow*>(table.rowViewAtRow(r))->label->text(), records[r]) << r;
+    }
+    // A row that left the list gives its view to the rows that remain.
+    records.removeAt(first);
+    table.reloadData();
+    for (int r = first; r < last - 1; ++r) EXPECT_EQ(static_cast<QuoteRow*>(table.rowViewAtRow(r))->label->text(), records[r]) << r;
+}
+
 TEST_F(ManyRows, ScrollingTenThousandRowsReusesAFewRowViews)
 {
     const auto [first, last] = table.visibleRows();

@@ -53,7 +53,8 @@ DrawLineMoPtr recordFromDict(const QVariantMap& d, const QString& code, const QS
     mo->lineType = uint(std::clamp<qint64>(int64(d.value(QStringLiteral("lineType"))), 0, 3));
     mo->drawType = uint(std::max<qint64>(int64(d.value(QStringLiteral("dt"))), 0));
     mo->isLock = flag(d.value(QStringLiteral("isLock")));
-    mo->isHide = flag(d.value(QStringLiteral("isHide")));
+    // A reload shows every drawing again: the stored hidden flag is written but not read back.
+    mo->isHide = false;
     mo->code = code;
     mo->klineType = klineType;
     mo->text = text(d.value(QStringLiteral("text")));

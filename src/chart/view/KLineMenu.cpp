@@ -78,6 +78,18 @@ void KLineMenu::show(bool show)
     deleteLater();
 }
 
+void KLineMenu::configBorder()
+{
+    m_border = true;
+    update();
+}
+
+QRectF KLineMenu::rowHighlightRect(int visibleRow) const
+{
+    const double inset = m_cellH / 10;
+    return QRectF(m_list.x() + 8, m_list.y() + visibleRow * m_cellH + inset, std::max(0.0, m_list.width() - 16), m_cellH - 2 * inset);
+}
+
 void KLineMenu::paintEvent(QPaintEvent*)
 {
     if (m_list.isEmpty()) return;
@@ -86,34 +98,39 @@ void KLineMenu::paintEvent(QPaintEvent*)
     QPainterPath clip;
     clip.addRoundedRect(m_list, 3, 3);
     p.setClipPath(clip);
-    p.fillRect(m_list, theme().White_MainBG());
-    p.setFont(NSFont_LT::lt_autoFont(14));
+    p.fillRect(m_list, theme().Line_BG());
+    p.setFont(NSFont_LT::lt_autoFont(kTitleFontSize));
     const int visible = int(std::ceil(m_list.height() / m_cellH));
     for (int r = 0; r < visible; ++r) {
         const int i = m_first + r;
         if (i >= m_datas.size()) break;
-        const QRectF row(m_list.x(), m_list.y() + r * m_cellH, m_list.width(), m_cellH);
-        const double inset = m_cellH / 10;
-        if (i == m_idx || i == m_hover)
-            p.fillRect(row.adjusted(2, inset, -2, -inset), i == m_hover ? theme().Lighter_BG() : theme().Light1_BG());
+        const QRectF bg = rowHighlightRect(r);
+        // The selected row's mark and the hovered row's highlight are both Lighter_BG.
+        if (i == m_idx || i == m_hover) {
+            QPainterPath mark;
+            mark.addRoundedRect(bg, 3, 3);
+            p.fillPath(mark, theme().Lighter_BG());
+        }
         QString text = m_datas.at(i).toString();
-        double x = row.x() + 10;
+        double x = bg.x() + 5;
         if (m_typ != 0) {
             const QVariantMap entry = m_datas.at(i).toMap();
-            text = entry.value(QStringLiteral("text")).toString();
+            text = QStringLiteral(" ") + entry.value(QStringLiteral("text")).toString();
             const QImage icon = Resources::image(entry.value(QStringLiteral("imgName")).toString(), devicePixelRatioF());
             if (!icon.isNull()) {
-                p.drawImage(QRectF(x, row.center().y() - 8, 16, 16), icon);
-                x += 20;
+                p.drawImage(QRectF(x, bg.center().y() - 8, 16, 16), icon);
+                x += 18;
             }
         }
-        p.setPen(i == m_idx ? theme().Blue_Title() : theme().Dark_Title2());
-        p.drawText(QRectF(x, row.y(), row.right() - x - 6, m_cellH), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
+        p.setPen(theme().Medium2_Title());
+        p.drawText(QRectF(x, bg.y(), bg.right() - 5 - x, bg.height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
     }
     p.setClipping(false);
-    p.setPen(QPen(theme().Line_BG(), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(m_list.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    if (m_border && !theme().isDay()) {
+        p.setPen(QPen(nightBorderColor(), 0.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(m_list.adjusted(0.25, 0.25, -0.25, -0.25), 3, 3);
+    }
 }
 
 void KLineMenu::mousePressEvent(QMouseEvent* event)

@@ -15,6 +15,17 @@ public:
 
     // 0 text rows; any other value icon rows ({"text", "imgName"} entries).
     void setTyp(uint typ) { m_typ = typ; }
+    uint typ() const { return m_typ; }
+    // The icon rows of the chart header's pane-count list.
+    void configChartNumMenu() { setTyp(1); }
+    // A frame line round the list: none by day, 0.5 points of #545C65 at night.
+    void configBorder();
+    bool hasBorder() const { return m_border; }
+    // The row frames: inset 8 on both sides, the highlight a tenth of the row height in from the top
+    // and the bottom, the title 5 further in.
+    QRectF rowHighlightRect(int visibleRow) const;
+    static constexpr double kTitleFontSize = 16;
+    static QColor nightBorderColor() { return QColor(0x54, 0x5C, 0x65); }
     void setIdx(int idx);
     int idx() const { return m_idx; }
     void setMaxCount(int count);
@@ -52,4 +63,5 @@ private:
     int m_hover = -1;
     int m_first = 0;
     uint m_typ = 0;
+    bool m_border = false;
 };

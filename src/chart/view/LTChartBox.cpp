@@ -9,6 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
+#include <QBitmap>
 #include <QPainter>
 
 LTChartBox::LTChartBox(QWidget* parent) : LTChartBaseView(parent)
@@ -46,6 +47,8 @@ LTChartBox::LTChartBox(QWidget* parent) : LTChartBaseView(parent)
 
 std::shared_ptr<QuotationMO> LTChartBox::productOf(const QVariant& object)
 {
+    // The records post the product record itself, the lists its code.
+    if (auto q = object.value<std::shared_ptr<QuotationMO>>()) return q;
     const QString code = object.toString();
     if (code.isEmpty()) return nullptr;
     return LTPublicData::sharedData().productFromCode(code);
@@ -67,6 +70,17 @@ void LTChartBox::configFrame(const QRectF& rect)
 void LTChartBox::resizeEvent(QResizeEvent*)
 {
     const double W = width(), H = height();
+    // The rounded corners as a clip of the whole box, header and chart included: no effect pass
+    // over the live chart.
+    QBitmap mask(size());
+    mask.fill(Qt::color0);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::color1);
+    p.drawRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+    p.end();
+    setMask(mask);
     m_chartHead->configFrame(QRectF(0, 0, W, LTChartHead::kHeight));
     m_cv->configFrame(QRectF(0, LTChartHead::kHeight, W, std::max(0.0, H - LTChartHead::kHeight)));
 }

@@ -15,6 +15,8 @@ class LTChartBox final : public LTChartBaseView {
 public:
     explicit LTChartBox(QWidget* parent = nullptr);
 
+    static constexpr double kCornerRadius = 3;
+
     void configFrame(const QRectF& rect) override;
     void setShowing(bool showing);
     bool showing() const { return m_showing; }
@@ -30,7 +32,7 @@ protected:
 
 private:
     void showProduct(const std::shared_ptr<QuotationMO>& mo);
-    // The product a notification names by its code; null for a code no product has.
+    // The product a notification names, by its record or by its code; null for a code no product has.
     static std::shared_ptr<QuotationMO> productOf(const QVariant& object);
 
     LTChartHead* m_chartHead = nullptr;

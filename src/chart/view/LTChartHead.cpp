@@ -449,7 +449,7 @@ void LTChartHead::showNumMenu()
     const QRectF r = m_style != 2 ? QRectF(o.x() + 2 * (btnH + spaceW), o.y() + 24, 102, 0)
                                   : QRectF(o.x() + btnH - 2 * (btnH + spaceW), o.y() + m_toolView->height() + 6, 102, 0);
     auto* menu = new KLineMenu(host);
-    menu->setTyp(1);
+    menu->configChartNumMenu();
     menu->configCVRect(r);
     menu->configDatas(rows);
     menu->setIdx(currentChartNumType());

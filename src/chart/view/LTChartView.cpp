@@ -87,6 +87,13 @@ LTChartView::LTChartView(uint style, QWidget* parent) : LTChartBaseView(parent)
     changeLanguage();
 }
 
+void LTChartView::routeChoicesThroughHead()
+{
+    if (!m_chartHead) return;
+    rmMenuBlock_changeChartNum = [this](int n) { m_chartHead->changeChartNumType(n); };
+    rmMenuBlock_changeTimeInd = [this](int n) { m_chartHead->changeTimeInd(n); };
+}
+
 LTChartView::~LTChartView()
 {
     // The menu, the palette and the editor live in the main window's views: they go with the chart.
@@ -151,6 +158,7 @@ void LTChartView::createView()
 
     m_priceView = new LTStockPriceView(priceViewRect(), false, m_docView);
     m_priceView->hide();
+    m_priceView->configAllLabColor(DayNightThemeManager::sharedData().Medium_Title6());
     createRightTipVice();
     createCross();
 

@@ -227,11 +227,15 @@ public:
     // Takes a drawing-list reply: used only when it is for the key asked for.
     void configDrawListReply(const QString& askedKey, const LTResponse& r);
 
-    // ---- keyboard (key releases anywhere in the application; arrows, "." and "," only after a
-    // click in a chart)
+    // ---- keyboard (key releases typed in the chart's window; arrows, "." and "," only after a
+    // click in a chart, and only for the chart of the window that was pressed last)
     void lt_addLocalMonitorForEvents();
-    // A key release; true when the chart used it.
-    bool keyUp(int key, bool autoRepeat = false);
+    // A key release; true when the chart used it. `focused`: this chart was the one pressed last.
+    bool keyUp(int key, bool autoRepeat = false, bool focused = true);
+    // A press in this chart: it takes the focus keys of its window.
+    void takeKeys();
+    // The chart pressed last (null when it went away).
+    static LTChartView* keyChart();
     void nfc_addObserver_Fast();
 
     // ---- display switches (7.107)
@@ -330,6 +334,9 @@ public:
     void changeThemeColor() override;
 
     // ---- what the owners set
+    // The beginner chart's right-click menu and sub-pane close buttons go through its own header,
+    // which stores the choice, marks it and hands it back to the chart.
+    void routeChoicesThroughHead();
     std::function<void()> clickChartView;
     std::function<void(bool)> showHeadPriceBlock;
     std::function<void(int)> rmMenuBlock_changeChartNum;
@@ -442,6 +449,11 @@ private:
     void paintDocument(class QPainter& painter, const QRect& target);
     void createCross();
     void dropDrawWindows();
+    void removeKeyMonitor();
+    // The drawing editor and its right-click panel are hidden.
+    void hideDrawEditor();
+    // As hideDrawEditor, and no drawing stays in editing nor text selected.
+    void leaveDrawingSelection();
     void createCross_Top();
     void configImg_crossAddBtn();
     void addObserver_DeleteSuccess_CZ();
@@ -495,7 +507,6 @@ private:
     DrawLineView* m_drawLineView = nullptr;
     QWidget* m_mouseIcon = nullptr;
     ReplyGuard m_drawGuard;     // drawing lists: a new product or period supersedes the last
-    QObject* m_keyFilter = nullptr;
     int m_clickCount = 1;
     class LTChartHead* m_chartHead = nullptr;
     bool m_cleared = false;

@@ -111,7 +111,9 @@ void LTChartView::configMO(const std::shared_ptr<QuotationMO>& q)
     if (!mo || mo->onlyKey() != q->onlyKey()) {
         shutAll_interval();
         clear_intervalView();
-        if (m_drawRightMouseView) m_drawRightMouseView->hide();
+        // The editor holds the old product's drawing: cloning or deleting it would reach the new
+        // product's drawings.
+        leaveDrawingSelection();
         m_xsCheckedCode.clear();
         czx_removeHoldLines();
         czx_removeRemindLines();
@@ -125,6 +127,10 @@ void LTChartView::configMO(const std::shared_ptr<QuotationMO>& q)
     m_quotes.observe(this, q->code, [this](const std::shared_ptr<QuotationMO>& quote) {
         if (!m_showing || !quote || !mo || quote->code != mo->code) return;
         socketReceiveData(quote);
+        // The markers follow every quote, also while bars or a page of history load.
+        configCurPirce(quote->sell);
+        configBuyPirce(quote->buy);
+        configSellPirce(quote->sell);
     });
     canReceiveData = false;
     changeTimeIndicator();

@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QWindow>
 
 #include <cmath>
 
@@ -37,33 +38,54 @@ namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 const qint64 kPeriodSeconds[8] = {60, 300, 900, 1800, 3600, 14400, 86400, 604800};
 
-// Hands every key release of the application to its chart and lets the event go on as usual.
-class KeyReleaseFilter final : public QObject {
+// One filter on the application for every chart: a key release goes to the charts of the window it
+// was typed in, and the zoom, product and crosshair keys only to the chart of that window that was
+// pressed last, so one key never steps two charts.
+class ChartKeyRouter final : public QObject {
 public:
-    KeyReleaseFilter(LTChartView* chart) : QObject(chart), m_chart(chart) {}
+    static ChartKeyRouter& shared()
+    {
+        static QPointer<ChartKeyRouter> router;
+        if (!router) {
+            router = new ChartKeyRouter(qApp);
+            qApp->installEventFilter(router);
+        }
+        return *router;
+    }
+    void add(LTChartView* chart)
+    {
+        remove(chart);
+        m_charts.append(chart);
+    }
+    void remove(LTChartView* chart)
+    {
+        m_charts.removeIf([chart](const QPointer<LTChartView>& c) { return !c || c == chart; });
+        if (m_pressed == chart) m_pressed = nullptr;
+    }
+    void pressed(LTChartView* chart) { m_pressed = chart; }
+    LTChartView* pressedChart() const { return m_pressed.data(); }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A release reaches the filter once per widget it is delivered to: only the first counts.
-        if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const Seen seen{key, key->timestamp(), key->key()};
-            if (seen != m_last) {
-                m_last = seen;
-                m_chart->keyUp(key->key(), key->isAutoRepeat());
-            }
+        // A release reaches its window first and then each widget up the focus chain: only the
+        // window's delivery counts, and it names the window the key was typed in.
+        if (event->type() != QEvent::KeyRelease) return false;
+        auto* typedIn = qobject_cast<QWindow*>(watched);
+        if (!typedIn) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QList<QPointer<LTChartView>> charts = m_charts;
+        for (const QPointer<LTChartView>& chart : charts) {
+            if (!chart || chart->window()->windowHandle() != typedIn) continue;
+            const bool focused = chart == m_pressed && chart->isVisible();
+            chart->keyUp(key->key(), key->isAutoRepeat(), focused);
         }
         return false;
     }
 
 private:
-    struct Seen {
-        const QKeyEvent* event = nullptr;
-        quint64 time = 0;
-        int key = 0;
-        bool operator!=(const Seen& o) const { return event != o.event || time != o.time || key != o.key; }
-    };
-    LTChartView* m_chart;
-    Seen m_last;
+    using QObject::QObject;
+    QList<QPointer<LTChartView>> m_charts;
+    QPointer<LTChartView> m_pressed;
 };
 
 // A widget the user types into: Delete and Backspace there edit its text, never a drawing.
@@ -151,7 +173,7 @@ DrawNewWindow* LTChartView::drawWin()
                 if (!chart) return;
                 TrackManager::track(QStringLiteral("1_4_18"));
                 chart->drawLineView()->clear();
-                if (chart->m_editWin) chart->m_editWin->hideAction();
+                chart->hideDrawEditor();
                 if (chart->m_mouseIcon) chart->m_mouseIcon->hide();
                 if (chart->mo)
                     DrawLineManager::sharedData().deleteDrawInfoWithKey(chart->drawKey(), chart->mo->code);
@@ -162,7 +184,7 @@ DrawNewWindow* LTChartView::drawWin()
         if (!self) return;
         if (!shown) {
             if (self->m_mouseIcon) self->m_mouseIcon->hide();
-            if (self->m_editWin) self->m_editWin->hideAction();
+            self->hideDrawEditor();
         }
         self->drawLineView()->showHideAllLayer(shown);
     });
@@ -220,7 +242,7 @@ DrawEditWindow* LTChartView::editWin()
             self->drawLineView()->removeForDrawInfo(drawing);
             DrawLineManager::sharedData().deleteDrawInfoWithKey(self->drawKey(), self->mo->code, self->kLineTypeStr, drawing->ID);
         }
-        self->m_editWin->hideAction();
+        self->hideDrawEditor();
     });
     editor->setReDrawAction([self] {
         if (!self || !self->m_editWin || !self->m_editWin->mo()) return;
@@ -394,12 +416,27 @@ void LTChartView::endEditLayer()
 {
     if (!m_drawLineView || !m_drawLineView->isEditing()) return;
     m_drawLineView->setIsEditing(false);
+    hideDrawEditor();
+}
+
+void LTChartView::hideDrawEditor()
+{
     if (m_editWin) m_editWin->hideAction();
+    if (m_drawRightMouseView) m_drawRightMouseView->hide();
+}
+
+void LTChartView::leaveDrawingSelection()
+{
+    hideDrawEditor();
+    if (m_drawLineView) {
+        m_drawLineView->setIsEditing(false);
+        m_drawLineView->setCurFontLayerId(QString());
+    }
 }
 
 // Keyboard steps 1 and 2: Delete removes the drawing being edited (not a text being typed), Escape
 // cancels the tool in use.
-bool LTChartView::keyUp(int key, bool autoRepeat)
+bool LTChartView::keyUp(int key, bool autoRepeat, bool focused)
 {
     if (autoRepeat) return false;
     bool used = false;
@@ -413,7 +450,7 @@ bool LTChartView::keyUp(int key, bool autoRepeat)
         m_drawWin->cancelAction();
         used = true;
     }
-    if (LTPublicData::sharedData().mouseLastClick != 105) return used;
+    if (!focused || LTPublicData::sharedData().mouseLastClick != 105) return used;
     const ChartFocusKeys keys{[this](bool zoomIn) { zoomAction(zoomIn); }, [this](bool toLeft) { changeCross(toLeft); },
                               NFCK_ChangeProductGreater, NFCK_ChangeProductLess};
     return keys.handle(key) || used;
@@ -422,13 +459,17 @@ bool LTChartView::keyUp(int key, bool autoRepeat)
 void LTChartView::lt_addLocalMonitorForEvents()
 {
     if (chartStyle == 1) return;
-    if (m_keyFilter) {
-        qApp->removeEventFilter(m_keyFilter);
-        delete m_keyFilter;
-    }
-    m_keyFilter = new KeyReleaseFilter(this);
-    qApp->installEventFilter(m_keyFilter);
+    ChartKeyRouter::shared().add(this);
 }
+
+void LTChartView::removeKeyMonitor()
+{
+    if (qApp) ChartKeyRouter::shared().remove(this);
+}
+
+void LTChartView::takeKeys() { ChartKeyRouter::shared().pressed(this); }
+
+LTChartView* LTChartView::keyChart() { return qApp ? ChartKeyRouter::shared().pressedChart() : nullptr; }
 
 void LTChartView::nfc_addObserver_Fast()
 {

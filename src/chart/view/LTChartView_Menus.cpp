@@ -496,11 +496,7 @@ void LTChartView::clearChart()
     if (m_redrawTimer) m_redrawTimer->stop();
     m_quotes.stop();
     NotificationCenter::defaultCenter().removeObserver(this);
-    if (m_keyFilter) {
-        qApp->removeEventFilter(m_keyFilter);
-        delete m_keyFilter;
-        m_keyFilter = nullptr;
-    }
+    removeKeyMonitor();
     m_priceLayer.reset();
     m_mainLayer.reset();
     m_viceLayer2.reset();

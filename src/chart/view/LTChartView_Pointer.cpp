@@ -51,6 +51,7 @@ QPointF LTChartView::toCanvas(const QPointF& p) const
 void LTChartView::mouseDown(const QPointF& p)
 {
     LTPublicData::sharedData().mouseLastClick = 105;
+    takeKeys();
     NotificationCenter::defaultCenter().post(NFCK_HideChooseAction);
     shutMouseMask();
     if (!drawMode) checkEditLayerWithPoint(p);

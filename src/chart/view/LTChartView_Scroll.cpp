@@ -242,6 +242,7 @@ bool LTChartView::eventFilter(QObject* watched, QEvent* event)
                 mouseDown(e->position());
             } else if (e->button() == Qt::RightButton) {
                 LTPublicData::sharedData().mouseLastClick = 105;
+                takeKeys();
                 rightMouseDown(e->position());
             }
             return true;

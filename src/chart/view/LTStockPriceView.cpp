@@ -1,5 +1,6 @@
 #include "chart/view/LTStockPriceView.h"
 
+#include "chart/kline/LTStockManager.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
@@ -7,20 +8,60 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
-LTStockPriceView::LTStockPriceView(const QRectF& frame, bool, QWidget* parent) : LTChartBaseView(frame, parent)
+LTStockPriceView::LTStockPriceView(const QRectF& frame, bool showRight, QWidget* parent)
+    : LTStockPriceView(frame, kLabelCount, showRight, parent)
+{
+}
+
+LTStockPriceView::LTStockPriceView(const QRectF& frame, int count, bool showRight, QWidget* parent)
+    : LTChartBaseView(frame, parent), m_showRight(showRight)
 {
     NSView_SaveImg::setFrame(this, frame);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_color = DayNightThemeManager::sharedData().Medium_Title6();
-    for (int i = 0; i < kLabelCount; ++i) m_labels << QString();
+    // At least two labels: the top and the bottom of the range.
+    for (int i = 0; i < std::max(2, count); ++i) {
+        m_labels << QString();
+        m_colors << QColor();
+    }
+    const auto& theme = DayNightThemeManager::sharedData();
+    configCenterLabColor(LTStockManager::StockColor_Flat(), theme.Green_Title(), theme.Red_Title());
+}
+
+LTStockPriceView* LTStockPriceView::priceView_Mu(const QRectF& frame, bool showRight, QWidget* parent)
+{
+    return new LTStockPriceView(frame, kMuLabelCount, showRight, parent);
 }
 
 void LTStockPriceView::configAllLabColor(const QColor& color)
 {
-    m_color = color;
+    for (QColor& c : m_colors) c = color;
     update();
+}
+
+void LTStockPriceView::configCenterLabColor(const QColor& center, const QColor& up, const QColor& down)
+{
+    const int middle = count() / 2;
+    for (int i = 0; i < count(); ++i) m_colors[i] = i == middle ? center : i < middle ? up : down;
+    update();
+}
+
+void LTStockPriceView::configIsLeft(bool isLeft, double svw)
+{
+    m_showRight = !isLeft;
+    QRectF f = NSView_SaveImg::frame(this);
+    f.moveLeft(isLeft ? 0 : svw - 30);
+    NSView_SaveImg::setFrame(this, f);
+    configLabs();
+}
+
+void LTStockPriceView::swichLandscape(bool landscape, const QRectF& rect)
+{
+    m_landscape = landscape;
+    NSView_SaveImg::setFrame(this, rect);
+    configLabs();
 }
 
 void LTStockPriceView::configLabs() { update(); }
@@ -32,22 +73,22 @@ void LTStockPriceView::setFmtString(const QString& fmt)
     m_fmt = fmt;
 }
 
+QString LTStockPriceView::priceText(double v) const
+{
+    if (!std::isfinite(v)) return QString();
+    return m_fmt.isEmpty() ? QString::number(v, 'f', m_decimals) : LTUtils::decimalFormat(v, m_fmt);
+}
+
 void LTStockPriceView::high(double high, double low)
 {
-    for (int i = 0; i < kLabelCount; ++i) {
-        const double v = high - (high - low) * i / (kLabelCount - 1);
-        m_labels[i] = !std::isfinite(v) ? QString() : m_fmt.isEmpty() ? QString::number(v, 'f', m_decimals) : LTUtils::decimalFormat(v, m_fmt);
-    }
+    for (int i = 0; i < count(); ++i) m_labels[i] = priceText(high - (high - low) * i / (count() - 1));
     update();
 }
 
 void LTStockPriceView::center(double c, double h, double)
 {
-    const double step = (h - c) / (kLabelCount / 2);
-    for (int i = 0; i < kLabelCount; ++i) {
-        const double v = h - i * step;
-        m_labels[i] = !std::isfinite(v) ? QString() : m_fmt.isEmpty() ? QString::number(v, 'f', m_decimals) : LTUtils::decimalFormat(v, m_fmt);
-    }
+    const double step = (h - c) / (count() / 2);
+    for (int i = 0; i < count(); ++i) m_labels[i] = priceText(h - i * step);
     update();
 }
 
@@ -55,10 +96,10 @@ QString LTStockPriceView::perFmt(double value) { return LTUtils::decimal2PWithFo
 
 void LTStockPriceView::perCenter(double c, double h, double)
 {
-    const double step = (h - c) / (kLabelCount / 2);
-    for (int i = 0; i < kLabelCount; ++i) {
+    const double step = (h - c) / (count() / 2);
+    for (int i = 0; i < count(); ++i) {
         // A centre of 0 has no percentage distance: the labels stay empty rather than infinite.
-        if (i == kLabelCount / 2) m_labels[i] = QStringLiteral("0.00%");
+        if (i == count() / 2) m_labels[i] = QStringLiteral("0.00%");
         else m_labels[i] = c == 0 || !std::isfinite(step) ? QString() : perFmt((h - i * step) / c * 100 - 100);
     }
     update();
@@ -70,7 +111,14 @@ void LTStockPriceView::unusualPrice(double)
     update();
 }
 
-double LTStockPriceView::labelY(int i) const { return height() * i / double(kLabelCount - 1); }
+double LTStockPriceView::labelY(int i) const { return height() * i / double(count() - 1); }
+
+QRectF LTStockPriceView::labelRect(int i) const
+{
+    // Centred on its height, the end labels held inside the axis instead of being cut at its edges.
+    const double y = std::min(std::max(0.0, height() - kLabelH), std::max(0.0, labelY(i) - kLabelH / 2));
+    return QRectF(m_showRight ? -3 : 3, y, width(), kLabelH);
+}
 
 void LTStockPriceView::paintEvent(QPaintEvent*)
 {
@@ -79,12 +127,10 @@ void LTStockPriceView::paintEvent(QPaintEvent*)
     p.fillRect(rect(), theme.White_MainBG());
     p.fillRect(QRectF(0, 0, 1, height()), theme.Line_BG());
     p.setFont(NSFont_LT::lt_autoFont(12));
-    p.setPen(m_color);
-    const double lh = 12;
-    for (int i = 0; i < kLabelCount; ++i) {
+    const int align = (m_showRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine;
+    for (int i = 0; i < count(); ++i) {
         if (m_labels.at(i).isEmpty()) continue;
-        // The end labels stay inside the axis instead of being cut at its edges.
-        const double y = std::clamp(labelY(i) - lh / 2, 0.0, std::max(0.0, height() - lh));
-        p.drawText(QRectF(4, y, width() - 6, lh), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, m_labels.at(i));
+        p.setPen(m_colors.at(i));
+        p.drawText(labelRect(i), align, m_labels.at(i));
     }
 }

@@ -2,18 +2,36 @@
 #include "ui/LTChartBaseView.h"
 
 #include <QColor>
+#include <QList>
 #include <QStringList>
 
-// The price axis at the right of the price pane: seven labels, evenly spaced prices from the
-// pane's top value to its bottom value, with as many decimals as the product's price text has.
+// The price axis at the side of a price pane: a column of evenly spaced price labels (seven, five in
+// the compact form, or any count), from the pane's top value to its bottom value, with as many
+// decimals as the product's price text has. Left-aligned 3 points in from the left edge, or
+// right-aligned ending 3 points inside the right edge.
 class LTStockPriceView final : public LTChartBaseView {
     Q_OBJECT
 public:
     explicit LTStockPriceView(const QRectF& frame, bool showRight = false, QWidget* parent = nullptr);
+    LTStockPriceView(const QRectF& frame, int count, bool showRight, QWidget* parent = nullptr);
+    // The five-label form.
+    static LTStockPriceView* priceView_Mu(const QRectF& frame, bool showRight, QWidget* parent = nullptr);
 
     static constexpr int kLabelCount = 7;
+    static constexpr int kMuLabelCount = 5;
+    static constexpr double kLabelH = 12;
+
+    int count() const { return int(m_labels.size()); }
+    bool showRight() const { return m_showRight; }
+    bool landscape() const { return m_landscape; }
 
     void configAllLabColor(const QColor& color);
+    // The middle label (index count / 2) takes `center`, the labels above it `up`, below it `down`.
+    void configCenterLabColor(const QColor& center, const QColor& up, const QColor& down);
+    QColor labelColor(int i) const { return m_colors.value(i); }
+    // Left of the chart (true): left-aligned at x 0; otherwise right-aligned at `svw` - 30.
+    void configIsLeft(bool isLeft, double svw);
+    void swichLandscape(bool landscape, const QRectF& rect);
     void configLabs();
     // The price text whose decimals the labels follow ("1.08543" gives five).
     void setFmtString(const QString& fmt);
@@ -28,15 +46,21 @@ public:
     void unusualPrice(double price);
 
     const QStringList& labels() const { return m_labels; }
-    // The vertical centre of label i in the view.
+    // The vertical centre of label i's place in the view (its label is held inside the edges).
     double labelY(int i) const;
+    // Where label i is drawn.
+    QRectF labelRect(int i) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString priceText(double v) const;
+
     QStringList m_labels;
-    QColor m_color;
+    QList<QColor> m_colors;
+    bool m_showRight = false;
+    bool m_landscape = false;
     int m_decimals = 2;
     QString m_fmt;
 };

@@ -12,9 +12,34 @@
 #include "ui/LTPushButton.h"
 
 #include <QDebug>
+#include <QPainter>
 
 namespace {
 const QString kOnlykeyOwner = QStringLiteral("LTChartVSWindow");
+
+// The focused pane's 1pt frame, painted over the pane by a widget of its own that lets every press
+// through: a border effect on the pane itself would take the pane, and the chooser's shadow inside
+// it, through a second effect pass that leaves the chooser unpainted.
+class PaneFrame final : public QWidget {
+public:
+    explicit PaneFrame(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    QColor color;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(color, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
 }
 
 LTChartVSWindow::LTChartVSWindow(const QRectF& frame) : BaseWindow(frame, BaseWindow::Resizable{})
@@ -35,6 +60,7 @@ LTChartVSWindow::LTChartVSWindow(const QRectF& frame) : BaseWindow(frame, BaseWi
         m_bars[n] = bar;
         auto* body = new LTChartVSView(QRectF(0, barH, m_vw, 0), bg);
         m_views[n] = body;
+        m_frames[n] = new PaneFrame(bg);
         body->chart()->lastClickTyp = uint(106 + n);
         bar->showBlock = [this](bool) { configFrame(); };
         bar->showBorderBlock = [this, n](bool) {
@@ -102,6 +128,8 @@ void LTChartVSWindow::configFrame()
         NSView_SaveImg::setFrame(m_views[n], QRectF(0, barH, m_vw, hn));
         m_views[n]->configSubsFrame();
         m_views[n]->show(m_bars[n]->showUp());
+        NSView_SaveImg::setFrame(m_frames[n], QRectF(0, 0, m_vw, barH + hn));
+        m_frames[n]->raise();
         y += barH + hn;
     }
 }
@@ -118,9 +146,14 @@ void LTChartVSWindow::resizeEvent(QResizeEvent* event)
 void LTChartVSWindow::showBorder(int index)
 {
     auto& th = DayNightThemeManager::sharedData();
-    for (auto* bg : m_bgViews) NSView_SaveImg::lt_layerRadius(bg, 0, th.White_MainBG(), 0);
     m_focused = index >= 0 && index < 3 ? index : -1;
-    if (m_focused >= 0) NSView_SaveImg::lt_layerRadius(m_bgViews[m_focused], 0, th.Blue_Title(), 1);
+    for (int n = 0; n < 3; ++n) {
+        auto* frame = static_cast<PaneFrame*>(m_frames[n]);
+        frame->color = th.Blue_Title();
+        frame->setVisible(n == m_focused);
+        frame->raise();
+        frame->update();
+    }
 }
 
 void LTChartVSWindow::showAction()

@@ -33,6 +33,7 @@ public:
     LTChartVSBar* bar(int n) const { return n >= 0 && n < 3 ? m_bars[n] : nullptr; }
     LTChartVSView* view(int n) const { return n >= 0 && n < 3 ? m_views[n] : nullptr; }
     QWidget* container(int n) const;
+    QWidget* focusFrame(int n) const { return n >= 0 && n < 3 ? m_frames[n] : nullptr; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,5 +46,6 @@ private:
     LTPushButton* m_bgViews[3] = {nullptr, nullptr, nullptr};
     LTChartVSBar* m_bars[3] = {nullptr, nullptr, nullptr};
     LTChartVSView* m_views[3] = {nullptr, nullptr, nullptr};
+    QWidget* m_frames[3] = {nullptr, nullptr, nullptr};
     int m_focused = -1;
 };

@@ -102,6 +102,7 @@ void LTChartViewVS::createCrossViews()
     // The axis stays fixed over the right end of the plot while the bars scroll beneath it.
     m_priceView = new LTStockPriceView(QRectF(0, 0, priceW, 0), false, this);
     m_priceView->hide();
+    m_priceView->configAllLabColor(DayNightThemeManager::sharedData().Medium_Title6());
     m_crossPriceLab = MoveLable::initGrayLeft(m_priceView);
     m_crossPriceLab->configIsLeft(false);
     m_crossPriceLab->hide();

@@ -2,7 +2,6 @@
 
 #include "newbie/TaskMaskView.h"
 
-#include "chart/view/LTChartHead.h"
 #include "chart/view/LTChartView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -327,17 +326,9 @@ LTChartView* OrderWindow::stockView()
         m_stockView = LTChartView::chartView_Newbie(c);
         const double x = kLeftW + 6;
         m_stockView->configFrame(QRectF(x, 8, c->width() - x - 6, contentView()->height() - 16 - 18));
-        const QPointer<OrderWindow> self(this);
         // A pane count or period picked in the chart's right-click menu goes through the chart's
         // header, which stores it, marks it and hands it back to the chart.
-        m_stockView->rmMenuBlock_changeChartNum = [self](int n) {
-            if (!self || !self->m_stockView) return;
-            if (LTChartHead* head = self->m_stockView->chartHead()) head->changeChartNumType(n);
-        };
-        m_stockView->rmMenuBlock_changeTimeInd = [self](int n) {
-            if (!self || !self->m_stockView) return;
-            if (LTChartHead* head = self->m_stockView->chartHead()) head->changeTimeInd(n);
-        };
+        m_stockView->routeChoicesThroughHead();
         m_stockView->show();
     }
     return m_stockView;

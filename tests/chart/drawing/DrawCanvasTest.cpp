@@ -298,7 +298,7 @@ TEST_F(DrawCanvas, AStartScrolledOutOnTheLeftHidesTheDrawingButFibonacciStays)
     EXPECT_TRUE(viewOf(gold));
 }
 
-TEST_F(DrawCanvas, ReloadingEndsAPlacementAndKeepsAHiddenDrawingHidden)
+TEST_F(DrawCanvas, ReloadingEndsAPlacementAndShowsAHiddenDrawingAgain)
 {
     const auto hidden = place(31, {{10, 1.25}, {60, 1.20}});
     hidden->isHide = true;
@@ -314,8 +314,8 @@ TEST_F(DrawCanvas, ReloadingEndsAPlacementAndKeepsAHiddenDrawingHidden)
     canvas()->cancel();
     host->layout();
     ASSERT_EQ(canvas()->drawInfos().size(), 1);
-    EXPECT_TRUE(canvas()->drawInfos().first()->isHide);
-    EXPECT_FALSE(viewOf(canvas()->drawInfos().first()));
+    EXPECT_FALSE(canvas()->drawInfos().first()->isHide);
+    EXPECT_TRUE(viewOf(canvas()->drawInfos().first()));
 }
 
 TEST_F(DrawCanvas, ShowingAllClearsTheHiddenFlagsInOneWrite)

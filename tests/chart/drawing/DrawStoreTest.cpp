@@ -96,7 +96,7 @@ TEST_F(DrawStoreLocal, ReadingBackKeepsPricesTimesFlagsAndFallsBackOnBadFields)
     const DrawLineMoList list = store().drawInfosForCode(QStringLiteral("XAUUSD"), QStringLiteral("min15"));
     ASSERT_EQ(list.size(), 3) << "a record that is not a dictionary is skipped";
     EXPECT_EQ(list[0]->lineWidth, 0.5);
-    EXPECT_TRUE(list[0]->isHide) << "a hidden drawing stays hidden";
+    EXPECT_FALSE(list[0]->isHide) << "a drawing hidden before is shown again after a reload";
     EXPECT_TRUE(list[0]->isLock);
     EXPECT_DOUBLE_EQ(list[0]->startPrice, 1.23456789012) << "prices keep double precision";
     EXPECT_EQ(list[0]->startTime, 1700000000000.0) << "a segment keeps its milliseconds";

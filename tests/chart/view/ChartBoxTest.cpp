@@ -15,6 +15,7 @@
 #include "platform/NotificationNames.h"
 #include "shell/WindowCenter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
 #include <QSet>
@@ -155,4 +156,29 @@ TEST_F(ChartBox, PickerListOpensOverTheWindow)
     box->cv()->viceTool()->openMenu()->selectItem(2);
     EXPECT_EQ(box->cv()->viceTyp, 202);
     LTPublicData::sharedData().keyWindow = nullptr;
+}
+
+// The box's corners are rounded with a radius of 3: the corner pixel shows what lies behind the box,
+// a pixel a little further in is the box's own background.
+TEST_F(ChartBox, CornersAreRounded)
+{
+    QWidget back;
+    back.resize(920, 580);
+    QPalette pal = back.palette();
+    pal.setColor(QPalette::Window, Qt::magenta);
+    back.setPalette(pal);
+    back.setAutoFillBackground(true);
+    box->setParent(&back);
+    box->setGeometry(10, 10, 900, 560);
+    back.show();
+    QCoreApplication::processEvents();
+    const QImage shot = back.grab().toImage();
+    TestSupport::saveScreenshot(&back, QStringLiteral("chart_box_corners"));
+    const double dpr = shot.devicePixelRatio();
+    auto at = [&](int x, int y) { return shot.pixelColor(int(x * dpr), int(y * dpr)); };
+    for (const QPoint corner : {QPoint(10, 10), QPoint(909, 10), QPoint(10, 569), QPoint(909, 569)})
+        EXPECT_EQ(at(corner.x(), corner.y()), QColor(Qt::magenta)) << corner.x() << "," << corner.y();
+    EXPECT_NE(at(14, 14), QColor(Qt::magenta));
+    EXPECT_NE(at(905, 565), QColor(Qt::magenta));
+    box->setParent(nullptr);
 }

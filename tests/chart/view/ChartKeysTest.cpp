@@ -7,6 +7,8 @@
 #include "chart/drawing/DrawLineView.h"
 #include "chart/drawing/DrawNewWindow.h"
 #include "chart/view/LTChartTool.h"
+#include "records/ConfirmOrderWindow.h"
+#include "ui/LTBaseView.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -86,15 +88,56 @@ TEST(ChartKeys, ArrowsStepTheCrosshairOnlyWhileItIsUp)
     EXPECT_EQ(cv->crossIdx, idx - 1);
 }
 
-TEST(ChartKeys, ReleasesReachTheChartThroughTheApplication)
+TEST(ChartKeys, ReleasesTypedInTheChartsWindowReachItAfterAPressInIt)
 {
     auto cv = keyChart();
-    LTPublicData::sharedData().mouseLastClick = 105;
+    cv->show();
     QWidget other;
     other.show();
+    LTPublicData::sharedData().mouseLastClick = 105;
     const double rate = cv->rate;
-    QTest::keyRelease(&other, Qt::Key_Up);
+    QTest::keyRelease(cv->windowHandle(), Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(cv->rate, rate) << "no press in this chart yet";
+    cv->mouseDown(QPointF(200, 120));
+    EXPECT_EQ(LTChartView::keyChart(), cv.get());
+    QTest::keyRelease(other.windowHandle(), Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(cv->rate, rate) << "typed in another window";
+    QTest::keyRelease(cv->windowHandle(), Qt::Key_Up);
     EXPECT_NEAR(cv->rate, rate + 0.1, 1e-9);
+}
+
+// The main chart and an order window's chart are both alive: one key steps one chart, the one of
+// the window typed in that was pressed last.
+TEST(ChartKeys, OneKeyActsOnTheChartPressedLastOnly)
+{
+    auto main = keyChart();
+    auto second = keyChart();
+    main->show();
+    second->show();
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.setRecording(true);
+    auto steps = [&] { return int(nc.recordedNames().count(NFCK_ChangeProductGreater)); };
+
+    struct Case {
+        LTChartView* pressed;
+        LTChartView* typedIn;
+        bool mainZooms, secondZooms;
+    };
+    const Case cases[] = {{main.get(), main.get(), true, false},
+                          {second.get(), second.get(), false, true},
+                          {second.get(), main.get(), false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressed == main.get() ? "main pressed" : "second pressed");
+        c.pressed->mouseDown(QPointF(200, 120));
+        const double mainRate = main->rate, secondRate = second->rate;
+        const int stepped = steps();
+        QTest::keyRelease(c.typedIn->windowHandle(), Qt::Key_Up);
+        QTest::keyRelease(c.typedIn->windowHandle(), Qt::Key_Period);
+        EXPECT_EQ(main->rate != mainRate, c.mainZooms);
+        EXPECT_EQ(second->rate != secondRate, c.secondZooms);
+        EXPECT_EQ(steps() - stepped, c.mainZooms || c.secondZooms ? 1 : 0) << "one product step per key";
+    }
+    nc.setRecording(false);
 }
 
 namespace {
@@ -200,6 +243,69 @@ TEST(ChartDrawing, LoggedOutReloadLeavesNoPaletteNoEditorAndAnEmptyCanvas)
     EXPECT_EQ(cv->drawWinIfMade(), nullptr);
     EXPECT_EQ(cv->editWinIfMade(), nullptr);
     EXPECT_TRUE(cv->drawLineView()->drawInfos().empty());
+}
+
+// The editor works on the drawing it was opened for: another product hides it, so a clone or a
+// delete cannot reach the new product's drawings, and no text stays selected.
+TEST(ChartDrawing, AProductSwitchHidesTheEditorAndItsMenuAndClearsTheSelectedText)
+{
+    LTUser::setUserId(QStringLiteral("u1"));
+    auto cv = keyChart();
+    cv->show();
+    DrawEditWindow* editor = cv->editWin();
+    editor->setMo(drawing(23));
+    editor->showAction();
+    cv->drawLineView()->setCurFontLayerId(editor->mo()->ID);
+    cv->rightMouseDown(QPointF(300, 150));
+    ASSERT_TRUE(cv->drawRightMouseViewIfMade() && cv->drawRightMouseViewIfMade()->isVisible());
+
+    cv->configMO(product(QStringLiteral("EURUSD")));
+    EXPECT_TRUE(editor->isVisible()) << "the same product keeps the editor";
+    cv->configMO(product(QStringLiteral("XAUUSD")));
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(cv->drawRightMouseViewIfMade()->isVisible());
+    EXPECT_TRUE(cv->drawLineView()->curFontLayerId().isEmpty());
+    EXPECT_FALSE(cv->drawLineView()->isEditing());
+}
+
+// The drawing right-click menu acts on the editor's drawing: it goes whenever the editor goes.
+TEST(ChartDrawing, TheDrawingMenuHidesWithTheEditor)
+{
+    LTUser::setUserId(QStringLiteral("u1"));
+    struct Case {
+        const char* name;
+        std::function<void(LTChartView&)> act;
+    };
+    const Case cases[] = {
+        {"editor delete", [](LTChartView& cv) { cv.editWin()->deleteAction(); }},
+        {"hide all", [](LTChartView& cv) { cv.drawWin()->eyeDrawAction(false); }},
+        {"delete all", [](LTChartView& cv) {
+             cv.drawWin()->deleteDrawAction();
+             for (const auto& w : LTPublicData::sharedData().winArr)
+                 if (auto* confirm = qobject_cast<ConfirmOrderWindow*>(w.data()); confirm && confirm->isVisible()) {
+                     confirm->sureBlock();
+                     confirm->hideAction();
+                 }
+         }},
+        {"end of editing", [](LTChartView& cv) {
+             cv.drawLineView()->setIsEditing(true);
+             cv.endEditLayer();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto cv = keyChart();
+        cv->show();
+        DrawEditWindow* editor = cv->editWin();
+        editor->setMo(drawing(31));
+        editor->showAction();
+        cv->rightMouseDown(QPointF(300, 150));
+        LTBaseView* menu = cv->drawRightMouseViewIfMade();
+        ASSERT_TRUE(menu && menu->isVisible());
+        c.act(*cv);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_FALSE(menu->isVisible());
+    }
 }
 
 TEST(ChartDrawing, ADrawingListIsTakenOnlyForTheKeyAskedFor)

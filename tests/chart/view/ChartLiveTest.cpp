@@ -126,6 +126,26 @@ TEST(ChartLive, QuoteObserverFeedsOnlyTheShownProduct)
     EXPECT_EQ(QuoteObserver::count(QStringLiteral("EURUSD")), 0);
 }
 
+// The markers on the price axis follow every quote of the shown product, also while its bars are
+// still loading, when the quotes are kept for the bars and not merged yet.
+TEST(ChartLive, PriceMarkersFollowQuotesWhileBarsLoad)
+{
+    auto cv = liveChart(100);
+    cv->configMO(product());  // a load against no server: it stays in flight
+    ASSERT_FALSE(cv->canReceiveData);
+    auto q = quote("EURUSD", "1.08310", double(cv->list.back()->timeSec) + 5);
+    q->buy = QStringLiteral("1.08330");
+    QuoteObserver::dispatch(q);
+    EXPECT_EQ(cv->sellMarker().price, QStringLiteral("1.08310"));
+    EXPECT_EQ(cv->buyMarker().price, QStringLiteral("1.08330"));
+    EXPECT_EQ(cv->curMarker().price, QStringLiteral("1.08310"));
+    EXPECT_EQ(cv->bufferedTickSlots(), 1) << "the quote waits for the bars";
+    // Another product's quote moves nothing.
+    auto other = quote("XAUUSD", "2000.00", double(cv->list.back()->timeSec) + 6);
+    QuoteObserver::dispatch(other);
+    EXPECT_EQ(cv->sellMarker().price, QStringLiteral("1.08310"));
+}
+
 TEST(ChartLive, HiddenChartIgnoresQuotes)
 {
     auto cv = liveChart(100);

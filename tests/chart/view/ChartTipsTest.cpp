@@ -9,6 +9,7 @@
 #include "chart/view/LTLineTip.h"
 #include "chart/view/LTStockBaseView.h"
 #include "chart/view/LTStockPriceView.h"
+#include "support/TestSupport.h"
 #include "chart/view/MoveLable.h"
 #include "chart/view/QDCrossTipView.h"
 #include "foundation/DayNightThemeManager.h"
@@ -24,6 +25,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -526,4 +529,70 @@ TEST(IntervalStats, DraggingStopsClearOfTheMainWindowsBars)
     EXPECT_EQ(panel->pos(), QPoint(0, 0));
     panel->configMove_Window(QPointF(5000, 5000));
     EXPECT_EQ(panel->pos(), QPoint(1000 - 248, 700 - 285));
+}
+
+// The axis in its seven-, five- and N-label forms, left- or right-aligned: the labels sit evenly,
+// the ends held inside the edges, and the text starts 3 points in or ends 3 points inside.
+TEST(PriceAxis, FormsAndAlignmentPlaceEveryLabel)
+{
+    struct Case {
+        const char* name;
+        int count;
+        bool right;
+    };
+    const Case cases[] = {{"seven left", 7, false}, {"five right", 5, true}, {"three right", 3, true}, {"nine left", 9, false}};
+    DayNightThemeManager::sharedData().setIsDay(true);  // black text on the day background
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<LTStockPriceView> axis(c.count == LTStockPriceView::kMuLabelCount
+                                                   ? LTStockPriceView::priceView_Mu(QRectF(0, 0, 70, 240), c.right)
+                                                   : new LTStockPriceView(QRectF(0, 0, 70, 240), c.count, c.right));
+        ASSERT_EQ(axis->count(), c.count);
+        axis->setFmtString(QStringLiteral("1.2345"));
+        axis->high(1.2, 1.1);
+        EXPECT_EQ(axis->labels().front(), QStringLiteral("1.2000"));
+        EXPECT_EQ(axis->labels().back(), QStringLiteral("1.1000"));
+        const double step = 240.0 / (c.count - 1);
+        for (int i = 0; i < c.count; ++i) {
+            const QRectF r = axis->labelRect(i);
+            EXPECT_DOUBLE_EQ(r.y(), std::min(228.0, std::max(0.0, i * step - 6))) << i;
+            EXPECT_DOUBLE_EQ(r.x(), c.right ? -3 : 3) << i;
+        }
+        // What a person sees: the text's ink starts at the left or ends at the right.
+        axis->configAllLabColor(Qt::black);
+        axis->show();
+        const QImage shot = axis->grab().toImage();
+        TestSupport::saveScreenshot(axis.get(), QStringLiteral("price_axis_%1").arg(QString::fromLatin1(c.name).replace(u' ', u'_')));
+        const double dpr = shot.devicePixelRatio();
+        int left = shot.width(), right = -1;
+        for (int y = 0; y < int(12 * dpr); ++y)
+            for (int x = int(2 * dpr); x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0) << "the top label is drawn";
+        if (c.right) EXPECT_GE(right / dpr, 70 - 3 - 3) << "ends near the right edge";
+        else EXPECT_LE(left / dpr, 3 + 2) << "starts near the left edge";
+        if (c.right) EXPECT_GT(left / dpr, 10);
+        else EXPECT_LT(right / dpr, 60);
+    }
+}
+
+TEST(PriceAxis, CentreColourSideAndLandscape)
+{
+    LTStockPriceView axis(QRectF(10, 0, 60, 300), 7, false);
+    axis.configCenterLabColor(Qt::gray, Qt::green, Qt::red);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(axis.labelColor(i), i == 3 ? QColor(Qt::gray) : i < 3 ? QColor(Qt::green) : QColor(Qt::red)) << i;
+    axis.configIsLeft(false, 400);
+    EXPECT_TRUE(axis.showRight());
+    EXPECT_EQ(axis.geometry().x(), 370);
+    EXPECT_DOUBLE_EQ(axis.labelRect(0).x(), -3);
+    axis.configIsLeft(true, 400);
+    EXPECT_FALSE(axis.showRight());
+    EXPECT_EQ(axis.geometry().x(), 0);
+    axis.swichLandscape(true, QRectF(0, 0, 60, 120));
+    EXPECT_TRUE(axis.landscape());
+    EXPECT_EQ(axis.geometry(), QRect(0, 0, 60, 120));
+    EXPECT_DOUBLE_EQ(axis.labelRect(6).y(), 108) << "labels follow the new height";
 }

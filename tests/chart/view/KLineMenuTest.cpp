@@ -2,7 +2,9 @@
 
 #include "chart/view/KLineMenu.h"
 #include "chart/view/LTChartTool.h"
+#include "foundation/DayNightThemeManager.h"
 #include "model/LTPublicData.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -89,4 +91,49 @@ TEST(KLineMenuList, PickerOpensItsListUnderTheTitleAndAPickSelects)
     EXPECT_EQ(tool->curType, 208);
     EXPECT_EQ(tool->curKey, tool->list.at(8));
     LTPublicData::sharedData().keyWindow = nullptr;
+}
+
+// What a person sees of the list in both themes: the selected row marked in Lighter_BG inside the
+// 8-point row inset, the titles 16 points high, and at night the list's #545C65 frame line.
+TEST(KLineMenuList, LooksAsTheThemeSaysWithTheSelectedRowMarked)
+{
+    struct Case {
+        bool day;
+        const char* shot;
+    };
+    for (const Case c : {Case{true, "kline_menu_day"}, Case{false, "kline_menu_night"}}) {
+        SCOPED_TRACE(c.shot);
+        auto& theme = DayNightThemeManager::sharedData();
+        theme.setIsDay(c.day);
+        QWidget host;
+        host.resize(200, 200);
+        auto* menu = new KLineMenu(&host);
+        menu->configCVRect(QRectF(20, 20, 120, 0));
+        menu->configDatas({"M1", "M5", "M15"});
+        menu->setIdx(1);
+        menu->configBorder();
+        menu->show(true);
+        host.show();
+        QCoreApplication::processEvents();
+        const QImage shot = host.grab().toImage();
+        TestSupport::saveScreenshot(&host, QString::fromLatin1(c.shot));
+        const double dpr = shot.devicePixelRatio();
+        auto at = [&](double x, double y) { return shot.pixelColor(int(x * dpr), int(y * dpr)); };
+        const QRectF mark = menu->rowHighlightRect(1);
+        EXPECT_EQ(mark, QRectF(28, 20 + 36 + 3.6, 104, 36 - 7.2));
+        EXPECT_EQ(at(mark.right() - 3, mark.center().y()), theme.Lighter_BG()) << "selected row";
+        EXPECT_EQ(at(mark.right() - 3, 20 + 36 * 2 + 18), theme.Line_BG()) << "other rows";
+        EXPECT_EQ(at(24, mark.center().y()), theme.Line_BG()) << "the mark keeps the row inset";
+        if (!c.day) {
+            // A half-point line: the edge pixel moves from the list's colour towards the frame's.
+            auto distance = [](const QColor& a, const QColor& b) {
+                return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            };
+            const QColor edge = at(80, 20);
+            EXPECT_LT(distance(edge, KLineMenu::nightBorderColor()), distance(theme.Line_BG(), KLineMenu::nightBorderColor()))
+                << edge.name().toStdString();
+        }
+    }
+    DayNightThemeManager::sharedData().setIsDay(true);
+    EXPECT_EQ(KLineMenu::kTitleFontSize, 16);
 }

@@ -11,7 +11,13 @@
 #include "foundation/DayNightThemeManager.h"
 #include "model/LTPublicData.h"
 #include "model/LTUtils.h"
+#include "model/ProductCodeMO.h"
 #include "model/QuotationMO.h"
+#include "products/ChooseCodeView1.h"
+#include "products/CodeViewCell.h"
+#include "products/SearchResultView.h"
+#include "ui/LTTableView.h"
+#include "ui/WQSearchBar.h"
 #include "net/OnlykeyManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -22,6 +28,7 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPointer>
@@ -134,6 +141,7 @@ TEST_F(ChartVSTest, UnfoldedPanesShareTheHeightLeftByTheThreeBars)
     EXPECT_NEAR(window->view(0)->height(), (vh - 90) / 3, 1.0);
     EXPECT_TRUE(window->view(2)->isVisible());
     EXPECT_EQ(window->focusedPane(), 2);
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(window->focusFrame(n)->isVisible(), n == 2) << "only the focused pane is framed, " << n;
     for (int n = 0; n < 3; ++n) window->bar(n)->upDownAction();
     for (int n = 0; n < 3; ++n) {
         EXPECT_EQ(window->container(n)->height(), 30) << n;
@@ -522,3 +530,59 @@ TEST_F(ChartVSTest, CrosshairAndAreaZoomScreenshots)
 }
 
 } // namespace
+
+// The second pane's product button opens the chooser over its info column: the search bar over the
+// favourites under their heading, in both themes; a click on a favourite loads it in that pane.
+TEST_F(ChartVSTest, TheSecondPanesChooserListsTheFavouritesAndAClickLoadsOne)
+{
+    auto& hub = LTPublicData::sharedData();
+    const auto favourite = [](const char* code, const char* name) {
+        auto mo = std::make_shared<ProductCodeMO>();
+        mo->code = QString::fromLatin1(code);
+        mo->name = mo->code;
+        mo->webName = QString::fromLatin1(name);
+        return mo;
+    };
+    hub.favoriteMos = {favourite("XAUUSD", "Gold / US Dollar"), favourite("GBPUSD", "Pound / US Dollar")};
+    window = LTChartVSWindow::showWindow(product("EURUSD"));
+    LTChartVSLeftView* left = window->view(1)->leftView();
+    auto& theme = DayNightThemeManager::sharedData();
+    for (bool day : {true, false}) {
+        SCOPED_TRACE(day ? "day" : "night");
+        theme.changeTheme(day);
+        window->changeThemeColor();
+        left->showMenu();
+        TestSupport::spin(50);
+        ChooseCodeView1* chooser = left->codeView();
+        ASSERT_TRUE(chooser && chooser->isVisible());
+        SearchResultView* list = chooser->searchResultView();
+        EXPECT_TRUE(chooser->searchBar()->isVisible());
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_TRUE(list->headShown()) << "the favourites' heading";
+        ASSERT_EQ(list->resultList.size(), 2);
+        auto* row = qobject_cast<CodeViewCell*>(list->table()->rowViewAtRow(0));
+        ASSERT_TRUE(row && row->isVisible());
+        EXPECT_TRUE(chooser->geometry().intersects(left->rect())) << "over the info column";
+        // What a person sees at the first row is that row, not a box over it.
+        const QPoint centre = row->mapTo(window.data(), row->rect().center());
+        EXPECT_EQ(window->childAt(centre), row) << (window->childAt(centre) ? window->childAt(centre)->metaObject()->className() : "nothing");
+        // ...and the window shows the row as the row paints itself, not the column under it.
+        const QImage shot = window->grab().toImage();
+        const QImage own = row->grab().toImage().convertToFormat(shot.format());
+        const QPoint at = row->mapTo(window.data(), QPoint(0, 0)) * shot.devicePixelRatio();
+        int differing = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x) differing += shot.pixel(at.x() + x, at.y() + y) != own.pixel(x, y);
+        EXPECT_LT(differing, own.width() * own.height() / 20) << "the favourite's row painted in the window";
+        TestSupport::saveScreenshot(window.data(), QStringLiteral("chart-vs-chooser-%1").arg(QLatin1String(day ? "day" : "night")));
+        if (!day) break;
+        left->hideCodeAction();
+    }
+    theme.changeTheme(true);
+    auto* gold = qobject_cast<CodeViewCell*>(left->codeView()->searchResultView()->table()->rowViewAtRow(0));
+    click(gold, QPointF(20, 20));
+    EXPECT_FALSE(left->menuShown());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return window->view(1)->chart()->mo && window->view(1)->chart()->mo->code == QStringLiteral("XAUUSD"); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return window->view(1)->chart()->canReceiveData; }));
+    hub.favoriteMos.clear();
+}
