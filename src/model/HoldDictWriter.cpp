@@ -62,18 +62,44 @@ bool HoldDictWriter::sameFixedFields(const HoldMO& hold) const
     return true;
 }
 
-bool HoldDictWriter::rewrite(const HoldMO& hold, QVariantMap& dict)
+void HoldDictWriter::findSlots(QVariantMap& dict)
 {
-    hold.writeToDict(dict);
-    m_tokens = tokensOf(hold);
     for (size_t j = 0; j < m_slots.size(); ++j) {
         const auto it = dict.find(QLatin1String(kRecomputed[j].key));
         m_slots[j] = it == dict.end() || it.value().typeId() != QMetaType::QString
                          ? nullptr
                          : static_cast<QString*>(it.value().data());
     }
+}
+
+void HoldDictWriter::clearPending()
+{
+    for (size_t j = 0; j < m_pending.size(); ++j)
+        if (m_pendingMask & (1u << j)) m_pending[j] = QString();
+    m_pendingMask = 0;
+}
+
+bool HoldDictWriter::rewrite(const HoldMO& hold, QVariantMap& dict)
+{
+    clearPending();
+    hold.writeToDict(dict);
+    m_tokens = tokensOf(hold);
+    findSlots(dict);
     m_known = true;
     return false;
+}
+
+void HoldDictWriter::apply(QVariantMap& dict)
+{
+    if (!m_pendingMask) return;
+    // The first change to a shared dictionary copies it, so the slots are looked up in the copy.
+    if (!dict.isDetached()) {
+        dict.detach();
+        findSlots(dict);
+    }
+    for (size_t j = 0; j < m_slots.size(); ++j)
+        if ((m_pendingMask & (1u << j)) && m_slots[j]) *m_slots[j] = std::move(m_pending[j]);
+    clearPending();
 }
 
 bool HoldDictWriter::write(const HoldMO& hold, QVariantMap& dict)
@@ -81,9 +107,7 @@ bool HoldDictWriter::write(const HoldMO& hold, QVariantMap& dict)
 #define QV_ONE(name) +1
     static_assert(0 QV_RECOMPUTED_FIELDS(QV_ONE) == kRecomputedCount);
 #undef QV_ONE
-    // A dictionary shared with another copy would be copied by the first change, leaving the
-    // remembered slots in the other copy.
-    if (!m_known || !dict.isDetached() || !sameFixedFields(hold)) return rewrite(hold, dict);
+    if (!m_known || !sameFixedFields(hold)) return rewrite(hold, dict);
     for (size_t j = 0; j < m_slots.size(); ++j) {
         const Recomputed& r = kRecomputed[j];
         const QString& value = hold.*r.member;
@@ -91,7 +115,9 @@ bool HoldDictWriter::write(const HoldMO& hold, QVariantMap& dict)
         if (now == m_tokens[r.field]) continue;
         // A key that appears or goes away changes the dictionary's shape: write it whole.
         if (!m_slots[j] || value.isNull()) return rewrite(hold, dict);
-        *m_slots[j] = value;
+        // The kept text holds these characters, so their address stays this text's.
+        m_pending[j] = value;
+        m_pendingMask |= 1u << j;
         m_tokens[r.field] = now;
     }
     return true;
