@@ -43,14 +43,11 @@ private:
 #undef QV_HOLD_INDEX
 #undef QV_HOLD_SKIP
 
-    // What a field held at the last write: a text by its characters' address and length (a text
-    // written into the dictionary stays shared with it, so the same address is the same text),
-    // any other value by its bits.
-    struct Token {
-        const void* data = nullptr;
-        qint64 bits = 0;
-        bool operator==(const Token&) const = default;
-    };
+    // What a field held at the last write, in one word: a text by its characters' address and
+    // length (a text written into the dictionary stays shared with it, so the same address is the
+    // same text), any other value by its bits. A text whose address and length do not fit in one
+    // word matches no text: its position is written whole each time.
+    using Token = quint64;
     using Tokens = std::array<Token, kFieldCount>;
     // The fields HoldMO::reloadHoldMoWithMo recomputes on a quote, all texts.
     struct Recomputed;
