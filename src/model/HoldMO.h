@@ -184,6 +184,11 @@ private:
     };
     static Decimal valueOf(const Written& written, const QString& now);
 
+    // The side, read once per text of `type`.
+    bool sellingOfType() const;
+    mutable QString m_sideText;
+    mutable bool m_sideSell = false;
+    mutable bool m_sideKnown = false;
     mutable ReadOnce m_createValue, m_feeValue, m_deferredValue, m_ykValue, m_lotsValue;
     mutable StopMemo m_stopProfitMemo, m_stopLossMemo;
     Written m_writtenGross, m_writtenNet;
