@@ -1,5 +1,7 @@
 // One live pass over N open positions (each recomputed from a quote, then all folded into the account),
-// against a plain double loop doing the same arithmetic on the same numbers.
+// against a plain double loop doing the same arithmetic on the same numbers. The account's first
+// pass reads every position's dictionary to build its sums, once per account; it runs before the
+// timing, so that the cost per position compares live passes at both book sizes.
 #include "BenchRatio.h"
 
 #include "PositionBook.h"
@@ -12,10 +14,14 @@ static void BM_RecomputePositionsAndAccount(benchmark::State& state)
     Book b = makeBook(int(state.range(0)));
     int k = 0;
     const QList<std::shared_ptr<HoldMO>> all(b.holds.begin(), b.holds.end());
-    for (auto _ : state) {
+    const auto pass = [&] {
         for (const auto& h : b.holds) h->reloadHoldMoWithMo(b.quotes[h->code == u"USDJPY" ? 1 : 0][k]);
         b.account->reloadPLWithHoldMos(all);
         k ^= 1;
+    };
+    pass();
+    for (auto _ : state) {
+        pass();
         benchmark::DoNotOptimize(b.account->equity);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

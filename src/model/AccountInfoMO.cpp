@@ -75,6 +75,26 @@ void AccountInfoMO::setZeroSpread(const QVariant& dictOrNothing)
     setZeroSpread(isDict ? ZeroSpreadMo::objWithDict(dictOrNothing) : nullptr);
 }
 
+const QVariantList& AccountInfoMO::holdList() const
+{
+    applyPendingTexts();
+    return m_holdList;
+}
+
+void AccountInfoMO::applyPendingTexts() const
+{
+    for (size_t k = 0; k < m_pendingRows.size(); ++k) {
+        if (k + 4 < m_pendingRows.size()) m_rows[size_t(m_pendingRows[k + 4])].writer.prefetchSlots();
+        const qsizetype i = m_pendingRows[k];
+        FoldRow& row = m_rows[size_t(i)];
+        row.pendingListed = false;
+        QVariant& entry = m_holdList[i];
+        if (entry.typeId() == QMetaType::QVariantMap)
+            row.writer.apply(*static_cast<QVariantMap*>(entry.data()));
+    }
+    m_pendingRows.clear();
+}
+
 void AccountInfoMO::setHoldList(const QVariantList& list)
 {
     // Main thread only, as every model.
@@ -83,12 +103,14 @@ void AccountInfoMO::setHoldList(const QVariantList& list)
     m_holdList = list;
     m_foldBuilt = false;
     m_rows.clear();
+    m_pendingRows.clear();
     m_rowsByOrderId.clear();
     m_nextRow = 0;
 }
 
 bool AccountInfoMO::removeHolds(const QSet<QString>& orderIds)
 {
+    applyPendingTexts();
     QVariantList kept;
     kept.reserve(m_holdList.size());
     for (const QVariant& v : std::as_const(m_holdList)) {
@@ -137,6 +159,7 @@ void AccountInfoMO::addRow(const FoldRow& row, bool subtract)
 // decimal sums are exact, so this equals summing the list again.
 void AccountInfoMO::buildFold()
 {
+    applyPendingTexts();
     m_rows.clear();
     m_rowsByOrderId.clear();
     m_gross = m_net = m_margin = m_overnight = Decimal();
@@ -182,6 +205,10 @@ void AccountInfoMO::replaceRow(qsizetype i, const HoldMO& hold)
         row.writer.forget();
     }
     const bool fixedAsBefore = row.writer.write(hold, *static_cast<QVariantMap*>(entry.data()));
+    if (row.writer.hasPending() && !row.pendingListed) {
+        row.pendingListed = true;
+        m_pendingRows.push_back(i);
+    }
     addRow(row, true);
     row.gross = hold.realTimeProfitLossValue();
     row.net = hold.plFeeAmountValue();
@@ -197,10 +224,6 @@ void AccountInfoMO::replaceRow(qsizetype i, const HoldMO& hold)
 void AccountInfoMO::replaceRows(const HoldMO& hold)
 {
     const qsizetype next = m_nextRow;
-    // The rows after this one are most likely the next ones asked for: their dictionaries' nodes
-    // lie scattered in memory, so they are fetched ahead.
-    if (next + 4 < qsizetype(m_rows.size())) m_rows[size_t(next + 4)].writer.prefetchSlots();
-    if (next + 2 < qsizetype(m_rows.size())) m_rows[size_t(next + 2)].writer.prefetchTexts();
     if (next < qsizetype(m_rows.size()) && m_rows[size_t(next)].onlyEntryOfItsId
         && m_rows[size_t(next)].orderId == hold.orderId) {
         replaceRow(next, hold);

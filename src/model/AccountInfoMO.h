@@ -40,8 +40,8 @@ public:
     void setZeroSpread(std::shared_ptr<ZeroSpreadMo> mo);
     void setZeroSpread(const QVariant& dictOrNothing);
 
-    // The open positions as the server's dictionaries.
-    const QVariantList& holdList() const { return m_holdList; }
+    // The open positions as the server's dictionaries, with the last recomputed figures.
+    const QVariantList& holdList() const;
     void setHoldList(const QVariantList& list);
     // Changes whenever holdList is replaced or loses entries (never for the live figures written
     // into it), and is never the same for two lists of a run: records built from holdList stay
@@ -78,6 +78,7 @@ private:
         QString orderId;
         Decimal gross, net, margin, overnight;
         bool onlyEntryOfItsId = false;
+        bool pendingListed = false;
         HoldDictWriter writer;
     };
     void buildFold();
@@ -86,12 +87,16 @@ private:
     void replaceRow(qsizetype i, const HoldMO& hold);
     void addRow(const FoldRow& row, bool subtract);
     void publishFold();
+    void applyPendingTexts() const;
 
     std::shared_ptr<ZeroSpreadMo> m_zeroSpread;
-    QVariantList m_holdList;
+    // A live pass keeps each position's new texts in its row; they reach holdList when it is read
+    // (mutable for that), so a pass touches no dictionary whose fixed fields stayed the same.
+    mutable QVariantList m_holdList;
     quint64 m_holdListVersion = 0;
     bool m_foldBuilt = false;
-    std::vector<FoldRow> m_rows;
+    mutable std::vector<FoldRow> m_rows;
+    mutable std::vector<qsizetype> m_pendingRows;
     QHash<QString, QList<qsizetype>> m_rowsByOrderId;
     qsizetype m_nextRow = 0;  // a batch usually comes in list order: the row to try first
     Decimal m_gross, m_net, m_margin, m_overnight;

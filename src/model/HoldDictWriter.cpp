@@ -22,14 +22,20 @@ const HoldDictWriter::Recomputed HoldDictWriter::kRecomputed[kRecomputedCount] =
 namespace {
 
 struct TokenOf {
-    template <class Token>
-    static Token of(const QString& s) { return {s.data_ptr().data(), s.size()}; }
-    template <class Token>
-    static Token of(bool b) { return {nullptr, b ? 1 : 0}; }
-    template <class Token>
-    static Token of(qint64 n) { return {nullptr, n}; }
-    template <class Token>
-    static Token of(double d) { return {nullptr, std::bit_cast<qint64>(d)}; }
+    static constexpr quint64 kUnknownText = ~quint64(0);
+    // The address in the low 48 bits, the length in the high 16.
+    static quint64 of(const QString& s)
+    {
+        const auto address = quint64(quintptr(s.data_ptr().data()));
+        if ((address >> 48) != 0 || quint64(s.size()) >= (quint64(1) << 16)) return kUnknownText;
+        return address | (quint64(s.size()) << 48);
+    }
+    static quint64 of(bool b) { return b ? 1 : 0; }
+    static quint64 of(qint64 n) { return quint64(n); }
+    static quint64 of(double d) { return std::bit_cast<quint64>(d); }
+    static bool same(const QString& s, quint64 token) { return token != kUnknownText && of(s) == token; }
+    template <class T>
+    static bool same(const T& value, quint64 token) { return of(value) == token; }
 };
 
 } // namespace
@@ -37,7 +43,7 @@ struct TokenOf {
 HoldDictWriter::Tokens HoldDictWriter::tokensOf(const HoldMO& hold)
 {
     Tokens t;
-#define QV_HOLD_TOKEN(name) t[k_##name] = TokenOf::of<Token>(hold.name);
+#define QV_HOLD_TOKEN(name) t[k_##name] = TokenOf::of(hold.name);
 #define QV_HOLD_SKIP(name)
     QV_HOLD_MO_FIELDS(QV_HOLD_TOKEN, QV_HOLD_SKIP)
 #undef QV_HOLD_TOKEN
@@ -54,7 +60,7 @@ bool HoldDictWriter::sameFixedFields(const HoldMO& hold) const
     };
     // One comparison per field that is not recomputed, unrolled; the recomputed ones drop out here.
 #define QV_HOLD_SAME(name) \
-    if (!recomputed(k_##name) && !(TokenOf::of<Token>(hold.name) == m_tokens[k_##name])) return false;
+    if (!recomputed(k_##name) && !TokenOf::same(hold.name, m_tokens[k_##name])) return false;
 #define QV_HOLD_SKIP(name)
     QV_HOLD_MO_FIELDS(QV_HOLD_SAME, QV_HOLD_SKIP)
 #undef QV_HOLD_SAME
@@ -62,18 +68,44 @@ bool HoldDictWriter::sameFixedFields(const HoldMO& hold) const
     return true;
 }
 
-bool HoldDictWriter::rewrite(const HoldMO& hold, QVariantMap& dict)
+void HoldDictWriter::findSlots(QVariantMap& dict)
 {
-    hold.writeToDict(dict);
-    m_tokens = tokensOf(hold);
     for (size_t j = 0; j < m_slots.size(); ++j) {
         const auto it = dict.find(QLatin1String(kRecomputed[j].key));
         m_slots[j] = it == dict.end() || it.value().typeId() != QMetaType::QString
                          ? nullptr
                          : static_cast<QString*>(it.value().data());
     }
+}
+
+void HoldDictWriter::clearPending()
+{
+    for (size_t j = 0; j < m_pending.size(); ++j)
+        if (m_pendingMask & (1u << j)) m_pending[j] = QString();
+    m_pendingMask = 0;
+}
+
+bool HoldDictWriter::rewrite(const HoldMO& hold, QVariantMap& dict)
+{
+    clearPending();
+    hold.writeToDict(dict);
+    m_tokens = tokensOf(hold);
+    findSlots(dict);
     m_known = true;
     return false;
+}
+
+void HoldDictWriter::apply(QVariantMap& dict)
+{
+    if (!m_pendingMask) return;
+    // The first change to a shared dictionary copies it, so the slots are looked up in the copy.
+    if (!dict.isDetached()) {
+        dict.detach();
+        findSlots(dict);
+    }
+    for (size_t j = 0; j < m_slots.size(); ++j)
+        if ((m_pendingMask & (1u << j)) && m_slots[j]) *m_slots[j] = std::move(m_pending[j]);
+    clearPending();
 }
 
 bool HoldDictWriter::write(const HoldMO& hold, QVariantMap& dict)
@@ -81,18 +113,17 @@ bool HoldDictWriter::write(const HoldMO& hold, QVariantMap& dict)
 #define QV_ONE(name) +1
     static_assert(0 QV_RECOMPUTED_FIELDS(QV_ONE) == kRecomputedCount);
 #undef QV_ONE
-    // A dictionary shared with another copy would be copied by the first change, leaving the
-    // remembered slots in the other copy.
-    if (!m_known || !dict.isDetached() || !sameFixedFields(hold)) return rewrite(hold, dict);
+    if (!m_known || !sameFixedFields(hold)) return rewrite(hold, dict);
     for (size_t j = 0; j < m_slots.size(); ++j) {
         const Recomputed& r = kRecomputed[j];
         const QString& value = hold.*r.member;
-        const Token now = TokenOf::of<Token>(value);
-        if (now == m_tokens[r.field]) continue;
+        if (TokenOf::same(value, m_tokens[r.field])) continue;
         // A key that appears or goes away changes the dictionary's shape: write it whole.
         if (!m_slots[j] || value.isNull()) return rewrite(hold, dict);
-        *m_slots[j] = value;
-        m_tokens[r.field] = now;
+        // The kept text holds these characters, so their address stays this text's.
+        m_pending[j] = value;
+        m_pendingMask |= 1u << j;
+        m_tokens[r.field] = TokenOf::of(value);
     }
     return true;
 }

@@ -221,6 +221,17 @@ Decimal HoldMO::realTimeProfitLossValue() const { return valueOf(m_writtenGross,
 
 Decimal HoldMO::plFeeAmountValue() const { return valueOf(m_writtenNet, plFeeAmount); }
 
+bool HoldMO::sellingOfType() const
+{
+    // The kept text holds its characters, so the same address and length are the same text.
+    if (!m_sideKnown || type.constData() != m_sideText.constData() || type.size() != m_sideText.size()) {
+        m_sideText = type;
+        m_sideSell = isSell();
+        m_sideKnown = true;
+    }
+    return m_sideSell;
+}
+
 void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
 {
     if (quote.code != code) return;
@@ -228,7 +239,7 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     sell = quote.sell;
     margin = quote.margin;
     mp = quote.mp;
-    const bool selling = isSell();
+    const bool selling = sellingOfType();
     const QString& closing = selling ? quote.buy : quote.sell;
     if (closing == currentPrice) return;
     currentPrice = closing;

@@ -18,25 +18,14 @@ public:
     qint64 exchangeId = 0;
     QString exchangeName;
     QString productName;
-    QString createPrice;
     QString createTime;          // epoch milliseconds
-    QString realTimeProfitLoss;  // gross, two decimals (recomputed)
-    QString fee;
     QString realTimePrice;
-    QString type;                // "1": sell
     QString typeName;
-    QString orderNumber;         // lots
     QString stopProfit;
     QString stopLoss;
-    QString buyMoney;            // margin used
     QString unitPrice;
-    QString stopProfitPoint;     // pips from the open price; empty: not set
-    QString stopLossPoint;
-    QString code;
     QString unit;
     QString weight;
-    QString mp;
-    QString margin;              // change amount of the product (not the margin used)
     QString minStopLoss;
     double minStopLossRate = 0;
     QString minStopProfit;
@@ -48,16 +37,10 @@ public:
     QString couponMoney;
     QString excode;
     bool isDeferred = false;
-    QString deferred;            // accumulated overnight charge, signed
     QString dayDeferred;
     QString days;
     QString productId;
     QString isClosed;            // "2": market closed
-    QString yk;                  // money per pip for one lot
-    QString changePoint;         // "+12.3" (recomputed)
-    bool isJuan = false;         // paid with a voucher
-    double calculatePoint = 0;
-    double pointStep = 0;
     double minMovePoint = 0;
     QString regVoucher;          // "1" registration voucher, "0" credit
     qint64 isRegisterGive = 0;
@@ -65,31 +48,49 @@ public:
     QString regVoucherLiveMin;
     qint64 isEntrust = 0;
     QString orderNum;
-    QString buy;
-    QString sell;
     QString ykUnit;
-    qint64 slType = 0;           // 1 from the open price, 2 and 3 from a given current price
     qint64 isVip = 0;
-    QString plFeeAmount;         // net: gross − fee + deferred (recomputed)
     QString regFreebie;
-    QString currentPrice;        // the closing price now: ask for sells, bid for buys
     bool aboutClose = false;
     QString amount;
     qint64 buyType = 0;          // quick tab: 1 down, 2 up
-    QString contract;
     QString contractName;
     QString ID;
     qint64 isTest = 0;
     QString stopLossAmount;
     QString stopProfitAmount;
-    QString stopLossPrice;
-    QString stopProfitPrice;
     bool isSelf = false;
     qint64 copyId = 0;
     bool copyIsClose = false;
     bool showInWindow = false;
     bool isReq = false;
     QString lever;
+    // What a quote's pass and the account's fold read, side by side.
+    QString code;
+    QString type;                // "1": sell
+    QString buy;
+    QString sell;
+    QString margin;              // change amount of the product (not the margin used)
+    QString mp;
+    QString currentPrice;        // the closing price now: ask for sells, bid for buys
+    QString createPrice;
+    QString yk;                  // money per pip for one lot
+    QString orderNumber;         // lots
+    QString contract;
+    QString fee;
+    QString deferred;            // accumulated overnight charge, signed
+    QString realTimeProfitLoss;  // gross, two decimals (recomputed)
+    QString plFeeAmount;         // net: gross − fee + deferred (recomputed)
+    QString stopProfitPoint;     // pips from the open price; empty: not set
+    QString stopLossPoint;
+    QString stopProfitPrice;
+    QString stopLossPrice;
+    QString changePoint;         // "+12.3" (recomputed)
+    qint64 slType = 0;           // 1 from the open price, 2 and 3 from a given current price
+    double calculatePoint = 0;
+    double pointStep = 0;
+    bool isJuan = false;         // paid with a voucher
+    QString buyMoney;            // margin used
 
     bool isSell() const { return type == u"1"; }
     bool isCouponClose() const { return orderId == u"0"; }
@@ -183,6 +184,11 @@ private:
     };
     static Decimal valueOf(const Written& written, const QString& now);
 
+    // The side, read once per text of `type`.
+    bool sellingOfType() const;
+    mutable QString m_sideText;
+    mutable bool m_sideSell = false;
+    mutable bool m_sideKnown = false;
     mutable ReadOnce m_createValue, m_feeValue, m_deferredValue, m_ykValue, m_lotsValue;
     mutable StopMemo m_stopProfitMemo, m_stopLossMemo;
     Written m_writtenGross, m_writtenNet;

@@ -249,3 +249,61 @@ TEST_F(AccountDict, ClosedPositionsLeaveTheListAndTheFigures)
         expectFiguresOfAFreshFold(*acc, "a pass after the close");
     }
 }
+
+// Passes whose list nobody reads in between: the list read afterwards holds the records as the last
+// pass left them, for the account and for a copy taken between the passes, and whatever a reader
+// copied earlier stays as it was.
+TEST_F(AccountDict, PassesNobodyReadReachTheListWhenItIsRead)
+{
+    struct Case {
+        const char* what;
+        int passesBeforeCopy;  // unread passes before the account is copied (-1: no copy)
+        int passesAfterCopy;
+        bool readerKeepsAnEntry;
+    };
+    const Case cases[] = {
+        {"three unread passes", -1, 3, false},
+        {"copied after unread passes, the original goes on", 2, 2, false},
+        {"copied at once, the original goes on", 0, 1, false},
+        {"a reader's entry held across unread passes", -1, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<std::shared_ptr<HoldMO>> list;
+        for (int i = 0; i < 3; ++i) list.append(position(i));
+        auto acc = accountOf(list);
+        pass(*acc, list);
+        expectEntriesAreTheRecords(*acc, list, "first pass, read");
+        const QVariantMap kept = acc->holdList().at(2).toMap();
+        const QVariantMap keptExpected = list.at(2)->objToDict();
+
+        std::shared_ptr<AccountInfoMO> copy;
+        QList<QVariantMap> copyExpected;
+        for (int p = 0; p < c.passesBeforeCopy; ++p) pass(*acc, list);
+        if (c.passesBeforeCopy >= 0) {
+            copy = std::make_shared<AccountInfoMO>(*acc);
+            for (const auto& h : list) copyExpected.append(h->objToDict());
+        }
+        for (int p = 0; p < c.passesAfterCopy; ++p) pass(*acc, list);
+
+        if (copy) {
+            // The copy is read first: the original's list must not take its older texts.
+            ASSERT_EQ(copy->holdList().size(), copyExpected.size());
+            for (qsizetype i = 0; i < copyExpected.size(); ++i)
+                EXPECT_EQ(copy->holdList().at(i).toMap(), copyExpected.at(i)) << "the copy, entry " << i;
+            expectFiguresOfAFreshFold(*copy, "the copy");
+        }
+        expectEntriesAreTheRecords(*acc, list, "the original, read at last");
+        expectFiguresOfAFreshFold(*acc, "the original");
+        if (c.readerKeepsAnEntry) {
+            EXPECT_EQ(kept, keptExpected);
+        }
+        if (copy) {
+            // And the copy goes on by itself once the original is gone.
+            acc.reset();
+            pass(*copy, list);
+            pass(*copy, list);
+            expectEntriesAreTheRecords(*copy, list, "the copy after its own passes");
+        }
+    }
+}

@@ -179,6 +179,27 @@ TEST(HoldMO, EachPositionReadsItsOwnClosingPrice)
     }
 }
 
+// A position whose side is changed between quotes closes at the new side's price: the bid for a
+// buy, the ask for a sell, and counts its pips the new side's way.
+TEST(HoldMO, ASideChangedBetweenQuotesTakesTheNewSidesPrice)
+{
+    symbol("EURUSD", "");
+    const auto mo = hold(kBuy);
+    struct Step { QString type; const char* bid; const char* ask; const char* currentPrice; const char* changePoint; };
+    const Step steps[] = {
+        {QStringLiteral("0"), "1.10100", "1.10120", "1.10100", "+10.0"},
+        {QStringLiteral("1"), "1.10050", "1.10070", "1.10070", "-7.0"},
+        {QString(QStringLiteral("0")).append(u""), "1.10150", "1.10170", "1.10150", "+15.0"},
+        {QString::fromLatin1("1"), "1.10010", "1.10030", "1.10030", "-3.0"},
+    };
+    for (const Step& s : steps) {
+        mo->type = s.type;
+        mo->reloadHoldMoWithMo(quote("EURUSD", s.bid, s.ask));
+        EXPECT_EQ(mo->currentPrice, s.currentPrice) << s.type.toStdString() << " at " << s.bid;
+        EXPECT_EQ(mo->changePoint, s.changePoint) << s.type.toStdString() << " at " << s.bid;
+    }
+}
+
 TEST(HoldMO, AnEmptyClosingPriceGivesNoProfit)
 {
     symbol("EURUSD", "");
