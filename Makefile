@@ -9,7 +9,7 @@ export CCACHE_NOHASHDIR := true
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE   ?= 5G
 
-.PHONY: setup configure build test run screenshot bench clean
+.PHONY: setup configure build test run screenshot bench bench-long clean
 
 setup:
 	@scripts/setup.sh
@@ -31,6 +31,10 @@ screenshot: build
 
 bench: build
 	scripts/bench.sh $(BUILD)
+
+# The client's resident memory over a long run on the trading tab (about 45 minutes).
+bench-long: build
+	scripts/bench.sh $(BUILD) --long
 
 clean:
 	rm -rf $(BUILD)

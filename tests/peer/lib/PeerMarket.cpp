@@ -57,6 +57,18 @@ PeerMarket::PeerMarket()
     add("112", "TSLA", "Tesla Inc.", "share", 2, 24412, 8, 1, 1, "1.00", stock, 10);
 }
 
+void PeerMarket::setProductCount(int count)
+{
+    count = std::max(1, count);
+    if (count < m_products.size()) m_products.resize(count);
+    const QList<int> fx{50, 100, 200, 400};
+    for (int i = int(m_products.size()) + 1; i <= count; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        m_products.append({QString::number(1000 + i), QStringLiteral("QX") + number, QStringLiteral("Pair %1 / US Dollar").arg(number),
+                           QStringLiteral("QX"), 5, 90000 + 137LL * i, 12, 1000, 10, QStringLiteral("0.50"), fx, 100, false});
+    }
+}
+
 qint64 PeerMarket::nowMs() const { return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch(); }
 
 const PeerMarket::Product* PeerMarket::product(const QString& code) const
