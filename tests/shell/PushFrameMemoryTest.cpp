@@ -1,0 +1,82 @@
+// A long run of push frames holds no memory per frame: frames the client ignores and notices it
+// shows, acts on and reports, with the event loop run between them as in the client, leave the
+// process's resident memory where it was (its own counter, /proc/self/statm).
+#include "ShellFixture.h"
+
+#include "model/LTPublicData.h"
+#include "net/WQSocketPushServer.h"
+#include "platform/DesktopNotices.h"
+#include "shell/PushNoticeCenter.h"
+#include "shell/WindowCenter.h"
+#include "ui/BaseWindow.h"
+
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QPointer>
+
+#include <malloc.h>
+#include <unistd.h>
+
+namespace {
+
+double residentMb()
+{
+    // Freed blocks go back to the system first, so only what is still held counts.
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+    return fields.size() < 2 ? -1 : double(fields.at(1).toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+class PushFrameMemory : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        PushNoticeCenter::install();
+    }
+
+    // One frame as the channel hands it over, then what the client's event loop does after it.
+    static void feed(const QString& frame)
+    {
+        WQSocketPushServer::sharedSocketServe().analyticData(frame);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void feedRound(int n)
+    {
+        // Ignored frames, a link notice without a link, a deposit notice and a trade-status message.
+        static const QString frames[] = {
+            QStringLiteral("{\"\":8}"),
+            QStringLiteral("$_{\"msgType\":7777,\"data\":{\"sendType\":1}}"),
+            QStringLiteral("not a frame"),
+            QStringLiteral("{\"msgType\":100,\"data\":{\"sendType\":1,\"title\":\"News\",\"body\":\"Markets open\"}}"),
+            QStringLiteral("{\"msgType\":100,\"data\":\"{\\\"sendType\\\":49,\\\"title\\\":\\\"Deposit\\\",\\\"body\\\":\\\"Received\\\"}\"}"),
+            QStringLiteral("{\"msgType\":303}"),
+        };
+        for (int i = 0; i < n; ++i) feed(frames[i % std::size(frames)]);
+    }
+};
+
+TEST_F(PushFrameMemory, AHundredThousandIgnoredAndNoticeFramesHoldNoMemory)
+{
+    // The first frames of each kind make what is made once (caches, the deposit panel's requests).
+    feedRound(3000);
+    TestSupport::spin(300);
+    const double before = residentMb();
+    ASSERT_GT(before, 0);
+    feedRound(100000);
+    TestSupport::spin(300);
+    const double after = residentMb();
+    EXPECT_LT(after - before, 6.0) << "resident " << before << " MB before, " << after << " MB after";
+    // What the client keeps of the notices for a click is bounded too.
+    EXPECT_LE(DesktopNotices::shared().shown().size(), DesktopNotices::kKeptShown);
+    EXPECT_LE(WindowCenter::opened().size(), WindowCenter::kKeptOpened);
+}
+
+} // namespace
