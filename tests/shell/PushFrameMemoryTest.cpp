@@ -3,9 +3,13 @@
 // process's resident memory where it was (its own counter, /proc/self/statm).
 #include "ShellFixture.h"
 
+#include "AnalyticsCollector.h"
+#include "ApiServer.h"
+
 #include "model/LTPublicData.h"
 #include "net/WQSocketPushServer.h"
 #include "platform/DesktopNotices.h"
+#include "platform/NotificationCenter.h"
 #include "shell/PushNoticeCenter.h"
 #include "shell/WindowCenter.h"
 #include "ui/BaseWindow.h"
@@ -37,6 +41,8 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
+        // The fixture's record of every notification is the test's, not the client's.
+        NotificationCenter::defaultCenter().setRecording(false);
         PushNoticeCenter::install();
     }
 
@@ -48,7 +54,13 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static void feedRound(int n)
+    void forgetBrokerLogs()
+    {
+        peer.analytics().clear();
+        peer.api().clearRequests();
+    }
+
+    void feedRound(int n)
     {
         // Ignored frames, a link notice without a link, a deposit notice and a trade-status message.
         static const QString frames[] = {
@@ -59,7 +71,11 @@ protected:
             QStringLiteral("{\"msgType\":100,\"data\":\"{\\\"sendType\\\":49,\\\"title\\\":\\\"Deposit\\\",\\\"body\\\":\\\"Received\\\"}\"}"),
             QStringLiteral("{\"msgType\":303}"),
         };
-        for (int i = 0; i < n; ++i) feed(frames[i % std::size(frames)]);
+        for (int i = 0; i < n; ++i) {
+            feed(frames[i % std::size(frames)]);
+            // The broker here runs in this process and logs what it takes: that log is not the client's.
+            if (i % 1000 == 999) forgetBrokerLogs();
+        }
     }
 };
 
