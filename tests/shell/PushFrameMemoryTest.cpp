@@ -7,6 +7,7 @@
 #include "ApiServer.h"
 
 #include "model/LTPublicData.h"
+#include "net/LTHttpSession.h"
 #include "net/WQSocketPushServer.h"
 #include "platform/DesktopNotices.h"
 #include "platform/NotificationCenter.h"
@@ -19,6 +20,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 
 #include <malloc.h>
@@ -34,6 +37,13 @@ double residentMb()
     if (!f.open(QIODevice::ReadOnly)) return -1;
     const QList<QByteArray> fields = f.readAll().simplified().split(' ');
     return fields.size() < 2 ? -1 : double(fields.at(1).toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Bytes the allocator has handed out and not had back (of every arena).
+double heapInUseMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 class PushFrameMemory : public ShellTest {
@@ -53,6 +63,8 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    static qsizetype repliesInFlight() { return LTHttpSession::manager().findChildren<QNetworkReply*>().size(); }
 
     void forgetBrokerLogs()
     {
@@ -82,14 +94,22 @@ protected:
 TEST_F(PushFrameMemory, AHundredThousandIgnoredAndNoticeFramesHoldNoMemory)
 {
     // The first frames of each kind make what is made once (caches, the deposit panel's requests).
+    const qsizetype inFlightAtStart = repliesInFlight();
     feedRound(3000);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return repliesInFlight() <= inFlightAtStart; }, 20000));
     TestSupport::spin(300);
     const double before = residentMb();
+    const double heapBefore = heapInUseMb();
     ASSERT_GT(before, 0);
     feedRound(100000);
+    // Frames come faster here than any channel brings them: the analytics events still in flight
+    // (each gives up within a second) are let finish before the count.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return repliesInFlight() <= inFlightAtStart; }, 20000));
     TestSupport::spin(300);
     const double after = residentMb();
-    EXPECT_LT(after - before, 6.0) << "resident " << before << " MB before, " << after << " MB after";
+    const double heapAfter = heapInUseMb();
+    EXPECT_LT(after - before, 6.0) << "resident " << before << " MB before, " << after << " MB after; heap "
+                                   << heapBefore << " MB before, " << heapAfter << " MB after";
     // What the client keeps of the notices for a click is bounded too.
     EXPECT_LE(DesktopNotices::shared().shown().size(), DesktopNotices::kKeptShown);
     EXPECT_LE(WindowCenter::opened().size(), WindowCenter::kKeptOpened);
