@@ -1,6 +1,7 @@
 // A long run of push frames holds no memory per frame: frames the client ignores and notices it
 // shows, acts on and reports, with the event loop run between them as in the client, leave the
-// process's resident memory where it was (its own counter, /proc/self/statm).
+// process's heap in use and resident memory where they were (its own counters: mallinfo2 and
+// /proc/self/statm).
 #include "ShellFixture.h"
 
 #include "AnalyticsCollector.h"
@@ -25,6 +26,7 @@
 #include <QPointer>
 
 #include <malloc.h>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -108,8 +110,14 @@ TEST_F(PushFrameMemory, AHundredThousandIgnoredAndNoticeFramesHoldNoMemory)
     TestSupport::spin(300);
     const double after = residentMb();
     const double heapAfter = heapInUseMb();
-    EXPECT_LT(after - before, 6.0) << "resident " << before << " MB before, " << after << " MB after; heap "
-                                   << heapBefore << " MB before, " << heapAfter << " MB after";
+    const std::string figures = "resident " + std::to_string(before) + " MB before, " + std::to_string(after) + " MB after; heap in use "
+                                + std::to_string(heapBefore) + " MB before, " + std::to_string(heapAfter) + " MB after";
+    // What the client holds is the heap in use: a few MB at most, where a hundred bytes a frame
+    // would be ten. Resident memory also counts pages the allocator keeps and the web engine's own
+    // allocator (alive in this process once an earlier test showed a page), so its bound is wider;
+    // the half a kilobyte to two a frame this test was written against would pass it many times over.
+    EXPECT_LT(heapAfter - heapBefore, 4.0) << figures;
+    EXPECT_LT(after - before, 32.0) << figures;
     // What the client keeps of the notices for a click is bounded too.
     EXPECT_LE(DesktopNotices::shared().shown().size(), DesktopNotices::kKeptShown);
     EXPECT_LE(WindowCenter::opened().size(), WindowCenter::kKeptOpened);
