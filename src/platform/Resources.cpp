@@ -18,7 +18,7 @@ QStringList g_missed;
 // Night pictures have names of their own ("B_..."), so a theme change needs nothing dropped.
 struct ImageCache {
     QMutex mutex;
-    QHash<QString, QString> paths;   // name -> resource path, "" when there is none
+    QHash<QString, QString> paths;   // name -> resource path of the names that exist
     QHash<QString, QSizeF> sizes;
     QHash<QString, QImage> images;   // "<scale>|<name>"
     QHash<QString, QPixmap> pixmaps; // "<scale>|<name>", made on the GUI thread only
@@ -47,10 +47,17 @@ QString imagePath(const QString& name)
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(u".."))
         return {};
     ImageCache& c = cache();
+    {
+        QMutexLocker lock(&c.mutex);
+        const auto it = c.paths.constFind(name);
+        if (it != c.paths.constEnd()) return *it;
+    }
+    // Only names that exist are kept: a name from outside that names nothing is not remembered.
+    const QString path = findImagePath(name);
+    if (path.isEmpty()) return {};
     QMutexLocker lock(&c.mutex);
-    auto it = c.paths.constFind(name);
-    if (it == c.paths.constEnd()) it = c.paths.insert(name, findImagePath(name));
-    return *it;
+    c.paths.insert(name, path);
+    return path;
 }
 
 QImage renderImage(const QString& path, qreal scale)
