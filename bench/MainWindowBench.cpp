@@ -49,6 +49,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -427,12 +428,12 @@ void readFigures(SceneRun& r)
     }
 }
 
-double fig(const SceneRun& r, const char* key) { return r.figures.value(QLatin1String(key), -1); }
+// A figure of a scene; NaN when the scene did not report it.
+double fig(const SceneRun& r, const char* key) { return r.figures.value(QLatin1String(key), std::nan("")); }
 
 void absoluteGoal(const QString& what, double value, const char* unit, double bound)
 {
-    const bool measured = value >= 0;
-    if (!measured) {
+    if (std::isnan(value)) {
         std::printf("goal (absolute): %s = not measured (<= %g %s): not met\n", qUtf8Printable(what), bound, unit);
         return;
     }
@@ -442,7 +443,8 @@ void absoluteGoal(const QString& what, double value, const char* unit, double bo
 
 void ratioGoal(const QString& work, double w, const QString& baseline, double b, double goal)
 {
-    if (w < 0 || b <= 0) {
+    // A cost per quote of -1: the scene saw no quote.
+    if (std::isnan(w) || std::isnan(b) || w < 0 || b <= 0) {
         std::printf("goal: %s / %s = not measured (<= %g): not met\n", qUtf8Printable(work), qUtf8Printable(baseline), goal);
         return;
     }
