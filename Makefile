@@ -11,7 +11,7 @@ export CCACHE_NOHASHDIR := true
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE   ?= 5G
 
-.PHONY: setup configure build test run screenshot bench install clean
+.PHONY: setup configure build test run screenshot bench bench-long install clean
 
 setup:
 	@scripts/setup.sh
@@ -36,6 +36,10 @@ bench: build
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The client's resident memory over a long run on the trading tab (about 45 minutes).
+bench-long: build
+	scripts/bench.sh $(BUILD) --long
 
 clean:
 	rm -rf $(BUILD)

@@ -138,6 +138,7 @@ inline int run(int argc, char** argv)
     if (geteuid() == 0) flags += " --no-sandbox";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", geteuid() == 0 ? "1" : "0");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     WebProfile::setRequestFilter([](const QUrl& url) {
         const QString scheme = url.scheme().toLower();

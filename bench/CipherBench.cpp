@@ -63,6 +63,7 @@ static void BM_MemcpyAndBase64_256K(benchmark::State& state)
 BENCHMARK(BM_BodyCipherDecrypt256K);
 BENCHMARK(BM_BodyCipherEncrypt256K);
 BENCHMARK(BM_MemcpyAndBase64_256K);
-QV_BENCH_RATIO("BM_BodyCipherDecrypt256K", "BM_MemcpyAndBase64_256K")
-QV_BENCH_RATIO("BM_BodyCipherEncrypt256K", "BM_MemcpyAndBase64_256K")
+// The cipher runs at a few times a copy plus Base64 of the same bytes, as the reply envelope asks.
+QV_BENCH_GOAL("BM_BodyCipherDecrypt256K", "BM_MemcpyAndBase64_256K", 8)
+QV_BENCH_GOAL("BM_BodyCipherEncrypt256K", "BM_MemcpyAndBase64_256K", 8)
 QV_BENCH_MAIN()

@@ -75,6 +75,7 @@ static void BM_DoubleAddMulRound(benchmark::State& state)
 BENCHMARK(BM_DecimalAddMulRound);
 BENCHMARK(BM_DecimalTextAddMulRound);
 BENCHMARK(BM_DoubleAddMulRound);
-QV_BENCH_RATIO("BM_DecimalAddMulRound", "BM_DoubleAddMulRound")
+// Exact money arithmetic may cost up to ten times the same sums in double; from texts it also parses.
+QV_BENCH_GOAL("BM_DecimalAddMulRound", "BM_DoubleAddMulRound", 10)
 QV_BENCH_RATIO("BM_DecimalTextAddMulRound", "BM_DoubleAddMulRound")
 QV_BENCH_MAIN()

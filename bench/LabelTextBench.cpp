@@ -77,5 +77,6 @@ BENCHMARK(BM_QLabelSetText);
 BENCHMARK(BM_WQLabelSetTextAndPaint);
 BENCHMARK(BM_QLabelSetTextAndPaint);
 QV_BENCH_RATIO("BM_WQLabelSetText", "BM_QLabelSetText");
-QV_BENCH_RATIO("BM_WQLabelSetTextAndPaint", "BM_QLabelSetTextAndPaint");
+// A label of ours shows a new text at no more than twice the cost of a plain QLabel.
+QV_BENCH_GOAL("BM_WQLabelSetTextAndPaint", "BM_QLabelSetTextAndPaint", 2);
 QV_BENCH_MAIN();

@@ -55,5 +55,6 @@ BENCHMARK(BM_PlainLoop)->Arg(50)->Arg(200)->Arg(1000);
 QV_BENCH_RATIO("BM_LiveLoopPass/50", "BM_PlainLoop/50")
 QV_BENCH_RATIO("BM_LiveLoopPass/200", "BM_PlainLoop/200")
 QV_BENCH_RATIO("BM_LiveLoopPass/1000", "BM_PlainLoop/1000")
-QV_BENCH_RATIO("BM_LiveLoopPass/1000", "BM_LiveLoopPass/50")
+// The live pass is linear: its cost per position grows at most 1.2 times from 50 to 1,000 positions.
+QV_BENCH_GOAL_PER("BM_LiveLoopPass/1000", 1000, "BM_LiveLoopPass/50", 50, 1.2)
 QV_BENCH_MAIN()

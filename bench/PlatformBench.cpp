@@ -33,5 +33,6 @@ static void BM_CallTenCallbacks(benchmark::State& state)
 
 BENCHMARK(BM_PostToTenObservers);
 BENCHMARK(BM_CallTenCallbacks);
-QV_BENCH_RATIO("BM_PostToTenObservers", "BM_CallTenCallbacks")
+// A notification reaches ten observers at no more than three times calling ten callbacks directly.
+QV_BENCH_GOAL("BM_PostToTenObservers", "BM_CallTenCallbacks", 3)
 QV_BENCH_MAIN()

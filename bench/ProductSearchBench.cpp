@@ -46,8 +46,11 @@ static void BM_NamePass(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_FilterAndRank)->Arg(2000);
+BENCHMARK(BM_FilterAndRank)->Arg(2000)->Arg(20000);
 BENCHMARK(BM_NamePass)->Arg(2000);
 QV_BENCH_RATIO("BM_FilterAndRank/2000", "BM_NamePass/2000");
+// Filtering is one pass and ranking a sort of the matches: the cost per product grows at most 1.3
+// times from 2,000 to 20,000 products.
+QV_BENCH_GOAL_PER("BM_FilterAndRank/20000", 20000, "BM_FilterAndRank/2000", 2000, 1.3);
 
 QV_BENCH_MAIN()

@@ -155,5 +155,6 @@ static void BM_QuoteDeliverAlone(benchmark::State& state)
 BENCHMARK(BM_QuoteIngestEndToEnd)->UseRealTime();
 BENCHMARK(BM_QuoteDeliverAlone)->UseRealTime();
 BENCHMARK(BM_QuoteParseAlone)->UseRealTime();
-QV_BENCH_RATIO("BM_QuoteIngestEndToEnd/real_time", "BM_QuoteParseAlone/real_time")
+// From the socket to the watching views a quote costs at most five times its parsing alone.
+QV_BENCH_GOAL("BM_QuoteIngestEndToEnd/real_time", "BM_QuoteParseAlone/real_time", 5)
 QV_BENCH_MAIN()

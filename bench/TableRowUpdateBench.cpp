@@ -111,5 +111,6 @@ static void BM_FullVisiblePaint(benchmark::State& state)
 
 BENCHMARK(BM_RowUpdate);
 BENCHMARK(BM_FullVisiblePaint);
-QV_BENCH_RATIO("BM_RowUpdate", "BM_FullVisiblePaint");
+// A changed row repaints itself only: at most a fifth of repainting every visible row.
+QV_BENCH_GOAL("BM_RowUpdate", "BM_FullVisiblePaint", 0.2);
 QV_BENCH_MAIN();

@@ -248,6 +248,12 @@ void CopyView::resizeEvent(QResizeEvent* event)
     configSubsFrame();
 }
 
+void CopyView::showEvent(QShowEvent* event)
+{
+    LTBaseView::showEvent(event);
+    if (m_cardsStale) reloadCards();
+}
+
 void CopyView::configSubsFrame()
 {
     const double w = width();
@@ -321,6 +327,13 @@ void CopyView::reloadCards()
 void CopyView::bindVisibleCards()
 {
     if (!m_scrollView) return;
+    // While another tab or page covers the feed its refresh goes on, but the cards are bound and
+    // painted only when it shows again.
+    if (!isVisible()) {
+        m_cardsStale = true;
+        return;
+    }
+    m_cardsStale = false;
     const int cols = columnForCoView();
     const qsizetype rows = rowForCoView();
     const double top = m_scrollView->verticalScrollBar()->value();

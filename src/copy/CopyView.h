@@ -146,6 +146,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -176,6 +177,7 @@ private:
     bool m_isReq = false;
     bool m_hasNew = false;
     bool m_idsInFlight = false;
+    bool m_cardsStale = false;   // the list changed while the feed was hidden: bind when it shows
     quint64 m_listVersion = 0;
     double m_margin = 0;
     ReplyGuard m_listGuard;

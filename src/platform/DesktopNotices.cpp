@@ -5,6 +5,8 @@
 #include <QDBusInterface>
 #include <QDBusReply>
 
+#include <algorithm>
+
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
@@ -19,13 +21,18 @@ DesktopNotices& DesktopNotices::shared()
 DesktopNotices::DesktopNotices()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected())
+    if (bus.isConnected()) {
         bus.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), this,
                     SLOT(onActionInvoked(uint, QString)));
+        bus.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), this,
+                    SLOT(onNotificationClosed(uint, uint)));
+    }
 }
 
 uint DesktopNotices::show(const QString& title, const QString& body, const QVariantMap& payload)
 {
+    // A long run shows notices without end: only the last ones are kept.
+    if (m_shown.size() >= kKeptShown) m_shown.remove(0, m_shown.size() - kKeptShown + 1);
     m_shown.append({title, body, payload});
     if (qEnvironmentVariable("QV_TEST_MODE") == u"1") return 0;
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -36,9 +43,13 @@ uint DesktopNotices::show(const QString& title, const QString& body, const QVari
     QDBusReply<uint> reply = iface.call(QStringLiteral("Notify"), QStringLiteral("Qorvex Vantro"), uint(0),
                                         QString(), title, body, actions, QVariantMap(), int(-1));
     if (!reply.isValid()) return 0;
+    // A service that never reports its notices closed must not make the client hold every payload.
+    while (m_payloads.size() >= kKeptPayloads) m_payloads.remove(*std::min_element(m_payloads.keyBegin(), m_payloads.keyEnd()));
     m_payloads.insert(reply.value(), payload);
     return reply.value();
 }
+
+void DesktopNotices::onNotificationClosed(uint id, uint) { m_payloads.remove(id); }
 
 void DesktopNotices::onActionInvoked(uint id, const QString& actionKey)
 {

@@ -15,13 +15,20 @@ public:
     uint show(const QString& title, const QString& body, const QVariantMap& payload = {});
     std::function<void(const QVariantMap& payload)> clickBlock;
 
-    // For tests: what was shown, and a simulated click.
+    // For tests: the last notices shown (at most kKeptShown), and a simulated click.
+    static constexpr int kKeptShown = 256;
     struct Shown { QString title; QString body; QVariantMap payload; };
     const QList<Shown>& shown() const { return m_shown; }
+    void clearShown() { m_shown.clear(); }
     void simulateClick(int index);
+
+    // Notices the service still shows whose payload is kept for a click; the oldest go first.
+    static constexpr int kKeptPayloads = 256;
+    qsizetype keptPayloads() const { return m_payloads.size(); }
 
 private Q_SLOTS:
     void onActionInvoked(uint id, const QString& actionKey);
+    void onNotificationClosed(uint id, uint reason);
 
 private:
     DesktopNotices();

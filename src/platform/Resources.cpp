@@ -3,23 +3,74 @@
 #include <QDebug>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QThread>
 
 namespace {
 QStringList g_missed;
+
+// The images are compiled in and never change, so each is looked up, parsed and rendered once per
+// name and device pixel ratio and then shared (QImage and QPixmap share their pixels implicitly).
+// Night pictures have names of their own ("B_..."), so a theme change needs nothing dropped.
+struct ImageCache {
+    QMutex mutex;
+    QHash<QString, QString> paths;   // name -> resource path of the names that exist
+    QHash<QString, QSizeF> sizes;
+    QHash<QString, QImage> images;   // "<scale>|<name>"
+    QHash<QString, QPixmap> pixmaps; // "<scale>|<name>", made on the GUI thread only
+};
+
+ImageCache& cache()
+{
+    static ImageCache c;
+    return c;
+}
+
+QString scaledKey(const QString& name, qreal scale) { return QString::number(scale, 'g', 6) + u'|' + name; }
+
+QString findImagePath(const QString& name)
+{
+    for (const char* ext : {".svg", ".png", ".jpg", ".gif"}) {
+        const QString p = QStringLiteral(":/images/") + name + QLatin1String(ext);
+        if (QFile::exists(p)) return p;
+    }
+    return {};
+}
 
 QString imagePath(const QString& name)
 {
     // Names from outside never reach the resource tree with separators in them.
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(u".."))
         return {};
-    for (const char* ext : {".svg", ".png", ".jpg", ".gif"}) {
-        const QString p = QStringLiteral(":/images/") + name + QLatin1String(ext);
-        if (QFile::exists(p)) return p;
+    ImageCache& c = cache();
+    {
+        QMutexLocker lock(&c.mutex);
+        const auto it = c.paths.constFind(name);
+        if (it != c.paths.constEnd()) return *it;
     }
-    return {};
+    // Only names that exist are kept: a name from outside that names nothing is not remembered.
+    const QString path = findImagePath(name);
+    if (path.isEmpty()) return {};
+    QMutexLocker lock(&c.mutex);
+    c.paths.insert(name, path);
+    return path;
+}
+
+QImage renderImage(const QString& path, qreal scale)
+{
+    if (!path.endsWith(u".svg")) return QImage(path);
+    QSvgRenderer r(path);
+    const QSize px = (QSizeF(r.defaultSize()) * scale).toSize();
+    QImage img(px.isEmpty() ? QSize(1, 1) : px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    img.setDevicePixelRatio(scale);
+    QPainter painter(&img);
+    r.render(&painter, QRectF(QPointF(0, 0), QSizeF(r.defaultSize())));
+    return img;
 }
 
 void recordMiss(const QString& name)
@@ -42,11 +93,16 @@ QSizeF imageSize(const QString& name)
         recordMiss(name);
         return {};
     }
-    if (p.endsWith(u".svg")) {
-        QSvgRenderer r(p);
-        return r.defaultSize();
+    ImageCache& c = cache();
+    {
+        QMutexLocker lock(&c.mutex);
+        const auto it = c.sizes.constFind(name);
+        if (it != c.sizes.constEnd()) return *it;
     }
-    return QImage(p).size();
+    const QSizeF size = p.endsWith(u".svg") ? QSizeF(QSvgRenderer(p).defaultSize()) : QSizeF(QImage(p).size());
+    QMutexLocker lock(&c.mutex);
+    c.sizes.insert(name, size);
+    return size;
 }
 
 QImage image(const QString& name, qreal scale)
@@ -56,14 +112,17 @@ QImage image(const QString& name, qreal scale)
         recordMiss(name);
         return {};
     }
-    if (!p.endsWith(u".svg")) return QImage(p);
-    QSvgRenderer r(p);
-    const QSize px = (QSizeF(r.defaultSize()) * scale).toSize();
-    QImage img(px.isEmpty() ? QSize(1, 1) : px, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    img.setDevicePixelRatio(scale);
-    QPainter painter(&img);
-    r.render(&painter, QRectF(QPointF(0, 0), QSizeF(r.defaultSize())));
+    const QString key = scaledKey(name, scale);
+    ImageCache& c = cache();
+    {
+        QMutexLocker lock(&c.mutex);
+        const auto it = c.images.constFind(key);
+        if (it != c.images.constEnd()) return *it;
+    }
+    // Rendered outside the lock; two threads asking at once both render and keep the same picture.
+    const QImage img = renderImage(p, scale);
+    QMutexLocker lock(&c.mutex);
+    c.images.insert(key, img);
     return img;
 }
 
@@ -73,7 +132,22 @@ QPixmap pixmap(const QString& name, qreal scale)
         const QScreen* s = QGuiApplication::primaryScreen();
         scale = s ? s->devicePixelRatio() : 1.0;
     }
-    return QPixmap::fromImage(image(name, scale));
+    const QImage img = image(name, scale);
+    if (img.isNull()) return {};
+    // Pixmaps belong to the GUI thread; another thread gets a fresh one of the shared image.
+    const bool guiThread = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (!guiThread) return QPixmap::fromImage(img);
+    const QString key = scaledKey(name, scale);
+    ImageCache& c = cache();
+    {
+        QMutexLocker lock(&c.mutex);
+        const auto it = c.pixmaps.constFind(key);
+        if (it != c.pixmaps.constEnd()) return *it;
+    }
+    const QPixmap pm = QPixmap::fromImage(img);
+    QMutexLocker lock(&c.mutex);
+    c.pixmaps.insert(key, pm);
+    return pm;
 }
 
 QStringList missedImages() { return g_missed; }

@@ -64,7 +64,10 @@ void WindowCenter::clearOpened() { openedList().clear(); }
 
 void WindowCenter::recordOpen(const QString& name, const QVariantMap& args)
 {
-    openedList().append({name, args});
+    // Only the latest are kept: a long run opens windows without end.
+    QList<Opened>& list = openedList();
+    if (list.size() >= kKeptOpened) list.remove(0, list.size() - kKeptOpened + 1);
+    list.append({name, args});
 }
 
 bool WindowCenter::runButtonAction(const QString& name) { return runAction(name, true); }

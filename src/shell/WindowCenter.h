@@ -29,7 +29,9 @@ public:
         QVariantMap args;    // what it was opened with
     };
 
-    // What was opened through the centre since start (or since clearOpened), oldest first.
+    // What was opened through the centre since start (or since clearOpened), oldest first: the
+    // latest kKeptOpened.
+    static constexpr int kKeptOpened = 512;
     static const QList<Opened>& opened();
     static QStringList openedNames();
     static void clearOpened();

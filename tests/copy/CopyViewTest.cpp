@@ -300,6 +300,29 @@ TEST_F(CopyFeedRefresh, ATickMergesFreshRecordsInPlace)
     EXPECT_EQ(view->cardAt(0)->mo(), view->list().first());
 }
 
+// The refresh goes on while another tab covers the feed, but its cards are neither rebound nor
+// repainted until the feed shows again, and then they show the records the refresh brought.
+TEST_F(CopyFeedRefresh, AHiddenFeedRebindsItsCardsOnlyWhenItShowsAgain)
+{
+    make();
+    CopyCoItem* card = view->cardAt(0);
+    ASSERT_TRUE(card);
+    const auto shownBefore = card->mo();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->idsInFlight(); }));
+    view->hide();
+    const int ids = requests(kIds);
+    view->reqUpdateCopyList();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requests(kIds) > ids && !view->idsInFlight(); }));
+    TestSupport::spin(20);
+    EXPECT_NE(view->list().first().get(), shownBefore.get()) << "the hidden feed's list is refreshed";
+    EXPECT_EQ(card->mo(), shownBefore) << "no card was rebound while hidden";
+
+    view->show();
+    ASSERT_TRUE(view->cardAt(0));
+    EXPECT_EQ(view->cardAt(0)->mo(), view->list().first());
+    EXPECT_TRUE(view->cardAt(0)->isVisible());
+}
+
 TEST_F(CopyFeedRefresh, ARefreshReleasedAfterAListReplyIsDropped)
 {
     make();

@@ -24,8 +24,12 @@
 #include "shell/PushNoticeCenter.h"
 #include "shell/SchemeCenter.h"
 #include "shell/WindowCenter.h"
+#include "ui/BaseWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -225,9 +229,24 @@ int replyEnvelope(const uint8_t* data, size_t size)
     return 0;
 }
 
+// Closes the windows a frame opened, as their user would (those released when closed go away): a
+// fuzz run has no user to close them, and each loss-compensation notice opens a window of its own.
+void closeWindowsOpenedSince(const QList<QWidget*>& before)
+{
+    QList<QPointer<QWidget>> opened;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!before.contains(w)) opened.append(w);
+    for (const QPointer<QWidget>& w : opened) {
+        if (!w) continue;
+        if (auto* window = qobject_cast<BaseWindow*>(w.data()); window && window->isVisible()) window->hideAction();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 int pushMessage(const uint8_t* data, size_t size)
 {
     initialise();
+    const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
     const QByteArray bytes = bytesOf(data, size);
     WQSocketPushServer& push = WQSocketPushServer::sharedSocketServe();
     // A text frame as the WebSocket hands it over.
@@ -253,6 +272,7 @@ int pushMessage(const uint8_t* data, size_t size)
     PushNoticeCenter::linkOfPayload(userInfo);
     PushNoticeCenter::payloadOfUserInfo(message);
     dropPostedTo(&push);
+    closeWindowsOpenedSince(windowsBefore);
     // The records of windows asked for, which tests read, do not pile up over a run.
     WindowCenter::clearOpened();
     return 0;

@@ -73,7 +73,16 @@ int main(int argc, char** argv)
                                         QStringLiteral("Open two positions and one pending order on the demo account."));
     const QCommandLineOption noAccountPushes(QStringLiteral("no-account-pushes"),
                                              QStringLiteral("Send no account pushes when positions, pending orders or the balance change."));
-    parser.addOptions({deployOut, timeLimit, plainHttp, portBase, quoteRate, demoTrades, noAccountPushes});
+    const QCommandLineOption products(QStringLiteral("products"),
+                                      QStringLiteral("List this many products (default 12; more are made-up currency pairs)."),
+                                      QStringLiteral("n"));
+    const QCommandLineOption demoFavorites(QStringLiteral("demo-favorites"),
+                                           QStringLiteral("The demo account's favourites are the first n products (default: two)."),
+                                           QStringLiteral("n"));
+    const QCommandLineOption demoPositions(QStringLiteral("demo-positions"),
+                                           QStringLiteral("Open n positions of 0.01 lots on the demo account, spread over its favourites (its balance raised for their margin)."),
+                                           QStringLiteral("n"));
+    parser.addOptions({deployOut, timeLimit, plainHttp, portBase, quoteRate, demoTrades, products, demoFavorites, demoPositions, noAccountPushes});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -103,8 +112,26 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // A count option: absent gives `fallback`, anything but a whole number in [low, high] stops the peer.
+    auto count = [&](const QCommandLineOption& option, int low, int high, int fallback, int* out) {
+        if (!parser.isSet(option)) {
+            *out = fallback;
+            return true;
+        }
+        bool isNumber = false;
+        *out = parser.value(option).toInt(&isNumber);
+        if (isNumber && *out >= low && *out <= high) return true;
+        err << "qv-peer: --" << option.names().constFirst() << " needs a number from " << low << " to " << high << "\n";
+        return false;
+    };
+    int productCount = 0, favoriteCount = 0, positionCount = 0;
+    if (!count(products, 1, 2000, 0, &productCount) || !count(demoFavorites, 0, 2000, -1, &favoriteCount)
+        || !count(demoPositions, 0, 1000, 0, &positionCount))
+        return 2;
+
     quitOnStopSignals(app);
     Peer peer;
+    if (productCount > 0) peer.market().setProductCount(productCount);
     QObject::connect(&peer, &Peer::timeLimitReached, &app, &QCoreApplication::quit);
     if (!peer.start(options)) {
         err << "qv-peer: " << peer.errorString() << "\n";
@@ -141,6 +168,38 @@ int main(int argc, char** argv)
             if (eur)
                 trading.placePending(*a, eur->id, QStringLiteral("2"), QStringLiteral("0.2"),
                                      PeerMarket::priceText(*eur, peer.market().quote(*eur).ask - 400), {}, {}, QStringLiteral("100"));
+        }
+    }
+    if (favoriteCount >= 0 && peer.account()) {
+        QStringList favorites;
+        for (const auto& p : peer.market().products())
+            if (favorites.size() < favoriteCount) favorites << p.code;
+        peer.account()->favorites = favorites;
+    }
+    if (positionCount > 0) {
+        auto& trading = peer.trading();
+        trading.addUser(PeerAccount::kDemoUuid, QString());
+        const QStringList codes = peer.account() && !peer.account()->favorites.isEmpty()
+                                      ? peer.account()->favorites
+                                      : QStringList{peer.market().products().constFirst().code};
+        if (auto* a = trading.accountOf(PeerAccount::kDemoUuid)) {
+            // Money enough for the margin of every position.
+            a->balanceCents += qint64(positionCount) * 200'000;
+            for (int i = 0; i < positionCount; ++i) {
+                // On each favourite in turn; where its margin does not fit, on the first favourite.
+                auto openOn = [&](const QString& code) {
+                    const auto* product = peer.market().product(code);
+                    if (!product) return PeerTrading::Result{QStringLiteral("unknown product"), QString(), QString()};
+                    return trading.open(*a, product->id, QString::fromLatin1(i % 2 ? "1" : "2"), QStringLiteral("0.01"), {}, {}, false,
+                                        false, QStringLiteral("100"));
+                };
+                auto opened = openOn(codes.at(i % codes.size()));
+                if (!opened.ok()) opened = openOn(codes.constFirst());
+                if (!opened.ok()) {
+                    err << "qv-peer: position " << i + 1 << " could not be opened: " << opened.error << "\n";
+                    return 1;
+                }
+            }
         }
     }
     for (const auto& [name, address] : peer.listenerAddresses()) out << name << " " << address << "\n";

@@ -36,6 +36,34 @@ TEST(Resources, MissingImageIsNullAndRecorded)
     EXPECT_TRUE(Resources::missedImages().contains("no_such_image_name"));
 }
 
+// A picture is rendered once per name and scale and then shared: asking again, as every paint and
+// every rebound card does, gives the same pixels instead of parsing and rendering the file again.
+TEST(Resources, PicturesAreRenderedOncePerNameAndScaleAndShared)
+{
+    struct Case { const char* name; qreal scale; };
+    const Case cases[] = {{"cy_head", 2.0}, {"OV_Icon1", 2.0}, {"OV_Icon1", 1.0}, {"logo_win", 1.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage first = Resources::image(QLatin1String(c.name), c.scale);
+        ASSERT_FALSE(first.isNull());
+        EXPECT_DOUBLE_EQ(first.devicePixelRatio(), c.scale);
+        EXPECT_EQ(Resources::image(QLatin1String(c.name), c.scale).constBits(), first.constBits());
+        const QPixmap pm = Resources::pixmap(QLatin1String(c.name), c.scale);
+        EXPECT_EQ(Resources::pixmap(QLatin1String(c.name), c.scale).cacheKey(), pm.cacheKey());
+        EXPECT_EQ(pm.size(), first.size());
+        EXPECT_EQ(Resources::imageSize(QLatin1String(c.name)), Resources::imageSize(QLatin1String(c.name)));
+    }
+    // Each scale has its own rendering, at its own size.
+    const QImage one = Resources::image(QStringLiteral("OV_Icon1"), 1.0);
+    const QImage two = Resources::image(QStringLiteral("OV_Icon1"), 2.0);
+    EXPECT_NE(one.constBits(), two.constBits());
+    EXPECT_EQ(two.size(), one.size() * 2);
+    // A caller that paints on its copy changes only its copy.
+    QImage mine = Resources::image(QStringLiteral("cy_head"), 2.0);
+    mine.fill(Qt::red);
+    EXPECT_NE(Resources::image(QStringLiteral("cy_head"), 2.0).pixelColor(0, 0), QColor(Qt::red));
+}
+
 TEST(Resources, StringTableFolderNamesCannotLeaveTheTableTree)
 {
     EXPECT_TRUE(Resources::stringTable("../deploy").isEmpty());

@@ -20,6 +20,7 @@
 #include "platform/Resources.h"
 #include "platform/Scheduler.h"
 #include "platform/SecretStore.h"
+#include "platform/DesktopNotices.h"
 #include "shell/WindowCenter.h"
 #include "ui/BaseWindow.h"
 #include "ui/LTTipView.h"
@@ -90,6 +91,7 @@ void closeWindows()
         if (window && window->isVisible()) window->hideAction();
     }
     WindowCenter::clearOpened();
+    DesktopNotices::shared().clearShown();
 }
 
 // Objects an earlier test let go with deleteLater (released windows, replaced headers, views) are

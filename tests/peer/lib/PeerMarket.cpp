@@ -80,6 +80,18 @@ qint64 PeerMarket::marginCents(const Product& p, qint64 contractHundredths, qint
     return qint64(__int128(contractHundredths) * p.weight * pricePoints * 100 / (__int128(pow10(p.digits)) * lever));
 }
 
+void PeerMarket::setProductCount(int count)
+{
+    count = std::max(1, count);
+    if (count < m_products.size()) m_products.resize(count);
+    const QList<int> fx{50, 100, 200, 400};
+    for (int i = int(m_products.size()) + 1; i <= count; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        m_products.append({QString::number(1000 + i), QStringLiteral("QX") + number, QStringLiteral("Pair %1 / US Dollar").arg(number),
+                           QStringLiteral("QX"), 5, 90000 + 137LL * i, 12, 1000, 10, QStringLiteral("0.50"), fx, 100, false, false});
+    }
+}
+
 qint64 PeerMarket::nowMs() const { return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch(); }
 
 const PeerMarket::Product* PeerMarket::product(const QString& code) const

@@ -54,6 +54,9 @@ public:
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
     const QList<Product>& products() const { return m_products; }
+    // Lists `count` products (at least one): the first of the built-in ones, then made-up currency
+    // pairs ("QX013", ...) after them, so a run can show how the client scales with the list.
+    void setProductCount(int count);
     const Product* product(const QString& code) const;
     const Product* productWithId(const QString& id) const;
     std::optional<LotType> lotType(const QString& id) const;

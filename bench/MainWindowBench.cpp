@@ -1,0 +1,560 @@
+// The running client's cost: the main window as the client program composes it, logged in with a kept
+// login, against the simulated broker (its own process) over loopback. Each scene is a child process
+// of this program, so the CPU time (getrusage) and the resident memory (/proc/self/statm) it reads are
+// the client's alone; the broker and the web engine's helper processes are not counted.
+//
+//   MainWindowBench            the short scenes (about two minutes), figures and goals
+//   MainWindowBench --long     resident memory over a long run on the trading tab
+//
+// The short scenes run side by side, so the scenes a ratio compares see the same machine:
+//   base          10 products, 1 position: the trading tab idle, then again after every tab was shown
+//   products100   100 products listed, the same 8 favourites subscribed
+//   positions100  100 positions over the same 8 products
+//   xcb           the base scene on a virtual X display (software OpenGL: the figure has no goal)
+// Every scene streams 20 quotes a second over the 8 subscribed products.
+#include "PeerAccount.h"
+
+#include "foundation/NSUserDefaults_LT.h"
+#include "model/LTPublicData.h"
+#include "model/LTUser.h"
+#include "model/QuotationMO.h"
+#include "model/QuoteObserver.h"
+#include "net/LTResponse.h"
+#include "net/RequestCenter.h"
+#include "platform/DeploySettings.h"
+#include "shell/AppDelegate.h"
+#include "shell/AppInstanceGuard.h"
+#include "shell/MainLeftBar.h"
+#include "shell/ViewController.h"
+#include "strategy/TacticsView.h"
+#include "ui/BaseWindow.h"
+#include "ui/LTPushButton.h"
+#include "web/WebProfile.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QUrl>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------- the process's own counters
+
+double cpuSeconds()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+double residentMb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+    if (fields.size() < 2) return -1;
+    return double(fields.at(1).toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double heapMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs) return false;
+        spin(20);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- a scene (child process)
+
+struct SceneSpec {
+    const char* name;
+    int products;
+    int positions;
+    bool visitTabs;
+    bool xcb;
+};
+
+constexpr SceneSpec kScenes[] = {
+    {"base", 10, 1, true, false},
+    {"products100", 100, 1, false, false},
+    {"positions100", 10, 100, false, false},
+    {"xcb", 10, 1, false, true},
+};
+
+// Shortened from a 20 s warm-up and 60 s average so that the short scenes stay within about two
+// minutes; `--long` keeps the full lengths for memory.
+struct Timing {
+    int warmMs = 15000;
+    int measureMs = 30000;
+    int afterTabsWarmMs = 10000;
+    int afterTabsMeasureMs = 30000;
+    int tabMs = 1500;
+    int settleMinutes = 10;   // --long: resident memory after this long on the trading tab
+    int growthMinutes = 30;   // --long: and its growth over this long after that
+};
+
+constexpr int kQuoteRate = 20;
+constexpr int kFavorites = 8;
+
+void figure(const QString& key, double value)
+{
+    std::printf("figure %s %.6g\n", qUtf8Printable(key), value);
+    std::fflush(stdout);
+}
+
+class Scene {
+public:
+    Scene(const SceneSpec& spec, const Timing& timing, bool longRun) : m_spec(spec), m_timing(timing), m_long(longRun) {}
+
+    int run()
+    {
+        QElapsedTimer launch;
+        launch.start();
+        if (!startPeer()) return 1;
+        if (!keepLogin()) return 1;
+
+        // What the client program does: the main window first, then the delegate's start-up steps.
+        // Start-up is timed from here, the login being kept from before.
+        launch.restart();
+        AppInstanceGuard instance;
+        if (!instance.claim(AppInstanceGuard::currentServerName())) {
+            std::fprintf(stderr, "another client holds this config folder\n");
+            return 1;
+        }
+        AppDelegate delegate;
+        ViewController window;
+        window.resize(1600, 1000);
+        qint64 firstPaint = -1, firstQuote = -1, paintAfterQuote = -1;
+        PaintWatch watch([&](QObject* o) {
+            if (firstPaint < 0 && o == &window) firstPaint = launch.elapsed();
+            if (firstQuote >= 0 && paintAfterQuote < 0) paintAfterQuote = launch.elapsed();
+        });
+        qApp->installEventFilter(&watch);
+        countQuotes([&] {
+            if (firstQuote < 0) firstQuote = launch.elapsed();
+        });
+        delegate.attachMainWindow(&window);
+        window.show();
+        delegate.applicationDidFinishLaunching();
+        if (!waitFor([&] { return paintAfterQuote >= 0; }, 60000)) {
+            std::fprintf(stderr, "no quote reached the main window within a minute\n");
+            return 1;
+        }
+        qApp->removeEventFilter(&watch);
+        figure(QStringLiteral("startup_painted_ms"), double(firstPaint));
+        figure(QStringLiteral("startup_first_quote_ms"), double(firstQuote));
+        figure(QStringLiteral("startup_quote_painted_ms"), double(paintAfterQuote));
+        if (!window.isVisible() || !LTUser::hasLogin()) {
+            std::fprintf(stderr, "the main window is not shown logged in\n");
+            return 1;
+        }
+
+        if (m_long) return runLong(window);
+        measure(QStringLiteral("idle"), m_timing.warmMs, m_timing.measureMs);
+        if (m_spec.visitTabs) {
+            visitEveryTab(window);
+            measure(QStringLiteral("tabs"), m_timing.afterTabsWarmMs, m_timing.afterTabsMeasureMs);
+        }
+        return 0;
+    }
+
+    void stopPeer()
+    {
+        if (m_peer.state() == QProcess::NotRunning) return;
+        m_peer.terminate();
+        if (!m_peer.waitForFinished(5000)) m_peer.kill();
+        m_peer.waitForFinished(2000);
+    }
+
+private:
+    class PaintWatch final : public QObject {
+    public:
+        explicit PaintWatch(std::function<void(QObject*)> onPaint) : m_onPaint(std::move(onPaint)) {}
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) m_onPaint(o);
+            return false;
+        }
+
+    private:
+        std::function<void(QObject*)> m_onPaint;
+    };
+
+    bool startPeer()
+    {
+        const QString exe = QCoreApplication::applicationDirPath() + QStringLiteral("/../qv-peer");
+        const QString deploy = QDir::home().filePath(QStringLiteral("deploy.json"));
+        const int lifetime = m_long ? (m_timing.settleMinutes + m_timing.growthMinutes + 10) * 60 : 900;
+        m_peer.setProcessChannelMode(QProcess::SeparateChannels);
+        m_peer.setStandardErrorFile(QDir::home().filePath(QStringLiteral("peer.log")));
+        m_peer.start(exe, {QStringLiteral("--deploy-out"), deploy, QStringLiteral("--time-limit"), QString::number(lifetime),
+                           QStringLiteral("--quote-rate"), QString::number(kQuoteRate), QStringLiteral("--products"),
+                           QString::number(m_spec.products), QStringLiteral("--demo-favorites"), QString::number(kFavorites),
+                           QStringLiteral("--demo-positions"), QString::number(m_spec.positions)});
+        QString ca;
+        const bool ready = waitFor([&] {
+            while (m_peer.canReadLine()) {
+                const QString line = QString::fromUtf8(m_peer.readLine()).trimmed();
+                if (line.startsWith(u"ca ")) ca = line.mid(3);
+                if (line == u"ready") return true;
+            }
+            return m_peer.state() == QProcess::NotRunning;
+        }, 30000);
+        if (!ready || m_peer.state() == QProcess::NotRunning) {
+            std::fprintf(stderr, "the simulated broker did not start (%s)\n", qUtf8Printable(exe));
+            return false;
+        }
+        qputenv("QV_DEPLOY", deploy.toUtf8());
+        DeploySettings::shared().reload();
+        // The web views trust the broker's certificate as a person's run does (scripts/peer-env.sh).
+        const QString nss = QDir::home().filePath(QStringLiteral(".pki/nssdb"));
+        if (!ca.isEmpty() && QDir().mkpath(nss) && !QStandardPaths::findExecutable(QStringLiteral("certutil")).isEmpty()) {
+            QProcess::execute(QStringLiteral("certutil"), {QStringLiteral("-N"), QStringLiteral("-d"), QStringLiteral("sql:") + nss,
+                                                           QStringLiteral("--empty-password")});
+            QProcess::execute(QStringLiteral("certutil"), {QStringLiteral("-A"), QStringLiteral("-d"), QStringLiteral("sql:") + nss,
+                                                           QStringLiteral("-n"), QStringLiteral("qv-peer"), QStringLiteral("-t"),
+                                                           QStringLiteral("C,,"), QStringLiteral("-i"), ca});
+        }
+        return true;
+    }
+
+    // The demo account logged in once and the login kept, as a person's earlier run leaves it.
+    bool keepLogin()
+    {
+        bool done = false, ok = false;
+        RequestCenter::reqLoginWithUserName(PeerAccount::kDemoUser, QString(), PeerAccount::kDemoPassword, [&](const LTResponse& r) {
+            done = true;
+            ok = r.success();
+            if (ok) LTUser::saveUser(r.resDict());
+            else std::fprintf(stderr, "login failed: %s\n", qUtf8Printable(r.message()));
+        });
+        if (!waitFor([&] { return done; }, 30000) || !ok) return false;
+        NSUserDefaults_LT::lt_setObj(true, QStringLiteral("Key_LoginIsKeep"));
+        NSUserDefaults_LT::lt_setObj(PeerAccount::kDemoUser, QStringLiteral("Key_userName"));
+        NSUserDefaults_LT::lt_setObj(true, QStringLiteral("Key_isEmailLogin"));
+        return LTUser::hasLogin();
+    }
+
+    // Counts the quotes the feeds deliver for the subscribed products.
+    void countQuotes(std::function<void()> first)
+    {
+        static const char* const codes[kFavorites] = {"EURUSD", "XAUUSD", "BTCUSD", "GBPUSD", "USDJPY", "USOIL", "USDX", "AUDUSD"};
+        for (const char* code : codes) {
+            m_watches.push_back(std::make_unique<QuoteObserver>());
+            m_watches.back()->observe(&m_context, QString::fromLatin1(code), [this, first](const std::shared_ptr<QuotationMO>&) {
+                ++m_quotes;
+                first();
+            });
+        }
+    }
+
+    void measure(const QString& label, int warmMs, int measureMs)
+    {
+        spin(warmMs);
+        const double cpu0 = cpuSeconds();
+        const qint64 quotes0 = m_quotes;
+        QElapsedTimer wall;
+        wall.start();
+        spin(measureMs);
+        const double cpu = cpuSeconds() - cpu0;
+        const double seconds = double(wall.elapsed()) / 1000.0;
+        const qint64 quotes = m_quotes - quotes0;
+        figure(label + QStringLiteral("_cpu_pct"), 100.0 * cpu / seconds);
+        figure(label + QStringLiteral("_quotes_per_s"), double(quotes) / seconds);
+        figure(label + QStringLiteral("_cpu_us_per_quote"), quotes > 0 ? 1e6 * cpu / double(quotes) : -1);
+        figure(label + QStringLiteral("_rss_mb"), residentMb());
+        figure(label + QStringLiteral("_heap_mb"), heapMb());
+    }
+
+    // Every tab of the left bar once (the strategy page with each of its pages), then the trading tab.
+    void visitEveryTab(ViewController& window)
+    {
+        for (int i = 1; i < 8; ++i) {
+            window.leftBar->tapIdxBtnWithIdx(i);
+            spin(m_timing.tabMs);
+            if (i == 2 && window.tacticsView) {
+                const qint64 shown = window.tacticsView->selIdx();
+                for (qint64 k = 0; k < window.tacticsView->tits().size(); ++k) {
+                    if (LTPushButton* b = window.tacticsView->btnWithIdx(k)) window.tacticsView->btnAction(b);
+                    spin(m_timing.tabMs);
+                }
+                if (LTPushButton* b = window.tacticsView->btnWithIdx(shown)) window.tacticsView->btnAction(b);
+            }
+            // The messages and withdrawal entries open windows; they are looked at and closed.
+            const QList<QPointer<BaseWindow>> windows = LTPublicData::sharedData().winArr;
+            for (const auto& w : windows)
+                if (w && w->isVisible()) w->hideAction();
+        }
+        window.leftBar->tapIdxBtnWithIdx(0);
+    }
+
+    int runLong(ViewController& window)
+    {
+        visitEveryTab(window);
+        spin(m_timing.settleMinutes * 60000);
+        const double settled = residentMb();
+        figure(QStringLiteral("long_settled_rss_mb"), settled);
+        figure(QStringLiteral("long_settled_heap_mb"), heapMb());
+        const int step = 60000;
+        for (int m = 0; m < m_timing.growthMinutes; ++m) {
+            spin(step);
+            figure(QStringLiteral("long_rss_mb_minute_%1").arg(m_timing.settleMinutes + m + 1), residentMb());
+        }
+        const double end = residentMb();
+        figure(QStringLiteral("long_end_rss_mb"), end);
+        figure(QStringLiteral("long_end_heap_mb"), heapMb());
+        figure(QStringLiteral("long_growth_pct"), 100.0 * (end - settled) / settled);
+        return 0;
+    }
+
+    SceneSpec m_spec;
+    Timing m_timing;
+    bool m_long = false;
+    QProcess m_peer;
+    QObject m_context;
+    std::vector<std::unique_ptr<QuoteObserver>> m_watches;
+    qint64 m_quotes = 0;
+};
+
+int runScene(int argc, char** argv, const SceneSpec& spec, const Timing& timing, bool longRun)
+{
+    QByteArray flags = "--disable-background-networking --disable-component-update --disable-gpu --no-first-run";
+    if (geteuid() == 0) flags += " --no-sandbox";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", geteuid() == 0 ? "1" : "0");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Qorvex Vantro"));
+    WebProfile::setRequestFilter([](const QUrl& url) {
+        const QString scheme = url.scheme().toLower();
+        if (scheme != u"http" && scheme != u"https" && scheme != u"ws" && scheme != u"wss") return true;
+        const QString host = url.host().toLower();
+        return host == u"127.0.0.1" || host == u"localhost" || host == u"::1";
+    });
+    int rc = 1;
+    {
+        Scene scene(spec, timing, longRun);
+        rc = scene.run();
+        scene.stopPeer();
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // The app-wide singletons live to the end of the process, as in the client; tearing them down
+    // after the application is not something the measurement needs.
+    _exit(rc);
+}
+
+// ---------------------------------------------------------------- the program (parent)
+
+struct SceneRun {
+    const SceneSpec* spec = nullptr;
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<QProcess> process;
+    QMap<QString, double> figures;
+    bool finished = false;
+    bool ok = false;
+};
+
+void startScene(SceneRun& r, const QString& self, bool longRun, const Timing& timing)
+{
+    r.home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qv-mwbench-XXXXXX"));
+    const QString home = r.home->path();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("QV_CONFIG_DIR"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("QV_CACHE_DIR"), home + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("QV_SECRET_STORE"), QStringLiteral("file"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), r.spec->xcb ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+    if (r.spec->xcb) env.remove(QStringLiteral("DISPLAY"));
+    r.process = std::make_unique<QProcess>();
+    r.process->setProcessEnvironment(env);
+    r.process->setStandardErrorFile(home + QStringLiteral("/client.log"));
+    QStringList args{QStringLiteral("--scene"), QString::fromLatin1(r.spec->name)};
+    if (longRun)
+        args << QStringLiteral("--long") << QStringLiteral("--settle-minutes=%1").arg(timing.settleMinutes)
+             << QStringLiteral("--growth-minutes=%1").arg(timing.growthMinutes);
+    if (r.spec->xcb) {
+        r.process->start(QStringLiteral("xvfb-run"), QStringList{QStringLiteral("-a"), QStringLiteral("-s"),
+                                                                 QStringLiteral("-screen 0 1920x1080x24"), self} + args);
+    } else {
+        r.process->start(self, args);
+    }
+}
+
+void readFigures(SceneRun& r)
+{
+    while (r.process->canReadLine()) {
+        const QList<QByteArray> parts = r.process->readLine().trimmed().split(' ');
+        if (parts.size() == 3 && parts.at(0) == "figure") r.figures.insert(QString::fromLatin1(parts.at(1)), parts.at(2).toDouble());
+    }
+}
+
+// A figure of a scene; NaN when the scene did not report it.
+double fig(const SceneRun& r, const char* key) { return r.figures.value(QLatin1String(key), std::nan("")); }
+
+void absoluteGoal(const QString& what, double value, const char* unit, double bound)
+{
+    if (std::isnan(value)) {
+        std::printf("goal (absolute): %s = not measured (<= %g %s): not met\n", qUtf8Printable(what), bound, unit);
+        return;
+    }
+    std::printf("goal (absolute): %s = %.2f %s (<= %g %s): %s\n", qUtf8Printable(what), value, unit, bound, unit,
+                value <= bound ? "met" : "not met");
+}
+
+void ratioGoal(const QString& work, double w, const QString& baseline, double b, double goal)
+{
+    // A cost per quote of -1: the scene saw no quote.
+    if (std::isnan(w) || std::isnan(b) || w < 0 || b <= 0) {
+        std::printf("goal: %s / %s = not measured (<= %g): not met\n", qUtf8Printable(work), qUtf8Printable(baseline), goal);
+        return;
+    }
+    const double ratio = w / b;
+    std::printf("goal: %s / %s = %.3f (<= %g): %s\n", qUtf8Printable(work), qUtf8Printable(baseline), ratio, goal,
+                ratio <= goal ? "met" : "not met");
+}
+
+void printScene(const SceneRun& r)
+{
+    std::printf("-- %s (%d products, %d positions, %d quotes/s over %d products, %s)%s\n", r.spec->name, r.spec->products,
+                r.spec->positions, kQuoteRate, kFavorites, r.spec->xcb ? "xcb on Xvfb" : "offscreen",
+                r.ok ? "" : "  FAILED: see its log below");
+    for (auto it = r.figures.cbegin(); it != r.figures.cend(); ++it) std::printf("   %-28s %10.2f\n", qUtf8Printable(it.key()), it.value());
+    if (!r.ok) std::printf("   log: %s/client.log (kept)\n", qUtf8Printable(r.home->path()));
+}
+
+int runParent(bool longRun, const Timing& timing)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    std::vector<SceneRun> runs;
+    const auto add = [&runs](const SceneSpec& s) {
+        runs.emplace_back();
+        runs.back().spec = &s;
+    };
+    if (longRun) {
+        add(kScenes[0]);
+    } else {
+        for (const SceneSpec& s : kScenes) {
+            if (s.xcb && QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) continue;
+            add(s);
+        }
+    }
+    for (SceneRun& r : runs) startScene(r, self, longRun, timing);
+    const int limitMs = longRun ? (timing.settleMinutes + timing.growthMinutes + 5) * 60000 : 300000;
+    QElapsedTimer total;
+    total.start();
+    for (SceneRun& r : runs) {
+        const int left = int(std::max<qint64>(1000, limitMs - total.elapsed()));
+        QElapsedTimer t;
+        t.start();
+        while (r.process->state() != QProcess::NotRunning && t.elapsed() < left) {
+            r.process->waitForReadyRead(1000);
+            readFigures(r);
+        }
+        if (r.process->state() != QProcess::NotRunning) {
+            r.process->kill();
+            r.process->waitForFinished(5000);
+        }
+        readFigures(r);
+        r.ok = r.process->exitStatus() == QProcess::NormalExit && r.process->exitCode() == 0;
+        if (!r.ok) r.home->setAutoRemove(false);
+    }
+
+    std::printf("The client's main window at 1600 x 1000 against the simulated broker; CPU time per wall second of\n"
+                "the client process (%% of one core), resident memory (/proc/self/statm) and heap in MB.\n");
+    for (const SceneRun& r : runs) printScene(r);
+    const SceneRun* base = &runs.front();
+    if (longRun) {
+        absoluteGoal(QStringLiteral("resident memory after %1 min on the trading tab, every tab shown once").arg(timing.settleMinutes),
+                     fig(*base, "long_settled_rss_mb"), "MB", 300);
+        absoluteGoal(QStringLiteral("resident memory growth over the next %1 min").arg(timing.growthMinutes),
+                     fig(*base, "long_growth_pct"), "%", 2);
+        return 0;
+    }
+    const auto scene = [&](const char* name) -> const SceneRun* {
+        for (const SceneRun& r : runs)
+            if (qstrcmp(r.spec->name, name) == 0) return &r;
+        return nullptr;
+    };
+    std::printf("Averaged over %d s after a %d s warm-up (after the tabs: %d s after %d s), shortened from 60 s after 20 s\n"
+                "to keep the short scenes within about two minutes.\n",
+                timing.measureMs / 1000, timing.warmMs / 1000, timing.afterTabsMeasureMs / 1000, timing.afterTabsWarmMs / 1000);
+    std::printf("startup (kept login): main window painted %.0f ms, first quote %.0f ms, painted %.0f ms (no goal)\n",
+                fig(*base, "startup_painted_ms"), fig(*base, "startup_first_quote_ms"), fig(*base, "startup_quote_painted_ms"));
+    if (const SceneRun* x = scene("xcb"))
+        std::printf("xcb on Xvfb (no goal: software OpenGL makes it machine-bound): trading tab idle %.2f %% of one core, %.0f MB resident\n",
+                    fig(*x, "idle_cpu_pct"), fig(*x, "idle_rss_mb"));
+    absoluteGoal(QStringLiteral("trading tab idle, 20 quotes/s, CPU"), fig(*base, "idle_cpu_pct"), "% of one core", 5);
+    absoluteGoal(QStringLiteral("trading tab idle after every tab shown, CPU"), fig(*base, "tabs_cpu_pct"), "% of one core", 5);
+    const double perQuote = fig(*base, "idle_cpu_us_per_quote");
+    if (const SceneRun* p = scene("products100"))
+        ratioGoal(QStringLiteral("CPU per quote [100 products]"), fig(*p, "idle_cpu_us_per_quote"), QStringLiteral("[10 products]"), perQuote, 1.5);
+    if (const SceneRun* p = scene("positions100"))
+        ratioGoal(QStringLiteral("CPU per quote [100 positions]"), fig(*p, "idle_cpu_us_per_quote"), QStringLiteral("[1 position]"), perQuote, 1.5);
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Timing timing;
+    bool longRun = false;
+    QString sceneName;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a = argv[i];
+        if (a == "--long") longRun = true;
+        else if (a == "--scene" && i + 1 < argc) sceneName = QString::fromLatin1(argv[++i]);
+        else if (a.startsWith("--settle-minutes=")) timing.settleMinutes = std::max(1, a.mid(17).toInt());
+        else if (a.startsWith("--growth-minutes=")) timing.growthMinutes = std::max(1, a.mid(17).toInt());
+        // Anything else (the benchmark library's options that scripts/bench.sh passes) is ignored.
+    }
+    if (!sceneName.isEmpty()) {
+        for (const SceneSpec& s : kScenes)
+            if (sceneName == QLatin1String(s.name)) return runScene(argc, argv, s, timing, longRun);
+        std::fprintf(stderr, "unknown scene %s\n", qUtf8Printable(sceneName));
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    return runParent(longRun, timing);
+}
