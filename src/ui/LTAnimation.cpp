@@ -1,6 +1,9 @@
 #include "ui/LTAnimation.h"
 
 #include "platform/Clock.h"
+#include "ui/AnimationGate.h"
+
+#include <QWidget>
 
 #include <algorithm>
 
@@ -20,14 +23,21 @@ LTAnimation::LTAnimation(QObject* owner, double seconds, QEasingCurve::Type easi
         if (doneNow) doneNow();
         return;
     }
-    m_timer.start(this, 1.0 / 60.0, [this] { tick(); });
+    m_timer.start(this, AnimationGate::kFrameSeconds, [this] { tick(); });
 }
 
 void LTAnimation::tick()
 {
     const double t = std::clamp((Clock::monotonicMs() - m_start) / (m_seconds * 1000.0), 0.0, 1.0);
+    if (t < 1.0) {
+        // The steps of a minimised window are skipped; the last one always lands. (A hidden widget
+        // or a window not exposed yet keeps them: Qt draws nothing there, and what follows the
+        // widget's frame stays current.)
+        const auto* widget = qobject_cast<const QWidget*>(parent());
+        if (m_step && !(widget && widget->window()->isMinimized())) m_step(m_curve.valueForProgress(t));
+        return;
+    }
     if (m_step) m_step(m_curve.valueForProgress(t));
-    if (t < 1.0) return;
     m_timer.stop();
     auto done = std::move(m_done);
     m_done = nullptr;
