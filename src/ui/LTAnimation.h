@@ -22,11 +22,12 @@ public:
 
 private:
     void tick();
+    void scheduleTick();
 
     double m_seconds;
     qint64 m_start;
     QEasingCurve m_curve;
     std::function<void(double)> m_step;
     std::function<void()> m_done;
-    RepeatingTimer m_timer;
+    Scheduler::Id m_tick = 0;
 };

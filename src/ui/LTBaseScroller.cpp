@@ -52,7 +52,8 @@ void LTBaseScroller::nextFrame()
         return;
     }
     if (t > 0 && AnimationGate::canPaint(this)) applyAlpha(m_from + (m_target - m_from) * t);
-    const qint64 wait = std::min<qint64>(qint64(AnimationGate::kFrameSeconds * 1000.0), end - now);
+    const qint64 frame = qint64(AnimationGate::kFrameSeconds * 1000.0);
+    const qint64 wait = end - now < 2 * frame ? end - now : frame;  // no two frames closer than one
     m_frameCall = Scheduler::shared().after(this, wait / 1000.0, [this] { nextFrame(); });
 }
 
