@@ -1,5 +1,6 @@
 // The Recommend tab's left column: the hot-category strip and its tiles, the hot product list against
 // the simulated broker (sections, pages, failures, replies out of order) and its rows.
+#include "support/ScrollBars.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -328,6 +329,19 @@ TEST_F(HotColumn, TheFirstCategoryListsItsPopularThenAllProductsWithAMoreRow)
     TestSupport::spin(100);
     EXPECT_EQ(requestsTo(kProducts), sent);
     TestSupport::saveScreenshot(column.get(), QStringLiteral("strategy-hot-column"));
+}
+
+TEST_F(HotColumn, NightScrollBarIsInTheThemesColours)
+{
+    DayNightThemeManager::sharedData().setIsDay(false);
+    make();
+    ASSERT_TRUE(waitForProducts(23));
+    column->changeThemeColor();
+    QCoreApplication::processEvents();
+    const auto walk = TestSupport::walkScrollBars(column.get());
+    EXPECT_GT(walk.checked, 0) << "the list scrolls";
+    EXPECT_TRUE(walk.light.isEmpty()) << walk.light.join(u'\n').toStdString();
+    DayNightThemeManager::sharedData().setIsDay(true);
 }
 
 TEST_F(HotColumn, AFailedMoreAsksForTheSamePageAgain)
