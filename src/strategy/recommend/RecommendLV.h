@@ -57,6 +57,7 @@ protected:
     double recordHeight(int) const override { return cellH; }
     LTBaseTableRow* recordRow(LTTableView* table, int row, double width) override;
     void placeViews() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createView();
@@ -70,5 +71,6 @@ private:
     ReplyGuard m_hotGuard;
     ReplyGuard m_listGuard;
     bool m_hotInFlight = false;
+    bool m_hotStale = false;  // a refresh came while hidden and waits to be shown
     bool m_productsInFlight = false;
 };
