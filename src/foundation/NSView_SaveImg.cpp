@@ -173,7 +173,7 @@ bool layerFills(const CALayer& layer, const QPointF& at, QList<QColor>& fills)
 
 // The colour the widgets behind `view` show at a point of it: the nearest opaque fill walking up
 // the parents, with the translucent fills above it laid over. Empty where that is not one plain
-// colour (an image, a style sheet, the desktop behind a window).
+// colour (an image, a style sheet, a sibling underneath, the desktop behind a window).
 std::optional<QColor> backdropColour(const QWidget* view, QPointF at)
 {
     QList<QColor> fills;  // nearest first
@@ -181,8 +181,16 @@ std::optional<QColor> backdropColour(const QWidget* view, QPointF at)
     while (fills.isEmpty() || fills.last().alpha() < 255) {
         if (w->isWindow()) return std::nullopt;
         at = w->mapToParent(at);
+        const QWidget* child = w;
         w = w->parentWidget();
         if (!w) return std::nullopt;
+        // A sibling below that covers the point (a mark laid over a panel) is what shows there.
+        for (const QObject* o : w->children()) {
+            if (o == child) break;
+            if (!o->isWidgetType()) continue;
+            const auto* sibling = static_cast<const QWidget*>(o);
+            if (sibling->isVisibleTo(w) && sibling->geometry().contains(at.toPoint())) return std::nullopt;
+        }
         if (w->testAttribute(Qt::WA_StyledBackground) && !w->styleSheet().isEmpty()) return std::nullopt;
         if (const CALayer* l = layerOfWidget(w); l && !l->isHidden()) {
             if (!layerFills(*l, at, fills)) return std::nullopt;

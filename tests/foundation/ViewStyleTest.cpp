@@ -319,6 +319,11 @@ INSTANTIATE_TEST_SUITE_P(Backdrops, RoundedOverChildren, ::testing::Values(
     BackdropCase{"HalfBlackOverWhite", [](QWidget* h) { setLt_bgColor(h, QColor(0, 0, 0, 128)); }, QColor(127, 127, 127)},
     BackdropCase{"ShapeUnderTheContent", [](QWidget* h) { lt_layerRadius(h, 8, 15u, QColor(0x11, 0x88, 0x44)); },
                  QColor(0x11, 0x88, 0x44)},
+    BackdropCase{"SiblingUnderneath", [](QWidget* h) {
+        auto* panel = new QWidget(h);  // a panel the card lies over, not its parent
+        setFrame(panel, QRectF(0, 0, 200, 120));
+        setLt_bgColor(panel, QColor(0x2E, 0x33, 0x3D));
+    }, QColor(0x2E, 0x33, 0x3D)},
     BackdropCase{"Picture", [](QWidget* h) {
         QImage art(8, 8, QImage::Format_ARGB32);
         art.fill(QColor(0xAA, 0x22, 0x22));
