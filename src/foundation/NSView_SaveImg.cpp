@@ -348,7 +348,9 @@ public:
             layer->displayRequested = [this, view] {
                 if (!view) return;
                 view->update();
-                applyEffect();
+                // A look changed from inside someone else's event (a focus change while a window
+                // closes, a paint): a new overlay child waits for the event loop.
+                applyEffect(false);
                 if (m_overlay) m_overlay->update();
             };
             watch();
@@ -379,7 +381,7 @@ public:
 
     // The layer's shadow as a drop-shadow effect, or its clipping and border as the layer effect;
     // a clipping layer clips its own shadow away, so the two never meet.
-    void applyEffect()
+    void applyEffect(bool mayCreate = true)
     {
         QGraphicsEffect* current = m_view->graphicsEffect();
         const bool ours = current && current->objectName().startsWith(kEffectPrefix);
@@ -403,6 +405,10 @@ public:
             return;
         }
         if (wantsEdgesAbove()) {
+            if (!m_overlay && !mayCreate) {
+                queueApply();
+                return;
+            }
             if (!m_overlay) {
                 m_overlay = new EdgeOverlay(m_view, layer);
                 QPointer<QWidget> view = m_view;

@@ -403,6 +403,36 @@ TEST_F(RoundedCard, CornersFollowTheBackgroundBehindThem)
     EXPECT_EQ(render(window).pixelColor(130, 70), QColor(Qt::white));
 }
 
+// A look changed while the window closes (a field ending its edit as focus leaves) must not
+// build anything inside the closing window.
+TEST(RoundedCorners, ALookChangedWhileTheWindowClosesIsSafe)
+{
+    auto* window = new QWidget;
+    window->resize(200, 140);
+    QImage art(8, 8, QImage::Format_ARGB32);
+    art.fill(QColor(0xAA, 0x22, 0x22));
+    lt_setBgImg(window, art);
+    auto* edit = new QLineEdit(window);
+    edit->setGeometry(0, 0, 100, 20);
+    auto* card = new QWidget(window);
+    setFrame(card, QRectF(20, 30, 160, 100));
+    lt_layerRadius(card, 10, QColor(Qt::white));
+    setFrame(new QWidget(card), QRectF(10, 10, 20, 20));
+    bool changed = false;
+    QObject::connect(edit, &QLineEdit::editingFinished, card, [&] {
+        changed = true;
+        setLt_bgColor(card, Qt::gray);
+    });
+    window->show();
+    window->activateWindow();
+    edit->setFocus();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+    edit->insert("5");  // typed, so leaving the field ends an edit
+    delete window;
+    EXPECT_TRUE(changed);
+}
+
 // One picture of every effect, to look at.
 TEST_F(Styled, Screenshot)
 {

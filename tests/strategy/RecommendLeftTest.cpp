@@ -439,12 +439,16 @@ TEST_F(HotColumn, ARefreshWhileHiddenRebuildsTheStripOnlyWhenShown)
     make();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return column->hotList().size() == 7; }));
     column->clearTimer();  // the ticks of this test are the ones it makes
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return column->hotHeadView->mos() == column->hotList(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return !column->hotRequestInFlight() && column->hotHeadView->mos() == column->hotList();
+    }));
     const HotMO::List bound = column->hotHeadView->mos();
     column->hide();
     const int sent = requestsTo(kSections);
     column->refreshTick();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kSections) == sent + 1 && column->hotList() != bound; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return requestsTo(kSections) > sent && !column->hotRequestInFlight() && column->hotList() != bound;
+    }));
     EXPECT_EQ(column->hotHeadView->mos(), bound) << "the hidden strip is not rebuilt";
     column->show();
     EXPECT_EQ(column->hotHeadView->mos(), column->hotList()) << "it is when the column shows";

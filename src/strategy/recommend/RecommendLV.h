@@ -32,6 +32,7 @@ public:
     // The entries in display order: SectionMO markers and HotProductMO products.
     const QList<std::any>& list() const { return m_list; }
     bool productRequestInFlight() const { return m_productsInFlight; }
+    bool hotRequestInFlight() const { return m_hotInFlight; }
     bool timerRunning() const;
 
     TolTipButton* descBtn = nullptr;
