@@ -20,6 +20,7 @@
 #include "ui/EmptyCell.h"
 #include "ui/LTBaseMenu.h"
 #include "ui/LTTableView.h"
+#include "ui/NSScrollView_LT.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 
 #include <QDebug>
@@ -62,6 +63,7 @@ RemindView::RemindView(QWidget* parent) : LTChartBaseView(parent)
         cell->bindData(m_list.at(row));
         return cell;
     };
+    NSScrollView_LT::lt_customScrollerV(m_table);
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_rightMenu) m_rightMenu->shut();
     });
@@ -349,6 +351,7 @@ void RemindView::changeThemeColor()
     setPalette(pal);
     m_table->viewport()->setPalette(pal);
     m_table->viewport()->setAutoFillBackground(true);
+    NSScrollView_LT::lt_changeColor_Scroller(m_table, theme().White_MainBG());
     m_tool->changeThemeColor();
     if (m_rightMenu) m_rightMenu->changeStyle_RightMenu();
     if (m_productMenu) m_productMenu->changeThemeColor();

@@ -9,6 +9,7 @@
 #include "foundation/NSString_LTABStr.h"
 #include "platform/Resources.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHash>
@@ -18,10 +19,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -47,11 +50,16 @@ QRect toPixels(const QRectF& f)
 const QString kEffectPrefix = QStringLiteral("qv_layer");
 const QString kLayerEffectName = QStringLiteral("qv_layerEffect");
 
+const QString kEdgeOverlayName = QStringLiteral("qv_layerEdges");
+
+bool isEdgeOverlay(const QObject* o) { return o->objectName() == kEdgeOverlayName; }
+
+// The widget's children, without the overlay that draws its corners and border.
 QList<QWidget*> childWidgets(const QWidget* view)
 {
     QList<QWidget*> list;
     for (QObject* o : view->children())
-        if (o->isWidgetType()) list << static_cast<QWidget*>(o);
+        if (o->isWidgetType() && !isEdgeOverlay(o)) list << static_cast<QWidget*>(o);
     return list;
 }
 
@@ -69,7 +77,8 @@ bool hasUnclippableDescendant(const QWidget* view)
 
 // Draws the widget with its children through its layer: cut to the rounded shape with soft edges
 // (a clip path on the widget's painter would leave hard steps), and the border on top of the
-// children, where a layer's border belongs.
+// children, where a layer's border belongs. It renders the whole widget for every change inside
+// it, so it serves only where the edge overlay cannot tell what lies behind the corners.
 class LayerEffect final : public QGraphicsEffect {
 public:
     LayerEffect(QWidget* view, std::weak_ptr<CALayer> layer) : m_view(view), m_layer(std::move(layer)) {}
@@ -78,9 +87,8 @@ protected:
     void draw(QPainter* painter) override
     {
         const std::shared_ptr<CALayer> layer = m_layer.lock();
-        if (!m_view || !layer || hasUnclippableDescendant(m_view)) {
+        if (!m_view || !layer) {
             drawSource(painter);
-            if (m_view) QMetaObject::invokeMethod(m_view, [v = m_view] { if (v) v->setGraphicsEffect(nullptr); }, Qt::QueuedConnection);
             return;
         }
         if (!layer->masksToBounds() || layer->cornerRadius() <= 0) {
@@ -117,6 +125,201 @@ QHash<const QWidget*, ViewExtra*>& extras()
     return map;
 }
 
+const CALayer* layerOfWidget(const QWidget* view);
+
+// A fill of the widgets behind a point, or nothing there; empty when it is not a plain colour.
+struct Fill {
+    bool known = true;
+    QColor colour;  // invalid: nothing painted at the point
+};
+
+Fill brushFill(const QBrush& brush)
+{
+    if (brush.style() == Qt::NoBrush) return {};
+    if (brush.style() != Qt::SolidPattern || !brush.transform().isIdentity()) return {false, {}};
+    return {true, brush.color().alpha() > 0 ? brush.color() : QColor()};
+}
+
+// What a widget's layer paints under its own drawing at a point of the widget: the below-content
+// shapes (topmost first), then the background, nearest first.
+bool layerFills(const CALayer& layer, const QPointF& at, QList<QColor>& fills)
+{
+    const auto& subs = layer.sublayers();
+    for (auto it = subs.crbegin(); it != subs.crend(); ++it) {
+        const CALayer& sub = **it;
+        if (!sub.drawsBelowContent() || sub.isHidden()) continue;
+        const QPointF local = at - sub.frame().topLeft() + sub.bounds().topLeft();
+        if (!sub.bounds().contains(local)) continue;
+        if (const auto* shape = dynamic_cast<const CAShapeLayer*>(&sub)) {
+            if (!shape->path().contains(local) || !shape->sublayers().isEmpty()) continue;
+            const QColor c = shape->fillColor();
+            if (c.isValid() && c.alpha() > 0) fills << c;
+        } else if (!sub.sublayers().isEmpty()) {
+            return false;  // a tree of its own: not a plain colour
+        }
+        if (!sub.masksToBounds() || sub.shape().contains(local)) {
+            const Fill f = brushFill(sub.backgroundColor());
+            if (!f.known) return false;
+            if (f.colour.isValid()) fills << f.colour;
+        }
+        if (!fills.isEmpty() && fills.last().alpha() == 255) return true;
+    }
+    if (layer.cornerRadius() > 0 && !layer.shape().contains(at)) return true;
+    const Fill f = brushFill(layer.backgroundColor());
+    if (!f.known) return false;
+    if (f.colour.isValid()) fills << f.colour;
+    return true;
+}
+
+// The colour the widgets behind `view` show at a point of it: the nearest opaque fill walking up
+// the parents, with the translucent fills above it laid over. Empty where that is not one plain
+// colour (an image, a style sheet, a sibling underneath, the desktop behind a window).
+std::optional<QColor> backdropColour(const QWidget* view, QPointF at)
+{
+    QList<QColor> fills;  // nearest first
+    const QWidget* w = view;
+    while (fills.isEmpty() || fills.last().alpha() < 255) {
+        if (w->isWindow()) return std::nullopt;
+        at = w->mapToParent(at);
+        const QWidget* child = w;
+        w = w->parentWidget();
+        if (!w) return std::nullopt;
+        // A sibling below that covers the point (a mark laid over a panel) is what shows there.
+        for (const QObject* o : w->children()) {
+            if (o == child) break;
+            if (!o->isWidgetType()) continue;
+            const auto* sibling = static_cast<const QWidget*>(o);
+            if (sibling->isVisibleTo(w) && sibling->geometry().contains(at.toPoint())) return std::nullopt;
+        }
+        if (w->testAttribute(Qt::WA_StyledBackground) && !w->styleSheet().isEmpty()) return std::nullopt;
+        if (const CALayer* l = layerOfWidget(w); l && !l->isHidden()) {
+            if (!layerFills(*l, at, fills)) return std::nullopt;
+            if (!fills.isEmpty() && fills.last().alpha() == 255) break;
+        }
+        if (w->autoFillBackground() || (w->isWindow() && !w->testAttribute(Qt::WA_TranslucentBackground)
+                                        && !w->testAttribute(Qt::WA_NoSystemBackground))) {
+            const QColor c = w->palette().color(w->backgroundRole());
+            if (c.alpha() < 255) return std::nullopt;
+            fills << c;
+        }
+    }
+    QColor out = fills.takeLast();
+    while (!fills.isEmpty()) {
+        const QColor top = fills.takeLast();
+        const double a = top.alphaF();
+        out = QColor::fromRgbF(float(top.redF() * a + out.redF() * (1 - a)), float(top.greenF() * a + out.greenF() * (1 - a)),
+                               float(top.blueF() * a + out.blueF() * (1 - a)));
+    }
+    return out;
+}
+
+// Corners and border of a layer drawn above the widget's children: each corner outside the rounded
+// shape is painted over in the colour behind the widget, with soft edges, and the border on top.
+// It covers only those strips (its mask), so a change inside the widget repaints neither it nor
+// the widget around the change.
+class EdgeOverlay final : public QWidget {
+public:
+    EdgeOverlay(QWidget* view, std::weak_ptr<CALayer> layer) : QWidget(view), m_layer(std::move(layer))
+    {
+        setObjectName(kEdgeOverlayName);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        refresh();
+        show();
+    }
+
+    // Follows the widget's size and the layer's corner radius and border; cheap when none changed.
+    void refresh()
+    {
+        const std::shared_ptr<CALayer> layer = m_layer.lock();
+        QWidget* view = parentWidget();
+        if (!layer || !view) return;
+        const bool rounded = layer->masksToBounds() && layer->cornerRadius() > 0;
+        const double r = rounded ? std::clamp(layer->cornerRadius(), 0.0, std::min(view->width(), view->height()) / 2.0) : 0;
+        const bool bordered = layer->borderWidth() > 0 && layer->borderColor().isValid() && layer->borderColor().alpha() > 0;
+        const double band = bordered ? layer->borderWidth() : 0;
+        if (geometry() != view->rect()) setGeometry(view->rect());
+        if (r == m_radius && band == m_band && view->size() == m_size) return;
+        m_radius = r;
+        m_band = band;
+        m_size = view->size();
+        const QRect all = rect();
+        QRegion mask;
+        m_outside = QPainterPath();
+        if (r > 0) {
+            const int c = int(std::ceil(r)) + 1;
+            m_cornerRects[0] = QRect(all.left(), all.top(), c, c);
+            m_cornerRects[1] = QRect(all.right() - c + 1, all.top(), c, c);
+            m_cornerRects[2] = QRect(all.left(), all.bottom() - c + 1, c, c);
+            m_cornerRects[3] = QRect(all.right() - c + 1, all.bottom() - c + 1, c, c);
+            // The outside of the rounded shape as the rectangle and the shape filled odd-even, cut to
+            // each corner when painted (subtracting paths loses corners where their edges coincide).
+            m_outside.setFillRule(Qt::OddEvenFill);
+            m_outside.addRect(QRectF(all));
+            m_outside.addPath(layer->shape());
+            // The outermost pixel of each corner: what shows there is what the corner hides.
+            const double w = all.width(), h = all.height();
+            m_cornerPoints[0] = QPointF(0.5, 0.5);
+            m_cornerPoints[1] = QPointF(w - 0.5, 0.5);
+            m_cornerPoints[2] = QPointF(0.5, h - 0.5);
+            m_cornerPoints[3] = QPointF(w - 0.5, h - 0.5);
+            for (const QRect& corner : m_cornerRects) mask += corner;
+        }
+        if (band > 0) {
+            const int b = int(std::ceil(band)) + 1;
+            mask += QRect(all.left(), all.top(), all.width(), b);
+            mask += QRect(all.left(), all.bottom() - b + 1, all.width(), b);
+            mask += QRect(all.left(), all.top(), b, all.height());
+            mask += QRect(all.right() - b + 1, all.top(), b, all.height());
+        }
+        setMask(mask.isEmpty() ? QRegion(0, 0, 1, 1) : mask);
+        update();
+    }
+
+    // Whether the colour behind every corner is known (only then can the overlay stand in for clipping).
+    bool backdropKnown() const
+    {
+        if (m_radius <= 0) return true;
+        for (int i = 0; i < 4; ++i)
+            if (!backdropColour(parentWidget(), m_cornerPoints[i])) return false;
+        return true;
+    }
+
+    std::function<void()> backdropLost;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const std::shared_ptr<CALayer> layer = m_layer.lock();
+        if (!layer) return;
+        QPainter p(this);
+        if (m_radius > 0) {
+            p.setRenderHint(QPainter::Antialiasing);
+            for (int i = 0; i < 4; ++i) {
+                const std::optional<QColor> behind = backdropColour(parentWidget(), m_cornerPoints[i]);
+                if (!behind) {
+                    if (backdropLost) QMetaObject::invokeMethod(this, backdropLost, Qt::QueuedConnection);
+                    return;
+                }
+                p.setClipRect(m_cornerRects[i]);
+                p.fillPath(m_outside, *behind);
+            }
+            p.setClipping(false);
+        }
+        layer->paintBorder(p);
+    }
+
+private:
+    std::weak_ptr<CALayer> m_layer;
+    double m_radius = -1;
+    double m_band = -1;
+    QSize m_size;
+    QPainterPath m_outside;
+    QRect m_cornerRects[4];
+    QPointF m_cornerPoints[4];
+};
+
 // What a widget keeps beyond Qt's own state: its exact frame, its tags, its layer and pinned lines.
 // A child object of the widget, so it goes away with it.
 class ViewExtra final : public QObject {
@@ -145,7 +348,10 @@ public:
             layer->displayRequested = [this, view] {
                 if (!view) return;
                 view->update();
-                applyEffect();
+                // A look changed from inside someone else's event (a focus change while a window
+                // closes, a paint): a new overlay child waits for the event loop.
+                applyEffect(false);
+                if (m_overlay) m_overlay->update();
             };
             watch();
         }
@@ -175,12 +381,13 @@ public:
 
     // The layer's shadow as a drop-shadow effect, or its clipping and border as the layer effect;
     // a clipping layer clips its own shadow away, so the two never meet.
-    void applyEffect()
+    void applyEffect(bool mayCreate = true)
     {
         QGraphicsEffect* current = m_view->graphicsEffect();
         const bool ours = current && current->objectName().startsWith(kEffectPrefix);
         if (current && !ours) return;  // the widget runs another effect (an animation)
         if (wantsShadow()) {
+            dropOverlay();
             auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(current);
             if (!shadow) {
                 shadow = new QGraphicsDropShadowEffect;
@@ -197,7 +404,26 @@ public:
             if (shadow->blurRadius() != blur) shadow->setBlurRadius(blur);
             return;
         }
-        if (wantsLayerEffect()) {
+        if (wantsEdgesAbove()) {
+            if (!m_overlay && !mayCreate) {
+                queueApply();
+                return;
+            }
+            if (!m_overlay) {
+                m_overlay = new EdgeOverlay(m_view, layer);
+                QPointer<QWidget> view = m_view;
+                m_overlay->backdropLost = [this, view] { if (view) applyEffect(); };
+            }
+            m_overlay->refresh();
+            if (m_overlay->backdropKnown()) {
+                m_hasOverlay = true;
+                if (ours) m_view->setGraphicsEffect(nullptr);
+                if (m_overlay->isHidden()) m_overlay->show();
+                if (!overlayOnTop()) m_overlay->raise();
+                return;
+            }
+            // Something behind the corners is not a plain colour: cut the whole drawing instead.
+            dropOverlay();
             if (!dynamic_cast<LayerEffect*>(current)) {
                 auto* effect = new LayerEffect(m_view, layer);
                 effect->setObjectName(kLayerEffectName);
@@ -205,6 +431,7 @@ public:
             }
             return;
         }
+        dropOverlay();
         if (ours) m_view->setGraphicsEffect(nullptr);
     }
 
@@ -217,13 +444,34 @@ protected:
                 const QRectF bounds(QPointF(0, 0), QSizeF(m_view->size()));
                 if (layer->frame() != bounds) layer->setFrame(bounds);
             }
+            if (m_overlay) m_overlay->refresh();
             layoutPinned();
             return false;
         }
-        if (event->type() == QEvent::Paint && layer && !m_inOwnPaint && !layer->isHidden() && !isGLSurface(m_view))
+        if (event->type() == QEvent::Paint && layer && !m_inOwnPaint && !layer->isHidden() && !isGLSurface(m_view)) {
+            // A child raised, hidden or deleted by its owner's code: put the edges back on top.
+            if (m_hasOverlay && (!m_overlay || m_overlay->isHidden() || !overlayOnTop()))
+                queueApply();
             return paint(static_cast<QPaintEvent*>(event));
-        if ((event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) && layer)
-            QMetaObject::invokeMethod(this, [this] { applyEffect(); }, Qt::QueuedConnection);
+        }
+        if (!layer) return false;
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved: {
+            const QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child && (child == m_overlay.data() || !child->isWidgetType())) break;
+            // A new child goes under the edges at once, so a picture taken right away shows them.
+            if (event->type() == QEvent::ChildAdded && m_overlay) m_overlay->raise();
+            queueApply();
+            break;
+        }
+        case QEvent::Show:
+        case QEvent::ParentChange:
+            queueApply();  // the widgets behind the corners may have changed
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
@@ -249,7 +497,7 @@ private:
         if (rounded) p.setClipPath(L.shape());
         L.paintSublayers(p, false);
         p.setClipping(false);
-        if (!borderDrawnByEffect()) L.paintBorder(p);
+        if (!borderDrawnAbove()) L.paintBorder(p);
         return true;
     }
 
@@ -259,9 +507,9 @@ private:
             && !layer->masksToBounds() && !layer->isHidden();
     }
 
-    // An effect is needed only where something could cover the layer's edges: rounded clipping of
-    // the widget's own drawing or of children, a border above children. Otherwise paint() does it all.
-    bool wantsLayerEffect() const
+    // Edges drawn above are needed only where something could cover them: rounded clipping of the
+    // widget's own drawing or of children, a border above children. Otherwise paint() does it all.
+    bool wantsEdgesAbove() const
     {
         if (!layer || layer->isHidden()) return false;
         const bool hasChildren = !childWidgets(m_view).isEmpty();
@@ -271,14 +519,52 @@ private:
         return (clips || borderOverChildren) && !hasUnclippableDescendant(m_view);
     }
 
-    bool borderDrawnByEffect() const { return dynamic_cast<LayerEffect*>(m_view->graphicsEffect()) != nullptr; }
+    bool borderDrawnAbove() const { return m_overlay || dynamic_cast<LayerEffect*>(m_view->graphicsEffect()) != nullptr; }
+
+    bool overlayOnTop() const
+    {
+        const QObjectList& all = m_view->children();
+        for (auto it = all.crbegin(); it != all.crend(); ++it)
+            if ((*it)->isWidgetType()) return *it == m_overlay.data();
+        return false;
+    }
+
+    void dropOverlay()
+    {
+        m_hasOverlay = false;
+        if (!m_overlay) return;
+        EdgeOverlay* overlay = m_overlay;
+        m_overlay = nullptr;
+        overlay->hide();
+        overlay->setParent(nullptr);
+        overlay->deleteLater();
+    }
+
+    void queueApply()
+    {
+        if (m_applyQueued) return;
+        m_applyQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_applyQueued = false;
+            applyEffect();
+        }, Qt::QueuedConnection);
+    }
 
     QWidget* m_view;
+    QPointer<EdgeOverlay> m_overlay;
+    bool m_hasOverlay = false;  // the edges are drawn above; a missing overlay went away under us
     bool m_watching = false;
     bool m_inOwnPaint = false;
+    bool m_applyQueued = false;
 };
 
 ViewExtra* extraOf(const QWidget* view) { return view ? extras().value(view, nullptr) : nullptr; }
+
+const CALayer* layerOfWidget(const QWidget* view)
+{
+    const ViewExtra* e = extraOf(view);
+    return e ? e->layer.get() : nullptr;
+}
 
 ViewExtra& extraFor(QWidget* view)
 {

@@ -1,8 +1,10 @@
 #include "rewards/DayWelfareView.h"
 
+#include "foundation/DayNightThemeManager.h"
 #include "foundation/LTAttributedString.h"
 #include "foundation/NSAttributedString_LT.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSImage_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "net/LTHttpSession.h"
@@ -45,6 +47,8 @@ DayWelfareView::DayWelfareView(const QRectF& frame, QWidget* parent) : LTBaseVie
     m_closeBtn = wq_btnFImg(QRectF(w - 24, 40, 18, 18), QStringLiteral("window_white_closed"), this,
                             [self](QWidget*) { if (self) self->hideAction(); });
     m_closeBtn->setParent(this);
+    // The cross in white, so it shows on the header's red in both themes.
+    m_closeBtn->setImage(NSImage_LT::lt_changeColor(Resources::image(QStringLiteral("window_white_closed"), 2), kWhite));
     m_titleLab = wq_labF(QRectF(0, 69, w, 33), NSFont_LT::lt_autoFont(22), kWhite, kTextAlignCenter);
     m_titleLab->minH = 0;
     m_titleLab->setParent(this);
@@ -64,7 +68,14 @@ DayWelfareView::DayWelfareView(const QRectF& frame, QWidget* parent) : LTBaseVie
             if (!stringTag(b).isNull()) b->setLtSelected(busy);
     });
     changeLanguage();
+    changeThemeColor();
     reloadContent();
+}
+
+void DayWelfareView::changeThemeColor()
+{
+    // White by day, the theme's panel colour at night (a white pop-up glares on the dark page).
+    setLt_bgColor(m_contentView, DayNightThemeManager::sharedData().White_MainBG());
 }
 
 LTPushButton* DayWelfareView::reviceBtnWithFrame(const QRectF& frame, const QString& tag)

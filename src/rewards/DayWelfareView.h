@@ -49,6 +49,7 @@ public:
     bool claiming() const { return m_claimGuard.busy(); }
 
     void changeLanguage() override;
+    void changeThemeColor() override;
 
 private:
     void reviceAction(QWidget* sender);

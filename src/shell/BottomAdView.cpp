@@ -11,6 +11,7 @@
 #include "platform/Scheduler.h"
 #include "shell/NoticeListMo.h"
 #include "shell/WindowCenter.h"
+#include "ui/LTAnimation.h"
 #include "ui/LTPushButton.h"
 
 namespace {
@@ -131,6 +132,10 @@ void BottomAdView::pollAdAnimation()
 
 void BottomAdView::animateCompelete()
 {
+    // The scroll ends here whatever frame its moves reached, so each label sits where it belongs.
+    LTAnimation::stopAll(curLab);
+    LTAnimation::stopAll(nextLab);
+    nextLab->setGeometry(shownFrame().toRect());
     curLab->setGeometry(belowFrame().toRect());
     std::swap(curLab, nextLab);
     curIdx = nextIdx;

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Resources.h"
 #include "shell/BottomAdView.h"
+#include "ui/AnimationGate.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -59,6 +60,8 @@ void MainBottomBar::setHasNet(bool hasNet)
 
 void MainBottomBar::reloadView()
 {
+    const QRect before = statusAreaRect();
+    const QString time = m_timeText, status = m_statusText, icon = m_statusIcon;
     const bool net = reachable();
     if (m_hasNet != net && refreshNetBlock) refreshNetBlock();
     m_hasNet = net;
@@ -78,8 +81,17 @@ void MainBottomBar::reloadView()
         break;
     }
     m_timeText = clockText(Clock::nowMs());
-    setToolTip(m_statusTip);
-    update();
+    if (toolTip() != m_statusTip) setToolTip(m_statusTip);
+    // Each second repaints the clock only, and nothing while nobody can see the bar.
+    if (time == m_timeText && status == m_statusText && icon == m_statusIcon) return;
+    if (AnimationGate::canPaint(this)) update(before | statusAreaRect());
+}
+
+QRect MainBottomBar::statusAreaRect() const
+{
+    const QFontMetricsF fm(barFont());
+    const double left = statusIconRect().left() - 8 - fm.horizontalAdvance(m_statusText) - 18 - fm.horizontalAdvance(m_timeText) - 3 - 12;
+    return QRectF(left - 1, 0, width() - left + 1, height()).toAlignedRect();
 }
 
 QRectF MainBottomBar::statusIconRect() const { return QRectF(width() - 12 - 12, (height() - 12) / 2.0, 12, 12); }

@@ -31,6 +31,8 @@ public:
     QString statusIcon() const { return m_statusIcon; }
     QString timeText() const { return m_timeText; }
     QRectF statusIconRect() const;
+    // The clock and the connection state at the bar's right end, as painted now.
+    QRect statusAreaRect() const;
     bool timerActive() const { return m_timer.isActive(); }
     BottomAdView* noticeView() const { return m_noticeView; }
 

@@ -7,8 +7,9 @@
 #include <functional>
 
 // A short animation of the kit, driven by Clock so that tests step it with the manual clock.
-// It belongs to its owner (a child object), runs step(progress) about 60 times a second with
-// progress eased from 0 to 1, calls done once at the end and deletes itself. Deleting it stops it.
+// It belongs to its owner (a child object), runs step(progress) up to 30 times a second with
+// progress eased from 0 to 1 (steps of an owner widget in a minimised window are skipped, the last one never),
+// calls done once at the end and deletes itself. Deleting it stops it.
 class LTAnimation final : public QObject {
     Q_OBJECT
 public:
@@ -21,11 +22,12 @@ public:
 
 private:
     void tick();
+    void scheduleTick();
 
     double m_seconds;
     qint64 m_start;
     QEasingCurve m_curve;
     std::function<void(double)> m_step;
     std::function<void()> m_done;
-    RepeatingTimer m_timer;
+    Scheduler::Id m_tick = 0;
 };

@@ -2,8 +2,12 @@
 
 #include "foundation/NSControl_LT.h"
 #include "platform/Clock.h"
+#include "ui/AnimationGate.h"
 
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 #include <QStyleOptionSlider>
 
 LTBaseScroller::LTBaseScroller(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
@@ -23,7 +27,7 @@ void LTBaseScroller::applyAlpha(double alpha)
 
 void LTBaseScroller::animateTo(double alpha, double seconds)
 {
-    m_animation.stop();
+    stopAnimation();
     m_target = alpha;
     if (seconds <= 0 || m_alpha == alpha) {
         applyAlpha(alpha);
@@ -32,11 +36,31 @@ void LTBaseScroller::animateTo(double alpha, double seconds)
     m_from = m_alpha;
     m_duration = seconds;
     m_start = Clock::monotonicMs();
-    m_animation.start(this, 1.0 / 60.0, [this] {
-        const double t = std::clamp((Clock::monotonicMs() - m_start) / (m_duration * 1000.0), 0.0, 1.0);
-        applyAlpha(m_from + (m_target - m_from) * t);
-        if (t >= 1.0) m_animation.stop();
-    });
+    nextFrame();
+}
+
+// One frame of the fade, the next one a frame later, the last one exactly at its end; the frames
+// of a fade nobody sees are skipped, its end always lands.
+void LTBaseScroller::nextFrame()
+{
+    const qint64 end = m_start + qint64(std::llround(m_duration * 1000.0));
+    const qint64 now = Clock::monotonicMs();
+    const double t = std::clamp((now - m_start) / (m_duration * 1000.0), 0.0, 1.0);
+    if (now >= end) {
+        m_frameCall = 0;
+        applyAlpha(m_target);
+        return;
+    }
+    if (t > 0 && AnimationGate::canPaint(this)) applyAlpha(m_from + (m_target - m_from) * t);
+    const qint64 frame = qint64(AnimationGate::kFrameSeconds * 1000.0);
+    const qint64 wait = end - now < 2 * frame ? end - now : frame;  // no two frames closer than one
+    m_frameCall = Scheduler::shared().after(this, wait / 1000.0, [this] { nextFrame(); });
+}
+
+void LTBaseScroller::stopAnimation()
+{
+    if (m_frameCall) Scheduler::shared().cancel(m_frameCall);
+    m_frameCall = 0;
 }
 
 void LTBaseScroller::cancelPendingFade()
@@ -55,7 +79,7 @@ void LTBaseScroller::mouseEntered()
 
 void LTBaseScroller::mouseMoved()
 {
-    m_animation.stop();
+    stopAnimation();
     m_target = 1.0;
     applyAlpha(1.0);
 }

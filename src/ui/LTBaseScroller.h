@@ -5,7 +5,8 @@
 
 // The thin fading scroller: knob only, no track, 15 points wide, its background the owner's layer
 // colour. It shows on pointer entry, movement and scrolling, and fades out over 0.3 s when the
-// pointer leaves or 1.5 s after the last scroll unless the pointer is over it. Runs on Clock.
+// pointer leaves or 1.5 s after the last scroll unless the pointer is over it. Runs on Clock, at
+// most 30 frames a second, and paints no frame while nobody can see it.
 class LTBaseScroller : public QScrollBar {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ protected:
 
 private:
     void animateTo(double alpha, double seconds);
+    void nextFrame();
+    void stopAnimation();
     void applyAlpha(double alpha);
     void cancelPendingFade();
 
@@ -40,7 +43,7 @@ private:
     double m_target = 0;
     double m_duration = 0;
     qint64 m_start = 0;
-    RepeatingTimer m_animation;
+    Scheduler::Id m_frameCall = 0;
     Scheduler::Id m_pendingFade = 0;
     bool m_pointerInside = false;
 };

@@ -1,10 +1,14 @@
 #include "ui/LTLottieView.h"
 
+#include "platform/Clock.h"
 #include "platform/Resources.h"
+#include "ui/AnimationGate.h"
 
 #include <QHash>
 #include <QPainter>
 #include <QPaintEvent>
+
+#include <algorithm>
 
 #include <rlottie.h>
 
@@ -93,8 +97,9 @@ void LTLottieView::play(std::function<void(bool finished)> completion)
     m_completion = std::move(completion);
     m_frame = 0;
     if (!m_frames) return;
-    m_timer.start(this, 1.0 / m_frames->frameRate, [this] { tick(); });
-    update();
+    m_playStart = Clock::monotonicMs();
+    m_timer.start(this, std::max(1.0 / m_frames->frameRate, AnimationGate::kFrameSeconds), [this] { tick(); });
+    if (AnimationGate::canPaint(this)) update();
 }
 
 void LTLottieView::stop()
@@ -106,15 +111,23 @@ void LTLottieView::stop()
 void LTLottieView::tick()
 {
     if (!m_frames) return stop();
-    if (m_frame + 1 < m_frames->count) {
-        ++m_frame;
+    // The frame follows the clock: at a rate above 30 frames a second frames are skipped, and one
+    // played unseen shows the right frame when it is seen again.
+    const qint64 played = qint64((Clock::monotonicMs() - m_playStart) * m_frames->frameRate / 1000.0);
+    const int count = m_frames->count;
+    int next = m_frame;
+    if (played < count) {
+        next = int(played);
     } else if (loop) {
-        m_frame = 0;
+        next = int(played % count);
     } else {
+        next = count - 1;
         m_timer.stop();
         if (m_completion) std::exchange(m_completion, {})(true);
     }
-    update();
+    if (next == m_frame) return;
+    m_frame = next;
+    if (AnimationGate::canPaint(this)) update();
 }
 
 void LTLottieView::paintEvent(QPaintEvent*)

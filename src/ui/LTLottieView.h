@@ -11,7 +11,8 @@
 
 // The vector-animation player: plays a named animation of the bundle (resources/animations/<name>.json)
 // in its bounds, scaled to fill them with the aspect kept. Frames are rendered once per animation
-// and pixel size and shared by every player of that animation.
+// and pixel size and shared by every player of that animation. It paints at most 30 frames a second
+// and none while nobody can see it.
 class LTLottieView final : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +46,7 @@ private:
     QString m_name;
     std::shared_ptr<Frames> m_frames;
     int m_frame = 0;
+    qint64 m_playStart = 0;
     RepeatingTimer m_timer;
     std::function<void(bool)> m_completion;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/LTBaseTableHeaderView.h"
 #include "ui/LTBaseTableRow.h"
+#include "ui/LTThemeScrollBar.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -14,6 +15,9 @@ LTTableView::LTTableView(QWidget* parent) : QAbstractScrollArea(parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Bars in the theme's colours unless the view installs the fading scroller.
+    setVerticalScrollBar(new LTThemeScrollBar(Qt::Vertical));
+    setHorizontalScrollBar(new LTThemeScrollBar(Qt::Horizontal));
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     setHeaderView(new LTBaseTableHeaderView);

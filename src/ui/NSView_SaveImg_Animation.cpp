@@ -2,6 +2,7 @@
 
 #include "foundation/NSView_SaveImg.h"
 #include "platform/Scheduler.h"
+#include "ui/AnimationGate.h"
 #include "ui/LTAnimation.h"
 
 #include <QBuffer>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
+
+#include <cmath>
 
 #include "platform/Clock.h"
 
@@ -25,9 +28,10 @@ public:
     {
         setObjectName(kRotationKey);
         m_start = Clock::monotonicMs();
-        m_timer.start(this, 1.0 / 60.0, [this] { tick(); });
+        m_timer.start(this, AnimationGate::kFrameSeconds, [this] { tick(); });
     }
-    double angle() const { return m_angle; }
+    // The angle now: it follows the clock, whether or not a frame was painted since.
+    double angle() const { return std::fmod((Clock::monotonicMs() - m_start) * 0.72, 360.0); }
 
 protected:
     void draw(QPainter* painter) override
@@ -40,22 +44,21 @@ protected:
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->translate(centre);
-        painter->rotate(m_angle);
+        painter->rotate(angle());
         painter->translate(-centre);
         painter->drawPixmap(offset, source);
         painter->restore();
     }
 
 private:
+    // 2 turns a second, 20 turns per 10 s cycle, cumulative; a spin nobody sees paints no frame
+    // and shows the angle of its schedule when seen again.
     void tick()
     {
-        // 2 turns a second, 20 turns per 10 s cycle, cumulative.
-        m_angle = std::fmod((Clock::monotonicMs() - m_start) * 0.72, 360.0);
-        update();
+        if (AnimationGate::canPaint(m_view)) update();
     }
     QPointer<QWidget> m_view;
     qint64 m_start;
-    double m_angle = 0;
     RepeatingTimer m_timer;
 };
 

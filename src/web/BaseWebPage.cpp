@@ -98,6 +98,17 @@ BaseWebPage::BaseWebPage(BaseWebView* view, bool isChild, QObject* parent)
     script.setSourceCode(bridgeScript(key));
     scripts().insert(script);
 
+    // A page loaded in the night theme (its "theme=1" parameter) gets the dark colour scheme, so the
+    // browser's own scroll bars and controls are dark too.
+    QWebEngineScript scheme;
+    scheme.setName(QStringLiteral("vantro-colour-scheme"));
+    scheme.setInjectionPoint(QWebEngineScript::DocumentReady);
+    scheme.setWorldId(QWebEngineScript::ApplicationWorld);
+    scheme.setRunsOnSubFrames(false);
+    scheme.setSourceCode(QStringLiteral(
+        R"JS(if (/[?&#]theme=1(&|#|$)/.test(location.href) && document.documentElement) document.documentElement.style.colorScheme = "dark";)JS"));
+    scripts().insert(scheme);
+
     QWebEngineSettings* s = settings();
     s->setFontSize(QWebEngineSettings::MinimumFontSize, 0);
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);

@@ -1,6 +1,7 @@
 // The price-alert window and the change window against the simulated broker: lists, limits, add,
 // change and delete round trips, one request per press, edits that never touch the listed record,
 // stale list replies and reloads during an edit.
+#include "support/ScrollBars.h"
 #include "support/HubFixture.h"
 #include "support/TestSupport.h"
 
@@ -371,6 +372,22 @@ TEST_F(AlertWindow, Screenshots)
         TestSupport::saveScreenshot(change, QStringLiteral("alert_change_window_%1").arg(theme));
         change->hideAction();
     }
+    DayNightThemeManager::sharedData().setIsDay(true);
+}
+
+TEST_F(AlertWindow, NightScrollBarsAreInTheThemesColours)
+{
+    DayNightThemeManager::sharedData().setIsDay(false);
+    alerts().limits.insert(QStringLiteral("EURUSD"), 30);
+    alerts().fill(PeerAccount::kDemoUuid, QStringLiteral("EURUSD"), 20);
+    loadSettings();
+    open("EURUSD");
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return window->datas().size() >= 20; }));
+    window->changeThemeColor();
+    QCoreApplication::processEvents();
+    const auto walk = TestSupport::walkScrollBars(window);
+    EXPECT_GT(walk.checked, 0) << "the list scrolls";
+    EXPECT_TRUE(walk.light.isEmpty()) << walk.light.join(u'\n').toStdString();
     DayNightThemeManager::sharedData().setIsDay(true);
 }
 

@@ -1,6 +1,7 @@
 // The message centre against the simulated broker: the tab it opens on, badges and cleared counts,
 // paging with the "more" row, a failed page asked again, system messages that act, and the notice
 // pane's pages (identity only for trusted ones).
+#include "support/ScrollBars.h"
 #include "support/HubFixture.h"
 #include "support/TestSupport.h"
 
@@ -261,6 +262,25 @@ TEST_F(MessageCentre, Screenshots)
         window->hideAction();
         TestSupport::spin(10);
     }
+    DayNightThemeManager::sharedData().setIsDay(true);
+}
+
+TEST_F(MessageCentre, NightScrollBarsAreInTheThemesColours)
+{
+    DayNightThemeManager::sharedData().setIsDay(false);
+    hub().msgUnReadMO = counts("7", "100", "0", "3", "12");
+    open();
+    window->changeThemeColor();
+    int checked = 0;
+    for (int i : {0, 1, 2, 3, 4}) {
+        window->setCurIdx(i);
+        ASSERT_TRUE(settled(window->tabView(i)));
+        QCoreApplication::processEvents();
+        const auto walk = TestSupport::walkScrollBars(window->tabView(i));
+        checked += walk.checked;
+        EXPECT_TRUE(walk.light.isEmpty()) << i << ": " << walk.light.join(u'\n').toStdString();
+    }
+    EXPECT_GT(checked, 0) << "some list scrolls";
     DayNightThemeManager::sharedData().setIsDay(true);
 }
 

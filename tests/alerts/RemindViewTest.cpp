@@ -1,5 +1,6 @@
 // The alert tab of the records, twice (panel and enlarged window) against the simulated broker:
 // each press reaches one view, delete-all sends the shown pids once, the arrow keys step one row.
+#include "support/ScrollBars.h"
 #include "support/HubFixture.h"
 #include "support/TestSupport.h"
 
@@ -21,7 +22,9 @@
 #include "records/RecordMenuMO.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTBaseMenu.h"
+#include "ui/LTBaseScroller.h"
 #include "ui/LTTableView.h"
+#include "ui/NSScrollView_LT.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -199,6 +202,23 @@ TEST_F(RemindTab, Screenshots)
         row(pv(), 0)->clickWithCount(1);
         TestSupport::saveScreenshot(panel.get(), day ? QStringLiteral("alert_records_day") : QStringLiteral("alert_records_night"));
     }
+    DayNightThemeManager::sharedData().setIsDay(true);
+}
+
+TEST_F(RemindTab, NightScrollerIsTheFadingOneInTheThemesColours)
+{
+    peer.account()->alerts->fill(PeerAccount::kDemoUuid, QStringLiteral("GBPUSD"), 30);
+    NotificationCenter::defaultCenter().post(NFCK_ReloadRemindList);
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return pv()->list().size() > 20; }));
+    DayNightThemeManager::sharedData().setIsDay(false);
+    pv()->changeThemeColor();
+    auto* scroller = qobject_cast<LTBaseScroller*>(pv()->tableView()->verticalScrollBar());
+    ASSERT_NE(scroller, nullptr) << "the records' fading scroller";
+    NSScrollView_LT::setContentOffset(pv()->tableView(), QPointF(0, 100));  // shows it
+    ASSERT_TRUE(TestSupport::waitUntil([scroller] { return scroller->alphaValue() == 1; }));
+    const auto walk = TestSupport::walkScrollBars(panel.get());
+    EXPECT_GT(walk.checked, 0);
+    EXPECT_TRUE(walk.light.isEmpty()) << walk.light.join(u'\n').toStdString();
     DayNightThemeManager::sharedData().setIsDay(true);
 }
 

@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 using namespace NSView_SaveImg;
 
@@ -240,6 +242,195 @@ TEST_F(Styled, CornerShapeFillsUnderTheContent)
     for (int y = 22; y < 38; ++y)
         for (int x = 30; x < 50; ++x) white += img.pixelColor(x, y).lightness() > 200;
     EXPECT_GT(white, 3);  // the text is drawn over the shape
+}
+
+// ---- corners and borders over children
+
+// What lies behind a rounded card, and the colour its corners must show.
+struct BackdropCase {
+    const char* name;
+    void (*paintBehind)(QWidget* host);  // the card's parent, 200 × 120, the card at (20, 20, 120, 80)
+    QColor corner;
+};
+void PrintTo(const BackdropCase& c, std::ostream* os) { *os << c.name; }
+
+const QColor kCardChild(0x20, 0x60, 0xC0);
+
+// Equal within the rounding of blending.
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
+}
+
+class RoundedOverChildren : public ::testing::TestWithParam<BackdropCase> {
+protected:
+    void SetUp() override
+    {
+        DayNightThemeManager::sharedData().setIsDay(true);
+        window.resize(240, 160);
+        setLt_bgColor(&window, Qt::white);
+        host = new QWidget(&window);
+        setFrame(host, QRectF(10, 10, 200, 120));
+        GetParam().paintBehind(host);
+        card = new QWidget(host);
+        setFrame(card, QRectF(20, 20, 120, 80));
+        lt_layerRadius(card, 12, QColor(Qt::red), 2, QColor(Qt::white));
+        fill = new QWidget(card);  // covers the card whole, corners included
+        setFrame(fill, QRectF(0, 0, 120, 80));
+        setLt_bgColor(fill, kCardChild);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    QWidget window;
+    QWidget* host = nullptr;
+    QWidget* card = nullptr;
+    QWidget* fill = nullptr;
+};
+
+TEST_P(RoundedOverChildren, CornersShowWhatIsBehindAndTheBorderLiesOverTheChild)
+{
+    const QImage img = render(window);
+    auto px = [&](int x, int y) { return img.pixelColor(x + 30, y + 30); };
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(119, 0), QPoint(0, 79), QPoint(119, 79)})
+        EXPECT_TRUE(near(px(corner.x(), corner.y()), GetParam().corner))
+            << corner.x() << "," << corner.y() << " " << px(corner.x(), corner.y()).name().toStdString();
+    EXPECT_EQ(px(60, 40), kCardChild);
+    EXPECT_EQ(px(60, 0), QColor(Qt::red));   // the border, above the child
+    EXPECT_EQ(px(0, 40), QColor(Qt::red));
+    EXPECT_EQ(px(60, 2), kCardChild);
+    // The arc is soft: between the corner's pixel and the border's pixel some are neither.
+    int blended = 0;
+    for (int i = 0; i < 5; ++i) {
+        const QColor c = px(1 + i, 1 + i);
+        blended += !near(c, GetParam().corner) && c != QColor(Qt::red) && c != kCardChild;
+    }
+    EXPECT_GT(blended, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backdrops, RoundedOverChildren, ::testing::Values(
+    BackdropCase{"LayerColour", [](QWidget* h) { setLt_bgColor(h, QColor(0xF3, 0xF4, 0xF9)); }, QColor(0xF3, 0xF4, 0xF9)},
+    BackdropCase{"PaletteFill", [](QWidget* h) {
+        QPalette pal = h->palette();
+        pal.setColor(QPalette::Window, QColor(0x30, 0x30, 0x38));
+        h->setPalette(pal);
+        h->setAutoFillBackground(true);
+    }, QColor(0x30, 0x30, 0x38)},
+    BackdropCase{"TransparentParentOverTheWindow", [](QWidget*) {}, QColor(Qt::white)},
+    BackdropCase{"HalfBlackOverWhite", [](QWidget* h) { setLt_bgColor(h, QColor(0, 0, 0, 128)); }, QColor(127, 127, 127)},
+    BackdropCase{"ShapeUnderTheContent", [](QWidget* h) { lt_layerRadius(h, 8, 15u, QColor(0x11, 0x88, 0x44)); },
+                 QColor(0x11, 0x88, 0x44)},
+    BackdropCase{"SiblingUnderneath", [](QWidget* h) {
+        auto* panel = new QWidget(h);  // a panel the card lies over, not its parent
+        setFrame(panel, QRectF(0, 0, 200, 120));
+        setLt_bgColor(panel, QColor(0x2E, 0x33, 0x3D));
+    }, QColor(0x2E, 0x33, 0x3D)},
+    BackdropCase{"Picture", [](QWidget* h) {
+        QImage art(8, 8, QImage::Format_ARGB32);
+        art.fill(QColor(0xAA, 0x22, 0x22));
+        lt_setBgImg(h, art);
+    }, QColor(0xAA, 0x22, 0x22)}));
+
+
+class RoundedCard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(200, 140);
+        setLt_bgColor(&window, QColor(0xF3, 0xF4, 0xF9));
+        card = new QWidget(&window);
+        setFrame(card, QRectF(20, 20, 160, 100));
+        lt_layerRadius(card, 10, QColor(Qt::white));
+        dot = new QWidget(card);
+        setFrame(dot, QRectF(60, 40, 20, 20));
+        setLt_bgColor(dot, Qt::blue);
+        card->installEventFilter(&paints);
+        window.show();
+        // The edges are set up on a later turn of the loop, and drawn on the next.
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    struct PaintLog : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } paints;
+    QWidget window;
+    QWidget* card = nullptr;
+    QWidget* dot = nullptr;
+};
+
+TEST_F(RoundedCard, AChangeInsideRepaintsOnlyWhatChanged)
+{
+    paints.painted = QRegion();
+    dot->update();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.painted.boundingRect(), dot->geometry()) << "the card is not drawn again as a whole";
+}
+
+TEST_F(RoundedCard, CornersStayOverChildrenAddedRaisedOrRemovedLater)
+{
+    auto* late = new QWidget(card);
+    setFrame(late, QRectF(0, 0, 160, 30));
+    setLt_bgColor(late, Qt::darkGreen);
+    late->show();
+    late->raise();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(render(window).pixelColor(20, 20), QColor(0xF3, 0xF4, 0xF9));
+    EXPECT_EQ(render(window).pixelColor(100, 30), QColor(Qt::darkGreen));
+    lt_removeAllSubView(card);
+    QCoreApplication::processEvents();
+    auto* again = new QWidget(card);
+    setFrame(again, QRectF(0, 0, 160, 100));
+    setLt_bgColor(again, Qt::darkGreen);
+    again->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(render(window).pixelColor(20, 20), QColor(0xF3, 0xF4, 0xF9));
+    EXPECT_EQ(render(window).pixelColor(179, 119), QColor(0xF3, 0xF4, 0xF9));
+}
+
+TEST_F(RoundedCard, CornersFollowTheBackgroundBehindThem)
+{
+    setLt_bgColor(&window, QColor(0x1E, 0x1F, 0x23));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(render(window).pixelColor(20, 20), QColor(0x1E, 0x1F, 0x23));
+    card->resize(120, 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(render(window).pixelColor(139, 79), QColor(0x1E, 0x1F, 0x23));
+    EXPECT_EQ(render(window).pixelColor(130, 70), QColor(Qt::white));
+}
+
+// A look changed while the window closes (a field ending its edit as focus leaves) must not
+// build anything inside the closing window.
+TEST(RoundedCorners, ALookChangedWhileTheWindowClosesIsSafe)
+{
+    auto* window = new QWidget;
+    window->resize(200, 140);
+    QImage art(8, 8, QImage::Format_ARGB32);
+    art.fill(QColor(0xAA, 0x22, 0x22));
+    lt_setBgImg(window, art);
+    auto* edit = new QLineEdit(window);
+    edit->setGeometry(0, 0, 100, 20);
+    auto* card = new QWidget(window);
+    setFrame(card, QRectF(20, 30, 160, 100));
+    lt_layerRadius(card, 10, QColor(Qt::white));
+    setFrame(new QWidget(card), QRectF(10, 10, 20, 20));
+    bool changed = false;
+    QObject::connect(edit, &QLineEdit::editingFinished, card, [&] {
+        changed = true;
+        setLt_bgColor(card, Qt::gray);
+    });
+    window->show();
+    window->activateWindow();
+    edit->setFocus();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+    edit->insert("5");  // typed, so leaving the field ends an edit
+    delete window;
+    EXPECT_TRUE(changed);
 }
 
 // One picture of every effect, to look at.

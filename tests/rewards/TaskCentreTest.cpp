@@ -1,6 +1,7 @@
 // The task centre against the broker: tabs and their lists, the cache per user, a tab chosen while
 // a list is on its way, replies from an earlier session, claims and their four kinds of result,
 // the new-user reward coach mark and the logout reset.
+#include "support/ScrollBars.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -29,6 +30,7 @@
 #include "ui/LTTableView.h"
 #include "ui/WQLabel.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QJsonArray>
@@ -177,6 +179,21 @@ TEST_F(TaskCentre, TabsListsRedPointsAndTheCoachMarkShow)
     EXPECT_TRUE(panel->list.isEmpty());
     EXPECT_EQ(panel->segmentArr.size(), 5) << "the tabs stay until the next tab reply";
     EXPECT_EQ(panel->curSegmentIdx, 0);
+}
+
+TEST_F(TaskCentre, NightScrollBarIsInTheThemesColours)
+{
+    make();
+    panel->show();
+    ASSERT_TRUE(shownAndLoaded(QStringLiteral("0")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel->list.isEmpty(); }, 15000));
+    DayNightThemeManager::sharedData().changeTheme(false);
+    panel->changeThemeColor();
+    QCoreApplication::processEvents();
+    const auto walk = TestSupport::walkScrollBars(content.get());
+    EXPECT_GT(walk.checked, 0) << "the task list scrolls";
+    EXPECT_TRUE(walk.light.isEmpty()) << walk.light.join(u'\n').toStdString();
+    DayNightThemeManager::sharedData().changeTheme(true);
 }
 
 TEST_F(TaskCentre, AnEmptyTabShowsTheEmptyRow)

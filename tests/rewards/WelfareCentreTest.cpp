@@ -148,6 +148,31 @@ TEST_F(WelfareCentre, OneByOneLaysOutACardAndAButtonPerGiftAndFollowsTheTabs)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return gifts() > before && alertShown(); }, 15000)) << "tab 0 asks for the gifts again";
 }
 
+TEST_F(WelfareCentre, TheDailyGiftPopUpIsDarkAtNightAndItsCloseShowsOnTheHeader)
+{
+    peer.rewards().dayGifts = 1;
+    make();
+    ASSERT_TRUE(shown());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return alertShown(); }, 15000));
+    struct Case { bool day; bool lightBody; };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        DayNightThemeManager::sharedData().changeTheme(c.day);
+        const QImage shot = alert()->grab().toImage();
+        const QRect body = alert()->contentView()->geometry();
+        // A point of the body below the cards and the tip, left of the claim button.
+        const QColor bodyColour = shot.pixelColor(body.left() + 10, body.bottom() - 10);
+        EXPECT_EQ(bodyColour.lightness() > 200, c.lightBody) << (c.day ? "day " : "night ") << bodyColour.name().toStdString();
+        // The cross is drawn in white over the header's red.
+        const QRect cross = alert()->closeBtn()->geometry();
+        int white = 0;
+        for (int y = cross.top(); y <= cross.bottom(); ++y)
+            for (int x = cross.left(); x <= cross.right(); ++x) white += shot.pixelColor(x, y).lightness() > 230;
+        EXPECT_GT(white, 4) << (c.day ? "day" : "night");
+    }
+    DayNightThemeManager::sharedData().changeTheme(true);
+    shoot(QStringLiteral("rewards_welfare_popup_themes"));
+}
+
 TEST_F(WelfareCentre, AllAtOnceCentresOneGiftAndAClaimSendsAnEmptyIdOnce)
 {
     peer.rewards().dayGifts = 1;

@@ -17,7 +17,9 @@
 #include "support/TestSupport.h"
 #include "ui/LTPushButton.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QImage>
 #include <QJsonArray>
 
@@ -100,6 +102,51 @@ TEST_F(Ticker, RotatesEveryFiveSecondsInListOrder)
     EXPECT_EQ(seen, (QStringList{"Holiday hours", "New products", "Maintenance", "Holiday hours", "New products"}));
     EXPECT_EQ(view->curLab->geometry(), QRect(6, 0, 594, 24)) << "the shown notice sits in the view";
     EXPECT_EQ(view->nextLab->geometry().top(), 24) << "the next one waits below";
+}
+
+// Counts the frames of the scroll: every move of either notice label.
+struct MoveCounter : QObject {
+    int moves = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Move) ++moves;
+        return false;
+    }
+};
+
+TEST_F(Ticker, KeepsItsScheduleWhileMinimisedWithoutScrollingFrames)
+{
+    makeView();
+    ASSERT_EQ(view->list.size(), 3);
+    MoveCounter counter;
+    view->curLab->installEventFilter(&counter);
+    view->nextLab->installEventFilter(&counter);
+    // Steps of 10 ms with the events delivered after each, over one rotation.
+    auto rotate = [&] {
+        counter.moves = 0;
+        for (int i = 0; i < int(BottomAdView::kShowSeconds * 100); ++i) {
+            Clock::advance(10);
+            QCoreApplication::processEvents();
+        }
+        return counter.moves;
+    };
+    Clock::advanceSeconds(BottomAdView::kScrollSeconds);  // samples fall just after each scroll
+    const int seen = rotate();
+    EXPECT_GT(seen, 10) << "a shown ticker scrolls in frames";
+    EXPECT_LE(seen, int(BottomAdView::kScrollSeconds * 2 * 30) + 4) << "at most 30 a second";
+    EXPECT_EQ(shownTitle(), QStringLiteral("New products"));
+
+    host->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_LE(rotate(), 3) << "a minimised one only lands each scroll";
+    EXPECT_LE(rotate(), 3);
+    host->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownTitle(), QStringLiteral("Holiday hours")) << "the rotation went on meanwhile";
+    EXPECT_EQ(view->curLab->geometry(), QRect(6, 0, 594, 24));
+    EXPECT_EQ(view->nextLab->geometry().top(), 24);
+    EXPECT_GT(rotate(), 10) << "and scrolls in frames again once seen";
+    EXPECT_EQ(shownTitle(), QStringLiteral("New products"));
 }
 
 TEST_F(Ticker, OneNoticeRotatesOntoItself)

@@ -7,6 +7,7 @@
 #include "records/RecordMenu.h"
 #include "shell/BottomNetSateView.h"
 #include "shell/LeftItemView.h"
+#include "shell/BottomAdView.h"
 #include "shell/MainBottomBar.h"
 #include "shell/MainLeftBar.h"
 #include "shell/MainTopBar.h"
@@ -26,8 +27,12 @@
 
 #include "net/NetInfoManager.h"
 
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,6 +146,44 @@ TEST_F(MainWindowBars, StatusBarClockTicksEverySecondAndFollowsTheFeed)
     Clock::advanceSeconds(1);
     EXPECT_EQ(refreshes, 1);
     LTPublicData::sharedData().netInfo = nullptr;
+}
+
+// The region the status bar paints, collected over paint events.
+struct PaintedRegion : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+TEST_F(MainWindowBars, StatusBarClockRepaintsOnlyItselfAndNothingWhileMinimised)
+{
+    Clock::useManualClock();
+    make();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(vc.get()));
+    PaintedRegion painted;
+    vc->btmBar->installEventFilter(&painted);
+    QCoreApplication::processEvents();
+    painted.region = QRegion();
+    Clock::advanceSeconds(1);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(painted.region.isEmpty()) << "the clock moved on";
+    EXPECT_TRUE(QRegion(vc->btmBar->statusAreaRect()).contains(painted.region.boundingRect()))
+        << "the ticker's side of the bar is not drawn again";
+    EXPECT_FALSE(painted.region.intersects(vc->btmBar->noticeView()->geometry()));
+
+    vc->showMinimized();
+    QCoreApplication::processEvents();
+    painted.region = QRegion();
+    for (int i = 0; i < 3; ++i) {
+        Clock::advanceSeconds(1);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(painted.region.intersects(vc->btmBar->statusAreaRect())) << "no clock frames while minimised";
+    EXPECT_EQ(vc->btmBar->timeText(), MainBottomBar::clockText(Clock::nowMs())) << "yet the time is current when shown";
+    vc->showNormal();
 }
 
 TEST_F(MainWindowBars, NetworkPopUpSitsAboveTheStatusBarAndOffersAReconnect)

@@ -1,5 +1,6 @@
 // The Recommend tab's left column: the hot-category strip and its tiles, the hot product list against
 // the simulated broker (sections, pages, failures, replies out of order) and its rows.
+#include "support/ScrollBars.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -351,6 +352,19 @@ TEST_F(HotColumn, UnlabelledRowsShowTheirProductsOwnNameAndChange)
     EXPECT_EQ(rows, 23);
 }
 
+TEST_F(HotColumn, NightScrollBarIsInTheThemesColours)
+{
+    DayNightThemeManager::sharedData().setIsDay(false);
+    make();
+    ASSERT_TRUE(waitForProducts(23));
+    column->changeThemeColor();
+    QCoreApplication::processEvents();
+    const auto walk = TestSupport::walkScrollBars(column.get());
+    EXPECT_GT(walk.checked, 0) << "the list scrolls";
+    EXPECT_TRUE(walk.light.isEmpty()) << walk.light.join(u'\n').toStdString();
+    DayNightThemeManager::sharedData().setIsDay(true);
+}
+
 TEST_F(HotColumn, AFailedMoreAsksForTheSamePageAgain)
 {
     make();
@@ -439,6 +453,26 @@ TEST_F(HotColumn, AnEmptyCategoryShowsTheAllMarkerAndLogoutEmptiesTheList)
     DayNightThemeManager::sharedData().changeTheme(false);
     TestSupport::saveScreenshot(column.get(), QStringLiteral("strategy-hot-column-empty-night"));
     DayNightThemeManager::sharedData().changeTheme(true);
+}
+
+TEST_F(HotColumn, ARefreshWhileHiddenRebuildsTheStripOnlyWhenShown)
+{
+    make();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return column->hotList().size() == 7; }));
+    column->clearTimer();  // the ticks of this test are the ones it makes
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return !column->hotRequestInFlight() && column->hotHeadView->mos() == column->hotList();
+    }));
+    const HotMO::List bound = column->hotHeadView->mos();
+    column->hide();
+    const int sent = requestsTo(kSections);
+    column->refreshTick();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return requestsTo(kSections) > sent && !column->hotRequestInFlight() && column->hotList() != bound;
+    }));
+    EXPECT_EQ(column->hotHeadView->mos(), bound) << "the hidden strip is not rebuilt";
+    column->show();
+    EXPECT_EQ(column->hotHeadView->mos(), column->hotList()) << "it is when the column shows";
 }
 
 TEST_F(HotColumn, CategoryTicksWaitForTheRequestInFlightAndNeedALogin)

@@ -1,4 +1,8 @@
+#include "chart/view/BreathingPoint.h"
 #include "foundation/NSView_SaveImg.h"
+#include "ui/AnimationGate.h"
+#include "ui/LTAnimation.h"
+#include "ui/LTLottieView.h"
 #include "ui/NSView_SaveImg_Animation.h"
 #include "foundation/QtPrinters.h"
 #include "platform/Clock.h"
@@ -6,10 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
+#include <QTest>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <QWindow>
 
 using namespace NSView_SaveImg;
 
@@ -23,6 +31,7 @@ protected:
         Clock::useManualClock();
         setFrame(&view, QRectF(0, 0, 200, 40));
         view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));  // frames are drawn for a window on screen
     }
     QWidget* sweep() { return viewWithATag(&view, kProgressSweepTag); }
 };
@@ -148,6 +157,168 @@ TEST_F(Animations, SnapshotAsksForThreeHundredSquareWhateverTheSize)
     small.resize(100, 100);
     const QImage img = QImage::fromData(save2Img(&small), "PNG");
     EXPECT_EQ(img.size(), QSize(300, 300));
+}
+
+
+// ---- animations nobody sees
+
+// One animated widget of the kit, started on a 200 × 120 host; paints are counted on `watched`.
+struct AnimatedCase {
+    const char* name;
+    QWidget* (*start)(QWidget* host);
+    int framesPerSecond;  // what it asks for at most
+    bool seenOnItsHost;   // a move repaints the host under the widget, not the widget itself
+    int endsPerSecond;    // a move's last step lands even unseen
+};
+void PrintTo(const AnimatedCase& c, std::ostream* os) { *os << c.name; }
+
+QWidget* startSpin(QWidget* host)
+{
+    auto* icon = new QWidget(host);
+    setFrame(icon, QRectF(10, 10, 24, 24));
+    setLt_bgColor(icon, Qt::blue);
+    icon->show();
+    LT_startRotationAnimation(icon);
+    return icon;
+}
+
+QWidget* startPulse(QWidget* host)
+{
+    auto* point = new BreathingPoint(QRectF(10, 10, 20, 20), host);
+    point->show();
+    return point;
+}
+
+QWidget* startLottie(QWidget* host)
+{
+    auto* player = new LTLottieView(host);
+    player->setGeometry(10, 10, 24, 24);
+    player->show();
+    player->setAnimationNamed(QStringLiteral("breathing"));
+    player->play();
+    return player;
+}
+
+// Back and forth across the host, half a second each way, for as long as the test runs.
+void moveAcross(QPointer<QWidget> box, bool right)
+{
+    if (!box) return;
+    new LTAnimation(box, 0.5, QEasingCurve::Linear,
+                    [box, right](double t) { if (box) setLt_x(box, 180 * (right ? t : 1 - t)); },
+                    [box, right] { moveAcross(box, !right); });
+}
+
+QWidget* startFrameMove(QWidget* host)
+{
+    auto* box = new QWidget(host);
+    setFrame(box, QRectF(0, 0, 20, 20));
+    setLt_bgColor(box, Qt::red);
+    box->show();
+    moveAcross(box, true);
+    return box;
+}
+
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+class AnimationFrames : public ::testing::TestWithParam<AnimatedCase> {
+protected:
+    void SetUp() override
+    {
+        Clock::useManualClock();
+        host.resize(200, 120);
+        setLt_bgColor(&host, Qt::white);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        watched = GetParam().start(&host);
+        settle();
+        watched->installEventFilter(&counter);
+        host.installEventFilter(&hostCounter);
+    }
+    void TearDown() override { Clock::useSystemClock(); }
+    // The repaints a show, hide or state change asks for itself are done before paints are counted.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    // Paints over one second of the clock, stepped every 5 ms with the events delivered after each step.
+    std::pair<int, int> paintsOverASecond()
+    {
+        counter.paints = hostCounter.paints = 0;
+        for (int i = 0; i < 200; ++i) {
+            Clock::advance(5);
+            QCoreApplication::processEvents();
+        }
+        return {counter.paints, hostCounter.paints};
+    }
+    QWidget host;
+    QWidget* watched = nullptr;
+    PaintCounter counter, hostCounter;
+};
+
+TEST_P(AnimationFrames, PaintAtMostThirtyTimesASecondAndNothingWhileUnseen)
+{
+    auto drawn = [](const std::pair<int, int>& paints) { return GetParam().seenOnItsHost ? paints.second : paints.first; };
+    const auto shown = paintsOverASecond();
+    EXPECT_GT(drawn(shown), 5) << "it animates";
+    EXPECT_LE(shown.first, GetParam().framesPerSecond + 1);
+    EXPECT_LE(shown.second, GetParam().framesPerSecond + 1) << "nor does it repaint its host more often";
+
+    watched->hide();
+    settle();
+    EXPECT_EQ(paintsOverASecond(), std::make_pair(0, 0)) << "hidden";
+    watched->show();
+
+    host.showMinimized();
+    settle();
+    const auto minimised = paintsOverASecond();
+    EXPECT_LE(minimised.first, GetParam().endsPerSecond) << "its window minimised";
+    EXPECT_LE(minimised.second, GetParam().endsPerSecond);
+    host.showNormal();
+    settle();
+    EXPECT_GT(drawn(paintsOverASecond()), 5) << "and it goes on when seen again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, AnimationFrames, ::testing::Values(
+    AnimatedCase{"LoadingSpin", startSpin, 30, false, 0},
+    AnimatedCase{"BreathingPoint", startPulse, 30, false, 0},
+    AnimatedCase{"CoachMarkDot", startLottie, 24, false, 0},
+    AnimatedCase{"FrameMove", startFrameMove, 30, true, 2}));
+
+TEST(AnimationGate, OnlyAShownWidgetOfAnExposedWindowThatIsNotMinimisedCanPaint)
+{
+    QWidget window;
+    auto* child = new QWidget(&window);
+    EXPECT_FALSE(AnimationGate::canPaint(child)) << "never shown";
+    window.show();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+    EXPECT_TRUE(AnimationGate::canPaint(child));
+    child->hide();
+    EXPECT_FALSE(AnimationGate::canPaint(child));
+    child->show();
+    window.showMinimized();
+    EXPECT_FALSE(AnimationGate::canPaint(child));
+    window.showNormal();
+    EXPECT_TRUE(AnimationGate::canPaint(child));
+    EXPECT_FALSE(AnimationGate::canPaint(nullptr));
+}
+
+TEST_F(Animations, ASpinUnseenShowsTheAngleOfItsScheduleWhenSeenAgain)
+{
+    LT_startRotationAnimation(&view);
+    TestSupport::spin(5);
+    ASSERT_TRUE(isRotating(&view));
+    view.showMinimized();
+    Clock::advance(1000 + 125);  // two turns and a quarter
+    view.showNormal();
+    Clock::advance(40);
+    EXPECT_NEAR(rotationAngle(&view), 90 + 40 * 0.72, 12);
 }
 
 } // namespace

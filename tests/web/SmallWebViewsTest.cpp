@@ -1,6 +1,7 @@
 // The rules window, the local-file view and the load time-out.
 #include "web/WebFixture.h"
 
+#include "foundation/DayNightThemeManager.h"
 #include "model/LTPublicData.h"
 #include "support/TestSupport.h"
 #include "ui/LTBaseView.h"
@@ -17,6 +18,23 @@
 #include <QWebEnginePage>
 
 namespace {
+
+TEST_F(WebTest, PagesTakeTheDarkColourSchemeAtNight)
+{
+    struct Case { bool day; const char* scheme; };
+    for (const Case c : {Case{false, "dark"}, Case{true, "normal"}}) {
+        DayNightThemeManager::sharedData().setIsDay(c.day);
+        QWidget host;
+        host.resize(320, 240);
+        auto* view = new BaseWebView(QRectF(0, 0, 320, 240), &host);
+        host.show();
+        ASSERT_TRUE(loadWith(view, [&] { view->setUrl(trustedPage(QStringLiteral("bridge/events.html"))); }));
+        EXPECT_EQ(evaluate(view, QStringLiteral("getComputedStyle(document.documentElement).colorScheme")).toString(),
+                  QLatin1String(c.scheme))
+            << (c.day ? "day" : "night");
+    }
+    DayNightThemeManager::sharedData().setIsDay(true);
+}
 
 TEST_F(WebTest, RulesWindowIgnoresTheCloseWishAndClosesOnFinish)
 {

@@ -1,13 +1,15 @@
 #include "chart/view/BreathingPoint.h"
 
 #include "foundation/DayNightThemeManager.h"
+#include "platform/Clock.h"
+#include "ui/AnimationGate.h"
 
 #include <QPainter>
-#include <QTimer>
-#include <QVariantAnimation>
+
+#include <algorithm>
 
 namespace {
-constexpr int kHalfPulseMs = 500;
+constexpr double kHalfPulseMs = 500;
 } // namespace
 
 BreathingPoint::BreathingPoint(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
@@ -20,16 +22,6 @@ BreathingPoint::BreathingPoint(const QRectF& frame, QWidget* parent) : LTBaseVie
     smallImgMinW = 0.5 * w;
     isToMax = false;
     m_disc = bigImgMaxW;
-    m_anim = new QVariantAnimation(this);
-    m_anim->setDuration(kHalfPulseMs);
-    connect(m_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        m_disc = v.toDouble();
-        update();
-    });
-    m_next = new QTimer(this);
-    m_next->setSingleShot(true);
-    m_next->setInterval(kHalfPulseMs);
-    connect(m_next, &QTimer::timeout, this, &BreathingPoint::animateCompelete);
     changeThemeColor();
     m_breathing = true;
     animationBegin();
@@ -48,25 +40,33 @@ QRectF BreathingPoint::dotFrame() const
 
 void BreathingPoint::animationBegin()
 {
-    m_next->stop();
-    m_anim->stop();
+    m_frames.stop();
+    m_frozen = false;
     if (m_paused || (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))) {
         // Hidden: the pulse waits for the next show.
         m_paused = true;
         return;
     }
-    m_anim->setStartValue(m_disc);
-    m_anim->setEndValue(target());
-    m_anim->start();
-    m_next->start();
+    m_from = m_disc;
+    m_halfStart = Clock::monotonicMs();
+    m_frames.start(this, AnimationGate::kFrameSeconds, [this] { tick(); });
+}
+
+void BreathingPoint::tick()
+{
+    const double t = (Clock::monotonicMs() - m_halfStart) / kHalfPulseMs;
+    if (t >= 1) return animateCompelete();
+    if (m_frozen) return;
+    m_disc = m_from + (target() - m_from) * std::clamp(t, 0.0, 1.0);
+    if (AnimationGate::canPaint(this)) update();
 }
 
 void BreathingPoint::animateCompelete()
 {
-    m_anim->stop();
+    m_frames.stop();
     m_disc = target();
     isToMax = !isToMax;
-    update();
+    if (AnimationGate::canPaint(this)) update();
     animationBegin();
 }
 
@@ -82,23 +82,21 @@ void BreathingPoint::startBreathing()
 
 void BreathingPoint::stopBreathing()
 {
-    m_anim->stop();
-    m_next->stop();
+    m_frames.stop();
     m_disc = bigImgMinW;
     m_breathing = false;
     m_paused = false;
     update();
 }
 
-bool BreathingPoint::pulsing() const { return m_next->isActive() || m_anim->state() == QAbstractAnimation::Running; }
+bool BreathingPoint::pulsing() const { return m_frames.isActive(); }
 
-void BreathingPoint::clear() { m_anim->stop(); }
+void BreathingPoint::clear() { m_frozen = true; }
 
 void BreathingPoint::showEvent(QShowEvent*)
 {
     if (m_breathing && m_paused) {
         m_paused = false;
-        m_anim->stop();
         animationBegin();
     }
 }
@@ -107,8 +105,7 @@ void BreathingPoint::hideEvent(QHideEvent*)
 {
     if (!m_breathing) return;
     // No timers run for a point nobody sees.
-    m_anim->stop();
-    m_next->stop();
+    m_frames.stop();
     m_paused = true;
 }
 

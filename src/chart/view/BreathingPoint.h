@@ -1,12 +1,10 @@
 #pragma once
+#include "platform/Scheduler.h"
 #include "ui/LTBaseView.h"
 
-class QTimer;
-class QVariantAnimation;
-
 // A pulsing marker: a fixed inner dot inside a translucent disc that shrinks to 0.7 and grows back
-// to 0.9 of the view's width, half a second each way. The pulse pauses while the point is hidden
-// and resumes when it shows again.
+// to 0.9 of the view's width, half a second each way, at most 30 frames a second. The pulse pauses
+// while the point is hidden and paints no frame while its window is minimised or not exposed.
 class BreathingPoint final : public LTBaseView {
     Q_OBJECT
 public:
@@ -39,12 +37,15 @@ protected:
 private:
     void animationBegin();
     void animateCompelete();
+    void tick();
     double target() const { return isToMax ? bigImgMaxW : bigImgMinW; }
 
     double m_disc = 0;
     QColor m_discColor, m_dotColor;
     bool m_breathing = false;
     bool m_paused = false;
-    QVariantAnimation* m_anim = nullptr;
-    QTimer* m_next = nullptr;
+    bool m_frozen = false;  // the half pulse stopped where it is, until its end
+    double m_from = 0;
+    qint64 m_halfStart = 0;
+    RepeatingTimer m_frames;
 };

@@ -118,8 +118,18 @@ void RecommendLV::reqHotList()
             return;
         }
         m_hotList = HotMO::objsWithList(r.resArr());
-        hotHeadView->bindDatas(m_hotList);
+        // The refresh goes on while the column is out of sight; its strip is rebuilt when it shows.
+        m_hotStale = !isVisible();
+        if (!m_hotStale) hotHeadView->bindDatas(m_hotList);
     }));
+}
+
+void RecommendLV::showEvent(QShowEvent* event)
+{
+    RecommendColumnView::showEvent(event);
+    if (!m_hotStale) return;
+    m_hotStale = false;
+    hotHeadView->bindDatas(m_hotList);
 }
 
 void RecommendLV::selHotMO(const HotMO::Ptr& mo)
@@ -193,6 +203,7 @@ void RecommendLV::logOutAction()
     m_hotGuard.invalidate();
     m_productsInFlight = false;
     m_hotInFlight = false;
+    m_hotStale = false;
     NSView_SaveImg::hideLoadingView(this);
     hotHeadView->logOutAction();
     m_list.clear();

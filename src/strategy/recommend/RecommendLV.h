@@ -32,6 +32,7 @@ public:
     // The entries in display order: SectionMO markers and HotProductMO products.
     const QList<std::any>& list() const { return m_list; }
     bool productRequestInFlight() const { return m_productsInFlight; }
+    bool hotRequestInFlight() const { return m_hotInFlight; }
     bool timerRunning() const;
 
     TolTipButton* descBtn = nullptr;
@@ -57,6 +58,7 @@ protected:
     double recordHeight(int) const override { return cellH; }
     LTBaseTableRow* recordRow(LTTableView* table, int row, double width) override;
     void placeViews() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createView();
@@ -70,5 +72,6 @@ private:
     ReplyGuard m_hotGuard;
     ReplyGuard m_listGuard;
     bool m_hotInFlight = false;
+    bool m_hotStale = false;  // a refresh came while hidden and waits to be shown
     bool m_productsInFlight = false;
 };

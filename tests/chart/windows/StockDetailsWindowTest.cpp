@@ -8,6 +8,7 @@
 #include "platform/NotificationNames.h"
 #include "ui/WQLabel.h"
 
+#include "support/ScrollBars.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -193,6 +194,20 @@ TEST_F(StockDetailsWindowTest, ScreenshotsInBothThemes)
         TestSupport::saveScreenshot(window.data(), QStringLiteral("stock-details-%1").arg(QLatin1String(day ? "day" : "night")));
     }
     theme.changeTheme(true);
+}
+
+TEST_F(StockDetailsWindowTest, NightScrollBarIsInTheThemesColours)
+{
+    window = StockDetailsWindow::showWindow(product("AAPL"));
+    waitForGrid(7);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return window->infomo() != nullptr; }));
+    DayNightThemeManager::sharedData().changeTheme(false);
+    window->changeThemeColor();
+    QCoreApplication::processEvents();
+    const auto walk = TestSupport::walkScrollBars(window.data());
+    EXPECT_GT(walk.checked, 0) << "the details scroll";
+    EXPECT_TRUE(walk.light.isEmpty()) << walk.light.join(u'\n').toStdString();
+    DayNightThemeManager::sharedData().changeTheme(true);
 }
 
 } // namespace
