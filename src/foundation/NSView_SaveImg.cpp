@@ -410,7 +410,9 @@ public:
                 return;
             }
             if (!m_overlay) {
+                m_ownChildChange = true;  // the overlay's own arrival changes nothing behind the corners
                 m_overlay = new EdgeOverlay(m_view, layer);
+                m_ownChildChange = false;
                 QPointer<QWidget> view = m_view;
                 m_overlay->backdropLost = [this, view] { if (view) applyEffect(); };
             }
@@ -459,7 +461,7 @@ protected:
         case QEvent::ChildAdded:
         case QEvent::ChildRemoved: {
             const QObject* child = static_cast<QChildEvent*>(event)->child();
-            if (child && (child == m_overlay.data() || !child->isWidgetType())) break;
+            if (m_ownChildChange || (child && (child == m_overlay.data() || !child->isWidgetType()))) break;
             // A new child goes under the edges at once, so a picture taken right away shows them.
             if (event->type() == QEvent::ChildAdded && m_overlay) m_overlay->raise();
             queueApply();
@@ -536,7 +538,11 @@ private:
         EdgeOverlay* overlay = m_overlay;
         m_overlay = nullptr;
         overlay->hide();
+        // Its leaving must not ask for another pass: where the backdrop is unknown, that pass
+        // would make an overlay, find the backdrop unknown again and drop it, for ever.
+        m_ownChildChange = true;
         overlay->setParent(nullptr);
+        m_ownChildChange = false;
         overlay->deleteLater();
     }
 
@@ -556,6 +562,7 @@ private:
     bool m_watching = false;
     bool m_inOwnPaint = false;
     bool m_applyQueued = false;
+    bool m_ownChildChange = false;
 };
 
 ViewExtra* extraOf(const QWidget* view) { return view ? extras().value(view, nullptr) : nullptr; }

@@ -552,10 +552,12 @@ TEST_F(ChartVSTest, TheSecondPanesChooserListsTheFavouritesAndAClickLoadsOne)
         theme.changeTheme(day);
         window->changeThemeColor();
         left->showMenu();
-        TestSupport::spin(50);
         ChooseCodeView1* chooser = left->codeView();
         ASSERT_TRUE(chooser && chooser->isVisible());
         SearchResultView* list = chooser->searchResultView();
+        // The chooser fills its list on the next turns of the event loop.
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return list->headShown() && list->resultList.size() == 2; }));
+        TestSupport::spin(50);
         EXPECT_TRUE(chooser->searchBar()->isVisible());
         EXPECT_TRUE(list->isVisible());
         EXPECT_TRUE(list->headShown()) << "the favourites' heading";
