@@ -1,12 +1,13 @@
 #include "chart/view/KLineMenu.h"
 
+#include "chart/view/KLineMenuItem.h"
+
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
-#include "platform/Resources.h"
+#include "foundation/NSView_SaveImg.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -17,15 +18,25 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 KLineMenu::KLineMenu(QWidget* host) : LTBaseView(host)
 {
-    setMouseTracking(true);
     if (host) setGeometry(host->rect());
+    m_cv = new QWidget(this);
+    m_docView = new QWidget(m_cv);
+    styleList();
     QWidget::hide();
 }
 
 void KLineMenu::setIdx(int idx)
 {
+    const int old = m_idx;
     m_idx = idx;
+    if (KLineMenuItem* row = rowView(old)) row->setCor(QColor());
+    if (KLineMenuItem* row = rowView(idx)) row->setCor(theme().Lighter_BG());
     update();
+}
+
+KLineMenuItem* KLineMenu::rowView(int i) const
+{
+    return qobject_cast<KLineMenuItem*>(NSView_SaveImg::viewWithATag(m_docView, kRowViewTagBase + i));
 }
 
 void KLineMenu::setMaxCount(int count)
@@ -46,8 +57,39 @@ void KLineMenu::configDatas(const QVariantList& datas)
     const double h = m_datas.size() * m_cellH;
     m_list.setHeight(m_maxH > 0 ? std::min(m_maxH, h) : h);
     m_first = std::clamp(m_first, 0, std::max(0, int(m_datas.size()) - int(m_list.height() / m_cellH)));
+    buildRows();
     update();
 }
+
+void KLineMenu::buildRows()
+{
+    for (KLineMenuItem* row : m_docView->findChildren<KLineMenuItem*>(Qt::FindDirectChildrenOnly)) delete row;
+    const double w = m_list.width();
+    m_rowsWanted = w <= 1;
+    NSView_SaveImg::setFrame(m_cv, m_list);
+    if (m_rowsWanted) return;
+    NSView_SaveImg::setFrame(m_docView, QRectF(0, 0, w, m_datas.size() * m_cellH));
+    QPointer<KLineMenu> self(this);
+    for (int i = 0; i < m_datas.size(); ++i) {
+        auto* row = new KLineMenuItem(QRectF(8, i * m_cellH, w - 16, m_cellH), m_docView);
+        row->setTagIdx(i);
+        NSView_SaveImg::setATag(row, kRowViewTagBase + i);
+        row->selMenuBlock = [self](int index) {
+            if (self) self->selectItem(index);
+        };
+        row->setCor(i == m_idx ? theme().Lighter_BG() : QColor());
+        if (m_typ == 0) {
+            row->setText(m_datas.at(i).toString());
+        } else {
+            const QVariantMap entry = m_datas.at(i).toMap();
+            row->configText(entry.value(QStringLiteral("text")).toString(), entry.value(QStringLiteral("imgName")).toString());
+        }
+        row->show();
+    }
+    placeRows();
+}
+
+void KLineMenu::placeRows() { m_docView->move(0, -int(std::lround(m_first * m_cellH))); }
 
 int KLineMenu::rowAt(const QPointF& point) const
 {
@@ -81,7 +123,7 @@ void KLineMenu::show(bool show)
 void KLineMenu::configBorder()
 {
     m_border = true;
-    update();
+    styleList();
 }
 
 QRectF KLineMenu::rowHighlightRect(int visibleRow) const
@@ -90,47 +132,12 @@ QRectF KLineMenu::rowHighlightRect(int visibleRow) const
     return QRectF(m_list.x() + 8, m_list.y() + visibleRow * m_cellH + inset, std::max(0.0, m_list.width() - 16), m_cellH - 2 * inset);
 }
 
-void KLineMenu::paintEvent(QPaintEvent*)
+void KLineMenu::styleList()
 {
-    if (m_list.isEmpty()) return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath clip;
-    clip.addRoundedRect(m_list, 3, 3);
-    p.setClipPath(clip);
-    p.fillRect(m_list, theme().Line_BG());
-    p.setFont(NSFont_LT::lt_autoFont(kTitleFontSize));
-    const int visible = int(std::ceil(m_list.height() / m_cellH));
-    for (int r = 0; r < visible; ++r) {
-        const int i = m_first + r;
-        if (i >= m_datas.size()) break;
-        const QRectF bg = rowHighlightRect(r);
-        // The selected row's mark and the hovered row's highlight are both Lighter_BG.
-        if (i == m_idx || i == m_hover) {
-            QPainterPath mark;
-            mark.addRoundedRect(bg, 3, 3);
-            p.fillPath(mark, theme().Lighter_BG());
-        }
-        QString text = m_datas.at(i).toString();
-        double x = bg.x() + 5;
-        if (m_typ != 0) {
-            const QVariantMap entry = m_datas.at(i).toMap();
-            text = QStringLiteral(" ") + entry.value(QStringLiteral("text")).toString();
-            const QImage icon = Resources::image(entry.value(QStringLiteral("imgName")).toString(), devicePixelRatioF());
-            if (!icon.isNull()) {
-                p.drawImage(QRectF(x, bg.center().y() - 8, 16, 16), icon);
-                x += 18;
-            }
-        }
-        p.setPen(theme().Medium2_Title());
-        p.drawText(QRectF(x, bg.y(), bg.right() - 5 - x, bg.height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
-    }
-    p.setClipping(false);
-    if (m_border && !theme().isDay()) {
-        p.setPen(QPen(nightBorderColor(), 0.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(m_list.adjusted(0.25, 0.25, -0.25, -0.25), 3, 3);
-    }
+    // The list's own colour, corners and night frame line, so the rows' corners over it know what
+    // lies behind them.
+    const bool line = m_border && !theme().isDay();
+    NSView_SaveImg::lt_layerRadius(m_cv, 3, line ? nightBorderColor() : QColor(Qt::transparent), line ? 0.5 : 0, theme().Line_BG());
 }
 
 void KLineMenu::mousePressEvent(QMouseEvent* event)
@@ -140,20 +147,11 @@ void KLineMenu::mousePressEvent(QMouseEvent* event)
     else show(false);
 }
 
-void KLineMenu::mouseMoveEvent(QMouseEvent* event)
-{
-    const int row = rowAt(event->position());
-    if (row != m_hover) {
-        m_hover = row;
-        update();
-    }
-}
-
 void KLineMenu::wheelEvent(QWheelEvent* event)
 {
     const int rows = int(m_list.height() / m_cellH);
     const int step = event->angleDelta().y() > 0 ? -1 : event->angleDelta().y() < 0 ? 1 : 0;
     m_first = std::clamp(m_first + step, 0, std::max(0, int(m_datas.size()) - rows));
-    update();
+    placeRows();
     event->accept();
 }

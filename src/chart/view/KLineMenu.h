@@ -5,9 +5,12 @@
 
 #include <functional>
 
+class KLineMenuItem;
+
 // The drop-down list of the chart's header controls: a transparent overlay over its host with a
-// list of rows at a given rectangle. A click on a row selects it, reports it and closes the menu; a
-// click anywhere else closes it without a choice. Rows beyond the row limit are reached by the wheel.
+// list of KLineMenuItem rows at a given rectangle. A click on a row selects it, reports it and
+// closes the menu; a click anywhere else closes it without a choice. Rows beyond the row limit are
+// reached by the wheel.
 class KLineMenu final : public LTBaseView {
     Q_OBJECT
 public:
@@ -44,23 +47,33 @@ public:
     int firstRow() const { return m_first; }
     // The row under a point of the menu, or -1.
     int rowAt(const QPointF& point) const;
+    // Row i's view (view tag 167168 + i), or null.
+    KLineMenuItem* rowView(int i) const;
+    static constexpr long long kRowViewTagBase = 167168;
 
-    void changeThemeColor() override { update(); }
+    void changeThemeColor() override
+    {
+        styleList();
+        buildRows();
+    }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void buildRows();
+    void styleList();
+    void placeRows();
+    QWidget* m_cv = nullptr;       // the list's clip
+    QWidget* m_docView = nullptr;  // the rows, moved up by the rows scrolled past
+    bool m_rowsWanted = false;     // rows asked for before the list had a width
     QVariantList m_datas;
     QRectF m_list;
     double m_cellH = 36;
     double m_maxH = 0;
     int m_maxCount = 0;
     int m_idx = 0;
-    int m_hover = -1;
     int m_first = 0;
     uint m_typ = 0;
     bool m_border = false;

@@ -1,10 +1,12 @@
 #include "ChartViewTestUtil.h"
 
 #include "chart/view/KLineMenu.h"
+#include "chart/view/KLineMenuItem.h"
 #include "chart/view/LTChartTool.h"
 #include "foundation/DayNightThemeManager.h"
 #include "model/LTPublicData.h"
 #include "support/TestSupport.h"
+#include "ui/LTPushButton.h"
 
 #include <gtest/gtest.h>
 
@@ -136,4 +138,61 @@ TEST(KLineMenuList, LooksAsTheThemeSaysWithTheSelectedRowMarked)
     }
     DayNightThemeManager::sharedData().setIsDay(true);
     EXPECT_EQ(KLineMenu::kTitleFontSize, 16);
+}
+
+// The rows are KLineMenuItem views: built once the list has a width, the mark on the selected
+// row whichever of setIdx and configDatas came first, a click on a row's title reporting it.
+TEST(KLineMenuList, RowsAreBuiltOnceTheListHasAWidthAndCarryTheMark)
+{
+    QWidget host;
+    host.resize(400, 400);
+    const QColor mark = DayNightThemeManager::sharedData().Lighter_BG();
+
+    auto* early = new KLineMenu(&host);
+    early->setIdx(2);
+    early->configDatas({"M1", "M5", "M15", "M30"});
+    EXPECT_EQ(early->rowView(0), nullptr) << "no width yet";
+    early->configCVRect(QRectF(10, 40, 80, 0));
+    ASSERT_NE(early->rowView(3), nullptr);
+    EXPECT_EQ(early->rowView(2)->cor(), mark);
+    EXPECT_FALSE(early->rowView(0)->cor().isValid());
+    EXPECT_EQ(early->rowView(1)->geometry(), QRect(8, 36, 80 - 16, 36));
+    EXPECT_EQ(early->rowView(1)->text(), QStringLiteral("M5"));
+
+    auto* late = new KLineMenu(&host);
+    late->configCVRect(QRectF(10, 40, 80, 0));
+    late->configDatas({"M1", "M5", "M15", "M30"});
+    EXPECT_EQ(late->rowView(0)->cor(), mark);
+    late->setIdx(2);
+    EXPECT_FALSE(late->rowView(0)->cor().isValid());
+    EXPECT_EQ(late->rowView(2)->cor(), mark);
+
+    // Hovering a row lights it; leaving gives back its resting colour, the mark or clear.
+    late->rowView(2)->mouseEntered();
+    late->rowView(2)->mouseExited();
+    EXPECT_EQ(late->rowView(2)->highlightColor(), mark);
+    late->rowView(1)->mouseEntered();
+    EXPECT_EQ(late->rowView(1)->highlightColor(), mark);
+    late->rowView(1)->mouseExited();
+    EXPECT_EQ(late->rowView(1)->highlightColor().alpha(), 0);
+
+    int picked = -1;
+    QVariant entry;
+    late->selIdxBlock = [&](int i, const QVariant& e) { picked = i; entry = e; };
+    QPointer<KLineMenu> watched(late);
+    late->show(true);
+    late->rowView(3)->btn->click();
+    EXPECT_EQ(picked, 3);
+    EXPECT_EQ(entry, QVariant("M30"));
+    EXPECT_FALSE(late->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull()) << "a closed menu goes";
+
+    // Icon rows: a space before the text, the picture left of it; a missing key shows nothing.
+    auto* icons = new KLineMenu(&host);
+    icons->configChartNumMenu();
+    icons->configCVRect(QRectF(10, 40, 120, 0));
+    icons->configDatas({QVariantMap{{"text", "2"}, {"imgName", "chart_num_2"}}, QVariantMap{}});
+    EXPECT_EQ(icons->rowView(0)->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(icons->rowView(1)->text(), QStringLiteral(" "));
 }
