@@ -171,6 +171,31 @@ bool layerFills(const CALayer& layer, const QPointF& at, QList<QColor>& fills)
     return true;
 }
 
+// Whether a widget's class draws in its own paintEvent, where nothing tells what it paints.
+bool hasOwnPaint(const QWidget* w)
+{
+#if defined(__GNUC__) && !defined(__clang__)
+    struct Probe : QWidget {
+        static void* target(const QWidget* widget)
+        {
+            using Handler = void (*)(QWidget*, QPaintEvent*);
+            const auto member = &Probe::paintEvent;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+            return reinterpret_cast<void*>(Handler(const_cast<QWidget*>(widget)->*member));
+#pragma GCC diagnostic pop
+        }
+    };
+    static void* const plain = [] {
+        QWidget widget;
+        return Probe::target(&widget);
+    }();
+    return Probe::target(w) != plain;
+#else
+    return drawsItself(w);
+#endif
+}
+
 // The colour the widgets behind `view` show at a point of it: the nearest opaque fill walking up
 // the parents, with the translucent fills above it laid over. Empty where that is not one plain
 // colour (an image, a style sheet, a sibling underneath, the desktop behind a window).
@@ -192,6 +217,8 @@ std::optional<QColor> backdropColour(const QWidget* view, QPointF at)
             if (sibling->isVisibleTo(w) && sibling->geometry().contains(at.toPoint())) return std::nullopt;
         }
         if (w->testAttribute(Qt::WA_StyledBackground) && !w->styleSheet().isEmpty()) return std::nullopt;
+        // A parent that draws itself (a chart, a painted list) may show anything behind the corners.
+        if (hasOwnPaint(w)) return std::nullopt;
         if (const CALayer* l = layerOfWidget(w); l && !l->isHidden()) {
             if (!layerFills(*l, at, fills)) return std::nullopt;
             if (!fills.isEmpty() && fills.last().alpha() == 255) break;
@@ -406,6 +433,13 @@ public:
         }
         if (wantsEdgesAbove()) {
             if (!m_overlay && !mayCreate) {
+                // Until the event loop makes the overlay (or finds it cannot), the whole drawing
+                // is cut: setting an effect adds no child inside someone else's event.
+                if (!dynamic_cast<LayerEffect*>(current)) {
+                    auto* effect = new LayerEffect(m_view, layer);
+                    effect->setObjectName(kLayerEffectName);
+                    m_view->setGraphicsEffect(effect);
+                }
                 queueApply();
                 return;
             }
@@ -670,7 +704,8 @@ QWidget* addPinnedLine(QWidget* view, const QRectF& rect, long long tag, Edge ed
 
 void refreshEffect(QWidget* view)
 {
-    if (ViewExtra* e = extraOf(view)) e->applyEffect();
+    // Looks are set from anywhere, also from a focus change while a window closes.
+    if (ViewExtra* e = extraOf(view)) e->applyEffect(false);
 }
 } // namespace
 

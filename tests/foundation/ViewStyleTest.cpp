@@ -331,6 +331,39 @@ INSTANTIATE_TEST_SUITE_P(Backdrops, RoundedOverChildren, ::testing::Values(
     }, QColor(0xAA, 0x22, 0x22)}));
 
 
+namespace {
+// A parent that draws its own background, as a chart or a painted list does.
+class PaintedPanel final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0x1E, 0x21, 0x26)); }
+};
+} // namespace
+
+// Over a parent's own drawing the card's corners show that drawing, not the colour further up.
+TEST(RoundedOverAPaintedParent, CornersShowTheParentsDrawing)
+{
+    QWidget window;
+    window.resize(240, 160);
+    setLt_bgColor(&window, Qt::white);
+    auto* panel = new PaintedPanel(&window);
+    setFrame(panel, QRectF(10, 10, 200, 120));
+    auto* card = new QWidget(panel);
+    setFrame(card, QRectF(20, 20, 120, 80));
+    lt_layerRadius(card, 12, QColor(Qt::red), 2, QColor(Qt::white));
+    auto* fill = new QWidget(card);
+    setFrame(fill, QRectF(0, 0, 120, 80));
+    setLt_bgColor(fill, kCardChild);
+    window.show();
+    QCoreApplication::processEvents();
+    const QImage img = render(window);
+    for (const QPoint& corner : {QPoint(30, 30), QPoint(149, 30), QPoint(30, 109), QPoint(149, 109)})
+        EXPECT_TRUE(near(img.pixelColor(corner), QColor(0x1E, 0x21, 0x26))) << img.pixelColor(corner).name().toStdString();
+    EXPECT_EQ(img.pixelColor(90, 70), kCardChild);
+}
+
 class RoundedCard : public ::testing::Test {
 protected:
     void SetUp() override
