@@ -128,24 +128,35 @@ private:
     std::map<std::string, double> m_times;
 };
 
-inline int run(int argc, char** argv)
+// Screens with web pages run their engine without a sandbox when run as root (as in a container);
+// call before the application is made.
+inline void prepareWebEngine()
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    qputenv("QV_TEST_MODE", "1");
-    // Screens with web pages run their engine without a sandbox when run as root (as in a container)
-    // and reach nothing but this machine.
     QByteArray flags = "--disable-background-networking --disable-component-update --disable-gpu --no-first-run";
     if (geteuid() == 0) flags += " --no-sandbox";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", geteuid() == 0 ? "1" : "0");
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+}
+
+// Web requests reach nothing but this machine; call once the application exists.
+inline void reachOnlyThisMachine()
+{
     WebProfile::setRequestFilter([](const QUrl& url) {
         const QString scheme = url.scheme().toLower();
         if (scheme != u"http" && scheme != u"https" && scheme != u"ws" && scheme != u"wss") return true;
         const QString host = url.host().toLower();
         return host == u"127.0.0.1" || host == u"localhost" || host == u"::1";
     });
+}
+
+inline int run(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QV_TEST_MODE", "1");
+    prepareWebEngine();
+    QApplication app(argc, argv);
+    reachOnlyThisMachine();
     benchmark::Initialize(&argc, argv);
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

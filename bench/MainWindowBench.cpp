@@ -12,6 +12,7 @@
 //   positions100  100 positions over the same 8 products
 //   xcb           the base scene on a virtual X display (software OpenGL: the figure has no goal)
 // Every scene streams 20 quotes a second over the 8 subscribed products.
+#include "BenchRatio.h"
 #include "PeerAccount.h"
 
 #include "foundation/NSUserDefaults_LT.h"
@@ -29,7 +30,6 @@
 #include "strategy/TacticsView.h"
 #include "ui/BaseWindow.h"
 #include "ui/LTPushButton.h"
-#include "web/WebProfile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -43,7 +43,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <QUrl>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -353,19 +352,10 @@ private:
 
 int runScene(int argc, char** argv, const SceneSpec& spec, const Timing& timing, bool longRun)
 {
-    QByteArray flags = "--disable-background-networking --disable-component-update --disable-gpu --no-first-run";
-    if (geteuid() == 0) flags += " --no-sandbox";
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", geteuid() == 0 ? "1" : "0");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qvbench::prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qorvex Vantro"));
-    WebProfile::setRequestFilter([](const QUrl& url) {
-        const QString scheme = url.scheme().toLower();
-        if (scheme != u"http" && scheme != u"https" && scheme != u"ws" && scheme != u"wss") return true;
-        const QString host = url.host().toLower();
-        return host == u"127.0.0.1" || host == u"localhost" || host == u"::1";
-    });
+    qvbench::reachOnlyThisMachine();
     int rc = 1;
     {
         Scene scene(spec, timing, longRun);

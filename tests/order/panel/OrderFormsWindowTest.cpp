@@ -89,6 +89,21 @@ protected:
         QTest::keyClicks(field->txf, text);
         QCoreApplication::processEvents();
     }
+    // The user turns stop loss on, drops its slider to the bottom, moves it `steps` to the right,
+    // which shows `shown` points, then types 150 over it.
+    void slideThenType150(int steps, const char* shown)
+    {
+        click(stops->lossSwitchBtn);
+        ASSERT_TRUE(stops->lossSwitchBtn->isChecked());
+        click(stops->loss_pipstxf->arrowBtn);
+        WQSlider* slider = stops->loss_pipstxf->slider();
+        ASSERT_TRUE(slider->isVisible());
+        QTest::keyClick(slider, Qt::Key_Home);
+        for (int i = 0; i < steps; ++i) QTest::keyClick(slider, Qt::Key_Right);
+        ASSERT_EQ(stops->loss_pipstxf->txf->text(), shown);
+        typeInto(stops->loss_pipstxf, QStringLiteral("150"));
+        ASSERT_EQ(stops->stopLoss(), "150");
+    }
     // The confirm button's left end, clear of the connection notice at the window's bottom right.
     void confirm(OrderFormView* form) { click(form->sureBtn, QPoint(20, form->sureBtn->height() / 2)); }
     QJsonObject lastBody(const QString& path) const { return lastParams(peer, path); }
@@ -191,16 +206,7 @@ TEST_F(OrderFormsWindow, ATypedStopGoesOutAsTypedWhateverMovesTheSliderRange)
     // Paid with vouchers the loss slider runs from 0: the user drops it, moves it to 20 and types 150.
     click(market->pv_payment->payment2);
     ASSERT_TRUE(market->isQuan());
-    click(stops->lossSwitchBtn);
-    ASSERT_TRUE(stops->lossSwitchBtn->isChecked());
-    click(stops->loss_pipstxf->arrowBtn);
-    WQSlider* slider = stops->loss_pipstxf->slider();
-    ASSERT_TRUE(slider->isVisible());
-    QTest::keyClick(slider, Qt::Key_Home);
-    for (int i = 0; i < 20; ++i) QTest::keyClick(slider, Qt::Key_Right);
-    ASSERT_EQ(stops->loss_pipstxf->txf->text(), "20");
-    typeInto(stops->loss_pipstxf, QStringLiteral("150"));
-    ASSERT_EQ(stops->stopLoss(), "150");
+    ASSERT_NO_FATAL_FAILURE(slideThenType150(20, "20"));
 
     // Back to the balance: the slider's range starts at 30.
     click(market->pv_payment->payment1);
@@ -235,16 +241,7 @@ TEST_F(OrderFormsWindow, OldModeATypedStopGoesOutAsTypedAfterALotTypeWithAHigher
     while (form->kindView->selectIdx() > 0) click(form->kindView->updownView->downBtn);
     ASSERT_EQ(form->curSpecs()->minSl, "10");
     stops = form->pv_lp;
-    click(stops->lossSwitchBtn);
-    ASSERT_TRUE(stops->lossSwitchBtn->isChecked());
-    click(stops->loss_pipstxf->arrowBtn);
-    WQSlider* slider = stops->loss_pipstxf->slider();
-    ASSERT_TRUE(slider->isVisible());
-    QTest::keyClick(slider, Qt::Key_Home);
-    for (int i = 0; i < 10; ++i) QTest::keyClick(slider, Qt::Key_Right);
-    ASSERT_EQ(stops->loss_pipstxf->txf->text(), "20");
-    typeInto(stops->loss_pipstxf, QStringLiteral("150"));
-    ASSERT_EQ(stops->stopLoss(), "150");
+    ASSERT_NO_FATAL_FAILURE(slideThenType150(10, "20"));
 
     // The next lot type: its slider starts at 30, above the 20 it stood at.
     click(form->kindView->updownView->upBtn);
