@@ -10,8 +10,11 @@
 #include "platform/Resources.h"
 #include "shell/WindowCenter.h"
 
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -73,16 +76,95 @@ void LTChartTool::configToolType(uint type)
                 QStringLiteral("BIAS"), QStringLiteral("WR"), lsk("LSK_2_239"), lsk("LSK_2_243"), lsk("LSK_2_244")};
         tagDef = 200;
     }
-    m_menuFrame = QRectF(setBtnFrame().right() + 6, 0, type == 0 ? 45 : 47, kHeight);
-    m_tipFrame = QRectF(m_menuFrame.right() + 6, 0, 225, kHeight);
-    update();
+    layoutParts();
 }
 
 void LTChartTool::configFrame(const QRectF& rect)
 {
     NSView_SaveImg::setFrame(this, rect);
-    m_tipFrame.setWidth(std::max(0.0, rect.width() - m_tipFrame.x() - 6));
-    update();
+    m_framed = true;
+    layoutParts();
+}
+
+// The picker and the tip from the type and the current width, so that a new language (which
+// sets the type again) keeps the tip as wide as the last layout made it.
+void LTChartTool::layoutParts()
+{
+    m_menuFrame = QRectF(setBtnFrame().right() + 6, 0, toolType == 0 ? 45 : 47, kHeight);
+    const double tipX = m_menuFrame.right() + 6;
+    const double tipW = m_framed ? std::max(0.0, width() - tipX - 6) : 225;
+    m_tipFrame = QRectF(tipX, 0, tipW, kHeight);
+    layoutTip();
+}
+
+QRectF LTChartTool::tipTextRect() const
+{
+    QRectF r = m_tipFrame;
+    if (closeShown()) r.setRight(std::min(r.right(), closeBtnFrame().left()));
+    if (r.width() < 0) r.setWidth(0);
+    return r;
+}
+
+// Splits the caption into its coloured runs; where they do not fit in one line, keeps the longest
+// start that fits with an ellipsis, so no glyph is cut, and the whole text goes to the tooltip.
+void LTChartTool::layoutTip()
+{
+    m_tipPieces.clear();
+    m_tipElided = false;
+    const QFontMetricsF fm(NSFont_LT::lt_autoFont(12), this);
+    const double avail = tipTextRect().width();
+    QList<TipPiece> runs;
+    QList<double> widths;
+    double total = 0;
+    if (m_tip.isEmpty()) {
+        runs.push_back({tipText, QColor(), 0});
+    } else {
+        m_tip.enumerateRuns([&](const LTRange& range, const LTTextAttributes& a) {
+            runs.push_back({m_tip.string().mid(range.location, range.length), a.foregroundColor.value_or(QColor()), 0});
+        });
+    }
+    for (const TipPiece& r : runs) {
+        widths.push_back(fm.horizontalAdvance(r.text));
+        total += widths.back();
+    }
+    if (total <= avail) {
+        double x = 0;
+        for (int i = 0; i < runs.size(); ++i) {
+            runs[i].x = x;
+            x += widths[i];
+        }
+        m_tipPieces = runs;
+        return;
+    }
+    m_tipElided = true;
+    const QString ellipsis(QChar(0x2026));
+    const double budget = avail - fm.horizontalAdvance(ellipsis);
+    double x = 0;
+    QColor cutColor = runs.isEmpty() ? QColor() : runs.front().color;
+    for (int i = 0; i < runs.size(); ++i) {
+        if (x + widths[i] <= budget) {
+            m_tipPieces.push_back({runs[i].text, runs[i].color, x});
+            x += widths[i];
+            continue;
+        }
+        QString part = runs[i].text;
+        while (!part.isEmpty() && (x + fm.horizontalAdvance(part) > budget || part.back().isSpace() || part.back().isHighSurrogate()))
+            part.chop(1);
+        if (!part.isEmpty()) {
+            m_tipPieces.push_back({part, runs[i].color, x});
+            x += fm.horizontalAdvance(part);
+        }
+        cutColor = runs[i].color;
+        break;
+    }
+    if (budget >= 0) m_tipPieces.push_back({ellipsis, cutColor, x});
+}
+
+QString LTChartTool::tipShownText() const
+{
+    QString out;
+    for (const TipPiece& piece : m_tipPieces) out += piece.text;
+    return out;
 }
 
 void LTChartTool::configMenu(int i)
@@ -106,12 +188,14 @@ void LTChartTool::configIndicatorsAbsWithMo(const std::shared_ptr<LTStockMO>& mo
     if (!mo) return;
     if (toolType == 0) m_tip = mo->mainTipText(type);
     else m_tip = mo->viceTipText(type).value_or(LTAttributedString());
+    layoutTip();
     setHideTip(false);
 }
 
 void LTChartTool::setCloseViceAction(std::function<void(int)> action)
 {
     m_closeViceAction = std::move(action);
+    layoutTip();
     update();
 }
 
@@ -151,33 +235,31 @@ void LTChartTool::paintEvent(QPaintEvent*)
     p.drawText(QRectF(tx, 0, tw + 1, kHeight), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, curKey);
     const QImage menu = Resources::image(themed("P_ShowMenu"), devicePixelRatioF());
     if (!menu.isNull()) p.drawImage(QRectF(tx + tw + 1, (kHeight - arrow) / 2, arrow, arrow), menu);
-    if (!hideTip && m_tipFrame.width() > 0) {
+    if (!hideTip && !m_tipPieces.isEmpty()) {
         p.setFont(NSFont_LT::lt_autoFont(12));
-        const QRectF tip = closeShown() ? m_tipFrame.adjusted(0, 0, -kHeight, 0) : m_tipFrame;
-        if (m_tip.isEmpty()) {
-            p.drawText(tip, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                       p.fontMetrics().elidedText(tipText, Qt::ElideRight, int(std::max(0.0, tip.width()))));
-        } else {
-            // Each line's label and value in its own colour, one run after the other, cut at the tip's end.
-            p.save();
-            p.setClipRect(tip);
-            const QFont base = p.font();
-            double x = tip.x();
-            m_tip.enumerateRuns([&](const LTRange& range, const LTTextAttributes& a) {
-                const QString text = m_tip.string().mid(range.location, range.length);
-                p.setFont(a.font.value_or(base));
-                p.setPen(a.foregroundColor.value_or(theme().Dark_Title2()));
-                const double w = p.fontMetrics().horizontalAdvance(text);
-                if (x < tip.right()) p.drawText(QRectF(x, 0, w + 1, kHeight), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
-                x += w;
-            });
-            p.restore();
+        const QRectF tip = tipTextRect();
+        for (const TipPiece& piece : m_tipPieces) {
+            p.setPen(piece.color.isValid() ? piece.color : theme().Dark_Title2());
+            p.drawText(QRectF(tip.x() + piece.x, 0, tip.width() - piece.x, kHeight),
+                       Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip, piece.text);
         }
     }
     if (closeShown()) {
         const QImage close = Resources::image(themed("DL_Close2"), devicePixelRatioF());
         if (!close.isNull()) p.drawImage(closeBtnFrame().adjusted(2, 2, -2, -2), close);
     }
+}
+
+bool LTChartTool::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QRectF tip = tipTextRect();
+        if (!hideTip && m_tipElided && tip.contains(help->pos())) QToolTip::showText(help->globalPos(), tipString(), this, tip.toRect());
+        else QToolTip::hideText();
+        return true;
+    }
+    return LTChartBaseView::event(event);
 }
 
 KLineMenu* LTChartTool::openMenu() const { return m_menu.data(); }

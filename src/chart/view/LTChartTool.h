@@ -37,8 +37,13 @@ public:
     void setHideTip(bool hide);
     // Shows the bar's values of that indicator as the tip, one colour per line; a null bar keeps the tip.
     void configIndicatorsAbsWithMo(const std::shared_ptr<LTStockMO>& mo, int type);
-    // The tip's text as shown ("-" until a bar was given).
+    // The tip's whole text ("-" until a bar was given).
     QString tipString() const { return m_tip.isEmpty() ? tipText : m_tip.string(); }
+    // What the tip draws: the whole text where it fits, else its start ending in "…".
+    QString tipShownText() const;
+    bool tipElided() const { return m_tipElided; }
+    // Where the tip's text may go: the tip, short of the close button while that shows.
+    QRectF tipTextRect() const;
     void setCloseViceAction(std::function<void(int)> action);
     void setMenuMaxCount(int count) { menuMaxCount = count; }
     void setFromNewbie(bool newbie) { fromNewbie = newbie; }
@@ -71,14 +76,27 @@ public:
     bool closeShown() const { return bool(m_closeViceAction); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // One coloured piece of the tip as drawn, at x from the tip's left edge.
+    struct TipPiece {
+        QString text;
+        QColor color;   // invalid: the title colour
+        double x = 0;
+    };
+    void layoutParts();
+    void layoutTip();
+
     std::function<void(int)> m_closeViceAction;
     QRectF m_menuFrame, m_tipFrame;
     QString m_setTip;
     LTAttributedString m_tip;
+    QList<TipPiece> m_tipPieces;
+    bool m_tipElided = false;
+    bool m_framed = false;   // configFrame has set the width
     QPointer<class KLineMenu> m_menu;
     QPointer<QWidget> m_settingWindow;
     bool m_setSelected = false;

@@ -29,6 +29,7 @@
 
 #include <QColorDialog>
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -128,6 +129,7 @@ void StockSettingWindow1::createView()
     auto makeButton = [this](QWidget* parent) {
         auto* b = new LTPushButton(parent);
         b->setImagePosition(LTPushButton::NoImage);
+        b->setLineBreakMode(LTPushButton::LineBreakTruncatingTail);
         b->setFont(NSFont_LT::lt_autoFont(16));
         b->setCursor(Qt::PointingHandCursor);
         b->setTarget(this);
@@ -179,6 +181,14 @@ void StockSettingWindow1::layoutButtons()
     NSView_SaveImg::setFrame(m_resetBtn, QRectF(18, 12, 78, 24));
     NSView_SaveImg::setFrame(m_cancleBtn, QRectF(18 + 78 + 18, 12, 78, 24));
     NSView_SaveImg::setFrame(m_confirmBtn, QRectF(18 + 2 * (78 + 18), 12, 144, 24));
+}
+
+// The buttons keep their widths; a title longer than its button ends in "…" and shows whole as the tooltip.
+void StockSettingWindow1::setButtonTitle(LTPushButton* button, const QString& title)
+{
+    button->setTitle(title);
+    const bool fits = QFontMetricsF(button->font()).horizontalAdvance(title) <= button->titleRect().width() + 0.5;
+    button->setToolTip(fits ? QString() : title);
 }
 
 // ---------------------------------------------------------------- type and tables
@@ -277,6 +287,8 @@ void StockSettingWindow1::parameterConfig()
         auto* field = new StepTextFiled(QRectF(18, kRowY + kRowStep * i, w - 36, 24), m_parameterView);
         field->setObjectName(keys[i]);
         field->setTitleW(w - 126);
+        // The label column starts at the row's left edge; the stop editors' rows keep theirs right-aligned.
+        field->titleLab->setTextAlignment(kTextAlignLeft);
         field->setTitle(titles.value(i));
         field->setIsOnlyNum(true);
         field->minValue = 1;
@@ -575,9 +587,9 @@ void StockSettingWindow1::changeLanguage()
         m_tabs[i]->setTitle(lsk(tabKeys[i]));
         m_tabs[i]->setTolTip(lsk(tabKeys[i]));
     }
-    m_resetBtn->setTitle(lsk("LSK_5_12"));
-    m_cancleBtn->setTitle(lsk("LSK_5_13"));
-    m_confirmBtn->setTitle(lsk("LSK_5_14"));
+    setButtonTitle(m_resetBtn, lsk("LSK_5_12"));
+    setButtonTitle(m_cancleBtn, lsk("LSK_5_13"));
+    setButtonTitle(m_confirmBtn, lsk("LSK_5_14"));
     m_emptyLab->setText(lsk("LSK_2_230"));
 }
 

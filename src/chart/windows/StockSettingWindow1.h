@@ -127,6 +127,7 @@ private:
     static void send(const QString& title, const QString& optData);
     void logoutAction();
     void layoutButtons();
+    static void setButtonTitle(LTPushButton* button, const QString& title);
 
     int m_type = 0;
     int m_page = ParameterPage;
