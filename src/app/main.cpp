@@ -1,4 +1,5 @@
 #include "platform/DeploySettings.h"
+#include "platform/WebRendering.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppInstanceGuard.h"
 #include "shell/ViewController.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(QV_APP_VERSION));
     // Names the installed desktop entry, so the desktop shows the window under its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(QV_APP_ID));
+    WebRendering::chooseForThisMachine();
 
     // A deployment file that was named but cannot be used stops the client: it must not reach the
     // built-in production hosts instead of the ones the file names.
