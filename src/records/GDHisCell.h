@@ -58,7 +58,7 @@ protected:
 
 private:
     void showStatusTip(bool show, const QPointF& mousePoint = {});
-    // The icon drawn after a column's text (none for most), and the points kept for it.
+    // The icon drawn after a column's text; none for most columns.
     QString iconOf(Column column) const;
     QString shownText(Column column, const QFontMetricsF& fm) const;
 

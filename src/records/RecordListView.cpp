@@ -70,6 +70,7 @@ void RecordListView::layoutParts(double actionW, double contentW)
 
 void RecordListView::layoutAcross()
 {
+    if (!m_table || !m_hScroll || !m_headerRow) return;
     const double rowsW = m_table->viewport()->width();
     const double visibleW = std::max(0.0, rowsW - m_actionW);
     const double scrollH = m_hScroll->height();

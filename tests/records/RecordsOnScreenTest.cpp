@@ -46,6 +46,8 @@ const QString kToken = QStringLiteral("tok-10086");
 const char* const kLanguages[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
 
 QFont columnFont() { return NSFont_LT::lt_autoFont(16); }
+// Room a column's text leaves before the next column at the least, so that two texts never read as one.
+constexpr double kMinGap = 4;
 
 // One painted column of a records row: its whole text, what it shows, and where it lies in the
 // row's columns before they are scrolled.
@@ -89,7 +91,8 @@ QString trimmedEnd(QString s)
     return s;
 }
 
-// The tooltip the row shows for the pointer resting at `at`.
+// The tooltip the row shows for the pointer resting at `at`. (A tooltip asked to hide stays a moment;
+// only texts expected in the tooltip are looked up, each a different text from the one before.)
 QString toolTipAt(QWidget* row, const QPoint& at)
 {
     QToolTip::hideText();
@@ -265,7 +268,7 @@ protected:
                 const bool cut = trimmedEnd(shownNow.shown) != trimmedEnd(c.full);
                 const QString tip = cut ? toolTipAt(row, QPoint(int(left + c.width / 2), row->height() / 2)) : QString();
                 const QString problem = TextFit::wholeOrCutWithTip(trimmedEnd(c.full), trimmedEnd(shownNow.shown), tip, columnFont(),
-                                                                   c.width - RecordColumns::kGap);
+                                                                   c.width - kMinGap);
                 if (!problem.isEmpty()) wrong << what + QStringLiteral(": ") + problem;
             }
         }
