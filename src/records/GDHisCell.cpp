@@ -11,10 +11,12 @@
 #include "platform/Resources.h"
 #include "records/RecordColumns.h"
 #include "records/RecordKeySwitch.h"
+#include "records/RecordToolTips.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
 
 #include <QDebug>
 #include <QMouseEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
@@ -28,6 +30,8 @@ QString timeText(qint64 t)
 constexpr int kColumns = 14;
 // The status tooltip shows only while the status column starts left of the last 54 visible points.
 constexpr double kTipMargin = 54;
+// An icon after a text takes 12 points and one before it.
+constexpr double kIconRoom = 14;
 } // namespace
 
 QList<GDHisCell::Column> GDHisCell::columnOrder(bool isNewTradeMode)
@@ -178,12 +182,42 @@ void GDHisCell::leaveEvent(QEvent*)
     update();
 }
 
+QString GDHisCell::iconOf(Column c) const
+{
+    if (m_isTipCell || !m_mo) return QString();
+    if (c == Direction) return QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy");
+    if (c == Margin && m_mo->useJuan()) return QStringLiteral("OV_Icon0");
+    if (c == Status && m_mo->isFailed()) return QStringLiteral("OV_Icon1");
+    return QString();
+}
+
+QString GDHisCell::shownText(Column c, const QFontMetricsF& fm) const
+{
+    return RecordColumns::fitted(fm, m_texts[c], columnWidth(c), iconOf(c).isEmpty() ? 0 : kIconRoom);
+}
+
+QString GDHisCell::shownText(Column c) const { return shownText(c, QFontMetricsF(NSFont_LT::lt_autoFont(16))); }
+
+QString GDHisCell::cutTextAt(double x) const
+{
+    return RecordColumns::cutTextAt(columnOrder(m_isNewTradeMode), &columnWidth, m_texts, [this](Column c) { return shownText(c); },
+                                    -m_offset, x, width());
+}
+
+bool GDHisCell::event(QEvent* event)
+{
+    // Over a failed entry's status the mouse tooltip tells the reason.
+    return RecordToolTips::handle(this, event, [this](const QPointF& at) { return m_showTip ? QString() : cutTextAt(at.x()); })
+           || LTBaseTableRow::event(event);
+}
+
 void GDHisCell::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const bool selected = !m_isTipCell && isSelCell();
     p.fillRect(rect(), m_isTipCell ? theme().White_MainBG() : selected ? theme().Medium_BG2() : m_hover ? theme().Light_BG() : theme().White_MainBG());
     p.setFont(NSFont_LT::lt_autoFont(16));
+    const QFontMetricsF fm(p.font());
     const QString night = theme().isDay() ? QString() : QStringLiteral("B_");
     double x = -m_offset;
     for (Column c : columnOrder(m_isNewTradeMode)) {
@@ -191,20 +225,12 @@ void GDHisCell::paintEvent(QPaintEvent*)
         if (x + w > 0 && x < width()) {
             const QRectF r(x, (kCellH - kLabH) / 2, w, kLabH);
             p.setPen(m_isTipCell ? theme().Medium_Title() : theme().Dark_Title2());
-            const QString& t = m_texts[c];
-            const double iconW = 14;
-            QString icon;
-            double lower = 0;
-            if (!m_isTipCell && m_mo) {
-                if (c == Direction) icon = QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy"), lower = 3;
-                else if (c == Margin && m_mo->useJuan()) icon = QStringLiteral("OV_Icon0"), lower = 2;
-                else if (c == Status && m_mo->isFailed()) icon = QStringLiteral("OV_Icon1"), lower = 1;
-            }
-            const double textW = icon.isEmpty() ? w : w - iconW;
-            const QString shown = p.fontMetrics().elidedText(t, Qt::ElideRight, int(textW));
+            const QString icon = iconOf(c);
+            const double lower = c == Direction ? 3 : c == Margin ? 2 : 1;
+            const QString shown = shownText(c, fm);
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
             if (!icon.isEmpty()) {
-                const double ix = x + std::min(double(p.fontMetrics().horizontalAdvance(shown)) + 1, textW);
+                const double ix = x + std::min(fm.horizontalAdvance(shown) + 1, w - RecordColumns::kGap - kIconRoom);
                 p.drawPixmap(QRectF(ix, r.center().y() - 6 + lower / 2, 12, 12).toRect(), Resources::pixmap(night + icon));
             }
         }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class GDHisMO;
+class QFontMetricsF;
 
 // One entry of the pending-order history, or its header row: fourteen painted columns (1359 points
 // in either trade mode, lot and leverage or lot type placed by the mode). A failed entry shows its
@@ -34,15 +35,21 @@ public:
     void clickWithCount(int count);
 
     bool isTipCell() const { return m_isTipCell; }
+    bool isNewTradeMode() const { return m_isNewTradeMode; }
     bool isSelCell() const;
     bool canShowStatusTip() const { return m_canShowStatusTip; }
     bool showTip() const { return m_showTip; }
     QString text(Column column) const { return m_texts.value(int(column)); }
     QStringList columnTexts() const;
+    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it.
+    QString shownText(Column column) const;
+    // The whole text of a column that shows it cut, under x (row coordinates); empty otherwise.
+    QString cutTextAt(double x) const;
     // The pointer moved to x (row coordinates): shows or hides the failure tooltip.
     void mouseAtX(double x, const QPointF& mousePoint);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -51,6 +58,9 @@ protected:
 
 private:
     void showStatusTip(bool show, const QPointF& mousePoint = {});
+    // The icon drawn after a column's text; none for most columns.
+    QString iconOf(Column column) const;
+    QString shownText(Column column, const QFontMetricsF& fm) const;
 
     bool m_isTipCell = false;
     bool m_isNewTradeMode = false;

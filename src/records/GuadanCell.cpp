@@ -11,11 +11,16 @@
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
 #include "records/RecordCellR.h"
+#include "records/RecordColumns.h"
 #include "records/RecordKeySwitch.h"
+#include "records/RecordToolTips.h"
 
 #include <QDebug>
 #include <QMouseEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <numeric>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -209,23 +214,56 @@ void GuadanCell::leaveEvent(QEvent*)
     checkShowBgColor();
 }
 
+double GuadanCell::iconRoom(int column) const
+{
+    if (m_isTipCell || !m_mo) return 0;
+    if (column == kDirection) return 14;   // the arrow
+    if (column == kMargin && m_voucher) return 12;
+    return 0;
+}
+
+QString GuadanCell::shownText(int column, const QFontMetricsF& fm) const
+{
+    return RecordColumns::fitted(fm, m_texts.value(column), columnWidths().value(column), iconRoom(column));
+}
+
+QString GuadanCell::shownText(int column) const { return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16))); }
+
+double GuadanCell::columnsClipW() const { return m_action ? width() - kActionW : width(); }
+
+QString GuadanCell::cutTextAt(double x) const
+{
+    QList<int> order(m_texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    return RecordColumns::cutTextAt(order, [](int c) { return columnWidths().value(c); }, m_texts,
+                                    [this](int c) { return shownText(c); }, -m_offset, x, columnsClipW());
+}
+
+bool GuadanCell::event(QEvent* event)
+{
+    return RecordToolTips::handle(this, event, [this](const QPointF& at) { return cutTextAt(at.x()); }) || LTBaseTableRow::event(event);
+}
+
 void GuadanCell::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), m_bg);
     p.setFont(NSFont_LT::lt_autoFont(16));
+    const QFontMetricsF fm(p.font());
     p.setPen(m_isTipCell ? theme().Medium_Title() : theme().Dark_Title2());
     const bool day = theme().isDay();
-    const double clipW = m_action ? width() - kActionW : width();
+    const double clipW = columnsClipW();
     p.setClipRect(QRectF(0, 0, clipW, height()));
     double x = -m_offset;
     for (int i = 0; i < 11; ++i) {
         const double w = columnWidths().at(i);
         const QRectF r(x, (kCellH - 18) / 2, w, 18);
-        const QString& text = m_texts.at(i);
-        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(text, Qt::ElideRight, int(w)));
+        const QString shown = shownText(i, fm);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
         if (!m_isTipCell && m_mo && (i == kDirection || (i == kMargin && m_voucher))) {
-            const double tx = x + p.fontMetrics().horizontalAdvance(text) + (i == kDirection ? 2 : 0);
+            // The icon follows the text, inside the column's room for it.
+            const double after = std::min(fm.horizontalAdvance(shown), w - RecordColumns::kGap - iconRoom(i));
+            const double tx = x + after + (i == kDirection ? 2 : 0);
             const QString img = i == kMargin ? QStringLiteral("OV_Icon0")
                                              : QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy");
             p.drawPixmap(QRectF(tx, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(day || i == kMargin ? img : QStringLiteral("B_") + img));

@@ -7,6 +7,7 @@
 #include <memory>
 
 class GuadanMO;
+class QFontMetricsF;
 class RecordCellR;
 
 // One row of the pending-orders table, or its header row: eleven painted columns (product, direction,
@@ -40,6 +41,12 @@ public:
     const std::shared_ptr<GuadanMO>& mo() const { return m_mo; }
     bool isSelCell() const;
     QStringList columnTexts() const { return m_texts; }
+    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it.
+    QString shownText(int column) const;
+    // The whole text of a column that shows it cut, under x (row coordinates); empty otherwise.
+    QString cutTextAt(double x) const;
+    // The seen width of the columns: the row less its action column.
+    double columnsClipW() const;
     // Whether the voucher mark follows the margin column.
     bool showsVoucher() const { return m_voucher; }
     QColor backgroundColor() const { return m_bg; }
@@ -51,6 +58,7 @@ public:
     void rightClick(const QPoint& globalPos);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -62,6 +70,9 @@ private:
     void configIcons();
     void configDirection();
     void headerTexts();
+    QString shownText(int column, const QFontMetricsF& fm) const;
+    // Points kept at the end of a column for the icon drawn after its text.
+    double iconRoom(int column) const;
 
     bool m_isTipCell = false;
     bool m_isNewTradeMode = false;

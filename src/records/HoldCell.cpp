@@ -169,9 +169,34 @@ void HoldCell::mouseDoubleClickEvent(QMouseEvent* event)
 
 double HoldCell::columnX(Column column) const { return RecordColumns::left(columnOrder(m_isNewTradeMode), &columnWidth, column, -m_offset); }
 
+double HoldCell::iconRoom(Column column) const
+{
+    if (m_isTipCell || !m_mo) return 0;
+    switch (column) {
+    case Direction: return m_cyIcon.isEmpty() ? 14 : 29;   // the arrow, then the copy icon
+    case PL: return m_canShowPLTip ? 12 : 0;
+    case Swap: return m_canShowSwapTip ? 12 : 0;
+    case UsedMargin: return m_mo->isJuan ? 12 : 0;
+    default: return 0;
+    }
+}
+
+QString HoldCell::shownText(Column column, const QFontMetricsF& fm) const
+{
+    return RecordColumns::fitted(fm, m_texts[column], columnWidth(column), iconRoom(column));
+}
+
+QString HoldCell::shownText(Column column) const { return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16))); }
+
+QString HoldCell::cutTextAt(double x) const
+{
+    return RecordColumns::cutTextAt(columnOrder(m_isNewTradeMode), &columnWidth, m_texts, [this](Column c) { return shownText(c); },
+                                    -m_offset, x, columnsClipW());
+}
+
 double HoldCell::copyIconX() const
 {
-    const double textW = QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(m_texts[Direction]);
+    const double textW = QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(shownText(Direction));
     return columnX(Direction) + textW + 14;
 }
 
@@ -194,6 +219,7 @@ void HoldCell::paintEvent(QPaintEvent*)
     const double clipW = width() - kActionW;
     p.setClipRect(QRectF(0, 0, clipW, height()));
     p.setFont(NSFont_LT::lt_autoFont(16));
+    const QFontMetricsF fm(p.font());
     const bool day = theme().isDay();
     double x = -m_offset;
     for (Column c : columnOrder(m_isNewTradeMode)) {
@@ -203,25 +229,24 @@ void HoldCell::paintEvent(QPaintEvent*)
             QColor color = m_isTipCell ? theme().Medium_Title() : theme().Dark_Title2();
             if (!m_isTipCell && (c == PL || c == Pips)) color = m_plColor;
             p.setPen(color);
-            const QString& t = m_texts[c];
-            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(t, Qt::ElideRight, int(w)));
+            const QString shown = shownText(c, fm);
+            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
+            // An icon follows the text, inside the column's room for it.
+            const double after = x + std::min(fm.horizontalAdvance(shown), w - RecordColumns::kGap - iconRoom(c));
             if (!m_isTipCell && m_mo && c == Direction) {
                 const QString img = QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy");
-                const double ix = x + p.fontMetrics().horizontalAdvance(t) + 2;
-                p.drawPixmap(QRectF(ix, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(day ? img : QStringLiteral("B_") + img));
+                p.drawPixmap(QRectF(after + 2, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(day ? img : QStringLiteral("B_") + img));
             }
             if (!m_isTipCell && m_mo && ((c == PL && m_canShowPLTip) || (c == Swap && m_canShowSwapTip))) {
-                const double ix = x + p.fontMetrics().horizontalAdvance(t);
-                p.drawPixmap(QRectF(ix, r.center().y() - 6 + (c == PL ? 0.5 : 0), 12, 12).toRect(),
+                p.drawPixmap(QRectF(after, r.center().y() - 6 + (c == PL ? 0.5 : 0), 12, 12).toRect(),
                              Resources::pixmap(day ? QStringLiteral("OV_Icon1") : QStringLiteral("B_OV_Icon1")));
             }
             if (!m_isTipCell && m_mo && c == Direction && !m_cyIcon.isEmpty()) {
                 const QString icon = day || m_cyIcon == u"OV_Icon0" ? m_cyIcon : QStringLiteral("B_") + m_cyIcon;
-                p.drawPixmap(QRectF(copyIconX() + 3, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(icon));
+                p.drawPixmap(QRectF(after + 17, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(icon));
             }
             if (!m_isTipCell && m_mo && c == UsedMargin && m_mo->isJuan) {
-                const double ix = x + p.fontMetrics().horizontalAdvance(t);
-                p.drawPixmap(QRectF(ix, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(QStringLiteral("OV_Icon0")));
+                p.drawPixmap(QRectF(after, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(QStringLiteral("OV_Icon0")));
             }
         }
         x += w;

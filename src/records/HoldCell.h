@@ -4,6 +4,7 @@
 #include <memory>
 
 class HoldMO;
+class QFontMetricsF;
 class RecordCellR;
 
 // One open position of the positions tab, or the tab's header row: seventeen painted columns
@@ -43,6 +44,11 @@ public:
     bool canShowSwapTip() const { return m_canShowSwapTip; }
     // The swap, P/L or copy-icon text.
     QString tipAtX(double x) const override;
+    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it.
+    QString shownText(Column column) const;
+    QString cutTextAt(double x) const override;
+    // The seen width of the columns: the row less the action column.
+    double columnsClipW() const { return width() - kActionW; }
     bool showTip() const { return m_tip.showing(); }
 
 protected:
@@ -59,4 +65,7 @@ private:
 
     double columnX(Column column) const;
     double copyIconX() const;
+    QString shownText(Column column, const QFontMetricsF& fm) const;
+    // Points kept at the end of a column for the icon drawn after its text.
+    double iconRoom(Column column) const;
 };

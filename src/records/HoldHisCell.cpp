@@ -120,9 +120,30 @@ void HoldHisCell::mousePressEvent(QMouseEvent* event)
 
 double HoldHisCell::columnX(Column column) const { return RecordColumns::left(columnOrder(m_isNewTradeMode), &columnWidth, column, -m_offset); }
 
+double HoldHisCell::iconRoom(Column column) const
+{
+    if (m_isTipCell || !m_mo) return 0;
+    if (column == Direction) return m_cyIcon.isEmpty() ? 14 : 29;   // the arrow, then the copy icon
+    if (column == PL && m_canShowPLTip) return 12;
+    return 0;
+}
+
+QString HoldHisCell::shownText(Column column, const QFontMetricsF& fm) const
+{
+    return RecordColumns::fitted(fm, m_texts[column], columnWidth(column), iconRoom(column));
+}
+
+QString HoldHisCell::shownText(Column column) const { return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16))); }
+
+QString HoldHisCell::cutTextAt(double x) const
+{
+    return RecordColumns::cutTextAt(columnOrder(m_isNewTradeMode), &columnWidth, m_texts, [this](Column c) { return shownText(c); },
+                                    -m_offset, x, width());
+}
+
 double HoldHisCell::copyIconX() const
 {
-    return columnX(Direction) + QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(m_texts[Direction]) + 14;
+    return columnX(Direction) + QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(shownText(Direction)) + 14;
 }
 
 QString HoldHisCell::tipAtX(double x) const
@@ -141,6 +162,7 @@ void HoldHisCell::paintEvent(QPaintEvent*)
     const bool selected = !m_isTipCell && m_mo && LTPublicData::sharedData().selPid_CzHis == m_mo->orderId;
     p.fillRect(rect(), m_isTipCell ? theme().White_MainBG() : selected ? theme().Medium_BG2() : m_hover ? theme().Light_BG() : theme().White_MainBG());
     p.setFont(NSFont_LT::lt_autoFont(16));
+    const QFontMetricsF fm(p.font());
     const bool day = theme().isDay();
     double x = -m_offset;
     for (Column c : columnOrder(m_isNewTradeMode)) {
@@ -148,20 +170,20 @@ void HoldHisCell::paintEvent(QPaintEvent*)
         if (x + w > 0 && x < width()) {
             const QRectF r(x, (kCellH - 18) / 2, w, 18);
             p.setPen(m_isTipCell ? theme().Medium_Title() : c == PL ? m_plColor : theme().Dark_Title2());
-            const QString& t = m_texts[c];
-            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(t, Qt::ElideRight, int(w)));
+            const QString shown = shownText(c, fm);
+            p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
+            // An icon follows the text, inside the column's room for it.
+            const double after = x + std::min(fm.horizontalAdvance(shown), w - RecordColumns::kGap - iconRoom(c));
             if (!m_isTipCell && m_mo && c == Direction) {
                 const QString img = QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy");
-                p.drawPixmap(QRectF(x + p.fontMetrics().horizontalAdvance(t) + 2, r.center().y() - 6, 12, 12).toRect(),
-                             Resources::pixmap(day ? img : QStringLiteral("B_") + img));
+                p.drawPixmap(QRectF(after + 2, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(day ? img : QStringLiteral("B_") + img));
                 if (!m_cyIcon.isEmpty()) {
                     const QString icon = day || m_cyIcon == u"OV_Icon0" ? m_cyIcon : QStringLiteral("B_") + m_cyIcon;
-                    p.drawPixmap(QRectF(copyIconX() + 3, r.center().y() - 6, 12, 12).toRect(),
-                                 Resources::pixmap(icon));
+                    p.drawPixmap(QRectF(after + 17, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(icon));
                 }
             }
             if (!m_isTipCell && m_mo && c == PL && m_canShowPLTip)
-                p.drawPixmap(QRectF(x + p.fontMetrics().horizontalAdvance(t), r.center().y() - 5.5, 12, 12).toRect(),
+                p.drawPixmap(QRectF(after, r.center().y() - 5.5, 12, 12).toRect(),
                              Resources::pixmap(day ? QStringLiteral("OV_Icon1") : QStringLiteral("B_OV_Icon1")));
         }
         x += w;

@@ -4,6 +4,7 @@
 #include <memory>
 
 class HoldHisMO;
+class QFontMetricsF;
 
 // One closed position of the position-history tab, or its header row: seventeen painted columns
 // (1643 points in either trade mode, in that mode's order). A click selects the row and switches
@@ -28,6 +29,9 @@ public:
     QStringList columnTexts() const;
     // The P/L or copy-icon text.
     QString tipAtX(double x) const override;
+    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it.
+    QString shownText(Column column) const;
+    QString cutTextAt(double x) const override;
 
 protected:
     bool hasRecord() const override { return bool(m_mo); }
@@ -39,4 +43,7 @@ private:
 
     double columnX(Column column) const;
     double copyIconX() const;
+    QString shownText(Column column, const QFontMetricsF& fm) const;
+    // Points kept at the end of a column for the icon drawn after its text.
+    double iconRoom(Column column) const;
 };

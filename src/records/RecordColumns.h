@@ -1,10 +1,48 @@
 #pragma once
+#include <QFontMetricsF>
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
+
 // The painted columns of a records row: the trade mode's order of column keys, each key's width and
-// its text kept at the key's index.
+// its text kept at the key's index. A column shows its text whole when it fits, else cut with an
+// ellipsis; the row's tooltip over such a column holds the whole text.
 namespace RecordColumns {
+
+// Room kept free at the right end of every column, so that a text never runs into the next one.
+inline constexpr double kGap = 6;
+
+// What a column `width` wide shows of `text`, `reserved` points at its end being kept for an icon
+// after the text: the whole text when it fits (trailing blanks may run into the gap), else its start
+// cut with "…".
+inline QString fitted(const QFontMetricsF& fm, const QString& text, double width, double reserved = 0)
+{
+    const double room = std::max(0.0, width - kGap - reserved);
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ') --end;
+    if (fm.horizontalAdvance(text.left(end)) <= room) return text;
+    return fm.elidedText(text, Qt::ElideRight, room);
+}
+
+// The whole text of the column under x when the column shows it cut (`shown` gives what a column
+// shows), empty otherwise; the row's columns start at `start` and are seen up to `clipW`.
+template <class Column, class WidthOf, class Shown>
+QString cutTextAt(const QList<Column>& order, WidthOf widthOf, const QStringList& byKey, Shown shown, double start,
+                  double x, double clipW)
+{
+    if (x < 0 || x >= clipW) return QString();
+    double left = start;
+    for (Column c : order) {
+        const double w = widthOf(c);
+        if (x >= left && x < left + w) {
+            const QString& full = byKey[c];
+            return shown(c) == full ? QString() : full;
+        }
+        left += w;
+    }
+    return QString();
+}
 
 template <class Column>
 double rowWidth(const QList<Column>& order, double (*widthOf)(Column))

@@ -2,6 +2,7 @@
 
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
+#include "records/RecordToolTips.h"
 #include "settings/SettingWindow.h"
 
 #include <QMouseEvent>
@@ -32,6 +33,15 @@ void RecordHoldCellBase::setOffsetX(double offset)
     if (m_offset == offset) return;
     m_offset = offset;
     update();
+}
+
+bool RecordHoldCellBase::event(QEvent* event)
+{
+    const bool handled = RecordToolTips::handle(this, event, [this](const QPointF& at) {
+        if (!m_isTipCell && hasRecord() && !tipAtX(at.x()).isEmpty()) return QString();
+        return cutTextAt(at.x());
+    });
+    return handled || LTBaseTableRow::event(event);
 }
 
 void RecordHoldCellBase::mouseMoveEvent(QMouseEvent* event)

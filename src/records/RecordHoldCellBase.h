@@ -21,17 +21,22 @@ public:
     void setOffsetX(double offset);
 
     bool isTipCell() const { return m_isTipCell; }
+    bool isNewTradeMode() const { return m_isNewTradeMode; }
     // The copy, pending-order or voucher icon in the direction column; empty when none shows.
     QString copyIcon() const { return m_cyIcon; }
     bool canShowPLTip() const { return m_canShowPLTip; }
     // The hover tip for the pointer at x (row coordinates), or none.
     virtual QString tipAtX(double x) const = 0;
+    // The whole text of a column that shows it cut, under x (row coordinates); empty otherwise.
+    virtual QString cutTextAt(double x) const = 0;
 
 protected:
     // `columns` texts kept, the P/L one at `plColumn`.
     RecordHoldCellBase(int columns, int plColumn, QWidget* parent);
 
     virtual bool hasRecord() const = 0;
+    // The tooltip over a cut column; the row's own tip has the spots it names.
+    bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

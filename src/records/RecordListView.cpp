@@ -6,7 +6,18 @@
 #include "records/RecordTool.h"
 #include "ui/LTTableView.h"
 
+#include "ui/LTBaseScroller.h"
+
+#include <QApplication>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+// Points the columns move per notch of a wheel turned sideways, per line the desktop scrolls.
+constexpr double kPointsPerWheelLine = 20;
+} // namespace
 
 RecordListView::RecordListView(QWidget* parent) : LTChartBaseView(parent) {}
 
@@ -38,23 +49,69 @@ void RecordListView::makeTable(std::function<int()> count, double emptyRowH, con
         const QString message = WQLanguage::ltLocalizedStr(QString::fromLatin1(emptyKey));
         return RecordListParts::emptyRow(t, message, emptyRowH > 0 ? emptyRowH : t->viewport()->height());
     };
-    m_hScroll = RecordScrollers::install(m_table, this, 8);
+    // As thick as the client's scroller is drawn, so that its knob shows.
+    m_hScroll = RecordScrollers::install(m_table, this, int(LTBaseScroller::scrollerWidthForControlSize()));
     m_hScroll->setObjectName(scrollerName);
+    m_table->viewport()->installEventFilter(this);
+    if (m_headerRow) m_headerRow->installEventFilter(this);
 }
 
 void RecordListView::layoutParts(double actionW, double contentW)
 {
+    m_actionW = actionW;
+    m_contentW = contentW;
     const double w = width(), h = height();
     const double svw = std::max(0.0, w - 12);
-    const double scrollH = 8;
-    const double visibleW = svw - actionW;
+    const double scrollH = m_hScroll->height();
     m_tool->configFrame(QRectF(0, 0, w, kToolH));
-    m_headerRow->setGeometry(QRectF(6, kToolH, svw, kHeadH).toRect());
     m_table->setGeometry(QRectF(6, kToolH + kHeadH, svw, std::max(0.0, h - kToolH - kHeadH - scrollH)).toRect());
-    m_hScroll->setGeometry(QRectF(6, h - scrollH, std::max(0.0, visibleW), scrollH).toRect());
-    m_hScroll->setRange(0, int(std::max(0.0, contentW - visibleW)));
+    layoutAcross();
+}
+
+void RecordListView::layoutAcross()
+{
+    if (!m_table || !m_hScroll || !m_headerRow) return;
+    const double rowsW = m_table->viewport()->width();
+    const double visibleW = std::max(0.0, rowsW - m_actionW);
+    const double scrollH = m_hScroll->height();
+    m_headerRow->setGeometry(QRectF(6, kToolH, rowsW, kHeadH).toRect());
+    m_hScroll->setGeometry(QRectF(6, height() - scrollH, visibleW, scrollH).toRect());
+    m_hScroll->setRange(0, int(std::ceil(std::max(0.0, m_contentW - visibleW))));
     m_hScroll->setPageStep(int(std::max(1.0, visibleW)));
-    m_hScroll->setVisible(contentW > visibleW);
+    m_hScroll->setVisible(m_contentW > visibleW);
+}
+
+void RecordListView::showEvent(QShowEvent* event)
+{
+    LTChartBaseView::showEvent(event);
+    layoutAcross();
+}
+
+bool RecordListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize) layoutAcross();
+    if (event->type() == QEvent::Wheel && ((m_table && watched == m_table->viewport()) || watched == m_headerRow))
+        if (scrollAcross(*static_cast<QWheelEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+    return LTChartBaseView::eventFilter(watched, event);
+}
+
+bool RecordListView::scrollAcross(const QWheelEvent& wheel)
+{
+    // A wheel turned mostly sideways moves the columns; Shift turns an upright wheel sideways.
+    const bool shifted = wheel.modifiers() & Qt::ShiftModifier;
+    auto sideways = [shifted](QPoint d) {
+        if (shifted && d.x() == 0) return d.y();
+        return std::abs(d.x()) > std::abs(d.y()) ? d.x() : 0;
+    };
+    double dx = sideways(wheel.pixelDelta());
+    if (dx == 0) dx = sideways(wheel.angleDelta()) / 120.0 * QApplication::wheelScrollLines() * kPointsPerWheelLine;
+    if (dx == 0) return false;
+    if (m_hScroll->isHidden()) return true;   // the columns fit: nothing to move
+    m_hScroll->setValue(m_hScroll->value() - int(std::lround(dx)));
+    return true;
 }
 
 bool RecordListView::startShowing(bool show, uint recordType)

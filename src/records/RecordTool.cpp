@@ -8,6 +8,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
 #include "records/RecordMenuMO.h"
+#include "records/RecordToolTips.h"
 #include "ui/LTBorderButtton.h"
 #include "ui/LTPushButton.h"
 
@@ -92,8 +93,24 @@ LTBorderButtton* RecordTool::pullDownBtn(std::function<void()> action)
     b->btnClickBlock = [self, action = std::move(action)] {
         if (self) action();
     };
+    b->btn->installEventFilter(this);
     b->hide();
     return b;
+}
+
+QString RecordTool::cutTitle(const LTBorderButtton* button)
+{
+    const LTPushButton* inner = button->btn;
+    const QString title = inner->title();
+    const QString shown = QFontMetricsF(inner->font()).elidedText(title, Qt::ElideRight, inner->titleRect().width() + 0.5);
+    return shown == title ? QString() : title;
+}
+
+bool RecordTool::eventFilter(QObject* watched, QEvent* event)
+{
+    for (LTBorderButtton* b : {m_productBtn, m_directionBtn, m_cycleBtn, m_stateBtn, m_tradeTypeBtn})
+        if (b && watched == b->btn) return RecordToolTips::handle(b->btn, event, [b](const QPointF&) { return cutTitle(b); });
+    return LTChartBaseView::eventFilter(watched, event);
 }
 
 void RecordTool::configFrame(const QRectF& rect)

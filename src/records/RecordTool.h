@@ -68,6 +68,12 @@ public:
 
     void changeLanguage() override;
     void changeThemeColor() override;
+    // The whole title of a pull-down that shows it cut; empty when it shows it whole.
+    static QString cutTitle(const LTBorderButtton* button);
+
+protected:
+    // A pull-down's tooltip holds its whole title while the button shows it cut.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     LTBorderButtton* pullDownBtn(std::function<void()> action);

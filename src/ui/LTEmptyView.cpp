@@ -33,6 +33,9 @@ WQLabel* LTEmptyView::makeLabel(QWidget* placeholder)
     WQLabel* label = wq_labF(QRectF(0, 0, placeholder->width(), placeholder->height()), NSFont_LT::lt_autoFont(16),
                              DayNightThemeManager::sharedData().Light_Title(), kTextAlignCenter);
     label->setParent(placeholder);
+    // The label takes its text's height: made as high as the placeholder, it would stay so and draw its
+    // text below an icon, outside the placeholder.
+    label->minH = 14;
     return label;
 }
 

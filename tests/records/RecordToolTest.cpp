@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <memory>
 
 namespace {
@@ -149,6 +153,29 @@ TEST_F(Tool, ButtonsShowTheEntryNameOrTheirDefault)
     EXPECT_EQ(tool->productBtn()->btnTitle(), lsk("LSK_3_37"));
     make(2, 2);
     EXPECT_EQ(tool->tradeTypeBtn()->btnTitle(), QStringLiteral("Mode 1"));
+}
+
+TEST_F(Tool, APullDownShowingItsTitleCutHasTheWholeTitleAsItsTooltip)
+{
+    WQLanguage::setLanguage(QStringLiteral("de-DE"));
+    make(3, 1);
+    tool->show();
+    auto tipOf = [](LTBorderButtton* b) {
+        QToolTip::hideText();
+        EXPECT_TRUE(TestSupport::waitUntil([] { return !QToolTip::isVisible(); }));
+        const QPoint at(b->btn->width() / 2, b->btn->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, at, b->btn->mapToGlobal(at));
+        QCoreApplication::sendEvent(b->btn, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // "Gesamter Zeitraum" is wider than its 140 points; "Alle" is not.
+    const QString cycle = lsk("LSK_3_68");
+    ASSERT_EQ(tool->cycleBtn()->btnTitle(), cycle);
+    EXPECT_EQ(RecordTool::cutTitle(tool->cycleBtn()), cycle);
+    EXPECT_EQ(tipOf(tool->cycleBtn()), cycle);
+    EXPECT_TRUE(RecordTool::cutTitle(tool->productBtn()).isEmpty());
+    EXPECT_TRUE(tipOf(tool->productBtn()).isEmpty());
+    QToolTip::hideText();
 }
 
 TEST_F(Tool, Screenshots)

@@ -1,0 +1,457 @@
+// The records tables as a trader sees them, in the composed main window at 1600 x 1000 and in the
+// detached records window, against the broker: every header and cell text is whole or cut with an
+// ellipsis and its whole text in the tooltip, in every language; a wheel turned sideways over a
+// table brings its last column into view and shows the scroller; the empty positions lists say so.
+#include "shell/MainWindowFixture.h"
+
+#include "foundation/NSFont_LT.h"
+#include "products/HoldProductView.h"
+#include "products/ProductView.h"
+#include "records/GDHisCell.h"
+#include "records/GDHisView.h"
+#include "records/GuadanCell.h"
+#include "records/GuadanView.h"
+#include "records/HoldCell.h"
+#include "records/HoldHisCell.h"
+#include "records/HoldHisView.h"
+#include "records/HoldView.h"
+#include "records/RecordBox.h"
+#include "records/RecordColumns.h"
+#include "records/RecordHead.h"
+#include "records/RecordHead2.h"
+#include "records/RecordListView.h"
+#include "records/RecordView.h"
+#include "records/RecordsWindow.h"
+#include "shell/LeftMainView.h"
+#include "shell/MidMainView.h"
+#include "support/TextFit.h"
+#include "ui/EmptyCell.h"
+#include "ui/LTBaseScroller.h"
+#include "ui/LTTableView.h"
+#include "ui/WQImageView.h"
+#include "ui/WQLabel.h"
+
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
+
+namespace {
+
+const QString kUser = QStringLiteral("10086");
+const QString kToken = QStringLiteral("tok-10086");
+const char* const kLanguages[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
+
+QFont columnFont() { return NSFont_LT::lt_autoFont(16); }
+// Room a column's text leaves before the next column at the least, so that two texts never read as one.
+constexpr double kMinGap = 4;
+
+// One painted column of a records row: its whole text, what it shows, and where it lies in the
+// row's columns before they are scrolled.
+struct Column {
+    QString full, shown;
+    double left = 0, width = 0;
+};
+struct RowColumns {
+    QList<Column> columns;
+    double seenW = 0;   // how much of the row shows the columns (the action column excluded)
+};
+
+RowColumns columnsOf(QWidget* row)
+{
+    RowColumns out;
+    double left = 0;
+    auto add = [&](const QString& full, const QString& shown, double w) {
+        out.columns.append({full, shown, left, w});
+        left += w;
+    };
+    if (auto* c = qobject_cast<HoldCell*>(row)) {
+        for (HoldCell::Column k : HoldCell::columnOrder(c->isNewTradeMode())) add(c->text(k), c->shownText(k), HoldCell::columnWidth(k));
+        out.seenW = c->columnsClipW();
+    } else if (auto* c = qobject_cast<HoldHisCell*>(row)) {
+        for (HoldHisCell::Column k : HoldHisCell::columnOrder(c->isNewTradeMode()))
+            add(c->text(k), c->shownText(k), HoldHisCell::columnWidth(k));
+        out.seenW = c->width();
+    } else if (auto* c = qobject_cast<GuadanCell*>(row)) {
+        for (int i = 0; i < GuadanCell::columnWidths().size(); ++i) add(c->columnTexts().value(i), c->shownText(i), GuadanCell::columnWidths().at(i));
+        out.seenW = c->columnsClipW();
+    } else if (auto* c = qobject_cast<GDHisCell*>(row)) {
+        for (GDHisCell::Column k : GDHisCell::columnOrder(c->isNewTradeMode())) add(c->text(k), c->shownText(k), GDHisCell::columnWidth(k));
+        out.seenW = c->width();
+    }
+    return out;
+}
+
+QString trimmedEnd(QString s)
+{
+    while (s.endsWith(u' ')) s.chop(1);
+    return s;
+}
+
+// The tooltip the row shows for the pointer resting at `at`. (A tooltip asked to hide stays a moment;
+// only texts expected in the tooltip are looked up, each a different text from the one before.)
+QString toolTipAt(QWidget* row, const QPoint& at)
+{
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, at, row->mapToGlobal(at));
+    QCoreApplication::sendEvent(row, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// A wheel turned with the pointer in the middle of `over`: as the desktop delivers it, to the widget
+// under the pointer and on to its parents until one takes it.
+void wheel(QWidget* over, QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPoint global = over->mapToGlobal(QPoint(over->width() / 2, over->height() / 2));
+    QWidget* w = over->window()->childAt(over->window()->mapFromGlobal(global));
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QPointF at = w->mapFromGlobal(QPointF(global));
+        QWheelEvent e(at, QPointF(global), QPoint(), angle, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        e.ignore();
+        if (QCoreApplication::sendEvent(w, &e) && e.isAccepted()) return;
+    }
+}
+
+// The language whose header titles of the four tables run widest in all.
+QString widestLanguage()
+{
+    const QString before = WQLanguage::curLanguage();
+    const QFontMetricsF fm(columnFont());
+    QString widest;
+    double widestW = -1;
+    for (const char* code : kLanguages) {
+        WQLanguage::setLanguage(QLatin1String(code));
+        HoldCell hold;
+        hold.configHeaderData();
+        GuadanCell pending;
+        pending.configHeaderData();
+        HoldHisCell closed;
+        closed.configHeaderData();
+        GDHisCell history;
+        history.configHeaderData();
+        double w = 0;
+        for (const QStringList& texts : {hold.columnTexts(), pending.columnTexts(), closed.columnTexts(), history.columnTexts()})
+            for (const QString& t : texts) w += fm.horizontalAdvance(t);
+        if (w > widestW) {
+            widestW = w;
+            widest = QLatin1String(code);
+        }
+    }
+    WQLanguage::setLanguage(before);
+    return widest;
+}
+
+class RecordsOnScreen : public MainWindowPeerFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        peer.trading().addUser(kUser, kToken);
+        LTUser::setTradeToken(kToken);
+        account = peer.trading().accountOf(kUser);
+        ASSERT_NE(account, nullptr);
+        account->balanceCents = 10'000'000'00;
+    }
+    void TearDown() override
+    {
+        QToolTip::hideText();
+        DayNightThemeManager::sharedData().changeTheme(true);
+        MainWindowPeerFixture::TearDown();
+    }
+
+    const PeerMarket::Product& product(const char* code) { return *peer.market().product(QString::fromLatin1(code)); }
+    QString limitAway(const char* code, int percent)
+    {
+        const auto& p = product(code);
+        return PeerMarket::priceText(p, peer.market().quote(p).ask * percent / 100);
+    }
+    // Four positions (more than the panel shows, so its rows scroll up and down too), two pending
+    // orders, a closed position and a cancelled pending order.
+    void fillAccount()
+    {
+        for (const char* code : {"EURUSD", "XAUUSD", "GBPUSD", "EURUSD"})
+            ASSERT_TRUE(peer.trading().open(*account, product(code).id, "2", "0.1", "", "", false, false, "100").ok());
+        for (const char* code : {"EURUSD", "XAUUSD"})
+            ASSERT_TRUE(peer.trading().placePending(*account, product(code).id, "2", "0.1", limitAway(code, 90), "", "", "100").ok());
+        const auto closed = peer.trading().open(*account, product("EURUSD").id, "1", "0.1", "", "", false, false, "100");
+        ASSERT_TRUE(closed.ok());
+        ASSERT_TRUE(peer.trading().close(*account, closed.orderId).ok());
+        const auto pending = peer.trading().placePending(*account, product("EURUSD").id, "1", "0.1", limitAway("EURUSD", 110), "", "", "100");
+        ASSERT_TRUE(pending.ok());
+        ASSERT_TRUE(peer.trading().cancelPending(*account, pending.orderId, "").ok());
+    }
+
+    RecordBox* box() const { return vc->midView->records(); }
+    RecordsWindow* detached() const
+    {
+        return qobject_cast<RecordsWindow*>(LTPublicData::sharedData().windowWithStringTag(QStringLiteral("RecordsWindow")));
+    }
+    static RecordListView* listOf(RecordView* view, qint64 type)
+    {
+        if (type == 0) return view->holdView();
+        if (type == 1) return view->guadanView();
+        if (type == 2) return view->holdHisView();
+        return view->gdHisView();
+    }
+    // The tab of `type` shown in the panel or in the detached window, once it shows records.
+    RecordListView* showTab(qint64 type, bool inWindow)
+    {
+        RecordView* view = box()->recordView();
+        if (inWindow) {
+            post(NFCK_RecordViewShowFull, type);
+            if (!TestSupport::waitUntil([&] { return detached() && detached()->isVisible(); })) return nullptr;
+            view = detached()->recordView();
+        } else {
+            box()->recordHead()->configSelIdx(type);
+        }
+        RecordListView* list = listOf(view, type);
+        // Shown, with records, and no loading overlay over them any more.
+        if (!TestSupport::waitUntil([&] { return list->isVisible() && firstRow(list) && uncovered(firstRow(list)); })) return nullptr;
+        return list;
+    }
+    // Whether the pointer in the middle of the row is over the row itself.
+    static bool uncovered(QWidget* row)
+    {
+        const QPoint global = row->mapToGlobal(QPoint(row->width() / 2, row->height() / 2));
+        return row->window()->childAt(row->window()->mapFromGlobal(global)) == row;
+    }
+    // The first row of the table showing a record (not the empty row), and the header row.
+    static LTBaseTableRow* firstRow(RecordListView* list)
+    {
+        LTBaseTableRow* row = list->tableView()->rowViewAtRow(0);
+        return row && !qobject_cast<EmptyCell*>(row) && !columnsOf(row).columns.isEmpty() ? row : nullptr;
+    }
+    static LTBaseTableRow* headerRow(RecordListView* list)
+    {
+        for (LTBaseTableRow* row : list->findChildren<LTBaseTableRow*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!columnsOf(row).columns.isEmpty()) return row;
+        return nullptr;
+    }
+    // The records tables of `view` in another language (the whole window's change reloads every web
+    // page, which only slows the test down).
+    static void switchLanguage(const QString& code, RecordView* view)
+    {
+        WQLanguage::setLanguage(code);
+        for (qint64 type : {0, 1, 2, 3}) listOf(view, type)->changeLanguage();
+    }
+
+    // What is wrong with the columns of the header and the first row: every column, brought into view
+    // by the across scroller, must show its text whole or cut with an ellipsis with the whole text in
+    // the tooltip, and lie inside what the row shows.
+    static QStringList misfits(RecordListView* list)
+    {
+        QStringList wrong;
+        QScrollBar* across = list->acrossScroller();
+        for (LTBaseTableRow* row : {headerRow(list), firstRow(list)}) {
+            if (!row) {
+                wrong << QStringLiteral("a row is missing");
+                continue;
+            }
+            const RowColumns cols = columnsOf(row);
+            for (qsizetype i = 0; i < cols.columns.size(); ++i) {
+                const Column& c = cols.columns.at(i);
+                if (c.left < across->value() || c.left + c.width - across->value() > columnsOf(row).seenW)
+                    across->setValue(int(std::min<double>(c.left, across->maximum())));
+                // What the row shows now (the rows follow the scroller).
+                const RowColumns now = columnsOf(row);
+                const Column& shownNow = now.columns.at(i);
+                const double left = c.left - across->value(), right = left + c.width;
+                const QString what = QStringLiteral("\"%1\" in %2").arg(c.full, QLatin1String(row->metaObject()->className()));
+                if (right > now.seenW + 0.5) {
+                    wrong << QStringLiteral("%1 cannot be scrolled into view (ends at %2 of %3)").arg(what).arg(right).arg(now.seenW);
+                    continue;
+                }
+                // A whole text needs no tooltip.
+                const bool cut = trimmedEnd(shownNow.shown) != trimmedEnd(c.full);
+                const QString tip = cut ? toolTipAt(row, QPoint(int(left + c.width / 2), row->height() / 2)) : QString();
+                const QString problem = TextFit::wholeOrCutWithTip(trimmedEnd(c.full), trimmedEnd(shownNow.shown), tip, columnFont(),
+                                                                   c.width - kMinGap);
+                if (!problem.isEmpty()) wrong << what + QStringLiteral(": ") + problem;
+            }
+        }
+        across->setValue(0);
+        return wrong;
+    }
+
+    PeerTrading::Account* account = nullptr;
+};
+
+// Pixels of `rect` in the picture that stand out from `bg`: something is drawn there.
+int drawnPixels(const QImage& picture, const QRect& rect, const QColor& bg)
+{
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (std::abs(c.red() - bg.red()) + std::abs(c.green() - bg.green()) + std::abs(c.blue() - bg.blue()) > 60) ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST_F(RecordsOnScreen, EveryHeaderAndCellTextIsWholeOrCutWithItsWholeTextInTheTooltipInEveryLanguage)
+{
+    fillAccount();
+    make(QSize(1600, 1000));
+    auto check = [&](bool inWindow, const QString& code) {
+        for (qint64 type : {0, 1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << (inWindow ? "window" : "panel") << ", " << code.toStdString() << ", tab " << type);
+            RecordListView* list = showTab(type, inWindow);
+            ASSERT_TRUE(list);
+            const QStringList wrong = misfits(list);
+            EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("\n")).toStdString();
+        }
+    };
+    for (const char* code : kLanguages) {
+        switchLanguage(QLatin1String(code), box()->recordView());
+        check(false, QLatin1String(code));
+    }
+    // The detached window, in the language whose titles run widest.
+    WQLanguage::setLanguage(widestLanguage());
+    check(true, WQLanguage::curLanguage());
+    // The product a closed position shows by name is the case the columns meet first.
+    switchLanguage(QStringLiteral("en-US"), box()->recordView());
+    RecordListView* closed = showTab(2, false);
+    ASSERT_TRUE(closed);
+    auto* row = qobject_cast<HoldHisCell*>(firstRow(closed));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text(HoldHisCell::Symbol), QStringLiteral("Euro / US Dollar"));
+    EXPECT_NE(row->shownText(HoldHisCell::Symbol), row->text(HoldHisCell::Symbol));
+    EXPECT_EQ(toolTipAt(row, QPoint(30, row->height() / 2)), QStringLiteral("Euro / US Dollar"));
+}
+
+TEST_F(RecordsOnScreen, ASidewaysWheelOverATableBringsItsLastColumnIntoViewAndShowsTheScroller)
+{
+    fillAccount();
+    make(QSize(1600, 1000));
+    struct Case {
+        qint64 type;
+        bool inWindow;
+        bool overHeader;   // the pointer over the header row rather than a row
+    };
+    const Case cases[] = {{0, false, false}, {1, false, false}, {1, false, true}, {2, false, false}, {3, false, false},
+                          {0, true, false},  {1, true, false},  {2, true, false}, {3, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.inWindow ? "window" : "panel") << ", tab " << c.type << (c.overHeader ? ", header" : ""));
+        RecordListView* list = showTab(c.type, c.inWindow);
+        ASSERT_TRUE(list);
+        LTBaseTableRow* row = firstRow(list);
+        LTBaseTableRow* header = headerRow(list);
+        ASSERT_TRUE(row && header);
+        auto* across = qobject_cast<LTBaseScroller*>(list->acrossScroller());
+        ASSERT_TRUE(across);
+        // The rows and the header follow the rows' width, so their columns and action columns line up.
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return header->width() == row->width(); }))
+            << "header " << header->width() << ", rows " << row->width();
+        EXPECT_EQ(header->mapTo(list, QPoint()).x(), row->mapTo(list, QPoint()).x());
+        ASSERT_GT(across->maximum(), 0) << "the columns are wider than the table";
+        across->setValue(0);
+        QWidget* over = c.overHeader ? static_cast<QWidget*>(header) : row;
+        for (int notch = 0; notch < 200 && across->value() < across->maximum(); ++notch) wheel(over, QPoint(-120, 0));
+        EXPECT_EQ(across->value(), across->maximum());
+        for (LTBaseTableRow* r : {header, row}) {
+            const RowColumns cols = columnsOf(r);
+            const double lastRight = cols.columns.last().left + cols.columns.last().width - across->value();
+            EXPECT_LE(lastRight, cols.seenW + 0.5) << r->metaObject()->className() << ": the last column shows whole";
+            EXPECT_GE(lastRight, cols.seenW - 1) << r->metaObject()->className() << ": and ends where the row does";
+        }
+        // The scroller shows, its knob drawn at the right end.
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return across->alphaValue() == 1.0; }));
+        const QImage picture = list->grab().toImage();
+        const QRect bar = across->geometry();
+        const QColor bg = DayNightThemeManager::sharedData().White_MainBG();
+        EXPECT_GT(drawnPixels(picture, QRect(bar.right() - 20, bar.top(), 20, bar.height()), bg), 20);
+        const int before = int(bar.width() * double(across->maximum()) / (across->maximum() + across->pageStep())) - 6;
+        if (before > 0) {
+            EXPECT_EQ(drawnPixels(picture, QRect(bar.left(), bar.top(), before, bar.height()), bg), 0) << "the knob is at the right end";
+        }
+        // Shift and the wheel turn it back; the wheel alone leaves the columns where they are.
+        const int atEnd = across->value();
+        wheel(over, QPoint(0, -120));
+        EXPECT_EQ(across->value(), atEnd);
+        wheel(over, QPoint(0, 120), Qt::ShiftModifier);
+        EXPECT_LT(across->value(), atEnd);
+        across->setValue(0);
+    }
+}
+
+TEST_F(RecordsOnScreen, WidestLanguageScreenshotsAtDayAndNightWithTheScrollerShown)
+{
+    fillAccount();
+    const QString language = widestLanguage();
+    WQLanguage::setLanguage(language);
+    make(QSize(1600, 1000));
+    auto& theme = DayNightThemeManager::sharedData();
+    for (bool day : {true, false}) {
+        theme.changeTheme(day);
+        for (const bool inWindow : {false, true})
+            for (qint64 type : {0, 1, 2, 3}) {
+                RecordListView* list = showTab(type, inWindow);
+                ASSERT_TRUE(list);
+                auto* across = qobject_cast<LTBaseScroller*>(list->acrossScroller());
+                across->setValue(0);
+                for (int notch = 0; notch < 200 && across->value() < across->maximum(); ++notch) wheel(firstRow(list), QPoint(-120, 0));
+                ASSERT_TRUE(TestSupport::waitUntil([&] { return across->alphaValue() == 1.0; }))
+                    << (inWindow ? "window" : "panel") << " tab " << type << " value " << across->value() << " of " << across->maximum();
+                QWidget* shot = inWindow ? static_cast<QWidget*>(detached()) : box();
+                TestSupport::saveScreenshot(shot, QStringLiteral("records_%1_tab%2_end_%3_%4")
+                                                      .arg(inWindow ? "window" : "panel").arg(type).arg(language, day ? "day" : "night"));
+                across->setValue(0);
+                if (type == 1) TestSupport::saveScreenshot(shot, QStringLiteral("records_%1_tab1_start_%2_%3")
+                                                                     .arg(inWindow ? "window" : "panel", language, day ? "day" : "night"));
+            }
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("records_main_window_%1_%2").arg(language, day ? "day" : "night"));
+    }
+}
+
+TEST_F(RecordsOnScreen, BothPositionsListsSayThereAreNoOpenPositions)
+{
+    make(QSize(1600, 1000));
+    // The account has come, without positions.
+    ASSERT_TRUE(TestSupport::waitUntil([] { return LTPublicData::sharedData().accountInfo != nullptr; }));
+    const QString text = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_248"));
+    ASSERT_FALSE(text.isEmpty());
+    ProductView* products = vc->leftView->productView();
+    products->holdProductAction();
+    box()->recordHead()->configSelIdx(0);
+    auto& theme = DayNightThemeManager::sharedData();
+    for (bool day : {true, false}) {
+        SCOPED_TRACE(day ? "day" : "night");
+        theme.changeTheme(day);
+        struct Place {
+            const char* name;
+            LTTableView* table;
+            bool icon;
+        };
+        const Place places[] = {{"product panel", products->holdProductView->tableView(), true},
+                                {"records panel", box()->recordView()->holdView()->tableView(), false}};
+        for (const Place& place : places) {
+            SCOPED_TRACE(place.name);
+            EmptyCell* cell = nullptr;
+            ASSERT_TRUE(TestSupport::waitUntil([&] {
+                cell = qobject_cast<EmptyCell*>(place.table->rowViewAtRow(0));
+                return cell && cell->isVisible();
+            }));
+            WQLabel* label = cell->textLabel;
+            EXPECT_EQ(label->text(), text);
+            ASSERT_TRUE(label->isVisible());
+            // The text lies inside its row, under the icon where there is one, and is drawn.
+            const QRect textRect = label->geometry();
+            EXPECT_TRUE(cell->rect().contains(textRect)) << "row " << cell->width() << "x" << cell->height() << ", text at "
+                                                        << textRect.y() << " " << textRect.height() << " high";
+            EXPECT_EQ(cell->imageView && cell->imageView->isVisible(), place.icon);
+            if (place.icon) {
+                EXPECT_GE(textRect.top(), cell->imageView->geometry().bottom());
+            }
+            const QFontMetricsF fm(label->font());
+            const int textW = int(fm.horizontalAdvance(text));
+            const QRect inked(textRect.center().x() - textW / 2, textRect.top(), textW, textRect.height());
+            EXPECT_GT(drawnPixels(cell->grab().toImage(), inked, theme.White_MainBG()), 20) << "the text is drawn";
+        }
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("positions_empty_%1").arg(day ? "day" : "night"));
+    }
+}
