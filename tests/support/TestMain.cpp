@@ -39,6 +39,15 @@ bool loopbackOnly(const QUrl& url)
     const QString host = url.host().toLower();
     return host == u"127.0.0.1" || host == u"localhost" || host == u"::1" || host.endsWith(QLatin1String(".localhost"));
 }
+// One turn of the event loop as the running client takes it: a test waits outside any event loop, where
+// processEvents alone never runs the deletions that deleteLater queued, so widgets a screen replaced
+// would pile up for the whole test and every walk of the window would grow with them.
+void processEventsOnce()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 namespace TestSupport {
@@ -53,7 +62,7 @@ bool waitUntil(const std::function<bool()>& cond, int timeoutMs)
     QDeadlineTimer deadline(qint64(timeoutMs) * kLoadAllowance);
     while (!cond()) {
         if (deadline.hasExpired()) return cond();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        processEventsOnce();
         QThread::msleep(1);
     }
     return true;
@@ -63,7 +72,7 @@ void spin(int ms)
 {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        processEventsOnce();
         QThread::msleep(1);
     }
 }
