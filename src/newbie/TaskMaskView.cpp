@@ -218,8 +218,16 @@ bool TaskMaskView::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::Show:
         if (m_showing) followTarget();
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        // A mark whose target leaves the screen (another tab, a folded panel) goes with it and
+        // comes back with it; once the show or hide has run through the views.
+        if (m_showing && !m_visibilityPending) {
+            m_visibilityPending = true;
+            QMetaObject::invokeMethod(this, [this] { followVisibility(); }, Qt::QueuedConnection);
+        }
         break;
     case QEvent::ParentChange:
         // The chain above the target changed: watch the new one.
@@ -388,8 +396,25 @@ void TaskMaskView::show()
     playBreathing();
     configProperty();
     configView();
-    setVisible(true);
+    setVisible(targetOnScreen());
     raise();
+}
+
+bool TaskMaskView::targetOnScreen() const
+{
+    // The target's own visibility does not count: some targets are bare anchors that never show.
+    const QWidget* holder = m_target ? m_target->parentWidget() : nullptr;
+    return !holder || holder->isVisible();
+}
+
+void TaskMaskView::followVisibility()
+{
+    m_visibilityPending = false;
+    if (!m_showing) return;
+    const bool onScreen = targetOnScreen();
+    if (onScreen) followTarget();
+    setVisible(onScreen);
+    if (onScreen) raise();
 }
 
 void TaskMaskView::shut()

@@ -89,7 +89,8 @@ public:
     void changeThemeColor() override;
 
     // The control the pointer points at; while shown the pop-over follows it wherever it moves
-    // or resizes (window resize, full screen, a theme or language relayout, scrolling).
+    // or resizes (window resize, full screen, a theme or language relayout, scrolling), and hides
+    // while the view that holds it is off screen.
     QWidget* target() const { return m_target; }
 
     LTLottieView* breathingImg() const { return m_breathingImg; }
@@ -109,6 +110,8 @@ private:
     void setTargetPoint(QWidget* targer);
     void followTarget();
     void watchTarget(bool watch);
+    bool targetOnScreen() const;
+    void followVisibility();
     void configTrack_Show(bool shown);
     void hideMask(const Notification& n);
     void leaveSuperview();
@@ -120,6 +123,7 @@ private:
     // Where the pop-over's origin lies from the target point, as the last layout put it.
     QPointF m_originFromPoint;
     QList<QPointer<QWidget>> m_watched;
+    bool m_visibilityPending = false;
     LTLottieView* m_breathingImg = nullptr;
     LTSubBase* m_lineView = nullptr;
     LTSubBase* m_maskView = nullptr;

@@ -20,6 +20,7 @@
 #include "shell/MidMainView.h"
 #include "shell/RightMainView.h"
 #include "shell/TopUserAdminView.h"
+#include "strategy/TacticsView.h"
 #include "ui/LTLottieView.h"
 #include "ui/WQLabel.h"
 
@@ -145,6 +146,36 @@ TEST_F(CoachMarksFollow, ProfitGuideStaysOnTheFloatingProfitCaption)
             << "the dot at " << dot.x() << "," << dot.y() << " is off the caption";
         return ShownMark{mask, mask->target(), lsk("LSK_8_20")};
     }, QStringLiteral("coach_follow_profit"));
+}
+
+// Guides of the trading view go away while another tab of the left bar is shown, and come back at
+// their targets with the trading view.
+TEST_F(CoachMarksFollow, TradingViewGuidesLeaveAndComeBackWithTheTradingView)
+{
+    DayNightThemeManager::sharedData().changeTheme(false);
+    make(QSize(1600, 1000));
+    post(NFCK_MG_Order);
+    post(NFCK_MG_Hold);
+    OrderingView* ordering = vc->rightView->orderingView();
+    RecordHead* head = vc->midView->records()->recordHead();
+    const ShownMark marks[] = {{ordering->maskView(), ordering->marketBtn(), lsk("LSK_8_11")},
+                               {head->holdMask(), head->positionsBtn(), lsk("LSK_8_19")}};
+    for (const ShownMark& m : marks) ASSERT_TRUE(coachMarkPointsAt(m.mask, m.target, m.text));
+
+    vc->leftBar->tapIdxBtnWithIdx(2);
+    ASSERT_TRUE(vc->tacticsView->isVisible());
+    for (const ShownMark& m : marks) {
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return !m.mask->isVisible(); }, 2000)) << m.text.toStdString();
+        EXPECT_TRUE(m.mask->showing()) << "it waits for its target";
+    }
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("coach_follow_strategy_tab"));
+    resizeTo(QSize(1280, 800));
+
+    vc->leftBar->tapIdxBtnWithIdx(0);
+    for (const ShownMark& m : marks) {
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return m.mask->isVisible(); }, 2000)) << m.text.toStdString();
+        EXPECT_TRUE(coachMarkPointsAt(m.mask, m.target, m.text));
+    }
 }
 
 TEST_F(CoachMarksFollow, LeftBarGuidesStayOnTheirItems)
