@@ -2,8 +2,8 @@
 #include "ui/LTBaseView.h"
 
 #include <QColor>
-#include <QList>
 #include <QFont>
+#include <QList>
 #include <QMarginsF>
 #include <QPointF>
 #include <QPointer>

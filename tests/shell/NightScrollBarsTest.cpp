@@ -108,7 +108,7 @@ TEST_F(NightScrollBars, EverySecondaryWindowWithAScrollingViewDrawsTheThemesBars
     ASSERT_TRUE(TestSupport::waitUntil([&] { return product() != nullptr; }));
     // Enough payment methods that their list scrolls.
     peer.wallet().user(QStringLiteral("10086")).methods = 12;
-    const QString longText = QStringLiteral("A notice long enough to scroll. ").repeated(60);
+    const QString notes = QStringLiteral("What is new in this version, at length. ").repeated(60);
     // Shows every payment method, so that their list scrolls.
     auto allMethods = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -125,7 +125,7 @@ TEST_F(NightScrollBars, EverySecondaryWindowWithAScrollingViewDrawsTheThemesBars
         {"compare chart", [&] { WindowCenter::showChartVSWindow(product()); }},
         {"settings", [] { WindowCenter::SettingWindow_showView(); }},
         {"about", [] { WindowCenter::AboutAppWindow_showView(); }},
-        {"update offer", [&] { WindowCenter::showUpdateWindow({{"version", "9.9.9"}, {"content", longText}, {"isForce", 0}}); }},
+        {"update offer", [&] { WindowCenter::showUpdateWindow({{"v", "9.9.9"}, {"message", notes}, {"isForcibly", false}, {"url", "https://127.0.0.1/get"}}); }},
         {"new-user gift", [] { WindowCenter::showNewbieGiftWindow(); }},
     };
     int checked = 0;
@@ -139,7 +139,7 @@ TEST_F(NightScrollBars, EverySecondaryWindowWithAScrollingViewDrawsTheThemesBars
             EXPECT_TRUE(TestSupport::waitUntil(repliesIn, 10000));
         }
         for (QWidget* tw : shownWindows())
-            if (tw != vc.get()) TestSupport::saveScreenshot(tw, QStringLiteral("night_bars_%1").arg(QString::fromLatin1(w.name).replace(u' ', u'_')));
+            if (tw != vc.get()) TestSupport::saveScreenshot(tw, QStringLiteral("night_bars_%1").arg(QLatin1String(tw->metaObject()->className())));
         checked += walkShown(w.name);
         closeWindows();
     }
