@@ -16,13 +16,15 @@ MsgListView::MsgListView(const QRectF& frame, QWidget* parent) : LTBaseView(fram
 
 MsgListView::~MsgListView() = default;
 
-void MsgListView::createTable(const QRectF& frame, const QColor& background)
+QColor MsgListView::tableBackground() const { return DayNightThemeManager::sharedData().White_MainBG(); }
+
+void MsgListView::createTable(const QRectF& frame)
 {
     m_table = new LTTableView(this);
     m_table->setGeometry(frame.toRect());
     m_table->setHeaderView(nullptr);
     QPalette pal = m_table->viewport()->palette();
-    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::Window, tableBackground());
     m_table->viewport()->setPalette(pal);
     m_table->viewport()->setAutoFillBackground(true);
     m_table->numberOfRows = [this] { return m_count == 0 ? 1 : int(m_count) + 1; };
@@ -95,5 +97,10 @@ void MsgListView::configDatas(const QVariantList& list, qint64 page)
 
 void MsgListView::changeThemeColor()
 {
-    if (m_table) m_table->reloadData();
+    if (!m_table) return;
+    // The colour the list was made with would stay after a theme change.
+    QPalette pal = m_table->viewport()->palette();
+    pal.setColor(QPalette::Window, tableBackground());
+    m_table->viewport()->setPalette(pal);
+    m_table->reloadData();
 }

@@ -47,7 +47,10 @@ protected:
     // After every reply, success or failure.
     virtual void afterReply() {}
     void setCount(qsizetype n) { m_count = n; }
-    void createTable(const QRectF& frame, const QColor& background);
+    // What the list's rows stand on, in the current theme (shows below the last row and under the
+    // scroll bar).
+    virtual QColor tableBackground() const;
+    void createTable(const QRectF& frame);
     LTTableView* m_table = nullptr;
 
 private:

@@ -99,7 +99,7 @@ template <class Record, class Cell>
 MsgCardsView<Record, Cell>::MsgCardsView(const QRectF& frame, QWidget* parent, const QString& tableName, const QString& cellId)
     : MsgRecordsView<Record, MsgListView>(frame, parent), m_cellId(cellId)
 {
-    this->createTable(QRectF(0, 0, frame.width(), frame.height()), theme().White_MainBG());
+    this->createTable(QRectF(0, 0, frame.width(), frame.height()));
     this->m_table->setObjectName(tableName);
 }
 
@@ -212,7 +212,7 @@ MsgPaneView::MsgPaneView(const QRectF& frame, QWidget* parent) : MsgListView(fra
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    createTable(QRectF(0, 0, kListW, frame.height()), theme().isDay() ? QColor(0xEE, 0xF0, 0xF5) : QColor(0x1E, 0x1F, 0x23));
+    createTable(QRectF(0, 0, kListW, frame.height()));
     m_webBox = new QWidget(this);
     m_webBox->setObjectName(QStringLiteral("MsgWebBox"));
     m_webBox->setStyleSheet(QStringLiteral("#MsgWebBox { background: white; border: 1px solid #DEE2EB; border-radius: 3px; }"));
@@ -303,11 +303,10 @@ void MsgPaneView::configEmptyCell()
     m_emptyBig->raise();
 }
 
+QColor MsgPaneView::tableBackground() const { return theme().isDay() ? QColor(0xEE, 0xF0, 0xF5) : QColor(0x1E, 0x1F, 0x23); }
+
 void MsgPaneView::changeThemeColor()
 {
-    QPalette pal = m_table->viewport()->palette();
-    pal.setColor(QPalette::Window, theme().isDay() ? QColor(0xEE, 0xF0, 0xF5) : QColor(0x1E, 0x1F, 0x23));
-    m_table->viewport()->setPalette(pal);
     MsgListView::changeThemeColor();
     if (m_emptyBig) configEmptyCell();
 }

@@ -96,6 +96,7 @@ public:
     void changeThemeColor() override;
 
 protected:
+    QColor tableBackground() const override;
     virtual QString titleAt(int row) const = 0;
     virtual QString timeAt(int row) const = 0;
     virtual QString urlAt(int row) const = 0;

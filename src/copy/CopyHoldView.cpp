@@ -10,6 +10,7 @@
 #include "net/TrackManager.h"
 #include "platform/Resources.h"
 #include "ui/LTBaseIV.h"
+#include "ui/LTThemeScrollBar.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -39,6 +40,7 @@ CopyHoldView::CopyHoldView(bool triangleDownCenter, QWidget* parent)
     m_arrow->setImageScaling(LTBaseIV::ScaleAxesIndependently);
     m_arrow->setGeometry(QRectF((kW - kArrowW) / 2, m_down ? NSView_SaveImg::lt_bottom(m_card) : 0, kArrowW, kArrowH).toRect());
     m_scrollView = new QScrollArea(m_card);
+    LTThemeScrollBar::install(m_scrollView);
     m_scrollView->setFrameShape(QFrame::NoFrame);
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -31,6 +31,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Copy.h"
 #include "ui/LTBaseView.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/WQLabel.h"
 
 #include <QLineEdit>
@@ -53,6 +54,7 @@ CopyOrderWindowBase::CopyOrderWindowBase(const QRectF& contentRect, MarketOrderR
     m_orderView->setObjectName(QStringLiteral("orderView"));
     m_orderView->setGeometry(0, 2, int(kColumnW), int(colH));
     m_scrollView = new QScrollArea(m_orderView);
+    LTThemeScrollBar::install(m_scrollView);
     m_scrollView->setFrameShape(QFrame::NoFrame);
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setWidgetResizable(false);

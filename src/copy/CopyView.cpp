@@ -30,6 +30,7 @@
 #include "ui/LTBaseIV.h"
 #include "ui/LTBorderButtton.h"
 #include "ui/LTPushButton.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/NSScrollView_LT.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
@@ -218,6 +219,7 @@ void CopyView::createCoView()
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setWidgetResizable(false);
     NSScrollView_LT::lt_customScrollerV(m_scrollView);
+    LTThemeScrollBar::install(m_scrollView);
     m_coView = new QWidget;
     m_coView->setObjectName(QStringLiteral("coView"));
     m_scrollView->setWidget(m_coView);

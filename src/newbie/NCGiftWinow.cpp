@@ -14,6 +14,7 @@
 #include "platform/NotificationNames_Newbie.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTSubBase.h"
+#include "ui/LTThemeScrollBar.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -32,6 +33,7 @@ NCGiftWinow::NCGiftWinow(const QRectF& frame) : BaseWindow(frame)
     m_vw = continerView->width();
     m_vh = continerView->height();
     m_scView = new QScrollArea(continerView);
+    LTThemeScrollBar::install(m_scView);
     m_scView->setGeometry(0, 0, int(m_vw), int(m_vh));
     m_scView->setFrameShape(QFrame::NoFrame);
     m_scView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,7 @@
 #include "newbie/NewbieGiftWindow.h"
 
 #include "foundation/NSFont_LT.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/NSScrollView_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
@@ -82,6 +83,7 @@ void NewbieGiftWindow::createView()
     m_scroll->setStyleSheet(QStringLiteral("background: transparent;"));
     // The client's fading scroller, over the sheet's own picture.
     NSScrollView_LT::lt_customScrollerV(m_scroll, Qt::transparent);
+    LTThemeScrollBar::install(m_scroll);
     m_doc = new LTSubBase;
     m_doc->resize(int(w), 18);
     m_scroll->setWidget(m_doc);

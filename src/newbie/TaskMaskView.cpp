@@ -21,8 +21,12 @@
 #include "ui/LTSubBase.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -161,6 +165,10 @@ void TaskMaskView::setArrowTyp(uint arrowTyp)
 
 void TaskMaskView::setTargetPoint(QWidget* targer)
 {
+    if (targer && targer != m_target) {
+        m_target = targer;
+        if (m_showing) watchTarget(true);
+    }
     if (!targer || m_arrowTyp > 3) return;
     const QPointF o = originIn(targer, spv);
     const double w = targer->width(), h = targer->height(), d = distance;
@@ -175,22 +183,62 @@ void TaskMaskView::setTargetPoint(QWidget* targer)
 void TaskMaskView::calucateMask(TaskMaskView* m, QWidget* t)
 {
     if (!m || !t) return;
-    const QPointF o = originIn(t, m->parentWidget());
-    const double mw = m->width(), mh = m->height();
-    double x = 0, y = 0;
-    switch (m->m_arrowTyp) {
-    case 0: x = o.x() + t->width() - 12; y = o.y() + t->height() / 2.0 - mh / 2; break;
-    case 1: x = o.x() - mw + 12; y = o.y() + t->height() / 2.0 - mh / 2; break;
-    case 2: x = o.x() - mw / 2 + t->width() / 2.0; y = o.y() + t->height() - 12; break;
-    case 3:
-        x = o.x() - mw / 2 + t->width() / 2.0;
-        y = o.y() - mh + 12;
-        if (m->typ == 30) { x -= 54; y -= 21; }
+    m->setTargetPoint(t);
+    m->followTarget();
+}
+
+void TaskMaskView::followTarget()
+{
+    if (!m_target || m_arrowTyp > 3) return;
+    setTargetPoint(m_target);
+    // The same origin the layout gives for this target point, so the pointer keeps its distance
+    // and the bubble its offset; kept inside the super view at its top and left.
+    const QPoint origin = (arrowPoint + m_originFromPoint).toPoint();
+    move(std::max(0, origin.x()), std::max(0, origin.y()));
+}
+
+void TaskMaskView::watchTarget(bool watch)
+{
+    for (const QPointer<QWidget>& w : std::as_const(m_watched))
+        if (w) w->removeEventFilter(this);
+    m_watched.clear();
+    if (!watch || !m_target) return;
+    // The target's place in the super view changes when it or any view above it moves or resizes,
+    // and when the super view itself moves within the window.
+    for (QWidget* chain : {m_target.data(), spv.data()})
+        for (QWidget* w = chain; w && !w->isWindow(); w = w->parentWidget())
+            if (w != this && !m_watched.contains(w)) {
+                w->installEventFilter(this);
+                m_watched.append(w);
+            }
+}
+
+bool TaskMaskView::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (m_showing) followTarget();
         break;
-    default: return;
+    case QEvent::Show:
+    case QEvent::Hide:
+        // A mark whose target leaves the screen (another tab, a folded panel) goes with it and
+        // comes back with it; once the show or hide has run through the views.
+        if (m_showing && !m_visibilityPending) {
+            m_visibilityPending = true;
+            QMetaObject::invokeMethod(this, [this] { followVisibility(); }, Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::ParentChange:
+        // The chain above the target changed: watch the new one.
+        if (m_showing) {
+            watchTarget(true);
+            followTarget();
+        }
+        break;
+    default: break;
     }
-    NSView_SaveImg::setOX(m, std::max(0.0, x));
-    NSView_SaveImg::setOY(m, std::max(0.0, y));
+    return LTBaseView::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- layout
@@ -226,6 +274,7 @@ void TaskMaskView::configProperty()
 
 void TaskMaskView::configView()
 {
+    if (m_target) setTargetPoint(m_target);
     const double W0 = maskW;
     double labBottom = 0;
     auto textH = [this](double width) { return NSString_LTABStr::lt_boundingH(labText, width, labFont); };
@@ -317,6 +366,7 @@ void TaskMaskView::configView()
     m_arrowIV->setGeometry(arrow.toRect());
     m_maskView->setGeometry(bubble.toRect());
     setGeometry(frame.toRect());
+    m_originFromPoint = frame.topLeft() - P;
 }
 
 // ---------------------------------------------------------------- showing
@@ -342,11 +392,29 @@ void TaskMaskView::show()
     configTrack_Show(true);
     m_showing = true;
     if (parentWidget() != spv) setParent(spv);
+    watchTarget(true);
     playBreathing();
     configProperty();
     configView();
-    setVisible(true);
+    setVisible(targetOnScreen());
     raise();
+}
+
+bool TaskMaskView::targetOnScreen() const
+{
+    // The target's own visibility does not count: some targets are bare anchors that never show.
+    const QWidget* holder = m_target ? m_target->parentWidget() : nullptr;
+    return !holder || holder->isVisible();
+}
+
+void TaskMaskView::followVisibility()
+{
+    m_visibilityPending = false;
+    if (!m_showing) return;
+    const bool onScreen = targetOnScreen();
+    if (onScreen) followTarget();
+    setVisible(onScreen);
+    if (onScreen) raise();
 }
 
 void TaskMaskView::shut()
@@ -354,6 +422,7 @@ void TaskMaskView::shut()
     const bool wasShowing = m_showing;
     configTrack_Show(false);
     m_showing = false;
+    watchTarget(false);
     setVisible(false);
     m_breathingImg->stop();
     if (step4Type()) {

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QMarginsF>
 #include <QPointF>
 #include <QPointer>
@@ -43,7 +44,8 @@ public:
                                         QWidget* targer, QWidget* superView);
     static TaskMaskView* showAMV_arrowD(const QString& text, QWidget* targer, QWidget* superView);
     static TaskMaskView* maskView();
-    // Moves a pop-over next to its target after a layout change; only its origin changes.
+    // Places a pop-over at its target again after a layout change (with its own distance and
+    // offset, as when it was shown), its origin kept inside the super view; only its origin changes.
     static void calucateMask(TaskMaskView* mask, QWidget* targer);
 
     TaskMaskView();
@@ -86,6 +88,11 @@ public:
     static bool checkMaskWithTabsEqual(quint64 type);
     void changeThemeColor() override;
 
+    // The control the pointer points at; while shown the pop-over follows it wherever it moves
+    // or resizes (window resize, full screen, a theme or language relayout, scrolling), and hides
+    // while the view that holds it is off screen.
+    QWidget* target() const { return m_target; }
+
     LTLottieView* breathingImg() const { return m_breathingImg; }
     LTSubBase* lineView() const { return m_lineView; }
     LTSubBase* bubble() const { return m_maskView; }
@@ -95,9 +102,16 @@ public:
     LTPushButton* rbtn() const { return m_rbtn; }
     LTPushButton* btn() const { return m_btn; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createView();
     void setTargetPoint(QWidget* targer);
+    void followTarget();
+    void watchTarget(bool watch);
+    bool targetOnScreen() const;
+    void followVisibility();
     void configTrack_Show(bool shown);
     void hideMask(const Notification& n);
     void leaveSuperview();
@@ -105,6 +119,11 @@ private:
 
     bool m_showing = false;
     uint m_arrowTyp = 0;
+    QPointer<QWidget> m_target;
+    // Where the pop-over's origin lies from the target point, as the last layout put it.
+    QPointF m_originFromPoint;
+    QList<QPointer<QWidget>> m_watched;
+    bool m_visibilityPending = false;
     LTLottieView* m_breathingImg = nullptr;
     LTSubBase* m_lineView = nullptr;
     LTSubBase* m_maskView = nullptr;

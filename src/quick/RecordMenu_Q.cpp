@@ -8,6 +8,7 @@
 #include "ui/LTMenuItem.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/NSButton_LTInit.h"
 
 #include <QPointer>
@@ -31,6 +32,7 @@ RecordMenu_Q::RecordMenu_Q(QWidget* parent) : LTBaseView(parent)
     m_bgBtn->setBordered(false);
     m_bgBtn->setTitle(QString());
     m_cv = new QScrollArea(this);
+    LTThemeScrollBar::install(m_cv);
     m_cv->setFrameShape(QFrame::NoFrame);
     m_cv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_cv->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

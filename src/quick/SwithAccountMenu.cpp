@@ -14,6 +14,7 @@
 #include "shell/WindowCenter.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
+#include "ui/LTThemeScrollBar.h"
 
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -40,6 +41,7 @@ SwithAccountMenu::SwithAccountMenu(QWidget* parent) : LTBaseView(parent)
 {
     QWidget::hide();
     m_scView = new QScrollArea(this);
+    LTThemeScrollBar::install(m_scView);
     m_scView->setFrameShape(QFrame::NoFrame);
     m_scView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

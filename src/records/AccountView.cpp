@@ -282,7 +282,8 @@ void AccountView::showNetMask()
         m_netMaskMade = true;
         auto* anchor = new QWidget(this);
         anchor->setAttribute(Qt::WA_TransparentForMouseEvents);
-        anchor->setGeometry(captionRect(0).toRect());
+        // On the caption as painted, below the header bar.
+        anchor->setGeometry(captionBox(0).toRect());
         m_netMask = TaskMaskView::showAMV_arrowR(lsk("LSK_8_20"), QString(), -6, -12, anchor, window());
         m_netMask->isTaskMask = false;
         m_netMask->typ = quint64(kGuideProfit);

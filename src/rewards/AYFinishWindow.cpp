@@ -18,6 +18,7 @@
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/NSImageView_Init.h"
 #include "ui/NSView_SaveImg_Factory.h"
@@ -87,6 +88,7 @@ void AYFinishWindow::createSubs()
     m_cvw = m_vw - 60;
     const double W = m_vw, H = m_vh;
     m_scView = new QScrollArea(c);
+    LTThemeScrollBar::install(m_scView);
     m_scView->setFrameShape(QFrame::NoFrame);
     m_scView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

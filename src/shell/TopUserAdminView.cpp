@@ -123,7 +123,19 @@ void TopUserAdminView::configSubsFrame()
         m_themeMenu->setGeometry(contentView()->rect());
         m_themeMenu->configDatas({lsk("LSK_10_7"), lsk("LSK_10_6")});
     }
+    placeInfoView();
     update();
+}
+
+void TopUserAdminView::placeInfoView()
+{
+    if (!m_infoView) return;
+    // The menu hangs from the avatar's right edge, 6 points below it, wherever the window's size
+    // has put the avatar; its backdrop covers the whole content view.
+    QWidget* content = m_infoView->parentWidget();
+    const QPoint avatarBottomRight = mapTo(content, avatarRect().bottomRight().toPoint());
+    m_infoView->move(avatarBottomRight.x() - m_infoView->width(), avatarBottomRight.y() + 6);
+    if (m_bgView) m_bgView->setGeometry(content->rect());
 }
 
 void TopUserAdminView::showView()

@@ -83,6 +83,7 @@ protected:
 private:
     QWidget* contentView() const;
     void createInfoView();
+    void placeInfoView();
     // The avatar dot: shown while the panel is closed and the verification status is new to the user.
     void configRedPoint();
     void createSearchResult();

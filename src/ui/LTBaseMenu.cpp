@@ -3,6 +3,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/LTAttributedString.h"
 #include "foundation/NSArray_SafeObject.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
@@ -35,6 +36,7 @@ void LTBaseMenu::createView()
     mouseColor = t.Lighter_BG();
     maxH = maxCount * (itemH + 2 * itemTBMar) + topMar + btmMar;
     scView = new QScrollArea(this);
+    LTThemeScrollBar::install(scView);
     scView->setFrameShape(QFrame::NoFrame);
     scView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The list scrolls by wheel and keeps its full width for the rows.

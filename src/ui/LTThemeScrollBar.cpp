@@ -1,8 +1,10 @@
 #include "ui/LTThemeScrollBar.h"
 
 #include "foundation/DayNightThemeManager.h"
+#include "ui/LTBaseScroller.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -12,6 +14,14 @@
 LTThemeScrollBar::LTThemeScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
 {
     setAttribute(Qt::WA_Hover);
+}
+
+void LTThemeScrollBar::install(QAbstractScrollArea* area)
+{
+    if (!area) return;
+    auto themed = [](const QScrollBar* bar) { return qobject_cast<const LTThemeScrollBar*>(bar) || qobject_cast<const LTBaseScroller*>(bar); };
+    if (!themed(area->verticalScrollBar())) area->setVerticalScrollBar(new LTThemeScrollBar(Qt::Vertical));
+    if (!themed(area->horizontalScrollBar())) area->setHorizontalScrollBar(new LTThemeScrollBar(Qt::Horizontal));
 }
 
 QColor LTThemeScrollBar::knobColor() const
@@ -34,11 +44,15 @@ const QAbstractScrollArea* areaOf(const QWidget* bar)
 
 void LTThemeScrollBar::paintEvent(QPaintEvent*)
 {
-    // The track shows what the view's rows stand on (the window colour the views give their
-    // viewport), not whatever lies behind the view.
+    // The track shows what the view's rows stand on (the window colour a view gives its viewport),
+    // not whatever lies behind the view; a viewport left in Qt's own colours gives no track.
     if (const QAbstractScrollArea* area = areaOf(this); area && area->viewport()->autoFillBackground()) {
-        QPainter track(this);
-        track.fillRect(rect(), area->viewport()->palette().color(QPalette::Window));
+        const QWidget* viewport = area->viewport();
+        const QColor fill = viewport->palette().color(QPalette::Window);
+        if (fill != QApplication::palette(viewport).color(QPalette::Window)) {
+            QPainter track(this);
+            track.fillRect(rect(), fill);
+        }
     }
     if (maximum() <= minimum()) return;
     QStyleOptionSlider option;

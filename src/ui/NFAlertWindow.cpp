@@ -2,6 +2,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSAttributedString_LT.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
@@ -36,6 +37,7 @@ NFAlertWindow::NFAlertWindow(const QRectF& contentRect) : BaseWindow(contentRect
     titLab->minH = 0;
     titLab->setParent(continerView);
     msgLab = new QTextBrowser(continerView);
+    LTThemeScrollBar::install(msgLab);
     msgLab->setReadOnly(true);
     msgLab->setOpenLinks(false);
     msgLab->setOpenExternalLinks(false);

@@ -22,6 +22,7 @@
 #include "shell/WindowCenter.h"
 #include "ui/AlertWindow.h"
 #include "ui/LTPushButton.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/WQLabel.h"
@@ -82,6 +83,7 @@ PaywayWindow::PaywayWindow(const QRectF& contentRect) : BaseWindow(contentRect)
     titleLab = new WQLabel(QRectF(kLeft, 0, w - 2 * kLeft, 20), continerView);
     titleLab->hide();
     scView = new QScrollArea(continerView);
+    LTThemeScrollBar::install(scView);
     scView->setFrameShape(QFrame::NoFrame);
     scView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scView->setGeometry(0, 0, int(w), int(h - kBottom));

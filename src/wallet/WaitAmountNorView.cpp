@@ -21,6 +21,7 @@
 #include "platform/Resources.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTPushButton.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "web/RuleWebWindow.h"
 
@@ -73,6 +74,7 @@ void WaitAmountNorView::createView()
 {
     NSView_SaveImg::lt_layerRadius(this, 4);
     scrollView = new QScrollArea(this);
+    LTThemeScrollBar::install(scrollView);
     scrollView->setFrameShape(QFrame::NoFrame);
     scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollView->setWidgetResizable(false);

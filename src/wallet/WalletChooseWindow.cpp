@@ -3,6 +3,7 @@
 #include "wallet/WalletChooseCell.h"
 
 #include "foundation/DayNightThemeManager.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/NSButton_LTInit.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
@@ -40,6 +41,7 @@ WalletChooseWindow::WalletChooseWindow(const QRectF& contentRect) : BaseWindow(c
     setWinTitle(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_24")));
     const double w = continerView->width(), h = continerView->height();
     scrollView = new QScrollArea(continerView);
+    LTThemeScrollBar::install(scrollView);
     scrollView->setFrameShape(QFrame::NoFrame);
     scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollView->setGeometry(0, 12, int(w), int(h - 12 - 48));

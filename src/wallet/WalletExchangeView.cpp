@@ -18,6 +18,7 @@
 #include "shell/SchemeCenter.h"
 #include "ui/LTBaseIV.h"
 #include "ui/LTPushButton.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/WQLabel.h"
@@ -37,6 +38,7 @@ WalletExchangeView::WalletExchangeView(const QRectF& frame, QWidget* parent) : L
 {
     const double cw = frame.width() - 2 * kCx;
     scView = new QScrollArea(this);
+    LTThemeScrollBar::install(scView);
     scView->setFrameShape(QFrame::NoFrame);
     scView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scView->setGeometry(rect());

@@ -17,6 +17,7 @@
 #include "ui/EmptyCell.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTTableView.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/WQLabel.h"
@@ -76,6 +77,7 @@ WalletHisView::WalletHisView(const QRectF& frame, QWidget* parent) : LTBaseView(
     segView->moveLineFit = true;
     segView->delegate = this;
     typeScroll = new QScrollArea(this);
+    LTThemeScrollBar::install(typeScroll);
     typeScroll->setFrameShape(QFrame::NoFrame);
     typeScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     typeScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -26,6 +26,7 @@
 #include "shell/SchemeCenter.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTPushButton.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/TolTipButton.h"
@@ -93,6 +94,7 @@ WalletListView::WalletListView(const QRectF& frame, QWidget* parent) : LTBaseVie
         segBtns.append(btn);
     }
     scroll = new QScrollArea(detailsView);
+    LTThemeScrollBar::install(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollContinerView = new QWidget;

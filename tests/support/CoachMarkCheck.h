@@ -6,7 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPoint>
 #include <QWidget>
+
+// Where the coach mark's pulsing dot stands from the middle of the target's edge that faces the
+// pop-over (the right edge for a left arrow, the left edge for a right arrow, the bottom for an
+// up arrow, the top for a down arrow), in window points. It stays the same while the mark follows
+// its target.
+inline QPoint coachMarkTipFromTarget(const TaskMaskView* mask, const QWidget* target)
+{
+    const QWidget* win = target->window();
+    const QRect t(target->mapTo(win, QPoint(0, 0)), target->size());
+    const QPoint dot = mask->breathingImg()->mapTo(win, mask->breathingImg()->rect().center());
+    QPoint edge;
+    switch (mask->arrowTyp()) {
+    case 1: edge = QPoint(t.left(), t.center().y()); break;
+    case 2: edge = QPoint(t.center().x(), t.bottom()); break;
+    case 3: edge = QPoint(t.center().x(), t.top()); break;
+    default: edge = QPoint(t.right(), t.center().y()); break;
+    }
+    return dot - edge;
+}
 
 // What a person sees of a coach mark: the pop-over is on screen inside the target's window, its
 // bubble lies inside that window with its text, and its pulsing dot sits on the target (within

@@ -9,6 +9,7 @@
 #include "model/LTPublicData.h"
 #include "model/LTUtils.h"
 #include "platform/Resources.h"
+#include "ui/LTThemeScrollBar.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -540,6 +541,7 @@ void DrawLineSubView::setFontEditing(bool editing)
     QWidget* host = m_canvas->parentWidget() ? m_canvas->parentWidget() : m_canvas.data();
     if (!m_txf) {
         auto* editor = new QPlainTextEdit(host);
+        LTThemeScrollBar::install(editor);
         editor->setFrameShape(QFrame::NoFrame);
         editor->setFont(textFont());
         editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -7,6 +7,7 @@
 #include "model/UserSetManger.h"
 #include "platform/Resources.h"
 #include "ui/LTSubBase.h"
+#include "ui/LTThemeScrollBar.h"
 
 #include <QMouseEvent>
 
@@ -122,6 +123,7 @@ CVShowLineMenu::CVShowLineMenu(QWidget* parent) : LTBaseView(parent)
     bgColor = theme().Line_BG();
     selColor = mouseColor = theme().Lighter_BG();
     m_scView = new QScrollArea(this);
+    LTThemeScrollBar::install(m_scView);
     m_scView->setFrameShape(QFrame::NoFrame);
     m_scView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

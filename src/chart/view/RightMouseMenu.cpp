@@ -5,6 +5,7 @@
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "platform/Resources.h"
+#include "ui/LTThemeScrollBar.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -128,6 +129,7 @@ void RightMouseMenu::createView()
     NSView_SaveImg::setFrame(this, QRectF(0, 0, 150, 0));
     itemAllH = itemH + 2 * itemTBMar;
     m_scView = new QScrollArea(this);
+    LTThemeScrollBar::install(m_scView);
     m_scView->setFrameShape(QFrame::NoFrame);
     m_scView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -7,6 +7,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
+#include "ui/LTThemeScrollBar.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,6 +22,7 @@ QString tipText() { return WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_258"
 ChooseLotTypeView::ChooseLotTypeView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {
     scrollView = new QScrollArea(this);
+    LTThemeScrollBar::install(scrollView);
     scrollView->setFrameShape(QFrame::NoFrame);
     scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -25,6 +25,7 @@
 #include "shell/WindowCenter.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
+#include "ui/LTThemeScrollBar.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/WQLabel.h"
@@ -45,6 +46,7 @@ void GuaDanModifyBase::createCommonParts(LimitPriceView* priceView)
 {
     const double w = continerView->width();
     scrollView = new QScrollArea(continerView);
+    LTThemeScrollBar::install(scrollView);
     scrollView->setFrameShape(QFrame::NoFrame);
     scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollContent = new QWidget;

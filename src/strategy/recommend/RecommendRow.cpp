@@ -42,6 +42,14 @@ void RecommendRow::configTextColor()
     for (auto* lab : m_labels) lab->setTextColor(c);
 }
 
+void RecommendRow::configColorTip()
+{
+    configTextColor();
+    // The title row has no hover or choice of its own; without this it kept the colour of the
+    // theme it was made in.
+    setBoxColor(norBgColor());
+}
+
 void RecommendRow::setBoxColor(const QColor& color)
 {
     m_boxColor = color;

@@ -20,7 +20,8 @@ public:
     bool tipCell() const { return m_tipCell; }
     LTSubBase* box = nullptr;
 
-    void configColorTip() { configTextColor(); }
+    // The title row's colours: its texts and its background, both of the current theme.
+    void configColorTip();
     void configTextColor();
 
     static QColor selBgColor();
