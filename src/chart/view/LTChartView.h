@@ -454,6 +454,8 @@ private:
     void hideDrawEditor();
     // As hideDrawEditor, and no drawing stays in editing nor text selected.
     void leaveDrawingSelection();
+    // The editor, where it would cover the palette, moves beside it.
+    void keepEditorClearOfPalette();
     void createCross_Top();
     void configImg_crossAddBtn();
     void addObserver_DeleteSuccess_CZ();
