@@ -432,6 +432,13 @@ void LTChartView::hideDrawEditor()
     if (m_drawRightMouseView) m_drawRightMouseView->hide();
 }
 
+void LTChartView::drawPanelsEvent(QObject* watched, QEvent* event)
+{
+    const bool palette = m_drawWin && watched == m_drawWin.data() && (event->type() == QEvent::Show || event->type() == QEvent::Move);
+    const bool editor = m_editWin && watched == m_editWin.data() && event->type() == QEvent::Show;
+    if (palette || editor) keepEditorClearOfPalette();
+}
+
 void LTChartView::keepEditorClearOfPalette()
 {
     if (!m_editWin || m_editWin->isHidden() || !m_drawWin || m_drawWin->isHidden()) return;

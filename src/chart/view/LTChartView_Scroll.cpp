@@ -2,8 +2,6 @@
 // redraw of the visible slice.
 #include "chart/view/LTChartView.h"
 
-#include "chart/drawing/DrawEditWindow.h"
-#include "chart/drawing/DrawNewWindow.h"
 #include "chart/kline/LTBaseLineLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/view/IntervalMask.h"
@@ -214,10 +212,7 @@ void LTChartView::showCurrentDisplayList(int n)
 
 bool LTChartView::eventFilter(QObject* watched, QEvent* event)
 {
-    // The palette shown or moved, or the editor shown: the editor never covers the palette.
-    if ((watched == m_drawWin && m_drawWin && (event->type() == QEvent::Show || event->type() == QEvent::Move))
-        || (watched == m_editWin && m_editWin && event->type() == QEvent::Show))
-        keepEditorClearOfPalette();
+    drawPanelsEvent(watched, event);
     if (watched == m_intervalMask && m_intervalMask) {
         const auto t = event->type();
         if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide) syncIntervalLayer();
