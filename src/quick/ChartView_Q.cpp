@@ -61,6 +61,10 @@ double priceOf(const QString& text)
 
 QString chartKey(const ProductMO* mo, const QString& interval) { return (mo ? mo->contract : QString()) + u'|' + interval; }
 
+// Whole bars in a document width. An offset of k bars summed from k bar widths may come out a
+// hair short of k * w, and must still count k bars, or following the newest bar stalls.
+double wholeBars(double x, double w) { return std::floor(x / w + 1e-7); }
+
 } // namespace
 
 double ChartView_Q::priceValue(const QString& text) { return priceOf(text); }
@@ -482,7 +486,7 @@ void ChartView_Q::calculateMaxAndMin_AddHolds()
 void ChartView_Q::scrollToOffsetX(double x)
 {
     const double w = m_drawMO->stockW();
-    if (m_autoForwardMoveAUnit && w > 0) x = w * std::floor(std::max(0.0, x) / w);
+    if (m_autoForwardMoveAUnit && w > 0) x = w * wholeBars(std::max(0.0, x), w);
     x = std::clamp(x, 0.0, std::max(0.0, documentWidth() - width()));
     m_offsetX = x;
     kLineScroll(x);
@@ -493,8 +497,9 @@ void ChartView_Q::kLineScroll(double x)
 {
     const double w = m_drawMO->stockW();
     if (w <= 0) return;
-    m_ol_ofx = x - w * std::floor(x / w);
-    int i = int(x / w);
+    const double bars = wholeBars(x, w);
+    m_ol_ofx = std::max(0.0, x - w * bars);
+    int i = int(bars);
     if (i < 0 || i >= int(m_list.size())) i = 0;
     m_drawMO->idx = i;
     m_drawMO->ol_ofx = m_ol_ofx;

@@ -30,6 +30,13 @@ QPointer<LTTipView>& instance()
     return banner;
 }
 
+// The watch on the host of a banner that lives in the host's window.
+QMetaObject::Connection& hostGone()
+{
+    static QMetaObject::Connection connection;
+    return connection;
+}
+
 // The owner of the pending removal (the class itself on the platform), so a new show replaces it.
 QObject* hideOwner()
 {
@@ -83,8 +90,16 @@ void LTTipView::place(QWidget* host, const QString& text)
     const QSizeF textSize =
         NSString_LTABStr::lt_boundingSize(text, QSizeF(maxWidth, std::numeric_limits<double>::max()), font);
     const QSize size(qCeil(textSize.width() + kHorizontalPadding), qCeil(textSize.height() + kVerticalPadding));
-    setParent(host);
-    setGeometry((host->width() - size.width()) / 2, (host->height() - size.height()) / 2, size.width(), size.height());
+    // Centred over the host, on the top layer of the host's window, so no floating panel that
+    // lies over the host (a drawing editor, a menu) covers it. A host not on screen keeps it inside.
+    QWidget* layer = host->isVisible() ? host->window() : host;
+    setParent(layer);
+    const QPoint origin = host->mapTo(layer, QPoint(0, 0));
+    setGeometry(origin.x() + (host->width() - size.width()) / 2, origin.y() + (host->height() - size.height()) / 2, size.width(),
+                size.height());
+    // A host that goes away takes the banner with it, as when the banner was inside it.
+    QObject::disconnect(hostGone());
+    if (layer != host) hostGone() = connect(host, &QObject::destroyed, this, [] { hideTips(); });
     msgLable->setText(text);
     msgLable->setGeometry(rect().adjusted(kLabelInset, kLabelInset, -kLabelInset, -kLabelInset));
     // The banner is sized for the whole text but shows at most five lines of it.
@@ -127,6 +142,7 @@ void LTTipView::hideTip()
 
 void LTTipView::hideTips()
 {
+    QObject::disconnect(hostGone());
     if (!instance()) return;
     instance()->showed = false;
     instance()->hide();

@@ -93,6 +93,40 @@ TEST_F(TipBanner, HostThatGoesAwayTakesTheBannerAlong)
     EXPECT_EQ(bannerIn(first), nullptr);
 }
 
+// A host inside a window, under a panel that floats over it: the banner is centred over the host on
+// the window's top layer, and still leaves with its host.
+TEST_F(TipBanner, AHostInAWindowShowsItAboveEverythingAndTakesItAlong)
+{
+    first.show();
+    auto* column = new QWidget(&first);
+    column->setGeometry(100, 50, 400, 300);
+    auto* host = new QWidget(column);
+    host->setGeometry(20, 10, 300, 200);
+    auto* panel = new QWidget(&first);
+    panel->setGeometry(0, 0, 600, 400);
+    column->show();
+    host->show();
+    panel->show();
+    NSView_SaveImg::lt_showTips(host, QStringLiteral("Saved"));
+    QWidget* banner = bannerIn(first);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->parentWidget(), &first);
+    EXPECT_EQ(banner->geometry().center(), QRect(host->mapTo(&first, QPoint(0, 0)), host->size()).center());
+    EXPECT_EQ(first.childAt(banner->geometry().center()), banner->findChild<QLabel*>(QStringLiteral("msgLable")));
+    delete column;
+    EXPECT_FALSE(LTTipView::sharedInstance()->showed);
+    EXPECT_FALSE(banner->isVisibleTo(&first));
+    // A later banner of another host is not taken along by the host before it.
+    auto* other = new QWidget(&first);
+    other->setGeometry(0, 0, 200, 100);
+    other->show();
+    NSView_SaveImg::lt_showTips(other, QStringLiteral("Again"));
+    NSView_SaveImg::lt_showTips(&second, QStringLiteral("Elsewhere"));
+    delete other;
+    EXPECT_EQ(bannerText(second), QStringLiteral("Elsewhere"));
+    first.hide();
+}
+
 TEST_F(TipBanner, TextWidthIsCappedByTheHostAndByThreeHundredSeventyFive)
 {
     const QString longText = QStringLiteral("Your order could not be placed because the market for this product is closed "

@@ -2,10 +2,12 @@
 // after a product or interval switch, live ticks on the server's bar grid, zoom steps, the time axis
 // spacing, the price range with the product's open orders, and what it looks like.
 #include "support/NetFixture.h"
+#include "support/QuoteFeedFixture.h"
 #include "support/TestSupport.h"
 #include "ApiServer.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
+#include "QuoteTcpFeed.h"
 #include "chart/kline/LTStockDrawMO.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
@@ -14,6 +16,8 @@
 #include "model/ProductMO.h"
 #include "model/QuotationMO.h"
 #include "model/UserSetManger.h"
+#include "net/SocketServer.h"
+#include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames_Quick.h"
 #include "quick/ChartView_Q.h"
@@ -24,6 +28,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -327,6 +332,77 @@ TEST_F(QuickChart, Screenshots)
 } // namespace
 
 namespace {
+
+// The chart fed by the broker's quote feed over loopback, one quote a second on the market's clock,
+// which is the client's manual clock.
+class QuickChartLive : public QuoteFeedTest {
+protected:
+    void SetUp() override
+    {
+        QuoteFeedTest::SetUp();
+        QPublicData::sharedData().resetForTests();
+        QPublicData::sharedData().save_QDInfo({{"period", "sec1,sec5,min1"}});
+        LTPublicData::sharedData().kline_scale = 0;
+        peer.market().setClock([] { return Clock::nowMs(); });
+        useTransports({tcpEntry()});
+        ASSERT_TRUE(waitFor([&] { return peer.quoteTcp().authenticatedCount() == 1 && SocketServer::sharedSocketServe().hasHeartbeat(); }));
+        chart = std::make_unique<ChartView_Q>();
+        chart->configFrame(QRectF(0, 0, 860, 400));
+        chart->configMO(product("EURUSD"));
+        chart->changeTimeIndicator(0);
+        ASSERT_TRUE(waitFor([&] { return chart->canReceiveData(); }));
+        ASSERT_EQ(chart->kLineTypeStr(), "sec1");
+        ASSERT_TRUE(waitFor([&] { return peer.quoteTcp().subscribedKeys().contains(QStringLiteral("QORVEX|EURUSD")); }));
+    }
+    void TearDown() override
+    {
+        chart.reset();
+        QPublicData::sharedData().resetForTests();
+        QuoteFeedTest::TearDown();
+    }
+    // The newest bar's right edge in the view.
+    double newestRight() const { return double(chart->list().size()) * chart->drawMO().stockW() - chart->offsetX(); }
+
+    std::unique_ptr<ChartView_Q> chart;
+};
+
+TEST_F(QuickChartLive, TheTimeAxisFollowsTheNewestBarForAMinuteOfTicks)
+{
+    // Zoom factors whose bar widths are not exact in binary as well as the first one.
+    for (const double zoom : {1.0, 1.7, 2.3}) {
+        chart->configStockRate(zoom);
+        const double w = chart->drawMO().stockW();
+        const double right = newestRight();
+        ASSERT_NEAR(right, 860 - ChartView_Q::srm, w) << zoom;
+        const int step = ChartView_Q::labelStep(chart->drawMO().realw(), ChartView_Q::labelColumns(860), w);
+        const QString firstLabel = chart->timeLabelsInView().constFirst().second;
+        for (int s = 1; s <= 60; ++s) {
+            Clock::advance(1000);
+            const qint64 now = Clock::nowMs() / 1000;
+            ASSERT_EQ(peer.quoteTcp().pushQuotes(1), 1);
+            ASSERT_TRUE(waitFor([&] { return chart->list().back()->timeSec == now; })) << zoom << " at " << s << " s";
+            // The newest bar stays where it was, so no blank grows after it, and it stays in view.
+            ASSERT_NEAR(newestRight(), right, w + 1e-6) << zoom << " at " << s << " s";
+            // The labels keep up: the newest one is at most one label step behind the newest bar.
+            const auto labels = chart->timeLabelsInView();
+            ASSERT_FALSE(labels.isEmpty());
+            const double newestCentre = (double(chart->list().size()) - 0.5) * w;
+            EXPECT_GE(labels.constLast().first, newestCentre - step * w - 1e-6) << zoom << " at " << s << " s";
+        }
+        EXPECT_NE(chart->timeLabelsInView().constFirst().second, firstLabel) << zoom;
+        EXPECT_TRUE(chart->autoForwardMoveAUnit()) << zoom;
+        if (zoom == 1.0) {
+            chart->show();
+            auto& theme = DayNightThemeManager::sharedData();
+            theme.changeTheme(true);
+            TestSupport::saveScreenshot(chart.get(), QStringLiteral("quick_chart_sec1_after_a_minute_day"));
+            theme.changeTheme(false);
+            TestSupport::saveScreenshot(chart.get(), QStringLiteral("quick_chart_sec1_after_a_minute_night"));
+            theme.changeTheme(true);
+            chart->hide();
+        }
+    }
+}
 
 TEST(QuickChartKeys, KeysActOnlyOnTheQuickChartOnScreen)
 {

@@ -9,6 +9,7 @@
 #include "net/TrackManager.h"
 #include "platform/Resources.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -31,21 +32,6 @@ const SubType kArrowTypes[] = {{67, "LSK_2_189"}, {100, "LSK_2_190"}, {101, "LSK
 
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
-// The transparent catcher under an open sub-type list: a click outside the list closes it.
-class ChooseCatcher final : public QWidget {
-public:
-    explicit ChooseCatcher(QWidget* parent, std::function<void()> action) : QWidget(parent), m_action(std::move(action)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent*) override
-    {
-        if (m_action) m_action();
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
 } // namespace
 
 DrawNewWindow::DrawNewWindow(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
@@ -59,8 +45,8 @@ DrawNewWindow::DrawNewWindow(const QRectF& frame, QWidget* parent) : LTBaseView(
 
 DrawNewWindow::~DrawNewWindow()
 {
+    if (qApp) qApp->removeEventFilter(this);
     delete m_chooseView.data();
-    delete m_chooseViewBG.data();
 }
 
 DrawTypeChooseView* DrawNewWindow::chooseView() const { return m_chooseView.data(); }
@@ -275,6 +261,7 @@ void DrawNewWindow::hideAction()
     hide();
     hideChooseView();
     if (m_curDrawType != 0) cancelAction();
+    if (closeDrawAction) closeDrawAction();
 }
 
 void DrawNewWindow::eyeBtnAction() { btnAction(kEye); }
@@ -407,19 +394,27 @@ void DrawNewWindow::showChooseView()
     QWidget* sup = parentWidget();
     if (!sup) return;
     if (!m_chooseView) {
-        m_chooseViewBG = new ChooseCatcher(sup, [this] { chooseBGAction(); });
-        m_chooseViewBG->setGeometry(sup->rect());
-        m_chooseViewBG->hide();
-        m_chooseViewBG->stackUnder(this);
         m_chooseView = new DrawTypeChooseView(QRectF(x() + width(), y(), 135, 240), sup);
         m_chooseView->hide();
         m_chooseView->setTapCellAction([this](int row) { tapCell(row); });
     }
-    m_chooseViewBG->setGeometry(sup->rect());
-    m_chooseViewBG->show();
-    m_chooseViewBG->stackUnder(this);
     configChooseData();
     m_chooseView->showView();
+    // While the list is open, a press outside it closes it (eventFilter).
+    qApp->installEventFilter(this);
+}
+
+bool DrawNewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press outside the list and the palette closes the list and still goes where it was aimed:
+    // opening the list has chosen the family's tool, so a press on the chart places its first point.
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && m_chooseView && m_chooseView->isVisible()) {
+        const QPointF global = static_cast<QMouseEvent*>(event)->globalPosition();
+        const bool onList = QRectF(m_chooseView->rect()).contains(m_chooseView->mapFromGlobal(global));
+        const bool onPalette = QRectF(rect()).contains(mapFromGlobal(global));
+        if (!onList && !onPalette) chooseBGAction();
+    }
+    return LTBaseView::eventFilter(watched, event);
 }
 
 void DrawNewWindow::configChooseData()
@@ -464,7 +459,7 @@ void DrawNewWindow::tapCell(int row)
 void DrawNewWindow::hideChooseView()
 {
     if (m_chooseView) m_chooseView->hideView();
-    if (m_chooseViewBG) m_chooseViewBG->setVisible(m_chooseView && m_chooseView->isVisible());
+    if (qApp) qApp->removeEventFilter(this);
 }
 
 void DrawNewWindow::chooseBGAction()
@@ -472,7 +467,6 @@ void DrawNewWindow::chooseBGAction()
     setShowMoreLine(false);
     setShowMoreArrow(false);
     hideChooseView();
-    if (m_chooseViewBG) m_chooseViewBG->hide();
 }
 
 // ---------------------------------------------------------------- theme and language

@@ -27,6 +27,8 @@ public:
     std::function<void()> cancelDrawAction;
     std::function<void(bool)> eyeDrawAction;
     std::function<void()> changeDrawTypeAction;
+    // The close button hid the palette.
+    std::function<void()> closeDrawAction;
 
     uint curDrawType() const { return m_curDrawType; }
     void setCurDrawType(uint type) { m_curDrawType = type; }
@@ -34,6 +36,7 @@ public:
     void setDeleteDrawAction(std::function<void()> block) { deleteDrawAction = std::move(block); }
     void setEyeDrawAction(std::function<void(bool)> block) { eyeDrawAction = std::move(block); }
     void setCancelDrawAction(std::function<void()> block) { cancelDrawAction = std::move(block); }
+    void setCloseDrawAction(std::function<void()> block) { closeDrawAction = std::move(block); }
 
     // The hub's switch that says whether drawings are shown.
     static bool canShowDrawLineNow();
@@ -62,7 +65,6 @@ public:
     QString buttonToolTip(int tag) const;
     int highlightedTag() const { return m_curDrawBtn; }
     DrawTypeChooseView* chooseView() const;
-    QWidget* chooseViewBG() const { return m_chooseViewBG; }
     // The button under a point in panel coordinates (the right parts of lines and arrows first); 0 for none.
     int tagAt(const QPointF& p) const;
 
@@ -76,6 +78,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createView();
@@ -93,5 +96,4 @@ private:
     bool m_dragging = false;
     bool m_pressed = false;
     QPointer<DrawTypeChooseView> m_chooseView;
-    QPointer<QWidget> m_chooseViewBG;
 };

@@ -454,6 +454,10 @@ private:
     void hideDrawEditor();
     // As hideDrawEditor, and no drawing stays in editing nor text selected.
     void leaveDrawingSelection();
+    // The editor, where it would cover the palette, moves beside it.
+    void keepEditorClearOfPalette();
+    // The palette shown or moved, or the editor shown: the editor is kept clear of the palette.
+    void drawPanelsEvent(QObject* watched, QEvent* event);
     void createCross_Top();
     void configImg_crossAddBtn();
     void addObserver_DeleteSuccess_CZ();

@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -193,6 +194,11 @@ DrawNewWindow* LTChartView::drawWin()
         if (self->m_mouseIcon) self->m_mouseIcon->hide();
         self->drawLineView()->cancel();
     });
+    // Closing the tools ends the editing of a drawing with them.
+    palette->setCloseDrawAction([self] {
+        if (self) self->leaveDrawingSelection();
+    });
+    palette->installEventFilter(this);
     m_drawWin = palette;
     return palette;
 }
@@ -234,6 +240,7 @@ DrawEditWindow* LTChartView::editWin()
     NSView_SaveImg::lt_defaultShadow(editor);
     editor->move((host->width() - editor->width()) / 2, (host->height() - editor->height()) / 2);
     editor->hide();
+    editor->installEventFilter(this);
     QPointer<LTChartView> self(this);
     editor->setDeleteAction([self] {
         if (!self || !self->m_editWin) return;
@@ -423,6 +430,59 @@ void LTChartView::hideDrawEditor()
 {
     if (m_editWin) m_editWin->hideAction();
     if (m_drawRightMouseView) m_drawRightMouseView->hide();
+}
+
+void LTChartView::drawPanelsEvent(QObject* watched, QEvent* event)
+{
+    const bool palette = m_drawWin && watched == m_drawWin.data() && (event->type() == QEvent::Show || event->type() == QEvent::Move);
+    const bool editor = m_editWin && watched == m_editWin.data() && event->type() == QEvent::Show;
+    if (palette || editor) keepEditorClearOfPalette();
+}
+
+void LTChartView::keepEditorClearOfPalette()
+{
+    if (!m_editWin || m_editWin->isHidden() || !m_drawWin || m_drawWin->isHidden()) return;
+    const QWidget* box = m_editWin->parentWidget();
+    if (!box || m_drawWin->parentWidget() != box) return;
+    constexpr int kGap = 12;
+    const QRect palette = m_drawWin->geometry();
+    const QRect editor = m_editWin->geometry();
+    if (!editor.intersects(palette.adjusted(-kGap, -kGap, kGap, kGap))) return;
+    const int w = editor.width(), h = editor.height();
+    // Beside the palette at its top, then on its other side, then under or over it; the first
+    // place that fits in the box and leaves the palette free.
+    const QPoint places[] = {{palette.right() + 1 + kGap, palette.top()},
+                             {palette.left() - kGap - w, palette.top()},
+                             {palette.center().x() - w / 2, palette.bottom() + 1 + kGap},
+                             {palette.center().x() - w / 2, palette.top() - kGap - h}};
+    const QRect inside(0, 0, box->width(), box->height());
+    QPoint best = editor.topLeft();
+    bool found = false;
+    for (const QPoint& p : places) {
+        const QRect moved(p, editor.size());
+        if (inside.contains(moved) && !moved.intersects(palette)) {
+            best = p;
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        // A box too small for any of them: the place of least overlap, kept inside the box.
+        long long leastOverlap = -1;
+        for (const QPoint& p : places) {
+            QRect moved(p, editor.size());
+            moved.moveLeft(std::clamp(moved.left(), 0, std::max(0, box->width() - w)));
+            moved.moveTop(std::clamp(moved.top(), 0, std::max(0, box->height() - h)));
+            const QRect overlap = moved.intersected(palette);
+            const long long area = overlap.isEmpty() ? 0 : 1LL * overlap.width() * overlap.height();
+            if (leastOverlap < 0 || area < leastOverlap) {
+                leastOverlap = area;
+                best = moved.topLeft();
+            }
+        }
+    }
+    m_editWin->closeDropDowns();
+    m_editWin->move(best);
 }
 
 void LTChartView::leaveDrawingSelection()

@@ -212,6 +212,7 @@ void LTChartView::showCurrentDisplayList(int n)
 
 bool LTChartView::eventFilter(QObject* watched, QEvent* event)
 {
+    drawPanelsEvent(watched, event);
     if (watched == m_intervalMask && m_intervalMask) {
         const auto t = event->type();
         if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide) syncIntervalLayer();

@@ -2,8 +2,6 @@
 
 #include "PeerMarket.h"
 
-#include <QDateTime>
-
 #include <algorithm>
 
 namespace {
@@ -11,10 +9,7 @@ namespace {
 constexpr const char* kFirstCodes[] = {"USOIL", "GBPUSD", "EURUSD", "BTCUSD", "USDX", "AUDUSD", "USDJPY"};
 } // namespace
 
-PeerQuoteBook::PeerQuoteBook(const PeerMarket& market) : m_market(market)
-{
-    m_startMs = QDateTime::currentMSecsSinceEpoch() / 1000 * 1000;
-}
+PeerQuoteBook::PeerQuoteBook(const PeerMarket& market) : m_market(market) {}
 
 QStringList PeerQuoteBook::codes() const
 {
@@ -48,13 +43,18 @@ QByteArray PeerQuoteBook::nextLine(const QString& code)
     r.low = std::min(r.low, q.bid);
     const qint64 change = q.bid - open;
     const qint64 sequence = ++m_sequence;
+    // The quote's own time: a chart opens its bars by it.
+    const qint64 at = std::max(m_market.nowMs(), m_lastMs + 1);
+    m_lastMs = at;
     auto price = [p](qint64 points) { return PeerMarket::priceText(*p, points).toLatin1(); };
     const QByteArray line = "QORVEX," + code.toLatin1() + ',' + price(q.bid) + ',' + price(open) + ',' + price(open) + ','
                             + price(r.high) + ',' + price(r.low) + ',' + price(change) + ','
                             + PeerMarket::changePercentText(change, open).toLatin1() + ','
-                            + QByteArray::number(m_startMs + sequence) + ',' + price(q.ask);
+                            + QByteArray::number(at) + ',' + price(q.ask);
     m_sent.insert(sequence, line);
-    m_sent.remove(sequence - kKeptLines);
+    m_sequenceAt.insert(at, sequence);
+    if (const QByteArray dropped = m_sent.take(sequence - kKeptLines); !dropped.isEmpty())
+        m_sequenceAt.remove(dropped.split(',').value(9).toLongLong());
     return line;
 }
 
@@ -62,5 +62,5 @@ qint64 PeerQuoteBook::sequenceOf(const QString& updatetime) const
 {
     bool ok = false;
     const qint64 t = updatetime.toLongLong(&ok);
-    return ok ? t - m_startMs : -1;
+    return ok ? m_sequenceAt.value(t, -1) : -1;
 }

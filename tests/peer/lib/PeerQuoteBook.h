@@ -7,9 +7,10 @@
 class PeerMarket;
 
 // The quote lines both feeds stream, read from the market's price path, so a streamed quote is
-// the price the charts' last bar closes at and orders fill at. Every line carries a sequence
-// number inside "updatetime" (start time + sequence), and is kept so tests can match each quote
-// the client delivers to a line that was sent.
+// the price the charts' last bar closes at and orders fill at. A line's "updatetime" is the
+// market clock's time of the quote, one millisecond past the previous line's when the clock has
+// not moved on, so each time names one line; every line is kept so tests can match each quote the
+// client delivers to a line that was sent.
 class PeerQuoteBook final {
 public:
     explicit PeerQuoteBook(const PeerMarket& market);
@@ -25,11 +26,10 @@ public:
     QByteArray nextLine(const QString& code);
 
     // The line sent with a sequence number, empty when none; and the sequence number of a line's
-    // "updatetime".
+    // "updatetime" (-1 for a time no kept line carries).
     QByteArray sentLine(qint64 sequence) const { return m_sent.value(sequence); }
     qint64 sequenceOf(const QString& updatetime) const;
     qint64 sentCount() const { return m_sequence; }
-    qint64 startMs() const { return m_startMs; }
 
     static constexpr qint64 kKeptLines = 200000;
 
@@ -43,6 +43,7 @@ private:
     const PeerMarket& m_market;
     QHash<QString, Range> m_ranges;
     QHash<qint64, QByteArray> m_sent;
-    qint64 m_startMs = 0;
+    QHash<qint64, qint64> m_sequenceAt;   // "updatetime" of a kept line -> its sequence number
+    qint64 m_lastMs = 0;
     qint64 m_sequence = 0;
 };

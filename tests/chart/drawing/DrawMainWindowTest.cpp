@@ -1,0 +1,287 @@
+// The drawing tools as a person uses them in the main window against the broker, with mouse events
+// sent to the window: picking a line tool and placing it, where the editor of the selected drawing
+// stands and when it goes, toasts over it, and the delete-all confirmation.
+#include "shell/MainWindowFixture.h"
+
+#include "chart/drawing/DrawEditWindow.h"
+#include "chart/drawing/DrawLineMo.h"
+#include "chart/drawing/DrawLineView.h"
+#include "chart/drawing/DrawNewWindow.h"
+#include "chart/drawing/DrawTypeChooseView.h"
+#include "chart/kline/LTStockDrawMO.h"
+#include "chart/view/LTChartBox.h"
+#include "chart/view/LTChartHead.h"
+#include "chart/view/LTChartView.h"
+#include "model/QuotationMO.h"
+#include "records/ConfirmOrderWindow.h"
+#include "shell/MidMainView.h"
+#include "ui/LTTipView.h"
+#include "ui/NSView_SaveImg_Overlays.h"
+#include "ui/TolTipButton.h"
+
+#include "PeerTrading.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+const QString kUser = QStringLiteral("10086");
+const QString kToken = QStringLiteral("tok-10086");
+
+class DrawingInMainWindow : public MainWindowPeerFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        peer.trading().addUser(kUser, kToken);
+        LTUser::setTradeToken(kToken);
+        make(QSize(1600, 1000));
+        auto& hub = LTPublicData::sharedData();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return hub.products.size() >= 2 && hub.selProductMO; }));
+        showProduct(QStringLiteral("EURUSD"));
+        // Windows the login opened would hold the toasts: the main window is in front.
+        for (const auto& w : LTPublicData::sharedData().winArr)
+            if (w) w->hideAction();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        NSView_SaveImg::lt_hideTips();
+        NSView_SaveImg::lt_hideSuccessView();
+        MainWindowPeerFixture::TearDown();
+    }
+
+    LTChartView* chart() const { return vc->midView->chartBox()->cv(); }
+    void showProduct(const QString& code)
+    {
+        post(NFCK_CL_SelCode, code);
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return chart()->mo && chart()->mo->code == code && chart()->canReceiveData && !chart()->list.empty();
+        }));
+    }
+
+    // ---- the pointer, through the window as the window system delivers it
+    QPoint inWindow(const QWidget* w, QPointF p) const { return vc->mapFromGlobal(w->mapToGlobal(p.toPoint())); }
+    void moveTo(QPoint p) { QTest::mouseMove(vc->windowHandle(), p); }
+    void clickAt(QPoint p)
+    {
+        moveTo(p);
+        QTest::mouseClick(vc->windowHandle(), Qt::LeftButton, {}, p);
+        QCoreApplication::processEvents();
+    }
+    // A point of the price pane, in the window.
+    QPoint inPane(double x, double y) const { return inWindow(chart(), QPointF(x, y)); }
+
+    DrawNewWindow* openPalette()
+    {
+        const TolTipButton* button = vc->midView->chartBox()->chartHead()->drawLineBtn();
+        clickAt(inWindow(button, QRectF(button->rect()).center()));
+        DrawNewWindow* palette = chart()->drawWinIfMade();
+        EXPECT_TRUE(palette && palette->isVisible());
+        return palette;
+    }
+    QPoint onTool(const DrawNewWindow* palette, int tag, double dx = 0) const
+    {
+        const QRectF f = palette->buttonFrame(tag);
+        return inWindow(palette, QPointF(f.left() + 4 + dx, f.center().y()));
+    }
+    bool editorShown() const { return chart()->editWinIfMade() && chart()->editWinIfMade()->isVisible(); }
+    QRect inWindow(const QWidget* w) const { return QRect(inWindow(w, QPointF(0, 0)), w->size()); }
+    // The widget a person sees at a point of the window.
+    QWidget* seenAt(QPoint p) const { return vc->childAt(p); }
+
+    void drag(QPoint from, QPoint to)
+    {
+        moveTo(from);
+        QTest::mousePress(vc->windowHandle(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 4; ++i) moveTo(from + (to - from) * i / 4);
+        QTest::mouseRelease(vc->windowHandle(), Qt::LeftButton, {}, to);
+        QCoreApplication::processEvents();
+    }
+    // A two-point line from a to b in the price pane, placed with the tool already chosen.
+    DrawLineMoPtr placeLine(QPoint a, QPoint b)
+    {
+        moveTo(a);
+        clickAt(a);
+        moveTo(b);
+        clickAt(b);
+        const auto& infos = chart()->drawLineView()->drawInfos();
+        return infos.empty() ? nullptr : infos.back();
+    }
+};
+
+TEST_F(DrawingInMainWindow, TheFirstClickAfterPickingALineToolPlacesItsFirstPoint)
+{
+    DrawNewWindow* palette = openPalette();
+    ASSERT_TRUE(palette);
+    struct Case {
+        const char* name;
+        std::function<void()> pick;
+        uint type;
+    };
+    const Case cases[] = {
+        {"the line family's button", [&] { clickAt(onTool(palette, DrawNewWindow::kLines)); }, 31},
+        // The right half of the same icon opens the sub-type list and chooses the current one.
+        {"the corner of the line family's button", [&] { clickAt(onTool(palette, DrawNewWindow::kMoreLines, 6)); }, 31},
+        {"the line row of the sub-type list", [&] {
+             clickAt(onTool(palette, DrawNewWindow::kMoreLines, 6));
+             const DrawTypeChooseView* list = palette->chooseView();
+             ASSERT_TRUE(list && list->isVisible());
+             clickAt(inWindow(list, QPointF(60, 3 + 1 * list->cellH + list->cellH / 2)));
+         }, 35},
+    };
+    DrawLineView* canvas = chart()->drawLineView();
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.pick();
+        ASSERT_EQ(palette->curDrawType(), c.type);
+        const qsizetype before = canvas->drawInfos().size();
+        const QPoint a = inPane(200, 60 + 50 * row), b = inPane(420, 110 + 50 * row);
+        ++row;
+        moveTo(a);
+        clickAt(a);
+        EXPECT_FALSE(palette->chooseView() && palette->chooseView()->isVisible()) << "the press closed the list";
+        ASSERT_EQ(canvas->drawInfos().size(), before + 1) << "the first click starts the drawing";
+        ASSERT_FALSE(canvas->isNewDraw());
+        const DrawLineMoPtr drawing = canvas->drawInfos().back();
+        const QPointF start = canvas->mapFromGlobal(vc->mapToGlobal(a));
+        EXPECT_NEAR(drawing->startPoint.x(), start.x(), chart()->drawMO()->stockW());
+        EXPECT_NEAR(drawing->startPoint.y(), start.y(), 2);
+        moveTo(b);
+        clickAt(b);
+        EXPECT_TRUE(canvas->isNewDraw()) << "the second click ends it";
+        EXPECT_EQ(canvas->drawInfos().size(), before + 1);
+        EXPECT_EQ(drawing->drawType, c.type);
+        EXPECT_GT(drawing->endTime, drawing->startTime);
+    }
+}
+
+TEST_F(DrawingInMainWindow, TheEditorStaysClearOfThePaletteAndLeavesWithItAndWithTheProduct)
+{
+    DrawNewWindow* palette = openPalette();
+    ASSERT_TRUE(palette);
+    clickAt(onTool(palette, DrawNewWindow::kLines));
+    const QPoint a = inPane(200, 80), b = inPane(420, 140);
+    const DrawLineMoPtr drawing = placeLine(a, b);
+    ASSERT_TRUE(drawing);
+    DrawEditWindow* editor = chart()->editWinIfMade();
+    ASSERT_TRUE(editorShown()) << "a completed drawing is shown in the editor";
+    EXPECT_FALSE(inWindow(editor).intersects(inWindow(palette)));
+    // What a person sees on every tool of the palette is the palette.
+    for (int tag = DrawNewWindow::kNor; tag <= DrawNewWindow::kDelete; ++tag)
+        EXPECT_EQ(seenAt(onTool(palette, tag, 8)), palette) << tag;
+    auto& theme = DayNightThemeManager::sharedData();
+    for (bool day : {true, false}) {
+        theme.changeTheme(day);
+        QCoreApplication::processEvents();
+        TestSupport::saveScreenshot(LTPublicData::sharedData().productView, QStringLiteral("drawing_editor_beside_palette_%1").arg(day ? "day" : "night"));
+    }
+    theme.changeTheme(true);
+
+    // Dragged onto the editor, the palette pushes it aside.
+    const QPoint grip = inWindow(palette, QPointF(20, 8));
+    drag(grip, inWindow(editor, QPointF(editor->width() / 2.0, 8)));
+    EXPECT_NE(inWindow(palette).topLeft(), grip - QPoint(20, 8)) << "the palette moved";
+    EXPECT_FALSE(inWindow(editor).intersects(inWindow(palette)));
+
+    // The palette's close button ends the editing.
+    clickAt(inWindow(palette, QPointF(palette->width() - 12, 9)));
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_FALSE(editorShown());
+    EXPECT_FALSE(chart()->drawLineView()->isEditing());
+
+    // Selected again with the palette open, the drawing's editor keeps clear of it.
+    openPalette();
+    clickAt((a + b) / 2);
+    ASSERT_TRUE(editorShown()) << "a click on the drawing selects it";
+    ASSERT_TRUE(editor->mo());
+    EXPECT_EQ(editor->mo()->ID, drawing->ID);
+    EXPECT_FALSE(inWindow(editor).intersects(inWindow(palette)));
+
+    showProduct(QStringLiteral("XAUUSD"));
+    EXPECT_FALSE(editorShown()) << "the editor held the other product's drawing";
+}
+
+TEST_F(DrawingInMainWindow, ToastsStayAboveTheEditor)
+{
+    // Toasts leave after 3 s of this clock: it stands still while the test looks.
+    Clock::useManualClock(Clock::nowMs());
+    DrawNewWindow* palette = openPalette();
+    ASSERT_TRUE(palette);
+    clickAt(onTool(palette, DrawNewWindow::kLines));
+    ASSERT_TRUE(placeLine(inPane(200, 80), inPane(420, 140)));
+    DrawEditWindow* editor = chart()->editWinIfMade();
+    ASSERT_TRUE(editorShown());
+    // The palette dragged by its title bar to the box's corner, out of the way.
+    drag(inWindow(palette, QPointF(20, 8)), inWindow(LTPublicData::sharedData().productView, QPointF(20, 8)));
+
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        std::function<QWidget*()> toast;
+    };
+    const Case cases[] = {
+        {"the chart's tip", [&] { chart()->addFavoriteSuccess_showTip(); }, [] { return static_cast<QWidget*>(LTTipView::sharedInstance()); }},
+        {"the success toast", [] { NSView_SaveImg::lt_showSuccessViewMsg(QStringLiteral("Saved")); },
+         [] { return NSView_SaveImg::findSuccessView(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        QCoreApplication::processEvents();
+        QWidget* toast = c.toast();
+        ASSERT_TRUE(toast && toast->isVisible());
+        // The editor dragged by its grip over the toast's place.
+        drag(inWindow(editor, QPointF(6, editor->height() / 2.0)), inWindow(toast, QPointF(6, toast->height() / 2.0)) + QPoint(0, toast->height() / 2));
+        const QRect overlap = inWindow(toast).intersected(inWindow(editor));
+        ASSERT_FALSE(overlap.isEmpty()) << "the toast shows where the editor is";
+        QWidget* seen = seenAt(overlap.center());
+        EXPECT_TRUE(seen == toast || toast->isAncestorOf(seen)) << (seen ? seen->metaObject()->className() : "nothing");
+        // The editor shown again while the toast is up stays under it.
+        editor->hideAction();
+        editor->showAction();
+        ASSERT_EQ(inWindow(toast).intersected(inWindow(editor)), overlap);
+        seen = seenAt(overlap.center());
+        EXPECT_TRUE(seen == toast || toast->isAncestorOf(seen)) << (seen ? seen->metaObject()->className() : "nothing");
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("drawing_editor_under_%1").arg(toast == LTTipView::sharedInstance() ? "tip" : "toast"));
+        NSView_SaveImg::lt_hideTips();
+        NSView_SaveImg::lt_hideSuccessView();
+    }
+}
+
+TEST_F(DrawingInMainWindow, DeleteAllAsksOnceWithItsTitleAsTheHeadingAndClearsOnConfirm)
+{
+    DrawNewWindow* palette = openPalette();
+    ASSERT_TRUE(palette);
+    clickAt(onTool(palette, DrawNewWindow::kLines));
+    ASSERT_TRUE(placeLine(inPane(200, 80), inPane(420, 140)));
+    clickAt(onTool(palette, DrawNewWindow::kDelete));
+    QList<ConfirmOrderWindow*> shown;
+    for (const auto& w : LTPublicData::sharedData().winArr)
+        if (auto* confirm = qobject_cast<ConfirmOrderWindow*>(w.data()); confirm && confirm->isVisible()) shown << confirm;
+    ASSERT_EQ(shown.size(), 1);
+    ConfirmOrderWindow* confirm = shown.first();
+    const QString title = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_36"));
+    EXPECT_EQ(confirm->typeCodeShown(), title) << "the heading";
+    EXPECT_TRUE(confirm->winTitle.isEmpty()) << "the title bar does not say it again";
+    EXPECT_EQ(confirm->pictureName(), QStringLiteral("win_order"));
+    EXPECT_EQ(confirm->continerView->width(), 368);
+    auto& theme = DayNightThemeManager::sharedData();
+    for (bool day : {true, false}) {
+        theme.changeTheme(day);
+        QCoreApplication::processEvents();
+        TestSupport::saveScreenshot(confirm, QStringLiteral("drawing_delete_all_confirm_%1").arg(day ? "day" : "night"));
+    }
+    theme.changeTheme(true);
+    confirm->confirmAction();
+    EXPECT_FALSE(confirm->isVisible());
+    EXPECT_TRUE(chart()->drawLineView()->drawInfos().empty());
+    EXPECT_FALSE(editorShown());
+}
+
+} // namespace
