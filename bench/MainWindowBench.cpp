@@ -15,6 +15,8 @@
 #include "BenchRatio.h"
 #include "PeerAccount.h"
 
+#include "chart/view/LTChartBox.h"
+#include "chart/view/LTChartView.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -26,6 +28,7 @@
 #include "shell/AppDelegate.h"
 #include "shell/AppInstanceGuard.h"
 #include "shell/MainLeftBar.h"
+#include "shell/MidMainView.h"
 #include "shell/ViewController.h"
 #include "strategy/TacticsView.h"
 #include "ui/BaseWindow.h"
@@ -182,6 +185,13 @@ public:
             std::fprintf(stderr, "the main window is not shown logged in\n");
             return 1;
         }
+        // What is measured is the window a person sees: its chart on a product, with its bars.
+        const LTChartView* chart = window.midView->chartBox()->cv();
+        if (!waitFor([&] { return chart->mo && !chart->list.empty(); }, 60000)) {
+            std::fprintf(stderr, "the main chart shows no product with bars within a minute\n");
+            return 1;
+        }
+        figure(QStringLiteral("startup_chart_bars"), double(chart->list.size()));
 
         if (m_long) return runLong(window);
         measure(QStringLiteral("idle"), m_timing.warmMs, m_timing.measureMs);

@@ -143,7 +143,9 @@ void AllProductView::configCodeList(const QVariantList& list, bool onlySave)
         for (const auto& product : group->codeList) {
             if (needFirst && product->canDeal()) {
                 hub.selProductMO = product;
-                NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO, product->code);
+                // The record itself: the hub stores the catalogue only after this pass, so its code
+                // could not be looked up yet.
+                NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO, QVariant::fromValue(product));
                 needFirst = false;
             }
             hub.typeNameCache.insert(product->code, group->exchangeName);

@@ -134,7 +134,9 @@ void FavouriteView::configFavouritList(const QVariantList& list)
     if (!candidate && !hub.favoriteProducts.isEmpty()) candidate = hub.favoriteProducts.first();
     if (needUpdateFristMO) {
         needUpdateFristMO = false;
-        NotificationCenter::defaultCenter().post(NFCK_FirstLoadingProducts, candidate ? QVariant(candidate->code) : QVariant());
+        // The record itself, not its code: at a start with a kept login this list may arrive before
+        // the product catalogue, so a code could not be looked up yet and the chart would get nothing.
+        NotificationCenter::defaultCenter().post(NFCK_FirstLoadingProducts, candidate ? QVariant::fromValue(candidate) : QVariant());
     }
     configFavouriteKeys();
 }

@@ -33,6 +33,12 @@ protected:
             if (n.name == NFCK_FirstLoadingProducts) out << n;
         return out;
     }
+    // The code of the product record an announcement carries ("" for none).
+    static QString announcedCode(const Notification& n)
+    {
+        const auto product = n.object.value<std::shared_ptr<QuotationMO>>();
+        return product ? product->code : QString();
+    }
 };
 
 TEST_F(Favourites, LoadAnnounceTheFirstOnceAndSubscribeEveryFavourite)
@@ -44,7 +50,9 @@ TEST_F(Favourites, LoadAnnounceTheFirstOnceAndSubscribeEveryFavourite)
     EXPECT_EQ(hub().favoriteCodes, "EURUSD,XAUUSD,");
     EXPECT_EQ(hub().visibleOnlykeys_Fav, "QORVEX|EURUSD,QORVEX|XAUUSD,");
     ASSERT_EQ(firstLoads().size(), 1);
-    EXPECT_EQ(firstLoads().first().object.toString(), "EURUSD");
+    // The record itself, so a chart can show it before the catalogue is in.
+    EXPECT_EQ(announcedCode(firstLoads().first()), "EURUSD");
+    EXPECT_EQ(firstLoads().first().object.value<std::shared_ptr<QuotationMO>>(), hub().favoriteProducts.first());
     EXPECT_EQ(view.tableView()->numberOfRows(), 3) << "two favourites and the footer";
     EXPECT_TRUE(view.productFootCell(2));
     EXPECT_EQ(view.tableView()->heightOfRow(2), 90);
@@ -107,10 +115,10 @@ TEST_F(Favourites, AnEmptyReplyAnnouncesWithNoProductAndOnlyTheFirstGroupCounts)
     // Not tradable C, tradable D: the announcement carries D.
     view.needUpdateFristMO = true;
     view.configFavouritList({group("one", 0, {{"C", 0}, {"D", 1}})});
-    EXPECT_EQ(firstLoads().last().object.toString(), "D");
+    EXPECT_EQ(announcedCode(firstLoads().last()), "D");
     view.needUpdateFristMO = true;
     view.configFavouritList({group("one", 0, {{"C", 0}, {"D", 0}})});
-    EXPECT_EQ(firstLoads().last().object.toString(), "C");
+    EXPECT_EQ(announcedCode(firstLoads().last()), "C");
 }
 
 class HeldProducts : public ProductsTest {};

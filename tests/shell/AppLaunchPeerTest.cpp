@@ -1,7 +1,8 @@
 // Launching the whole client against the simulated broker: the start-up steps reach the broker in
 // their causal order, the login window logs the demo account in and the push channel follows, a
 // logout brings the login window back, quitting delivers its event before the run ends, and a
-// later launch on the same store sends no second first-install report.
+// later launch on the same store sends no second first-install report. A launch with a kept login
+// opens on a chart with its product and bars, in whatever order the product lists answer.
 #include "support/NetFixture.h"
 
 #include "AnalyticsCollector.h"
@@ -16,10 +17,21 @@
 
 #include "MainWindowFixture.h"
 #include "account/LoginRegisterWindow.h"
+#include "chart/view/AskBidView2.h"
+#include "chart/view/LTChartBox.h"
+#include "chart/view/LTChartHead.h"
+#include "chart/view/LTChartView.h"
+#include "model/QuotationMO.h"
 #include "net/OnlykeyManager.h"
+#include "net/RequestCenter.h"
+#include "products/AllProductView.h"
+#include "products/ProductView.h"
 #include "shell/AppDelegate.h"
+#include "shell/LeftMainView.h"
+#include "shell/MidMainView.h"
 #include "shell/SystemMenuConfig.h"
 #include "shell/TopUserAdminView.h"
+#include "ui/LTPushButton.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -239,5 +251,154 @@ TEST_F(AppLaunchPeer, DeviceTokenIsStoredAsHexAndUploadedOnlyWhileLoggedIn)
     TestSupport::spin(300);
     EXPECT_EQ(uploads(), 2);
 }
+
+// A launch with the login of an earlier run kept: the login window is skipped and the main window's
+// chart opens on a product with its header, prices and bars. The favourites and the two catalogue
+// requests (the full pass and the only-save pass) go out at once; each case lets them answer in its
+// own order. Once the favourites have arrived, or once the only-save pass has picked the first
+// tradable product, the chart shows it at once, whether or not the rest of the catalogue is in.
+enum class Reply { Favourites, LastCatalogue, OtherCatalogues };
+
+const char* stepName(Reply step)
+{
+    switch (step) {
+    case Reply::Favourites: return "the favourites";
+    case Reply::LastCatalogue: return "the catalogue request that came last";
+    case Reply::OtherCatalogues: return "the other catalogue requests";
+    }
+    return "";
+}
+
+struct ReplyOrderCase {
+    const char* name;
+    bool favourites;   // the demo account has its two favourites, or none
+    std::vector<Reply> order;
+};
+
+void PrintTo(const ReplyOrderCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptLoginLaunch : public AppLaunchPeer, public ::testing::WithParamInterface<ReplyOrderCase> {
+protected:
+    static inline const QString kFavourites = QStringLiteral("api/quotation/favorite/list");
+    static inline const QString kCatalogue = QStringLiteral("api/quotation/symbol/list");
+
+    // What a person's first run leaves: the demo account logged in through the broker, the login kept.
+    void keepDemoLogin()
+    {
+        const LTResponse login = completion([](LTResponseBlock done) {
+            RequestCenter::reqLoginWithUserName(PeerAccount::kDemoUser, QString(), PeerAccount::kDemoPassword, done);
+        });
+        ASSERT_TRUE(login.success()) << login.message().toStdString();
+        LTUser::saveUser(login.resDict());
+        NSUserDefaults_LT::lt_setObj(true, QStringLiteral("Key_LoginIsKeep"));
+        NSUserDefaults_LT::lt_setObj(PeerAccount::kDemoUser, QStringLiteral("Key_userName"));
+        NSUserDefaults_LT::lt_setObj(true, QStringLiteral("Key_isEmailLogin"));
+    }
+
+    // The broker's indices of the held requests to a path, in the order they came (the hold was set
+    // before the launch, so every request to a held path since then is held).
+    QList<int> heldIndices(const QString& path)
+    {
+        QList<int> out;
+        int index = 0;
+        for (const RecordedRequest& r : peer.api().requests()) {
+            if (r.path != kFavourites && r.path != kCatalogue) continue;
+            if (r.path == path) out << index;
+            ++index;
+        }
+        return out;
+    }
+    void release(const QList<int>& indices)
+    {
+        for (int i : indices) peer.api().releaseHeld(i);
+    }
+
+    AllProductView* catalogueList() const { return vc->leftView->productView()->allProductView; }
+    bool fullPassRan() const { return !catalogueList()->allProducts.isEmpty(); }
+    bool onlySavePassRan() const { return !catalogueList()->fistCache; }
+
+    // Releases one step's replies and waits until the client has applied them.
+    void answer(Reply step)
+    {
+        switch (step) {
+        case Reply::Favourites:
+            peer.api().holdPath(kFavourites, false);
+            release(heldIndices(kFavourites));
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return m_firstLoads > 0; })) << "the favourites' first-load announcement";
+            break;
+        case Reply::LastCatalogue:
+            release({heldIndices(kCatalogue).last()});
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return fullPassRan() || onlySavePassRan(); })) << "one catalogue pass";
+            break;
+        case Reply::OtherCatalogues:
+            peer.api().holdPath(kCatalogue, false);
+            release(heldIndices(kCatalogue));
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return fullPassRan() && onlySavePassRan(); })) << "both catalogue passes";
+            break;
+        }
+    }
+
+    // The chart's header names the product, shows its prices, and the chart holds its bars.
+    bool chartShows(const QString& code) const
+    {
+        LTChartBox* box = vc->midView->chartBox();
+        LTChartHead* head = box->chartHead();
+        return head->nameLab()->title() == code && !head->sellBuyView2()->sell().isEmpty() &&
+               !head->sellBuyView2()->buy().isEmpty() && !box->cv()->list.empty() && box->cv()->mo && box->cv()->mo->code == code;
+    }
+    std::string chartState() const
+    {
+        LTChartBox* box = vc->midView->chartBox();
+        LTChartHead* head = box->chartHead();
+        return QStringLiteral("header \"%1\", sell \"%2\", buy \"%3\", %4 bars")
+            .arg(head->nameLab()->title(), head->sellBuyView2()->sell(), head->sellBuyView2()->buy())
+            .arg(box->cv()->list.size())
+            .toStdString();
+    }
+
+    int m_firstLoads = 0;
+    QObject m_observer;
+};
+
+TEST_P(KeptLoginLaunch, OpensOnTheChartOfAProductWithItsBarsWhateverTheReplyOrder)
+{
+    const ReplyOrderCase& c = GetParam();
+    if (!c.favourites) peer.account()->favorites.clear();
+    keepDemoLogin();
+    ASSERT_TRUE(LTUser::hasLogin());
+    NotificationCenter::defaultCenter().addObserver(&m_observer, NFCK_FirstLoadingProducts, [this](const Notification&) { ++m_firstLoads; });
+    peer.api().clearRequests();
+    peer.api().holdPath(kFavourites, true);
+    peer.api().holdPath(kCatalogue, true);
+
+    AppDelegate& delegate = launch();
+    // Everything the start sends for the two lists is held before any of it is answered.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !heldIndices(kFavourites).isEmpty() && heldIndices(kCatalogue).size() >= 2; }, 30000));
+    EXPECT_TRUE(!delegate.existingLoginWin() || !delegate.existingLoginWin()->isVisible()) << "the kept login skips the login window";
+
+    const QString product = QStringLiteral("EURUSD");   // the first favourite and the catalogue's first tradable product
+    for (const Reply step : c.order) {
+        answer(step);
+        if (HasFatalFailure()) return;
+        // A product has been chosen once the favourites announced theirs or the only-save pass picked one.
+        if (!(c.favourites && m_firstLoads > 0) && !onlySavePassRan()) continue;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return chartShows(product); }, 20000)) << "after " << stepName(step) << ": " << chartState();
+    }
+    const QString shot = TestSupport::saveScreenshot(vc.get(), QStringLiteral("kept_login_launch_") + QLatin1String(c.name));
+    EXPECT_TRUE(chartShows(product)) << chartState() << "; see " << shot.toStdString();
+    EXPECT_TRUE(vc->isVisible());
+    EXPECT_TRUE(vc->midView->chartBox()->chartHead()->nameLab()->isVisible());
+    ASSERT_NE(LTPublicData::sharedData().selProductMO, nullptr);
+    EXPECT_EQ(LTPublicData::sharedData().selProductMO->code, product) << "the chart's product is the selected one";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReplyOrder, KeptLoginLaunch,
+    ::testing::Values(ReplyOrderCase{"favourites_then_catalogue", true, {Reply::Favourites, Reply::LastCatalogue, Reply::OtherCatalogues}},
+                      ReplyOrderCase{"catalogue_then_favourites", true, {Reply::LastCatalogue, Reply::OtherCatalogues, Reply::Favourites}},
+                      ReplyOrderCase{"favourites_between_catalogue_passes", true,
+                                     {Reply::LastCatalogue, Reply::Favourites, Reply::OtherCatalogues}},
+                      ReplyOrderCase{"no_favourites", false, {Reply::Favourites, Reply::LastCatalogue, Reply::OtherCatalogues}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

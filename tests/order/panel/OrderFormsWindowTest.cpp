@@ -140,12 +140,14 @@ protected:
         overrides.insert(QStringLiteral("lever"), QString::fromLatin1(lever));
         peer.market().overrideProductInfo(QStringLiteral("EURUSD"), overrides);
     }
-    // The hub fetches the product's terms again, as after the push of a user-level change.
+    // The hub fetches the product's terms again, as after the push of a user-level change. Its own
+    // reply is waited for: another product reply still under way from the start may refill the
+    // cache first.
     void levelChange()
     {
-        const auto before = LTPublicData::sharedData().pmoCache.value(QStringLiteral("EURUSD"));
+        const int reloads = posted(NFCK_UserLevelChangeReloadUI);
         post(NFCK_Req_User_LevelChange, QStringLiteral("EURUSD"));
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return LTPublicData::sharedData().pmoCache.value(QStringLiteral("EURUSD")) != before; }));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_UserLevelChangeReloadUI) > reloads; }));
         QCoreApplication::processEvents();
     }
 
