@@ -43,6 +43,18 @@ bool loopbackOnly(const QUrl& url)
 
 namespace TestSupport {
 
+namespace {
+// One pass of the event loop as the application's own loop makes it: posted events, then the
+// objects whose deletion was deferred. processEvents alone leaves those alive (and in their parents)
+// until a loop that the test never runs returns, so a window would keep every row it ever replaced.
+void runEventsOnce()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::msleep(1);
+}
+} // namespace
+
 // A test's timeout says how long a step may take on a quiet machine. Under CI eight test programs
 // run at once beside the build, so every wait allows three times that before it gives up; a wait
 // still ends as soon as its condition holds.
@@ -53,8 +65,7 @@ bool waitUntil(const std::function<bool()>& cond, int timeoutMs)
     QDeadlineTimer deadline(qint64(timeoutMs) * kLoadAllowance);
     while (!cond()) {
         if (deadline.hasExpired()) return cond();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
+        runEventsOnce();
     }
     return true;
 }
@@ -62,10 +73,7 @@ bool waitUntil(const std::function<bool()>& cond, int timeoutMs)
 void spin(int ms)
 {
     QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
+    while (!deadline.hasExpired()) runEventsOnce();
 }
 
 QString saveScreenshot(QWidget* widget, const QString& name)
