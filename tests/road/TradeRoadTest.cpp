@@ -6,7 +6,6 @@
 
 #include "PeerAccount.h"
 #include "PeerAlerts.h"
-#include "account/LoginRegisterWindow.h"
 #include "model/GuadanMO.h"
 #include "model/QuotationMO.h"
 #include "order/components/LimitPriceView.h"
@@ -56,41 +55,13 @@ const QString kEntrust = QStringLiteral("api/trade/entrust/create/v2");
     std::printf("road step: %s\n", name);   \
     std::fflush(stdout)
 
-class TradeRoad : public RoadFixture {
+class TradeRoad : public WindowLoginRoad {
 protected:
     void SetUp() override
     {
-        RoadFixture::SetUp();
-        logOut();
+        WindowLoginRoad::SetUp();
         // A second e-mail account the broker knows, for the login after the first one's logout.
         peer.account()->registered.insert(PeerAccount::accountKey(QString(), kSecondUser), {kSecondPassword, kSecondUuid});
-    }
-    void TearDown() override
-    {
-        login.reset();
-        RoadFixture::TearDown();
-    }
-
-    // Logs in through the login window, as a trader types it.
-    void logInThroughTheWindow(const QString& email, const QString& password)
-    {
-        if (!login) {
-            login = std::make_unique<LoginRegisterWindow>();
-            login->showWindow();
-        }
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return !LTPublicData::sharedData().areaList.isEmpty(); }));
-        auto type = [](QLineEdit* field, const QString& text) {
-            field->setFocus();
-            field->clear();
-            field->insert(text);
-        };
-        type(login->emailField(), email);
-        type(login->passwordField(), password);
-        login->loginButton()->click();
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return LTUser::hasLogin() && !login->isVisible(); })) << email.toStdString();
-        user = LTUser::userId();
-        UserSetManger::usm_setAddUserId(QStringLiteral("UDk_ShowHoldLine"), true);
-        SettingWindow::setYjjy_jd(true);   // this trader trades with one click
     }
 
     ProductCell* listedCell(const QString& code)
@@ -99,8 +70,6 @@ protected:
             if (cell->isVisible() && cell->mo && cell->mo->code == code) return cell;
         return nullptr;
     }
-
-    std::unique_ptr<LoginRegisterWindow> login;
 };
 
 TEST_F(TradeRoad, ATradesLifeFromLoginToTheNextAccount)
