@@ -3,10 +3,10 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <memory>
@@ -51,7 +51,7 @@ protected:
     void close(const QString& key)
     {
         popup(key)->hide();
-        TestSupport::spin(20);
+        QCoreApplication::processEvents();   // the next turn comes from the event loop
     }
 
     QWidget window;
@@ -121,7 +121,7 @@ TEST_F(Turns, OneAskedForBetweenTwoTurnsWaitsBehindTheOnesWaitingLonger)
     PopupQueue::present("deposit", showing("deposit"));
     popup("prize")->hide();   // closed; the next comes from the event loop
     EXPECT_FALSE(PopupQueue::present("gift", showing("gift")));
-    TestSupport::spin(20);
+    QCoreApplication::processEvents();   // the next turn comes from the event loop
     EXPECT_EQ(visible(), QStringList{"deposit"});
 }
 
@@ -130,7 +130,7 @@ TEST_F(Turns, ADeletedPopupOrOneHiddenWithItsParentEndsItsTurn)
     PopupQueue::present("prize", showing("prize"));
     PopupQueue::present("deposit", showing("deposit"));
     popups.erase("prize");   // a window released when closed
-    TestSupport::spin(20);
+    QCoreApplication::processEvents();   // the next turn comes from the event loop
     EXPECT_EQ(visible(), QStringList{"deposit"});
 
     // A pop-up inside a page that the user leaves.
@@ -145,7 +145,7 @@ TEST_F(Turns, ADeletedPopupOrOneHiddenWithItsParentEndsItsTurn)
     });
     PopupQueue::present("next", showing("next"));
     page.hide();
-    TestSupport::spin(20);
+    QCoreApplication::processEvents();   // the next turn comes from the event loop
     EXPECT_EQ(visible(), QStringList{"next"});
 }
 
@@ -155,7 +155,7 @@ TEST_F(Turns, ALogoutForgetsEveryWaitingPopup)
     PopupQueue::present("deposit", showing("deposit"));
     NotificationCenter::defaultCenter().post(NFCK_Logout);
     popup("prize")->hide();
-    TestSupport::spin(20);
+    QCoreApplication::processEvents();   // the next turn comes from the event loop
     EXPECT_TRUE(visible().isEmpty());
     EXPECT_FALSE(PopupQueue::isWaiting("deposit"));
     // The next session starts with an empty queue.
