@@ -492,9 +492,11 @@ TEST_F(QuickPanelViews, ACompensatedOrderOpensOneWindowAndIsNotListedAgainOnceCl
         if (auto* q = qobject_cast<QuickWalletWindow*>(top); q && q->isVisible()) w = q;
     ASSERT_TRUE(w);
     EXPECT_EQ(w->data()->compensateAmount, "9.5");
+    // Closed, the window is released: its order is read before.
+    const QString orderId = w->data()->ID;
     w->hideAction();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().requestsTo(show).size() == 1; }));
-    EXPECT_EQ(lastParams(peer, show).value("orderId").toVariant().toString(), w ? w->data()->ID : QString());
+    EXPECT_EQ(lastParams(peer, show).value("orderId").toVariant().toString(), orderId);
     TestSupport::spin(30);
     WindowCenter::clearOpened();
     const int lists = int(peer.api().requestsTo(QStringLiteral("api/option/notify/list")).size());
