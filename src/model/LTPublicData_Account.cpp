@@ -24,6 +24,10 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/WindowCenter.h"
+#include "ui/BaseWindow.h"
+#include "ui/PopupQueue.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -245,8 +249,15 @@ void LTPublicData::reqSelectRecharge(bool fromWeb)
         }
         const Decimal amount = Decimal::fromString(offer->rechargeAmount);
         const bool hasAmount = !amount.isNaN() && !amount.isZero();
-        if (hasAmount && offer->canShowRecharge() && !isNoWelfare)
-            WindowCenter::RechargeWindow2_showWindow(offer->objToDict(), fromWeb);
+        if (!hasAmount || !offer->canShowRecharge() || isNoWelfare) return;
+        // The prompt takes its turn among the pop-ups that open by themselves after a login.
+        const QVariantMap shown = offer->objToDict();
+        QPointer<LTPublicData> weak(this);
+        PopupQueue::present(QStringLiteral("secondDeposit"), [weak, shown, fromWeb]() -> QWidget* {
+            if (!weak) return nullptr;
+            WindowCenter::RechargeWindow2_showWindow(shown, fromWeb);
+            return weak->windowWithClass(QStringLiteral("RechargeWindow2"));
+        });
     });
 }
 

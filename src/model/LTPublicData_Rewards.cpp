@@ -20,6 +20,8 @@
 #include "platform/NotificationNames.h"
 #include "platform/Scheduler.h"
 #include "shell/WindowCenter.h"
+#include "ui/BaseWindow.h"
+#include "ui/PopupQueue.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -40,6 +42,8 @@ bool isAbove0(const QString& amount)
 QString ayUpdateKey() { return QStringLiteral("ayUpdate_%1").arg(LTUser::userId()); }
 QString dreamNumShowedKey() { return QStringLiteral("UDK_ReceiveDreamNumShowed_%1").arg(LTUser::userId()); }
 QString amountOr2(const QString& amount) { return amount.isEmpty() ? QStringLiteral("$2") : amount; }
+
+const QString kLoginPrizePopup = QStringLiteral("loginPrize");
 
 } // namespace
 
@@ -184,15 +188,14 @@ void LTPublicData::ayUpdateLocalPush(const QString& url, double delaySec)
 
 // ---------------------------------------------------------------- prize-draw prompts
 
-void LTPublicData::configDreamNumPop(const QVariantMap& dict)
+namespace {
+
+// Shows the pop-up of the login prize the hub holds and returns its window.
+QWidget* showPrizePopup(LTPublicData& hub)
 {
-    const QVariantMap plan = NSDictionary_SafeObject::dictionaryFoKey(dict, QStringLiteral("planPrizeModel"));
-    if (plan.isEmpty()) return;
-    NSUserDefaults_LT::lt_setObj(true, dreamNumShowedKey());
-    planPrizeMO = PlanPrizeMO::objWithDict(plan);
-    const bool limit = planPrizeMO->limitCountry;
-    const bool over24 = planPrizeMO->over24hour_fmt();
-    QPointer<LTPublicData> weak(this);
+    const bool limit = hub.planPrizeMO->limitCountry;
+    const bool over24 = hub.planPrizeMO->over24hour_fmt();
+    QPointer<LTPublicData> weak(&hub);
     auto track = [](const char* id) { TrackManager::track(QLatin1String(id)); };
 
     if (limit && !over24) {
@@ -213,10 +216,11 @@ void LTPublicData::configDreamNumPop(const QVariantMap& dict)
                 track("9_9_8");
             },
             tag);
-        AYPreWin_StringTag = tag;
+        hub.AYPreWin_StringTag = tag;
+        return hub.windowWithStringTag(tag);
     } else if (limit && over24) {
         track("9_9_9");
-        const QString amount = amountOr2(planPrizeMO->ayAmount);
+        const QString amount = amountOr2(hub.planPrizeMO->ayAmount);
         const QString message = NSString_LTABStr::ABStrFromHtml(WQLanguage::localizedStr(QStringLiteral("LSK_15_21"), {amount})).string();
         const QString tag = QStringLiteral("tag_limit_country_24h_ay");
         WindowCenter::DPNAlertView_alert(
@@ -234,7 +238,8 @@ void LTPublicData::configDreamNumPop(const QVariantMap& dict)
                 track("9_9_10");
             },
             tag);
-        AYPreWin_StringTag = tag;
+        hub.AYPreWin_StringTag = tag;
+        return hub.windowWithStringTag(tag);
     } else if (!limit && over24) {
         track("9_9_4");
         track("9_9_6");
@@ -252,18 +257,33 @@ void LTPublicData::configDreamNumPop(const QVariantMap& dict)
                 weak->showDreamPlanBar();
                 track("9_9_5");
             });
-    } else {
-        WindowCenter::ReceiveDreamNumAlert_showWindow(
-            planPrizeMO,
-            [weak] {
-                if (weak) weak->showDreamPlanBar();
-            },
-            [weak] {
-                if (!weak) return;
-                weak->showNewComerGift();
-                weak->showDreamPlanBar();
-            });
+        return hub.windowWithClass(QStringLiteral("DPNAlertView"));
     }
+    WindowCenter::ReceiveDreamNumAlert_showWindow(
+        hub.planPrizeMO,
+        [weak] {
+            if (weak) weak->showDreamPlanBar();
+        },
+        [weak] {
+            if (!weak) return;
+            weak->showNewComerGift();
+            weak->showDreamPlanBar();
+        });
+    return hub.windowWithClass(QStringLiteral("ReceiveDreamNumAlert"));
+}
+
+} // namespace
+
+void LTPublicData::configDreamNumPop(const QVariantMap& dict)
+{
+    const QVariantMap plan = NSDictionary_SafeObject::dictionaryFoKey(dict, QStringLiteral("planPrizeModel"));
+    if (plan.isEmpty()) return;
+    NSUserDefaults_LT::lt_setObj(true, dreamNumShowedKey());
+    planPrizeMO = PlanPrizeMO::objWithDict(plan);
+    // The prize takes its turn among the pop-ups that open by themselves at login; the plan shown is
+    // the last one received when its turn comes.
+    QPointer<LTPublicData> weak(this);
+    PopupQueue::present(kLoginPrizePopup, [weak]() -> QWidget* { return weak && weak->planPrizeMO ? showPrizePopup(*weak) : nullptr; });
 }
 
 void LTPublicData::pushToAY(const QString& source, bool showAlert)
@@ -275,9 +295,14 @@ void LTPublicData::pushToAY(const QString& source, bool showAlert)
 void LTPublicData::show2AmountAlert(const QString& source)
 {
     const QString amount = amountOr2(planPrizeMO ? planPrizeMO->ayAmount : QString());
-    WindowCenter::OverImgAlert_alert(WQLanguage::localizedStr(QStringLiteral("LSK_15_22"), {amount}), localized("LSK_15_23"),
-                                     localized("LSK_15_24"), QStringLiteral("alert_amount"), QStringLiteral("alert_amount_b"),
-                                     [source] { WindowCenter::showCompleteWeb(4, source); }, nullptr);
+    // It follows from closing the prize's notice, before any pop-up that waited behind that notice.
+    QPointer<LTPublicData> weak(this);
+    PopupQueue::present(QStringLiteral("loginPrizeRetention"), [weak, amount, source]() -> QWidget* {
+        WindowCenter::OverImgAlert_alert(WQLanguage::localizedStr(QStringLiteral("LSK_15_22"), {amount}), localized("LSK_15_23"),
+                                         localized("LSK_15_24"), QStringLiteral("alert_amount"), QStringLiteral("alert_amount_b"),
+                                         [source] { WindowCenter::showCompleteWeb(4, source); }, nullptr);
+        return weak ? weak->windowWithClass(QStringLiteral("OverImgAlert")) : nullptr;
+    }, true);
 }
 
 void LTPublicData::showDreamPlanBar() { post(NFCK_ShowDreamPlanMask); }

@@ -10,9 +10,16 @@
 #include "platform/NotificationNames.h"
 #include "rewards/DayWelfareView.h"
 #include "rewards/WelfareDayMo.h"
+#include "ui/PopupQueue.h"
 #include "web/WebTabsView.h"
 
+#include <QHideEvent>
+
 using namespace NSView_SaveImg;
+
+namespace {
+const QString kDailyGiftPopup = QStringLiteral("dailyGift");
+} // namespace
 
 WelfareMainView::WelfareMainView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {
@@ -90,11 +97,35 @@ void WelfareMainView::reqDayWelfareInfo()
     }));
 }
 
+bool WelfareMainView::giftShows() const
+{
+    return m_webTabsView->curIdx() == 0 && !m_rewardList.isEmpty() && LTPublicData::sharedData().welfareTitleList.size() >= 3;
+}
+
 void WelfareMainView::checkShowAlert()
 {
-    const bool show = m_webTabsView->curIdx() == 0 && !m_rewardList.isEmpty() && LTPublicData::sharedData().welfareTitleList.size() >= 3;
-    if (show) welAlertView()->showView();
-    else if (m_welAlertView) m_welAlertView->hide();
+    if (!giftShows()) {
+        PopupQueue::withdraw(kDailyGiftPopup);
+        if (m_welAlertView) m_welAlertView->hide();
+        return;
+    }
+    // The gift takes its turn after the pop-ups that opened by themselves before it (the login
+    // prize, the deposit offer), which stand in the same place; the rule still holds when it comes.
+    QPointer<WelfareMainView> self(this);
+    const bool now = PopupQueue::present(kDailyGiftPopup, [self]() -> QWidget* {
+        if (!self || !self->giftShows()) return nullptr;
+        DayWelfareView* alert = self->welAlertView();
+        alert->showView();
+        return alert;
+    });
+    if (!now && m_welAlertView) m_welAlertView->hide();
+}
+
+void WelfareMainView::hideEvent(QHideEvent* event)
+{
+    LTBaseView::hideEvent(event);
+    // Left with the page: it comes back through its turn when the page shows again.
+    if (!event->spontaneous() && m_welAlertView) m_welAlertView->hide();
 }
 
 void WelfareMainView::dayWelfareReviced()

@@ -35,8 +35,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The rule of the daily gift: the first tab chosen, gifts to claim and at least three tabs.
+    bool giftShows() const;
+
     WebTabsView* m_webTabsView = nullptr;
     QPointer<DayWelfareView> m_welAlertView;
     QList<std::shared_ptr<WelfareDayMo>> m_rewardList;

@@ -14,6 +14,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/Scheduler.h"
 #include "shell/WindowCenter.h"
+#include "ui/BaseWindow.h"
 
 #include "PeerRewards.h"
 #include "support/TestSupport.h"
@@ -142,7 +143,11 @@ TEST_F(HubRewards, LimitedPlanButtonsLeadToTheQuestionnaireOrTheRetentionPrompt)
 {
     hub().configDreamNumPop({{"planPrizeModel", QVariantMap{{"limitCountry", 1}, {"sendStatus", 1}, {"ayAmount", ""}}}});
     ASSERT_TRUE(WindowCenter::runShutAction(QStringLiteral("DPNAlertView")));
-    ASSERT_EQ(WindowCenter::openedNames().last(), QStringLiteral("OverImgAlert"));
+    // The prompt follows once the notice has gone, as its close button hides it after the action.
+    BaseWindow* notice = hub().windowWithStringTag(QStringLiteral("tag_limit_country_ay"));
+    ASSERT_TRUE(notice);
+    notice->hideAction();
+    ASSERT_TRUE(TestSupport::waitUntil([] { return WindowCenter::openedNames().last() == QStringLiteral("OverImgAlert"); }));
     EXPECT_TRUE(WindowCenter::opened().last().args.value("title").toString().contains(QStringLiteral("$2")))
         << "an empty reward amount reads $2";
     ASSERT_TRUE(WindowCenter::runButtonAction(QStringLiteral("OverImgAlert")));

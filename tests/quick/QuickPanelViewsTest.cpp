@@ -492,6 +492,7 @@ TEST_F(QuickPanelViews, ACompensatedOrderOpensOneWindowAndIsNotListedAgainOnceCl
         if (auto* q = qobject_cast<QuickWalletWindow*>(top); q && q->isVisible()) w = q;
     ASSERT_TRUE(w);
     EXPECT_EQ(w->data()->compensateAmount, "9.5");
+    // Closed, the window is released: its order is read before.
     const QString orderId = w->data()->ID;
     w->hideAction();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().requestsTo(show).size() == 1; }));

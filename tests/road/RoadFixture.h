@@ -10,6 +10,7 @@
 #include "PushChannel.h"
 #include "SocketSessions.h"
 
+#include "account/LoginRegisterWindow.h"
 #include "chart/view/LTChartBox.h"
 #include "chart/view/LTChartView.h"
 #include "model/AccountInfoMO.h"
@@ -21,7 +22,11 @@
 #include "records/HoldView.h"
 #include "settings/SettingWindow.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVariantList>
+
+#include <memory>
 
 namespace Road {
 
@@ -131,4 +136,43 @@ protected:
     GuadanView* guadanView = nullptr;
     AccountView* accountView = nullptr;
     LTChartView* chart = nullptr;
+};
+
+// The same window for a trader who starts logged out and logs in through the login window.
+class WindowLoginRoad : public RoadFixture {
+protected:
+    void SetUp() override
+    {
+        RoadFixture::SetUp();
+        logOut();
+    }
+    void TearDown() override
+    {
+        login.reset();
+        RoadFixture::TearDown();
+    }
+
+    // Logs in through the login window, as a trader types it.
+    void logInThroughTheWindow(const QString& email, const QString& password)
+    {
+        if (!login) {
+            login = std::make_unique<LoginRegisterWindow>();
+            login->showWindow();
+        }
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !LTPublicData::sharedData().areaList.isEmpty(); }));
+        auto type = [](QLineEdit* field, const QString& text) {
+            field->setFocus();
+            field->clear();
+            field->insert(text);
+        };
+        type(login->emailField(), email);
+        type(login->passwordField(), password);
+        login->loginButton()->click();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return LTUser::hasLogin() && !login->isVisible(); })) << email.toStdString();
+        user = LTUser::userId();
+        UserSetManger::usm_setAddUserId(QStringLiteral("UDk_ShowHoldLine"), true);
+        SettingWindow::setYjjy_jd(true);   // this trader trades with one click
+    }
+
+    std::unique_ptr<LoginRegisterWindow> login;
 };

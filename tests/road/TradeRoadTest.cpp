@@ -1,14 +1,18 @@
 // A trade's whole life as a trader walks it in the composed main window against the simulated
 // broker: one test whose steps print their names, so a failure says where the road broke.
 #include "road/RoadFixture.h"
+#include "order/panel/LevelChangeSteps.h"
+#include "shell/ProductSwitchSteps.h"
 
 #include "PeerAccount.h"
-#include "account/LoginRegisterWindow.h"
+#include "PeerAlerts.h"
 #include "model/GuadanMO.h"
 #include "model/QuotationMO.h"
 #include "order/components/LimitPriceView.h"
 #include "order/components/StopTextFiled.h"
 #include "order/panel/LimitFormView.h"
+#include "order/panel/LimitOrderNewView.h"
+#include "order/panel/MarketOrderNewView.h"
 #include "order/panel/OrderFormView.h"
 #include "order/panel/OrderingView.h"
 #include "products/ProductCell.h"
@@ -42,6 +46,8 @@ namespace {
 const QString kSecondUser = QStringLiteral("second@qorvexvantro.test");
 const QString kSecondPassword = QStringLiteral("second-vantro-2026");
 const QString kSecondUuid = QStringLiteral("40900");
+const QString kCreate = QStringLiteral("api/trade/positions/create/V3");
+const QString kEntrust = QStringLiteral("api/trade/entrust/create/v2");
 
 // A step of the road: its name in the failure trace and on the test's output.
 #define ROAD_STEP(name)                     \
@@ -49,41 +55,13 @@ const QString kSecondUuid = QStringLiteral("40900");
     std::printf("road step: %s\n", name);   \
     std::fflush(stdout)
 
-class TradeRoad : public RoadFixture {
+class TradeRoad : public WindowLoginRoad {
 protected:
     void SetUp() override
     {
-        RoadFixture::SetUp();
-        logOut();
+        WindowLoginRoad::SetUp();
         // A second e-mail account the broker knows, for the login after the first one's logout.
         peer.account()->registered.insert(PeerAccount::accountKey(QString(), kSecondUser), {kSecondPassword, kSecondUuid});
-    }
-    void TearDown() override
-    {
-        login.reset();
-        RoadFixture::TearDown();
-    }
-
-    // Logs in through the login window, as a trader types it.
-    void logInThroughTheWindow(const QString& email, const QString& password)
-    {
-        if (!login) {
-            login = std::make_unique<LoginRegisterWindow>();
-            login->showWindow();
-        }
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return !LTPublicData::sharedData().areaList.isEmpty(); }));
-        auto type = [](QLineEdit* field, const QString& text) {
-            field->setFocus();
-            field->clear();
-            field->insert(text);
-        };
-        type(login->emailField(), email);
-        type(login->passwordField(), password);
-        login->loginButton()->click();
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return LTUser::hasLogin() && !login->isVisible(); })) << email.toStdString();
-        user = LTUser::userId();
-        UserSetManger::usm_setAddUserId(QStringLiteral("UDk_ShowHoldLine"), true);
-        SettingWindow::setYjjy_jd(true);   // this trader trades with one click
     }
 
     ProductCell* listedCell(const QString& code)
@@ -92,8 +70,6 @@ protected:
             if (cell->isVisible() && cell->mo && cell->mo->code == code) return cell;
         return nullptr;
     }
-
-    std::unique_ptr<LoginRegisterWindow> login;
 };
 
 TEST_F(TradeRoad, ATradesLifeFromLoginToTheNextAccount)
@@ -187,6 +163,8 @@ TEST_F(TradeRoad, ATradesLifeFromLoginToTheNextAccount)
         history->recordHead()->configSelIdx(0);
     }
     QString pendingId;
+    // The product of the first trader's level change, its leverage before and after.
+    QString leveredCode, standardLever, leveredLever;
     {
         ROAD_STEP("place a limit order");
         panel->limitAction();
@@ -221,6 +199,74 @@ TEST_F(TradeRoad, ATradesLifeFromLoginToTheNextAccount)
         EXPECT_TRUE(LTPublicData::sharedData().orders.isEmpty());
     }
     {
+        ROAD_STEP("switch products from every list and row kind");
+        // The trader trades from another device too: positions on GBPUSD and USDJPY and a pending
+        // order on BTCUSD reach the window through the broker's pushes, and a price alert waits on
+        // UKOIL. The closed gold trade and the cancelled gold order fill both histories.
+        ASSERT_TRUE(waitPushBound());
+        open("GBPUSD", "2");
+        open("USDJPY", "2");
+        const auto& btc = *peer.market().product(QStringLiteral("BTCUSD"));
+        ASSERT_TRUE(peer.trading().placePending(*account, btc.id, "2", "0.1", PeerMarket::priceText(btc, peer.market().quote(btc).ask * 9 / 10),
+                                                "", "", "100").ok());
+        peer.trading().announceTo(*account, PeerTrading::kPushPositions);
+        peer.trading().announceTo(*account, PeerTrading::kPushPending);
+        peer.account()->alerts->fill(user, QStringLiteral("UKOIL"), 1);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return holdView->holdList().size() == 2 && guadanView->orderList().size() == 1; }))
+            << "the other device's trades reach the records";
+        ProductSwitchSteps steps(vc.get());
+        steps.walk(steps.everyWay(QStringLiteral("GBPUSD"), QStringLiteral("USDJPY")), QStringLiteral("EURUSD"));
+    }
+    {
+        ROAD_STEP("a level change");
+        using namespace LevelChangeSteps;
+        MarketOrderNewView* market = panel->marketView_new();
+        auto* limit = qobject_cast<LimitOrderNewView*>(panel->limitView_new());
+        ASSERT_TRUE(market && limit);
+        const QString shown = market->selCode();
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return market->pmo() && market->pmo()->code == shown && limit->pmo() && limit->pmo()->code == shown && market->curSpecs();
+        }));
+        const FormTerms marketBefore = termsShown(market), limitBefore = termsShown(limit);
+        // The trader's new level gives the product another leverage and a lower largest lot.
+        standardLever = market->pmo()->lever;
+        const QString lever = standardLever == u"50" ? QStringLiteral("20") : QStringLiteral("50");
+        offerTerms(peer, shown, lever, QStringLiteral("20"));
+        const LevelChangeWatch announced(shown);
+        ASSERT_EQ(peer.push().sendPush(309, 0, {{QStringLiteral("productCode"), shown}}), 1);
+        ASSERT_TRUE(announced.waitAnnounced());
+        expectShowsTerms("market form", termsShown(market), marketBefore, market->pmo(), lever, "20");
+        expectShowsTerms("limit form", termsShown(limit), limitBefore, limit->pmo(), lever, "20");
+
+        // What each form sends is what it shows, and the broker opens the orders at that leverage.
+        panel->marketAction();
+        ASSERT_EQ(panel->shownForm(), market);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return market->canConfirm(); }));
+        const int creates = requestsTo(kCreate);
+        const qsizetype positions = account->positions.size();
+        market->sureAction();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.size() == positions + 1 && !market->isReq(); }));
+        ASSERT_EQ(requestsTo(kCreate), creates + 1);
+        expectSentAsShown("market form", lastParams(peer, kCreate), market->levelView);
+        EXPECT_EQ(QString::number(account->positions.last().lever), lever) << "the broker's position";
+
+        panel->limitAction();
+        ASSERT_EQ(panel->shownForm(), limit);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return limit->canConfirm(); }));
+        const int entrusts = requestsTo(kEntrust);
+        const qsizetype pending = account->pending.size();
+        limit->sureAction();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return account->pending.size() == pending + 1 && !limit->isReq(); }));
+        ASSERT_EQ(requestsTo(kEntrust), entrusts + 1);
+        expectSentAsShown("limit form", lastParams(peer, kEntrust), limit->levelView);
+        EXPECT_EQ(QString::number(account->pending.last().lever), lever) << "the broker's pending order";
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("road_after_level_change"));
+        leveredCode = shown;
+        leveredLever = lever;
+        // The next account trades on the standard terms.
+        peer.market().clearProductInfoOverrides();
+    }
+    {
         ROAD_STEP("log out");
         LTUser::logout();
         post(NFCK_Logout);
@@ -233,7 +279,16 @@ TEST_F(TradeRoad, ATradesLifeFromLoginToTheNextAccount)
         ROAD_STEP("log in as a second account: no trace of the first");
         const int fetches = requestsTo(kHoldList);
         const qsizetype sentBefore = peer.api().requests().size();
+        const int firstLoads = posted(NFCK_FirstLoadingProducts);
         logInThroughTheWindow(kSecondUser, kSecondPassword);
+        // The forms did not keep the terms of the first trader's level for the next one: nothing
+        // can be sent on them while the second trader's are on their way.
+        MarketOrderNewView* market = panel->marketView_new();
+        auto* limit = qobject_cast<LimitOrderNewView*>(panel->limitView_new());
+        for (const OrderFormView* form : {static_cast<const OrderFormView*>(market), static_cast<const OrderFormView*>(limit)}) {
+            const bool firstTradersTerms = form->pmo() && form->pmo()->code == leveredCode && form->pmo()->lever == leveredLever;
+            EXPECT_FALSE(firstTradersTerms && form->curSpecs()) << form->metaObject()->className();
+        }
         EXPECT_EQ(user, kSecondUuid);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->isVisible(); }));
         ASSERT_TRUE(waitForRequestsTo(kHoldList, fetches + 1));
@@ -246,6 +301,27 @@ TEST_F(TradeRoad, ATradesLifeFromLoginToTheNextAccount)
         EXPECT_TRUE(LTPublicData::sharedData().holdHistory.isEmpty() || Road::idsOf(LTPublicData::sharedData().holdHistory).isEmpty());
         EXPECT_TRUE(guadanView->orderList().isEmpty());
         EXPECT_FALSE(chart->holdLineIds.contains(QStringLiteral("Hold_") + orderId));
+        // The terms the first trader's level gave a product went with the first trader: both forms
+        // show the standard ones, as before the change, when the second trader chooses it.
+        // Once the favourites have loaded and chosen the first product, as after every login.
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_FirstLoadingProducts) > firstLoads; }));
+        ProductSwitchSteps steps(vc.get());
+        ASSERT_EQ(steps.searchResultByReturn(leveredCode.toLower(), leveredCode), leveredCode);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return steps.allOn(leveredCode); })) << ProductSwitchSteps::describe(steps.shown());
+        struct FormRow {
+            const char* name;
+            const OrderFormView* form;
+            const LotLevelView* leverRow;
+        };
+        const QString standardRow = QStringLiteral("1 : %1").arg(standardLever);
+        for (const FormRow& f : {FormRow{"market form", market, market->levelView}, FormRow{"limit form", limit, limit->levelView}}) {
+            auto standard = [&] {
+                const auto& mo = f.form->pmo();
+                return mo && mo->code == leveredCode && mo->lever == standardLever && f.leverRow->details_leftLab->text() == standardRow;
+            };
+            EXPECT_TRUE(TestSupport::waitUntil(standard)) << f.name << " shows " << f.leverRow->details_leftLab->text().toStdString()
+                                                          << ", its record " << (f.form->pmo() ? f.form->pmo()->lever.toStdString() : "none");
+        }
         for (const RecordedRequest& r : peer.api().requests().mid(sentBefore)) {
             const QString id = r.params.value(QStringLiteral("orderId")).toString();
             EXPECT_TRUE(id.isEmpty() || (id != orderId && id != pendingId)) << "the first account's order sent: " << r.path.toStdString();

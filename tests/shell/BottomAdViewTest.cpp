@@ -7,6 +7,7 @@
 #include "ApiServer.h"
 
 #include "foundation/DayNightThemeManager.h"
+#include "net/LTHttpSession.h"
 #include "net/TrackManager.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -22,6 +23,8 @@
 #include <QEvent>
 #include <QImage>
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <algorithm>
 #include <cstdlib>
@@ -67,11 +70,13 @@ protected:
         host->show();
         ASSERT_TRUE(waitForListRequests(1));
     }
+    // The list was asked for `count` times and the last reply applied: the client holds no reply
+    // any more once it has handed it to the view.
     bool waitForListRequests(int count)
     {
-        const bool sent = TestSupport::waitUntil([&] { return requestsTo(kList) >= count; });
-        TestSupport::spin(60);   // the reply is applied
-        return sent;
+        return TestSupport::waitUntil([&] {
+            return requestsTo(kList) >= count && LTHttpSession::manager().findChildren<QNetworkReply*>().isEmpty();
+        });
     }
     QString shownTitle() const { return view->noticeOf(view->curLab) ? view->noticeOf(view->curLab)->title : QString(); }
     void serveNotices(const QStringList& titles)

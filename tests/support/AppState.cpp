@@ -24,6 +24,7 @@
 #include "shell/WindowCenter.h"
 #include "ui/BaseWindow.h"
 #include "ui/LTTipView.h"
+#include "ui/PopupQueue.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -134,6 +135,7 @@ void resetAppState()
     NotificationCenter::defaultCenter().setRecording(false);
     NotificationCenter::defaultCenter().clearRecorded();
     closeWindows();
+    PopupQueue::reset();
     deleteReleasedObjects();
     forgetFeeds();
 

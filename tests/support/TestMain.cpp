@@ -39,18 +39,21 @@ bool loopbackOnly(const QUrl& url)
     const QString host = url.host().toLower();
     return host == u"127.0.0.1" || host == u"localhost" || host == u"::1" || host.endsWith(QLatin1String(".localhost"));
 }
-// One turn of the event loop as the running client takes it: a test waits outside any event loop, where
-// processEvents alone never runs the deletions that deleteLater queued, so widgets a screen replaced
-// would pile up for the whole test and every walk of the window would grow with them.
-void processEventsOnce()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 namespace TestSupport {
+
+namespace {
+// One pass of the event loop as the application's own loop makes it: posted events, then the
+// objects whose deletion was deferred. processEvents alone leaves those alive (and in their parents)
+// until a loop that the test never runs returns, so a window would keep every row it ever replaced.
+void runEventsOnce()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::msleep(1);
+}
+} // namespace
 
 // A test's timeout says how long a step may take on a quiet machine. Under CI eight test programs
 // run at once beside the build, so every wait allows three times that before it gives up; a wait
@@ -62,8 +65,7 @@ bool waitUntil(const std::function<bool()>& cond, int timeoutMs)
     QDeadlineTimer deadline(qint64(timeoutMs) * kLoadAllowance);
     while (!cond()) {
         if (deadline.hasExpired()) return cond();
-        processEventsOnce();
-        QThread::msleep(1);
+        runEventsOnce();
     }
     return true;
 }
@@ -71,10 +73,7 @@ bool waitUntil(const std::function<bool()>& cond, int timeoutMs)
 void spin(int ms)
 {
     QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        processEventsOnce();
-        QThread::msleep(1);
-    }
+    while (!deadline.hasExpired()) runEventsOnce();
 }
 
 QString saveScreenshot(QWidget* widget, const QString& name)

@@ -59,7 +59,20 @@ QString OrderFormView::floor2(const Decimal& d)
     return NSString_LTABStr::fmtStr_floor_s2(d.rounded(4, Decimal::RoundingMode::Plain).toString());
 }
 
-void OrderFormView::logout() { pv_payment->configPayment(); }
+void OrderFormView::logout()
+{
+    pv_payment->configPayment();
+    // A product's terms are the user's own (a level change gives it another leverage and other lot
+    // limits): the next user's come with the next fetch, and nothing is sent on these meanwhile.
+    if (m_pmo) {
+        auto bare = std::make_shared<ProductInfoMO>();
+        bare->code = m_pmo->code;
+        bare->name = m_pmo->name;
+        m_pmo = bare;
+    }
+    m_curSpecs = nullptr;
+    enableSureBtn(false);
+}
 
 // ---------------------------------------------------------------- construction
 

@@ -220,13 +220,11 @@ void OrderingView::nfc_login()
 
 void OrderingView::nfc_logout()
 {
-    if (LTPublicData::sharedData().isNewTradeMode) {
-        if (m_marketView_new) m_marketView_new->logout();
-        if (auto* l = qobject_cast<LimitOrderNewView*>(m_limitView_new)) l->logout();
-    } else {
-        if (m_marketView) m_marketView->logout();
-        if (auto* l = qobject_cast<LimitOrderView*>(m_limitView)) l->logout();
-    }
+    // Every form that was made held the user's data; the hub may have dropped the trade mode already.
+    if (m_marketView_new) m_marketView_new->logout();
+    if (auto* l = qobject_cast<LimitOrderNewView*>(m_limitView_new)) l->logout();
+    if (m_marketView) m_marketView->logout();
+    if (auto* l = qobject_cast<LimitOrderView*>(m_limitView)) l->logout();
 }
 
 TaskMaskView* OrderingView::makeMask(const QString& text, quint64 type)

@@ -3,6 +3,7 @@
 // out as typed whatever moves the slider's range (in both trade modes), and a user-level change reaches both forms and
 // the orders they send.
 #include "shell/MainWindowFixture.h"
+#include "LevelChangeSteps.h"
 
 #include "ApiServer.h"
 #include "PeerMarket.h"
@@ -135,20 +136,12 @@ protected:
         overrides.insert(QStringLiteral("specs"), specs);
         peer.market().overrideProductInfo(QStringLiteral("EURUSD"), overrides);
     }
-    void offerLever(const char* lever)
-    {
-        overrides.insert(QStringLiteral("lever"), QString::fromLatin1(lever));
-        peer.market().overrideProductInfo(QStringLiteral("EURUSD"), overrides);
-    }
-    // The hub fetches the product's terms again, as after the push of a user-level change. Its own
-    // reply is waited for: another product reply still under way from the start may refill the
-    // cache first.
+    // The hub fetches the product's terms again, as after the push of a user-level change.
     void levelChange()
     {
-        const int reloads = posted(NFCK_UserLevelChangeReloadUI);
+        const LevelChangeSteps::LevelChangeWatch announced(QStringLiteral("EURUSD"));
         post(NFCK_Req_User_LevelChange, QStringLiteral("EURUSD"));
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_UserLevelChangeReloadUI) > reloads; }));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(announced.waitAnnounced());
     }
 
     QJsonObject overrides;
@@ -262,28 +255,24 @@ TEST_F(OrderFormsWindow, OldModeATypedStopGoesOutAsTypedAfterALotTypeWithAHigher
 
 TEST_F(OrderFormsWindow, ALevelChangeReachesBothFormsAndTheOrdersTheySend)
 {
+    using namespace LevelChangeSteps;
     open();
     auto* limit = qobject_cast<LimitOrderNewView*>(ordering->limitView_new());
     ASSERT_NE(limit, nullptr);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return limit->curSpecs() != nullptr; }));
-    const QString before = market->levelView->details_leftLab->text();
-    ASSERT_TRUE(before.contains("100")) << before.toStdString();
-    const QString marginBefore = market->marginText();
+    ASSERT_EQ(market->levelView->details_leftLab->text(), "1 : 100");
+    const FormTerms marketBefore = termsShown(market), limitBefore = termsShown(limit);
 
-    offerLever("50");
+    overrides = offerTerms(peer, QStringLiteral("EURUSD"), QStringLiteral("50"), QStringLiteral("20"), overrides);
     levelChange();
-    for (LotLevelView* row : {market->levelView, limit->levelView}) {
-        EXPECT_TRUE(row->details_leftLab->text().contains("50")) << row->details_leftLab->text().toStdString();
-        EXPECT_FALSE(row->details_leftLab->text().contains("100"));
-    }
-    EXPECT_EQ(market->pmo()->lever, "50");
-    EXPECT_EQ(limit->pmo()->lever, "50");
-    EXPECT_NE(market->marginText(), marginBefore) << "the margin follows the new lever";
+    expectShowsTerms("market form", termsShown(market), marketBefore, market->pmo(), "50", "20");
+    expectShowsTerms("limit form", termsShown(limit), limitBefore, limit->pmo(), "50", "20");
 
     confirm(market);
     ASSERT_TRUE(waitForRequestsTo(kV3, 1));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !market->isReq(); }));
     EXPECT_EQ(lastBody(kV3).value("lever").toString(), "50");
+    expectSentAsShown("market form", lastBody(kV3), market->levelView);
 
     click(ordering->limitBtn());
     ASSERT_TRUE(limit->isVisible());
@@ -292,6 +281,7 @@ TEST_F(OrderFormsWindow, ALevelChangeReachesBothFormsAndTheOrdersTheySend)
     ASSERT_TRUE(waitForRequestsTo(kEntrustV2, 1));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !limit->isReq(); }));
     EXPECT_EQ(lastBody(kEntrustV2).value("lever").toString(), "50");
+    expectSentAsShown("limit form", lastBody(kEntrustV2), limit->levelView);
 }
 
 } // namespace

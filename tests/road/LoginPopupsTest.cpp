@@ -1,0 +1,141 @@
+// The pop-ups that open by themselves at login (the login prize, the second-deposit offer) and the
+// welfare centre's daily gift stand in the same place of the main window: they take turns, the
+// next one when the one before closes, each still shown only where and when it shows.
+#include "road/RoadFixture.h"
+
+#include "PeerAccount.h"
+#include "PeerRewards.h"
+
+#include "rewards/DayWelfareView.h"
+#include "rewards/ReceiveDreamNumAlert.h"
+#include "rewards/WelfareMainView.h"
+#include "shell/MainLeftBar.h"
+#include "ui/LTPushButton.h"
+#include "ui/PopupQueue.h"
+#include "ui/TolTipButton.h"
+#include "ui/WindowTitltBar.h"
+#include "wallet/RechargeWindow2.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QPainter>
+#include <QPixmap>
+#include <QTest>
+
+namespace {
+
+const QString kPrizePop = QStringLiteral("api/activity/pcTreasure/share/login/after/pop");
+const QString kSecondOffer = QStringLiteral("api/startup/select/recharge/v2");
+
+class LoginPopups : public WindowLoginRoad {
+protected:
+    void SetUp() override
+    {
+        WindowLoginRoad::SetUp();
+        // What the broker gives at login: a prize with its ticket and draw, a second-deposit offer,
+        // three welfare tabs and the day's gifts.
+        peer.rewards().loginDreamPlan = {{QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
+                                         {QStringLiteral("lotteryTime"), QString::number(peer.market().nowMs() + 3 * 86'400'000LL)},
+                                         {QStringLiteral("tickerNo"), QStringLiteral("2026121805")},
+                                         {QStringLiteral("periodId"), QStringLiteral("P-2026-51")}};
+        auto tab = [&](const char* title, const char* page) {
+            return QJsonObject{{QStringLiteral("title"), QLatin1String(title)}, {QStringLiteral("canClose"), false},
+                               {QStringLiteral("jumpLink"), peer.staticSiteUrl() + QLatin1String(page)}};
+        };
+        peer.rewards().welfareTitles = {tab("Daily rewards", "activity/welfare/daily.html"), tab("Trading tasks", "activity/welfare/tasks.html"),
+                                        tab("Invite friends", "activity/welfare/invite.html")};
+    }
+
+    BaseWindow* prize() const { return LTPublicData::sharedData().windowWithClass(QStringLiteral("ReceiveDreamNumAlert")); }
+    BaseWindow* offer() const { return LTPublicData::sharedData().windowWithClass(QStringLiteral("RechargeWindow2")); }
+    DayWelfareView* gift() const { return vc->welfareView()->welAlertViewIfMade(); }
+    static bool shown(const QWidget* w) { return w && w->isVisible(); }
+    // The pop-ups on screen, by name.
+    QStringList onScreen() const
+    {
+        QStringList names;
+        if (shown(prize())) names << QStringLiteral("prize");
+        if (shown(offer())) names << QStringLiteral("offer");
+        if (shown(gift())) names << QStringLiteral("gift");
+        return names;
+    }
+    // The main window as a person sees it: with the secondary windows standing over it.
+    void screenshot(const QString& name) const
+    {
+        QPixmap shot = vc->grab();
+        QPainter painter(&shot);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != vc.get() && w->isVisible() && qobject_cast<BaseWindow*>(w))
+                painter.drawPixmap(w->geometry().topLeft() - vc->geometry().topLeft(), w->grab());
+        painter.end();
+        const QString path = TestSupport::saveScreenshot(vc.get(), name);
+        shot.save(path);
+    }
+    // A person closes a window with its title bar's close button.
+    static void closeWithItsButton(BaseWindow* w)
+    {
+        ASSERT_TRUE(w && w->titleBar && w->titleBar->closeBtn);
+        QTest::mouseClick(w->titleBar->closeBtn, Qt::LeftButton, Qt::NoModifier, w->titleBar->closeBtn->rect().center());
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(LoginPopups, TakeTurnsInTheMainWindowTheNextWhenTheOneBeforeCloses)
+{
+    logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
+    ASSERT_NO_FATAL_FAILURE(makeWindow(0));
+    // Both login pop-ups were answered: one is on screen, the other waits for it.
+    ASSERT_TRUE(waitForRequestsTo(kPrizePop, 1) && waitForRequestsTo(kSecondOffer, 1));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return PopupQueue::isWaiting(QStringLiteral("secondDeposit")) || PopupQueue::isWaiting(QStringLiteral("loginPrize")); }));
+    ASSERT_EQ(onScreen().size(), 1) << onScreen().join(u',').toStdString();
+    const QString first = onScreen().constFirst();
+    const QString second = first == u"prize" ? QStringLiteral("offer") : QStringLiteral("prize");
+    screenshot(QStringLiteral("login_popups_1_") + first);
+
+    // The welfare tab while a login pop-up is on screen: the day's gift waits its turn.
+    QTest::mouseClick(vc->leftBar->item(3), Qt::LeftButton);
+    WelfareMainView* welfare = vc->welfareView();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return welfare->isVisible() && !welfare->rewardList().isEmpty(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return PopupQueue::isWaiting(QStringLiteral("dailyGift")); }));
+    EXPECT_EQ(onScreen(), QStringList{first});
+
+    closeWithItsButton(first == u"prize" ? prize() : offer());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return onScreen() == QStringList{second}; })) << onScreen().join(u',').toStdString();
+    screenshot(QStringLiteral("login_popups_2_") + second);
+
+    closeWithItsButton(second == u"prize" ? prize() : offer());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return onScreen() == QStringList{QStringLiteral("gift")}; })) << onScreen().join(u',').toStdString();
+    screenshot(QStringLiteral("login_popups_3_gift"));
+
+    // The gift still shows only on the welfare tab: the trading tab hides it, coming back shows it.
+    QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return onScreen().isEmpty(); }));
+    QTest::mouseClick(vc->leftBar->item(3), Qt::LeftButton);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return onScreen() == QStringList{QStringLiteral("gift")}; })) << onScreen().join(u',').toStdString();
+}
+
+// The gift on screen first (the trader is on the welfare tab when the login pop-ups arrive): they
+// wait for it, and leaving the tab hands the place on.
+TEST_F(LoginPopups, WaitForTheGiftOnScreenAndComeWhenItsTabIsLeft)
+{
+    peer.api().holdPath(kPrizePop, true);
+    peer.api().holdPath(kSecondOffer, true);
+    logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
+    ASSERT_NO_FATAL_FAILURE(makeWindow(0));
+    QTest::mouseClick(vc->leftBar->item(3), Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return onScreen() == QStringList{QStringLiteral("gift")}; })) << onScreen().join(u',').toStdString();
+
+    peer.api().holdPath(kPrizePop, false);
+    peer.api().holdPath(kSecondOffer, false);
+    releaseAllHeld();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return PopupQueue::isWaiting(QStringLiteral("loginPrize")) && PopupQueue::isWaiting(QStringLiteral("secondDeposit"));
+    }));
+    EXPECT_EQ(onScreen(), QStringList{QStringLiteral("gift")});
+
+    QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return onScreen().size() == 1 && !onScreen().contains(QStringLiteral("gift")); }))
+        << onScreen().join(u',').toStdString();
+}
+
+} // namespace
