@@ -9,6 +9,7 @@
 #include "chart/view/ChartFocusKeys.h"
 #include "chart/view/CVShowLineMenu.h"
 #include "chart/view/LTChartView.h"
+#include "chart/view/LTStockPriceView.h"
 #include "chart/view/TickMerge.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -588,6 +589,16 @@ bool ChartView_Q::keyUp(int key, bool autoRepeat)
 
 // ---------------------------------------------------------------- time axis
 
+QRectF ChartView_Q::priceAxisRect() const { return QRectF(width() - priceW, toolBarH, priceW, mainLayerH()); }
+
+QRectF ChartView_Q::priceLabelRect(int i) const
+{
+    // Laid out as the main chart's axis lays its labels, 3 points in from either side.
+    const QRectF axis = priceAxisRect();
+    const double top = LTStockPriceView::labelTop(i, kPriceLabelCount, axis.height());
+    return QRectF(axis.left() + 3, axis.top() + top, axis.width() - 6, LTStockPriceView::kLabelH);
+}
+
 int ChartView_Q::labelColumns(double vw) { return int((vw - priceW) / kLabelW); }
 
 int ChartView_Q::labelStep(double realw, int columns, double barW)
@@ -698,7 +709,7 @@ void ChartView_Q::paintEvent(QPaintEvent*)
     const bool range = m_drawMO->onePxPerPrice != 0;
 
     // Price axis.
-    const QRectF axis(vw - priceW, toolBarH, priceW, plotH);
+    const QRectF axis = priceAxisRect();
     p.fillRect(axis, t.White_MainBG());
     if (!m_list.empty() && !m_drawMO->unusualData) {
         p.setFont(NSFont_LT::lt_autoFont(10));
@@ -707,10 +718,10 @@ void ChartView_Q::paintEvent(QPaintEvent*)
         // The labels take as many decimals as the product's price text (the last bar's when unset).
         const QString fmt = m_mo && !m_mo->sell.isEmpty() ? m_mo->sell : m_list.back()->sell;
         if (const qsizetype dot = fmt.indexOf(u'.'); dot >= 0) decimals = int(fmt.size() - dot - 1);
-        for (int i = 0; i < 7; ++i) {
-            const double price = m_drawMO->highest - (m_drawMO->highest - m_drawMO->lowest) * i / 6;
-            const double y = axis.top() + plotH * i / 6;
-            p.drawText(QRectF(axis.left() + 4, y - 7, priceW - 6, 14), Qt::AlignLeft | Qt::AlignVCenter, QString::number(price, 'f', decimals));
+        const int last = kPriceLabelCount - 1;
+        for (int i = 0; i <= last; ++i) {
+            const double price = m_drawMO->highest - (m_drawMO->highest - m_drawMO->lowest) * i / last;
+            p.drawText(priceLabelRect(i), Qt::AlignLeft | Qt::AlignVCenter, QString::number(price, 'f', decimals));
         }
     }
 

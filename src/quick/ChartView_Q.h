@@ -80,6 +80,8 @@ public:
     bool loadingMore() const { return m_loadingMore; }
     bool autoForwardMoveAUnit() const { return m_autoForwardMoveAUnit; }
     const QString& curPirce() const { return m_curPirce; }
+    // The current-price marker at a price text (an empty text keeps the last one).
+    void configCurPirce(const QString& price);
     bool closedBarShown() const { return m_closedText.isEmpty() == false; }
     void checkLoadMore();
     // One quote of the shown product merged into the bars.
@@ -91,6 +93,12 @@ public:
     static int labelStep(double realw, int columns, double barW);
     // The labels in view: document x of each bar that gets one, and its text.
     QList<std::pair<double, QString>> timeLabelsInView() const;
+
+    // ---- price axis
+    static constexpr int kPriceLabelCount = 7;
+    // The price axis at the right of the plot, and where its label i (0 at the top) is drawn.
+    QRectF priceAxisRect() const;
+    QRectF priceLabelRect(int i) const;
 
     // The open orders of the shown product drawn as marks (only while a user is logged in).
     QList<std::shared_ptr<HoldMO>> holdsShown() const;
@@ -212,7 +220,6 @@ private:
     void bufferTick(qint64 tickSec, const QString& sellText, double price);
     void replayBufferedTicks();
     void xsCheck();
-    void configCurPirce(const QString& price);
     double plotWidth() const;
     double mainLayerH() const;
     QString intervalSeconds() const;

@@ -124,6 +124,7 @@ void TopUserAdminView::configSubsFrame()
         m_themeMenu->configDatas({lsk("LSK_10_7"), lsk("LSK_10_6")});
     }
     placeInfoView();
+    placeRewardPanels();
     update();
 }
 
@@ -136,6 +137,30 @@ void TopUserAdminView::placeInfoView()
     const QPoint avatarBottomRight = mapTo(content, avatarRect().bottomRight().toPoint());
     m_infoView->move(avatarBottomRight.x() - m_infoView->width(), avatarBottomRight.y() + 6);
     if (m_bgView) m_bgView->setGeometry(content->rect());
+}
+
+QPointF TopUserAdminView::panelAnchor(const QRectF& button, QWidget* content) const
+{
+    return QPointF(mapTo(content, button.topLeft().toPoint())) + QPointF(kIconWH, kIconWH);
+}
+
+void TopUserAdminView::placeRewardPanels()
+{
+    // The task centre and the sign-in card hang from their buttons' corners wherever the window's
+    // size has put the buttons; each panel's outside-click backdrop covers the whole content view.
+    // A closed panel is placed when it opens.
+    if (m_task && !m_task->isHidden()) {
+        if (QWidget* content = m_task->parentWidget()) {
+            m_task->configFrame(content->rect());
+            m_task->configViewPoint(panelAnchor(taskRect(), content));
+        }
+    }
+    if (m_checkIn && !m_checkIn->isHidden()) {
+        if (QWidget* content = m_checkIn->parentWidget()) {
+            m_checkIn->setGeometry(content->rect());
+            m_checkIn->configViewPoint(panelAnchor(checkInRect(), content));
+        }
+    }
 }
 
 void TopUserAdminView::showView()
@@ -283,7 +308,7 @@ void TopUserAdminView::showView_Task(const QString& taskType)
     if (!m_task) m_task = TaskView::createView(content);
     m_task->setTaskType(taskType);
     // The card hangs from the task button's corner.
-    m_task->configViewPoint(QPointF(mapTo(content, taskRect().topLeft().toPoint())) + QPointF(kIconWH, kIconWH));
+    m_task->configViewPoint(panelAnchor(taskRect(), content));
     m_task->show();
 }
 
@@ -293,7 +318,7 @@ void TopUserAdminView::showView_CheckIn(const QVariant& emitId)
     QWidget* content = contentView();
     if (!m_checkIn) m_checkIn = CheckInNewView::createView(content);
     if (emitId.isValid() && !emitId.isNull()) m_checkIn->setEmit_Id(emitId.toString());
-    m_checkIn->configViewPoint(QPointF(mapTo(content, checkInRect().topLeft().toPoint())) + QPointF(kIconWH, kIconWH));
+    m_checkIn->configViewPoint(panelAnchor(checkInRect(), content));
     if (m_checkIn->isVisible()) m_checkIn->hide();
     else m_checkIn->show();
 }

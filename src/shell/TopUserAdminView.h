@@ -84,6 +84,9 @@ private:
     QWidget* contentView() const;
     void createInfoView();
     void placeInfoView();
+    // Where a panel opened from a top-bar button hangs: the button's bottom-right corner in `content`.
+    QPointF panelAnchor(const QRectF& button, QWidget* content) const;
+    void placeRewardPanels();
     // The avatar dot: shown while the panel is closed and the verification status is new to the user.
     void configRedPoint();
     void createSearchResult();

@@ -26,8 +26,10 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QImage>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -294,6 +296,58 @@ TEST_F(QuickChart, OpenOrdersWidenThePriceRange)
     EXPECT_EQ(chart->holdsShown().size(), 1);
     logOut();
     EXPECT_TRUE(chart->holdsShown().isEmpty()) << "marks are drawn only for a logged-in user";
+}
+
+// The rows of `area` in which some pixel stands out from the background, as runs of adjacent rows.
+QList<std::pair<int, int>> inkRows(const QImage& image, const QRect& area, const QColor& background)
+{
+    QList<std::pair<int, int>> runs;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool ink = false;
+        for (int x = area.left(); x <= area.right() && !ink; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ink = std::max({std::abs(c.red() - background.red()), std::abs(c.green() - background.green()),
+                            std::abs(c.blue() - background.blue())}) > 40;
+        }
+        if (!ink) continue;
+        if (!runs.isEmpty() && runs.back().second == y - 1) runs.back().second = y;
+        else runs.append({y, y});
+    }
+    return runs;
+}
+
+// Each price label stands whole inside the axis, the top one clear of the plot's top edge and the
+// bottom one clear of the time axis, by day and by night, at heights that space them differently.
+TEST_F(QuickChart, PriceLabelsStandWholeInsideTheAxis)
+{
+    show("EURUSD", 2);
+    auto& theme = DayNightThemeManager::sharedData();
+    for (const double height : {400.0, 301.0, 160.0}) {
+        for (const bool day : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 points high, %2").arg(height).arg(day ? "day" : "night").toStdString());
+            theme.changeTheme(day);
+            chart->configFrame(QRectF(0, 0, 860, height));
+            // The current-price tag, which sits on the axis over the labels, far above the pane.
+            chart->configCurPirce(QStringLiteral("100.00000"));
+            chart->show();
+            const QRectF axis = chart->priceAxisRect();
+            for (int i = 0; i < ChartView_Q::kPriceLabelCount; ++i)
+                EXPECT_TRUE(axis.contains(chart->priceLabelRect(i))) << "label " << i;
+            // What is on screen: every label's text is there in its place, and none is cut.
+            const QImage image = chart->grab().toImage();
+            const auto runs = inkRows(image, axis.toAlignedRect().intersected(image.rect()), theme.White_MainBG());
+            ASSERT_EQ(runs.size(), ChartView_Q::kPriceLabelCount);
+            for (int i = 0; i < ChartView_Q::kPriceLabelCount; ++i) {
+                const QRectF label = chart->priceLabelRect(i);
+                EXPECT_GT(runs[i].first, axis.top()) << "label " << i << " is cut at the top";
+                EXPECT_LT(runs[i].second, axis.bottom() - 1) << "label " << i << " runs into the time axis";
+                EXPECT_GE(runs[i].first, label.top()) << "label " << i;
+                EXPECT_LE(runs[i].second, label.bottom()) << "label " << i;
+            }
+            if (height == 400) TestSupport::saveScreenshot(chart.get(), QStringLiteral("quick_chart_price_axis_%1").arg(day ? "day" : "night"));
+        }
+    }
+    theme.changeTheme(true);
 }
 
 TEST_F(QuickChart, Screenshots)

@@ -229,8 +229,11 @@ void LTChartView::socketReceiveData(const std::shared_ptr<QuotationMO>& q)
 void LTChartView::mergeTick(double tickMs, const QString& sellText, double price)
 {
     const qint64 t = qint64(std::trunc(tickMs / 1000.0));
+    // The flag holds from the last redraw; a view the user has since scrolled back into history no
+    // longer shows the newest bar and is not moved on.
+    const bool showsNewest = m_drawMO->idx + m_drawMO->maxCount() >= int(list.size());
     const TickMerge::Merged merged = TickMerge::mergeTick(list, t, periodSeconds(kLineTypeIdx), sellText, price);
-    if (merged.started && m_drawMO->idx != 0 && autoForwardMoveAUnit) m_drawMO->idx += 1;
+    if (merged.started && m_drawMO->idx != 0 && autoForwardMoveAUnit && showsNewest) m_drawMO->idx += 1;
     LTStockMO::calculateLastObjValue(merged.bar, list, LTStockManager::currentParams());
     waverMO = list.back();
     // Kept until a redraw consumes it, so a bar started between two redraws is still followed.

@@ -25,6 +25,10 @@ namespace {
 constexpr double kMinRate = 0.3;
 // One notch of a mouse wheel (120 units) scrolls this many bars sideways.
 constexpr double kBarsPerNotch = 3;
+// Whole bars in a document width. An offset of k bars summed from bar widths that are not exact in
+// binary may come out a hair short of k * w, and must still count k bars, or the window falls one
+// bar behind the offset and following the newest bar stalls.
+double wholeBars(double x, double w) { return std::floor(x / w + 1e-7); }
 } // namespace
 
 void LTChartView::zoomAction(bool zoomIn)
@@ -76,7 +80,7 @@ void LTChartView::calculateScale(double r)
     } else {
         const double o = m_offsetX;
         const double half = m_drawMO->realw() / 2;
-        const int c = int(std::trunc((o + half) / m_drawMO->stockW()));
+        const int c = int(wholeBars(o + half, m_drawMO->stockW()));
         m_drawMO->changeScale(r);
         m_drawMO->idx = std::max(0, c - int(std::trunc(half / m_drawMO->stockW())));
         // The document is resized first so that the new offset is within it.
@@ -96,7 +100,7 @@ void LTChartView::scrollBoundsDidChange(double x)
 void LTChartView::calculate_ol_ofx(double x)
 {
     const double w = m_drawMO->stockW();
-    ol_ofx = x == 0 || !(w > 0) ? 0 : x - std::trunc(x / w) * w;
+    ol_ofx = x <= 0 || !(w > 0) ? 0 : std::max(0.0, x - wholeBars(x, w) * w);
     m_drawMO->ol_ofx = ol_ofx;
 }
 
@@ -104,7 +108,7 @@ void LTChartView::kLineScroll(double x)
 {
     calculate_ol_ofx(x);
     const double w = m_drawMO->stockW();
-    int i = w > 0 ? int(std::clamp(std::trunc(x / w), -1.0, 1e9)) : 0;
+    int i = w > 0 ? int(std::clamp(x > 0 ? wholeBars(x, w) : std::trunc(x / w), -1.0, 1e9)) : 0;
     if (i < 0 || i >= listCount) i = 0;
     m_drawMO->idx = i;
     showCurrentDisplayList(m_drawMO->maxCount());
@@ -126,7 +130,7 @@ void LTChartView::applyContentOffset(double x)
 void LTChartView::scrollToOffsetX(double x)
 {
     const double w = m_drawMO->stockW();
-    if (autoForwardMoveAUnit && w > 0) x = w * std::trunc(std::max(0.0, x) / w);
+    if (autoForwardMoveAUnit && w > 0) x = w * wholeBars(std::max(0.0, x), w);
     applyContentOffset(x);
 }
 
@@ -168,8 +172,9 @@ void LTChartView::reloadKLine()
             d.idx = int(std::trunc(listCount - (d.realw() - srm) / w));
             needScrollToEnd = false;
         } else if (d.idx + d.maxCount() >= listCount && barAdded) {
+            // Following: the window moves on by the new bar, whatever share of the list it shows.
             autoForwardMoveAUnit = true;
-            if (d.idx + maxIdx() + 1 > listCount) scrollToOffsetX(m_offsetX + w);
+            scrollToOffsetX(m_offsetX + w);
         } else {
             autoForwardMoveAUnit = false;
         }

@@ -113,11 +113,15 @@ void LTStockPriceView::unusualPrice(double)
 
 double LTStockPriceView::labelY(int i) const { return height() * i / double(count() - 1); }
 
+double LTStockPriceView::labelTop(int i, int count, double height)
+{
+    const double centre = count > 1 ? height * i / double(count - 1) : 0;
+    return std::min(std::max(0.0, height - kLabelH), std::max(0.0, centre - kLabelH / 2));
+}
+
 QRectF LTStockPriceView::labelRect(int i) const
 {
-    // Centred on its height, the end labels held inside the axis instead of being cut at its edges.
-    const double y = std::min(std::max(0.0, height() - kLabelH), std::max(0.0, labelY(i) - kLabelH / 2));
-    return QRectF(m_showRight ? -3 : 3, y, width(), kLabelH);
+    return QRectF(m_showRight ? -3 : 3, labelTop(i, count(), height()), width(), kLabelH);
 }
 
 void LTStockPriceView::paintEvent(QPaintEvent*)

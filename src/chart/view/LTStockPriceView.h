@@ -50,6 +50,9 @@ public:
     double labelY(int i) const;
     // Where label i is drawn.
     QRectF labelRect(int i) const;
+    // The top of label i of `count` in an axis `height` high: centred on its share of the height,
+    // the first held inside the top edge and the last inside the bottom edge.
+    static double labelTop(int i, int count, double height);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
