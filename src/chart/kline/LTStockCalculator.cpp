@@ -6,8 +6,14 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 #include <memory>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdlib>
 
 namespace {
@@ -84,7 +90,6 @@ double guardedRatio(double num, double den, double priceScale)
     return LTStockMO::isNegligible(den, priceScale) ? 0 : num / den * 100;
 }
 
-double mdRoot(double sumSquares, int n) { return double(std::sqrt(float(sumSquares / n))); }
 
 // 1 / k for every period and period + 1: the full pass multiplies where dividing would cost more.
 struct Reciprocals {
@@ -114,6 +119,47 @@ double windowSum(const double* r, int j, int N, F f)
     return (a + b) + (c + d);
 }
 
+enum class Deviation { Square, Absolute };
+
+// For each bar k of the block from `begin` on, the sum over the N values of x ending at k of their
+// squared (or absolute) distance from mean[k], added as windowSum adds. With SSE2 two neighbouring
+// bars go at once, each in a lane of its own that adds exactly as the bar alone would.
+template <Deviation D>
+void deviationSums(const double* x, const double* mean, int begin, int count, int N, double* out)
+{
+    int k = begin;
+#if defined(__SSE2__)
+    const __m128d sign = _mm_set1_pd(-0.0);
+    auto f = [sign](__m128d v, __m128d m) {
+        if constexpr (D == Deviation::Square) {
+            const __m128d d = _mm_sub_pd(v, m);
+            return _mm_mul_pd(d, d);
+        } else {
+            return _mm_andnot_pd(sign, _mm_sub_pd(m, v));
+        }
+    };
+    for (; k + 1 < count; k += 2) {
+        const __m128d m = _mm_loadu_pd(mean + k);
+        const double* w = x + k - N + 1;  // the window of bar k; bar k + 1's starts one later
+        __m128d s0 = _mm_setzero_pd(), s1 = s0, s2 = s0, s3 = s0;
+        int t = 0;
+        for (; t + 4 <= N; t += 4) {
+            s0 = _mm_add_pd(s0, f(_mm_loadu_pd(w + t), m));
+            s1 = _mm_add_pd(s1, f(_mm_loadu_pd(w + t + 1), m));
+            s2 = _mm_add_pd(s2, f(_mm_loadu_pd(w + t + 2), m));
+            s3 = _mm_add_pd(s3, f(_mm_loadu_pd(w + t + 3), m));
+        }
+        for (; t < N; ++t) s0 = _mm_add_pd(s0, f(_mm_loadu_pd(w + t), m));
+        _mm_storeu_pd(out + k, _mm_add_pd(_mm_add_pd(s0, s1), _mm_add_pd(s2, s3)));
+    }
+#endif
+    for (; k < count; ++k) {
+        const double m = mean[k];
+        out[k] = D == Deviation::Square ? windowSum(x, k, N, [m](double v) { return (v - m) * (v - m); })
+                                        : windowSum(x, k, N, [m](double v) { return std::fabs(m - v); });
+    }
+}
+
 double cciValue(double tp, double ma, double md)
 {
     return LTStockMO::isNegligible(md, ma) ? 0 : (tp - ma) / md / 0.015;
@@ -121,31 +167,21 @@ double cciValue(double tp, double ma, double md)
 
 double crP2Guarded(double p2, double meanPrice) { return LTStockMO::isNegligible(p2, meanPrice) ? 1 : p2; }
 
-// Asks for the cache lines of a bar that the pass reads and writes: its values and the prices after
-// them. Its texts and times behind them are left out.
-inline void prefetchBar(const LTStockMO& bar)
-{
-    const char* p = reinterpret_cast<const char*>(&bar);
-    const char* const end = reinterpret_cast<const char*>(&bar.closePrice + 1);
-    for (; p < end; p += 64) __builtin_prefetch(p, 1, 3);
-    __builtin_prefetch(end - 1, 1, 3);
-}
-
 // ---------------------------------------------------------------- the full pass
 // The bars go through in blocks. For each block the prices are copied into contiguous series, every
-// indicator runs its own loop over them into columns of its own, and the block's values are then
+// indicator runs its own loops over them into columns of its own, and the block's values are then
 // written into the bars, each bar's values front to back. A loop starts where its indicator has a
 // value and leaves the bars before at 0, so the loops over the bars that have every value test
 // nothing.
 
-constexpr int kBlock = 256;
+constexpr int kBlock = 128;
 // The values before a block that a window reaches back to: the longest period and the bar before.
 constexpr int kHistory = 304;
 static_assert(kHistory > LTStockParams::kMaxPeriod + 1);
 
 // A series over one block, after the kHistory values before it and with room for the bar after
-// it: at(k) is the block's k-th bar, at(-1) the bar before the block. Before the first bar of the
-// list it reads 0. A cache line longer than needed, so that series side by side fall into
+// it: at()[k] is the block's k-th bar, at()[-1] the bar before the block. Before the first bar of
+// the list it reads 0. A cache line longer than needed, so that series side by side fall into
 // different cache sets.
 struct Series {
     alignas(64) double v[kHistory + kBlock + 8];
@@ -193,7 +229,7 @@ struct Work {
     Series C, H, L, O, S;
     Series TR, RSV, Kv, HO, OL, HYC, YCL, P1, P2, CRv;
     Series prefix, suffix;
-    Column mean, high, low;
+    Column mean, high, low, rise, move;
     Columns out;
 
     void advance()
@@ -228,6 +264,77 @@ struct Block {
     // The first position in the block of a bar at or after `index`.
     int from(int index) const { return std::clamp(index - first, 0, count); }
 };
+
+// ---- bar by bar or two bars at a time
+// A formula over the bars of a block is written once, for a lane type T: double for one bar, Two
+// for two neighbouring bars in the lanes of an SSE2 register. Every operation is the same IEEE
+// operation on each lane as on a double, so both give the same bits.
+
+inline double load1(const double* p) { return *p; }
+inline void store1(double* p, double v) { *p = v; }
+inline double select(bool m, double a, double b) { return m ? a : b; }
+inline bool isZero(double a) { return a == 0; }
+inline bool same(double a, double b) { return a == b; }
+inline double larger(double a, double b) { return std::max(a, b); }
+inline double smaller(double a, double b) { return std::min(a, b); }
+inline double magnitude(double a) { return std::fabs(a); }
+inline double rootAsFloat(double a) { return double(std::sqrt(float(a))); }
+inline bool negligible(double value, double scale) { return LTStockMO::isNegligible(value, scale); }
+
+#if defined(__SSE2__)
+struct Two {
+    __m128d v;
+    Two() = default;
+    explicit Two(__m128d x) : v(x) {}
+    Two(double x) : v(_mm_set1_pd(x)) {}  // a constant in both lanes
+};
+inline Two operator+(Two a, Two b) { return Two(_mm_add_pd(a.v, b.v)); }
+inline Two operator-(Two a, Two b) { return Two(_mm_sub_pd(a.v, b.v)); }
+inline Two operator*(Two a, Two b) { return Two(_mm_mul_pd(a.v, b.v)); }
+inline Two operator/(Two a, Two b) { return Two(_mm_div_pd(a.v, b.v)); }
+inline Two load2(const double* p) { return Two(_mm_loadu_pd(p)); }
+inline void store2(double* p, Two v) { _mm_storeu_pd(p, v.v); }
+inline Two select(Two m, Two a, Two b) { return Two(_mm_or_pd(_mm_and_pd(m.v, a.v), _mm_andnot_pd(m.v, b.v))); }
+inline Two isZero(Two a) { return Two(_mm_cmpeq_pd(a.v, _mm_setzero_pd())); }
+inline Two same(Two a, Two b) { return Two(_mm_cmpeq_pd(a.v, b.v)); }
+// std::max(a, b) is b when a < b, else a: maxpd(b, a) gives the same, signed zeros and all.
+inline Two larger(Two a, Two b) { return Two(_mm_max_pd(b.v, a.v)); }
+inline Two smaller(Two a, Two b) { return Two(_mm_min_pd(b.v, a.v)); }
+inline Two magnitude(Two a) { return Two(_mm_andnot_pd(_mm_set1_pd(-0.0), a.v)); }
+inline Two rootAsFloat(Two a) { return Two(_mm_cvtps_pd(_mm_sqrt_ps(_mm_cvtpd_ps(a.v)))); }
+inline Two operator<(Two a, Two b) { return Two(_mm_cmplt_pd(a.v, b.v)); }
+inline Two operator>(Two a, Two b) { return Two(_mm_cmpgt_pd(a.v, b.v)); }
+// LTStockMO::isNegligible on each lane.
+inline Two negligible(Two value, Two scale)
+{
+    return Two(_mm_or_pd(isZero(value).v, (magnitude(value) < Two(1e-9) * magnitude(scale)).v));
+}
+#endif
+
+template <class T>
+T load(const double* p)
+{
+#if defined(__SSE2__)
+    if constexpr (std::is_same_v<T, Two>) return load2(p);
+    else
+#endif
+        return load1(p);
+}
+inline void put(double* p, double v) { store1(p, v); }
+#if defined(__SSE2__)
+inline void put(double* p, Two v) { store2(p, v); }
+#endif
+
+// Calls f(k, T{}) for every k in [begin, end): two bars at a time while two are left.
+template <class F>
+void eachBar(int begin, int end, F f)
+{
+    int k = begin;
+#if defined(__SSE2__)
+    for (; k + 1 < end; k += 2) f(k, Two{});
+#endif
+    for (; k < end; ++k) f(k, double{});
+}
 
 // The highest (Max) or lowest value of the N values ending at each bar of the block from `begin`
 // on, into out; each of the bars needs a whole window behind it. The series is cut into runs of N:
@@ -338,7 +445,10 @@ private:
         const double inv = kInv(N);
         const int full = b.from(N);
         for (int k = 0; k < full; ++k) out[k] = b.first + k == N - 1 ? s[k] * inv : 0.0;
-        for (int k = full; k < b.count; ++k) out[k] = (s[k] - s[k - N]) * inv;
+        eachBar(full, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            put(out + k, (load<T>(s + k) - load<T>(s + k - N)) * inv);
+        });
     }
 
     void gather(const Block& b)
@@ -416,31 +526,43 @@ private:
         const double inv = kInv(N), width = p.numBollP;
         SlidingSum sum = m_state.bollSum;
         double middle = m_state.bollMiddle;
-        const int ready = b.from(N - 1);
+        const int ready = b.from(N - 1), full = b.from(N);
         for (int k = 0; k < ready; ++k) {
             sum.add(c[k]);
             o.MA[k] = o.MB[k] = o.MD[k] = o.UP[k] = o.DN[k] = 0;
         }
-        for (int k = ready; k < b.count; ++k) {
-            m_ask.ask();
-            sum.add(c[k]);
-            if (b.first + k >= N) sum.add(-c[k - N]);
+        auto next = [&](int k) {
             const double m = sum.value() * inv;
             if (middle <= 0) {
                 double before = 0;
                 for (int w = k - N + 1; w < k; ++w) before += c[w];
                 middle = N > 1 ? before / (N - 1) : 0;
             }
-            const double md = mdRoot(windowSum(c, k, N, [m](double x) { return (x - m) * (x - m); }), N);
             o.MA[k] = m;
             o.MB[k] = middle;
-            o.MD[k] = md;
-            o.UP[k] = middle + width * md;
-            o.DN[k] = middle - width * md;
             middle = m;
+        };
+        for (int k = ready; k < full; ++k) {
+            sum.add(c[k]);
+            next(k);
+        }
+        for (int k = full; k < b.count; ++k) {
+            m_ask.ask();
+            sum.add(c[k]);
+            sum.add(-c[k - N]);
+            next(k);
         }
         m_state.bollSum = sum;
         m_state.bollMiddle = middle;
+        deviationSums<Deviation::Square>(c, o.MA.v, ready, b.count, N, o.MD.v);
+        eachBar(ready, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            const T md = rootAsFloat(load<T>(o.MD.v + k) / N);
+            const T mb = load<T>(o.MB.v + k);
+            put(o.MD.v + k, md);
+            put(o.UP.v + k, mb + width * md);
+            put(o.DN.v + k, mb - width * md);
+        });
     }
 
     // K and D are plain window means of RSV and K.
@@ -453,42 +575,62 @@ private:
         double* ks = w.Kv.at();
         const int N1 = p.numKDJN1, N2 = p.numKDJN2, N3 = p.numKDJN3;
         const int ready = b.from(N1 - 1);
-        for (int k = 0; k < ready; ++k) o.KDJMax[k] = o.KDJMin[k] = 0;
+        for (int k = 0; k < ready; ++k) o.KDJMax[k] = o.KDJMin[k] = rsvs[k] = 0;
         windowExtreme<true>(w.H.at(), ready, b.count, N1, w.prefix.at(), w.suffix.at(), o.KDJMax.v);
         windowExtreme<false>(w.L.at(), ready, b.count, N1, w.prefix.at(), w.suffix.at(), o.KDJMin.v);
+        eachBar(ready, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            const T hh = load<T>(o.KDJMax.v + k), ll = load<T>(o.KDJMin.v + k);
+            put(rsvs + k, select(same(hh, ll), T(0.0), (load<T>(c + k) - ll) * 100 / (hh - ll)));
+        });
         SlidingSum rsvSum = m_state.rsvSum, kSum = m_state.kSum;
         const double inv2 = kInv(N2), inv3 = kInv(N3);
-        for (int k = 0; k < b.count; ++k) {
-            m_ask.ask();
+        // Bars before the first values of K and D: their sums still take what passes.
+        const int steady = std::max({ready, b.from(N2), b.from(N3)});
+        for (int k = 0; k < steady; ++k) {
             const int i = b.first + k;
-            double rsv = 0, K = 0, D = 0, J = 0;
-            if (k >= ready) {
-                const double hh = o.KDJMax[k], ll = o.KDJMin[k];
-                rsv = hh == ll ? 0 : (c[k] - ll) * 100 / (hh - ll);
-            }
-            rsvs[k] = rsv;
-            rsvSum.add(rsv);
+            rsvSum.add(rsvs[k]);
             if (i >= N2) rsvSum.add(-rsvs[k - N2]);
-            if (k >= ready && i >= N2 - 1) K = rsvSum.value() * inv2;
+            const double K = k >= ready && i >= N2 - 1 ? rsvSum.value() * inv2 : 0;
             ks[k] = K;
             kSum.add(K);
             if (i >= N3) kSum.add(-ks[k - N3]);
-            if (k >= ready) {
-                D = i >= N3 - 1 ? kSum.value() * inv3 : 0;
-                J = std::max(0.0, 3 * K - 2 * D);
-            }
-            o.K[k] = K;
-            o.D[k] = D;
-            o.J[k] = J;
+            o.D[k] = k >= ready && i >= N3 - 1 ? kSum.value() * inv3 : 0;
+        }
+        for (int k = steady; k < b.count; ++k) {
+            m_ask.ask();
+            rsvSum.add(rsvs[k]);
+            rsvSum.add(-rsvs[k - N2]);
+            const double K = rsvSum.value() * inv2;
+            ks[k] = K;
+            kSum.add(K);
+            kSum.add(-ks[k - N3]);
+            o.D[k] = kSum.value() * inv3;
         }
         m_state.rsvSum = rsvSum;
         m_state.kSum = kSum;
+        for (int k = 0; k < ready; ++k) o.K[k] = o.J[k] = 0;
+        eachBar(ready, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            const T K = load<T>(ks + k);
+            put(o.K.v + k, K);
+            put(o.J.v + k, larger(T(0.0), 3 * K - 2 * load<T>(o.D.v + k)));
+        });
     }
 
     void rsi(const Block& b)
     {
         Columns& o = m_work->out;
-        const double* c = m_work->C.at();
+        Work& w = *m_work;
+        const double* c = w.C.at();
+        double* rise = w.rise.v;
+        double* move = w.move.v;
+        eachBar(0, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            const T diff = load<T>(c + k) - load<T>(c + k - 1);
+            put(rise + k, larger(diff, T(0.0)));
+            put(move + k, magnitude(diff));
+        });
         const int N[3] = {p.numRSIN1, p.numRSIN2, p.numRSIN3};
         const double keep[3] = {double(N[0] - 1), double(N[1] - 1), double(N[2] - 1)};
         const double inv[3] = {kInv(N[0]), kInv(N[1]), kInv(N[2])};
@@ -497,31 +639,51 @@ private:
         double* rsiCol[3] = {o.RSI1.v, o.RSI2.v, o.RSI3.v};
         double up[3] = {m_state.smaMax[0], m_state.smaMax[1], m_state.smaMax[2]};
         double all[3] = {m_state.smaAbs[0], m_state.smaAbs[1], m_state.smaAbs[2]};
-        auto line = [&](int q, int k, double rise, double move) {
-            up[q] = (up[q] * keep[q] + rise) * inv[q];
-            all[q] = (all[q] * keep[q] + move) * inv[q];
-            maxCol[q][k] = up[q];
-            absCol[q][k] = all[q];
-            rsiCol[q][k] = LTStockMO::safeRSI(up[q], all[q]);
-        };
-        const int every = b.from(std::max({N[0], N[1], N[2]}) - 1);
-        for (int k = 0; k < b.count; ++k) {
-            m_ask.ask();
-            const double diff = c[k] - c[k - 1];
-            const double rise = std::max(diff, 0.0), move = std::fabs(diff);
-            if (k >= every) {
-                line(0, k, rise, move);
-                line(1, k, rise, move);
-                line(2, k, rise, move);
-                continue;
-            }
+        int ready[3];
+        for (int q = 0; q < 3; ++q) ready[q] = b.from(N[q] - 1);
+        const int every = std::max({ready[0], ready[1], ready[2]});
+        for (int k = 0; k < every; ++k)
             for (int q = 0; q < 3; ++q) {
-                if (b.first + k >= N[q] - 1) line(q, k, rise, move);
-                else maxCol[q][k] = absCol[q][k] = rsiCol[q][k] = 0;
+                if (k < ready[q]) {
+                    maxCol[q][k] = absCol[q][k] = 0;
+                    continue;
+                }
+                maxCol[q][k] = up[q] = (up[q] * keep[q] + rise[k]) * inv[q];
+                absCol[q][k] = all[q] = (all[q] * keep[q] + move[k]) * inv[q];
             }
+        double u0 = up[0], u1 = up[1], u2 = up[2], a0 = all[0], a1 = all[1], a2 = all[2];
+        double* __restrict m0 = maxCol[0];
+        double* __restrict m1 = maxCol[1];
+        double* __restrict m2 = maxCol[2];
+        double* __restrict s0 = absCol[0];
+        double* __restrict s1 = absCol[1];
+        double* __restrict s2 = absCol[2];
+        for (int k = every; k < b.count; ++k) {
+            m_ask.ask();
+            m0[k] = u0 = (u0 * keep[0] + rise[k]) * inv[0];
+            m1[k] = u1 = (u1 * keep[1] + rise[k]) * inv[1];
+            m2[k] = u2 = (u2 * keep[2] + rise[k]) * inv[2];
+            s0[k] = a0 = (a0 * keep[0] + move[k]) * inv[0];
+            s1[k] = a1 = (a1 * keep[1] + move[k]) * inv[1];
+            s2[k] = a2 = (a2 * keep[2] + move[k]) * inv[2];
         }
-        std::copy(up, up + 3, m_state.smaMax);
-        std::copy(all, all + 3, m_state.smaAbs);
+        m_state.smaMax[0] = u0;
+        m_state.smaMax[1] = u1;
+        m_state.smaMax[2] = u2;
+        m_state.smaAbs[0] = a0;
+        m_state.smaAbs[1] = a1;
+        m_state.smaAbs[2] = a2;
+        for (int q = 0; q < 3; ++q) {
+            for (int k = 0; k < ready[q]; ++k) rsiCol[q][k] = 0;
+            // LTStockMO::safeRSI on every lane.
+            eachBar(ready[q], b.count, [&](int k, auto lane) {
+                using T = decltype(lane);
+                const T moved = load<T>(absCol[q] + k);
+                const T v = 100 * load<T>(maxCol[q] + k) / moved;
+                const T low = select(v < T(0.0), T(0.0), v);
+                put(rsiCol[q] + k, select(isZero(moved), T(0.0), select(low > T(100.0), T(100.0), low)));
+            });
+        }
     }
 
     void macd(const Block& b)
@@ -547,11 +709,14 @@ private:
             o.macd_EMA2[k] = e2;
             o.DIF[k] = dif;
             o.DEA[k] = dea;
-            o.MACD[k] = 2 * (dif - dea);
         }
         m_state.macd1 = e1;
         m_state.macd2 = e2;
         m_state.dea = dea;
+        eachBar(from, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            put(o.MACD.v + k, 2 * (load<T>(o.DIF.v + k) - load<T>(o.DEA.v + k)));
+        });
     }
 
     // The bar after decides a reversal; the last bar has none and only moves on.
@@ -588,25 +753,25 @@ private:
         const double* h = w.H.at();
         const double* l = w.L.at();
         double* tr = w.TR.at();
-        for (int k = 0; k < b.count; ++k) {
-            const double pc = b.first + k == 0 ? w.O.at()[0] : c[k - 1];
-            tr[k] = std::max(h[k], pc) - std::min(l[k], pc);
-        }
+        eachBar(0, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            const T pc = load<T>(c + k - 1);
+            put(tr + k, larger(load<T>(h + k), pc) - smaller(load<T>(l + k), pc));
+        });
+        if (b.first == 0) tr[0] = std::max(h[0], w.O.at()[0]) - std::min(l[0], w.O.at()[0]);
         const int N = p.numATRN;
         const double inv = kInv(N);
         double sum = m_state.trSum;
-        for (int k = 0; k < b.count; ++k) {
-            m_ask.ask();
-            const int i = b.first + k;
+        const int full = b.from(N);
+        for (int k = 0; k < full; ++k) {
             sum += tr[k];
-            if (i == N - 1) {
-                o.ATR[k] = sum * inv;
-            } else if (i > N - 1) {
-                sum -= tr[k - N];
-                o.ATR[k] = sum * inv;
-            } else {
-                o.ATR[k] = 0;
-            }
+            o.ATR[k] = b.first + k == N - 1 ? sum * inv : 0;
+        }
+        for (int k = full; k < b.count; ++k) {
+            m_ask.ask();
+            sum += tr[k];
+            sum -= tr[k - N];
+            o.ATR[k] = sum * inv;
         }
         m_state.trSum = sum;
     }
@@ -623,15 +788,18 @@ private:
         closeAverage(b, N, o.CCI_MA.v);
         const int ready = b.from(N - 1);
         for (int k = 0; k < ready; ++k) o.CCI_MD[k] = 0;
-        for (int k = ready; k < b.count; ++k) {
-            m_ask.ask();
-            const double ma = o.CCI_MA[k];
-            o.CCI_MD[k] = windowSum(c, k, N, [ma](double x) { return std::fabs(ma - x); }) * inv;
-        }
-        for (int k = 0; k < b.count; ++k) {
-            o.CCI_TP[k] = (c[k] + h[k] + l[k]) / 3;
-            o.CCI[k] = cciValue(o.CCI_TP[k], o.CCI_MA[k], o.CCI_MD[k]);
-        }
+        deviationSums<Deviation::Absolute>(c, o.CCI_MA.v, ready, b.count, N, o.CCI_MD.v);
+        eachBar(ready, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            put(o.CCI_MD.v + k, load<T>(o.CCI_MD.v + k) * inv);
+        });
+        eachBar(0, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            const T ma = load<T>(o.CCI_MA.v + k), md = load<T>(o.CCI_MD.v + k);
+            const T tp = (load<T>(c + k) + load<T>(h + k) + load<T>(l + k)) / 3;
+            put(o.CCI_TP.v + k, tp);
+            put(o.CCI.v + k, select(negligible(md, ma), T(0.0), (tp - ma) / md / 0.015));
+        });
     }
 
     void bias(const Block& b)
@@ -643,8 +811,12 @@ private:
         double* col[3] = {o.BIAS_6.v, o.BIAS_12.v, o.BIAS_24.v};
         for (int q = 0; q < 3; ++q) {
             closeAverage(b, N[q], m);
-            double* __restrict out = col[q];
-            for (int k = 0; k < b.count; ++k) out[k] = m[k] == 0 ? 0 : (c[k] - m[k]) / m[k] * 100;
+            double* out = col[q];
+            eachBar(0, b.count, [&](int k, auto lane) {
+                using T = decltype(lane);
+                const T mean = load<T>(m + k);
+                put(out + k, select(isZero(mean), T(0.0), (load<T>(c + k) - mean) / mean * 100));
+            });
         }
     }
 
@@ -657,14 +829,15 @@ private:
         double* col[2] = {o.WR.v, o.WR2.v};
         for (int q = 0; q < 2; ++q) {
             const int ready = b.from(N[q] - 1);
-            double* __restrict out = col[q];
+            double* out = col[q];
             for (int k = 0; k < ready; ++k) out[k] = 0;
             windowExtreme<true>(w.H.at(), ready, b.count, N[q], w.prefix.at(), w.suffix.at(), w.high.v);
             windowExtreme<false>(w.L.at(), ready, b.count, N[q], w.prefix.at(), w.suffix.at(), w.low.v);
-            for (int k = ready; k < b.count; ++k) {
-                const double hh = w.high[k], ll = w.low[k];
-                out[k] = hh == ll ? 0 : 100 * (hh - c[k]) / (hh - ll);
-            }
+            eachBar(ready, b.count, [&](int k, auto lane) {
+                using T = decltype(lane);
+                const T hh = load<T>(w.high.v + k), ll = load<T>(w.low.v + k);
+                put(out + k, select(same(hh, ll), T(0.0), 100 * (hh - load<T>(c + k)) / (hh - ll)));
+            });
         }
     }
 
@@ -672,15 +845,21 @@ private:
     {
         Columns& o = m_work->out;
         double* m = m_work->mean.v;
-        double* __restrict sum = o.BBI.v;
+        double* sum = o.BBI.v;
         closeAverage(b, p.numBBIN1, sum);
         for (int N : {p.numBBIN2, p.numBBIN3, p.numBBIN4}) {
             closeAverage(b, N, m);
-            for (int k = 0; k < b.count; ++k) sum[k] += m[k];
+            eachBar(0, b.count, [&](int k, auto lane) {
+                using T = decltype(lane);
+                put(sum + k, load<T>(sum + k) + load<T>(m + k));
+            });
         }
         const int ready = b.from(p.BBI_MaxN() - 1);
         for (int k = 0; k < ready; ++k) sum[k] = 0;
-        for (int k = ready; k < b.count; ++k) sum[k] *= 0.25;
+        eachBar(ready, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            put(sum + k, load<T>(sum + k) * 0.25);
+        });
     }
 
     void ene(const Block& b)
@@ -692,12 +871,14 @@ private:
         closeAverage(b, N, m);
         const int ready = b.from(N - 1);
         for (int k = 0; k < ready; ++k) o.ENE_Upper[k] = o.ENE_Lower[k] = o.ENE[k] = 0;
-        for (int k = ready; k < b.count; ++k) {
-            const double u = up * m[k], d = down * m[k];
-            o.ENE_Upper[k] = u;
-            o.ENE_Lower[k] = d;
-            o.ENE[k] = (u + d) * 0.5;
-        }
+        eachBar(ready, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            const T mean = load<T>(m + k);
+            const T u = up * mean, d = down * mean;
+            put(o.ENE_Upper.v + k, u);
+            put(o.ENE_Lower.v + k, d);
+            put(o.ENE.v + k, (u + d) * 0.5);
+        });
     }
 
     // CDP from the bar before; the first bar has none and keeps its levels at 0.
@@ -709,15 +890,16 @@ private:
         const double* l = m_work->L.at();
         const int from = b.from(1);
         for (int k = 0; k < from; ++k) o.CDP[k] = o.AH[k] = o.AL[k] = o.NH[k] = o.NL[k] = 0;
-        for (int k = from; k < b.count; ++k) {
-            const double pH = h[k - 1], pL = l[k - 1];
-            const double cdp = (pH + pL + c[k - 1]) / 3;
-            o.CDP[k] = cdp;
-            o.AH[k] = cdp + (pH - pL);
-            o.AL[k] = cdp - (pH - pL);
-            o.NH[k] = 2 * cdp - pL;
-            o.NL[k] = 2 * cdp - pH;
-        }
+        eachBar(from, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            const T pH = load<T>(h + k - 1), pL = load<T>(l + k - 1);
+            const T cdp = (pH + pL + load<T>(c + k - 1)) / 3;
+            put(o.CDP.v + k, cdp);
+            put(o.AH.v + k, cdp + (pH - pL));
+            put(o.AL.v + k, cdp - (pH - pL));
+            put(o.NH.v + k, 2 * cdp - pL);
+            put(o.NL.v + k, 2 * cdp - pH);
+        });
     }
 
     void kc(const Block& b)
@@ -728,28 +910,33 @@ private:
         const int N = p.numKC, N1 = p.numKC1;
         const double keep = N - 1, inv = kInv(N + 1), inv1 = kInv(N1);
         double sum = m_state.kcSum, middle = m_state.kcMiddle;
-        for (int k = 0; k < b.count; ++k) {
-            m_ask.ask();
+        const int full = b.from(N1);
+        for (int k = 0; k < full; ++k) {
             const int i = b.first + k;
             sum += tr[k];
-            double range;
-            if (i < N1 - 1) {
-                range = sum * kInv(i + 1);
-            } else if (i == N1 - 1) {
-                range = sum * inv1;
-            } else {
-                sum -= tr[k - N1];
-                range = sum * inv1;
-            }
+            o.KC_ATR[k] = i < N1 - 1 ? sum * kInv(i + 1) : sum * inv1;
+        }
+        for (int k = full; k < b.count; ++k) {
+            sum += tr[k];
+            sum -= tr[k - N1];
+            o.KC_ATR[k] = sum * inv1;
+        }
+        for (int k = 0; k < b.count; ++k) {
+            m_ask.ask();
             if (middle == 0) middle = c[k];
             middle = (2 * c[k] + keep * middle) * inv;
-            o.KC_ATR[k] = range;
             o.KC_ML[k] = middle;
-            o.KC_UB[k] = i >= 1 ? middle + 2 * range : 0;
-            o.KC_LB[k] = i >= 1 ? middle - 2 * range : 0;
         }
         m_state.kcSum = sum;
         m_state.kcMiddle = middle;
+        const int from = b.from(1);
+        for (int k = 0; k < from; ++k) o.KC_UB[k] = o.KC_LB[k] = 0;
+        eachBar(from, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            const T ml = load<T>(o.KC_ML.v + k), range = load<T>(o.KC_ATR.v + k);
+            put(o.KC_UB.v + k, ml + 2 * range);
+            put(o.KC_LB.v + k, ml - 2 * range);
+        });
     }
 
     void arbr(const Block& b)
@@ -780,10 +967,17 @@ private:
         closeAverage(b, N, mean);
         const int ready = b.from(N);
         for (int k = 0; k < ready; ++k) o.AR[k] = o.BR[k] = 0;
-        for (int k = ready; k < b.count; ++k) {
-            o.AR[k] = guardedRatio((HO[k] - HO[k - N]) * inv, (OL[k] - OL[k - N]) * inv, mean[k]);
-            o.BR[k] = guardedRatio((HYC[k] - HYC[k - N]) * inv, (YCL[k] - YCL[k - N]) * inv, mean[k]);
-        }
+        auto ratio = [&](auto up, auto down, auto scale) {
+            using T = decltype(up);
+            return select(negligible(down, scale), T(0.0), up / down * 100);
+        };
+        eachBar(ready, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            const T scale = load<T>(mean + k);
+            auto window = [&](const double* sums) { return (load<T>(sums + k) - load<T>(sums + k - N)) * inv; };
+            put(o.AR.v + k, ratio(window(HO), window(OL), scale));
+            put(o.BR.v + k, ratio(window(HYC), window(YCL), scale));
+        });
     }
 
     // CR, its sums not floored
@@ -797,57 +991,108 @@ private:
         const double* op = w.O.at();
         const double* s = w.S.at();
         double *P1 = w.P1.at(), *P2 = w.P2.at(), *crs = w.CRv.at();
-        const int N = p.numCR;
-        const double inv = kInv(N);
+        // The reference price: the bar before's typical price, the bar's own open on the first bar
+        // or when that price is 0.
+        eachBar(0, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            const T typical = (load<T>(h + k - 1) + load<T>(l + k - 1) + load<T>(c + k - 1)) / 3;
+            put(o.CR_M.v + k, select(isZero(typical), load<T>(op + k), typical));
+        });
+        if (b.first == 0) o.CR_M[0] = op[0];
         double sP1 = m_state.sP1, sP2 = m_state.sP2;
         for (int k = 0; k < b.count; ++k) {
             m_ask.ask();
-            m_ask.ask();
-            const int i = b.first + k;
-            const double typical = (h[k - 1] + l[k - 1] + c[k - 1]) / 3;
-            const double m = (i == 0 || typical == 0) ? op[k] : typical;
-            P1[k] = sP1 += h[k] - m;
-            P2[k] = sP2 += m - l[k];
-            double p1 = sP1, p2 = sP2, mean;
-            if (i >= N) {
-                p1 = sP1 - P1[k - N];
-                p2 = sP2 - P2[k - N];
-                mean = (s[k] - s[k - N]) * inv;
-            } else {
-                // The mean close of all the bars so far, while fewer than the window exist.
-                mean = s[k] * kInv(i + 1);
-            }
-            p2 = crP2Guarded(p2, mean);
-            o.CR_M[k] = m;
-            o.CR_P1[k] = p1;
-            o.CR_P2[k] = p2;
-            crs[k] = p1 / p2 * 100;
+            P1[k] = sP1 += h[k] - o.CR_M[k];
+            P2[k] = sP2 += o.CR_M[k] - l[k];
         }
         m_state.sP1 = sP1;
         m_state.sP2 = sP2;
-        // The averages of CR, their sums kept exact.
+        const int N = p.numCR;
+        const double inv = kInv(N);
+        const int full = b.from(N);
+        // The windows of the bars before the first whole one reach back to the first bar.
+        for (int k = 0; k < full; ++k) {
+            o.CR_P1[k] = P1[k];
+            o.CR_P2[k] = crP2Guarded(P2[k], s[k] * kInv(b.first + k + 1));
+        }
+        eachBar(full, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            const T p2 = load<T>(P2 + k) - load<T>(P2 + k - N);
+            const T mean = (load<T>(s + k) - load<T>(s + k - N)) * inv;
+            put(o.CR_P1.v + k, load<T>(P1 + k) - load<T>(P1 + k - N));
+            put(o.CR_P2.v + k, select(negligible(p2, mean), T(1.0), p2));
+        });
+        eachBar(0, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            put(crs + k, load<T>(o.CR_P1.v + k) / load<T>(o.CR_P2.v + k) * 100);
+        });
+        crAverages(b);
+    }
+
+    // The averages of CR, their sums kept exact.
+    void crAverages(const Block& b)
+    {
+        Columns& o = m_work->out;
+        const double* crs = m_work->CRv.at();
         const int M[4] = {p.numCR1, p.numCR2, p.numCR3, p.numCR4};
         double* col[4] = {o.CR_M1.v, o.CR_M2.v, o.CR_M3.v, o.CR_M4.v};
+        const int steady = b.from(std::max({M[0], M[1], M[2], M[3]}));
         for (int q = 0; q < 4; ++q) {
-            SlidingSum sum = m_state.crSum[q];
-            const int ready = b.from(M[q] - 1), full = b.from(M[q]);
+            SlidingSum& sum = m_state.crSum[q];
             const double invM = kInv(M[q]);
-            double* __restrict out = col[q];
-            for (int k = 0; k < ready; ++k) {
+            for (int k = 0; k < steady; ++k) {
+                const int i = b.first + k;
                 sum.add(crs[k]);
-                out[k] = 0;
+                if (i >= M[q]) sum.add(-crs[k - M[q]]);
+                col[q][k] = i >= M[q] - 1 ? sum.value() * invM : 0;
             }
-            for (int k = ready; k < full; ++k) {
-                sum.add(crs[k]);
-                out[k] = sum.value() * invM;
+        }
+        int k = steady;
+#if defined(__SSE2__)
+        // Two sums to a register, each lane adding as SlidingSum does.
+        struct Pair {
+            Two hi, lo;
+            void add(Two x)
+            {
+                const Two s = hi + x;
+                const Two bp = s - hi;
+                lo = lo + ((hi - (s - bp)) + (x - bp));
+                hi = s;
             }
-            for (int k = full; k < b.count; ++k) {
+            Two value() const { return hi + lo; }
+        };
+        SlidingSum* st = m_state.crSum;
+        Pair a{Two(_mm_set_pd(st[1].hi, st[0].hi)), Two(_mm_set_pd(st[1].lo, st[0].lo))};
+        Pair z{Two(_mm_set_pd(st[3].hi, st[2].hi)), Two(_mm_set_pd(st[3].lo, st[2].lo))};
+        const Two invA(_mm_set_pd(kInv(M[1]), kInv(M[0]))), invZ(_mm_set_pd(kInv(M[3]), kInv(M[2])));
+        for (; k < b.count; ++k) {
+            const Two x(crs[k]);
+            a.add(x);
+            z.add(x);
+            a.add(Two(_mm_set_pd(-crs[k - M[1]], -crs[k - M[0]])));
+            z.add(Two(_mm_set_pd(-crs[k - M[3]], -crs[k - M[2]])));
+            const Two va = a.value() * invA, vz = z.value() * invZ;
+            _mm_storel_pd(col[0] + k, va.v);
+            _mm_storeh_pd(col[1] + k, va.v);
+            _mm_storel_pd(col[2] + k, vz.v);
+            _mm_storeh_pd(col[3] + k, vz.v);
+        }
+        _mm_storel_pd(&st[0].hi, a.hi.v);
+        _mm_storeh_pd(&st[1].hi, a.hi.v);
+        _mm_storel_pd(&st[0].lo, a.lo.v);
+        _mm_storeh_pd(&st[1].lo, a.lo.v);
+        _mm_storel_pd(&st[2].hi, z.hi.v);
+        _mm_storeh_pd(&st[3].hi, z.hi.v);
+        _mm_storel_pd(&st[2].lo, z.lo.v);
+        _mm_storeh_pd(&st[3].lo, z.lo.v);
+#endif
+        for (; k < b.count; ++k)
+            for (int q = 0; q < 4; ++q) {
+                SlidingSum& sum = m_state.crSum[q];
                 sum.add(crs[k]);
                 sum.add(-crs[k - M[q]]);
-                out[k] = sum.value() * invM;
+                col[q][k] = sum.value() * kInv(M[q]);
             }
-            m_state.crSum[q] = sum;
-        }
     }
 
     // OSC and its exponential average, seeded with the first OSC
@@ -859,25 +1104,144 @@ private:
         const int N = p.numOSC;
         const double keep = p.numOSC1 - 1, inv = kInv(p.numOSC1 + 1);
         closeAverage(b, N, m);
-        double e = m_state.oscEma;
         const int ready = b.from(N);
         for (int k = 0; k < ready; ++k) o.OSC[k] = o.OSCEMA[k] = 0;
+        eachBar(ready, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            put(o.OSC.v + k, (load<T>(c + k) - load<T>(m + k)) * 100);
+        });
+        double e = m_state.oscEma;
         for (int k = ready; k < b.count; ++k) {
-            const double v = (c[k] - m[k]) * 100;
+            const double v = o.OSC[k];
             e = b.first + k == N ? v : (2 * v + keep * e) * inv;
-            o.OSC[k] = v;
             o.OSCEMA[k] = e;
         }
         m_state.oscEma = e;
     }
 
-    // Every value of the block's bars, each bar's values written front to back.
+    // Every value of the block's bars, each bar's values written front to back: with SSE2 two
+    // neighbouring fields of two neighbouring bars at a time.
     void store(const Block& b)
     {
         const Columns& o = m_work->out;
         const Work& w = *m_work;
+        int first = 0;
+#if defined(__SSE2__)
+        for (; first + 1 < b.count; first += 2) {
+            const int k = first;
+            if (k + 5 < b.count) {
+                for (int ahead : {k + 4, k + 5}) {
+                    const char* p = reinterpret_cast<const char*>(m_bars[size_t(b.first + ahead)].get());
+                    for (int line = 0; line < 12; ++line) __builtin_prefetch(p + 64 * line, 1, 3);
+                }
+            }
+            char* bar0 = reinterpret_cast<char*>(static_cast<LTStockValues*>(m_bars[size_t(b.first + k)].get()));
+            char* bar1 = reinterpret_cast<char*>(static_cast<LTStockValues*>(m_bars[size_t(b.first + k + 1)].get()));
+            auto at = [k](const Series& x) { return load2(x.at() + k); };
+            auto before = [k](const Series& x) { return load2(x.at() + k - 1); };
+            auto col = [k](const Column& x) { return load2(x.v + k); };
+            // Fields f and f + 1 of bars k and k + 1.
+            auto pair = [&](size_t offset, Two f, Two next) {
+                _mm_storeu_pd(reinterpret_cast<double*>(bar0 + offset), _mm_unpacklo_pd(f.v, next.v));
+                _mm_storeu_pd(reinterpret_cast<double*>(bar1 + offset), _mm_unpackhi_pd(f.v, next.v));
+            };
+            auto single = [&](size_t offset, Two f) {
+                _mm_storel_pd(reinterpret_cast<double*>(bar0 + offset), f.v);
+                _mm_storeh_pd(reinterpret_cast<double*>(bar1 + offset), f.v);
+            };
+            pair(offsetof(LTStockValues, higherPrice), larger(at(w.O), at(w.C)), smaller(at(w.O), at(w.C)));
+            static_assert(offsetof(LTStockValues, lowerPrice) == offsetof(LTStockValues, higherPrice) + 8);
+            pair(offsetof(LTStockValues, closePricePre), before(w.C), before(w.O));
+            static_assert(offsetof(LTStockValues, openPricePre) == offsetof(LTStockValues, closePricePre) + 8);
+            pair(offsetof(LTStockValues, highestPricePre), before(w.H), before(w.L));
+            static_assert(offsetof(LTStockValues, lowestPricePre) == offsetof(LTStockValues, highestPricePre) + 8);
+            pair(offsetof(LTStockValues, sumClosePrice), at(w.S), col(o.MA5));
+            static_assert(offsetof(LTStockValues, MA5) == offsetof(LTStockValues, sumClosePrice) + 8);
+            pair(offsetof(LTStockValues, MA10), col(o.MA10), col(o.MA20));
+            static_assert(offsetof(LTStockValues, MA20) == offsetof(LTStockValues, MA10) + 8);
+            pair(offsetof(LTStockValues, MA60), col(o.MA60), col(o.MA120));
+            static_assert(offsetof(LTStockValues, MA120) == offsetof(LTStockValues, MA60) + 8);
+            pair(offsetof(LTStockValues, MA250), col(o.MA250), col(o.EMA));
+            static_assert(offsetof(LTStockValues, EMA) == offsetof(LTStockValues, MA250) + 8);
+            pair(offsetof(LTStockValues, EMA2), col(o.EMA2), col(o.EMA3));
+            static_assert(offsetof(LTStockValues, EMA3) == offsetof(LTStockValues, EMA2) + 8);
+            pair(offsetof(LTStockValues, EMA4), col(o.EMA4), col(o.MB));
+            static_assert(offsetof(LTStockValues, MB) == offsetof(LTStockValues, EMA4) + 8);
+            pair(offsetof(LTStockValues, UP), col(o.UP), col(o.DN));
+            static_assert(offsetof(LTStockValues, DN) == offsetof(LTStockValues, UP) + 8);
+            pair(offsetof(LTStockValues, MA), col(o.MA), col(o.MD));
+            static_assert(offsetof(LTStockValues, MD) == offsetof(LTStockValues, MA) + 8);
+            pair(offsetof(LTStockValues, K), col(o.K), col(o.D));
+            static_assert(offsetof(LTStockValues, D) == offsetof(LTStockValues, K) + 8);
+            pair(offsetof(LTStockValues, J), col(o.J), col(o.KDJMax));
+            static_assert(offsetof(LTStockValues, KDJMax) == offsetof(LTStockValues, J) + 8);
+            pair(offsetof(LTStockValues, KDJMin), col(o.KDJMin), at(w.RSV));
+            static_assert(offsetof(LTStockValues, RSV) == offsetof(LTStockValues, KDJMin) + 8);
+            pair(offsetof(LTStockValues, SMA_MAX1), col(o.SMA_MAX1), col(o.SMA_ABS1));
+            static_assert(offsetof(LTStockValues, SMA_ABS1) == offsetof(LTStockValues, SMA_MAX1) + 8);
+            pair(offsetof(LTStockValues, SMA_MAX2), col(o.SMA_MAX2), col(o.SMA_ABS2));
+            static_assert(offsetof(LTStockValues, SMA_ABS2) == offsetof(LTStockValues, SMA_MAX2) + 8);
+            pair(offsetof(LTStockValues, SMA_MAX3), col(o.SMA_MAX3), col(o.SMA_ABS3));
+            static_assert(offsetof(LTStockValues, SMA_ABS3) == offsetof(LTStockValues, SMA_MAX3) + 8);
+            pair(offsetof(LTStockValues, RSI1), col(o.RSI1), col(o.RSI2));
+            static_assert(offsetof(LTStockValues, RSI2) == offsetof(LTStockValues, RSI1) + 8);
+            pair(offsetof(LTStockValues, RSI3), col(o.RSI3), col(o.macd_EMA1));
+            static_assert(offsetof(LTStockValues, macd_EMA1) == offsetof(LTStockValues, RSI3) + 8);
+            pair(offsetof(LTStockValues, macd_EMA2), col(o.macd_EMA2), col(o.DIF));
+            static_assert(offsetof(LTStockValues, DIF) == offsetof(LTStockValues, macd_EMA2) + 8);
+            pair(offsetof(LTStockValues, DEA), col(o.DEA), col(o.MACD));
+            static_assert(offsetof(LTStockValues, MACD) == offsetof(LTStockValues, DEA) + 8);
+            pair(offsetof(LTStockValues, SAR), col(o.SAR), col(o.af));
+            static_assert(offsetof(LTStockValues, af) == offsetof(LTStockValues, SAR) + 8);
+            single(offsetof(LTStockValues, ep), col(o.ep));
+            pair(offsetof(LTStockValues, ATR), col(o.ATR), at(w.TR));
+            static_assert(offsetof(LTStockValues, TRi) == offsetof(LTStockValues, ATR) + 8);
+            pair(offsetof(LTStockValues, CCI), col(o.CCI), col(o.CCI_MA));
+            static_assert(offsetof(LTStockValues, CCI_MA) == offsetof(LTStockValues, CCI) + 8);
+            pair(offsetof(LTStockValues, CCI_MD), col(o.CCI_MD), col(o.CCI_TP));
+            static_assert(offsetof(LTStockValues, CCI_TP) == offsetof(LTStockValues, CCI_MD) + 8);
+            pair(offsetof(LTStockValues, BIAS_6), col(o.BIAS_6), col(o.BIAS_12));
+            static_assert(offsetof(LTStockValues, BIAS_12) == offsetof(LTStockValues, BIAS_6) + 8);
+            pair(offsetof(LTStockValues, BIAS_24), col(o.BIAS_24), col(o.WR));
+            static_assert(offsetof(LTStockValues, WR) == offsetof(LTStockValues, BIAS_24) + 8);
+            pair(offsetof(LTStockValues, WR2), col(o.WR2), col(o.BBI));
+            static_assert(offsetof(LTStockValues, BBI) == offsetof(LTStockValues, WR2) + 8);
+            pair(offsetof(LTStockValues, ENE), col(o.ENE), col(o.ENE_Upper));
+            static_assert(offsetof(LTStockValues, ENE_Upper) == offsetof(LTStockValues, ENE) + 8);
+            pair(offsetof(LTStockValues, ENE_Lower), col(o.ENE_Lower), col(o.CDP));
+            static_assert(offsetof(LTStockValues, CDP) == offsetof(LTStockValues, ENE_Lower) + 8);
+            pair(offsetof(LTStockValues, AH), col(o.AH), col(o.AL));
+            static_assert(offsetof(LTStockValues, AL) == offsetof(LTStockValues, AH) + 8);
+            pair(offsetof(LTStockValues, NH), col(o.NH), col(o.NL));
+            static_assert(offsetof(LTStockValues, NL) == offsetof(LTStockValues, NH) + 8);
+            pair(offsetof(LTStockValues, KC_ML), col(o.KC_ML), col(o.KC_ATR));
+            static_assert(offsetof(LTStockValues, KC_ATR) == offsetof(LTStockValues, KC_ML) + 8);
+            pair(offsetof(LTStockValues, KC_UB), col(o.KC_UB), col(o.KC_LB));
+            static_assert(offsetof(LTStockValues, KC_LB) == offsetof(LTStockValues, KC_UB) + 8);
+            pair(offsetof(LTStockValues, ARBR_sumHO), at(w.HO), at(w.OL));
+            static_assert(offsetof(LTStockValues, ARBR_sumOL) == offsetof(LTStockValues, ARBR_sumHO) + 8);
+            pair(offsetof(LTStockValues, ARBR_sumHYC), at(w.HYC), at(w.YCL));
+            static_assert(offsetof(LTStockValues, ARBR_sumYCL) == offsetof(LTStockValues, ARBR_sumHYC) + 8);
+            pair(offsetof(LTStockValues, AR), col(o.AR), col(o.BR));
+            static_assert(offsetof(LTStockValues, BR) == offsetof(LTStockValues, AR) + 8);
+            pair(offsetof(LTStockValues, CR_M), col(o.CR_M), at(w.P1));
+            static_assert(offsetof(LTStockValues, CR_SumP1) == offsetof(LTStockValues, CR_M) + 8);
+            pair(offsetof(LTStockValues, CR_SumP2), at(w.P2), col(o.CR_P1));
+            static_assert(offsetof(LTStockValues, CR_P1) == offsetof(LTStockValues, CR_SumP2) + 8);
+            pair(offsetof(LTStockValues, CR_P2), col(o.CR_P2), at(w.CRv));
+            static_assert(offsetof(LTStockValues, CR) == offsetof(LTStockValues, CR_P2) + 8);
+            pair(offsetof(LTStockValues, CR_M1), col(o.CR_M1), col(o.CR_M2));
+            static_assert(offsetof(LTStockValues, CR_M2) == offsetof(LTStockValues, CR_M1) + 8);
+            pair(offsetof(LTStockValues, CR_M3), col(o.CR_M3), col(o.CR_M4));
+            static_assert(offsetof(LTStockValues, CR_M4) == offsetof(LTStockValues, CR_M3) + 8);
+            pair(offsetof(LTStockValues, OSC), col(o.OSC), col(o.OSCEMA));
+            static_assert(offsetof(LTStockValues, OSCEMA) == offsetof(LTStockValues, OSC) + 8);
+            reinterpret_cast<LTStockValues*>(bar0)->SAR_Lasttrend = o.SAR_Lasttrend[k];
+            reinterpret_cast<LTStockValues*>(bar1)->SAR_Lasttrend = o.SAR_Lasttrend[k + 1];
+        }
+#endif
         const double *c = w.C.at(), *h = w.H.at(), *l = w.L.at(), *op = w.O.at(), *s = w.S.at();
-        for (int k = 0; k < b.count; ++k) {
+        for (int k = first; k < b.count; ++k) {
             LTStockValues& v = *m_bars[size_t(b.first + k)];
             v.higherPrice = std::max(op[k], c[k]);
             v.lowerPrice = std::min(op[k], c[k]);

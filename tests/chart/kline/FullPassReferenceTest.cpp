@@ -467,15 +467,18 @@ TEST_P(FullPassAgainstReference, GivesTheSameBitsForEveryFieldOfEveryBar)
     EXPECT_EQ(mismatches, 0);
 }
 
-// Lengths around the engine's blocks of 256 bars and its 300-bar reach back, and shorter than
-// the longest periods.
+// Lengths around powers of two (the engine works in blocks of bars) and its 300-bar reach back, and
+// shorter than the longest periods.
 INSTANTIATE_TEST_SUITE_P(Cases, FullPassAgainstReference, ::testing::Values(
     PassCase{"Empty", Prices::Walk, 0, LTStockParams{}},
     PassCase{"OneBar", Prices::Walk, 1, LTStockParams{}},
     PassCase{"TwoBars", Prices::Walk, 2, LTStockParams{}},
     PassCase{"ShorterThanLongestPeriod", Prices::Walk, 200, LTStockParams{}},
-    PassCase{"OneBlock", Prices::Walk, 256, LTStockParams{}},
-    PassCase{"OneBlockAndOneBar", Prices::Walk, 257, LTStockParams{}},
+    PassCase{"OneBarShortOf128", Prices::Walk, 127, LTStockParams{}},
+    PassCase{"Bars128", Prices::Walk, 128, LTStockParams{}},
+    PassCase{"Bars129", Prices::Walk, 129, LTStockParams{}},
+    PassCase{"Bars256", Prices::Walk, 256, LTStockParams{}},
+    PassCase{"Bars257", Prices::Walk, 257, LTStockParams{}},
     PassCase{"ManyBlocks", Prices::Walk, 2600, LTStockParams{}},
     PassCase{"PeriodsOfOne", Prices::Walk, 600, periods(1)},
     PassCase{"PeriodsOfTwo", Prices::Gappy, 600, periods(2)},
