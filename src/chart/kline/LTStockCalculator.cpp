@@ -187,8 +187,8 @@ struct Series {
     alignas(64) double v[kHistory + kBlock + 8];
     double* at() { return v + kHistory; }
     const double* at() const { return v + kHistory; }
-    // The block's last kHistory values become the history of the next block.
-    void advance() { std::memmove(v, v + kBlock, kHistory * sizeof(double)); }
+    // The block's last `depth` values become the history of the next block.
+    void advance(int depth) { std::memmove(at() - depth, at() + kBlock - depth, size_t(depth) * sizeof(double)); }
 };
 
 // One block's values of one field. A cache line longer than the block, for the same reason.
@@ -228,13 +228,29 @@ struct Columns {
 struct Work {
     Series C, H, L, O, S;
     Series TR, RSV, Kv, HO, OL, HYC, YCL, P1, P2, CRv;
-    Series prefix, suffix;
+    alignas(64) double extremes[4 * (kHistory + kBlock + 8)];  // prefix and suffix pairs of the window extremes
     Column mean, high, low, rise, move;
     Columns out;
 
-    void advance()
+    // Each series keeps as much history as the longest window that reads it, and the bar before.
+    void advance(const LTStockParams& p)
     {
-        for (Series* s : {&C, &H, &L, &O, &S, &TR, &RSV, &Kv, &HO, &OL, &HYC, &YCL, &P1, &P2, &CRv}) s->advance();
+        const int prices = std::max({p.numKDJN1, p.numWRN, p.numWRN2}) + 1;
+        const int sums = std::max({p.numMAN1, p.numMAN2, p.numMAN3, p.numMAN4, p.numMAN5, p.numMAN6, p.numBIASN1,
+                                   p.numBIASN2, p.numBIASN3, p.numBBIN1, p.numBBIN2, p.numBBIN3, p.numBBIN4, p.numENE,
+                                   p.numCCIN, p.numARBR, p.numCR, p.numOSC}) + 1;
+        C.advance(std::max({p.numBollN, p.numCCIN, prices}) + 1);
+        H.advance(prices);
+        L.advance(prices);
+        O.advance(1);
+        S.advance(sums);
+        TR.advance(std::max(p.numATRN, p.numKC1) + 1);
+        RSV.advance(p.numKDJN2 + 1);
+        Kv.advance(p.numKDJN3 + 1);
+        for (Series* s : {&HO, &OL, &HYC, &YCL}) s->advance(p.numARBR + 1);
+        P1.advance(p.numCR + 1);
+        P2.advance(p.numCR + 1);
+        CRv.advance(std::max({p.numCR1, p.numCR2, p.numCR3, p.numCR4}) + 1);
     }
 };
 
@@ -336,28 +352,52 @@ void eachBar(int begin, int end, F f)
     for (; k < end; ++k) f(k, double{});
 }
 
-// The highest (Max) or lowest value of the N values ending at each bar of the block from `begin`
-// on, into out; each of the bars needs a whole window behind it. The series is cut into runs of N:
-// the window of a bar is the tail of one run and the head of the next, whose extremes are kept
-// running backwards and forwards. Of equal values the latest counts, as a window that takes a new
-// value in place of an equal one keeps.
-template <bool Max>
-void windowExtreme(const double* x, int begin, int count, int N, double* prefix, double* suffix, double* out)
+// The highest of h and the lowest of l over the N values ending at each bar of the block from
+// `begin` on, into high and low; each of the bars needs a whole window behind it. The series are
+// cut into runs of N: the window of a bar is the tail of one run and the head of the next, whose
+// extremes are kept running backwards and forwards. Of equal values the latest counts, as a window
+// that takes a new value in place of an equal one keeps. With SSE2 both go at once: lane 0 holds the
+// highs, lane 1 the lows negated, and both lanes take the larger, which on lane 1 is the negated
+// smaller.
+void windowHighLow(const double* h, const double* l, int begin, int count, int N, double* scratch, double* high,
+                   double* low)
 {
     if (begin >= count) return;
-    auto pick = [](double earlier, double later) {
-        if constexpr (Max) return earlier > later ? earlier : later;
-        else return earlier < later ? earlier : later;
-    };
     const int lo = begin - N + 1;
+#if defined(__SSE2__)
+    // scratch holds a prefix and a suffix pair for every index from -kHistory.
+    auto* prefix = reinterpret_cast<__m128d*>(scratch) + kHistory;
+    auto* suffix = prefix + (kHistory + kBlock + 8);
+    const __m128d flip = _mm_set_pd(-0.0, 0.0);
+    auto pair = [&](int j) { return _mm_xor_pd(_mm_set_pd(l[j], h[j]), flip); };
     for (int start = lo; start < count; start += N) {
         const int end = std::min(start + N, count);
-        prefix[start] = x[start];
-        for (int j = start + 1; j < end; ++j) prefix[j] = pick(prefix[j - 1], x[j]);
-        suffix[end - 1] = x[end - 1];
-        for (int j = end - 2; j >= start; --j) suffix[j] = pick(x[j], suffix[j + 1]);
+        prefix[start] = pair(start);
+        for (int j = start + 1; j < end; ++j) prefix[j] = _mm_max_pd(prefix[j - 1], pair(j));
+        suffix[end - 1] = pair(end - 1);
+        for (int j = end - 2; j >= start; --j) suffix[j] = _mm_max_pd(pair(j), suffix[j + 1]);
     }
-    for (int k = begin; k < count; ++k) out[k] = pick(suffix[k - N + 1], prefix[k]);
+    for (int k = begin; k < count; ++k) {
+        const __m128d v = _mm_xor_pd(_mm_max_pd(suffix[k - N + 1], prefix[k]), flip);
+        _mm_storel_pd(high + k, v);
+        _mm_storeh_pd(low + k, v);
+    }
+#else
+    double* prefix = scratch + kHistory;
+    double* suffix = prefix + (kHistory + kBlock + 8);
+    auto run = [&](const double* x, double* out, auto pick) {
+        for (int start = lo; start < count; start += N) {
+            const int end = std::min(start + N, count);
+            prefix[start] = x[start];
+            for (int j = start + 1; j < end; ++j) prefix[j] = pick(prefix[j - 1], x[j]);
+            suffix[end - 1] = x[end - 1];
+            for (int j = end - 2; j >= start; --j) suffix[j] = pick(x[j], suffix[j + 1]);
+        }
+        for (int k = begin; k < count; ++k) out[k] = pick(suffix[k - N + 1], prefix[k]);
+    };
+    run(h, high, [](double earlier, double later) { return earlier > later ? earlier : later; });
+    run(l, low, [](double earlier, double later) { return earlier < later ? earlier : later; });
+#endif
 }
 
 // Asks for the cache lines of the bars of the next block that the pass reads and writes, one line
@@ -410,7 +450,7 @@ public:
     {
         const int n = int(m_bars.size());
         for (int first = 0; first < n; first += kBlock) {
-            if (first > 0) m_work->advance();
+            if (first > 0) m_work->advance(p);
             const Block b{first, std::min(kBlock, n - first), n};
             m_ask.start(m_bars, first + kBlock, std::min(kBlock, n - first - kBlock));
             gather(b);
@@ -576,8 +616,7 @@ private:
         const int N1 = p.numKDJN1, N2 = p.numKDJN2, N3 = p.numKDJN3;
         const int ready = b.from(N1 - 1);
         for (int k = 0; k < ready; ++k) o.KDJMax[k] = o.KDJMin[k] = rsvs[k] = 0;
-        windowExtreme<true>(w.H.at(), ready, b.count, N1, w.prefix.at(), w.suffix.at(), o.KDJMax.v);
-        windowExtreme<false>(w.L.at(), ready, b.count, N1, w.prefix.at(), w.suffix.at(), o.KDJMin.v);
+        windowHighLow(w.H.at(), w.L.at(), ready, b.count, N1, w.extremes, o.KDJMax.v, o.KDJMin.v);
         eachBar(ready, b.count, [&](int k, auto lane) {
             using T = decltype(lane);
             const T hh = load<T>(o.KDJMax.v + k), ll = load<T>(o.KDJMin.v + k);
@@ -831,8 +870,7 @@ private:
             const int ready = b.from(N[q] - 1);
             double* out = col[q];
             for (int k = 0; k < ready; ++k) out[k] = 0;
-            windowExtreme<true>(w.H.at(), ready, b.count, N[q], w.prefix.at(), w.suffix.at(), w.high.v);
-            windowExtreme<false>(w.L.at(), ready, b.count, N[q], w.prefix.at(), w.suffix.at(), w.low.v);
+            windowHighLow(w.H.at(), w.L.at(), ready, b.count, N[q], w.extremes, w.high.v, w.low.v);
             eachBar(ready, b.count, [&](int k, auto lane) {
                 using T = decltype(lane);
                 const T hh = load<T>(w.high.v + k), ll = load<T>(w.low.v + k);
