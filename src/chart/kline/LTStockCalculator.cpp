@@ -14,7 +14,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <cstdlib>
 
 namespace {
 
@@ -179,6 +178,16 @@ constexpr int kBlock = 128;
 constexpr int kHistory = 304;
 static_assert(kHistory > LTStockParams::kMaxPeriod + 1);
 
+// A bar's values as the full pass writes them: 88 slots of 8 bytes, the SAR trend flag in slot 45
+// and a double in every other.
+constexpr int kSlots = 88;
+constexpr int kTrendSlot = 45;
+static_assert(sizeof(LTStockValues) == kSlots * sizeof(double));
+static_assert(offsetof(LTStockValues, ep) == (kTrendSlot - 1) * sizeof(double));
+static_assert(offsetof(LTStockValues, SAR_Lasttrend) == kTrendSlot * sizeof(double));
+static_assert(offsetof(LTStockValues, ATR) == (kTrendSlot + 1) * sizeof(double));
+static_assert(offsetof(LTStockValues, OSCEMA) == (kSlots - 1) * sizeof(double));
+
 // A series over one block, after the kHistory values before it and with room for the bar after
 // it: at()[k] is the block's k-th bar, at()[-1] the bar before the block. Before the first bar of
 // the list it reads 0. A cache line longer than needed, so that series side by side fall into
@@ -229,6 +238,7 @@ struct Work {
     Series C, H, L, O, S;
     Series TR, RSV, Kv, HO, OL, HYC, YCL, P1, P2, CRv;
     alignas(64) double extremes[4 * (kHistory + kBlock + 8)];  // prefix and suffix pairs of the window extremes
+    Column higher, lower;  // the top and bottom of each candle body
     Column mean, high, low, rise, move;
     Columns out;
 
@@ -513,6 +523,11 @@ private:
             s[k] = sum;
         }
         m_state.sumC = sum;
+        eachBar(0, b.count, [&](int k, auto lane) {
+            using T = decltype(lane);
+            put(m_work->higher.v + k, larger(load<T>(o + k), load<T>(c + k)));
+            put(m_work->lower.v + k, smaller(load<T>(o + k), load<T>(c + k)));
+        });
     }
 
     void ma(const Block& b)
@@ -1157,218 +1172,58 @@ private:
         m_state.oscEma = e;
     }
 
-    // Every value of the block's bars, each bar's values written front to back: with SSE2 two
+    // Every value of the block's bars, each bar's values written front to back; with SSE2 two
     // neighbouring fields of two neighbouring bars at a time.
     void store(const Block& b)
     {
         const Columns& o = m_work->out;
         const Work& w = *m_work;
-        int first = 0;
+        // Where each double of a bar's values comes from, in the order of LTStockValues: slot 45 is
+        // the SAR trend flag.
+        const double* const from[kSlots] = {
+            w.higher.v, w.lower.v, w.C.at() - 1, w.O.at() - 1, w.H.at() - 1, w.L.at() - 1, w.S.at(),
+            o.MA5.v, o.MA10.v, o.MA20.v, o.MA60.v, o.MA120.v, o.MA250.v, o.EMA.v, o.EMA2.v, o.EMA3.v, o.EMA4.v,
+            o.MB.v, o.UP.v, o.DN.v, o.MA.v, o.MD.v, o.K.v, o.D.v, o.J.v, o.KDJMax.v, o.KDJMin.v, w.RSV.at(),
+            o.SMA_MAX1.v, o.SMA_ABS1.v, o.SMA_MAX2.v, o.SMA_ABS2.v, o.SMA_MAX3.v, o.SMA_ABS3.v, o.RSI1.v,
+            o.RSI2.v, o.RSI3.v, o.macd_EMA1.v, o.macd_EMA2.v, o.DIF.v, o.DEA.v, o.MACD.v, o.SAR.v, o.af.v, o.ep.v,
+            nullptr, o.ATR.v, w.TR.at(), o.CCI.v, o.CCI_MA.v, o.CCI_MD.v, o.CCI_TP.v, o.BIAS_6.v, o.BIAS_12.v,
+            o.BIAS_24.v, o.WR.v, o.WR2.v, o.BBI.v, o.ENE.v, o.ENE_Upper.v, o.ENE_Lower.v, o.CDP.v, o.AH.v, o.AL.v,
+            o.NH.v, o.NL.v, o.KC_ML.v, o.KC_ATR.v, o.KC_UB.v, o.KC_LB.v, w.HO.at(), w.OL.at(), w.HYC.at(),
+            w.YCL.at(), o.AR.v, o.BR.v, o.CR_M.v, w.P1.at(), w.P2.at(), o.CR_P1.v, o.CR_P2.v, w.CRv.at(),
+            o.CR_M1.v, o.CR_M2.v, o.CR_M3.v, o.CR_M4.v, o.OSC.v, o.OSCEMA.v};
+        auto valuesOf = [&](int k) {
+            return reinterpret_cast<double*>(static_cast<LTStockValues*>(m_bars[size_t(b.first + k)].get()));
+        };
+        int k = 0;
 #if defined(__SSE2__)
-        for (; first + 1 < b.count; first += 2) {
-            const int k = first;
-            if (k + 5 < b.count) {
-                for (int ahead : {k + 4, k + 5}) {
-                    const char* p = reinterpret_cast<const char*>(m_bars[size_t(b.first + ahead)].get());
-                    for (int line = 0; line < 12; ++line) __builtin_prefetch(p + 64 * line, 1, 3);
-                }
+        for (; k + 1 < b.count; k += 2) {
+            // The lines of the bars a little ahead, from the nearer cache where the block's
+            // computation asked for them.
+            for (int ahead = k + 4; ahead < std::min(k + 6, b.count); ++ahead) {
+                const char* line = reinterpret_cast<const char*>(valuesOf(ahead));
+                for (int i = 0; i < 12; ++i) __builtin_prefetch(line + 64 * i, 1, 3);
             }
-            char* bar0 = reinterpret_cast<char*>(static_cast<LTStockValues*>(m_bars[size_t(b.first + k)].get()));
-            char* bar1 = reinterpret_cast<char*>(static_cast<LTStockValues*>(m_bars[size_t(b.first + k + 1)].get()));
-            auto at = [k](const Series& x) { return load2(x.at() + k); };
-            auto before = [k](const Series& x) { return load2(x.at() + k - 1); };
-            auto col = [k](const Column& x) { return load2(x.v + k); };
-            // Fields f and f + 1 of bars k and k + 1.
-            auto pair = [&](size_t offset, Two f, Two next) {
-                _mm_storeu_pd(reinterpret_cast<double*>(bar0 + offset), _mm_unpacklo_pd(f.v, next.v));
-                _mm_storeu_pd(reinterpret_cast<double*>(bar1 + offset), _mm_unpackhi_pd(f.v, next.v));
+            double* bar0 = valuesOf(k);
+            double* bar1 = valuesOf(k + 1);
+            auto pair = [&](int slot) {
+                const __m128d f = _mm_loadu_pd(from[slot] + k), next = _mm_loadu_pd(from[slot + 1] + k);
+                _mm_storeu_pd(bar0 + slot, _mm_unpacklo_pd(f, next));
+                _mm_storeu_pd(bar1 + slot, _mm_unpackhi_pd(f, next));
             };
-            auto single = [&](size_t offset, Two f) {
-                _mm_storel_pd(reinterpret_cast<double*>(bar0 + offset), f.v);
-                _mm_storeh_pd(reinterpret_cast<double*>(bar1 + offset), f.v);
-            };
-            pair(offsetof(LTStockValues, higherPrice), larger(at(w.O), at(w.C)), smaller(at(w.O), at(w.C)));
-            static_assert(offsetof(LTStockValues, lowerPrice) == offsetof(LTStockValues, higherPrice) + 8);
-            pair(offsetof(LTStockValues, closePricePre), before(w.C), before(w.O));
-            static_assert(offsetof(LTStockValues, openPricePre) == offsetof(LTStockValues, closePricePre) + 8);
-            pair(offsetof(LTStockValues, highestPricePre), before(w.H), before(w.L));
-            static_assert(offsetof(LTStockValues, lowestPricePre) == offsetof(LTStockValues, highestPricePre) + 8);
-            pair(offsetof(LTStockValues, sumClosePrice), at(w.S), col(o.MA5));
-            static_assert(offsetof(LTStockValues, MA5) == offsetof(LTStockValues, sumClosePrice) + 8);
-            pair(offsetof(LTStockValues, MA10), col(o.MA10), col(o.MA20));
-            static_assert(offsetof(LTStockValues, MA20) == offsetof(LTStockValues, MA10) + 8);
-            pair(offsetof(LTStockValues, MA60), col(o.MA60), col(o.MA120));
-            static_assert(offsetof(LTStockValues, MA120) == offsetof(LTStockValues, MA60) + 8);
-            pair(offsetof(LTStockValues, MA250), col(o.MA250), col(o.EMA));
-            static_assert(offsetof(LTStockValues, EMA) == offsetof(LTStockValues, MA250) + 8);
-            pair(offsetof(LTStockValues, EMA2), col(o.EMA2), col(o.EMA3));
-            static_assert(offsetof(LTStockValues, EMA3) == offsetof(LTStockValues, EMA2) + 8);
-            pair(offsetof(LTStockValues, EMA4), col(o.EMA4), col(o.MB));
-            static_assert(offsetof(LTStockValues, MB) == offsetof(LTStockValues, EMA4) + 8);
-            pair(offsetof(LTStockValues, UP), col(o.UP), col(o.DN));
-            static_assert(offsetof(LTStockValues, DN) == offsetof(LTStockValues, UP) + 8);
-            pair(offsetof(LTStockValues, MA), col(o.MA), col(o.MD));
-            static_assert(offsetof(LTStockValues, MD) == offsetof(LTStockValues, MA) + 8);
-            pair(offsetof(LTStockValues, K), col(o.K), col(o.D));
-            static_assert(offsetof(LTStockValues, D) == offsetof(LTStockValues, K) + 8);
-            pair(offsetof(LTStockValues, J), col(o.J), col(o.KDJMax));
-            static_assert(offsetof(LTStockValues, KDJMax) == offsetof(LTStockValues, J) + 8);
-            pair(offsetof(LTStockValues, KDJMin), col(o.KDJMin), at(w.RSV));
-            static_assert(offsetof(LTStockValues, RSV) == offsetof(LTStockValues, KDJMin) + 8);
-            pair(offsetof(LTStockValues, SMA_MAX1), col(o.SMA_MAX1), col(o.SMA_ABS1));
-            static_assert(offsetof(LTStockValues, SMA_ABS1) == offsetof(LTStockValues, SMA_MAX1) + 8);
-            pair(offsetof(LTStockValues, SMA_MAX2), col(o.SMA_MAX2), col(o.SMA_ABS2));
-            static_assert(offsetof(LTStockValues, SMA_ABS2) == offsetof(LTStockValues, SMA_MAX2) + 8);
-            pair(offsetof(LTStockValues, SMA_MAX3), col(o.SMA_MAX3), col(o.SMA_ABS3));
-            static_assert(offsetof(LTStockValues, SMA_ABS3) == offsetof(LTStockValues, SMA_MAX3) + 8);
-            pair(offsetof(LTStockValues, RSI1), col(o.RSI1), col(o.RSI2));
-            static_assert(offsetof(LTStockValues, RSI2) == offsetof(LTStockValues, RSI1) + 8);
-            pair(offsetof(LTStockValues, RSI3), col(o.RSI3), col(o.macd_EMA1));
-            static_assert(offsetof(LTStockValues, macd_EMA1) == offsetof(LTStockValues, RSI3) + 8);
-            pair(offsetof(LTStockValues, macd_EMA2), col(o.macd_EMA2), col(o.DIF));
-            static_assert(offsetof(LTStockValues, DIF) == offsetof(LTStockValues, macd_EMA2) + 8);
-            pair(offsetof(LTStockValues, DEA), col(o.DEA), col(o.MACD));
-            static_assert(offsetof(LTStockValues, MACD) == offsetof(LTStockValues, DEA) + 8);
-            pair(offsetof(LTStockValues, SAR), col(o.SAR), col(o.af));
-            static_assert(offsetof(LTStockValues, af) == offsetof(LTStockValues, SAR) + 8);
-            single(offsetof(LTStockValues, ep), col(o.ep));
-            pair(offsetof(LTStockValues, ATR), col(o.ATR), at(w.TR));
-            static_assert(offsetof(LTStockValues, TRi) == offsetof(LTStockValues, ATR) + 8);
-            pair(offsetof(LTStockValues, CCI), col(o.CCI), col(o.CCI_MA));
-            static_assert(offsetof(LTStockValues, CCI_MA) == offsetof(LTStockValues, CCI) + 8);
-            pair(offsetof(LTStockValues, CCI_MD), col(o.CCI_MD), col(o.CCI_TP));
-            static_assert(offsetof(LTStockValues, CCI_TP) == offsetof(LTStockValues, CCI_MD) + 8);
-            pair(offsetof(LTStockValues, BIAS_6), col(o.BIAS_6), col(o.BIAS_12));
-            static_assert(offsetof(LTStockValues, BIAS_12) == offsetof(LTStockValues, BIAS_6) + 8);
-            pair(offsetof(LTStockValues, BIAS_24), col(o.BIAS_24), col(o.WR));
-            static_assert(offsetof(LTStockValues, WR) == offsetof(LTStockValues, BIAS_24) + 8);
-            pair(offsetof(LTStockValues, WR2), col(o.WR2), col(o.BBI));
-            static_assert(offsetof(LTStockValues, BBI) == offsetof(LTStockValues, WR2) + 8);
-            pair(offsetof(LTStockValues, ENE), col(o.ENE), col(o.ENE_Upper));
-            static_assert(offsetof(LTStockValues, ENE_Upper) == offsetof(LTStockValues, ENE) + 8);
-            pair(offsetof(LTStockValues, ENE_Lower), col(o.ENE_Lower), col(o.CDP));
-            static_assert(offsetof(LTStockValues, CDP) == offsetof(LTStockValues, ENE_Lower) + 8);
-            pair(offsetof(LTStockValues, AH), col(o.AH), col(o.AL));
-            static_assert(offsetof(LTStockValues, AL) == offsetof(LTStockValues, AH) + 8);
-            pair(offsetof(LTStockValues, NH), col(o.NH), col(o.NL));
-            static_assert(offsetof(LTStockValues, NL) == offsetof(LTStockValues, NH) + 8);
-            pair(offsetof(LTStockValues, KC_ML), col(o.KC_ML), col(o.KC_ATR));
-            static_assert(offsetof(LTStockValues, KC_ATR) == offsetof(LTStockValues, KC_ML) + 8);
-            pair(offsetof(LTStockValues, KC_UB), col(o.KC_UB), col(o.KC_LB));
-            static_assert(offsetof(LTStockValues, KC_LB) == offsetof(LTStockValues, KC_UB) + 8);
-            pair(offsetof(LTStockValues, ARBR_sumHO), at(w.HO), at(w.OL));
-            static_assert(offsetof(LTStockValues, ARBR_sumOL) == offsetof(LTStockValues, ARBR_sumHO) + 8);
-            pair(offsetof(LTStockValues, ARBR_sumHYC), at(w.HYC), at(w.YCL));
-            static_assert(offsetof(LTStockValues, ARBR_sumYCL) == offsetof(LTStockValues, ARBR_sumHYC) + 8);
-            pair(offsetof(LTStockValues, AR), col(o.AR), col(o.BR));
-            static_assert(offsetof(LTStockValues, BR) == offsetof(LTStockValues, AR) + 8);
-            pair(offsetof(LTStockValues, CR_M), col(o.CR_M), at(w.P1));
-            static_assert(offsetof(LTStockValues, CR_SumP1) == offsetof(LTStockValues, CR_M) + 8);
-            pair(offsetof(LTStockValues, CR_SumP2), at(w.P2), col(o.CR_P1));
-            static_assert(offsetof(LTStockValues, CR_P1) == offsetof(LTStockValues, CR_SumP2) + 8);
-            pair(offsetof(LTStockValues, CR_P2), col(o.CR_P2), at(w.CRv));
-            static_assert(offsetof(LTStockValues, CR) == offsetof(LTStockValues, CR_P2) + 8);
-            pair(offsetof(LTStockValues, CR_M1), col(o.CR_M1), col(o.CR_M2));
-            static_assert(offsetof(LTStockValues, CR_M2) == offsetof(LTStockValues, CR_M1) + 8);
-            pair(offsetof(LTStockValues, CR_M3), col(o.CR_M3), col(o.CR_M4));
-            static_assert(offsetof(LTStockValues, CR_M4) == offsetof(LTStockValues, CR_M3) + 8);
-            pair(offsetof(LTStockValues, OSC), col(o.OSC), col(o.OSCEMA));
-            static_assert(offsetof(LTStockValues, OSCEMA) == offsetof(LTStockValues, OSC) + 8);
+            for (int slot = 0; slot < kTrendSlot - 1; slot += 2) pair(slot);
+            const __m128d ep = _mm_loadu_pd(from[kTrendSlot - 1] + k);
+            _mm_storel_pd(bar0 + kTrendSlot - 1, ep);
+            _mm_storeh_pd(bar1 + kTrendSlot - 1, ep);
+            for (int slot = kTrendSlot + 1; slot < kSlots; slot += 2) pair(slot);
             reinterpret_cast<LTStockValues*>(bar0)->SAR_Lasttrend = o.SAR_Lasttrend[k];
             reinterpret_cast<LTStockValues*>(bar1)->SAR_Lasttrend = o.SAR_Lasttrend[k + 1];
         }
 #endif
-        const double *c = w.C.at(), *h = w.H.at(), *l = w.L.at(), *op = w.O.at(), *s = w.S.at();
-        for (int k = first; k < b.count; ++k) {
-            LTStockValues& v = *m_bars[size_t(b.first + k)];
-            v.higherPrice = std::max(op[k], c[k]);
-            v.lowerPrice = std::min(op[k], c[k]);
-            v.closePricePre = c[k - 1];
-            v.openPricePre = op[k - 1];
-            v.highestPricePre = h[k - 1];
-            v.lowestPricePre = l[k - 1];
-            v.sumClosePrice = s[k];
-            v.MA5 = o.MA5[k];
-            v.MA10 = o.MA10[k];
-            v.MA20 = o.MA20[k];
-            v.MA60 = o.MA60[k];
-            v.MA120 = o.MA120[k];
-            v.MA250 = o.MA250[k];
-            v.EMA = o.EMA[k];
-            v.EMA2 = o.EMA2[k];
-            v.EMA3 = o.EMA3[k];
-            v.EMA4 = o.EMA4[k];
-            v.MB = o.MB[k];
-            v.UP = o.UP[k];
-            v.DN = o.DN[k];
-            v.MA = o.MA[k];
-            v.MD = o.MD[k];
-            v.K = o.K[k];
-            v.D = o.D[k];
-            v.J = o.J[k];
-            v.KDJMax = o.KDJMax[k];
-            v.KDJMin = o.KDJMin[k];
-            v.RSV = w.RSV.at()[k];
-            v.SMA_MAX1 = o.SMA_MAX1[k];
-            v.SMA_ABS1 = o.SMA_ABS1[k];
-            v.SMA_MAX2 = o.SMA_MAX2[k];
-            v.SMA_ABS2 = o.SMA_ABS2[k];
-            v.SMA_MAX3 = o.SMA_MAX3[k];
-            v.SMA_ABS3 = o.SMA_ABS3[k];
-            v.RSI1 = o.RSI1[k];
-            v.RSI2 = o.RSI2[k];
-            v.RSI3 = o.RSI3[k];
-            v.macd_EMA1 = o.macd_EMA1[k];
-            v.macd_EMA2 = o.macd_EMA2[k];
-            v.DIF = o.DIF[k];
-            v.DEA = o.DEA[k];
-            v.MACD = o.MACD[k];
-            v.SAR = o.SAR[k];
-            v.af = o.af[k];
-            v.ep = o.ep[k];
-            v.SAR_Lasttrend = o.SAR_Lasttrend[k];
-            v.ATR = o.ATR[k];
-            v.TRi = w.TR.at()[k];
-            v.CCI = o.CCI[k];
-            v.CCI_MA = o.CCI_MA[k];
-            v.CCI_MD = o.CCI_MD[k];
-            v.CCI_TP = o.CCI_TP[k];
-            v.BIAS_6 = o.BIAS_6[k];
-            v.BIAS_12 = o.BIAS_12[k];
-            v.BIAS_24 = o.BIAS_24[k];
-            v.WR = o.WR[k];
-            v.WR2 = o.WR2[k];
-            v.BBI = o.BBI[k];
-            v.ENE = o.ENE[k];
-            v.ENE_Upper = o.ENE_Upper[k];
-            v.ENE_Lower = o.ENE_Lower[k];
-            v.CDP = o.CDP[k];
-            v.AH = o.AH[k];
-            v.AL = o.AL[k];
-            v.NH = o.NH[k];
-            v.NL = o.NL[k];
-            v.KC_ML = o.KC_ML[k];
-            v.KC_ATR = o.KC_ATR[k];
-            v.KC_UB = o.KC_UB[k];
-            v.KC_LB = o.KC_LB[k];
-            v.ARBR_sumHO = w.HO.at()[k];
-            v.ARBR_sumOL = w.OL.at()[k];
-            v.ARBR_sumHYC = w.HYC.at()[k];
-            v.ARBR_sumYCL = w.YCL.at()[k];
-            v.AR = o.AR[k];
-            v.BR = o.BR[k];
-            v.CR_M = o.CR_M[k];
-            v.CR_SumP1 = w.P1.at()[k];
-            v.CR_SumP2 = w.P2.at()[k];
-            v.CR_P1 = o.CR_P1[k];
-            v.CR_P2 = o.CR_P2[k];
-            v.CR = w.CRv.at()[k];
-            v.CR_M1 = o.CR_M1[k];
-            v.CR_M2 = o.CR_M2[k];
-            v.CR_M3 = o.CR_M3[k];
-            v.CR_M4 = o.CR_M4[k];
-            v.OSC = o.OSC[k];
-            v.OSCEMA = o.OSCEMA[k];
+        for (; k < b.count; ++k) {
+            double* bar = valuesOf(k);
+            for (int slot = 0; slot < kSlots; ++slot)
+                if (slot != kTrendSlot) bar[slot] = from[slot][k];
+            reinterpret_cast<LTStockValues*>(bar)->SAR_Lasttrend = o.SAR_Lasttrend[k];
         }
     }
 
