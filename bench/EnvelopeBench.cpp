@@ -1,15 +1,23 @@
 // The API envelope end to end on one body size: the request (default parameters, pretty JSON, body
 // cipher, Base64, signature, the posted JSON) and a reply of the same size decoded as the request
 // layer decodes it (the body's JSON, Base64, decipher, envelope JSON), against one memcpy and one
-// Base64 pass over the same bytes.
+// Base64 pass over the same bytes. A reference line times the parts of that work that the format
+// fixes, on the same bytes, so the goal can be read against them.
 #include "BenchRatio.h"
 
+#include "foundation/NSData_LTEncryption.h"
+#include "foundation/NSString_LTABStr.h"
 #include "net/LTHttpSession.h"
+#include "net/LTJsonWriter.h"
 #include "net/LTRequest.h"
 #include "net/LTResponse.h"
 
 #include "ApiServer.h"
 #include "PeerKeys.h"
+
+#include "platform/DeploySettings.h"
+
+#include <openssl/evp.h>
 
 #include <QDir>
 #include <QJsonArray>
@@ -50,7 +58,67 @@ QByteArray replyBody(const QJsonArray& list)
                                             {"data", QJsonObject{{"list", list}}}});
 }
 
+// The same maps and lists again, their texts shared: what making a reply's variants costs at least.
+QVariant containersOf(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QVariantMap) {
+        QVariantMap map;
+        const QVariantMap source = v.toMap();
+        for (auto it = source.cbegin(); it != source.cend(); ++it) map.insert(it.key(), containersOf(it.value()));
+        return map;
+    }
+    if (v.typeId() == QMetaType::QVariantList) {
+        QVariantList list;
+        const QVariantList source = v.toList();
+        list.reserve(source.size());
+        for (const QVariant& item : source) list.append(containersOf(item));
+        return list;
+    }
+    return v;
+}
+
 } // namespace
+
+// The work the envelope's format fixes, on the same bytes: the body cipher both ways (AES in CFB
+// mode through OpenSSL), Base64 both ways, the MD5 signature over the posted text, and the maps and
+// lists the reply's JSON becomes. Writing and reading the JSON texts themselves are left out.
+static void BM_EnvelopeFixedWork(benchmark::State& state)
+{
+    const QJsonArray list = rows(state.range(0));
+    QVariantMap params{{"list", list.toVariantList()}};
+    LTRequest::addDefaultParameters(params);
+    const QByteArray json = LTJsonWriter::indented(params);
+    LTHttpResult reply;
+    reply.status = 200;
+    reply.body = replyBody(list);
+    reply.mimeType = "application/json";
+    QVariant body;
+    LTHttpSession::decodeJson(reply, {QStringLiteral("application/json")}, &body);
+    const QString replyData = body.toMap().value(QStringLiteral("data")).toString();
+    const auto& settings = DeploySettings::shared();
+    const QString key = settings.string(QStringLiteral("bodyKey")), iv = settings.string(QStringLiteral("bodyIv"));
+    const QVariant replyTree = LTResponse::responseWithObj(body).rawDict();
+    EVP_MD_CTX* md5 = EVP_MD_CTX_new();
+    for (auto _ : state) {
+        const QByteArray cipher = NSData_LTEncryption::AES128_CFB_Encrypt_WithKey(json, key, iv).value_or(QByteArray());
+        const QByteArray text = cipher.toBase64();
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_DigestInit_ex(md5, EVP_md5(), nullptr);
+        EVP_DigestUpdate(md5, "data=", 5);
+        EVP_DigestUpdate(md5, text.constData(), size_t(text.size()));
+        EVP_DigestUpdate(md5, "&timestamp=1700000000000", 24);
+        EVP_DigestFinal_ex(md5, digest, &length);
+        benchmark::DoNotOptimize(digest[0]);
+        auto raw = NSString_LTABStr::lt_base64DecodeStrict(replyData);
+        const auto plain = NSData_LTEncryption::AES128_CFB_Decrypt_WithKey(std::move(raw).value_or(QByteArray()), key, iv);
+        benchmark::DoNotOptimize(plain->constData());
+        const QVariant tree = containersOf(replyTree);
+        benchmark::DoNotOptimize(tree.constData());
+    }
+    EVP_MD_CTX_free(md5);
+    state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
+}
 
 static void BM_EnvelopeEncodeDecode(benchmark::State& state)
 {
@@ -88,7 +156,12 @@ static void BM_MemcpyAndBase64(benchmark::State& state)
 
 BENCHMARK(BM_EnvelopeEncodeDecode)->Arg(4 * 1024)->Arg(200 * 1024);
 BENCHMARK(BM_MemcpyAndBase64)->Arg(4 * 1024)->Arg(200 * 1024);
+BENCHMARK(BM_EnvelopeFixedWork)->Arg(200 * 1024);
 QV_BENCH_RATIO("BM_EnvelopeEncodeDecode/4096", "BM_MemcpyAndBase64/4096")
 // Goal: a 200 KB body within 8 x the copy and Base64.
 QV_BENCH_GOAL("BM_EnvelopeEncodeDecode/204800", "BM_MemcpyAndBase64/204800", 8)
+// For reading the goal: what the fixed parts alone take against the same baseline, and the whole
+// envelope against them.
+QV_BENCH_RATIO("BM_EnvelopeFixedWork/204800", "BM_MemcpyAndBase64/204800")
+QV_BENCH_RATIO("BM_EnvelopeEncodeDecode/204800", "BM_EnvelopeFixedWork/204800")
 QV_BENCH_MAIN()

@@ -1,13 +1,17 @@
 // The K-line indicator engine: the full pass over 100,000 bars against one plain loop summing their
-// closes, and the last-bar update after a tick at 1,000 and at 100,000 bars.
+// closes and against the same indicators as plain loops over arrays (PlainIndicators.h), and the
+// last-bar update after a tick at 1,000 and at 100,000 bars.
 //
 // Goals: see the ratios at the end.
 #include "BenchRatio.h"
+#include "PlainIndicators.h"
 
 #include "chart/kline/LTStockMO.h"
 #include "chart/kline/LTStockParams.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
@@ -68,6 +72,51 @@ void BM_FullPass(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The bars' prices as arrays, and whether the plain loops give every value of the chart's pass.
+struct PlainRun {
+    plainind::Inputs in;
+    plainind::Outputs out;
+    bool sameAsChart = true;
+};
+
+PlainRun plainRunOf(int count)
+{
+    const LTStockMOList& bars = barsOf(count);
+    PlainRun run{{}, plainind::Outputs(size_t(count))};
+    for (const auto& b : bars) {
+        run.in.o.push_back(b->openPrice);
+        run.in.h.push_back(b->highestPrice);
+        run.in.l.push_back(b->lowestPrice);
+        run.in.c.push_back(b->closePrice);
+    }
+    plainind::pass(run.in, LTStockParams{}, run.out);
+    const auto fields = LTStockValues::doubleFields();
+    const std::vector<plainind::Array*> arrays = run.out.all();
+    for (size_t i = 0; i < bars.size(); ++i) {
+        for (size_t f = 0; f < fields.size(); ++f)
+            if (std::bit_cast<std::uint64_t>((*bars[i]).*fields[f].second) != std::bit_cast<std::uint64_t>((*arrays[f])[i]))
+                run.sameAsChart = false;
+        if (bars[i]->SAR_Lasttrend != bool(run.out.rising[i])) run.sameAsChart = false;
+    }
+    return run;
+}
+
+// The same indicators, one plain loop each over contiguous arrays, into arrays of their own.
+void BM_PlainLoopsBaseline(benchmark::State& state)
+{
+    PlainRun run = plainRunOf(int(state.range(0)));
+    if (!run.sameAsChart) {
+        state.SkipWithError("the plain loops do not give the chart's values");
+        return;
+    }
+    const LTStockParams params;
+    for (auto _ : state) {
+        plainind::pass(run.in, params, run.out);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // One tick on the running bar: the caller replaces the last bar's close and recomputes it in place.
 void BM_LastBarUpdate(benchmark::State& state)
 {
@@ -92,14 +141,16 @@ void repeated(benchmark::internal::Benchmark* b)
     });
 }
 BENCHMARK(BM_CloseSumBaseline)->Arg(100000)->Unit(benchmark::kMicrosecond)->Apply(repeated);
+BENCHMARK(BM_PlainLoopsBaseline)->Arg(100000)->Unit(benchmark::kMillisecond)->Apply(repeated);
 BENCHMARK(BM_FullPass)->Arg(100000)->Unit(benchmark::kMillisecond)->Apply(repeated);
 BENCHMARK(BM_LastBarUpdate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Apply(repeated);
 
 } // namespace
 
-// Goals: the full pass within 25 x the plain close loop; the last-bar update the same at both lengths
-// and under 1/1,000 of the full pass at 100,000 bars.
+// Goals: the full pass within 25 x the plain close loop and within the time of the plain indicator
+// loops; the last-bar update the same at both lengths and under 1/1,000 of the full pass at 100,000 bars.
 QV_BENCH_GOAL("BM_FullPass/100000/repeats:5_min", "BM_CloseSumBaseline/100000/repeats:5_min", 25)
+QV_BENCH_GOAL("BM_FullPass/100000/repeats:5_min", "BM_PlainLoopsBaseline/100000/repeats:5_min", 1.0)
 QV_BENCH_RATIO("BM_LastBarUpdate/100000/repeats:5_min", "BM_LastBarUpdate/1000/repeats:5_min")
 QV_BENCH_GOAL("BM_LastBarUpdate/100000/repeats:5_min", "BM_FullPass/100000/repeats:5_min", 0.001)
 QV_BENCH_MAIN()

@@ -6,6 +6,7 @@
 #include "model/LTDecimalText.h"
 #include "model/LTPublicData.h"
 #include "model/ZeroSpreadMo.h"
+#include "foundation/NSString_LTABStr.h"
 #include "platform/DisplaySettings.h"
 
 using LTDecimalText::valueWithoutGrouping;
@@ -75,24 +76,67 @@ void AccountInfoMO::setZeroSpread(const QVariant& dictOrNothing)
     setZeroSpread(isDict ? ZeroSpreadMo::objWithDict(dictOrNothing) : nullptr);
 }
 
-const QVariantList& AccountInfoMO::holdList() const
+AccountInfoMO::Positions::Positions(const Positions& other)
 {
-    applyPendingTexts();
-    return m_holdList;
+    const_cast<Positions&>(other).settle();
+    list = other.list;
+    rows = other.rows;
 }
 
-void AccountInfoMO::applyPendingTexts() const
+AccountInfoMO::Positions& AccountInfoMO::Positions::operator=(const Positions& other)
 {
-    for (size_t k = 0; k < m_pendingRows.size(); ++k) {
-        if (k + 4 < m_pendingRows.size()) m_rows[size_t(m_pendingRows[k + 4])].writer.prefetchSlots();
-        const qsizetype i = m_pendingRows[k];
-        FoldRow& row = m_rows[size_t(i)];
-        row.pendingListed = false;
-        QVariant& entry = m_holdList[i];
-        if (entry.typeId() == QMetaType::QVariantMap)
-            row.writer.apply(*static_cast<QVariantMap*>(entry.data()));
+    if (this != &other) {
+        const_cast<Positions&>(other).settle();
+        list = other.list;
+        rows = other.rows;
+        pending.clear();
     }
-    m_pendingRows.clear();
+    return *this;
+}
+
+void AccountInfoMO::Positions::listPending(qsizetype i)
+{
+    FoldRow& row = rows[size_t(i)];
+    if (row.pendingListed) return;
+    row.pendingListed = true;
+    pending.push_back(i);
+}
+
+void AccountInfoMO::Positions::writeEntry(qsizetype i, const HoldMO& hold)
+{
+    FoldRow& row = rows[size_t(i)];
+    // The entry becomes the position's dictionary, rewritten in place (indexed entries are dictionaries).
+    QVariant& entry = list[i];
+    if (entry.typeId() != QMetaType::QVariantMap) {
+        entry = QVariantMap();
+        row.writer.forget();
+    }
+    row.writer.write(hold, *static_cast<QVariantMap*>(entry.data()));
+    if (row.writer.hasPending()) listPending(i);
+}
+
+void AccountInfoMO::Positions::settle()
+{
+    for (size_t k = 0; k < pending.size(); ++k) {
+        if (k + 4 < pending.size()) rows[size_t(pending[k + 4])].writer.prefetchSlots();
+        const qsizetype i = pending[k];
+        FoldRow& row = rows[size_t(i)];
+        row.pendingListed = false;
+        if (row.record) {
+            const std::shared_ptr<const HoldMO> record = std::move(row.record);
+            writeEntry(i, *record);
+            row.pendingListed = false;
+        }
+        QVariant& entry = list[i];
+        if (entry.typeId() == QMetaType::QVariantMap) row.writer.apply(*static_cast<QVariantMap*>(entry.data()));
+    }
+    pending.clear();
+}
+
+const QVariantList& AccountInfoMO::holdList() const
+{
+    m_positions.settle();
+    return m_positions.list;
 }
 
 void AccountInfoMO::setHoldList(const QVariantList& list)
@@ -100,26 +144,26 @@ void AccountInfoMO::setHoldList(const QVariantList& list)
     // Main thread only, as every model.
     static quint64 lastVersion = 0;
     m_holdListVersion = ++lastVersion;
-    m_holdList = list;
+    m_positions = Positions();
+    m_positions.list = list;
     m_foldBuilt = false;
-    m_rows.clear();
-    m_pendingRows.clear();
     m_rowsByOrderId.clear();
     m_nextRow = 0;
 }
 
 bool AccountInfoMO::removeHolds(const QSet<QString>& orderIds)
 {
-    applyPendingTexts();
+    m_positions.settle();
     QVariantList kept;
-    kept.reserve(m_holdList.size());
-    for (const QVariant& v : std::as_const(m_holdList)) {
+    const QVariantList& all = m_positions.list;
+    kept.reserve(all.size());
+    for (const QVariant& v : all) {
         const int t = v.typeId();
         const bool isDict = t == QMetaType::QVariantMap || t == QMetaType::QVariantHash;
         if (isDict && orderIds.contains(entryText(LTModelValue::mapValue(v), "orderId"))) continue;
         kept.append(v);
     }
-    if (kept.size() == m_holdList.size()) return false;
+    if (kept.size() == all.size()) return false;
     setHoldList(kept);
     buildFold();
     publishFold();
@@ -159,21 +203,23 @@ void AccountInfoMO::addRow(const FoldRow& row, bool subtract)
 // decimal sums are exact, so this equals summing the list again.
 void AccountInfoMO::buildFold()
 {
-    applyPendingTexts();
-    m_rows.clear();
+    m_positions.settle();
+    const QVariantList& list = m_positions.list;
+    std::vector<FoldRow>& rows = m_positions.rows;
+    rows.clear();
     m_rowsByOrderId.clear();
     m_gross = m_net = m_margin = m_overnight = Decimal();
-    m_rows.reserve(size_t(m_holdList.size()));
-    for (qsizetype i = 0; i < m_holdList.size(); ++i) {
-        const QVariant& v = m_holdList.at(i);
+    rows.reserve(size_t(list.size()));
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QVariant& v = list.at(i);
         const int t = v.typeId();
         const bool isDict = t == QMetaType::QVariantMap || t == QMetaType::QVariantHash;
-        m_rows.push_back(isDict ? rowOf(LTModelValue::mapValue(v)) : FoldRow());
-        if (isDict) m_rowsByOrderId[m_rows.back().orderId].append(i);
-        addRow(m_rows.back(), false);
+        rows.push_back(isDict ? rowOf(LTModelValue::mapValue(v)) : FoldRow());
+        if (isDict) m_rowsByOrderId[rows.back().orderId].append(i);
+        addRow(rows.back(), false);
     }
-    for (const QList<qsizetype>& rows : std::as_const(m_rowsByOrderId))
-        if (rows.size() == 1) m_rows[size_t(rows.constFirst())].onlyEntryOfItsId = true;
+    for (const QList<qsizetype>& indexes : std::as_const(m_rowsByOrderId))
+        if (indexes.size() == 1) rows[size_t(indexes.constFirst())].onlyEntryOfItsId = true;
     m_nextRow = 0;
     m_foldBuilt = true;
 }
@@ -195,61 +241,77 @@ void AccountInfoMO::publishFold()
         marginRatio = QStringLiteral("--");
 }
 
-void AccountInfoMO::replaceRow(qsizetype i, const HoldMO& hold)
+void AccountInfoMO::replaceRow(qsizetype i, const HoldMO& hold, const std::shared_ptr<HoldMO>* record)
 {
-    FoldRow& row = m_rows[size_t(i)];
-    // The entry becomes the position's dictionary, rewritten in place (indexed entries are dictionaries).
-    QVariant& entry = m_holdList[i];
-    if (entry.typeId() != QMetaType::QVariantMap) {
-        entry = QVariantMap();
-        row.writer.forget();
-    }
-    const bool fixedAsBefore = row.writer.write(hold, *static_cast<QVariantMap*>(entry.data()));
-    if (row.writer.hasPending() && !row.pendingListed) {
-        row.pendingListed = true;
-        m_pendingRows.push_back(i);
+    FoldRow& row = m_positions.rows[size_t(i)];
+    if (record) {
+        // The entry is written when the list is read.
+        if (row.record.get() != record->get()) row.record = *record;
+        m_positions.listPending(i);
+    } else {
+        row.record.reset();
+        m_positions.writeEntry(i, hold);
     }
     addRow(row, true);
     row.gross = hold.realTimeProfitLossValue();
     row.net = hold.plFeeAmountValue();
-    // Margin and overnight charge are read again only when a field besides the recomputed ones changed.
-    if (!fixedAsBefore) {
+    // Margin and overnight charge are read again only when their texts or the voucher flag changed.
+    using NSString_LTABStr::lt_sameText;
+    if (!row.marginKnown || row.juan != hold.isJuan || !lt_sameText(row.marginText, hold.buyMoney)
+        || !lt_sameText(row.overnightText, hold.deferred)) {
         // A voucher position's margin and overnight charge are not the account's.
         row.margin = hold.isJuan ? Decimal() : valueWithoutGrouping(hold.buyMoney);
         row.overnight = hold.isJuan ? Decimal() : valueWithoutGrouping(hold.deferred);
+        row.marginText = hold.buyMoney;
+        row.overnightText = hold.deferred;
+        row.juan = hold.isJuan;
+        row.marginKnown = true;
     }
     addRow(row, false);
 }
 
-void AccountInfoMO::replaceRows(const HoldMO& hold)
+void AccountInfoMO::replaceRows(const HoldMO& hold, const std::shared_ptr<HoldMO>* record)
 {
+    const std::vector<FoldRow>& rows = m_positions.rows;
     const qsizetype next = m_nextRow;
-    if (next < qsizetype(m_rows.size()) && m_rows[size_t(next)].onlyEntryOfItsId
-        && m_rows[size_t(next)].orderId == hold.orderId) {
-        replaceRow(next, hold);
+    if (next < qsizetype(rows.size()) && rows[size_t(next)].onlyEntryOfItsId
+        && NSString_LTABStr::lt_sameText(rows[size_t(next)].orderId, hold.orderId)) {
+        replaceRow(next, hold, record);
         m_nextRow = next + 1;
         return;
     }
     const auto it = m_rowsByOrderId.constFind(hold.orderId);
     if (it == m_rowsByOrderId.cend()) return;
-    for (qsizetype i : it.value()) replaceRow(i, hold);
+    for (qsizetype i : it.value()) replaceRow(i, hold, record);
     m_nextRow = it.value().constLast() + 1;
 }
 
 void AccountInfoMO::reloadPLWithHoldMo(const HoldMO& hold)
 {
-    if (m_holdList.isEmpty()) return;
+    if (m_positions.list.isEmpty()) return;
     if (!m_foldBuilt) buildFold();
-    replaceRows(hold);
+    replaceRows(hold, nullptr);
     publishFold();
 }
 
 void AccountInfoMO::reloadPLWithHoldMos(const QList<std::shared_ptr<HoldMO>>& holds)
 {
-    if (m_holdList.isEmpty() || holds.isEmpty()) return;
+    if (m_positions.list.isEmpty() || holds.isEmpty()) return;
     if (!m_foldBuilt) buildFold();
-    for (const auto& hold : holds)
-        if (hold) replaceRows(*hold);
+    // The records and rows a few positions ahead are asked for while one is folded: a batch
+    // usually comes in list order.
+    constexpr qsizetype kAhead = 4;
+    const qsizetype n = holds.size();
+    const std::vector<FoldRow>& rows = m_positions.rows;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i + kAhead < n && holds[i + kAhead]) holds[i + kAhead]->prefetchFigures();
+        if (const size_t r = size_t(m_nextRow + kAhead); r < rows.size()) {
+            __builtin_prefetch(&rows[r]);
+            __builtin_prefetch(reinterpret_cast<const char*>(&rows[r]) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(&rows[r]) + 128);
+        }
+        if (holds[i]) replaceRows(*holds[i], &holds[i]);
+    }
     publishFold();
 }
 

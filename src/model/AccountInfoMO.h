@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <memory>
+
 #include <vector>
 
 class HoldMO;
@@ -53,8 +55,9 @@ public:
 
     // Writes the position's new values into its entry of holdList and folds the account again.
     void reloadPLWithHoldMo(const HoldMO& hold);
-    // The same for several positions, with the account's figures worked out once at the end;
-    // the result equals one reloadPLWithHoldMo per position in list order.
+    // The same for several positions, with the account's figures worked out once at the end. The
+    // account keeps the records: holdList, when next read, holds each one's dictionary as the
+    // record then stands. The figures equal one reloadPLWithHoldMo per position in list order.
     void reloadPLWithHoldMos(const QList<std::shared_ptr<HoldMO>>& holds);
 
     QString marginRatio_fmt() const { return marginRatio + u'%'; }
@@ -72,31 +75,54 @@ public:
     LTAttributedString voucherAmount_abs() const;
 
 private:
-    // One position's share of the fold, read once from its dictionary, and the writer that keeps
-    // that dictionary up to date.
+    // One position's share of the fold, and what keeps its entry of holdList up to date.
     struct FoldRow {
         QString orderId;
         Decimal gross, net, margin, overnight;
+        // The texts and the voucher flag margin and overnight were last read from: they are read
+        // again only when one of them changed.
+        QString marginText, overnightText;
+        bool juan = false;
+        bool marginKnown = false;
         bool onlyEntryOfItsId = false;
         bool pendingListed = false;
+        // The record a live pass took: the entry becomes its dictionary when the list is read.
+        std::shared_ptr<const HoldMO> record;
         HoldDictWriter writer;
+    };
+    // The position list with what live passes have not yet written into it. A copy takes the list
+    // as a read would find it.
+    struct Positions {
+        QVariantList list;
+        std::vector<FoldRow> rows;
+        std::vector<qsizetype> pending;  // rows whose entry waits for a record or texts
+
+        Positions() = default;
+        Positions(const Positions& other);
+        Positions& operator=(const Positions& other);
+        Positions(Positions&&) = default;
+        Positions& operator=(Positions&&) = default;
+
+        // Writes every waiting record and text into its entry.
+        void settle();
+        // Brings the entry of row i up to the record (the texts may wait in the row's writer).
+        void writeEntry(qsizetype i, const HoldMO& hold);
+        void listPending(qsizetype i);
     };
     void buildFold();
     static FoldRow rowOf(const QVariantMap& entry);
-    void replaceRows(const HoldMO& hold);
-    void replaceRow(qsizetype i, const HoldMO& hold);
+    void replaceRows(const HoldMO& hold, const std::shared_ptr<HoldMO>* record);
+    void replaceRow(qsizetype i, const HoldMO& hold, const std::shared_ptr<HoldMO>* record);
     void addRow(const FoldRow& row, bool subtract);
     void publishFold();
-    void applyPendingTexts() const;
 
     std::shared_ptr<ZeroSpreadMo> m_zeroSpread;
-    // A live pass keeps each position's new texts in its row; they reach holdList when it is read
-    // (mutable for that), so a pass touches no dictionary whose fixed fields stayed the same.
-    mutable QVariantList m_holdList;
+    // A live pass keeps each position's record (or its new texts) in its row; they reach holdList
+    // when it is read (mutable for that), so a pass touches no dictionary and no field of a record
+    // it does not fold.
+    mutable Positions m_positions;
     quint64 m_holdListVersion = 0;
     bool m_foldBuilt = false;
-    mutable std::vector<FoldRow> m_rows;
-    mutable std::vector<qsizetype> m_pendingRows;
     QHash<QString, QList<qsizetype>> m_rowsByOrderId;
     qsizetype m_nextRow = 0;  // a batch usually comes in list order: the row to try first
     Decimal m_gross, m_net, m_margin, m_overnight;

@@ -234,6 +234,10 @@ bool HoldMO::sellingOfType() const
 
 void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
 {
+    // What the pass reads and writes lies from `code` to the end of the record: asking for all of
+    // it at once lets the lines arrive together rather than one after the other.
+    for (const char* p = reinterpret_cast<const char*>(&code); p < reinterpret_cast<const char*>(this + 1); p += 64)
+        __builtin_prefetch(p, 1);
     if (quote.code != code) return;
     buy = quote.buy;
     sell = quote.sell;

@@ -135,6 +135,15 @@ public:
     // reads them; the value a quote's recomputation wrote stands while the text is still that one.
     Decimal realTimeProfitLossValue() const;
     Decimal plFeeAmountValue() const;
+    // Asks the processor for what the account's fold reads of this record (its order id, its
+    // profit, margin and overnight texts and their numbers). A hint only; nothing changes.
+    void prefetchFigures() const
+    {
+        for (const void* p : {static_cast<const void*>(&orderId), static_cast<const void*>(&realTimeProfitLoss),
+                              static_cast<const void*>(&buyMoney), static_cast<const void*>(&m_writtenGross),
+                              static_cast<const void*>(&m_writtenNet)})
+            __builtin_prefetch(p);
+    }
     // Pips of the stop price `curPrice` from the reference `price`, positive on its proper side;
     // "" when the stop is empty or no pip size is known.
     QString stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const;

@@ -17,7 +17,6 @@
 #include "platform/Scheduler.h"
 
 #include <QDateTime>
-#include <QCryptographicHash>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,8 +24,11 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <openssl/evp.h>
+
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -91,15 +93,20 @@ QByteArray toBase64(const QByteArray& bytes)
     return text;
 }
 
-// The signature of an envelope: MD5 over "data=<data>&timestamp=<t>", in hexadecimal.
+// The signature of an envelope: MD5 over "data=<data>&timestamp=<t>", in lower-case hexadecimal.
 QByteArray signatureOf(QByteArrayView data, const QByteArray& t)
 {
-    QCryptographicHash md5(QCryptographicHash::Md5);
-    md5.addData(QByteArrayView("data="));
-    md5.addData(data);
-    md5.addData(QByteArrayView("&timestamp="));
-    md5.addData(t);
-    return md5.result().toHex();
+    struct Free {
+        void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+    };
+    const std::unique_ptr<EVP_MD_CTX, Free> ctx(EVP_MD_CTX_new());
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) return QByteArray();
+    for (QByteArrayView part : {QByteArrayView("data="), data, QByteArrayView("&timestamp="), QByteArrayView(t)})
+        EVP_DigestUpdate(ctx.get(), part.data(), size_t(part.size()));
+    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) return QByteArray();
+    return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
 }
 
 // The signed envelope as bytes: Base64, decimal digits and hexadecimal digits only, so its JSON

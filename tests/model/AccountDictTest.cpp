@@ -307,3 +307,55 @@ TEST_F(AccountDict, PassesNobodyReadReachTheListWhenItIsRead)
         }
     }
 }
+
+// The records a pass folded stay the account's until the list is read: dropped by their owner in
+// between, they still reach the list as the pass left them; one reloaded by itself afterwards
+// reaches it as reloaded; an account assigned from one with unread passes takes its list as a read
+// would have found it, whatever the records do later.
+TEST_F(AccountDict, UnreadPassesKeepTheirRecordsForTheList)
+{
+    enum class After { OwnerDropsRecords, OneReloadedAlone, AssignedThenChanged };
+    struct Case {
+        const char* what;
+        After after;
+    };
+    const Case cases[] = {
+        {"the owner drops its records", After::OwnerDropsRecords},
+        {"one record reloaded by itself, as another copy", After::OneReloadedAlone},
+        {"an account assigned from it, the records changed afterwards", After::AssignedThenChanged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        holds.clear();
+        for (int i = 0; i < 3; ++i) holds.append(position(i));
+        account = accountOf(holds);
+        pass(*account, holds);
+        pass(*account, holds);
+        QList<QVariantMap> expected;
+        for (const auto& h : holds) expected.append(h->objToDict());
+        std::shared_ptr<AccountInfoMO> readFrom = account;
+        switch (c.after) {
+        case After::OwnerDropsRecords:
+            holds.clear();
+            break;
+        case After::OneReloadedAlone: {
+            HoldMO alone = *holds.at(1);
+            alone.showInWindow = true;
+            alone.fee = QStringLiteral("2.25");
+            account->reloadPLWithHoldMo(alone);
+            expected[1] = alone.objToDict();
+            break;
+        }
+        case After::AssignedThenChanged:
+            readFrom = std::make_shared<AccountInfoMO>();
+            *readFrom = *account;
+            for (const auto& h : holds) h->stopLossPoint = QStringLiteral("15");
+            pass(*account, holds);
+            break;
+        }
+        ASSERT_EQ(readFrom->holdList().size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(readFrom->holdList().at(i).toMap(), expected.at(i)) << "entry " << i;
+        expectFiguresOfAFreshFold(*readFrom, c.what);
+    }
+}

@@ -4,8 +4,10 @@
 struct LTStockParams;
 
 // The indicator engine behind LTStockMO's pass operations.
-// The full pass slides window sums and window extremes (monotonic queues), so its cost per bar does
-// not grow with the periods except for the BOLL and CCI deviations, which are window scans.
+// The full pass goes through the bars in blocks: it copies a block's prices into contiguous arrays,
+// runs one loop per indicator over them and then writes every bar's values in one go. Window sums
+// slide and window extremes come from running extremes, so its cost per bar does not grow with the
+// periods except for the BOLL and CCI deviations, which are window scans.
 class LTStockCalculator final {
 public:
     static void fullPass(LTStockMOList& bars, const LTStockParams& params);
