@@ -146,7 +146,9 @@ bool Peer::start(const PeerOptions& options)
     if (!m_stateFile.isEmpty()) {
         QString readError;
         const std::optional<QJsonObject> state = PeerState::read(m_stateFile, &readError);
-        if (state) {
+        if (state && state->isEmpty()) {
+            qCInfo(lcPeer).noquote() << "peer: no state in" << m_stateFile << "yet; it is written at the first login";
+        } else if (state) {
             m_restoring = true;
             PeerState::restore(*state, *m_socketSessions, *account, *m_trading);
             m_restoring = false;
