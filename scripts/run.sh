@@ -12,6 +12,10 @@ else
   echo "The client keeps its settings and login in $QV_CONFIG_DIR: after you log in, later runs start logged in."
   echo "To start logged out again: rm -rf $QV_CONFIG_DIR"
 fi
+if [ -n "$state_file" ]; then
+  echo "The simulated broker keeps its sessions and favourites in $state_file, so it still knows that login;"
+  echo "without that file it answers the kept login as expired and the client asks for a new one."
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): the client runs on a virtual X display"
   echo "(xvfb-run) where no window can be seen. Run it from a desktop session, or use 'make screenshot'"

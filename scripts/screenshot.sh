@@ -9,6 +9,8 @@ seconds=${SCREENSHOT_SECONDS:-8}
 # A config folder of its own, so that neither the login of `make run` nor an earlier picture's is reused.
 QV_CONFIG_DIR=$(mktemp -d "${TMPDIR:-/tmp}/qv-shot-config-XXXXXX")
 export QV_CONFIG_DIR
+# Its broker keeps no sessions either.
+PEER_STATE_FILE=
 source scripts/peer-env.sh "$build"
 trap 'kill $PEER_PID 2>/dev/null || true; rm -rf "$QV_CONFIG_DIR"' EXIT
 read -r _ user password < <(grep '^demo ' "$run_dir/peer.log")

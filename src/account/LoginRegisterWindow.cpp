@@ -217,7 +217,8 @@ void LoginRegisterWindow::createView()
     m_voiceAuthLab->hide();
 
     m_otherLoginView = new QWidget(m_rightView);
-    m_otherLoginView->setGeometry(0, kHeight - 60, int(continerW), 60);
+    // Low in the window, so a notice of two lines fits above the buttons.
+    m_otherLoginView->setGeometry(0, kHeight - 42, int(continerW), 42);
     m_otherLoginView->lower();
 
     const double areaBottom = kAccountY + txfh;
@@ -371,10 +372,11 @@ void LoginRegisterWindow::reloadRightView()
     m_submitBtn->setGeometry(int(leftM), int(passBottom + (withCode ? 48 : 54)), int(txfw), int(txfh));
     m_submitBtn->setText(m_isLogin ? lsk("LSK_1_1") : lsk("LSK_1_2"));
     m_keepBtn->move(33, int(passBottom + 11));
-    // The first place of the submit button: the link and the notice stand under it on the login tab.
+    // The first place of the submit button: the link and the notice stand under it on the login tab,
+    // the notice under the link (beside it, a notice of two lines would run under the link).
     const double firstSubmitBottom = kAccountY + txfh + 18 + txfh + 54 + txfh;
     m_forgetBtn->move(m_forgetBtn->x(), int(firstSubmitBottom + 4));
-    m_otherErrorLab->move(int(leftM), int(firstSubmitBottom + 18));
+    m_otherErrorLab->move(int(leftM), int(firstSubmitBottom + 4 + 30 + 2));
 }
 
 void LoginRegisterWindow::checkHideEmailView()

@@ -518,6 +518,42 @@ TEST_F(LoginWindow, TheCloseButtonQuitsThroughTheNormalPath)
     EXPECT_EQ(exits, 1);
 }
 
+TEST_F(LoginWindow, TheLostLoginNoticeStandsClearOfTheLinkAndTheOutsideAccountButtonsInEveryLanguage)
+{
+    open();
+    // The client's own notice, and a server's message as long as two lines.
+    const QString longMessage = QStringLiteral("Your session has ended because your account was used to log in on another "
+                                               "device or the login expired. Please log in again.");
+    for (const QVariant& language : WQLanguage::locLanguages()) {
+        const QString code = language.toMap().value(QStringLiteral("i18nCode")).toString();
+        for (const QString& message : {QString(), longMessage}) {
+            SCOPED_TRACE(code.toStdString() + (message.isEmpty() ? " own notice" : " server message"));
+            WQLanguage::setLanguage(code);
+            NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+            LTPublicData::sharedData().otherLoginErrorMsg = message;
+            win->setIsOtherLogin(true);
+            QLabel* notice = win->otherErrorLabel();
+            ASSERT_TRUE(notice->isVisible());
+            ASSERT_FALSE(notice->text().isEmpty());
+            // What the notice paints: its wrapped text from the label's top left.
+            const QRect text = notice->fontMetrics()
+                                   .boundingRect(QRect(0, 0, notice->width(), 1000), Qt::TextWordWrap | Qt::AlignLeft, notice->text())
+                                   .translated(notice->pos());
+            EXPECT_LE(text.height(), notice->height()) << "not cut";
+            EXPECT_TRUE(win->rightView()->rect().contains(text)) << "inside the window";
+            EXPECT_FALSE(text.intersects(win->forgetButton()->geometry())) << "clear of the link";
+            EXPECT_FALSE(text.intersects(win->loginButton()->geometry())) << "clear of the submit button";
+            for (QPushButton* b : win->oauthButtons())
+                EXPECT_FALSE(text.intersects(QRect(b->mapTo(win->rightView(), QPoint(0, 0)), b->size()))) << "clear of the outside-account buttons";
+        }
+    }
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+    LTPublicData::sharedData().otherLoginErrorMsg.clear();
+    win->setIsOtherLogin(true);
+    TestSupport::saveScreenshot(win.get(), QStringLiteral("login_tab_lost_login_notice"));
+}
+
 TEST_F(LoginWindow, ScreenshotsOfBothTabsInBothThemesAndTwoLanguages)
 {
     struct Case { const char* language; bool day; };

@@ -82,7 +82,16 @@ int main(int argc, char** argv)
     const QCommandLineOption demoPositions(QStringLiteral("demo-positions"),
                                            QStringLiteral("Open n positions of 0.01 lots on the demo account, spread over its favourites (its balance raised for their margin)."),
                                            QStringLiteral("n"));
-    parser.addOptions({deployOut, timeLimit, plainHttp, portBase, quoteRate, demoTrades, products, demoFavorites, demoPositions, noAccountPushes});
+    const QCommandLineOption stateFile(QStringLiteral("state-file"),
+                                       QStringLiteral("Keep the sessions, the favourites and the registered accounts in this file "
+                                                      "(mode 0600) across runs: read at start, written at every change."),
+                                       QStringLiteral("path"));
+    const QCommandLineOption endLostSessions(
+        QStringLiteral("end-lost-sessions"),
+        QStringLiteral("Answer a trade token this broker does not hold as a lost session on every channel (API \"00019\" "
+                       "or \"00020\", push message 201), instead of opening a trading account for it."));
+    parser.addOptions({deployOut, timeLimit, plainHttp, portBase, quoteRate, demoTrades, products, demoFavorites, demoPositions,
+                       noAccountPushes, stateFile, endLostSessions});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -91,6 +100,8 @@ int main(int argc, char** argv)
     options.deployOut = parser.value(deployOut);
     options.plainHttp = parser.isSet(plainHttp);
     options.accountPushes = !parser.isSet(noAccountPushes);
+    options.stateFile = parser.value(stateFile);
+    options.endLostSessions = parser.isSet(endLostSessions);
     bool ok = true;
     options.timeLimitSeconds = parser.value(timeLimit).toInt(&ok);
     if (!ok || options.timeLimitSeconds <= 0) {
@@ -157,9 +168,9 @@ int main(int argc, char** argv)
     // Every list of the strategy page shows each product once.
     peer.strategy().productsPerCategory = int(peer.market().products().size());
     if (parser.isSet(demoTrades)) {
-        // The account is kept across logins; the login only sets its token.
+        // The account is kept across logins; the login only sets its token (a kept session's stays).
         auto& trading = peer.trading();
-        trading.addUser(PeerAccount::kDemoUuid, QString());
+        if (!trading.accountOf(PeerAccount::kDemoUuid)) trading.addUser(PeerAccount::kDemoUuid, QString());
         if (auto* a = trading.accountOf(PeerAccount::kDemoUuid)) {
             const auto* eur = peer.market().product(QStringLiteral("EURUSD"));
             const auto* gold = peer.market().product(QStringLiteral("XAUUSD"));
@@ -178,7 +189,7 @@ int main(int argc, char** argv)
     }
     if (positionCount > 0) {
         auto& trading = peer.trading();
-        trading.addUser(PeerAccount::kDemoUuid, QString());
+        if (!trading.accountOf(PeerAccount::kDemoUuid)) trading.addUser(PeerAccount::kDemoUuid, QString());
         const QStringList codes = peer.account() && !peer.account()->favorites.isEmpty()
                                       ? peer.account()->favorites
                                       : QStringList{peer.market().products().constFirst().code};

@@ -11,7 +11,6 @@
 
 namespace {
 
-ApiReply notLoggedIn() { return ApiReply::error(QStringLiteral("401"), QStringLiteral("please log in")); }
 ApiReply missing(const char* key)
 {
     return ApiReply::error(QStringLiteral("10001"), QStringLiteral("%1 is required").arg(QLatin1String(key)));
@@ -20,7 +19,10 @@ ApiReply missing(const char* key)
 // A handler that answers a fixed payload to a logged-in user.
 ApiHandler forUser(const std::shared_ptr<PeerAccount>& account, QJsonValue payload)
 {
-    return [account, payload](const ApiCall& c) { return account->signedIn(c) ? ApiReply::ok(payload) : notLoggedIn(); };
+    return [account, payload](const ApiCall& c) {
+        if (auto refused = account->refusal(c)) return *refused;
+        return ApiReply::ok(payload);
+    };
 }
 
 QJsonObject reminder(int id, const char* code, const char* price)
@@ -68,7 +70,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
               forUser(account, QJsonObject{{QStringLiteral("totalExp"), QStringLiteral("320")}, {QStringLiteral("status"), 1},
                                            {QStringLiteral("email"), PeerAccount::kDemoUser}, {QStringLiteral("emailActive"), true}}));
     route(api, QStringLiteral("api/user/ay/status/select"), "rechargeVersionNo:n", Open, [account](const ApiCall& c) {
-        if (!account->signedIn(c)) return notLoggedIn();
+        if (auto refused = account->refusal(c)) return *refused;
         if (!c.params.contains(QStringLiteral("rechargeVersionNo"))) return missing("rechargeVersionNo");
         return ApiReply::ok(QJsonObject{{QStringLiteral("countryId"), QStringLiteral("DE")}, {QStringLiteral("currency"), QStringLiteral("USD")},
                                         {QStringLiteral("continent"), QStringLiteral("EU")}, {QStringLiteral("aboutYouStatus"), 0}});
@@ -77,7 +79,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
               forUser(account, QJsonArray{QJsonObject{{QStringLiteral("rechargeAmount"), QStringLiteral("100")}, {QStringLiteral("giveAmount"), QStringLiteral("20")}}}));
     // "api/user/voucher/select/about/you/frame": PeerRewards
     route(api, QStringLiteral("api/recharge/pop/gift/cycle"), "type:s versionNo:n", Open, [account](const ApiCall& c) {
-        if (!account->signedIn(c)) return notLoggedIn();
+        if (auto refused = account->refusal(c)) return *refused;
         if (!c.params.contains(QStringLiteral("versionNo"))) return missing("versionNo");
         return ApiReply::ok(QJsonObject{{QStringLiteral("rechargeType"), account->deposited ? 2 : 1},
                                         {QStringLiteral("rechargeAmount"), QStringLiteral("100")}, {QStringLiteral("giveAmount"), QStringLiteral("30")},
@@ -93,7 +95,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
     auto failed = [] { return ApiReply::error(PeerAlerts::kFailCode, QStringLiteral("alerts are unavailable")); };
     route(api, QStringLiteral("api/quotation/reminder/list"), "page:n pageSize:n latestTime:n code:t excode:t", Open,
           [account, failing, failed](const ApiCall& c) {
-              if (!account->signedIn(c)) return notLoggedIn();
+              if (auto refused = account->refusal(c)) return *refused;
               if (failing("api/quotation/reminder/list")) return failed();
               const QString code = c.text(QStringLiteral("code"));
               const qint64 pageNo = c.params.contains(u"page") ? c.params.value(u"page").toInteger() : 1;
@@ -115,7 +117,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
         return ApiReply::ok(list);
     });
     route(api, QStringLiteral("api/quotation/reminder/delete"), "pid:s", Open, [account, failing, failed](const ApiCall& c) {
-        if (!account->signedIn(c)) return notLoggedIn();
+        if (auto refused = account->refusal(c)) return *refused;
         if (failing("api/quotation/reminder/delete")) return failed();
         const QString pid = c.text(QStringLiteral("pid"));
         if (pid.isEmpty()) return missing("pid");
@@ -123,7 +125,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
         return ApiReply::ok();
     });
     route(api, QStringLiteral("api/quotation/reminder/batch/delete"), "pids:a", Open, [account, failing, failed](const ApiCall& c) {
-        if (!account->signedIn(c)) return notLoggedIn();
+        if (auto refused = account->refusal(c)) return *refused;
         if (failing("api/quotation/reminder/batch/delete")) return failed();
         // The ids come as a comma-joined text or as a list.
         QStringList pids;
@@ -140,7 +142,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
     // ---- Message centre: the five lists, twenty a page, and the unread counts per user
     for (const QString& kind : PeerMessages::kKinds) {
         route(api, QStringLiteral("api/mc/select/") + kind, "page:n! pageSize:n!", Open, [account, kind](const ApiCall& c) {
-            if (!account->signedIn(c)) return notLoggedIn();
+            if (auto refused = account->refusal(c)) return *refused;
             const auto& store = *account->messages;
             if (store.failing.contains(kind)) return ApiReply::error(PeerMessages::kFailCode, QStringLiteral("messages are unavailable"));
             if (store.dataAsObject.contains(kind)) return ApiReply::ok(QJsonObject{{QStringLiteral("list"), store.list(kind, c.language())}});
@@ -148,7 +150,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
         });
     }
     route(api, QStringLiteral("api/mc/select/unread"), "", Open, [account](const ApiCall& c) {
-        if (!account->signedIn(c)) return notLoggedIn();
+        if (auto refused = account->refusal(c)) return *refused;
         if (account->messages->unreadFails) return ApiReply::error(PeerMessages::kFailCode, QStringLiteral("messages are unavailable"));
         return ApiReply::ok(account->messages->unread(c.uuid()));
     });

@@ -20,6 +20,8 @@ class QHttpServerRequest;
 class QHttpServerResponder;
 
 using ApiHandler = std::function<ApiReply(const ApiCall&)>;
+// The answer to a call whose session the broker does not hold, or nothing to let the call through.
+using SessionGate = std::function<std::optional<ApiReply>(const ApiCall&)>;
 
 // The broker's API: reads the enciphered and signed request envelope (POST body or GET query
 // {"t", "data", "sign"}), checks the signature, deciphers the parameters, hands them to the
@@ -45,6 +47,14 @@ public:
     // there; it is taken off before routing. Empty by default.
     void setBasePath(const QString& basePath) { m_basePath = basePath; }
     bool hasRoute(const QString& path) const { return m_routes.contains(path); }
+
+    // The endpoints that act for the logged-in user ask the gate first (EndpointRules' LoggedIn
+    // routes and the few that check the user themselves); without a gate every call goes through.
+    void setSessionGate(SessionGate gate) { m_sessionGate = std::move(gate); }
+    std::optional<ApiReply> lostSession(const ApiCall& call) const
+    {
+        return m_sessionGate ? m_sessionGate(call) : std::nullopt;
+    }
 
     const QList<RecordedRequest>& requests() const { return m_requests; }
     QList<RecordedRequest> requestsTo(const QString& path) const;
@@ -78,6 +88,7 @@ private:
     PeerKeys m_keys;
     QString m_basePath;
     QHash<QString, ApiHandler> m_routes;
+    SessionGate m_sessionGate;
     QList<RecordedRequest> m_requests;
     void keepHeld(QHttpServerResponder& responder, std::optional<ApiReply> reply);
     void forgetHeld(size_t index);

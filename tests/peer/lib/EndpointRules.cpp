@@ -101,7 +101,11 @@ QJsonArray page(const QJsonArray& all, qint64 pageNo, qint64 pageSize)
 
 void route(ApiServer& api, const QString& path, const char* rule, Access access, ApiHandler handler)
 {
-    api.route(path, [rule, access, handler = std::move(handler)](const ApiCall& call) {
+    api.route(path, [&api, rule, access, handler = std::move(handler)](const ApiCall& call) {
+        // A lost session is answered as such before anything else is looked at, as a server's
+        // session filter does.
+        if (access == LoggedIn)
+            if (auto lost = api.lostSession(call)) return *lost;
         if (auto error = check(call, rule, access)) return *error;
         return handler(call);
     });

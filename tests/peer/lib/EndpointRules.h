@@ -12,6 +12,8 @@
 // or a value of the wrong kind is answered with an error and logged, so that a client mistake shows.
 namespace EndpointRules {
 
+// LoggedIn: the call needs a user id and a trade token ("401" without them), and the API server's
+// session gate answers a session the broker does not hold.
 enum Access { Open, LoggedIn };
 
 static inline const QString kUnexpectedKey = QStringLiteral("9005");

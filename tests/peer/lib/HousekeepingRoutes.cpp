@@ -20,7 +20,8 @@ namespace HousekeepingRoutes {
 void install(ApiServer& api, const PeerEndpoints& endpoints)
 {
     // The questionnaire prompt: not due; ask again after the delay.
-    api.route(QStringLiteral("api/user/get/update/info"), [](const ApiCall& c) {
+    api.route(QStringLiteral("api/user/get/update/info"), [&api](const ApiCall& c) {
+        if (auto lost = api.lostSession(c)) return *lost;
         if (!c.loggedIn()) return ApiReply::error(QStringLiteral("401"), QStringLiteral("please log in"));
         return ApiReply::ok(QJsonObject{{QStringLiteral("ifShowAyUpdate"), false}, {QStringLiteral("delaySec"), 600},
                                         {QStringLiteral("url"), QString()}});
@@ -62,8 +63,9 @@ void install(ApiServer& api, const PeerEndpoints& endpoints)
         return ApiReply::ok(QJsonObject{{QStringLiteral("roomId"), QStringLiteral("room-1")}, {QStringLiteral("uid"), uid}});
     });
 
-    auto pushRegistration = [](const char* tokenKey) {
-        return [tokenKey](const ApiCall& c) {
+    auto pushRegistration = [&api](const char* tokenKey) {
+        return [&api, tokenKey](const ApiCall& c) {
+            if (auto lost = api.lostSession(c)) return *lost;
             if (!c.loggedIn()) return ApiReply::error(QStringLiteral("401"), QStringLiteral("please log in"));
             if (c.text(QLatin1String(tokenKey)).isEmpty()) return missing(tokenKey);
             return ApiReply::ok();

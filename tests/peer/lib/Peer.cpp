@@ -10,6 +10,7 @@
 #include "HttpListener.h"
 #include "IpLookupService.h"
 #include "ObjectStore.h"
+#include "LostSession.h"
 #include "PeerLog.h"
 #include "PeerQuoteBook.h"
 #include "PeerMarket.h"
@@ -18,6 +19,7 @@
 #include "ShellRoutes.h"
 #include "PeerDrawings.h"
 #include "PeerRewards.h"
+#include "PeerState.h"
 #include "PeerStrategy.h"
 #include "PeerUserValues.h"
 #include "PeerWallet.h"
@@ -68,6 +70,7 @@ Peer::Peer(QObject* parent)
       m_quoteWs(new QuoteWsFeed(*m_quoteBook, *m_socketSessions, this)),
       m_push(new PushChannel(*m_socketSessions, {m_keys.servedPushKey, m_keys.pushKey}, this))
 {
+    m_socketSessions->changed = [this] { saveState(); };
     // A push goes out after the reply of the request that changed the account, as a server's does.
     m_trading->announce = [this](const QString& uuid, int msgType) {
         if (!m_accountPushes || !m_running) return;
@@ -131,6 +134,30 @@ bool Peer::start(const PeerOptions& options)
     m_wallet->install(*m_api, m_endpoints, *m_static);
     m_strategy->install(*m_api, m_endpoints, *m_market, *m_static);
     setRegionList(StartupRoutes::regionList(m_endpoints));
+
+    SessionGate gate;
+    if (options.endLostSessions) gate = [this](const ApiCall& c) { return LostSession::reply(*m_socketSessions, c); };
+    m_api->setSessionGate(gate);
+    account->sessionGate = gate;
+    m_push->setEndsLostSessions(options.endLostSessions);
+
+    m_stateFile = options.stateFile.isEmpty() ? QString() : QFileInfo(options.stateFile).absoluteFilePath();
+    account->changed = [this] { saveState(); };
+    if (!m_stateFile.isEmpty()) {
+        QString readError;
+        const std::optional<QJsonObject> state = PeerState::read(m_stateFile, &readError);
+        if (state && state->isEmpty()) {
+            qCInfo(lcPeer).noquote() << "peer: no state in" << m_stateFile << "yet; it is written at the first login";
+        } else if (state) {
+            m_restoring = true;
+            PeerState::restore(*state, *m_socketSessions, *account, *m_trading);
+            m_restoring = false;
+            qCInfo(lcPeer).noquote() << "peer: state of" << m_socketSessions->all().size() << "sessions read from" << m_stateFile;
+        } else {
+            // The broker starts afresh; the next change writes a new state over the old file.
+            qCWarning(lcPeer).noquote() << "peer: the state file" << m_stateFile << "cannot be used:" << readError;
+        }
+    }
 
     m_accountPushes = options.accountPushes;
     m_settleTimer = new QTimer(this);
@@ -207,6 +234,16 @@ void Peer::stop()
     m_quoteTcp->listener().stop();
     m_quoteWs->listener().stop();
     m_push->listener().stop();
+}
+
+bool Peer::saveState()
+{
+    if (m_stateFile.isEmpty()) return false;
+    if (m_restoring || !m_account) return true;
+    QString error;
+    if (PeerState::write(m_stateFile, PeerState::capture(*m_socketSessions, *m_account), &error)) return true;
+    qCWarning(lcPeer).noquote() << "peer: cannot write the state file" << m_stateFile << ":" << error;
+    return false;
 }
 
 QSslCertificate Peer::caCertificate() const { return m_tls ? m_tls->caCertificate() : QSslCertificate(); }

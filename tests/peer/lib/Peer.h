@@ -102,6 +102,11 @@ public:
     bool accountPushes() const { return m_accountPushes; }
     void settleAccounts();
 
+    // The state file of the options ("" without one), and writing it now; false without one or,
+    // with the reason in the log, when it cannot be written.
+    QString stateFile() const { return m_stateFile; }
+    bool saveState();
+
     // One (name, address) pair per listener, in port order, for the program's start-up lines.
     QList<QPair<QString, QString>> listenerAddresses() const;
 
@@ -145,4 +150,6 @@ private:
     QTimer* m_timeLimit = nullptr;
     QTimer* m_settleTimer = nullptr;
     bool m_accountPushes = true;
+    QString m_stateFile;
+    bool m_restoring = false;
 };

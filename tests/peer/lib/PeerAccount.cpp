@@ -1,7 +1,22 @@
 #include "PeerAccount.h"
 
+#include "PeerState.h"
+
 #include <QDateTime>
 #include <QTimeZone>
+
+bool PeerAccount::Registered::accepts(const QString& typed) const
+{
+    return PeerState::isPasswordDigest(password) ? PeerState::digestMatches(password, typed) : password == typed;
+}
+
+std::optional<ApiReply> PeerAccount::refusal(const ApiCall& c) const
+{
+    if (sessionGate)
+        if (auto lost = sessionGate(c)) return lost;
+    if (!signedIn(c)) return ApiReply::error(QStringLiteral("401"), QStringLiteral("please log in"));
+    return std::nullopt;
+}
 
 QJsonObject PeerAccount::productInfo(const PeerMarket::Product& p) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "ApiCall.h"
+#include "ApiReply.h"
 #include "PeerAlerts.h"
 #include "PeerMessages.h"
 #include "PeerMarket.h"
@@ -11,7 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 // The broker's side of the user data: the demo account, its sessions and what it has changed.
 // Shared by the session and account routes; lives as long as the API server's routes.
@@ -31,8 +34,9 @@ struct PeerAccount {
 
     // Accounts opened through registration, by calling code and user name ("" code for e-mail).
     struct Registered {
-        QString password;
+        QString password;   // as registered; an account read back from a state file keeps only a digest of it
         QString uuid;
+        bool accepts(const QString& typed) const;
     };
     QHash<QString, Registered> registered;
     qint64 nextUserId = 40001;
@@ -45,6 +49,13 @@ struct PeerAccount {
     {
         return c.loggedIn() && (c.uuid() != kDemoUuid || tokens.contains(c.tradeToken()));
     }
+    // What a route that acts for the user answers in place of its own reply: the session gate's
+    // lost-session answer, else "401" unless `signedIn`; nothing lets the call through.
+    std::optional<ApiReply> refusal(const ApiCall& c) const;
+    // The API server's session gate (none: every session is taken as it comes).
+    std::function<std::optional<ApiReply>(const ApiCall&)> sessionGate;
+    // Told when the favourites or the registered accounts change.
+    std::function<void()> changed;
 
     // The products the hub's lists serve: the market's, so codes, quotes and orders agree.
     const QList<PeerMarket::Product>& products() const { return market.products(); }

@@ -16,4 +16,13 @@ struct PeerOptions {
     // The account pushes a real server sends when the account changes (msgType 9 positions, 10
     // pending orders, 4 balance); false: the push channel stays silent about them.
     bool accountPushes = true;
+    // Where the broker keeps its sessions, favourites and registered accounts across runs (read at
+    // start, written at every change, mode 0600); empty: all of it lives in memory only.
+    QString stateFile;
+    // A session the broker does not hold (an expired token, one another broker issued, one a later
+    // login replaced) is answered as a lost session on every channel: the API's user endpoints with
+    // "00019" or "00020", the push channel's bind with message type 201 (the quote feeds refuse
+    // it over TLS in either case). false: the trading account opens for any user id and token it has not seen, and a
+    // refused push bind is answered "00003".
+    bool endLostSessions = false;
 };

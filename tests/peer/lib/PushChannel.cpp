@@ -1,6 +1,7 @@
 #include "PushChannel.h"
 
 #include "SocketAuth.h"
+#include "SocketSessions.h"
 
 #include <QJsonDocument>
 #include <QUrlQuery>
@@ -34,10 +35,22 @@ void PushChannel::serve(QWebSocket* socket, const QString& text)
     if (!message || message->value(u"type").toString() != u"connect") return;
     const QJsonObject p = message->value(u"p").toObject();
     const QString openedBy = QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("uuid"));
+    const bool sameUser = !openedBy.isEmpty() && p.value(u"uuid").toString() == openedBy;
     bool accepted = false;
-    for (const QString& key : m_signingKeys)
+    bool signedRight = false;   // the signature alone, whatever the token
+    for (const QString& key : m_signingKeys) {
         accepted = accepted || SocketAuth::connectAccepted(p, key, m_session.encrypted(), m_sessions);
-    accepted = accepted && !openedBy.isEmpty() && p.value(u"uuid").toString() == openedBy;
+        signedRight = signedRight || SocketAuth::connectAccepted(p, key, false, m_sessions);
+    }
+    accepted = accepted && sameUser;
+    if (m_endsLostSessions && signedRight && sameUser && !m_sessions.accepts(openedBy, p.value(u"token").toString())) {
+        m_bound[socket] = false;
+        m_users.remove(socket);
+        m_sentTo[openedBy].append(kSessionEnded);
+        socket->sendTextMessage(QStringLiteral(R"({"msgType":%1,"category":0})").arg(kSessionEnded));
+        socket->close();
+        return;
+    }
     m_bound[socket] = accepted;
     if (accepted) m_users.insert(socket, openedBy);
     else m_users.remove(socket);

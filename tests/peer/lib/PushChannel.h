@@ -30,6 +30,11 @@ public:
 
     int boundCount() const;
 
+    // A correctly signed bind under a session the broker does not hold is told that the session has
+    // ended (message type 201) and the connection closed, in place of the refusal "00003".
+    void setEndsLostSessions(bool on) { m_endsLostSessions = on; }
+    static constexpr int kSessionEnded = 201;
+
 private:
     void attached(QWebSocket* socket) override;
     void detached(QWebSocket* socket) override;
@@ -41,4 +46,5 @@ private:
     QHash<QWebSocket*, bool> m_bound;
     QHash<QWebSocket*, QString> m_users;     // the user a bound connection belongs to
     QHash<QString, QList<int>> m_sentTo;
+    bool m_endsLostSessions = false;
 };

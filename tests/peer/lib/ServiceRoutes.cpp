@@ -363,7 +363,8 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     // ---- Vouchers and new-user gifts
     // Three new-user packages, the second one limited to the first deposit.
     // The gifts of a new account; one gift for a user the trading side does not know yet.
-    route(api, QStringLiteral("api/user/voucher/list/v3"), "", Open, [&trading, &market](const ApiCall& c) {
+    route(api, QStringLiteral("api/user/voucher/list/v3"), "", Open, [&api, &trading, &market](const ApiCall& c) {
+        if (auto lost = api.lostSession(c)) return *lost;
         if (!c.loggedIn()) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         const auto* a = trading.accountOf(c.uuid());
         return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, market.nowMs()));

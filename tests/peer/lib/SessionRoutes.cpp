@@ -15,8 +15,6 @@
 
 namespace {
 
-ApiReply notLoggedIn() { return ApiReply::error(QStringLiteral("401"), QStringLiteral("please log in")); }
-
 QString newToken()
 {
     return QStringLiteral("tt-%1%2").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
@@ -112,7 +110,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
         const auto it = account->registered.constFind(PeerAccount::accountKey(telCode, user));
         if (it == account->registered.constEnd())
             return ApiReply::error(QStringLiteral("10043"), QStringLiteral("This account is not registered yet"));
-        if (it->password != password) return ApiReply::error(QStringLiteral("10103"), QStringLiteral("Wrong password"));
+        if (!it->accepts(password)) return ApiReply::error(QStringLiteral("10103"), QStringLiteral("Wrong password"));
         return ApiReply::ok(openSession(broker, it->uuid, user, telCode, false));
     });
 
@@ -136,6 +134,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
         }
         const QString uuid = QString::number(account->nextUserId++);
         account->registered.insert(key, {password, uuid});
+        if (account->changed) account->changed();
         return ApiReply::ok(openSession(broker, uuid, name, telCode, true));
     });
     // A text message (no "type") or a voice call ("type" 2) with a six-digit code; voice calls are offered.
@@ -171,7 +170,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
     });
 
     route(api, QStringLiteral("api/quotation/trade/symbols"), "", Open, [account](const ApiCall& c) {
-        if (!account->signedIn(c)) return notLoggedIn();
+        if (auto refused = account->refusal(c)) return *refused;
         QJsonArray list;
         const QString closed = PeerCopyFeed::of(account->market).closedCode;
         for (const auto& p : account->products()) {
@@ -189,7 +188,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
 
     // Favourites: one exchange group whose code list is the favourites in order.
     route(api, QStringLiteral("api/quotation/favorite/list"), "", Open, [account](const ApiCall& c) {
-        if (!account->signedIn(c)) return notLoggedIn();
+        if (auto refused = account->refusal(c)) return *refused;
         QJsonArray codes;
         for (const QString& code : account->favorites)
             for (const auto& p : account->products())
@@ -200,11 +199,12 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
                                                    {QStringLiteral("codeList"), codes}}});
     });
     route(api, QStringLiteral("api/quotation/favorite/update"), "products:t", Open, [account](const ApiCall& c) {
-        if (!account->signedIn(c)) return notLoggedIn();
+        if (auto refused = account->refusal(c)) return *refused;
         if (!c.params.contains(QStringLiteral("products")))
             return ApiReply::error(QStringLiteral("10001"), QStringLiteral("products is required"));
         const QString products = c.text(QStringLiteral("products"));
         account->favorites = products.isEmpty() ? QStringList() : products.split(u',');
+        if (account->changed) account->changed();
         return ApiReply::ok();
     });
 
