@@ -4,6 +4,7 @@
 
 #include "chart/kline/LTBaseLineLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
+#include "chart/view/ChartScroll.h"
 #include "chart/view/IntervalMask.h"
 #include "chart/view/LTKLineDocumentView.h"
 #include "chart/view/LTStockPriceView.h"
@@ -25,10 +26,7 @@ namespace {
 constexpr double kMinRate = 0.3;
 // One notch of a mouse wheel (120 units) scrolls this many bars sideways.
 constexpr double kBarsPerNotch = 3;
-// Whole bars in a document width. An offset of k bars summed from bar widths that are not exact in
-// binary may come out a hair short of k * w, and must still count k bars, or the window falls one
-// bar behind the offset and following the newest bar stalls.
-double wholeBars(double x, double w) { return std::floor(x / w + 1e-7); }
+using ChartScroll::wholeBars;
 } // namespace
 
 void LTChartView::zoomAction(bool zoomIn)

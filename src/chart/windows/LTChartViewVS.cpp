@@ -6,6 +6,7 @@
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/kline/LTStockManager.h"
 #include "chart/view/ChartFocusKeys.h"
+#include "chart/view/ChartScroll.h"
 #include "chart/view/CrossHairParts.h"
 #include "chart/view/KLineMenu.h"
 #include "chart/view/LTChartView.h"
@@ -306,7 +307,9 @@ void LTChartViewVS::reloadKLine()
     const double realw = m_drawMO->realw();
     m_documentW = std::max(m_vw, n * w + srm);
     const double maxOffset = std::max(0.0, m_documentW - realw);
-    if (n <= m_drawMO->maxCount()) {
+    // The bars fit only with the room after the newest; until then the view scrolls, even while the
+    // slots would hold every bar, so that the newest bar is not left under the price axis.
+    if (maxOffset <= 0) {
         m_offsetX = 0;
         needScrollToEnd = false;
         autoForwardMoveAUnit = false;
@@ -314,7 +317,8 @@ void LTChartViewVS::reloadKLine()
         m_offsetX = maxOffset;
         needScrollToEnd = false;
     } else if (m_following && addOneLine) {
-        // Showing the newest bars and a bar opened: move on one pitch so the newest stays in view.
+        // The window showed the newest bar when a bar opened: it moves on one pitch, so the newest
+        // bar stands where the last one stood.
         autoForwardMoveAUnit = true;
         m_offsetX = std::min(maxOffset, m_offsetX + w);
     } else {
@@ -322,7 +326,6 @@ void LTChartViewVS::reloadKLine()
     }
     addOneLine = false;
     m_offsetX = std::clamp(m_offsetX, 0.0, maxOffset);
-    m_following = m_offsetX >= maxOffset - 0.5;
     showCurrentDisplayList();
 }
 
@@ -330,10 +333,13 @@ void LTChartViewVS::showCurrentDisplayList()
 {
     const int n = int(list.size());
     const double w = m_drawMO->stockW();
-    int first = w > 0 ? int(std::trunc(m_offsetX / w)) : 0;
+    int first = w > 0 ? int(ChartScroll::wholeBars(std::max(0.0, m_offsetX), w)) : 0;
     if (first < 0 || first >= n) first = 0;
     m_drawMO->idx = first;
-    m_drawMO->ol_ofx = m_offsetX - first * w;
+    m_drawMO->ol_ofx = std::max(0.0, m_offsetX - first * w);
+    // The newest bar shows, at least in part, left of the price axis: a new bar then moves the view
+    // on. One hidden under the axis or beyond it was scrolled away from, and stays where it is.
+    m_following = n > 0 && (n - 1) * w < m_offsetX + m_vw - priceW;
     const int count = std::min(m_drawMO->maxCount(), n - first);
     if (n > 0 && count >= 1) m_drawMO->calculateMaxAndMin(LTStockMOSpan(list).subspan(size_t(first), size_t(count)));
     else m_drawMO->currentDisplayList.clear();
@@ -359,9 +365,8 @@ void LTChartViewVS::addKLineLayer()
 void LTChartViewVS::scrollToOffsetX(double x)
 {
     const double w = m_drawMO->stockW();
-    if (autoForwardMoveAUnit && w > 0) x = w * std::trunc(std::max(0.0, x) / w);
+    if (autoForwardMoveAUnit && w > 0) x = w * ChartScroll::wholeBars(std::max(0.0, x), w);
     m_offsetX = std::clamp(x, 0.0, std::max(0.0, m_documentW - m_drawMO->realw()));
-    m_following = m_offsetX >= m_documentW - m_drawMO->realw() - 0.5;
     showCurrentDisplayList();
 }
 
@@ -397,7 +402,7 @@ void LTChartViewVS::calculateScale(double r)
     }
     // The bar at the centre stays where it is.
     const double realw = m_drawMO->realw();
-    const int centre = int(std::trunc((m_offsetX + realw / 2) / oldW));
+    const int centre = int(ChartScroll::wholeBars(m_offsetX + realw / 2, oldW));
     m_drawMO->changeScale(r);
     const double w = m_drawMO->stockW();
     const int first = std::max(0, centre - int(std::trunc(realw / 2 / w)));
@@ -638,6 +643,8 @@ void LTChartViewVS::wheelEvent(QWheelEvent* event)
 {
     const QPoint delta = event->angleDelta();
     const double dx = delta.x() != 0 ? delta.x() : delta.y();
+    // The user's scroll lands where it is rolled, not on the whole pitches of following.
+    autoForwardMoveAUnit = false;
     scrollToOffsetX(m_offsetX - dx / 2);
 }
 

@@ -155,5 +155,5 @@ private:
     double m_crossX = 0, m_crossY = 0;
     int m_paintCount = 0;
     int m_visibleTimeLabels = 0;
-    bool m_following = true;
+    bool m_following = true;  // the newest bar showed at the last redraw
 };

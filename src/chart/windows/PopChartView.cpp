@@ -5,6 +5,7 @@
 #include "chart/kline/LTKLineLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/kline/LTStockManager.h"
+#include "chart/view/ChartScroll.h"
 #include "chart/view/LTChartView.h"
 #include "chart/view/LTLineTip.h"
 #include "chart/view/TickMerge.h"
@@ -176,10 +177,11 @@ void PopChartView::socketReceiveData(const std::shared_ptr<QuotationMO>& quote)
     if (!m_canReceiveData || m_list.empty() || quote->onlyKey() != m_onlyKey) return;
     const std::optional<TickMerge::Tick> tick = TickMerge::tickOf(*quote);
     if (!tick) return;
+    // Read before the tick: a bar it starts is not yet in the window that showed the newest bar.
+    m_showsNewest = m_drawMO->idx + m_drawMO->maxCount() >= int(m_list.size());
     const TickMerge::Merged merged =
         TickMerge::mergeTick(m_list, tick->sec, LTChartView::periodSeconds(m_kLineTypeIdx), quote->sell, tick->price);
     m_addOneLine = merged.started;
-    if (merged.started && m_drawMO->idx != 0 && m_autoForwardMoveAUnit) ++m_drawMO->idx;
     LTStockMO::calculateLastObjValue(merged.bar, m_list, LTStockManager::currentParams());
     reloadKLine();
 }
@@ -211,9 +213,10 @@ void PopChartView::reloadKLine()
         if (m_needScrollToEnd) {
             m_needScrollToEnd = false;
             scrollToOffsetX(m_documentW - realw());
-        } else if (m_drawMO->idx + maxCount >= n && m_addOneLine) {
+        } else if (m_addOneLine && m_showsNewest) {
+            // Following: the window moves on by the new bar, whatever share of the list it shows.
             m_autoForwardMoveAUnit = true;
-            if (m_drawMO->idx + maxIdx() + 1 > n) scrollToOffsetX(m_offsetX + w);
+            scrollToOffsetX(m_offsetX + w);
         } else {
             m_autoForwardMoveAUnit = false;
         }
@@ -241,7 +244,7 @@ void PopChartView::showCurrentDisplayList(int n)
 void PopChartView::scrollToOffsetX(double x)
 {
     const double w = m_drawMO->stockW();
-    if (m_autoForwardMoveAUnit && w > 0) x = w * std::trunc(std::max(0.0, x) / w);
+    if (m_autoForwardMoveAUnit && w > 0) x = w * ChartScroll::wholeBars(std::max(0.0, x), w);
     m_offsetX = std::clamp(x, 0.0, std::max(0.0, m_documentW - realw()));
     kLineScroll(m_offsetX);
 }
@@ -250,8 +253,8 @@ void PopChartView::kLineScroll(double x)
 {
     const double w = m_drawMO->stockW();
     if (w <= 0) return;
-    m_ol_ofx = x > 0 ? x - std::trunc(x / w) * w : 0;
-    int i = int(std::trunc(x / w));
+    m_ol_ofx = x > 0 ? std::max(0.0, x - ChartScroll::wholeBars(x, w) * w) : 0;
+    int i = x > 0 ? int(ChartScroll::wholeBars(x, w)) : 0;
     if (i < 0 || i >= int(m_list.size())) i = 0;
     m_drawMO->idx = i;
     m_drawMO->ol_ofx = m_ol_ofx;

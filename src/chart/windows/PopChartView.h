@@ -109,6 +109,7 @@ private:
     bool m_needScrollToEnd = true;
     bool m_autoForwardMoveAUnit = false;
     bool m_addOneLine = false;
+    bool m_showsNewest = false;  // the window showed the newest bar before the last tick
     double m_ol_ofx = 0;
     bool m_canReceiveData = false;
     std::shared_ptr<CopyMo> m_cmo;

@@ -180,6 +180,29 @@ TEST_F(PopChartTest, TicksOfItsProductMergeOnTheServerGridAtDoublePrecision)
     EXPECT_EQ(chart->list().size(), before + 2) << "a quote of another key changed the bars";
 }
 
+// A short history, where the window shows more than half of the list: each new bar still moves it on,
+// so the newest bar stays where it stood and is drawn.
+class PopChartShortHistory : public PopChartTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PopChartShortHistory, TheNewestBarStaysInViewAsBarsAreAdded)
+{
+    chart->configMO(product("EURUSD"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return chart->canReceiveData() && chart->kLineTypeIdx() == 0; }));
+    chart->configDatas(bars(GetParam()));
+    ASSERT_GT(int(chart->list().size()), chart->drawMO().maxCount());
+    const double w = chart->drawMO().stockW();
+    auto newestRight = [&] { return double(chart->list().size()) * w - chart->offsetX(); };
+    const double right = newestRight();
+    for (int bar = 1; bar <= 6; ++bar) {
+        const qint64 end = chart->list().back()->entimeSec;
+        LTPublicData::sharedData().deliverQuote(tick("EURUSD", QStringLiteral("1.1002"), end * 1000));
+        ASSERT_EQ(int(chart->list().size()), GetParam() + bar);
+        EXPECT_NEAR(newestRight(), right, w) << "bar " << bar;
+        EXPECT_EQ(chart->drawMO().currentDisplayList.back(), chart->list().back()) << "bar " << bar;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Bars, PopChartShortHistory, ::testing::Values(31, 45, 59));
+
 class PopChartLocal : public ::testing::Test {
 protected:
     void SetUp() override { chart.configFrame(QRectF(0, 0, 234, 201)); }
