@@ -7,6 +7,7 @@
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/view/AreaZoomFrame.h"
 #include "chart/view/ChartFocusKeys.h"
+#include "chart/view/ChartScroll.h"
 #include "chart/view/CVShowLineMenu.h"
 #include "chart/view/LTChartView.h"
 #include "chart/view/LTStockPriceView.h"
@@ -61,10 +62,6 @@ double priceOf(const QString& text)
 }
 
 QString chartKey(const ProductMO* mo, const QString& interval) { return (mo ? mo->contract : QString()) + u'|' + interval; }
-
-// Whole bars in a document width. An offset of k bars summed from k bar widths may come out a
-// hair short of k * w, and must still count k bars, or following the newest bar stalls.
-double wholeBars(double x, double w) { return std::floor(x / w + 1e-7); }
 
 } // namespace
 
@@ -487,7 +484,7 @@ void ChartView_Q::calculateMaxAndMin_AddHolds()
 void ChartView_Q::scrollToOffsetX(double x)
 {
     const double w = m_drawMO->stockW();
-    if (m_autoForwardMoveAUnit && w > 0) x = w * wholeBars(std::max(0.0, x), w);
+    if (m_autoForwardMoveAUnit && w > 0) x = w * ChartScroll::wholeBars(std::max(0.0, x), w);
     x = std::clamp(x, 0.0, std::max(0.0, documentWidth() - width()));
     m_offsetX = x;
     kLineScroll(x);
@@ -498,7 +495,7 @@ void ChartView_Q::kLineScroll(double x)
 {
     const double w = m_drawMO->stockW();
     if (w <= 0) return;
-    const double bars = wholeBars(x, w);
+    const double bars = ChartScroll::wholeBars(x, w);
     m_ol_ofx = std::max(0.0, x - w * bars);
     int i = int(bars);
     if (i < 0 || i >= int(m_list.size())) i = 0;
