@@ -158,9 +158,7 @@ void wq_animationComplete(QWidget* view, const LTCompletion& completion)
     if (view) {
         if (QWidget* sweep = viewWithATag(view, kProgressSweepTag)) {
             LTAnimation::stopAll(sweep);
-            sweep->hide();
-            sweep->setParent(nullptr);
-            sweep->deleteLater();
+            lt_removeFromSuperview(sweep);
         }
     }
     completion();
