@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QTextLayout>
-#include <QRegularExpression>
 #include <QTextOption>
 
 #include <cmath>
@@ -18,6 +17,22 @@ struct Layout {
     qreal height = 0;
 };
 
+bool isLineBreak(QChar c) { return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029); }
+
+// The pieces between line and paragraph breaks, empty ones kept; a text without one is one piece.
+QStringList paragraphsOf(const QString& text)
+{
+    QStringList out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isLineBreak(text.at(i))) continue;
+        out.append(text.sliced(start, i - start));
+        start = i + 1;
+    }
+    out.append(start == 0 ? text : text.sliced(start));
+    return out;
+}
+
 // The text broken into lines at `maxWidth` (words first, then anywhere) and at its line breaks.
 // Lines whose bottom passes `maxHeight` are dropped, but the first line always counts.
 Layout layOut(const QString& text, const QFont& font, qreal maxWidth, qreal maxHeight, bool withLeading, qreal lineGap)
@@ -29,8 +44,8 @@ Layout layOut(const QString& text, const QFont& font, qreal maxWidth, qreal maxH
     const qreal width = std::min(maxWidth, kUnlimited);
 
     QString normalised = text;
-    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QStringList paragraphs = normalised.split(QRegularExpression(QStringLiteral("[\\n\\r\\x{2028}\\x{2029}]")));
+    if (normalised.contains(u'\r')) normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList paragraphs = paragraphsOf(normalised);
 
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRegion>
+#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
@@ -54,12 +55,26 @@ const QString kEdgeOverlayName = QStringLiteral("qv_layerEdges");
 
 bool isEdgeOverlay(const QObject* o) { return o->objectName() == kEdgeOverlayName; }
 
-// The widget's children, without the overlay that draws its corners and border.
+// Widgets removed from their parent that wait for their deletion.
+QSet<const QObject*>& removedWidgets()
+{
+    static auto* set = new QSet<const QObject*>;  // never destroyed: widgets may outlive the statics
+    return *set;
+}
+
+bool isRemoved(const QObject* o)
+{
+    const QSet<const QObject*>& removed = removedWidgets();
+    return !removed.isEmpty() && removed.contains(o);
+}
+
+// The widget's children, without the overlay that draws its corners and border and without the
+// removed ones.
 QList<QWidget*> childWidgets(const QWidget* view)
 {
     QList<QWidget*> list;
     for (QObject* o : view->children())
-        if (o->isWidgetType() && !isEdgeOverlay(o)) list << static_cast<QWidget*>(o);
+        if (o->isWidgetType() && !isEdgeOverlay(o) && !isRemoved(o)) list << static_cast<QWidget*>(o);
     return list;
 }
 
@@ -573,11 +588,12 @@ private:
         m_overlay = nullptr;
         overlay->hide();
         // Its leaving must not ask for another pass: where the backdrop is unknown, that pass
-        // would make an overlay, find the backdrop unknown again and drop it, for ever.
+        // would make an overlay, find the backdrop unknown again and drop it, for ever. Deleted at
+        // once (it runs no handler of its own that could be on the stack), as a detach would walk
+        // the whole window's focus chain.
         m_ownChildChange = true;
-        overlay->setParent(nullptr);
+        delete overlay;
         m_ownChildChange = false;
-        overlay->deleteLater();
     }
 
     void queueApply()
@@ -628,9 +644,14 @@ QWidget* findDescendant(const QWidget* view, const Match& match)
 
 void removeChild(QWidget* child)
 {
-    // Deleted later: the caller may be running inside one of the children's own handlers.
+    // Deleted later: the caller may be running inside one of the children's own handlers. Until
+    // then it stays in its parent, hidden and marked: detaching it would walk the focus chain of
+    // the whole window, while its deletion leaves the chain at once.
+    if (!removedWidgets().contains(child)) {
+        removedWidgets().insert(child);
+        QObject::connect(child, &QObject::destroyed, [](QObject* gone) { removedWidgets().remove(gone); });
+    }
     child->hide();
-    child->setParent(nullptr);
     child->deleteLater();
 }
 
@@ -1111,11 +1132,25 @@ QPointF lt_selfPointWithEvent(const QWidget* view, const QMouseEvent* event)
 
 // ---- removing children
 
+void lt_removeFromSuperview(QWidget* view)
+{
+    if (view) removeChild(view);
+}
+
+bool lt_isRemoved(const QWidget* view) { return view && isRemoved(view); }
+
 void lt_removeAllSubView(QWidget* view)
 {
     if (!view) return;
     for (QList<QWidget*> children = childWidgets(view); !children.isEmpty(); children = childWidgets(view))
         removeChild(children.last());
+}
+
+void lt_removeAllSubViewExcept(QWidget* view, const QWidget* kept)
+{
+    if (!view) return;
+    for (QWidget* child : childWidgets(view))
+        if (child != kept) removeChild(child);
 }
 
 void lt_removeAllSubViewWithClass(QWidget* view, const QMetaObject& metaObject)

@@ -134,8 +134,13 @@ QWidget* viewWithATag(const QWidget* view, long long tag);
 QWidget* findFirstResponder(QWidget* view);
 QPointF lt_selfPointWithEvent(const QWidget* view, const QMouseEvent* event);
 
-// ---- removing children (removed widgets are hidden, detached and deleted later)
+// ---- removing children
+// A removed widget is hidden at once and deleted later; until then it stays in its parent's list
+// of children but the lookups and removals here pass it by, and lt_isRemoved tells it.
+void lt_removeFromSuperview(QWidget* view);
+bool lt_isRemoved(const QWidget* view);
 void lt_removeAllSubView(QWidget* view);
+void lt_removeAllSubViewExcept(QWidget* view, const QWidget* kept);
 // Removes the direct children that are of the class or derive from it.
 void lt_removeAllSubViewWithClass(QWidget* view, const QMetaObject& metaObject);
 template <class T> void lt_removeAllSubViewWithClass(QWidget* view) { lt_removeAllSubViewWithClass(view, T::staticMetaObject); }

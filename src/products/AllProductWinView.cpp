@@ -151,9 +151,8 @@ void AllProductWinView::hideAction()
         m_clearBgBtn->hide();
         m_clearBgBtn->deleteLater();
     }
-    // Nothing else keeps the chooser: out of the view tree it goes away.
-    setParent(nullptr);
-    deleteLater();
+    // Nothing else keeps the chooser: removed from the view tree it goes away.
+    NSView_SaveImg::lt_removeFromSuperview(this);
 }
 
 void AllProductWinView::config_winTit()

@@ -250,8 +250,7 @@ void SettingConfirmView::hideAction()
         clearBgBtn2->deleteLater();
     }
     setStringTag(this, QString());
-    setParent(nullptr);
-    deleteLater();
+    lt_removeFromSuperview(this);
 }
 
 void SettingConfirmView::finish(const Action& action)

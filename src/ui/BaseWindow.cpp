@@ -261,9 +261,7 @@ void BaseWindow::removeMaskBG()
     if (!m_maskBG) return;
     LTPushButton* mask = m_maskBG;
     m_maskBG = nullptr;
-    mask->hide();
-    mask->setParent(nullptr);
-    mask->deleteLater();
+    NSView_SaveImg::lt_removeFromSuperview(mask);
 }
 
 // ---- showing and hiding

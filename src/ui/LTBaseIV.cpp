@@ -39,6 +39,12 @@ QRectF LTBaseIV::imageRect() const
 
 void LTBaseIV::paintEvent(QPaintEvent*)
 {
+    QPainter p(this);
+    paintImage(p);
+}
+
+void LTBaseIV::paintImage(QPainter& painter)
+{
     const QRectF r = imageRect();
     if (r.isEmpty()) return;
     const qreal dpr = devicePixelRatioF();
@@ -49,6 +55,5 @@ void LTBaseIV::paintEvent(QPaintEvent*)
         m_cacheDpr = dpr;
     }
     m_cacheRect = r;
-    QPainter p(this);
-    p.drawPixmap(r.topLeft(), m_cache);
+    painter.drawPixmap(r.topLeft(), m_cache);
 }

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 // The client's image view: shows one image by its scaling rule, centred. Clicks pass to the parent.
 class LTBaseIV : public QWidget {
     Q_OBJECT
@@ -20,6 +22,8 @@ public:
     int imageScaling() const { return m_scaling; }
     // Where the image is drawn, in the view's coordinates; empty without an image.
     QRectF imageRect() const;
+    // Draws the image as the view shows it, with the painter in the view's coordinates.
+    void paintImage(QPainter& painter);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -114,8 +114,5 @@ void LTLoadingView::hide()
     }
     Scheduler::shared().cancelPrevious(this, kHideKey);
     QWidget::hide();
-    if (parentWidget()) {
-        setParent(nullptr);
-        deleteLater();
-    }
+    if (parentWidget()) lt_removeFromSuperview(this);
 }

@@ -64,9 +64,8 @@ void LTToastBase::removeNow()
 {
     Scheduler::shared().cancelPrevious(this, hideKey());
     QWidget::hide();
-    if (parentWidget()) {
+    if (parentWidget() && !lt_isRemoved(this)) {
         parentWidget()->removeEventFilter(this);
-        setParent(nullptr);
-        deleteLater();
+        lt_removeFromSuperview(this);
     }
 }

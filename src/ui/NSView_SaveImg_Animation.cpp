@@ -4,6 +4,7 @@
 #include "platform/Scheduler.h"
 #include "ui/AnimationGate.h"
 #include "ui/LTAnimation.h"
+#include "ui/LTBaseIV.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -36,6 +37,19 @@ public:
 protected:
     void draw(QPainter* painter) override
     {
+        if (LTBaseIV* icon = plainImageView()) {
+            // Only the image turns: a picture of the widget (sourcePixmap) would first bring every
+            // widget of its window up to date, on each frame.
+            const QPointF centre = QRectF(icon->rect()).center();
+            painter->save();
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->translate(centre);
+            painter->rotate(angle());
+            painter->translate(-centre);
+            icon->paintImage(*painter);
+            painter->restore();
+            return;
+        }
         QPoint offset;
         const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
         if (source.isNull()) return;
@@ -51,6 +65,16 @@ protected:
     }
 
 private:
+    // An image view that draws nothing but its image: no children, no styling layer.
+    LTBaseIV* plainImageView() const
+    {
+        auto* icon = qobject_cast<LTBaseIV*>(m_view.data());
+        if (!icon || NSView_SaveImg::layer(icon)) return nullptr;
+        for (const QObject* child : icon->children())
+            if (child->isWidgetType()) return nullptr;
+        return icon;
+    }
+
     // 2 turns a second, 20 turns per 10 s cycle, cumulative; a spin nobody sees paints no frame
     // and shows the angle of its schedule when seen again.
     void tick()
@@ -158,9 +182,7 @@ void wq_animationComplete(QWidget* view, const LTCompletion& completion)
     if (view) {
         if (QWidget* sweep = viewWithATag(view, kProgressSweepTag)) {
             LTAnimation::stopAll(sweep);
-            sweep->hide();
-            sweep->setParent(nullptr);
-            sweep->deleteLater();
+            lt_removeFromSuperview(sweep);
         }
     }
     completion();

@@ -105,10 +105,7 @@ void updateMouseTip(const QString& text)
 void hideMouseTip()
 {
     WQLabel* lab = getCurMouseLab();
-    if (!lab) return;
-    lab->hide();
-    lab->setParent(nullptr);
-    lab->deleteLater();
+    if (lab) lt_removeFromSuperview(lab);
 }
 
 } // namespace NSView_SaveImg

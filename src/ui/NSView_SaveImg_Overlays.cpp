@@ -80,13 +80,7 @@ void startSpin(QWidget* view)
     if (QWidget* icon = viewWithTag(view, kSpinnerIconTag)) LT_startRotationAnimation(icon);
 }
 
-void removePart(QWidget* part)
-{
-    if (!part) return;
-    part->hide();
-    part->setParent(nullptr);
-    part->deleteLater();
-}
+void removePart(QWidget* part) { lt_removeFromSuperview(part); }
 
 void LT_createLoadingMaskView(QWidget* view)
 {
@@ -146,13 +140,7 @@ void showLoadingToast(QWidget* view, QWidget* host, const std::function<void(LTL
     }
 }
 
-void removeToast(QWidget* found)
-{
-    if (!found) return;
-    found->hide();
-    found->setParent(nullptr);
-    found->deleteLater();
-}
+void removeToast(QWidget* found) { lt_removeFromSuperview(found); }
 
 } // namespace
 
@@ -177,7 +165,7 @@ QWidget* viewWithTag(QWidget* view, long long value)
         for (QWidget* w : level) {
             for (QObject* o : w->children()) {
                 auto* child = qobject_cast<QWidget*>(o);
-                if (!child) continue;
+                if (!child || lt_isRemoved(child)) continue;
                 if (tag(child) == value) return child;
                 next.append(child);
             }

@@ -70,8 +70,7 @@ void WQSegmentView::setTitles(const QStringList& titles)
 void WQSegmentView::setTitles(const QVariantList& titles)
 {
     list = titles;
-    moveLine->setParent(nullptr);  // kept: the container's views are removed
-    lt_removeAllSubView(continerView);
+    lt_removeAllSubViewExcept(continerView, moveLine);
     const double H = lt_h(this);
     const qsizetype n = list.size();
     LTPushButton* selected = nullptr;
@@ -94,7 +93,6 @@ void WQSegmentView::setTitles(const QVariantList& titles)
         if (i == curIdx) selected = b;
         x += w;
     }
-    moveLine->setParent(continerView);
     moveLine->show();
     moveLine->raise();
     if (selected) placeLineUnder(selected);

@@ -135,11 +135,8 @@ void WalletChooseWindow::resetChoice()
 
 void WalletChooseWindow::reloadTable()
 {
-    for (QWidget* row : table->findChildren<WalletChooseCell*>(Qt::FindDirectChildrenOnly)) {
-        row->hide();
-        row->setParent(nullptr);
-        row->deleteLater();
-    }
+    for (QWidget* row : table->findChildren<WalletChooseCell*>(Qt::FindDirectChildrenOnly))
+        NSView_SaveImg::lt_removeFromSuperview(row);
     double y = 0;
     const int w = scrollView->width();
     for (qsizetype i = 0; i < m_list.size(); ++i) {

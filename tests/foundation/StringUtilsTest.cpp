@@ -158,6 +158,28 @@ TEST(TextMeasuring, SizesFollowTheFont)
     EXPECT_EQ(lt_autoFitW(text, 12.7), lt_boundingW(text, 12.7, NSFont_LT::lt_fontSize(12)));
 }
 
+// Every kind of line break starts a line of its own ("\r\n" is one break), empty lines count, and
+// the widest piece gives the width.
+TEST(TextMeasuring, EachKindOfLineBreakStartsALine)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(12);
+    const QFontMetricsF fm(font);
+    const struct { QString text; int lines; } cases[] = {
+        {u"ab"_qs, 1}, {u"ab\nwide piece"_qs, 2}, {u"ab\rwide piece"_qs, 2}, {u"ab\r\nwide piece"_qs, 2},
+        {u"ab\u2028wide piece"_qs, 2}, {u"ab\u2029wide piece"_qs, 2}, {u"ab\n\nwide piece"_qs, 3},
+        {u"ab\n\r\u2028wide piece"_qs, 4}, {u"\nwide piece"_qs, 2}, {u"wide piece\n"_qs, 2},
+    };
+    const qreal wide = std::ceil(fm.horizontalAdvance(u"wide piece"_qs));
+    const qreal narrow = std::ceil(fm.horizontalAdvance(u"ab"_qs));
+    for (const auto& c : cases) {
+        const QString shown = QString(c.text).replace(u'\n', u"\\n"_qs).replace(u'\r', u"\\r"_qs);
+        EXPECT_EQ(lt_boundingH(c.text, 1000, font), std::ceil(c.lines * fm.lineSpacing())) << shown.toStdString();
+        EXPECT_EQ(lt_boundingW(c.text, 1000, font), c.text.contains(u"wide"_qs) ? wide : narrow) << shown.toStdString();
+        EXPECT_DOUBLE_EQ(wq_labheightWidth(c.text, 1000, font), c.lines * fm.height()) << shown.toStdString();
+    }
+}
+
 TEST(UrlTexts, PercentEncodings)
 {
     struct Case { QString (*fn)(const QString&); const char* in; const char* out; } cases[] = {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <cmath>
@@ -176,19 +177,54 @@ TEST(ViewEvents, PointOfAMouseEventInTheViewsOwnCoordinates)
     EXPECT_EQ(lt_selfPointWithEvent(view, &press), QPointF(5, 4));
 }
 
-TEST(ViewChildren, RemoveAllSubViewDetachesNowAndDeletesLater)
+// A removed child stays in its parent until its deletion (leaving a window's focus chain by a
+// detach walks the whole chain), but it is hidden at once and the lookups and removals pass it by.
+TEST(ViewChildren, RemoveAllSubViewHidesNowPassesTheRemovedByAndDeletesLater)
 {
     QWidget root;
     QPointer<QWidget> a = new QWidget(&root);
     QPointer<QWidget> b = new QLabel(&root);
+    setATag(a, 7);
+    setStringTag(b, QStringLiteral("b"));
+    root.show();
     lt_removeAllSubView(&root);
-    EXPECT_TRUE(root.findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(a->isHidden());
+    EXPECT_TRUE(b->isHidden());
+    EXPECT_TRUE(lt_isRemoved(a) && lt_isRemoved(b));
+    EXPECT_EQ(viewWithATag(&root, 7), nullptr);
+    EXPECT_EQ(viewWithStringTag(&root, QStringLiteral("b")), nullptr);
+    auto* again = new QWidget(&root);
+    setATag(again, 7);
+    EXPECT_EQ(viewWithATag(&root, 7), again) << "a new child with the same tag is the one found";
+    EXPECT_FALSE(lt_isRemoved(again));
+    lt_removeAllSubView(&root);  // passes the removed ones by: it ends
+    EXPECT_TRUE(lt_isRemoved(again));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(a.isNull());
     EXPECT_TRUE(b.isNull());
+    EXPECT_TRUE(root.findChildren<QWidget*>().isEmpty());
 }
 
-TEST(ViewChildren, RemoveByClassTakesDerivedClassesAndDirectChildrenOnly)
+TEST(ViewChildren, RemovedWidgetThatHadTheFocusGivesItUp)
+{
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    second->move(0, 40);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    first->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    lt_removeFromSuperview(first);
+    EXPECT_NE(QApplication::focusWidget(), first);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window.nextInFocusChain(), second) << "the deleted field left the window's focus chain";
+    EXPECT_EQ(second->nextInFocusChain(), &window);
+    second->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), second);
+}
+
+TEST(ViewChildren, RemoveByClassOrAllButOneTakesDirectChildrenOnly)
 {
     QWidget root;
     auto* plain = new QWidget(&root);
@@ -196,9 +232,15 @@ TEST(ViewChildren, RemoveByClassTakesDerivedClassesAndDirectChildrenOnly)
     auto* label = new QLabel(&root);
     auto* nested = new QLabel(plain);
     lt_removeAllSubViewWithClass<QFrame>(&root);  // QLabel derives from QFrame
-    EXPECT_EQ(root.findChildren<QWidget*>(Qt::FindDirectChildrenOnly), (QList<QWidget*>{plain, button}));
+    EXPECT_TRUE(lt_isRemoved(label));
+    EXPECT_FALSE(lt_isRemoved(plain) || lt_isRemoved(button) || lt_isRemoved(nested));
     EXPECT_EQ(nested->parent(), plain);
-    (void)label;
+    lt_removeAllSubViewExcept(&root, button);
+    EXPECT_TRUE(lt_isRemoved(plain));
+    EXPECT_FALSE(lt_isRemoved(button));
+    EXPECT_FALSE(lt_isRemoved(nested)) << "it goes with its parent";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(root.findChildren<QWidget*>(), (QList<QWidget*>{button}));
 }
 
 TEST(ViewLayer, BackgroundIsSetOrRemovedAndNeverReadBack)

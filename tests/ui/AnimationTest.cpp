@@ -2,6 +2,7 @@
 #include "foundation/NSView_SaveImg.h"
 #include "ui/AnimationGate.h"
 #include "ui/LTAnimation.h"
+#include "ui/LTBaseIV.h"
 #include "ui/LTLottieView.h"
 #include "ui/NSView_SaveImg_Animation.h"
 #include "foundation/QtPrinters.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QPointer>
 #include <QStringList>
@@ -307,6 +309,35 @@ TEST(AnimationGate, OnlyAShownWidgetOfAnExposedWindowThatIsNotMinimisedCanPaint)
     window.showNormal();
     EXPECT_TRUE(AnimationGate::canPaint(child));
     EXPECT_FALSE(AnimationGate::canPaint(nullptr));
+}
+
+// A spinning image view shows its image turned about the view's centre, clockwise, and nothing
+// else changes in the picture: a quarter of a turn takes the top left quadrant to the top right.
+TEST_F(Animations, SpinningImageViewShowsItsImageTurnedAboutItsCentre)
+{
+    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter(&image).fillRect(0, 0, 20, 20, Qt::red);
+    auto* icon = new LTBaseIV(&view);
+    icon->setImage(image);
+    icon->setImageScaling(LTBaseIV::ScaleAxesIndependently);
+    setFrame(icon, QRectF(100, 0, 40, 40));
+    icon->show();
+    const QImage still = view.grab().toImage();
+    LT_startRotationAnimation(icon);
+    TestSupport::spin(5);
+    ASSERT_TRUE(isRotating(icon));
+    Clock::advance(125 - qint64(rotationAngle(icon) / 0.72));
+    ASSERT_NEAR(rotationAngle(icon), 90, 0.01);
+    const QImage turned = view.grab().toImage();
+    const QColor background = still.pixelColor(10, 10);
+    struct Probe { int x, y; bool red; };
+    for (const Probe& p : {Probe{130, 10, true}, Probe{110, 10, false}, Probe{110, 30, false}, Probe{130, 30, false}})
+        EXPECT_EQ(turned.pixelColor(p.x, p.y), p.red ? QColor(Qt::red) : background) << p.x << "," << p.y;
+    EXPECT_EQ(turned.copy(0, 0, 100, 40), still.copy(0, 0, 100, 40)) << "the spin draws only inside its view";
+    EXPECT_EQ(turned.copy(140, 0, 60, 40), still.copy(140, 0, 60, 40));
+    Clock::advance(63);  // about 45 degrees more
+    TestSupport::saveScreenshot(&view, QStringLiteral("spin-image-view"));
 }
 
 TEST_F(Animations, ASpinUnseenShowsTheAngleOfItsScheduleWhenSeenAgain)

@@ -386,7 +386,7 @@ TEST(PageDots, CentredBarsSelectionByPointerAndClick)
 
     PageControlView none(QRectF(0, 0, 100, 20));
     none.setAllPage(0);
-    EXPECT_EQ(none.findChildren<WQImageView*>().size(), 0);
+    EXPECT_EQ(Kit::liveCount<WQImageView>(&none), 0);
 }
 
 // ---- colour swatch

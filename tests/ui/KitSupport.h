@@ -2,6 +2,7 @@
 #include "model/LTPublicData.h"
 #include "platform/DefaultsStore.h"
 #include "model/LTUser.h"
+#include "foundation/NSView_SaveImg.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -60,6 +61,16 @@ inline void logIn(const QString& uid = QStringLiteral("10086"))
 {
     DefaultsStore::shared().setValue(QStringLiteral("uuid"), uid);
     LTUser::resetCachedUserId();
+}
+
+// The descendants of the class that are not removed: a removed widget stays in its parent,
+// hidden, until the event loop deletes it.
+template <class T> qsizetype liveCount(const QWidget* parent)
+{
+    qsizetype n = 0;
+    for (const T* w : parent->findChildren<T*>())
+        if (!NSView_SaveImg::lt_isRemoved(w)) ++n;
+    return n;
 }
 
 inline void logOut()

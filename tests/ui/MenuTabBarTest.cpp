@@ -197,7 +197,7 @@ TEST(TabBar, FitUnderlineEqualWidthsEmptyTitlesAndOutOfRangeSelection)
     EXPECT_DOUBLE_EQ(lt_yh(bar.moveLine), 40);
 
     bar.setTitles(QStringList{});
-    EXPECT_EQ(bar.continerView->findChildren<LTPushButton*>().size(), 0);
+    EXPECT_EQ(Kit::liveCount<LTPushButton>(bar.continerView), 0);
     EXPECT_EQ(bar.moveLine->parentWidget(), bar.continerView);
 
     WQSegmentView plain(QRectF(0, 0, 300, 40));

@@ -27,15 +27,16 @@ int countTagged(QWidget* host, long long value)
 {
     int n = 0;
     for (QWidget* w : host->findChildren<QWidget*>())
-        if (NSView_SaveImg::tag(w) == value && w->parentWidget()) ++n;
+        if (NSView_SaveImg::tag(w) == value && !lt_isRemoved(w)) ++n;
     return n;
 }
 
+// Removed widgets stay in their parent, hidden, until the event loop deletes them.
 template <class T> QList<T*> liveChildren(QWidget* host)
 {
     QList<T*> out;
     for (T* w : host->findChildren<T*>())
-        if (w->parentWidget()) out << w;
+        if (!lt_isRemoved(w)) out << w;
     return out;
 }
 

@@ -79,6 +79,9 @@ void LTChartHead::createView()
         b->setTolBgColor(theme().Line_BG());
         return b;
     };
+    // The ground is the layer's colour and the bottom line a line view under every other child,
+    // not painted by the head: its rounded buttons then sit on a known plain colour.
+    m_bottomLine = NSView_SaveImg::wq_addBottomLinePinned(this);
     m_nameLab = NSButton_LTInit::lt_labFont(NSFont_LT::lt_boldFontSize(15), Qt::AlignLeft | Qt::AlignVCenter);
     m_nameLab->setParent(this);
     m_nameLab->setTitle(name);
@@ -593,6 +596,7 @@ void LTChartHead::changeLanguage()
 void LTChartHead::changeThemeColor()
 {
     NSView_SaveImg::setLt_bgColor(this, theme().White_MainBG());
+    NSView_SaveImg::setLt_bgColor(m_bottomLine, theme().Line_BG());
     NSButton_LTInit::lt_setTitleColor(m_nameLab, theme().Dark_Title());
     NSButton_LTInit::lt_setTitleColor(m_holdLab, theme().White_Title());
     NSButton_LTInit::lt_setTitleColor(m_fullNameLab, theme().Medium_Title());
@@ -621,9 +625,4 @@ void LTChartHead::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && BgClickBlock) BgClickBlock();
 }
 
-void LTChartHead::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), theme().White_MainBG());
-    p.fillRect(QRectF(0, height() - 1, width(), 1), theme().Line_BG());
-}
+

@@ -119,7 +119,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createView();
@@ -140,6 +139,7 @@ private:
     bool m_full = false;
     int m_chartNum = 0;
     QString m_chartNumImage, m_fullImage;
+    QWidget* m_bottomLine = nullptr;
     LTPushButton* m_nameLab = nullptr;
     LTPushButton* m_fullNameLab = nullptr;
     LTPushButton* m_holdLab = nullptr;

@@ -20,13 +20,7 @@ QString idOf(const HoldMO& h) { return h.oid_fmt(); }
 QString idOf(const RemindMO& r) { return r.pid_fmt(); }
 QString priceOf(const HoldMO& h) { return h.createPrice; }
 QString priceOf(const RemindMO& r) { return r.customizedProfit; }
-void dropTag(QWidget* tag)
-{
-    if (!tag) return;
-    tag->hide();
-    tag->setParent(nullptr);
-    tag->deleteLater();
-}
+void dropTag(QWidget* tag) { NSView_SaveImg::lt_removeFromSuperview(tag); }
 } // namespace
 
 // Prices are read in double precision: a single-precision price equal to the top of the range

@@ -8,6 +8,7 @@
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "ui/LTThemeScrollBar.h"
+#include "ui/WQLabel.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -74,29 +75,75 @@ double ChooseLotTypeView::rowHeight(int row) const
     return LotTypeCell::cellH();
 }
 
-QWidget* ChooseLotTypeView::rowView(int row) const
+QWidget* ChooseLotTypeView::rowView(int row)
 {
+    if (m_stale) bindRows();
     return row >= 0 && row < m_rows.size() ? m_rows.at(row).data() : nullptr;
+}
+
+void ChooseLotTypeView::showEvent(QShowEvent* event)
+{
+    LTBaseView::showEvent(event);
+    if (m_stale) bindRows();
 }
 
 void ChooseLotTypeView::reloadData()
 {
-    for (const QPointer<QWidget>& r : std::as_const(m_rows))
-        if (r) r->deleteLater();
-    m_rows.clear();
+    // Hosts reload their hidden list on every product switch: nobody sees it until it opens.
+    m_stale = true;
+    if (isVisible()) bindRows();
+}
+
+LotTypeCell* ChooseLotTypeView::lotCell(qsizetype i, double y, double w)
+{
+    if (i < m_cells.size() && m_cells.at(i)) {
+        LotTypeCell* cell = m_cells.at(i);
+        NSView_SaveImg::setFrame(cell, QRectF(0, y, w, LotTypeCell::cellH()));
+        return cell;
+    }
+    auto* cell = new LotTypeCell(QRectF(0, y, w, LotTypeCell::cellH()), table);
+    cell->tapCell = [this](qint64 row) { selectCellIdx(row); };
+    if (i < m_cells.size()) m_cells[i] = cell;
+    else m_cells.append(cell);
+    return cell;
+}
+
+TipCell* ChooseLotTypeView::tipCell(double y, double w, double h)
+{
+    // The note row lays itself out for one size only.
+    if (m_tip && NSView_SaveImg::lt_s(m_tip) != QSizeF(w, h)) {
+        NSView_SaveImg::lt_removeFromSuperview(m_tip);
+        m_tip = nullptr;
+    }
+    if (!m_tip) m_tip = new TipCell(QRectF(0, y, w, h), table);
+    else NSView_SaveImg::setLt_y(m_tip, y);
+    m_tip->leftLab->setTextColor(theme().Orange_Title());
+    m_tip->setTipMsg(tipText());
+    return m_tip;
+}
+
+void ChooseLotTypeView::bindRows()
+{
+    m_stale = false;
     const int n = int(m_list.size());
     const double w = width();
+    // The choice rows lay themselves out for one width: at another width they are made anew.
+    if (!m_cells.isEmpty() && m_cells.constFirst() && NSView_SaveImg::lt_w(m_cells.constFirst()) != w) {
+        for (const QPointer<LotTypeCell>& cell : std::as_const(m_cells)) NSView_SaveImg::lt_removeFromSuperview(cell);
+        m_cells.clear();
+    }
+    m_rows.clear();
+    qsizetype used = 0;
+    bool tipUsed = false;
     double y = 0;
     for (int i = 0; i < numberOfRows(); ++i) {
         const double h = rowHeight(i);
         QWidget* view = nullptr;
         if (isQuan && i >= 1 && i == n) {
-            auto* tip = new TipCell(QRectF(0, y, w, h), table);
-            tip->setTipMsg(tipText());
-            view = tip;
+            view = tipCell(y, w, h);
+            tipUsed = true;
         } else {
-            auto* cell = new LotTypeCell(QRectF(0, y, w, 42), table);
-            cell->tapCell = [this](qint64 row) { selectCellIdx(row); };
+            LotTypeCell* cell = lotCell(used++, y, w);
             cell->setIsLimit(showCreditLeverLimit() && limitIdx < i);
             cell->setNeedLot(needLot);
             cell->setRow(i);
@@ -105,10 +152,13 @@ void ChooseLotTypeView::reloadData()
             cell->setIsSelect(m_selectIdx == i);
             view = cell;
         }
-        view->show();
+        if (view->isHidden()) view->show();
         m_rows.append(view);
         y += h;
     }
+    for (qsizetype i = used; i < m_cells.size(); ++i)
+        if (m_cells.at(i)) m_cells.at(i)->hide();
+    if (m_tip && !tipUsed) m_tip->hide();
     table->resize(int(w), int(std::ceil(y)));
 }
 

@@ -6,12 +6,16 @@
 #include <functional>
 #include <memory>
 
+class LotTypeCell;
 class QScrollArea;
 class RebateMo;
+class TipCell;
 
 // The drop-down list under a lot row: lot types, preset lots or leverages. For a voucher-paid order
 // the leverages above the voucher limit are greyed and a note row follows. The host row fills,
 // sizes, shows and hides it; a pick records the choice, tells the host and hides the list.
+// The rows are a few reused row views, bound again on each reload; while the list is not visible a
+// reload only marks them stale, and they are bound when it shows or a row is asked for.
 class ChooseLotTypeView final : public LTBaseView {
     Q_OBJECT
 public:
@@ -36,7 +40,7 @@ public:
     int numberOfRows() const;
     double rowHeight(int row) const;
     // The row view of the index as the table shows it now.
-    QWidget* rowView(int row) const;
+    QWidget* rowView(int row);
 
     void configTableFrame();
     void selectCellIdx(qint64 idx);
@@ -45,10 +49,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void bindRows();
+    LotTypeCell* lotCell(qsizetype i, double y, double w);
+    TipCell* tipCell(double y, double w, double h);
+
     QVariantList m_list;
     QList<std::shared_ptr<RebateMo>> m_rebateArr;
     qint64 m_selectIdx = 0;
-    QList<QPointer<QWidget>> m_rows;
+    bool m_stale = false;
+    QList<QPointer<QWidget>> m_rows;  // as the table shows them, by row
+    QList<QPointer<LotTypeCell>> m_cells;  // the reused choice rows, in row order
+    QPointer<TipCell> m_tip;
 };

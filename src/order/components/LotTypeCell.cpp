@@ -51,6 +51,7 @@ void LotTypeCell::bindData(const QVariant& item)
     if (item.typeId() != QMetaType::QVariantMap) {
         leftLab->setText(QString());
         rightLab->setText(QString());
+        leftLab->move(12, 9);
         rebateView->hide();
         return;
     }

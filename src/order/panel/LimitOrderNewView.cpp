@@ -318,6 +318,7 @@ void LimitOrderNewView::changeLanguage()
 
 void LimitOrderNewView::changeThemeColor()
 {
+    colourBackground();
     codeView->changeThemeColor();
     pv_sell->setHBgColor(theme().Red_Title());
     pv_buy->setHBgColor(theme().Green_Title());

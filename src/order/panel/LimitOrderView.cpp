@@ -257,6 +257,7 @@ void LimitOrderView::changeLanguage()
 
 void LimitOrderView::changeThemeColor()
 {
+    colourBackground();
     codeView->changeThemeColor();
     pv_sell->setHBgColor(theme().Red_Title());
     pv_buy->setHBgColor(theme().Green_Title());

@@ -459,6 +459,7 @@ void MarketOrderNewView::changeLanguage()
 
 void MarketOrderNewView::changeThemeColor()
 {
+    colourBackground();
     codeView->changeThemeColor();
     pv_sell->setHBgColor(theme().Red_Title());
     pv_buy->setHBgColor(theme().Green_Title());

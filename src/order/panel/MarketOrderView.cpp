@@ -379,6 +379,7 @@ void MarketOrderView::changeLanguage()
 
 void MarketOrderView::changeThemeColor()
 {
+    colourBackground();
     codeView->changeThemeColor();
     pv_sell->setHBgColor(theme().Red_Title());
     pv_buy->setHBgColor(theme().Green_Title());

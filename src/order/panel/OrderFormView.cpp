@@ -377,9 +377,8 @@ void OrderFormView::mousePressEvent(QMouseEvent*)
     nc.post(NFCK_HideChooseAction);
 }
 
-void OrderFormView::paintEvent(QPaintEvent*)
+void OrderFormView::colourBackground()
 {
-    QPainter p(this);
-    p.fillRect(rect(), theme().White_MainBG());
-    if (m_shadeBottom) p.fillRect(pv_bottom->geometry(), theme().Light_BG());
+    NSView_SaveImg::setLt_bgColor(this, theme().White_MainBG());
+    if (m_shadeBottom && pv_bottom) NSView_SaveImg::setLt_bgColor(pv_bottom, theme().Light_BG());
 }

@@ -134,7 +134,10 @@ protected:
     QString stopProfit() const;
 
     void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    // The form's ground and the shaded bottom box as their layers' colours, from the theme hook:
+    // rounded rows over plain colours get their corners drawn by an overlay instead of being
+    // drawn as a picture of the whole row on every change.
+    void colourBackground();
 
     std::shared_ptr<ProductInfoMO> m_pmo;
     QString m_selCode;

@@ -38,11 +38,8 @@ void AIHeadView::bindDatas(const QStringList& titles)
 {
     m_mos = titles;
     m_maxPage = titles.isEmpty() ? 0 : (titles.size() - 1) / 3;
-    for (auto* b : docView->findChildren<TolTipButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-        b->hide();
-        b->deleteLater();
-        b->setParent(nullptr);
-    }
+    for (auto* b : docView->findChildren<TolTipButton*>(QString(), Qt::FindDirectChildrenOnly))
+        NSView_SaveImg::lt_removeFromSuperview(b);
     reloadScroll();
     if (m_firstLoad) {
         m_firstLoad = false;
