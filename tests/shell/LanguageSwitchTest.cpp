@@ -1,8 +1,8 @@
 // A language change at run time reaches every text on screen: the composed main window of a
 // trader with a position, against the simulated broker, shows a screen in one language; the
-// language changes while the screen is shown, or while it is away and then comes back; and no
-// visible widget of any open window still shows a text of the first language that the second one
-// words differently.
+// language changes while the screen is away and it comes back, then changes back while it is
+// shown and the broker is silent; and after each change no visible widget of any open window
+// still shows a text of the earlier language that the new one words differently.
 #include "MainWindowFixture.h"
 
 #include "PeerAccount.h"
@@ -10,15 +10,25 @@
 #include "PeerTrading.h"
 #include "SocketSessions.h"
 
+#include "alerts/MsgWindow.h"
 #include "model/QuotationMO.h"
 #include "net/LTHttpSession.h"
+#include "order/panel/OrderingView.h"
+#include "order/window/OrderWindow.h"
+#include "products/ProductView.h"
+#include "records/RecordBox.h"
+#include "records/RecordHead.h"
 #include "rewards/TaskView.h"
 #include "settings/SettingWindow.h"
 #include "shell/LeftItemView.h"
+#include "shell/LeftMainView.h"
 #include "shell/MainLeftBar.h"
+#include "shell/MidMainView.h"
+#include "shell/RightMainView.h"
 #include "shell/TopUserAdminView.h"
 #include "support/ShownTexts.h"
 #include "ui/ChooseStringView.h"
+#include "wallet/WalletDetailsWindow.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -43,28 +53,32 @@ constexpr Language kGerman{"de-DE", "de", "German"};
 class LanguageSwitch;
 using Step = std::function<void(LanguageSwitch&)>;
 
+// A part of a screen that shows only when the user picks it (a tab of its own), read after the
+// change as the user picks it.
+struct Part {
+    const char* name;
+    Step pick;
+};
+
 struct ScreenCase {
     const char* name;
     Step open;
     Step leave;                     // the user turns to something else: the screen is no longer shown
+    std::vector<Part> parts = {};
     bool throughSettings = false;   // shown, the change is made in its own language list
     Step before = nullptr;          // the broker's state before the window is made
 };
 
-// When the change is made: while the screen is shown; while it is not, and then it is shown
-// again; or while it is shown and the broker no longer answers, so that nothing the screen asks
-// for again comes back.
-enum class Moment { Shown, Away, Offline };
-
+// The screen is shown in `first`; the language changes to `second` while the screen is away (the
+// user is on another tab or has closed the window) and the screen is shown again; then it changes
+// back while the screen is shown and the broker answers no more, so nothing asked for again comes
+// back: every text must follow without the server.
 struct SwitchCase {
     ScreenCase screen;
-    Language from, to;
-    Moment moment;
+    Language first, second;
 };
 
-const char* momentName(Moment m) { return m == Moment::Shown ? "WhileShown" : m == Moment::Away ? "WhileAway" : "WhileOffline"; }
-
-void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.screen.name << " " << c.from.code << " -> " << c.to.code << " " << momentName(c.moment); }
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.screen.name << " from " << c.first.code; }
 
 class LanguageSwitch : public MainWindowPeerFixture, public ::testing::WithParamInterface<SwitchCase> {
 public:
@@ -116,9 +130,9 @@ public:
         settle();
     }
 
-    void switchLanguage(const Language& to)
+    void switchLanguage(const Language& to, bool shown)
     {
-        if (GetParam().screen.throughSettings && GetParam().moment != Moment::Away) {
+        if (GetParam().screen.throughSettings && shown) {
             auto* settings = findVisible<SettingWindow>();
             ASSERT_NE(settings, nullptr);
             settings->showLanguageChooseView();
@@ -180,10 +194,52 @@ Step showWindow(std::function<void(LanguageSwitch&)> show)
 }
 const Step kHideWindows = [](LanguageSwitch&) { LanguageSwitch::hideWindows(); };
 
+Part recordsTab(const char* name, int index)
+{
+    return {name, [index](LanguageSwitch& t) {
+                t.window()->midView->records()->recordHead()->configSelIdx(index);
+                LanguageSwitch::settle();
+            }};
+}
+Part productTab(const char* name, void (ProductView::*pick)())
+{
+    return {name, [pick](LanguageSwitch& t) {
+                (t.window()->leftView->productView()->*pick)();
+                LanguageSwitch::settle();
+            }};
+}
+template <class W>
+Part windowTab(const char* name, int index)
+{
+    return {name, [index](LanguageSwitch&) {
+                auto* w = LanguageSwitch::findVisible<W>();
+                ASSERT_NE(w, nullptr);
+                w->setCurIdx(index);
+                LanguageSwitch::settle();
+            }};
+}
+Part taskTab(const char* name, int index)
+{
+    return {name, [index](LanguageSwitch& t) {
+                TaskView* tasks = t.window()->adminView->taskView();
+                ASSERT_NE(tasks->tabButton(index), nullptr) << "the broker offers fewer task tabs";
+                tasks->segmentBtnClick(tasks->tabButton(index));
+                LanguageSwitch::settle();
+            }};
+}
+const std::vector<Part> kTradingParts = {
+    recordsTab("PendingOrders", 1), recordsTab("ClosedPositions", 2), recordsTab("OrderHistory", 3), recordsTab("PriceAlerts", 4),
+    productTab("HeldProducts", &ProductView::holdProductAction), productTab("AllProducts", &ProductView::otherAction),
+    {"LimitOrderForm", [](LanguageSwitch& t) {
+         t.window()->rightView->orderingView()->limitAction();
+         LanguageSwitch::settle();
+     }},
+};
+
 const ScreenCase kScreens[] = {
-    {"Trading", showTab(0), leaveTab(0)},
+    {"Trading", showTab(0), leaveTab(0), kTradingParts},
     // The product list's empty favourites: the empty row and the link to all products.
-    {"TradingWithoutFavourites", showTab(0), leaveTab(0), false, [](LanguageSwitch& t) { t.brokerAccount()->favorites.clear(); }},
+    {"TradingWithoutFavourites", showTab(0), leaveTab(0), {}, false, [](LanguageSwitch& t) { t.brokerAccount()->favorites.clear(); }},
     {"Quick", showTab(1), leaveTab(1)},
     {"Strategy", showTab(2), leaveTab(2)},
     {"Welfare", showTab(3), leaveTab(3)},
@@ -197,15 +253,26 @@ const ScreenCase kScreens[] = {
          LanguageSwitch::settle();
      },
      leaveTab(7)},
-    {"OrderWindow", showWindow([](LanguageSwitch&) { WindowCenter::showCreateOrderWindow(QStringLiteral("EURUSD")); }), kHideWindows},
-    {"Settings", showWindow([](LanguageSwitch&) { WindowCenter::SettingWindow_showView(); }), kHideWindows, true},
-    {"MessageCentre", showWindow([](LanguageSwitch&) { WindowCenter::MsgWindow_showWindow(); }), kHideWindows},
+    {"OrderWindow", showWindow([](LanguageSwitch&) { WindowCenter::showCreateOrderWindow(QStringLiteral("EURUSD")); }), kHideWindows,
+     {{"Limit", [](LanguageSwitch&) {
+           auto* w = LanguageSwitch::findVisible<OrderWindow>();
+           ASSERT_NE(w, nullptr);
+           w->limitAction();
+           LanguageSwitch::settle();
+       }}}},
+    {"Settings", showWindow([](LanguageSwitch&) { WindowCenter::SettingWindow_showView(); }), kHideWindows, {}, true},
+    {"MessageCentre", showWindow([](LanguageSwitch&) { WindowCenter::MsgWindow_showWindow(); }), kHideWindows,
+     {windowTab<MsgWindow>("Tab0", 0), windowTab<MsgWindow>("Tab1", 1), windowTab<MsgWindow>("Tab2", 2),
+      windowTab<MsgWindow>("Tab3", 3), windowTab<MsgWindow>("Tab4", 4)}},
     {"TaskCentre", showWindow([](LanguageSwitch& t) { t.window()->adminView->showView_Task(); }),
      [](LanguageSwitch& t) {
          t.window()->adminView->taskView()->hide();
          LanguageSwitch::settle();
-     }},
-    {"Wallet", showWindow([](LanguageSwitch&) { WindowCenter::showWalletInfoWindow(); }), kHideWindows},
+     },
+     {taskTab("Tab1", 1), taskTab("Tab2", 2), taskTab("Tab3", 3), taskTab("Tab4", 4)}},
+    // The wallet's rules tab is a server page.
+    {"Wallet", showWindow([](LanguageSwitch&) { WindowCenter::showWalletInfoWindow(); }), kHideWindows,
+     {windowTab<WalletDetailsWindow>("History", 1), windowTab<WalletDetailsWindow>("RedeemCode", 3)}},
     {"PriceAlerts", showWindow([](LanguageSwitch&) { WindowCenter::showMarketAlertWindow(QStringLiteral("EURUSD")); }), kHideWindows},
     {"ProductDetails", showWindow([](LanguageSwitch& t) {
          ASSERT_NE(t.product(), nullptr);
@@ -217,49 +284,63 @@ const ScreenCase kScreens[] = {
 TEST_P(LanguageSwitch, EveryShownTextFollowsTheChange)
 {
     const SwitchCase& c = GetParam();
-    ShownTexts::StaleTexts stale(QLatin1String(c.from.folder), QLatin1String(c.to.folder));
-    ASSERT_FALSE(stale.isEmpty());
     if (c.screen.before) c.screen.before(*this);
-    WQLanguage::setLanguage(QLatin1String(c.from.code));
+    WQLanguage::setLanguage(QLatin1String(c.first.code));
     make(QSize(1600, 1000));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return product() != nullptr; }));
     settle();
     ASSERT_NO_FATAL_FAILURE(c.screen.open(*this));
-    if (c.moment == Moment::Away) {
-        ASSERT_NO_FATAL_FAILURE(c.screen.leave(*this));
-    } else if (c.moment == Moment::Offline) {
-        peer.stop();
-    }
 
-    ASSERT_NO_FATAL_FAILURE(switchLanguage(c.to));
-    if (c.moment == Moment::Away) {
-        ASSERT_NO_FATAL_FAILURE(c.screen.open(*this));
-    }
-
-    for (const QString& text : serverTexts()) stale.allow(text);
     QStringList faults;
-    for (const auto& shown : ShownTexts::ofOpenWindows())
-        for (const QString& text : stale.staleIn(shown)) faults << ShownTexts::pathOf(shown.widget) + QStringLiteral(": ") + text;
-    EXPECT_TRUE(faults.isEmpty()) << "still in " << c.from.code << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
-    EXPECT_FALSE(TestSupport::saveScreenshot(vc.get(), QStringLiteral("language_%1_%2_%3")
-                                                           .arg(QLatin1String(c.screen.name), QLatin1String(c.to.code), QLatin1String(momentName(c.moment))))
-                     .isEmpty());
+    QSet<QString> seen;
+    // The screen and each of its parts, as the user picks them, read for texts of `from`.
+    auto readAll = [&](const char* moment, const Language& from, const Language& to) {
+        ShownTexts::StaleTexts stale(QLatin1String(from.folder), QLatin1String(to.folder));
+        ASSERT_FALSE(stale.isEmpty());
+        auto read = [&](const QString& where) {
+            for (const QString& text : serverTexts()) stale.allow(text);
+            for (const auto& shown : ShownTexts::ofOpenWindows())
+                for (const QString& text : stale.staleIn(shown)) {
+                    const QString fault = ShownTexts::pathOf(shown.widget) + QStringLiteral(": ") + text;
+                    if (!seen.contains(fault)) faults << where + fault;
+                    seen.insert(fault);
+                }
+        };
+        const QString head = QStringLiteral("%1, still in %2: ").arg(QLatin1String(moment), QLatin1String(from.code));
+        read(head);
+        for (const Part& part : c.screen.parts) {
+            ASSERT_NO_FATAL_FAILURE(part.pick(*this));
+            read(head + QLatin1String(part.name) + QStringLiteral(": "));
+        }
+        EXPECT_FALSE(TestSupport::saveScreenshot(vc.get(), QStringLiteral("language_%1_%2_%3")
+                                                               .arg(QLatin1String(c.screen.name), QLatin1String(to.code), QLatin1String(moment)))
+                         .isEmpty());
+    };
+
+    ASSERT_NO_FATAL_FAILURE(c.screen.leave(*this));
+    ASSERT_NO_FATAL_FAILURE(switchLanguage(c.second, false));
+    ASSERT_NO_FATAL_FAILURE(c.screen.open(*this));
+    ASSERT_NO_FATAL_FAILURE(readAll("away", c.first, c.second));
+
+    peer.stop();
+    ASSERT_NO_FATAL_FAILURE(switchLanguage(c.first, true));
+    ASSERT_NO_FATAL_FAILURE(readAll("shown, broker silent", c.second, c.first));
+
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
 }
 
 std::vector<SwitchCase> allCases()
 {
     std::vector<SwitchCase> out;
-    for (const ScreenCase& s : kScreens)
-        for (Moment m : {Moment::Shown, Moment::Away, Moment::Offline}) {
-            out.push_back({s, kEnglish, kGerman, m});
-            out.push_back({s, kGerman, kEnglish, m});
-        }
+    for (const ScreenCase& s : kScreens) {
+        out.push_back({s, kEnglish, kGerman});
+        out.push_back({s, kGerman, kEnglish});
+    }
     return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LanguageSwitch, ::testing::ValuesIn(allCases()), [](const auto& info) {
-    const SwitchCase& c = info.param;
-    return std::string(c.screen.name) + "_" + c.from.name + "To" + c.to.name + "_" + momentName(c.moment);
+    return std::string(info.param.screen.name) + "_From" + info.param.first.name;
 });
 
 } // namespace

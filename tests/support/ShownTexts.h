@@ -1,8 +1,8 @@
 #pragma once
 // What the visible widgets of the open windows show as text: the texts they hold (labels, our
 // buttons' titles, read-only fields, placeholders of empty fields) and every text their own
-// painting draws, caught by painting each widget alone onto a device that keeps the drawn text
-// items. Web pages are left out: their texts are the server's.
+// painting draws, caught by painting each window onto a device that keeps the drawn text items
+// of each widget. Web pages are left out: their texts are the server's.
 #include "platform/Resources.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
@@ -67,10 +67,11 @@ public:
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
         const QString text = item.text();
-        if (text.trimmed().isEmpty()) return;
+        if (text.trimmed().isEmpty() || !m_widget) return;
+        QStringList& texts = m_texts[m_widget];
         const QPointF at = m_transform.map(p);
         const double lineH = item.ascent() + item.descent();
-        if (m_hasLast) {
+        if (m_hasLast && !texts.isEmpty()) {
             const bool sameLine = std::abs(at.y() - m_last.y()) < 0.5 && std::abs(at.x() - m_lastEnd) < 2;
             const double down = at.y() - m_last.y();
             const bool nextLine = item.font() == m_lastFont && down > 0.7 * lineH && down < 1.6 * lineH;
@@ -85,11 +86,18 @@ public:
         m_lastEnd = at.x() + item.width();
         m_lastFont = item.font();
     }
+    // The widget whose painting runs now: what is drawn from here on is its.
+    void setWidget(QWidget* w)
+    {
+        m_widget = w;
+        m_hasLast = false;
+    }
+    QStringList textsOf(QWidget* w) const { return m_texts.value(w); }
     Type type() const override { return QPaintEngine::User; }
 
-    QStringList texts;
-
 private:
+    QHash<QWidget*, QStringList> m_texts;
+    QWidget* m_widget = nullptr;
     QTransform m_transform;
     bool m_hasLast = false;
     QPointF m_last;
@@ -102,7 +110,7 @@ class TextDevice final : public QPaintDevice {
 public:
     explicit TextDevice(const QWidget* w) : m_size(w->size()), m_dpiX(w->logicalDpiX()), m_dpiY(w->logicalDpiY()) {}
     QPaintEngine* paintEngine() const override { return &m_engine; }
-    QStringList texts() const { return m_engine.texts; }
+    TextEngine& engine() const { return m_engine; }
 
 protected:
     int metric(PaintDeviceMetric m) const override
@@ -167,27 +175,48 @@ inline QStringList heldTexts(QWidget* w)
     return out;
 }
 
-inline QStringList drawnTexts(QWidget* w)
-{
-    if (w->width() <= 0 || w->height() <= 0) return {};
-    // An effect paints its widget into a picture of its own first; painted here without it, the
-    // widget's text reaches the device.
-    QGraphicsEffect* effect = w->graphicsEffect();
-    const bool hadEffect = effect && effect->isEnabled();
-    if (hadEffect) effect->setEnabled(false);
-    TextDevice device(w);
-    w->render(&device, QPoint(), QRegion(w->rect()), QWidget::RenderFlags());
-    if (hadEffect) effect->setEnabled(true);
-    return device.texts();
-}
+// Tells the engine whose paint event runs, as the window paints its children one by one.
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(TextEngine& engine) : m_engine(engine) { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
 
-inline void walk(QWidget* w, std::vector<WidgetTexts>& out)
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) m_engine.setWidget(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    TextEngine& m_engine;
+};
+
+inline void walk(QWidget* w, const TextEngine& drawn, std::vector<WidgetTexts>& out)
 {
     if (!w->isVisible() || isWebView(w)) return;
-    WidgetTexts t{w, heldTexts(w), drawnTexts(w)};
+    WidgetTexts t{w, heldTexts(w), drawn.textsOf(w)};
     if (!t.held.isEmpty() || !t.drawn.isEmpty()) out.push_back(std::move(t));
     for (QObject* c : w->children())
-        if (auto* cw = qobject_cast<QWidget*>(c); cw && !cw->isWindow()) walk(cw, out);
+        if (auto* cw = qobject_cast<QWidget*>(c); cw && !cw->isWindow()) walk(cw, drawn, out);
+}
+
+// Paints the window once with its children onto the text device. An effect paints its widget
+// into a picture of its own first, so effects are off meanwhile and the text reaches the device.
+inline void readWindow(QWidget* top, std::vector<WidgetTexts>& out)
+{
+    QList<QGraphicsEffect*> effects;
+    for (QWidget* w : top->findChildren<QWidget*>())
+        if (QGraphicsEffect* e = w->graphicsEffect(); e && e->isEnabled()) effects << e;
+    if (QGraphicsEffect* e = top->graphicsEffect(); e && e->isEnabled()) effects << e;
+    for (QGraphicsEffect* e : effects) e->setEnabled(false);
+    TextDevice device(top);
+    {
+        PaintWatch watch(device.engine());
+        top->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    for (QGraphicsEffect* e : effects) e->setEnabled(true);
+    walk(top, device.engine(), out);
 }
 
 } // namespace detail
@@ -197,7 +226,7 @@ inline std::vector<WidgetTexts> ofOpenWindows()
 {
     std::vector<WidgetTexts> out;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible()) detail::walk(top, out);
+        if (top->isVisible()) detail::readWindow(top, out);
     return out;
 }
 
@@ -246,7 +275,10 @@ public:
                 at = hit.capturedEnd();
             }
             pattern += QRegularExpression::escape(value.mid(at));
-            m_patterns.push_back({QRegularExpression(QRegularExpression::anchoredPattern(pattern)), it.key()});
+            QString longest;
+            for (const QString& piece : value.split(placeholder))
+                if (piece.size() > longest.size()) longest = piece;
+            m_patterns.push_back({QRegularExpression(QRegularExpression::anchoredPattern(pattern)), it.key(), longest});
         }
     }
 
@@ -256,11 +288,12 @@ public:
     // The key whose text of the first language `shown` is, or empty.
     QString keyOf(const QString& shown) const
     {
-        if (m_allowed.contains(squeezed(shown))) return QString();
-        if (auto it = m_plain.constFind(squeezed(shown)); it != m_plain.cend()) return it.value();
+        const QString squeezedShown = squeezed(shown);
+        if (m_allowed.contains(squeezedShown)) return QString();
+        if (auto it = m_plain.constFind(squeezedShown); it != m_plain.cend()) return it.value();
         const QString s = shown.simplified();
         for (const auto& p : m_patterns)
-            if (p.re.match(s).hasMatch()) return p.key;
+            if (s.contains(p.words) && p.re.match(s).hasMatch()) return p.key;
         return QString();
     }
 
@@ -284,8 +317,10 @@ private:
     // at each line's end, where its table text may have had none.
     static QString squeezed(const QString& text)
     {
-        QString s = text;
-        s.remove(QRegularExpression(QStringLiteral("\\s+")));
+        QString s;
+        s.reserve(text.size());
+        for (QChar ch : text)
+            if (!ch.isSpace()) s.append(ch);
         return s;
     }
 
@@ -294,6 +329,7 @@ private:
     struct Pattern {
         QRegularExpression re;
         QString key;
+        QString words;  // its longest piece between the inserted parts, looked for first
     };
     QHash<QString, QString> m_plain;
     std::vector<Pattern> m_patterns;
