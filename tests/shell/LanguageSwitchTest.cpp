@@ -16,6 +16,10 @@
 #include "order/panel/OrderingView.h"
 #include "order/window/OrderWindow.h"
 #include "products/ProductView.h"
+#include "quick/MidView_Q.h"
+#include "quick/QuickDealView.h"
+#include "quick/RecordBox_Q.h"
+#include "quick/RecordHead_Q.h"
 #include "records/RecordBox.h"
 #include "records/RecordHead.h"
 #include "rewards/TaskView.h"
@@ -27,7 +31,9 @@
 #include "shell/RightMainView.h"
 #include "shell/TopUserAdminView.h"
 #include "support/ShownTexts.h"
+#include "strategy/TacticsView.h"
 #include "ui/ChooseStringView.h"
+#include "wallet/WaitAmoutView.h"
 #include "wallet/WalletDetailsWindow.h"
 
 #include <QJsonArray>
@@ -218,6 +224,21 @@ Part windowTab(const char* name, int index)
                 LanguageSwitch::settle();
             }};
 }
+Part strategyTab(const char* name, int index)
+{
+    return {name, [index](LanguageSwitch& t) {
+                TacticsView* tactics = t.window()->tacticsView;
+                tactics->btnAction(tactics->btnWithIdx(index));
+                LanguageSwitch::settle();
+            }};
+}
+Part pendingCashTab(const char* name, int index)
+{
+    return {name, [index](LanguageSwitch& t) {
+                t.window()->waitAmountView->btnAction(index);
+                LanguageSwitch::settle();
+            }};
+}
 Part taskTab(const char* name, int index)
 {
     return {name, [index](LanguageSwitch& t) {
@@ -240,10 +261,15 @@ const ScreenCase kScreens[] = {
     {"Trading", showTab(0), leaveTab(0), kTradingParts},
     // The product list's empty favourites: the empty row and the link to all products.
     {"TradingWithoutFavourites", showTab(0), leaveTab(0), {}, false, [](LanguageSwitch& t) { t.brokerAccount()->favorites.clear(); }},
-    {"Quick", showTab(1), leaveTab(1)},
-    {"Strategy", showTab(2), leaveTab(2)},
+    {"Quick", showTab(1), leaveTab(1),
+     {{"ClosedOrders", [](LanguageSwitch& t) {
+           t.window()->quickView->midView()->recordBox()->recordHead()->configSelIdx(1);
+           LanguageSwitch::settle();
+       }}}},
+    {"Strategy", showTab(2), leaveTab(2),
+     {strategyTab("CopyTrading", 1), strategyTab("ExpertAnalysis", 2)}},
     {"Welfare", showTab(3), leaveTab(3)},
-    {"PendingCash", showTab(4), leaveTab(4)},
+    {"PendingCash", showTab(4), leaveTab(4), {pendingCashTab("Tab1", 1), pendingCashTab("Tab2", 2)}},
     {"Deposits", showTab(6), leaveTab(6)},
     {"Activities",
      [](LanguageSwitch& t) {
