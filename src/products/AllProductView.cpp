@@ -79,6 +79,11 @@ void AllProductView::configSubsFrame()
 void AllProductView::changeLanguage()
 {
     ProductListBase::changeLanguage();
+    // The filter for every exchange is ours to word; the exchanges' names come with the new list.
+    if (!subTitles.isEmpty()) {
+        subTitles.first() = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_46"));
+        subHead()->configDatas(subTitles);
+    }
     fistCache = true;
     LTPublicData::sharedData().allExchangeList.clear();
     otherAction();

@@ -94,6 +94,8 @@ void FavouriteView::configSubsFrame()
 void FavouriteView::changeLanguage()
 {
     ProductListBase::changeLanguage();
+    // The rows take the new language at once, not only when the list comes back from the server.
+    lt_reloadView();
     needQQ = true;
     reqFavoriteList();
 }

@@ -89,7 +89,7 @@ void AccountView::createView()
     nc.addObserver(this, NFCK_NewbieGiftWin_Close, [this](const Notification&) {
         if (!needShowBalanceMask()) return;
         TrackManager::track(QStringLiteral("9_6_5"));
-        reloadBalanceMask();
+        updateMask();
         configSubsFrame();
     });
     nc.addObserver(this, NFCK_CreatOrderSuccess, [this](const Notification&) { closeMask(); });
@@ -264,6 +264,12 @@ void AccountView::reloadBalanceMask()
     m_balanceBtn = lsk("LSK_14_13");
     const double boxW = kWidth - 36;
     m_balanceMsgH = QFontMetricsF(NSFont_LT::lt_autoFont(16)).boundingRect(QRectF(0, 0, boxW - 45, 1000), Qt::TextWordWrap, m_balanceMsg).height();
+}
+
+void AccountView::updateMask()
+{
+    reloadBalanceMask();
+    if (m_netMask && m_netMask->showing()) m_netMask->updateLabText(lsk("LSK_8_20"));
 }
 
 void AccountView::closeMask()
@@ -479,6 +485,7 @@ void AccountView::changeLanguage()
     m_captions[7] = lsk("LSK_3_119") + u' ';
     updatePLTip();
     if (m_hasRedTip) configRedTib();
+    updateMask();
     reqAccountInfo();
     reqCounponList();
 }

@@ -80,6 +80,8 @@ private:
     void configRedTib();
     bool needShowBalanceMask() const;
     void reloadBalanceMask();
+    // The guidance box and the profit coach mark take their texts again.
+    void updateMask();
     void reqCounponList();
     void reqRechargeGift();
     // The deposit hint over the account rows, made on first use.

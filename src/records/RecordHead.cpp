@@ -54,14 +54,24 @@ RecordHead::RecordHead(QWidget* parent) : RecordHeadBase(parent)
 
 bool RecordHead::holdMaskShowing() const { return m_holdMask && m_holdMask->showing(); }
 
+void RecordHead::updateMask()
+{
+    if (!holdMaskShowing()) return;
+    m_holdMask->updateLabText(lsk("LSK_8_19"));
+    TaskMaskView::calucateMask(m_holdMask, m_positionsBtn);
+}
+
+void RecordHead::changeLanguage()
+{
+    RecordHeadBase::changeLanguage();
+    updateMask();
+}
+
 void RecordHead::showHoldMask()
 {
     auto& hub = LTPublicData::sharedData();
     const QString text = lsk("LSK_8_19");
-    if (holdMaskShowing()) {
-        m_holdMask->updateLabText(text);
-        TaskMaskView::calucateMask(m_holdMask, m_positionsBtn);
-    }
+    updateMask();
     if (!WindowCenter::MaskGuide_notShow(5) || !WindowCenter::MaskGuide_notShow(26) || hub.fullChartView) return;
     if (!m_holdMask) {
         // Over the main window's content, pointing down at the positions tab.

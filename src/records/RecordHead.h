@@ -44,7 +44,10 @@ public:
     // The positions tab's place, the target of both pop-overs.
     QWidget* positionsBtn() const { return m_positionsBtn; }
     void screenResize();
+    // The positions coach mark, while showing, takes its text again and follows the tab.
+    void updateMask();
 
+    void changeLanguage() override;
     void changeThemeColor() override;
 
 protected:

@@ -520,6 +520,8 @@ void TaskView::logoutAction()
 void TaskView::changeLanguage()
 {
     m_titleLab->setText(lsk("LSK_11_1"));
+    // The deadline line is ours to word: it follows at once, the tabs and lists come with their replies.
+    if (const auto tab = currentTab()) configTaskTime(tab);
     loadData();
     if (mask && !mask_time.isEmpty())
         mask->updateLabText(WQLanguage::localizedStr(QStringLiteral("LSK_11_14"), {mask_time, mask_amount}));

@@ -4,6 +4,8 @@
 #include "ui/NSButton_LTInit.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "ui/LTPushButton.h"
 
 using namespace NSView_SaveImg;
@@ -14,9 +16,13 @@ MoreCell::MoreCell(const QRectF& frame, QWidget* parent) : LTBaseTableRow(parent
     moreBtn = NSButton_LTInit::lt_btnWithTarget(this, [this](QWidget*) { moreAction(); });
     moreBtn->setParent(this);
     setFrame(moreBtn, QRectF((frame.width() - 90) / 2, (frame.height() - 24) / 2, 90, 24));
-    moreBtn->setTitle(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_11")));
+    changeLanguage();
     changeThemeColor();
+    // A row kept by its table is bound again only when its list reloads: it re-titles itself.
+    NotificationCenter::defaultCenter().addObserver(this, NFCK_MeLanguageChange, [this](const auto&) { changeLanguage(); });
 }
+
+void MoreCell::changeLanguage() { moreBtn->setTitle(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_11"))); }
 
 void MoreCell::changeThemeColor()
 {

@@ -17,5 +17,6 @@ public:
 
     void setHasMore(bool more);
     void moreAction();
+    void changeLanguage();
     void changeThemeColor();
 };

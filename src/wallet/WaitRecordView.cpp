@@ -106,7 +106,12 @@ void WaitRecordView::resizeEvent(QResizeEvent* event)
     visibleRectChanged();
 }
 
-void WaitRecordView::changeLanguage() { setType(m_type); }
+void WaitRecordView::changeLanguage()
+{
+    setType(m_type);
+    // The rows are worded at binding: bound again now, not only when the records come again.
+    table->reloadData();
+}
 
 void WaitRecordView::changeThemeColor()
 {

@@ -370,6 +370,8 @@ void MarketOrderView::changeLanguage()
     pv_sell->setTipText(lsk("LSK_3_5"));
     pv_buy->setTipText(lsk("LSK_3_4"));
     nameTypeRows(kindView, lotView);
+    // The lot types' captions are worded in the new language now, not only when the record comes again.
+    if (m_pmo) kindView->setList(m_pmo->specsLRList());
     pv_payment->changeLanguage();
     sureBtn->setTitle(lsk("LSK_3_22"));
     updateMenuDatas_Num();

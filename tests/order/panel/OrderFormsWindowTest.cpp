@@ -73,8 +73,13 @@ protected:
     // A press and release of the left button where the widget is drawn, hit-tested by the window.
     void click(QWidget* w, std::optional<QPoint> local = std::nullopt)
     {
-        vc->rightView->rightContentView()->ensureWidgetVisible(w);
+        // The reconnect banner stands over the window's bottom right from the start until the quote
+        // feed is connected and its "connected" notice has gone; on a busy machine that outlasts
+        // the form's loading.
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !vc->netConnectView->isVisible(); })) << "the quote feed never connected";
         QCoreApplication::processEvents();
+        // Scrolled into sight after the events: no late reply moves it before the press.
+        vc->rightView->rightContentView()->ensureWidgetVisible(w);
         ASSERT_TRUE(w->isVisible());
         const QPoint at = w->mapTo(vc.get(), local.value_or(w->rect().center()));
         if (QWidget* hit = vc->childAt(at); hit != w && !w->isAncestorOf(hit))

@@ -136,11 +136,13 @@ void ApiServer::serve(const QHttpServerRequest& request, QHttpServerResponder& r
         keepHeld(responder, std::nullopt);
     } else if (m_holdPaths.contains(record.path) && !reply.isRaw) {
         record.replyCode = reply.errorCode;
+        record.replyData = reply.data;
         keepHeld(responder, reply);
     } else if (reply.isRaw) {
         responder.write(reply.rawBody, reply.contentType, QHttpServerResponder::StatusCode(reply.httpStatus));
     } else {
         record.replyCode = reply.errorCode;
+        record.replyData = reply.data;
         responder.write(encipherReply(reply.envelope()), QByteArrayLiteral("application/json"),
                         QHttpServerResponder::StatusCode(reply.httpStatus));
     }

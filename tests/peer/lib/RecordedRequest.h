@@ -17,6 +17,7 @@ struct RecordedRequest {
     bool deciphered = false;       // params were read from "data"
     QString rejection;             // the peer's error code when the envelope was refused; empty when accepted
     QJsonValue replyCode;          // "errorCode" of the reply envelope (null for raw replies)
+    QJsonValue replyData;          // "data" of the reply envelope (null for raw replies)
 
     bool accepted() const { return rejection.isEmpty(); }
     QByteArray header(const QByteArray& name) const
