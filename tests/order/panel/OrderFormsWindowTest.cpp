@@ -9,6 +9,7 @@
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 
+#include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
@@ -67,9 +68,10 @@ protected:
         ASSERT_NE(ordering, nullptr);
         market = ordering->marketView_new();
         ASSERT_NE(market, nullptr);
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return market->curSpecs() && market->canConfirm(); }));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return market->curSpecs() && market->canConfirm() && accountLoaded(); }));
         stops = market->stopView;
     }
+    static bool accountLoaded() { return LTPublicData::sharedData().accountInfo != nullptr; }
     // A press and release of the left button where the widget is drawn, hit-tested by the window.
     void click(QWidget* w, std::optional<QPoint> local = std::nullopt)
     {
@@ -235,7 +237,8 @@ TEST_F(OrderFormsWindow, OldModeATypedStopGoesOutAsTypedAfterALotTypeWithAHigher
     ASSERT_NE(ordering, nullptr);
     auto* form = ordering->marketView();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->curSpecs() && form->canConfirm(); }));
+    // The first account record picks the lot type the free margin affords: the user picks after it.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->curSpecs() && form->canConfirm() && accountLoaded(); }));
     ASSERT_GE(form->pmo()->specs.size(), 2);
     // Start from the first lot type, whose loss minimum is 10.
     while (form->kindView->selectIdx() > 0) click(form->kindView->updownView->downBtn);
