@@ -62,6 +62,9 @@ protected:
         win->exitAction = [this] { ++exits; };
         win->showWindow();
         EXPECT_TRUE(TestSupport::waitUntil([] { return !LTPublicData::sharedData().areaList.isEmpty(); }));
+        // The area chooser asks for the list too: the window's own reply is the one that fills the
+        // calling code, and on a busy machine it can come second.
+        EXPECT_TRUE(TestSupport::waitUntil([this] { return !win->areaField()->text().isEmpty(); }));
         EXPECT_TRUE(TestSupport::waitUntil([this] { return !win->oauthButtons().isEmpty(); }));
         return *win;
     }
