@@ -23,6 +23,7 @@
 #include "model/QuotationMO.h"
 #include "model/QuoteObserver.h"
 #include "net/LTResponse.h"
+#include "platform/WebRendering.h"
 #include "net/RequestCenter.h"
 #include "platform/DeploySettings.h"
 #include "shell/AppDelegate.h"
@@ -365,6 +366,8 @@ int runScene(int argc, char** argv, const SceneSpec& spec, const Timing& timing,
     qvbench::prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qorvex Vantro"));
+    // As the client starts: web pages drawn by the software scene graph where OpenGL is software.
+    WebRendering::chooseForThisMachine();
     qvbench::reachOnlyThisMachine();
     int rc = 1;
     {

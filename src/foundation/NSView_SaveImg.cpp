@@ -53,6 +53,8 @@ const QString kLayerEffectName = QStringLiteral("qv_layerEffect");
 
 const QString kEdgeOverlayName = QStringLiteral("qv_layerEdges");
 
+constexpr char kDrawsInsideCorners[] = "qv_drawsInsideCorners";
+
 bool isEdgeOverlay(const QObject* o) { return o->objectName() == kEdgeOverlayName; }
 
 // Widgets removed from their parent that wait for their deletion.
@@ -564,7 +566,8 @@ private:
     {
         if (!layer || layer->isHidden()) return false;
         const bool hasChildren = !childWidgets(m_view).isEmpty();
-        const bool clips = layer->masksToBounds() && layer->cornerRadius() > 0 && (drawsItself(m_view) || hasChildren);
+        const bool ownDrawingCut = drawsItself(m_view) && !m_view->property(kDrawsInsideCorners).toBool();
+        const bool clips = layer->masksToBounds() && layer->cornerRadius() > 0 && (ownDrawingCut || hasChildren);
         const bool borderOverChildren = hasChildren && layer->borderWidth() > 0 && layer->borderColor().isValid()
             && layer->borderColor().alpha() > 0;
         return (clips || borderOverChildren) && !hasUnclippableDescendant(m_view);
@@ -929,6 +932,13 @@ void lt_layerRadius(QWidget* view, double r, const QColor& borderColor, double b
     lt_layerRadius(view, r);
     setLt_bgColor(view, bgColor);
     lt_layerBorderColor(view, borderColor, borderWidth);
+}
+
+void lt_setDrawsInsideCorners(QWidget* view)
+{
+    if (!view) return;
+    view->setProperty(kDrawsInsideCorners, true);
+    refreshEffect(view);
 }
 
 void lt_layerBorderColor(QWidget* view, const QColor& color, double width)

@@ -18,6 +18,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -186,7 +187,7 @@ void ProductView::changeThemeColor()
     quickView->changeThemeColor();
 }
 
-void ProductView::paintEvent(QPaintEvent*)
+void ProductView::paintEvent(QPaintEvent* event)
 {
     auto& t = DayNightThemeManager::sharedData();
     QPainter p(this);
@@ -199,6 +200,7 @@ void ProductView::paintEvent(QPaintEvent*)
     p.fillRect(QRectF(SVW - btnX - 1, 30, btnX + 1, 0.5), t.Line_BG());
     for (int i = 0; i < 3; ++i) {
         const QRectF r = tabRect(i);
+        if (!event->rect().intersects(r.toAlignedRect())) continue;  // a change further down the list
         if (i == m_hoverTab && i != selIdx) {
             p.setPen(Qt::NoPen);
             p.setBrush(t.Line_BG());

@@ -17,6 +17,7 @@
 #include <QFontMetricsF>
 #include <QToolTip>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -193,7 +194,7 @@ void RecordHead::mousePressEvent(QMouseEvent* event)
         if (tabFrame(i).contains(at)) return configSelIdx(i);
 }
 
-void RecordHead::paintEvent(QPaintEvent*)
+void RecordHead::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -206,6 +207,8 @@ void RecordHead::paintEvent(QPaintEvent*)
     p.setFont(NSFont_LT::lt_autoSFontSize(16));
     for (int i = 0; i < 5; ++i) {
         const QRectF r = tabFrame(i);
+        // A small change (a coach mark's dot) repaints only the tabs under it.
+        if (!event->rect().intersects(r.adjusted(0, 0, 1, 0).toAlignedRect())) continue;
         if (i == m_selIdx) {
             QPainterPath sel;
             sel.addRoundedRect(r.adjusted(1, 1, -1, 0), 3, 3);

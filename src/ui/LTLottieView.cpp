@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <cmath>
 
 #include <rlottie.h>
 
@@ -97,23 +98,49 @@ void LTLottieView::play(std::function<void(bool finished)> completion)
     m_completion = std::move(completion);
     m_frame = 0;
     if (!m_frames) return;
-    m_playStart = Clock::monotonicMs();
-    m_timer.start(this, std::max(1.0 / m_frames->frameRate, AnimationGate::kFrameSeconds), [this] { tick(); });
+    const double frame = frameMs();
+    m_playStart = std::floor(double(Clock::monotonicMs()) / frame) * frame;
+    m_playing = true;
+    scheduleTick();
     if (AnimationGate::canPaint(this)) update();
 }
 
 void LTLottieView::stop()
 {
-    m_timer.stop();
+    m_playing = false;
+    Scheduler::shared().cancel(m_pendingTick);
+    m_pendingTick = 0;
     if (m_completion) std::exchange(m_completion, {})(false);
+}
+
+double LTLottieView::frameMs() const
+{
+    return 1000.0 * std::max(m_frames ? 1.0 / m_frames->frameRate : 0.0, AnimationGate::kFrameSeconds);
+}
+
+void LTLottieView::scheduleTick()
+{
+    Scheduler::shared().cancel(m_pendingTick);
+    // The next point of the grid, in whole milliseconds, as every player of this rate computes it.
+    const double frame = frameMs();
+    const qint64 now = Clock::monotonicMs();
+    double k = std::floor(double(now) / frame) + 1;
+    while (std::llround(k * frame) <= now) ++k;
+    const qint64 due = std::llround(k * frame);
+    m_pendingTick = Scheduler::shared().after(this, double(due - now) / 1000.0, [this] {
+        m_pendingTick = 0;
+        tick();
+        if (m_playing) scheduleTick();
+    });
 }
 
 void LTLottieView::tick()
 {
     if (!m_frames) return stop();
     // The frame follows the clock: at a rate above 30 frames a second frames are skipped, and one
-    // played unseen shows the right frame when it is seen again.
-    const qint64 played = qint64((Clock::monotonicMs() - m_playStart) * m_frames->frameRate / 1000.0);
+    // played unseen shows the right frame when it is seen again. Grid points fall on whole
+    // milliseconds, up to half a millisecond early.
+    const qint64 played = qint64((double(Clock::monotonicMs()) - m_playStart + 0.5) * m_frames->frameRate / 1000.0);
     const int count = m_frames->count;
     int next = m_frame;
     if (played < count) {
@@ -122,7 +149,7 @@ void LTLottieView::tick()
         next = int(played % count);
     } else {
         next = count - 1;
-        m_timer.stop();
+        m_playing = false;
         if (m_completion) std::exchange(m_completion, {})(true);
     }
     if (next == m_frame) return;

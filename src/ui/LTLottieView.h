@@ -12,7 +12,8 @@
 // The vector-animation player: plays a named animation of the bundle (resources/animations/<name>.json)
 // in its bounds, scaled to fill them with the aspect kept. Frames are rendered once per animation
 // and pixel size and shared by every player of that animation. It paints at most 30 frames a second
-// and none while nobody can see it.
+// and none while nobody can see it; players of one frame rate change frames at the same moments, so
+// several on screen repaint in one pass.
 class LTLottieView final : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +28,7 @@ public:
     // Plays from the first frame; `completion` runs when a non-looping animation ends, or on stop.
     void play(std::function<void(bool finished)> completion = {});
     void stop();
-    bool isAnimationPlaying() const { return m_timer.isActive(); }
+    bool isAnimationPlaying() const { return m_playing; }
     int currentFrame() const { return m_frame; }
     int frameCount() const;
 
@@ -42,11 +43,14 @@ protected:
 
 private:
     void tick();
+    void scheduleTick();
+    double frameMs() const;
 
     QString m_name;
     std::shared_ptr<Frames> m_frames;
     int m_frame = 0;
-    qint64 m_playStart = 0;
-    RepeatingTimer m_timer;
+    double m_playStart = 0;  // on the frame grid of the monotonic clock
+    bool m_playing = false;
+    Scheduler::Id m_pendingTick = 0;
     std::function<void(bool)> m_completion;
 };

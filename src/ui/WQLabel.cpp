@@ -40,6 +40,8 @@ WQLabel::WQLabel(const QRectF& frame, QWidget* parent) : QWidget(parent)
 void WQLabel::configure()
 {
     NSView_SaveImg::setLt_bgColor(this, Qt::transparent);
+    // Text over the layer's background: a rounded label needs no cut of its drawing.
+    NSView_SaveImg::lt_setDrawsInsideCorners(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     m_color = palette().color(QPalette::WindowText);

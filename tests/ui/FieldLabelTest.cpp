@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QTest>
 
@@ -259,3 +262,40 @@ TEST(Label2, KeepsItsFrameWhateverTheText)
 }
 
 } // namespace
+
+namespace {
+// A parent that paints itself, so nothing tells the colour behind a child's corners.
+class PaintedBack final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0x1E, 0x21, 0x26)); }
+};
+} // namespace
+
+// A rounded badge over a painted row: the label's text keeps off its corners, so it needs neither a
+// cut of its drawing (which redraws it whole for every change beneath) nor edges drawn above it.
+// The corners still show the row and the inside the badge's colour, with soft edges.
+TEST(LabelBadge, ARoundedLabelOverAPaintedParentKeepsItsCornersWithoutAnEffect)
+{
+    QWidget window;
+    window.resize(160, 60);
+    auto* row = new PaintedBack(&window);
+    row->setGeometry(0, 0, 160, 60);
+    auto* badge = new WQLabel(QRectF(20, 20, 60, 18), row);
+    badge->setText(QStringLiteral("New"));
+    badge->setTextColor(Qt::white);
+    NSView_SaveImg::lt_layerRadius(badge, 9, QColor(0xE0, 0x30, 0x30));
+    window.show();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(badge->graphicsEffect(), nullptr);
+    const QImage img = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(img.pixelColor(20, 20), QColor(0x1E, 0x21, 0x26)) << "outside the rounded corner";
+    EXPECT_EQ(img.pixelColor(79, 37), QColor(0x1E, 0x21, 0x26));
+    EXPECT_EQ(img.pixelColor(76, 29), QColor(0xE0, 0x30, 0x30)) << "inside, right of the text";
+    // Where the arc crosses a pixel, the pixel is blended: a soft edge, not a step.
+    const QColor arc = img.pixelColor(22, 22);
+    EXPECT_GT(arc.red(), 0x1E);
+    EXPECT_LT(arc.red(), 0xE0);
+}
