@@ -564,10 +564,9 @@ private:
     // widget's own drawing or of children, a border above children. Otherwise paint() does it all.
     bool wantsEdgesAbove() const
     {
-        if (!layer || layer->isHidden()) return false;
+        if (!layer || layer->isHidden() || m_view->property(kDrawsInsideCorners).toBool()) return false;
         const bool hasChildren = !childWidgets(m_view).isEmpty();
-        const bool ownDrawingCut = drawsItself(m_view) && !m_view->property(kDrawsInsideCorners).toBool();
-        const bool clips = layer->masksToBounds() && layer->cornerRadius() > 0 && (ownDrawingCut || hasChildren);
+        const bool clips = layer->masksToBounds() && layer->cornerRadius() > 0 && (drawsItself(m_view) || hasChildren);
         const bool borderOverChildren = hasChildren && layer->borderWidth() > 0 && layer->borderColor().isValid()
             && layer->borderColor().alpha() > 0;
         return (clips || borderOverChildren) && !hasUnclippableDescendant(m_view);

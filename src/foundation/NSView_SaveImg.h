@@ -103,8 +103,9 @@ void lt_layerBorderColor(QWidget* view, const QColor& color, double width);
 void lt_borderColor(QWidget* view, const QColor& color, double width);
 void lt_borderColor(QWidget* view, const QColor& color);
 void lt_circleView(QWidget* view);
-// The widget's own drawing never reaches its rounded corners (text over the layer's background):
-// the layer's soft-edged background is all the corners need, so nothing is cut or redrawn above.
+// Neither the widget's own drawing nor its children reach its rounded corners or its border (text
+// over the layer's background, children laid out inside a margin): the layer's soft-edged
+// background and its border are all the edges need, so nothing is cut or drawn again above them.
 void lt_setDrawsInsideCorners(QWidget* view);
 // Adds (every call) a shape under the widget's drawing, filled and stroked with the colour,
 // rounding only the corners whose bits are set.

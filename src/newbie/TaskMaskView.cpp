@@ -261,6 +261,7 @@ void TaskMaskView::updateFrameWithTarger(QWidget* targer, QWidget* superView)
 void TaskMaskView::configProperty()
 {
     NSView_SaveImg::lt_layerRadius(m_maskView, 3, maskColor);
+    NSView_SaveImg::lt_setDrawsInsideCorners(m_maskView);  // its texts and buttons sit inside a margin
     for (QLabel* l : {m_titleLab, m_lab}) {
         l->setFont(labFont);
         l->setStyleSheet(labelStyle(labTextColor));

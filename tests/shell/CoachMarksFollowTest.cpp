@@ -43,8 +43,7 @@ protected:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        peer.trading().addUser(QStringLiteral("10086"), QStringLiteral("tok-10086"));
-        LTUser::setTradeToken(QStringLiteral("tok-10086"));
+        tradeAsKnownUser();
     }
     void TearDown() override
     {
@@ -53,16 +52,6 @@ protected:
         LTPublicData::sharedData().couponMo.reset();
         LTUser::setTradeToken(QString());
         MainWindowPeerFixture::TearDown();
-    }
-    void resizeTo(QSize size)
-    {
-        vc->resize(size);
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->size() == size; }, 2000));
-    }
-    void fullScreen(bool on)
-    {
-        if (vc->isFullScreen() != on) vc->toggleFullScreen();
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->isFullScreen() == on; }, 2000));
     }
     // A guide the window shows by type (the left bar keeps its own).
     TaskMaskView* shownOfType(quint64 type) const

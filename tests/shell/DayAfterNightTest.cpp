@@ -53,8 +53,7 @@ protected:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        peer.trading().addUser(QStringLiteral("10086"), QStringLiteral("tok-10086"));
-        LTUser::setTradeToken(QStringLiteral("tok-10086"));
+        tradeAsKnownUser();
     }
     void TearDown() override
     {
@@ -63,13 +62,6 @@ protected:
         WQLanguage::setLanguage(QStringLiteral("en-US"));
         LTUser::setTradeToken(QString());
         MainWindowPeerFixture::TearDown();
-    }
-    static bool repliesIn()
-    {
-        QCoreApplication::processEvents();
-        for (const QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>())
-            if (!r->isFinished()) return false;
-        return true;
     }
     // The main window on the strategy page's Recommend tab, with the message centre open.
     void openScreens(bool day, const QString& language)

@@ -5,6 +5,7 @@
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
+#include "net/LTHttpSession.h"
 #include "net/TrackManager.h"
 #include "platform/Clock.h"
 #include "platform/DeploySettings.h"
@@ -19,10 +20,12 @@
 
 #include "ApiServer.h"
 #include "Peer.h"
+#include "PeerTrading.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QNetworkReply>
 
 #include <memory>
 
@@ -93,6 +96,18 @@ protected:
         ASSERT_EQ(vc->size(), size);
     }
 
+    // The window brought to a size, or into or out of full screen, once the window system has done it.
+    void resizeTo(QSize size)
+    {
+        vc->resize(size);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->size() == size; }, 2000));
+    }
+    void fullScreen(bool on)
+    {
+        if (vc->isFullScreen() != on) vc->toggleFullScreen();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->isFullScreen() == on; }, 2000));
+    }
+
     static QRectF frame(const QWidget* w) { return NSView_SaveImg::frame(w); }
     static int posted(const QString& name) { return int(NotificationCenter::defaultCenter().recordedNames().count(name)); }
     static void post(const QString& name, const QVariant& object = QVariant()) { NotificationCenter::defaultCenter().post(name, object); }
@@ -131,6 +146,21 @@ protected:
         resetFeeds();
         qunsetenv("QV_DEPLOY");
         DeploySettings::shared().reload();
+    }
+
+    // The trader the broker knows, with the trade token the client holds for them.
+    void tradeAsKnownUser()
+    {
+        peer.trading().addUser(QStringLiteral("10086"), QStringLiteral("tok-10086"));
+        LTUser::setTradeToken(QStringLiteral("tok-10086"));
+    }
+    // Every request the client has sent is answered.
+    static bool repliesIn()
+    {
+        QCoreApplication::processEvents();
+        for (const QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>())
+            if (!r->isFinished()) return false;
+        return true;
     }
 
     int requestsTo(const QString& path) { return int(peer.api().requestsTo(path).size()); }

@@ -27,8 +27,7 @@ protected:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        peer.trading().addUser(QStringLiteral("10086"), QStringLiteral("tok-10086"));
-        LTUser::setTradeToken(QStringLiteral("tok-10086"));
+        tradeAsKnownUser();
         DayNightThemeManager::sharedData().changeTheme(false);
         make(QSize(1600, 1000));
     }
@@ -39,15 +38,6 @@ protected:
         MainWindowPeerFixture::TearDown();
     }
 
-    // The screen's lists come from the broker: every request the client has sent is answered (a bar
-    // shows once a list overflows).
-    static bool repliesIn()
-    {
-        QCoreApplication::processEvents();
-        for (const QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>())
-            if (!r->isFinished()) return false;
-        return true;
-    }
     static QList<QWidget*> shownWindows()
     {
         QList<QWidget*> shown;

@@ -26,8 +26,7 @@ protected:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        peer.trading().addUser(QStringLiteral("10086"), QStringLiteral("tok-10086"));
-        LTUser::setTradeToken(QStringLiteral("tok-10086"));
+        tradeAsKnownUser();
         // Signed in already today, so the panel stays open instead of signing in and closing.
         peer.rewards().signStatus = 3;
     }
@@ -36,16 +35,6 @@ protected:
         if (vc && vc->isFullScreen()) vc->showNormal();
         LTUser::setTradeToken(QString());
         MainWindowPeerFixture::TearDown();
-    }
-    void resizeTo(QSize size)
-    {
-        vc->resize(size);
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->size() == size; }, 2000));
-    }
-    void fullScreen(bool on)
-    {
-        if (vc->isFullScreen() != on) vc->toggleFullScreen();
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->isFullScreen() == on; }, 2000));
     }
     // A click where a person sees `target`: on whatever the window shows at its centre.
     void clickOn(QWidget* target, QPointF at)
