@@ -76,12 +76,14 @@ protected:
         hub().holds.clear();
         NetTest::TearDown();
     }
-    // A feed of that size, shown, once its first list has come.
+    // A feed of that size, shown, once its first list has come. It asks for the list more than
+    // once as it starts; each of those requests has reached the broker before a test reads the last.
     void make(double w = 1400, double h = 900)
     {
         view = std::make_unique<CopyView>(QRectF(0, 0, w, h));
         view->show();
         ASSERT_TRUE(settled());
+        ASSERT_TRUE(waitForAnswersTo(kList));
     }
     bool settled() { return TestSupport::waitUntil([&] { return !view->isReq(); }); }
     int requests(const QString& path) { return int(peer.api().requestsTo(path).size()); }

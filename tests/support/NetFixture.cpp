@@ -4,9 +4,15 @@
 #include "foundation/WQLanguage.h"
 #include "model/LTUser.h"
 #include "net/DomainConfig.h"
+#include "net/LTHttpSession.h"
 #include "platform/DeploySettings.h"
 
 #include "support/TestSupport.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <algorithm>
 
 void NetTest::SetUp()
 {
@@ -72,4 +78,15 @@ QJsonObject lastParams(const Peer& peer, const QString& path)
     for (auto it = all.crbegin(); it != all.crend(); ++it)
         if (it->path == path) return it->params;
     return {};
+}
+
+bool waitForAnswersTo(const QString& path, int timeoutMs)
+{
+    const QString tail = u'/' + path;
+    return TestSupport::waitUntil([&] {
+        // The manager parents every reply it starts; a reply is deleted soon after it finished.
+        const auto replies = LTHttpSession::manager().findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+        return std::none_of(replies.cbegin(), replies.cend(),
+                            [&](const QNetworkReply* r) { return !r->isFinished() && r->url().path().endsWith(tail); });
+    }, timeoutMs);
 }

@@ -33,3 +33,8 @@ void forgetChosenHosts();
 
 // The parameters the peer deciphered from the last request to a path.
 QJsonObject lastParams(const Peer& peer, const QString& path);
+
+// Waits until every request the client sent to a path has been answered, so the peer has recorded
+// each one: a request the client has stopped waiting for still reaches the peer, and over another
+// connection it may arrive after a later one.
+bool waitForAnswersTo(const QString& path, int timeoutMs = 10000);
