@@ -71,7 +71,10 @@ void ProductCell::xsCheck()
     else if (record->isClosed_fmt()) markClosed(*record);
     else if (mo->closeOnly_fmt()) markCloseOnly();
     else if (m_holdNum > 0) showHoldBadge(m_holdNum);
-    else setMark(QStringLiteral("LV_CanDeal1"), true, tradeTime());
+    else {
+        setMark(QStringLiteral("LV_CanDeal1"), true, QString());
+        m_tipIsTradeTime = true;
+    }
     update();
 }
 

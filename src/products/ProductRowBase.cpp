@@ -53,11 +53,27 @@ QImage ProductRowBase::stateImage(const QString& name, bool tint)
     return *cache.insert(key, tint ? NSImage_LT::lt_changeColor(image, color) : image);
 }
 
-void ProductRowBase::drawText(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& color, int align)
+void ProductRowBase::drawText(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& color, int align) const
 {
     p.setFont(font);
     p.setPen(color);
-    p.drawText(r, align | Qt::AlignVCenter | Qt::TextSingleLine, p.fontMetrics().elidedText(text, Qt::ElideRight, int(r.width())));
+    TextPlace* place = nullptr;
+    for (const auto& t : m_texts)
+        if (t->rect == r) place = t.get();
+    if (!place) {
+        // A row draws a handful of places; a resize moves them all, and the old ones go.
+        if (m_texts.size() >= kTextPlaces) m_texts.clear();
+        m_texts.push_back(std::make_unique<TextPlace>());
+        place = m_texts.back().get();
+        place->rect = r;
+    }
+    if (place->shown.isNull() || place->text != text || place->font != p.font()) {
+        place->text = text;
+        place->font = p.font();
+        place->shown = p.fontMetrics().elidedText(text, Qt::ElideRight, int(r.width()));
+        if (place->shown.isNull()) place->shown = QStringLiteral("");
+    }
+    place->line.draw(p, r, align | Qt::AlignVCenter | Qt::TextSingleLine, place->shown);
 }
 
 void ProductRowBase::updateData(const std::shared_ptr<QuotationMO>& product)
@@ -130,6 +146,7 @@ void ProductRowBase::setMark(const QString& image, bool tint, const QString& tip
     m_markImage = image;
     m_markPix = stateImage(image, tint);
     m_tip = tip;
+    m_tipIsTradeTime = false;
 }
 
 void ProductRowBase::markClosed(const ProductCodeMO& record) { setMark(QStringLiteral("LV_CanDeal00"), false, closedTip(record)); }
@@ -165,10 +182,16 @@ void ProductRowBase::configHoldTolTip()
     if (!record) return;
     if (record->isClosed_fmt()) {
         m_badgeColor = kClosedBadge;
-        if (m_badgeShown) m_tip = closedTip(*record);
+        if (m_badgeShown) {
+            m_tip = closedTip(*record);
+            m_tipIsTradeTime = false;
+        }
     } else {
         m_badgeColor = theme().Blue_Title();
-        if (m_badgeShown) m_tip = tradeTime();
+        if (m_badgeShown) {
+            m_tip.clear();
+            m_tipIsTradeTime = true;
+        }
     }
 }
 
@@ -236,7 +259,8 @@ bool ProductRowBase::event(QEvent* e)
 {
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
-        if ((m_badgeShown || m_markShown) && !m_tip.isEmpty() && stateRect().contains(help->pos())) QToolTip::showText(help->globalPos(), m_tip, this);
+        const QString tip = (m_badgeShown || m_markShown) && stateRect().contains(help->pos()) ? stateTip() : QString();
+        if (!tip.isEmpty()) QToolTip::showText(help->globalPos(), tip, this);
         else QToolTip::hideText();
         return true;
     }

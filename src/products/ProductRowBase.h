@@ -1,12 +1,16 @@
 #pragma once
 #include "model/QuoteObserver.h"
 #include "ui/LTBaseTableRow.h"
+#include "ui/LTTextLine.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class ProductCodeMO;
 class QuotationMO;
@@ -47,7 +51,8 @@ public:
     QString badgeTitle() const { return m_badgeTitle; }
     bool markShown() const { return m_markShown; }
     QString markImage() const { return m_markImage; }
-    QString stateTip() const { return m_tip; }
+    // The trade-time tip is written when it is asked for (it reads the sessions in the local time zone).
+    QString stateTip() const { return m_tipIsTradeTime ? tradeTime() : m_tip; }
 
 protected:
     ProductRowBase(const QString& identifier, const QRectF& frame, QWidget* parent);
@@ -62,7 +67,9 @@ protected:
 
     // The image `name` (tinted in the theme's blue when `tint`), made once per image, tint and colour.
     static QImage stateImage(const QString& name, bool tint);
-    static void drawText(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& color, int align);
+    // The text cut to the rectangle's width and drawn vertically centred; each place of the row keeps
+    // its cut and shaped text while the text and font stay (a quote changes only the prices).
+    void drawText(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& color, int align) const;
 
     void setMark(const QString& image, bool tint, const QString& tip);
     // The mark of a market that is closed now, with its opening time as the tip.
@@ -91,5 +98,16 @@ protected:
     QColor m_bidColor, m_askColor, m_bgColor, m_badgeColor;
     bool m_badgeShown = false, m_markShown = false;
     QString m_badgeTitle, m_markImage, m_tip;
+    bool m_tipIsTradeTime = false;  // the tip is the product's trading sessions, written when asked for
     QImage m_markPix;
+
+private:
+    struct TextPlace {
+        QRectF rect;
+        QString text, shown;
+        QFont font;
+        LTTextLine line;
+    };
+    static constexpr size_t kTextPlaces = 16;
+    mutable std::vector<std::unique_ptr<TextPlace>> m_texts;
 };

@@ -214,15 +214,25 @@ void RecordHead::paintEvent(QPaintEvent* event)
             sel.addRoundedRect(r.adjusted(1, 1, -1, 0), 3, 3);
             p.fillPath(sel, theme().White_MainBG());
         }
-        // The icon, then the title, centred together.
-        const QString title = p.fontMetrics().elidedText(tabTitle(i), Qt::ElideRight, int(r.width() - kIconW));
-        const double tw = p.fontMetrics().horizontalAdvance(title);
+        // The icon, then the title, centred together; the cut title is kept while title, room and font stay.
+        TabText& text = m_tabTexts[i];
+        const QString full = tabTitle(i);
+        const int room = int(r.width() - kIconW);
+        if (full != text.title || room != text.room || p.font() != text.font) {
+            text.title = full;
+            text.room = room;
+            text.font = p.font();
+            text.shown = p.fontMetrics().elidedText(full, Qt::ElideRight, room);
+            text.width = p.fontMetrics().horizontalAdvance(text.shown);
+        }
+        const QString& title = text.shown;
+        const double tw = text.width;
         const double x0 = r.x() + (r.width() - kIconW - tw) / 2;
         QString icon = QString::fromLatin1(kTabIcons[i]) + (i == m_selIdx ? QString() : QStringLiteral("0"));
         if (!theme().isDay()) icon = QStringLiteral("B_") + icon;
         p.drawPixmap(QRectF(x0, r.center().y() - kIconW / 2, kIconW, kIconW).toRect(), Resources::pixmap(icon));
         p.setPen(i == m_selIdx ? theme().Dark_Title() : unselectedTitle());
-        p.drawText(QRectF(x0 + kIconW, r.y(), tw + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+        text.line.draw(p, QRectF(x0 + kIconW, r.y(), tw + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
         if (i < 4) p.fillRect(QRectF(r.right(), r.y(), 1, kBtnH), theme().Line_BG5());
         if (redPointShown(i)) {
             p.setBrush(theme().Red_BG());

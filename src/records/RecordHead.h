@@ -1,5 +1,9 @@
 #pragma once
 #include "records/RecordHeadBase.h"
+#include "ui/LTTextLine.h"
+
+#include <QFont>
+#include <QString>
 
 #include <QPointer>
 
@@ -63,4 +67,13 @@ private:
     QPointer<TaskMaskView> m_holdMask;
     QPointer<TaskMaskView> m_maskView;
     double m_btnW = 0;
+    // Each tab's title as it fits, kept between paints with the title, room and font it was cut for.
+    struct TabText {
+        QString title, shown;
+        int room = -1;
+        QFont font;
+        double width = 0;
+        LTTextLine line;
+    };
+    TabText m_tabTexts[5];
 };

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <QTextOption>
 
 #include <cmath>
@@ -36,6 +38,8 @@ WQLabel::WQLabel(const QRectF& frame, QWidget* parent) : QWidget(parent)
     m_fit.maxW = frame.width();
     configure();
 }
+
+WQLabel::~WQLabel() = default;
 
 void WQLabel::configure()
 {
@@ -129,6 +133,7 @@ void WQLabel::setTextColor(const QColor& color)
 {
     if (m_color == color) return;
     m_color = color;
+    m_document.reset();  // styled text takes the colour where it names none
     update();
 }
 
@@ -144,7 +149,7 @@ void WQLabel::changeEvent(QEvent* event)
 
 void WQLabel::resizeEvent(QResizeEvent* event)
 {
-    m_layoutValid = false;
+    m_layoutValid = false;  // the line itself does not depend on the size
     QWidget::resizeEvent(event);
 }
 
@@ -154,13 +159,23 @@ void WQLabel::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QRectF bounds(0, 0, width(), height());
     if (m_attributed) {
-        const QSizeF s = m_attributed->boundingSize(QSizeF(width(), 1.0e7));
-        const QRectF r = customCell.adjustedFrameToVerticallyCenterText(bounds, QSizeF(s.width(), std::ceil(s.height()) + 2));
-        LTTextRenderOptions o;
-        o.defaultFont = font();
-        o.defaultColor = m_color;
-        o.defaultAlignment = m_alignment;
-        m_attributed->draw(p, r, o);
+        // Laid out once as LTAttributedString::draw lays it out, not at every paint.
+        if (!m_layoutValid || !m_document) {
+            const QSizeF s = m_attributed->boundingSize(QSizeF(width(), 1.0e7));
+            m_drawRect = customCell.adjustedFrameToVerticallyCenterText(bounds, QSizeF(s.width(), std::ceil(s.height()) + 2));
+            LTTextRenderOptions o;
+            o.defaultFont = font();
+            o.defaultColor = m_color;
+            o.defaultAlignment = m_alignment;
+            m_document = m_attributed->toTextDocument(o);
+            m_document->setTextWidth(m_drawRect.width());
+            m_layoutValid = true;
+        }
+        if (m_attributed->isEmpty()) return;
+        p.translate(m_drawRect.topLeft());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, 0, m_drawRect.width(), m_drawRect.height());
+        m_document->documentLayout()->draw(&p, context);
         return;
     }
     if (!m_layoutValid && isSingleLine(m_text)) {
@@ -187,7 +202,8 @@ void WQLabel::paintEvent(QPaintEvent*)
     p.setPen(m_color);
     p.setClipRect(bounds);
     if (m_singleLine) {
-        p.drawText(m_drawRect, int(horizontal(m_alignment) | Qt::AlignTop | Qt::TextSingleLine), m_text);
+        // Shaped once, not at every paint (a label under an animation is painted many times a second).
+        m_line.draw(p, m_drawRect, int(horizontal(m_alignment) | Qt::AlignTop | Qt::TextSingleLine), m_text);
         return;
     }
     p.drawStaticText(m_drawRect.topLeft(), m_static);

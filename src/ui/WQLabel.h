@@ -1,6 +1,7 @@
 #pragma once
 #include "foundation/LTAttributedString.h"
 #include "ui/LTFontFit.h"
+#include "ui/LTTextLine.h"
 #include "ui/VerticalTextFieldCell.h"
 
 #include <QColor>
@@ -14,6 +15,7 @@
 #include <optional>
 
 class QMouseEvent;
+class QTextDocument;
 
 // The general label: its text vertically centred and wrapped. setText either grows or shrinks the
 // label's height to the text (at least minH) or, with adjustsFontSizeToFitWidth, shrinks the font
@@ -26,6 +28,7 @@ public:
 
     explicit WQLabel(QWidget* parent = nullptr);
     explicit WQLabel(const QRectF& frame, QWidget* parent = nullptr);
+    ~WQLabel() override;
 
     // The text shown by the last setText: empty for an empty text, lastStr while the fitting holds a longer one back.
     const QString& text() const { return m_text; }
@@ -87,6 +90,8 @@ private:
     int m_measureCount = 0;
     // What the last paint laid out, reused while text, font and size stay.
     QStaticText m_static;
+    LTTextLine m_line;
+    std::unique_ptr<QTextDocument> m_document;  // styled text, laid out
     QRectF m_drawRect;
     bool m_layoutValid = false;
     bool m_singleLine = false;
