@@ -70,7 +70,9 @@ void ProductRowBase::drawText(QPainter& p, const QRectF& r, const QString& text,
     if (place->shown.isNull() || place->text != text || place->font != p.font()) {
         place->text = text;
         place->font = p.font();
-        place->shown = p.fontMetrics().elidedText(text, Qt::ElideRight, int(r.width()));
+        // A text that fits (a price, most names) is shaped once, for the measure and the drawing.
+        const bool fits = place->line.width(p, text) <= r.width();
+        place->shown = fits ? text : p.fontMetrics().elidedText(text, Qt::ElideRight, int(r.width()));
         if (place->shown.isNull()) place->shown = QStringLiteral("");
     }
     place->line.draw(p, r, align | Qt::AlignVCenter | Qt::TextSingleLine, place->shown);

@@ -30,6 +30,8 @@ void WQSearchBar::createView()
     const double W = lt_w(this), H = lt_h(this);
     wq_bgColor(this, t.White_MainBG());
     lt_layerRadius(this, 3, t.Line_BG(), 1);
+    // The field, its icon and clear button sit inside the border and draw no background of their own.
+    lt_setDrawsInsideCorners(this);
     txf = wq_txfRect(QRectF(6, (H - 24) / 2, 180, 24), NSFont_LT::lt_autoFont(14), t.Dark_Title());
     txf->setParent(this);
     txf->setFrame(false);
