@@ -9,6 +9,7 @@
 #include "chart/view/LTChartView.h"
 #include "ui/TolTipButton.h"
 #include "model/QuotationMO.h"
+#include "net/RequestCenter.h"
 #include "net/SocketServer.h"
 #include "shell/MidMainView.h"
 #include "ui/LTBaseScView.h"
@@ -65,6 +66,16 @@ protected:
 
     static void post(const QString& name, const QVariant& object = QVariant()) { NotificationCenter::defaultCenter().post(name, object); }
 
+    // Loads of the main chart's product and period. The window's other charts (the quick tab's, the
+    // compare pane's day chart) load theirs too, also late on a busy machine, after a reconnection.
+    int chartLoads()
+    {
+        const QString type = RequestCenter::kLinePeriodCode(chart->kLineTypeStr);
+        int n = 0;
+        for (const auto& r : peer.api().requestsTo(kChartPath))
+            n += r.params.value(QStringLiteral("type")).toString() == type && r.params.value(QStringLiteral("code")).toString() == chart->mo->code;
+        return n;
+    }
     double barW() const { return chart->drawMO()->stockW(); }
     double plotW() const { return chart->scView()->width(); }
     // Where the newest bar's right edge stands in the plot.
@@ -121,7 +132,7 @@ struct ZoomStep {
 TEST_F(MainWindowChartFollow, TheNewestBarStaysAtTheRightAtEveryZoomWhileBarsAreAdded)
 {
     LTChartHead* head = vc->midView->chartBox()->chartHead();
-    const int loads = int(peer.api().requestsTo(kChartPath).size());
+    const int loads = chartLoads();
     // Zoom factors whose bar widths are not exact in binary, reached by both kinds of step, in
     // and out, below and above the factor 3 where the step grows to 1.
     const ZoomStep steps[] = {
@@ -157,13 +168,13 @@ TEST_F(MainWindowChartFollow, TheNewestBarStaysAtTheRightAtEveryZoomWhileBarsAre
     }
     EXPECT_TRUE(savedShot);
     // The chart was never loaded again, which would have put the view back at the newest bar.
-    EXPECT_EQ(int(peer.api().requestsTo(kChartPath).size()), loads);
+    EXPECT_EQ(chartLoads(), loads);
 }
 
 TEST_F(MainWindowChartFollow, AViewScrolledBackIntoHistoryStaysWhereTheUserPutIt)
 {
     LTChartHead* head = vc->midView->chartBox()->chartHead();
-    const int loads = int(peer.api().requestsTo(kChartPath).size());
+    const int loads = chartLoads();
     for (int i = 0; i < 3; ++i) press(head->zoomInBtn());
     // Back from the newest bar by wheel, a few bars at a time.
     scrollToTheNewestBar();
@@ -180,7 +191,7 @@ TEST_F(MainWindowChartFollow, AViewScrolledBackIntoHistoryStaysWhereTheUserPutIt
         EXPECT_EQ(chart->drawMO()->currentDisplayList.back()->timeSec, lastShown) << "bar " << bar;
         EXPECT_FALSE(chart->autoForwardMoveAUnit) << "bar " << bar;
     }
-    EXPECT_EQ(int(peer.api().requestsTo(kChartPath).size()), loads);
+    EXPECT_EQ(chartLoads(), loads);
 }
 
 } // namespace
