@@ -535,7 +535,14 @@ private:
     {
         const CALayer& L = *layer;
         const bool rounded = L.masksToBounds() && L.cornerRadius() > 0;
-        {
+        // A painter is begun only where the layer draws something: most labels have a clear
+        // background and nothing else, and they repaint with every quote.
+        bool below = false, above = false;
+        for (const auto& sub : L.sublayers()) (sub->drawsBelowContent() ? below : above) = true;
+        const QBrush& bg = L.backgroundColor();
+        below = below || (bg.style() != Qt::NoBrush && !(bg.style() == Qt::SolidPattern && bg.color().alpha() == 0));
+        const bool border = !borderDrawnAbove() && L.borderWidth() > 0 && L.borderColor().isValid() && L.borderColor().alpha() > 0;
+        if (below) {
             QPainter p(m_view);
             L.paintBackground(p);
             if (rounded) p.setClipPath(L.shape());
@@ -546,11 +553,14 @@ private:
             static_cast<QObject*>(m_view)->event(event);  // the widget's own paintEvent
             m_inOwnPaint = false;
         }
+        if (!above && !border) return true;
         QPainter p(m_view);
-        if (rounded) p.setClipPath(L.shape());
-        L.paintSublayers(p, false);
-        p.setClipping(false);
-        if (!borderDrawnAbove()) L.paintBorder(p);
+        if (above) {
+            if (rounded) p.setClipPath(L.shape());
+            L.paintSublayers(p, false);
+            p.setClipping(false);
+        }
+        if (border) L.paintBorder(p);
         return true;
     }
 
