@@ -12,6 +12,7 @@
 #include "model/LTDecimalText.h"
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
+#include "model/LTUser.h"
 #include "model/WalletMo.h"
 #include "net/LTResponse.h"
 #include "platform/NotificationCenter.h"
@@ -68,8 +69,12 @@ WalletChooseWindow::WalletChooseWindow(const QRectF& contentRect) : BaseWindow(c
     nc.addObserver(this, NFCK_WalletMo_Reload, [this](const Notification&) {
         if (!LTPublicData::sharedData().walletMo) return;
         mo = LTPublicData::sharedData().walletMo;
+        m_walletFetched = true;
         configList();
     });
+    // A chooser made while the hub holds the wallet (a modification window opened later) counts its
+    // vouchers at once; it still asks for a fresh wallet with its first product.
+    if (LTUser::hasLogin()) mo = LTPublicData::sharedData().walletMo;
 }
 
 WalletChooseWindow::~WalletChooseWindow() = default;
@@ -83,7 +88,7 @@ void WalletChooseWindow::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     m_pmo = pmo;
     if (mo) configList();
     // A product change refreshes the wallet: the credits that may pay for it differ.
-    if (!mo || otherProduct) reqCouponList();
+    if (!m_walletFetched || otherProduct) reqCouponList();
 }
 
 void WalletChooseWindow::configList()
@@ -188,6 +193,7 @@ void WalletChooseWindow::reqCouponList()
     LTPublicData::sharedData().reqWalletInfo(ticket.wrap([this](const LTResponse& r) {
         if (!r.success()) return;
         mo = LTPublicData::sharedData().walletMo;
+        m_walletFetched = true;
         configList();
     }));
 }
@@ -206,6 +212,7 @@ void WalletChooseWindow::logoutAciton()
     resetChoice();
     m_walletReply.invalidate();
     mo.reset();
+    m_walletFetched = false;
     m_list.clear();
     reloadTable();
     hideAction();

@@ -25,6 +25,7 @@ public:
 
     // The hub's wallet record of the last successful reload.
     std::shared_ptr<WalletMo> mo;
+    bool m_walletFetched = false;  // a wallet reply has come since the chooser was made
     const QList<std::shared_ptr<CreditMo>>& list() const { return m_list; }
 
     QWidget* chooserWindow() override { return this; }

@@ -66,6 +66,10 @@ MarketPayTypeView::MarketPayTypeView(const QRectF& frame, QWidget* parent) : LTB
     setIsQuan(false);
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ReloadAccount, [this](const Notification&) { reloadBalanceCredit(); });
+    // A new wallet changes the vouchers' sum: counted once the chooser has taken it.
+    nc.addObserver(this, NFCK_WalletMo_Reload, [this](const Notification&) {
+        QMetaObject::invokeMethod(this, [this] { reloadBalanceCredit(); }, Qt::QueuedConnection);
+    });
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) { logout(); });
 }
 

@@ -70,6 +70,15 @@ TEST_F(FormLimits, TheFormsAndThePendingOrderWindowOfOneProductShowOneLotLimitAn
     const qint64 below = peer.market().quote(p).ask - 50 * p.pipPoints;
     ASSERT_TRUE(peer.trading().placePending(*account, p.id, "2", "0.5", PeerMarket::priceText(p, below), "", "", "100").ok());
     const auto order = GuadanMO::objWithDict(QJsonValue(peer.trading().pendingJson(account->pending.last())).toVariant());
+    // The panel has counted the broker's vouchers and the account has settled before the window opens.
+    const QString none = WQLanguage::localizedStr(QStringLiteral("LSK_3_19"), {QStringLiteral("0.00")});
+    const auto panelText = [&] {
+        limit->pv_payment->configPayment();
+        return limit->pv_payment->voucherText().trimmed();
+    };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return panelText() != none; })) << "the broker's wallet holds vouchers";
+    TestSupport::spin(300);
+    ASSERT_TRUE(TestSupport::waitUntil(repliesIn));
     WindowCenter::showGuaDanModifyWindow(order);
     auto* w = static_cast<GuaDanModifyWindow2*>(ModifyWindows::guaDanModifyWindow(true));
     ASSERT_NE(w, nullptr);
@@ -82,16 +91,9 @@ TEST_F(FormLimits, TheFormsAndThePendingOrderWindowOfOneProductShowOneLotLimitAn
     EXPECT_EQ(limit->lotView->leftLab->text(), maxLots);
     EXPECT_EQ(w->lotView->leftLab->text(), maxLots);
 
-    const QString none = WQLanguage::localizedStr(QStringLiteral("LSK_3_19"), {QStringLiteral("0.00")});
-    const auto panelText = [&] {
-        limit->pv_payment->configPayment();
-        return limit->pv_payment->voucherText().trimmed();
-    };
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return panelText() != none; })) << "the broker's wallet holds vouchers";
-    EXPECT_TRUE(TestSupport::waitUntil([&] {
-        post(NFCK_ReloadAccount);
-        return w->payTypeView->creditLab->text().trimmed() == panelText();
-    })) << w->payTypeView->creditLab->text().toStdString() << " / " << panelText().toStdString();
+    // With no open position nothing reloads the account: the window counts the wallet it has.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return w->payTypeView->creditLab->text().trimmed() == panelText(); }))
+        << w->payTypeView->creditLab->text().toStdString() << " / " << panelText().toStdString();
 }
 
 } // namespace
