@@ -457,14 +457,24 @@ QSizeF LTAttributedString::boundingSize(const QSizeF& limit) const
 void LTAttributedString::draw(QPainter& painter, const QRectF& rect, const LTTextRenderOptions& options) const
 {
     if (isEmpty()) return;
+    drawLaidOut(painter, *layoutFor(rect.width(), options), rect);
+}
+
+std::unique_ptr<QTextDocument> LTAttributedString::layoutFor(double width, const LTTextRenderOptions& options) const
+{
     auto doc = toTextDocument(options);
     // Without wrapping the lines still align within the rectangle's width.
-    doc->setTextWidth(rect.width());
+    doc->setTextWidth(width);
+    return doc;
+}
+
+void LTAttributedString::drawLaidOut(QPainter& painter, QTextDocument& document, const QRectF& rect)
+{
     painter.save();
     painter.translate(rect.topLeft());
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.clip = QRectF(0, 0, rect.width(), rect.height());
-    doc->documentLayout()->draw(&painter, ctx);
+    document.documentLayout()->draw(&painter, ctx);
     painter.restore();
 }
 

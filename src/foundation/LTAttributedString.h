@@ -113,6 +113,10 @@ public:
     QSizeF boundingSize(const QSizeF& limit) const;
     // Draws the text wrapped in `rect`, top-aligned.
     void draw(QPainter& painter, const QRectF& rect, const LTTextRenderOptions& options) const;
+    // The same in two steps, for text drawn again and again: laid out once for a width, then drawn
+    // in a rectangle of that width.
+    std::unique_ptr<QTextDocument> layoutFor(double width, const LTTextRenderOptions& options) const;
+    static void drawLaidOut(QPainter& painter, QTextDocument& document, const QRectF& rect);
 
     // The font of text that carries none.
     static QFont defaultFont();

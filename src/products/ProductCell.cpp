@@ -73,7 +73,7 @@ void ProductCell::xsCheck()
     else if (m_holdNum > 0) showHoldBadge(m_holdNum);
     else {
         setMark(QStringLiteral("LV_CanDeal1"), true, QString());
-        m_tipIsTradeTime = true;
+        tipTradeTime();
     }
     update();
 }

@@ -67,15 +67,8 @@ void ProductRowBase::drawText(QPainter& p, const QRectF& r, const QString& text,
         place = m_texts.back().get();
         place->rect = r;
     }
-    if (place->shown.isNull() || place->text != text || place->font != p.font()) {
-        place->text = text;
-        place->font = p.font();
-        // A text that fits (a price, most names) is shaped once, for the measure and the drawing.
-        const bool fits = place->line.width(p, text) <= r.width();
-        place->shown = fits ? text : p.fontMetrics().elidedText(text, Qt::ElideRight, int(r.width()));
-        if (place->shown.isNull()) place->shown = QStringLiteral("");
-    }
-    place->line.draw(p, r, align | Qt::AlignVCenter | Qt::TextSingleLine, place->shown);
+    place->line.fit(p, text, int(r.width()));
+    place->line.draw(p, r, align | Qt::AlignVCenter | Qt::TextSingleLine);
 }
 
 void ProductRowBase::updateData(const std::shared_ptr<QuotationMO>& product)
@@ -151,6 +144,12 @@ void ProductRowBase::setMark(const QString& image, bool tint, const QString& tip
     m_tipIsTradeTime = false;
 }
 
+void ProductRowBase::tipTradeTime()
+{
+    m_tip.clear();
+    m_tipIsTradeTime = true;
+}
+
 void ProductRowBase::markClosed(const ProductCodeMO& record) { setMark(QStringLiteral("LV_CanDeal00"), false, closedTip(record)); }
 
 void ProductRowBase::markCloseOnly() { setMark(QStringLiteral("LV_Lock"), false, lsk("LSK_3_232")); }
@@ -190,10 +189,7 @@ void ProductRowBase::configHoldTolTip()
         }
     } else {
         m_badgeColor = theme().Blue_Title();
-        if (m_badgeShown) {
-            m_tip.clear();
-            m_tipIsTradeTime = true;
-        }
+        if (m_badgeShown) tipTradeTime();
     }
 }
 

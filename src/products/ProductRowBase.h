@@ -4,7 +4,6 @@
 #include "ui/LTTextLine.h"
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -72,6 +71,8 @@ protected:
     void drawText(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& color, int align) const;
 
     void setMark(const QString& image, bool tint, const QString& tip);
+    // The tip becomes the product's trading sessions, written when it is asked for.
+    void tipTradeTime();
     // The mark of a market that is closed now, with its opening time as the tip.
     void markClosed(const ProductCodeMO& record);
     // The lock of a product that may only be closed.
@@ -104,9 +105,7 @@ protected:
 private:
     struct TextPlace {
         QRectF rect;
-        QString text, shown;
-        QFont font;
-        LTTextLine line;
+        LTElidedLine line;
     };
     static constexpr size_t kTextPlaces = 16;
     mutable std::vector<std::unique_ptr<TextPlace>> m_texts;

@@ -214,25 +214,16 @@ void RecordHead::paintEvent(QPaintEvent* event)
             sel.addRoundedRect(r.adjusted(1, 1, -1, 0), 3, 3);
             p.fillPath(sel, theme().White_MainBG());
         }
-        // The icon, then the title, centred together; the cut title is kept while title, room and font stay.
-        TabText& text = m_tabTexts[i];
-        const QString full = tabTitle(i);
-        const int room = int(r.width() - kIconW);
-        if (full != text.title || room != text.room || p.font() != text.font) {
-            text.title = full;
-            text.room = room;
-            text.font = p.font();
-            text.shown = p.fontMetrics().elidedText(full, Qt::ElideRight, room);
-            text.width = p.fontMetrics().horizontalAdvance(text.shown);
-        }
-        const QString& title = text.shown;
-        const double tw = text.width;
+        // The icon, then the title, centred together.
+        LTElidedLine& title = m_tabTitles[i];
+        title.fit(p, tabTitle(i), int(r.width() - kIconW));
+        const double tw = title.fittedWidth(p);
         const double x0 = r.x() + (r.width() - kIconW - tw) / 2;
         QString icon = QString::fromLatin1(kTabIcons[i]) + (i == m_selIdx ? QString() : QStringLiteral("0"));
         if (!theme().isDay()) icon = QStringLiteral("B_") + icon;
         p.drawPixmap(QRectF(x0, r.center().y() - kIconW / 2, kIconW, kIconW).toRect(), Resources::pixmap(icon));
         p.setPen(i == m_selIdx ? theme().Dark_Title() : unselectedTitle());
-        text.line.draw(p, QRectF(x0 + kIconW, r.y(), tw + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+        title.draw(p, QRectF(x0 + kIconW, r.y(), tw + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter);
         if (i < 4) p.fillRect(QRectF(r.right(), r.y(), 1, kBtnH), theme().Line_BG5());
         if (redPointShown(i)) {
             p.setBrush(theme().Red_BG());

@@ -2,9 +2,6 @@
 #include "records/RecordHeadBase.h"
 #include "ui/LTTextLine.h"
 
-#include <QFont>
-#include <QString>
-
 #include <QPointer>
 
 #include <functional>
@@ -67,13 +64,5 @@ private:
     QPointer<TaskMaskView> m_holdMask;
     QPointer<TaskMaskView> m_maskView;
     double m_btnW = 0;
-    // Each tab's title as it fits, kept between paints with the title, room and font it was cut for.
-    struct TabText {
-        QString title, shown;
-        int room = -1;
-        QFont font;
-        double width = 0;
-        LTTextLine line;
-    };
-    TabText m_tabTexts[5];
+    LTElidedLine m_tabTitles[5];  // each tab's title as it fits, kept between paints
 };

@@ -96,3 +96,22 @@ void LTTextLine::draw(QPainter& painter, const QRectF& r, int flags, const QStri
     line.draw(&painter, QPointF(r.x() + x, r.y() + yoff));
     if (clip) painter.restore();
 }
+
+const QString& LTElidedLine::fit(QPainter& painter, const QString& text, int room)
+{
+    if (m_ready && text == m_text && room == m_room && painter.font() == m_font) return m_shown;
+    m_ready = true;
+    m_text = text;
+    m_room = room;
+    m_font = painter.font();
+    m_width = -1;
+    // A text that fits (a price, most titles) is shaped once, for the measure and the drawing.
+    m_shown = m_line.width(painter, text) <= room ? text : painter.fontMetrics().elidedText(text, Qt::ElideRight, room);
+    return m_shown;
+}
+
+int LTElidedLine::fittedWidth(QPainter& painter)
+{
+    if (m_width < 0) m_width = painter.fontMetrics().horizontalAdvance(m_shown);
+    return m_width;
+}

@@ -33,3 +33,24 @@ private:
     int m_direction = -1;
     bool m_justify = false;
 };
+
+// A text cut with "…" to a width, as QFontMetrics::elidedText cuts it, kept with its shaped line
+// while the text, the width and the painter's font stay: a tab title or a row's price, cut and
+// shaped when it changes rather than at every paint.
+class LTElidedLine final {
+public:
+    // The text as it fits `room` pixels in the painter's font.
+    const QString& fit(QPainter& painter, const QString& text, int room);
+    // The fitted text's advance in whole pixels, as QFontMetrics gives it.
+    int fittedWidth(QPainter& painter);
+    // The fitted text drawn as drawText draws it.
+    void draw(QPainter& painter, const QRectF& rect, int flags) { m_line.draw(painter, rect, flags, m_shown); }
+
+private:
+    QString m_text, m_shown;
+    QFont m_font;
+    int m_room = -1;
+    int m_width = -1;  // of m_shown; -1 until asked for
+    bool m_ready = false;
+    LTTextLine m_line;
+};

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -149,7 +148,7 @@ void WQLabel::changeEvent(QEvent* event)
 
 void WQLabel::resizeEvent(QResizeEvent* event)
 {
-    m_layoutValid = false;  // the line itself does not depend on the size
+    m_layoutValid = false;
     QWidget::resizeEvent(event);
 }
 
@@ -167,15 +166,10 @@ void WQLabel::paintEvent(QPaintEvent*)
             o.defaultFont = font();
             o.defaultColor = m_color;
             o.defaultAlignment = m_alignment;
-            m_document = m_attributed->toTextDocument(o);
-            m_document->setTextWidth(m_drawRect.width());
+            m_document = m_attributed->layoutFor(m_drawRect.width(), o);
             m_layoutValid = true;
         }
-        if (m_attributed->isEmpty()) return;
-        p.translate(m_drawRect.topLeft());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, 0, m_drawRect.width(), m_drawRect.height());
-        m_document->documentLayout()->draw(&p, context);
+        if (!m_attributed->isEmpty()) LTAttributedString::drawLaidOut(p, *m_document, m_drawRect);
         return;
     }
     if (!m_layoutValid && isSingleLine(m_text)) {

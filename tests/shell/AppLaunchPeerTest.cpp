@@ -289,10 +289,7 @@ protected:
             RequestCenter::reqLoginWithUserName(PeerAccount::kDemoUser, QString(), PeerAccount::kDemoPassword, done);
         });
         ASSERT_TRUE(login.success()) << login.message().toStdString();
-        LTUser::saveUser(login.resDict());
-        NSUserDefaults_LT::lt_setObj(true, QStringLiteral("Key_LoginIsKeep"));
-        NSUserDefaults_LT::lt_setObj(PeerAccount::kDemoUser, QStringLiteral("Key_userName"));
-        NSUserDefaults_LT::lt_setObj(true, QStringLiteral("Key_isEmailLogin"));
+        ::keepDemoLogin(login);
     }
 
     // The broker's indices of the held requests to a path, in the order they came (the hold was set

@@ -88,10 +88,7 @@ protected:
             RequestCenter::reqLoginWithUserName(PeerAccount::kDemoUser, QString(), PeerAccount::kDemoPassword, done);
         });
         ASSERT_TRUE(login.success()) << login.message().toStdString();
-        LTUser::saveUser(login.resDict());
-        NSUserDefaults_LT::lt_setObj(true, QStringLiteral("Key_LoginIsKeep"));
-        NSUserDefaults_LT::lt_setObj(PeerAccount::kDemoUser, QStringLiteral("Key_userName"));
-        NSUserDefaults_LT::lt_setObj(true, QStringLiteral("Key_isEmailLogin"));
+        ::keepDemoLogin(login);
         const LTResponse changed = await([](LTResponseBlock done) { RequestCenter::reqUpdateFavoriteProducts(QStringLiteral("GBPUSD,XAUUSD"), done); });
         ASSERT_TRUE(changed.success()) << changed.message().toStdString();
         broker.reset();

@@ -9,6 +9,8 @@
 
 #include "support/TestSupport.h"
 
+#include "PeerAccount.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -89,4 +91,12 @@ bool waitForAnswersTo(const QString& path, int timeoutMs)
         return std::none_of(replies.cbegin(), replies.cend(),
                             [&](const QNetworkReply* r) { return !r->isFinished() && r->url().path().endsWith(tail); });
     }, timeoutMs);
+}
+
+void keepDemoLogin(const LTResponse& login)
+{
+    LTUser::saveUser(login.resDict());
+    NSUserDefaults_LT::lt_setObj(true, QStringLiteral("Key_LoginIsKeep"));
+    NSUserDefaults_LT::lt_setObj(PeerAccount::kDemoUser, QStringLiteral("Key_userName"));
+    NSUserDefaults_LT::lt_setObj(true, QStringLiteral("Key_isEmailLogin"));
 }

@@ -72,4 +72,25 @@ TEST(KeptLineShape, ANewTextOrFontIsShapedAgain)
     EXPECT_GT(line.width(p, QStringLiteral("1.0845")), first);
 }
 
+// A kept cut is the cut QFontMetrics makes, also at the width where the text just fits, and it
+// follows a new text, room or font.
+TEST(KeptCut, FitsAsElidedTextCutsAndFollowsChanges)
+{
+    QImage image(200, 30, QImage::Format_RGB32);
+    QPainter p(&image);
+    LTElidedLine line;
+    for (int px : {12, 16}) {
+        p.setFont(NSFont_LT::lt_autoFont(px));
+        for (const char* t : {"1.08452", "Gold vs US Dollar", "Positions", ""}) {
+            const QString text = QString::fromUtf8(t);
+            const int natural = p.fontMetrics().horizontalAdvance(text);
+            for (int room : {natural + 1, natural, natural - 1, 20, 0}) {
+                const QString expected = p.fontMetrics().elidedText(text, Qt::ElideRight, room);
+                EXPECT_EQ(line.fit(p, text, room), expected) << t << " in " << room << " at " << px;
+                EXPECT_EQ(line.fittedWidth(p), p.fontMetrics().horizontalAdvance(expected)) << t << " in " << room;
+            }
+        }
+    }
+}
+
 } // namespace
