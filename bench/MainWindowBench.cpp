@@ -12,6 +12,8 @@
 //   positions100  100 positions over the same 8 products
 //   xcb           the base scene on a virtual X display (software OpenGL: the figure has no goal)
 // Every scene streams 20 quotes a second over the 8 subscribed products.
+// With QV_PAINT_CENSUS set, a scene (`--scene base`) also writes what it painted while measured, by
+// widget, to standard error.
 #include "BenchRatio.h"
 #include "PeerAccount.h"
 
@@ -42,6 +44,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -52,6 +55,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -293,6 +297,71 @@ private:
         }
     }
 
+    // With QV_PAINT_CENSUS set, the paint events of the measured time by widget (how many, how many
+    // pixels and how long each widget's own painting took), written to standard error. Finds what
+    // repaints while the client idles.
+    class PaintCensus {
+    public:
+        void add(QObject* o, const QPaintEvent* e, qint64 ns)
+        {
+            const auto* w = static_cast<QWidget*>(o);
+            QString name = QString::fromLatin1(o->metaObject()->className());
+            if (!o->objectName().isEmpty()) name += u'#' + o->objectName();
+            if (const QWidget* p = w->parentWidget()) name += QStringLiteral(" in ") + QString::fromLatin1(p->metaObject()->className());
+            Entry& entry = m_entries[name];
+            ++entry.count;
+            entry.ns += ns;
+            for (const QRect& r : e->region()) entry.pixels += qint64(r.width()) * r.height();
+        }
+        void addPass(qint64 ns)
+        {
+            ++m_passes;
+            m_passNs += ns;
+        }
+        void print(double seconds) const
+        {
+            std::fprintf(stderr, "paint passes %.1f/s, %.2f ms/s in all\n", double(m_passes) / seconds, double(m_passNs) / 1e6 / seconds);
+            QList<QPair<qint64, QString>> rows;
+            for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+                rows.append({it->ns, QStringLiteral("%1/s %2 kpx/s %3 ms/s  %4")
+                                         .arg(double(it->count) / seconds, 7, 'f', 1)
+                                         .arg(double(it->pixels) / seconds / 1000.0, 8, 'f', 1)
+                                         .arg(double(it->ns) / 1e6 / seconds, 6, 'f', 3)
+                                         .arg(it.key())});
+            std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (const auto& row : rows) std::fprintf(stderr, "paint %s\n", qUtf8Printable(row.second));
+        }
+
+    private:
+        struct Entry {
+            qint64 count = 0;
+            qint64 pixels = 0;
+            qint64 ns = 0;
+        };
+        QMap<QString, Entry> m_entries;
+        qint64 m_passes = 0, m_passNs = 0;
+    };
+
+public:
+    // The application of a scene: it times paint events for the census.
+    class TimedApp final : public QApplication {
+    public:
+        using QApplication::QApplication;
+        static inline PaintCensus* census = nullptr;
+        bool notify(QObject* o, QEvent* e) override
+        {
+            if (!census || (e->type() != QEvent::Paint && e->type() != QEvent::UpdateRequest) || !o->isWidgetType())
+                return QApplication::notify(o, e);
+            QElapsedTimer t;
+            t.start();
+            const bool r = QApplication::notify(o, e);
+            if (e->type() == QEvent::Paint) census->add(o, static_cast<QPaintEvent*>(e), t.nsecsElapsed());
+            else census->addPass(t.nsecsElapsed());
+            return r;
+        }
+    };
+
+private:
     void measure(const QString& label, int warmMs, int measureMs)
     {
         spin(warmMs);
@@ -300,7 +369,15 @@ private:
         const qint64 quotes0 = m_quotes;
         QElapsedTimer wall;
         wall.start();
+        PaintCensus census;
+        const bool counting = qEnvironmentVariableIsSet("QV_PAINT_CENSUS");
+        if (counting) TimedApp::census = &census;
         spin(measureMs);
+        if (counting) {
+            TimedApp::census = nullptr;
+            std::fprintf(stderr, "paint census of %s:\n", qUtf8Printable(label));
+            census.print(double(wall.elapsed()) / 1000.0);
+        }
         const double cpu = cpuSeconds() - cpu0;
         const double seconds = double(wall.elapsed()) / 1000.0;
         const qint64 quotes = m_quotes - quotes0;
@@ -364,7 +441,7 @@ private:
 int runScene(int argc, char** argv, const SceneSpec& spec, const Timing& timing, bool longRun)
 {
     qvbench::prepareWebEngine();
-    QApplication app(argc, argv);
+    Scene::TimedApp app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qorvex Vantro"));
     // As the client starts: web pages drawn by the software scene graph where OpenGL is software.
     WebRendering::chooseForThisMachine();

@@ -16,12 +16,20 @@ QStringList g_missed;
 // The images are compiled in and never change, so each is looked up, parsed and rendered once per
 // name and device pixel ratio and then shared (QImage and QPixmap share their pixels implicitly).
 // Night pictures have names of their own ("B_..."), so a theme change needs nothing dropped.
+// A picture's name at one device pixel ratio.
+struct ScaledKey {
+    QString name;
+    qreal scale;
+    bool operator==(const ScaledKey&) const = default;
+};
+size_t qHash(const ScaledKey& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.scale); }
+
 struct ImageCache {
     QMutex mutex;
     QHash<QString, QString> paths;   // name -> resource path of the names that exist
     QHash<QString, QSizeF> sizes;
-    QHash<QString, QImage> images;   // "<scale>|<name>"
-    QHash<QString, QPixmap> pixmaps; // "<scale>|<name>", made on the GUI thread only
+    QHash<ScaledKey, QImage> images;
+    QHash<ScaledKey, QPixmap> pixmaps; // made on the GUI thread only
 };
 
 ImageCache& cache()
@@ -29,8 +37,6 @@ ImageCache& cache()
     static ImageCache c;
     return c;
 }
-
-QString scaledKey(const QString& name, qreal scale) { return QString::number(scale, 'g', 6) + u'|' + name; }
 
 QString findImagePath(const QString& name)
 {
@@ -112,7 +118,7 @@ QImage image(const QString& name, qreal scale)
         recordMiss(name);
         return {};
     }
-    const QString key = scaledKey(name, scale);
+    const ScaledKey key{name, scale};
     ImageCache& c = cache();
     {
         QMutexLocker lock(&c.mutex);
@@ -132,18 +138,22 @@ QPixmap pixmap(const QString& name, qreal scale)
         const QScreen* s = QGuiApplication::primaryScreen();
         scale = s ? s->devicePixelRatio() : 1.0;
     }
-    const QImage img = image(name, scale);
-    if (img.isNull()) return {};
     // Pixmaps belong to the GUI thread; another thread gets a fresh one of the shared image.
     const bool guiThread = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
-    if (!guiThread) return QPixmap::fromImage(img);
-    const QString key = scaledKey(name, scale);
+    if (!guiThread) {
+        const QImage img = image(name, scale);
+        return img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+    }
+    // Painting asks for the same pictures many times a second: a kept pixmap is found first.
+    const ScaledKey key{name, scale};
     ImageCache& c = cache();
     {
         QMutexLocker lock(&c.mutex);
         const auto it = c.pixmaps.constFind(key);
         if (it != c.pixmaps.constEnd()) return *it;
     }
+    const QImage img = image(name, scale);
+    if (img.isNull()) return {};
     const QPixmap pm = QPixmap::fromImage(img);
     QMutexLocker lock(&c.mutex);
     c.pixmaps.insert(key, pm);

@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
@@ -196,14 +198,29 @@ void RecordHead::mousePressEvent(QMouseEvent* event)
 
 void RecordHead::paintEvent(QPaintEvent* event)
 {
+    // The box is drawn once per size and colours: a coach mark's dot over a tab repaints the
+    // tab many times a second.
+    const QColor fill = theme().Medium_BG2(), line = theme().Line_BG5();
+    const qreal dpr = devicePixelRatioF();
+    const QSize boxSize(std::max(1, int(width() - kBtnX)), std::max(1, height()));
+    if (m_box.isNull() || m_box.deviceIndependentSize().toSize() != boxSize || m_box.devicePixelRatio() != dpr
+        || m_boxFill != fill.rgba() || m_boxLine != line.rgba()) {
+        m_box = QPixmap((QSizeF(boxSize) * dpr).toSize());
+        m_box.setDevicePixelRatio(dpr);
+        m_box.fill(Qt::transparent);
+        QPainter bp(&m_box);
+        bp.setRenderHint(QPainter::Antialiasing);
+        QPainterPath box;
+        box.addRoundedRect(QRectF(0.5, 0.5, boxSize.width() - 1, boxSize.height() - 1), 3, 3);
+        bp.fillPath(box, fill);
+        bp.setPen(QPen(line, 1));
+        bp.drawPath(box);
+        m_boxFill = fill.rgba();
+        m_boxLine = line.rgba();
+    }
     QPainter p(this);
+    p.drawPixmap(QPointF(0, 0), m_box);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF bg(0.5, 0.5, width() - kBtnX - 1, height() - 1);
-    QPainterPath box;
-    box.addRoundedRect(bg, 3, 3);
-    p.fillPath(box, theme().Medium_BG2());
-    p.setPen(QPen(theme().Line_BG5(), 1));
-    p.drawPath(box);
     p.setFont(NSFont_LT::lt_autoSFontSize(16));
     for (int i = 0; i < 5; ++i) {
         const QRectF r = tabFrame(i);

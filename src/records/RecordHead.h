@@ -2,6 +2,7 @@
 #include "records/RecordHeadBase.h"
 #include "ui/LTTextLine.h"
 
+#include <QPixmap>
 #include <QPointer>
 
 #include <functional>
@@ -65,4 +66,6 @@ private:
     QPointer<TaskMaskView> m_maskView;
     double m_btnW = 0;
     LTElidedLine m_tabTitles[5];  // each tab's title as it fits, kept between paints
+    QPixmap m_box;                // the rounded box behind the tabs, for its size, colours and pixel ratio
+    QRgb m_boxFill = 0, m_boxLine = 0;
 };

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextDocument>
 #include <QPointer>
 
 #include <cmath>
@@ -21,9 +22,12 @@ LTPushButton::LTPushButton(QWidget* parent) : QAbstractButton(parent)
     connect(this, &QAbstractButton::clicked, this, [this] { sendAction(); });
 }
 
+LTPushButton::~LTPushButton() = default;
+
 void LTPushButton::setTitle(const QString& title)
 {
     m_attributedTitle.reset();
+    m_titleDoc.reset();
     setText(title);
     m_titleSizeValid = false;
     update();
@@ -32,6 +36,7 @@ void LTPushButton::setTitle(const QString& title)
 void LTPushButton::setAttributedTitle(const LTAttributedString& title)
 {
     m_attributedTitle = title;
+    m_titleDoc.reset();
     setText(title.string());
     m_titleSizeValid = false;
     update();
@@ -172,7 +177,15 @@ void LTPushButton::paintEvent(QPaintEvent*)
         o.defaultColor = colour;
         o.wrap = false;
         p.setClipRect(QRectF(0, 0, width(), height()));
-        m_attributedTitle->draw(p, titleRect, o);
+        if (m_attributedTitle->isEmpty()) return;
+        // Laid out again only when the title, its width, the font or the colour changed.
+        if (!m_titleDoc || m_titleDocWidth != titleRect.width() || m_titleDocFont != o.defaultFont || m_titleDocColour != colour) {
+            m_titleDoc = m_attributedTitle->layoutFor(titleRect.width(), o);
+            m_titleDocWidth = titleRect.width();
+            m_titleDocFont = o.defaultFont;
+            m_titleDocColour = colour;
+        }
+        LTAttributedString::drawLaidOut(p, *m_titleDoc, titleRect);
         return;
     }
     Qt::TextElideMode mode = Qt::ElideNone;

@@ -7,11 +7,14 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The client's push button (the platform's borderless push button): a title or styled title and an
 // image, laid out by the image position and the title alignment, drawn in paintEvent. A click sends
 // the action with the button as sender; once a given target is gone the action is dropped.
+class QTextDocument;
+
 class LTPushButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -22,6 +25,7 @@ public:
     enum LineBreakMode { LineBreakClipping = 2, LineBreakTruncatingHead = 3, LineBreakTruncatingTail = 4, LineBreakTruncatingMiddle = 5 };
 
     explicit LTPushButton(QWidget* parent = nullptr);
+    ~LTPushButton() override;
 
     QString title() const { return text(); }
     void setTitle(const QString& title);
@@ -86,4 +90,9 @@ private:
     mutable QSizeF m_titleSize;
     mutable bool m_titleSizeValid = false;
     mutable QString m_titleSizeText;
+    // The styled title laid out for the width, font and colour it was last drawn with.
+    std::unique_ptr<QTextDocument> m_titleDoc;
+    double m_titleDocWidth = -1;
+    QFont m_titleDocFont;
+    QColor m_titleDocColour;
 };
