@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 class LTBaseLineLayer;
@@ -28,11 +29,26 @@ class QPainter;
 // indicator lines drawn aliased, which is what keeps a 2,000-bar redraw within a frame; curves (the
 // close line, SAR dots) stay antialiased. A one-point pen is Qt's fast path only at a device scale
 // of 1.
+//
+// Only the bars that can reach into the painter's clip (or into `range`, a stretch of the painter's
+// x, when one is given) are walked: a bar whose slot lies wholly outside it, by more than
+// kMargin points, is skipped, and a line is drawn from the neighbours it needs to enter and leave
+// that stretch. What lands inside the clip or range is the same, pixel for pixel, as a paint of
+// every visible bar puts there; what lands outside is partial.
 class KLinePainter final {
 public:
     KLinePainter() = delete;
 
+    // A stretch of x in the painter's coordinates (the document's, once the view translated).
+    struct XRange {
+        double x0;
+        double x1;
+    };
+    // What a bar may paint beyond its slot: antialiasing, outlines and line caps.
+    static constexpr double kMargin = 2;
+
     static void paint(QPainter& painter, const LTStockDrawMO& viewport,
-                      std::initializer_list<const LTBaseLineLayer*> layers);
-    static void paint(QPainter& painter, const LTStockDrawMO& viewport, std::span<const LTBaseLineLayer* const> layers);
+                      std::initializer_list<const LTBaseLineLayer*> layers, std::optional<XRange> range = std::nullopt);
+    static void paint(QPainter& painter, const LTStockDrawMO& viewport, std::span<const LTBaseLineLayer* const> layers,
+                      std::optional<XRange> range = std::nullopt);
 };

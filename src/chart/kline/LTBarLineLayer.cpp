@@ -39,10 +39,11 @@ std::shared_ptr<CAShapeLayer> ohlcLayer(const LTStockDrawMO& mo, const OhlcBar& 
 }
 
 template <class OnBar>
-void walkBars(const LTStockDrawMO& mo, OnBar&& onBar)
+void walkBars(const LTStockDrawMO& mo, LTBaseLineLayer::BarSpan span, OnBar&& onBar)
 {
     const auto& visible = mo.currentDisplayList;
-    for (size_t i = 0; i < visible.size(); ++i) {
+    span = span.clamped(int(visible.size()));
+    for (size_t i = size_t(span.from); i < size_t(span.to); ++i) {
         const LTStockMO& bar = *visible[i];
         onBar(mo.idx + int(i), bar, ohlcOf(mo, bar));
     }
@@ -69,7 +70,7 @@ void LTBarLineLayer::layerPaths()
     const KLineBatch::Palette palette = KLineBatch::palette();
     std::vector<std::shared_ptr<CAShapeLayer>> made;
     made.reserve(mo.currentDisplayList.size());
-    walkBars(mo, [&](int n, const LTStockMO& bar, const OhlcBar& b) {
+    walkBars(mo, {}, [&](int n, const LTStockMO& bar, const OhlcBar& b) {
         auto layer = ohlcLayer(mo, b, double(n), palette[KLineBatch::toneOf(bar)]);
         addSublayer(layer);
         made.push_back(std::move(layer));
@@ -83,10 +84,10 @@ std::shared_ptr<CAShapeLayer> LTBarLineLayer::layerMGLine(const LTStockMO& bar, 
     return ohlcLayer(*drawMO, ohlcOf(*drawMO, bar), n, bar.KLineColor());
 }
 
-void LTBarLineLayer::paintVisible(QPainter& painter, const LTStockDrawMO& mo) const
+void LTBarLineLayer::paintVisible(QPainter& painter, const LTStockDrawMO& mo, BarSpan span) const
 {
     KLineBatch batch;
-    walkBars(mo, [&](int n, const LTStockMO& bar, const OhlcBar& b) {
+    walkBars(mo, span, [&](int n, const LTStockMO& bar, const OhlcBar& b) {
         const QPointF slot(n * mo.stockW(), mo.topMargin);
         const KLineBatch::Tone tone = KLineBatch::toneOf(bar);
         // Flat-capped two-point strokes: each covers a rectangle.

@@ -11,7 +11,7 @@ class LTBarLineLayer final : public LTBaseLineLayer {
 public:
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
-    void paintVisible(QPainter& painter, const LTStockDrawMO& drawMO) const override;
+    void paintVisible(QPainter& painter, const LTStockDrawMO& drawMO, BarSpan span) const override;
 
     void layerPaths();
     std::shared_ptr<CAShapeLayer> layerMGLine(const LTStockMO& bar, double n) const;

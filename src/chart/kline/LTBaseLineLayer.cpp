@@ -3,13 +3,28 @@
 #include "foundation/CAShapeLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
 
+#include <algorithm>
 #include <cmath>
 
 void LTBaseLineLayer::setFrame(const QRectF& frame) { CALayer::setFrame(frame); }
 
 void LTBaseLineLayer::configData(const std::shared_ptr<LTStockDrawMO>&) {}
 
-void LTBaseLineLayer::paintVisible(QPainter&, const LTStockDrawMO&) const {}
+void LTBaseLineLayer::paintVisible(QPainter&, const LTStockDrawMO&, BarSpan) const {}
+
+KLineBarSpan KLineBarSpan::clamped(int count) const
+{
+    const int f = std::clamp(from, 0, std::max(0, count));
+    return {f, std::clamp(to, f, std::max(0, count))};
+}
+
+KLineBarSpan KLineBarSpan::widened(int bars, int count) const
+{
+    const KLineBarSpan c = clamped(count);
+    if (c.empty()) return c;
+    // Guarded against overflow: the default span reaches to the largest int.
+    return KLineBarSpan{c.from - bars, c.to > count - bars ? count : c.to + bars}.clamped(count);
+}
 
 QPainterPath LTBaseLineLayer::createPath() { return QPainterPath(); }
 

@@ -3,11 +3,25 @@
 
 #include <QPainterPath>
 
+#include <limits>
 #include <memory>
 
 class CAShapeLayer;
 class LTStockDrawMO;
 class QPainter;
+
+// The visible bars a paint is asked for: positions [from, to) of the viewport's currentDisplayList.
+// The default is every visible bar.
+struct KLineBarSpan {
+    int from = 0;
+    int to = std::numeric_limits<int>::max();
+    // Within a list of `count` bars.
+    KLineBarSpan clamped(int count) const;
+    // `bars` more on each side, within a list of `count` bars.
+    KLineBarSpan widened(int bars, int count) const;
+    bool whole(int count) const { return from <= 0 && to >= count; }
+    bool empty() const { return from >= to; }
+};
 
 // Base of every drawing layer of a K-line pane. A chart view makes one per redraw and gives it the pane
 // rectangle with setFrame (which builds fresh drawing objects and reads the line colours). From there
@@ -26,9 +40,14 @@ public:
     // Moves or resizes the layer and keeps its drawing objects (and the colours they were made in).
     void changeFrame(const QRectF& frame) { CALayer::setFrame(frame); }
     virtual void configData(const std::shared_ptr<LTStockDrawMO>& drawMO);
+
+    using BarSpan = KLineBarSpan;
     // Paints what configData would describe for this viewport, in the layer's own coordinates
     // (its frame's top left at the origin). Reads the switches and periods once; keeps nothing.
-    virtual void paintVisible(QPainter& painter, const LTStockDrawMO& drawMO) const;
+    // With a span, only what the bars of the span draw is certain to be painted, exactly as a
+    // paint of every bar paints it there (the bars outside are not walked, except the neighbours
+    // a line needs to enter and leave the span).
+    virtual void paintVisible(QPainter& painter, const LTStockDrawMO& drawMO, BarSpan span = {}) const;
 
     static QPainterPath createPath();
     // A line layer: stroke in the colour, no fill, width 1, round caps and joins.

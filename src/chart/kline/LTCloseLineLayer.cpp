@@ -47,11 +47,11 @@ void LTCloseLineLayer::configData(const std::shared_ptr<LTStockDrawMO>& drawMO)
     aPath.clear();
 }
 
-void LTCloseLineLayer::paintVisible(QPainter& painter, const LTStockDrawMO& mo) const
+void LTCloseLineLayer::paintVisible(QPainter& painter, const LTStockDrawMO& mo, BarSpan span) const
 {
     if (!layer) return;
     QPainterPath path;
-    if (!walkCloses(mo, path)) return;
+    if (!walkCloses(mo, path, curveSpan(mo, span))) return;
     painter.save();
     painter.translate(0, mo.topMargin);
     painter.strokePath(path, QPen(layer->strokeColor(), layer->lineWidth(), Qt::SolidLine, Qt::FlatCap, layer->lineJoin()));
@@ -61,16 +61,44 @@ void LTCloseLineLayer::paintVisible(QPainter& painter, const LTStockDrawMO& mo) 
     painter.restore();
 }
 
-bool LTCloseLineLayer::walkCloses(const LTStockDrawMO& mo, QPainterPath& path)
+namespace {
+
+// The close of a bar as a y of the plot (not finite when it maps to no number).
+double closeY(const LTStockDrawMO& mo, const LTStockMO& bar)
+{
+    const bool flat = mo.unusualData || mo.onePxPerPrice == 0;
+    return flat ? mo.realh() / 2 : (mo.highest - bar.closePrice) / mo.onePxPerPrice;
+}
+
+} // namespace
+
+LTBaseLineLayer::BarSpan LTCloseLineLayer::curveSpan(const LTStockDrawMO& mo, BarSpan span)
+{
+    const auto& visible = mo.currentDisplayList;
+    const int count = int(visible.size());
+    const BarSpan asked = span.clamped(count);
+    if (asked.empty() || asked.whole(count)) return asked;
+    BarSpan out = asked.widened(2, count);
+    auto hasPoint = [&](int i) { return std::isfinite(closeY(mo, *visible[size_t(i)])); };
+    bool found = false;
+    for (int i = out.from; i < asked.from && !found; ++i) found = hasPoint(i);
+    while (!found && out.from > 0) found = hasPoint(--out.from);
+    found = false;
+    for (int i = asked.to; i < out.to && !found; ++i) found = hasPoint(i);
+    while (!found && out.to < count) found = hasPoint(out.to++);
+    return out;
+}
+
+bool LTCloseLineLayer::walkCloses(const LTStockDrawMO& mo, QPainterPath& path, BarSpan span)
 {
     const auto& visible = mo.currentDisplayList;
     const double w = mo.stockW();
-    const bool flat = mo.unusualData || mo.onePxPerPrice == 0;
+    span = span.clamped(int(visible.size()));
     QPointF previous;
     bool started = false;
-    for (size_t i = 0; i < visible.size(); ++i) {
+    for (size_t i = size_t(span.from); i < size_t(span.to); ++i) {
         const double x = double(mo.idx + int(i)) * w + w / 2;
-        const double y = flat ? mo.realh() / 2 : (mo.highest - visible[i]->closePrice) / mo.onePxPerPrice;
+        const double y = closeY(mo, *visible[i]);
         if (!std::isfinite(y)) continue;
         const QPointF point(x, y);
         if (!started) {

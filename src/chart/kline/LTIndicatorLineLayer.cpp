@@ -251,10 +251,39 @@ LTIndicatorLineLayer::Plan LTIndicatorLineLayer::plan(const LTStockDrawMO& mo) c
     return plan;
 }
 
-// One pass over the visible bars for every line and the histogram. A line gets its points from its
-// start on, skipping later bars below its skip bound; a value that maps to no number is left out.
+LTBaseLineLayer::BarSpan LTIndicatorLineLayer::lineSpan(const LTStockDrawMO& mo, const Plan& plan, BarSpan span) const
+{
+    const Row& row = *m_row;
+    const auto& visible = mo.currentDisplayList;
+    const int count = int(visible.size());
+    const BarSpan asked = span.clamped(count);
+    if (asked.empty() || asked.whole(count)) return asked;
+    BarSpan out = asked.widened(2, count);
+    for (size_t k = 0; k < row.lines.size(); ++k) {
+        const Plan::Line& line = plan.lines[k];
+        if (!line.attached) continue;
+        // The walk's own rule for whether bar i gives line k a point.
+        auto hasPoint = [&](int i) {
+            if (i < line.start || (i != line.start && mo.idx + i < line.skipBound)) return false;
+            return std::isfinite(plan.scale.y((*visible[size_t(i)]).*row.lines[k].field));
+        };
+        // Before the span: the line's last point there (none lies before the line's start).
+        bool found = false;
+        for (int i = out.from; i < asked.from && !found; ++i) found = hasPoint(i);
+        while (!found && out.from > std::max(0, line.start)) found = hasPoint(--out.from);
+        // After the span: its first point there.
+        found = false;
+        for (int i = asked.to; i < out.to && !found; ++i) found = hasPoint(i);
+        while (!found && out.to < count) found = hasPoint(out.to++);
+    }
+    return out;
+}
+
+// One pass over the bars of the span for every line and the histogram. A line gets its points from
+// its start on, skipping later bars below its skip bound; a value that maps to no number is left out.
 template <class OnPoint, class OnColumn>
-void LTIndicatorLineLayer::walk(const LTStockDrawMO& mo, const Plan& plan, OnPoint&& onPoint, OnColumn&& onColumn) const
+void LTIndicatorLineLayer::walk(const LTStockDrawMO& mo, const Plan& plan, BarSpan span, OnPoint&& onPoint,
+                                OnColumn&& onColumn) const
 {
     const Row& row = *m_row;
     std::array<size_t, kMaxLines> active{};
@@ -263,7 +292,8 @@ void LTIndicatorLineLayer::walk(const LTStockDrawMO& mo, const Plan& plan, OnPoi
         if (plan.lines[k].attached) active[count++] = k;
     const double w = mo.stockW();
     const auto& visible = mo.currentDisplayList;
-    for (int i = 0; i < int(visible.size()); ++i) {
+    span = span.clamped(int(visible.size()));
+    for (int i = span.from; i < span.to; ++i) {
         const LTStockMO& bar = *visible[size_t(i)];
         const int n = mo.idx + i;
         if (plan.histogram) {
@@ -303,7 +333,7 @@ void LTIndicatorLineLayer::configData(const std::shared_ptr<LTStockDrawMO>& draw
     std::vector<std::shared_ptr<CAShapeLayer>> bars;
     if (plan.histogram) bars.reserve(mo.currentDisplayList.size());
     walk(
-        mo, plan,
+        mo, plan, {},
         [&](size_t k, const QPointF& point) {
             if (paths[k].elementCount() == 0) paths[k].moveTo(point);
             else paths[k].lineTo(point);
@@ -323,22 +353,24 @@ void LTIndicatorLineLayer::configData(const std::shared_ptr<LTStockDrawMO>& draw
     }
 }
 
-void LTIndicatorLineLayer::paintVisible(QPainter& painter, const LTStockDrawMO& mo) const
+void LTIndicatorLineLayer::paintVisible(QPainter& painter, const LTStockDrawMO& mo, BarSpan span) const
 {
     if (!m_lines[0]) return;
     Plan plan = this->plan(mo);
     if (!plan.drawn) return;
-    const size_t visible = mo.currentDisplayList.size();
-    std::array<std::vector<QPointF>, kMaxLines> points;
     for (size_t k = 0; k < m_row->lines.size(); ++k) {
         Plan::Line& line = plan.lines[k];
         line.attached = line.attached && !line.hidden;
-        if (line.attached) points[k].reserve(visible);
     }
+    const BarSpan walked = lineSpan(mo, plan, span);
+    const size_t visible = size_t(walked.to - walked.from);
+    std::array<std::vector<QPointF>, kMaxLines> points;
+    for (size_t k = 0; k < m_row->lines.size(); ++k)
+        if (plan.lines[k].attached) points[k].reserve(visible);
     KLineBatch columns;
     if (plan.histogram) columns.reserve(visible);
     walk(
-        mo, plan, [&](size_t k, const QPointF& point) { points[k].push_back(point); },
+        mo, plan, walked, [&](size_t k, const QPointF& point) { points[k].push_back(point); },
         [&](int n, double value) {
             const QRectF rect = columnRect(mo, plan.scale.top, plan.scale.unitsPerPoint, value);
             // Filled and outlined in one colour: it all fills.

@@ -21,7 +21,7 @@ public:
     // Builds one line layer per line of the row, in the line colours as they stand now.
     void setFrame(const QRectF& frame) override;
     void configData(const std::shared_ptr<LTStockDrawMO>& drawMO) override;
-    void paintVisible(QPainter& painter, const LTStockDrawMO& drawMO) const override;
+    void paintVisible(QPainter& painter, const LTStockDrawMO& drawMO, BarSpan span) const override;
 
     LTStockMOList list;  // the visible bars of the last configData
 
@@ -36,8 +36,12 @@ protected:
 private:
     struct Plan;
     Plan plan(const LTStockDrawMO& mo) const;
+    // The bars a paint of `span` walks: the span, two neighbours on each side, and further out
+    // until every line has a point on each side of the span (a line bridges values that map to no
+    // number), so that each line enters and leaves the span as it does in a paint of every bar.
+    BarSpan lineSpan(const LTStockDrawMO& mo, const Plan& plan, BarSpan span) const;
     template <class OnPoint, class OnColumn>
-    void walk(const LTStockDrawMO& mo, const Plan& plan, OnPoint&& onPoint, OnColumn&& onColumn) const;
+    void walk(const LTStockDrawMO& mo, const Plan& plan, BarSpan span, OnPoint&& onPoint, OnColumn&& onColumn) const;
 
     const Row* m_row;
     std::array<std::shared_ptr<CAShapeLayer>, kMaxLines> m_lines;

@@ -42,12 +42,13 @@ std::shared_ptr<CAShapeLayer> candleLayer(const LTStockDrawMO& mo, const Candle&
                                             colour);
 }
 
-// Every visible bar once, oldest first, with its absolute index and its candle.
+// Every visible bar of the span once, oldest first, with its absolute index and its candle.
 template <class OnCandle>
-void walkCandles(const LTStockDrawMO& mo, OnCandle&& onCandle)
+void walkCandles(const LTStockDrawMO& mo, LTBaseLineLayer::BarSpan span, OnCandle&& onCandle)
 {
     const auto& visible = mo.currentDisplayList;
-    for (size_t i = 0; i < visible.size(); ++i) {
+    span = span.clamped(int(visible.size()));
+    for (size_t i = size_t(span.from); i < size_t(span.to); ++i) {
         const LTStockMO& bar = *visible[i];
         onCandle(mo.idx + int(i), bar, candleOf(mo, bar));
     }
@@ -58,7 +59,7 @@ void walkCandles(const LTStockDrawMO& mo, OnCandle&& onCandle)
 void LTKLineLayer::makeBarLayers(const LTStockDrawMO& mo, std::vector<std::shared_ptr<CAShapeLayer>>& made) const
 {
     const KLineBatch::Palette palette = KLineBatch::palette();
-    walkCandles(mo, [&](int n, const LTStockMO& bar, const Candle& candle) {
+    walkCandles(mo, {}, [&](int n, const LTStockMO& bar, const Candle& candle) {
         made.push_back(candleLayer(mo, candle, double(n), palette[KLineBatch::toneOf(bar)]));
     });
 }
@@ -68,11 +69,12 @@ std::shared_ptr<CAShapeLayer> LTKLineLayer::layerKLine(const LTStockMO& bar, dou
     return candleLayer(*drawMO, candleOf(*drawMO, bar), n, bar.KLineColor());
 }
 
-void LTKLineLayer::paintVisible(QPainter& painter, const LTStockDrawMO& mo) const
+void LTKLineLayer::paintVisible(QPainter& painter, const LTStockDrawMO& mo, BarSpan span) const
 {
     KLineBatch batch;
-    batch.reserve(mo.currentDisplayList.size());
-    walkCandles(mo, [&](int n, const LTStockMO& bar, const Candle& candle) {
+    const BarSpan walked = span.clamped(int(mo.currentDisplayList.size()));
+    batch.reserve(size_t(walked.to - walked.from));
+    walkCandles(mo, walked, [&](int n, const LTStockMO& bar, const Candle& candle) {
         const QPointF slot(n * mo.stockW(), mo.topMargin);
         const KLineBatch::Tone tone = KLineBatch::toneOf(bar);
         // Filled and outlined in the bar's colour, the wick a one-point stroke: all of it fills.

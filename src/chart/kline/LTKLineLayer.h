@@ -7,7 +7,7 @@ class LTStockMO;
 // one rectangle list and one segment list per colour; described as one shape sublayer per bar.
 class LTKLineLayer final : public PerBarShapeLayer {
 public:
-    void paintVisible(QPainter& painter, const LTStockDrawMO& drawMO) const override;
+    void paintVisible(QPainter& painter, const LTStockDrawMO& drawMO, BarSpan span) const override;
 
     std::shared_ptr<CAShapeLayer> layerKLine(const LTStockMO& bar, double n) const;
 

@@ -33,13 +33,15 @@ std::shared_ptr<CAShapeLayer> dotLayer(const LTStockDrawMO& mo, const QRectF& do
                                                   colour);
 }
 
-// Every visible bar once with its absolute index and its dot (nothing while the overlay is off).
+// Every visible bar of the span once with its absolute index and its dot (nothing while the
+// overlay is off).
 template <class OnDot>
-void walkDots(const LTStockDrawMO& mo, OnDot&& onDot)
+void walkDots(const LTStockDrawMO& mo, LTBaseLineLayer::BarSpan span, OnDot&& onDot)
 {
     const bool shown = LTStockManager::enable_numSARN();
     const auto& visible = mo.currentDisplayList;
-    for (size_t i = 0; i < visible.size(); ++i) {
+    span = span.clamped(int(visible.size()));
+    for (size_t i = size_t(span.from); i < size_t(span.to); ++i) {
         const LTStockMO& bar = *visible[i];
         onDot(mo.idx + int(i), bar, shown ? dotOf(mo, bar) : std::nullopt);
     }
@@ -50,7 +52,7 @@ void walkDots(const LTStockDrawMO& mo, OnDot&& onDot)
 void LTSARLayer::makeBarLayers(const LTStockDrawMO& mo, std::vector<std::shared_ptr<CAShapeLayer>>& made) const
 {
     const KLineBatch::Palette palette = KLineBatch::palette();
-    walkDots(mo, [&](int n, const LTStockMO& bar, const std::optional<QRectF>& dot) {
+    walkDots(mo, {}, [&](int n, const LTStockMO& bar, const std::optional<QRectF>& dot) {
         made.push_back(dot ? dotLayer(mo, *dot, double(n), palette[toneOfTrend(bar)]) : std::make_shared<CAShapeLayer>());
     });
 }
@@ -63,11 +65,11 @@ std::shared_ptr<CAShapeLayer> LTSARLayer::layerKLine(const LTStockMO& bar, doubl
     return dotLayer(mo, *dot, n, KLineBatch::palette()[toneOfTrend(bar)]);
 }
 
-void LTSARLayer::paintVisible(QPainter& painter, const LTStockDrawMO& mo) const
+void LTSARLayer::paintVisible(QPainter& painter, const LTStockDrawMO& mo, BarSpan span) const
 {
     KLineBatch batch;
     const double radius = mo.stockW() / 2;
-    walkDots(mo, [&](int n, const LTStockMO& bar, const std::optional<QRectF>& dot) {
+    walkDots(mo, span, [&](int n, const LTStockMO& bar, const std::optional<QRectF>& dot) {
         if (dot) batch.path(toneOfTrend(bar)).addRoundedRect(dot->translated(n * mo.stockW(), mo.topMargin), radius, radius);
     });
     painter.save();

@@ -8,7 +8,7 @@ class LTStockMO;
 // no dot. Painted as one path per colour; described as one shape sublayer per bar.
 class LTSARLayer final : public PerBarShapeLayer {
 public:
-    void paintVisible(QPainter& painter, const LTStockDrawMO& drawMO) const override;
+    void paintVisible(QPainter& painter, const LTStockDrawMO& drawMO, BarSpan span) const override;
 
     std::shared_ptr<CAShapeLayer> layerKLine(const LTStockMO& bar, double n) const;
 

@@ -143,7 +143,9 @@ PixelLine::Target painterTarget(QPainter& painter)
     if (painter.hasClipping()) {
         const QRegion region = painter.clipRegion();
         if (region.rectCount() > 1) return out;
-        const QRectF r = QRectF(region.boundingRect()).translated(transform.dx(), transform.dy());
+        // The bounds in floating point: the region comes back through the inverse transform, which
+        // rounds a fractional translation, and would put the clip a pixel off.
+        const QRectF r = painter.clipBoundingRect().translated(transform.dx(), transform.dy());
         clip &= QRect(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
                       QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1));
     }
@@ -180,7 +182,7 @@ PixelLine::Target PixelLine::fillTarget(QPainter& painter, const QColor& colour)
     if (!colour.isValid() || colour.alpha() != 255) return {};
     Target out = painterTarget(painter);
     // A fractional translation is left to Qt, whose rectangle fills round it their own way.
-    if (out.dx != std::trunc(out.dx) || out.dy != std::trunc(out.dy) || painter.hasClipping()) return {};
+    if (out.dx != std::trunc(out.dx) || out.dy != std::trunc(out.dy)) return {};
     out.pixel = 0xff000000u | (colour.rgba() & 0x00ffffffu);
     return out;
 }

@@ -126,18 +126,7 @@ void LTChartView::createView()
     m_redrawTimer = new QTimer(this);
     m_redrawTimer->setSingleShot(true);
     m_redrawTimer->setInterval(16);
-    connect(m_redrawTimer, &QTimer::timeout, this, [this] {
-        reloadKLine();
-        // An open crosshair stays on its bar and shows its live values.
-        const auto& visible = m_drawMO->currentDisplayList;
-        if (showFlag_CL && crossIdx >= 0 && crossIdx < int(visible.size())) {
-            m_crossTipView->configMO(visible[size_t(crossIdx)]);
-            m_crossTipView2->configMO(visible[size_t(crossIdx)]);
-            configIndicators(visible[size_t(crossIdx)]);
-        } else {
-            configIndicators(nullptr);
-        }
-    });
+    connect(m_redrawTimer, &QTimer::timeout, this, &LTChartView::redrawTicks);
     m_scView = new LTBaseScView(this);
     m_scView->setFrameShape(QFrame::NoFrame);
     m_scView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -533,9 +522,11 @@ void LTChartView::configRightTipViceText()
     const QString fmt = mo ? mo->sell : QString();
     for (int pane = 0; pane < 2; ++pane) {
         const int type = viceTypeOfPane(pane + 1);
-        m_viceLabs[pane][0]->setText(m_drawMO->viceMaxText(type, fmt));
-        m_viceLabs[pane][1]->setText(m_drawMO->viceMidText(type, fmt));
-        m_viceLabs[pane][2]->setText(m_drawMO->viceMinText(type, fmt));
+        const QString texts[3] = {m_drawMO->viceMaxText(type, fmt), m_drawMO->viceMidText(type, fmt),
+                                  m_drawMO->viceMinText(type, fmt)};
+        // A tick that leaves the pane's range as it was leaves its labels as they are, unmeasured.
+        for (int i = 0; i < 3; ++i)
+            if (m_viceLabs[pane][i]->text() != texts[i] || texts[i].isEmpty()) m_viceLabs[pane][i]->setText(texts[i]);
     }
 }
 
@@ -577,32 +568,182 @@ void LTChartView::configBGVLineAndTime()
     m_timeStep = step;
 }
 
+void LTChartView::redrawTicks()
+{
+    m_tickRedraw = true;
+    m_tickPaintedWhole = false;
+    reloadKLine();
+    m_tickRedraw = false;
+    // An open crosshair stays on its bar and shows its live values.
+    const auto& visible = m_drawMO->currentDisplayList;
+    if (showFlag_CL && crossIdx >= 0 && crossIdx < int(visible.size())) {
+        m_crossTipView->configMO(visible[size_t(crossIdx)]);
+        m_crossTipView2->configMO(visible[size_t(crossIdx)]);
+        configIndicators(visible[size_t(crossIdx)]);
+    } else {
+        configIndicators(nullptr);
+    }
+}
+
+LTChartView::RenderFrame LTChartView::renderFrame(const QSize& size, double dpr) const
+{
+    const LTStockDrawMO& d = *m_drawMO;
+    RenderFrame f;
+    f.width = size.width();
+    f.height = size.height();
+    f.dpr = dpr;
+    f.offsetX = m_offsetX;
+    f.documentW = m_documentW;
+    f.stockW = d.stockW();
+    f.entityW = d.stockEntityW();
+    f.entityMargin = d.stockEntityMargin();
+    f.olOfx = d.ol_ofx;
+    f.idx = d.idx;
+    f.shown = int(d.currentDisplayList.size());
+    f.listCount = int(list.size());
+    f.maxCount = d.maxCount();
+    f.highest = d.highest;
+    f.lowest = d.lowest;
+    f.unitsPerPoint = d.onePxPerPrice;
+    f.topMargin = d.topMargin;
+    f.plotH = d.realh();
+    f.viewH = d.viewHeight();
+    f.unusualData = d.unusualData;
+    // The ranges of the sub panes shown (a hidden pane's indicator still has its range computed).
+    const int shownVice[2] = {m_viceLayer ? viceTypeOfPane(1) : 0, m_viceLayer2 ? viceTyp2 : 0};
+    for (size_t pane = 0; pane < 2; ++pane) {
+        const LTStockDrawMO::ViceRange r = m_drawMO->viceRange(shownVice[pane]);
+        f.viceShown[pane] = shownVice[pane];
+        if (!r.highest) continue;
+        f.vice[pane * 3] = *r.highest;
+        f.vice[pane * 3 + 1] = *r.lowest;
+        f.vice[pane * 3 + 2] = *r.onePxPerPrice;
+    }
+    f.viceH = d.viceH;
+    f.mainTyp = d.mainTyp;
+    f.viceType = d.viceType;
+    f.viceType2 = d.viceType2;
+    size_t at = 0;
+    for (const QRectF& r : {mainRect, viceRect, viceRect2})
+        for (double v : {r.x(), r.y(), r.width(), r.height()}) f.panes[at++] = v;
+    f.mainH = mainH;
+    f.timeH = timeH;
+    f.watermarkFrame = {syivFrame.x(), syivFrame.y(), syivFrame.width(), syivFrame.height()};
+    f.watermark = m_watermark.cacheKey();
+    f.hGrid = m_hGrid;
+    f.timeStep = m_timeStep;
+    f.period = kLineTypeStr;
+    f.day = theme().isDay();
+    f.themeChanges = m_themeChanges;
+    f.languageChanges = m_languageChanges;
+    const LTBaseLineLayer* price = m_priceLayer.get();
+    f.priceLayer = !price                                          ? 0
+                   : dynamic_cast<const LTKLineLayer*>(price)     ? 1
+                   : dynamic_cast<const LTBarLineLayer*>(price)   ? 2
+                   : dynamic_cast<const LTCloseLineLayer*>(price) ? 3
+                                                                  : 4;
+    f.mainLayer = m_mainLayer != nullptr;
+    f.mainShown = m_mainLayer && !m_mainLayer->isHidden();
+    f.viceLayer = m_viceLayer != nullptr;
+    f.viceLayer2 = m_viceLayer2 != nullptr;
+    return f;
+}
+
+QRect LTChartView::newestBarStrip(const QSize& size) const
+{
+    const LTStockDrawMO& d = *m_drawMO;
+    const int count = int(list.size());
+    // Nothing of a newest bar outside the visible window is drawn.
+    if (count == 0 || d.idx + int(d.currentDisplayList.size()) != count) return QRect();
+    // What a bar paints beyond its slot (antialiasing, outlines, line caps) and a pixel more.
+    constexpr double kPad = 2;
+    const double w = d.stockW();
+    const double x0 = double(std::max(0, count - 2)) * w - kPad - m_offsetX;
+    const double x1 = double(count) * w + kPad - m_offsetX;
+    if (!std::isfinite(x0) || !std::isfinite(x1)) return QRect(QPoint(0, 0), size);
+    const double left = std::clamp(std::floor(x0), -1.0, double(size.width()));
+    const double right = std::clamp(std::ceil(x1), -1.0, double(size.width()));
+    return QRect(QPoint(int(left), 0), QPoint(int(right) - 1, size.height() - 1)) & QRect(QPoint(0, 0), size);
+}
+
 void LTChartView::renderDocument()
 {
+    m_keptFrame = false;
     if (m_cleared || !m_docView) return;
     const QSize size = m_docView->size();
-    if (size.isEmpty()) return;
+    if (size.isEmpty()) {
+        m_renderedFrame.reset();
+        return;
+    }
     const qreal dpr = m_docView->devicePixelRatioF();
     const QSize pixels(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)));
+    RenderFrame frame = renderFrame(size, dpr);
+    // A tick that left the frame as it was: only the newest bar's strip differs from the image.
+    if (m_tickRedraw && !drawingInProgress() && m_image.size() == pixels && m_renderedFrame && *m_renderedFrame == frame) {
+        m_keptFrame = true;
+        // Painted whole earlier in this redraw (a new bar scrolled the view on), the bars as they are.
+        if (m_tickPaintedWhole) return;
+        const QRect strip = newestBarStrip(size);
+        ++m_stripRenders;
+        m_lastStrip = strip;
+        if (strip.isEmpty()) return;
+        updateBackground(pixels, dpr);
+        QPainter p(&m_image);
+        p.setClipRect(strip);
+        paintDocument(p, QRect(QPoint(0, 0), size), true);
+        p.end();
+        m_docView->update(strip);
+        syncIntervalLayer();
+        return;
+    }
     if (m_image.size() != pixels) {
         m_image = QImage(pixels, QImage::Format_RGB32);
         m_image.setDevicePixelRatio(dpr);
     }
+    updateBackground(pixels, dpr);
     QPainter p(&m_image);
     paintDocument(p, QRect(QPoint(0, 0), size));
     p.end();
+    ++m_fullRenders;
+    m_renderedFrame = std::move(frame);
+    if (m_tickRedraw) m_tickPaintedWhole = true;
     m_docView->update();
     syncIntervalLayer();
 }
 
-void LTChartView::paintDocument(QPainter& p, const QRect& target)
+void LTChartView::updateBackground(const QSize& pixels, qreal dpr)
 {
-    p.fillRect(target, theme().White_MainBG());
+    const QColor colour = theme().White_MainBG();
+    const BackgroundKey key{pixels.width(), pixels.height(), dpr, colour.rgba(), m_watermark.cacheKey(),
+                            {syivFrame.x(), syivFrame.y(), syivFrame.width(), syivFrame.height()}};
+    if (!m_background.isNull() && key == m_backgroundKey) return;
+    m_backgroundKey = key;
+    m_background = QImage(pixels, QImage::Format_RGB32);
+    m_background.setDevicePixelRatio(dpr);
+    QPainter p(&m_background);
+    p.fillRect(QRectF(QPointF(0, 0), m_background.deviceIndependentSize()), colour);
     if (!m_watermark.isNull() && !syivFrame.isEmpty()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(syivFrame, m_watermark);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     }
+}
+
+void LTChartView::paintDocument(QPainter& p, const QRect& target, bool keepLabels)
+{
+    // The background and the watermark, scaled once for the size: a copy of the same pixels, also
+    // into a strip (a scaled drawing clipped to a strip may differ at the strip's edge).
+    if (m_background.deviceIndependentSize().toSize() == target.size()) {
+        p.drawImage(QPointF(target.topLeft()), m_background);
+    } else {
+        p.fillRect(target, theme().White_MainBG());
+        if (!m_watermark.isNull() && !syivFrame.isEmpty()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(syivFrame, m_watermark);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        }
+    }
+    // Only what meets the clip (a strip) is drawn; Qt would clip it all the same.
+    const QRectF clip = p.hasClipping() ? p.clipBoundingRect() : QRectF(target);
     const double x0 = m_offsetX, x1 = m_offsetX + target.width();
     p.save();
     p.translate(-m_offsetX, 0);
@@ -610,38 +751,51 @@ void LTChartView::paintDocument(QPainter& p, const QRect& target)
     p.setPen(QPen(line, 0));
     const double gridW = std::max(vw, m_documentW);
     const double gx0 = std::max(0.0, x0), gx1 = std::min(gridW, x1);
-    if (m_hGrid) {
-        for (int i = 0; i <= 6; ++i) {
-            const double y = std::floor(mainRect.y() + i * mainRect.height() / 6) + 0.5;
-            p.drawLine(QPointF(gx0, y), QPointF(gx1, y));
+    // The clip in the document.
+    const double cx0 = clip.left() + m_offsetX - 1, cx1 = clip.right() + m_offsetX + 1;
+    // The level lines only across the clip (and a little more: the pixels inside are the same),
+    // which Qt's line drawing would otherwise walk from end to end.
+    const double lx0 = p.hasClipping() ? std::max(gx0, cx0 - 2) : gx0;
+    const double lx1 = p.hasClipping() ? std::min(gx1, cx1 + 2) : gx1;
+    if (lx0 < lx1) {
+        if (m_hGrid) {
+            for (int i = 0; i <= 6; ++i) {
+                const double y = std::floor(mainRect.y() + i * mainRect.height() / 6) + 0.5;
+                p.drawLine(QPointF(lx0, y), QPointF(lx1, y));
+            }
         }
-    }
-    for (const QRectF& r : {viceRect, viceRect2}) {
-        if (r.isEmpty()) continue;
-        for (double y : {r.top(), r.top() + viceH / 2, r.top() + viceH}) {
-            const double yy = std::floor(y) + 0.5;
-            p.drawLine(QPointF(gx0, yy), QPointF(gx1, yy));
+        for (const QRectF& r : {viceRect, viceRect2}) {
+            if (r.isEmpty()) continue;
+            for (double y : {r.top(), r.top() + viceH / 2, r.top() + viceH}) {
+                const double yy = std::floor(y) + 0.5;
+                p.drawLine(QPointF(lx0, yy), QPointF(lx1, yy));
+            }
         }
     }
 
     // Time labels: bars 4, 4 + step, ... over the whole list, only those in view.
-    m_timeLabels.clear();
     const double w = m_drawMO->stockW();
     const int count = int(list.size());
-    if (count >= 5 && w > 0 && vh > 0) {
-        const int step = m_timeStep;
-        const int firstInView = int(std::floor((x0 - kLabelW) / w));
-        int k = std::max(0, (firstInView - 4) / step);
-        for (int i = 4 + k * step; i < count; i += step) {
-            const double cx = i * w + w / 2;
-            double left = cx - kLabelW / 2;
-            if (i == 4 && left < 0) left = 0;
-            if (left > x1) break;
-            if (left + kLabelW < x0) continue;
-            m_timeLabels.push_back({i, left, LTStockMO::fmtTime(double(list[size_t(i)]->timeSec), kLineTypeStr)});
-            const double gx = std::floor(cx) + 0.5;
-            p.drawLine(QPointF(gx, mainRect.top()), QPointF(gx, mainRect.top() + m_drawMO->viewHeight()));
+    if (!keepLabels) {
+        m_timeLabels.clear();
+        if (count >= 5 && w > 0 && vh > 0) {
+            const int step = m_timeStep;
+            const int firstInView = int(std::floor((x0 - kLabelW) / w));
+            int k = std::max(0, (firstInView - 4) / step);
+            for (int i = 4 + k * step; i < count; i += step) {
+                const double cx = i * w + w / 2;
+                double left = cx - kLabelW / 2;
+                if (i == 4 && left < 0) left = 0;
+                if (left > x1) break;
+                if (left + kLabelW < x0) continue;
+                m_timeLabels.push_back({i, left, LTStockMO::fmtTime(double(list[size_t(i)]->timeSec), kLineTypeStr)});
+            }
         }
+    }
+    for (const TimeLabel& label : m_timeLabels) {
+        const double gx = std::floor(label.bar * w + w / 2) + 0.5;
+        if (gx < cx0 || gx > cx1) continue;
+        p.drawLine(QPointF(gx, mainRect.top()), QPointF(gx, mainRect.top() + m_drawMO->viewHeight()));
     }
 
     const LTBaseLineLayer* layers[] = {m_priceLayer.get(), m_mainLayer.get(), m_viceLayer.get(), m_viceLayer2.get()};
@@ -651,8 +805,11 @@ void LTChartView::paintDocument(QPainter& p, const QRect& target)
     p.fillRect(QRectF(gx0, timeY + timeH - 1, gx1 - gx0, 1), line);
     p.setFont(NSFont_LT::lt_autoFont(10));
     p.setPen(theme().Medium_Title6());
-    for (const TimeLabel& label : m_timeLabels)
+    for (const TimeLabel& label : m_timeLabels) {
+        // A text wider than its column runs over both sides.
+        if (label.x - kLabelW > cx1 || label.x + 2 * kLabelW < cx0) continue;
         p.drawText(QRectF(label.x, timeY, kLabelW, timeH), Qt::AlignCenter | Qt::TextSingleLine, label.text);
+    }
     p.restore();
 }
 
@@ -771,12 +928,14 @@ void LTChartView::changeLanguage()
     xsCheck();
     for (LTChartTool* tool : {m_mainTool, m_viceTool, m_viceTool2})
         if (tool) tool->changeLanguage();
+    ++m_languageChanges;
     renderDocument();
 }
 
 void LTChartView::changeThemeColor()
 {
     if (m_cleared) return;
+    ++m_themeChanges;
     m_watermark = Resources::image(theme().isDay() ? QStringLiteral("logo_sy") : QStringLiteral("b_logo_sy"), 2.0);
     for (LTChartTool* tool : {m_mainTool, m_viceTool, m_viceTool2}) tool->changeThemeColor();
     m_priceView->configAllLabColor(theme().Medium_Title6());

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,7 +53,9 @@ class QuotationMO;
 // The K-line chart: a price pane with candles and an overlay indicator, up to two sub panes, a time
 // axis, a price axis on the right, sideways scrolling through the loaded history, zoom and live
 // updates from the quote feed. The history lives in a virtual document (bar n at n * stockW); the
-// visible window of it is painted into a kept image that the scroll view's viewport shows.
+// visible window of it is painted into a kept image that the scroll view's viewport shows. A live
+// tick that moves only the newest bar within the frame as it was repaints just that bar's strip
+// of the image and of the viewport (redrawTicks).
 //
 // Style 0 is the main window's chart (under the chart container's header, with the one-click bar);
 // style 2 the order windows' chart, which keeps its own defaults keys.
@@ -409,9 +412,22 @@ public:
     bool redrawPending() const;
     // Ticks kept while a history or a page loads, by slot of the period.
     int bufferedTickSlots() const { return int(m_tickBuffer.size()); }
-    // Paints the visible window into the kept image now (the viewport shows that image).
+    // Paints the visible window into the kept image now (the viewport shows that image). Within
+    // redrawTicks, a frame left as the last render made it repaints only the newest bar's strip.
     void renderDocument();
     const QImage& documentImage() const { return m_image; }
+    // The coalesced redraw of live ticks (what the redraw timer runs once per frame). Ticks change
+    // only the newest bar; while the view's frame stays as the last render left it (the same first
+    // bar and number of bars, the same value range of every pane, offset, size, theme and
+    // language), only the strip of the document under the last two bars is painted again, and
+    // only that rectangle of the document view repainted. Any other change paints everything.
+    void redrawTicks();
+    // The renders of redrawTicks that painted only the strip, and the strip of the last one in the
+    // document view's points (empty when the newest bar was out of view and nothing was painted).
+    int stripRenderCount() const { return m_stripRenders; }
+    QRect lastStripRect() const { return m_lastStrip; }
+    // The whole-document renders so far.
+    int fullRenderCount() const { return m_fullRenders; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -446,7 +462,50 @@ private:
     void replayBufferedTicks();
     void applyContentOffset(double x);
     void wheel(class QWheelEvent* event);
-    void paintDocument(class QPainter& painter, const QRect& target);
+    // Paints the document's visible window onto `target`; `keepLabels`: the time labels of the
+    // last paint are drawn again, not laid out anew (a strip of an unchanged frame).
+    void paintDocument(class QPainter& painter, const QRect& target, bool keepLabels = false);
+
+    // What a render of the document depends on besides the bars' own values: two renders of equal
+    // frames differ only where the bars that changed are drawn.
+    struct RenderFrame {
+        int width = 0, height = 0;
+        double dpr = 0;
+        double offsetX = 0, documentW = 0, stockW = 0, entityW = 0, entityMargin = 0, olOfx = 0;
+        int idx = 0, shown = 0, listCount = 0, maxCount = 0;
+        double highest = 0, lowest = 0, unitsPerPoint = 0, topMargin = 0, plotH = 0, viewH = 0;
+        bool unusualData = false;
+        std::array<int, 2> viceShown{};    // the indicator of each sub pane shown (0: none)
+        std::array<double, 6> vice{};      // their top, bottom and units per point
+        double viceH = 0;
+        int mainTyp = 0, viceType = 0, viceType2 = 0;
+        std::array<double, 12> panes{};  // the price pane's and both sub panes' rectangles
+        double mainH = 0, timeH = 0;
+        std::array<double, 4> watermarkFrame{};
+        qint64 watermark = 0;
+        bool hGrid = false;
+        int timeStep = 0;
+        QString period;
+        bool day = true;
+        int themeChanges = 0, languageChanges = 0;
+        int priceLayer = 0;  // 0 none, 1 candles, 2 OHLC bars, 3 close line
+        bool mainLayer = false, mainShown = false, viceLayer = false, viceLayer2 = false;
+        bool operator==(const RenderFrame&) const = default;
+    };
+    RenderFrame renderFrame(const QSize& size, double dpr) const;
+    // The document's background with the watermark, kept for the image's size.
+    struct BackgroundKey {
+        int width = 0, height = 0;
+        double dpr = 0;
+        QRgb colour = 0;
+        qint64 watermark = 0;
+        std::array<double, 4> frame{};
+        bool operator==(const BackgroundKey&) const = default;
+    };
+    void updateBackground(const QSize& pixels, qreal dpr);
+    // The strip of the document view (points) that the newest bar and its indicator segments cover
+    // (the last two bars' slots and a margin, full height); empty when the newest bar is not shown.
+    QRect newestBarStrip(const QSize& size) const;
     void createCross();
     void dropDrawWindows();
     void removeKeyMonitor();
@@ -459,6 +518,8 @@ private:
     // The palette shown or moved, or the editor shown: the editor is kept clear of the palette.
     void drawPanelsEvent(QObject* watched, QEvent* event);
     void createCross_Top();
+    // A shape is being placed or edited on the drawing canvas.
+    bool drawingInProgress() const;
     void configImg_crossAddBtn();
     void addObserver_DeleteSuccess_CZ();
     void addObserver_DeleteSuccess_HQTX();
@@ -482,6 +543,15 @@ private:
     WQLabel* m_viceLabs[2][3] = {};
     QTimer* m_redrawTimer = nullptr;
     QImage m_image;
+    QImage m_background;
+    BackgroundKey m_backgroundKey;
+    std::optional<RenderFrame> m_renderedFrame;  // the frame of the image as it stands
+    bool m_tickRedraw = false;                   // within redrawTicks
+    bool m_tickPaintedWhole = false;             // ... which has painted the whole document
+    bool m_keptFrame = false;                    // the last render found the frame as it was
+    int m_stripRenders = 0, m_fullRenders = 0;
+    QRect m_lastStrip;
+    int m_themeChanges = 0, m_languageChanges = 0;
     QImage m_watermark;
     double m_offsetX = 0;
     double m_documentW = 0;

@@ -343,6 +343,8 @@ void LTChartView::drawEndConfig()
     if (m_mouseIcon) m_mouseIcon->hide();
 }
 
+bool LTChartView::drawingInProgress() const { return drawMode || (m_drawLineView && m_drawLineView->isEditing()); }
+
 void LTChartView::refreshDrawView()
 {
     if (!m_drawLineView) return;

@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -207,7 +208,8 @@ void LTChartView::showCurrentDisplayList(int n)
     renderDocument();
     czx_showHoldLines();
     czx_showRemindLines();
-    refreshDrawView();
+    // A tick that left the frame as it was left every drawing's place as it was.
+    if (!m_keptFrame) refreshDrawView();
     configPriceMarkersFrame();
 }
 
@@ -223,7 +225,7 @@ bool LTChartView::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_docView) {
         // The scroll view takes its viewport's paint events for itself; the viewport paints the kept image.
         if (event->type() == QEvent::Paint) {
-            m_docView->paintImage();
+            m_docView->paintImage(static_cast<QPaintEvent*>(event)->region());
             return true;
         }
         if (event->type() == QEvent::Wheel) {

@@ -2,7 +2,10 @@
 
 #include "chart/view/LTChartView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
 
 LTKLineDocumentView::LTKLineDocumentView(LTChartView* chart, QWidget* parent) : QWidget(parent), m_chart(chart)
 {
@@ -13,16 +16,27 @@ LTKLineDocumentView::LTKLineDocumentView(LTChartView* chart, QWidget* parent) : 
 
 void LTKLineDocumentView::resizeEvent(QResizeEvent*) { m_chart->renderDocument(); }
 
-void LTKLineDocumentView::paintEvent(QPaintEvent*) { paintImage(); }
+void LTKLineDocumentView::paintEvent(QPaintEvent* event) { paintImage(event->region()); }
 
-void LTKLineDocumentView::paintImage()
+void LTKLineDocumentView::paintImage(const QRegion& region)
 {
     const QImage& image = m_chart->documentImage();
     if (image.isNull() || image.deviceIndependentSize().toSize() != size()) m_chart->renderDocument();
     QPainter p(this);
     if (image.isNull()) {
-        p.fillRect(rect(), palette().window());
+        for (const QRect& r : region) p.fillRect(r, palette().window());
         return;
     }
-    p.drawImage(QPointF(0, 0), image);
+    // Only the rectangles asked for: a live tick repaints the newest bar's strip alone.
+    const qreal dpr = image.devicePixelRatio();
+    if (dpr != std::trunc(dpr)) {
+        // At a fractional scale a rectangle's pixels are not whole: the image clipped to it instead.
+        p.setClipRegion(region);
+        p.drawImage(QPointF(0, 0), image);
+        return;
+    }
+    for (const QRect& r : region & rect()) {
+        const QRectF source(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
+        p.drawImage(QPointF(r.topLeft()), image, source);
+    }
 }

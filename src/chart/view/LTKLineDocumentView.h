@@ -4,14 +4,16 @@
 class LTChartView;
 
 // The viewport of the chart's scroll view: the window onto the virtual document. It shows the
-// image its chart painted for the current scroll offset and keeps nothing of its own.
+// image its chart painted for the current scroll offset, only over the rectangles each paint
+// event asks for (a live tick's strip), and keeps nothing of its own.
 class LTKLineDocumentView final : public QWidget {
     Q_OBJECT
 public:
     explicit LTKLineDocumentView(LTChartView* chart, QWidget* parent = nullptr);
 
-    // Paints the chart's image; called from a paint event of this view.
-    void paintImage();
+    // Paints the chart's image over `region` only (the paint event's); called from a paint event of
+    // this view.
+    void paintImage(const QRegion& region);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

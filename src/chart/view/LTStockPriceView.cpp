@@ -81,8 +81,15 @@ QString LTStockPriceView::priceText(double v) const
 
 void LTStockPriceView::high(double high, double low)
 {
-    for (int i = 0; i < count(); ++i) m_labels[i] = priceText(high - (high - low) * i / (count() - 1));
-    update();
+    bool changed = false;
+    for (int i = 0; i < count(); ++i) {
+        QString text = priceText(high - (high - low) * i / (count() - 1));
+        if (text == m_labels[i]) continue;
+        m_labels[i] = std::move(text);
+        changed = true;
+    }
+    // A live tick that leaves the range as it was repaints nothing here.
+    if (changed) update();
 }
 
 void LTStockPriceView::center(double c, double h, double)

@@ -269,7 +269,12 @@ INSTANTIATE_TEST_SUITE_P(Fills, PixelFillAgreesWithQt, ::testing::Values(
     FillCase{"translated", [](QPainter& p) { p.translate(-2400, 0); p.translate(2417, -9); }, QColor(230, 60, 40), true},
     FillCase{"sourceMode", [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Source); }, QColor(1, 2, 3), true},
     FillCase{"fractionalOffset", [](QPainter& p) { p.translate(3.5, -0.4); }, QColor(20, 160, 90), false},
-    FillCase{"clipped", [](QPainter& p) { p.setClipRect(QRect(30, 25, 90, 60)); }, QColor(20, 160, 90), false},
+    FillCase{"clipped", [](QPainter& p) { p.setClipRect(QRect(30, 25, 90, 60)); }, QColor(20, 160, 90), true},
+    // A clip set before a translation: the chart's strip, clipped in the image and painted in the document.
+    FillCase{"clippedThenTranslated", [](QPainter& p) { p.setClipRect(QRect(30, 25, 90, 60)); p.translate(-20, 3); },
+             QColor(230, 60, 40), true},
+    FillCase{"clippedToTwoRects", [](QPainter& p) { p.setClipRegion(QRegion(10, 10, 40, 40) + QRegion(90, 60, 40, 40)); },
+             QColor(20, 160, 90), false},
     FillCase{"translucent", [](QPainter&) {}, QColor(20, 160, 90, 100), false},
     FillCase{"scaled", [](QPainter& p) { p.scale(2, 1); }, QColor(20, 160, 90), false},
     FillCase{"antialiased", [](QPainter& p) { p.setRenderHint(QPainter::Antialiasing); }, QColor(20, 160, 90), false}),
