@@ -483,8 +483,11 @@ Qt::Edges ViewController::edgesAt(const QPoint& p) const
 
 bool ViewController::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every event of the application passes here: its type is looked at first.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::Wheel) return false;
     auto* w = qobject_cast<QWidget*>(watched);
-    if (w && w->window() == this && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
+    if (w && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove) && w->window() == this) {
         auto* me = static_cast<QMouseEvent*>(event);
         const Qt::Edges edges = edgesAt(mapFromGlobal(me->globalPosition().toPoint()));
         if (event->type() == QEvent::MouseMove && me->buttons() == Qt::NoButton) {
