@@ -716,24 +716,33 @@ void LTChartView::updateBackground(const QSize& pixels, qreal dpr)
     const QColor colour = theme().White_MainBG();
     const BackgroundKey key{pixels.width(), pixels.height(), dpr, colour.rgba(), m_watermark.cacheKey(),
                             {syivFrame.x(), syivFrame.y(), syivFrame.width(), syivFrame.height()}};
-    if (!m_background.isNull() && key == m_backgroundKey) return;
+    if (m_backgroundReady && key == m_backgroundKey) return;
     m_backgroundKey = key;
-    m_background = QImage(pixels, QImage::Format_RGB32);
+    m_backgroundReady = true;
+    m_background = QImage();
+    if (m_watermark.isNull() || syivFrame.isEmpty()) return;
+    // Only the watermark's whole-pixel area is kept; the rest of the background is its colour.
+    const QRect area = syivFrame.toAlignedRect();
+    m_backgroundAt = area.topLeft();
+    m_background = QImage((QSizeF(area.size()) * dpr).toSize(), QImage::Format_RGB32);
     m_background.setDevicePixelRatio(dpr);
     QPainter p(&m_background);
     p.fillRect(QRectF(QPointF(0, 0), m_background.deviceIndependentSize()), colour);
-    if (!m_watermark.isNull() && !syivFrame.isEmpty()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(syivFrame, m_watermark);
-    }
+    p.translate(-QPointF(m_backgroundAt));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(syivFrame, m_watermark);
 }
 
 void LTChartView::paintDocument(QPainter& p, const QRect& target, bool keepLabels)
 {
-    // The background and the watermark, scaled once for the size: a copy of the same pixels, also
+    // The background and the watermark scaled once for the size: a copy of the same pixels, also
     // into a strip (a scaled drawing clipped to a strip may differ at the strip's edge).
-    if (m_background.deviceIndependentSize().toSize() == target.size()) {
-        p.drawImage(QPointF(target.topLeft()), m_background);
+    const qreal dpr = m_image.devicePixelRatio();
+    const QSize pixels(int(std::ceil(target.width() * dpr)), int(std::ceil(target.height() * dpr)));
+    if (m_backgroundReady && m_backgroundKey.width == pixels.width() && m_backgroundKey.height == pixels.height()
+        && m_backgroundKey.dpr == dpr) {
+        p.fillRect(target, theme().White_MainBG());
+        if (!m_background.isNull()) p.drawImage(QPointF(m_backgroundAt), m_background);
     } else {
         p.fillRect(target, theme().White_MainBG());
         if (!m_watermark.isNull() && !syivFrame.isEmpty()) {

@@ -493,7 +493,7 @@ private:
         bool operator==(const RenderFrame&) const = default;
     };
     RenderFrame renderFrame(const QSize& size, double dpr) const;
-    // The document's background with the watermark, kept for the image's size.
+    // The watermark over the document's background, scaled once for the image's size.
     struct BackgroundKey {
         int width = 0, height = 0;
         double dpr = 0;
@@ -543,8 +543,10 @@ private:
     WQLabel* m_viceLabs[2][3] = {};
     QTimer* m_redrawTimer = nullptr;
     QImage m_image;
-    QImage m_background;
+    QImage m_background;  // the watermark's whole-pixel area of the background; null without one
+    QPoint m_backgroundAt;
     BackgroundKey m_backgroundKey;
+    bool m_backgroundReady = false;
     std::optional<RenderFrame> m_renderedFrame;  // the frame of the image as it stands
     bool m_tickRedraw = false;                   // within redrawTicks
     bool m_tickPaintedWhole = false;             // ... which has painted the whole document
