@@ -131,6 +131,9 @@ void TaskMaskView::createView()
     m_breathingImg = new LTLottieView(this);
     m_breathingImg->setGeometry(0, 0, 36, 36);
     m_breathingImg->loop = true;
+    // The dot breathes slowly (two seconds a breath): twelve frames a second show it as smoothly,
+    // and each frame repaints what lies under the dot.
+    m_breathingImg->maxFrameRate = 12;
     m_maskView = new LTSubBase(this);
     m_titleLab = new QLabel(m_maskView);
     m_titleLab->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

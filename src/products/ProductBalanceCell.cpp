@@ -48,7 +48,7 @@ void ProductBalanceCell::configHoldNum(qint64 count)
     // With positions the trade buttons keep the state they have, whatever the market's.
     if (count <= 0) xsCheck();
     else showHoldBadge(count);
-    update();
+    dirty();
 }
 
 void ProductBalanceCell::xsCheck()
@@ -61,7 +61,7 @@ void ProductBalanceCell::xsCheck()
     } else {
         configCanTrade(mo->tradeFlag);
     }
-    update();
+    dirty();
 }
 
 void ProductBalanceCell::configCanTrade(qint64 tradeFlag) { setTradeEnabled(markCanTrade(tradeFlag)); }
@@ -92,7 +92,7 @@ void ProductBalanceCell::enterEvent(QEnterEvent*)
 {
     if (m_isTipCell) return;
     m_bgColor = theme().Light_BG();
-    update();
+    dirty();
 }
 
 void ProductBalanceCell::leaveEvent(QEvent*)
@@ -101,8 +101,9 @@ void ProductBalanceCell::leaveEvent(QEvent*)
     checkShowBgColor();
 }
 
-void ProductBalanceCell::drawRect(QPainter& p, const QRectF&)
+void ProductBalanceCell::drawRect(QPainter& p, const QRectF& painted)
 {
+    beginDrawing(painted);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), m_bgColor);
     const double contentRight = width() - 36.0 - 12.0;
@@ -125,3 +126,7 @@ void ProductBalanceCell::drawRect(QPainter& p, const QRectF&)
     drawText(p, bidBtnRect(), lsk("LSK_3_4"), bold, theme().White_Title(), Qt::AlignHCenter);
     p.setOpacity(1.0);
 }
+
+QRectF ProductBalanceCell::priceRect() const { return QRectF(117, 8, 144, 15); }
+
+QVariantList ProductBalanceCell::lookBesidesPrices() const { return ProductRowBase::lookBesidesPrices() << QVariantList{m_tradeEnabled}; }

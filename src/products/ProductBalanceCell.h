@@ -45,6 +45,8 @@ protected:
     QRectF stateRect() const override { return badgeRect(); }
     void willShowProduct(bool newProduct) override;
     void drawRect(QPainter& painter, const QRectF& rect) override;
+    QRectF priceRect() const override;
+    QVariantList lookBesidesPrices() const override;
     void mousePressEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -19,7 +19,7 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 ProductCell::ProductCell(const QRectF& frame, QWidget* parent) : ProductRowBase(QStringLiteral("ProductCell"), frame, parent)
 {
-    m_favBusy.setBusyChanged([this](bool) { update(); });
+    m_favBusy.setBusyChanged([this](bool) { dirty(); });
 }
 
 void ProductCell::bindData(const std::any& data)
@@ -54,7 +54,7 @@ void ProductCell::hideAddBtn(bool hide)
 {
     if (hide && m_alwaysShowAdd) return;
     m_addShown = !hide && !m_isTipCell;
-    update();
+    dirty();
 }
 
 void ProductCell::configHoldNum(qint64 count)
@@ -75,7 +75,7 @@ void ProductCell::xsCheck()
         setMark(QStringLiteral("LV_CanDeal1"), true, QString());
         tipTradeTime();
     }
-    update();
+    dirty();
 }
 
 void ProductCell::configCanTrade(qint64 tradeFlag) { markCanTrade(tradeFlag); }
@@ -126,7 +126,7 @@ void ProductCell::enterEvent(QEnterEvent*)
     m_hover = true;
     hideAddBtn(false);
     m_bgColor = theme().Light_BG();
-    update();
+    dirty();
 }
 
 void ProductCell::leaveEvent(QEvent*)
@@ -137,8 +137,9 @@ void ProductCell::leaveEvent(QEvent*)
     checkShowBgColor();
 }
 
-void ProductCell::drawRect(QPainter& p, const QRectF&)
+void ProductCell::drawRect(QPainter& p, const QRectF& painted)
 {
+    beginDrawing(painted);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), m_bgColor);
     const QFont font = NSFont_LT::lt_fontSize(12);
@@ -152,3 +153,7 @@ void ProductCell::drawRect(QPainter& p, const QRectF&)
     if (m_addShown && !m_favPix.isNull()) p.drawImage(addBtnRect().adjusted(5, 5, -5, -5), m_favPix);
     p.fillRect(QRectF(0, 47.5, 266, 0.5), theme().Line_BG());
 }
+
+QRectF ProductCell::priceRect() const { return QRectF(99, 8, 142, 15); }
+
+QVariantList ProductCell::lookBesidesPrices() const { return ProductRowBase::lookBesidesPrices() << QVariantList{m_favImage, m_favPix.cacheKey(), m_addShown, m_hover}; }

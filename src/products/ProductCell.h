@@ -59,6 +59,8 @@ protected:
     bool takesQuotes() const override { return m_showing; }
     void willShowProduct(bool newProduct) override;
     void drawRect(QPainter& painter, const QRectF& rect) override;
+    QRectF priceRect() const override;
+    QVariantList lookBesidesPrices() const override;
     void mousePressEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -55,6 +55,8 @@ QImage ProductRowBase::stateImage(const QString& name, bool tint)
 
 void ProductRowBase::drawText(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& color, int align) const
 {
+    // Glyphs may stand a little out of their place.
+    if (!m_painted.isNull() && !m_painted.intersects(r.adjusted(-4, -4, 4, 4))) return;
     p.setFont(font);
     p.setPen(color);
     TextPlace* place = nullptr;
@@ -84,7 +86,7 @@ void ProductRowBase::updateData(const std::shared_ptr<QuotationMO>& product)
     m_name = mo->name;
     m_fullName = mo->webName;
     updatePrice(mo->buy, mo->sell);
-    update();
+    dirty();
 }
 
 void ProductRowBase::updateQuotations(const std::shared_ptr<QuotationMO>& quote)
@@ -95,7 +97,31 @@ void ProductRowBase::updateQuotations(const std::shared_ptr<QuotationMO>& quote)
     mo->buy = quote->buy;
     mo->margin = quote->margin;
     mo->mp = quote->mp;
+    const QVariantList look = lookBesidesPrices();
+    const QString bid = m_bid, ask = m_ask;
+    const QColor bidColor = m_bidColor, askColor = m_askColor;
+    m_applyingQuote = true;
+    m_dirtied = false;
     updateData(mo);
+    m_applyingQuote = false;
+    if (!m_dirtied) return;
+    if (lookBesidesPrices() != look) return update();
+    // Only the prices moved: the rest of the row stays as it was painted. The margin takes in
+    // glyphs that stand out of their places.
+    if (m_bid != bid || m_ask != ask || m_bidColor != bidColor || m_askColor != askColor)
+        update(priceRect().toAlignedRect().adjusted(-4, -4, 4, 4));
+}
+
+QVariantList ProductRowBase::lookBesidesPrices() const
+{
+    return {m_isTipCell, m_holdNum, m_name, m_fullName, m_bgColor, m_badgeColor, m_badgeShown, m_markShown,
+            m_badgeTitle, m_markImage, m_markPix.cacheKey()};
+}
+
+void ProductRowBase::dirty()
+{
+    if (m_applyingQuote) m_dirtied = true;
+    else update();
 }
 
 void ProductRowBase::updatePrice(const QString& buy, const QString& sell)
@@ -105,7 +131,7 @@ void ProductRowBase::updatePrice(const QString& buy, const QString& sell)
     QColor color = NSString_LTABStr::priceTxtColorWithLastCloesPrice(mo ? mo->margin : QString(), QStringLiteral("0"));
     if (mo && LTPublicData::sharedData().isClosedWitCode(mo->code)) color = theme().Light_Title();
     m_bidColor = m_askColor = color;
-    update();
+    dirty();
 }
 
 void ProductRowBase::configHeaderData()
@@ -124,7 +150,7 @@ void ProductRowBase::changeLanguage()
     m_name = lsk("LSK_3_39");
     m_bid = lsk("LSK_3_5");
     m_ask = lsk("LSK_3_4");
-    update();
+    dirty();
 }
 
 void ProductRowBase::changeHoldNum()
@@ -207,7 +233,7 @@ bool ProductRowBase::isSelCode() const
 void ProductRowBase::checkShowBgColor()
 {
     m_bgColor = isSelCode() ? theme().Medium_BG2() : theme().White_MainBG();
-    update();
+    dirty();
 }
 
 void ProductRowBase::singleClickChangeProduct()

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QVariant>
 #include <QRectF>
 #include <QString>
 
@@ -92,6 +93,15 @@ protected:
 
     bool event(QEvent* event) override;
 
+    // Where the two prices stand; a quote that moves only them repaints only there.
+    virtual QRectF priceRect() const = 0;
+    // What the row shows besides its prices (a derived row adds its own), to tell such a quote.
+    virtual QVariantList lookBesidesPrices() const;
+    // update(), or noted while a quote is applied, so that the quote repaints what it changed.
+    void dirty();
+    // Drawing starts for the painted rectangle: texts wholly outside it are not drawn.
+    void beginDrawing(const QRectF& painted) const { m_painted = painted; }
+
     QuoteObserver m_quotes;
     bool m_isTipCell = false;
     qint64 m_holdNum = 0;
@@ -109,4 +119,6 @@ private:
     };
     static constexpr size_t kTextPlaces = 16;
     mutable std::vector<std::unique_ptr<TextPlace>> m_texts;
+    bool m_applyingQuote = false, m_dirtied = false;
+    mutable QRectF m_painted;
 };

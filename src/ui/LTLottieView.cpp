@@ -115,7 +115,8 @@ void LTLottieView::stop()
 
 double LTLottieView::frameMs() const
 {
-    return 1000.0 * std::max(m_frames ? 1.0 / m_frames->frameRate : 0.0, AnimationGate::kFrameSeconds);
+    const double own = m_frames ? 1.0 / m_frames->frameRate : 0.0;
+    return 1000.0 * std::max({own, AnimationGate::kFrameSeconds, maxFrameRate > 0 ? 1.0 / maxFrameRate : 0.0});
 }
 
 void LTLottieView::scheduleTick()

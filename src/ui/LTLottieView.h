@@ -24,6 +24,9 @@ public:
     bool setAnimationNamed(const QString& name);
     const QString& animationName() const { return m_name; }
     bool loop = true;
+    // At most this many frames a second (0: the animation's own rate, capped at 30); frames
+    // between are skipped, so the animation keeps its speed.
+    double maxFrameRate = 0;
 
     // Plays from the first frame; `completion` runs when a non-looping animation ends, or on stop.
     void play(std::function<void(bool finished)> completion = {});

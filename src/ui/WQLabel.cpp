@@ -94,6 +94,8 @@ void WQLabel::setText(const QString& t)
 
 void WQLabel::setAttributedStringValue(const LTAttributedString& text)
 {
+    // Figures set again as they were (with each quote) keep their laid-out text.
+    if (m_attributed && m_layoutValid && *m_attributed == text) return;
     m_attributed = text;
     m_text = text.string();
     customCell.title = m_text;

@@ -10,7 +10,10 @@
 #include "products/ProductBalanceCell.h"
 #include "products/ProductCell.h"
 
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +141,66 @@ TYPED_TEST(QuoteRows, ALiveQuoteReachesOnlyTheRowOfItsProduct)
     quote->sell = "1.27000";
     LTPublicData::sharedData().deliverQuote(quote);
     EXPECT_EQ(this->row.bidText(), "1.27000");
+}
+
+
+// The row's own pixels as they were flushed to its window, not a fresh render.
+QImage shownPixels(QWidget& w) { return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32); }
+
+// What a row repaints for a quote: only where the prices stand when only they moved, the whole row
+// when more changed; either way the row shows what a whole repaint shows.
+TYPED_TEST(QuoteRows, AQuoteRepaintsWhatItChangedAndTheRowShowsWhatAWholeRepaintShows)
+{
+    struct Case {
+        const char* what;
+        const char* name;  // the quote's product name: empty keeps the row's
+        const char* sell;
+        const char* margin;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a new price", "", "1.09001", "0.4", false},
+        {"the same price in another colour", "", "1.09001", "-0.4", false},
+        {"a new name", "Euro Dollar", "1.09002", "-0.4", true},
+    };
+    struct PaintWatch final : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } watch;
+    RowKind<TypeParam>::takeQuotes(this->row);
+    this->row.bindData(product("EURUSD"));
+    this->row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&this->row));
+    QTest::qWait(50);
+    this->row.installEventFilter(&watch);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        watch.painted = QRegion();
+        auto quote = product("EURUSD", c.margin);
+        quote->name = QString::fromLatin1(c.name);
+        quote->sell = QString::fromLatin1(c.sell);
+        quote->buy = "1.09020";
+        LTPublicData::sharedData().deliverQuote(quote);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.painted.isEmpty(); }, 2000));
+        QTest::qWait(20);
+        EXPECT_EQ(this->row.bidText(), QString::fromLatin1(c.sell));
+        const QRect bounds = watch.painted.boundingRect();
+        if (c.whole) {
+            EXPECT_EQ(bounds, this->row.rect());
+        } else {
+            // The name, the full name and the state stay as they were painted.
+            EXPECT_GT(bounds.left(), 60) << "a price moved: the name is not painted again";
+            EXPECT_LT(bounds.bottom(), 28) << "a price moved: the full name is not painted again";
+        }
+        const QImage shown = shownPixels(this->row);
+        this->row.repaint();
+        EXPECT_EQ(shown, shownPixels(this->row)) << "the row shows what a whole repaint shows";
+    }
+    this->row.removeEventFilter(&watch);
 }
 
 } // namespace

@@ -295,42 +295,50 @@ INSTANTIATE_TEST_SUITE_P(Kit, AnimationFrames, ::testing::Values(
     AnimatedCase{"FrameMove", startFrameMove, 30, true, 2}));
 
 // Coach marks show several breathing dots at once; started at different moments, they still
-// change frames together, so the window draws one pass per frame rather than one per dot.
+// change frames together, so the window draws one pass per frame rather than one per dot. A cap on
+// the frame rate (the coach marks' twelve a second) skips frames and keeps them together.
 TEST_F(Animations, PlayersStartedApartRepaintTheirWindowInOnePassPerFrame)
 {
-    struct Passes : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            count += e->type() == QEvent::UpdateRequest;
-            return false;
+    for (const double cap : {0.0, 12.0}) {
+        SCOPED_TRACE(cap);
+        const int rate = cap > 0 ? int(cap) : 24;
+        struct Passes : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                count += e->type() == QEvent::UpdateRequest;
+                return false;
+            }
+        } passes;
+        QList<LTLottieView*> players;
+        for (int i = 0; i < 3; ++i) {
+            auto* player = new LTLottieView(&view);
+            player->maxFrameRate = cap;
+            player->setGeometry(10 + 40 * i, 8, 24, 24);
+            player->show();
+            ASSERT_TRUE(player->setAnimationNamed(QStringLiteral("breathing")));
+            player->play();
+            players << player;
+            Clock::advance(13 + 4 * i);
+            QCoreApplication::processEvents();
         }
-    } passes;
-    QList<LTLottieView*> players;
-    for (int i = 0; i < 3; ++i) {
-        auto* player = new LTLottieView(&view);
-        player->setGeometry(10 + 40 * i, 8, 24, 24);
-        player->show();
-        ASSERT_TRUE(player->setAnimationNamed(QStringLiteral("breathing")));
-        player->play();
-        players << player;
-        Clock::advance(13 + 4 * i);
-        QCoreApplication::processEvents();
-    }
-    view.installEventFilter(&passes);
-    QList<int> frames;
-    for (auto* p : players) frames << p->currentFrame();
-    QList<int> changes(players.size(), 0);
-    for (int ms = 0; ms < 1000; ++ms) {
-        Clock::advance(1);
-        QCoreApplication::processEvents();
-        for (int i = 0; i < players.size(); ++i) {
-            changes[i] += players[i]->currentFrame() != frames[i];
-            frames[i] = players[i]->currentFrame();
+        view.installEventFilter(&passes);
+        QList<int> frames;
+        for (auto* p : players) frames << p->currentFrame();
+        QList<int> changes(players.size(), 0);
+        for (int ms = 0; ms < 1000; ++ms) {
+            Clock::advance(1);
+            QCoreApplication::processEvents();
+            for (int i = 0; i < players.size(); ++i) {
+                changes[i] += players[i]->currentFrame() != frames[i];
+                frames[i] = players[i]->currentFrame();
+            }
         }
+        for (int c : changes) EXPECT_NEAR(c, rate, 1) << "each plays at its own 24 frames a second, or its cap";
+        EXPECT_LE(passes.count, rate + 1) << "the three dots repaint in the same passes";
+        view.removeEventFilter(&passes);
+        qDeleteAll(players);
     }
-    for (int c : changes) EXPECT_NEAR(c, 24, 1) << "each plays at its own 24 frames a second";
-    EXPECT_LE(passes.count, 25) << "the three dots repaint in the same passes";
 }
 
 TEST(AnimationGate, OnlyAShownWidgetOfAnExposedWindowThatIsNotMinimisedCanPaint)
