@@ -508,7 +508,7 @@ void AccountView::paintEvent(QPaintEvent*)
     p.fillRect(QRectF(0, 0, w, kBarH), theme().Light1_BG());
     p.setFont(NSFont_LT::lt_autoMediumFontSize(18));
     p.setPen(theme().Dark_Title2());
-    p.drawText(QRectF(12, 0, w / 2 + 60, kBarH), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    m_titleLine.draw(p, QRectF(12, 0, w / 2 + 60, kBarH), Qt::AlignLeft | Qt::AlignVCenter, m_title);
     p.drawPixmap(noteBtnRect().toRect(), Resources::pixmap(isDay() ? QStringLiteral("note") : QStringLiteral("note1")));
     const QRectF fold = foldBtnRect();
     if (isDay()) {
@@ -531,13 +531,15 @@ void AccountView::paintEvent(QPaintEvent*)
     p.drawPixmap(QRectF(safe.x() + 3, safe.y(), 18, 18).toRect(), Resources::pixmap(isDay() ? QStringLiteral("safe_blue") : QStringLiteral("b_safe_blue")));
     p.setFont(NSFont_LT::lt_autoFont(14));
     p.setPen(theme().Dark_Title());
-    p.drawText(QRectF(safe.x() + 24, safe.y(), safe.width() - 24, 18), Qt::AlignLeft | Qt::AlignVCenter, m_safeText);
+    m_safeLine.draw(p, QRectF(safe.x() + 24, safe.y(), safe.width() - 24, 18), Qt::AlignLeft | Qt::AlignVCenter, m_safeText);
     // Figures.
     for (int i = 0; i < 8; ++i) {
         p.setFont(NSFont_LT::lt_autoBoldFontSize(16));
         p.setPen(valueColor(i));
         const QRectF v = valueRect(i);
-        p.drawText(v, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(m_values[size_t(i)], Qt::ElideRight, int(v.width())));
+        LTElidedLine& value = m_valueLines[size_t(i)];
+        value.fit(p, m_values[size_t(i)], int(v.width()));
+        value.draw(p, v, Qt::AlignLeft | Qt::AlignVCenter);
         p.setFont(NSFont_LT::lt_autoFont(14));
         const QRectF c = captionRect(i);
         const CaptionParts parts = captionParts(i);
@@ -545,10 +547,10 @@ void AccountView::paintEvent(QPaintEvent*)
             const QString& head = parts.head;
             const QString& link = parts.link;
             p.setPen(m_subColor);
-            p.drawText(c, Qt::AlignLeft | Qt::AlignVCenter, head);
+            m_captionLines[size_t(i)].draw(p, c, Qt::AlignLeft | Qt::AlignVCenter, head);
             const double x = c.x() + p.fontMetrics().horizontalAdvance(head);
             p.setPen(theme().Blue_Title());
-            p.drawText(QRectF(x, c.y(), c.right() - x, c.height()), Qt::AlignLeft | Qt::AlignVCenter, link);
+            m_linkLines[i == 4 ? 0 : 1].draw(p, QRectF(x, c.y(), c.right() - x, c.height()), Qt::AlignLeft | Qt::AlignVCenter, link);
             const double ax = x + p.fontMetrics().horizontalAdvance(link);
             p.drawPixmap(QRectF(ax, c.center().y() - 3 + 1, 6, 6).toRect(), Resources::pixmap(isDay() ? QStringLiteral("BB_More1") : QStringLiteral("B_BB_More1")));
             if (i == 7 && m_redPointShown) {
@@ -557,7 +559,7 @@ void AccountView::paintEvent(QPaintEvent*)
             }
         } else {
             p.setPen(m_subColor);
-            p.drawText(c, Qt::AlignLeft | Qt::AlignVCenter, parts.head);
+            m_captionLines[size_t(i)].draw(p, c, Qt::AlignLeft | Qt::AlignVCenter, parts.head);
         }
     }
     p.fillRect(QRectF(18, H - 72, w - 36, 1), theme().Line_BG());

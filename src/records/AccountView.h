@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ReplyGuard.h"
 #include "ui/LTBaseView.h"
+#include "ui/LTTextLine.h"
 
 #include <QPointer>
 #include <QColor>
@@ -106,6 +107,11 @@ private:
     double m_lastH = 0;
     QColor m_mainColor, m_subColor, m_plColor;
     std::array<QString, 8> m_values;
+    // The texts as shaped at the last paint: a quote changes a few figures, not every text.
+    std::array<LTElidedLine, 8> m_valueLines;
+    std::array<LTTextLine, 8> m_captionLines;
+    std::array<LTTextLine, 2> m_linkLines;
+    LTTextLine m_titleLine, m_safeLine;
     std::array<QString, 8> m_captions;
     QString m_title, m_safeText, m_redText, m_balanceMsg, m_balanceBtn;
     QRectF m_redTipFrame = QRectF(12, 290, 216, 0);

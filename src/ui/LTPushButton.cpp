@@ -192,9 +192,15 @@ void LTPushButton::paintEvent(QPaintEvent*)
     if (m_lineBreak == LineBreakTruncatingTail) mode = Qt::ElideRight;
     else if (m_lineBreak == LineBreakTruncatingMiddle) mode = Qt::ElideMiddle;
     else if (m_lineBreak == LineBreakTruncatingHead) mode = Qt::ElideLeft;
-    const QFontMetricsF fm(font());
-    const QString shown = mode == Qt::ElideNone ? text() : fm.elidedText(text(), mode, titleRect.width() + 0.5);
+    // Cut again only when the title, the room, the cut or the font changed.
+    if (text() != m_cutFor || titleRect.width() != m_cutWidth || int(mode) != m_cutMode || font() != m_cutFont) {
+        m_cutFor = text();
+        m_cutWidth = titleRect.width();
+        m_cutMode = int(mode);
+        m_cutFont = font();
+        m_cut = mode == Qt::ElideNone ? text() : QFontMetricsF(font()).elidedText(text(), mode, titleRect.width() + 0.5);
+    }
     p.setFont(font());
     p.setPen(colour);
-    p.drawText(titleRect.adjusted(0, 0, 1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    m_titleLine.draw(p, titleRect.adjusted(0, 0, 1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_cut);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "foundation/LTAttributedString.h"
+#include "ui/LTTextLine.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -90,6 +91,12 @@ private:
     mutable QSizeF m_titleSize;
     mutable bool m_titleSizeValid = false;
     mutable QString m_titleSizeText;
+    // The plain title as cut and shaped for the width, cut and font it was last drawn with.
+    LTTextLine m_titleLine;
+    QString m_cutFor, m_cut;
+    double m_cutWidth = -1;
+    int m_cutMode = -1;
+    QFont m_cutFont;
     // The styled title laid out for the width, font and colour it was last drawn with.
     std::unique_ptr<QTextDocument> m_titleDoc;
     double m_titleDocWidth = -1;
