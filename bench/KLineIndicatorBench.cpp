@@ -11,10 +11,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <cstdint>
 #include <map>
 #include <random>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -69,6 +74,38 @@ void BM_FullPass(benchmark::State& state)
         LTStockMO::updateIndicatorsWithList(bars, params);
         benchmark::ClobberMemory();
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// What the full pass cannot do without, on the same bars: read each bar's close and write every value
+// of the bar (88 slots, 704 bytes) as the pass writes them, two slots at a time and past the caches,
+// with nothing computed. The floor of the full pass against the close sum, for reading its goal.
+void BM_ValuesWriteFloor(benchmark::State& state)
+{
+    LTStockMOList& bars = barsOf(int(state.range(0)));
+    constexpr int kSlots = int(sizeof(LTStockValues) / sizeof(double));
+    alignas(16) double row[kSlots] = {};
+    for (auto _ : state) {
+        double sum = 0;
+        for (const auto& b : bars) {
+            sum += b->closePrice;
+            row[6] = sum;
+            double* to = reinterpret_cast<double*>(static_cast<LTStockValues*>(b.get()));
+#if defined(__SSE2__)
+            if (!(reinterpret_cast<std::uintptr_t>(to) & 15)) {
+                for (int s = 0; s < kSlots; s += 2) _mm_stream_pd(to + s, _mm_load_pd(row + s));
+                continue;
+            }
+#endif
+            std::memcpy(to, row, sizeof row);
+        }
+#if defined(__SSE2__)
+        _mm_sfence();
+#endif
+        benchmark::ClobberMemory();
+    }
+    // The values it wrote are not the pass's: the pass puts them back.
+    LTStockMO::updateIndicatorsWithList(bars, LTStockParams{});
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -143,6 +180,7 @@ void repeated(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_CloseSumBaseline)->Arg(100000)->Unit(benchmark::kMicrosecond)->Apply(repeated);
 BENCHMARK(BM_PlainLoopsBaseline)->Arg(100000)->Unit(benchmark::kMillisecond)->Apply(repeated);
 BENCHMARK(BM_FullPass)->Arg(100000)->Unit(benchmark::kMillisecond)->Apply(repeated);
+BENCHMARK(BM_ValuesWriteFloor)->Arg(100000)->Unit(benchmark::kMillisecond)->Apply(repeated);
 BENCHMARK(BM_LastBarUpdate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Apply(repeated);
 
 } // namespace
@@ -153,4 +191,8 @@ QV_BENCH_GOAL("BM_FullPass/100000/repeats:5_min", "BM_CloseSumBaseline/100000/re
 QV_BENCH_GOAL("BM_FullPass/100000/repeats:5_min", "BM_PlainLoopsBaseline/100000/repeats:5_min", 1.0)
 QV_BENCH_RATIO("BM_LastBarUpdate/100000/repeats:5_min", "BM_LastBarUpdate/1000/repeats:5_min")
 QV_BENCH_GOAL("BM_LastBarUpdate/100000/repeats:5_min", "BM_FullPass/100000/repeats:5_min", 0.001)
+// For reading the first goal: what reading the closes and writing the bars' values alone takes
+// against the close sum, and the full pass against that.
+QV_BENCH_RATIO("BM_ValuesWriteFloor/100000/repeats:5_min", "BM_CloseSumBaseline/100000/repeats:5_min")
+QV_BENCH_RATIO("BM_FullPass/100000/repeats:5_min", "BM_ValuesWriteFloor/100000/repeats:5_min")
 QV_BENCH_MAIN()

@@ -173,7 +173,13 @@ double crP2Guarded(double p2, double meanPrice) { return LTStockMO::isNegligible
 // value and leaves the bars before at 0, so the loops over the bars that have every value test
 // nothing.
 
-constexpr int kBlock = 128;
+constexpr int kBlock = 256;
+// From this many bars on, the values are written past the caches: the list is far larger than they
+// are, and reading each line before it is written would double the traffic.
+constexpr int kStreamedBars = 16384;
+// From this bar on every window of every indicator is whole (the periods are at most 300): a block
+// from here on that has a bar after it needs no test but on the values.
+constexpr int kSteadyFrom = LTStockParams::kMaxPeriod + 2;
 // The values before a block that a window reaches back to: the longest period and the bar before.
 constexpr int kHistory = 304;
 static_assert(kHistory > LTStockParams::kMaxPeriod + 1);
@@ -241,6 +247,10 @@ struct Work {
     Column higher, lower;  // the top and bottom of each candle body
     Column mean, high, low, rise, move;
     Columns out;
+    // The steady blocks' own scratch: the close averages of AR and BR and of CR, and the inputs of
+    // the running sums and averages two to a register, a bar's pair after the bar before's.
+    Column meanAR, meanCR;
+    alignas(64) double riseMove[2 * kBlock], incHO[2 * kBlock], incHY[2 * kBlock], incP[2 * kBlock];
 
     // Each series keeps as much history as the longest window that reads it, and the bar before.
     void advance(const LTStockParams& p)
@@ -415,6 +425,13 @@ void windowHighLow(const double* h, const double* l, int begin, int count, int N
 // computed instead of holding up the writes.
 class LineAsker {
 public:
+    // Streamed: only the lines of the prices, which the pass reads (it writes the values past the
+    // caches); else every line of the values and the prices.
+    void setStreamed(bool streamed)
+    {
+        m_streamed = streamed;
+        m_perCall = streamed ? 1 : 4;
+    }
     void start(const LTStockMOList& bars, int first, int count)
     {
         m_bars = &bars;
@@ -425,10 +442,11 @@ public:
     }
     void ask()
     {
-        if (!m_next) return;
-        __builtin_prefetch(m_next, 1, 3);
-        m_next += 64;
-        if (m_next > m_last) nextBar();
+        for (int i = 0; i < m_perCall && m_next; ++i) {
+            __builtin_prefetch(m_next, 1, 3);
+            m_next += 64;
+            if (m_next > m_last) nextBar();
+        }
     }
 
 private:
@@ -440,51 +458,509 @@ private:
         }
         const LTStockMO& bar = *(*m_bars)[size_t(m_bar++)];
         const auto line = [](const void* p) { return reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(p) & ~uintptr_t(63)); };
-        m_next = line(&bar);
+        m_next = m_streamed ? line(&bar.highestPrice) : line(&bar);
         m_last = line(&bar.closePrice);
     }
     const LTStockMOList* m_bars = nullptr;
     int m_bar = 0, m_end = 0;
+    bool m_streamed = false;
+    int m_perCall = 4;
     const char* m_next = nullptr;
     const char* m_last = nullptr;
 };
 
+// A block's values as they go into the bars: one column per slot of LTStockValues, in the order of
+// the slots, so that the column of a slot is found without a table. Left uninitialised: every
+// column is written for every bar of a block before the block's bars are written.
+constexpr int kStride = kBlock + 8;  // a cache line longer than a block, as Column
+struct Staging {
+    alignas(64) double v[kSlots * kStride];
+};
+
+// The column of the slot that holds `field`.
+#define QV_SLOT(field) int(offsetof(LTStockValues, field) / sizeof(double))
+
+// The SAR trend flag's slot as a double's bits: the flag in the first byte, zeros after it.
+inline double trendSlot(bool rising)
+{
+    const std::uint64_t bits = rising ? 1 : 0;
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+// Writes the staged values of a block into its bars, each bar's values front to back, two slots at
+// a time. Streamed: straight to memory, past the caches, so that no line of the values is read
+// before it is written (the line that the values share with the bar's prices was read for them).
+void writeBars(const LTStockMOList& bars, const double* staged, int first, int count, bool streamed)
+{
+    for (int j = 0; j < count; ++j) {
+        double* bar = reinterpret_cast<double*>(static_cast<LTStockValues*>(bars[size_t(first + j)].get()));
+        const double* from = staged + j;
+#if defined(__SSE2__)
+        auto chunk = [from](int c) {
+            return _mm_loadh_pd(_mm_load_sd(from + 2 * c * kStride), from + (2 * c + 1) * kStride);
+        };
+        if (streamed && !(reinterpret_cast<uintptr_t>(bar) & 15)) {
+            for (int c = 0; c < kSlots / 2; ++c) _mm_stream_pd(bar + 2 * c, chunk(c));
+        } else {
+            for (int c = 0; c < kSlots / 2; ++c) _mm_storeu_pd(bar + 2 * c, chunk(c));
+        }
+#else
+        (void)streamed;
+        for (int slot = 0; slot < kSlots; ++slot) std::memcpy(bar + slot, from + slot * kStride, sizeof(double));
+#endif
+    }
+}
+
 class FullPass {
 public:
     FullPass(LTStockMOList& bars, const LTStockParams& params)
-        : m_bars(bars), p(params.clamped()), m_work(std::make_unique<Work>())
+        : m_bars(bars), p(params.clamped()), m_work(std::make_unique<Work>()), m_staging(new Staging),
+          m_col(m_staging->v)
     {
     }
 
     void run()
     {
         const int n = int(m_bars.size());
+        m_streamed = n >= kStreamedBars;
+        m_ask.setStreamed(m_streamed);
         for (int first = 0; first < n; first += kBlock) {
             if (first > 0) m_work->advance(p);
             const Block b{first, std::min(kBlock, n - first), n};
             m_ask.start(m_bars, first + kBlock, std::min(kBlock, n - first - kBlock));
             gather(b);
-            ma(b);
-            ema(b);
-            boll(b);
-            kdj(b);
-            rsi(b);
-            macd(b);
-            sar(b);
-            atr(b);
-            cci(b);
-            bias(b);
-            wr(b);
-            bbi(b);
-            ene(b);
-            cdp(b);
-            kc(b);
-            arbr(b);
-            cr(b);
-            osc(b);
-            store(b);
+            if (isSteady(b)) {
+                steady(b);
+            } else {
+                ma(b);
+                ema(b);
+                boll(b);
+                kdj(b);
+                rsi(b);
+                macd(b);
+                sar(b);
+                atr(b);
+                cci(b);
+                bias(b);
+                wr(b);
+                bbi(b);
+                ene(b);
+                cdp(b);
+                kc(b);
+                arbr(b);
+                cr(b);
+                osc(b);
+                stageColumns(b);
+            }
+            writeBars(m_bars, m_col, first, b.count, m_streamed);
         }
+#if defined(__SSE2__)
+        if (m_streamed) _mm_sfence();
+#endif
     }
+
+    // A block whose every bar has all its windows behind it and a bar after it: nothing to test but
+    // the values, and every value written straight into the staged columns.
+    bool isSteady(const Block& b) const
+    {
+#if defined(__SSE2__)
+        return b.first >= kSteadyFrom && b.first + b.count < b.total;
+#else
+        (void)b;
+        return false;
+#endif
+    }
+
+#if defined(__SSE2__)
+    // The pairs (a[k], b[k]) and (a[k + 1], b[k + 1]) one after the other.
+    static void interleave(double* to, Two a, Two b)
+    {
+        _mm_store_pd(to, _mm_unpacklo_pd(a.v, b.v));
+        _mm_store_pd(to + 2, _mm_unpackhi_pd(a.v, b.v));
+    }
+    static double low(__m128d v) { return _mm_cvtsd_f64(v); }
+    static double high(__m128d v) { return _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)); }
+    // Lane-wise choice: a where the mask is set, else b.
+    static __m128d pick(__m128d mask, __m128d a, __m128d b)
+    {
+        return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b));
+    }
+
+    // Two running sums to a register, each lane adding as SlidingSum does.
+    struct PairSum {
+        Two hi, lo;
+        PairSum(const SlidingSum& a, const SlidingSum& b)
+            : hi(_mm_set_pd(b.hi, a.hi)), lo(_mm_set_pd(b.lo, a.lo))
+        {
+        }
+        void add(Two x)
+        {
+            const Two s = hi + x;
+            const Two bp = s - hi;
+            lo = lo + ((hi - (s - bp)) + (x - bp));
+            hi = s;
+        }
+        Two value() const { return hi + lo; }
+        void save(SlidingSum& a, SlidingSum& b) const
+        {
+            a = {low(hi.v), low(lo.v)};
+            b = {high(hi.v), high(lo.v)};
+        }
+    };
+
+    void steady(const Block& b)
+    {
+        Work& w = *m_work;
+        double* const col = m_col;
+#define COL(field) (col + QV_SLOT(field) * kStride)
+        const double* c = w.C.at();
+        const double* h = w.H.at();
+        const double* l = w.L.at();
+        const double* op = w.O.at();
+        const double* s = w.S.at();
+        double* tr = w.TR.at();
+        double* rsvs = w.RSV.at();
+        double* ks = w.Kv.at();
+        double *HO = w.HO.at(), *OL = w.OL.at(), *HYC = w.HYC.at(), *YCL = w.YCL.at();
+        double *P1 = w.P1.at(), *P2 = w.P2.at(), *crs = w.CRv.at();
+        const Two zero(0.0), two(2.0), hundred(100.0);
+
+        // ---- every value that needs no running state, two bars at a time
+        const int maN[6] = {p.numMAN1, p.numMAN2, p.numMAN3, p.numMAN4, p.numMAN5, p.numMAN6};
+        const int biasN[3] = {p.numBIASN1, p.numBIASN2, p.numBIASN3};
+        const double eneUp = 1 + p.numENE1 / 100.0, eneDown = 1 - p.numENE2 / 100.0;
+        for (int k = 0; k < kBlock; k += 2) {
+            m_ask.ask();
+            const Two C0 = load2(c + k), Cp = load2(c + k - 1), H0 = load2(h + k), Hp = load2(h + k - 1);
+            const Two L0 = load2(l + k), Lp = load2(l + k - 1), O0 = load2(op + k), S0 = load2(s + k);
+            auto mean = [&](int N) { return (S0 - load2(s + k - N)) * kInv(N); };
+            store2(COL(higherPrice) + k, larger(O0, C0));
+            store2(COL(lowerPrice) + k, smaller(O0, C0));
+            store2(COL(closePricePre) + k, Cp);
+            store2(COL(openPricePre) + k, load2(op + k - 1));
+            store2(COL(highestPricePre) + k, Hp);
+            store2(COL(lowestPricePre) + k, Lp);
+            store2(COL(sumClosePrice) + k, S0);
+            for (int q = 0; q < 6; ++q) store2(COL(MA5) + q * kStride + k, mean(maN[q]));
+            for (int q = 0; q < 3; ++q) {
+                const Two m = mean(biasN[q]);
+                store2(COL(BIAS_6) + q * kStride + k, select(isZero(m), zero, (C0 - m) / m * hundred));
+            }
+            Two bbi = mean(p.numBBIN1) + mean(p.numBBIN2);
+            bbi = bbi + mean(p.numBBIN3);
+            bbi = bbi + mean(p.numBBIN4);
+            store2(COL(BBI) + k, bbi * 0.25);
+            {
+                const Two m = mean(p.numENE);
+                const Two u = Two(eneUp) * m, d = Two(eneDown) * m;
+                store2(COL(ENE_Upper) + k, u);
+                store2(COL(ENE_Lower) + k, d);
+                store2(COL(ENE) + k, (u + d) * 0.5);
+            }
+            store2(COL(OSC) + k, (C0 - mean(p.numOSC)) * hundred);
+            store2(COL(CCI_MA) + k, mean(p.numCCIN));
+            store2(COL(CCI_TP) + k, (C0 + H0 + L0) / 3);
+            store2(w.meanAR.v + k, mean(p.numARBR));
+            store2(w.meanCR.v + k, mean(p.numCR));
+            const Two diff = C0 - Cp;
+            interleave(w.riseMove + 2 * k, larger(diff, zero), magnitude(diff));
+            const Two range = larger(H0, Cp) - smaller(L0, Cp);
+            store2(tr + k, range);
+            store2(COL(TRi) + k, range);
+            // CDP from the bar before; its typical price is also CR's reference price.
+            const Two typical = (Hp + Lp + Cp) / 3;
+            store2(COL(CDP) + k, typical);
+            store2(COL(AH) + k, typical + (Hp - Lp));
+            store2(COL(AL) + k, typical - (Hp - Lp));
+            store2(COL(NH) + k, two * typical - Lp);
+            store2(COL(NL) + k, two * typical - Hp);
+            const Two crM = select(isZero(typical), O0, typical);
+            store2(COL(CR_M) + k, crM);
+            interleave(w.incHO + 2 * k, H0 - O0, O0 - L0);
+            interleave(w.incHY + 2 * k, larger(H0 - Cp, zero), larger(Cp - L0, zero));
+            interleave(w.incP + 2 * k, H0 - crM, crM - L0);
+        }
+
+        // ---- the window extremes: KDJ's RSV, WR
+        windowHighLow(h, l, 0, kBlock, p.numKDJN1, w.extremes, COL(KDJMax), COL(KDJMin));
+        for (int k = 0; k < kBlock; k += 2) {
+            const Two hh = load2(COL(KDJMax) + k), ll = load2(COL(KDJMin) + k);
+            const Two rsv = select(same(hh, ll), zero, (load2(c + k) - ll) * hundred / (hh - ll));
+            store2(rsvs + k, rsv);
+            store2(COL(RSV) + k, rsv);
+        }
+        for (auto [N, out] : {std::pair{p.numWRN, COL(WR)}, std::pair{p.numWRN2, COL(WR2)}}) {
+            windowHighLow(h, l, 0, kBlock, N, w.extremes, w.high.v, w.low.v);
+            for (int k = 0; k < kBlock; k += 2) {
+                const Two hh = load2(w.high.v + k), ll = load2(w.low.v + k);
+                store2(out + k, select(same(hh, ll), zero, hundred * (hh - load2(c + k)) / (hh - ll)));
+            }
+        }
+
+        // ---- the running sums
+        {
+            const int Nb = p.numBollN, N2 = p.numKDJN2, N3 = p.numKDJN3, Na = p.numATRN, Nk = p.numKC1;
+            Two trs(_mm_set_pd(m_state.kcSum, m_state.trSum));
+            const Two trInv(_mm_set_pd(kInv(Nk), kInv(Na)));
+            Two sumsHO(_mm_set_pd(m_state.sOL, m_state.sHO)), sumsHY(_mm_set_pd(m_state.sYCL, m_state.sHYC));
+            Two sumsP(_mm_set_pd(m_state.sP2, m_state.sP1));
+            PairSum bk(m_state.bollSum, m_state.rsvSum);
+            const Two bkInv(_mm_set_pd(kInv(N2), kInv(Nb)));
+            SlidingSum kSum = m_state.kSum;
+            const double inv3 = kInv(N3);
+            double middle = m_state.bollMiddle;
+            double *atr = COL(ATR), *kcAtr = COL(KC_ATR), *ma = COL(MA), *mb = COL(MB);
+            double *colK = COL(K), *colD = COL(D), *colJ = COL(J);
+            double *colHO = COL(ARBR_sumHO), *colOL = COL(ARBR_sumOL), *colHYC = COL(ARBR_sumHYC);
+            double *colYCL = COL(ARBR_sumYCL), *colP1 = COL(CR_SumP1), *colP2 = COL(CR_SumP2);
+            for (int k = 0; k < kBlock; ++k) {
+                m_ask.ask();
+                trs = trs + Two(tr[k]);
+                trs = trs - Two(_mm_set_pd(tr[k - Nk], tr[k - Na]));
+                const Two atrs = trs * trInv;
+                _mm_storel_pd(atr + k, atrs.v);
+                _mm_storeh_pd(kcAtr + k, atrs.v);
+                sumsHO = sumsHO + load2(w.incHO + 2 * k);
+                sumsHY = sumsHY + load2(w.incHY + 2 * k);
+                sumsP = sumsP + load2(w.incP + 2 * k);
+                _mm_storel_pd(HO + k, sumsHO.v);
+                _mm_storeh_pd(OL + k, sumsHO.v);
+                _mm_storel_pd(HYC + k, sumsHY.v);
+                _mm_storeh_pd(YCL + k, sumsHY.v);
+                _mm_storel_pd(P1 + k, sumsP.v);
+                _mm_storeh_pd(P2 + k, sumsP.v);
+                _mm_storel_pd(colHO + k, sumsHO.v);
+                _mm_storeh_pd(colOL + k, sumsHO.v);
+                _mm_storel_pd(colHYC + k, sumsHY.v);
+                _mm_storeh_pd(colYCL + k, sumsHY.v);
+                _mm_storel_pd(colP1 + k, sumsP.v);
+                _mm_storeh_pd(colP2 + k, sumsP.v);
+                bk.add(Two(_mm_set_pd(rsvs[k], c[k])));
+                bk.add(Two(_mm_set_pd(-rsvs[k - N2], -c[k - Nb])));
+                const Two means = bk.value() * bkInv;
+                const double m = low(means.v), K = high(means.v);
+                if (middle <= 0) [[unlikely]] {
+                    double before = 0;
+                    for (int j = k - Nb + 1; j < k; ++j) before += c[j];
+                    middle = Nb > 1 ? before / (Nb - 1) : 0;
+                }
+                ma[k] = m;
+                mb[k] = middle;
+                middle = m;
+                ks[k] = K;
+                colK[k] = K;
+                kSum.add(K);
+                kSum.add(-ks[k - N3]);
+                const double D = kSum.value() * inv3;
+                colD[k] = D;
+                colJ[k] = std::max(0.0, 3 * K - 2 * D);
+            }
+            m_state.trSum = low(trs.v);
+            m_state.kcSum = high(trs.v);
+            m_state.sHO = low(sumsHO.v);
+            m_state.sOL = high(sumsHO.v);
+            m_state.sHYC = low(sumsHY.v);
+            m_state.sYCL = high(sumsHY.v);
+            m_state.sP1 = low(sumsP.v);
+            m_state.sP2 = high(sumsP.v);
+            bk.save(m_state.bollSum, m_state.rsvSum);
+            m_state.kSum = kSum;
+            m_state.bollMiddle = middle;
+        }
+
+        // ---- the deviations, AR and BR, CR
+        {
+            const int Nb = p.numBollN, Nc = p.numCCIN, Na = p.numARBR, Ncr = p.numCR;
+            const double width = p.numBollP, invC = kInv(Nc), invA = kInv(Na);
+            double* md = COL(MD);
+            deviationSums<Deviation::Square>(c, COL(MA), 0, kBlock, Nb, md);
+            for (int k = 0; k < kBlock; k += 2) {
+                const Two dev = rootAsFloat(load2(md + k) / double(Nb));
+                const Two mb = load2(COL(MB) + k);
+                store2(md + k, dev);
+                store2(COL(UP) + k, mb + width * dev);
+                store2(COL(DN) + k, mb - width * dev);
+            }
+            double* cmd = COL(CCI_MD);
+            deviationSums<Deviation::Absolute>(c, COL(CCI_MA), 0, kBlock, Nc, cmd);
+            for (int k = 0; k < kBlock; k += 2) {
+                const Two dev = load2(cmd + k) * invC, ma = load2(COL(CCI_MA) + k);
+                store2(cmd + k, dev);
+                store2(COL(CCI) + k, select(negligible(dev, ma), zero, (load2(COL(CCI_TP) + k) - ma) / dev / 0.015));
+                const Two scale = load2(w.meanAR.v + k);
+                auto window = [&](const double* sums) { return (load2(sums + k) - load2(sums + k - Na)) * invA; };
+                const Two ho = window(HO), ol = window(OL), hyc = window(HYC), ycl = window(YCL);
+                store2(COL(AR) + k, select(negligible(ol, scale), zero, ho / ol * hundred));
+                store2(COL(BR) + k, select(negligible(ycl, scale), zero, hyc / ycl * hundred));
+                const Two p1 = load2(P1 + k) - load2(P1 + k - Ncr);
+                const Two p2raw = load2(P2 + k) - load2(P2 + k - Ncr);
+                const Two p2 = select(negligible(p2raw, load2(w.meanCR.v + k)), Two(1.0), p2raw);
+                const Two cr = p1 / p2 * hundred;
+                store2(COL(CR_P1) + k, p1);
+                store2(COL(CR_P2) + k, p2);
+                store2(COL(CR) + k, cr);
+                store2(crs + k, cr);
+            }
+        }
+
+        // ---- the averages that run on from the bar before, and the stop
+        {
+            const __m128d z = _mm_setzero_pd();
+            // EMA: (EMA, EMA2) and (EMA3, EMA4)
+            Two e01(_mm_set_pd(m_state.ema[1], m_state.ema[0])), e23(_mm_set_pd(m_state.ema[3], m_state.ema[2]));
+            const Two w01(_mm_set_pd(kInv(p.numEMAN2 + 1), kInv(p.numEMAN1 + 1)));
+            const Two w23(_mm_set_pd(kInv(p.numEMAN4 + 1), kInv(p.numEMAN3 + 1)));
+            // RSI: each period's rise and move averages in one register
+            Two sma0(_mm_set_pd(m_state.smaAbs[0], m_state.smaMax[0]));
+            Two sma1(_mm_set_pd(m_state.smaAbs[1], m_state.smaMax[1]));
+            Two sma2(_mm_set_pd(m_state.smaAbs[2], m_state.smaMax[2]));
+            const Two keep0(double(p.numRSIN1 - 1)), keep1(double(p.numRSIN2 - 1)), keep2(double(p.numRSIN3 - 1));
+            const Two inv0(kInv(p.numRSIN1)), inv1(kInv(p.numRSIN2)), inv2(kInv(p.numRSIN3));
+            // MACD's two averages; KC's middle line with OSC's average
+            Two macd(_mm_set_pd(m_state.macd2, m_state.macd1));
+            const Two macdKeep(_mm_set_pd(p.numMACDN2 - 1, p.numMACDN1 - 1));
+            const Two macdInv(_mm_set_pd(kInv(p.numMACDN2 + 1), kInv(p.numMACDN1 + 1)));
+            const double deaWeight = 2.0 / (p.numMACDN3 + 1), deaKeep = 1 - deaWeight;
+            double dea = m_state.dea;
+            Two kcOsc(_mm_set_pd(m_state.oscEma, m_state.kcMiddle));
+            const Two kcOscKeep(_mm_set_pd(p.numOSC1 - 1, p.numKC - 1));
+            const Two kcOscInv(_mm_set_pd(kInv(p.numOSC1 + 1), kInv(p.numKC + 1)));
+            // CR's averages, two to a register
+            const int M[4] = {p.numCR1, p.numCR2, p.numCR3, p.numCR4};
+            PairSum crA(m_state.crSum[0], m_state.crSum[1]), crZ(m_state.crSum[2], m_state.crSum[3]);
+            const Two crInvA(_mm_set_pd(kInv(M[1]), kInv(M[0]))), crInvZ(_mm_set_pd(kInv(M[3]), kInv(M[2])));
+            // SAR, each choice made on masks
+            const __m128d step = _mm_set_sd(p.numSARN1 / 100.0), cap = _mm_set_sd(p.numSARN2 / 100.0);
+            const __m128d none = _mm_set_sd(kNoExtreme);
+            __m128d sar = _mm_set_sd(m_state.sar.sar), af = _mm_set_sd(m_state.sar.af), ep = _mm_set_sd(m_state.sar.ep);
+            __m128d rising = m_state.sar.rising ? _mm_castsi128_pd(_mm_set1_epi32(-1)) : z;
+            const double *osc = COL(OSC), *kcAtr = COL(KC_ATR);
+            double *ema01 = COL(EMA), *ema23 = COL(EMA3), *macd1 = COL(macd_EMA1), *macd2 = COL(macd_EMA2);
+            double *dif = COL(DIF), *deaCol = COL(DEA), *macdCol = COL(MACD);
+            double *kcMl = COL(KC_ML), *oscEma = COL(OSCEMA), *kcUb = COL(KC_UB), *kcLb = COL(KC_LB);
+            double *sarCol = COL(SAR), *afCol = COL(af), *epCol = COL(ep), *trend = col + kTrendSlot * kStride;
+            double *crM1 = COL(CR_M1), *crM2 = COL(CR_M2), *crM3 = COL(CR_M3), *crM4 = COL(CR_M4);
+            double *max1 = COL(SMA_MAX1), *abs1 = COL(SMA_ABS1), *max2 = COL(SMA_MAX2), *abs2 = COL(SMA_ABS2);
+            double *max3 = COL(SMA_MAX3), *abs3 = COL(SMA_ABS3);
+            const double bitsOne = trendSlot(true);
+            for (int k = 0; k < kBlock; ++k) {
+                m_ask.ask();
+                const Two C(c[k]);
+                if (_mm_movemask_pd(_mm_or_pd(_mm_cmpeq_pd(e01.v, z), _mm_cmpeq_pd(e23.v, z)))) [[unlikely]] {
+                    e01 = Two(pick(_mm_cmpeq_pd(e01.v, z), C.v, e01.v));
+                    e23 = Two(pick(_mm_cmpeq_pd(e23.v, z), C.v, e23.v));
+                }
+                e01 = e01 + two * (C - e01) * w01;
+                e23 = e23 + two * (C - e23) * w23;
+                _mm_storel_pd(ema01 + k, e01.v);
+                _mm_storeh_pd(ema01 + kStride + k, e01.v);
+                _mm_storel_pd(ema23 + k, e23.v);
+                _mm_storeh_pd(ema23 + kStride + k, e23.v);
+
+                const Two riseMove = load2(w.riseMove + 2 * k);
+                sma0 = (sma0 * keep0 + riseMove) * inv0;
+                sma1 = (sma1 * keep1 + riseMove) * inv1;
+                sma2 = (sma2 * keep2 + riseMove) * inv2;
+                _mm_storel_pd(max1 + k, sma0.v);
+                _mm_storeh_pd(abs1 + k, sma0.v);
+                _mm_storel_pd(max2 + k, sma1.v);
+                _mm_storeh_pd(abs2 + k, sma1.v);
+                _mm_storel_pd(max3 + k, sma2.v);
+                _mm_storeh_pd(abs3 + k, sma2.v);
+
+                if (_mm_movemask_pd(_mm_cmpeq_pd(macd.v, z))) [[unlikely]]
+                    macd = Two(pick(_mm_cmpeq_pd(macd.v, z), C.v, macd.v));
+                macd = (two * C + macdKeep * macd) * macdInv;
+                _mm_storel_pd(macd1 + k, macd.v);
+                _mm_storeh_pd(macd2 + k, macd.v);
+                const double d = low(macd.v) - high(macd.v);
+                dea = deaKeep * dea + deaWeight * d;
+                dif[k] = d;
+                deaCol[k] = dea;
+                macdCol[k] = 2 * (d - dea);
+
+                if (low(kcOsc.v) == 0) [[unlikely]]
+                    kcOsc = Two(_mm_move_sd(kcOsc.v, C.v));
+                kcOsc = (two * Two(_mm_set_pd(osc[k], c[k])) + kcOscKeep * kcOsc) * kcOscInv;
+                const double ml = low(kcOsc.v), range = kcAtr[k];
+                kcMl[k] = ml;
+                _mm_storeh_pd(oscEma + k, kcOsc.v);
+                kcUb[k] = ml + 2 * range;
+                kcLb[k] = ml - 2 * range;
+
+                crA.add(Two(crs[k]));
+                crZ.add(Two(crs[k]));
+                crA.add(Two(_mm_set_pd(-crs[k - M[1]], -crs[k - M[0]])));
+                crZ.add(Two(_mm_set_pd(-crs[k - M[3]], -crs[k - M[2]])));
+                const Two ma = crA.value() * crInvA, mz = crZ.value() * crInvZ;
+                _mm_storel_pd(crM1 + k, ma.v);
+                _mm_storeh_pd(crM2 + k, ma.v);
+                _mm_storel_pd(crM3 + k, mz.v);
+                _mm_storeh_pd(crM4 + k, mz.v);
+
+                // SAR: the extreme point and the factor move on, then the stop reverses or follows.
+                const __m128d bh = _mm_set_sd(h[k]), bl = _mm_set_sd(l[k]);
+                const __m128d x = pick(rising, bh, bl);
+                const __m128d beyond = pick(rising, _mm_cmpgt_sd(x, ep), _mm_cmplt_sd(x, ep));
+                const __m128d moves = _mm_or_pd(_mm_cmpeq_sd(ep, none), beyond);
+                ep = pick(moves, x, ep);
+                af = pick(moves, _mm_min_sd(cap, _mm_add_sd(af, step)), af);
+                const __m128d candidate = _mm_add_sd(sar, _mm_mul_sd(af, _mm_sub_sd(ep, sar)));
+                const __m128d reverse = pick(rising, _mm_cmpgt_sd(candidate, _mm_set_sd(l[k + 1])),
+                                             _mm_cmpgt_sd(_mm_set_sd(h[k + 1]), candidate));
+                const __m128d below = _mm_min_sd(bl, _mm_min_sd(_mm_set_sd(l[k - 1]), candidate));
+                const __m128d above = _mm_max_sd(_mm_set_sd(h[k - 1]), _mm_max_sd(bh, candidate));
+                sar = pick(reverse, ep, pick(rising, below, above));
+                af = _mm_andnot_pd(reverse, af);
+                ep = pick(reverse, none, ep);
+                rising = _mm_xor_pd(rising, reverse);
+                _mm_storel_pd(sarCol + k, sar);
+                _mm_storel_pd(afCol + k, af);
+                _mm_storel_pd(epCol + k, ep);
+                _mm_storel_pd(trend + k, _mm_and_pd(rising, _mm_set_sd(bitsOne)));
+            }
+            m_state.ema[0] = low(e01.v);
+            m_state.ema[1] = high(e01.v);
+            m_state.ema[2] = low(e23.v);
+            m_state.ema[3] = high(e23.v);
+            m_state.smaMax[0] = low(sma0.v);
+            m_state.smaAbs[0] = high(sma0.v);
+            m_state.smaMax[1] = low(sma1.v);
+            m_state.smaAbs[1] = high(sma1.v);
+            m_state.smaMax[2] = low(sma2.v);
+            m_state.smaAbs[2] = high(sma2.v);
+            m_state.macd1 = low(macd.v);
+            m_state.macd2 = high(macd.v);
+            m_state.dea = dea;
+            m_state.kcMiddle = low(kcOsc.v);
+            m_state.oscEma = high(kcOsc.v);
+            crA.save(m_state.crSum[0], m_state.crSum[1]);
+            crZ.save(m_state.crSum[2], m_state.crSum[3]);
+            m_state.sar = {low(sar), low(af), low(ep), bool(_mm_movemask_pd(rising) & 1)};
+        }
+
+        // ---- RSI from its averages
+        {
+            const double *max1 = COL(SMA_MAX1), *abs1 = COL(SMA_ABS1);
+            for (int q = 0; q < 3; ++q) {
+                double* out = COL(RSI1) + q * kStride;
+                const double* up = max1 + 2 * q * kStride;
+                const double* moved = abs1 + 2 * q * kStride;
+                for (int k = 0; k < kBlock; k += 2) {
+                    const Two all = load2(moved + k);
+                    const Two v = hundred * load2(up + k) / all;
+                    const Two floor = select(v < zero, zero, v);
+                    store2(out + k, select(isZero(all), zero, select(floor > hundred, hundred, floor)));
+                }
+            }
+        }
+#undef COL
+    }
+#else
+    void steady(const Block&) {}
+#endif
 
 private:
     // The close average of the N bars ending at each bar of the block, from the running sums; 0
@@ -1172,14 +1648,12 @@ private:
         m_state.oscEma = e;
     }
 
-    // Every value of the block's bars, each bar's values written front to back; with SSE2 two
-    // neighbouring fields of two neighbouring bars at a time.
-    void store(const Block& b)
+    // The staged columns of the block from its columns and series.
+    void stageColumns(const Block& b)
     {
         const Columns& o = m_work->out;
         const Work& w = *m_work;
-        // Where each double of a bar's values comes from, in the order of LTStockValues: slot 45 is
-        // the SAR trend flag.
+        // Where each double of a bar's values comes from: slot 45 is the SAR trend flag.
         const double* const from[kSlots] = {
             w.higher.v, w.lower.v, w.C.at() - 1, w.O.at() - 1, w.H.at() - 1, w.L.at() - 1, w.S.at(),
             o.MA5.v, o.MA10.v, o.MA20.v, o.MA60.v, o.MA120.v, o.MA250.v, o.EMA.v, o.EMA2.v, o.EMA3.v, o.EMA4.v,
@@ -1191,40 +1665,10 @@ private:
             o.NH.v, o.NL.v, o.KC_ML.v, o.KC_ATR.v, o.KC_UB.v, o.KC_LB.v, w.HO.at(), w.OL.at(), w.HYC.at(),
             w.YCL.at(), o.AR.v, o.BR.v, o.CR_M.v, w.P1.at(), w.P2.at(), o.CR_P1.v, o.CR_P2.v, w.CRv.at(),
             o.CR_M1.v, o.CR_M2.v, o.CR_M3.v, o.CR_M4.v, o.OSC.v, o.OSCEMA.v};
-        auto valuesOf = [&](int k) {
-            return reinterpret_cast<double*>(static_cast<LTStockValues*>(m_bars[size_t(b.first + k)].get()));
-        };
-        int k = 0;
-#if defined(__SSE2__)
-        for (; k + 1 < b.count; k += 2) {
-            // The lines of the bars a little ahead, from the nearer cache where the block's
-            // computation asked for them.
-            for (int ahead = k + 4; ahead < std::min(k + 6, b.count); ++ahead) {
-                const char* line = reinterpret_cast<const char*>(valuesOf(ahead));
-                for (int i = 0; i < 12; ++i) __builtin_prefetch(line + 64 * i, 1, 3);
-            }
-            double* bar0 = valuesOf(k);
-            double* bar1 = valuesOf(k + 1);
-            auto pair = [&](int slot) {
-                const __m128d f = _mm_loadu_pd(from[slot] + k), next = _mm_loadu_pd(from[slot + 1] + k);
-                _mm_storeu_pd(bar0 + slot, _mm_unpacklo_pd(f, next));
-                _mm_storeu_pd(bar1 + slot, _mm_unpackhi_pd(f, next));
-            };
-            for (int slot = 0; slot < kTrendSlot - 1; slot += 2) pair(slot);
-            const __m128d ep = _mm_loadu_pd(from[kTrendSlot - 1] + k);
-            _mm_storel_pd(bar0 + kTrendSlot - 1, ep);
-            _mm_storeh_pd(bar1 + kTrendSlot - 1, ep);
-            for (int slot = kTrendSlot + 1; slot < kSlots; slot += 2) pair(slot);
-            reinterpret_cast<LTStockValues*>(bar0)->SAR_Lasttrend = o.SAR_Lasttrend[k];
-            reinterpret_cast<LTStockValues*>(bar1)->SAR_Lasttrend = o.SAR_Lasttrend[k + 1];
-        }
-#endif
-        for (; k < b.count; ++k) {
-            double* bar = valuesOf(k);
-            for (int slot = 0; slot < kSlots; ++slot)
-                if (slot != kTrendSlot) bar[slot] = from[slot][k];
-            reinterpret_cast<LTStockValues*>(bar)->SAR_Lasttrend = o.SAR_Lasttrend[k];
-        }
+        for (int slot = 0; slot < kSlots; ++slot)
+            if (slot != kTrendSlot) std::memcpy(m_col + slot * kStride, from[slot], size_t(b.count) * sizeof(double));
+        double* trend = m_col + kTrendSlot * kStride;
+        for (int k = 0; k < b.count; ++k) trend[k] = trendSlot(o.SAR_Lasttrend[k]);
     }
 
     LTStockMOList& m_bars;
@@ -1232,6 +1676,9 @@ private:
     Carried m_state;
     std::unique_ptr<Work> m_work;
     LineAsker m_ask;
+    std::unique_ptr<Staging> m_staging;
+    double* const m_col;  // the staged columns of the block being computed
+    bool m_streamed = false;
 };
 
 } // namespace

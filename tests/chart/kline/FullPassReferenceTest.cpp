@@ -496,3 +496,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, FullPassAgainstReference, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// Lists long enough that the pass writes the bars' values past the caches.
+INSTANTIATE_TEST_SUITE_P(LongLists, FullPassAgainstReference, ::testing::Values(
+    PassCase{"Walk", Prices::Walk, 20000, LTStockParams{}},
+    PassCase{"GappyRandomPeriods", Prices::Gappy, 20011, randomPeriods(13)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
