@@ -1578,21 +1578,8 @@ private:
         }
         int k = steady;
 #if defined(__SSE2__)
-        // Two sums to a register, each lane adding as SlidingSum does.
-        struct Pair {
-            Two hi, lo;
-            void add(Two x)
-            {
-                const Two s = hi + x;
-                const Two bp = s - hi;
-                lo = lo + ((hi - (s - bp)) + (x - bp));
-                hi = s;
-            }
-            Two value() const { return hi + lo; }
-        };
         SlidingSum* st = m_state.crSum;
-        Pair a{Two(_mm_set_pd(st[1].hi, st[0].hi)), Two(_mm_set_pd(st[1].lo, st[0].lo))};
-        Pair z{Two(_mm_set_pd(st[3].hi, st[2].hi)), Two(_mm_set_pd(st[3].lo, st[2].lo))};
+        PairSum a(st[0], st[1]), z(st[2], st[3]);
         const Two invA(_mm_set_pd(kInv(M[1]), kInv(M[0]))), invZ(_mm_set_pd(kInv(M[3]), kInv(M[2])));
         for (; k < b.count; ++k) {
             const Two x(crs[k]);
@@ -1606,14 +1593,8 @@ private:
             _mm_storel_pd(col[2] + k, vz.v);
             _mm_storeh_pd(col[3] + k, vz.v);
         }
-        _mm_storel_pd(&st[0].hi, a.hi.v);
-        _mm_storeh_pd(&st[1].hi, a.hi.v);
-        _mm_storel_pd(&st[0].lo, a.lo.v);
-        _mm_storeh_pd(&st[1].lo, a.lo.v);
-        _mm_storel_pd(&st[2].hi, z.hi.v);
-        _mm_storeh_pd(&st[3].hi, z.hi.v);
-        _mm_storel_pd(&st[2].lo, z.lo.v);
-        _mm_storeh_pd(&st[3].lo, z.lo.v);
+        a.save(st[0], st[1]);
+        z.save(st[2], st[3]);
 #endif
         for (; k < b.count; ++k)
             for (int q = 0; q < 4; ++q) {
