@@ -580,6 +580,12 @@ public:
         _mm_store_pd(to, _mm_unpacklo_pd(a.v, b.v));
         _mm_store_pd(to + 2, _mm_unpackhi_pd(a.v, b.v));
     }
+    // The low lane to `lo`, the high lane to `hi`.
+    static void split(double* lo, double* hi, Two v)
+    {
+        _mm_storel_pd(lo, v.v);
+        _mm_storeh_pd(hi, v.v);
+    }
     static double low(__m128d v) { return _mm_cvtsd_f64(v); }
     static double high(__m128d v) { return _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)); }
     // Lane-wise choice: a where the mask is set, else b.
@@ -720,23 +726,16 @@ public:
                 trs = trs + Two(tr[k]);
                 trs = trs - Two(_mm_set_pd(tr[k - Nk], tr[k - Na]));
                 const Two atrs = trs * trInv;
-                _mm_storel_pd(atr + k, atrs.v);
-                _mm_storeh_pd(kcAtr + k, atrs.v);
+                split(atr + k, kcAtr + k, atrs);
                 sumsHO = sumsHO + load2(w.incHO + 2 * k);
                 sumsHY = sumsHY + load2(w.incHY + 2 * k);
                 sumsP = sumsP + load2(w.incP + 2 * k);
-                _mm_storel_pd(HO + k, sumsHO.v);
-                _mm_storeh_pd(OL + k, sumsHO.v);
-                _mm_storel_pd(HYC + k, sumsHY.v);
-                _mm_storeh_pd(YCL + k, sumsHY.v);
-                _mm_storel_pd(P1 + k, sumsP.v);
-                _mm_storeh_pd(P2 + k, sumsP.v);
-                _mm_storel_pd(colHO + k, sumsHO.v);
-                _mm_storeh_pd(colOL + k, sumsHO.v);
-                _mm_storel_pd(colHYC + k, sumsHY.v);
-                _mm_storeh_pd(colYCL + k, sumsHY.v);
-                _mm_storel_pd(colP1 + k, sumsP.v);
-                _mm_storeh_pd(colP2 + k, sumsP.v);
+                split(HO + k, OL + k, sumsHO);
+                split(HYC + k, YCL + k, sumsHY);
+                split(P1 + k, P2 + k, sumsP);
+                split(colHO + k, colOL + k, sumsHO);
+                split(colHYC + k, colYCL + k, sumsHY);
+                split(colP1 + k, colP2 + k, sumsP);
                 bk.add(Two(_mm_set_pd(rsvs[k], c[k])));
                 bk.add(Two(_mm_set_pd(-rsvs[k - N2], -c[k - Nb])));
                 const Two means = bk.value() * bkInv;
@@ -854,27 +853,21 @@ public:
                 }
                 e01 = e01 + two * (C - e01) * w01;
                 e23 = e23 + two * (C - e23) * w23;
-                _mm_storel_pd(ema01 + k, e01.v);
-                _mm_storeh_pd(ema01 + kStride + k, e01.v);
-                _mm_storel_pd(ema23 + k, e23.v);
-                _mm_storeh_pd(ema23 + kStride + k, e23.v);
+                split(ema01 + k, ema01 + kStride + k, e01);
+                split(ema23 + k, ema23 + kStride + k, e23);
 
                 const Two riseMove = load2(w.riseMove + 2 * k);
                 sma0 = (sma0 * keep0 + riseMove) * inv0;
                 sma1 = (sma1 * keep1 + riseMove) * inv1;
                 sma2 = (sma2 * keep2 + riseMove) * inv2;
-                _mm_storel_pd(max1 + k, sma0.v);
-                _mm_storeh_pd(abs1 + k, sma0.v);
-                _mm_storel_pd(max2 + k, sma1.v);
-                _mm_storeh_pd(abs2 + k, sma1.v);
-                _mm_storel_pd(max3 + k, sma2.v);
-                _mm_storeh_pd(abs3 + k, sma2.v);
+                split(max1 + k, abs1 + k, sma0);
+                split(max2 + k, abs2 + k, sma1);
+                split(max3 + k, abs3 + k, sma2);
 
                 if (_mm_movemask_pd(_mm_cmpeq_pd(macd.v, z))) [[unlikely]]
                     macd = Two(pick(_mm_cmpeq_pd(macd.v, z), C.v, macd.v));
                 macd = (two * C + macdKeep * macd) * macdInv;
-                _mm_storel_pd(macd1 + k, macd.v);
-                _mm_storeh_pd(macd2 + k, macd.v);
+                split(macd1 + k, macd2 + k, macd);
                 const double d = low(macd.v) - high(macd.v);
                 dea = deaKeep * dea + deaWeight * d;
                 dif[k] = d;
@@ -895,10 +888,8 @@ public:
                 crA.add(Two(_mm_set_pd(-crs[k - M[1]], -crs[k - M[0]])));
                 crZ.add(Two(_mm_set_pd(-crs[k - M[3]], -crs[k - M[2]])));
                 const Two ma = crA.value() * crInvA, mz = crZ.value() * crInvZ;
-                _mm_storel_pd(crM1 + k, ma.v);
-                _mm_storeh_pd(crM2 + k, ma.v);
-                _mm_storel_pd(crM3 + k, mz.v);
-                _mm_storeh_pd(crM4 + k, mz.v);
+                split(crM1 + k, crM2 + k, ma);
+                split(crM3 + k, crM4 + k, mz);
 
                 // SAR: the extreme point and the factor move on, then the stop reverses or follows.
                 const __m128d bh = _mm_set_sd(h[k]), bl = _mm_set_sd(l[k]);
@@ -1588,10 +1579,8 @@ private:
             a.add(Two(_mm_set_pd(-crs[k - M[1]], -crs[k - M[0]])));
             z.add(Two(_mm_set_pd(-crs[k - M[3]], -crs[k - M[2]])));
             const Two va = a.value() * invA, vz = z.value() * invZ;
-            _mm_storel_pd(col[0] + k, va.v);
-            _mm_storeh_pd(col[1] + k, va.v);
-            _mm_storel_pd(col[2] + k, vz.v);
-            _mm_storeh_pd(col[3] + k, vz.v);
+            split(col[0] + k, col[1] + k, va);
+            split(col[2] + k, col[3] + k, vz);
         }
         a.save(st[0], st[1]);
         z.save(st[2], st[3]);
