@@ -129,12 +129,23 @@ void MainBottomBar::paintEvent(QPaintEvent*)
     const QRectF icon = statusIconRect();
     const QPixmap wifi = Resources::pixmap(m_statusIcon, dpr);
     if (!wifi.isNull()) p.drawPixmap(icon, wifi, QRectF(wifi.rect()));
-    const double statusW = fm.horizontalAdvance(m_statusText);
-    const QRectF statusRect(icon.left() - 8 - statusW, 0, statusW, height());
-    p.drawText(statusRect, Qt::AlignLeft | Qt::AlignVCenter, m_statusText);
-    const double timeW = fm.horizontalAdvance(m_timeText);
-    const QRectF timeRect(statusRect.left() - 18 - timeW, 0, timeW, height());
-    p.drawText(timeRect, Qt::AlignLeft | Qt::AlignVCenter, m_timeText);
+    if (p.font() != m_widthFont) {
+        m_widthFont = p.font();
+        m_statusWidthOf = m_timeWidthOf = QString();
+        m_statusW = m_timeW = 0;
+    }
+    if (m_statusText != m_statusWidthOf) {
+        m_statusWidthOf = m_statusText;
+        m_statusW = fm.horizontalAdvance(m_statusText);
+    }
+    if (m_timeText != m_timeWidthOf) {
+        m_timeWidthOf = m_timeText;
+        m_timeW = fm.horizontalAdvance(m_timeText);
+    }
+    const QRectF statusRect(icon.left() - 8 - m_statusW, 0, m_statusW, height());
+    m_statusLine.draw(p, statusRect, Qt::AlignLeft | Qt::AlignVCenter, m_statusText);
+    const QRectF timeRect(statusRect.left() - 18 - m_timeW, 0, m_timeW, height());
+    m_timeLine.draw(p, timeRect, Qt::AlignLeft | Qt::AlignVCenter, m_timeText);
     const QPixmap clock = Resources::pixmap(QStringLiteral("clock"), dpr);
     if (!clock.isNull()) p.drawPixmap(QRectF(timeRect.left() - 3 - 12, (height() - 12) / 2.0, 12, 12), clock, QRectF(clock.rect()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Scheduler.h"
 #include "ui/LTBaseView.h"
+#include "ui/LTTextLine.h"
 
 #include <functional>
 
@@ -52,6 +53,12 @@ private:
     QString m_statusTip;
     QString m_statusIcon;
     QString m_timeText;
+    // The status and the time as shaped at the last paint, with their widths: the clock changes
+    // once a second, and the notices scroll over the bar.
+    LTTextLine m_statusLine, m_timeLine;
+    QString m_statusWidthOf, m_timeWidthOf;
+    double m_statusW = 0, m_timeW = 0;
+    QFont m_widthFont;
     BottomAdView* m_noticeView = nullptr;
     RepeatingTimer m_timer;
 };

@@ -68,7 +68,8 @@ void CouponListView3::countDownConfig()
     }
     m_countDownText = NSString_LTABStr::countDownStrWithNum(m_countDownSecNum);
     --m_countDownSecNum;
-    update();
+    // Each second changes the count alone.
+    update(countDownRect().toAlignedRect());
 }
 
 QString CouponListView3::shownText() const
@@ -108,9 +109,12 @@ bool CouponListView3::event(QEvent* event)
     return true;
 }
 
-void CouponListView3::paintEvent(QPaintEvent*)
+QRectF CouponListView3::countDownRect() const { return QRectF(66, 51, width() - 66 - 12 - 72 - 8, 16); }
+
+void CouponListView3::paintEvent(QPaintEvent* event)
 {
     if (!m_mo) return;
+    const QRectF painted(event->rect());
     const auto& t = DayNightThemeManager::sharedData();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -123,11 +127,23 @@ void CouponListView3::paintEvent(QPaintEvent*)
     p.setPen(t.Dark_Title());
     p.setFont(NSFont_LT::lt_autoFont(15));
     // At most two lines: the countdown sits under them.
-    p.drawText(QRectF(textX, 12, textW, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, inTwoLines(shownText(), p.font(), textW));
+    const QRectF textRect(textX, 12, textW, 40);
+    // Two lines of the text end above the count; a repaint of the count alone leaves them.
+    if (painted.intersects(textRect.adjusted(0, 0, 0, -3))) {
+        // Fitted again only when the text, the font or the width changed, not with each count.
+        const QString text = shownText();
+        if (text != m_fitFor || textW != m_fitWidth || p.font() != m_fitFont) {
+            m_fitFor = text;
+            m_fitWidth = textW;
+            m_fitFont = p.font();
+            m_fitted = inTwoLines(text, p.font(), textW);
+        }
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_fitted);
+    }
     if (!m_countDownText.isEmpty()) {
         p.setPen(t.Red_Title());
         p.setFont(NSFont_LT::lt_autoFont(14));
-        p.drawText(QRectF(textX, 51, textW, 16), Qt::AlignLeft | Qt::AlignVCenter, m_countDownText);
+        p.drawText(countDownRect(), Qt::AlignLeft | Qt::AlignVCenter, m_countDownText);
     }
     const QRectF b = buttonRect();
     p.setPen(Qt::NoPen);

@@ -2,6 +2,8 @@
 #include "platform/Scheduler.h"
 #include "ui/LTBaseView.h"
 
+#include <QFont>
+
 #include <memory>
 
 class CouponListMo3;
@@ -24,6 +26,8 @@ public:
     bool counting() const { return m_timer.isActive(); }
     // The entry's text, cut to 50 characters and "..." from 51 on.
     QString shownText() const;
+    // Where the count stands.
+    QRectF countDownRect() const;
     QString imageName() const;
 
     void changeThemeColor() override { update(); }
@@ -42,4 +46,8 @@ private:
     QString m_countDownText;
     std::shared_ptr<CouponListMo3> m_mo;
     RepeatingTimer m_timer;
+    // The text as it fits its two lines, for the text, font and width it was fitted to.
+    QString m_fitted, m_fitFor;
+    QFont m_fitFont;
+    double m_fitWidth = -1;
 };

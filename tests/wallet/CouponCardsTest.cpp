@@ -27,6 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -238,6 +242,38 @@ TEST_F(PackageCard, CountdownShowsEachSecondThenAsksForThePackagesOnce)
     Clock::advance(200000000);
     EXPECT_EQ(reloads, 1);
     NotificationCenter::defaultCenter().removeObserver(&observer);
+}
+
+// A second of the count repaints the count alone, and the card shows what a whole repaint shows.
+TEST_F(PackageCard, EachSecondRepaintsOnlyTheCount)
+{
+    struct PaintWatch final : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } watch;
+    CouponListView3 card(QRectF(0, 0, 300, 74));
+    card.setMo(entry(QString(), at(3600 * 1000)));
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    QTest::qWait(50);
+    const auto shown = [&] { return card.screen()->grabWindow(card.winId()).toImage().convertToFormat(QImage::Format_RGB32); };
+    card.installEventFilter(&watch);
+    for (int second = 0; second < 2; ++second) {
+        watch.painted = QRegion();
+        Clock::advance(1000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.painted.isEmpty(); }, 2000));
+        const QRect bounds = watch.painted.boundingRect();
+        EXPECT_GE(bounds.top(), 50) << "the text above the count is not painted again";
+        EXPECT_LT(bounds.right(), card.width() - 72) << "nor the button";
+        const QImage counted = shown();
+        card.repaint();
+        EXPECT_EQ(counted, shown()) << "second " << second;
+    }
+    card.removeEventFilter(&watch);
 }
 
 TEST(TermsWindow, BuiltInTermsAndAHeightThatFollowsTheText)
