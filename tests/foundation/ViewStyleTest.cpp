@@ -2,6 +2,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
+#include "support/PaintWatch.h"
 #include "support/TestSupport.h"
 #include "QtPrinters.h"
 
@@ -381,14 +382,7 @@ protected:
         // The edges are set up on a later turn of the loop, and drawn on the next.
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
-    struct PaintLog : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } paints;
+    TestSupport::PaintRegions paints;
     QWidget window;
     QWidget* card = nullptr;
     QWidget* dot = nullptr;

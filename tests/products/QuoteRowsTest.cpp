@@ -10,10 +10,9 @@
 #include "products/ProductBalanceCell.h"
 #include "products/ProductCell.h"
 
-#include <QPaintEvent>
-#include <QScreen>
+#include "support/PaintWatch.h"
+
 #include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -144,9 +143,6 @@ TYPED_TEST(QuoteRows, ALiveQuoteReachesOnlyTheRowOfItsProduct)
 }
 
 
-// The row's own pixels as they were flushed to its window, not a fresh render.
-QImage shownPixels(QWidget& w) { return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32); }
-
 // What a row repaints for a quote: only where the prices stand when only they moved, the whole row
 // when more changed; either way the row shows what a whole repaint shows.
 TYPED_TEST(QuoteRows, AQuoteRepaintsWhatItChangedAndTheRowShowsWhatAWholeRepaintShows)
@@ -163,14 +159,7 @@ TYPED_TEST(QuoteRows, AQuoteRepaintsWhatItChangedAndTheRowShowsWhatAWholeRepaint
         {"the same price in another colour", "", "1.09001", "-0.4", false},
         {"a new name", "Euro Dollar", "1.09002", "-0.4", true},
     };
-    struct PaintWatch final : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } watch;
+    TestSupport::PaintRegions watch;
     RowKind<TypeParam>::takeQuotes(this->row);
     this->row.bindData(product("EURUSD"));
     this->row.show();
@@ -196,9 +185,9 @@ TYPED_TEST(QuoteRows, AQuoteRepaintsWhatItChangedAndTheRowShowsWhatAWholeRepaint
             EXPECT_GT(bounds.left(), 60) << "a price moved: the name is not painted again";
             EXPECT_LT(bounds.bottom(), 28) << "a price moved: the full name is not painted again";
         }
-        const QImage shown = shownPixels(this->row);
+        const QImage shown = TestSupport::flushedPixels(this->row);
         this->row.repaint();
-        EXPECT_EQ(shown, shownPixels(this->row)) << "the row shows what a whole repaint shows";
+        EXPECT_EQ(shown, TestSupport::flushedPixels(this->row)) << "the row shows what a whole repaint shows";
     }
     this->row.removeEventFilter(&watch);
 }

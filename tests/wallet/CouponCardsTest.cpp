@@ -7,6 +7,7 @@
 #include "wallet/PaywayWindow.h"
 
 #include "support/NetFixture.h"
+#include "support/PaintWatch.h"
 #include "support/TestSupport.h"
 
 #include "PeerTrading.h"
@@ -27,10 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QPaintEvent>
-#include <QScreen>
 #include <QTest>
-#include <QWindow>
 
 #include <memory>
 
@@ -247,20 +245,12 @@ TEST_F(PackageCard, CountdownShowsEachSecondThenAsksForThePackagesOnce)
 // A second of the count repaints the count alone, and the card shows what a whole repaint shows.
 TEST_F(PackageCard, EachSecondRepaintsOnlyTheCount)
 {
-    struct PaintWatch final : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } watch;
+    TestSupport::PaintRegions watch;
     CouponListView3 card(QRectF(0, 0, 300, 74));
     card.setMo(entry(QString(), at(3600 * 1000)));
     card.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
     QTest::qWait(50);
-    const auto shown = [&] { return card.screen()->grabWindow(card.winId()).toImage().convertToFormat(QImage::Format_RGB32); };
     card.installEventFilter(&watch);
     for (int second = 0; second < 2; ++second) {
         watch.painted = QRegion();
@@ -269,9 +259,9 @@ TEST_F(PackageCard, EachSecondRepaintsOnlyTheCount)
         const QRect bounds = watch.painted.boundingRect();
         EXPECT_GE(bounds.top(), 50) << "the text above the count is not painted again";
         EXPECT_LT(bounds.right(), card.width() - 72) << "nor the button";
-        const QImage counted = shown();
+        const QImage counted = TestSupport::flushedPixels(card);
         card.repaint();
-        EXPECT_EQ(counted, shown()) << "second " << second;
+        EXPECT_EQ(counted, TestSupport::flushedPixels(card)) << "second " << second;
     }
     card.removeEventFilter(&watch);
 }

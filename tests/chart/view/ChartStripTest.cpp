@@ -9,6 +9,7 @@
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/UserSetManger.h"
+#include "support/PaintWatch.h"
 #include "support/TestSupport.h"
 #include "ui/LTBaseScView.h"
 
@@ -16,8 +17,6 @@
 
 #include <QFileInfo>
 #include <QImage>
-#include <QPaintEvent>
-#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -278,25 +277,8 @@ TEST(ChartStripTicks, OtherRedrawsPaintEverything)
 
 // The document view on screen after strip repaints: the paint events of a tick ask for the strip,
 // not the whole view, and what the window shows is what a whole repaint shows.
-class PaintRegions : public QObject {
-public:
-    QRegion painted;
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(e)->region();
-            ++paints;
-        }
-        return false;
-    }
-};
-
-QImage windowPixels(QWidget& window)
-{
-    // The window's own pixels as they were flushed, not a fresh render of its widgets.
-    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
+using TestSupport::PaintRegions;
+using TestSupport::flushedPixels;
 
 std::shared_ptr<HoldMO> position(const QString& price)
 {
@@ -364,7 +346,7 @@ TEST(ChartStripTicks, DocumentViewShowsTheStripsOnScreen)
         }
         ASSERT_GE(strips, 3);
         TestSupport::spin(30);
-        const QImage shown = windowPixels(window);
+        const QImage shown = flushedPixels(window);
         const QString dir = QFileInfo(TestSupport::saveScreenshot(&window, day ? "chart_strip_ticks_day" : "chart_strip_ticks_night"))
                                 .absolutePath();
         shown.save(dir + (day ? "/chart_strip_ticks_day_window.png" : "/chart_strip_ticks_night_window.png"));
@@ -373,7 +355,7 @@ TEST(ChartStripTicks, DocumentViewShowsTheStripsOnScreen)
         cv->renderDocument();
         window.repaint();
         TestSupport::spin(30);
-        const QImage whole = windowPixels(window);
+        const QImage whole = flushedPixels(window);
         ASSERT_EQ(shown.size(), whole.size());
         EXPECT_EQ(shown, whole) << (day ? "day" : "night");
     }
