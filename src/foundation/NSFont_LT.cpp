@@ -1,7 +1,10 @@
 #include "foundation/NSFont_LT.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QThread>
 
 #include <cmath>
 
@@ -12,12 +15,26 @@ const QString& systemFamily()
     return family;
 }
 
-QFont systemFont(int pixelSize, QFont::Weight weight)
+QFont makeSystemFont(int pixelSize, QFont::Weight weight)
 {
     QFont font(systemFamily());
-    font.setPixelSize(qMax(1, pixelSize));  // Qt refuses a pixel size below 1
+    font.setPixelSize(pixelSize);
     font.setWeight(weight);
     return font;
+}
+
+// The fonts of the sizes and weights asked for, made once: a copy shares the font's data, and with
+// it the font engine the font found, where a font made anew looks its engine up again.
+QFont systemFont(int pixelSize, QFont::Weight weight)
+{
+    pixelSize = qMax(1, pixelSize);  // Qt refuses a pixel size below 1
+    const auto* app = QCoreApplication::instance();
+    if (pixelSize > 0xffff || !app || QThread::currentThread() != app->thread()) return makeSystemFont(pixelSize, weight);
+    // Kept for the life of the process: fonts must not outlive the font system at exit.
+    static auto* made = new QHash<quint32, QFont>;
+    const quint32 key = (quint32(weight) << 16) | quint32(pixelSize);
+    if (const auto it = made->constFind(key); it != made->cend()) return it.value();
+    return made->insert(key, makeSystemFont(pixelSize, weight)).value();
 }
 
 int floorSize(double size) { return int(std::floor(size)); }

@@ -74,6 +74,9 @@ QString ISOLatin1StringEncoding(const QString& receiver);
 QSizeF lt_boundingSize(const QString& receiver, const QSizeF& limit, const std::optional<QFont>& font);
 qreal lt_boundingH(const QString& receiver, qreal width, const std::optional<QFont>& font);
 qreal lt_boundingW(const QString& receiver, qreal height, const std::optional<QFont>& font);
+// QFontMetricsF(font).horizontalAdvance(receiver), the same figure, kept for texts measured again
+// (labels and captions measured at each paint): a text is shaped once per font.
+qreal lt_advance(const QString& receiver, const QFont& font);
 // The width in the system font of `size` pixels (rounded down), rounded up.
 qreal lt_autoFitW(const QString& receiver, qreal size);
 // Wrapped at a width, lines without leading, height unlimited; not rounded.

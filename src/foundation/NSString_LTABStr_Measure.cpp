@@ -2,7 +2,10 @@
 
 #include "foundation/NSFont_LT.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QThread>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -66,9 +69,42 @@ Layout layOut(const QString& text, const QFont& font, qreal maxWidth, qreal maxH
     }
     return out;
 }
+// Widths of texts in fonts measured on the main thread. Emptied when full: most texts measured
+// again are captions and the figures of the moment.
+class Advances {
+public:
+    qreal of(const QString& text, const QFont& font)
+    {
+        const Key key{font, text};
+        if (const auto it = m_widths.constFind(key); it != m_widths.cend()) return it.value();
+        const qreal w = QFontMetricsF(font).horizontalAdvance(text);
+        if (m_widths.size() >= kCapacity) m_widths.clear();
+        m_widths.insert(key, w);
+        return w;
+    }
+
+private:
+    static constexpr qsizetype kCapacity = 4096;
+    struct Key {
+        QFont font;
+        QString text;
+        bool operator==(const Key& o) const { return text == o.text && font == o.font; }
+    };
+    friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.text, k.font); }
+    QHash<Key, qreal> m_widths;
+};
 } // namespace
 
 namespace NSString_LTABStr {
+
+qreal lt_advance(const QString& receiver, const QFont& font)
+{
+    const auto* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return QFontMetricsF(font).horizontalAdvance(receiver);
+    // Kept for the life of the process: fonts must not outlive the font system at exit.
+    static auto* advances = new Advances;
+    return advances->of(receiver, font);
+}
 
 QSizeF lt_boundingSize(const QString& receiver, const QSizeF& limit, const std::optional<QFont>& font)
 {

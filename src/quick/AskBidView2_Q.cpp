@@ -2,6 +2,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSString_LTABStr_Decimal.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
@@ -17,7 +18,7 @@ QFont valueFont() { return NSFont_LT::lt_autoFont(20); }
 // A caption, two blanks and the value, as wide as that text plus 9.
 double labelWidth(const QString& caption, const QString& value)
 {
-    return QFontMetricsF(captionFont()).horizontalAdvance(caption + QStringLiteral("  ")) + QFontMetricsF(valueFont()).horizontalAdvance(value) + 9;
+    return NSString_LTABStr::lt_advance(caption + QStringLiteral("  "), captionFont()) + NSString_LTABStr::lt_advance(value, valueFont()) + 9;
 }
 } // namespace
 
@@ -72,7 +73,7 @@ void AskBidView2_Q::paintEvent(QPaintEvent*)
         p.drawText(QPointF(r.x(), baseline - 1), lead);
         p.setFont(value);
         p.setPen(m_color);
-        p.drawText(QPointF(r.x() + QFontMetricsF(caption).horizontalAdvance(lead), baseline), val);
+        p.drawText(QPointF(r.x() + NSString_LTABStr::lt_advance(lead, caption), baseline), val);
     };
     draw(m_sellRect, m_sellCaption, m_sellValue);
     draw(m_changeRect, m_changeCaption, m_changeValue);

@@ -2,6 +2,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSString_LTABStr_Decimal.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
@@ -220,7 +221,7 @@ SwithAccountMenu* TopView_Q::accountMenu()
 
 QRectF TopView_Q::accountBtnRect() const
 {
-    const double w = QFontMetricsF(accountFont()).horizontalAdvance(m_accountTitle) + 29;
+    const double w = NSString_LTABStr::lt_advance(m_accountTitle, accountFont()) + 29;
     return QRectF(6 + 26, 6, w, 24);
 }
 
@@ -273,8 +274,8 @@ void TopView_Q::setPart(Part& part, const QString& caption, const QString& value
 {
     part.captionText = caption;
     part.text = caption + QStringLiteral("  ") + value;
-    const double w = QFontMetricsF(textFont()).horizontalAdvance(caption + QStringLiteral("  "))
-                     + QFontMetricsF(part.boldValue ? boldFont() : textFont()).horizontalAdvance(value);
+    const double w = NSString_LTABStr::lt_advance(caption + QStringLiteral("  "), textFont())
+                     + NSString_LTABStr::lt_advance(value, part.boldValue ? boldFont() : textFont());
     part.rect = QRectF(x, 0, std::ceil(w) + pad, height());
 }
 
@@ -342,7 +343,7 @@ void TopView_Q::configText_scBtn()
     m_summary.caption = t.Medium_Title();
     m_summary.value = t.Dark_Title();
     m_summary.captionText = QString();
-    const double w = std::ceil(QFontMetricsF(textFont()).horizontalAdvance(text)) + 8;
+    const double w = std::ceil(NSString_LTABStr::lt_advance(text, textFont())) + 8;
     m_summary.rect = QRectF(18, 0, w, height());
     m_docView->resize(int(18 + w), int(height()));
     m_docView->show();
@@ -430,8 +431,8 @@ void TopView_Q::paintPart(QPainter& p, const Part& part, int align) const
     const bool whole = part.captionText.isEmpty();
     const QString caption = whole ? QString() : part.captionText + QStringLiteral("  ");
     const QString value = part.text.mid(caption.size());
-    const double cw = QFontMetricsF(textFont()).horizontalAdvance(caption);
-    const double vw = QFontMetricsF(part.boldValue ? boldFont() : textFont()).horizontalAdvance(value);
+    const double cw = NSString_LTABStr::lt_advance(caption, textFont());
+    const double vw = NSString_LTABStr::lt_advance(value, part.boldValue ? boldFont() : textFont());
     double x = align == Qt::AlignLeft ? part.rect.left() : part.rect.center().x() - (cw + vw) / 2;
     if (!whole) {
         p.setFont(textFont());

@@ -1,5 +1,6 @@
 #include "records/AccountView.h"
 
+#include "foundation/NSString_LTABStr.h"
 #include "newbie/TaskMaskView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
@@ -397,7 +398,8 @@ QRectF AccountView::captionRect(int index) const
 
 AccountView::CaptionParts AccountView::captionParts(int index) const
 {
-    const QFontMetricsF fm(NSFont_LT::lt_autoFont(14));
+    const QFont font = NSFont_LT::lt_autoFont(14);
+    const QFontMetricsF fm(font);
     // A caption stops 6 short of its box, so a left one never runs into the right one.
     const double box = captionRect(index).width() - 6;
     CaptionParts parts;
@@ -411,9 +413,9 @@ AccountView::CaptionParts AccountView::captionParts(int index) const
     const QString head = index == 4 ? lsk("LSK_3_83") + QStringLiteral("  ") : QString();
     const QString link = index == 4 ? lsk("LSK_5_44") + u' ' : m_captions[7];
     const double linkRoom = box - kArrowW;
-    parts.link = fm.horizontalAdvance(link) <= linkRoom ? link : fm.elidedText(link, Qt::ElideRight, linkRoom);
-    const double headRoom = linkRoom - fm.horizontalAdvance(parts.link);
-    if (fm.horizontalAdvance(head) <= headRoom) {
+    parts.link = NSString_LTABStr::lt_advance(link, font) <= linkRoom ? link : fm.elidedText(link, Qt::ElideRight, linkRoom);
+    const double headRoom = linkRoom - NSString_LTABStr::lt_advance(parts.link, font);
+    if (NSString_LTABStr::lt_advance(head, font) <= headRoom) {
         parts.head = head;
     } else {
         // Cut the plain part and keep a blank before the link.
@@ -426,13 +428,13 @@ AccountView::CaptionParts AccountView::captionParts(int index) const
 
 QRectF AccountView::noteBtnRect() const
 {
-    const double titleW = QFontMetricsF(NSFont_LT::lt_autoMediumFontSize(18)).horizontalAdvance(m_title);
+    const double titleW = NSString_LTABStr::lt_advance(m_title, NSFont_LT::lt_autoMediumFontSize(18));
     return QRectF(12 + titleW + 6, 9, 12, 12);
 }
 
 QRectF AccountView::safeRect() const
 {
-    const double t = std::min(QFontMetricsF(NSFont_LT::lt_autoFont(14)).horizontalAdvance(m_safeText), 0.7 * width());
+    const double t = std::min(NSString_LTABStr::lt_advance(m_safeText, NSFont_LT::lt_autoFont(14)), 0.7 * width());
     return QRectF(15, 12, 21 + t + 9 + 3, 18);
 }
 
@@ -447,7 +449,7 @@ QRectF AccountView::balanceMaskRect() const
 QRectF AccountView::balanceTradeRect() const
 {
     const QRectF box = balanceMaskRect();
-    const double w = std::min(QFontMetricsF(NSFont_LT::lt_autoMediumFontSize(14)).horizontalAdvance(m_balanceBtn), box.width() - 24) + 18;
+    const double w = std::min(NSString_LTABStr::lt_advance(m_balanceBtn, NSFont_LT::lt_autoMediumFontSize(14)), box.width() - 24) + 18;
     return QRectF(box.right() - 12 - w, box.y() + 6 + 12 + m_balanceMsgH + 3 + 4, w, 18);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
 #include "model/HoldMO.h"
 #include "model/LTPublicData.h"
@@ -196,7 +197,7 @@ QString HoldCell::cutTextAt(double x) const
 
 double HoldCell::copyIconX() const
 {
-    const double textW = QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(shownText(Direction));
+    const double textW = NSString_LTABStr::lt_advance(shownText(Direction), NSFont_LT::lt_autoFont(16));
     return columnX(Direction) + textW + 14;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
@@ -89,8 +90,9 @@ void MainBottomBar::reloadView()
 
 QRect MainBottomBar::statusAreaRect() const
 {
-    const QFontMetricsF fm(barFont());
-    const double left = statusIconRect().left() - 8 - fm.horizontalAdvance(m_statusText) - 18 - fm.horizontalAdvance(m_timeText) - 3 - 12;
+    const QFont font = barFont();
+    const double left = statusIconRect().left() - 8 - NSString_LTABStr::lt_advance(m_statusText, font) - 18
+                        - NSString_LTABStr::lt_advance(m_timeText, font) - 3 - 12;
     return QRectF(left - 1, 0, width() - left + 1, height()).toAlignedRect();
 }
 

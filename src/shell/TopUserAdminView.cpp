@@ -437,24 +437,30 @@ void TopUserAdminView::changeThemeColor()
     update();
 }
 
-void TopUserAdminView::paintEvent(QPaintEvent*)
+void TopUserAdminView::paintEvent(QPaintEvent* event)
 {
     const auto& theme = DayNightThemeManager::sharedData();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const double dpr = devicePixelRatioF();
+    // A repaint of a child (the search field's cursor) asks for a small part: what lies outside it
+    // is not drawn.
+    const QRectF dirty = QRectF(event->rect()).adjusted(-1, -1, 1, 1);
     auto draw = [&](const QString& name, const QRectF& r) {
+        if (!dirty.intersects(r)) return;
         const QPixmap pm = Resources::pixmap(name, dpr);
         if (!pm.isNull()) p.drawPixmap(r, pm, QRectF(pm.rect()));
     };
-    QPainterPath clip;
-    clip.addEllipse(avatarRect());
-    p.save();
-    p.setClipPath(clip);
-    if (m_headImage.isNull()) draw(QStringLiteral("head1"), avatarRect());
-    else p.drawImage(avatarRect(), m_headImage);
-    p.restore();
+    if (dirty.intersects(avatarRect())) {
+        QPainterPath clip;
+        clip.addEllipse(avatarRect());
+        p.save();
+        p.setClipPath(clip);
+        if (m_headImage.isNull()) draw(QStringLiteral("head1"), avatarRect());
+        else p.drawImage(avatarRect(), m_headImage);
+        p.restore();
+    }
     draw(themeImageName(), themeRect());
     draw(themed("top_service1"), customerRect());
     if (m_welfareButtons) {

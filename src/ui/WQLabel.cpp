@@ -57,7 +57,7 @@ bool WQLabel::isSingleLine(const QString& text) const
     // Texts of one line that leave room are the common case (prices, codes): no line layout needed.
     for (QChar c : text)
         if (c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029)) return false;
-    return m_metrics->horizontalAdvance(text) <= width() - 1;
+    return NSString_LTABStr::lt_advance(text, font()) <= width() - 1;
 }
 
 double WQLabel::textHeight(const QString& text) const

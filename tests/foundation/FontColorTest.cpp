@@ -1,10 +1,14 @@
 #include "foundation/NSColor_LT.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QList>
+#include <QStringList>
 
 namespace {
 
@@ -58,6 +62,36 @@ TEST(Fonts, LineHeightOfTheChineseGlyphGrowsWithTheFont)
     const double large = NSFont_LT::lineHeight(NSFont_LT::lt_fontSize(30));
     EXPECT_GT(small, 0);
     EXPECT_GT(large, small * 2);
+}
+
+// Fonts are made once per size and weight: a caller that changes its copy changes no other.
+TEST(Fonts, AChangedCopyLeavesTheNextFontAsMade)
+{
+    QFont changed = NSFont_LT::lt_autoFont(16);
+    changed.setItalic(true);
+    changed.setPixelSize(40);
+    const QFont again = NSFont_LT::lt_autoFont(16);
+    EXPECT_FALSE(again.italic());
+    EXPECT_EQ(again.pixelSize(), 12);
+    EXPECT_NE(NSFont_LT::lt_autoFont(16), NSFont_LT::lt_autoBoldFontSize(16));
+    EXPECT_EQ(NSFont_LT::lt_fontSize(0).pixelSize(), 1);
+}
+
+// A measured width is the font metrics' own, for every font and text, measured once or again,
+// and still after more texts than are kept.
+TEST(Fonts, KeptWidthsAreTheMetricsWidths)
+{
+    const QList<QFont> fonts{NSFont_LT::lt_autoFont(16), NSFont_LT::lt_autoBoldFontSize(16), NSFont_LT::lt_fontSize(30),
+                             NSFont_LT::baseFont(14, QFont::Medium)};
+    const QStringList texts{QString(), QStringLiteral("1.08523"), QStringLiteral("Balance  $1,000.00"),
+                            QStringLiteral("W W"), QStringLiteral("价格 +12.3%"), QStringLiteral("\u05e9\u05dc\u05d5\u05dd")};
+    for (int round = 0; round < 2; ++round)
+        for (const QFont& f : fonts)
+            for (const QString& t : texts)
+                EXPECT_EQ(NSString_LTABStr::lt_advance(t, f), QFontMetricsF(f).horizontalAdvance(t)) << t.toStdString() << " round " << round;
+    for (int i = 0; i < 5000; ++i) NSString_LTABStr::lt_advance(QString::number(i), fonts[i % fonts.size()]);
+    for (const QFont& f : fonts)
+        for (const QString& t : texts) EXPECT_EQ(NSString_LTABStr::lt_advance(t, f), QFontMetricsF(f).horizontalAdvance(t));
 }
 
 struct HexCase {

@@ -3,6 +3,7 @@
 #include "chart/view/AskBidView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
 #include "model/QuotationMO.h"
 #include "shell/WindowCenter.h"
@@ -35,7 +36,7 @@ void AskBidView2::setMo(const std::shared_ptr<QuotationMO>& mo)
 
 double AskBidView2::titleWidth(const QString& caption, const QString& price) const
 {
-    const double w = QFontMetricsF(m_font).horizontalAdvance(caption + kGap) + QFontMetricsF(m_fontBig).horizontalAdvance(price);
+    const double w = NSString_LTABStr::lt_advance(caption + kGap, m_font) + NSString_LTABStr::lt_advance(price, m_fontBig);
     return std::ceil(w);
 }
 

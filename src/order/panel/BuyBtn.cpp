@@ -2,6 +2,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -88,14 +89,15 @@ void BuyBtn::paintEvent(QPaintEvent*)
     // The price with its last digit in the smaller font.
     const QFont big = NSFont_LT::lt_autoBoldFontSize(22), small = NSFont_LT::lt_autoBoldFontSize(14);
     const QString head = m_contentText.left(m_contentText.size() - 1), tail = m_contentText.right(1);
-    const QFontMetricsF fb(big), fs(small);
-    const double total = fb.horizontalAdvance(head) + fs.horizontalAdvance(tail);
+    const QFontMetricsF fb(big);
+    const double headW = NSString_LTABStr::lt_advance(head, big);
+    const double total = headW + NSString_LTABStr::lt_advance(tail, small);
     const QRectF area(0, 19, w, 21);
     const double baseline = area.top() + (area.height() + fb.ascent() - fb.descent()) / 2;
     double x = (w - total) / 2;
     p.setFont(big);
     p.drawText(QPointF(x, baseline), head);
-    x += fb.horizontalAdvance(head);
+    x += headW;
     p.setFont(small);
     p.drawText(QPointF(x, baseline), tail);
 }

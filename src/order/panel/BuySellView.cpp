@@ -3,6 +3,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSImage_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
@@ -289,8 +290,7 @@ void BuySellView::paintEvent(QPaintEvent*)
     p.setFont(NSFont_LT::baseFontAuto(16, QFont::Medium));
     const QImage sellImg = NSImage_LT::lt_changeColor(Resources::image(QStringLiteral("OV_Sell"), devicePixelRatioF()), white);
     const QImage buyImg = NSImage_LT::lt_changeColor(Resources::image(QStringLiteral("OV_Buy"), devicePixelRatioF()), white);
-    const QFontMetricsF fm(p.font());
-    const double sw = fm.horizontalAdvance(m_sellText), bw = fm.horizontalAdvance(m_buyText);
+    const double sw = NSString_LTABStr::lt_advance(m_sellText, p.font()), bw = NSString_LTABStr::lt_advance(m_buyText, p.font());
     double sx = (W / 2 - (sw + 14)) / 2;
     if (!sellImg.isNull()) p.drawImage(QRectF(sx, (kRowH - 10) / 2, 10, 10), sellImg);
     p.drawText(QRectF(sx + 14, 0, sw + 2, kRowH), Qt::AlignLeft | Qt::AlignVCenter, m_sellText);
