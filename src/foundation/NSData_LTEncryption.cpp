@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -45,6 +46,20 @@ const EVP_CIPHER* ecbCipherForKeyLength(qsizetype length)
     }
 }
 
+// The keystream XORed into the bytes, eight at a time.
+void xorInto(unsigned char* bytes, const unsigned char* stream, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 a, b;
+        std::memcpy(&a, bytes + i, 8);
+        std::memcpy(&b, stream + i, 8);
+        a ^= b;
+        std::memcpy(bytes + i, &a, 8);
+    }
+    for (; i < n; ++i) bytes[i] ^= stream[i];
+}
+
 // CFB deciphering in place. Each plain block is its cipher block XOR the encryption of the cipher
 // block before it (of the IV for the first), so the block encryptions do not wait for each other:
 // they run in ECB mode over the cipher text itself, a few kilobytes at a time, back to front so that
@@ -74,7 +89,7 @@ bool cfbDecrypt(QByteArray& data, qsizetype keyLength, const unsigned char* key,
         if (count > 0 && EVP_EncryptUpdate(ctx.get(), atStart ? stream + 16 : stream, &produced, previous, count) != 1)
             return false;
         const qsizetype begin = first * 16, end = std::min(n, last * 16);
-        for (qsizetype i = begin; i < end; ++i) bytes[i] ^= stream[i - begin];
+        xorInto(bytes + begin, stream, end - begin);
         last = first;
     }
     return true;

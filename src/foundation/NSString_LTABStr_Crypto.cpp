@@ -1,5 +1,6 @@
 #include "foundation/NSString_LTABStr.h"
 
+#include "foundation/Base64Codec.h"
 #include "foundation/NSData_LTEncryption.h"
 #include "platform/DeploySettings.h"
 
@@ -57,36 +58,24 @@ std::optional<QByteArray> lt_base64DecodeStrict(const QString& text)
     const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
     const int padding = in[n - 1] == u'=' ? (in[n - 2] == u'=' ? 2 : 1) : 0;
     QByteArray out(n / 4 * 3 - padding, Qt::Uninitialized);
-    char* o = out.data();
-    // Every group but the last holds four alphabet characters: decoded without a branch per character.
-    qsizetype i = 0;
-    for (; i + 4 < n; i += 4, o += 3) {
-        const char16_t a = in[i], b = in[i + 1], c = in[i + 2], d = in[i + 3];
-        if ((a | b | c | d) >= 128) return std::nullopt;
-        const int va = kBase64Values[a], vb = kBase64Values[b], vc = kBase64Values[c], vd = kBase64Values[d];
-        if ((va | vb | vc | vd) < 0) return std::nullopt;
-        const quint32 group = quint32(va) << 18 | quint32(vb) << 12 | quint32(vc) << 6 | quint32(vd);
-        o[0] = char(group >> 16);
-        o[1] = char(group >> 8);
-        o[2] = char(group);
-    }
-    for (; i < n; i += 4) {
-        const bool last = i + 4 == n;
-        quint32 group = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char16_t c = in[i + k];
-            int v = c < 128 ? kBase64Values[c] : -1;
-            if (v < 0) {
-                // "=" only fills the end of the last group.
-                if (!(last && c == u'=' && k >= 4 - padding)) return std::nullopt;
-                v = 0;
-            }
-            group = (group << 6) | quint32(v);
+    // Every group but the last holds four alphabet characters.
+    const qsizetype i = n - 4;
+    if (!Base64Codec::decodeGroups(in, i, out.data())) return std::nullopt;
+    char* o = out.data() + i / 4 * 3;
+    quint32 group = 0;
+    for (int k = 0; k < 4; ++k) {
+        const char16_t c = in[i + k];
+        int v = c < 128 ? kBase64Values[c] : -1;
+        if (v < 0) {
+            // "=" only fills the end of the last group.
+            if (!(c == u'=' && k >= 4 - padding)) return std::nullopt;
+            v = 0;
         }
-        *o++ = char(group >> 16);
-        if (!last || padding < 2) *o++ = char(group >> 8);
-        if (!last || padding < 1) *o++ = char(group);
+        group = (group << 6) | quint32(v);
     }
+    *o++ = char(group >> 16);
+    if (padding < 2) *o++ = char(group >> 8);
+    if (padding < 1) *o++ = char(group);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "net/LTRequest.h"
 
+#include "foundation/Base64Codec.h"
 #include "foundation/NSData_LTEncryption.h"
 #include "foundation/NSDate_LT.h"
 #include "foundation/NSString_LTABStr.h"
@@ -26,7 +27,6 @@
 
 #include <openssl/evp.h>
 
-#include <array>
 #include <cstring>
 #include <memory>
 
@@ -55,41 +55,10 @@ void call(const LTResponseBlock& finish, const LTResponse& response)
     if (finish) finish(response);
 }
 
-// Base64 of the bytes (standard alphabet, padded) written at `out`, which has room for it; two
-// characters per table look-up.
-char* writeBase64(const uchar* in, qsizetype n, char* out)
-{
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    static const auto kPairs = [] {
-        std::array<char, 4096 * 2> pairs{};
-        for (int i = 0; i < 4096; ++i) {
-            pairs[size_t(i) * 2] = kAlphabet[i >> 6];
-            pairs[size_t(i) * 2 + 1] = kAlphabet[i & 63];
-        }
-        return pairs;
-    }();
-    qsizetype i = 0;
-    for (; i + 3 <= n; i += 3, out += 4) {
-        const quint32 group = quint32(in[i]) << 16 | quint32(in[i + 1]) << 8 | in[i + 2];
-        std::memcpy(out, &kPairs[(group >> 12) * 2], 2);
-        std::memcpy(out + 2, &kPairs[(group & 0xFFF) * 2], 2);
-    }
-    if (const qsizetype rest = n - i) {
-        const quint32 group = quint32(in[i]) << 16 | (rest > 1 ? quint32(in[i + 1]) << 8 : 0);
-        *out++ = kAlphabet[group >> 18];
-        *out++ = kAlphabet[(group >> 12) & 63];
-        *out++ = rest > 1 ? kAlphabet[(group >> 6) & 63] : '=';
-        *out++ = '=';
-    }
-    return out;
-}
-
-qsizetype base64Length(qsizetype n) { return (n + 2) / 3 * 4; }
-
 QByteArray toBase64(const QByteArray& bytes)
 {
-    QByteArray text(base64Length(bytes.size()), Qt::Uninitialized);
-    writeBase64(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), text.data());
+    QByteArray text(Base64Codec::encodedLength(bytes.size()), Qt::Uninitialized);
+    Base64Codec::encode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), text.data());
     return text;
 }
 
@@ -154,7 +123,7 @@ QByteArray envelopeJsonFor(const QVariantMap& parameters)
 {
     const auto cipher = cipherFor(parameters);
     const QByteArray t = NSDate_LT::curMSString().toLatin1();
-    const qsizetype dataLength = cipher ? base64Length(cipher->size()) : 0;
+    const qsizetype dataLength = cipher ? Base64Codec::encodedLength(cipher->size()) : 0;
     static constexpr QByteArrayView kHead(R"({"t":")"), kData(R"(","data":")"), kSign(R"(","sign":")"), kTail("\"}");
     QByteArray json(kHead.size() + t.size() + kData.size() + dataLength + kSign.size() + 32 + kTail.size(),
                     Qt::Uninitialized);
@@ -167,7 +136,7 @@ QByteArray envelopeJsonFor(const QVariantMap& parameters)
     put(t);
     put(kData);
     char* const data = o;
-    if (cipher) o = writeBase64(reinterpret_cast<const uchar*>(cipher->constData()), cipher->size(), o);
+    if (cipher) o = Base64Codec::encode(reinterpret_cast<const uchar*>(cipher->constData()), cipher->size(), o);
     put(kSign);
     put(signatureOf(QByteArrayView(data, dataLength), t));
     put(kTail);
