@@ -542,6 +542,10 @@ private:
     QWidget* m_priceViewVice2 = nullptr;
     WQLabel* m_viceLabs[2][3] = {};
     QTimer* m_redrawTimer = nullptr;
+    // Watches the window's next paint pass: a tick's redraw due then joins it, with the price tags
+    // the tick moved, rather than painting the chart again a frame later.
+    QObject* m_passHook = nullptr;
+    QPointer<QWidget> m_hookedWindow;
     QImage m_image;
     QImage m_background;  // the watermark's whole-pixel area of the background; null without one
     QPoint m_backgroundAt;

@@ -47,7 +47,7 @@ QColor LTLineTip::tagColor() const { return tipTyp < m_colors.size() ? m_colors[
 void LTLineTip::setTipTyp(uint type)
 {
     tipTyp = type;
-    update();
+    refresh();
 }
 
 void LTLineTip::setHoldMO(const std::shared_ptr<HoldMO>& hold)
@@ -65,7 +65,7 @@ void LTLineTip::setHoldMO(const std::shared_ptr<HoldMO>& hold)
         m_title.clear();
         m_icon = true;
     }
-    update();
+    refresh();
 }
 
 void LTLineTip::setRemindMO(const std::shared_ptr<RemindMO>& remind)
@@ -84,7 +84,7 @@ void LTLineTip::setRemindMO(const std::shared_ptr<RemindMO>& remind)
         m_tag.setWidth(0);
         configLineUI();
     }
-    update();
+    refresh();
 }
 
 void LTLineTip::setCmo(const std::shared_ptr<CopyMo>& order)
@@ -98,7 +98,7 @@ void LTLineTip::setCmo(const std::shared_ptr<CopyMo>& order)
     m_tag = QRectF(6, 0, std::ceil(kIconW + fm.horizontalAdvance(m_title)) + 8, 18);
     m_close = QRectF();
     m_line = QRectF(m_tag.right(), (height() - 1) / 2, width() - m_tag.right(), 1);
-    update();
+    refresh();
 }
 
 void LTLineTip::setTipText(const QString& text)
@@ -113,7 +113,7 @@ void LTLineTip::setTipText(const QString& text)
         m_tag.setHeight(18);
         configLineUI();
     }
-    update();
+    refresh();
 }
 
 void LTLineTip::configFrame(const QRectF& frame)
@@ -121,7 +121,7 @@ void LTLineTip::configFrame(const QRectF& frame)
     NSView_SaveImg::setFrame(this, frame);
     if (tipTyp == 4) configUI();
     else configLineUI();
-    update();
+    refresh();
 }
 
 void LTLineTip::configUI()
@@ -147,7 +147,7 @@ void LTLineTip::configUI()
         m_line = QRectF(m_close.right(), (h - 2) / 2, w - m_close.right(), 2);
     }
     applyRecord();
-    update();
+    refresh();
 }
 
 void LTLineTip::applyRecord()
@@ -241,8 +241,14 @@ void LTLineTip::mouseMoveEvent(QMouseEvent* event)
 
 void LTLineTip::leaveEvent(QEvent*) { QToolTip::hideText(); }
 
+void LTLineTip::refresh()
+{
+    if (!m_painted || *m_painted != look()) update();
+}
+
 void LTLineTip::paintEvent(QPaintEvent*)
 {
+    m_painted = look();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor color = tagColor();

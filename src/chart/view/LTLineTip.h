@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CopyMo;
 class HoldMO;
@@ -62,7 +63,19 @@ private:
     void configLabW(double w);
     void applyRecord();
     bool takesClicksAt(const QPointF& at) const;
+    // What a paint draws. A strip is set again at every live pass (a quote of any product): it
+    // repaints, and the chart under it with it, only when what it shows has changed.
+    struct Look {
+        uint typ = 0;
+        QRectF tag, close, line;
+        QString title;
+        bool icon = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const { return {tipTyp, m_tag, m_close, m_line, m_title, m_icon}; }
+    void refresh();
 
+    std::optional<Look> m_painted;  // what the last paint drew
     std::array<QColor, 7> m_colors;
     QColor m_sellLine, m_buyLine;
     QRectF m_tag, m_close, m_line;

@@ -12,6 +12,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "settings/SettingWindow.h"
+#include "support/PaintWatch.h"
 #include "shell/WindowCenter.h"
 
 #include <QApplication>
@@ -238,4 +239,42 @@ TEST_F(ChartLines, ScreenshotWithAPositionLineAndTheCrosshair)
     shot.save(QStringLiteral("/tmp/chart2_lines.png"));
     EXPECT_TRUE(cv->lineTip(QStringLiteral("Hold_1"))->isVisible());
     EXPECT_TRUE(cv->lineTip(QStringLiteral("Remind_5"))->isVisible());
+}
+
+// A live pass over the positions sets every tag again, at a quote of any product: a tag whose
+// text and place are the same repaints nothing, nor the chart under it; a new profit repaints the
+// tag, and the window then shows what a whole repaint shows.
+TEST_F(ChartLines, ATagSetAgainTheSameRepaintsNothingAndANewProfitRepaintsItAsAWholeRepaintWould)
+{
+    auto h = hold("1", mid(*cv));
+    h->realTimeProfitLoss = h->plFeeAmount = QStringLiteral("12.50");
+    LTPublicData::sharedData().holds = {h};
+    cv->czx_showHoldLines();
+    cv->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(cv.get()));
+    LTLineTip* tag = cv->lineTip(QStringLiteral("Hold_1"));
+    ASSERT_NE(tag, nullptr);
+    tag->clickBg();  // the tag shows the profit
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_TRUE(tag->title().contains(QStringLiteral("+$12.50")));
+
+    TestSupport::PaintRegions tagPaints, chartPaints;
+    tag->installEventFilter(&tagPaints);
+    tag->parentWidget()->installEventFilter(&chartPaints);
+    for (int pass = 0; pass < 3; ++pass) cv->czx_showHoldLines();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(tagPaints.paints, 0) << "nothing it shows changed";
+    EXPECT_EQ(chartPaints.paints, 0);
+
+    h->realTimeProfitLoss = h->plFeeAmount = QStringLiteral("-3.20");
+    cv->czx_showHoldLines();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_TRUE(tag->title().contains(QStringLiteral("-$3.20")));
+    EXPECT_GT(tagPaints.paints, 0);
+    const QImage shown = TestSupport::flushedPixels(*cv);
+    const QImage whole = cv->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.save(QStringLiteral("/tmp/chart_line_profit.png"));
+    EXPECT_EQ(shown, whole);
+    tag->removeEventFilter(&tagPaints);
+    tag->parentWidget()->removeEventFilter(&chartPaints);
 }

@@ -329,11 +329,21 @@ TEST(ChartStripTicks, DocumentViewShowsTheStripsOnScreen)
         QWidget* doc = cv->scView()->viewport();
         PaintRegions regions;
         doc->installEventFilter(&regions);
+        struct Passes : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                count += e->type() == QEvent::UpdateRequest;
+                return false;
+            }
+        } passes;
+        window.installEventFilter(&passes);
 
         // Ticks through the quote path and the redraw timer, as the feed delivers them.
         int strips = 0;
         for (int i = 0; i < 6; ++i) {
             regions.painted = QRegion();
+            passes.count = 0;
             const int before = cv->stripRenderCount();
             cv->socketReceiveData(quoteFor(*cv, Move::Inside, i));
             ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
@@ -343,7 +353,10 @@ TEST(ChartStripTicks, DocumentViewShowsTheStripsOnScreen)
             ASSERT_TRUE(TestSupport::waitUntil([&] { return (QRegion(cv->lastStripRect()) - regions.painted).isEmpty(); }));
             TestSupport::spin(20);
             EXPECT_FALSE((QRegion(doc->rect()) - regions.painted).isEmpty()) << "tick " << i;
+            // The price tags the tick moved and the bar's strip are painted in one pass.
+            EXPECT_EQ(passes.count, 1) << "tick " << i;
         }
+        window.removeEventFilter(&passes);
         ASSERT_GE(strips, 3);
         TestSupport::spin(30);
         const QImage shown = flushedPixels(window);
