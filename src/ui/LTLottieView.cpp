@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Resources.h"
 #include "ui/AnimationGate.h"
+#include "ui/PaintPassHook.h"
 
 #include <QHash>
 #include <QPainter>
@@ -119,29 +120,47 @@ double LTLottieView::frameMs() const
     return 1000.0 * std::max({own, AnimationGate::kFrameSeconds, maxFrameRate > 0 ? 1.0 / maxFrameRate : 0.0});
 }
 
-void LTLottieView::scheduleTick()
+void LTLottieView::scheduleTick(qint64 from)
 {
     Scheduler::shared().cancel(m_pendingTick);
     // The next point of the grid, in whole milliseconds, as every player of this rate computes it.
     const double frame = frameMs();
     const qint64 now = Clock::monotonicMs();
-    double k = std::floor(double(now) / frame) + 1;
-    while (std::llround(k * frame) <= now) ++k;
+    const qint64 after = std::max(now, from);
+    double k = std::floor(double(after) / frame) + 1;
+    while (std::llround(k * frame) <= after) ++k;
     const qint64 due = std::llround(k * frame);
+    m_nextDue = due;
     m_pendingTick = Scheduler::shared().after(this, double(due - now) / 1000.0, [this] {
         m_pendingTick = 0;
         tick();
         if (m_playing) scheduleTick();
     });
+    if (!m_passHook) m_passHook = new PaintPassHook(this, [this] { frameInPass(); });
+    m_passHook->watchWindow();
 }
 
-void LTLottieView::tick()
+void LTLottieView::frameInPass()
+{
+    // Something else repaints the window now (a quote): the frame due within half a frame is shown
+    // in this pass, not in one of its own a moment later. Every player of the grid does the same.
+    if (!m_playing || !m_pendingTick || double(m_nextDue - Clock::monotonicMs()) > frameMs() / 2) return;
+    const qint64 due = m_nextDue;
+    Scheduler::shared().cancel(m_pendingTick);
+    m_pendingTick = 0;
+    tickAt(due);
+    if (m_playing) scheduleTick(due);
+}
+
+void LTLottieView::tick() { tickAt(Clock::monotonicMs()); }
+
+void LTLottieView::tickAt(qint64 ms)
 {
     if (!m_frames) return stop();
     // The frame follows the clock: at a rate above 30 frames a second frames are skipped, and one
     // played unseen shows the right frame when it is seen again. Grid points fall on whole
     // milliseconds, up to half a millisecond early.
-    const qint64 played = qint64((double(Clock::monotonicMs()) - m_playStart + 0.5) * m_frames->frameRate / 1000.0);
+    const qint64 played = qint64((double(ms) - m_playStart + 0.5) * m_frames->frameRate / 1000.0);
     const int count = m_frames->count;
     int next = m_frame;
     if (played < count) {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class PaintPassHook;
+
 // The vector-animation player: plays a named animation of the bundle (resources/animations/<name>.json)
 // in its bounds, scaled to fill them with the aspect kept. Frames are rendered once per animation
 // and pixel size and shared by every player of that animation. It paints at most 30 frames a second
@@ -46,7 +48,12 @@ protected:
 
 private:
     void tick();
-    void scheduleTick();
+    // Shows the frame of the clock at `ms`.
+    void tickAt(qint64 ms);
+    // The next tick at the first grid point after `from` (or after now, when later).
+    void scheduleTick(qint64 from = 0);
+    // A paint pass of the window within half a frame of the next grid point takes that frame now.
+    void frameInPass();
     double frameMs() const;
 
     QString m_name;
@@ -55,5 +62,7 @@ private:
     double m_playStart = 0;  // on the frame grid of the monotonic clock
     bool m_playing = false;
     Scheduler::Id m_pendingTick = 0;
+    qint64 m_nextDue = 0;  // the grid point of the pending tick
+    PaintPassHook* m_passHook = nullptr;
     std::function<void(bool)> m_completion;
 };

@@ -7,6 +7,7 @@
 #include "ui/NSView_SaveImg_Animation.h"
 #include "foundation/QtPrinters.h"
 #include "platform/Clock.h"
+#include "support/PaintWatch.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -339,6 +340,52 @@ TEST_F(Animations, PlayersStartedApartRepaintTheirWindowInOnePassPerFrame)
         view.removeEventFilter(&passes);
         qDeleteAll(players);
     }
+}
+
+// A window that repaints for its own reasons (a row taking quotes twenty times a second): a dot's
+// frame due within half a frame of such a pass is shown in it, so the dot adds few passes of its
+// own; it still changes twelve times a second, and the window shows its current frame.
+TEST_F(Animations, ADotsFramesJoinTheWindowsOtherPaintPasses)
+{
+    setLt_bgColor(&view, Qt::white);
+    auto* player = new LTLottieView(&view);
+    player->maxFrameRate = 12;
+    player->setGeometry(10, 8, 24, 24);
+    player->show();
+    ASSERT_TRUE(player->setAnimationNamed(QStringLiteral("breathing")));
+    auto* row = new QWidget(&view);
+    row->setGeometry(100, 8, 60, 24);
+    row->show();
+    player->play();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    struct Passes : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            count += e->type() == QEvent::UpdateRequest;
+            return false;
+        }
+    } passes;
+    view.installEventFilter(&passes);
+    int changes = 0, previous = player->currentFrame();
+    for (int ms = 1; ms <= 1000; ++ms) {
+        Clock::advance(1);
+        if (ms % 50 == 0) row->update();
+        QCoreApplication::processEvents();
+        if (player->currentFrame() == previous) continue;
+        ++changes;
+        previous = player->currentFrame();
+        const QImage shown = TestSupport::flushedPixels(view).copy(player->geometry());
+        QImage look(player->size(), QImage::Format_RGB32);
+        look.fill(Qt::white);
+        QPainter(&look).drawImage(QRectF(QPointF(0, 0), QSizeF(player->size())), player->renderedFrame(previous));
+        ASSERT_EQ(shown, look) << "at " << ms << " ms";
+    }
+    view.removeEventFilter(&passes);
+    EXPECT_NEAR(changes, 12, 1);
+    EXPECT_LE(passes.count, 20 + 3) << "the row's twenty passes, and a few of the dot's own";
+    delete row;
+    delete player;
 }
 
 TEST(AnimationGate, OnlyAShownWidgetOfAnExposedWindowThatIsNotMinimisedCanPaint)

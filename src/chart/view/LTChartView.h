@@ -44,6 +44,7 @@ class LTBaseLineLayer;
 class LTBaseScView;
 class LTChartTool;
 class LTKLineDocumentView;
+class PaintPassHook;
 class LTStockDrawMO;
 class LTStockPriceView;
 class QLabel;
@@ -544,8 +545,7 @@ private:
     QTimer* m_redrawTimer = nullptr;
     // Watches the window's next paint pass: a tick's redraw due then joins it, with the price tags
     // the tick moved, rather than painting the chart again a frame later.
-    QObject* m_passHook = nullptr;
-    QPointer<QWidget> m_hookedWindow;
+    PaintPassHook* m_passHook = nullptr;
     QImage m_image;
     QImage m_background;  // the watermark's whole-pixel area of the background; null without one
     QPoint m_backgroundAt;

@@ -22,6 +22,7 @@
 #include "net/RequestCenter.h"
 #include "shell/WindowCenter.h"
 #include "ui/NSView_SaveImg_Overlays.h"
+#include "ui/PaintPassHook.h"
 #include "ui/LTBaseView.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -276,39 +276,19 @@ void LTChartView::replayBufferedTicks()
 
 bool LTChartView::redrawPending() const { return m_redrawTimer && m_redrawTimer->isActive(); }
 
-namespace {
-// Runs `before` when its window is about to paint (an update request), then lets the pass go on.
-class PassHook final : public QObject {
-public:
-    PassHook(QObject* parent, std::function<void()> before) : QObject(parent), m_before(std::move(before)) {}
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::UpdateRequest) m_before();
-        return false;
-    }
-
-private:
-    std::function<void()> m_before;
-};
-} // namespace
-
 void LTChartView::scheduleRedraw()
 {
     if (!m_redrawTimer->isActive()) m_redrawTimer->start();
     // The tick also moved the price tags, so the window paints soon: the redraw joins that pass.
     // Without one, the timer redraws within a frame as before.
     if (!m_passHook) {
-        m_passHook = new PassHook(this, [this] {
+        m_passHook = new PaintPassHook(this, [this] {
             if (!m_redrawTimer->isActive()) return;
             m_redrawTimer->stop();
             redrawTicks();
         });
     }
-    QWidget* top = window();
-    if (top == m_hookedWindow) return;
-    if (m_hookedWindow) m_hookedWindow->removeEventFilter(m_passHook);
-    m_hookedWindow = top;
-    top->installEventFilter(m_passHook);
+    m_passHook->watchWindow();
 }
 
 // ---------------------------------------------------------------- history pages
