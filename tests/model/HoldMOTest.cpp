@@ -2,6 +2,7 @@
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/HoldMO.h"
+#include "model/LTDecimalText.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/ProductCodeMO.h"
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 
 #include <ostream>
+#include <random>
 
 namespace {
 
@@ -460,4 +462,106 @@ TEST(HoldMO, GroupsByCodeInOrderOfFirstAppearance)
     EXPECT_EQ(groups[0][1], list[2]);
     EXPECT_EQ(groups[1][0]->code, "A");
     EXPECT_EQ(groups[2].size(), 1);
+}
+
+namespace {
+
+// What a quote's pass writes, worked out afresh from the position's public reckonings.
+struct FreshPass {
+    QString currentPrice, changePoint, gross, net, stopProfitPrice, stopLossPrice;
+};
+FreshPass freshPass(const HoldMO& mo)
+{
+    FreshPass f;
+    f.currentPrice = mo.isSell() ? mo.buy : mo.sell;
+    const QString pips = mo.stopPipWithPrice_isBuy(mo.createPrice, f.currentPrice, !mo.isSell());
+    const Decimal pipValue = pips.isEmpty() ? Decimal() : Decimal::fromString(pips);
+    f.changePoint = pips.isEmpty() ? QStringLiteral("0.0") : pipValue.compare(Decimal()).value_or(0) > 0 ? u'+' + pips : pips;
+    const Decimal money = pipValue * mo.oneTakeStep();
+    f.gross = LTDecimalText::twoPlaces(money, Decimal::RoundingMode::Plain);
+    const Decimal gross = money.isNaN() ? Decimal() : money.rounded(2, Decimal::RoundingMode::Plain);
+    f.net = LTDecimalText::text(gross - LTDecimalText::value(mo.fee) + LTDecimalText::value(mo.deferred));
+    f.stopProfitPrice = mo.stopProfitPoint.isEmpty() ? mo.stopProfitPrice
+                                                     : mo.stopPriceWithStopType(mo.slType, mo.createPrice, mo.stopProfitPoint, false);
+    f.stopLossPrice = mo.stopLossPoint.isEmpty() ? mo.stopLossPrice
+                                                 : mo.stopPriceWithStopType(mo.slType, mo.createPrice, mo.stopLossPoint, true);
+    return f;
+}
+
+} // namespace
+
+// A position keeps what its passes read from its fixed inputs and the product's conversion: whatever
+// changes between quotes (its side, open price, lots, yk, fee, overnight charge, stops, stop type and
+// pip size, each to a new text, to the same text at another address or back again; its product; the
+// conversion quote, the product record and the trade mode), every pass writes what a fresh reckoning
+// of the same fields gives, and the account reads the numbers of the texts as they then stand.
+TEST(HoldMO, EveryPassAnswersLikeAFreshReckoning)
+{
+    auto& hub = LTPublicData::sharedData();
+    symbol("EURUSD", "");
+    symbol("USDJPY", "USDJPY");
+    auto rate = std::make_shared<QuotationMO>();
+    rate->code = "USDJPY";
+    rate->sell = "150.000";
+    rate->buy = "150.020";
+    hub.quoCache.insert("USDJPY", rate);
+    hub.isNewTradeMode = true;
+
+    std::mt19937 gen(11);
+    auto pick = [&](std::initializer_list<const char*> texts) {
+        const int i = std::uniform_int_distribution<int>(0, int(texts.size()) - 1)(gen);
+        return QString::fromLatin1(texts.begin()[i]);  // a new text each time, even of the same characters
+    };
+    auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(gen) < percent; };
+    const auto mo = hold(kBuy);
+    mo->stopProfitPoint = "40";
+    mo->slType = 1;
+    const QString kept = mo->createPrice;  // shares its characters with the position's own text
+    for (int step = 0; step < 3000; ++step) {
+        if (chance(5)) mo->type = pick({"0", "1"});
+        if (chance(5)) mo->createPrice = pick({"1.10000", "1.10050", "150.100", "1.1"});
+        if (chance(3)) mo->createPrice = kept;
+        if (chance(5)) mo->orderNumber = pick({"1", "0.15", "2.00", ""});
+        if (chance(5)) mo->yk = pick({"1", "10", "0.5"});
+        if (chance(5)) mo->fee = pick({"1.5", "0", ""});
+        if (chance(5)) mo->deferred = pick({"-0.25", "", "3"});
+        if (chance(5)) mo->stopProfitPoint = pick({"40", "", "12.5"});
+        if (chance(5)) mo->stopLossPoint = pick({"20", "", "-3"});
+        if (chance(5)) mo->slType = std::uniform_int_distribution<int>(0, 3)(gen);
+        if (chance(3)) mo->calculatePoint = chance(50) ? 10 : 1;
+        if (chance(3)) mo->pointStep = chance(30) ? 0.00025 : chance(50) ? 0.00001 : 0.001;
+        if (chance(2)) mo->code = pick({"EURUSD", "USDJPY"});
+        if (chance(3)) rate->sell = pick({"150.000", "149.5", "151.25"});
+        if (chance(3)) rate->buy = pick({"150.020", "149.52"});
+        if (chance(2)) hub.isNewTradeMode = !hub.isNewTradeMode;
+        if (chance(1)) hub.codeSysbolCache.value(QStringLiteral("USDJPY"))->plSymbol = pick({"USDJPY", ""});
+        if (chance(1)) hub.codeSysbolCache.value(QStringLiteral("USDJPY"))->reverse = chance(50);
+        const bool eur = mo->code == u"EURUSD";
+        const int tick = std::uniform_int_distribution<int>(-300, 300)(gen);
+        QuotationMO q = quote(mo->code.toLatin1().constData(), "", "");
+        q.sell = eur ? QString::number(1.1 + tick / 100000.0, 'f', chance(20) ? 4 : 5)
+                     : QString::number(150.0 + tick / 1000.0, 'f', 3);
+        q.buy = QString::number(q.sell.toDouble() + (eur ? 0.0002 : 0.02), 'f', eur ? 5 : 3);
+        if (chance(2)) q.sell.clear();
+        const FreshPass unchanged{mo->currentPrice, mo->changePoint, mo->realTimeProfitLoss, mo->plFeeAmount,
+                                  mo->stopProfitPrice, mo->stopLossPrice};
+        mo->reloadHoldMoWithMo(q);
+        // A closing price the same as the last one leaves the reckoned texts as they were.
+        const bool same = (mo->isSell() ? q.buy : q.sell) == unchanged.currentPrice;
+        const FreshPass want = same ? unchanged : freshPass(*mo);
+        EXPECT_EQ(mo->currentPrice, want.currentPrice) << "step " << step;
+        EXPECT_EQ(mo->changePoint, want.changePoint) << "step " << step;
+        EXPECT_EQ(mo->realTimeProfitLoss, want.gross) << "step " << step;
+        EXPECT_EQ(mo->plFeeAmount, want.net) << "step " << step;
+        EXPECT_EQ(mo->stopProfitPrice, want.stopProfitPrice) << "step " << step;
+        EXPECT_EQ(mo->stopLossPrice, want.stopLossPrice) << "step " << step;
+        EXPECT_EQ(mo->realTimeProfitLossValue().toString(),
+                  LTDecimalText::valueWithoutGrouping(mo->realTimeProfitLoss).toString()) << "step " << step;
+        EXPECT_EQ(mo->plFeeAmountValue().toString(), LTDecimalText::valueWithoutGrouping(mo->plFeeAmount).toString())
+            << "step " << step;
+        if (chance(3)) mo->realTimeProfitLoss = pick({"5", "-1.25"});
+        if (chance(3)) mo->plFeeAmount = pick({"7", ""});
+        if (HasFailure()) break;
+    }
+    hub.isNewTradeMode = false;
 }
