@@ -196,10 +196,10 @@ qint64 HoldMO::slTypeWithIdx(qint64 idx)
     return 1;
 }
 
-Decimal HoldMO::writtenValue(Written which, const QString& now) const
+Decimal HoldMO::writtenValue(Which which, const QString& now) const
 {
-    return NSString_LTABStr::lt_sameText(m_writtenText[which], now) ? m_writtenValue[which]
-                                                                   : LTDecimalText::valueWithoutGrouping(now);
+    return NSString_LTABStr::lt_sameText(m_written.text[which], now) ? m_written.value[which]
+                                                                    : LTDecimalText::valueWithoutGrouping(now);
 }
 
 Decimal HoldMO::realTimeProfitLossValue() const { return writtenValue(kGross, realTimeProfitLoss); }
@@ -318,12 +318,12 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     const Decimal money = pipValue * liveTake(source, selling);
     realTimeProfitLoss = LTDecimalText::twoPlaces(money, Mode::Plain);
     const Decimal gross = money.isNaN() ? Decimal() : money.rounded(2, Mode::Plain);  // the value of that text
-    m_writtenText[kGross] = realTimeProfitLoss;
-    m_writtenValue[kGross] = gross.isNaN() ? Decimal() : gross;
+    m_written.text[kGross] = realTimeProfitLoss;
+    m_written.value[kGross] = gross.isNaN() ? Decimal() : gross;
     const Decimal net = gross - live.fee + live.deferred;
     plFeeAmount = LTDecimalText::text(net);
-    m_writtenText[kNet] = plFeeAmount;
-    m_writtenValue[kNet] = net.isNaN() ? Decimal() : net;  // the value of that text
+    m_written.text[kNet] = plFeeAmount;
+    m_written.value[kNet] = net.isNaN() ? Decimal() : net;  // the value of that text
     // The bid only lends its number of decimals to the stop texts (as LTUtils::decimalFormat reads it).
     if (!stopProfitPoint.isEmpty() || !stopLossPoint.isEmpty()) {
         const qsizetype dot = sell.lastIndexOf(u'.');

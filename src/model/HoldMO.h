@@ -49,11 +49,21 @@ public:
 private:
     // The record the account's last fold took after this one (an address only, never read through).
     mutable quintptr m_nextInPass = 0;
+    // The pass's own state (m_written, m_live, m_liveTexts) moves by copying: a record moved from
+    // keeps the texts its numbers and tokens stand for, whatever the move left in its fields (a
+    // moved QString is null or holds the other record's characters).
+    //
     // The texts a quote's recomputation wrote into realTimeProfitLoss and plFeeAmount, and their
     // numbers.
-    enum Written { kGross, kNet, kWrittenCount };
-    QString m_writtenText[kWrittenCount];
-    Decimal m_writtenValue[kWrittenCount];
+    enum Which { kGross, kNet, kWrittenCount };
+    struct Written {
+        Written() = default;
+        Written(const Written&) = default;
+        Written& operator=(const Written&) = default;
+        QString text[kWrittenCount];
+        Decimal value[kWrittenCount];
+    };
+    Written m_written;
 
     // What a quote's pass works from, read once per change of the position's fixed inputs: each
     // input text by its characters' address and length (the text itself is kept in m_liveTexts,
@@ -61,6 +71,9 @@ private:
     // the whole position with the stamp of the product lookup it came from, and the stop prices'
     // kept texts by address and length.
     struct Live {
+        Live() = default;
+        Live(const Live&) = default;
+        Live& operator=(const Live&) = default;
         enum Text { kType, kCreatePrice, kYk, kLots, kFee, kDeferred, kStopProfit, kStopLoss, kTextCount };
         quint64 tokens[kTextCount] = {};
         double calculatePoint = 0, pointStep = 0;
@@ -177,7 +190,7 @@ public:
     void prefetchFigures() const
     {
         const char* first = reinterpret_cast<const char*>(&orderId);
-        const char* last = reinterpret_cast<const char*>(&m_writtenValue[kWrittenCount]);
+        const char* last = reinterpret_cast<const char*>(&m_written + 1);
         for (const char* p = first; p < last; p += 64) __builtin_prefetch(p);
         __builtin_prefetch(last - 1);
     }
@@ -217,11 +230,14 @@ private:
     void refreshLiveStops(int decimals);
     // Asks the processor for the lines a pass reads and writes of the record at `address`.
     void prefetchPass(const char* address) const;
-    Decimal writtenValue(Written which, const QString& now) const;
+    Decimal writtenValue(Which which, const QString& now) const;
 
     // The texts the live tokens stand for, kept so that no other text takes their addresses, and
     // what only a change of them needs again.
     struct LiveTexts {
+        LiveTexts() = default;
+        LiveTexts(const LiveTexts&) = default;
+        LiveTexts& operator=(const LiveTexts&) = default;
         QString texts[Live::kTextCount];
         QString stops[2];
         Decimal yk, lots;

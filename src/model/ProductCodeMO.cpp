@@ -65,8 +65,11 @@ public:
             e->record = it == m_symbols.cend() ? nullptr : it->get();
         }
         // The record's conversion symbol is read each time: the record itself may have changed.
-        if (e->record && !e->record->plSymbol.isEmpty()
-            && (!e->quoteKnown || !NSString_LTABStr::lt_sameText(e->plSymbol, e->record->plSymbol))) {
+        if (e->record && e->record->plSymbol.isEmpty()) {
+            // No conversion: the quote found before is let go, as the table it came from may be.
+            e->quote = nullptr;
+            e->quoteKnown = false;
+        } else if (e->record && (!e->quoteKnown || !NSString_LTABStr::lt_sameText(e->plSymbol, e->record->plSymbol))) {
             const auto it = m_quotes.constFind(e->record->plSymbol);
             e->plSymbol = e->record->plSymbol;
             e->quote = it == m_quotes.cend() ? nullptr : it->get();

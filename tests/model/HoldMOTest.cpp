@@ -565,3 +565,211 @@ TEST(HoldMO, EveryPassAnswersLikeAFreshReckoning)
     }
     hub.isNewTradeMode = false;
 }
+
+namespace {
+
+// A buy on a product converted through CONV at 0.5 (two a pip), with stops 40 and 20 pips from its
+// open price, after two quotes; each case changes something before the next quote (bid 1.10150,
+// ask 1.10170, unless the case changes them).
+struct PassChange {
+    const char* name;
+    void (*change)(HoldMO& mo, QuotationMO& next);
+    const char* changePoint;
+    const char* gross;
+    const char* net;
+    const char* stopProfitPrice;
+    const char* stopLossPrice;
+};
+std::ostream& operator<<(std::ostream& os, const PassChange& c) { return os << c.name; }
+
+void conversionQuote(const char* price)
+{
+    auto q = std::make_shared<QuotationMO>();
+    q->code = "CONV";
+    q->sell = QString::fromLatin1(price);
+    q->buy = QString::fromLatin1(price);
+    LTPublicData::sharedData().quoCache.insert(q->code, q);
+}
+
+ProductCodeMO& product(const char* code) { return *LTPublicData::sharedData().codeSysbolCache.value(QString::fromLatin1(code)); }
+
+// The texts a fresh position with the same fields writes for the same quote.
+FreshPass freshRecord(const HoldMO& mo, const QuotationMO& q)
+{
+    const auto fresh = HoldMO::objWithDict(mo.objToDict());
+    fresh->currentPrice.clear();
+    fresh->reloadHoldMoWithMo(q);
+    return {fresh->currentPrice, fresh->changePoint, fresh->realTimeProfitLoss, fresh->plFeeAmount,
+            fresh->stopProfitPrice, fresh->stopLossPrice};
+}
+
+} // namespace
+
+class PassAfterAChange : public ::testing::TestWithParam<PassChange> {
+protected:
+    void SetUp() override
+    {
+        symbol("EURUSD", "CONV");
+        symbol("EURGBP", "");
+        conversionQuote("0.5");
+        LTPublicData::sharedData().isNewTradeMode = false;
+    }
+    void TearDown() override
+    {
+        auto& hub = LTPublicData::sharedData();
+        symbol("EURUSD", "");
+        hub.codeSysbolCache.remove("EURGBP");
+        hub.quoCache.remove("CONV");
+        hub.isNewTradeMode = false;
+    }
+};
+
+// Whatever changed since the last quote (a fixed input to a new text, the same text at another
+// address, a text changed in place, the record assigned or moved from, the product, its conversion
+// or the bid's decimals), the next quote writes what a fresh position with the same fields writes.
+TEST_P(PassAfterAChange, WritesWhatAFreshPositionWrites)
+{
+    const PassChange& c = GetParam();
+    const auto mo = hold(kBuy);
+    mo->stopProfitPoint = "40";
+    mo->stopLossPoint = "20";
+    mo->slType = 1;
+    QuotationMO q = quote("EURUSD", "1.10100", "1.10120");
+    mo->reloadHoldMoWithMo(q);
+    q.sell = QString::fromLatin1("1.10110");
+    q.buy = QString::fromLatin1("1.10130");
+    mo->reloadHoldMoWithMo(q);
+    ASSERT_EQ(mo->realTimeProfitLoss, "22.00");
+
+    q.sell = QString::fromLatin1("1.10150");
+    q.buy = QString::fromLatin1("1.10170");
+    c.change(*mo, q);
+    mo->reloadHoldMoWithMo(q);
+    EXPECT_EQ(mo->currentPrice, mo->isSell() ? q.buy : q.sell);
+    EXPECT_EQ(mo->changePoint, c.changePoint);
+    EXPECT_EQ(mo->realTimeProfitLoss, c.gross);
+    EXPECT_EQ(mo->plFeeAmount, c.net);
+    EXPECT_EQ(mo->stopProfitPrice, c.stopProfitPrice);
+    EXPECT_EQ(mo->stopLossPrice, c.stopLossPrice);
+    EXPECT_EQ(mo->realTimeProfitLossValue().toString(), LTDecimalText::valueWithoutGrouping(QString::fromLatin1(c.gross)).toString());
+    EXPECT_EQ(mo->plFeeAmountValue().toString(), LTDecimalText::valueWithoutGrouping(QString::fromLatin1(c.net)).toString());
+
+    const FreshPass fresh = freshRecord(*mo, q);
+    EXPECT_EQ(mo->currentPrice, fresh.currentPrice);
+    EXPECT_EQ(mo->changePoint, fresh.changePoint);
+    EXPECT_EQ(mo->realTimeProfitLoss, fresh.gross);
+    EXPECT_EQ(mo->plFeeAmount, fresh.net);
+    EXPECT_EQ(mo->stopProfitPrice, fresh.stopProfitPrice);
+    EXPECT_EQ(mo->stopLossPrice, fresh.stopLossPrice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, PassAfterAChange, ::testing::Values(
+    PassChange{"nothing but the price", [](HoldMO&, QuotationMO&) {},
+               "+15.0", "30.00", "28.25", "1.10400", "1.09800"},
+    PassChange{"the same open price in a new text",
+               [](HoldMO& mo, QuotationMO&) { mo.createPrice = QString::fromLatin1("1.10000"); },
+               "+15.0", "30.00", "28.25", "1.10400", "1.09800"},
+    // Letting the old text go first invites the allocator to hand its buffer to the new one.
+    PassChange{"an open price of the same length, the old text let go first",
+               [](HoldMO& mo, QuotationMO&) { mo.createPrice = QString(); mo.createPrice = QString::fromLatin1("1.10050"); },
+               "+10.0", "20.00", "18.25", "1.10450", "1.09850"},
+    PassChange{"the open price changed in place", [](HoldMO& mo, QuotationMO&) { mo.createPrice[5] = u'5'; },
+               "+10.0", "20.00", "18.25", "1.10450", "1.09850"},
+    PassChange{"the open price written through its characters", [](HoldMO& mo, QuotationMO&) { mo.createPrice.data()[5] = u'5'; },
+               "+10.0", "20.00", "18.25", "1.10450", "1.09850"},
+    PassChange{"the open price replaced in place", [](HoldMO& mo, QuotationMO&) { mo.createPrice.replace(5, 1, u'5'); },
+               "+10.0", "20.00", "18.25", "1.10450", "1.09850"},
+    PassChange{"the open price a literal", [](HoldMO& mo, QuotationMO&) { mo.createPrice = QStringLiteral("1.10050"); },
+               "+10.0", "20.00", "18.25", "1.10450", "1.09850"},
+    PassChange{"the side", [](HoldMO& mo, QuotationMO&) { mo.type = QString::fromLatin1("1"); },
+               "-17.0", "-34.00", "-35.75", "1.09600", "1.10200"},
+    PassChange{"the lots", [](HoldMO& mo, QuotationMO&) { mo.orderNumber = QString::fromLatin1("3"); },
+               "+15.0", "90.00", "88.25", "1.10400", "1.09800"},
+    PassChange{"the money per pip", [](HoldMO& mo, QuotationMO&) { mo.yk = QString::fromLatin1("2"); },
+               "+15.0", "60.00", "58.25", "1.10400", "1.09800"},
+    PassChange{"the fee", [](HoldMO& mo, QuotationMO&) { mo.fee = QString::fromLatin1("2.5"); },
+               "+15.0", "30.00", "27.25", "1.10400", "1.09800"},
+    PassChange{"the fee null", [](HoldMO& mo, QuotationMO&) { mo.fee = QString(); },
+               "+15.0", "30.00", "29.75", "1.10400", "1.09800"},
+    PassChange{"the overnight charge", [](HoldMO& mo, QuotationMO&) { mo.deferred = QString::fromLatin1("-0.75"); },
+               "+15.0", "30.00", "27.75", "1.10400", "1.09800"},
+    PassChange{"the overnight charge empty", [](HoldMO& mo, QuotationMO&) { mo.deferred = QString(QLatin1String("")); },
+               "+15.0", "30.00", "28.5", "1.10400", "1.09800"},
+    PassChange{"the take profit", [](HoldMO& mo, QuotationMO&) { mo.stopProfitPoint = QString::fromLatin1("60"); },
+               "+15.0", "30.00", "28.25", "1.10600", "1.09800"},
+    PassChange{"the stop loss", [](HoldMO& mo, QuotationMO&) { mo.stopLossPoint = QString::fromLatin1("35"); },
+               "+15.0", "30.00", "28.25", "1.10400", "1.09650"},
+    PassChange{"the stop loss removed: its price stays", [](HoldMO& mo, QuotationMO&) { mo.stopLossPoint.clear(); },
+               "+15.0", "30.00", "28.25", "1.10400", "1.09800"},
+    PassChange{"an unknown stop type", [](HoldMO& mo, QuotationMO&) { mo.slType = 0; },
+               "+15.0", "30.00", "28.25", "1.10400", ""},
+    PassChange{"the pip's count of steps", [](HoldMO& mo, QuotationMO&) { mo.calculatePoint = 1; },
+               "+150.0", "300.00", "298.25", "1.10040", "1.09980"},
+    PassChange{"the price step", [](HoldMO& mo, QuotationMO&) { mo.pointStep = 0.0001; },
+               "+1.5", "3.00", "1.25", "1.14000", "1.08000"},
+    PassChange{"a bid of four decimals", [](HoldMO&, QuotationMO& q) { q.sell = QString::fromLatin1("1.1015"); },
+               "+15.0", "30.00", "28.25", "1.1040", "1.0980"},
+    PassChange{"the last closing price changed in place",
+               [](HoldMO& mo, QuotationMO& q) { q.sell = mo.sell; q.sell[5] = u'5'; },
+               "+15.0", "30.00", "28.25", "1.10400", "1.09800"},
+    PassChange{"the conversion price changed in place",
+               [](HoldMO&, QuotationMO&) { LTPublicData::sharedData().quoCache.value("CONV")->sell = QString::fromLatin1("0.4"); },
+               "+15.0", "37.50", "35.75", "1.10400", "1.09800"},
+    PassChange{"a new conversion quote", [](HoldMO&, QuotationMO&) { conversionQuote("0.25"); },
+               "+15.0", "60.00", "58.25", "1.10400", "1.09800"},
+    PassChange{"the conversion quote gone", [](HoldMO&, QuotationMO&) { LTPublicData::sharedData().quoCache.remove("CONV"); },
+               "+15.0", "15.00", "13.25", "1.10400", "1.09800"},
+    PassChange{"the product's conversion symbol cleared in place", [](HoldMO&, QuotationMO&) { product("EURUSD").plSymbol.clear(); },
+               "+15.0", "15.00", "13.25", "1.10400", "1.09800"},
+    PassChange{"the product's direction changed in place", [](HoldMO&, QuotationMO&) { product("EURUSD").reverse = 1; },
+               "+15.0", "7.50", "5.75", "1.10400", "1.09800"},
+    PassChange{"the product list reloaded", [](HoldMO&, QuotationMO&) { symbol("EURUSD", ""); },
+               "+15.0", "15.00", "13.25", "1.10400", "1.09800"},
+    PassChange{"the trade mode", [](HoldMO&, QuotationMO&) { LTPublicData::sharedData().isNewTradeMode = true; },
+               "+15.0", "3000.00", "2998.25", "1.10400", "1.09800"},
+    PassChange{"another product", [](HoldMO& mo, QuotationMO& q) { mo.code = q.code = QString::fromLatin1("EURGBP"); },
+               "+15.0", "15.00", "13.25", "1.10400", "1.09800"},
+    PassChange{"filled again from a dictionary",
+               [](HoldMO& mo, QuotationMO&) { mo.setValuesWithDict({{"createPrice", "1.10050"}, {"fee", "2.5"}}); },
+               "+10.0", "20.00", "17.25", "1.10450", "1.09850"},
+    PassChange{"another position assigned", [](HoldMO& mo, QuotationMO&) { mo = *hold(kSell); },
+               "+3.0", "12.00", "12", "", ""},
+    PassChange{"another position assigned after passes of its own",
+               [](HoldMO& mo, QuotationMO&) {
+                   const auto other = hold(kSell);
+                   other->stopLossPoint = "20";
+                   other->slType = 1;
+                   other->reloadHoldMoWithMo(quote("EURUSD", "1.10000", "1.10020"));
+                   mo = *other;
+               },
+               "+3.0", "12.00", "12", "", "1.10400"},
+    // A record moved from by assignment may hold the other's texts; filled again with the same
+    // characters, it reads them as the other position's.
+    PassChange{"moved from, then filled again",
+               [](HoldMO& mo, QuotationMO&) {
+                   const auto other = hold(kSell);
+                   other->stopLossPoint = "20";
+                   other->slType = 1;
+                   other->reloadHoldMoWithMo(quote("EURUSD", "1.10000", "1.10020"));
+                   *other = std::move(mo);
+                   mo.setValuesWithDict(hold(kSell)->objToDict());
+                   mo.stopProfitPoint = QString();
+                   mo.stopLossPoint = QString::fromLatin1("20");
+                   mo.slType = 1;
+                   mo.currentPrice = mo.stopProfitPrice = mo.stopLossPrice = QString();
+               },
+               "+3.0", "12.00", "12", "", "1.10400"}));
+
+// A record moved from reads the numbers of its profit texts as they stand, not as its last quote
+// wrote them.
+TEST(HoldMO, AMovedFromRecordReadsItsProfitFromItsTexts)
+{
+    symbol("EURUSD", "");
+    const auto mo = hold(kBuy);
+    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10100", "1.10120"));
+    ASSERT_EQ(mo->realTimeProfitLossValue().toString(), "10");
+    const HoldMO taken(std::move(*mo));
+    EXPECT_EQ(taken.realTimeProfitLossValue().toString(), "10");
+    EXPECT_EQ(mo->realTimeProfitLossValue().toString(), LTDecimalText::valueWithoutGrouping(mo->realTimeProfitLoss).toString());
+    EXPECT_EQ(mo->plFeeAmountValue().toString(), LTDecimalText::valueWithoutGrouping(mo->plFeeAmount).toString());
+}

@@ -181,6 +181,27 @@ TEST_F(PipValue, AKeptValueAnswersLikeAFreshLookup)
     expectSame("the product list cleared");
 }
 
+// A record whose conversion symbol is cleared in place answers unconverted, and goes on doing so
+// once the hub drops the quote it used to convert through (that quote is not read again).
+TEST_F(PipValue, AConversionClearedInPlaceLetsItsQuoteGo)
+{
+    auto& hub = LTPublicData::sharedData();
+    hub.isNewTradeMode = false;
+    auto pip = [] {
+        return ProductCodeMO::onePipTakeAmount(QStringLiteral("USDJPY"), Decimal(1000), Decimal::fromString(u"0.1"), false)
+            .rounded(4, Decimal::RoundingMode::Plain)
+            .toString();
+    };
+    EXPECT_EQ(pip(), "0.6667");
+    hub.codeSysbolCache.value(QStringLiteral("USDJPY"))->plSymbol.clear();
+    EXPECT_EQ(pip(), "100");
+    hub.quoCache.remove(QStringLiteral("USDJPY"));
+    EXPECT_EQ(pip(), "100");
+    quote("USDJPY", "125", "125");
+    hub.codeSysbolCache.value(QStringLiteral("USDJPY"))->plSymbol = QStringLiteral("USDJPY");
+    EXPECT_EQ(pip(), "0.8");
+}
+
 TEST(ProductCodeMO, MarketClosedInsideAnIntervalBoundsIncluded)
 {
     const auto mo = symbol(R"({"code":"X","closeTimes":[{"start":1000,"end":2000},{"start":5000,"end":6000}]})");
