@@ -81,6 +81,7 @@ AccountInfoMO::Positions::Positions(const Positions& other)
     const_cast<Positions&>(other).settle();
     list = other.list;
     rows = other.rows;
+    writers = other.writers;
 }
 
 AccountInfoMO::Positions& AccountInfoMO::Positions::operator=(const Positions& other)
@@ -89,6 +90,7 @@ AccountInfoMO::Positions& AccountInfoMO::Positions::operator=(const Positions& o
         const_cast<Positions&>(other).settle();
         list = other.list;
         rows = other.rows;
+        writers = other.writers;
         pending.clear();
     }
     return *this;
@@ -104,21 +106,21 @@ void AccountInfoMO::Positions::listPending(qsizetype i)
 
 void AccountInfoMO::Positions::writeEntry(qsizetype i, const HoldMO& hold)
 {
-    FoldRow& row = rows[size_t(i)];
+    HoldDictWriter& writer = writers[size_t(i)];
     // The entry becomes the position's dictionary, rewritten in place (indexed entries are dictionaries).
     QVariant& entry = list[i];
     if (entry.typeId() != QMetaType::QVariantMap) {
         entry = QVariantMap();
-        row.writer.forget();
+        writer.forget();
     }
-    row.writer.write(hold, *static_cast<QVariantMap*>(entry.data()));
-    if (row.writer.hasPending()) listPending(i);
+    writer.write(hold, *static_cast<QVariantMap*>(entry.data()));
+    if (writer.hasPending()) listPending(i);
 }
 
 void AccountInfoMO::Positions::settle()
 {
     for (size_t k = 0; k < pending.size(); ++k) {
-        if (k + 4 < pending.size()) rows[size_t(pending[k + 4])].writer.prefetchSlots();
+        if (k + 4 < pending.size()) writers[size_t(pending[k + 4])].prefetchSlots();
         const qsizetype i = pending[k];
         FoldRow& row = rows[size_t(i)];
         row.pendingListed = false;
@@ -128,7 +130,7 @@ void AccountInfoMO::Positions::settle()
             row.pendingListed = false;
         }
         QVariant& entry = list[i];
-        if (entry.typeId() == QMetaType::QVariantMap) row.writer.apply(*static_cast<QVariantMap*>(entry.data()));
+        if (entry.typeId() == QMetaType::QVariantMap) writers[size_t(i)].apply(*static_cast<QVariantMap*>(entry.data()));
     }
     pending.clear();
 }
@@ -207,6 +209,8 @@ void AccountInfoMO::buildFold()
     const QVariantList& list = m_positions.list;
     std::vector<FoldRow>& rows = m_positions.rows;
     rows.clear();
+    m_positions.writers.clear();
+    m_positions.writers.resize(size_t(list.size()));
     m_rowsByOrderId.clear();
     m_gross = m_net = m_margin = m_overnight = Decimal();
     rows.reserve(size_t(list.size()));
@@ -306,11 +310,13 @@ void AccountInfoMO::reloadPLWithHoldMos(const QList<std::shared_ptr<HoldMO>>& ho
     for (qsizetype i = 0; i < n; ++i) {
         if (i + kAhead < n && holds[i + kAhead]) holds[i + kAhead]->prefetchFigures();
         if (const size_t r = size_t(m_nextRow + kAhead); r < rows.size()) {
-            __builtin_prefetch(&rows[r]);
-            __builtin_prefetch(reinterpret_cast<const char*>(&rows[r]) + 64);
-            __builtin_prefetch(reinterpret_cast<const char*>(&rows[r]) + 128);
+            const char* row = reinterpret_cast<const char*>(&rows[r]);
+            for (size_t off = 0; off < sizeof(FoldRow); off += 64) __builtin_prefetch(row + off);
         }
-        if (holds[i]) replaceRows(*holds[i], &holds[i]);
+        if (!holds[i]) continue;
+        // The next pass over these positions asks for each one's successor while it works.
+        holds[i]->setNextInPass(i + 1 < n ? holds[i + 1].get() : nullptr);
+        replaceRows(*holds[i], &holds[i]);
     }
     publishFold();
 }

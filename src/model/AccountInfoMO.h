@@ -75,26 +75,26 @@ public:
     LTAttributedString voucherAmount_abs() const;
 
 private:
-    // One position's share of the fold, and what keeps its entry of holdList up to date.
+    // One position's share of the fold; rows lie side by side, so a pass reads a few lines of each.
     struct FoldRow {
         QString orderId;
-        Decimal gross, net, margin, overnight;
-        // The texts and the voucher flag margin and overnight were last read from: they are read
-        // again only when one of them changed.
-        QString marginText, overnightText;
+        // The record a live pass took: the entry becomes its dictionary when the list is read.
+        std::shared_ptr<const HoldMO> record;
         bool juan = false;
         bool marginKnown = false;
         bool onlyEntryOfItsId = false;
         bool pendingListed = false;
-        // The record a live pass took: the entry becomes its dictionary when the list is read.
-        std::shared_ptr<const HoldMO> record;
-        HoldDictWriter writer;
+        Decimal gross, net, margin, overnight;
+        // The texts and the voucher flag margin and overnight were last read from: they are read
+        // again only when one of them changed.
+        QString marginText, overnightText;
     };
     // The position list with what live passes have not yet written into it. A copy takes the list
     // as a read would find it.
     struct Positions {
         QVariantList list;
         std::vector<FoldRow> rows;
+        std::vector<HoldDictWriter> writers;  // what keeps each row's entry of the list up to date
         std::vector<qsizetype> pending;  // rows whose entry waits for a record or texts
 
         Positions() = default;

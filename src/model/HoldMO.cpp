@@ -46,6 +46,19 @@ bool isBlank(const QString& s)
 }
 
 
+// A text by its characters' address and length in one word: the address in the low 48 bits,
+// the length in the high 16. A text that does not fit matches no token.
+struct TextToken {
+    static constexpr quint64 kNone = ~quint64(0);
+    static quint64 of(const QString& s)
+    {
+        const auto address = quint64(quintptr(s.data_ptr().data()));
+        if ((address >> 48) != 0 || quint64(s.size()) >= (quint64(1) << 16)) return kNone;
+        return address | (quint64(s.size()) << 48);
+    }
+    static bool same(const QString& s, quint64 token) { return token != kNone && of(s) == token; }
+};
+
 // The numbers of the last few closing prices read. A quote's price text is shared by every
 // position of its product, so one pass reads each only once; an entry holds its text, so a text
 // at the same address is the same text.
@@ -183,106 +196,143 @@ qint64 HoldMO::slTypeWithIdx(qint64 idx)
     return 1;
 }
 
-const Decimal& HoldMO::ReadOnce::of(const QString& now)
+Decimal HoldMO::writtenValue(Which which, const QString& now) const
 {
-    if (!known || !NSString_LTABStr::lt_sameText(text, now)) {
-        text = now;
-        value = LTDecimalText::value(now);
-        known = true;
-    }
-    return value;
+    return NSString_LTABStr::lt_sameText(m_written.text[which], now) ? m_written.value[which]
+                                                                    : LTDecimalText::valueWithoutGrouping(now);
 }
 
-const QString& HoldMO::memoStopPrice(StopMemo& memo, const QString& pip, bool isLoss, int decimals,
-                                     bool selling) const
+Decimal HoldMO::realTimeProfitLossValue() const { return writtenValue(kGross, realTimeProfitLoss); }
+
+Decimal HoldMO::plFeeAmountValue() const { return writtenValue(kNet, plFeeAmount); }
+
+void HoldMO::prefetchPass(const char* address) const
 {
-    if (!memo.known || memo.decimals != decimals || memo.stopType != slType || memo.sell != selling
-        || memo.calculatePoint != calculatePoint || memo.pointStep != pointStep || !NSString_LTABStr::lt_sameText(memo.pip, pip)
-        || !NSString_LTABStr::lt_sameText(memo.createPrice, createPrice)) {
-        memo.result = stopPriceWithStopType(slType, createPrice, pip, isLoss);
-        memo.createPrice = createPrice;
-        memo.pip = pip;
-        memo.stopType = slType;
-        memo.decimals = decimals;
-        memo.calculatePoint = calculatePoint;
-        memo.pointStep = pointStep;
-        memo.sell = selling;
-        memo.known = true;
-    }
-    return memo.result;
+    // From the start of the record to the end of the pass's numbers (the same span in every record).
+    const qsizetype span = reinterpret_cast<const char*>(&m_live + 1) - reinterpret_cast<const char*>(this);
+    for (qsizetype off = 0; off < span; off += 64) __builtin_prefetch(address + off, 0, 1);
+    __builtin_prefetch(address + span - 1, 0, 1);
 }
 
-Decimal HoldMO::valueOf(const Written& written, const QString& now)
+void HoldMO::refreshLive()
 {
-    return NSString_LTABStr::lt_sameText(written.text, now) ? written.value : LTDecimalText::valueWithoutGrouping(now);
+    Live& live = m_live;
+    const QString* now[Live::kTextCount] = {&type, &createPrice, &yk, &orderNumber, &fee, &deferred,
+                                            &stopProfitPoint, &stopLossPoint};
+    bool changed = !live.known || live.calculatePoint != calculatePoint || live.pointStep != pointStep
+                   || live.slType != slType;
+    for (int i = 0; i < Live::kTextCount; ++i) {
+        if (TextToken::same(*now[i], live.tokens[i])) continue;
+        QString& kept = m_liveTexts.texts[i];
+        // The same characters at another address read the same; otherwise the numbers are read again.
+        if (!live.known || kept != *now[i]) changed = true;
+        kept = *now[i];
+        live.tokens[i] = TextToken::of(kept);
+    }
+    if (!changed) return;
+    live.selling = isSell();
+    live.open = value(createPrice);
+    live.fee = value(fee);
+    live.deferred = value(deferred);
+    m_liveTexts.yk = value(yk);
+    m_liveTexts.lots = value(orderNumber);
+    refreshPipStep();
+    live.pipExact = m_exactInverse.has_value();
+    live.pipFactor = live.pipExact ? *m_exactInverse : m_step;
+    live.calculatePoint = calculatePoint;
+    live.pointStep = pointStep;
+    live.slType = slType;
+    live.takeKnown = false;
+    live.stopsKnown = false;
+    live.known = true;
 }
 
-Decimal HoldMO::realTimeProfitLossValue() const { return valueOf(m_writtenGross, realTimeProfitLoss); }
-
-Decimal HoldMO::plFeeAmountValue() const { return valueOf(m_writtenNet, plFeeAmount); }
-
-bool HoldMO::sellingOfType() const
+const Decimal& HoldMO::liveTake(const ProductCodeMO::PipTakeSource& source, bool selling)
 {
-    // The kept text holds its characters, so the same address and length are the same text.
-    if (!m_sideKnown || type.constData() != m_sideText.constData() || type.size() != m_sideText.size()) {
-        m_sideText = type;
-        m_sideSell = isSell();
-        m_sideKnown = true;
+    Live& live = m_live;
+    if (!live.takeKnown || live.takeStamp != source.stamp || live.takeSell != selling) {
+        live.take = ProductCodeMO::onePipTakeAmount(source, m_liveTexts.yk, m_liveTexts.lots, selling);
+        live.takeStamp = source.stamp;
+        live.takeSell = selling;
+        live.takeKnown = true;
     }
-    return m_sideSell;
+    return live.take;
+}
+
+void HoldMO::refreshLiveStops(int decimals)
+{
+    Live& live = m_live;
+    if (live.stopsKnown && live.stopDecimals == decimals) return;
+    // What stopPriceWithStopType writes from the open price: it reads the bid only for its decimals.
+    const QString* pips[2] = {&stopProfitPoint, &stopLossPoint};
+    for (int i = 0; i < 2; ++i) {
+        QString& kept = m_liveTexts.stops[i];
+        kept = pips[i]->isEmpty() ? QString() : stopPriceWithStopType(slType, createPrice, *pips[i], i == 1);
+        live.stopTokens[i] = TextToken::of(kept);
+    }
+    live.stopDecimals = decimals;
+    live.stopsKnown = true;
 }
 
 void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
 {
-    // What the pass reads and writes lies from `code` to the end of the record: asking for all of
-    // it at once lets the lines arrive together rather than one after the other.
-    for (const char* p = reinterpret_cast<const char*>(&code); p < reinterpret_cast<const char*>(this + 1); p += 64)
-        __builtin_prefetch(p, 1);
-    if (quote.code != code) return;
+    // The record the last fold took after this one is asked for now, so that it is at hand when
+    // its turn comes; a record the previous call did not ask for is asked for itself.
+    thread_local quintptr asked = 0;
+    if (asked != quintptr(this)) prefetchPass(reinterpret_cast<const char*>(this));
+    if (m_nextInPass) prefetchPass(reinterpret_cast<const char*>(m_nextInPass));
+    asked = m_nextInPass;
+    if (!NSString_LTABStr::lt_sameText(quote.code, code)) return;
+    // The texts a pass replaces are released when it does: their counts are asked for now.
+    for (QString* replaced : {&realTimeProfitLoss, &plFeeAmount, &changePoint})
+        if (const auto* d = replaced->data_ptr().d_ptr()) __builtin_prefetch(d, 1);
+    const ProductCodeMO::PipTakeSource source = ProductCodeMO::pipTakeSource(code.isEmpty() ? contract : code);
+    // Every position of a product shares the lookups' copy of its code: reading it touches one text.
+    if (source.code && !code.isEmpty() && code.constData() != source.code->constData()) code = *source.code;
     buy = quote.buy;
     sell = quote.sell;
     margin = quote.margin;
     mp = quote.mp;
-    const bool selling = sellingOfType();
+    refreshLive();
+    const Live& live = m_live;
+    const bool selling = live.selling;
     const QString& closing = selling ? quote.buy : quote.sell;
     if (closing == currentPrice) return;
     currentPrice = closing;
 
-    // The pips from the open price to the closing price (as stopPipWithPrice_isBuy gives them),
-    // with the position's fixed inputs read once.
+    // The pips from the open price to the closing price (as stopPipWithPrice_isBuy gives them).
     bool anyPips = false;
     Decimal pipValue;  // the pips rounded to one decimal, the value of their text
     if (!isBlank(currentPrice)) {
-        const Decimal& open = m_createValue.of(createPrice);
         thread_local ClosingValues closingValues;
         const Decimal now = closingValues.of(currentPrice);
-        if (const auto exact = pipsOfMove(selling ? open - now : now - open)) {
+        const Decimal move = selling ? live.open - now : now - live.open;
+        const std::optional<Decimal> exact = live.pipExact ? std::optional<Decimal>(move * live.pipFactor)
+                                                           : move.dividedBy(live.pipFactor);
+        if (exact && !exact->isNaN()) {
             pipValue = exact->rounded(1, Mode::Bankers);
             anyPips = true;
         }
     }
     // The money profit is taken from the pip profit rounded to one decimal.
-    const Decimal take = ProductCodeMO::onePipTakeAmount(code.isEmpty() ? contract : code, m_ykValue.of(yk),
-                                                         m_lotsValue.of(orderNumber), selling, m_pipTakeMemo);
-    const Decimal money = pipValue * take;
+    const Decimal money = pipValue * liveTake(source, selling);
     realTimeProfitLoss = LTDecimalText::twoPlaces(money, Mode::Plain);
     const Decimal gross = money.isNaN() ? Decimal() : money.rounded(2, Mode::Plain);  // the value of that text
-    m_writtenGross = Written{realTimeProfitLoss, gross.isNaN() ? Decimal() : gross};
-    const Decimal net = gross - m_feeValue.of(fee) + m_deferredValue.of(deferred);
+    m_written.text[kGross] = realTimeProfitLoss;
+    m_written.value[kGross] = gross.isNaN() ? Decimal() : gross;
+    const Decimal net = gross - live.fee + live.deferred;
     plFeeAmount = LTDecimalText::text(net);
-    m_writtenNet = Written{plFeeAmount, net.isNaN() ? Decimal() : net};  // the value of that text
+    m_written.text[kNet] = plFeeAmount;
+    m_written.value[kNet] = net.isNaN() ? Decimal() : net;  // the value of that text
     // The bid only lends its number of decimals to the stop texts (as LTUtils::decimalFormat reads it).
     if (!stopProfitPoint.isEmpty() || !stopLossPoint.isEmpty()) {
         const qsizetype dot = sell.lastIndexOf(u'.');
-        const int decimals = dot < 0 ? -1 : int(sell.size() - dot - 1);
-        // A field that already shares the kept text's characters is that text.
-        auto keep = [](QString& field, const QString& memo) {
-            if (field.data_ptr().data() != memo.data_ptr().data() || field.size() != memo.size()) field = memo;
-        };
-        if (!stopProfitPoint.isEmpty())
-            keep(stopProfitPrice, memoStopPrice(m_stopProfitMemo, stopProfitPoint, false, decimals, selling));
-        if (!stopLossPoint.isEmpty())
-            keep(stopLossPrice, memoStopPrice(m_stopLossMemo, stopLossPoint, true, decimals, selling));
+        refreshLiveStops(dot < 0 ? -1 : int(sell.size() - dot - 1));
+        // A field that already holds the kept text is left as it is.
+        if (!stopProfitPoint.isEmpty() && !TextToken::same(stopProfitPrice, live.stopTokens[0]))
+            stopProfitPrice = m_liveTexts.stops[0];
+        if (!stopLossPoint.isEmpty() && !TextToken::same(stopLossPrice, live.stopTokens[1]))
+            stopLossPrice = m_liveTexts.stops[1];
     }
     // The pips shown: their one-decimal text, "+" before a gain, "0.0" when there are none.
     if (anyPips && pipValue.compare(Decimal()).value_or(0) > 0) {

@@ -10,11 +10,86 @@ class QuotationMO;
 // One open position. Prices, lots and money are texts as received; each quote of the product
 // recomputes the prices, the profit in pips and in money (gross and net) and the stop prices.
 // The same record serves the quick tab's fixed-amount trades (amount, buyType, contract, isTest).
+//
+// A live pass over many positions reads and writes a few fields of each: they come first, the
+// account's fold's among them, with the pass's own numbers after them, so that a pass touches the
+// first lines of each record (some sixteen of its thirty-six); the other fields follow.
 class HoldMO final : public LTModel<HoldMO> {
 public:
     static const LTModelFields& fields();
 
+    // What a quote's pass reads and writes.
+    QString code;
+    QString type;                // "1": sell
+    QString buy;
+    QString sell;
+    QString margin;              // change amount of the product (not the margin used)
+    QString mp;
+    QString currentPrice;        // the closing price now: ask for sells, bid for buys
+    QString createPrice;
+    QString yk;                  // money per pip for one lot
+    QString orderNumber;         // lots
+    QString stopProfitPoint;     // pips from the open price; empty: not set
+    QString stopLossPoint;
+    QString stopProfitPrice;
+    QString stopLossPrice;
+    QString changePoint;         // "+12.3" (recomputed)
+    double calculatePoint = 0;
+    double pointStep = 0;
+    qint64 slType = 0;           // 1 from the open price, 2 and 3 from a given current price
+    // What the pass and then the account's fold read (with the numbers of the profit texts below).
     QString orderId;
+    QString realTimeProfitLoss;  // gross, two decimals (recomputed)
+    QString plFeeAmount;         // net: gross − fee + deferred (recomputed)
+    QString fee;
+    QString deferred;            // accumulated overnight charge, signed
+    QString buyMoney;            // margin used
+    bool isJuan = false;         // paid with a voucher
+
+private:
+    // The record the account's last fold took after this one (an address only, never read through).
+    mutable quintptr m_nextInPass = 0;
+    // The pass's own state (m_written, m_live, m_liveTexts) moves by copying: a record moved from
+    // keeps the texts its numbers and tokens stand for, whatever the move left in its fields (a
+    // moved QString is null or holds the other record's characters).
+    //
+    // The texts a quote's recomputation wrote into realTimeProfitLoss and plFeeAmount, and their
+    // numbers.
+    enum Which { kGross, kNet, kWrittenCount };
+    struct Written {
+        Written() = default;
+        Written(const Written&) = default;
+        Written& operator=(const Written&) = default;
+        QString text[kWrittenCount];
+        Decimal value[kWrittenCount];
+    };
+    Written m_written;
+
+    // What a quote's pass works from, read once per change of the position's fixed inputs: each
+    // input text by its characters' address and length (the text itself is kept in m_liveTexts,
+    // so no other text takes that address meanwhile), the numbers read from them, the pip value of
+    // the whole position with the stamp of the product lookup it came from, and the stop prices'
+    // kept texts by address and length.
+    struct Live {
+        Live() = default;
+        Live(const Live&) = default;
+        Live& operator=(const Live&) = default;
+        enum Text { kType, kCreatePrice, kYk, kLots, kFee, kDeferred, kStopProfit, kStopLoss, kTextCount };
+        quint64 tokens[kTextCount] = {};
+        double calculatePoint = 0, pointStep = 0;
+        qint64 slType = 0;
+        Decimal open, fee, deferred;
+        Decimal pipFactor;          // 1/pip size when exact (pips = move × it), else the pip size (move ÷ it)
+        Decimal take;               // the pip value of the position (money per pip)
+        quint64 takeStamp = 0;      // the product lookup's stamp the pip value was worked out at
+        quint64 stopTokens[2] = {}; // the kept stop price texts (take profit, stop loss)
+        int stopDecimals = 0;       // the bid's decimals the kept stop prices were written with
+        bool known = false, selling = false, pipExact = false, takeKnown = false, takeSell = false,
+             stopsKnown = false;
+    };
+    Live m_live;
+
+public:
     qint64 exchangeId = 0;
     QString exchangeName;
     QString productName;
@@ -65,32 +140,7 @@ public:
     bool showInWindow = false;
     bool isReq = false;
     QString lever;
-    // What a quote's pass and the account's fold read, side by side.
-    QString code;
-    QString type;                // "1": sell
-    QString buy;
-    QString sell;
-    QString margin;              // change amount of the product (not the margin used)
-    QString mp;
-    QString currentPrice;        // the closing price now: ask for sells, bid for buys
-    QString createPrice;
-    QString yk;                  // money per pip for one lot
-    QString orderNumber;         // lots
     QString contract;
-    QString fee;
-    QString deferred;            // accumulated overnight charge, signed
-    QString realTimeProfitLoss;  // gross, two decimals (recomputed)
-    QString plFeeAmount;         // net: gross − fee + deferred (recomputed)
-    QString stopProfitPoint;     // pips from the open price; empty: not set
-    QString stopLossPoint;
-    QString stopProfitPrice;
-    QString stopLossPrice;
-    QString changePoint;         // "+12.3" (recomputed)
-    qint64 slType = 0;           // 1 from the open price, 2 and 3 from a given current price
-    double calculatePoint = 0;
-    double pointStep = 0;
-    bool isJuan = false;         // paid with a voucher
-    QString buyMoney;            // margin used
 
     bool isSell() const { return type == u"1"; }
     bool isCouponClose() const { return orderId == u"0"; }
@@ -139,11 +189,15 @@ public:
     // profit, margin and overnight texts and their numbers). A hint only; nothing changes.
     void prefetchFigures() const
     {
-        for (const void* p : {static_cast<const void*>(&orderId), static_cast<const void*>(&realTimeProfitLoss),
-                              static_cast<const void*>(&buyMoney), static_cast<const void*>(&m_writtenGross),
-                              static_cast<const void*>(&m_writtenNet)})
-            __builtin_prefetch(p);
+        const char* first = reinterpret_cast<const char*>(&orderId);
+        const char* last = reinterpret_cast<const char*>(&m_written + 1);
+        for (const char* p = first; p < last; p += 64) __builtin_prefetch(p);
+        __builtin_prefetch(last - 1);
     }
+    // The record a live pass over several positions is likely to recompute after this one, as
+    // the account's fold of that pass met them: this record's next pass asks for that record's
+    // lines while it works on its own. An address only, never read through.
+    void setNextInPass(const HoldMO* next) const { m_nextInPass = reinterpret_cast<quintptr>(next); }
     // Pips of the stop price `curPrice` from the reference `price`, positive on its proper side;
     // "" when the stop is empty or no pip size is known.
     QString stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const;
@@ -168,40 +222,27 @@ private:
     std::optional<Decimal> pipsOfMove(const Decimal& move) const;
     void refreshPipStep() const;
 
-    // A fixed input (open price, fee, overnight charge, pip value, lots) read once per text: every
-    // quote recomputes from these, and a text changed since is read again.
-    struct ReadOnce {
-        QString text;
-        Decimal value;
-        bool known = false;
-        const Decimal& of(const QString& now);
-    };
-    // A stop price depends only on the open price, the pips, the stop type, the pip size, the side
-    // and the bid's decimals: while they stay the same the last text stands.
-    struct StopMemo {
-        QString createPrice, pip, result;
-        qint64 stopType = 0;
-        int decimals = 0;
-        double calculatePoint = 0, pointStep = 0;
-        bool sell = false, known = false;
-    };
-    const QString& memoStopPrice(StopMemo& memo, const QString& pip, bool isLoss, int decimals, bool selling) const;
-    // A text a quote's recomputation wrote, and its number.
-    struct Written {
-        QString text;
-        Decimal value;
-    };
-    static Decimal valueOf(const Written& written, const QString& now);
+    // Reads the fixed inputs again where their texts or numbers changed since the last pass.
+    void refreshLive();
+    // The pip value of the whole position for the product `source` describes.
+    const Decimal& liveTake(const ProductCodeMO::PipTakeSource& source, bool selling);
+    // The stop prices as the pass writes them, for a bid of `decimals` decimals.
+    void refreshLiveStops(int decimals);
+    // Asks the processor for the lines a pass reads and writes of the record at `address`.
+    void prefetchPass(const char* address) const;
+    Decimal writtenValue(Which which, const QString& now) const;
 
-    // The side, read once per text of `type`.
-    bool sellingOfType() const;
-    mutable QString m_sideText;
-    mutable bool m_sideSell = false;
-    mutable bool m_sideKnown = false;
-    mutable ReadOnce m_createValue, m_feeValue, m_deferredValue, m_ykValue, m_lotsValue;
-    mutable StopMemo m_stopProfitMemo, m_stopLossMemo;
-    Written m_writtenGross, m_writtenNet;
-    ProductCodeMO::PipTakeMemo m_pipTakeMemo;
+    // The texts the live tokens stand for, kept so that no other text takes their addresses, and
+    // what only a change of them needs again.
+    struct LiveTexts {
+        LiveTexts() = default;
+        LiveTexts(const LiveTexts&) = default;
+        LiveTexts& operator=(const LiveTexts&) = default;
+        QString texts[Live::kTextCount];
+        QString stops[2];
+        Decimal yk, lots;
+    };
+    LiveTexts m_liveTexts;
     mutable double m_stepCalculatePoint = 0;
     mutable double m_stepPointStep = 0;
     mutable bool m_stepKnown = false;

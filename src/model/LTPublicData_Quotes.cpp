@@ -4,6 +4,7 @@
 #include "model/LTPublicData.h"
 
 #include "foundation/NSDate_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "model/AccountInfoMO.h"
 #include "model/HoldMO.h"
 #include "model/QuotationMO.h"
@@ -11,6 +12,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Scheduler.h"
+
+#include <array>
 
 namespace {
 constexpr double kThrottleMs = 500;
@@ -77,12 +80,32 @@ void LTPublicData::reloadAllHold()
     // over P positions costs O(P).
     QList<std::shared_ptr<HoldMO>> changed;
     if (!holdPmoCache.isEmpty()) {
+        changed.reserve(holds.size());
+        // The quotes found for the last few products' exchange and code (the same texts make the
+        // same key) serve their other positions without building and hashing a key for each.
+        struct Found {
+            QString excode, code;
+            const QuotationMO* quote = nullptr;
+        };
+        std::array<Found, 4> found;
+        size_t foundCount = 0, nextFound = 0;
         for (const auto& hold : holds) {
             if (!hold) continue;
-            const auto it = holdPmoCache.constFind(hold->onlykey());
-            if (it == holdPmoCache.constEnd() || !*it || (*it)->code.isEmpty()) continue;
-            hold->reloadHoldMoWithMo(**it);
-            changed.append(hold);
+            using NSString_LTABStr::lt_sameText;
+            Found* f = nullptr;
+            for (size_t i = 0; i < foundCount && !f; ++i)
+                if (lt_sameText(found[i].code, hold->code) && lt_sameText(found[i].excode, hold->excode)) f = &found[i];
+            if (!f) {
+                f = &found[foundCount < found.size() ? foundCount++ : nextFound++ % found.size()];
+                const auto it = holdPmoCache.constFind(hold->onlykey());
+                f->quote = it == holdPmoCache.constEnd() || !*it || (*it)->code.isEmpty() ? nullptr : it->get();
+                f->excode = hold->excode;
+            }
+            if (f->quote) {
+                hold->reloadHoldMoWithMo(*f->quote);
+                changed.append(hold);
+            }
+            f->code = hold->code;  // as the pass left it: positions of a product come to share it
         }
     }
     if (accountInfo && !changed.isEmpty()) accountInfo->reloadPLWithHoldMos(changed);

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 
 #include <array>
+#include <atomic>
 
 namespace {
 
@@ -33,10 +34,7 @@ qint64 bound(const QVariant& interval, const char* key)
 // arithmetic, and every position of every pass asks.
 class PipLookups {
 public:
-    struct Answer {
-        const ProductCodeMO* record = nullptr;
-        const QuotationMO* quote = nullptr;  // the conversion quote of the record's plSymbol
-    };
+    using Answer = ProductCodeMO::PipTakeSource;
 
     Answer find(const QString& code)
     {
@@ -62,17 +60,24 @@ public:
             }
             e = &m_entries[size_t(slot)];
             const auto it = m_symbols.constFind(code);
-            *e = Entry{code, it == m_symbols.cend() ? nullptr : it->get(), QString(), nullptr, false};
+            *e = Entry{};
+            e->code = code;
+            e->record = it == m_symbols.cend() ? nullptr : it->get();
         }
         // The record's conversion symbol is read each time: the record itself may have changed.
-        if (e->record && !e->record->plSymbol.isEmpty()
-            && (!e->quoteKnown || !NSString_LTABStr::lt_sameText(e->plSymbol, e->record->plSymbol))) {
+        if (e->record && e->record->plSymbol.isEmpty()) {
+            // No conversion: the quote found before is let go, as the table it came from may be.
+            e->quote = nullptr;
+            e->quoteKnown = false;
+        } else if (e->record && (!e->quoteKnown || !NSString_LTABStr::lt_sameText(e->plSymbol, e->record->plSymbol))) {
             const auto it = m_quotes.constFind(e->record->plSymbol);
             e->plSymbol = e->record->plSymbol;
             e->quote = it == m_quotes.cend() ? nullptr : it->get();
             e->quoteKnown = true;
         }
-        return {e->record, e->quote};
+        if (!e->record) return {};
+        if (!e->stamp || !stillStamped(*e, hub.isNewTradeMode)) restamp(*e, hub.isNewTradeMode);
+        return {e->record, e->quote, &e->code, e->stamp};
     }
 
 private:
@@ -82,7 +87,42 @@ private:
         QString plSymbol;
         const QuotationMO* quote = nullptr;
         bool quoteKnown = false;
+        // What the stamp stands for: the texts are kept, so an address stays its text's.
+        const QuotationMO* stampedQuote = nullptr;
+        QString recordCode, recordPlSymbol, bid, ask;
+        qint64 reverse = 0;
+        bool newTradeMode = false;
+        quint64 stamp = 0;
     };
+
+    static bool same(QString& kept, const QString& now)
+    {
+        if (kept.constData() == now.constData() && kept.size() == now.size()) return true;
+        if (kept != now) return false;
+        kept = now;  // the same text at another address: the next check finds it at once
+        return true;
+    }
+    static bool stillStamped(Entry& e, bool newTradeMode)
+    {
+        if (e.stampedQuote != e.quote || e.newTradeMode != newTradeMode || e.reverse != e.record->reverse
+            || !same(e.recordCode, e.record->code) || !same(e.recordPlSymbol, e.record->plSymbol))
+            return false;
+        return !e.quote || (same(e.bid, e.quote->sell) && same(e.ask, e.quote->buy));
+    }
+    static void restamp(Entry& e, bool newTradeMode)
+    {
+        // Stamps are never reused, by any thread's lookups.
+        static std::atomic<quint64> lastStamp{0};
+        e.stampedQuote = e.quote;
+        e.newTradeMode = newTradeMode;
+        e.reverse = e.record->reverse;
+        e.recordCode = e.record->code;
+        e.recordPlSymbol = e.record->plSymbol;
+        e.bid = e.quote ? e.quote->sell : QString();
+        e.ask = e.quote ? e.quote->buy : QString();
+        e.stamp = ++lastStamp;
+    }
+
     QHash<QString, std::shared_ptr<ProductCodeMO>> m_symbols;
     QHash<QString, std::shared_ptr<QuotationMO>> m_quotes;
     std::array<Entry, 16> m_entries;
@@ -141,34 +181,21 @@ Decimal takeOf(const ProductCodeMO& record, const QString* price, const Decimal&
 
 Decimal ProductCodeMO::onePipTakeAmount(const QString& code, const Decimal& yk, const Decimal& lot, bool isSell)
 {
-    if (code.isEmpty()) return Decimal();
     // The record as codeMoWitCode gives it and its conversion quote, from the kept lookups.
-    const auto [record, quote] = pipLookups().find(code);
-    if (!record) return Decimal();
-    return takeOf(*record, quote ? &(isSell ? quote->buy : quote->sell) : nullptr, yk, lot);
+    return onePipTakeAmount(pipTakeSource(code), yk, lot, isSell);
 }
 
-Decimal ProductCodeMO::onePipTakeAmount(const QString& code, const Decimal& yk, const Decimal& lot, bool isSell,
-                                        PipTakeMemo& memo)
+ProductCodeMO::PipTakeSource ProductCodeMO::pipTakeSource(const QString& code)
 {
-    if (code.isEmpty()) return Decimal();
-    const auto [record, quote] = pipLookups().find(code);
-    if (!record) return Decimal();
-    const bool newTradeMode = LTPublicData::sharedData().isNewTradeMode;
-    // Everything the answer below reads: the lookups' answer, the record's and the quote's texts,
-    // the trade mode and the two numbers.
-    const QString* price = quote ? &(isSell ? quote->buy : quote->sell) : nullptr;
-    if (memo.known && memo.record == record && memo.quote == quote && memo.isSell == isSell
-        && memo.newTradeMode == newTradeMode && memo.reverse == record->reverse && memo.yk.sameAs(yk)
-        && memo.lot.sameAs(lot) && NSString_LTABStr::lt_sameText(memo.code, code)
-        && NSString_LTABStr::lt_sameText(memo.recordCode, record->code)
-        && NSString_LTABStr::lt_sameText(memo.plSymbol, record->plSymbol)
-        && (!price || NSString_LTABStr::lt_sameText(memo.price, *price)))
-        return memo.result;
-    const Decimal result = takeOf(*record, price, yk, lot);
-    memo = PipTakeMemo{record, quote, code, record->code, record->plSymbol, price ? *price : QString(),
-                       yk, lot, result, record->reverse, isSell, newTradeMode, true};
-    return result;
+    if (code.isEmpty()) return {};
+    return pipLookups().find(code);
+}
+
+Decimal ProductCodeMO::onePipTakeAmount(const PipTakeSource& source, const Decimal& yk, const Decimal& lot, bool isSell)
+{
+    if (!source.record) return Decimal();
+    const QString* price = source.quote ? &(isSell ? source.quote->buy : source.quote->sell) : nullptr;
+    return takeOf(*source.record, price, yk, lot);
 }
 
 double ProductCodeMO::onePipTakeAmountWithCode(const QString& code, double yk, double lot, bool isSell)

@@ -32,19 +32,20 @@ public:
     // The same with the conversion quote taken from the hub's quote cache (the ask for a sell,
     // the bid for a buy); 0 for an unknown code.
     static Decimal onePipTakeAmount(const QString& code, const Decimal& yk, const Decimal& lot, bool isSell);
-    // What a pip value was worked out from: the record, its conversion quote and the texts and
-    // numbers read from them. While all are the same the value is the same.
-    struct PipTakeMemo {
+    // Where the pip value of a product comes from, as the kept lookups of the pip value have it:
+    // the record codeMoWitCode gives, its conversion quote and a stamp. While the stamp stays the
+    // same, so do the record, the quote, the texts and numbers of theirs the pip value reads and
+    // the trade mode; no two states share a stamp. `code` is the lookups' own copy of the code
+    // (null without a record), which positions of the product may share.
+    struct PipTakeSource {
         const ProductCodeMO* record = nullptr;
         const QuotationMO* quote = nullptr;
-        QString code, recordCode, plSymbol, price;
-        Decimal yk, lot, result;
-        qint64 reverse = 0;
-        bool isSell = false, newTradeMode = false, known = false;
+        const QString* code = nullptr;
+        quint64 stamp = 0;
     };
-    // The same, answered from `memo` when nothing it was worked out from has changed since.
-    static Decimal onePipTakeAmount(const QString& code, const Decimal& yk, const Decimal& lot, bool isSell,
-                                    PipTakeMemo& memo);
+    static PipTakeSource pipTakeSource(const QString& code);
+    // The pip value onePipTakeAmount(code, yk, lot, isSell) gives, for the code `source` was found for.
+    static Decimal onePipTakeAmount(const PipTakeSource& source, const Decimal& yk, const Decimal& lot, bool isSell);
     static double onePipTakeAmountWithCode(const QString& code, double yk, double lot, bool isSell);
 
     // Whether the market is closed now; remembers the closed interval found.

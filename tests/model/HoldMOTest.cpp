@@ -2,6 +2,7 @@
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/HoldMO.h"
+#include "model/LTDecimalText.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/ProductCodeMO.h"
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 
 #include <ostream>
+#include <random>
 
 namespace {
 
@@ -460,4 +462,314 @@ TEST(HoldMO, GroupsByCodeInOrderOfFirstAppearance)
     EXPECT_EQ(groups[0][1], list[2]);
     EXPECT_EQ(groups[1][0]->code, "A");
     EXPECT_EQ(groups[2].size(), 1);
+}
+
+namespace {
+
+// What a quote's pass writes, worked out afresh from the position's public reckonings.
+struct FreshPass {
+    QString currentPrice, changePoint, gross, net, stopProfitPrice, stopLossPrice;
+};
+FreshPass freshPass(const HoldMO& mo)
+{
+    FreshPass f;
+    f.currentPrice = mo.isSell() ? mo.buy : mo.sell;
+    const QString pips = mo.stopPipWithPrice_isBuy(mo.createPrice, f.currentPrice, !mo.isSell());
+    const Decimal pipValue = pips.isEmpty() ? Decimal() : Decimal::fromString(pips);
+    f.changePoint = pips.isEmpty() ? QStringLiteral("0.0") : pipValue.compare(Decimal()).value_or(0) > 0 ? u'+' + pips : pips;
+    const Decimal money = pipValue * mo.oneTakeStep();
+    f.gross = LTDecimalText::twoPlaces(money, Decimal::RoundingMode::Plain);
+    const Decimal gross = money.isNaN() ? Decimal() : money.rounded(2, Decimal::RoundingMode::Plain);
+    f.net = LTDecimalText::text(gross - LTDecimalText::value(mo.fee) + LTDecimalText::value(mo.deferred));
+    f.stopProfitPrice = mo.stopProfitPoint.isEmpty() ? mo.stopProfitPrice
+                                                     : mo.stopPriceWithStopType(mo.slType, mo.createPrice, mo.stopProfitPoint, false);
+    f.stopLossPrice = mo.stopLossPoint.isEmpty() ? mo.stopLossPrice
+                                                 : mo.stopPriceWithStopType(mo.slType, mo.createPrice, mo.stopLossPoint, true);
+    return f;
+}
+
+} // namespace
+
+// A position keeps what its passes read from its fixed inputs and the product's conversion: whatever
+// changes between quotes (its side, open price, lots, yk, fee, overnight charge, stops, stop type and
+// pip size, each to a new text, to the same text at another address or back again; its product; the
+// conversion quote, the product record and the trade mode), every pass writes what a fresh reckoning
+// of the same fields gives, and the account reads the numbers of the texts as they then stand.
+TEST(HoldMO, EveryPassAnswersLikeAFreshReckoning)
+{
+    auto& hub = LTPublicData::sharedData();
+    symbol("EURUSD", "");
+    symbol("USDJPY", "USDJPY");
+    auto rate = std::make_shared<QuotationMO>();
+    rate->code = "USDJPY";
+    rate->sell = "150.000";
+    rate->buy = "150.020";
+    hub.quoCache.insert("USDJPY", rate);
+    hub.isNewTradeMode = true;
+
+    std::mt19937 gen(11);
+    auto pick = [&](std::initializer_list<const char*> texts) {
+        const int i = std::uniform_int_distribution<int>(0, int(texts.size()) - 1)(gen);
+        return QString::fromLatin1(texts.begin()[i]);  // a new text each time, even of the same characters
+    };
+    auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(gen) < percent; };
+    const auto mo = hold(kBuy);
+    mo->stopProfitPoint = "40";
+    mo->slType = 1;
+    const QString kept = mo->createPrice;  // shares its characters with the position's own text
+    for (int step = 0; step < 3000; ++step) {
+        if (chance(5)) mo->type = pick({"0", "1"});
+        if (chance(5)) mo->createPrice = pick({"1.10000", "1.10050", "150.100", "1.1"});
+        if (chance(3)) mo->createPrice = kept;
+        if (chance(5)) mo->orderNumber = pick({"1", "0.15", "2.00", ""});
+        if (chance(5)) mo->yk = pick({"1", "10", "0.5"});
+        if (chance(5)) mo->fee = pick({"1.5", "0", ""});
+        if (chance(5)) mo->deferred = pick({"-0.25", "", "3"});
+        if (chance(5)) mo->stopProfitPoint = pick({"40", "", "12.5"});
+        if (chance(5)) mo->stopLossPoint = pick({"20", "", "-3"});
+        if (chance(5)) mo->slType = std::uniform_int_distribution<int>(0, 3)(gen);
+        if (chance(3)) mo->calculatePoint = chance(50) ? 10 : 1;
+        if (chance(3)) mo->pointStep = chance(30) ? 0.00025 : chance(50) ? 0.00001 : 0.001;
+        if (chance(2)) mo->code = pick({"EURUSD", "USDJPY"});
+        if (chance(3)) rate->sell = pick({"150.000", "149.5", "151.25"});
+        if (chance(3)) rate->buy = pick({"150.020", "149.52"});
+        if (chance(2)) hub.isNewTradeMode = !hub.isNewTradeMode;
+        if (chance(1)) hub.codeSysbolCache.value(QStringLiteral("USDJPY"))->plSymbol = pick({"USDJPY", ""});
+        if (chance(1)) hub.codeSysbolCache.value(QStringLiteral("USDJPY"))->reverse = chance(50);
+        const bool eur = mo->code == u"EURUSD";
+        const int tick = std::uniform_int_distribution<int>(-300, 300)(gen);
+        QuotationMO q = quote(mo->code.toLatin1().constData(), "", "");
+        q.sell = eur ? QString::number(1.1 + tick / 100000.0, 'f', chance(20) ? 4 : 5)
+                     : QString::number(150.0 + tick / 1000.0, 'f', 3);
+        q.buy = QString::number(q.sell.toDouble() + (eur ? 0.0002 : 0.02), 'f', eur ? 5 : 3);
+        if (chance(2)) q.sell.clear();
+        const FreshPass unchanged{mo->currentPrice, mo->changePoint, mo->realTimeProfitLoss, mo->plFeeAmount,
+                                  mo->stopProfitPrice, mo->stopLossPrice};
+        mo->reloadHoldMoWithMo(q);
+        // A closing price the same as the last one leaves the reckoned texts as they were.
+        const bool same = (mo->isSell() ? q.buy : q.sell) == unchanged.currentPrice;
+        const FreshPass want = same ? unchanged : freshPass(*mo);
+        EXPECT_EQ(mo->currentPrice, want.currentPrice) << "step " << step;
+        EXPECT_EQ(mo->changePoint, want.changePoint) << "step " << step;
+        EXPECT_EQ(mo->realTimeProfitLoss, want.gross) << "step " << step;
+        EXPECT_EQ(mo->plFeeAmount, want.net) << "step " << step;
+        EXPECT_EQ(mo->stopProfitPrice, want.stopProfitPrice) << "step " << step;
+        EXPECT_EQ(mo->stopLossPrice, want.stopLossPrice) << "step " << step;
+        EXPECT_EQ(mo->realTimeProfitLossValue().toString(),
+                  LTDecimalText::valueWithoutGrouping(mo->realTimeProfitLoss).toString()) << "step " << step;
+        EXPECT_EQ(mo->plFeeAmountValue().toString(), LTDecimalText::valueWithoutGrouping(mo->plFeeAmount).toString())
+            << "step " << step;
+        if (chance(3)) mo->realTimeProfitLoss = pick({"5", "-1.25"});
+        if (chance(3)) mo->plFeeAmount = pick({"7", ""});
+        if (HasFailure()) break;
+    }
+    hub.isNewTradeMode = false;
+}
+
+namespace {
+
+// A buy on a product converted through CONV at 0.5 (two a pip), with stops 40 and 20 pips from its
+// open price, after two quotes; each case changes something before the next quote (bid 1.10150,
+// ask 1.10170, unless the case changes them).
+struct PassChange {
+    const char* name;
+    void (*change)(HoldMO& mo, QuotationMO& next);
+    const char* changePoint;
+    const char* gross;
+    const char* net;
+    const char* stopProfitPrice;
+    const char* stopLossPrice;
+};
+std::ostream& operator<<(std::ostream& os, const PassChange& c) { return os << c.name; }
+
+void conversionQuote(const char* price)
+{
+    auto q = std::make_shared<QuotationMO>();
+    q->code = "CONV";
+    q->sell = QString::fromLatin1(price);
+    q->buy = QString::fromLatin1(price);
+    LTPublicData::sharedData().quoCache.insert(q->code, q);
+}
+
+ProductCodeMO& product(const char* code) { return *LTPublicData::sharedData().codeSysbolCache.value(QString::fromLatin1(code)); }
+
+// The texts a fresh position with the same fields writes for the same quote.
+FreshPass freshRecord(const HoldMO& mo, const QuotationMO& q)
+{
+    const auto fresh = HoldMO::objWithDict(mo.objToDict());
+    fresh->currentPrice.clear();
+    fresh->reloadHoldMoWithMo(q);
+    return {fresh->currentPrice, fresh->changePoint, fresh->realTimeProfitLoss, fresh->plFeeAmount,
+            fresh->stopProfitPrice, fresh->stopLossPrice};
+}
+
+} // namespace
+
+class PassAfterAChange : public ::testing::TestWithParam<PassChange> {
+protected:
+    void SetUp() override
+    {
+        symbol("EURUSD", "CONV");
+        symbol("EURGBP", "");
+        conversionQuote("0.5");
+        LTPublicData::sharedData().isNewTradeMode = false;
+    }
+    void TearDown() override
+    {
+        auto& hub = LTPublicData::sharedData();
+        symbol("EURUSD", "");
+        hub.codeSysbolCache.remove("EURGBP");
+        hub.quoCache.remove("CONV");
+        hub.isNewTradeMode = false;
+    }
+};
+
+// Whatever changed since the last quote (a fixed input to a new text, the same text at another
+// address, a text changed in place, the record assigned or moved from, the product, its conversion
+// or the bid's decimals), the next quote writes what a fresh position with the same fields writes.
+TEST_P(PassAfterAChange, WritesWhatAFreshPositionWrites)
+{
+    const PassChange& c = GetParam();
+    const auto mo = hold(kBuy);
+    mo->stopProfitPoint = "40";
+    mo->stopLossPoint = "20";
+    mo->slType = 1;
+    QuotationMO q = quote("EURUSD", "1.10100", "1.10120");
+    mo->reloadHoldMoWithMo(q);
+    q.sell = QString::fromLatin1("1.10110");
+    q.buy = QString::fromLatin1("1.10130");
+    mo->reloadHoldMoWithMo(q);
+    ASSERT_EQ(mo->realTimeProfitLoss, "22.00");
+
+    q.sell = QString::fromLatin1("1.10150");
+    q.buy = QString::fromLatin1("1.10170");
+    c.change(*mo, q);
+    mo->reloadHoldMoWithMo(q);
+    EXPECT_EQ(mo->currentPrice, mo->isSell() ? q.buy : q.sell);
+    EXPECT_EQ(mo->changePoint, c.changePoint);
+    EXPECT_EQ(mo->realTimeProfitLoss, c.gross);
+    EXPECT_EQ(mo->plFeeAmount, c.net);
+    EXPECT_EQ(mo->stopProfitPrice, c.stopProfitPrice);
+    EXPECT_EQ(mo->stopLossPrice, c.stopLossPrice);
+    EXPECT_EQ(mo->realTimeProfitLossValue().toString(), LTDecimalText::valueWithoutGrouping(QString::fromLatin1(c.gross)).toString());
+    EXPECT_EQ(mo->plFeeAmountValue().toString(), LTDecimalText::valueWithoutGrouping(QString::fromLatin1(c.net)).toString());
+
+    const FreshPass fresh = freshRecord(*mo, q);
+    EXPECT_EQ(mo->currentPrice, fresh.currentPrice);
+    EXPECT_EQ(mo->changePoint, fresh.changePoint);
+    EXPECT_EQ(mo->realTimeProfitLoss, fresh.gross);
+    EXPECT_EQ(mo->plFeeAmount, fresh.net);
+    EXPECT_EQ(mo->stopProfitPrice, fresh.stopProfitPrice);
+    EXPECT_EQ(mo->stopLossPrice, fresh.stopLossPrice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, PassAfterAChange, ::testing::Values(
+    PassChange{"nothing but the price", [](HoldMO&, QuotationMO&) {},
+               "+15.0", "30.00", "28.25", "1.10400", "1.09800"},
+    PassChange{"the same open price in a new text",
+               [](HoldMO& mo, QuotationMO&) { mo.createPrice = QString::fromLatin1("1.10000"); },
+               "+15.0", "30.00", "28.25", "1.10400", "1.09800"},
+    // Letting the old text go first invites the allocator to hand its buffer to the new one.
+    PassChange{"an open price of the same length, the old text let go first",
+               [](HoldMO& mo, QuotationMO&) { mo.createPrice = QString(); mo.createPrice = QString::fromLatin1("1.10050"); },
+               "+10.0", "20.00", "18.25", "1.10450", "1.09850"},
+    PassChange{"the open price changed in place", [](HoldMO& mo, QuotationMO&) { mo.createPrice[5] = u'5'; },
+               "+10.0", "20.00", "18.25", "1.10450", "1.09850"},
+    PassChange{"the open price written through its characters", [](HoldMO& mo, QuotationMO&) { mo.createPrice.data()[5] = u'5'; },
+               "+10.0", "20.00", "18.25", "1.10450", "1.09850"},
+    PassChange{"the open price replaced in place", [](HoldMO& mo, QuotationMO&) { mo.createPrice.replace(5, 1, u'5'); },
+               "+10.0", "20.00", "18.25", "1.10450", "1.09850"},
+    PassChange{"the open price a literal", [](HoldMO& mo, QuotationMO&) { mo.createPrice = QStringLiteral("1.10050"); },
+               "+10.0", "20.00", "18.25", "1.10450", "1.09850"},
+    PassChange{"the side", [](HoldMO& mo, QuotationMO&) { mo.type = QString::fromLatin1("1"); },
+               "-17.0", "-34.00", "-35.75", "1.09600", "1.10200"},
+    PassChange{"the lots", [](HoldMO& mo, QuotationMO&) { mo.orderNumber = QString::fromLatin1("3"); },
+               "+15.0", "90.00", "88.25", "1.10400", "1.09800"},
+    PassChange{"the money per pip", [](HoldMO& mo, QuotationMO&) { mo.yk = QString::fromLatin1("2"); },
+               "+15.0", "60.00", "58.25", "1.10400", "1.09800"},
+    PassChange{"the fee", [](HoldMO& mo, QuotationMO&) { mo.fee = QString::fromLatin1("2.5"); },
+               "+15.0", "30.00", "27.25", "1.10400", "1.09800"},
+    PassChange{"the fee null", [](HoldMO& mo, QuotationMO&) { mo.fee = QString(); },
+               "+15.0", "30.00", "29.75", "1.10400", "1.09800"},
+    PassChange{"the overnight charge", [](HoldMO& mo, QuotationMO&) { mo.deferred = QString::fromLatin1("-0.75"); },
+               "+15.0", "30.00", "27.75", "1.10400", "1.09800"},
+    PassChange{"the overnight charge empty", [](HoldMO& mo, QuotationMO&) { mo.deferred = QString(QLatin1String("")); },
+               "+15.0", "30.00", "28.5", "1.10400", "1.09800"},
+    PassChange{"the take profit", [](HoldMO& mo, QuotationMO&) { mo.stopProfitPoint = QString::fromLatin1("60"); },
+               "+15.0", "30.00", "28.25", "1.10600", "1.09800"},
+    PassChange{"the stop loss", [](HoldMO& mo, QuotationMO&) { mo.stopLossPoint = QString::fromLatin1("35"); },
+               "+15.0", "30.00", "28.25", "1.10400", "1.09650"},
+    PassChange{"the stop loss removed: its price stays", [](HoldMO& mo, QuotationMO&) { mo.stopLossPoint.clear(); },
+               "+15.0", "30.00", "28.25", "1.10400", "1.09800"},
+    PassChange{"an unknown stop type", [](HoldMO& mo, QuotationMO&) { mo.slType = 0; },
+               "+15.0", "30.00", "28.25", "1.10400", ""},
+    PassChange{"the pip's count of steps", [](HoldMO& mo, QuotationMO&) { mo.calculatePoint = 1; },
+               "+150.0", "300.00", "298.25", "1.10040", "1.09980"},
+    PassChange{"the price step", [](HoldMO& mo, QuotationMO&) { mo.pointStep = 0.0001; },
+               "+1.5", "3.00", "1.25", "1.14000", "1.08000"},
+    PassChange{"a bid of four decimals", [](HoldMO&, QuotationMO& q) { q.sell = QString::fromLatin1("1.1015"); },
+               "+15.0", "30.00", "28.25", "1.1040", "1.0980"},
+    PassChange{"the last closing price changed in place",
+               [](HoldMO& mo, QuotationMO& q) { q.sell = mo.sell; q.sell[5] = u'5'; },
+               "+15.0", "30.00", "28.25", "1.10400", "1.09800"},
+    PassChange{"the conversion price changed in place",
+               [](HoldMO&, QuotationMO&) { LTPublicData::sharedData().quoCache.value("CONV")->sell = QString::fromLatin1("0.4"); },
+               "+15.0", "37.50", "35.75", "1.10400", "1.09800"},
+    PassChange{"a new conversion quote", [](HoldMO&, QuotationMO&) { conversionQuote("0.25"); },
+               "+15.0", "60.00", "58.25", "1.10400", "1.09800"},
+    PassChange{"the conversion quote gone", [](HoldMO&, QuotationMO&) { LTPublicData::sharedData().quoCache.remove("CONV"); },
+               "+15.0", "15.00", "13.25", "1.10400", "1.09800"},
+    PassChange{"the product's conversion symbol cleared in place", [](HoldMO&, QuotationMO&) { product("EURUSD").plSymbol.clear(); },
+               "+15.0", "15.00", "13.25", "1.10400", "1.09800"},
+    PassChange{"the product's direction changed in place", [](HoldMO&, QuotationMO&) { product("EURUSD").reverse = 1; },
+               "+15.0", "7.50", "5.75", "1.10400", "1.09800"},
+    PassChange{"the product list reloaded", [](HoldMO&, QuotationMO&) { symbol("EURUSD", ""); },
+               "+15.0", "15.00", "13.25", "1.10400", "1.09800"},
+    PassChange{"the trade mode", [](HoldMO&, QuotationMO&) { LTPublicData::sharedData().isNewTradeMode = true; },
+               "+15.0", "3000.00", "2998.25", "1.10400", "1.09800"},
+    PassChange{"another product", [](HoldMO& mo, QuotationMO& q) { mo.code = q.code = QString::fromLatin1("EURGBP"); },
+               "+15.0", "15.00", "13.25", "1.10400", "1.09800"},
+    PassChange{"filled again from a dictionary",
+               [](HoldMO& mo, QuotationMO&) { mo.setValuesWithDict({{"createPrice", "1.10050"}, {"fee", "2.5"}}); },
+               "+10.0", "20.00", "17.25", "1.10450", "1.09850"},
+    PassChange{"another position assigned", [](HoldMO& mo, QuotationMO&) { mo = *hold(kSell); },
+               "+3.0", "12.00", "12", "", ""},
+    PassChange{"another position assigned after passes of its own",
+               [](HoldMO& mo, QuotationMO&) {
+                   const auto other = hold(kSell);
+                   other->stopLossPoint = "20";
+                   other->slType = 1;
+                   other->reloadHoldMoWithMo(quote("EURUSD", "1.10000", "1.10020"));
+                   mo = *other;
+               },
+               "+3.0", "12.00", "12", "", "1.10400"},
+    // A record moved from by assignment may hold the other's texts; filled again with the same
+    // characters, it reads them as the other position's.
+    PassChange{"moved from, then filled again",
+               [](HoldMO& mo, QuotationMO&) {
+                   const auto other = hold(kSell);
+                   other->stopLossPoint = "20";
+                   other->slType = 1;
+                   other->reloadHoldMoWithMo(quote("EURUSD", "1.10000", "1.10020"));
+                   *other = std::move(mo);
+                   mo.setValuesWithDict(hold(kSell)->objToDict());
+                   mo.stopProfitPoint = QString();
+                   mo.stopLossPoint = QString::fromLatin1("20");
+                   mo.slType = 1;
+                   mo.currentPrice = mo.stopProfitPrice = mo.stopLossPrice = QString();
+               },
+               "+3.0", "12.00", "12", "", "1.10400"}));
+
+// A record moved from reads the numbers of its profit texts as they stand, not as its last quote
+// wrote them.
+TEST(HoldMO, AMovedFromRecordReadsItsProfitFromItsTexts)
+{
+    symbol("EURUSD", "");
+    const auto mo = hold(kBuy);
+    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10100", "1.10120"));
+    ASSERT_EQ(mo->realTimeProfitLossValue().toString(), "10");
+    const HoldMO taken(std::move(*mo));
+    EXPECT_EQ(taken.realTimeProfitLossValue().toString(), "10");
+    EXPECT_EQ(mo->realTimeProfitLossValue().toString(), LTDecimalText::valueWithoutGrouping(mo->realTimeProfitLoss).toString());
+    EXPECT_EQ(mo->plFeeAmountValue().toString(), LTDecimalText::valueWithoutGrouping(mo->plFeeAmount).toString());
 }

@@ -120,22 +120,31 @@ TEST_F(PipValue, FollowsTheHubTablesAsTheyChangeBetweenCalls)
     EXPECT_EQ(pip(), "0") << "the product list cleared";
 }
 
-// A position's kept pip value answers like a fresh lookup whatever changed in between: the hub's
-// tables, a record or quote changed in place, the trade mode, the side, the yk or the lots.
+// A pip value kept while the lookup's stamp, the side, the yk and the lots stay the same (as a
+// position keeps it) answers like a fresh lookup whatever changed in between: the hub's tables, a
+// record or quote changed in place, the trade mode, the side, the yk or the lots.
 TEST_F(PipValue, AKeptValueAnswersLikeAFreshLookup)
 {
     auto& hub = LTPublicData::sharedData();
     hub.isNewTradeMode = false;
-    ProductCodeMO::PipTakeMemo memo;
+    struct Kept {
+        quint64 stamp = 0;
+        bool sell = false, known = false;
+        Decimal yk, lot, value;
+    } memo;
     Decimal yk(1000), lot = Decimal::fromString(u"0.1");
     bool sell = false;
     QString code = QStringLiteral("USDJPY");
+    auto kept = [&] {
+        const ProductCodeMO::PipTakeSource source = ProductCodeMO::pipTakeSource(code);
+        if (!memo.known || memo.stamp != source.stamp || memo.sell != sell || !memo.yk.sameAs(yk)
+            || !memo.lot.sameAs(lot))
+            memo = Kept{source.stamp, sell, true, yk, lot, ProductCodeMO::onePipTakeAmount(source, yk, lot, sell)};
+        return memo.value;
+    };
     auto expectSame = [&](const char* when) {
         const Decimal fresh = ProductCodeMO::onePipTakeAmount(code, yk, lot, sell);
-        for (int twice = 0; twice < 2; ++twice) {
-            const Decimal kept = ProductCodeMO::onePipTakeAmount(code, yk, lot, sell, memo);
-            EXPECT_EQ(kept.toString(), fresh.toString()) << when;
-        }
+        for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(kept().toString(), fresh.toString()) << when;
     };
     expectSame("first");
     hub.quoCache.value(QStringLiteral("USDJPY"))->sell = QStringLiteral("200");
@@ -170,6 +179,27 @@ TEST_F(PipValue, AKeptValueAnswersLikeAFreshLookup)
     expectSame("the record replaced by one without conversion");
     hub.codeSysbolCache.clear();
     expectSame("the product list cleared");
+}
+
+// A record whose conversion symbol is cleared in place answers unconverted, and goes on doing so
+// once the hub drops the quote it used to convert through (that quote is not read again).
+TEST_F(PipValue, AConversionClearedInPlaceLetsItsQuoteGo)
+{
+    auto& hub = LTPublicData::sharedData();
+    hub.isNewTradeMode = false;
+    auto pip = [] {
+        return ProductCodeMO::onePipTakeAmount(QStringLiteral("USDJPY"), Decimal(1000), Decimal::fromString(u"0.1"), false)
+            .rounded(4, Decimal::RoundingMode::Plain)
+            .toString();
+    };
+    EXPECT_EQ(pip(), "0.6667");
+    hub.codeSysbolCache.value(QStringLiteral("USDJPY"))->plSymbol.clear();
+    EXPECT_EQ(pip(), "100");
+    hub.quoCache.remove(QStringLiteral("USDJPY"));
+    EXPECT_EQ(pip(), "100");
+    quote("USDJPY", "125", "125");
+    hub.codeSysbolCache.value(QStringLiteral("USDJPY"))->plSymbol = QStringLiteral("USDJPY");
+    EXPECT_EQ(pip(), "0.8");
 }
 
 TEST(ProductCodeMO, MarketClosedInsideAnIntervalBoundsIncluded)
