@@ -71,10 +71,10 @@ protected:
         make(QSize(1600, 1000));
         vc->leftBar->tapIdxBtnWithIdx(2);
         vc->tacticsView->setSelIdx(0);
-        ASSERT_TRUE(TestSupport::waitUntil(repliesIn));
+        ASSERT_TRUE(TestSupport::waitUntil(repliesIn)) << unfinishedReplies();
         WindowCenter::MsgWindow_showWindow();
         ASSERT_TRUE(TestSupport::waitUntil([] { return MsgWindow::shown() != nullptr; }));
-        ASSERT_TRUE(TestSupport::waitUntil(repliesIn));
+        ASSERT_TRUE(TestSupport::waitUntil(repliesIn)) << unfinishedReplies();
     }
     Looks looks(const QString& shot) const
     {
@@ -99,6 +99,7 @@ TEST_F(DayAfterNight, TitleRowsAndMessageTabsLookAsWhenStartedInDay)
         SCOPED_TRACE(lang);
         const QString language = QString::fromLatin1(lang);
         openScreens(false, language);
+        if (HasFatalFailure()) return;
         DayNightThemeManager::sharedData().changeTheme(true);
         QCoreApplication::processEvents();
         const Looks switched = looks(QStringLiteral("day_after_night_") + language);
@@ -106,6 +107,7 @@ TEST_F(DayAfterNight, TitleRowsAndMessageTabsLookAsWhenStartedInDay)
         vc.reset();
 
         openScreens(true, language);
+        if (HasFatalFailure()) return;
         const Looks started = looks(QStringLiteral("day_") + language);
         EXPECT_EQ(differing(switched.hotTitles, started.hotTitles), 0) << "hot products' titles";
         EXPECT_EQ(differing(switched.aiTitles, started.aiTitles), 0) << "AI column's titles";

@@ -120,7 +120,7 @@ public:
             for (QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>()) busy |= !r->isFinished();
             quiet = busy ? 0 : quiet + 1;
             return quiet >= 5;
-        }, 30000)) << "requests still under way";
+        }, 30000)) << "requests still under way; " << unfinishedReplies();
     }
 
     void tab(int index)

@@ -83,7 +83,7 @@ TEST_F(NightScrollBars, EveryMainWindowTabDrawsTheThemesBars)
         SCOPED_TRACE(t.name);
         vc->leftBar->tapIdxBtnWithIdx(t.leftIndex);
         if (t.strategyTab >= 0) vc->tacticsView->setSelIdx(t.strategyTab);
-        EXPECT_TRUE(TestSupport::waitUntil(repliesIn, 10000));
+        EXPECT_TRUE(TestSupport::waitUntil(repliesIn, 10000)) << unfinishedReplies();
         checked += walkShown(t.name);
         TestSupport::saveScreenshot(vc.get(), QStringLiteral("night_bars_tab_%1").arg(QString::fromLatin1(t.name).replace(u':', u'_').replace(u' ', u'_')));
         closeWindows();
@@ -123,10 +123,10 @@ TEST_F(NightScrollBars, EverySecondaryWindowWithAScrollingViewDrawsTheThemesBars
         SCOPED_TRACE(w.name);
         w.open();
         EXPECT_TRUE(TestSupport::waitUntil([] { return shownWindows().size() > 1; }, 5000)) << "the window shows";
-        EXPECT_TRUE(TestSupport::waitUntil(repliesIn, 10000));
+        EXPECT_TRUE(TestSupport::waitUntil(repliesIn, 10000)) << unfinishedReplies();
         if (w.fill) {
             w.fill();
-            EXPECT_TRUE(TestSupport::waitUntil(repliesIn, 10000));
+            EXPECT_TRUE(TestSupport::waitUntil(repliesIn, 10000)) << unfinishedReplies();
         }
         for (QWidget* tw : shownWindows())
             if (tw != vc.get()) TestSupport::saveScreenshot(tw, QStringLiteral("night_bars_%1").arg(QLatin1String(tw->metaObject()->className())));

@@ -8,6 +8,7 @@
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "net/DomainConfig.h"
+#include "net/LTHttpSession.h"
 #include "net/OnlykeyManager.h"
 #include "net/SocketManager.h"
 #include "net/SocketServer.h"
@@ -33,6 +34,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -130,6 +132,11 @@ void makeFreshTestFolders() { makeFreshFolders(); }
 void resetAppState()
 {
     Clock::useSystemClock();
+    // Requests an earlier test left under way end now, as failures: their timeouts go with the
+    // pending calls below, and they would wait on a broker long gone while this test waits for
+    // its own replies.
+    for (QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>())
+        if (!r->isFinished()) r->abort();
     Scheduler::shared().dropPendingForTests();
     DrawLineManager::resetForTests();
     NotificationCenter::defaultCenter().setRecording(false);
