@@ -125,7 +125,6 @@ void FavouriteView::configFavouritList(const QVariantList& list)
     auto& hub = LTPublicData::sharedData();
     const auto groups = ExchangeMO::objsWithList(list);
     hub.setFavoriteProducts(groups.isEmpty() ? QList<std::shared_ptr<QuotationMO>>() : groups.first()->codeList);
-    configSubsFrame();
 
     std::shared_ptr<QuotationMO> candidate;
     for (const auto& product : hub.favoriteProducts)
@@ -140,6 +139,9 @@ void FavouriteView::configFavouritList(const QVariantList& list)
         // the product catalogue, so a code could not be looked up yet and the chart would get nothing.
         NotificationCenter::defaultCenter().post(NFCK_FirstLoadingProducts, candidate ? QVariant::fromValue(candidate) : QVariant());
     }
+    // The announcement makes its product the selected one (no NFCK_ChangeProductMO follows), so the
+    // rows are bound after it: the highlighted row is the chart's product, not the last session's.
+    configSubsFrame();
     configFavouriteKeys();
 }
 

@@ -1,12 +1,14 @@
 // Logging out and in as another account in the composed main window: replies the broker holds
 // back until the next user is in change nothing, and no screen keeps the first user's data.
 #include "shell/MainWindowFixture.h"
+#include "shell/ProductSwitchSteps.h"
 
 #include "account/ModifyHeadIconWindow.h"
 #include "account/ModifyNickNameWindow.h"
 #include "model/HoldHisMO.h"
 #include "model/QuotationMO.h"
 #include "net/LTHttpSession.h"
+#include "products/ProductCell.h"
 #include "quick/QPublicData.h"
 #include "quick/QuickDealView.h"
 #include "quick/QuickStopPushView.h"
@@ -14,6 +16,7 @@
 #include "rewards/WelfareMainView.h"
 #include "shell/MainLeftBar.h"
 #include "ui/LTTypeField.h"
+#include "support/PaintWatch.h"
 
 #include "ApiCall.h"
 #include "ApiReply.h"
@@ -21,6 +24,7 @@
 #include "PeerRewards.h"
 #include "PeerTrading.h"
 
+#include <QEnterEvent>
 #include <QNetworkAccessManager>
 
 #include <algorithm>
@@ -38,6 +42,28 @@ QString favouriteCodes()
     for (const auto& p : LTPublicData::sharedData().favoriteProducts)
         if (p) codes << p->code;
     return codes.join(u',');
+}
+
+ProductCell* favouriteRow(ViewController& vc, const QString& code)
+{
+    return qobject_cast<ProductCell*>(ProductSwitchSteps::productRow(vc.leftView->productView()->favouriteView->tableView(), code));
+}
+
+// The favourites whose rows the window shows on the selected background, read from its flushed
+// pixels at a point of each row that no text or mark covers.
+QStringList highlightedFavourites(ViewController& vc)
+{
+    const QImage shown = TestSupport::flushedPixels(vc);
+    const qreal ratio = shown.devicePixelRatio();
+    const QRgb selected = DayNightThemeManager::sharedData().Medium_BG2().rgb();
+    QStringList codes;
+    for (const auto& product : LTPublicData::sharedData().favoriteProducts) {
+        const ProductCell* row = product ? favouriteRow(vc, product->code) : nullptr;
+        if (!row) continue;
+        const QPoint at = row->mapTo(&vc, QPoint(3, 40)) * ratio;
+        if (shown.pixel(at) == selected) codes << product->code;
+    }
+    return codes;
 }
 } // namespace
 
@@ -238,4 +264,49 @@ TEST_F(SessionChange, ScreensForgetTheFirstAccountAtLogout)
     const int reported = requestsTo(QStringLiteral("api/option/notify/show"));
     stops->reqOptionNotifyShowAll();
     EXPECT_EQ(requestsTo(QStringLiteral("api/option/notify/show")), reported);
+}
+
+// After a logout and a new login the favourites list highlights the product the chart and the
+// order panel show (the first favourite, chosen anew), not the one chosen in the last session, and
+// a pointer passing over the last session's row leaves that highlight as it is.
+TEST_F(SessionChange, FavouritesHighlightTheChartsProductAfterANewLogin)
+{
+    const QString first = QStringLiteral("EURUSD"), other = QStringLiteral("XAUUSD");
+    peer.account()->favorites = {first, other};
+    DayNightThemeManager::sharedData().setIsDay(false);
+    make(QSize(1600, 1000));
+    ProductSwitchSteps steps(vc.get());
+    auto onlyHighlighted = [&](const QString& code) {
+        return TestSupport::waitUntil([&] { return highlightedFavourites(*vc) == QStringList{code}; }, 3000);
+    };
+    // The catalogue is in, so that a row's code names a product for the chart.
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return favouriteCodes() == first + u',' + other && LTPublicData::sharedData().products.size() >= 12 && steps.allOn(first);
+    })) << ProductSwitchSteps::describe(steps.shown());
+    EXPECT_TRUE(onlyHighlighted(first)) << highlightedFavourites(*vc).join(u',').toStdString();
+
+    for (const QString& next : {kFirst, kSecond}) {
+        SCOPED_TRACE(next.toStdString());
+        ASSERT_EQ(steps.favouritesRow(other), other);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return steps.allOn(other); })) << ProductSwitchSteps::describe(steps.shown());
+        ASSERT_TRUE(onlyHighlighted(other)) << highlightedFavourites(*vc).join(u',').toStdString();
+
+        const int asked = requestsTo(kFavourites);
+        logOutAndIn(next);
+        ASSERT_TRUE(waitForRequestsTo(kFavourites, asked + 1));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return favouriteCodes() == first + u',' + other && steps.allOn(first); }))
+            << ProductSwitchSteps::describe(steps.shown());
+        EXPECT_TRUE(onlyHighlighted(first)) << "after the login: " << highlightedFavourites(*vc).join(u',').toStdString();
+        TestSupport::saveScreenshot(vc->leftView, QStringLiteral("favourites_after_relogin_%1").arg(next));
+
+        // The pointer passes over the last session's row and away.
+        ProductCell* row = favouriteRow(*vc, other);
+        ASSERT_TRUE(row);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(row, &enter);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(row, &leave);
+        EXPECT_TRUE(onlyHighlighted(first)) << "after a hover: " << highlightedFavourites(*vc).join(u',').toStdString();
+        EXPECT_TRUE(steps.allOn(first)) << ProductSwitchSteps::describe(steps.shown());
+    }
 }
