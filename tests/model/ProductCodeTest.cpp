@@ -60,6 +60,13 @@ protected:
         quote("GBPUSD", "1.25", "1.2502");
         quote("ZEROQ", "0", "0");
     }
+    // The pip value of 0.1 lot of USDJPY at a contract of 1,000, to four places.
+    static QString usdJpyPip()
+    {
+        return ProductCodeMO::onePipTakeAmount(QStringLiteral("USDJPY"), Decimal(1000), Decimal::fromString(u"0.1"), false)
+            .rounded(4, Decimal::RoundingMode::Plain)
+            .toString();
+    }
 };
 
 TEST_P(PipValue, ConvertsThroughTheProfitSymbol)
@@ -98,11 +105,7 @@ TEST_F(PipValue, FollowsTheHubTablesAsTheyChangeBetweenCalls)
 {
     auto& hub = LTPublicData::sharedData();
     hub.isNewTradeMode = false;
-    auto pip = [] {
-        return ProductCodeMO::onePipTakeAmount(QStringLiteral("USDJPY"), Decimal(1000), Decimal::fromString(u"0.1"), false)
-            .rounded(4, Decimal::RoundingMode::Plain)
-            .toString();
-    };
+    auto pip = [] { return usdJpyPip(); };
     EXPECT_EQ(pip(), "0.6667");
     hub.quoCache.value(QStringLiteral("USDJPY"))->sell = QStringLiteral("200");
     EXPECT_EQ(pip(), "0.5") << "the conversion price moved in place";
@@ -187,11 +190,7 @@ TEST_F(PipValue, AConversionClearedInPlaceLetsItsQuoteGo)
 {
     auto& hub = LTPublicData::sharedData();
     hub.isNewTradeMode = false;
-    auto pip = [] {
-        return ProductCodeMO::onePipTakeAmount(QStringLiteral("USDJPY"), Decimal(1000), Decimal::fromString(u"0.1"), false)
-            .rounded(4, Decimal::RoundingMode::Plain)
-            .toString();
-    };
+    auto pip = [] { return usdJpyPip(); };
     EXPECT_EQ(pip(), "0.6667");
     hub.codeSysbolCache.value(QStringLiteral("USDJPY"))->plSymbol.clear();
     EXPECT_EQ(pip(), "100");

@@ -27,6 +27,17 @@ public:
     }
 };
 
+// Installed on a window as an event filter: how many paint passes it made (its update requests).
+class PaintPasses : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::UpdateRequest;
+        return false;
+    }
+};
+
 // The window's own pixels as they were flushed, not a fresh render of its widgets.
 inline QImage flushedPixels(QWidget& window)
 {

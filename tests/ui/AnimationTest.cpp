@@ -303,14 +303,7 @@ TEST_F(Animations, PlayersStartedApartRepaintTheirWindowInOnePassPerFrame)
     for (const double cap : {0.0, 12.0}) {
         SCOPED_TRACE(cap);
         const int rate = cap > 0 ? int(cap) : 24;
-        struct Passes : QObject {
-            int count = 0;
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                count += e->type() == QEvent::UpdateRequest;
-                return false;
-            }
-        } passes;
+        TestSupport::PaintPasses passes;
         QList<LTLottieView*> players;
         for (int i = 0; i < 3; ++i) {
             auto* player = new LTLottieView(&view);
@@ -358,14 +351,7 @@ TEST_F(Animations, ADotsFramesJoinTheWindowsOtherPaintPasses)
     row->show();
     player->play();
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    struct Passes : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            count += e->type() == QEvent::UpdateRequest;
-            return false;
-        }
-    } passes;
+    TestSupport::PaintPasses passes;
     view.installEventFilter(&passes);
     int changes = 0, previous = player->currentFrame();
     for (int ms = 1; ms <= 1000; ++ms) {

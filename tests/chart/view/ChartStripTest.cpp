@@ -329,14 +329,7 @@ TEST(ChartStripTicks, DocumentViewShowsTheStripsOnScreen)
         QWidget* doc = cv->scView()->viewport();
         PaintRegions regions;
         doc->installEventFilter(&regions);
-        struct Passes : QObject {
-            int count = 0;
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                count += e->type() == QEvent::UpdateRequest;
-                return false;
-            }
-        } passes;
+        TestSupport::PaintPasses passes;
         window.installEventFilter(&passes);
 
         // Ticks through the quote path and the redraw timer, as the feed delivers them.
