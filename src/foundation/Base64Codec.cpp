@@ -150,4 +150,6 @@ bool decodeGroups(const char16_t* in, qsizetype n, char* out)
     return true;
 }
 
+int valueOf(char16_t c) { return c < 128 ? kValues[c] : -1; }
+
 } // namespace Base64Codec

@@ -17,4 +17,7 @@ char* encode(const uchar* in, qsizetype n, char* out);
 // alphabet; the bytes written until then are not defined.
 bool decodeGroups(const char16_t* in, qsizetype n, char* out);
 
+// The value of an alphabet character (0 to 63); -1 for any other unit.
+int valueOf(char16_t c);
+
 } // namespace Base64Codec

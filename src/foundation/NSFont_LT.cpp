@@ -1,10 +1,10 @@
 #include "foundation/NSFont_LT.h"
 
-#include <QCoreApplication>
+#include "platform/Scheduler.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QThread>
 
 #include <cmath>
 
@@ -28,8 +28,7 @@ QFont makeSystemFont(int pixelSize, QFont::Weight weight)
 QFont systemFont(int pixelSize, QFont::Weight weight)
 {
     pixelSize = qMax(1, pixelSize);  // Qt refuses a pixel size below 1
-    const auto* app = QCoreApplication::instance();
-    if (pixelSize > 0xffff || !app || QThread::currentThread() != app->thread()) return makeSystemFont(pixelSize, weight);
+    if (pixelSize > 0xffff || !MainQueue::isMainThread()) return makeSystemFont(pixelSize, weight);
     // Kept for the life of the process: fonts must not outlive the font system at exit.
     static auto* made = new QHash<quint32, QFont>;
     const quint32 key = (quint32(weight) << 16) | quint32(pixelSize);

@@ -7,19 +7,8 @@
 #include <QCryptographicHash>
 #include <QStringDecoder>
 
-#include <array>
-
 namespace {
 QString setting(const char* name) { return DeploySettings::shared().string(QLatin1String(name)); }
-
-// The value of each Base64 character of the standard alphabet; -1 for every other ASCII character.
-constexpr auto kBase64Values = [] {
-    std::array<signed char, 128> t{};
-    for (auto& v : t) v = -1;
-    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (int i = 0; i < 64; ++i) t[size_t(alphabet[i])] = static_cast<signed char>(i);
-    return t;
-}();
 
 // The text of exactly these bytes: a leading U+FEFF is part of the text, not a mark to drop
 // (the decoder's default would take one off, so a text beginning with it came back shorter).
@@ -65,7 +54,7 @@ std::optional<QByteArray> lt_base64DecodeStrict(const QString& text)
     quint32 group = 0;
     for (int k = 0; k < 4; ++k) {
         const char16_t c = in[i + k];
-        int v = c < 128 ? kBase64Values[c] : -1;
+        int v = Base64Codec::valueOf(c);
         if (v < 0) {
             // "=" only fills the end of the last group.
             if (!(c == u'=' && k >= 4 - padding)) return std::nullopt;

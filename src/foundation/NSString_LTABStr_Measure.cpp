@@ -1,11 +1,10 @@
 #include "foundation/NSString_LTABStr.h"
 
 #include "foundation/NSFont_LT.h"
+#include "platform/Scheduler.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QThread>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -99,8 +98,7 @@ namespace NSString_LTABStr {
 
 qreal lt_advance(const QString& receiver, const QFont& font)
 {
-    const auto* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) return QFontMetricsF(font).horizontalAdvance(receiver);
+    if (!MainQueue::isMainThread()) return QFontMetricsF(font).horizontalAdvance(receiver);
     // Kept for the life of the process: fonts must not outlive the font system at exit.
     static auto* advances = new Advances;
     return advances->of(receiver, font);

@@ -2,6 +2,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/CopyMo.h"
@@ -59,8 +60,7 @@ void LTLineTip::setHoldMO(const std::shared_ptr<HoldMO>& hold)
         const QString caption = lsk(hold->isSell() ? "LSK_3_5" : "LSK_3_4");
         m_title = QStringLiteral("  %1 | %2 | %3").arg(caption, hold->weight + hold->unit, hold->profitLossStr());
         m_icon = true;
-        const QFontMetricsF fm(NSFont_LT::lt_autoFont(12));
-        configLabW(std::ceil(kIconW + fm.horizontalAdvance(m_title)) + 8);
+        configLabW(std::ceil(kIconW + NSString_LTABStr::lt_advance(m_title, NSFont_LT::lt_autoFont(12))) + 8);
     } else {
         m_title.clear();
         m_icon = true;

@@ -24,20 +24,6 @@ using namespace ChartViewTest;
 
 namespace {
 
-std::shared_ptr<HoldMO> hold(const QString& id, const QString& price, const QString& excode = QStringLiteral("QORVEX"),
-                             const QString& code = QStringLiteral("EURUSD"))
-{
-    auto h = std::make_shared<HoldMO>();
-    h->orderId = id;
-    h->excode = excode;
-    h->code = code;
-    h->createPrice = price;
-    h->type = QStringLiteral("0");
-    h->weight = QStringLiteral("100000");
-    h->unit = QStringLiteral("EUR");
-    return h;
-}
-
 std::shared_ptr<RemindMO> remind(const QString& pid, const QString& price, const QString& code = QStringLiteral("EURUSD"))
 {
     auto r = std::make_shared<RemindMO>();

@@ -280,19 +280,6 @@ TEST(ChartStripTicks, OtherRedrawsPaintEverything)
 using TestSupport::PaintRegions;
 using TestSupport::flushedPixels;
 
-std::shared_ptr<HoldMO> position(const QString& price)
-{
-    auto h = std::make_shared<HoldMO>();
-    h->orderId = QStringLiteral("1");
-    h->excode = QStringLiteral("QORVEX");
-    h->code = QStringLiteral("EURUSD");
-    h->createPrice = price;
-    h->type = QStringLiteral("0");
-    h->weight = QStringLiteral("100000");
-    h->unit = QStringLiteral("EUR");
-    return h;
-}
-
 // Over the document, in both themes: the sell and buy price lines (which follow every quote), a
 // position's tag, the EMA lines and the crosshair on the newest bar.
 TEST(ChartStripTicks, DocumentViewShowsTheStripsOnScreen)
@@ -315,7 +302,7 @@ TEST(ChartStripTicks, DocumentViewShowsTheStripsOnScreen)
         cv->selectViceIndicator2(202);
         install(*cv, bars(500));
         const LTStockDrawMO& d = *cv->drawMO();
-        hub.holds = {position(QString::number(d.lowest + (d.highest - d.lowest) * 0.55, 'f', 5))};
+        hub.holds = {hold(QStringLiteral("1"), QString::number(d.lowest + (d.highest - d.lowest) * 0.55, 'f', 5))};
         cv->reloadKLine();
         ASSERT_FALSE(cv->holdLineIds.isEmpty());
         window.show();

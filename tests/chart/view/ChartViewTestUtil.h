@@ -1,6 +1,7 @@
 #pragma once
 #include "chart/kline/LTStockMO.h"
 #include "chart/view/LTChartView.h"
+#include "model/HoldMO.h"
 #include "model/QuotationMO.h"
 
 #include <memory>
@@ -40,6 +41,21 @@ inline std::shared_ptr<QuotationMO> product(const QString& code = QStringLiteral
     mo->buy = QStringLiteral("1.08020");
     mo->margin = QStringLiteral("0.0010");
     return mo;
+}
+
+// A buy position of 100,000 EUR opened at `price`.
+inline std::shared_ptr<HoldMO> hold(const QString& id, const QString& price, const QString& excode = QStringLiteral("QORVEX"),
+                                    const QString& code = QStringLiteral("EURUSD"))
+{
+    auto h = std::make_shared<HoldMO>();
+    h->orderId = id;
+    h->excode = excode;
+    h->code = code;
+    h->createPrice = price;
+    h->type = QStringLiteral("0");
+    h->weight = QStringLiteral("100000");
+    h->unit = QStringLiteral("EUR");
+    return h;
 }
 
 inline std::shared_ptr<QuotationMO> quote(const QString& code, const QString& sell, double seconds)
