@@ -138,7 +138,7 @@ void ProductCellMenu::changeThemeColor()
 void ProductCellMenu::selectProduct()
 {
     LTPublicData::sharedData().selProductMO = mo;
-    NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO, mo->code);
+    NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO, QVariant::fromValue(mo));
 }
 
 void ProductCellMenu::orderAction()

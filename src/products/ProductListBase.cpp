@@ -154,7 +154,7 @@ void ProductListBase::key_changeMO(bool up)
     if (it == list.end()) return;
     const qsizetype at = std::clamp<qsizetype>((it - list.begin()) + (up ? -1 : 1), 0, list.size() - 1);
     hub.selProductMO = list.at(at);
-    NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO, hub.selProductMO->code);
+    NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO, QVariant::fromValue(hub.selProductMO));
 }
 
 void ProductListBase::changeThemeColor()

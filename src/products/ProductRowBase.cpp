@@ -239,7 +239,7 @@ void ProductRowBase::checkShowBgColor()
 void ProductRowBase::singleClickChangeProduct()
 {
     LTPublicData::sharedData().selProductMO = mo;
-    NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO, mo->code);
+    NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO, QVariant::fromValue(mo));
 }
 
 void ProductRowBase::holdNumAction()

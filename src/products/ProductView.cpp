@@ -10,6 +10,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Resources.h"
+#include "platform/Scheduler.h"
 #include "products/AllProductView.h"
 #include "products/FavouriteView.h"
 #include "products/HoldProductView.h"
@@ -47,6 +48,11 @@ ProductView::ProductView(QWidget* parent) : LTBaseView(parent)
     nc.addObserver(this, NFCK_ShowMenu_PCell,
                    [this](const Notification& n) { showMenu_ProductCell(n.object.toPointF(), n.userInfo); });
     nc.addObserver(this, NFCK_HideMenu_PCell, [this](const Notification&) { hideMenu_ProductCell(); });
+    // A product chosen in an order form becomes the selection in the chart box's own observer, which
+    // may run after this one: the rows look at the selection once the notification is through.
+    nc.addObserver(this, NFCK_ChangeOrder_SelCode, [this](const Notification&) {
+        MainQueue::async(this, [this] { reloadCloseOnly(); });
+    });
     changeThemeColor();
 }
 

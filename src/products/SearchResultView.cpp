@@ -212,7 +212,8 @@ void SearchResultView::tapCellWithRow(qint64 row)
         if (m_typ == 0) {
             auto& hub = LTPublicData::sharedData();
             hub.selProductMO = curMo->quoMo();
-            NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO, hub.selProductMO ? hub.selProductMO->code : curMo->code);
+            NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO, hub.selProductMO ? QVariant::fromValue(hub.selProductMO)
+                                                                                         : QVariant(curMo->code));
             m_table->reloadData();
         }
         if (m_typ <= 4 && chooseCodeAction) chooseCodeAction();

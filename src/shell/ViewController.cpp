@@ -233,7 +233,7 @@ void ViewController::addObservers()
         // A code that matches no product leaves the selection as it was.
         if (!product) return;
         hub.selProductMO = product;
-        nc().post(NFCK_ChangeProductMO, QVariant::fromValue(n.object.toString()));
+        nc().post(NFCK_ChangeProductMO, QVariant::fromValue(product));
     });
     on(NFCK_ReqTopBanner, [this](const Notification&) { reqTopBanner(); });
     on(NFCK_NoWelfareRefresh, [this](const Notification&) { reqTopBanner(); });

@@ -16,6 +16,7 @@
 #include "WsListener.h"
 
 #include "MainWindowFixture.h"
+#include "ProductSwitchSteps.h"
 #include "account/LoginRegisterWindow.h"
 #include "chart/view/AskBidView2.h"
 #include "chart/view/LTChartBox.h"
@@ -397,5 +398,35 @@ INSTANTIATE_TEST_SUITE_P(
                                      {Reply::LastCatalogue, Reply::Favourites, Reply::OtherCatalogues}},
                       ReplyOrderCase{"no_favourites", false, {Reply::Favourites, Reply::LastCatalogue, Reply::OtherCatalogues}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A favourite clicked while the catalogue is still on its way: the chart, the order panel and the
+// selection all take the row's product, and keep it when the catalogue comes in.
+TEST_F(KeptLoginLaunch, AFavouriteClickedBeforeTheCatalogueMovesChartAndPanelAlike)
+{
+    keepDemoLogin();
+    peer.api().clearRequests();
+    peer.api().holdPath(kCatalogue, true);
+    launch();
+    const QString first = QStringLiteral("EURUSD"), other = QStringLiteral("XAUUSD");
+    ProductSwitchSteps steps(vc.get());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return steps.allOn(first) && ProductSwitchSteps::productRow(vc->leftView->productView()->favouriteView->tableView(), other); }, 20000))
+        << ProductSwitchSteps::describe(steps.shown());
+    ASSERT_TRUE(LTPublicData::sharedData().products.isEmpty()) << "the catalogue is held";
+
+    ProductSwitchSteps::click(ProductSwitchSteps::productRow(vc->leftView->productView()->favouriteView->tableView(), other));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return steps.allOn(other) && chartShows(other); }, 10000))
+        << ProductSwitchSteps::describe(steps.shown()) << "; " << chartState();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return steps.highlightedRows() == QStringList{other}; }, 3000))
+        << steps.highlightedRows().join(u',').toStdString();
+
+    // Only the catalogue was held: every held request is one of its.
+    peer.api().holdPath(kCatalogue, false);
+    for (int i = 0; peer.api().heldCount() > 0 && i < 64; ++i) peer.api().releaseHeld(i);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return fullPassRan() && onlySavePassRan(); }, 20000));
+    TestSupport::spin(200);
+    EXPECT_TRUE(steps.allOn(other)) << ProductSwitchSteps::describe(steps.shown());
+    EXPECT_TRUE(chartShows(other)) << chartState();
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("favourite_clicked_before_catalogue"));
+}
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "alerts/RemindView.h"
 #include "chart/view/LTChartBox.h"
 #include "chart/view/LTChartView.h"
+#include "foundation/DayNightThemeManager.h"
 #include "model/GDHisMO.h"
 #include "model/GuadanMO.h"
 #include "model/HoldHisMO.h"
@@ -15,12 +16,16 @@
 #include "model/ProductCodeMO.h"
 #include "model/QuotationMO.h"
 #include "model/RemindMO.h"
+#include "net/LTHttpSession.h"
 #include "order/panel/MarketOrderNewView.h"
+#include "order/panel/MarketCodeView.h"
 #include "order/panel/MarketOrderView.h"
+#include "order/panel/OrderFormView.h"
 #include "order/panel/OrderingView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "products/AllProductView.h"
+#include "products/ChooseCodeView1.h"
 #include "products/CodeViewCell.h"
 #include "products/FavouriteView.h"
 #include "products/ProductRowBase.h"
@@ -47,6 +52,7 @@
 #include "strategy/recommend/RecommendLCell.h"
 #include "strategy/recommend/RecommendLV.h"
 #include "strategy/recommend/RecommendView.h"
+#include "support/PaintWatch.h"
 #include "support/TestSupport.h"
 #include "ui/LTBaseTableRow.h"
 #include "ui/LTSubBase.h"
@@ -58,6 +64,8 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
 
 #include <functional>
@@ -93,6 +101,50 @@ public:
         return QStringLiteral("chart %1, chart view %2, order panel %3 (other tab %4), selected %5")
             .arg(s.chart, s.chartView, s.panel, s.otherForm, s.selected)
             .toStdString();
+    }
+
+    // The products whose rows the shown product list (favourites or all products) draws on the
+    // selected background, read from the window's flushed pixels at a point of each row that no text
+    // or mark covers.
+    QStringList highlightedRows() const
+    {
+        ProductView* products = m_vc->leftView->productView();
+        LTTableView* table = nullptr;
+        for (ProductListBase* list : {static_cast<ProductListBase*>(products->favouriteView), static_cast<ProductListBase*>(products->allProductView)})
+            if (list->isVisibleTo(m_vc)) table = list->tableView();
+        if (!table) return {};
+        const QImage shown = TestSupport::flushedPixels(*m_vc);
+        const qreal ratio = shown.devicePixelRatio();
+        const QRgb selected = DayNightThemeManager::sharedData().Medium_BG2().rgb();
+        QStringList codes;
+        const auto [first, last] = table->visibleRows();
+        for (int r = first; r < last; ++r) {
+            auto* row = qobject_cast<ProductRowBase*>(table->rowViewAtRow(r));
+            if (!row || !row->mo || !row->isVisibleTo(m_vc)) continue;
+            if (!uncovered(row)) continue;
+            const QPoint at = row->mapTo(m_vc, kBackgroundPoint) * ratio;
+            if (shown.rect().contains(at) && shown.pixel(at) == selected) codes << row->mo->code;
+        }
+        return codes;
+    }
+    // What the shown product list should highlight with `code` selected: its row, when the list has one.
+    QStringList rowsToHighlight(const QString& code) const
+    {
+        ProductView* products = m_vc->leftView->productView();
+        for (ProductListBase* list : {static_cast<ProductListBase*>(products->favouriteView), static_cast<ProductListBase*>(products->allProductView)})
+            if (list->isVisibleTo(m_vc)) {
+                LTBaseTableRow* row = productRow(list->tableView(), code);
+                return row && uncovered(row) ? QStringList{code} : QStringList{};
+            }
+        return {};
+    }
+    // Whether the window shows the row's background point, not another view over it (the activity
+    // bar, a coach mark).
+    static constexpr QPoint kBackgroundPoint{3, 40};
+    bool uncovered(const QWidget* row) const
+    {
+        const QWidget* top = m_vc->childAt(row->mapTo(m_vc, kBackgroundPoint));
+        return top == row || row->isAncestorOf(top);
     }
 
     LTChartBox* chartBox() const { return m_vc->midView->chartBox(); }
@@ -139,6 +191,25 @@ public:
             products->favouritesAction();
             ASSERT_TRUE(TestSupport::waitUntil([&] { return productRow(products->favouriteView->tableView(), code); }));
             click(productRow(products->favouriteView->tableView(), code));
+        });
+    }
+    // Opens the product row of the form the order panel shows and clicks the product's row in its chooser.
+    QString orderFormProductRow(const QString& code)
+    {
+        return chose(code, [&] {
+            auto* form = qobject_cast<OrderFormView*>(orderForm());
+            ASSERT_TRUE(form && form->codeView);
+            click(form->codeView, QPoint(20, 12));
+            ASSERT_TRUE(form->codeView->chooserShown());
+            SearchResultView* list = form->codeView->chooseCodeView()->searchResultView();
+            qint64 at = -1;
+            ASSERT_TRUE(TestSupport::waitUntil([&] {
+                for (qsizetype i = 0; i < list->resultList.size(); ++i)
+                    if (list->resultList.at(i) && list->resultList.at(i)->code == code) at = i;
+                return at >= 0;
+            })) << "the chooser offers " << code.toStdString();
+            list->tapCellWithRow(at);
+            QCoreApplication::processEvents();
         });
     }
     // Types `text` into the top bar's search and clicks the first result through the window.
@@ -277,6 +348,7 @@ public:
         return {
             {"all-products row", [=, this] { return allProductsRow(QStringLiteral("XAUUSD")); }},
             {"favourites row", [=, this] { return favouritesRow(QStringLiteral("XAUUSD")); }},
+            {"order form's product row", [=, this] { return orderFormProductRow(QStringLiteral("XAUUSD")); }},
             {"search result clicked", [=, this] { return searchResultClicked(QStringLiteral("eth"), QStringLiteral("ETHUSD")); }},
             {"search result by Return", [=, this] { return searchResultByReturn(QStringLiteral("aud"), QStringLiteral("AUDUSD")); }},
             {"search result by arrows and Return", [=, this] { return searchResultByArrowsAndReturn(); }},
@@ -295,15 +367,31 @@ public:
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             startFrom(start);
+            // Replies the start asked for (the favourites list among them) are in, so that none
+            // binds a list's rows again after the choice.
+            ASSERT_TRUE(TestSupport::waitUntil([] { return unfinishedReplies().isEmpty(); }, 10000)) << unfinishedReplies().join(u' ').toStdString();
             const QString code = c.choose();
             ASSERT_FALSE(code.isEmpty()) << c.name << ": nothing was chosen";
             EXPECT_NE(code.toStdString(), start.toStdString()) << c.name;
             EXPECT_TRUE(TestSupport::waitUntil([&] { return allOn(code); }, 5000)) << c.name << " (" << code.toStdString()
                                                                                    << "): " << describe(shown());
+            // The product list on screen highlights the chosen product's row, and no other, with the
+            // switch: not only once a later refresh of the list binds its rows again.
+            EXPECT_TRUE(TestSupport::waitUntil([&] { return highlightedRows() == rowsToHighlight(code); }, 500))
+                << c.name << ": highlighted " << highlightedRows().join(u',').toStdString() << ", expected "
+                << rowsToHighlight(code).join(u',').toStdString();
         }
     }
 
     // ---------------------------------------------------------------- rows
+
+    static QStringList unfinishedReplies()
+    {
+        QStringList urls;
+        for (const QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>())
+            if (!r->isFinished()) urls << r->url().path();
+        return urls;
+    }
 
     // The visible row of a table that passes `test`.
     static LTBaseTableRow* rowWhere(LTTableView* table, const std::function<bool(LTBaseTableRow*)>& test)

@@ -49,22 +49,6 @@ ProductCell* favouriteRow(ViewController& vc, const QString& code)
     return qobject_cast<ProductCell*>(ProductSwitchSteps::productRow(vc.leftView->productView()->favouriteView->tableView(), code));
 }
 
-// The favourites whose rows the window shows on the selected background, read from its flushed
-// pixels at a point of each row that no text or mark covers.
-QStringList highlightedFavourites(ViewController& vc)
-{
-    const QImage shown = TestSupport::flushedPixels(vc);
-    const qreal ratio = shown.devicePixelRatio();
-    const QRgb selected = DayNightThemeManager::sharedData().Medium_BG2().rgb();
-    QStringList codes;
-    for (const auto& product : LTPublicData::sharedData().favoriteProducts) {
-        const ProductCell* row = product ? favouriteRow(vc, product->code) : nullptr;
-        if (!row) continue;
-        const QPoint at = row->mapTo(&vc, QPoint(3, 40)) * ratio;
-        if (shown.pixel(at) == selected) codes << product->code;
-    }
-    return codes;
-}
 } // namespace
 
 class SessionChange : public MainWindowPeerFixture {
@@ -277,26 +261,26 @@ TEST_F(SessionChange, FavouritesHighlightTheChartsProductAfterANewLogin)
     make(QSize(1600, 1000));
     ProductSwitchSteps steps(vc.get());
     auto onlyHighlighted = [&](const QString& code) {
-        return TestSupport::waitUntil([&] { return highlightedFavourites(*vc) == QStringList{code}; }, 3000);
+        return TestSupport::waitUntil([&] { return steps.highlightedRows() == QStringList{code}; }, 3000);
     };
     // The catalogue is in, so that a row's code names a product for the chart.
     ASSERT_TRUE(TestSupport::waitUntil([&] {
         return favouriteCodes() == first + u',' + other && LTPublicData::sharedData().products.size() >= 12 && steps.allOn(first);
     })) << ProductSwitchSteps::describe(steps.shown());
-    EXPECT_TRUE(onlyHighlighted(first)) << highlightedFavourites(*vc).join(u',').toStdString();
+    EXPECT_TRUE(onlyHighlighted(first)) << steps.highlightedRows().join(u',').toStdString();
 
     for (const QString& next : {kFirst, kSecond}) {
         SCOPED_TRACE(next.toStdString());
         ASSERT_EQ(steps.favouritesRow(other), other);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return steps.allOn(other); })) << ProductSwitchSteps::describe(steps.shown());
-        ASSERT_TRUE(onlyHighlighted(other)) << highlightedFavourites(*vc).join(u',').toStdString();
+        ASSERT_TRUE(onlyHighlighted(other)) << steps.highlightedRows().join(u',').toStdString();
 
         const int asked = requestsTo(kFavourites);
         logOutAndIn(next);
         ASSERT_TRUE(waitForRequestsTo(kFavourites, asked + 1));
         ASSERT_TRUE(TestSupport::waitUntil([&] { return favouriteCodes() == first + u',' + other && steps.allOn(first); }))
             << ProductSwitchSteps::describe(steps.shown());
-        EXPECT_TRUE(onlyHighlighted(first)) << "after the login: " << highlightedFavourites(*vc).join(u',').toStdString();
+        EXPECT_TRUE(onlyHighlighted(first)) << "after the login: " << steps.highlightedRows().join(u',').toStdString();
         TestSupport::saveScreenshot(vc->leftView, QStringLiteral("favourites_after_relogin_%1").arg(next));
 
         // The pointer passes over the last session's row and away.
@@ -306,7 +290,7 @@ TEST_F(SessionChange, FavouritesHighlightTheChartsProductAfterANewLogin)
         QCoreApplication::sendEvent(row, &enter);
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(row, &leave);
-        EXPECT_TRUE(onlyHighlighted(first)) << "after a hover: " << highlightedFavourites(*vc).join(u',').toStdString();
+        EXPECT_TRUE(onlyHighlighted(first)) << "after a hover: " << steps.highlightedRows().join(u',').toStdString();
         EXPECT_TRUE(steps.allOn(first)) << ProductSwitchSteps::describe(steps.shown());
     }
 }

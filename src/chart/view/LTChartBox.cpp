@@ -47,7 +47,7 @@ LTChartBox::LTChartBox(QWidget* parent) : LTChartBaseView(parent)
 
 std::shared_ptr<QuotationMO> LTChartBox::productOf(const QVariant& object)
 {
-    // The records post the product record itself, the lists its code.
+    // Most senders post the product record itself; a few post its code.
     if (auto q = object.value<std::shared_ptr<QuotationMO>>()) return q;
     const QString code = object.toString();
     if (code.isEmpty()) return nullptr;

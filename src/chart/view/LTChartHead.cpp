@@ -263,7 +263,7 @@ void LTChartHead::holdNumAction()
     if (!m_mo) return;
     m_mo->holdNum_fmt = holdNum;
     auto& nc = NotificationCenter::defaultCenter();
-    nc.post(NFCK_ChangeProductMO, m_mo->code);
+    nc.post(NFCK_ChangeProductMO, QVariant::fromValue(m_mo));
     nc.post(NFCK_ChangeToHoldListCode, m_mo->code);
 }
 
