@@ -20,10 +20,13 @@
 #include "ui/LTPushButton.h"
 #include "ui/LTSubBase.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QRegion>
 
 #include <algorithm>
 #include <utility>
@@ -371,6 +374,53 @@ void TaskMaskView::configView()
     m_maskView->setGeometry(bubble.toRect());
     setGeometry(frame.toRect());
     m_originFromPoint = frame.topLeft() - P;
+    // Only the drawn parts take the pointer: what lies in the frame around them (the chart, the
+    // tab the mark points at) stays under the user's hand.
+    setMask(QRegion(dot.toRect()) + QRegion(line.toRect()) + QRegion(arrow.toRect()) + QRegion(bubble.toRect()));
+}
+
+// ---------------------------------------------------------------- clicks on the pointer
+
+QWidget* TaskMaskView::widgetBeneath(const QPointF& local)
+{
+    QWidget* top = window();
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    QWidget* under = top->childAt(top->mapFrom(this, local.toPoint()));
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    return under ? under : top;
+}
+
+bool TaskMaskView::forwardMouse(QMouseEvent* event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press) {
+        // The bubble keeps its own clicks; the dot, the line and the arrow pass theirs on.
+        m_pressTarget = m_maskView->geometry().contains(event->position().toPoint()) ? nullptr : widgetBeneath(event->position());
+    }
+    QWidget* to = m_pressTarget;
+    if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton) m_pressTarget = nullptr;
+    if (!to) return false;
+    QMouseEvent copy(event->type(), to->mapFrom(this, event->position()), event->scenePosition(), event->globalPosition(),
+                     event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    QCoreApplication::sendEvent(to, &copy);
+    return true;
+}
+
+void TaskMaskView::mousePressEvent(QMouseEvent* event)
+{
+    if (!forwardMouse(event)) event->ignore();
+}
+void TaskMaskView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!forwardMouse(event)) event->ignore();
+}
+void TaskMaskView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!forwardMouse(event)) event->ignore();
+}
+void TaskMaskView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!forwardMouse(event)) event->ignore();
 }
 
 // ---------------------------------------------------------------- showing

@@ -104,6 +104,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void createView();
@@ -116,10 +120,15 @@ private:
     void hideMask(const Notification& n);
     void leaveSuperview();
     void playBreathing();
+    // The widget of the window under a point of the pop-over, the pop-over left out.
+    QWidget* widgetBeneath(const QPointF& local);
+    // Hands a press on the pointer, and the moves and release that follow it, to what lies beneath.
+    bool forwardMouse(QMouseEvent* event);
 
     bool m_showing = false;
     uint m_arrowTyp = 0;
     QPointer<QWidget> m_target;
+    QPointer<QWidget> m_pressTarget;
     // Where the pop-over's origin lies from the target point, as the last layout put it.
     QPointF m_originFromPoint;
     QList<QPointer<QWidget>> m_watched;

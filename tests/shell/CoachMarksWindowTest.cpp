@@ -11,6 +11,7 @@
 #include "order/panel/OrderingView.h"
 #include "records/RecordBox.h"
 #include "records/RecordHead.h"
+#include "records/RecordView.h"
 #include "shell/MidMainView.h"
 #include "shell/RightMainView.h"
 #include "shell/TopUserAdminView.h"
@@ -18,6 +19,7 @@
 #include "ui/WQLabel.h"
 
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -104,6 +106,50 @@ TEST_F(CoachMarksWindow, TheRecordsBarMarksPointAtThePositionsTab)
     post(NFCK_MG_Hold);
     EXPECT_EQ(other.holdMask(), nullptr);
     LTPublicData::sharedData().fullChartView = false;
+}
+
+// The positions guide points at the tab from above, its dot on the tab's top edge: a click on the
+// tab, also under the dot or in the guide's frame beside it, selects the tab; the guide stays until
+// its own close button is pressed.
+TEST_F(CoachMarksWindow, TheTabUnderThePositionsGuideTakesClicks)
+{
+    make(QSize(1600, 1000));
+    RecordHead* bar = vc->midView->records()->recordHead();
+    RecordView* records = vc->midView->records()->recordView();
+    post(NFCK_MG_Hold);
+    TaskMaskView* mark = bar->holdMask();
+    ASSERT_TRUE(mark && mark->showing() && mark->isVisible());
+    QWidget* tab = bar->positionsBtn();
+    const QRect tabInWindow(tab->mapTo(vc.get(), QPoint(0, 0)), tab->size());
+    ASSERT_TRUE(QRect(mark->mapTo(vc.get(), QPoint(0, 0)), mark->size()).intersects(tabInWindow)) << "the guide's frame reaches into the tab";
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("coach_mark_over_positions_tab"));
+
+    const QPoint dotCentre = mark->breathingImg()->mapTo(vc.get(), mark->breathingImg()->rect().center());
+    const struct {
+        const char* name;
+        QPoint at;
+    } cases[] = {
+        {"under the dot", QPoint(dotCentre.x(), tabInWindow.top() + 3)},
+        {"beside the dot, in the guide's frame", QPoint(dotCentre.x() - 40, tabInWindow.top() + 3)},
+        {"the tab's middle", QPoint(dotCentre.x(), tabInWindow.center().y())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar->configSelIdx(1);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return records->shownType() == 1; }));
+        ASSERT_TRUE(tabInWindow.contains(c.at));
+        QWidget* under = vc->childAt(c.at);
+        ASSERT_TRUE(under);
+        QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(vc.get(), c.at));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return records->shownType() == 0; }, 2000)) << "shown tab " << records->shownType();
+        EXPECT_TRUE(mark->showing());
+    }
+
+    // The bubble keeps its own clicks: its close button puts the guide away.
+    QTest::mouseClick(mark->btn(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar->holdMaskShowing());
 }
 
 TEST_F(CoachMarksWindow, TheQuestionnaireGuidePointsAtTheVerificationStatus)
