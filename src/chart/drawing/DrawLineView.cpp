@@ -48,13 +48,26 @@ void DrawLineView::setDrawInfos(const DrawLineMoList& drawInfos)
 {
     // A placement of the old list must not continue on a drawing of the new one.
     cancel();
+    takeDrawInfos(drawInfos, nullptr);
+}
+
+void DrawLineView::reloadDrawInfos(const DrawLineMoList& drawInfos)
+{
+    // The drawing being placed is not stored yet, so the stored set does not hold it.
+    DrawLineMoPtr unfinished;
+    if (!m_isNewDraw && !m_drawInfos.isEmpty()) unfinished = m_drawInfos.takeLast();
+    takeDrawInfos(drawInfos, unfinished);
+}
+
+void DrawLineView::takeDrawInfos(const DrawLineMoList& drawInfos, const DrawLineMoPtr& unfinished)
+{
     QHash<QString, DrawLineMoPtr> shown;
     for (const DrawLineMoPtr& d : std::as_const(m_drawInfos))
         if (d) shown.insert(d->ID, d);
     DrawLineMoList next;
     QSet<QString> ids;
     for (const DrawLineMoPtr& d : drawInfos) {
-        if (!d) continue;
+        if (!d || (unfinished && d->ID == unfinished->ID)) continue;
         // The record already on screen (and in the editor) takes the stored values in place.
         DrawLineMoPtr kept = shown.value(d->ID);
         if (kept && kept != d) {
@@ -64,6 +77,11 @@ void DrawLineView::setDrawInfos(const DrawLineMoList& drawInfos)
             next.append(d);
         }
         ids.insert(d->ID);
+    }
+    // Last in the list, where the next click of the placement looks for it.
+    if (unfinished) {
+        next.append(unfinished);
+        ids.insert(unfinished->ID);
     }
     const QStringList viewIDs = m_subViews.keys();
     for (const QString& ID : viewIDs)

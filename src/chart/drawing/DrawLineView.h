@@ -43,6 +43,9 @@ public:
     // Replaces the drawings (the chart passes DrawLineManager::drawInfosForCode): ends a placement
     // in progress and drops the views of drawings no longer listed.
     void setDrawInfos(const DrawLineMoList& drawInfos);
+    // The same product and period's set read again (new bars, the server's copy stored): the
+    // records on screen take the stored values in place and a placement in progress goes on.
+    void reloadDrawInfos(const DrawLineMoList& drawInfos);
     const DrawLineMoList& drawInfos() const { return m_drawInfos; }
     void setDrawMO(const LTStockDrawMO* viewport);
     const LTStockDrawMO* drawMO() const { return m_drawMO; }
@@ -103,6 +106,7 @@ protected:
 private:
     std::shared_ptr<DrawLineSubView> makeSubView(const DrawLineMoPtr& mo);
     void removeSubView(const QString& ID);
+    void takeDrawInfos(const DrawLineMoList& drawInfos, const DrawLineMoPtr& unfinished);
     void makeCurrent(const std::shared_ptr<DrawLineSubView>& view);
     void requestRedraw();
     void ensureLayout();

@@ -585,6 +585,7 @@ private:
     QPointer<DrawNewWindow> m_drawWin;
     QPointer<DrawEditWindow> m_editWin;
     DrawLineView* m_drawLineView = nullptr;
+    quint64 m_drawSession = 0;  // the login session whose drawings the canvas holds
     QWidget* m_mouseIcon = nullptr;
     ReplyGuard m_drawGuard;     // drawing lists: a new product or period supersedes the last
     int m_clickCount = 1;

@@ -375,13 +375,22 @@ void LTChartView::reloadDrawLineInfos()
         return;
     }
     const QString code = mo ? mo->code : QString();
-    canvas->setCode(code);
     const bool samePeriod = canvas->klineType() == kLineTypeStr;
+    const bool sameSet = samePeriod && canvas->code() == code && m_drawSession == LTUser::sessionGeneration();
+    m_drawSession = LTUser::sessionGeneration();
+    canvas->setCode(code);
     canvas->setKlineType(kLineTypeStr);
     canvas->setTimeSpc(kPeriodSeconds[std::clamp(kLineTypeIdx, 0, 7)]);
     canvas->setFrame(drawViewFrame());
-    if (samePeriod) canvas->clear();
-    canvas->setDrawInfos(DrawLineManager::sharedData().drawInfosForCode(code, kLineTypeStr));
+    const DrawLineMoList stored = DrawLineManager::sharedData().drawInfosForCode(code, kLineTypeStr);
+    if (sameSet) {
+        // New bars of the product on screen (the quote feed connecting, a page of history) or its
+        // set from the server: the line being placed and the drawing in the editor stay.
+        canvas->reloadDrawInfos(stored);
+    } else {
+        if (samePeriod) canvas->clear();
+        canvas->setDrawInfos(stored);
+    }
     canvas->setNeedsLayout();
     canvas->update();
 }

@@ -1,6 +1,7 @@
 // The drawing tools as a person uses them in the main window against the broker, with mouse events
 // sent to the window: picking a line tool and placing it, where the editor of the selected drawing
-// stands and when it goes, toasts over it, and the delete-all confirmation.
+// stands and when it goes, what a reload of the product's drawings keeps, toasts over the editor,
+// and the delete-all confirmation.
 #include "shell/MainWindowFixture.h"
 
 #include "chart/drawing/DrawEditWindow.h"
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -205,6 +207,63 @@ TEST_F(DrawingInMainWindow, TheEditorStaysClearOfThePaletteAndLeavesWithItAndWit
 
     showProduct(QStringLiteral("XAUUSD"));
     EXPECT_FALSE(editorShown()) << "the editor held the other product's drawing";
+}
+
+// The canvas reads the product's set again whenever new bars arrive or the server's set is stored:
+// on a slow machine the quote feed connects while the person is already drawing.
+TEST_F(DrawingInMainWindow, ReloadsOfTheProductOnScreenKeepTheLineBeingPlacedAndTheDrawingInTheEditor)
+{
+    DrawNewWindow* palette = openPalette();
+    ASSERT_TRUE(palette);
+    struct Case {
+        const char* name;
+        std::function<void()> reload;
+    };
+    const Case cases[] = {
+        {"the bars loaded again as the quote feed connects", [&] {
+             post(NFCK_SocketConnectSuccess);
+             ASSERT_FALSE(chart()->canReceiveData) << "the bars are asked for again";
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return chart()->canReceiveData && !chart()->list.empty(); }));
+         }},
+        {"the server's set stored", [&] { post(NFCK_ReloadDrawLineInfos); }},
+    };
+    DrawLineView* canvas = chart()->drawLineView();
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clickAt(onTool(palette, DrawNewWindow::kLines));
+        const qsizetype before = canvas->drawInfos().size();
+        const QPoint a = inPane(200, 60 + 80 * row), b = inPane(420, 110 + 80 * row);
+        ++row;
+        clickAt(a);
+        ASSERT_EQ(canvas->drawInfos().size(), before + 1);
+        const DrawLineMoPtr drawing = canvas->drawInfos().back();
+        const double startTime = drawing->startTime;
+
+        c.reload();
+        ASSERT_EQ(canvas->drawInfos().size(), before + 1) << "the first point stays";
+        EXPECT_EQ(canvas->drawInfos().back(), drawing);
+        EXPECT_FALSE(canvas->isNewDraw()) << "the next click ends the line";
+        clickAt(b);
+        EXPECT_TRUE(canvas->isNewDraw());
+        ASSERT_EQ(canvas->drawInfos().size(), before + 1) << "the second click ended the line, not began another";
+        EXPECT_EQ(drawing->startTime, startTime);
+        EXPECT_GT(drawing->endTime, drawing->startTime);
+        ASSERT_TRUE(editorShown()) << "the completed line is shown in the editor";
+        DrawEditWindow* editor = chart()->editWinIfMade();
+        EXPECT_EQ(editor->mo(), drawing);
+
+        // Read again with the editor open, the line on screen is still the editor's line.
+        c.reload();
+        EXPECT_TRUE(editorShown());
+        const auto& infos = canvas->drawInfos();
+        const auto shown = std::find_if(infos.begin(), infos.end(), [&](const DrawLineMoPtr& d) { return d->ID == drawing->ID; });
+        ASSERT_NE(shown, infos.end()) << "the stored line is on screen";
+        const QColor chosen = row == 1 ? QColor(0x20, 0x90, 0xe0) : QColor(0xd0, 0x30, 0x60);
+        editor->changeColor(chosen);
+        EXPECT_EQ((*shown)->lineColor.name().toStdString(), chosen.name().toStdString()) << "a colour chosen in the editor is the colour on screen";
+    }
+    TestSupport::saveScreenshot(LTPublicData::sharedData().productView, QStringLiteral("drawing_lines_placed_across_reloads"));
 }
 
 TEST_F(DrawingInMainWindow, ToastsStayAboveTheEditor)
