@@ -14,6 +14,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// GCC compiles the four-lane loops for AVX2 alone (a target pragma) and picks them at run time.
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define QV_FOUR_LANES 1
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -513,12 +518,101 @@ void writeBars(const LTStockMOList& bars, const double* staged, int first, int c
     }
 }
 
+#if defined(__SSE2__)
+// The pairs (a[k], b[k]) and (a[k + 1], b[k + 1]) one after the other.
+inline void interleave(double* to, Two a, Two b)
+{
+    _mm_storeu_pd(to, _mm_unpacklo_pd(a.v, b.v));
+    _mm_storeu_pd(to + 2, _mm_unpackhi_pd(a.v, b.v));
+}
+
+// The loops of a settled block in which every bar stands on its own, for one lane width.
+struct SettledLoops {
+    void (*stateless)(Work&, const LTStockParams&, double* col, LineAsker&);
+    void (*extremes)(Work&, const LTStockParams&, double* col);
+    void (*deviations)(Work&, const LTStockParams&, double* col);
+    void (*rsi)(double* col);
+};
+
+namespace two {
+using Wide = Two;
+constexpr int kWide = 2;
+inline Wide loadWide(const double* p) { return load2(p); }
+#include "chart/kline/LTStockCalculatorLanes.inc"
+} // namespace two
+
+#if defined(QV_FOUR_LANES)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace four {
+// Four neighbouring bars in the lanes of an AVX register, with the same operations as Two.
+struct Four {
+    __m256d v;
+    Four() = default;
+    explicit Four(__m256d x) : v(x) {}
+    Four(double x) : v(_mm256_set1_pd(x)) {}  // a constant in every lane
+};
+inline Four operator+(Four a, Four b) { return Four(_mm256_add_pd(a.v, b.v)); }
+inline Four operator-(Four a, Four b) { return Four(_mm256_sub_pd(a.v, b.v)); }
+inline Four operator*(Four a, Four b) { return Four(_mm256_mul_pd(a.v, b.v)); }
+inline Four operator/(Four a, Four b) { return Four(_mm256_div_pd(a.v, b.v)); }
+inline Four loadWide(const double* p) { return Four(_mm256_loadu_pd(p)); }
+inline void put(double* p, Four v) { _mm256_storeu_pd(p, v.v); }
+inline Four select(Four m, Four a, Four b)
+{
+    return Four(_mm256_or_pd(_mm256_and_pd(m.v, a.v), _mm256_andnot_pd(m.v, b.v)));
+}
+inline Four isZero(Four a) { return Four(_mm256_cmp_pd(a.v, _mm256_setzero_pd(), _CMP_EQ_OQ)); }
+inline Four same(Four a, Four b) { return Four(_mm256_cmp_pd(a.v, b.v, _CMP_EQ_OQ)); }
+// As Two: std::max(a, b) is b when a < b, else a, which maxpd(b, a) gives.
+inline Four larger(Four a, Four b) { return Four(_mm256_max_pd(b.v, a.v)); }
+inline Four smaller(Four a, Four b) { return Four(_mm256_min_pd(b.v, a.v)); }
+inline Four magnitude(Four a) { return Four(_mm256_andnot_pd(_mm256_set1_pd(-0.0), a.v)); }
+inline Four rootAsFloat(Four a) { return Four(_mm256_cvtps_pd(_mm_sqrt_ps(_mm256_cvtpd_ps(a.v)))); }
+inline Four operator<(Four a, Four b) { return Four(_mm256_cmp_pd(a.v, b.v, _CMP_LT_OS)); }
+inline Four operator>(Four a, Four b) { return Four(_mm256_cmp_pd(a.v, b.v, _CMP_GT_OS)); }
+inline Four negligible(Four value, Four scale)
+{
+    return Four(_mm256_or_pd(isZero(value).v, (magnitude(value) < Four(1e-9) * magnitude(scale)).v));
+}
+// The pairs (a[k], b[k]) of the four bars one after the other.
+inline void interleave(double* to, Four a, Four b)
+{
+    const __m256d low = _mm256_unpacklo_pd(a.v, b.v);   // a0 b0 a2 b2
+    const __m256d high = _mm256_unpackhi_pd(a.v, b.v);  // a1 b1 a3 b3
+    _mm256_storeu_pd(to, _mm256_permute2f128_pd(low, high, 0x20));
+    _mm256_storeu_pd(to + 4, _mm256_permute2f128_pd(low, high, 0x31));
+}
+using Wide = Four;
+constexpr int kWide = 4;
+#include "chart/kline/LTStockCalculatorLanes.inc"
+} // namespace four
+#pragma GCC pop_options
+#endif
+
+// The settled blocks' loops: four lanes where the processor has AVX2, else two.
+const SettledLoops& settledLoops(LTStockCalculator::Lanes lanes)
+{
+#if defined(QV_FOUR_LANES)
+    static const bool hasFour = __builtin_cpu_supports("avx2");
+    if (lanes == LTStockCalculator::Lanes::Widest && hasFour) return four::kSettledLoops;
+#else
+    (void)lanes;
+#endif
+    return two::kSettledLoops;
+}
+#endif
+
 class FullPass {
 public:
-    FullPass(LTStockMOList& bars, const LTStockParams& params)
+    FullPass(LTStockMOList& bars, const LTStockParams& params, LTStockCalculator::Lanes lanes)
         : m_bars(bars), p(params.clamped()), m_work(std::make_unique<Work>()), m_staging(new Staging),
           m_col(m_staging->v)
+#if defined(__SSE2__)
+          , m_loops(settledLoops(lanes))
+#endif
     {
+        (void)lanes;
     }
 
     void run()
@@ -574,12 +668,6 @@ public:
     }
 
 #if defined(__SSE2__)
-    // The pairs (a[k], b[k]) and (a[k + 1], b[k + 1]) one after the other.
-    static void interleave(double* to, Two a, Two b)
-    {
-        _mm_store_pd(to, _mm_unpacklo_pd(a.v, b.v));
-        _mm_store_pd(to + 2, _mm_unpackhi_pd(a.v, b.v));
-    }
     // The low lane to `lo`, the high lane to `hi`.
     static void split(double* lo, double* hi, Two v)
     {
@@ -624,86 +712,16 @@ public:
         const double* c = w.C.at();
         const double* h = w.H.at();
         const double* l = w.L.at();
-        const double* op = w.O.at();
-        const double* s = w.S.at();
         double* tr = w.TR.at();
         double* rsvs = w.RSV.at();
         double* ks = w.Kv.at();
         double *HO = w.HO.at(), *OL = w.OL.at(), *HYC = w.HYC.at(), *YCL = w.YCL.at();
         double *P1 = w.P1.at(), *P2 = w.P2.at(), *crs = w.CRv.at();
-        const Two zero(0.0), two(2.0), hundred(100.0);
+        const Two two(2.0);
 
-        // ---- every value that needs no running state, two bars at a time
-        const int maN[6] = {p.numMAN1, p.numMAN2, p.numMAN3, p.numMAN4, p.numMAN5, p.numMAN6};
-        const int biasN[3] = {p.numBIASN1, p.numBIASN2, p.numBIASN3};
-        const double eneUp = 1 + p.numENE1 / 100.0, eneDown = 1 - p.numENE2 / 100.0;
-        for (int k = 0; k < kBlock; k += 2) {
-            m_ask.ask();
-            const Two C0 = load2(c + k), Cp = load2(c + k - 1), H0 = load2(h + k), Hp = load2(h + k - 1);
-            const Two L0 = load2(l + k), Lp = load2(l + k - 1), O0 = load2(op + k), S0 = load2(s + k);
-            auto mean = [&](int N) { return (S0 - load2(s + k - N)) * kInv(N); };
-            store2(COL(higherPrice) + k, larger(O0, C0));
-            store2(COL(lowerPrice) + k, smaller(O0, C0));
-            store2(COL(closePricePre) + k, Cp);
-            store2(COL(openPricePre) + k, load2(op + k - 1));
-            store2(COL(highestPricePre) + k, Hp);
-            store2(COL(lowestPricePre) + k, Lp);
-            store2(COL(sumClosePrice) + k, S0);
-            for (int q = 0; q < 6; ++q) store2(COL(MA5) + q * kStride + k, mean(maN[q]));
-            for (int q = 0; q < 3; ++q) {
-                const Two m = mean(biasN[q]);
-                store2(COL(BIAS_6) + q * kStride + k, select(isZero(m), zero, (C0 - m) / m * hundred));
-            }
-            Two bbi = mean(p.numBBIN1) + mean(p.numBBIN2);
-            bbi = bbi + mean(p.numBBIN3);
-            bbi = bbi + mean(p.numBBIN4);
-            store2(COL(BBI) + k, bbi * 0.25);
-            {
-                const Two m = mean(p.numENE);
-                const Two u = Two(eneUp) * m, d = Two(eneDown) * m;
-                store2(COL(ENE_Upper) + k, u);
-                store2(COL(ENE_Lower) + k, d);
-                store2(COL(ENE) + k, (u + d) * 0.5);
-            }
-            store2(COL(OSC) + k, (C0 - mean(p.numOSC)) * hundred);
-            store2(COL(CCI_MA) + k, mean(p.numCCIN));
-            store2(COL(CCI_TP) + k, (C0 + H0 + L0) / 3);
-            store2(w.meanAR.v + k, mean(p.numARBR));
-            store2(w.meanCR.v + k, mean(p.numCR));
-            const Two diff = C0 - Cp;
-            interleave(w.riseMove + 2 * k, larger(diff, zero), magnitude(diff));
-            const Two range = larger(H0, Cp) - smaller(L0, Cp);
-            store2(tr + k, range);
-            store2(COL(TRi) + k, range);
-            // CDP from the bar before; its typical price is also CR's reference price.
-            const Two typical = (Hp + Lp + Cp) / 3;
-            store2(COL(CDP) + k, typical);
-            store2(COL(AH) + k, typical + (Hp - Lp));
-            store2(COL(AL) + k, typical - (Hp - Lp));
-            store2(COL(NH) + k, two * typical - Lp);
-            store2(COL(NL) + k, two * typical - Hp);
-            const Two crM = select(isZero(typical), O0, typical);
-            store2(COL(CR_M) + k, crM);
-            interleave(w.incHO + 2 * k, H0 - O0, O0 - L0);
-            interleave(w.incHY + 2 * k, larger(H0 - Cp, zero), larger(Cp - L0, zero));
-            interleave(w.incP + 2 * k, H0 - crM, crM - L0);
-        }
-
-        // ---- the window extremes: KDJ's RSV, WR
-        windowHighLow(h, l, 0, kBlock, p.numKDJN1, w.extremes, COL(KDJMax), COL(KDJMin));
-        for (int k = 0; k < kBlock; k += 2) {
-            const Two hh = load2(COL(KDJMax) + k), ll = load2(COL(KDJMin) + k);
-            const Two rsv = select(same(hh, ll), zero, (load2(c + k) - ll) * hundred / (hh - ll));
-            store2(rsvs + k, rsv);
-            store2(COL(RSV) + k, rsv);
-        }
-        for (auto [N, out] : {std::pair{p.numWRN, COL(WR)}, std::pair{p.numWRN2, COL(WR2)}}) {
-            windowHighLow(h, l, 0, kBlock, N, w.extremes, w.high.v, w.low.v);
-            for (int k = 0; k < kBlock; k += 2) {
-                const Two hh = load2(w.high.v + k), ll = load2(w.low.v + k);
-                store2(out + k, select(same(hh, ll), zero, hundred * (hh - load2(c + k)) / (hh - ll)));
-            }
-        }
+        // ---- every value that needs no running state; the window extremes: KDJ's RSV, WR
+        m_loops.stateless(w, p, col, m_ask);
+        m_loops.extremes(w, p, col);
 
         // ---- the running sums
         {
@@ -770,39 +788,7 @@ public:
         }
 
         // ---- the deviations, AR and BR, CR
-        {
-            const int Nb = p.numBollN, Nc = p.numCCIN, Na = p.numARBR, Ncr = p.numCR;
-            const double width = p.numBollP, invC = kInv(Nc), invA = kInv(Na);
-            double* md = COL(MD);
-            deviationSums<Deviation::Square>(c, COL(MA), 0, kBlock, Nb, md);
-            for (int k = 0; k < kBlock; k += 2) {
-                const Two dev = rootAsFloat(load2(md + k) / double(Nb));
-                const Two mb = load2(COL(MB) + k);
-                store2(md + k, dev);
-                store2(COL(UP) + k, mb + width * dev);
-                store2(COL(DN) + k, mb - width * dev);
-            }
-            double* cmd = COL(CCI_MD);
-            deviationSums<Deviation::Absolute>(c, COL(CCI_MA), 0, kBlock, Nc, cmd);
-            for (int k = 0; k < kBlock; k += 2) {
-                const Two dev = load2(cmd + k) * invC, ma = load2(COL(CCI_MA) + k);
-                store2(cmd + k, dev);
-                store2(COL(CCI) + k, select(negligible(dev, ma), zero, (load2(COL(CCI_TP) + k) - ma) / dev / 0.015));
-                const Two scale = load2(w.meanAR.v + k);
-                auto window = [&](const double* sums) { return (load2(sums + k) - load2(sums + k - Na)) * invA; };
-                const Two ho = window(HO), ol = window(OL), hyc = window(HYC), ycl = window(YCL);
-                store2(COL(AR) + k, select(negligible(ol, scale), zero, ho / ol * hundred));
-                store2(COL(BR) + k, select(negligible(ycl, scale), zero, hyc / ycl * hundred));
-                const Two p1 = load2(P1 + k) - load2(P1 + k - Ncr);
-                const Two p2raw = load2(P2 + k) - load2(P2 + k - Ncr);
-                const Two p2 = select(negligible(p2raw, load2(w.meanCR.v + k)), Two(1.0), p2raw);
-                const Two cr = p1 / p2 * hundred;
-                store2(COL(CR_P1) + k, p1);
-                store2(COL(CR_P2) + k, p2);
-                store2(COL(CR) + k, cr);
-                store2(crs + k, cr);
-            }
-        }
+        m_loops.deviations(w, p, col);
 
         // ---- the averages that run on from the bar before, and the stop
         {
@@ -933,20 +919,7 @@ public:
         }
 
         // ---- RSI from its averages
-        {
-            const double *max1 = COL(SMA_MAX1), *abs1 = COL(SMA_ABS1);
-            for (int q = 0; q < 3; ++q) {
-                double* out = COL(RSI1) + q * kStride;
-                const double* up = max1 + 2 * q * kStride;
-                const double* moved = abs1 + 2 * q * kStride;
-                for (int k = 0; k < kBlock; k += 2) {
-                    const Two all = load2(moved + k);
-                    const Two v = hundred * load2(up + k) / all;
-                    const Two floor = select(v < zero, zero, v);
-                    store2(out + k, select(isZero(all), zero, select(floor > hundred, hundred, floor)));
-                }
-            }
-        }
+        m_loops.rsi(col);
 #undef COL
     }
 #else
@@ -1649,14 +1622,17 @@ private:
     std::unique_ptr<Staging> m_staging;
     double* const m_col;  // the staged columns of the block being computed
     bool m_streamed = false;
+#if defined(__SSE2__)
+    const SettledLoops& m_loops;
+#endif
 };
 
 } // namespace
 
-void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& params)
+void LTStockCalculator::fullPass(LTStockMOList& bars, const LTStockParams& params, Lanes lanes)
 {
     if (bars.empty()) return;
-    FullPass(bars, params).run();
+    FullPass(bars, params, lanes).run();
 }
 
 void LTStockCalculator::sarAt(LTStockMOSpan bars, int j, const LTStockParams& p)

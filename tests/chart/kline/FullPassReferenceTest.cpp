@@ -2,6 +2,7 @@
 // indicator of a bar before the next one, reading back into whole-history arrays and rescanning the
 // windows of the extremes. The engine computes in blocks, indicator by indicator; both must give the
 // same bits for every field of every bar.
+#include "chart/kline/LTStockCalculator.h"
 #include "chart/kline/LTStockMO.h"
 #include "chart/kline/LTStockParams.h"
 
@@ -442,18 +443,22 @@ struct PassCase {
 
 class FullPassAgainstReference : public ::testing::TestWithParam<PassCase> {};
 
-TEST_P(FullPassAgainstReference, GivesTheSameBitsForEveryFieldOfEveryBar)
+// The bars after the engine's pass, every value set to garbage before it: values left by earlier
+// work must not show through.
+LTStockMOList enginePass(const PassCase& c, LTStockCalculator::Lanes lanes)
 {
-    const PassCase& c = GetParam();
     LTStockMOList engine = makeBars(c.prices, c.count, 11);
-    LTStockMOList reference = makeBars(c.prices, c.count, 11);
-    // Values left by earlier work must not show through.
     for (const auto& b : engine) {
         for (const auto& [name, member] : LTStockValues::doubleFields()) (*b).*member = -777.25;
         b->SAR_Lasttrend = true;
     }
-    LTStockMO::updateIndicatorsWithList(engine, c.params);
-    referencePass(reference, c.params);
+    if (lanes == LTStockCalculator::Lanes::Widest) LTStockMO::updateIndicatorsWithList(engine, c.params);
+    else LTStockCalculator::fullPass(engine, c.params, lanes);
+    return engine;
+}
+
+void expectSameBits(const LTStockMOList& engine, const LTStockMOList& reference)
+{
     int mismatches = 0;
     for (size_t i = 0; i < engine.size(); ++i) {
         for (const auto& [name, member] : LTStockValues::doubleFields()) {
@@ -465,6 +470,18 @@ TEST_P(FullPassAgainstReference, GivesTheSameBitsForEveryFieldOfEveryBar)
             ADD_FAILURE() << "bar " << i << " SAR_Lasttrend";
     }
     EXPECT_EQ(mismatches, 0);
+}
+
+// With the widest lanes this processor has, and two bars at a time as on one without AVX2.
+TEST_P(FullPassAgainstReference, GivesTheSameBitsForEveryFieldOfEveryBar)
+{
+    const PassCase& c = GetParam();
+    LTStockMOList reference = makeBars(c.prices, c.count, 11);
+    referencePass(reference, c.params);
+    for (const auto lanes : {LTStockCalculator::Lanes::Widest, LTStockCalculator::Lanes::Two}) {
+        SCOPED_TRACE(lanes == LTStockCalculator::Lanes::Widest ? "widest lanes" : "two lanes");
+        expectSameBits(enginePass(c, lanes), reference);
+    }
 }
 
 // Lengths around powers of two (the engine works in blocks of bars) and its 300-bar reach back, and
