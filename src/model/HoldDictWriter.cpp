@@ -1,6 +1,7 @@
 #include "model/HoldDictWriter.h"
 
 #include "model/HoldMO.h"
+#include "model/TextToken.h"
 
 #include <bit>
 
@@ -21,19 +22,12 @@ const HoldDictWriter::Recomputed HoldDictWriter::kRecomputed[kRecomputedCount] =
 
 namespace {
 
-struct TokenOf {
-    static constexpr quint64 kUnknownText = ~quint64(0);
-    // The address in the low 48 bits, the length in the high 16.
-    static quint64 of(const QString& s)
-    {
-        const auto address = quint64(quintptr(s.data_ptr().data()));
-        if ((address >> 48) != 0 || quint64(s.size()) >= (quint64(1) << 16)) return kUnknownText;
-        return address | (quint64(s.size()) << 48);
-    }
+struct TokenOf : TextToken {
+    using TextToken::of;
+    using TextToken::same;
     static quint64 of(bool b) { return b ? 1 : 0; }
     static quint64 of(qint64 n) { return quint64(n); }
     static quint64 of(double d) { return std::bit_cast<quint64>(d); }
-    static bool same(const QString& s, quint64 token) { return token != kUnknownText && of(s) == token; }
     template <class T>
     static bool same(const T& value, quint64 token) { return of(value) == token; }
 };

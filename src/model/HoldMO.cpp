@@ -9,6 +9,7 @@
 #include "model/LTPublicData.h"
 #include "model/LTUtils.h"
 #include "model/ProductCodeMO.h"
+#include "model/TextToken.h"
 #include "model/QuotationMO.h"
 #include "platform/DisplaySettings.h"
 
@@ -44,20 +45,6 @@ bool isBlank(const QString& s)
         if (!c.isSpace()) return false;
     return true;
 }
-
-
-// A text by its characters' address and length in one word: the address in the low 48 bits,
-// the length in the high 16. A text that does not fit matches no token.
-struct TextToken {
-    static constexpr quint64 kNone = ~quint64(0);
-    static quint64 of(const QString& s)
-    {
-        const auto address = quint64(quintptr(s.data_ptr().data()));
-        if ((address >> 48) != 0 || quint64(s.size()) >= (quint64(1) << 16)) return kNone;
-        return address | (quint64(s.size()) << 48);
-    }
-    static bool same(const QString& s, quint64 token) { return token != kNone && of(s) == token; }
-};
 
 // The numbers of the last few closing prices read. A quote's price text is shared by every
 // position of its product, so one pass reads each only once; an entry holds its text, so a text

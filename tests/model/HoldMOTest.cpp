@@ -663,6 +663,18 @@ TEST_P(PassAfterAChange, WritesWhatAFreshPositionWrites)
     EXPECT_EQ(mo->stopLossPrice, fresh.stopLossPrice);
 }
 
+namespace {
+// The other position of the table, with a stop loss, after a live pass of its own.
+std::shared_ptr<HoldMO> sellAfterItsOwnPass()
+{
+    const auto other = hold(kSell);
+    other->stopLossPoint = "20";
+    other->slType = 1;
+    other->reloadHoldMoWithMo(quote("EURUSD", "1.10000", "1.10020"));
+    return other;
+}
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(Positions, PassAfterAChange, ::testing::Values(
     PassChange{"nothing but the price", [](HoldMO&, QuotationMO&) {},
                "+15.0", "30.00", "28.25", "1.10400", "1.09800"},
@@ -735,22 +747,13 @@ INSTANTIATE_TEST_SUITE_P(Positions, PassAfterAChange, ::testing::Values(
     PassChange{"another position assigned", [](HoldMO& mo, QuotationMO&) { mo = *hold(kSell); },
                "+3.0", "12.00", "12", "", ""},
     PassChange{"another position assigned after passes of its own",
-               [](HoldMO& mo, QuotationMO&) {
-                   const auto other = hold(kSell);
-                   other->stopLossPoint = "20";
-                   other->slType = 1;
-                   other->reloadHoldMoWithMo(quote("EURUSD", "1.10000", "1.10020"));
-                   mo = *other;
-               },
+               [](HoldMO& mo, QuotationMO&) { mo = *sellAfterItsOwnPass(); },
                "+3.0", "12.00", "12", "", "1.10400"},
     // A record moved from by assignment may hold the other's texts; filled again with the same
     // characters, it reads them as the other position's.
     PassChange{"moved from, then filled again",
                [](HoldMO& mo, QuotationMO&) {
-                   const auto other = hold(kSell);
-                   other->stopLossPoint = "20";
-                   other->slType = 1;
-                   other->reloadHoldMoWithMo(quote("EURUSD", "1.10000", "1.10020"));
+                   const auto other = sellAfterItsOwnPass();
                    *other = std::move(mo);
                    mo.setValuesWithDict(hold(kSell)->objToDict());
                    mo.stopProfitPoint = QString();

@@ -158,19 +158,11 @@ protected:
     static bool repliesIn()
     {
         QCoreApplication::processEvents();
-        for (const QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>())
-            if (!r->isFinished()) return false;
-        return true;
+        return unfinishedRequests().isEmpty();
     }
 
     // The requests still waiting for their replies, for a failure's message.
-    static std::string unfinishedReplies()
-    {
-        QStringList urls;
-        for (const QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>())
-            if (!r->isFinished()) urls << r->url().toString();
-        return ("waiting for: " + urls.join(QStringLiteral(", "))).toStdString();
-    }
+    static std::string unfinishedReplies() { return ("waiting for: " + unfinishedRequests().join(QStringLiteral(", "))).toStdString(); }
 
     int requestsTo(const QString& path) { return int(peer.api().requestsTo(path).size()); }
     bool waitForRequestsTo(const QString& path, int count, int timeoutMs = 10000)

@@ -16,7 +16,6 @@
 #include "model/ProductCodeMO.h"
 #include "model/QuotationMO.h"
 #include "model/RemindMO.h"
-#include "net/LTHttpSession.h"
 #include "order/panel/MarketOrderNewView.h"
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/MarketOrderView.h"
@@ -52,6 +51,7 @@
 #include "strategy/recommend/RecommendLCell.h"
 #include "strategy/recommend/RecommendLV.h"
 #include "strategy/recommend/RecommendView.h"
+#include "support/NetFixture.h"
 #include "support/PaintWatch.h"
 #include "support/TestSupport.h"
 #include "ui/LTBaseTableRow.h"
@@ -64,8 +64,6 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTest>
 
 #include <functional>
@@ -108,11 +106,9 @@ public:
     // or mark covers.
     QStringList highlightedRows() const
     {
-        ProductView* products = m_vc->leftView->productView();
-        LTTableView* table = nullptr;
-        for (ProductListBase* list : {static_cast<ProductListBase*>(products->favouriteView), static_cast<ProductListBase*>(products->allProductView)})
-            if (list->isVisibleTo(m_vc)) table = list->tableView();
-        if (!table) return {};
+        const ProductListBase* list = shownList();
+        if (!list) return {};
+        LTTableView* table = list->tableView();
         const QImage shown = TestSupport::flushedPixels(*m_vc);
         const qreal ratio = shown.devicePixelRatio();
         const QRgb selected = DayNightThemeManager::sharedData().Medium_BG2().rgb();
@@ -130,13 +126,18 @@ public:
     // What the shown product list should highlight with `code` selected: its row, when the list has one.
     QStringList rowsToHighlight(const QString& code) const
     {
-        ProductView* products = m_vc->leftView->productView();
-        for (ProductListBase* list : {static_cast<ProductListBase*>(products->favouriteView), static_cast<ProductListBase*>(products->allProductView)})
-            if (list->isVisibleTo(m_vc)) {
-                LTBaseTableRow* row = productRow(list->tableView(), code);
-                return row && uncovered(row) ? QStringList{code} : QStringList{};
-            }
-        return {};
+        const ProductListBase* list = shownList();
+        const LTBaseTableRow* row = list ? productRow(list->tableView(), code) : nullptr;
+        return row && uncovered(row) ? QStringList{code} : QStringList{};
+    }
+    // The product list the panel shows: the favourites or all products (none on another tab).
+    const ProductListBase* shownList() const
+    {
+        const ProductView* products = m_vc->leftView->productView();
+        for (const ProductListBase* list : {static_cast<const ProductListBase*>(products->favouriteView),
+                                            static_cast<const ProductListBase*>(products->allProductView)})
+            if (list->isVisibleTo(m_vc)) return list;
+        return nullptr;
     }
     // Whether the window shows the row's background point, not another view over it (the activity
     // bar, a coach mark).
@@ -369,7 +370,7 @@ public:
             startFrom(start);
             // Replies the start asked for (the favourites list among them) are in, so that none
             // binds a list's rows again after the choice.
-            ASSERT_TRUE(TestSupport::waitUntil([] { return unfinishedReplies().isEmpty(); }, 10000)) << unfinishedReplies().join(u' ').toStdString();
+            ASSERT_TRUE(TestSupport::waitUntil([] { return unfinishedRequests().isEmpty(); }, 10000)) << unfinishedRequests().join(u' ').toStdString();
             const QString code = c.choose();
             ASSERT_FALSE(code.isEmpty()) << c.name << ": nothing was chosen";
             EXPECT_NE(code.toStdString(), start.toStdString()) << c.name;
@@ -385,13 +386,6 @@ public:
 
     // ---------------------------------------------------------------- rows
 
-    static QStringList unfinishedReplies()
-    {
-        QStringList urls;
-        for (const QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>())
-            if (!r->isFinished()) urls << r->url().path();
-        return urls;
-    }
 
     // The visible row of a table that passes `test`.
     static LTBaseTableRow* rowWhere(LTTableView* table, const std::function<bool(LTBaseTableRow*)>& test)

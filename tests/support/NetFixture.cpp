@@ -82,6 +82,14 @@ QJsonObject lastParams(const Peer& peer, const QString& path)
     return {};
 }
 
+QStringList unfinishedRequests()
+{
+    QStringList urls;
+    for (const QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>())
+        if (!r->isFinished()) urls << r->url().toString();
+    return urls;
+}
+
 bool waitForAnswersTo(const QString& path, int timeoutMs)
 {
     const QString tail = u'/' + path;

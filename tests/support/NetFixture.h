@@ -8,6 +8,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -38,6 +39,9 @@ QJsonObject lastParams(const Peer& peer, const QString& path);
 // each one: a request the client has stopped waiting for still reaches the peer, and over another
 // connection it may arrive after a later one.
 bool waitForAnswersTo(const QString& path, int timeoutMs = 10000);
+
+// The URLs of the requests the client is still waiting on.
+QStringList unfinishedRequests();
 
 // What a person's first run leaves after the demo account's login reply: the user stored and the
 // e-mail login kept.
