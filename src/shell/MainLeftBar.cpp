@@ -112,6 +112,21 @@ void MainLeftBar::addObservers()
     nc.addObserver(this, NFCK_RechargeSuccess, [this](const Notification&) { reqActivityTabs(); });
     nc.addObserver(this, NFCK_Fast_LeftMain_ChangeBarIdx, [this](const Notification& n) { key_changeIdx(n.object.toBool()); });
     nc.addObserver(this, NFCK_NoWelfareRefresh, [this](const Notification&) { reloadTabs(); });
+    // Panels opened from elsewhere (a success window's positions button, a message, an in-app link)
+    // mark their tab too, so the bar and the hub's tab index say what is on screen.
+    const std::pair<QString, int> panels[] = {{NFCK_ShowTradeView, 0},    {NFCK_ShowQuickView, 1},
+                                              {NFCK_ShowTabQuickDeal, 1}, {NFCK_ShowTacticsView, 2},
+                                              {NFCK_ShowWelfareView, 3},  {NFCK_ShowWaitAmoutView, 4},
+                                              {NFCK_ShowRechargeView, 6}};
+    for (const auto& [name, index] : panels)
+        nc.addObserver(this, name, [this, index = index](const Notification&) { followPanel(index); });
+}
+
+void MainLeftBar::followPanel(int index)
+{
+    m_idx = index;
+    LTPublicData::sharedData().curTabIdx = index;
+    selectItem(m_items.at(index));
 }
 
 LeftItemView* MainLeftBar::item(int index) const { return (index >= 0 && index < m_items.size()) ? m_items.at(index) : nullptr; }

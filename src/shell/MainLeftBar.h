@@ -72,6 +72,7 @@ private:
     void applyImages();
     void applyTitles();
     void selectItem(LeftItemView* item);
+    void followPanel(int index);
     void applyReply(const class LTResponse& response);
     void showMask(const QString& textKey, int typ, int targetIndex);
 

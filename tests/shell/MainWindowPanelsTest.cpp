@@ -2,7 +2,12 @@
 // requests, and the user area following login and logout.
 #include "MainWindowFixture.h"
 
+#include "alerts/MsgMoMessage.h"
+#include "alerts/MsgViews.h"
+#include "copy/OrderCopySuccessWindow.h"
 #include "foundation/NSUserDefaults_LT.h"
+#include "order/panel/OrderSuccessMO.h"
+#include "support/PaintWatch.h"
 #include "rewards/WelfareMainView.h"
 #include "model/HoldMO.h"
 #include "newbie/NCGiftItem.h"
@@ -28,6 +33,7 @@
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 struct TabCase {
@@ -80,6 +86,77 @@ TEST_F(MainWindowPanels, EveryLeftBarTabSwitchesAsTheTableSays)
     EXPECT_FALSE(vc->tacticsView->showing());
     vc->leftBar->tapIdxBtnWithIdx(0);
     EXPECT_FALSE(vc->quickView->showing());
+}
+
+// The tab the bar marks on screen: the item whose left edge carries the selection's stripe.
+QList<int> markedTabs(ViewController& vc)
+{
+    const QImage shown = TestSupport::flushedPixels(vc);
+    const QColor stripe = DayNightThemeManager::sharedData().Blue_Title();
+    QList<int> marked;
+    for (int i = 0; i < 8; ++i) {
+        LeftItemView* item = vc.leftBar->item(i);
+        if (!item->isVisible()) continue;
+        const QPoint at = item->mapTo(&vc, QPoint(0, item->height() / 2)) * vc.devicePixelRatio();
+        if (QColor(shown.pixel(at)) == stripe) marked.append(i);
+    }
+    return marked;
+}
+
+TEST_F(MainWindowPanels, APanelOpenedFromElsewhereMovesTheBarsMarkAndTheTabIndex)
+{
+    make(QSize(1400, 900));
+    struct Case {
+        const char* from;
+        std::function<void()> open;
+        int tab;
+        std::function<QWidget*()> panel;
+    };
+    const Case cases[] = {
+        {"the copy success window's positions button",
+         [] {
+             auto* w = OrderCopySuccessWindow::showWindow(std::make_shared<OrderSuccessMO>());
+             ASSERT_TRUE(w && w->holdBtn());
+             QTest::mouseClick(w->holdBtn(), Qt::LeftButton);
+         },
+         0, [this] { return vc->contentBox; }},
+        {"a quick-trade message",
+         [] {
+             MsgViewMessage messages(QRectF(0, 0, 400, 300));
+             auto mo = std::make_shared<MsgMoMessage>();
+             mo->type = 9;
+             messages.clickCell(mo, 0);
+         },
+         1, [this] { return static_cast<QWidget*>(vc->quickView); }},
+        {"the pending-amount notice's look button",
+         [this] {
+             NSUserDefaults_LT::lt_removeObjFoKey(WaitLoginAlertView::flagKey());
+             auto* notice = WaitLoginAlertView::showWithMo(QVariantMap{{"amount", "5"}}, vc.get());
+             ASSERT_TRUE(notice && notice->lookBtn);
+             QTest::mouseClick(notice->lookBtn, Qt::LeftButton);
+         },
+         4, [this] { return static_cast<QWidget*>(vc->waitAmountView); }},
+        {"a deposit-records link", [] { SchemeCenter::schemeWithStr(QStringLiteral("zelmar://rechargeRecord")); }, 6,
+         [this] { return static_cast<QWidget*>(vc->rechargeView()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        vc->leftBar->tapIdxBtnWithIdx(2);
+        TestSupport::spin(50);
+        ASSERT_EQ(markedTabs(*vc), QList<int>{2});
+        c.open();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return c.panel()->isVisible(); }, 2000));
+        TestSupport::spin(50);
+        EXPECT_FALSE(vc->tacticsView->isVisible());
+        EXPECT_EQ(markedTabs(*vc), QList<int>{c.tab});
+        EXPECT_EQ(vc->leftBar->idx(), c.tab);
+        EXPECT_EQ(LTPublicData::sharedData().curTabIdx, c.tab);
+    }
+    // Arrow keys step from the tab on screen.
+    vc->leftBar->tapIdxBtnWithIdx(2);
+    OrderCopySuccessWindow::showWindow(std::make_shared<OrderSuccessMO>())->pushHold();
+    vc->leftBar->key_changeIdx(false);
+    EXPECT_TRUE(vc->quickView->isVisible());
 }
 
 TEST_F(MainWindowPanels, ChooseLeftTabOutsideTheRangeOnlyResetsTheDepositFlag)
