@@ -145,7 +145,8 @@ void QuickStopPushView::reloadScrollView()
         return std::max(NSString_LTABStr::lt_boundingW(a, 17, font), NSString_LTABStr::lt_boundingW(b, 17, font)) + 18;
     };
     const auto& t = theme();
-    // Left column: amount and opening price.
+    // Left column: amount and closing price. The caption names the close, so the value is the close
+    // ("-" when the notice has none), as in the other closed-order views.
     m_amountTip->setText(lsk("LSK_13_24"));
     m_closePriceTip->setText(lsk("LSK_3_76"));
     const double lw = captionW(m_amountTip->text(), m_closePriceTip->text());
@@ -154,7 +155,7 @@ void QuickStopPushView::reloadScrollView()
     setFrame(m_amountLab, QRectF(9 + lw, 9, 108, 17));
     setFrame(m_closePriceLab, QRectF(9 + lw, 35, 108, 17));
     m_amountLab->setText(u'$' + h.amount_ftm());
-    m_closePriceLab->setText(h.createPrice);
+    m_closePriceLab->setText(h.closePrice.trimmed().isEmpty() ? QStringLiteral("-") : h.closePrice);
     m_quanIcon->setVisible(h.useJuan());
     if (h.useJuan()) {
         const double x = 9 + lw + NSString_LTABStr::lt_boundingW(m_amountLab->text(), 17, font) + 5;
@@ -276,8 +277,9 @@ void QuickStopPushView::changeThemeColor()
 
 QString QuickStopPushView::titleText() const { return m_titleLab->text(); }
 QString QuickStopPushView::amountText() const { return m_amountLab->text(); }
-QString QuickStopPushView::openPriceText() const { return m_closePriceLab->text(); }
+QString QuickStopPushView::closePriceText() const { return m_closePriceLab->text(); }
 QString QuickStopPushView::plCaption() const { return m_plTip->text(); }
+QString QuickStopPushView::closePriceCaption() const { return m_closePriceTip->text(); }
 QString QuickStopPushView::plText() const { return m_plLab->text(); }
 QColor QuickStopPushView::plColor() const { return m_plLab->textColor(); }
 QString QuickStopPushView::feeText() const { return m_feeLab->text(); }

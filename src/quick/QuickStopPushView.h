@@ -42,7 +42,8 @@ public:
     // What the card shows.
     QString titleText() const;
     QString amountText() const;
-    QString openPriceText() const;
+    QString closePriceCaption() const;
+    QString closePriceText() const;
     QString plCaption() const;
     QString plText() const;
     QColor plColor() const;

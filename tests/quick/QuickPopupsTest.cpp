@@ -266,6 +266,7 @@ std::shared_ptr<HoldHisMO> notice(const char* id, const char* pl, bool demo, boo
     h->isJuan = voucher ? QStringLiteral("1") : QStringLiteral("0");
     h->amount = QStringLiteral("10");
     h->createPrice = QStringLiteral("1.08512");
+    h->closePrice = QStringLiteral("1.08577");
     h->fee = QStringLiteral("0.10");
     return h;
 }
@@ -332,11 +333,16 @@ TEST_F(QuickPopups, CardShowsTheResultOfTheOrder)
         EXPECT_EQ(h.panel->plHelpShown(), c.help) << c.name;
         EXPECT_EQ(h.panel->voucherIconShown(), c.voucher) << c.name;
         EXPECT_EQ(h.panel->amountText(), "$10.00 ") << c.name;
-        EXPECT_EQ(h.panel->openPriceText(), "1.08512") << c.name;
+        EXPECT_EQ(h.panel->closePriceCaption(), lsk("LSK_3_76")) << c.name;
+        EXPECT_EQ(h.panel->closePriceText(), "1.08577") << c.name << ": the close price under its caption, not the open";
         // The colour rule survives a theme change.
         h.panel->changeThemeColor();
         EXPECT_EQ(h.panel->plColor(), c.colour) << c.name;
     }
+    auto noClose = notice("1", "5", false, false);
+    noClose->closePrice.clear();
+    h.panel->setList({noClose});
+    EXPECT_EQ(h.panel->closePriceText(), "-");
 }
 
 TEST_F(QuickPopups, DraggingStopsAtTheContainersEdges)
