@@ -40,7 +40,12 @@ RightMainView::RightMainView(QWidget* parent) : LTBaseView(parent)
     m_welfare = new WelfareView(QRectF(0, 0, kWidth, 90), m_doc);
     m_welfare->setCloseAction([this] { configSubsFrame(); });
     m_newbie = new NewbieView3(QRectF(0, 90, kWidth, 150), m_doc);
-    m_newbie->setReloadCouponAction([this] { configSubsFrame(); });
+    // The package takes room exactly while it has a height: it empties at logout and fills again
+    // with the next user's packages.
+    m_newbie->setReloadCouponAction([this] {
+        m_needTicketView = m_newbie->height() > 0;
+        configSubsFrame();
+    });
     m_account = new AccountView(m_doc);
     m_ordering = new OrderingView(m_doc);
 

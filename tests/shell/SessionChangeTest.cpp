@@ -14,6 +14,10 @@
 #include "quick/QuickStopPushView.h"
 #include "rewards/DayWelfareView.h"
 #include "rewards/WelfareMainView.h"
+#include "newbie/NewbieView3.h"
+#include "records/AccountView.h"
+#include "shell/RightMainView.h"
+#include "support/ShownTexts.h"
 #include "shell/MainLeftBar.h"
 #include "ui/LTTypeField.h"
 #include "support/PaintWatch.h"
@@ -248,6 +252,50 @@ TEST_F(SessionChange, ScreensForgetTheFirstAccountAtLogout)
     const int reported = requestsTo(QStringLiteral("api/option/notify/show"));
     stops->reqOptionNotifyShowAll();
     EXPECT_EQ(requestsTo(QStringLiteral("api/option/notify/show")), reported);
+}
+
+// The texts drawn in the right column's visible widgets.
+QStringList rightColumnTexts(ViewController& vc)
+{
+    QStringList texts;
+    for (const auto& shown : ShownTexts::ofOpenWindows())
+        if (shown.widget && vc.rightView->isAncestorOf(shown.widget) && shown.widget->isVisible()) texts << shown.drawn << shown.held;
+    return texts;
+}
+
+bool showsPackage(ViewController& vc)
+{
+    const QStringList texts = rightColumnTexts(vc);
+    return std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith(QStringLiteral("$50 trading")); });
+}
+
+// The new-user package of the right column empties at logout and shows the next user's packages,
+// with the account summary 6 points under it, after the next login.
+TEST_F(SessionChange, TheNewUserPackageShowsAgainAfterANewLogin)
+{
+    make(QSize(1600, 1000));
+    NewbieView3* package = vc->rightView->newbieView3();
+    auto laidOut = [&] {
+        return package->isVisible() && package->height() > 0
+            && vc->rightView->accountView()->y() == package->y() + package->height() + 6;
+    };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return laidOut() && showsPackage(*vc); })) << rightColumnTexts(*vc).join(u'|').toStdString();
+
+    for (const QString& next : {kSecond, kFirst}) {
+        SCOPED_TRACE(next.toStdString());
+        const int asked = requestsTo(QStringLiteral("api/trade/main/new/package"));
+        logOutAndIn(next);
+        ASSERT_TRUE(waitForRequestsTo(QStringLiteral("api/trade/main/new/package"), asked + 1));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return laidOut() && showsPackage(*vc); }))
+            << rightColumnTexts(*vc).join(u'|').toStdString();
+    }
+    TestSupport::saveScreenshot(vc->rightView, QStringLiteral("new_user_package_after_relogin"));
+
+    // Logged out, the column gives the package no room.
+    LTUser::logout();
+    post(NFCK_Logout);
+    EXPECT_FALSE(package->isVisible());
+    EXPECT_EQ(vc->rightView->accountView()->y(), 0);
 }
 
 // After a logout and a new login the favourites list highlights the product the chart and the
