@@ -391,6 +391,16 @@ void LTChartView::reloadDrawLineInfos()
         if (samePeriod) canvas->clear();
         canvas->setDrawInfos(stored);
     }
+    // The editor follows its drawing: once the canvas no longer holds it (the stored set came without
+    // it), a change in the editor would touch what is not on screen and write it back to the store.
+    if (m_editWin && m_editWin->isVisible()) {
+        const DrawLineMoPtr edited = m_editWin->mo();
+        const auto& infos = canvas->drawInfos();
+        if (!edited || std::find(infos.begin(), infos.end(), edited) == infos.end()) {
+            if (canvas->isEditing()) canvas->setIsEditing(false);
+            hideDrawEditor();
+        }
+    }
     canvas->setNeedsLayout();
     canvas->update();
 }

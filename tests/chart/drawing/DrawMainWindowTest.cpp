@@ -5,6 +5,7 @@
 #include "shell/MainWindowFixture.h"
 
 #include "chart/drawing/DrawEditWindow.h"
+#include "chart/drawing/DrawLineManager.h"
 #include "chart/drawing/DrawLineMo.h"
 #include "chart/drawing/DrawLineView.h"
 #include "chart/drawing/DrawNewWindow.h"
@@ -15,6 +16,7 @@
 #include "chart/view/LTChartView.h"
 #include "model/QuotationMO.h"
 #include "records/ConfirmOrderWindow.h"
+#include "shell/DrawFileUploader.h"
 #include "shell/MidMainView.h"
 #include "ui/LTTipView.h"
 #include "ui/NSView_SaveImg_Overlays.h"
@@ -22,6 +24,7 @@
 
 #include "PeerTrading.h"
 
+#include <QJsonDocument>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -264,6 +267,61 @@ TEST_F(DrawingInMainWindow, ReloadsOfTheProductOnScreenKeepTheLineBeingPlacedAnd
         EXPECT_EQ((*shown)->lineColor.name().toStdString(), chosen.name().toStdString()) << "a colour chosen in the editor is the colour on screen";
     }
     TestSupport::saveScreenshot(LTPublicData::sharedData().productView, QStringLiteral("drawing_lines_placed_across_reloads"));
+}
+
+// The server's set, stored once the local set was uploaded, no longer holds the drawing in the
+// editor (it was deleted elsewhere): the editor closes, and a change in it cannot bring the drawing back.
+TEST_F(DrawingInMainWindow, TheEditorClosesWhenTheStoredSetNoLongerHoldsItsDrawing)
+{
+    DrawFileUploader::sharedInstance().setupOSSClient();   // as the application does at start
+    DrawNewWindow* palette = openPalette();
+    ASSERT_TRUE(palette);
+    clickAt(onTool(palette, DrawNewWindow::kLines));
+    const DrawLineMoPtr kept = placeLine(inPane(200, 60), inPane(420, 110));
+    clickAt(onTool(palette, DrawNewWindow::kLines));
+    const DrawLineMoPtr gone = placeLine(inPane(200, 200), inPane(420, 260));
+    ASSERT_TRUE(kept && gone);
+    ASSERT_TRUE(editorShown());
+    ASSERT_EQ(chart()->editWinIfMade()->mo(), gone);
+
+    auto& store = DrawLineManager::sharedData();
+    const QString key = chart()->drawKey();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !store.isDirty(key) && !store.isUploading(key); }, 15000))
+        << "the local set is uploaded";
+
+    // The same set without the drawing in the editor, as the server hands it over.
+    QVariantMap set = store.drawDataWithKey(key);
+    QVariantMap tools = set.value(QStringLiteral("tools")).toMap();
+    int removed = 0;
+    for (auto it = tools.begin(); it != tools.end(); ++it) {
+        QVariantList records = it.value().toList();
+        removed += int(records.removeIf([&](const QVariant& r) {
+            const QVariantMap m = r.toMap();
+            return std::any_of(m.cbegin(), m.cend(), [&](const QVariant& v) { return v.toString() == gone->ID; });
+        }));
+        it.value() = records;
+    }
+    ASSERT_EQ(removed, 1);
+    set.insert(QStringLiteral("tools"), tools);
+    store.saveReqDataForDrawKey(key, QString::fromUtf8(QJsonDocument::fromVariant(set).toJson(QJsonDocument::Compact)));
+
+    DrawLineView* canvas = chart()->drawLineView();
+    const auto& infos = canvas->drawInfos();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return std::none_of(infos.begin(), infos.end(), [&](const DrawLineMoPtr& d) { return d->ID == gone->ID; });
+    }));
+    EXPECT_FALSE(editorShown()) << "the editor held a drawing no longer on screen";
+    EXPECT_FALSE(canvas->isEditing());
+    // What the closed editor holds changes nothing stored.
+    chart()->editWinIfMade()->changeColor(QColor(0xd0, 0x30, 0x60));
+    const DrawLineMoList stored = store.drawInfosForCode(chart()->mo->code, chart()->kLineTypeStr);
+    EXPECT_TRUE(std::none_of(stored.begin(), stored.end(), [&](const DrawLineMoPtr& d) { return d->ID == gone->ID; }));
+    EXPECT_TRUE(std::any_of(stored.begin(), stored.end(), [&](const DrawLineMoPtr& d) { return d->ID == kept->ID; }));
+
+    // The drawing still on screen opens the editor again.
+    clickAt((inPane(200, 60) + inPane(420, 110)) / 2);
+    ASSERT_TRUE(editorShown());
+    EXPECT_EQ(chart()->editWinIfMade()->mo()->ID, kept->ID);
 }
 
 TEST_F(DrawingInMainWindow, ToastsStayAboveTheEditor)
