@@ -244,7 +244,9 @@ void HoldView::refreshShownRows()
 
 void HoldView::configOnlykeys()
 {
-    if (!m_showing) return;
+    // The hub's live pass finds the held products by these keys whichever records tab shows, so a
+    // position that opens while another tab shows (a pending order filling) moves the account's
+    // figures with its quotes. The quote subscription follows them only while the tab shows.
     auto& hub = LTPublicData::sharedData();
     QString text;
     QSet<QString> seen;
@@ -258,8 +260,14 @@ void HoldView::configOnlykeys()
         const auto codeMo = hub.codeMoWitCode(hold->code.isEmpty() ? hold->contract : hold->code);
         if (codeMo && !codeMo->plSymbol.isEmpty() && !codeMo->isSameCode()) add(QStringLiteral("QORVEX|") + codeMo->plSymbol);
     }
-    if (text == hub.onlykeys_hold) return;
-    hub.onlykeys_hold = text;
+    // One flag for every positions tab (the panel's and a detached window's): they share the hub's keys.
+    static bool keysUnsubscribed = false;
+    if (text != hub.onlykeys_hold) {
+        hub.onlykeys_hold = text;
+        keysUnsubscribed = true;
+    }
+    if (!m_showing || !keysUnsubscribed) return;
+    keysUnsubscribed = false;
     OnlykeyManager::insertRTC(text);
 }
 

@@ -3,14 +3,24 @@
 // with and without the broker's account pushes.
 #include "road/RoadFixture.h"
 
+#include "foundation/NSString_LTABStr_Decimal.h"
 #include "model/GuadanMO.h"
 #include "platform/NotificationNames_Quick.h"
+#include "QuoteTcpFeed.h"
+#include "QuoteWsFeed.h"
 #include "quick/QPublicData.h"
 #include "net/RequestCenter.h"
 #include "records/HoldCell.h"
+#include "records/RecordBox.h"
+#include "records/RecordHead.h"
+#include "shell/MidMainView.h"
 #include "records/RecordTool.h"
 #include "ui/LTTableView.h"
 #include "records/modify/HoldModifyWindow2.h"
+
+#include <QTest>
+
+#include <cmath>
 
 using namespace Road;
 
@@ -215,6 +225,47 @@ TEST_P(TradeLifecycle, CancelledPendingOrderLeavesTheListsAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pushes, TradeLifecycle, ::testing::Bool(), pushesName);
+
+// The fault: a position that opened while the records panel showed another tab (a pending order
+// filling, an order from the order panel) was left out of the live pass: the account summary kept
+// the profit of the fetch while the product's quotes came in, until the positions tab was shown.
+TEST_F(RoadFixture, APositionOpenedWhileThePendingTabShowsMovesTheAccountSummaryWithItsQuotes)
+{
+    qint64 now = peer.market().nowMs();
+    peer.market().setClock([&now] { return now; });
+    ASSERT_NO_FATAL_FAILURE(makeWindow(0));
+    chartOn("EURUSD");   // its quotes come in whatever the records panel shows
+    RecordHead* head = vc->midView->records()->recordHead();
+    QTest::mouseClick(head, Qt::LeftButton, {}, head->tabFrame(1).center().toPoint());
+    ASSERT_TRUE(guadanView->isVisible());
+    ASSERT_FALSE(holdView->showing());
+
+    open("EURUSD", "1");
+    post(NFCK_ReloadAccountInfo);   // as the broker's fill notice makes the client do
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return holdView->holdList().size() == 1 && !accountView->fetchInFlight(); }));
+    const auto* eur = peer.market().product(QStringLiteral("EURUSD"));
+    const auto& hub = LTPublicData::sharedData();
+    ASSERT_EQ(hub.holds.size(), 1);
+    const auto hold = hub.holds.first();
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        // The market moves to another price, and a quote of every subscribed product comes at it
+        // (the broker here streams only on request).
+        const qint64 before = peer.market().quote(*eur).bid;
+        for (int i = 0; i < 600 && peer.market().quote(*eur).bid == before; ++i) now += 997;
+        const QString bid = PeerMarket::priceText(*eur, peer.market().quote(*eur).bid);
+        ASSERT_NE(bid, PeerMarket::priceText(*eur, before));
+        peer.quoteTcp().pushQuotes(20);
+        peer.quoteWs().pushQuotes(20);
+        // The position is valued at the new quote, and the summary shows that value.
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            return hold->sell == bid
+                && accountView->valueText(0) == NSString_LTABStr::realTimeProfitLossWithSymbol(hold->realTimeProfitLoss);
+        }, 5000)) << "the position's price " << hold->sell.toStdString() << " (the market's " << bid.toStdString()
+                  << "), the summary " << accountView->valueText(0).toStdString();
+    }
+    EXPECT_FALSE(holdView->showing()) << "all along on the pending tab";
+}
 
 // A quick order ends with its period: the broker settles it on its own pass and announces it, and
 // the quick tab's open orders lose it.
