@@ -16,12 +16,17 @@
 #include <QDebug>
 #include <QLabel>
 
+#include <algorithm>
+
 using namespace NSView_SaveImg;
 
 namespace {
 
 const QString kTag = QStringLiteral("SettingConfirmView");
 constexpr double kTopH = 24, kWebH = 225, kBtnStripH = 54;
+// The least of the terms page kept in a short window (the page scrolls), and the room left above and
+// below the card there.
+constexpr double kMinWebH = 60, kFitMargin = 12;
 
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 bool isDay() { return DayNightThemeManager::sharedData().isDay(); }
@@ -175,9 +180,12 @@ void SettingConfirmView::configConstraints()
     y += h1 + 12;
     setFrame(titLab2, QRectF(titx, y, titw, h2));
     y += h2 + 18;
-    setFrame(m_msgBg, QRectF(cvx, y, cvw, kWebH + 12));
-    setFrame(msgLab, QRectF(0, 0, cvw, kWebH));
-    y += kWebH + 12;
+    // In a window shorter than the card (a detached records window) the page gives up height, so that
+    // the buttons stay inside the window.
+    const double webH = std::clamp(height() - 2 * kFitMargin - (y + 12 + kBtnStripH), kMinWebH, kWebH);
+    setFrame(m_msgBg, QRectF(cvx, y, cvw, webH + 12));
+    setFrame(msgLab, QRectF(0, 0, cvw, webH));
+    y += webH + 12;
     const double bw = (vw - 3 * 12) / 2;
     setFrame(cancelBtn, QRectF(12, y + 12, bw, kBtnStripH - 24));
     setFrame(sureBtn, QRectF(vw - 12 - bw, y + 12, bw, kBtnStripH - 24));

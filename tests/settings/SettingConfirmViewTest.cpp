@@ -11,12 +11,14 @@
 #include "settings/SettingConfirmView.h"
 #include "settings/SettingWindow.h"
 #include "support/TestSupport.h"
+#include "ui/BaseWindow.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
 #include "web/BaseWebView.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 #include <QUrlQuery>
 #include <QWebEnginePage>
 
@@ -91,6 +93,43 @@ TEST_F(ConfirmSheet, EachButtonRunsOnlyItsOwnActionAndClicksBesideTheCardDoNothi
     // An absent action is skipped.
     SettingConfirmView::alertTitle(0, nullptr)->sureBtn->click();
     EXPECT_EQ(SettingConfirmView::getTipWindow(), nullptr);
+}
+
+// Over a window shorter than the card (a detached records window is 360 points high) the terms page
+// gives up height: the card with its close, cancel and confirm buttons lies inside the window, and
+// a click on confirm there confirms. A tall window keeps the page's full height.
+TEST_F(ConfirmSheet, TheCardWithItsButtonsFitsAShortWindow)
+{
+    // The short window is the front one: windows earlier tests left open are closed.
+    const QList<QPointer<BaseWindow>> open = LTPublicData::sharedData().winArr;
+    for (const auto& w : open)
+        if (w) w->hideAction();
+    ASSERT_EQ(LTPublicData::sharedData().frontWinView(), &front);
+    struct Case { int height; bool fullPage; } cases[] = {{640, true}, {360, false}, {300, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        front.resize(1116, c.height);
+        TestSupport::spin(0);
+        int sure = 0;
+        SettingConfirmView* sheet = SettingConfirmView::alertTitle(0, nullptr, [&] { ++sure; }, nullptr);
+        ASSERT_NE(sheet, nullptr);
+        TestSupport::spin(0);
+        const QRect window = front.rect();
+        for (QWidget* part : {static_cast<QWidget*>(sheet->cv), static_cast<QWidget*>(sheet->closeBtn),
+                              static_cast<QWidget*>(sheet->cancelBtn), static_cast<QWidget*>(sheet->sureBtn)})
+            EXPECT_TRUE(window.contains(QRect(part->mapTo(&front, QPoint(0, 0)), part->size()))) << part->metaObject()->className();
+        EXPECT_EQ(sheet->msgLab->height() == 225, c.fullPage) << sheet->msgLab->height();
+        EXPECT_GE(sheet->msgLab->height(), 60);
+        if (c.height == 360) TestSupport::saveScreenshot(&front, QStringLiteral("setting_confirm_view_short_window"));
+        const QPoint onSure = sheet->sureBtn->mapTo(&front, sheet->sureBtn->rect().center());
+        QWidget* seen = front.childAt(onSure);
+        ASSERT_TRUE(seen) << "nothing of the window at the confirm button";
+        EXPECT_TRUE(seen == sheet->sureBtn || sheet->sureBtn->isAncestorOf(seen)) << seen->metaObject()->className();
+        QTest::mouseClick(seen, Qt::LeftButton, {}, seen->mapFrom(&front, onSure));
+        EXPECT_EQ(sure, 1);
+        EXPECT_EQ(SettingConfirmView::getTipWindow(), nullptr);
+        TestSupport::spin(0);
+    }
 }
 
 TEST_F(ConfirmSheet, TheQuickGateOpensTheSheetWhoseConfirmTurnsOneClickOn)
