@@ -138,6 +138,7 @@ void CopyOrderWindow2::applyMo()
 void CopyOrderWindow2::clearProduct()
 {
     CopyOrderWindowBase::clearProduct();
+    configLotTitle();
     lotView->setList({});
     levelView->setList({});
     m_total = Decimal();
@@ -148,6 +149,7 @@ void CopyOrderWindow2::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
     if (!pmo) return;
     applyPmoCommon(pmo);
+    configLotTitle();
     levelView->setPmo(pmo);
     levelView->setList(pmo->levelLRList());
     const auto first = pmo->firstSpecs();
@@ -162,6 +164,13 @@ void CopyOrderWindow2::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     setLot(m_lot);
     OnlykeyManager::insertRTC(pmo->onlyKey());
     if (const auto q = pmo->quoMo()) stockView()->configMO(q);
+}
+
+// The title names the largest lot of the product record held, as the field's bound does; "300"
+// stands while none is known. A record that comes after the window showed re-titles it.
+void CopyOrderWindow2::configLotTitle()
+{
+    lotView->setLeftTitle(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {m_pmo ? m_pmo->maxLot() : QStringLiteral("300")}));
 }
 
 void CopyOrderWindow2::setLot(double lot)
@@ -244,7 +253,7 @@ void CopyOrderWindow2::reloadView()
     setWindowTitle(lsk("LSK_9_24"));
     configLotArr();
     setIsSell(m_isSell);
-    lotView->setLeftTitle(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {m_pmo ? m_pmo->maxLot() : QStringLiteral("300")}));
+    configLotTitle();
     lotView->setNoteTip(lsk("LSK_2_149"));
     lotView->setRightDetailsTitle(lsk("LSK_3_9"));
     levelView->setLeftTitle(lsk("LSK_3_184"));

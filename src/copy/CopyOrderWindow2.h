@@ -43,6 +43,7 @@ private:
     void createOrderView();
     void configLotArr() override;
     void configLot();
+    void configLotTitle();
     void findLotIdx(const QVariantList& list);
     void rememberLot(const QString& text);
 

@@ -2,6 +2,7 @@
 // product, side, stops and lot; the figures; one copy per press with the copy parameters; the
 // success steps and their order; refusals; stale product replies; the copy link; how they look.
 #include "support/NetFixture.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
 #include "ApiServer.h"
@@ -330,6 +331,38 @@ TEST_F(CopyOrderLive, NewModeTakesTheRememberedLotOnceTheProductArrives)
     EXPECT_DOUBLE_EQ(w->lot(), 0.1);
     EXPECT_FALSE(w->volumeLab->text().isEmpty());
     EXPECT_TRUE(w->freeMarginLab->text().contains(QLatin1Char('$')));
+}
+
+TEST_F(CopyOrderLive, NewModeLotTitleNamesTheLargestLotOfTheProductOnceItArrives)
+{
+    // Nothing cached: the window shows before the product's record comes from the broker.
+    auto* w = qobject_cast<CopyOrderWindow2*>(open(true, published(QStringLiteral("XAUUSD"), 1)));
+    ASSERT_NE(w, nullptr);
+    const QString largest = w->pmo()->maxLot();
+    ASSERT_FALSE(largest.isEmpty());
+    ASSERT_NE(largest, QStringLiteral("300"));
+    const QString title = WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {largest});
+    const QString placeholder = WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {QStringLiteral("300")});
+    auto shown = [&](const QString& text) {
+        for (const ShownTexts::WidgetTexts& t : ShownTexts::ofOpenWindows())
+            if (w->isAncestorOf(t.widget) && (t.held.contains(text) || t.drawn.contains(text))) return true;
+        return false;
+    };
+    EXPECT_TRUE(shown(title)) << "the title names the largest lot the field lets through";
+    EXPECT_FALSE(shown(placeholder));
+
+    // Following another product's order: the previous product's largest lot goes with its record.
+    peer.api().holdPath(kList, true);
+    CopyOrderWindowBase::showWithMo(published(QStringLiteral("BTCUSD"), 2));
+    // Following and showing each ask for the product.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
+    EXPECT_FALSE(shown(title));
+    EXPECT_TRUE(shown(placeholder));
+    peer.api().holdPath(kList, false);
+    ASSERT_TRUE(peer.api().releaseHeld(1));
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() && w->pmo()->code == QStringLiteral("BTCUSD"); }));
+    EXPECT_TRUE(shown(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {w->pmo()->maxLot()})));
 }
 
 TEST_F(CopyOrderLive, NewModeALotOutsideTheRangeOpensTheErrorWindowAndSendsNothing)
