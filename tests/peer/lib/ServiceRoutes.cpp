@@ -475,7 +475,10 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
             o.settled = true;
             o.compensateAmount = trading.quick.compensateAmount;
             if (o.simulation) u.demoCents += o.payoutCents;
-            else if (real) real->balanceCents += o.payoutCents;
+            else if (real) {
+                real->balanceCents += o.payoutCents;
+                real->quickMarginCents = std::max<qint64>(0, real->quickMarginCents - o.amountCents);
+            }
             ended = true;
             paidReal = paidReal || (!o.simulation && real);
         }
@@ -585,6 +588,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
               if (!demo && !real) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
               if (*amount > funds) return ApiReply::error(QStringLiteral("30026"), QStringLiteral("insufficient balance"));
               funds -= *amount;
+              if (real) real->quickMarginCents += *amount;
               OptionOrder o;
               o.id = QStringLiteral("Q%1").arg(state->nextId++);
               o.contract = p->code;
