@@ -433,3 +433,49 @@ TEST_F(SessionChange, TheQuickChartMarksTheOrdersOfAUsersFirstLogin)
     EXPECT_GT(green, 20) << "the entry point is not drawn";
     TestSupport::saveScreenshot(chart, QStringLiteral("quick_chart_first_login_marks"));
 }
+
+// The quick records' filters were chosen from the last user's orders: after a logout and a login
+// the next user's open orders all show under "All", and their closed orders load for every product.
+TEST_F(SessionChange, TheQuickRecordFiltersStartOverAfterANewLogin)
+{
+    make(QSize(1600, 1000));
+    openQuickTabOnRealAccount();
+    placeQuickOrder(QStringLiteral("EURUSD"));
+    placeQuickOrder(QStringLiteral("XAUUSD"));
+    ASSERT_TRUE(quickOrdersIn(2));
+    HoldView_Q* open = quickRecords()->holdView();
+    open->showMenuProduct();
+    ASSERT_TRUE(open->productMenu());
+    const qsizetype gold = QPublicData::sharedData().records(0).indexOf(QStringLiteral("XAUUSD"));
+    ASSERT_GT(gold, 0);
+    open->productMenu()->selectItem(gold);
+    open->showMenuDirection();
+    open->directionMenu()->selectItem(2);
+    ASSERT_EQ(open->list().size(), 1);
+    ASSERT_EQ(open->recordTool()->productBtn()->btnTitle(), QStringLiteral("XAUUSD"));
+    HoldHisView_Q* closed = quickRecords()->holdHisView();
+    closed->changeRecord_Sel(RecordMenuMO_Q{1, QStringLiteral("XAUUSD"), 1, 0});
+    // The next user is in while the product menu is open.
+    open->showMenuProduct();
+
+    logOutAndIn(kSecond);
+    placeQuickOrder(QStringLiteral("EURUSD"));
+    vc->leftBar->tapIdxBtnWithIdx(1);
+    ASSERT_TRUE(quickOrdersIn(1));
+    EXPECT_TRUE(open->mo0().isAll());
+    EXPECT_TRUE(open->mo1().isAll());
+    EXPECT_EQ(open->list().size(), 1) << "the next user's order is filtered out";
+    EXPECT_FALSE(open->productMenu()->isVisible());
+    const QString all = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_37"));
+    const QStringList texts = quickRecordTexts();
+    EXPECT_TRUE(texts.contains(all)) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("XAUUSD"))) << texts.join(u'|').toStdString();
+
+    const QString history = QStringLiteral("api/option/history/list");
+    const int asked = requestsTo(history);
+    vc->quickView->midView()->recordBox()->recordHead()->configSelIdx(1);
+    ASSERT_TRUE(waitForRequestsTo(history, asked + 1));
+    EXPECT_EQ(peer.api().requestsTo(history).last().params.value(u"contract").toString(), QString());
+    EXPECT_TRUE(closed->mo0().isAll());
+    EXPECT_EQ(closed->recordTool()->productBtn()->btnTitle(), all);
+}
