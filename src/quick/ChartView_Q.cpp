@@ -86,7 +86,14 @@ ChartView_Q::ChartView_Q(QWidget* parent) : LTChartBaseView(parent), m_drawMO(st
         checkHoldPointClose();
     });
     nc.addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
-    nc.addObserver(this, NFCK_Login, [this](const Notification&) { getLinesSeting(); });
+    // A user's first login (or registration) writes the default line switches before they are read,
+    // whichever of the observers of the tab runs first.
+    auto loggedIn = [this](const Notification&) {
+        UserSetManger::fristSettingLines_Q();
+        getLinesSeting();
+    };
+    nc.addObserver(this, NFCK_Login, loggedIn);
+    nc.addObserver(this, NFCK_Register, loggedIn);
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
         QPublicData::sharedData().holds_Q.clear();
         czx_removeHoldLines();

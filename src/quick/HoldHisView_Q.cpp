@@ -57,6 +57,10 @@ HoldHisView_Q::HoldHisView_Q(QWidget* parent) : LTChartBaseView(parent)
         QPublicData::sharedData().holdHistory_Q.clear();
         m_holdHisList.clear();
         m_list.clear();
+        // The product filter was chosen from this user's orders and narrows the next load to it.
+        if (m_productMenu) m_productMenu->show(false);
+        m_mo0 = RecordMenuMO_Q{};
+        m_tool->setMo_czHis_p(m_mo0);
         m_table->reloadData();
     });
     nc.addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });

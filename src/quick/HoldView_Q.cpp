@@ -60,6 +60,13 @@ HoldView_Q::HoldView_Q(QWidget* parent) : LTChartBaseView(parent)
         session(n);
         m_holdList.clear();
         m_list.clear();
+        // The filters were chosen from this user's orders: the next user starts with all of theirs.
+        for (RecordMenu_Q* menu : {m_productMenu.data(), m_directionMenu.data()})
+            if (menu) menu->show(false);
+        m_mo0 = RecordMenuMO_Q{};
+        m_mo1 = RecordMenuMO_Q{0, {}, 0, 1};
+        m_tool->setMo_cz_p(m_mo0);
+        m_tool->setMo_cz_d(m_mo1);
         reloadData_Tables();
     });
     nc.addObserver(this, NFCK_ChangeToHoldListCode_Q, [this](const Notification& n) {

@@ -41,6 +41,11 @@ QuickDealView::QuickDealView(const QRectF& frame, QWidget* parent) : LTBaseView(
     m_midx = LeftView_Q::SVW + 6;
     m_midView = new MidView_Q(QRectF(m_midx, m_lefty, std::max(0.0, s.width() - m_midx - 6), std::max(0.0, s.height() - m_lefty)), this);
     // The account button is painted by the top bar; the guide points at a transparent stand-in over it.
+    // The demo balance is the pay-type text of the order panel on the demo account: it follows
+    // each refresh of the demo figures, not only the reloads of the real account.
+    m_topView->demoFiguresChangedBlock = [this] {
+        if (QPublicData::sharedData().demoAccount()) m_midView->update_payTypeMenu();
+    };
     m_accountAnchor = new QWidget(m_topView);
     m_accountAnchor->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_accountAnchor->setObjectName(QStringLiteral("QuickAccountAnchor"));

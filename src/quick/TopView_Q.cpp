@@ -255,10 +255,15 @@ void TopView_Q::reqOptionSimulation()
     if (m_isReq) return;
     m_isReq = true;
     QPointer<TopView_Q> self(this);
-    QPublicData::sharedData().reqOptionSimulation([self](const LTResponse& r) {
+    const QPublicData& hub = QPublicData::sharedData();
+    QPublicData::sharedData().reqOptionSimulation([self, balance = hub.simulation_balance, margin = hub.simulation_margin](const LTResponse& r) {
         if (!self) return;
         self->m_isReq = false;
-        if (r.success()) self->nfc_ReloadAccount();
+        if (!r.success()) return;
+        self->nfc_ReloadAccount();
+        const QPublicData& now = QPublicData::sharedData();
+        if ((now.simulation_balance != balance || now.simulation_margin != margin) && self->demoFiguresChangedBlock)
+            self->demoFiguresChangedBlock();
     });
 }
 

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
+
 class LTBaseScView;
 class QPainter;
 class QWidget;
@@ -45,6 +47,8 @@ public:
     const QVariantList& accountMenuDatas() const { return m_accountMenuDatas; }
     void reqOptionSimulation();
     void nfc_ReloadAccount();
+    // Called after a demo refresh that changed the demo balance or stake margin.
+    std::function<void()> demoFiguresChangedBlock;
 
     // The offered kinds (0 real, 1 demo), in menu order, and their captions.
     const QList<qint64>& typesArr() const { return m_typesArr; }

@@ -22,6 +22,10 @@
 #include "quick/QuickWalletWindow.h"
 #include "model/HoldHisMO.h"
 #include "quick/TopView_Q.h"
+#include "quick/CreateOrderView_Q.h"
+#include "net/LTResponse.h"
+#include "net/RequestCenter.h"
+#include "support/ShownTexts.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "platform/NotificationNames.h"
 #include "shell/WindowCenter.h"
@@ -265,6 +269,40 @@ TEST_F(QuickTab, DemoRefreshSendsOneRequestAtATime)
     EXPECT_EQ(peer.api().requestsTo(path).size(), 1);
     bar.setShowing(false);
     EXPECT_FALSE(bar.timerRunning());
+}
+
+// On the demo account the order panel pays from the demo balance: after a demo stake its pay-type
+// button shows the balance the top bar shows once the demo figures are refreshed, not the one
+// before the order.
+TEST_F(QuickTab, TheDemoBalanceOfTheOrderPanelFollowsTheDemoRefresh)
+{
+    offer(true, true);
+    QuickDealView tab(QRectF(0, 0, 1400, 860));
+    tab.configSubsFrame();
+    tab.show();
+    tab.topView()->setSelMenuIdx(1);
+    tab.showView(true);
+    CreateOrderView_Q* panel = tab.midView()->createOrderView();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return tab.topView()->balanceText().contains(QStringLiteral("$10000.00")) && panel->payTypeText().contains(QStringLiteral("$10000.00"));
+    })) << panel->payTypeText().toStdString();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return QPublicData::sharedData().selProductMO_Q != nullptr; }));
+
+    bool placed = false;
+    const QVariantMap order{{QStringLiteral("contract"), QPublicData::sharedData().selProductMO_Q->contract}, {QStringLiteral("type"), 1},
+                            {QStringLiteral("simulation"), true}, {QStringLiteral("amount"), QStringLiteral("50")}};
+    RequestCenter::reqOptionCreateOrder(order, [&](const LTResponse& r) { placed = r.success(); });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return placed; }));
+    tab.topView()->reqOptionSimulation();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.topView()->balanceText().contains(QStringLiteral("$9950.00")); }))
+        << tab.topView()->balanceText().toStdString();
+    EXPECT_TRUE(panel->payTypeText().contains(QStringLiteral("$9950.00"))) << panel->payTypeText().toStdString();
+    QStringList drawn;
+    for (const auto& shown : ShownTexts::ofOpenWindows())
+        if (shown.widget == panel) drawn << shown.drawn;
+    EXPECT_TRUE(drawn.filter(QStringLiteral("$9950.00")).size() == 1) << drawn.join(u'|').toStdString();
+    EXPECT_TRUE(drawn.filter(QStringLiteral("$10000.00")).isEmpty()) << drawn.join(u'|').toStdString();
+    tab.showView(false);
 }
 
 TEST_F(QuickTab, ScreenshotOfTheTab)

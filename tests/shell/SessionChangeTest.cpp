@@ -9,9 +9,26 @@
 #include "model/QuotationMO.h"
 #include "net/LTHttpSession.h"
 #include "products/ProductCell.h"
+#include "model/ProductMO.h"
+#include "model/UserSetManger.h"
+#include "net/LTResponse.h"
+#include "net/RequestCenter.h"
+#include "quick/ChartBox_Q.h"
+#include "quick/ChartView_Q.h"
+#include "quick/HoldHisView_Q.h"
+#include "quick/HoldPoint_Q.h"
+#include "quick/HoldView_Q.h"
+#include "quick/MidView_Q.h"
 #include "quick/QPublicData.h"
 #include "quick/QuickDealView.h"
 #include "quick/QuickStopPushView.h"
+#include "quick/RecordBox_Q.h"
+#include "quick/RecordHead_Q.h"
+#include "quick/RecordMenu_Q.h"
+#include "quick/RecordTool_Q.h"
+#include "quick/RecordView_Q.h"
+#include "quick/TopView_Q.h"
+#include "ui/LTBorderButtton.h"
 #include "rewards/DayWelfareView.h"
 #include "rewards/WelfareMainView.h"
 #include "newbie/NewbieView3.h"
@@ -107,6 +124,46 @@ protected:
     int repliesReadFrom(const QString& path) const
     {
         return int(std::count_if(m_repliesRead.begin(), m_repliesRead.end(), [&](const QString& p) { return p.endsWith(path); }));
+    }
+
+    // The quick tab on the real account, its products in and a product with bars on its chart.
+    void openQuickTabOnRealAccount()
+    {
+        vc->leftBar->tapIdxBtnWithIdx(1);
+        auto& hub = QPublicData::sharedData();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return hub.products.size() >= 2 && hub.selProductMO_Q && quickChart()->canDrawSetLines(); }, 10000));
+        vc->quickView->topView()->setSelMenuIdx(0);
+    }
+    ChartView_Q* quickChart() const { return vc->quickView->midView()->chartBox()->cv(); }
+    RecordView_Q* quickRecords() const { return vc->quickView->midView()->recordBox()->recordView(); }
+    // A real quick order of the logged-in user, sent as the order panel sends it; its id.
+    QString placeQuickOrder(const QString& contract)
+    {
+        QString id;
+        bool answered = false;
+        const QVariantMap order{{QStringLiteral("contract"), contract}, {QStringLiteral("type"), 2},
+                                {QStringLiteral("simulation"), false}, {QStringLiteral("amount"), QStringLiteral("50")}};
+        RequestCenter::reqOptionCreateOrder(order, [&](const LTResponse& r) {
+            answered = true;
+            id = r.resDict().value(QStringLiteral("id")).toString();
+        });
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return answered; }));
+        EXPECT_FALSE(id.isEmpty()) << contract.toStdString();
+        return id;
+    }
+    // The quick open-orders list after a reload, once it holds `count` orders.
+    bool quickOrdersIn(int count)
+    {
+        post(NFCK_ReloadHoldList_Q);
+        return TestSupport::waitUntil([&] { return quickRecords()->holdView()->holdList().size() == count; });
+    }
+    // The texts drawn by the visible widgets of the quick records.
+    QStringList quickRecordTexts() const
+    {
+        QStringList texts;
+        for (const auto& shown : ShownTexts::ofOpenWindows())
+            if (shown.widget && quickRecords()->isAncestorOf(shown.widget) && shown.widget->isVisible()) texts << shown.drawn << shown.held;
+        return texts;
     }
 
     QStringList m_repliesRead;      // the URL path of every reply the client has read
@@ -341,4 +398,84 @@ TEST_F(SessionChange, FavouritesHighlightTheChartsProductAfterANewLogin)
         EXPECT_TRUE(onlyHighlighted(first)) << "after a hover: " << steps.highlightedRows().join(u',').toStdString();
         EXPECT_TRUE(steps.allOn(first)) << ProductSwitchSteps::describe(steps.shown());
     }
+}
+
+// A user's first login writes the quick chart's line switches (entry points, take profit, stop
+// loss: all on) before the chart reads them, so the chart marks the orders as its menu shows, not
+// only from the user's second login on.
+TEST_F(SessionChange, TheQuickChartMarksTheOrdersOfAUsersFirstLogin)
+{
+    make(QSize(1600, 1000));
+    for (const char* key : {"UDK_FirstSettingLines_Q", "UDk_ShowHoldLine_Q", "UDk_ShowTPLine_Q", "UDk_ShowSLLine_Q"})
+        NSUserDefaults_LT::lt_removeObjFoKey(QLatin1String(key) + kSecond);
+    logOutAndIn(kSecond);
+    ASSERT_TRUE(UserSetManger::usm_getAddUserIdFlag(QStringLiteral("UDk_ShowHoldLine_Q")));
+    openQuickTabOnRealAccount();
+    const QString id = placeQuickOrder(QPublicData::sharedData().selProductMO_Q->contract);
+    ASSERT_TRUE(quickOrdersIn(1));
+
+    ChartView_Q* chart = quickChart();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return chart->lineTip_cz(id) && chart->lineTip_cz(id)->isVisible(); }))
+        << "no entry point of the first login's order";
+    // On screen: the entry point lies inside the plot and is drawn in the up colour.
+    const HoldPoint_Q* mark = chart->lineTip_cz(id);
+    const QRect onChart(mark->mapTo(chart, QPoint(0, 0)), mark->size());
+    EXPECT_TRUE(chart->rect().contains(onChart)) << onChart.x() << "," << onChart.y();
+    TestSupport::spin(100);
+    const QImage shown = TestSupport::flushedPixels(*vc);
+    const QRect inWindow(mark->mapTo(vc.get(), QPoint(0, 0)), mark->size());
+    int green = 0;
+    for (int y = inWindow.top(); y <= inWindow.bottom(); ++y)
+        for (int x = inWindow.left(); x <= inWindow.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.green() > c.red() + 60 && c.green() > c.blue() + 30) ++green;
+        }
+    EXPECT_GT(green, 20) << "the entry point is not drawn";
+    TestSupport::saveScreenshot(chart, QStringLiteral("quick_chart_first_login_marks"));
+}
+
+// The quick records' filters were chosen from the last user's orders: after a logout and a login
+// the next user's open orders all show under "All", and their closed orders load for every product.
+TEST_F(SessionChange, TheQuickRecordFiltersStartOverAfterANewLogin)
+{
+    make(QSize(1600, 1000));
+    openQuickTabOnRealAccount();
+    placeQuickOrder(QStringLiteral("EURUSD"));
+    placeQuickOrder(QStringLiteral("XAUUSD"));
+    ASSERT_TRUE(quickOrdersIn(2));
+    HoldView_Q* open = quickRecords()->holdView();
+    open->showMenuProduct();
+    ASSERT_TRUE(open->productMenu());
+    const qsizetype gold = QPublicData::sharedData().records(0).indexOf(QStringLiteral("XAUUSD"));
+    ASSERT_GT(gold, 0);
+    open->productMenu()->selectItem(gold);
+    open->showMenuDirection();
+    open->directionMenu()->selectItem(2);
+    ASSERT_EQ(open->list().size(), 1);
+    ASSERT_EQ(open->recordTool()->productBtn()->btnTitle(), QStringLiteral("XAUUSD"));
+    HoldHisView_Q* closed = quickRecords()->holdHisView();
+    closed->changeRecord_Sel(RecordMenuMO_Q{1, QStringLiteral("XAUUSD"), 1, 0});
+    // The next user is in while the product menu is open.
+    open->showMenuProduct();
+
+    logOutAndIn(kSecond);
+    placeQuickOrder(QStringLiteral("EURUSD"));
+    vc->leftBar->tapIdxBtnWithIdx(1);
+    ASSERT_TRUE(quickOrdersIn(1));
+    EXPECT_TRUE(open->mo0().isAll());
+    EXPECT_TRUE(open->mo1().isAll());
+    EXPECT_EQ(open->list().size(), 1) << "the next user's order is filtered out";
+    EXPECT_FALSE(open->productMenu()->isVisible());
+    const QString all = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_37"));
+    const QStringList texts = quickRecordTexts();
+    EXPECT_TRUE(texts.contains(all)) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("XAUUSD"))) << texts.join(u'|').toStdString();
+
+    const QString history = QStringLiteral("api/option/history/list");
+    const int asked = requestsTo(history);
+    vc->quickView->midView()->recordBox()->recordHead()->configSelIdx(1);
+    ASSERT_TRUE(waitForRequestsTo(history, asked + 1));
+    EXPECT_EQ(peer.api().requestsTo(history).last().params.value(u"contract").toString(), QString());
+    EXPECT_TRUE(closed->mo0().isAll());
+    EXPECT_EQ(closed->recordTool()->productBtn()->btnTitle(), all);
 }

@@ -538,7 +538,7 @@ QJsonObject PeerTrading::accountJson(Account& a)
             {QStringLiteral("voucherAmount"), QStringLiteral("0.00")},
             {QStringLiteral("voucherProfit"), QStringLiteral("0.00")},
             {QStringLiteral("masterVoucher"), QStringLiteral("0.00")},
-            {QStringLiteral("quickMargin"), QStringLiteral("0.00")},
+            {QStringLiteral("quickMargin"), money(a.quickMarginCents)},
             {QStringLiteral("canPubCopy"), true},
             {QStringLiteral("copyLimit"), QStringLiteral("10")},
             {QStringLiteral("zeroSpread"), QJsonObject{{QStringLiteral("type"), 0}, {QStringLiteral("tradeSpreadStatus"), false},

@@ -82,6 +82,7 @@ public:
         QList<Closed> history;
         QList<Pending> pendingHistory;
         QHash<QString, int> levers;  // product code → leverage chosen
+        qint64 quickMarginCents = 0; // the stakes of the open quick orders on this account
         // The account reply: an error code and message in place of the account (the session codes
         // "00019", "00020" or any other), and figures that replace the computed ones ("marginRatio",
         // "quickMargin", "voucherAmount", ...).

@@ -475,7 +475,10 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
             o.settled = true;
             o.compensateAmount = trading.quick.compensateAmount;
             if (o.simulation) u.demoCents += o.payoutCents;
-            else if (real) real->balanceCents += o.payoutCents;
+            else if (real) {
+                real->balanceCents += o.payoutCents;
+                real->quickMarginCents = std::max<qint64>(0, real->quickMarginCents - o.amountCents);
+            }
             ended = true;
             paidReal = paidReal || (!o.simulation && real);
         }
@@ -498,6 +501,9 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                       {QStringLiteral("compensateStatus"), !o.compensateAmount.isEmpty()},
                       {QStringLiteral("compensateAmount"), o.compensateAmount},
                       {QStringLiteral("createPrice"), PeerMarket::priceText(*p, o.openPoints)},
+                      // The fixed stops of the product list: 100 pips of profit and 50 of loss.
+                      {QStringLiteral("stopProfitPrice"), PeerMarket::priceText(*p, o.openPoints + (o.buyType == 2 ? 100 : -100) * p->pipPoints)},
+                      {QStringLiteral("stopLossPrice"), PeerMarket::priceText(*p, o.openPoints + (o.buyType == 2 ? -50 : 50) * p->pipPoints)},
                       {QStringLiteral("createTime"), QString::number(o.openMs)},
                       {QStringLiteral("endTime"), QString::number(o.openMs + kOptionSeconds * 1000)},
                       {QStringLiteral("orderNum"), o.id.mid(1)},
@@ -585,6 +591,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
               if (!demo && !real) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
               if (*amount > funds) return ApiReply::error(QStringLiteral("30026"), QStringLiteral("insufficient balance"));
               funds -= *amount;
+              if (real) real->quickMarginCents += *amount;
               OptionOrder o;
               o.id = QStringLiteral("Q%1").arg(state->nextId++);
               o.contract = p->code;
