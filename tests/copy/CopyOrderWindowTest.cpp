@@ -354,13 +354,14 @@ TEST_F(CopyOrderLive, NewModeLotTitleNamesTheLargestLotOfTheProductOnceItArrives
     // Following another product's order: the previous product's largest lot goes with its record.
     peer.api().holdPath(kList, true);
     CopyOrderWindowBase::showWithMo(published(QStringLiteral("BTCUSD"), 2));
-    // Following and showing each ask for the product.
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
+    // Following and showing each ask for the product; an ask of the first product's window may still
+    // be on its way and is held too.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() >= 2; }));
     EXPECT_FALSE(shown(title));
     EXPECT_TRUE(shown(placeholder));
     peer.api().holdPath(kList, false);
-    ASSERT_TRUE(peer.api().releaseHeld(1));
-    ASSERT_TRUE(peer.api().releaseHeld(0));
+    // The later asks answered first.
+    for (int i = peer.api().heldCount() - 1; i >= 0; --i) ASSERT_TRUE(peer.api().releaseHeld(i));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() && w->pmo()->code == QStringLiteral("BTCUSD"); }));
     EXPECT_TRUE(shown(WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {w->pmo()->maxLot()})));
 }

@@ -120,6 +120,8 @@ TEST_F(ConfirmSheet, TheCardWithItsButtonsFitsAShortWindow)
             EXPECT_TRUE(window.contains(QRect(part->mapTo(&front, QPoint(0, 0)), part->size()))) << part->metaObject()->className();
         EXPECT_EQ(sheet->msgLab->height() == 225, c.fullPage) << sheet->msgLab->height();
         EXPECT_GE(sheet->msgLab->height(), 60);
+        // The terms page in, so that no load is left running when the sheet goes.
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return sheet->msgLab->isVisibleTo(sheet); }, 20000)) << "the terms page loads";
         if (c.height == 360) TestSupport::saveScreenshot(&front, QStringLiteral("setting_confirm_view_short_window"));
         const QPoint onSure = sheet->sureBtn->mapTo(&front, sheet->sureBtn->rect().center());
         QWidget* seen = front.childAt(onSure);
