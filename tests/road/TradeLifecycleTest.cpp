@@ -249,16 +249,17 @@ TEST_F(RoadFixture, APositionOpenedWhileThePendingTabShowsMovesTheAccountSummary
     const auto hold = hub.holds.first();
     for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);
-        // The market moves to another price, and a quote of every subscribed product comes at it
-        // (the broker here streams only on request).
+        // The market moves to another price, and quotes of the subscribed products come at it (the
+        // broker here streams only on request).
         const qint64 before = peer.market().quote(*eur).bid;
         for (int i = 0; i < 600 && peer.market().quote(*eur).bid == before; ++i) now += 997;
         const QString bid = PeerMarket::priceText(*eur, peer.market().quote(*eur).bid);
         ASSERT_NE(bid, PeerMarket::priceText(*eur, before));
-        peer.quoteTcp().pushQuotes(20);
-        peer.quoteWs().pushQuotes(20);
-        // The position is valued at the new quote, and the summary shows that value.
+        // The position is valued at the new quote, and the summary shows that value. Quotes go out
+        // while waiting: on a loaded machine the feed may still be subscribing.
         EXPECT_TRUE(TestSupport::waitUntil([&] {
+            peer.quoteTcp().pushQuotes(4);
+            peer.quoteWs().pushQuotes(4);
             return hold->sell == bid
                 && accountView->valueText(0) == NSString_LTABStr::realTimeProfitLossWithSymbol(hold->realTimeProfitLoss);
         }, 5000)) << "the position's price " << hold->sell.toStdString() << " (the market's " << bid.toStdString()
