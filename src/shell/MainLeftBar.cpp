@@ -169,11 +169,7 @@ void MainLeftBar::tapAction(long long tag)
     auto& nc = NotificationCenter::defaultCenter();
     hub.selRechargeTab = false;
     const long long i = tag - kTagBase;
-    if ((i >= 0 && i <= 4) || i == 6) {
-        m_idx = int(i);
-        hub.curTabIdx = int(i);
-        selectItem(m_items.at(int(i)));
-    }
+    if ((i >= 0 && i <= 4) || i == 6) followPanel(int(i));
     switch (i) {
     case 0:
         hub.mouseLastClick = hub.showProductIdx == 2 ? 102 : hub.showProductIdx == 1 ? 118 : 101;

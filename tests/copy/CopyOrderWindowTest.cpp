@@ -343,11 +343,7 @@ TEST_F(CopyOrderLive, NewModeLotTitleNamesTheLargestLotOfTheProductOnceItArrives
     ASSERT_NE(largest, QStringLiteral("300"));
     const QString title = WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {largest});
     const QString placeholder = WQLanguage::localizedStr(QStringLiteral("LSK_3_187"), {QStringLiteral("300")});
-    auto shown = [&](const QString& text) {
-        for (const ShownTexts::WidgetTexts& t : ShownTexts::ofOpenWindows())
-            if (w->isAncestorOf(t.widget) && (t.held.contains(text) || t.drawn.contains(text))) return true;
-        return false;
-    };
+    auto shown = [&](const QString& text) { return ShownTexts::within(w).contains(text); };
     EXPECT_TRUE(shown(title)) << "the title names the largest lot the field lets through";
     EXPECT_FALSE(shown(placeholder));
 

@@ -158,13 +158,7 @@ protected:
         return TestSupport::waitUntil([&] { return quickRecords()->holdView()->holdList().size() == count; });
     }
     // The texts drawn by the visible widgets of the quick records.
-    QStringList quickRecordTexts() const
-    {
-        QStringList texts;
-        for (const auto& shown : ShownTexts::ofOpenWindows())
-            if (shown.widget && quickRecords()->isAncestorOf(shown.widget) && shown.widget->isVisible()) texts << shown.drawn << shown.held;
-        return texts;
-    }
+    QStringList quickRecordTexts() const { return ShownTexts::within(quickRecords()); }
 
     QStringList m_repliesRead;      // the URL path of every reply the client has read
     QMetaObject::Connection m_finished;
@@ -311,14 +305,8 @@ TEST_F(SessionChange, ScreensForgetTheFirstAccountAtLogout)
     EXPECT_EQ(requestsTo(QStringLiteral("api/option/notify/show")), reported);
 }
 
-// The texts drawn in the right column's visible widgets.
-QStringList rightColumnTexts(ViewController& vc)
-{
-    QStringList texts;
-    for (const auto& shown : ShownTexts::ofOpenWindows())
-        if (shown.widget && vc.rightView->isAncestorOf(shown.widget) && shown.widget->isVisible()) texts << shown.drawn << shown.held;
-    return texts;
-}
+// The texts shown in the right column.
+QStringList rightColumnTexts(ViewController& vc) { return ShownTexts::within(vc.rightView); }
 
 bool showsPackage(ViewController& vc)
 {

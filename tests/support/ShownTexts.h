@@ -230,6 +230,16 @@ inline std::vector<WidgetTexts> ofOpenWindows()
     return out;
 }
 
+// What the visible widgets of `root` (itself included) hold and draw, in the open windows.
+inline QStringList within(const QWidget* root)
+{
+    QStringList texts;
+    for (const WidgetTexts& shown : ofOpenWindows())
+        if (shown.widget && shown.widget->isVisible() && (shown.widget == root || root->isAncestorOf(shown.widget)))
+            texts << shown.drawn << shown.held;
+    return texts;
+}
+
 // The chain of classes and object names from the window down to the widget, for a failure message.
 inline QString pathOf(const QWidget* w)
 {
