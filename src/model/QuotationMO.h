@@ -9,6 +9,10 @@ class QuotationSimpleMO;
 // Prices are kept as the texts received.
 class QuotationMO final : public LTModel<QuotationMO> {
 public:
+    // Spelled out so that making a record runs the members' own initialisers only, without first
+    // zeroing the whole object (every scalar member below has its initialiser).
+    QuotationMO() {}
+
     static const LTModelFields& fields();
 
     QString ID;

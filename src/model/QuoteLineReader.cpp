@@ -87,16 +87,26 @@ qsizetype findComma(const char* line, qsizetype from, qsizetype n, char comma)
     return n;
 }
 
-// Cuts a line at its commas into views of the first kFields fields; the count stops one past kFields.
+// Where each of the first kFields fields of a line starts and how long it is. Left uninitialised:
+// zeroing it costs more than cutting a line; only the entries below the count are read.
+struct FieldCuts {
+    qsizetype start[kFields];
+    qsizetype size[kFields];
+};
+
+// Cuts a line at its commas into its first kFields fields; the count stops one past kFields.
 template <typename View, typename Comma>
-int splitFields(View line, Comma comma, View (&pieces)[kFields])
+int splitFields(View line, Comma comma, FieldCuts& cuts)
 {
     int count = 0;
     qsizetype start = 0;
     const qsizetype n = line.size();
     for (;;) {
         const qsizetype at = findComma(line.data(), start, n, comma);
-        if (count < kFields) pieces[count] = line.sliced(start, at - start);
+        if (count < kFields) {
+            cuts.start[count] = start;
+            cuts.size[count] = at - start;
+        }
         ++count;
         if (at == n || count > kFields) break;
         start = at + 1;
@@ -113,20 +123,16 @@ QString textOf(QByteArrayView piece) { return QString::fromLatin1(piece); }
 // terminates as any other; the first write to one that is still shared copies it out, as for any
 // shared text, so a field never changes another.
 template <typename View>
-void fieldTexts(View line, const View (&pieces)[kFields], QString* const (&out)[kFields])
+void fieldTexts(View line, const FieldCuts& cuts, QString* const (&out)[kFields])
 {
     QString whole = textOf(line);
     char16_t* const base = reinterpret_cast<char16_t*>(whole.data());
-    qsizetype offsets[kFields];
-    for (int i = 0; i < kFields; ++i) {
-        offsets[i] = pieces[i].data() - line.data();
-        if (i + 1 < kFields) base[offsets[i] + pieces[i].size()] = u'\0';
-    }
+    for (int i = 0; i + 1 < kFields; ++i) base[cuts.start[i] + cuts.size[i]] = u'\0';
     // One reference for each field, taken at once: nobody else holds the new buffer yet.
     QString::DataPointer& shared = whole.data_ptr();
     shared.d_ptr()->ref_.fetchAndAddRelaxed(kFields);
     for (int i = 0; i < kFields; ++i)
-        *out[i] = QString(QString::DataPointer(shared.d_ptr(), base + offsets[i], pieces[i].size()));
+        *out[i] = QString(QString::DataPointer(shared.d_ptr(), base + cuts.start[i], cuts.size[i]));
 }
 
 bool isAscii(QByteArrayView bytes)
@@ -154,26 +160,27 @@ template <typename View, typename Comma>
 std::shared_ptr<QuotationMO> QuoteLineReader::readFields(View line, Comma comma)
 {
     line = line.trimmed();
-    View pieces[kFields];
-    if (splitFields(line, comma, pieces) != kFields) {
+    FieldCuts cuts;
+    if (splitFields(line, comma, cuts) != kFields) {
         noteMalformed(textOf(line), "field count");
         return nullptr;
     }
+    const auto piece = [&](int i) { return line.sliced(cuts.start[i], cuts.size[i]); };
     if (m_transport == Transport::Tcp) {
-        for (const View& p : pieces) {
-            if (isBlankOrNull(p)) {
+        for (int i = 0; i < kFields; ++i) {
+            if (isBlankOrNull(piece(i))) {
                 m_nullFields.fetch_add(1, std::memory_order_relaxed);
                 return nullptr;
             }
         }
     }
-    if (!decimalText(pieces[2]) || !decimalText(pieces[10])) {
+    if (!decimalText(piece(2)) || !decimalText(piece(10))) {
         noteMalformed(textOf(line), "price");
         return nullptr;
     }
     auto mo = std::make_shared<QuotationMO>();
     QuotationMO& q = *mo;
-    fieldTexts(line, pieces, {&q.excode, &q.code, &q.sell, &q.open, &q.lastclose, &q.high, &q.low, &q.margin, &q.mp,
+    fieldTexts(line, cuts, {&q.excode, &q.code, &q.sell, &q.open, &q.lastclose, &q.high, &q.low, &q.margin, &q.mp,
                               &q.updatetime, &q.buy});
     return mo;
 }
