@@ -25,18 +25,15 @@
 namespace {
 
 const QString kUser = QStringLiteral("10086");
-const QString kToken = QStringLiteral("tok-10086");
 
 class MainWindowChart : public MainWindowPeerFixture {
 protected:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        LTUser::setTradeToken(kToken);
+        tradeAsKnownUser();
         account = peer.trading().accountOf(kUser);
         ASSERT_NE(account, nullptr);
-        account->balanceCents = 10'000'000'00;
         // The display switches as a first login sets them: crosshair with the floating box, lines on.
         UserSetManger::usm_setAllFlag(true);
         UserSetManger::usm_setAddUserIdIdx(QStringLiteral("UDk_ShowCrossLineType"), 0);
@@ -210,7 +207,7 @@ TEST_F(MainWindowChart, TheHeadersMenusCloseOnEscape)
     ASSERT_TRUE(list) << "the chart-count list opens";
     const QPoint listCentre = list->listRect().center().toPoint();
     EXPECT_TRUE(list->isAncestorOf(seenAt(list, listCentre)) || seenAt(list, listCentre) == list);
-    TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_count_list_open"));
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_count_list_open"));
     typeEscape();
     EXPECT_TRUE(list.isNull() || !list->isVisible()) << "Escape closes the chart-count list";
     EXPECT_EQ(head()->currentChartNumType(), count);
