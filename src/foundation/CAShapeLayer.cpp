@@ -3,6 +3,10 @@
 #include <QLineF>
 #include <QPainter>
 #include <QVarLengthArray>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -39,7 +43,83 @@ bool splitSimple(const QPainterPath& path, SimpleShapes& out)
     return true;
 }
 
+// The part of the path that runs from its start for `fraction` of its length (moves add none);
+// curves are followed as the painter flattens them.
+QPainterPath leadingPart(const QPainterPath& path, double fraction)
+{
+    QPainterPath out;
+    const QList<QPolygonF> polygons = path.toSubpathPolygons();
+    double total = 0;
+    for (const QPolygonF& poly : polygons)
+        for (qsizetype i = 1; i < poly.size(); ++i) total += QLineF(poly[i - 1], poly[i]).length();
+    double left = total * fraction;
+    for (const QPolygonF& poly : polygons) {
+        if (poly.isEmpty() || left <= 0) break;
+        out.moveTo(poly.first());
+        for (qsizetype i = 1; i < poly.size() && left > 0; ++i) {
+            const QLineF seg(poly[i - 1], poly[i]);
+            const double len = seg.length();
+            if (len <= left) {
+                out.lineTo(poly[i]);
+            } else {
+                out.lineTo(seg.pointAt(left / len));
+            }
+            left -= len;
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+CAShapeLayer::CAShapeLayer() = default;
+
+CAShapeLayer::~CAShapeLayer() = default;
+
+void CAShapeLayer::setStrokeEnd(double end)
+{
+    m_strokeEnd = std::clamp(end, 0.0, 1.0);
+    setNeedsDisplay();
+}
+
+double CAShapeLayer::presentationStrokeEnd() const
+{
+    const auto it = m_animations.find(kStrokeEndKey);
+    if (it == m_animations.end()) return m_strokeEnd;
+    return std::clamp(it->second->currentValue().toDouble(), 0.0, 1.0);
+}
+
+void CAShapeLayer::addStrokeEndAnimation(const QString& key, double from, double to, double seconds)
+{
+    auto animation = std::make_unique<QVariantAnimation>();
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setDuration(std::max(0, int(std::lround(seconds * 1000))));
+    QVariantAnimation* raw = animation.get();
+    QObject::connect(raw, &QVariantAnimation::valueChanged, raw, [this] { setNeedsDisplay(); });
+    QObject::connect(raw, &QVariantAnimation::finished, raw, [this, key, raw] {
+        const auto it = m_animations.find(key);
+        if (it == m_animations.end() || it->second.get() != raw) return;
+        // Ends inside its own signal: let it go once the signal has returned.
+        it->second.release()->deleteLater();
+        m_animations.erase(it);
+        setNeedsDisplay();
+    });
+    m_animations[key] = std::move(animation);
+    raw->start();
+}
+
+QVariantAnimation* CAShapeLayer::animationForKey(const QString& key) const
+{
+    const auto it = m_animations.find(key);
+    return it == m_animations.end() ? nullptr : it->second.get();
+}
+
+void CAShapeLayer::removeAllAnimations()
+{
+    m_animations.clear();
+    setNeedsDisplay();
+}
 
 void CAShapeLayer::setPath(const QPainterPath& path)
 {
@@ -82,6 +162,7 @@ void CAShapeLayer::drawInContext(QPainter& painter) const
     if (m_path.isEmpty()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    const double strokeEnd = presentationStrokeEnd();
     SimpleShapes simple;
     // A rectangle and segments stroked apart overlap where they cross; that shows unless the outline
     // is thin and one opaque colour with the fill.
@@ -89,7 +170,7 @@ void CAShapeLayer::drawInContext(QPainter& painter) const
         return simple.rects.isEmpty() || simple.lines.isEmpty()
             || (m_lineWidth <= 1 && m_fillColor == m_strokeColor && m_fillColor.alpha() == 255);
     };
-    if (m_dashPattern.isEmpty() && splitSimple(m_path, simple) && separable()) {
+    if (strokeEnd >= 1 && m_dashPattern.isEmpty() && splitSimple(m_path, simple) && separable()) {
         if (m_fillColor.isValid() && m_fillColor.alpha() > 0)
             for (const QRectF& r : simple.rects) painter.fillRect(r, m_fillColor);
         if (m_strokeColor.isValid() && m_strokeColor.alpha() > 0 && m_lineWidth > 0) {
@@ -106,7 +187,7 @@ void CAShapeLayer::drawInContext(QPainter& painter) const
         filled.setFillRule(Qt::WindingFill);
         painter.fillPath(filled, m_fillColor);
     }
-    if (m_strokeColor.isValid() && m_strokeColor.alpha() > 0 && m_lineWidth > 0) {
+    if (m_strokeColor.isValid() && m_strokeColor.alpha() > 0 && m_lineWidth > 0 && strokeEnd > 0) {
         QPen pen(m_strokeColor, m_lineWidth, Qt::SolidLine, Qt::FlatCap, m_lineJoin);
         double patternLength = 0;
         for (double d : m_dashPattern) patternLength += qMax(0.0, d);
@@ -117,7 +198,7 @@ void CAShapeLayer::drawInContext(QPainter& painter) const
             if (dashes.size() % 2) dashes << dashes;
             pen.setDashPattern(dashes);
         }
-        painter.strokePath(m_path, pen);
+        painter.strokePath(strokeEnd >= 1 ? m_path : leadingPart(m_path, strokeEnd), pen);
     }
     painter.restore();
 }

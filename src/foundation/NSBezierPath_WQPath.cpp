@@ -4,7 +4,9 @@
 
 namespace NSBezierPath_WQPath {
 
-QPainterPath toCGPath(const QPainterPath& path)
+namespace {
+
+QPainterPath rebuilt(const QPainterPath& path, bool logInvalid)
 {
     QPainterPath out;
     out.setFillRule(path.fillRule());
@@ -23,12 +25,24 @@ QPainterPath toCGPath(const QPainterPath& path)
                 i += 2;
                 break;
             }
-            qWarning("Invalid NSBezierPathElement");
+            if (logInvalid) qWarning("Invalid NSBezierPathElement");
             break;
-        default: qWarning("Invalid NSBezierPathElement"); break;
+        default:
+            if (logInvalid) qWarning("Invalid NSBezierPathElement");
+            break;
         }
     }
     return out;
+}
+
+} // namespace
+
+QPainterPath toCGPath(const QPainterPath& path) { return rebuilt(path, true); }
+
+std::optional<QPainterPath> CGPath(const QPainterPath& path)
+{
+    if (path.elementCount() == 0) return std::nullopt;
+    return rebuilt(path, false);
 }
 
 QPainterPath KLinePath(const QRectF& rect, double, const QPointF& highPoint, const QPointF& lowPoint)

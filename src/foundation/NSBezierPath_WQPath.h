@@ -3,12 +3,16 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <optional>
+
 // Path conversion for layer drawing.
 namespace NSBezierPath_WQPath {
 
 // The path rebuilt element by element (move, line, cubic curve); a malformed element is skipped
 // and logged. An empty path gives an empty path.
 QPainterPath toCGPath(const QPainterPath& path);
+// The same walk without a log line for a malformed element; nothing for a path of no elements.
+std::optional<QPainterPath> CGPath(const QPainterPath& path);
 
 // Path builders of the chart layers. A path carries no width, caps or joins of its own: the shape
 // layer that draws it decides them.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -405,12 +407,22 @@ TEST(Paths, ConversionKeepsLinesAndCurves)
     path.cubicTo(5, 6, 7, 8, 9, 10);
     path.closeSubpath();
     const QPainterPath out = NSBezierPath_WQPath::toCGPath(path);
-    ASSERT_EQ(out.elementCount(), path.elementCount());
-    for (int i = 0; i < path.elementCount(); ++i) {
-        EXPECT_EQ(out.elementAt(i).type, path.elementAt(i).type) << i;
-        EXPECT_EQ(QPointF(out.elementAt(i)), QPointF(path.elementAt(i))) << i;
+    const std::optional<QPainterPath> copy = NSBezierPath_WQPath::CGPath(path);
+    ASSERT_TRUE(copy.has_value());
+    for (const QPainterPath* converted : {&out, &*copy}) {
+        ASSERT_EQ(converted->elementCount(), path.elementCount());
+        for (int i = 0; i < path.elementCount(); ++i) {
+            EXPECT_EQ(converted->elementAt(i).type, path.elementAt(i).type) << i;
+            EXPECT_EQ(QPointF(converted->elementAt(i)), QPointF(path.elementAt(i))) << i;
+        }
     }
+    // An empty path converts to an empty path, or, asked for a copy, to none.
     EXPECT_TRUE(NSBezierPath_WQPath::toCGPath(QPainterPath()).isEmpty());
+    EXPECT_FALSE(NSBezierPath_WQPath::CGPath(QPainterPath()).has_value());
+    QPainterPath onlyMove;
+    onlyMove.moveTo(4, 4);
+    ASSERT_TRUE(NSBezierPath_WQPath::CGPath(onlyMove).has_value());
+    EXPECT_EQ(NSBezierPath_WQPath::CGPath(onlyMove)->elementCount(), 1);
 }
 
 } // namespace

@@ -22,4 +22,9 @@ std::shared_ptr<CAShapeLayer> KLineHollowLayer(const QRectF& frame, QPainterPath
     return layer;
 }
 
+void animationStroke(CAShapeLayer& layer, double duration)
+{
+    layer.addStrokeEndAnimation(CAShapeLayer::kStrokeEndKey, 0, 1, duration);
+}
+
 } // namespace CAShapeLayer_LTStock

@@ -15,5 +15,8 @@ namespace CAShapeLayer_LTStock {
 std::shared_ptr<CAShapeLayer> KLineLayer(const QRectF& frame, QPainterPath& path, const QColor& color);
 // The same with no fill: only the outline shows.
 std::shared_ptr<CAShapeLayer> KLineHollowLayer(const QRectF& frame, QPainterPath& path, const QColor& color);
+// Draws the layer's stroke from nothing to its whole length over `duration` seconds: an animation
+// of the stroke end from 0 to 1 under the key "strokeEnd".
+void animationStroke(CAShapeLayer& layer, double duration);
 
 } // namespace CAShapeLayer_LTStock

@@ -24,7 +24,7 @@ AskBidView2::AskBidView2(const QRectF& frame, QWidget* parent) : LTBaseView(fram
     setGeometry(frame.toRect());
     m_font = NSFont_LT::lt_autoFont(15);
     m_fontBig = NSFont_LT::lt_autoFont(20);
-    m_color = theme().Dark_Title();
+    m_sellColor = m_buyColor = theme().Dark_Title();
     setMouseTracking(true);
 }
 
@@ -44,9 +44,27 @@ void AskBidView2::updateSell(const QString& sell, const QString& buy)
 {
     m_sell = sell;
     m_buy = buy;
+    m_sellColor = m_buyColor = AskBidView::priceColor(m_mo.get());
+    layoutTitles();
+}
+
+void AskBidView2::resetSell(const QString& sell, const QString& buy)
+{
+    if (!sell.isEmpty()) {
+        m_sell = sell;
+        m_sellColor = theme().Red_Title();
+    }
+    if (!buy.isEmpty()) {
+        m_buy = buy;
+        m_buyColor = theme().Green_Title();
+    }
+    layoutTitles();
+}
+
+void AskBidView2::layoutTitles()
+{
     m_sellTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_5"));
     m_buyTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_4"));
-    m_color = AskBidView::priceColor(m_mo.get());
     m_sellRect = QRectF(5, 0, titleWidth(m_sellTip, m_sell) + 9, 17);
     m_buyRect = QRectF(m_sellRect.right(), m_sellRect.y(), titleWidth(m_buyTip, m_buy) + 9, m_sellRect.height());
     update();
@@ -67,7 +85,7 @@ void AskBidView2::sellBuyAction(int tag)
 void AskBidView2::changeLanguage() { updateSell(m_sell, m_buy); }
 void AskBidView2::changeThemeColor() { updateSell(m_sell, m_buy); }
 
-void AskBidView2::paintTitle(QPainter& p, const QRectF& r, const QString& caption, const QString& price)
+void AskBidView2::paintTitle(QPainter& p, const QRectF& r, const QString& caption, const QString& price, const QColor& color)
 {
     if (r.isEmpty()) return;
     const QFontMetricsF small(m_font), big(m_fontBig);
@@ -78,7 +96,7 @@ void AskBidView2::paintTitle(QPainter& p, const QRectF& r, const QString& captio
     p.drawText(QPointF(x, baseline - 1), caption + kGap);
     x += small.horizontalAdvance(caption + kGap);
     p.setFont(m_fontBig);
-    p.setPen(m_color);
+    p.setPen(color);
     p.drawText(QPointF(x, baseline), price);
 }
 
@@ -87,8 +105,8 @@ void AskBidView2::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), theme().White_MainBG());
     p.setRenderHint(QPainter::TextAntialiasing);
-    paintTitle(p, m_sellRect, m_sellTip, m_sell);
-    paintTitle(p, m_buyRect, m_buyTip, m_buy);
+    paintTitle(p, m_sellRect, m_sellTip, m_sell, m_sellColor);
+    paintTitle(p, m_buyRect, m_buyTip, m_buy, m_buyColor);
 }
 
 void AskBidView2::mousePressEvent(QMouseEvent* event)

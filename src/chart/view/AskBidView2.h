@@ -19,13 +19,16 @@ public:
 
     void setMo(const std::shared_ptr<QuotationMO>& mo);
     void updateSell(const QString& sell, const QString& buy);
+    // Shows each side whose text is not empty, its price in the fixed sell or buy colour.
+    void resetSell(const QString& sell, const QString& buy);
     void setCanClick(bool canClick);
     bool canClick() const { return m_canClick; }
     void sellBuyAction(int tag);
 
     const QString& sell() const { return m_sell; }
     const QString& buy() const { return m_buy; }
-    QColor priceColor() const { return m_color; }
+    QColor sellColor() const { return m_sellColor; }
+    QColor buyColor() const { return m_buyColor; }
     // The two buttons' frames in the view (empty until the first update).
     QRectF sellRect() const { return m_sellRect; }
     QRectF buyRect() const { return m_buyRect; }
@@ -39,12 +42,13 @@ protected:
 
 private:
     double titleWidth(const QString& caption, const QString& price) const;
-    void paintTitle(class QPainter& p, const QRectF& r, const QString& caption, const QString& price);
+    void paintTitle(class QPainter& p, const QRectF& r, const QString& caption, const QString& price, const QColor& color);
+    void layoutTitles();
 
     std::shared_ptr<QuotationMO> m_mo;
     QString m_sell, m_buy;
     QString m_sellTip, m_buyTip;
-    QColor m_color;
+    QColor m_sellColor, m_buyColor;
     QFont m_font, m_fontBig;
     QRectF m_sellRect, m_buyRect;
     bool m_canClick = false;

@@ -1,4 +1,5 @@
 #include "chart/view/CVShowLineMenu.h"
+#include "chart/view/MenuEscape.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -220,6 +221,8 @@ void CVShowLineMenu::configDatas(const QStringList& titles)
 
 void CVShowLineMenu::show(bool on)
 {
+    // Escape closes the whole menu, its open sub-list with it.
+    if (on && !m_parentMenu && !m_escape) m_escape = new MenuEscape(this, [this] { show(false); });
     setVisible(on);
     if (on) raise();
     if (m_subMenu) m_subMenu->hide();

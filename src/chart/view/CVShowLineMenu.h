@@ -11,6 +11,7 @@
 
 class QScrollArea;
 class LTSubBase;
+class MenuEscape;
 
 // One row of the show-lines menu: a check mark, a title that may wrap and, for a row that owns a
 // sub-list, an arrow. A click anywhere on the row reports its index; the pointer entering or
@@ -111,6 +112,7 @@ private:
     LTSubBase* m_docView = nullptr;
     CVShowLineMenu* m_subMenu = nullptr;
     CVShowLineMenu* m_parentMenu = nullptr;
+    MenuEscape* m_escape = nullptr;
     double m_listW = 135;
     double m_contentH = 0;
 };

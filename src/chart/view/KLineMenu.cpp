@@ -1,6 +1,7 @@
 #include "chart/view/KLineMenu.h"
 
 #include "chart/view/KLineMenuItem.h"
+#include "chart/view/MenuEscape.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -22,6 +23,7 @@ KLineMenu::KLineMenu(QWidget* host) : LTBaseView(host)
     m_cv = new QWidget(this);
     m_docView = new QWidget(m_cv);
     styleList();
+    new MenuEscape(this, [this] { show(false); });
     QWidget::hide();
 }
 

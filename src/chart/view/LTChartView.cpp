@@ -484,12 +484,11 @@ void LTChartView::createRightTipVice()
         auto* tip = LTSubBase::subBase(theme().White_MainBG());
         tip->setParent(m_docView);
         auto* line = new QWidget(tip);
-        line->setObjectName(QStringLiteral("pvvLine"));
+        line->setObjectName(pane == 0 ? QStringLiteral("pvvLine") : QStringLiteral("pvvLine2"));
         line->setAutoFillBackground(true);
-        QPalette pal = line->palette();
-        pal.setColor(QPalette::Window, theme().Line_BG());
-        line->setPalette(pal);
         line->setGeometry(0, 0, 1, int(viceH));
+        m_pvvLines[pane] = line;
+        configPvvLineColor(line);
         for (int i = 0; i < 3; ++i) {
             auto* lab = new WQLabel(tip);
             lab->setFont(NSFont_LT::lt_autoFont(12));
@@ -501,6 +500,13 @@ void LTChartView::createRightTipVice()
         tip->hide();
         (pane == 0 ? m_priceViewVice : m_priceViewVice2) = tip;
     }
+}
+
+void LTChartView::configPvvLineColor(QWidget* line)
+{
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::Window, theme().Line_BG());
+    line->setPalette(pal);
 }
 
 void LTChartView::configRightTipViceFrame()
@@ -950,6 +956,7 @@ void LTChartView::changeThemeColor()
     m_priceView->configAllLabColor(theme().Medium_Title6());
     changeRightTipViceTextColor();
     for (QWidget* tip : {m_priceViewVice, m_priceViewVice2}) NSView_SaveImg::setLt_bgColor(tip, theme().White_MainBG());
+    for (QWidget* line : m_pvvLines) configPvvLineColor(line);
     m_sellBuyView->changeThemeColor();
     configImg_crossAddBtn();
     config_BuySellLineColor();

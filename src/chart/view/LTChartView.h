@@ -438,12 +438,13 @@ private:
     friend class LTKLineDocumentView;
     struct TickSlot {
         double high = 0, low = 0;
-        QString last;
-        qint64 lastMs = 0;
+        QString first, last;
+        qint64 firstMs = 0, lastMs = 0;
     };
 
     void initDatas();
     void createView();
+    static void configPvvLineColor(QWidget* line);
     void configWH();
     void configNumChartRect();
     void configFrame0();
@@ -542,6 +543,7 @@ private:
     QWidget* m_priceViewVice = nullptr;
     QWidget* m_priceViewVice2 = nullptr;
     WQLabel* m_viceLabs[2][3] = {};
+    QWidget* m_pvvLines[2] = {};  // the left edge of each sub pane's axis
     QTimer* m_redrawTimer = nullptr;
     // Watches the window's next paint pass: a tick's redraw due then joins it, with the price tags
     // the tick moved, rather than painting the chart again a frame later.

@@ -42,12 +42,12 @@ constexpr int kPageSize = 300;
 // Ticks kept while bars load: at most this many period slots, the oldest dropped first.
 constexpr size_t kMaxTickSlots = 64;
 
-// A quote's sell price, read at single precision as the bars are; 0 for a text that is not a price.
+// A quote's sell price, read in double precision as the bars are; 0 for a text that is not a price.
 double tickPrice(const QString& sell)
 {
     bool ok = false;
-    const float v = sell.toFloat(&ok);
-    return ok && std::isfinite(v) && v > 0 ? double(v) : 0;
+    const double v = sell.toDouble(&ok);
+    return ok && std::isfinite(v) && v > 0 ? v : 0;
 }
 
 } // namespace
@@ -118,6 +118,11 @@ void LTChartView::configMO(const std::shared_ptr<QuotationMO>& q)
         m_xsCheckedCode.clear();
         czx_removeHoldLines();
         czx_removeRemindLines();
+        // The crosshair's tip and price tag read the bars of the product it was placed on.
+        if (showFlag_CL) {
+            showFlag_CL = false;
+            showCrossLine(false);
+        }
     }
     mo = q;
     if (m_chartHead) m_chartHead->changeMO(q);
@@ -190,6 +195,8 @@ void LTChartView::configDatas(const LTStockMOList& bars, bool onlyRef)
     noDataHideSubView = list.empty();
     m_priceView->setVisible(!list.empty());
     reloadKLine();
+    // A crosshair left up over a new history (another period) reads its bar and price again.
+    if (!onlyRef && showFlag_CL && !list.empty()) configCross(m_crossVLine->x(), m_crossHLine->y());
     configIndicators(nullptr);
     configRightTipViceText();
     reloadDrawLineInfos();
@@ -251,7 +258,11 @@ void LTChartView::bufferTick(const QuotationMO& q)
     const qint64 slot = qint64(std::trunc(ms / 1000.0)) / periodSeconds(kLineTypeIdx);
     auto [it, inserted] = m_tickBuffer.try_emplace(slot);
     TickSlot& s = it->second;
-    if (inserted) s.high = s.low = price;
+    if (inserted) {
+        s.high = s.low = price;
+        s.first = q.sell;
+        s.firstMs = qint64(ms);
+    }
     s.high = std::max(s.high, price);
     s.low = std::min(s.low, price);
     s.last = q.sell;
@@ -268,6 +279,10 @@ void LTChartView::replayBufferedTicks()
         Q_UNUSED(slot);
         if (s.lastMs / 1000 < list.back()->timeSec) continue;
         const double ms = double(s.lastMs);
+        // The slot's first price comes first, so a slot that starts a bar opens it where it began;
+        // a first tick older than the loaded bars joins the newest of them.
+        const double firstMs = s.firstMs / 1000 < list.back()->timeSec ? ms : double(s.firstMs);
+        mergeTick(firstMs, s.first, tickPrice(s.first));
         mergeTick(ms, QString::number(s.high, 'g', 10), s.high);
         mergeTick(ms, QString::number(s.low, 'g', 10), s.low);
         mergeTick(ms, s.last, tickPrice(s.last));

@@ -46,9 +46,7 @@ void LTChartView::zoomAction(bool zoomIn)
 
 void LTChartView::magnify(double m)
 {
-    if (rate > 3) rate += m > 0 ? 1 : -1;
-    else rate += m;
-    rate = std::max(kMinRate, std::min(rate, m_drawMO->dynamicScale()));
+    rate = ChartScroll::pinchedScale(rate, m, kMinRate, m_drawMO->dynamicScale());
     configStockRate(rate);
 }
 

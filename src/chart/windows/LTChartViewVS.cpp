@@ -38,6 +38,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QWindow>
@@ -383,6 +384,12 @@ void LTChartViewVS::zoomAction(bool zoomIn)
     configStockRate(rate);
 }
 
+void LTChartViewVS::magnify(double m)
+{
+    rate = ChartScroll::pinchedScale(rate, m, kMinRate, m_drawMO->dynamicScale());
+    configStockRate(rate);
+}
+
 void LTChartViewVS::configStockRate(double r)
 {
     if (r < kMinRate) r = rate = kMinRate;
@@ -646,6 +653,18 @@ void LTChartViewVS::wheelEvent(QWheelEvent* event)
     // The user's scroll lands where it is rolled, not on the whole pitches of following.
     autoForwardMoveAUnit = false;
     scrollToOffsetX(m_offsetX - dx / 2);
+}
+
+bool LTChartViewVS::event(QEvent* event)
+{
+    if (event->type() == QEvent::NativeGesture) {
+        auto* g = static_cast<QNativeGestureEvent*>(event);
+        if (g->gestureType() == Qt::ZoomNativeGesture) {
+            magnify(g->value());
+            return true;
+        }
+    }
+    return LTChartBaseView::event(event);
 }
 
 bool LTChartViewVS::eventFilter(QObject* watched, QEvent* event)

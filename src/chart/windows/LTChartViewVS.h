@@ -48,6 +48,8 @@ public:
     void configDatas(LTStockMOList bars);
     void socketReceiveData(const std::shared_ptr<QuotationMO>& quote);
     void zoomAction(bool zoomIn);
+    // A trackpad pinch of that magnification.
+    void magnify(double m);
     void configStockRate(double r);
     // Stops following notifications and quotes (the window is closing).
     void lt_removeAllNFC();
@@ -113,6 +115,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QVariantAnimation>
+
 namespace {
 
 using LayerTest::firstBarIndex;
@@ -46,6 +48,22 @@ TEST(ShapeFactories, ShapeLayerTakesThePathAndEmptiesIt)
     EXPECT_EQ(dotted->path().elementAt(0).y, 5);
     EXPECT_EQ(dotted->path().elementAt(1).x, 100);
     EXPECT_EQ(dotted->lineDashPattern(), (QList<qreal>{2, 2}));
+}
+
+TEST(ShapeFactories, StrokeAnimationRunsTheStrokeEndFromNothingToAllOverTheDuration)
+{
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(10, 0);
+    auto layer = CAShapeLayer_LTStock::KLineHollowLayer(QRectF(0, 0, 10, 2), path, Qt::red);
+    CAShapeLayer_LTStock::animationStroke(*layer, 0.35);
+    const QVariantAnimation* a = layer->animationForKey(QStringLiteral("strokeEnd"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->startValue().toDouble(), 0);
+    EXPECT_EQ(a->endValue().toDouble(), 1);
+    EXPECT_EQ(a->duration(), 350);
+    EXPECT_EQ(a->state(), QAbstractAnimation::Running);
+    EXPECT_DOUBLE_EQ(layer->presentationStrokeEnd(), 0);
 }
 
 TEST(MainOverlay, MaLineStartsAtItsPeriodOrTheFirstVisibleBar)

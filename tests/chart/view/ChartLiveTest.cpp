@@ -2,6 +2,7 @@
 
 #include "support/TestSupport.h"
 #include "chart/kline/LTStockDrawMO.h"
+#include "chart/kline/LTStockManager.h"
 #include "model/QuoteObserver.h"
 
 #include <gtest/gtest.h>
@@ -72,15 +73,15 @@ TEST_P(TickMerge, UpdatesTheRunningBarOrStartsTheNext)
     ASSERT_EQ(cv->list.size(), before + (GetParam().addsBar ? 1 : 0)) << GetParam().name;
     const auto& now = cv->list.back();
     EXPECT_EQ(now->sell, QStringLiteral("1.09000"));
-    EXPECT_DOUBLE_EQ(now->closePrice, double(1.09f));
+    EXPECT_DOUBLE_EQ(now->closePrice, 1.09);
     if (GetParam().addsBar) {
         EXPECT_EQ(now->timeSec, last->entimeSec);
         EXPECT_EQ(now->entimeSec, last->entimeSec + 60);
-        EXPECT_DOUBLE_EQ(now->openPrice, double(1.09f));
+        EXPECT_DOUBLE_EQ(now->openPrice, 1.09);
     } else {
         EXPECT_EQ(now->timeSec, last->timeSec);
         EXPECT_DOUBLE_EQ(now->openPrice, last->openPrice);
-        EXPECT_DOUBLE_EQ(now->highestPrice, double(1.09f));
+        EXPECT_DOUBLE_EQ(now->highestPrice, 1.09);
     }
     EXPECT_EQ(cv->waverMO, now);
 }
@@ -94,7 +95,7 @@ TEST(ChartLive, LowerTickLowersTheLowAndKeepsTheOpen)
     auto cv = liveChart(100);
     const auto last = cv->list.back();
     cv->socketReceiveData(quote("EURUSD", "1.00000", double(last->timeSec) + 5));
-    EXPECT_DOUBLE_EQ(cv->list.back()->lowestPrice, double(1.0f));
+    EXPECT_DOUBLE_EQ(cv->list.back()->lowestPrice, 1.0);
     EXPECT_DOUBLE_EQ(cv->list.back()->openPrice, last->openPrice);
     EXPECT_DOUBLE_EQ(cv->list.back()->highestPrice, last->highestPrice);
     // The indicators of the new last bar were recomputed from the bar before.
@@ -199,4 +200,23 @@ TEST(ChartLive, StreamOfTicksRedrawsOnceAndKeepsTheNewBarFlag)
     EXPECT_FALSE(cv->addOneLine);
     EXPECT_TRUE(cv->autoForwardMoveAUnit);
     EXPECT_EQ(cv->drawMO()->currentDisplayList.back(), cv->list.back());
+}
+
+// A tick at the running bar's open leaves the bar unchanged: close equals open to the last digit,
+// so the bar takes the flat colour, not the rise or the fall colour.
+TEST(ChartLive, TickAtTheOpenKeepsTheBarFlat)
+{
+    auto list = bars(100);
+    const auto last = list.back();
+    for (const char* open : {"1.08123", "1.1", "151.337", "0.66"}) {
+        last->openPrice = QString::fromLatin1(open).toDouble();
+        auto cv = std::make_unique<LTChartView>(0);
+        cv->changeNumberType(2);
+        cv->configFrame(QRectF(0, 0, 600, 400));
+        install(*cv, list);
+        cv->socketReceiveData(quote("EURUSD", QString::fromLatin1(open), double(last->timeSec) + 5));
+        const auto& now = cv->list.back();
+        EXPECT_EQ(now->closePrice, now->openPrice) << open;
+        EXPECT_EQ(now->KLineColor(), LTStockManager::StockColor_Flat()) << open;
+    }
 }

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QJsonArray>
 
+#include <cmath>
+
 using namespace ChartViewTest;
 
 namespace {
@@ -197,8 +199,34 @@ TEST_F(ChartLoad, TicksDuringTheLoadAreReplayedAfterInstall)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return cv->lastChartCode == QStringLiteral("EURUSD"); }));
     const auto& last = cv->list.back();
     EXPECT_EQ(last->sell, QStringLiteral("1.23456"));
-    EXPECT_DOUBLE_EQ(last->highestPrice, double(3.0f));
-    EXPECT_DOUBLE_EQ(last->lowestPrice, double(0.5f));
+    EXPECT_DOUBLE_EQ(last->highestPrice, 3.0);
+    EXPECT_DOUBLE_EQ(last->lowestPrice, 0.5);
     for (const auto& bar : cv->list) EXPECT_LT(bar->highestPrice, 9);
     EXPECT_EQ(cv->bufferedTickSlots(), 0);
+}
+
+// Ticks that start a bar while the history loads: the new bar opens at the first of them, not at
+// the highest, and takes their high, low and last price.
+TEST_F(ChartLoad, ABufferedSlotThatStartsABarOpensItAtItsFirstPrice)
+{
+    NSUserDefaults_LT::lt_setObj(qint64(0), QStringLiteral("UDK_CTInterval_SelIdx"));
+    peer.api().holdPath(kHistory, true);
+    cv->configMO(product());
+    ASSERT_TRUE(held(1));
+    // Two minutes on: past the end of the newest bar the broker serves.
+    const double later = std::floor(double(QDateTime::currentMSecsSinceEpoch()) / 60000.0 + 2) * 60.0;
+    QuoteObserver::dispatch(quote("EURUSD", "1.20000", later + 1));
+    QuoteObserver::dispatch(quote("EURUSD", "1.30000", later + 2));
+    QuoteObserver::dispatch(quote("EURUSD", "1.10000", later + 3));
+    QuoteObserver::dispatch(quote("EURUSD", "1.25000", later + 4));
+    ASSERT_EQ(cv->bufferedTickSlots(), 1);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return cv->lastChartCode == QStringLiteral("EURUSD"); }));
+    const auto& bar = cv->list.back();
+    EXPECT_EQ(bar->timeSec, qint64(later));
+    EXPECT_DOUBLE_EQ(bar->openPrice, 1.2);
+    EXPECT_DOUBLE_EQ(bar->highestPrice, 1.3);
+    EXPECT_DOUBLE_EQ(bar->lowestPrice, 1.1);
+    EXPECT_DOUBLE_EQ(bar->closePrice, 1.25);
+    EXPECT_EQ(bar->sell, QStringLiteral("1.25000"));
 }

@@ -5,7 +5,11 @@
 #include "chart/kline/LTRSILayer.h"
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/view/LTChartTool.h"
+#include "foundation/DayNightThemeManager.h"
 #include "model/UserSetManger.h"
+#include "support/TestSupport.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -104,4 +108,28 @@ TEST(ChartPanes, EmptyChartHidesEveryCaption)
     EXPECT_TRUE(cv->mainTool()->hideTip);
     EXPECT_TRUE(cv->viceTool()->hideTip);
     EXPECT_TRUE(cv->viceTool2()->hideTip);
+}
+
+// The left edge of each sub pane's axis takes the new theme's line colour on a theme change, as a
+// person sees it in the chart's picture.
+TEST(ChartPanes, SubPaneAxisLinesTakeTheThemesLineColour)
+{
+    auto& theme = DayNightThemeManager::sharedData();
+    theme.changeTheme(true);
+    auto cv = paneChart(2);
+    cv->resize(600, 400);
+    for (bool day : {false, true}) {
+        theme.changeTheme(day);
+        cv->changeThemeColor();
+        const QImage shown = cv->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal dpr = shown.devicePixelRatio();
+        for (int pane = 1; pane <= 2; ++pane) {
+            QWidget* axis = cv->priceViewVice(pane);
+            auto* line = axis->findChild<QWidget*>(pane == 1 ? QStringLiteral("pvvLine") : QStringLiteral("pvvLine2"));
+            ASSERT_TRUE(line) << pane;
+            const QPoint at = line->mapTo(cv.get(), QPoint(0, line->height() / 2)) * dpr;
+            EXPECT_EQ(QColor(shown.pixel(at)), theme.Line_BG()) << (day ? "day, pane " : "night, pane ") << pane;
+        }
+        TestSupport::saveScreenshot(cv.get(), day ? QStringLiteral("chart_sub_axis_lines_day") : QStringLiteral("chart_sub_axis_lines_night"));
+    }
 }

@@ -7,6 +7,9 @@
 #include "model/ProductCodeMO.h"
 #include "platform/Clock.h"
 #include "shell/WindowCenter.h"
+#include "support/TestSupport.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +50,8 @@ TEST_P(PriceColour, BothPricesTakeTheDaysChangeOrGreyWhenClosed)
     const QColor expected = (theme().*c.colour)();
     EXPECT_EQ(box.sellColor(), expected) << c.margin;
     EXPECT_EQ(box.buyColor(), expected) << c.margin;
-    EXPECT_EQ(row.priceColor(), expected) << c.margin;
+    EXPECT_EQ(row.sellColor(), expected) << c.margin;
+    EXPECT_EQ(row.buyColor(), expected) << c.margin;
     EXPECT_EQ(box.sell(), mo->sell);
     EXPECT_EQ(box.buy(), mo->buy);
     LTPublicData::sharedData().codeSysbolCache.clear();
@@ -115,4 +119,44 @@ TEST(PriceButtons, LongerSellPricePushesTheBuyButtonRight)
         EXPECT_EQ(r.y(), 0);
         EXPECT_EQ(r.height(), 17);
     }
+}
+
+namespace {
+// Whether the view paints any pixel of that colour inside the rectangle.
+bool paints(QWidget& view, const QRectF& r, const QColor& colour)
+{
+    const QImage img = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = img.devicePixelRatio();
+    const QRect area = QRectF(r.topLeft() * dpr, r.size() * dpr).toAlignedRect() & img.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixel(x, y) == colour.rgb()) return true;
+    return false;
+}
+} // namespace
+
+// The fixed colours of a reset go only to the side whose text was given; the other side keeps its
+// text and the colour of the day's change.
+TEST(PriceButtons, HeaderRowResetColoursOnlyTheSidesGiven)
+{
+    auto mo = product();
+    mo->margin = QStringLiteral("0.00");
+    AskBidView2 row(QRectF(0, 0, 360, 20));
+    row.setMo(mo);
+    row.resetSell(QString(), QStringLiteral("1.30000"));
+    EXPECT_EQ(row.sell(), mo->sell);
+    EXPECT_EQ(row.buy(), QStringLiteral("1.30000"));
+    EXPECT_EQ(row.sellColor(), theme().Dark_Title());
+    EXPECT_EQ(row.buyColor(), theme().Green_Title());
+    EXPECT_TRUE(paints(row, row.buyRect(), theme().Green_Title()));
+    EXPECT_TRUE(paints(row, row.sellRect(), theme().Dark_Title()));
+    EXPECT_FALSE(paints(row, row.sellRect(), theme().Red_Title()));
+    EXPECT_FALSE(paints(row, row.sellRect(), theme().Green_Title()));
+    TestSupport::saveScreenshot(&row, QStringLiteral("askbid2_reset_buy"));
+
+    row.resetSell(QStringLiteral("1.20000"), QString());
+    EXPECT_EQ(row.sell(), QStringLiteral("1.20000"));
+    EXPECT_EQ(row.sellColor(), theme().Red_Title());
+    EXPECT_EQ(row.buyColor(), theme().Green_Title());
+    EXPECT_TRUE(paints(row, row.sellRect(), theme().Red_Title()));
 }

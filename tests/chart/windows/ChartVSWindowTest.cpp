@@ -31,7 +31,9 @@
 #include <QImage>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPointer>
+#include <QPointingDevice>
 
 #include <cmath>
 #include <memory>
@@ -178,6 +180,28 @@ TEST_F(ChartVSTest, ZoomStepsByATenthUpToThreeAndByOneAbove)
         c->zoomAction(z.in);
         EXPECT_NEAR(c->rate, z.to, 1e-9) << z.from;
         EXPECT_NEAR(LTPublicData::sharedData().kline_scale, z.to, 1e-9) << z.from;
+    }
+}
+
+// A trackpad pinch over a pane's plot zooms that pane: by the magnification up to 3, by whole steps
+// above, never under 0.3.
+TEST_F(ChartVSTest, APinchOverAPaneZoomsItsChart)
+{
+    window = LTChartVSWindow::showWindow(product("EURUSD"));
+    auto* c = window->view(0)->chart();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c->canReceiveData && !c->list.empty(); }));
+    const QPoint inPlot(c->width() / 3, c->height() / 2);
+    QWidget* under = c->childAt(inPlot);
+    QWidget* receiver = under ? under : c;
+    for (const ZoomCase& z : {ZoomCase{1.0, true, 1.5}, ZoomCase{3.5, true, 4.5}, ZoomCase{3.5, false, 2.5}, ZoomCase{0.5, false, 0.3}}) {
+        c->rate = z.from;
+        const QPointF local = receiver->mapFrom(c, QPointF(inPlot));
+        QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, local, receiver->mapTo(receiver->window(), local),
+                                  receiver->mapToGlobal(local), z.in ? 0.5 : -0.5, QPointF(), 0);
+        QCoreApplication::sendEvent(receiver, &pinch);
+        EXPECT_NEAR(c->rate, z.to, 1e-9) << z.from;
+        EXPECT_NEAR(LTPublicData::sharedData().kline_scale, z.to, 1e-9) << z.from;
+        EXPECT_NEAR(c->drawMO().stockW(), c->drawMO().baseStockW() * std::min(z.to, c->drawMO().dynamicScale()), 1e-9) << z.from;
     }
 }
 

@@ -1,0 +1,237 @@
+// The main window's chart as a trader meets it against the broker: the crosshair across a product
+// switch, the lines of the charted product's positions and alerts, and the header's menus.
+#include "MainWindowFixture.h"
+#include "ProductSwitchSteps.h"
+
+#include "PeerAccount.h"
+#include "PeerAlerts.h"
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+
+#include "chart/kline/LTStockDrawMO.h"
+#include "chart/view/CVShowLineMenu.h"
+#include "chart/view/KLineMenu.h"
+#include "chart/view/LTChartHead.h"
+#include "chart/view/LTLineTip.h"
+#include "chart/view/MoveLable.h"
+#include "chart/view/QDCrossTipView.h"
+#include "model/UserSetManger.h"
+#include "support/ShownTexts.h"
+#include "ui/LTBaseScView.h"
+#include "ui/TolTipButton.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kUser = QStringLiteral("10086");
+
+class MainWindowChart : public MainWindowPeerFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        tradeAsKnownUser();
+        account = peer.trading().accountOf(kUser);
+        ASSERT_NE(account, nullptr);
+        // The display switches as a first login sets them: crosshair with the floating box, lines on.
+        UserSetManger::usm_setAllFlag(true);
+        UserSetManger::usm_setAddUserIdIdx(QStringLiteral("UDk_ShowCrossLineType"), 0);
+    }
+
+    void open()
+    {
+        make(QSize(1600, 1000));
+        auto& hub = LTPublicData::sharedData();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return hub.products.size() >= 12 && hub.selProductMO; }));
+    }
+    LTChartView* chart() const { return vc->midView->chartBox()->cv(); }
+    LTChartHead* head() const { return vc->midView->chartBox()->chartHead(); }
+    bool loaded(const QString& code) const
+    {
+        LTChartView* cv = chart();
+        return cv->mo && cv->mo->code == code && cv->lastChartCode == code && cv->canReceiveData && !cv->list.empty()
+               && !cv->redrawPending();
+    }
+    void showProduct(const QString& code)
+    {
+        ProductSwitchSteps(vc.get()).startFrom(code);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded(code); })) << code.toStdString();
+    }
+    // The plot, where the chart takes the pointer.
+    QWidget* plot() const { return chart()->scView()->viewport(); }
+    void clickPlot(QPoint at)
+    {
+        QTest::mouseClick(plot(), Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+    }
+    void typeEscape()
+    {
+        QTest::keyClick(vc->windowHandle(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+    // The widget a person sees at a point of a widget.
+    QWidget* seenAt(QWidget* w, QPoint at) const { return vc->childAt(w->mapTo(vc.get(), at)); }
+
+    const PeerMarket::Product& product(const char* code) { return *peer.market().product(QString::fromLatin1(code)); }
+
+    PeerTrading::Account* account = nullptr;
+};
+
+// The texts a widget and its children show, when it shows, one a line (pieces drawn one under the
+// other, as a caption and its value, may come joined).
+QString shownBy(QWidget* w) { return w->isVisible() ? ShownTexts::within(w).join(u'\n') : QString(); }
+
+} // namespace
+
+// A crosshair left up over GBPUSD while the trader picks EURUSD shows nothing of GBPUSD over
+// EURUSD's chart: neither its bar in the data box nor its price in the axis tag.
+TEST_F(MainWindowChart, TheCrosshairShowsNoValueOfThePreviousProductAfterASwitch)
+{
+    open();
+    showProduct(QStringLiteral("GBPUSD"));
+    LTChartView* cv = chart();
+    clickPlot(QPoint(plot()->width() / 3, plot()->height() / 3));
+    ASSERT_TRUE(cv->showFlag_CL) << "a click puts the crosshair up";
+    ASSERT_TRUE(cv->crossTipView()->isVisible());
+    ASSERT_TRUE(cv->crossPriceLab()->isVisible());
+    QStringList gbp;
+    for (int row = 0; row < QDCrossTipView::RowCount; ++row) gbp << cv->crossTipView()->value(row).text;
+    gbp << cv->crossPriceLab()->tit;
+    gbp.removeAll(QString());
+    gbp.removeIf([](const QString& t) { return t.startsWith(u'+') || t.startsWith(u'-') || t.endsWith(u'%') || t == QStringLiteral("0.00000"); });
+    ASSERT_GE(gbp.size(), 4) << gbp.join(u' ').toStdString();
+    for (const QString& t : gbp) EXPECT_TRUE(shownBy(cv).contains(t)) << "shown over GBPUSD: " << t.toStdString();
+    TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_crosshair_gbpusd"));
+
+    ProductSwitchSteps steps(vc.get());
+    ASSERT_EQ(steps.allProductsRow(QStringLiteral("EURUSD")), QStringLiteral("EURUSD"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded(QStringLiteral("EURUSD")); }));
+    TestSupport::spin(50);
+    TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_crosshair_after_switch"));
+    const QString shown = shownBy(cv);
+    for (const QString& t : gbp) EXPECT_FALSE(shown.contains(t)) << "GBPUSD's " << t.toStdString() << " over EURUSD's chart";
+    // Whatever of the crosshair still shows reads EURUSD's bars.
+    if (cv->crossPriceLab()->isVisible()) {
+        const double price = cv->crossPriceLab()->tit.toDouble();
+        EXPECT_GE(price, cv->drawMO()->lowest);
+        EXPECT_LE(price, cv->drawMO()->highest);
+    }
+}
+
+// A period chosen while the crosshair is up: the data box shows a bar of the new bars.
+TEST_F(MainWindowChart, ACrosshairLeftUpOverANewPeriodReadsItsBars)
+{
+    open();
+    showProduct(QStringLiteral("EURUSD"));
+    LTChartView* cv = chart();
+    head()->changeTimeInd(6);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded(QStringLiteral("EURUSD")) && cv->kLineTypeStr == QStringLiteral("day"); }));
+    clickPlot(QPoint(plot()->width() / 2, plot()->height() / 3));
+    ASSERT_TRUE(cv->crossTipView()->isVisible());
+    const QString dayTime = cv->crossTipView()->timeText();
+    head()->changeTimeInd(0);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded(QStringLiteral("EURUSD")) && cv->kLineTypeStr == QStringLiteral("min1"); }));
+    TestSupport::spin(50);
+    ASSERT_TRUE(cv->crossTipView()->isVisible()) << "the period changed outside the chart: the crosshair stays";
+    const auto& visible = cv->drawMO()->currentDisplayList;
+    ASSERT_GT(int(visible.size()), cv->crossIdx);
+    const auto& bar = visible[size_t(cv->crossIdx)];
+    EXPECT_NE(cv->crossTipView()->timeText(), dayTime);
+    EXPECT_EQ(cv->crossTipView()->timeText(), LTStockMO::fmtCrossTime(double(bar->timeSec), cv->kLineTypeStr));
+    EXPECT_TRUE(shownBy(cv->crossTipView()).contains(cv->crossTipView()->timeText()));
+}
+
+// With "Position lines" and "Alert lines" on, the chart of the product draws a line at the open
+// price of each of its positions (stops set or not) and at each of its alerts' prices, and only
+// for that product; switched off in the show-lines menu, they go.
+TEST_F(MainWindowChart, PositionsAndAlertsOfTheChartedProductShowTheirLines)
+{
+    const auto opened = peer.trading().open(*account, product("EURUSD").id, "2", "0.1", "", "", false, false, "100");
+    ASSERT_TRUE(opened.ok()) << opened.error.toStdString();
+    ASSERT_TRUE(peer.trading().updateStops(*account, opened.orderId, "40", "60", "").ok());
+    const auto other = peer.trading().open(*account, product("GBPUSD").id, "2", "0.1", "", "", false, false, "100");
+    ASSERT_TRUE(other.ok());
+    const auto& eur = product("EURUSD");
+    const auto pending = peer.trading().placePending(*account, eur.id, "2", "0.1", PeerMarket::priceText(eur, peer.market().quote(eur).ask * 999 / 1000),
+                                                     "", "", "100");
+    ASSERT_TRUE(pending.ok()) << pending.error.toStdString();
+    peer.account()->alerts->fill(kUser, QStringLiteral("EURUSD"), 1);
+
+    open();
+    showProduct(QStringLiteral("EURUSD"));
+    LTChartView* cv = chart();
+    const QString holdId = QStringLiteral("Hold_") + opened.orderId;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return cv->lineTip(holdId) && !cv->remindLineIds.isEmpty(); }))
+        << "position lines " << cv->holdLineIds.join(u' ').toStdString() << ", alert lines " << cv->remindLineIds.join(u' ').toStdString();
+    TestSupport::spin(100);
+    TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_position_and_alert_lines"));
+    EXPECT_EQ(cv->holdLineIds, QStringList{holdId}) << "GBPUSD's position has no line on EURUSD's chart";
+    LTLineTip* hold = cv->lineTip(holdId);
+    LTLineTip* alert = cv->lineTip(cv->remindLineIds.first());
+    for (LTLineTip* tag : {hold, alert}) {
+        ASSERT_TRUE(tag);
+        EXPECT_TRUE(tag->isVisible());
+        // What a person sees along the line's middle, right of the tag, is the line.
+        const QRectF line = tag->lineFrame();
+        const QPoint mid((line.left() + line.right()) / 2, int(line.center().y()));
+        EXPECT_EQ(seenAt(tag, mid), tag) << NSView_SaveImg::stringTag(tag).toStdString();
+    }
+    EXPECT_NEAR(hold->y(), cv->lineTipYFormPrice(hold->holdMO->createPrice), 1);
+
+    // Off in the show-lines menu: the position line goes, the alert line stays.
+    cv->showLineMenuAction_Normal(head()->showLineBtn()->mapTo(vc.get(), QPoint()).x(), head()->showLineBtn()->mapTo(vc.get(), QPoint()).y());
+    CVShowLineMenu* menu = cv->showLineMenuIfMade();
+    ASSERT_TRUE(menu && menu->isVisible());
+    ASSERT_TRUE(menu->row(3));
+    QTest::mouseClick(menu->row(3), Qt::LeftButton, Qt::NoModifier, menu->row(3)->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(cv->lineTip(holdId));
+    EXPECT_TRUE(cv->lineTip(cv->remindLineIds.first()) && cv->lineTip(cv->remindLineIds.first())->isVisible());
+}
+
+// The header's chart-count list and the show-lines menu close on Escape, whatever has the focus,
+// and choose nothing; the list they came from keeps its choice.
+TEST_F(MainWindowChart, TheHeadersMenusCloseOnEscape)
+{
+    open();
+    showProduct(QStringLiteral("EURUSD"));
+    LTChartView* cv = chart();
+    const int count = head()->currentChartNumType();
+    TolTipButton* numBtn = head()->chartNumBtn();
+    QTest::mouseClick(numBtn, Qt::LeftButton, Qt::NoModifier, numBtn->rect().center());
+    QCoreApplication::processEvents();
+    QPointer<KLineMenu> list;
+    for (KLineMenu* m : vc->findChildren<KLineMenu*>())
+        if (m->isVisible()) list = m;
+    ASSERT_TRUE(list) << "the chart-count list opens";
+    const QPoint listCentre = list->listRect().center().toPoint();
+    EXPECT_TRUE(list->isAncestorOf(seenAt(list, listCentre)) || seenAt(list, listCentre) == list);
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_count_list_open"));
+    typeEscape();
+    EXPECT_TRUE(list.isNull() || !list->isVisible()) << "Escape closes the chart-count list";
+    EXPECT_EQ(head()->currentChartNumType(), count);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(list.isNull());
+
+    TolTipButton* linesBtn = head()->showLineBtn();
+    QTest::mouseClick(linesBtn, Qt::LeftButton, Qt::NoModifier, linesBtn->rect().center());
+    QCoreApplication::processEvents();
+    CVShowLineMenu* menu = cv->showLineMenuIfMade();
+    ASSERT_TRUE(menu && menu->isVisible()) << "the show-lines menu opens";
+    // With the crosshair row's sub-list open too.
+    menu->lt_mouseEnter(true, 2);
+    ASSERT_TRUE(menu->subMenuIfMade() && menu->subMenuIfMade()->isVisible());
+    const bool holdLines = cv->flag_ShowHoldLine;
+    typeEscape();
+    EXPECT_FALSE(menu->isVisible()) << "Escape closes the show-lines menu";
+    EXPECT_FALSE(menu->subMenuIfMade()->isVisible());
+    EXPECT_EQ(cv->flag_ShowHoldLine, holdLines);
+    TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_menus_closed_by_escape"));
+    // And it opens again.
+    QTest::mouseClick(linesBtn, Qt::LeftButton, Qt::NoModifier, linesBtn->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible());
+    typeEscape();
+    EXPECT_FALSE(menu->isVisible());
+}
