@@ -321,7 +321,11 @@ TEST_F(QuickTab, ThePayTypeRowsForgetTheUserAtLogout)
     NotificationCenter::defaultCenter().post(NFCK_Logout);
     peer.trading().addUser(QStringLiteral("u-quick-tab-2"), QStringLiteral("tok-quick-tab-2"));
     logIn(QStringLiteral("u-quick-tab-2"), QStringLiteral("tok-quick-tab-2"));
+    // The next user trades on the real account too.
+    NSUserDefaults_LT::lt_setObj(true, TopView_Q::defKey());
+    NSUserDefaults_LT::lt_setObj(0, TopView_Q::userKey());
     NotificationCenter::defaultCenter().post(NFCK_Login);
+    ASSERT_FALSE(QPublicData::sharedData().demoAccount());
     TestSupport::spin(30);
     EXPECT_FALSE(shows(margin) || shows(plain)) << mid->createOrderView()->payTypeText().toStdString();
     mid->showPayTypeMenu(0, 0);
