@@ -16,6 +16,9 @@ const LTModelFields& GDHisMO::fields()
         LT_FIELD(GDHisMO, status),       LT_FIELD(GDHisMO, statusStr),   LT_FIELD(GDHisMO, failReason),
         LT_FIELD(GDHisMO, isJuan),       LT_FIELD(GDHisMO, copyId),      LT_FIELD(GDHisMO, isSelf),
         LT_FIELD(GDHisMO, historyTime),  LT_FIELD(GDHisMO, unit),        LT_FIELD(GDHisMO, weight),
+        LT_FIELD(GDHisMO, insuranceType), LT_FIELD(GDHisMO, orderMode),  LT_FIELD(GDHisMO, typeName),
+        LT_FIELD(GDHisMO, openPrice),    LT_FIELD(GDHisMO, stopLossPoint), LT_FIELD(GDHisMO, stopProfitPoint),
+        LT_FIELD(GDHisMO, isBuyinsurance), LT_FIELD(GDHisMO, orderType),
     };
     return table;
 }

@@ -36,6 +36,15 @@ public:
     QString historyTime;
     QString unit;
     QString weight;
+    // Carried as the server sends them.
+    QString insuranceType;
+    QString orderMode;
+    QString typeName;
+    QString openPrice;
+    QString stopLossPoint;
+    QString stopProfitPoint;
+    qint64 isBuyinsurance = 0;
+    qint64 orderType = 0;
 
     bool isSell() const { return type == 1; }
     bool useJuan() const { return isJuan == 1; }

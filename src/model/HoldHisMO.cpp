@@ -52,6 +52,10 @@ const LTModelFields& HoldHisMO::fields()
         LT_FIELD(HoldHisMO, ID),          LT_FIELD(HoldHisMO, isTest),        LT_FIELD(HoldHisMO, isSelf),
         LT_FIELD(HoldHisMO, copyId),      LT_DERIVED(HoldHisMO, isFollow),    LT_FIELD(HoldHisMO, copyIsClose),
         LT_FIELD(HoldHisMO, lever),       LT_FIELD(HoldHisMO, stopProfitPrice), LT_FIELD(HoldHisMO, stopLossPrice),
+        // Carried as the server sends them.
+        LT_FIELD(HoldHisMO, exchangeId),  LT_FIELD(HoldHisMO, stopLossPoint), LT_FIELD(HoldHisMO, stopProfitPoint),
+        LT_FIELD(HoldHisMO, onePoint),    LT_FIELD(HoldHisMO, buyMethod),     LT_FIELD(HoldHisMO, typeName),
+        LT_FIELD(HoldHisMO, contractName), LT_FIELD(HoldHisMO, icon),         LT_FIELD(HoldHisMO, realProfitLoss),
     };
     return table;
 }

@@ -13,6 +13,7 @@ public:
     QString code;
     QString orderId;
     QString productId;
+    qint64 exchangeId = 0;
     QString productName;
     QString createPrice;
     QString createTime;      // milliseconds since 1970
@@ -35,13 +36,20 @@ public:
     QString productPrice;    // old-mode lot type
     QString deferred;
     QString days;
+    QString stopLossPoint;
+    QString stopProfitPoint;
+    QString onePoint;
     QString regVoucher;
     qint64 isEntrust = 0;
+    qint64 buyMethod = 0;
     QString orderNum;
+    QString typeName;
     qint64 buyType = 0;
     bool compensateStatus = false;
     QString compensateAmount;   // what a compensated quick order was paid back
     QString contract;
+    QString contractName;
+    QString icon;
     QString ID;              // JSON "id"
     qint64 isTest = 0;
     bool isSelf = false;
@@ -50,6 +58,7 @@ public:
     QString lever;
     QString stopProfitPrice; // quick orders: the prices they were closed at
     QString stopLossPrice;
+    QString realProfitLoss;
 
     bool isSell() const { return type == u"1"; }
     bool isFollow() const { return copyId > 0; }

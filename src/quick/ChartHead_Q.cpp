@@ -60,7 +60,6 @@ ChartHead_Q::ChartHead_Q(QWidget* parent) : LTChartBaseView(parent)
     });
     nc.addObserver(this, NFCK_AccountMenuShowing, [this](const Notification&) { QToolTip::hideText(); });
     nc.addObserver(this, NFCK_Login, [this](const Notification&) {
-        m_retryMs = 1000;
         if (m_list.isEmpty()) configMenu();
     });
     configLabsFrame();
@@ -137,18 +136,17 @@ void ChartHead_Q::configMenu()
 void ChartHead_Q::scheduleRetry()
 {
     if (retryPending()) return;
-    m_retryId = Scheduler::shared().after(this, m_retryMs / 1000.0, [this] { askIntervals(); });
+    m_retryId = Scheduler::shared().after(this, kRetrySeconds, [this] { askIntervals(); });
 }
 
 void ChartHead_Q::askIntervals()
 {
     m_asking = true;
     QPointer<ChartHead_Q> self(this);
-    QPublicData::sharedData().reqOptionInit([self](const LTResponse& response) {
+    QPublicData::sharedData().reqOptionInit([self](const LTResponse&) {
         if (!self) return;
         self->m_asking = false;
-        // Each failed ask waits twice as long as the one before, up to a minute.
-        self->m_retryMs = response.success() ? 1000 : std::min(self->m_retryMs * 2, kMaxRetryMs);
+        // Answered or not, the table is applied again; still empty, it is asked for a second later.
         self->configMenu();
     });
 }

@@ -30,8 +30,8 @@ public:
     static constexpr double btnY = (36 - 18) / 2.0;
     static constexpr double mar = 9;
     static constexpr double nameLabH = 15;
-    // Longest wait between two asks for a missing interval table.
-    static constexpr int kMaxRetryMs = 60000;
+    // While the interval table is missing it is asked for again this long after each answer.
+    static constexpr double kRetrySeconds = 1.0;
 
     std::function<void(bool zoomIn)> zoomBlock;
     std::function<void(qint64 index)> changeChartTimeInd;
@@ -70,7 +70,7 @@ public:
     const QStringList& list() const { return m_list; }
     const QList<int>& listIndexes() const { return m_listIdx; }
     bool retryPending() const { return Scheduler::shared().isPending(m_retryId) || m_asking; }
-    int retryDelayMs() const { return m_retryMs; }
+    bool asking() const { return m_asking; }
     QString fullImageName() const;
     QString fullToolTip() const;
     bool toolTipsAllowed() const;
@@ -108,7 +108,6 @@ private:
     QRectF m_nameRect{10, (36 - 15) / 2.0, 0, nameLabH};
     AskBidView2_Q* m_sellBuyView2 = nullptr;
     Scheduler::Id m_retryId = 0;
-    int m_retryMs = 1000;
     bool m_asking = false;
     QuoteObserver m_quotes;
 };

@@ -5,10 +5,13 @@
 #include "chart/kline/LTCloseLineLayer.h"
 #include "chart/kline/LTKLineLayer.h"
 #include "chart/kline/LTStockDrawMO.h"
+#include "chart/kline/LTStockManager.h"
+#include "chart/kline/LTStockParams.h"
 #include "chart/view/AreaZoomFrame.h"
 #include "chart/view/ChartFocusKeys.h"
 #include "chart/view/ChartScroll.h"
 #include "chart/view/CVShowLineMenu.h"
+#include "chart/view/CurPriceLab.h"
 #include "chart/view/LTChartView.h"
 #include "chart/view/LTStockPriceView.h"
 #include "chart/view/TickMerge.h"
@@ -38,6 +41,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QThreadPool>
@@ -86,6 +90,7 @@ ChartView_Q::ChartView_Q(QWidget* parent) : LTChartBaseView(parent), m_drawMO(st
         checkHoldPointClose();
     });
     nc.addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
+    nc.addObserver(this, NFCK_Fast_KChart_Zoom, [this](const Notification& n) { zoomAction(n.object.toBool()); });
     // A user's first login (or registration) writes the default line switches before they are read,
     // whichever of the observers of the tab runs first.
     auto loggedIn = [this](const Notification&) {
@@ -286,9 +291,11 @@ void ChartView_Q::reqLoadMore()
         for (const auto& bar : m_list) raw.append(bar->toRawDict());
         const int older = int(page.size());
         QPointer<ChartView_Q> self(this);
-        // The indicators of the whole history are computed off the main thread.
-        QThreadPool::globalInstance()->start([self, ticket, raw = std::move(raw), older] {
-            auto bars = std::make_shared<LTStockMOList>(LTStockMO::objsWithList(raw));
+        // The indicators of the whole history are computed off the main thread, with the settings
+        // taken here: the settings snapshot belongs to the main thread.
+        const LTStockParams params = LTStockManager::currentParams();
+        QThreadPool::globalInstance()->start([self, ticket, raw = std::move(raw), older, params] {
+            auto bars = std::make_shared<LTStockMOList>(LTStockMO::objsWithList(raw, params));
             QMetaObject::invokeMethod(QCoreApplication::instance(), [self, ticket, bars, older] {
                 // A first page or another page asked for meanwhile supersedes this one.
                 if (!self || !ticket.current()) return;
@@ -347,7 +354,11 @@ void ChartView_Q::bufferTick(qint64 t, const QString& sellText, double price)
     const qint64 length = std::max<qint64>(1, intervalSeconds().toLongLong());
     auto [it, inserted] = m_tickBuffer.try_emplace(t / length);
     TickSlot& s = it->second;
-    if (inserted) s.high = s.low = price;
+    if (inserted) {
+        s.first = s.high = s.low = price;
+        s.firstText = sellText;
+        s.firstSec = t;
+    }
     s.high = std::max(s.high, price);
     s.low = std::min(s.low, price);
     s.price = price;
@@ -364,6 +375,8 @@ void ChartView_Q::replayBufferedTicks()
     for (const auto& [slot, s] : buffered) {
         Q_UNUSED(slot);
         if (s.lastSec < m_list.back()->timeSec) continue;
+        // The slot's first price first: a slot that starts a bar opens it where trading began.
+        mergeTick(s.firstSec, s.firstText, s.first);
         mergeTick(s.lastSec, s.last, s.high);
         mergeTick(s.lastSec, s.last, s.low);
         mergeTick(s.lastSec, s.last, s.price);
@@ -422,6 +435,7 @@ void ChartView_Q::showCurrentDisplayList(int slotCount)
         m_drawMO->currentDisplayList.clear();
         // No bars, no price range: marks would sit at prices of bars no longer shown.
         czx_removeHoldLines();
+        configPriceView();
         update();
         return;
     }
@@ -429,7 +443,40 @@ void ChartView_Q::showCurrentDisplayList(int slotCount)
     m_drawMO->calculateMaxAndMin(LTStockMOSpan(m_list.data() + i, size_t(std::max(0, n))));
     calculateMaxAndMin_AddHolds();
     czx_showHoldLines();
+    configPriceView();
     update();
+}
+
+void ChartView_Q::configPriceView()
+{
+    m_priceAxis->setVisible(!m_list.empty());
+    if (!m_list.empty()) {
+        if (m_drawMO->unusualData) {
+            m_priceAxis->unusualPrice(m_drawMO->highest);
+        } else {
+            // The labels take as many decimals as the product's price text (the last bar's when unset).
+            m_priceAxis->setFmtString(m_mo && !m_mo->sell.isEmpty() ? m_mo->sell : m_list.back()->sell);
+            m_priceAxis->high(m_drawMO->highest, m_drawMO->lowest);
+        }
+    }
+    configCurPriceViewsFrame();
+}
+
+void ChartView_Q::configCurPriceViewsFrame()
+{
+    if (!m_curPriceLab) return;
+    const double cur = priceOf(m_curPirce);
+    const bool shown = cur > 0 && m_drawMO->onePxPerPrice != 0 && !m_list.empty();
+    m_curPriceLab->setVisible(shown);
+    m_curPriceLine->setVisible(shown);
+    if (!shown) return;
+    const double vw = width();
+    const double y = toolBarH + m_drawMO->yCoordFormPrice(cur);
+    m_curPriceLab->setPrice(m_curPirce);
+    NSView_SaveImg::setFrame(m_curPriceLine, QRectF(0, y, std::max(0.0, vw - priceW), 1));
+    const double labW = m_curPriceLab->width(), labH = m_curPriceLab->height();
+    NSView_SaveImg::setFrame(m_curPriceLab, QRectF(vw - labW - 6, y - labH / 2, labW, labH));
+    m_curPriceLab->raise();
 }
 
 int ChartView_Q::barIndexOfTime(qint64 sec) const
@@ -569,6 +616,17 @@ void ChartView_Q::wheelEvent(QWheelEvent* event)
 
 bool ChartView_Q::eventFilter(QObject* watched, QEvent* event)
 {
+    // A trackpad pinch over the chart or any of its marks zooms it.
+    if (event->type() == QEvent::NativeGesture && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        auto* g = static_cast<QNativeGestureEvent*>(event);
+        if (g->gestureType() == Qt::ZoomNativeGesture && (w == this || isAncestorOf(w))) {
+            magnify(g->value());
+            // Taken here: it is not handed on to the parents of a mark as well.
+            g->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
         auto* key = static_cast<QKeyEvent*>(event);
         // A release reaches the filter once per widget it is delivered to: only the first counts.
@@ -655,7 +713,7 @@ void ChartView_Q::xsCheck()
 void ChartView_Q::configCurPirce(const QString& price)
 {
     if (!price.isEmpty()) m_curPirce = price;
-    update();
+    configCurPriceViewsFrame();
 }
 
 void ChartView_Q::changeLanguage()
@@ -709,37 +767,6 @@ void ChartView_Q::paintEvent(QPaintEvent*)
     p.setPen(t.Medium_Title6());
     for (const auto& [x, text] : labels) p.drawText(QRectF(std::max(0.0, x - kLabelW / 2), timeY, kLabelW, timeH), Qt::AlignCenter, text);
     p.restore();
-
-    const bool range = m_drawMO->onePxPerPrice != 0;
-
-    // Price axis.
-    const QRectF axis = priceAxisRect();
-    p.fillRect(axis, t.White_MainBG());
-    if (!m_list.empty() && !m_drawMO->unusualData) {
-        p.setFont(NSFont_LT::lt_autoFont(10));
-        p.setPen(t.Medium_Title6());
-        int decimals = 0;
-        // The labels take as many decimals as the product's price text (the last bar's when unset).
-        const QString fmt = m_mo && !m_mo->sell.isEmpty() ? m_mo->sell : m_list.back()->sell;
-        if (const qsizetype dot = fmt.indexOf(u'.'); dot >= 0) decimals = int(fmt.size() - dot - 1);
-        const int last = kPriceLabelCount - 1;
-        for (int i = 0; i <= last; ++i) {
-            const double price = m_drawMO->highest - (m_drawMO->highest - m_drawMO->lowest) * i / last;
-            p.drawText(priceLabelRect(i), Qt::AlignLeft | Qt::AlignVCenter, QString::number(price, 'f', decimals));
-        }
-    }
-
-    // Current price: a dotted line over the plot and the price tag on the axis.
-    const double cur = priceOf(m_curPirce);
-    if (cur > 0 && range && !m_list.empty()) {
-        const double y = toolBarH + m_drawMO->yCoordFormPrice(cur);
-        p.setPen(QPen(t.Blue_Title(), 1, Qt::DotLine));
-        p.drawLine(QPointF(0, y), QPointF(vw - priceW, y));
-        const QRectF tag(vw - 60 - 6 + 6, y - 7, 60, 14);
-        p.fillRect(tag, t.Blue_Title());
-        p.setPen(t.White_Title());
-        p.drawText(tag, Qt::AlignCenter, m_curPirce);
-    }
 
     if (!m_closedText.isEmpty()) {
         const QRectF bar(0, height() - 24, vw, 24);

@@ -16,10 +16,12 @@
 class AreaZoomFrame;
 class CVShowLineMenu;
 class CrossTipView2;
+class CurPriceLab;
 class HoldMO;
 class HoldPoint_Q;
 class LineTip_Q;
 class LTStockDrawMO;
+class LTStockPriceView;
 class MoveLable;
 class ProductMO;
 class QDCrossTipView;
@@ -99,6 +101,9 @@ public:
     // The price axis at the right of the plot, and where its label i (0 at the top) is drawn.
     QRectF priceAxisRect() const;
     QRectF priceLabelRect(int i) const;
+    LTStockPriceView* priceView() const { return m_priceAxis; }
+    CurPriceLab* curPriceLab() const { return m_curPriceLab; }
+    QWidget* curPriceLine() const { return m_curPriceLine; }
 
     // The open orders of the shown product drawn as marks (only while a user is logged in).
     QList<std::shared_ptr<HoldMO>> holdsShown() const;
@@ -212,6 +217,9 @@ private:
     void loadMoreDataRefresh(const LTStockMOList& bars, int olderCount);
     void reloadKLine();
     void showCurrentDisplayList(int slotCount);
+    // The price axis and the current-price marker follow the range in view.
+    void configPriceView();
+    void configCurPriceViewsFrame();
     void calculateMaxAndMin_AddHolds();
     void kLineScroll(double x);
     void calculateScale(double r);
@@ -266,16 +274,18 @@ private:
     WQLabel* m_crossTimeLab = nullptr;
     QDCrossTipView* m_crossTipView = nullptr;
     CrossTipView2* m_crossTipView2 = nullptr;
-    QWidget* m_priceAxis = nullptr;
+    LTStockPriceView* m_priceAxis = nullptr;
+    CurPriceLab* m_curPriceLab = nullptr;
+    QWidget* m_curPriceLine = nullptr;
     MoveLable* m_crossPriceLab = nullptr;
     std::unique_ptr<AreaZoomFrame> m_zoomFrame;
     QPointer<CVShowLineMenu> m_showLineMenu;
 
     // Ticks that came while bars were loading, newest per bar slot, replayed onto the new bars.
     struct TickSlot {
-        qint64 lastSec = 0;
-        QString last;
-        double price = 0, high = 0, low = 0;
+        qint64 firstSec = 0, lastSec = 0;
+        QString firstText, last;
+        double first = 0, price = 0, high = 0, low = 0;
     };
     std::map<qint64, TickSlot> m_tickBuffer;
 

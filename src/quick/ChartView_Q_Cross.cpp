@@ -7,6 +7,8 @@
 #include "chart/view/CVShowLineMenu.h"
 #include "chart/view/CrossHairParts.h"
 #include "chart/view/CrossTipView2.h"
+#include "chart/view/CurPriceLab.h"
+#include "chart/view/LTStockPriceView.h"
 #include "chart/view/MoveLable.h"
 #include "chart/view/QDCrossTipView.h"
 #include "foundation/DayNightThemeManager.h"
@@ -36,6 +38,7 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 void track(const char* id) { TrackManager::track(QString::fromLatin1(id)); }
 constexpr double kTipW = 135, kTipH = 114, kTimeLabW = 60, kMinRate = 0.3, kBaseStockW = 8;
+constexpr double kCurLabW = 60, kCurLabH = 14;
 const QString kCrossType = QStringLiteral("UDk_ShowCrossLineType_Q");
 const QString kCrossLine = QStringLiteral("UDk_ShowCrossLine_Q");
 } // namespace
@@ -53,11 +56,20 @@ void ChartView_Q::createCross()
     m_crossTipView2 = new CrossTipView2(QRectF(0, toolBarH, plotWidth(), 30), this);
     m_crossTipView2->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_crossTipView2->hide();
-    m_priceAxis = new QWidget(this);
-    m_priceAxis->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_priceAxis = new LTStockPriceView(priceAxisRect(), false, this);
+    m_priceAxis->hide();
     m_crossPriceLab = MoveLable::initGrayLeft(m_priceAxis);
     m_crossPriceLab->configIsLeft(false);
     m_crossPriceLab->hide();
+    // The current-price marker: a dotted line over the plot, behind the floating tip, and the
+    // price tag on the axis.
+    m_curPriceLine = new QWidget(this);
+    m_curPriceLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    NSView_SaveImg::lt_setBgImgName(m_curPriceLine, QStringLiteral("dotLine_bule"));
+    m_curPriceLine->stackUnder(m_crossTipView);
+    m_curPriceLine->hide();
+    m_curPriceLab = new CurPriceLab(QRectF(0, 100, kCurLabW, kCurLabH), this);
+    m_curPriceLab->hide();
     changeThemeColor();
 }
 
@@ -67,7 +79,9 @@ void ChartView_Q::layoutOverlays()
     NSView_SaveImg::setFrame(m_clipView, QRectF(0, 0, pw, h));
     const double docW = std::min(documentWidth(), double(QWIDGETSIZE_MAX));
     m_docView->setGeometry(int(std::lround(-m_offsetX)), 0, int(docW), int(h));
-    NSView_SaveImg::setFrame(m_priceAxis, QRectF(width() - priceW, toolBarH, priceW, mainLayerH()));
+    NSView_SaveImg::setFrame(m_priceAxis, priceAxisRect());
+    m_priceAxis->configLabs();
+    configCurPriceViewsFrame();
     NSView_SaveImg::setFrame(m_crossTipView2, QRectF(0, toolBarH, pw, 30));
 }
 
@@ -81,6 +95,9 @@ void ChartView_Q::changeThemeColor()
     m_crossTipView->changeThemeColor();
     m_crossTipView2->changeThemeColor();
     m_crossPriceLab->changeThemeColor();
+    m_priceAxis->configAllLabColor(t.Medium_Title6());
+    m_priceAxis->changeThemeColor();
+    m_curPriceLab->setTyp(m_curPriceLab->typ());
     if (m_zoomFrame) m_zoomFrame->changeThemeColor();
     for (const auto& mark : std::as_const(m_czMarks))
         if (mark) mark->changeThemeColor();

@@ -17,16 +17,16 @@
 #include "platform/NotificationNames_Newbie.h"
 #include "platform/NotificationNames_Quick.h"
 #include "platform/Resources.h"
+#include "platform/Scheduler.h"
 #include "quick/QPublicData.h"
 #include "settings/SettingWindow.h"
 #include "shell/WindowCenter.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
 
 #include <QFontMetricsF>
-#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
@@ -82,6 +82,10 @@ CreateOrderView_Q::CreateOrderView_Q(const QRectF& frame, QWidget* parent) : LTB
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
         setShowBtm(false);
         QPublicData::sharedData().payType_defIdx = 0;
+        // The balance shown is the user's.
+        m_selPayTypeIdx = 0;
+        m_payTypeText.clear();
+        update();
     });
     setShowBtm(false);
     changeLanguage();
@@ -219,6 +223,7 @@ void CreateOrderView_Q::observeQuotes()
         m_mo->sell = q->sell;
         m_mo->margin = q->margin;
         m_mo->mp = q->mp;
+        updateToplTip();
         config_SL(q->sell);
     });
 }
@@ -324,7 +329,7 @@ void CreateOrderView_Q::mousePressEvent(QMouseEvent* event)
 
 void CreateOrderView_Q::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_dragging) return;
+    if (!m_dragging) return hoverTo(hoverAt(event->position()), *event);
     moveTo(mapToParent(event->position()) - m_dragOffset);
 }
 
@@ -344,25 +349,123 @@ void CreateOrderView_Q::moveTo(const QPointF& topLeft)
     NotificationCenter::defaultCenter().post(NFCK_QuickOrderMove);
 }
 
-bool CreateOrderView_Q::event(QEvent* e)
+QString CreateOrderView_Q::rowCaption(int row) const
 {
-    if (e->type() != QEvent::ToolTip) return LTBaseView::event(e);
-    auto* help = static_cast<QHelpEvent*>(e);
-    const QPointF p = help->pos();
-    QString text;
-    // No tooltips while the demo guide is on screen.
-    if (!QPublicData::sharedData().simulationTradeMask) {
-        if (m_buyBtn.contains(p) || m_sellBtn.contains(p)) text = buysellToltip();
-        else if (m_showBtm && p.y() >= kStripH && p.y() < kStripH + 30) {
-            if (p.x() < m_payTypeBtn.x()) text = m_profitsTip;
-            else if (p.x() < m_buyBtn.x()) text = m_plTip;
-            else text = m_closeTip;
-        }
+    static const char* const keys[] = {"LSK_13_23", "LSK_3_233", "LSK_3_250"};
+    return row >= 0 && row < 3 ? lsk(keys[row]) : QString();
+}
+
+QRectF CreateOrderView_Q::captionRect(int row) const
+{
+    const double xs[] = {m_tipLab.x(), m_payTypeBtn.x(), m_buyBtn.x()};
+    const double maxW[] = {m_priceBtn.width(), m_payTypeBtn.width(), 138};
+    if (row < 0 || row > 2) return QRectF();
+    const double w = std::min(textW(rowCaption(row), rowTipFont()) + 1, maxW[row] - 24);
+    return QRectF(xs[row], kStripH + 6, std::max(0.0, w), 24);
+}
+
+QRectF CreateOrderView_Q::descRect(int row) const
+{
+    const QRectF caption = captionRect(row);
+    return caption.isNull() ? QRectF() : QRectF(caption.right() + 2, kStripH + 8, 20, 20);
+}
+
+QString CreateOrderView_Q::getDescImgName(bool entered) { return entered ? QStringLiteral("QD_desc1") : QStringLiteral("QD_desc"); }
+
+CreateOrderView_Q::Hover CreateOrderView_Q::hoverAt(const QPointF& p) const
+{
+    // Strictly between a direction button's edges.
+    auto inside = [&p](const QRectF& r) { return p.x() > r.left() && p.x() < r.right() && p.y() >= r.top() && p.y() < r.bottom(); };
+    if (inside(m_sellBtn)) return Hover::Sell;
+    if (inside(m_buyBtn)) return Hover::Buy;
+    if (!m_showBtm) return Hover::None;
+    const Hover descs[] = {Hover::ProfitDesc, Hover::PLDesc, Hover::CloseDesc};
+    const Hover captions[] = {Hover::ProfitCaption, Hover::PLCaption, Hover::CloseCaption};
+    for (int row = 0; row < 3; ++row) {
+        if (descRect(row).contains(p)) return descs[row];
+        if (captionRect(row).contains(p)) return captions[row];
     }
-    if (text.isEmpty()) QToolTip::hideText();
-    else QToolTip::showText(help->globalPos(), text, this);
-    if (!text.isEmpty() && m_profitsTip == text) TrackManager::track(QStringLiteral("19_1_5"));
-    return true;
+    return Hover::None;
+}
+
+void CreateOrderView_Q::hoverTo(Hover part, const QMouseEvent& event)
+{
+    if (part == m_hover) return;
+    const Hover was = m_hover;
+    m_hover = part;
+    const bool wasDesc = was == Hover::ProfitDesc || was == Hover::PLDesc || was == Hover::CloseDesc;
+    const bool isDesc = part == Hover::ProfitDesc || part == Hover::PLDesc || part == Hover::CloseDesc;
+    // Leaving what the pointer was on takes its tip down.
+    if (was != Hover::None) {
+        m_showing_toltip_sell = m_showing_toltip_buy = false;
+        hideTipsAction();
+    }
+    if (wasDesc || isDesc) update();
+    const QPointF at = event.position();
+    const bool guide = QPublicData::sharedData().simulationTradeMask;
+    switch (part) {
+    case Hover::Sell:
+    case Hover::Buy:
+        // No tips while the demo guide is on screen.
+        if (guide) return;
+        (part == Hover::Sell ? m_showing_toltip_sell : m_showing_toltip_buy) = true;
+        showTip(buysellToltip(), at);
+        return;
+    case Hover::ProfitDesc:
+    case Hover::PLDesc: {
+        // The icon's picture changes even under the demo guide; the explanation only without it.
+        if (guide) return;
+        const int row = part == Hover::ProfitDesc ? 0 : 1;
+        showTip(row == 0 ? m_profitsTip : m_plTip, QPointF(at.x(), kStripH + 54));
+        if (row == 0) TrackManager::track(QStringLiteral("19_1_5"));
+        return;
+    }
+    case Hover::CloseDesc: showTip(m_closeTip, QPointF(at.x(), descRect(2).bottom())); return;
+    case Hover::ProfitCaption: showTip(rowCaption(0), QPointF(at.x(), captionRect(0).bottom())); return;
+    case Hover::PLCaption: showTip(rowCaption(1), QPointF(at.x(), captionRect(1).bottom())); return;
+    case Hover::CloseCaption: showTip(rowCaption(2), QPointF(at.x(), captionRect(2).bottom())); return;
+    case Hover::None: return;
+    }
+}
+
+void CreateOrderView_Q::showTip(const QString& text, const QPointF& local)
+{
+    QWidget* host = LTPublicData::sharedData().frontWinView();
+    if (!host || text.isEmpty()) return;
+    NSView_SaveImg::showMouseTip(text, host->mapFromGlobal(mapToGlobal(local)));
+    m_tipShown = true;
+    cancelShowTolTip();
+}
+
+void CreateOrderView_Q::cancelShowTolTip()
+{
+    auto& scheduler = Scheduler::shared();
+    scheduler.cancelPrevious(this, QStringLiteral("hideTipsAction"));
+    scheduler.performAfterDelay(this, QStringLiteral("hideTipsAction"), QVariant(), 10.0, [this] { hideTipsAction(); });
+}
+
+void CreateOrderView_Q::hideTipsAction()
+{
+    Scheduler::shared().cancelPrevious(this, QStringLiteral("hideTipsAction"));
+    if (!m_tipShown) return;
+    m_tipShown = false;
+    NSView_SaveImg::hideMouseTip();
+}
+
+void CreateOrderView_Q::updateToplTip()
+{
+    if ((m_showing_toltip_sell || m_showing_toltip_buy) && m_tipShown) NSView_SaveImg::updateMouseTip(buysellToltip());
+}
+
+void CreateOrderView_Q::leaveEvent(QEvent* event)
+{
+    LTBaseView::leaveEvent(event);
+    m_showing_toltip_sell = m_showing_toltip_buy = false;
+    if (m_hover != Hover::None) {
+        m_hover = Hover::None;
+        update();
+    }
+    hideTipsAction();
 }
 
 // ---- painting
@@ -429,20 +532,19 @@ void CreateOrderView_Q::paintEvent(QPaintEvent*)
     if (!m_showBtm) return;
     p.setPen(t.Line_BG());
     p.drawLine(QPointF(12, kStripH), QPointF(width() - showBtnW - 6, kStripH));
-    struct Row { QString caption; double x; double maxW; const QString* value; };
-    const Row rows[] = {{lsk("LSK_13_23"), m_tipLab.x(), m_priceBtn.width(), &m_profitsText},
-                        {lsk("LSK_3_233"), m_payTypeBtn.x(), m_payTypeBtn.width(), &m_plText},
-                        {lsk("LSK_3_250"), m_buyBtn.x(), 138, &m_closeText}};
-    const QImage desc = Resources::image(QStringLiteral("QD_desc"), 2.0);
-    for (const Row& r : rows) {
-        const double capW = std::min(textW(r.caption, rowTipFont()) + 1, r.maxW - 24);
+    const double maxW[] = {m_priceBtn.width(), m_payTypeBtn.width(), 138};
+    const QString* values[] = {&m_profitsText, &m_plText, &m_closeText};
+    const Hover descs[] = {Hover::ProfitDesc, Hover::PLDesc, Hover::CloseDesc};
+    for (int row = 0; row < 3; ++row) {
+        const QRectF caption = captionRect(row);
         p.setFont(rowTipFont());
         p.setPen(t.Medium_Title());
-        p.drawText(QRectF(r.x, kStripH + 6, capW, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(rowTipFont()).elidedText(r.caption, Qt::ElideRight, capW));
-        if (!desc.isNull()) p.drawImage(QRectF(r.x + capW + 2, kStripH + 8, 20, 20), desc);
+        p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(rowTipFont()).elidedText(rowCaption(row), Qt::ElideRight, caption.width()));
+        const QImage desc = Resources::image(getDescImgName(m_hover == descs[row]), 2.0);
+        if (!desc.isNull()) p.drawImage(descRect(row), desc);
         p.setFont(rowValueFont());
         p.setPen(t.Medium2_Title());
-        p.drawText(QRectF(r.x, kStripH + 30, std::max(r.maxW, 138.0), 24), Qt::AlignLeft | Qt::AlignVCenter, *r.value);
+        p.drawText(QRectF(caption.x(), kStripH + 30, std::max(maxW[row], 138.0), 24), Qt::AlignLeft | Qt::AlignVCenter, *values[row]);
     }
 }

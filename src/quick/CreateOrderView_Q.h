@@ -77,6 +77,16 @@ public:
     QRectF buyBtnRect() const { return m_buyBtn; }
     QRectF sellBtnRect() const { return m_sellBtn; }
     QRectF showBigBtnRect() const;
+    // The detail rows (0 profit, 1 distances, 2 prices): where each caption and its info icon are.
+    QRectF captionRect(int row) const;
+    QRectF descRect(int row) const;
+    // The info icon's picture: "QD_desc1" while the pointer is on it, "QD_desc" otherwise.
+    static QString getDescImgName(bool entered);
+    bool showingTolTipSell() const { return m_showing_toltip_sell; }
+    bool showingTolTipBuy() const { return m_showing_toltip_buy; }
+    // A shown price tip of a direction button takes a fresh text with the current price.
+    void updateToplTip();
+    void hideTipsAction();
 
     void changeLanguage() override;
     void changeThemeColor() override;
@@ -87,7 +97,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // See-through stand-ins over the painted expand and payment buttons, found by name by the coach
@@ -100,6 +110,20 @@ private:
     void observeQuotes();
     void moveTo(const QPointF& topLeft);
     QString buysellToltip() const;
+
+    // What the pointer is on, for the tips: a direction button, an info icon or a row caption.
+    enum class Hover { None, Buy, Sell, ProfitDesc, PLDesc, CloseDesc, ProfitCaption, PLCaption, CloseCaption };
+    Hover hoverAt(const QPointF& p) const;
+    void hoverTo(Hover part, const QMouseEvent& event);
+    // The app's mouse tip at a point of this panel, gone by itself after ten seconds.
+    void showTip(const QString& text, const QPointF& local);
+    void cancelShowTolTip();
+    QString rowCaption(int row) const;
+
+    Hover m_hover = Hover::None;
+    bool m_showing_toltip_sell = false;
+    bool m_showing_toltip_buy = false;
+    bool m_tipShown = false;
 
     bool m_showBtm = false;
     bool m_showMenu_Price = false;

@@ -44,6 +44,12 @@ MidView_Q::MidView_Q(const QRectF& frame, QWidget* parent) : LTBaseView(frame, p
     });
     nc.addObserver(this, NFCK_ChangeProductMO_Q, [this](const Notification&) { productOrLoginChanged(); });
     nc.addObserver(this, NFCK_Register, [this](const Notification&) { productOrLoginChanged(); });
+    // The pay-type rows show the user's money: they go with the user.
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
+        hideMenu();
+        m_payTypeMenuTitles.clear();
+        if (m_payTypeMenu) m_payTypeMenu->configDatas(m_payTypeMenuTitles);
+    });
     nc.addObserver(this, NFCK_Login, [this](const Notification&) {
         if (m_payTypeMenu) m_payTypeMenu->setSelIdx(0);
         productOrLoginChanged();
@@ -187,7 +193,11 @@ void MidView_Q::config_payTypeMenuTitles()
         return;
     }
     const auto& info = LTPublicData::sharedData().accountInfo;
-    if (!info) return;
+    // Until the account is read there is no balance to offer.
+    if (!info) {
+        m_payTypeMenuTitles.clear();
+        return;
+    }
     m_payTypeMenuTitles = {QVariant::fromValue(info->freeMargin_abs())};
     const auto& wallet = LTPublicData::sharedData().walletMo;
     if (hub.showQuickCredit() && wallet && wallet->normalCredit())

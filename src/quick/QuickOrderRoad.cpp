@@ -2,7 +2,6 @@
 
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
-#include "model/LTDecimalText.h"
 #include "model/LTPublicData.h"
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
@@ -64,12 +63,6 @@ struct QuickOrderRoad::Run {
     }
 };
 
-bool QuickOrderRoad::ready(const Order& order)
-{
-    if (order.contract.isEmpty() || !LTDecimalText::isNumber(order.amount)) return false;
-    return LTDecimalText::value(order.amount).compare(Decimal::fromString(QStringLiteral("0"))) == 1;
-}
-
 QVariantMap QuickOrderRoad::createBody(const Order& order)
 {
     QVariantMap body{{QStringLiteral("contract"), order.contract},
@@ -82,7 +75,8 @@ QVariantMap QuickOrderRoad::createBody(const Order& order)
 
 bool QuickOrderRoad::start(QObject* owner, const Order& order, bool confirmFirst)
 {
-    if (m_busy.busy() || !ready(order)) return false;
+    // An order without a product or a stake still goes: the server's refusal says what is missing.
+    if (m_busy.busy()) return false;
     auto run = std::make_shared<Run>();
     run->order = order;
     run->token = m_busy.begin();

@@ -27,12 +27,9 @@ public:
         bool voucher = false; // paid with the voucher (real account only)
     };
 
-    // Whether the order may leave: a product and a stake above zero.
-    static bool ready(const Order& order);
     static QVariantMap createBody(const Order& order);
 
-    // Starts the road; false (nothing sent, nothing shown) while a chain runs or the order is not
-    // ready. `owner` is the panel: replies that arrive after it is gone only end the chain.
+    // Starts the road; false (nothing sent, nothing shown) while a chain runs. `owner` is the panel: replies that arrive after it is gone only end the chain.
     bool start(QObject* owner, const Order& order, bool confirmFirst);
     bool busy() const { return m_busy.busy(); }
     void setBusyChanged(std::function<void(bool busy)> changed) { m_busy.setBusyChanged(std::move(changed)); }

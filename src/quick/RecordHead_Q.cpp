@@ -66,6 +66,11 @@ void RecordHead_Q::changePositionNum(qint64 count)
     update();
 }
 
+QRectF RecordHead_Q::stripRect() const
+{
+    return QRectF(0, 0, std::min(tabRect(1).right(), std::max(0.0, width() - btnX)), height());
+}
+
 QString RecordHead_Q::tabTitle(int index) const
 {
     const bool selected = m_selIdx == index;
@@ -166,7 +171,7 @@ void RecordHead_Q::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), theme().White_MainBG());
-    const QRectF strip(0, 0, std::max(0.0, width() - btnX), height());
+    const QRectF strip = stripRect();
     QPainterPath path;
     path.addRoundedRect(strip.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     p.fillPath(path, theme().Medium_BG2());

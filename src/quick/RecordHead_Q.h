@@ -31,6 +31,9 @@ public:
     bool redPointShown() const { return m_redPoint; }
     QRectF tabRect(int index) const;
     QRectF hideBtnRect() const { return QRectF(width() - hideBtnW, height() - btnH, hideBtnW, btnH); }
+    // The tab strip: behind the two tabs only, so the unit widths left of the collapse button that
+    // no tab takes show as the head's background, not as a further, empty tab.
+    QRectF stripRect() const;
     QString tabTitle(int index) const;
     QString tabImage(int index) const;
 

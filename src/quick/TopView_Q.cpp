@@ -170,9 +170,14 @@ void TopView_Q::loginConfigSelIdx()
 
 void TopView_Q::defaultSelectConfig()
 {
-    // Each refresh of the server's switches selects the first kind offered (real before demo).
+    // A refresh of the server's switches (the left bar asks on every login and language change)
+    // keeps the kind the user trades on while it is still offered: only a kind no longer offered
+    // gives way to the first one offered, so quick orders never move to another account unasked.
     configMenu_Titles();
-    setSelMenuIdx(m_typesArr.isEmpty() ? 0 : m_typesArr.first());
+    qint64 kind = m_selMenuIdx;
+    if (!m_typesArr.contains(kind)) kind = m_typesArr.isEmpty() ? 0 : m_typesArr.first();
+    setSelMenuIdx(kind);
+    if (m_accountMenu) m_accountMenu->markSelIdx(m_typesArr.indexOf(m_selMenuIdx));
 }
 
 void TopView_Q::configMenu_Titles()

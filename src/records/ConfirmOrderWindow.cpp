@@ -174,8 +174,7 @@ void ConfirmOrderWindow::reloadView()
                 WQLanguage::localizedStr(QStringLiteral("LSK_3_64"), {m_gmo->code}), QString(), QString(), true, "win_delete");
         break;
     case 4: set(lsk("LSK_3_66"), lsk("LSK_3_63"), QString(), QString(), true, "win_delete"); break;
-    // The chart's delete-all: its title and its heading are one text, said once, in the heading.
-    case 14: set(QString(), lsk("LSK_2_36"), QString(), QString(), true, "win_order"); break;
+    case 14: set(lsk("LSK_2_36"), lsk("LSK_2_36"), QString(), QString(), true, "win_order"); break;
     case 15: set(lsk("LSK_2_78"), lsk("LSK_2_78"), QString(), lsk("LSK_3_29"), true, "win_close"); break;
     case 16: set(lsk("LSK_2_76"), lsk("LSK_2_76"), QString(), lsk("LSK_3_29"), true, "win_close"); break;
     default: break;

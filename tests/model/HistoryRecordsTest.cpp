@@ -77,3 +77,38 @@ TEST(PendingHistoryRecord, MarginDirectionVoucherAndFailure)
 }
 
 } // namespace
+
+namespace {
+
+// The fields the records only carry are read from the server's entry, numbers given as texts kept as
+// their text.
+TEST(HistoryRecords, CarryTheServersOtherFields)
+{
+    const auto closed = HoldHisMO::objWithDict(QVariantMap{
+        {"exchangeId", 3},         {"stopLossPoint", 50},        {"stopProfitPoint", "120"}, {"onePoint", "0.0001"},
+        {"buyMethod", 2},          {"typeName", "Market"},       {"contractName", "Euro"},   {"icon", "eur.svg"},
+        {"realProfitLoss", -1.25}});
+    EXPECT_EQ(closed->exchangeId, 3);
+    EXPECT_EQ(closed->stopLossPoint, QStringLiteral("50"));
+    EXPECT_EQ(closed->stopProfitPoint, QStringLiteral("120"));
+    EXPECT_EQ(closed->onePoint, QStringLiteral("0.0001"));
+    EXPECT_EQ(closed->buyMethod, 2);
+    EXPECT_EQ(closed->typeName, QStringLiteral("Market"));
+    EXPECT_EQ(closed->contractName, QStringLiteral("Euro"));
+    EXPECT_EQ(closed->icon, QStringLiteral("eur.svg"));
+    EXPECT_EQ(closed->realProfitLoss, QStringLiteral("-1.25"));
+
+    const auto pending = GDHisMO::objWithDict(QVariantMap{
+        {"insuranceType", 1},   {"orderMode", "2"},      {"typeName", "Limit"},  {"openPrice", 1.0851},
+        {"stopLossPoint", 40},  {"stopProfitPoint", "60"}, {"isBuyinsurance", 1}, {"orderType", "3"}});
+    EXPECT_EQ(pending->insuranceType, QStringLiteral("1"));
+    EXPECT_EQ(pending->orderMode, QStringLiteral("2"));
+    EXPECT_EQ(pending->typeName, QStringLiteral("Limit"));
+    EXPECT_EQ(pending->openPrice, QStringLiteral("1.0851"));
+    EXPECT_EQ(pending->stopLossPoint, QStringLiteral("40"));
+    EXPECT_EQ(pending->stopProfitPoint, QStringLiteral("60"));
+    EXPECT_EQ(pending->isBuyinsurance, 1);
+    EXPECT_EQ(pending->orderType, 3);
+}
+
+} // namespace

@@ -9,8 +9,14 @@
 #include "PeerTrading.h"
 #include "QuoteTcpFeed.h"
 #include "chart/kline/LTStockDrawMO.h"
+#include "support/ShownTexts.h"
+#include "model/LTUtils.h"
+#include "chart/view/LTStockPriceView.h"
+#include "chart/view/CurPriceLab.h"
+#include "chart/kline/LTStockManager.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
+#include "foundation/NSView_SaveImg.h"
 #include "model/HoldMO.h"
 #include "model/LTPublicData.h"
 #include "model/ProductMO.h"
@@ -19,6 +25,7 @@
 #include "net/SocketServer.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Quick.h"
 #include "quick/ChartView_Q.h"
 #include "quick/QPublicData.h"
@@ -26,7 +33,10 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QImage>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -136,6 +146,28 @@ TEST_F(QuickChart, TicksOpenTheBarOfTheirOwnPeriod)
     EXPECT_EQ(chart->list().size(), n + 2);
 }
 
+// Ticks that come while a first page loads are replayed onto it: a buffered bar opens at the first
+// price of its period, not at the highest.
+TEST_F(QuickChart, BufferedTicksOpenTheirBarAtTheFirstPrice)
+{
+    peer.api().holdPath(kFirst, true);
+    chart->configMO(product("EURUSD"));
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 1; }));
+    ASSERT_EQ(chart->kLineTypeStr(), "min1");
+    const char* prices[] = {"1.30000", "1.40000", "1.10000", "1.25000"};
+    for (int i = 0; i < 4; ++i) chart->socketReceiveData(tick("EURUSD", (noon() + 61 + i) * 1000.0, prices[i]));
+    EXPECT_TRUE(chart->list().empty()) << "buffered while the page loads";
+    peer.api().holdPath(kFirst, false);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return chart->canReceiveData() && chart->list().back()->timeSec == noon() + 60; }));
+    const auto& bar = *chart->list().back();
+    EXPECT_DOUBLE_EQ(bar.openPrice, 1.3);
+    EXPECT_DOUBLE_EQ(bar.highestPrice, 1.4);
+    EXPECT_DOUBLE_EQ(bar.lowestPrice, 1.1);
+    EXPECT_DOUBLE_EQ(bar.closePrice, 1.25);
+    EXPECT_EQ(bar.sell, QStringLiteral("1.25000"));
+}
+
 TEST_F(QuickChart, LateFirstPagesAreDropped)
 {
     struct Case { const char* name; std::function<void(ChartView_Q&)> change; const char* contract; const char* key; };
@@ -209,6 +241,8 @@ TEST_F(QuickChart, IntervalsWithoutServerBarsAreNeverAsked)
 
 TEST_F(QuickChart, OlderPagesComeOnceAndLatePagesAreDropped)
 {
+    // The older page is built off the main thread, with the indicator settings taken before.
+    const int offMain = LTStockManager::currentParamsOffMainThread();
     show("EURUSD", 2);
     const size_t first = chart->list().size();
     peer.api().holdPath(kMore, true);
@@ -223,6 +257,7 @@ TEST_F(QuickChart, OlderPagesComeOnceAndLatePagesAreDropped)
     EXPECT_FALSE(chart->loadingMore());
     EXPECT_TRUE(chart->canReceiveData());
     for (size_t i = 1; i < chart->list().size(); ++i) ASSERT_LT(chart->list()[i - 1]->timeSec, chart->list()[i]->timeSec);
+    EXPECT_EQ(LTStockManager::currentParamsOffMainThread(), offMain) << "the settings snapshot was read off the main thread";
 
     // A page that arrives after the product changed is dropped.
     chart->scrollToOffsetX(0);
@@ -298,6 +333,31 @@ TEST_F(QuickChart, OpenOrdersWidenThePriceRange)
     EXPECT_TRUE(chart->holdsShown().isEmpty()) << "marks are drawn only for a logged-in user";
 }
 
+// A trackpad pinch over the chart, or over one of its marks, zooms it as magnify does; the zoom
+// notice zooms it one step.
+TEST_F(QuickChart, APinchAndTheZoomNoticeZoomTheChart)
+{
+    show("EURUSD", 2);
+    for (QWidget* target : {static_cast<QWidget*>(chart.get()), chart->docView()}) {
+        chart->setRate(1.0);
+        QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, QPointF(100, 100),
+                                  QPointF(100, 100), QPointF(100, 100), 0.05, QPointF());
+        QCoreApplication::sendEvent(target, &pinch);
+        EXPECT_NEAR(chart->rate(), 1.05, 1e-9) << (target == chart.get() ? "the chart" : "its mark layer");
+        EXPECT_NEAR(LTPublicData::sharedData().kline_scale, 1.05, 1e-9);
+    }
+    // Another gesture does not zoom.
+    QNativeGestureEvent rotate(Qt::RotateNativeGesture, QPointingDevice::primaryPointingDevice(), 2, QPointF(100, 100),
+                               QPointF(100, 100), QPointF(100, 100), 0.5, QPointF());
+    QCoreApplication::sendEvent(chart.get(), &rotate);
+    EXPECT_NEAR(chart->rate(), 1.05, 1e-9);
+    chart->setRate(1.0);
+    NotificationCenter::defaultCenter().post(NFCK_Fast_KChart_Zoom, true);
+    EXPECT_NEAR(chart->rate(), 1.1, 1e-9);
+    NotificationCenter::defaultCenter().post(NFCK_Fast_KChart_Zoom, false);
+    EXPECT_NEAR(chart->rate(), 1.0, 1e-9);
+}
+
 // The rows of `area` in which some pixel stands out from the background, as runs of adjacent rows.
 QList<std::pair<int, int>> inkRows(const QImage& image, const QRect& area, const QColor& background)
 {
@@ -348,6 +408,46 @@ TEST_F(QuickChart, PriceLabelsStandWholeInsideTheAxis)
         }
     }
     theme.changeTheme(true);
+}
+
+// The price axis is the chart's price view: seven labels of the range in view with the decimals of
+// the price text; the current price is the price tag with its dotted line, centred on the price.
+TEST_F(QuickChart, ThePriceAxisAndTheCurrentPriceTagAreTheirOwnViews)
+{
+    show("EURUSD", 2);
+    chart->configFrame(QRectF(0, 0, 860, 400));
+    chart->show();
+    LTStockPriceView* axis = chart->priceView();
+    ASSERT_NE(axis, nullptr);
+    EXPECT_TRUE(axis->isVisible());
+    EXPECT_EQ(NSView_SaveImg::frame(axis), chart->priceAxisRect());
+    const auto& d = chart->drawMO();
+    const QString fmt = chart->list().back()->sell;
+    ASSERT_EQ(axis->count(), 7);
+    QStringList expected;
+    for (int i = 0; i < 7; ++i) expected << LTUtils::decimalFormat(d.highest - (d.highest - d.lowest) * i / 6, fmt);
+    EXPECT_EQ(axis->labels(), expected);
+    EXPECT_EQ(ShownTexts::within(axis), expected) << "the labels on screen";
+
+    CurPriceLab* tag = chart->curPriceLab();
+    ASSERT_NE(tag, nullptr);
+    ASSERT_TRUE(tag->isVisible());
+    EXPECT_EQ(tag->price(), chart->curPirce());
+    EXPECT_EQ(ShownTexts::within(tag), QStringList{chart->curPirce()});
+    const double y = d.yCoordFormPrice(chart->curPirce().toDouble());
+    EXPECT_EQ(NSView_SaveImg::frame(tag), QRectF(860 - 60 - 6, y - 7, 60, 14));
+    EXPECT_TRUE(chart->curPriceLine()->isVisible());
+    EXPECT_EQ(chart->curPriceLine()->geometry().width(), 860 - int(ChartView_Q::priceW));
+    // The tag's picture is under the price, not the page's background.
+    const QImage image = chart->grab().toImage();
+    const QColor under = image.pixelColor(tag->geometry().left() + 4, tag->geometry().center().y());
+    EXPECT_NE(under, DayNightThemeManager::sharedData().White_MainBG());
+    TestSupport::saveScreenshot(chart.get(), QStringLiteral("quick_chart_price_tag"));
+
+    // Without bars there is no axis and no tag.
+    chart->installBars(product("EURUSD"), 2, {});
+    EXPECT_FALSE(axis->isVisible());
+    EXPECT_FALSE(tag->isVisible());
 }
 
 TEST_F(QuickChart, Screenshots)

@@ -10,6 +10,11 @@
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/ProductMO.h"
+#include "ui/WQLabel.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
+#include "platform/Clock.h"
+#include "model/QuoteObserver.h"
+#include "model/QuotationMO.h"
 #include "order/panel/OrderConfirmWindow.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -21,19 +26,24 @@
 #include "settings/SettingConfirmView.h"
 #include "settings/SettingWindow.h"
 #include "shell/WindowCenter.h"
+#include "support/ShownTexts.h"
+#include "ui/BaseWindow.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTTipView.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/TipWindow.h"
 #include "net/TrackManager.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 
 #include <memory>
 
 namespace {
 
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kUser = QStringLiteral("u-quick-order");
 const QString kToken = QStringLiteral("tok-quick-order");
 const QString kBefore = QStringLiteral("api/option/create/order/before");
@@ -262,20 +272,112 @@ TEST_F(QuickOrder, TheVoucherGoesOnlyWhenTheButtonShowsIt)
     }
 }
 
-TEST_F(QuickOrder, NoStakeNoOrder)
+// A press without a stake above zero or without a product is not dropped without a word: the
+// pre-check and the create request go out and the server's refusal is shown.
+TEST_F(QuickOrder, APressWithoutAStakeOrAProductShowsTheServersRefusal)
 {
     oneClick();
-    panel->configMenuIdx(-1, QString());
-    panel->buyAction(2);
-    TestSupport::spin(50);
-    EXPECT_FALSE(panel->busy());
-    EXPECT_EQ(count(kBefore), 0);
-    hub().selProductMO_Q.reset();
-    panel->nfc_ChangeProductMO();
-    panel->configMenuIdx(0, QStringLiteral("$10"));
-    panel->buyAction(2);
-    TestSupport::spin(50);
-    EXPECT_EQ(count(kBefore), 0) << "no product, no order";
+    struct Case {
+        const char* name;
+        qint64 amountIdx;
+        const char* amount;
+        bool product;
+        const char* refusal;
+    };
+    const Case cases[] = {{"no stake", -1, "", true, "amount must be positive"},
+                          {"a stake of 0", 0, "$0", true, "amount must be positive"},
+                          {"no product", 0, "$10", false, "unknown product"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.product) {
+            hub().selProductMO_Q.reset();
+            panel->nfc_ChangeProductMO();
+        }
+        panel->configMenuIdx(c.amountIdx, QString::fromLatin1(c.amount));
+        const int before = count(kBefore), created = count(kCreate);
+        WindowCenter::clearOpened();
+        panel->buyAction(2);
+        waitIdle();
+        EXPECT_EQ(count(kBefore), before + 1);
+        ASSERT_EQ(count(kCreate), created + 1);
+        EXPECT_EQ(lastParams(peer, kCreate).value("amount").toString(), QString::fromLatin1(c.amount).remove(u'$'));
+        // What the trader sees: the server's reason in an open window.
+        TestSupport::spin(30);
+        QStringList shown;
+        for (const auto& w : ShownTexts::ofOpenWindows()) shown << w.held << w.drawn;
+        EXPECT_TRUE(shown.join(u'|').contains(QLatin1String(c.refusal))) << shown.join(u'|').toStdString();
+        EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("ErrorReqWindow")));
+        EXPECT_FALSE(panel->busy());
+        for (const auto& w : LTPublicData::sharedData().winArr)
+            if (w && w->isVisible()) w->hideAction();
+        TestSupport::spin(0);
+    }
+}
+
+// The panel's tips are the app's mouse tip: the price tip of a direction button follows the quotes
+// and goes by itself after ten seconds; an info icon turns to its hover picture and explains its row;
+// a row caption shows its own text; under the demo guide only the icon's picture changes.
+TEST_F(QuickOrder, TheTipsAreTheMouseTipAndFollowThePrice)
+{
+    Clock::useManualClock();
+    auto move = [&](const QPointF& at) {
+        QMouseEvent e(QEvent::MouseMove, at, panel->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel.get(), &e);
+    };
+    auto tip = []() -> QString {
+        WQLabel* lab = NSView_SaveImg::getCurMouseLab();
+        return lab && !lab->isHidden() ? lab->text() : QString();
+    };
+    auto price = [](const char* sell) { return WQLanguage::localizedStr(QStringLiteral("LSK_13_10"), {QString::fromLatin1(sell)}); };
+    const QPointF nowhere(3, 3);
+
+    move(panel->buyBtnRect().center());
+    EXPECT_EQ(tip(), price("1.08512"));
+    auto q = std::make_shared<QuotationMO>();
+    q->code = QStringLiteral("EURUSD");
+    q->excode = QStringLiteral("QORVEX");
+    q->sell = QStringLiteral("1.08600");
+    QuoteObserver::dispatch(q);
+    EXPECT_EQ(tip(), price("1.08600")) << "the shown tip follows the quote";
+    Clock::advance(9900);
+    EXPECT_FALSE(tip().isEmpty());
+    Clock::advance(200);
+    EXPECT_TRUE(tip().isEmpty()) << "gone after ten seconds";
+    move(nowhere);
+    move(panel->sellBtnRect().center());
+    EXPECT_EQ(tip(), price("1.08600"));
+    move(nowhere);
+    EXPECT_TRUE(tip().isEmpty()) << "gone as the pointer leaves";
+
+    panel->setShowBtm(true);
+    const QImage before = panel->grab().toImage();
+    TrackManager::clearTrackedEvents();
+    struct Row { int row; QString text; bool event; };
+    const Row rows[] = {{0, lsk("LSK_13_11"), true}, {1, lsk("LSK_3_235"), false}, {2, lsk("LSK_3_251"), false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.row);
+        const QRect icon = panel->descRect(r.row).toRect();
+        move(panel->descRect(r.row).center());
+        EXPECT_EQ(tip(), r.text);
+        const QImage hovered = panel->grab().toImage();
+        EXPECT_NE(hovered.copy(icon), before.copy(icon)) << "the icon shows its hover picture";
+        move(panel->captionRect(r.row).center());
+        EXPECT_EQ(tip(), panel->captionRect(r.row).isEmpty() ? QString() : lsk(r.row == 0 ? "LSK_13_23" : r.row == 1 ? "LSK_3_233" : "LSK_3_250"));
+        EXPECT_EQ(panel->grab().toImage().copy(icon), before.copy(icon)) << "back to its own picture";
+        move(nowhere);
+    }
+    EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("19_1_5")), 1);
+    TestSupport::saveScreenshot(panel.get(), QStringLiteral("quick_order_panel_expanded"));
+
+    hub().simulationTradeMask = true;
+    move(panel->buyBtnRect().center());
+    EXPECT_TRUE(tip().isEmpty()) << "no price tip under the demo guide";
+    move(panel->descRect(0).center());
+    EXPECT_TRUE(tip().isEmpty()) << "no explanation under the demo guide";
+    EXPECT_NE(panel->grab().toImage().copy(panel->descRect(0).toRect()), before.copy(panel->descRect(0).toRect()));
+    move(nowhere);
+    hub().simulationTradeMask = false;
+    Clock::useSystemClock();
 }
 
 TEST_F(QuickOrder, NothingHappensWhileTheDemoGuideShows)

@@ -3,17 +3,22 @@
 // closed orders split into compensation windows and the pop-up.
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
+#include "ApiReply.h"
 #include "ApiServer.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 #include "foundation/DayNightThemeManager.h"
 #include "model/LTPublicData.h"
+#include "foundation/LTAttributedString.h"
+#include "model/AccountInfoMO.h"
 #include "model/ProductCodeMO.h"
 #include "model/ProductMO.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames_Quick.h"
+#include "quick/ChartHead_Q.h"
 #include "quick/LeftView_Q.h"
+#include "ui/LTBaseMenu.h"
 #include "quick/MidView_Q.h"
 #include "quick/ProductCellMenu_Q.h"
 #include "quick/QPublicData.h"
@@ -213,7 +218,7 @@ void offer(bool real, bool demo)
     NSUserDefaults_LT::lt_setObj(demo ? "1" : "0", QStringLiteral("optionDemo"));
 }
 
-TEST_F(QuickTab, AccountKindStartsOnDemoAndARefreshOfTheSwitchesTakesTheFirstOffered)
+TEST_F(QuickTab, AccountKindStartsOnDemoAndARefreshOfTheSwitchesKeepsItWhileOffered)
 {
     offer(true, true);
     NSUserDefaults_LT::lt_removeObjFoKey(TopView_Q::userKey());
@@ -230,18 +235,29 @@ TEST_F(QuickTab, AccountKindStartsOnDemoAndARefreshOfTheSwitchesTakesTheFirstOff
     bar.changeLanguage();
     EXPECT_EQ(bar.selMenuIdx(), 1) << "a language change keeps the kind";
 
-    // The server's switches, once they arrive, select the first kind offered: real before demo.
-    NotificationCenter::defaultCenter().post(NFCK_Option_TypeRefresh);
-    EXPECT_EQ(bar.selMenuIdx(), 0);
-    EXPECT_FALSE(QPublicData::sharedData().demoAccount());
-    EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey(TopView_Q::userKey()).toLongLong(), 0);
-    offer(false, true);
-    NotificationCenter::defaultCenter().post(NFCK_Option_TypeRefresh);
-    EXPECT_EQ(bar.selMenuIdx(), 1) << "only demo offered";
+    // The server's switches, refreshed, keep the kind shown while it is offered; a kind no longer
+    // offered gives way to the first one offered.
+    struct Step {
+        bool real, demo;
+        qint64 kind;
+        const char* what;
+    };
+    const Step steps[] = {{true, true, 1, "demo stays demo with both offered"},
+                          {false, true, 1, "only demo offered"},
+                          {true, true, 1, "both offered again"},
+                          {true, false, 0, "demo no longer offered"},
+                          {true, true, 0, "real stays real with both offered"},
+                          {false, true, 1, "real no longer offered"}};
+    for (const Step& s : steps) {
+        offer(s.real, s.demo);
+        NotificationCenter::defaultCenter().post(NFCK_Option_TypeRefresh);
+        EXPECT_EQ(bar.selMenuIdx(), s.kind) << s.what;
+        EXPECT_EQ(QPublicData::sharedData().demoAccount(), s.kind == 1) << s.what;
+        EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey(TopView_Q::userKey()).toLongLong(), s.kind) << s.what;
+    }
+    // A later login keeps the stored kind when it is offered, and the first offered one otherwise.
     offer(true, true);
     NotificationCenter::defaultCenter().post(NFCK_Option_TypeRefresh);
-    EXPECT_EQ(bar.selMenuIdx(), 0);
-    // A later login keeps the stored kind when it is offered, and the first offered one otherwise.
     bar.configMenuIdx(1);
     EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("18_2_1")));
     bar.loginConfigSelIdx();
@@ -249,6 +265,75 @@ TEST_F(QuickTab, AccountKindStartsOnDemoAndARefreshOfTheSwitchesTakesTheFirstOff
     offer(true, false);
     bar.loginConfigSelIdx();
     EXPECT_EQ(bar.selMenuIdx(), 0);
+}
+
+// While the server gives no interval table, the chart header asks for it again a second after each
+// answer, one request at a time, however often it was refused.
+TEST_F(QuickTab, TheChartHeaderAsksForTheIntervalsEverySecondOneAtATime)
+{
+    const QString path = QStringLiteral("api/option/init");
+    peer.api().route(path, [](const ApiCall&) { return ApiReply::error(QStringLiteral("500"), QStringLiteral("not now")); });
+    QPublicData::sharedData().save_QDInfo({});
+    Clock::useManualClock();
+    ChartHead_Q head;
+    ASSERT_TRUE(head.retryPending());
+    for (int ask = 1; ask <= 5; ++ask) {
+        SCOPED_TRACE(ask);
+        Clock::advance(999);
+        TestSupport::spin(5);
+        ASSERT_EQ(int(peer.api().requestsTo(path).size()), ask - 1) << "asked before the second was over";
+        Clock::advance(1);
+        EXPECT_TRUE(head.asking());
+        // A refresh meanwhile sends no second request.
+        head.configMenu();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !head.asking(); })) << "the refusal came back";
+        ASSERT_EQ(int(peer.api().requestsTo(path).size()), ask);
+        EXPECT_TRUE(head.retryPending());
+        EXPECT_TRUE(head.list().isEmpty());
+    }
+    Clock::useSystemClock();
+}
+
+// The pay-type menu and button show the real account's free margin; after a logout and the next
+// login, before that user's account is read, neither shows the previous user's.
+TEST_F(QuickTab, ThePayTypeRowsForgetTheUserAtLogout)
+{
+    offer(true, true);
+    QuickDealView tab(QRectF(0, 0, 1400, 860));
+    tab.configSubsFrame();
+    tab.show();
+    tab.topView()->setSelMenuIdx(0);
+    MidView_Q* mid = tab.midView();
+    auto& hub = LTPublicData::sharedData();
+    hub.accountInfo = AccountInfoMO::objWithDict(QVariantMap{{"freeMargin", "1234.56"}, {"balance", "1234.56"}});
+    NotificationCenter::defaultCenter().post(NFCK_ReloadAccount);
+    const QString margin = QStringLiteral("1,234.56");
+    auto shows = [&](const QString& text) {
+        QStringList rows;
+        for (const QVariant& row : mid->payTypeMenuTitles()) rows << row.value<LTAttributedString>().string();
+        return rows.join(u'|').contains(text) || mid->createOrderView()->payTypeText().contains(text);
+    };
+    const QString plain = QStringLiteral("1234.56");
+    ASSERT_TRUE(shows(margin) || shows(plain)) << mid->createOrderView()->payTypeText().toStdString();
+
+    hub.accountInfo = nullptr;
+    logOut();
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
+    peer.trading().addUser(QStringLiteral("u-quick-tab-2"), QStringLiteral("tok-quick-tab-2"));
+    logIn(QStringLiteral("u-quick-tab-2"), QStringLiteral("tok-quick-tab-2"));
+    // The next user trades on the real account too.
+    NSUserDefaults_LT::lt_setObj(true, TopView_Q::defKey());
+    NSUserDefaults_LT::lt_setObj(0, TopView_Q::userKey());
+    NotificationCenter::defaultCenter().post(NFCK_Login);
+    ASSERT_FALSE(QPublicData::sharedData().demoAccount());
+    TestSupport::spin(30);
+    EXPECT_FALSE(shows(margin) || shows(plain)) << mid->createOrderView()->payTypeText().toStdString();
+    mid->showPayTypeMenu(0, 0);
+    const QStringList menuTexts = ShownTexts::within(mid->payTypeMenu());
+    EXPECT_FALSE(menuTexts.join(u'|').contains(plain) || menuTexts.join(u'|').contains(margin)) << menuTexts.join(u'|').toStdString();
+    const QStringList panelTexts = ShownTexts::within(mid->createOrderView());
+    EXPECT_FALSE(panelTexts.join(u'|').contains(plain) || panelTexts.join(u'|').contains(margin)) << panelTexts.join(u'|').toStdString();
+    mid->hideMenu();
 }
 
 TEST_F(QuickTab, DemoRefreshSendsOneRequestAtATime)

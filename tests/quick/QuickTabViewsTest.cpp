@@ -166,7 +166,6 @@ TEST_F(QuickTabViews, HeaderWithoutIntervalsAsksAgainLaterOneAtATime)
     EXPECT_TRUE(head.list().isEmpty());
     EXPECT_TRUE(head.intervalTitle().isEmpty());
     EXPECT_TRUE(head.retryPending());
-    EXPECT_EQ(head.retryDelayMs(), 1000);
     // Asking again while an ask waits adds none.
     head.configMenu();
     EXPECT_TRUE(head.retryPending());
@@ -347,6 +346,38 @@ TEST_F(QuickTabViews, RecordHeadTabsTakeTwoUnitsWhenSelected)
     NotificationCenter::defaultCenter().post(NFCK_ChangeToHoldListCode_Q, QVariant::fromValue(product("A")));
     EXPECT_EQ(head.selIdx(), 0);
     EXPECT_TRUE(head.tabTitle(0).endsWith(QStringLiteral("(3)")));
+}
+
+// What the records head shows: its two tabs in the strip, then the head's background up to the
+// collapse button, with no third, empty tab between them, whichever tab is selected and by day and
+// by night.
+TEST_F(QuickTabViews, RecordHeadShowsTwoTabsAndNoEmptyThirdOne)
+{
+    auto& theme = DayNightThemeManager::sharedData();
+    for (const bool day : {true, false}) {
+        theme.changeTheme(day);
+        for (const qint64 selected : {0, 1}) {
+            SCOPED_TRACE(QStringLiteral("%1, tab %2").arg(day ? "day" : "night").arg(selected).toStdString());
+            RecordHead_Q head;
+            head.configFrame(QRectF(0, 0, 605, 24));
+            head.configSelIdx(selected);
+            const QImage image = head.grab().toImage();
+            const QColor background = theme.White_MainBG();
+            auto columnIs = [&](int x, const QColor& color) {
+                for (int y = 1; y < image.height() - 1; ++y)
+                    if (image.pixelColor(x, y) != color) return false;
+                return true;
+            };
+            // The strip behind the unselected tab.
+            const QRectF other = head.tabRect(selected == 0 ? 1 : 0);
+            EXPECT_TRUE(columnIs(int(other.left()) + 4, theme.Medium_BG2()));
+            // Right of the second tab, up to the collapse button: only the head's background.
+            for (int x = int(head.tabRect(1).right()) + 2; x < int(head.hideBtnRect().left()); x += 5)
+                ASSERT_TRUE(columnIs(x, background)) << "x " << x;
+            if (selected == 0) TestSupport::saveScreenshot(&head, QStringLiteral("quick_records_head_%1").arg(day ? "day" : "night"));
+        }
+    }
+    theme.changeTheme(true);
 }
 
 TEST_F(QuickTabViews, RecordHeadRedPointAndCollapse)

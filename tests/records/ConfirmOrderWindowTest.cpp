@@ -60,7 +60,7 @@ TEST_F(RecordsConfirm, KindsShowTheirTitleLinesAndPicture)
         {3, QVariant::fromValue(pending()), lsk("LSK_3_66") + " E77 ", WQLanguage::localizedStr("LSK_3_64", {"XAUUSD"}), "", "", true,
          "win_delete"},
         {4, {}, lsk("LSK_3_66"), lsk("LSK_3_63"), "", "", true, "win_delete"},
-        {14, {}, "", lsk("LSK_2_36"), "", "", true, "win_order"},   // its title once, as the heading
+        {14, {}, lsk("LSK_2_36"), lsk("LSK_2_36"), "", "", true, "win_order"},
         {15, {}, lsk("LSK_2_78"), lsk("LSK_2_78"), "", lsk("LSK_3_29"), true, "win_close"},
         {16, {}, lsk("LSK_2_76"), lsk("LSK_2_76"), "", lsk("LSK_3_29"), true, "win_close"},
     };

@@ -447,6 +447,8 @@ TEST_F(SessionChange, TheQuickRecordFiltersStartOverAfterANewLogin)
     open->showMenuProduct();
 
     logOutAndIn(kSecond);
+    // The next user's first login starts on the demo account; they turn to the real one.
+    vc->quickView->topView()->setSelMenuIdx(0);
     placeQuickOrder(QStringLiteral("EURUSD"));
     vc->leftBar->tapIdxBtnWithIdx(1);
     ASSERT_TRUE(quickOrdersIn(1));

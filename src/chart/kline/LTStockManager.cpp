@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <array>
+#include <atomic>
 #include <initializer_list>
 
 namespace {
@@ -495,9 +496,17 @@ LTStockParams LTStockManager::readParams()
     return params;
 }
 
+namespace {
+std::atomic<int> g_offMainThreadReads{0};
+} // namespace
+
+int LTStockManager::currentParamsOffMainThread() { return g_offMainThreadReads.load(); }
+
 const LTStockParams& LTStockManager::currentParams()
 {
-    Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
+    const bool onMainThread = !QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (!onMainThread) g_offMainThreadReads.fetch_add(1);
+    Q_ASSERT(onMainThread);
     Snapshot& s = snapshot();
     if (!s.watching) {
         s.watching = true;

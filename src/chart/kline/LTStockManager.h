@@ -218,6 +218,8 @@ public:
     // defaults. Main thread only; it is renewed when the defaults store changes or the user changes.
     // A pass on another thread gets a copy taken here.
     static const LTStockParams& currentParams();
+    // How many times currentParams was reached off the main thread since the start (a fault).
+    static int currentParamsOffMainThread();
     // The snapshot read from the store now, without keeping it.
     static LTStockParams readParams();
 

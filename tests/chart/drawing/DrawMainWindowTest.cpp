@@ -371,7 +371,7 @@ TEST_F(DrawingInMainWindow, ToastsStayAboveTheEditor)
     }
 }
 
-TEST_F(DrawingInMainWindow, DeleteAllAsksOnceWithItsTitleAsTheHeadingAndClearsOnConfirm)
+TEST_F(DrawingInMainWindow, DeleteAllAsksOnceUnderItsTitleAndClearsOnConfirm)
 {
     DrawNewWindow* palette = openPalette();
     ASSERT_TRUE(palette);
@@ -385,7 +385,7 @@ TEST_F(DrawingInMainWindow, DeleteAllAsksOnceWithItsTitleAsTheHeadingAndClearsOn
     ConfirmOrderWindow* confirm = shown.first();
     const QString title = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_36"));
     EXPECT_EQ(confirm->typeCodeShown(), title) << "the heading";
-    EXPECT_TRUE(confirm->winTitle.isEmpty()) << "the title bar does not say it again";
+    EXPECT_EQ(confirm->winTitle, title) << "the title bar";
     EXPECT_EQ(confirm->pictureName(), QStringLiteral("win_order"));
     EXPECT_EQ(confirm->continerView->width(), 368);
     auto& theme = DayNightThemeManager::sharedData();

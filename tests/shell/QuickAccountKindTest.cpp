@@ -1,0 +1,88 @@
+// The account a quick order goes to, in the composed main window against the simulated broker:
+// the demo account chosen in the quick tab's account menu stays chosen across a language change
+// (whose refresh of the server's switches must not move trading onto the real account), on screen
+// and on the wire.
+#include "MainWindowFixture.h"
+
+#include "quick/CreateOrderView_Q.h"
+#include "quick/MidView_Q.h"
+#include "quick/QPublicData.h"
+#include "quick/QuickDealView.h"
+#include "quick/SwithAccountMenu.h"
+#include "quick/SwithAccountMenuItem.h"
+#include "quick/TopView_Q.h"
+#include "settings/SettingWindow.h"
+#include "shell/MainLeftBar.h"
+#include "support/ShownTexts.h"
+#include "ui/NSView_SaveImg_Overlays.h"
+
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+
+const QString kCreate = QStringLiteral("api/option/order/create");
+
+class QuickAccountKind : public MainWindowPeerFixture {
+protected:
+    void TearDown() override
+    {
+        NSView_SaveImg::lt_hideLoadingView();
+        MainWindowPeerFixture::TearDown();
+    }
+    TopView_Q* topBar() const { return vc->quickView->topView(); }
+    CreateOrderView_Q* panel() const { return vc->quickView->midView()->createOrderView(); }
+    QStringList barTexts() const { return ShownTexts::within(topBar()); }
+    static QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+};
+
+TEST_F(QuickAccountKind, TheDemoAccountChosenStaysChosenAcrossALanguageChange)
+{
+    tradeAsKnownUser();
+    // The one-click notice was answered before, so a press orders at once.
+    SettingWindow::setShowed_yjjy_kj(true);
+    SettingWindow::setYjjy_kj(true);
+    make(QSize(1400, 900));
+    vc->leftBar->tapIdxBtnWithIdx(1);
+    auto& hub = QPublicData::sharedData();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return posted(NFCK_Option_TypeRefresh) >= 1 && hub.selProductMO_Q && !panel()->selPrice().isEmpty();
+    }, 10000)) << unfinishedReplies();
+    ASSERT_TRUE(MainLeftBar::locShowOpion() && MainLeftBar::locShowOpionDemo()) << "the broker offers both accounts";
+
+    // The trader opens the account menu and picks the demo row.
+    topBar()->showMenu();
+    SwithAccountMenu* menu = topBar()->accountMenu();
+    ASSERT_TRUE(menu->showing());
+    const int demoRow = int(topBar()->typesArr().indexOf(1));
+    ASSERT_GE(demoRow, 0);
+    QTest::mouseClick(menu->row(demoRow), Qt::LeftButton, {}, menu->row(demoRow)->rect().center());
+    ASSERT_EQ(topBar()->selMenuIdx(), 1);
+    ASSERT_TRUE(hub.demoAccount());
+
+    // The language changes; the left bar asks for the server's switches again.
+    const int refreshes = posted(NFCK_Option_TypeRefresh);
+    WQLanguage::setLanguage(QStringLiteral("de-DE"));
+    post(NFCK_MeLanguageChange);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_Option_TypeRefresh) > refreshes; }, 10000)) << unfinishedReplies();
+    TestSupport::spin(20);
+    EXPECT_EQ(topBar()->selMenuIdx(), 1);
+    EXPECT_TRUE(hub.demoAccount());
+    vc->quickView->update();
+    const QStringList shown = barTexts();
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("quick_account_kind_after_language_change"));
+    EXPECT_TRUE(shown.contains(lsk("LSK_13_3"))) << "the bar shows the demo account: " << shown.join(" | ").toStdString();
+    EXPECT_FALSE(shown.contains(lsk("LSK_13_2"))) << shown.join(" | ").toStdString();
+
+    // A quick order now goes to the demo account.
+    const int before = requestsTo(kCreate);
+    QTest::mouseClick(panel(), Qt::LeftButton, {}, panel()->buyBtnRect().center().toPoint());
+    ASSERT_TRUE(waitForRequestsTo(kCreate, before + 1)) << unfinishedReplies();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel()->busy(); }));
+    const RecordedRequest& sent = peer.api().requestsTo(kCreate).back();
+    EXPECT_EQ(sent.params.value("simulation").toBool(), true) << "the order went to the real account";
+    EXPECT_EQ(sent.params.value("type").toInt(), 2);
+    EXPECT_EQ(sent.replyCode.toString(), QStringLiteral("0")) << "the broker refused the order";
+}
+
+} // namespace
