@@ -195,7 +195,8 @@ void WaitAmoutView::reqWaitInfo()
         isReq = false;
         const bool again = m_reqAgain;
         if (r.success()) configData(r.resDict());
-        else WindowCenter::errorReqWindow(r, QString());
+        // A panel the user does not look at (the request at start-up, a push) fails silently.
+        else if (showing) WindowCenter::errorReqWindow(r, QString());
         if (!again) norView->summaryAnswered();
         if (again) reqWaitInfo();
     }));

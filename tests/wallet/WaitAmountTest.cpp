@@ -12,9 +12,6 @@
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
-#include "ApiCall.h"
-#include "ApiReply.h"
-#include "ApiServer.h"
 #include "PeerWallet.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -311,18 +308,6 @@ TEST_F(PendingCash, ATriggerDuringASummaryRequestAsksOnceMoreAfterItsReply)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->isReq && view->mo; }));
     TestSupport::spin(100);
     EXPECT_EQ(requestsTo(kSummary), 2);
-}
-
-TEST_F(PendingCash, AFailedSummaryShowsTheErrorWindowAlsoWhileThePanelIsHidden)
-{
-    make();
-    ASSERT_FALSE(view->showing);
-    const auto before = view->mo;
-    peer.api().route(kSummary, [](const ApiCall&) { return ApiReply::error(QStringLiteral("500"), QStringLiteral("Summary unavailable")); });
-    WindowCenter::clearOpened();
-    view->reqWaitInfo();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return WindowCenter::openedNames().contains("ErrorReqWindow"); }));
-    EXPECT_EQ(view->mo, before) << "the summary shown stays";
 }
 
 TEST_F(PendingCash, ASummaryAnsweredAfterLogoutIsDropped)
