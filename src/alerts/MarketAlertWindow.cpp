@@ -280,6 +280,10 @@ void MarketAlertWindow::reqRemindRecords()
     RequestCenter::reqRemindRecords(1, 100, m_code, m_mo ? m_mo->excode : QString(), 0, ticket.wrap([this, asked](const LTResponse& r) {
         NSView_SaveImg::hideLoadingView(continerView);
         if (asked != m_code) return;
+        if (m_languageReload) {
+            m_languageReload = false;
+            configHead();
+        }
         if (!r.success()) {
             if (!silent(r)) NSView_SaveImg::lt_showTips(continerView, r.message());
             return;
@@ -349,7 +353,7 @@ void MarketAlertWindow::configHead()
     if (empty) {
         m_emptyCell->setGeometry(QRect(0, 0, m_table->viewport()->width(), m_table->viewport()->height()));
         m_emptyCell->setIcon(theme().isDay() ? QStringLiteral("MA_empty") : QStringLiteral("B_MA_empty"));
-        m_emptyCell->setMsg(lsk("LSK_2_155"));
+        m_emptyCell->setMsg(lsk(m_languageReload ? "LSK_5_27" : "LSK_2_155"));
         m_emptyCell->setTextColor(theme().Light_Title());
     }
     m_emptyCell->setVisible(empty);
@@ -546,7 +550,10 @@ void MarketAlertWindow::changeLanguage()
     setCenterTitle(lsk("LSK_2_65"));
     centerTitleConfig();
     configSetMO();
+    // The list comes again in the new language; the empty view says so until it is here.
+    m_languageReload = !m_code.isEmpty();
     configHead();
+    reqRemindRecords();
 }
 
 TaskMaskView* MarketAlertWindow::maskView() const { return m_maskView; }

@@ -104,6 +104,7 @@ private:
     QString m_addPirce;
     std::shared_ptr<MAlertSetMO> m_setMO;
     bool m_listLoaded = false;
+    bool m_languageReload = false;  // a language change reloads the list: the empty view says so
     bool m_addWaiting = false;
     QLabel* m_codeLab = nullptr;
     WQSearchBar* m_searchBar = nullptr;

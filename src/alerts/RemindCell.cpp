@@ -39,7 +39,23 @@ RemindCell::RemindCell(QWidget* parent) : LTBaseTableRow(parent)
     identifier = QStringLiteral("Record_Remind");
     resize(width(), int(kCellH));
     m_action = new RecordCellR(4, this);
+    m_action->hide();
     setAttribute(Qt::WA_Hover);
+}
+
+void RemindCell::setActionOnly(bool actionOnly)
+{
+    m_actionOnly = actionOnly;
+    identifier = actionOnly ? QStringLiteral("RecordR_Remind") : QStringLiteral("Record_Remind");
+    m_action->setVisible(actionOnly);
+    update();
+}
+
+void RemindCell::setOffsetX(double offsetX)
+{
+    if (offsetX == m_offsetX) return;
+    m_offsetX = offsetX;
+    update();
 }
 
 void RemindCell::configFrame(const QRectF& rect)
@@ -51,7 +67,7 @@ void RemindCell::configFrame(const QRectF& rect)
 void RemindCell::resizeEvent(QResizeEvent* event)
 {
     LTBaseTableRow::resizeEvent(event);
-    m_action->setGeometry(QRectF(width() - kActionW, 0, kActionW, kCellH).toRect());
+    m_action->setGeometry(QRectF(0, 0, kActionW, kCellH).toRect());
 }
 
 void RemindCell::setShowInWindow(bool showInWindow)
@@ -105,6 +121,11 @@ void RemindCell::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), backgroundColor());
+    const double lineY = m_isTipCell ? 0 : kCellH - 1;
+    if (m_actionOnly) {
+        p.fillRect(QRectF(0, lineY, width(), 1), theme().Line_BG());
+        return;
+    }
     const QStringList texts = columnTexts();
     const QFont font = NSFont_LT::lt_autoFont(16);
     p.setFont(font);
@@ -112,7 +133,7 @@ void RemindCell::paintEvent(QPaintEvent*)
     const double y = (kCellH - kLabH) / 2;
     const QFontMetricsF fm(font);
     for (qsizetype i = 0; i < texts.size() && i < columnXs().size(); ++i) {
-        const QRectF r(6 + columnXs().at(i), y, columnWidths().at(i), kLabH);
+        const QRectF r(6 + columnXs().at(i) - m_offsetX, y, columnWidths().at(i), kLabH);
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(texts.at(i), Qt::ElideRight, r.width()));
         if (i == 1 && !m_isTipCell && m_mo) {
             const bool day = theme().isDay();
@@ -121,8 +142,7 @@ void RemindCell::paintEvent(QPaintEvent*)
             p.drawPixmap(QRectF(x, y + 3, 12, 12).toRect(), Resources::pixmap(day ? img : QStringLiteral("B_") + img));
         }
     }
-    const double lineY = m_isTipCell ? 0 : kCellH - 1;
-    p.fillRect(QRectF(0, lineY, width() - kActionW, 1), theme().Line_BG());
+    p.fillRect(QRectF(0, lineY, width(), 1), theme().Line_BG());
 }
 
 void RemindCell::selectCell()

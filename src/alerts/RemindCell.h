@@ -8,8 +8,9 @@
 class RecordCellR;
 class RemindMO;
 
-// One row of the alert records, or their header row: product, side, target price, tolerance and
-// expiry, painted, with the records' action column (change, delete) at the right edge. A click
+// One row of the alert records, or their header row, in one of the two side-by-side tables: the
+// left one paints product, side, target price, tolerance and expiry, moved sideways by the table's
+// offset; the right one (action only) holds the records' action column (change, delete). A click
 // selects the alert and its product, a double click asks for the change window, a right click for
 // the menu; each poster says which records view (panel or enlarged window) it belongs to.
 class RemindCell final : public LTBaseTableRow {
@@ -26,6 +27,11 @@ public:
     void configHeaderData();
     void configFrame(const QRectF& rect);
     void setShowInWindow(bool showInWindow);
+    // The row of the action table: the action column alone, at the row's left edge.
+    void setActionOnly(bool actionOnly);
+    bool actionOnly() const { return m_actionOnly; }
+    // How far the columns are scrolled to the left.
+    void setOffsetX(double offsetX);
     bool isTipCell() const { return m_isTipCell; }
     const std::shared_ptr<RemindMO>& mo() const { return m_mo; }
     QStringList columnTexts() const;
@@ -48,6 +54,8 @@ private:
     bool m_isTipCell = false;
     bool m_showInWindow = false;
     bool m_hover = false;
+    bool m_actionOnly = false;
+    double m_offsetX = 0;
     std::shared_ptr<RemindMO> m_mo;
     RecordCellR* m_action = nullptr;
 };

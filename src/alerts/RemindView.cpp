@@ -3,6 +3,7 @@
 #include "alerts/RemindCell.h"
 #include "alerts/RemindChangeWindow.h"
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -19,6 +20,7 @@
 #include "shell/WindowCenter.h"
 #include "ui/EmptyCell.h"
 #include "ui/LTBaseMenu.h"
+#include "ui/LTBaseScroller.h"
 #include "ui/LTTableView.h"
 #include "ui/NSScrollView_LT.h"
 #include "ui/NSView_SaveImg_Overlays.h"
@@ -26,6 +28,9 @@
 #include <QDebug>
 #include <QMouseEvent>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -43,29 +48,19 @@ RemindView::RemindView(QWidget* parent) : LTChartBaseView(parent)
     m_tool->showMenuProduct = [this] { showMenuProduct(); };
     m_header = new RemindCell(this);
     m_header->configHeaderData();
-    m_table = new LTTableView(this);
-    m_table->setObjectName(QStringLiteral("RemindView_SC"));
-    m_table->setHeaderView(nullptr);
-    m_table->rowHeight = kRowH;
-    m_table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
-    m_table->heightOfRow = [this](int) { return m_list.isEmpty() ? kEmptyRowH : kRowH; };
-    m_table->viewForRow = [this](LTTableView* t, int row) -> LTBaseTableRow* {
-        if (m_list.isEmpty()) {
-            auto* empty = qobject_cast<EmptyCell*>(t->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
-            if (!empty) empty = new EmptyCell(QRectF(0, 0, t->viewport()->width(), kEmptyRowH));
-            empty->setMsg(lsk("LSK_5_27"));
-            empty->setTextColor(theme().Light_Title());
-            return empty;
-        }
-        auto* cell = qobject_cast<RemindCell*>(t->makeViewWithIdentifier(QStringLiteral("Record_Remind")));
-        if (!cell) cell = new RemindCell;
-        cell->setShowInWindow(m_showInWindow);
-        cell->bindData(m_list.at(row));
-        return cell;
-    };
-    NSScrollView_LT::lt_customScrollerV(m_table);
-    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    m_headerR = new RemindCell(this);
+    m_headerR->setActionOnly(true);
+    m_headerR->configHeaderData();
+    m_table = makeTable(QStringLiteral("RemindView_SC"), false);
+    m_tableR = makeTable(QStringLiteral("RemindView_SCR"), true);
+    // The left table never shows a vertical scroller; the right one carries it for both.
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_hScroll = new LTBaseScroller(Qt::Horizontal, this);
+    m_hScroll->setFixedHeight(int(LTBaseScroller::scrollerWidthForControlSize()));
+    m_hScroll->setObjectName(QStringLiteral("RemindView_H"));
+    connect(m_hScroll, &QScrollBar::valueChanged, this, [this] {
         if (m_rightMenu) m_rightMenu->shut();
+        applyOffsetX();
     });
     m_keys = new RecordKeySwitch(this, 113, [this](bool up) { key_changeMO(up); });
 
@@ -117,11 +112,73 @@ RemindView::RemindView(QWidget* parent) : LTChartBaseView(parent)
     nc.addObserver(this, NFCK_SwithRecord_ShutMenu, [this](const Notification&) {
         if (m_rightMenu) m_rightMenu->shut();
     });
-    nc.addObserver(this, NFCK_RecordReload_Hqtx, [this](const Notification&) { m_table->reloadData(); });
+    nc.addObserver(this, NFCK_RecordReload_Hqtx, [this](const Notification&) {
+        m_table->reloadData();
+        m_tableR->reloadData();
+    });
     changeThemeColor();
 }
 
 RemindView::~RemindView() = default;
+
+LTTableView* RemindView::makeTable(const QString& name, bool actions)
+{
+    auto* table = new LTTableView(this);
+    table->setObjectName(name);
+    table->setHeaderView(nullptr);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->rowHeight = kRowH;
+    table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
+    table->heightOfRow = [this](int) { return m_list.isEmpty() ? kEmptyRowH : kRowH; };
+    table->viewForRow = [this, actions](LTTableView* t, int row) -> LTBaseTableRow* {
+        if (m_list.isEmpty()) {
+            auto* empty = qobject_cast<EmptyCell*>(t->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
+            if (!empty) empty = new EmptyCell(QRectF(0, 0, t->viewport()->width(), kEmptyRowH));
+            // The placeholder spans both tables: its text stands in the wide one.
+            empty->setMsg(actions ? QString() : lsk("LSK_5_27"));
+            empty->setTextColor(theme().Light_Title());
+            return empty;
+        }
+        const QString id = actions ? QStringLiteral("RecordR_Remind") : QStringLiteral("Record_Remind");
+        auto* cell = qobject_cast<RemindCell*>(t->makeViewWithIdentifier(id));
+        if (!cell) {
+            cell = new RemindCell;
+            cell->setActionOnly(actions);
+        }
+        cell->setShowInWindow(m_showInWindow);
+        cell->setOffsetX(actions || !m_hScroll ? 0 : m_hScroll->value());
+        cell->bindData(m_list.at(row));
+        return cell;
+    };
+    if (actions) NSScrollView_LT::lt_customScrollerV(table);
+    // The two tables scroll up and down together.
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, table](int value) {
+        if (m_rightMenu) m_rightMenu->shut();
+        if (m_reSizing) return;
+        LTTableView* other = table == m_table ? m_tableR : m_table;
+        if (other && other->verticalScrollBar()->value() != value) other->verticalScrollBar()->setValue(value);
+    });
+    return table;
+}
+
+void RemindView::applyOffsetX()
+{
+    const double x = m_hScroll->value();
+    m_header->setOffsetX(x);
+    const auto [first, last] = m_table->visibleRows();
+    for (int r = first; r < last; ++r)
+        if (auto* cell = qobject_cast<RemindCell*>(m_table->rowViewAtRow(r))) cell->setOffsetX(x);
+}
+
+void RemindView::configTables()
+{
+    // The action table shows its scroller only when the rows are taller than the tables.
+    const bool tall = double(m_list.size()) * kRowH + kRowH > m_table->height();
+    m_tableR->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_table->reloadData();
+    m_tableR->reloadData();
+    m_tableR->verticalScrollBar()->setValue(m_table->verticalScrollBar()->value());
+}
 
 bool RemindView::mine(const Notification& n) const
 {
@@ -134,13 +191,27 @@ bool RemindView::mine(const Notification& n) const
 
 void RemindView::configFrame(const QRectF& rect)
 {
+    m_reSizing = true;
     setGeometry(rect.toRect());
     const double w = width(), h = height();
     m_tool->configFrame(QRectF(0, 0, w, kToolH));
-    const double svw = std::max(0.0, w - 12);
-    m_header->configFrame(QRectF(6, kToolH, svw, kRowH));
-    m_table->setGeometry(QRectF(6, kToolH + kRowH, svw, std::max(0.0, h - kToolH - kRowH)).toRect());
-    m_table->reloadData();
+    // The alerts' columns (max(557, width) wide) scroll sideways in the left table; the 57-point
+    // action table stands at the right edge.
+    m_tipCellW = std::max(kMinRowW, w);
+    const double leftW = std::max(0.0, w - 6 - kActionW);
+    const double scrollH = m_hScroll->height();
+    const double tableH = std::max(0.0, h - kToolH - kRowH - scrollH);
+    m_header->configFrame(QRectF(6, kToolH, leftW, kRowH));
+    m_headerR->configFrame(QRectF(w - kActionW, kToolH, kActionW, kRowH));
+    m_table->setGeometry(QRectF(6, kToolH + kRowH, leftW, tableH).toRect());
+    m_tableR->setGeometry(QRectF(w - kActionW, kToolH + kRowH, kActionW, tableH).toRect());
+    m_hScroll->setGeometry(QRectF(6, h - scrollH, leftW, scrollH).toRect());
+    m_hScroll->setRange(0, int(std::ceil(std::max(0.0, m_tipCellW - leftW))));
+    m_hScroll->setPageStep(int(std::max(1.0, leftW)));
+    m_hScroll->setVisible(m_tipCellW > leftW);
+    configTables();
+    applyOffsetX();
+    m_reSizing = false;
 }
 
 void RemindView::showView(bool show)
@@ -150,6 +221,7 @@ void RemindView::showView(bool show)
     reqList();
     m_tool->setRecordType(4);
     m_header->configHeaderData();
+    m_headerR->configHeaderData();
     configFrame(geometry());
     reqList();
 }
@@ -160,6 +232,7 @@ void RemindView::setShowInWindow(bool showInWindow)
     m_tool->setShowInWindow(showInWindow);
     m_tool->setHideFull(showInWindow);
     m_header->setShowInWindow(showInWindow);
+    m_headerR->setShowInWindow(showInWindow);
 }
 
 // ---------------------------------------------------------------- list
@@ -209,7 +282,7 @@ void RemindView::reloadData_Tables()
 {
     NotificationCenter::defaultCenter().post(NFCK_ChangeNum_HQTX, qint64(m_list.size()));
     m_tool->setCloseAllEnable(!m_list.isEmpty());
-    m_table->reloadData();
+    configTables();
 }
 
 void RemindView::resetFilter()
@@ -332,6 +405,7 @@ void RemindView::key_changeMO(bool up)
     hub.selPid_Hqtx = alert->pid;
     RecordKeySwitch::changeProduct(alert->productCode, QString(), QString(), false);
     m_table->reloadData();
+    m_tableR->reloadData();
 }
 
 // ---------------------------------------------------------------- texts and colours
@@ -340,6 +414,7 @@ void RemindView::changeLanguage()
 {
     m_tool->setMo_hq_p(m_mo0);
     m_header->configHeaderData();
+    m_headerR->configHeaderData();
     reloadData_Tables();
 }
 
@@ -349,12 +424,17 @@ void RemindView::changeThemeColor()
     pal.setColor(QPalette::Window, theme().White_MainBG());
     pal.setColor(QPalette::Base, theme().White_MainBG());
     setPalette(pal);
-    m_table->viewport()->setPalette(pal);
-    m_table->viewport()->setAutoFillBackground(true);
-    NSScrollView_LT::lt_changeColor_Scroller(m_table, theme().White_MainBG());
+    for (LTTableView* table : {m_table, m_tableR}) {
+        table->viewport()->setPalette(pal);
+        table->viewport()->setAutoFillBackground(true);
+        NSScrollView_LT::lt_changeColor_Scroller(table, theme().White_MainBG());
+    }
+    NSView_SaveImg::setLt_bgColor(m_hScroll, theme().White_MainBG());
     m_tool->changeThemeColor();
     if (m_rightMenu) m_rightMenu->changeStyle_RightMenu();
     if (m_productMenu) m_productMenu->changeThemeColor();
     m_header->update();
+    m_headerR->update();
     m_table->reloadData();
+    m_tableR->reloadData();
 }

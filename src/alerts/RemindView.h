@@ -10,6 +10,7 @@
 
 class LTBaseMenu;
 class LTTableView;
+class QScrollBar;
 class RecordKeySwitch;
 class RecordMenu;
 class RecordMenuMO;
@@ -29,7 +30,7 @@ public:
     explicit RemindView(QWidget* parent = nullptr);
     ~RemindView() override;
 
-    static constexpr double kToolH = 36, kRowH = 27, kEmptyRowH = 105, kMinRowW = 557;
+    static constexpr double kToolH = 36, kRowH = 27, kEmptyRowH = 105, kMinRowW = 557, kActionW = 57;
     static inline const QString kConfirmTag = QStringLiteral("remindConfirm");
 
     void configFrame(const QRectF& rect) override;
@@ -46,7 +47,11 @@ public:
     bool listInFlight() const { return m_isReq; }
     bool deleting() const { return m_deleteBusy.busy(); }
     RecordTool* recordTool() const { return m_tool; }
+    // The alerts' columns (left, scrolling sideways under acrossScroller) and their actions (right).
     LTTableView* tableView() const { return m_table; }
+    LTTableView* tableViewR() const { return m_tableR; }
+    QScrollBar* acrossScroller() const { return m_hScroll; }
+    double tipCellW() const { return m_tipCellW; }
     LTBaseMenu* rightMenu() const { return m_rightMenu; }
     const std::shared_ptr<RemindMO>& rmo() const { return m_rmo; }
 
@@ -69,6 +74,9 @@ private:
     void reloadData_Tables();
     void resetFilter();
     void showMenuProduct();
+    LTTableView* makeTable(const QString& name, bool actions);
+    void configTables();
+    void applyOffsetX();
 
     bool m_showInWindow = false;
     bool m_onlyGetNum = false;
@@ -79,7 +87,12 @@ private:
     std::shared_ptr<RemindMO> m_rmo;
     RecordTool* m_tool = nullptr;
     RemindCell* m_header = nullptr;
+    RemindCell* m_headerR = nullptr;
     LTTableView* m_table = nullptr;
+    LTTableView* m_tableR = nullptr;
+    QScrollBar* m_hScroll = nullptr;
+    double m_tipCellW = kMinRowW;
+    bool m_reSizing = false;
     LTBaseMenu* m_rightMenu = nullptr;
     RecordMenu* m_productMenu = nullptr;
     RecordKeySwitch* m_keys = nullptr;

@@ -1,7 +1,9 @@
 #include "copy/CopyCell.h"
 
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/NSAttributedString_LT.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr_Attributed.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/CopyMo.h"
@@ -179,6 +181,7 @@ void CopyCell::createRightView()
     followBtn->mouseOutAction = [self] {
         if (self) self->followOutAction();
     };
+    followBtn->setHasArea(true);
     myHoldBtn = new WQButton(QRectF(0, 14, 150, 36), this);
     myHoldBtn->setImagePosition(LTPushButton::NoImage);
     myHoldBtn->setFont(NSFont_LT::lt_autoFont(16));
@@ -186,7 +189,7 @@ void CopyCell::createRightView()
     myHoldBtn->setLineBreakMode(LTPushButton::LineBreakTruncatingTail);
     NSButton_LTInit::lt_setTitleColor(myHoldBtn, theme().Blue_Title());
     myHoldBtn->mouseDownAction = [self] {
-        if (self && self->holdNumAction) self->holdNumAction(self->m_mo, QPointF());
+        if (self && self->holdNumAction) self->holdNumAction(self->m_mo, pointOf(self->myHoldBtn->mouseInEvent));
     };
     myHoldBtn->hide();
 }
@@ -294,10 +297,16 @@ void CopyCell::configCopyBtn()
     const auto& t = theme();
     const QString count = m_mo->aCopyCount.isEmpty() ? QStringLiteral("0") : m_mo->aCopyCount;
     const QString copiers = WQLanguage::localizedStr(QStringLiteral("LSK_9_25"), {count});
-    followBtn->setTitle(QStringLiteral("%1 %2").arg(lsk("LSK_9_24"), copiers));
+    const QString title = QStringLiteral("%1 %2").arg(lsk("LSK_9_24"), copiers);
+    followBtn->setTitle(title);
     NSButton_LTInit::lt_setTitleColor(followBtn, t.White_Title());
+    const LTRange copiersRange{title.size() - copiers.size(), copiers.size()};
+    followBtn->setAttributedTitle(NSAttributedString_LT::configAlignment(
+        NSString_LTABStr::ABStrColor(title, t.White_Title(), NSFont_LT::lt_autoFont(14), copiersRange), kTextAlignCenter, 8));
     NSView_SaveImg::lt_layerRadius(followBtn, 3, m_mo->canCopy() ? t.Blue_Title() : t.Light_Title());
     followBtn->setEnabled(true);
+    // An empty hover tip (a copyable order) stopped the tracking; each binding starts it again.
+    followBtn->setHasArea(true);
     layoutRight();
 }
 

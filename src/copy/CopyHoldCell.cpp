@@ -6,6 +6,7 @@
 #include "foundation/WQLanguage.h"
 #include "model/HoldMO.h"
 #include "model/LTPublicData.h"
+#include "model/LTUser.h"
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "platform/NotificationCenter.h"
@@ -150,11 +151,17 @@ void CopyHoldCell::sendClose(const std::shared_ptr<HoldMO>& hold, const QString&
     const QString orderId = hold->orderId;
     NSView_SaveImg::showLoadingView(this);
     const QPointer<CopyHoldCell> self(this);
-    RequestCenter::reqOrderCloseWithOrderId(orderId, price, requestTime, false, [self, hold, orderId, price, token](const LTResponse& r) mutable {
+    const quint64 session = LTUser::sessionGeneration();
+    RequestCenter::reqOrderCloseWithOrderId(orderId, price, requestTime, false,
+                                            [self, hold, orderId, price, session, token](const LTResponse& r) mutable {
         if (self) NSView_SaveImg::hideLoadingView(self);
         if (r.success()) {
-            auto& holds = LTPublicData::sharedData().holds;
-            holds.erase(std::remove_if(holds.begin(), holds.end(), [&](const auto& h) { return h && h->orderId == orderId; }), holds.end());
+            // The position leaves the account record, every list and the chart at once; the account
+            // is fetched again for the balance that now holds the realised profit.
+            if (LTUser::hasLogin() && session == LTUser::sessionGeneration()) {
+                LTPublicData::sharedData().dropClosedHolds({orderId});
+                NotificationCenter::defaultCenter().post(NFCK_ReloadAccountInfo);
+            }
             token.finish();
             if (self && self->closeOrderAction) self->closeOrderAction(orderId);
             const QVariantMap d = r.resDict();

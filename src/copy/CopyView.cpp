@@ -97,7 +97,12 @@ CopyView::CopyView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, par
     initTimer();
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_CopySuccess, [this](const Notification&) { copySuccess(); });
-    nc.addObserver(this, NFCK_Login, [this](const Notification&) { initTimer(); });
+    nc.addObserver(this, NFCK_Login, [this](const Notification&) {
+        // The banner page carries the user's identity: the new user's page replaces the last one's,
+        // also while the stored period spares the flag request.
+        loadBannerPage(localIsCowUser());
+        initTimer();
+    });
     // The pop-overs show the account's copy orders and positions: they go with the list.
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
         hideAllPop();
@@ -407,7 +412,8 @@ void CopyView::listReplied(const LTResponse& response)
     m_isReq = false;
     if (!response.success()) {
         qInfo().noquote() << "copy list failed:" << response.message();
-        if (!response.message().trimmed().isEmpty()) NSView_SaveImg::lt_showTips(this, response.message());
+        // Offline and refused requests have had their tip from the request core already.
+        if (!LTResponse::isSilentCode(response.code()) && !response.message().trimmed().isEmpty()) NSView_SaveImg::lt_showTips(this, response.message());
         return;
     }
     configResDatas(CopyMo::objsWithList(response.data().toMap().value(QStringLiteral("list"))));
@@ -605,6 +611,11 @@ void CopyView::configBaner(bool isCowUser)
 {
     TrackManager::track(isCowUser ? QStringLiteral("11_1_1") : QStringLiteral("11_1_2"));
     setIsCowUser(isCowUser);
+    loadBannerPage(isCowUser);
+}
+
+void CopyView::loadBannerPage(bool isCowUser)
+{
     const QString page = isCowUser ? QStringLiteral("vantropcstatic/rechargebanner/master_trader.html")
                                    : QStringLiteral("vantropcstatic/rechargebanner/learn.html");
     banner->setUrl(DomainConfig::sharedData().static_domain_url() + page);

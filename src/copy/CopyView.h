@@ -68,6 +68,8 @@ public:
     void newLoad();
     void reqCopyBanner();
     void configBaner(bool isCowUser);
+    // The banner page for the flag, with the logged-in user's identity.
+    void loadBannerPage(bool isCowUser);
     bool timerRunning() const { return m_timer.isActive(); }
 
     // The master-trader flag, per logged-in user in the defaults store.

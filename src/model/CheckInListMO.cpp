@@ -15,7 +15,7 @@ const LTModelFields& CheckInListMO::fields()
         LT_FIELD(CheckInListMO, is7Days),
         LT_FIELD(CheckInListMO, recordId),
         LT_FIELD(CheckInListMO, signStatus),
-        LT_FIELD(CheckInListMO, title),
+        LT_ACCESSOR(CheckInListMO, title, setTitle),
         LT_FIELD(CheckInListMO, toDayText),
         LT_FIELD(CheckInListMO, status),
         LT_FIELD(CheckInListMO, creditAmount),
@@ -41,7 +41,7 @@ std::shared_ptr<CheckInMO> CheckInListMO::todayMO() const
     return nullptr;
 }
 
-QString CheckInListMO::heading() { return WQLanguage::ltLocalizedStr(QStringLiteral("LSK_12_39")); }
+QString CheckInListMO::title() const { return WQLanguage::ltLocalizedStr(QStringLiteral("LSK_12_39")); }
 
 LTAttributedString CheckInListMO::continuousDayAbs_fmt() const
 {

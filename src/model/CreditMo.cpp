@@ -49,6 +49,23 @@ QString CreditMo::amount_fmt() const { return twoDecimalsUp(amount); }
 QString CreditMo::waitReceiveAmount_fmt() const { return twoDecimalsUp(waitReceiveAmount); }
 QString CreditMo::normalAmount_fmt() const { return twoDecimalsUp(normalAmount); }
 
+LTAttributedString CreditMo::normalAmount_abs() const
+{
+    QString amount = normalAmount_fmt();
+    if (amount.contains(u'-')) {
+        amount = QStringLiteral("-$") + amount.remove(u'-');
+    } else {
+        if (!LTDecimalText::value(amount).isZero()) amount.remove(u'+');
+        amount.prepend(u'$');
+    }
+    const QString caption = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_248"));
+    LTAttributedString abs(amount + u'\n' + caption);
+    LTTextAttributes small;
+    small.font = NSFont_LT::lt_autoFont(12);
+    abs.addAttributes({amount.size() + 1, caption.size()}, small);
+    return abs;
+}
+
 QString CreditMo::expiredTimeStr() const
 {
     const QString moment = momentText(isNormal ? recentExpire : expireDate, QStringLiteral("dd/MM HH:mm"));

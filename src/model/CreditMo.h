@@ -35,6 +35,9 @@ public:
     QString amount_fmt() const;
     QString waitReceiveAmount_fmt() const;
     QString normalAmount_fmt() const;
+    // The quick tab's two lines: the normal amount in dollars ("-$" before a negative one) in the
+    // caller's font, then "LSK_3_248" in the 12-point interface font.
+    LTAttributedString normalAmount_abs() const;
     // "LSK_3_26" with the amount that expires next and its moment, or empty when nothing expires.
     QString expiredTimeStr() const;
     // The expiry notice of the wallet list: the first "$" and the expiring amount in red, centred.

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/CouponListMo.h"
 #include "model/CreditMo.h"
 #include "model/LTBaseMO.h"
 
@@ -36,8 +37,7 @@ class WalletMo final : public LTModel<WalletMo> {
 public:
     static const LTModelFields& fields();
 
-    // Registration vouchers stay the server's dictionaries: the voucher screens build their records.
-    QVariantList regVouchers;
+    QList<std::shared_ptr<CouponListMo>> regVouchers;  // registration (new-user) vouchers
     CreditMo::List limitCredits;
     QList<std::shared_ptr<ActivityCreditsMo>> activityCredits;
     QList<std::shared_ptr<MoreCreditsMo>> moreCredits;

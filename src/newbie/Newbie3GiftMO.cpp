@@ -1,5 +1,6 @@
 #include "newbie/Newbie3GiftMO.h"
 
+#include "model/RechargeDialogMO.h"
 #include "wallet/TwoOrThreeCreditDialog.h"
 
 const LTModelFields& Newbie3GiftMO::fields()
@@ -16,10 +17,27 @@ const LTModelFields& Newbie3GiftMO::fields()
 Newbie3GiftMO::Ptr Newbie3GiftMO::fromDict(const QVariantMap& dict)
 {
     auto mo = objWithDict(dict);
-    // The dialogs arrive as dictionaries; any other value leaves the field empty.
-    const QVariant credit = dict.value(QStringLiteral("twoOrThreeCreditDialog"));
-    if (credit.typeId() == QMetaType::QVariantMap) mo->twoOrThreeCreditDialog = TwoOrThreeCreditDialog::objWithDict(credit.toMap());
-    const QVariant recharge = dict.value(QStringLiteral("rechargeDialog"));
-    if (recharge.typeId() == QMetaType::QVariantMap) mo->rechargeDialog = recharge.toMap();
+    mo->setTwoOrThreeCreditDialog(dict.value(QStringLiteral("twoOrThreeCreditDialog")));
+    mo->setRechargeDialog(dict.value(QStringLiteral("rechargeDialog")));
     return mo;
+}
+
+void Newbie3GiftMO::setTwoOrThreeCreditDialog(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QVariantMap) twoOrThreeCreditDialog = TwoOrThreeCreditDialog::objWithDict(value.toMap());
+}
+
+void Newbie3GiftMO::setTwoOrThreeCreditDialog(const std::shared_ptr<TwoOrThreeCreditDialog>& record)
+{
+    if (record) twoOrThreeCreditDialog = record;
+}
+
+void Newbie3GiftMO::setRechargeDialog(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QVariantMap) rechargeDialog = RechargeDialogMO::objWithDict(value.toMap());
+}
+
+void Newbie3GiftMO::setRechargeDialog(const std::shared_ptr<RechargeDialogMO>& record)
+{
+    if (record) rechargeDialog = record;
 }

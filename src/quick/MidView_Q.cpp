@@ -201,7 +201,7 @@ void MidView_Q::config_payTypeMenuTitles()
     m_payTypeMenuTitles = {QVariant::fromValue(info->freeMargin_abs())};
     const auto& wallet = LTPublicData::sharedData().walletMo;
     if (hub.showQuickCredit() && wallet && wallet->normalCredit())
-        m_payTypeMenuTitles << QVariant::fromValue(LTAttributedString(QStringLiteral("$") + wallet->normalCredit()->normalAmount_fmt()));
+        m_payTypeMenuTitles << QVariant::fromValue(wallet->normalCredit()->normalAmount_abs());
 }
 
 void MidView_Q::update_payTypeMenu()

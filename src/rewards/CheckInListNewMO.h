@@ -1,39 +1,13 @@
 #pragma once
 #include "foundation/LTAttributedString.h"
+#include "model/CheckInListItemMO.h"
 #include "model/LTBaseMO.h"
 
 #include <optional>
 
-// The records of the daily sign-in: the calendar ("api/user/sign/select/v3"), one day of it, one
-// reward line, the result of signing in ("api/user/sign/insert/v3") and one follow-up button.
-
-class CheckInListRewardMO final : public LTModel<CheckInListRewardMO> {
-public:
-    static const LTModelFields& fields();
-
-    QString icon;        // image address; empty: the line has no image
-    QString rewardText;  // HTML
-    double width = 0;
-    double height = 0;
-};
-
-class CheckInListItemMO final : public LTModel<CheckInListItemMO> {
-public:
-    static const LTModelFields& fields();
-
-    QString credit;
-    double date = 0;  // ms since 1970; 0 or less: no date
-    qint64 day = 0;
-    QList<std::shared_ptr<CheckInListRewardMO>> detailModelList;
-    QString icon;
-    qint64 signStatus = 0;
-
-    bool isToday() const;
-    // The label under the day's icon: empty without a date, the "today" text, else MM/dd or dd/MM.
-    QString monDay() const;
-    // The label uses the normal text colour: a day not signed yet, or today.
-    bool showSignGray() const { return signStatus == 0 || isToday(); }
-};
+// The records of the daily sign-in: the calendar ("api/user/sign/select/v3"), the result of signing
+// in ("api/user/sign/insert/v3") and one follow-up button; a day of the calendar and its reward
+// lines are model/CheckInListItemMO.h, shared with the older calendar.
 
 class CheckInListNewMO final : public LTModel<CheckInListNewMO> {
 public:

@@ -100,7 +100,7 @@ void CheckInView::configList()
 void CheckInView::configAllText()
 {
     const double w = lt_w(m_contentView);
-    const QString title = listMO ? CheckInListMO::heading() : QString();
+    const QString title = listMO ? listMO->title() : QString();
     setLt_h(m_titleLab, std::ceil(NSString_LTABStr::lt_boundingH(title, w - 24, m_titleLab->font())) + 8);
     m_titleLab->setText(title);
     // The consecutive-days line is as high as the heading measured in its own font.

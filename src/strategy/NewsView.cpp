@@ -8,6 +8,8 @@
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "shell/SchemeCenter.h"
 #include "shell/WindowCenter.h"
 #include "strategy/AnalysisCell.h"
@@ -59,6 +61,7 @@ NewsView::NewsView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, par
     moreLayoutConstraints();
     configSubsFrame();
     changeThemeColor();
+    NotificationCenter::defaultCenter().addObserver(this, NFCK_Logout, [this](const Notification&) { clearUserData(); });
     loadData();
 }
 
@@ -73,18 +76,20 @@ qint64 NewsView::curIdx() const
 void NewsView::showView(bool show)
 {
     setHidden(!show);
-    if (show) loadData();
+    loadData();
 }
 
 void NewsView::loadData()
 {
     reqNewsBanner();
-    reqNewsList(1);
+    reqNewsMore();
 }
 
 void NewsView::reqNewsMore()
 {
-    if (m_isReq || m_page < 1) return;
+    NSView_SaveImg::showLoadingView(this);
+    // The reply under way hides the overlay; the next page is asked for once it has come.
+    if (m_isReq) return;
     reqNewsList(m_page + 1);
 }
 
@@ -98,8 +103,12 @@ void NewsView::reqNewsList(qint64 page)
         m_isReq = false;
         if (!r.success()) return;
         const AnalysisMo::List items = AnalysisMo::objsWithList(r.resDict().value(QStringLiteral("list")));
-        if (page == 1) m_list.clear();
-        if (page == 1 || !items.isEmpty()) m_page = page;
+        if (page == 1) {
+            m_list.clear();
+            m_page = 0;
+        }
+        // An empty page is asked for again next time.
+        if (!items.isEmpty()) m_page = page;
         m_list.append(items);
         bool ok = false;
         const qint64 total = r.resDict().value(QStringLiteral("total")).toLongLong(&ok);
@@ -182,7 +191,27 @@ void NewsView::moreLayoutConstraints()
 void NewsView::changeLanguage()
 {
     moreLayoutConstraints();
-    loadData();
+    reqNewsBanner();
+    reqNewsList(1);
+}
+
+void NewsView::clearUserData()
+{
+    m_listGuard.invalidate();
+    m_bannerGuard.invalidate();
+    NSView_SaveImg::hideLoadingView(this);
+    m_isReq = false;
+    m_list.clear();
+    m_page = 0;
+    m_openedId = QString();
+    m_footerShown = true;
+    table->reloadData();
+    // The pane's page was loaded with that user's identity: a new, empty view takes its place.
+    webView->hide();
+    webView->deleteLater();
+    webView = new BaseWebView(QRectF(6, 0, 100, 100), webBG);
+    configSubsFrame();
+    webView->show();
 }
 
 void NewsView::changeThemeColor()

@@ -13,10 +13,11 @@ class LTTableView;
 // The expert-analysis tab: banners over a paged list of analyses on the left, the analysis opened
 // last in a web view on the right.
 //
-// loadData (creation, show, reload, language) asks for the banners and page 1, which replaces the
-// list; only "more" asks for the page after the last one received, never while a list request is in
-// flight. The selection follows the opened analysis by its id; the first analysis opens by itself
-// only while none was opened, and a refresh does not reload the pane.
+// loadData (creation, every show and hide, reload) and "more" ask for the banners and the page after
+// the last one received, which is appended, never while a list request is in flight; a language
+// change asks for page 1, which replaces the list. The selection follows the opened analysis by its
+// id; the first analysis opens by itself only while none was opened, and a refresh does not reload
+// the pane. A logout empties the list and the pane and starts the paging again.
 class NewsView final : public LTBaseView {
     Q_OBJECT
 public:
@@ -52,6 +53,9 @@ public:
     void configBanner();
     void configSubsFrame() override;
     void bannerClicked(qint64 index);
+
+    // Forgets the user's list, paging, opened analysis and page.
+    void clearUserData();
 
     void changeLanguage() override;
     void changeThemeColor() override;

@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/LTBaseView.h"
 
+#include <QFont>
+
 #include <functional>
 #include <memory>
 
@@ -17,7 +19,15 @@ public:
     const std::shared_ptr<CouponListBannerMo>& mo() const { return m_mo; }
     void setUseBtnBlock(std::function<void(qint64 type)> block) { m_use = std::move(block); }
     void useAction();
+    // The parts of the card, in its own coordinates.
+    QRectF titleRect() const;
+    QRectF descRect() const;
+    QRectF amountRect() const;
     QRectF buttonRect() const;
+    // Regular 14, or 12 when the description would be taller than its 30 points.
+    QFont descFont() const;
+    // Bold 24, or bold 15 when the amount does not fit its label.
+    QFont amountFont() const;
 
     // What the card shows: without a gift "-", "-", "$0.00" and "LSK_7_4".
     QString titleText() const;

@@ -17,6 +17,9 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The text as it fits in at most two wrapped lines of that width, cut with "…" when it needs more.
@@ -84,7 +87,13 @@ QString CouponListView3::imageName() const
                                                                                               : QStringLiteral("coupon3_2");
 }
 
-QRectF CouponListView3::buttonRect() const { return QRectF(width() - 12 - 72, 27, 72, 24); }
+QRectF CouponListView3::buttonRect() const
+{
+    // 18 high, at least 48 wide, its middle on the countdown's.
+    const QString title = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_44"));
+    const double w = std::max(48.0, std::ceil(QFontMetricsF(NSFont_LT::lt_autoFont(13)).horizontalAdvance(title)) + 12);
+    return QRectF(width() - 12 - w, countDownRect().center().y() - 9, w, 18);
+}
 
 void CouponListView3::btnAction()
 {
@@ -120,7 +129,7 @@ void CouponListView3::paintEvent(QPaintEvent* event)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), t.White_MainBG2());
     p.setPen(t.Line_BG());
-    p.drawLine(QPointF(12, height() - 0.5), QPointF(width() - 12, height() - 0.5));
+    p.drawLine(QPointF(6, height() - 0.5), QPointF(width() - 6, height() - 0.5));
     const QImage image = Resources::image(imageName());
     if (!image.isNull()) p.drawImage(QRectF(11, 11, 54, 51), image);
     const double textX = 66, textW = width() - textX - 12 - 72 - 8;

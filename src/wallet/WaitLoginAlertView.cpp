@@ -70,6 +70,8 @@ WaitLoginAlertView::WaitLoginAlertView(QWidget* container) : LTBaseView(QRectF(c
     lookBtn->setFont(NSFont_LT::lt_autoMediumFontSize(16));
     lookBtn->setAction([self](QWidget*) { if (self) self->lookAction(); });
     container->installEventFilter(this);
+    // The amount is the user's: the notice goes with them.
+    NotificationCenter::defaultCenter().addObserver(this, NFCK_Logout, [this](const Notification&) { dismiss(); });
     changeThemeColor();
 }
 
@@ -144,6 +146,7 @@ void WaitLoginAlertView::mousePressEvent(QMouseEvent* event) { event->accept(); 
 
 void WaitLoginAlertView::dismiss()
 {
+    if (g_current == this) g_current = nullptr;
     if (parentWidget()) parentWidget()->removeEventFilter(this);
     hide();
     deleteLater();

@@ -18,6 +18,7 @@
 #include "shell/SchemeCenter.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTBaseIV.h"
+#include "ui/LTImageCache.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/TolTipButton.h"
 #include "ui/WQLabel.h"
@@ -93,7 +94,14 @@ void WalletListSubView::bindData(const std::shared_ptr<LTBaseMO>& record, qint64
         NSView_SaveImg::lt_layerRadius(rightBtn, 3, QColor(Qt::white));
         NSButton_LTInit::lt_setTitleColor(rightBtn, more->backgroundColor.isEmpty() ? theme().Dark_Title()
                                                                                     : NSColor_LT::colorFromHexAlphaString(more->backgroundColor));
-        if (!more->backgroundImage.isEmpty()) bgImg->setImage(Resources::image(more->backgroundImage, devicePixelRatioF()));
+        // The campaign's picture is a server address: downloaded once and cached.
+        if (LTImageCache::isLoadableAddress(more->backgroundImage)) {
+            const QString asked = more->backgroundImage;
+            LTImageCache::shared().load(asked, this, [this, asked](const QImage& image) {
+                const auto shown = std::dynamic_pointer_cast<MoreCreditsMo>(mo);
+                if (!image.isNull() && type == 4 && shown && shown->backgroundImage == asked) bgImg->setImage(image);
+            });
+        }
     } else {
         rightBtn->setVisible(false);
     }

@@ -248,7 +248,10 @@ void WalletListView::segBtnAction(qint64 idx)
 
 void WalletListView::moveRechargeWallet() { selectBtnWithIdx(3); }
 
-QVariantList WalletListView::regVouchers() const { return mo ? mo->regVouchers : QVariantList(); }
+QList<std::shared_ptr<CouponListMo>> WalletListView::regVouchers() const
+{
+    return mo ? mo->regVouchers : QList<std::shared_ptr<CouponListMo>>();
+}
 
 QList<std::shared_ptr<LTBaseMO>> WalletListView::walletListWithIdx(qint64 idx) const
 {
@@ -264,10 +267,10 @@ QList<std::shared_ptr<LTBaseMO>> WalletListView::walletListWithIdx(qint64 idx) c
 
 // ---------------------------------------------------------------- cards
 
-QWidget* WalletListView::voucherCard(const QVariant& voucher, const QRectF& frame, QWidget* parent)
+QWidget* WalletListView::voucherCard(const std::shared_ptr<CouponListMo>& voucher, const QRectF& frame, QWidget* parent)
 {
     auto* card = new CouponListView(frame, parent);
-    card->setMo(CouponListMo::objWithDict(voucher));
+    card->setMo(voucher);
     card->setCouponWinShowAction([this](const std::shared_ptr<CouponListMo>& v) { voucherAction(v); });
     return card;
 }
@@ -363,7 +366,7 @@ void WalletListView::reloadScroll()
     }
     const int sw = scroll->viewport()->width() > 0 ? scroll->viewport()->width() : scroll->width();
     scrollContinerView->resize(sw, std::max(1, scroll->height()));
-    const QVariantList vouchers = curSegIdx == 0 ? regVouchers() : QVariantList();
+    const auto vouchers = curSegIdx == 0 ? regVouchers() : QList<std::shared_ptr<CouponListMo>>();
     const auto list = walletListWithIdx(curSegIdx);
     const qsizetype count = curSegIdx == 0 ? vouchers.size() : list.size();
     if (!mo || count == 0) {

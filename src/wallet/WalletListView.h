@@ -36,7 +36,7 @@ public:
     // The records of a group (0 registration vouchers as dictionaries, 1 limited, 2 normal,
     // 3 deposit, 4 campaigns); empty without a wallet or for another index.
     QList<std::shared_ptr<LTBaseMO>> walletListWithIdx(qint64 idx) const;
-    QVariantList regVouchers() const;
+    QList<std::shared_ptr<CouponListMo>> regVouchers() const;
     void getAction();
     void bindWindow() {}
     void moveRechargeWallet();
@@ -73,7 +73,7 @@ public:
 
 private:
     void layoutDetails(double top);
-    QWidget* voucherCard(const QVariant& voucher, const QRectF& frame, QWidget* parent);
+    QWidget* voucherCard(const std::shared_ptr<CouponListMo>& voucher, const QRectF& frame, QWidget* parent);
     CouponAlert* alertView();
 
     QPointer<CouponAlert> m_couponAlert;

@@ -12,7 +12,7 @@
 #include "ui/NSView_SaveImg_Animation.h"
 #include "web/BaseWebView.h"
 
-#include <QTimer>
+#include <QPointer>
 
 using namespace NSView_SaveImg;
 
@@ -21,14 +21,15 @@ WebWindow::WebWindow(const QRectF& contentRect) : BaseWindow(contentRect)
     releasedWhenClosed = true;
     m_pageZoom = 1.0;
     setLt_layerColor(continerView, DayNightThemeManager::sharedData().Line_BG());
-    m_closeTimer = new QTimer(this);
-    m_closeTimer->setSingleShot(true);
     QPointer<WebWindow> self(this);
-    connect(m_closeTimer, &QTimer::timeout, this, [self] { if (self) self->closeNow(); });
     // At logout the window closes at once, without asking its page.
     auto& nc = NotificationCenter::defaultCenter();
     nc.removeObserver(this, NFCK_Logout);
-    nc.addObserver(this, NFCK_Logout, [self](const Notification&) { if (self) self->closeNow(); });
+    nc.addObserver(this, NFCK_Logout, [self](const Notification&) {
+        if (!self) return;
+        self->sendCloseEvents();
+        self->closeNow();
+    });
 }
 
 BaseWebView* WebWindow::detailsWeb()
@@ -59,6 +60,7 @@ BaseWebView* WebWindow::detailsWeb()
     m_detailsWeb->callBackBlock = [self] {
         if (!self) return;
         if (self->callBackBlock) self->callBackBlock();
+        self->sendCloseEvents();
         self->closeNow();
     };
     m_detailsWeb->callBack = m_callBack;
@@ -153,11 +155,10 @@ void WebWindow::showAction()
 void WebWindow::hideAction()
 {
     sendCloseEvents();
-    // A page that wants to be asked gets "finish" once; a second press or its silence closes anyway.
+    // A page that wants to be asked gets "finish" once; a second press closes anyway.
     if (m_dontCloseWin && !m_askedPage && m_detailsWeb) {
         m_askedPage = true;
         m_detailsWeb->closeWebAction();
-        m_closeTimer->start(kCloseAnswerMs);
         return;
     }
     closeNow();
@@ -165,7 +166,6 @@ void WebWindow::hideAction()
 
 void WebWindow::closeNow()
 {
-    m_closeTimer->stop();
     m_askedPage = false;
     m_dontCloseWin = false;
     BaseWindow::hideAction();

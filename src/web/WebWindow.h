@@ -7,14 +7,14 @@
 
 class BaseWebView;
 class LTBaseIV;
-class QTimer;
 class QWebEngineView;
 
 // The secondary window that shows one server page: a spinner while the page loads, the page's
 // title as window title, and a close that the page may negotiate. A page that asked to be asked
 // ("closeWindow") gets the event "finish" at the user's close and closes the window with its own
-// "finish"; a second press, or 3 seconds without an answer, closes it anyway. At logout every web
-// window closes at once. Trust follows BaseWebView: only a trusted page gets identity and bridge.
+// "finish"; a second press closes it anyway. At logout every web window closes at once. Every close
+// sends the close events (an account login window's, the sign-in page's). Trust follows
+// BaseWebView: only a trusted page gets identity and bridge.
 class WebWindow final : public BaseWindow {
     Q_OBJECT
 public:
@@ -67,8 +67,6 @@ public:
     void closeNow();
     void changeLanguage() override;
 
-    static constexpr int kCloseAnswerMs = 3000;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -77,7 +75,6 @@ private:
 
     BaseWebView* m_detailsWeb = nullptr;
     LTBaseIV* m_loadImg = nullptr;
-    QTimer* m_closeTimer = nullptr;
     QString m_url;
     QString m_realUrl;
     QString m_callBack;

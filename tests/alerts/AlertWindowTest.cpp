@@ -17,11 +17,13 @@
 #include "foundation/DayNightThemeManager.h"
 #include "model/LTPublicData.h"
 #include "model/MAlertSetMO.h"
+#include "foundation/WQLanguage.h"
 #include "model/QuotationMO.h"
 #include "model/RemindMO.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/WindowCenter.h"
+#include "ui/EmptyCell.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -115,6 +117,30 @@ TEST_F(AlertWindow, AProductWithoutSettingRefusesEveryAdd)
     EXPECT_TRUE(window->emptyShown());
     window->addAction();
     EXPECT_EQ(window->alertState(), MarketAlertWindow::List);
+}
+
+TEST_F(AlertWindow, ALanguageChangeReloadsTheListAndSaysSoUntilItComes)
+{
+    open("TSLA");
+    ASSERT_TRUE(window->emptyShown());
+    EmptyCell* empty = nullptr;
+    for (EmptyCell* cell : window->findChildren<EmptyCell*>())
+        if (cell->isVisibleTo(window.data())) empty = cell;
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->msg, WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_155")));
+    const int lists = int(peer.api().requestsTo(kList).size());
+    peer.api().holdPath(kList, true);
+    window->changeLanguage();
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 1; }));
+    EXPECT_EQ(int(peer.api().requestsTo(kList).size()), lists + 1);
+    EXPECT_EQ(lastParams(peer, kList).value("code").toString(), "TSLA");
+    EXPECT_TRUE(window->emptyShown());
+    EXPECT_EQ(empty->msg, WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_27")));
+    TestSupport::saveScreenshot(window.data(), QStringLiteral("alert-window-language-reload"));
+    peer.api().holdPath(kList, false);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return empty->msg == WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_155")); }));
+    EXPECT_TRUE(window->emptyShown());
 }
 
 TEST_F(AlertWindow, AddChangeAndDeleteRoundTripWithOneRequestPerPress)

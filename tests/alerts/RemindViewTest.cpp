@@ -12,6 +12,7 @@
 #include "alerts/RemindChangeWindow.h"
 #include "alerts/RemindView.h"
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
 #include "model/LTPublicData.h"
 #include "model/QuotationMO.h"
 #include "model/RemindMO.h"
@@ -26,7 +27,10 @@
 #include "ui/LTTableView.h"
 #include "ui/NSScrollView_LT.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -68,6 +72,8 @@ protected:
         return top;
     }
     RemindCell* row(RemindView* view, int i) { return qobject_cast<RemindCell*>(view->tableView()->rowViewAtRow(i)); }
+    // The row of the action table beside it.
+    RemindCell* rowR(RemindView* view, int i) { return qobject_cast<RemindCell*>(view->tableViewR()->rowViewAtRow(i)); }
     void keyDown(QWidget* top, Qt::Key key)
     {
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
@@ -114,7 +120,7 @@ TEST_F(RemindTab, OnePressDeletesOnceWhicheverViewItComesFrom)
 {
     ASSERT_NE(row(wv(), 0), nullptr);
     const QString first = wv()->list().first()->pid;
-    row(wv(), 0)->actionCell()->closeAction();
+    rowR(wv(), 0)->actionCell()->closeAction();
     ASSERT_TRUE(waitForPath(kDelete));
     ASSERT_TRUE(TestSupport::waitUntil([this] { return pv()->list().size() == 2 && wv()->list().size() == 2; }));
     TestSupport::spin(200);
@@ -131,7 +137,7 @@ TEST_F(RemindTab, OnePressDeletesOnceWhicheverViewItComesFrom)
 TEST_F(RemindTab, OneChangeWindowPerPressBoundToACopy)
 {
     const auto listed = pv()->list().first();
-    row(pv(), 0)->actionCell()->modifyAction();
+    rowR(pv(), 0)->actionCell()->modifyAction();
     RemindChangeWindow* w = RemindChangeWindow::shown();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->source(), listed);
@@ -187,6 +193,34 @@ TEST_F(RemindTab, AnEmptyListShowsOnePlaceholderRowAndCountsZero)
     EXPECT_TRUE(zero);
 }
 
+TEST_F(RemindTab, ANarrowTabScrollsTheColumnsSidewaysBesideTheActionTable)
+{
+    panel->resize(500, 300);
+    pv()->configFrame(QRectF(0, 0, 500, 300));
+    TestSupport::spin(50);
+    LTTableView* left = pv()->tableView();
+    LTTableView* right = pv()->tableViewR();
+    EXPECT_EQ(left->geometry(), QRect(6, 63, 500 - 6 - 57, left->height()));
+    EXPECT_EQ(right->geometry(), QRect(500 - 57, 63, 57, left->height()));
+    EXPECT_EQ(pv()->tipCellW(), 557);
+    QScrollBar* across = pv()->acrossScroller();
+    ASSERT_TRUE(across->isVisible());
+    EXPECT_EQ(across->maximum(), 557 - (500 - 63));
+    ASSERT_TRUE(row(pv(), 0) && rowR(pv(), 0));
+    EXPECT_FALSE(row(pv(), 0)->actionCell()->isVisible()) << "the columns' rows hold no actions";
+    EXPECT_TRUE(rowR(pv(), 0)->actionCell()->isVisible());
+    EXPECT_EQ(rowR(pv(), 0)->actionCell()->mapTo(panel.get(), QPoint(0, 0)).x(), 500 - 57);
+    // The expiry, cut at the left table's edge at first, comes whole into it.
+    const QString expiry = row(pv(), 0)->columnTexts().last();
+    const double expiryW = QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(expiry);
+    EXPECT_GT(6 + 396 + expiryW, left->width()) << "the test needs an expiry wider than the narrow table";
+    EXPECT_LE(left->geometry().right(), right->x() - 1) << "no column is painted under the actions";
+    across->setValue(across->maximum());
+    TestSupport::spin(50);
+    EXPECT_LE(6 + 396 - across->maximum() + expiryW, left->width());
+    TestSupport::saveScreenshot(panel.get(), QStringLiteral("alert_records_narrow"));
+}
+
 TEST_F(RemindTab, MoreThanOnePageListsTheFirstHundred)
 {
     peer.account()->alerts->fill(PeerAccount::kDemoUuid, QStringLiteral("GBPUSD"), 120);
@@ -212,9 +246,10 @@ TEST_F(RemindTab, NightScrollerIsTheFadingOneInTheThemesColours)
     ASSERT_TRUE(TestSupport::waitUntil([this] { return pv()->list().size() > 20; }));
     DayNightThemeManager::sharedData().setIsDay(false);
     pv()->changeThemeColor();
-    auto* scroller = qobject_cast<LTBaseScroller*>(pv()->tableView()->verticalScrollBar());
+    auto* scroller = qobject_cast<LTBaseScroller*>(pv()->tableViewR()->verticalScrollBar());
     ASSERT_NE(scroller, nullptr) << "the records' fading scroller";
-    NSScrollView_LT::setContentOffset(pv()->tableView(), QPointF(0, 100));  // shows it
+    NSScrollView_LT::setContentOffset(pv()->tableViewR(), QPointF(0, 100));  // shows it
+    EXPECT_EQ(pv()->tableView()->verticalScrollBar()->value(), pv()->tableViewR()->verticalScrollBar()->value()) << "both tables scroll together";
     ASSERT_TRUE(TestSupport::waitUntil([scroller] { return scroller->alphaValue() == 1; }));
     const auto walk = TestSupport::walkScrollBars(panel.get());
     EXPECT_GT(walk.checked, 0);

@@ -18,6 +18,7 @@
 #include "copy/CopySmaillStockView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
+#include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/CopyMo.h"
@@ -32,9 +33,12 @@
 #include "ui/LTPushButton.h"
 #include "ui/TolTipButton.h"
 #include "ui/WQButton.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
 #include "ui/WQLabel.h"
 
 #include <QCoreApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -381,6 +385,72 @@ TEST_F(CopyItemTest, TheRowRaisesItsCallbacksAndItsFollowOnlyOpensACopyableOrder
     EXPECT_EQ(hub().windowWithClass(QStringLiteral("CopyOrderWindow")), nullptr) << "the user's own order opened a window";
     row.followInAction();
     EXPECT_EQ(row.followBtn->mouseTip(), lsk("LSK_9_35"));
+    logOut();
+}
+
+TEST_F(CopyItemTest, TheRowsFollowButtonTracksThePointerAndTheHoldingsGetTheirClickPoint)
+{
+    logIn(QStringLiteral("u-self"), QStringLiteral("tok-self"));
+    QWidget host;
+    host.setGeometry(100, 100, 1200, 200);
+    host.show();
+    hub().keyWindow = &host;
+    hub().makeKeyWindow(&host);
+    auto* row = new CopyCell(QRectF(0, 20, 1200, 150), &host);
+    row->show();
+    row->bindMo(order("8001", {{"uuid", "u-self"}, {"copyCount", "12"}}));
+    ASSERT_TRUE(row->followBtn->hasArea());
+    // The copier count is the smaller part of the title.
+    const auto title = row->followBtn->attributedTitle();
+    ASSERT_TRUE(title.has_value());
+    const QString copiers = WQLanguage::localizedStr(QStringLiteral("LSK_9_25"), {QStringLiteral("12")});
+    EXPECT_TRUE(title->string().endsWith(copiers));
+    bool small = false;
+    title->enumerateRuns([&](const LTRange& r, const LTTextAttributes& a) {
+        if (r.location == title->string().size() - copiers.size() && a.font) small = a.font->pixelSize() == NSFont_LT::lt_autoFont(14).pixelSize();
+    });
+    EXPECT_TRUE(small);
+
+    const auto enter = [](QWidget* w, const QPointF& at) {
+        QEnterEvent e(at, w->window()->mapFromGlobal(w->mapToGlobal(at.toPoint())).toPointF(), QPointF(w->mapToGlobal(at.toPoint())));
+        QCoreApplication::sendEvent(w, &e);
+    };
+    const auto leave = [](QWidget* w) {
+        QEvent e(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    // The user's own order: the hover tells why it cannot be copied.
+    enter(row->followBtn, QPointF(20, 10));
+    WQLabel* tip = NSView_SaveImg::getCurMouseLab();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->text(), lsk("LSK_9_35"));
+    TestSupport::saveScreenshot(&host, QStringLiteral("copy-row-follow-tip"));
+    leave(row->followBtn);
+    EXPECT_EQ(NSView_SaveImg::getCurMouseLab(), nullptr);
+
+    // A copyable order: no tip, and tracking stops until the next binding.
+    row->bindMo(order("8002"));
+    enter(row->followBtn, QPointF(20, 10));
+    EXPECT_EQ(NSView_SaveImg::getCurMouseLab(), nullptr);
+    EXPECT_FALSE(row->followBtn->hasArea());
+    leave(row->followBtn);
+    row->bindMo(order("8001", {{"uuid", "u-self"}}));
+    EXPECT_TRUE(row->followBtn->hasArea());
+
+    // The holdings button hands on where it was clicked.
+    hub().holds = {hold("p1", 8001)};
+    row->configHoldBtn();
+    ASSERT_TRUE(row->myHoldBtn->isVisibleTo(&host));
+    QPointF clicked(-1, -1);
+    row->holdNumAction = [&](const std::shared_ptr<CopyMo>&, const QPointF& p) { clicked = p; };
+    const QPoint local(30, 12);
+    const QPoint global = row->myHoldBtn->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(host.mapFromGlobal(global)), QPointF(global), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(row->myHoldBtn, &press);
+    EXPECT_EQ(clicked, QPointF(row->myHoldBtn->mapTo(&host, local)));
+    hub().keyWindow = nullptr;
     logOut();
 }
 

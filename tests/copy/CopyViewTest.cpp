@@ -21,6 +21,7 @@
 #include "model/HoldMO.h"
 #include "model/LTPublicData.h"
 #include "model/ProductCodeMO.h"
+#include "net/NetInfoManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "strategy/TacticsView.h"
@@ -394,6 +395,45 @@ TEST_F(CopyFeedRefresh, ALogoutEmptiesTheListStopsTheTimerAndAsksAgain)
     ASSERT_TRUE(settled());
     EXPECT_TRUE(TestSupport::waitUntil([&] { return requests(kList) > lists; }));
     EXPECT_EQ(view->list().size(), 12);
+}
+
+TEST_F(CopyFeedRefresh, ALoginLoadsTheBannerPageForTheNewUserAlsoWithinTheirPeriod)
+{
+    make();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view->banner->realURL().contains(QStringLiteral("uuid=u-feed")); }));
+    logOut();
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
+    peer.trading().addUser(QStringLiteral("u-next"), QStringLiteral("tok-next"));
+    logIn(QStringLiteral("u-next"), QStringLiteral("tok-next"));
+    CopyView::setCowTime(QString::number(QDateTime::currentMSecsSinceEpoch() + 3'600'000));
+    const int banners = requests(kBanner);
+    NotificationCenter::defaultCenter().post(NFCK_Login);
+    EXPECT_TRUE(view->banner->realURL().contains(QStringLiteral("uuid=u-next")));
+    EXPECT_TRUE(view->banner->realURL().contains(QStringLiteral("tradeToken=tok-next")));
+    EXPECT_FALSE(view->banner->realURL().contains(QStringLiteral("u-feed")));
+    EXPECT_TRUE(view->banner->url().endsWith(QStringLiteral("vantropcstatic/rechargebanner/learn.html")));
+    // Within the stored period the flag is not asked for.
+    ASSERT_TRUE(settled());
+    TestSupport::spin(200);
+    EXPECT_EQ(requests(kBanner), banners);
+    CopyView::setCowTime(QString());
+}
+
+TEST_F(CopyFeedRefresh, AnOfflineListLeavesTheRequestCoresTipAlone)
+{
+    make();
+    QWidget front;
+    front.resize(800, 600);
+    front.show();
+    hub().keyWindow = &front;
+    hub().netInfo->injectReachability(QNetworkInformation::Reachability::Disconnected);
+    view->reqCopyList();
+    ASSERT_TRUE(settled());
+    TestSupport::spin(100);
+    EXPECT_EQ(LTTipView::sharedInstance()->msgLable->text(), lsk("LSK_5_23"));
+    EXPECT_EQ(LTTipView::sharedInstance()->parentWidget(), &front);
+    hub().netInfo->clearReport();
+    hub().keyWindow = nullptr;
 }
 
 struct LastTimeCase {

@@ -5,6 +5,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "model/LTPublicData.h"
 #include "net/TrackManager.h"
+#include "model/RechargeDialogMO.h"
 #include "newbie/Newbie3GiftMO.h"
 #include "newbie/NewbieBalanceAlertView.h"
 #include "ui/LTPushButton.h"
@@ -98,3 +99,34 @@ TEST_F(CreditPopUp, Screenshots)
 }
 
 } // namespace
+
+TEST(NewbieFlowReply, TheRechargeDialogIsARecordBuiltFromItsDictionaryOrGivenReady)
+{
+    const auto mo = Newbie3GiftMO::fromDict(QVariantMap{
+        {"dialogType", 1},
+        {"rechargeDialog", QVariantMap{{"currency", "USD"}, {"symbol", "$"}, {"firstRechargeAmount", "50"},
+                                       {"gifts", QVariantList{QVariantMap{{"rechargeAmount", "100"}, {"credit", "20"}, {"isDefault", true}}}}}}});
+    EXPECT_TRUE(mo->showRechargeDialog());
+    ASSERT_TRUE(mo->rechargeDialog);
+    EXPECT_EQ(mo->rechargeDialog->symbol, "$");
+    EXPECT_EQ(mo->rechargeDialog->firstRechargeAmount, "50");
+    ASSERT_EQ(mo->rechargeDialog->gifts.size(), 1);
+    EXPECT_EQ(mo->rechargeDialog->gifts.first()->credit, "20");
+    EXPECT_TRUE(mo->rechargeDialog->gifts.first()->isDefault);
+
+    // Anything but a dictionary or a record leaves each dialog as it was.
+    const auto shown = mo->rechargeDialog;
+    for (const QVariant& other : {QVariant(QStringLiteral("{}")), QVariant(7), QVariant(QVariantList{}), QVariant()}) {
+        mo->setRechargeDialog(other);
+        mo->setTwoOrThreeCreditDialog(other);
+        EXPECT_EQ(mo->rechargeDialog, shown);
+        EXPECT_EQ(mo->twoOrThreeCreditDialog, nullptr);
+    }
+    const auto ready = std::make_shared<RechargeDialogMO>();
+    mo->setRechargeDialog(ready);
+    EXPECT_EQ(mo->rechargeDialog, ready);
+    const auto credit = std::make_shared<TwoOrThreeCreditDialog>();
+    mo->setTwoOrThreeCreditDialog(credit);
+    EXPECT_EQ(mo->twoOrThreeCreditDialog, credit);
+    EXPECT_EQ(Newbie3GiftMO::fromDict({{"rechargeDialog", "none"}})->rechargeDialog, nullptr);
+}

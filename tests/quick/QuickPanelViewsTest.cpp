@@ -14,6 +14,7 @@
 #include "model/HoldHisMO.h"
 #include "model/LTPublicData.h"
 #include "model/ProductMO.h"
+#include "model/WalletMo.h"
 #include "model/QuotationMO.h"
 #include "model/QuoteObserver.h"
 #include "net/RequestCenter.h"
@@ -198,6 +199,11 @@ TEST_F(QuickPanelViews, ThePayTypeMenuOffersTheDemoBalanceOrTheFreeMarginAndTheV
     // Real, voucher chosen, then no longer offered: the free margin shows and the choice is forgotten.
     hub().accountMenuType = 0;
     hub().creditConfigMo = QuickCreditMO::objWithDict(QVariantMap{{"creditAmt", "5"}, {"creditShowStatus", true}});
+    LTPublicData::sharedData().walletMo = WalletMo::objWithDict(QVariantMap{{"normalCredit", QVariantMap{{"normalAmount", "-2.5"}}}});
+    mid.update_payTypeMenu();
+    ASSERT_EQ(mid.payTypeMenuTitles().size(), 2) << "real: the free margin and the voucher";
+    EXPECT_EQ(mid.payTypeMenuTitles().at(1).value<LTAttributedString>().string(), "-$2.50\nCredit balance");
+    LTPublicData::sharedData().walletMo = nullptr;
     panel->configPayTypeMenuIdx(1, LTAttributedString(QStringLiteral("$5.00")));
     EXPECT_EQ(hub().payType_defIdx, 1);
     hub().creditConfigMo = QuickCreditMO::objWithDict(QVariantMap{{"creditAmt", "5"}, {"creditShowStatus", false}});

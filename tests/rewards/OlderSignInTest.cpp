@@ -38,11 +38,17 @@ TEST_F(OlderSignIn, TheHeadingIsOursAndTheLastTodayRecordIsToday)
 {
     const auto list = CheckInListMO::objWithDict(QVariantMap{
         {"title", "Server title"}, {"status", 2}, {"continuousDay", 4}, {"signType", 1},
+        {"signRecordList", QVariantList{QVariantMap{{"day", 3}, {"credit", "2"}, {"detailModelList", QVariantList{QVariantMap{{"rewardText", "$2"}}}}},
+                                        QStringLiteral("not a record")}},
         {"modelList", QVariantList{QVariantMap{{"sort", 1}, {"todaySign", true}, {"tomorrowMessage", "first"}},
                                    QVariantMap{{"sort", 2}, {"todaySign", true}, {"tomorrowMessage", "<b>second</b>"}},
                                    QVariantMap{{"sort", 3}, {"status", 2}, {"type", 2}}}}});
-    EXPECT_EQ(CheckInListMO::heading(), lsk("LSK_12_39"));
-    EXPECT_EQ(list->title, QStringLiteral("Server title"));
+    EXPECT_EQ(list->title(), lsk("LSK_12_39")) << "the reply's own title is never shown";
+    ASSERT_EQ(list->signRecordList.size(), 1) << "the day records are records; other entries are skipped";
+    EXPECT_EQ(list->signRecordList.first()->day, 3);
+    EXPECT_EQ(list->signRecordList.first()->credit, QStringLiteral("2"));
+    ASSERT_EQ(list->signRecordList.first()->detailModelList.size(), 1);
+    EXPECT_EQ(list->signRecordList.first()->detailModelList.first()->rewardText, QStringLiteral("$2"));
     ASSERT_EQ(list->modelList.size(), 3);
     ASSERT_TRUE(list->todayMO());
     EXPECT_EQ(list->todayMO()->sort, 2) << "the later of two records marked today";

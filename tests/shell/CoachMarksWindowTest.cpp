@@ -75,6 +75,27 @@ TEST_F(CoachMarksWindow, AClosedOrderPanelGuideStaysAwayForTheUser)
     EXPECT_FALSE(ordering->maskView() && ordering->maskView()->isVisible());
 }
 
+TEST_F(CoachMarksWindow, AnOrderPanelGuideShutWithoutItsFlagShowsAgainWhenAskedFor)
+{
+    make(QSize(1280, 800));
+    OrderingView* ordering = vc->rightView->orderingView();
+    post(NFCK_MG_Order);
+    ASSERT_TRUE(ordering->maskView() && ordering->maskView()->isVisible());
+    // A full chart puts it away, and so does a logout; neither sets its flag.
+    post(NFCK_MG_Hide);
+    ASSERT_FALSE(ordering->maskView() && ordering->maskView()->isVisible());
+    post(NFCK_MG_Order);
+    EXPECT_TRUE(coachMarkPointsAt(ordering->maskView(), ordering->marketBtn(), lsk("LSK_8_11")));
+    logOut();
+    post(NFCK_Logout);
+    ASSERT_FALSE(ordering->maskView() && ordering->maskView()->isVisible());
+    logIn(QStringLiteral("10087"));
+    post(NFCK_Login);
+    post(NFCK_MG_Order);
+    EXPECT_TRUE(coachMarkPointsAt(ordering->maskView(), ordering->marketBtn(), lsk("LSK_8_11")));
+    EXPECT_FALSE(TestSupport::saveScreenshot(vc.get(), QStringLiteral("coach_mark_order_panel_next_user")).isEmpty());
+}
+
 TEST_F(CoachMarksWindow, TheRecordsBarMarksPointAtThePositionsTab)
 {
     make(QSize(1280, 800));

@@ -4,7 +4,12 @@
 
 #include "alerts/MsgMoMessage.h"
 #include "alerts/MsgViews.h"
+#include "copy/CopyHoldCell.h"
+#include "copy/CopyHoldView.h"
 #include "copy/OrderCopySuccessWindow.h"
+#include "model/AccountInfoMO.h"
+#include "model/CopyMo.h"
+#include "records/ConfirmOrderWindow.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "order/panel/OrderSuccessMO.h"
 #include "support/PaintWatch.h"
@@ -29,6 +34,7 @@
 #include "quick/QuickDealView.h"
 #include "strategy/TacticsView.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMouseEvent>
@@ -345,6 +351,70 @@ TEST_F(MainWindowPanelsPeer, StartUpSendsItsRequestsAndAnnouncesTheAlertSettings
     EXPECT_TRUE(WaitLoginAlertView::current() && WaitLoginAlertView::current()->isVisible()) << "the start-up alert shows its notice";
     EXPECT_EQ(LTPublicData::sharedData().mainTabType, 0u);
     EXPECT_TRUE(vc->contentBox->isVisible());
+}
+
+TEST_F(MainWindowPanelsPeer, ClosingACopiedPositionTakesItOutOfTheAccountEverywhere)
+{
+    tradeAsKnownUser();
+    PeerTrading::Account* account = peer.trading().accountOf(QStringLiteral("10086"));
+    ASSERT_NE(account, nullptr);
+    const auto opened = peer.trading().open(*account, QStringLiteral("101"), QStringLiteral("2"), QStringLiteral("0.01"), QString(),
+                                            QString(), false, false, QString());
+    ASSERT_TRUE(opened.ok()) << opened.error.toStdString();
+    account->positions.last().copyId = QStringLiteral("8801");
+    const QString orderId = HoldMO::objWithDict(peer.trading().positionJson(account->positions.last()).toVariantMap())->orderId;
+    auto& hub = LTPublicData::sharedData();
+    const auto accountHolds = [&] {
+        if (!hub.accountInfo) return false;
+        for (const QVariant& h : hub.accountInfo->holdList())
+            if (h.toMap().value(QStringLiteral("orderId")).toString() == orderId) return true;
+        return false;
+    };
+    const auto hubHolds = [&] {
+        return std::any_of(hub.holds.cbegin(), hub.holds.cend(), [&](const auto& h) { return h && h->orderId == orderId; });
+    };
+    make();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return accountHolds() && hubHolds(); }, 10000));
+
+    // The holdings pop-over of the copy card, over the window as the copy feed shows it.
+    CopyHoldView pop(false, vc.get());
+    pop.setMo(CopyMo::objWithDict(QVariantMap{{"orderId", "8801"}, {"code", "EURUSD"}}));
+    pop.show();
+    ASSERT_EQ(pop.list().size(), 1);
+    const int reloads = posted(NFCK_ReloadAccount);
+    pop.rowAt(0)->closeBtnAction();
+    ConfirmOrderWindow* confirm = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = qobject_cast<ConfirmOrderWindow*>(top); w && w->showing) confirm = w;
+        return confirm != nullptr;
+    }));
+    confirm->sureBlock();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.isEmpty() && pop.list().isEmpty(); }, 10000));
+    EXPECT_FALSE(hubHolds());
+    EXPECT_FALSE(accountHolds()) << "the account's figures still count the closed position";
+    EXPECT_GT(posted(NFCK_ReloadAccount), reloads);
+    // The account fetched again agrees.
+    TestSupport::spin(500);
+    EXPECT_FALSE(hubHolds());
+    EXPECT_FALSE(accountHolds());
+}
+
+TEST_F(MainWindowPanelsPeer, ThePendingCashNoticeGoesWithTheUserAtLogout)
+{
+    peer.api().route(QStringLiteral("api/startup/home/frame"),
+                     [](const ApiCall&) { return ApiReply::ok(QJsonObject{{"type", "2"}, {"sendAmount", "75.5"}}); });
+    NSUserDefaults_LT::lt_removeObjFoKey(WaitLoginAlertView::flagKey());
+    make();
+    ASSERT_TRUE(TestSupport::waitUntil([] { return WaitLoginAlertView::current() && WaitLoginAlertView::current()->isVisible(); }));
+    const QPointer<WaitLoginAlertView> notice(WaitLoginAlertView::current());
+    logOut();
+    post(NFCK_Logout);
+    TestSupport::spin(100);
+    EXPECT_EQ(WaitLoginAlertView::current(), nullptr);
+    EXPECT_TRUE(!notice || !notice->isVisible());
+    for (const auto* left : vc->findChildren<WaitLoginAlertView*>()) EXPECT_FALSE(left->isVisible());
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("mainwindow-after-logout-pending-cash"));
 }
 
 TEST_F(MainWindowPanelsPeer, StartUpAlertWithoutATypeOpensNothing)

@@ -10,6 +10,8 @@
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "net/TrackManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "shell/WindowCenter.h"
 #include "strategy/AnalysisMo.h"
 #include "strategy/BannerView.h"
@@ -85,7 +87,7 @@ TEST_F(ExpertAnalysis, ThreeAnalysesOpenTheFirstOnceAndShowNoFooter)
     TestSupport::saveScreenshot(view.get(), QStringLiteral("strategy-analysis-day"));
 }
 
-TEST_F(ExpertAnalysis, MoreAppendsAndShowingAgainReplacesWithPageOne)
+TEST_F(ExpertAnalysis, MoreHidingAndShowingEachAppendTheNextPage)
 {
     make();
     ASSERT_TRUE(settled(20));
@@ -95,23 +97,57 @@ TEST_F(ExpertAnalysis, MoreAppendsAndShowingAgainReplacesWithPageOne)
     view->moreBtn->click();
     ASSERT_TRUE(settled(40));
     EXPECT_EQ(view->curIdx(), 5);
-    view->reqNewsMore();
-    ASSERT_TRUE(settled(45));
-    EXPECT_FALSE(view->footerShown());
-    // Hiding only hides; showing asks for page 1, which replaces the list and keeps the selection.
-    const int before = requestsTo(kAnalyses);
     view->showView(false);
-    TestSupport::spin(100);
-    EXPECT_EQ(requestsTo(kAnalyses), before);
+    ASSERT_TRUE(settled(45));
+    EXPECT_EQ(lastParams(peer, kAnalyses).value(u"page").toInt(), 3);
+    EXPECT_FALSE(view->footerShown());
+    // Past the last page the same page is asked for again and the list stays.
     view->showView(true);
-    ASSERT_TRUE(settled(20));
-    EXPECT_EQ(lastParams(peer, kAnalyses).value(u"page").toInt(), 1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return lastParams(peer, kAnalyses).value(u"page").toInt() == 4; }));
+    ASSERT_TRUE(settled(45));
+    view->loadData();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kAnalyses) == 5 && !view->isReq(); }));
+    EXPECT_EQ(lastParams(peer, kAnalyses).value(u"page").toInt(), 4);
+    EXPECT_EQ(view->list().size(), 45);
     EXPECT_EQ(view->openedId(), chosen);
     EXPECT_EQ(view->curIdx(), 5);
-    EXPECT_EQ(view->page(), 1);
+    EXPECT_EQ(view->page(), 3);
     DayNightThemeManager::sharedData().changeTheme(false);
     TestSupport::saveScreenshot(view.get(), QStringLiteral("strategy-analysis-night"));
     DayNightThemeManager::sharedData().changeTheme(true);
+}
+
+TEST_F(ExpertAnalysis, ALogoutEmptiesTheListAndThePaneAndStartsThePagingAgain)
+{
+    make();
+    ASSERT_TRUE(settled(20));
+    view->moreBtn->click();
+    ASSERT_TRUE(settled(40));
+    ASSERT_FALSE(view->webView->url().isEmpty());
+    // A page still under way when the user leaves is not shown to the next one.
+    peer.api().holdPath(kAnalyses, true);
+    view->loadData();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
+    EXPECT_TRUE(view->list().isEmpty());
+    EXPECT_EQ(view->page(), 0);
+    EXPECT_TRUE(view->openedId().isNull());
+    EXPECT_EQ(view->curIdx(), -1);
+    EXPECT_FALSE(view->isReq());
+    peer.api().holdPath(kAnalyses, false);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    TestSupport::spin(300);
+    EXPECT_TRUE(view->list().isEmpty());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view->webView->isVisible(); }));
+    EXPECT_TRUE(view->webView->url().isEmpty());
+    EXPECT_TRUE(view->webView->realURL().isEmpty());
+    // The next showing starts from page 1 and opens its first analysis.
+    TrackManager::clearTrackedEvents();
+    view->showView(true);
+    ASSERT_TRUE(settled(20));
+    EXPECT_EQ(lastParams(peer, kAnalyses).value(u"page").toInt(), 1);
+    EXPECT_EQ(view->curIdx(), 0);
+    EXPECT_EQ(opened(), 1);
 }
 
 TEST_F(ExpertAnalysis, WithoutBannersTheListStartsUnderTheStripAndAFailedMoreMovesNothing)

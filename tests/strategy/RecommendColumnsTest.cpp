@@ -20,6 +20,7 @@
 #include "strategy/recommend/RMVCell.h"
 #include "strategy/recommend/RMVStar.h"
 #include "strategy/recommend/RMVWebWindow.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
 #include "strategy/recommend/RRVMO.h"
 #include "strategy/recommend/RVCell_AI.h"
 #include "strategy/recommend/RecommendLV.h"
@@ -234,7 +235,15 @@ TEST_F(RecommendColumns, TwoRowClicksOpenOneArticleWindowWithTheSecondPick)
     first->bgBtn->click();
     RMVWebWindow* w = RMVWebWindow::shownWindow();
     ASSERT_TRUE(w);
+    // A tooltip shown over the window goes when it shows again, and at a language change.
+    NSView_SaveImg::showMouseTip(QStringLiteral("tip"), QPointF(20, 20));
+    ASSERT_NE(NSView_SaveImg::getCurMouseLab(), nullptr);
     second->bgBtn->click();
+    EXPECT_EQ(NSView_SaveImg::getCurMouseLab(), nullptr);
+    NSView_SaveImg::showMouseTip(QStringLiteral("tip"), QPointF(20, 20));
+    ASSERT_NE(NSView_SaveImg::getCurMouseLab(), nullptr);
+    w->changeLanguage();
+    EXPECT_EQ(NSView_SaveImg::getCurMouseLab(), nullptr);
     EXPECT_EQ(RMVWebWindow::shownWindow(), w);
     EXPECT_EQ(w->mo(), second->mo());
     EXPECT_EQ(w->aUrl(), second->mo()->link);
@@ -242,7 +251,10 @@ TEST_F(RecommendColumns, TwoRowClicksOpenOneArticleWindowWithTheSecondPick)
     TestSupport::saveScreenshot(w, QStringLiteral("strategy-article-window"));
     TrackManager::clearTrackedEvents();
     QPointer<RMVWebWindow> gone(w);
+    NSView_SaveImg::showMouseTip(QStringLiteral("tip"), QPointF(20, 20));
+    ASSERT_NE(NSView_SaveImg::getCurMouseLab(), nullptr);
     RMVWebWindow::shutWindow();
+    EXPECT_EQ(NSView_SaveImg::getCurMouseLab(), nullptr);
     EXPECT_EQ(TrackManager::trackedEvents(), QStringList{QStringLiteral("26_1_7")});
     ASSERT_TRUE(TestSupport::waitUntil([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -12,6 +12,8 @@
 
 #include "PeerTrading.h"
 
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/CouponListBannerMo.h"
 #include "model/LTPublicData.h"
@@ -76,6 +78,45 @@ TEST(GiftCard, TextsWithAndWithoutAGift)
     }
     card.setMo(gift(9, QStringLiteral("1")));
     EXPECT_EQ(card.buttonTitle(), lsk("LSK_7_25")) << "a type without a title keeps the current one";
+}
+
+TEST(GiftCard, LooksLikeAGiftVoucher)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    CouponListView2 card(QRectF(0, 0, 300, 66));
+    card.setMo(gift(3, QStringLiteral("5")));
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    TestSupport::saveScreenshot(&card, QStringLiteral("gift-card"));
+    const QImage shown = card.grab().toImage();
+    const auto at = [&](double x, double y) { return shown.pixelColor(QPointF(x, y).toPoint() * shown.devicePixelRatio()).rgb(); };
+    EXPECT_EQ(at(300 - 74, 30), QColor(0xFF, 0xF9, 0xEA).rgb()) << "the fill";
+    EXPECT_EQ(at(1.5, 33), QColor(0xFF, 0xE8, 0xB1).rgb()) << "the border";
+    EXPECT_EQ(at(150, 64.5), QColor(0xFF, 0xE8, 0xB1).rgb()) << "the border";
+    EXPECT_EQ(at(8, 8), QColor(0xFF, 0xE8, 0xB1).rgb()) << "a corner disc";
+    EXPECT_EQ(at(300 - 8, 66 - 8), QColor(0xFF, 0xE8, 0xB1).rgb()) << "a corner disc";
+    EXPECT_EQ(at(300 - 71, 48), QColor(0xFF, 0x9C, 0x00).rgb()) << "the button";
+    bool label = false;
+    for (int x = 300 - 70; x < 300 - 20 && !label; ++x)
+        for (int y = 40; y < 56 && !label; ++y) label = QColor(at(x, y)).lightness() > 230;
+    EXPECT_TRUE(label) << "the button's white title";
+    EXPECT_EQ(card.titleRect(), QRectF(18, 12, 300 - 108, 23));
+    EXPECT_EQ(card.amountRect(), QRectF(300 - 72, 12, 54, 23));
+    EXPECT_EQ(card.buttonRect(), QRectF(300 - 72, 39, 54, 18));
+    // Dark title ink inside the title's place.
+    bool ink = false;
+    for (int x = 18; x < 18 + 192 && !ink; ++x)
+        for (int y = 12; y < 35 && !ink; ++y) ink = QColor(at(x, y)).lightness() < 80;
+    EXPECT_TRUE(ink);
+
+    EXPECT_EQ(card.amountFont().pixelSize(), NSFont_LT::lt_autoBoldFontSize(24).pixelSize());
+    EXPECT_EQ(card.descFont().pixelSize(), NSFont_LT::lt_autoFont(14).pixelSize());
+    auto wide = gift(3, QStringLiteral("123456.789"));
+    wide->remark = QStringLiteral("Deposit now and get a gift of credit on every trade you make this week, ").repeated(3);
+    card.setMo(wide);
+    EXPECT_EQ(card.amountFont().pixelSize(), NSFont_LT::lt_autoBoldFontSize(15).pixelSize()) << "an amount too wide for 24";
+    EXPECT_EQ(card.descFont().pixelSize(), NSFont_LT::lt_autoFont(12).pixelSize()) << "a description taller than 30 at 14";
+    TestSupport::saveScreenshot(&card, QStringLiteral("gift-card-long"));
 }
 
 const QString kUser = QStringLiteral("u-cards-1");
@@ -206,6 +247,26 @@ TEST_F(PackageCard, TextImageAndButton)
     card.setMo(entry(QString(), at(60000), false));
     card.btnAction();
     EXPECT_EQ(TrackManager::trackedEvents(), (QStringList{QStringLiteral("8_14_2"), QStringLiteral("8_14_1")}));
+}
+
+TEST_F(PackageCard, TheButtonSitsOnTheCountAndTheLineIsInsetSix)
+{
+    CouponListView3 card(QRectF(0, 0, 300, 74));
+    card.setMo(entry(QString(), at(60000)));
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    const QRectF b = card.buttonRect();
+    EXPECT_EQ(b.height(), 18);
+    EXPECT_GE(b.width(), 48);
+    EXPECT_EQ(b.right(), 300 - 12);
+    EXPECT_EQ(b.center().y(), card.countDownRect().center().y());
+    TestSupport::saveScreenshot(&card, QStringLiteral("package-card"));
+    const QImage shown = card.grab().toImage();
+    const auto at = [&](int x, int y) { return shown.pixelColor(QPoint(x, y) * shown.devicePixelRatio()); };
+    const QColor background = DayNightThemeManager::sharedData().White_MainBG2();
+    EXPECT_NE(at(8, 73), background) << "the line starts 6 in";
+    EXPECT_EQ(at(3, 73), background);
+    EXPECT_EQ(at(b.left() + 2, b.center().y()), DayNightThemeManager::sharedData().Blue_Title());
 }
 
 TEST_F(PackageCard, CountdownShowsEachSecondThenAsksForThePackagesOnce)

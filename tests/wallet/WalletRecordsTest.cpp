@@ -1,6 +1,7 @@
 // The wallet's records: amounts rounded up in decimal, the normal-credit list, expiry notices and
 // the figures the wallet screens show.
 #include "foundation/LTAttributedString.h"
+#include "foundation/NSFont_LT.h"
 #include "model/CreditMo.h"
 #include "model/PaywayMO.h"
 #include "model/RechargeDialogMO.h"
@@ -60,7 +61,7 @@ TEST(WalletRecords, GroupsAreRecordsInServerOrderAndTheNormalCreditIsMarked)
         "limitCredits":[{"voucherId":"b"},{"voucherId":"a"},"junk",{"voucherId":"c"}],
         "activityCredits":[{"amount":"100","rechargeVoucherId":501}],
         "moreCredits":[{"activityName":"Invite"}],
-        "regVouchers":[{"voucherId":"r1","status":1}]})"));
+        "regVouchers":[{"voucherId":"r1","status":1},7]})"));
     ASSERT_TRUE(wallet->normalCredit());
     EXPECT_TRUE(wallet->normalCredit()->isNormal);
     ASSERT_EQ(wallet->limitCredits.size(), 3) << "an element that is no object is skipped";
@@ -71,8 +72,37 @@ TEST(WalletRecords, GroupsAreRecordsInServerOrderAndTheNormalCreditIsMarked)
     EXPECT_EQ(wallet->activityCredits[0]->rechargeVoucherId, "501");
     ASSERT_EQ(wallet->moreCredits.size(), 1);
     EXPECT_EQ(wallet->moreCredits[0]->activityName, "Invite");
-    EXPECT_EQ(wallet->regVouchers.size(), 1);
+    ASSERT_EQ(wallet->regVouchers.size(), 1);
+    EXPECT_EQ(wallet->regVouchers[0]->voucherId, "r1");
+    EXPECT_EQ(wallet->regVouchers[0]->status, 1);
 }
+
+struct QuickAmountCase {
+    const char* normalAmount;
+    const char* firstLine;
+};
+class QuickTabAmount : public ::testing::TestWithParam<QuickAmountCase> {};
+
+TEST_P(QuickTabAmount, IsTheDollarAmountOverTheSmallCreditLabel)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    CreditMo credit;
+    credit.normalAmount = QString::fromLatin1(GetParam().normalAmount);
+    const LTAttributedString abs = credit.normalAmount_abs();
+    const QString first = QString::fromLatin1(GetParam().firstLine);
+    EXPECT_EQ(abs.string(), first + QStringLiteral("\nCredit balance"));
+    std::vector<std::pair<qint64, std::optional<int>>> runs;
+    abs.enumerateRuns([&](const LTRange& r, const LTTextAttributes& a) {
+        runs.emplace_back(r.location, a.font ? std::optional<int>(a.font->pixelSize()) : std::nullopt);
+    });
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_FALSE(runs[0].second.has_value()) << "the amount keeps the caller's font";
+    EXPECT_EQ(runs[1].first, first.size() + 1);
+    EXPECT_EQ(runs[1].second, NSFont_LT::lt_autoFont(12).pixelSize());
+}
+INSTANTIATE_TEST_SUITE_P(Amounts, QuickTabAmount,
+                         ::testing::Values(QuickAmountCase{"5.004", "$5.01"}, QuickAmountCase{"-3", "-$3.00"},
+                                           QuickAmountCase{"", "$0.00"}, QuickAmountCase{"+7.5", "$7.50"}));
 
 struct NormalCase {
     const char* json;

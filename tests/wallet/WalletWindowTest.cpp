@@ -27,6 +27,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Wallet.h"
 #include "shell/WindowCenter.h"
+#include "ui/LTBaseIV.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTTableView.h"
 #include "ui/TolTipButton.h"
@@ -144,6 +145,20 @@ TEST_F(WalletWindow, ListTabSummaryAndCardGrid)
         list->segBtnAction(seg);
         shot(w, QStringLiteral("wallet-list-seg%1").arg(seg));
     }
+}
+
+TEST_F(WalletWindow, ACampaignCardShowsItsPictureFromTheServer)
+{
+    const QString address = peer.staticSiteUrl() + QStringLiteral("activity/icons/quick_2.png");
+    const QImage expected(QStringLiteral(":/peer/www/activity/icons/quick_2.png"));
+    ASSERT_FALSE(expected.isNull());
+    auto more = MoreCreditsMo::objWithDict(QVariantMap{{"activityName", "Invite a friend"}, {"backgroundImage", address}});
+    WalletListSubView card(QRectF(0, 0, 360, 90));
+    card.bindData(more, 4);
+    card.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return card.bgImg->image().size() == expected.size(); }, 10000));
+    EXPECT_EQ(card.bgImg->image().convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+    TestSupport::saveScreenshot(&card, QStringLiteral("wallet-campaign-card"));
 }
 
 TEST_F(WalletWindow, CardButtonsOpenWindowsAndNeverPay)

@@ -69,23 +69,38 @@ TEST_F(WebWindows, CloseAsksThePageWhichClosesItWithItsAnswer)
     EXPECT_TRUE(TestSupport::waitUntil([&] { return !shown(w); }, 5000)) << "the page answered finish";
 }
 
-TEST_F(WebWindows, SilentPageIsClosedBySecondPressOrAfterThreeSeconds)
+TEST_F(WebWindows, SilentPageStaysOpenUntilTheSecondPress)
 {
     QPointer<WebWindow> w = openAsking(false);
     ASSERT_TRUE(w);
     w->hideAction();
-    TestSupport::spin(300);
+    // However long the page keeps silent, the window waits for it or for the user.
+    TestSupport::spin(3500);
     ASSERT_TRUE(shown(w)) << "asked, not closed";
     EXPECT_TRUE(received(w->detailsWeb()).contains(QStringLiteral("\"event\":\"finish\"")));
     w->hideAction();
     EXPECT_FALSE(shown(w)) << "the second press closes";
+}
 
-    QPointer<WebWindow> again = openAsking(false);
-    ASSERT_TRUE(again);
-    again->hideAction();
-    TestSupport::spin(300);
-    ASSERT_TRUE(shown(again));
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return !shown(again); }, WebWindow::kCloseAnswerMs + 3000)) << "no answer in time";
+TEST_F(WebWindows, TheCallBackAndLogoutClosesSendTheCloseEvents)
+{
+    const QString done = trustedPage(QStringLiteral("bridge/index.html"));
+    QPointer<WebWindow> signIn = WindowCenter::webWindowWithUrl(trustedPage(QStringLiteral("bridge/events.html?from=vantropcstatic/signin.html")),
+                                                                QStringLiteral("Sign in"), done, [](const QVariant&) {});
+    ASSERT_TRUE(signIn);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return signIn->winTitle == QStringLiteral("Deposit offers"); }, 20000));
+    TrackManager::clearTrackedEvents();
+    evaluate(signIn->detailsWeb(), QStringLiteral("location.href = '%1'").arg(done));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(signIn); }, 10000));
+    EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("17_7_4")), 1);
+
+    QPointer<WebWindow> login = WindowCenter::oAuthLoginWithRealUrl(trustedPage(QStringLiteral("bridge/events.html?provider=apple")),
+                                                                    QStringLiteral("Apple"), QStringLiteral("3"));
+    ASSERT_TRUE(login);
+    TrackManager::clearTrackedEvents();
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
+    EXPECT_FALSE(shown(login));
+    EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("4_5_12")), 1);
 }
 
 TEST_F(WebWindows, LogoutClosesEveryWebWindowAtOnce)

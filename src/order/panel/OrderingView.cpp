@@ -240,9 +240,10 @@ TaskMaskView* OrderingView::makeMask(const QString& text, quint64 type)
 
 void OrderingView::showMask_Order()
 {
-    if (m_maskView && m_maskView->showing()) return;
-    if (!m_maskView) m_maskView = makeMask(lsk("LSK_8_11"), 6);
-    else m_maskView->updateLabText(lsk("LSK_8_11"));
+    if ((m_maskView && m_maskView->showing()) || !WindowCenter::MaskGuide_notShow(6)) return;
+    // A pop-over shut without its flag (a logout, a full chart) has left the window: a new one shows.
+    delete m_maskView.data();
+    m_maskView = makeMask(lsk("LSK_8_11"), 6);
 }
 
 void OrderingView::nfc_MG_Quan_ShutOrderLoss()

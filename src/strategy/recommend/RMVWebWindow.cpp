@@ -10,6 +10,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "ui/LTBaseView.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
 #include "ui/WQLabel.h"
 #include "web/BaseWebView.h"
 
@@ -80,6 +81,7 @@ void RMVWebWindow::showAction()
 {
     BaseWindow::showAction();
     showing = true;
+    NSView_SaveImg::hideMouseTip();
 }
 
 void RMVWebWindow::hideAction()
@@ -87,9 +89,14 @@ void RMVWebWindow::hideAction()
     TrackManager::track(QStringLiteral("26_1_7"));
     showing = false;
     BaseWindow::hideAction();
+    NSView_SaveImg::hideMouseTip();
 }
 
-void RMVWebWindow::changeLanguage() { setCenterTitle(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_111"))); }
+void RMVWebWindow::changeLanguage()
+{
+    setCenterTitle(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_111")));
+    NSView_SaveImg::hideMouseTip();
+}
 
 void RMVWebWindow::changeThemeColor()
 {
