@@ -2,12 +2,10 @@
 
 #include "PeerTexts.h"
 
-namespace {
-constexpr qint64 kNewestSeconds = 1'765'000'000;
-} // namespace
+#include <QDateTime>
 
 PeerMessages::PeerMessages(const QString& staticSite, const QString& untrustedSite)
-    : m_site(staticSite), m_untrusted(untrustedSite)
+    : m_site(staticSite), m_untrusted(untrustedSite), m_newestSeconds(QDateTime::currentSecsSinceEpoch())
 {
     m_defaultUnread = QJsonObject{{QStringLiteral("totalCount"), QStringLiteral("3")}, {QStringLiteral("quotationCount"), QStringLiteral("1")},
                                   {QStringLiteral("tradeCount"), QStringLiteral("2")}, {QStringLiteral("ggCount"), QStringLiteral("0")},
@@ -27,7 +25,7 @@ QJsonArray PeerMessages::generated(const QString& kind, int count, const QString
     for (int i = 0; i < count; ++i) {
         const QString id = QStringLiteral("%1-%2").arg(kind).arg(i + 1);
         // Times alternate between seconds and milliseconds, as the server sends both.
-        const qint64 seconds = kNewestSeconds - qint64(i) * 3600;
+        const qint64 seconds = m_newestSeconds - qint64(i) * 3600;
         const QJsonValue time = i % 2 ? QJsonValue(QString::number(seconds * 1000)) : QJsonValue(double(seconds));
         QJsonObject m{{QStringLiteral("id"), id}, {QStringLiteral("createTime"), time}, {QStringLiteral("userId"), QStringLiteral("70000001")}};
         if (kind == u"quo") {

@@ -42,6 +42,7 @@ private:
 
     QString m_site;
     QString m_untrusted;
+    qint64 m_newestSeconds;     // the made-up messages are dated from the broker's start, an hour apart
     QJsonObject m_defaultUnread;
     QHash<QString, QJsonObject> m_unread;
 };
