@@ -171,6 +171,11 @@ bool PeerLedger::claimPending(const QString& uuid)
     const qint64 claimable = claimableCents(uuid);
     if (claimable <= 0) return false;
     books(uuid).cash.append({1, claimable, now()});
+    // Claimed cash is the account's money.
+    if (PeerTrading::Account* a = m_trading.accountOf(uuid)) {
+        a->balanceCents += claimable;
+        m_trading.announceTo(*a, PeerTrading::kPushBalance);
+    }
     return true;
 }
 

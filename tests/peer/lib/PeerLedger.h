@@ -80,7 +80,8 @@ public:
     QJsonObject pendingSummary(const QString& uuid, const QString& language);
     // The entries of one type, newest first, in the records' keys.
     QJsonArray pendingRecords(const QString& uuid, int type, const QString& language);
-    // Moves what is claimable into the account; false when nothing is.
+    // Moves what is claimable into the received part and the trading account's balance; false
+    // when nothing is claimable.
     bool claimPending(const QString& uuid);
 
     // ---- trading

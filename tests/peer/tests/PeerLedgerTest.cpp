@@ -108,8 +108,11 @@ TEST_F(PeerBooks, PendingCashPartsAddUpToTheTotalAndToTheirHistories)
     EXPECT_DOUBLE_EQ(sumOf(records(2), "amount"), expired);
     EXPECT_FALSE(records(2).isEmpty());
 
-    // A claim moves the claimable cash into the received part and the received history.
+    // A claim moves the claimable cash into the received part, the received history and the balance.
+    auto balance = [&] { return number(call(QStringLiteral("api/trade/positions/hold/list/v2")).toObject().value(u"balance")); };
+    const double balanceBefore = balance();
     ASSERT_TRUE(succeeds(QStringLiteral("api/welfare/regular/receive/amount"), {}));
+    EXPECT_DOUBLE_EQ(balance(), balanceBefore + claimable);
     s = call(QStringLiteral("api/welfare/select/regular/index")).toObject();
     EXPECT_DOUBLE_EQ(number(s.value(u"claimedAmount")), 0);
     EXPECT_DOUBLE_EQ(number(s.value(u"receivedAmount")), received + claimable);
