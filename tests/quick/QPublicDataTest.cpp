@@ -287,7 +287,7 @@ TEST_F(QuickHubPeer, CreditIsKeptOnlyForTheProductStillSelected)
     hub().selProductMO_Q = product("EURUSD");
     ASSERT_TRUE(completion([](LTResponseBlock f) { hub().reqQuickCanCredit(f); }).success());
     ASSERT_NE(hub().creditConfigMo, nullptr);
-    EXPECT_EQ(hub().creditConfigMo->creditAmt, "25.5");
+    EXPECT_EQ(hub().creditConfigMo->creditAmt, "12.50") << "the wallet's normal credit";
     EXPECT_TRUE(hub().showQuickCredit());
 
     // The reply for EURUSD arrives after the user picked XAUUSD.

@@ -2,16 +2,21 @@
 // the simulated broker (sections, pages, failures, replies out of order) and its rows.
 #include "support/ScrollBars.h"
 #include "support/NetFixture.h"
+#include "support/QuoteFeedFixture.h"
 #include "support/TestSupport.h"
 
 #include "ApiServer.h"
 #include "PeerMarket.h"
 #include "PeerStrategy.h"
+#include "QuoteTcpFeed.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
+#include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
+#include "model/QuotationMO.h"
 #include "model/SectionMO.h"
+#include "net/OnlykeyManager.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -501,4 +506,89 @@ TEST_F(HotColumn, CategoryTicksWaitForTheRequestInFlightAndNeedALogin)
     column->reqHotList();
     TestSupport::spin(200);
     EXPECT_EQ(requestsTo(kSections), sent + 2);
+}
+
+// ---------------------------------------------------------------- the rows against the live quotes
+
+namespace {
+
+class HotColumnLive : public QuoteFeedTest {
+protected:
+    void SetUp() override
+    {
+        QuoteFeedTest::SetUp();
+        useTransports({tcpEntry()});
+        ASSERT_TRUE(waitFor([&] { return peer.quoteTcp().authenticatedCount() == 1; }));
+    }
+    void TearDown() override
+    {
+        column.reset();
+        QuoteFeedTest::TearDown();
+    }
+    // The product rows the table shows now.
+    QList<RecommendLCell*> rows() const
+    {
+        QList<RecommendLCell*> out;
+        for (auto* cell : column->tableView->findChildren<RecommendLCell*>())
+            if (cell != column->tipCell && cell->mo() && cell->isVisible()) out << cell;
+        return out;
+    }
+    std::unique_ptr<RecommendLV> column;
+};
+
+} // namespace
+
+TEST_F(HotColumnLive, EachTitleStandsOverItsOwnPriceAndThePricesFollowTheQuotesWhileShown)
+{
+    column = std::make_unique<RecommendLV>();
+    column->resize(390, 700);
+    column->show();
+    ASSERT_TRUE(waitFor([&] { return rows().size() >= 5 && !column->productRequestInFlight(); }));
+    // The column titles: the bid under "Sell", the ask under "Buy", as the product list shows them.
+    ASSERT_TRUE(column->tipCell);
+    EXPECT_EQ(column->tipCell->labs[3]->text(), WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_5")));
+    EXPECT_EQ(column->tipCell->labs[4]->text(), WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_4")));
+    EXPECT_EQ(column->tipCell->labs[3]->text(), QStringLiteral("Sell"));
+    for (RecommendLCell* row : rows()) {
+        SCOPED_TRACE(row->get_CurCode().toStdString());
+        // Each title stands over its own column of prices.
+        for (int k : {3, 4}) {
+            const QRect title(column->tipCell->labs[k]->mapTo(column.get(), QPoint()), column->tipCell->labs[k]->size());
+            const QRect price(row->labs[k]->mapTo(column.get(), QPoint()), row->labs[k]->size());
+            EXPECT_GE(title.center().x(), price.left()) << k;
+            EXPECT_LE(title.center().x(), price.right()) << k;
+        }
+        EXPECT_LT(row->labs[3]->text().toDouble(), row->labs[4]->text().toDouble()) << "the bid is below the ask";
+    }
+
+    // While the column shows, its products are in the quote subscription and each row takes its own quotes.
+    QStringList shownKeys;
+    for (RecommendLCell* row : rows()) shownKeys << row->mo()->excode + u'|' + row->get_CurCode();
+    ASSERT_TRUE(waitFor([&] {
+        const QStringList subscribed = peer.quoteTcp().subscribedKeys();
+        return std::all_of(shownKeys.begin(), shownKeys.end(), [&](const QString& k) { return subscribed.contains(k); });
+    }));
+    const int subscribed = int(peer.quoteTcp().subscribedKeys().size());
+    ASSERT_GT(peer.quoteTcp().pushQuotes(3 * subscribed), 0);
+    ASSERT_TRUE(waitFor([&] { return delivered.size() >= 3 * subscribed; }));
+    TestSupport::spin(50);
+    QHash<QString, std::shared_ptr<QuotationMO>> last;
+    for (const auto& q : std::as_const(delivered)) last.insert(q->code, q);
+    int followed = 0;
+    for (RecommendLCell* row : rows()) {
+        const auto q = last.value(row->get_CurCode());
+        if (!q) continue;
+        SCOPED_TRACE(row->get_CurCode().toStdString());
+        EXPECT_EQ(row->labs[3]->text(), q->sell);
+        EXPECT_EQ(row->labs[4]->text(), q->buy);
+        ++followed;
+    }
+    EXPECT_EQ(followed, int(rows().size()));
+    TestSupport::saveScreenshot(column.get(), QStringLiteral("strategy-hot-live"));
+
+    // Hidden, the column takes its products out of the subscription again.
+    column->hide();
+    EXPECT_FALSE(OnlykeyManager::windowOnlykeys.contains(QStringLiteral("RecommendLV")));
+    column->show();
+    EXPECT_TRUE(OnlykeyManager::windowOnlykeys.contains(QStringLiteral("RecommendLV")));
 }

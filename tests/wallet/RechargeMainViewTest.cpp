@@ -167,6 +167,23 @@ TEST_F(RechargeTabs, TheReadyDepositPageReceivesEachSourceWithoutReloading)
     EXPECT_EQ(view->rechargeSource(), QString());
 }
 
+TEST_F(RechargeTabs, TheDepositPageShowsItsHeadingAndTextInTheClientsLanguage)
+{
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view->webView_CZ->jsReady; }, 60000));
+    auto heading = [&] { return evaluate(view->webView_CZ, "document.getElementById('route').textContent").toString(); };
+    // A language change reloads the tabs; the deposit page takes it as a change of its route's parameters.
+    struct Case { const char* language; const char* heading; const char* method; };
+    for (const Case& c : {Case{"de-DE", "Einzahlung", "Zahlungsmethode"}, Case{"vi-VN", "Nạp tiền", "Phương thức thanh toán"},
+                          Case{"zh-CN", "入金", "支付方式"}, Case{"en-US", "Deposit", "Payment method"}}) {
+        SCOPED_TRACE(c.language);
+        WQLanguage::setLanguage(QLatin1String(c.language));
+        view->changeLanguage();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return heading() == QString::fromUtf8(c.heading); }, 30000)) << heading().toStdString();
+        const QString text = evaluate(view->webView_CZ, "document.body.innerText").toString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.method))) << text.toStdString();
+    }
+}
+
 TEST_F(RechargeTabs, APageNotYetReadyIsReloadedWithTheSource)
 {
     view->webView_CZ->jsReady = false;

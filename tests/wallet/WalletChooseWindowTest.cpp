@@ -202,6 +202,7 @@ protected:
         NetTest::SetUp();
         peer.trading().addUser(kUser, kToken);
         peer.trading().addUser(kUser2, kToken2);
+        peer.wallet().user(kUser).limitCredits = true;  // two credits usable for EURUSD, one not yet
         hub().isReqWallet = false;
         logIn(kUser, kToken);
         root = std::make_unique<QWidget>();

@@ -60,6 +60,7 @@ protected:
     {
         NetTest::SetUp();
         peer.trading().addUser(kUser, kToken);
+        user().limitCredits = true;  // the wallet shows all three kinds of credit
         hub().isReqWallet = false;
         logIn(kUser, kToken);
         WindowCenter::clearOpened();
@@ -212,6 +213,10 @@ TEST_F(WalletWindow, WithoutRegistrationVouchersTheFirstSegmentGoes)
 
 TEST_F(WalletWindow, HistoryPagesAndKinds)
 {
+    // Made-up histories and totals with a figure that rounds up.
+    user().receivedPages = 2;
+    user().usedPages = 1;
+    user().amounts = {{"active", "2000.0049"}, {"used", "3.5"}, {"expire", ""}};
     WalletDetailsWindow* w = openWindow();
     ASSERT_NE(w, nullptr);
     w->tapAction(11);

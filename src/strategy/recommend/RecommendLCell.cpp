@@ -4,6 +4,7 @@
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
+#include "model/QuotationMO.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames_Strategy.h"
 #include "ui/LTSubBase.h"
@@ -13,7 +14,8 @@
 #include <QMouseEvent>
 
 namespace {
-const char* const kTitleKeys[] = {"LSK_3_39", "LSK_2_2", "LSK_2_203", "LSK_3_4", "LSK_3_5"};
+// "LSK_3_5" reads Sell and "LSK_3_4" Buy: each title stands over its own price.
+const char* const kTitleKeys[] = {"LSK_3_39", "LSK_2_2", "LSK_2_203", "LSK_3_5", "LSK_3_4"};
 } // namespace
 
 RecommendLCell::RecommendLCell(const QRectF& frame, QWidget* parent) : RecommendRow(frame, parent, QStringLiteral("RecommendLCell"))
@@ -46,6 +48,24 @@ void RecommendLCell::bindData(const std::any& data)
     const auto* mo = std::any_cast<HotProductMO::Ptr>(&data);
     if (!mo || !*mo) return;
     m_mo = *mo;
+    // The row's prices follow the live quotes of its own product while it is shown.
+    if (m_quotes.code() != m_mo->contract)
+        m_quotes.observe(this, m_mo->contract, [this](const std::shared_ptr<QuotationMO>& quote) { updateQuote(quote); });
+    showData();
+}
+
+void RecommendLCell::updateQuote(const std::shared_ptr<QuotationMO>& quote)
+{
+    if (!m_mo || !quote || quote->code != m_mo->contract) return;
+    if (!quote->sell.isEmpty()) m_mo->sell = quote->sell;
+    if (!quote->buy.isEmpty()) m_mo->buy = quote->buy;
+    if (!quote->margin.isEmpty()) m_mo->margin = quote->margin;
+    if (!quote->mp.isEmpty()) m_mo->mp = quote->mp;
+    showData();
+}
+
+void RecommendLCell::showData()
+{
     configTextColor();
     const auto& theme = DayNightThemeManager::sharedData();
     labs[0]->setText(m_mo->name);

@@ -1,10 +1,12 @@
 #pragma once
+#include "model/QuoteObserver.h"
 #include "strategy/recommend/HotProductMO.h"
 #include "strategy/recommend/RecommendRow.h"
 
 class WQLabel2;
 
-// A hot product row: name, change, change in percent, sell and buy, as the server sent them. A click
+// A hot product row: name, change, change in percent, sell and buy, as the server sent them and then
+// as the live quotes of its product bring them (QuoteObserver). A click
 // makes its product the hot selection; a double click opens it in the trading view. In title mode
 // it is the fixed row of column titles.
 class RecommendLCell final : public RecommendRow {
@@ -33,6 +35,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void updateQuote(const std::shared_ptr<QuotationMO>& quote);
+    void showData();
+
     HotProductMO::Ptr m_mo;
+    QuoteObserver m_quotes;
     QColor m_rowColor;
 };

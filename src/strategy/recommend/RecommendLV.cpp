@@ -8,6 +8,7 @@
 #include "model/SectionMO.h"
 #include "net/LTRequest.h"
 #include "net/LTResponse.h"
+#include "net/OnlykeyManager.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
@@ -28,12 +29,29 @@
 
 #include <QTimer>
 
+namespace {
+const QString kOnlykeyOwner = QStringLiteral("RecommendLV");
+} // namespace
+
 RecommendLV::RecommendLV(QWidget* parent) : RecommendColumnView(parent)
 {
     createView();
 }
 
-RecommendLV::~RecommendLV() = default;
+RecommendLV::~RecommendLV() { OnlykeyManager::windowOnlykeys.remove(kOnlykeyOwner); }
+
+void RecommendLV::updateOnlykeys()
+{
+    QString keys;
+    if (isVisible())
+        for (const std::any& entry : std::as_const(m_list))
+            if (const auto* p = std::any_cast<HotProductMO::Ptr>(&entry); p && *p && !(*p)->excode.isEmpty() && !(*p)->contract.isEmpty())
+                keys += (*p)->excode + u'|' + (*p)->contract + u',';
+    if (keys == OnlykeyManager::windowOnlykeys.value(kOnlykeyOwner)) return;
+    if (keys.isEmpty()) OnlykeyManager::windowOnlykeys.remove(kOnlykeyOwner);
+    else OnlykeyManager::windowOnlykeys.insert(kOnlykeyOwner, keys);
+    OnlykeyManager::sendRTC_UpdateOnlykeys();
+}
 
 void RecommendLV::createView()
 {
@@ -127,9 +145,16 @@ void RecommendLV::reqHotList()
 void RecommendLV::showEvent(QShowEvent* event)
 {
     RecommendColumnView::showEvent(event);
+    updateOnlykeys();
     if (!m_hotStale) return;
     m_hotStale = false;
     hotHeadView->bindDatas(m_hotList);
+}
+
+void RecommendLV::hideEvent(QHideEvent* event)
+{
+    RecommendColumnView::hideEvent(event);
+    updateOnlykeys();
 }
 
 void RecommendLV::selHotMO(const HotMO::Ptr& mo)
@@ -179,6 +204,7 @@ void RecommendLV::configDatas(const HotProductListMO::Ptr& reply, qint64 page)
     m_hasMore = reply->productList.size() == pageSize;
     for (const auto& p : reply->productList) m_list.append(p);
     lt_tableReload();
+    updateOnlykeys();
 }
 
 void RecommendLV::beginTimer()
@@ -210,6 +236,7 @@ void RecommendLV::logOutAction()
     m_hasMore = false;
     m_pageNo = 0;
     lt_tableReload();
+    updateOnlykeys();
     clearTimer();
 }
 

@@ -145,8 +145,8 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
             if (auto refused = account->refusal(c)) return *refused;
             const auto& store = *account->messages;
             if (store.failing.contains(kind)) return ApiReply::error(PeerMessages::kFailCode, QStringLiteral("messages are unavailable"));
-            if (store.dataAsObject.contains(kind)) return ApiReply::ok(QJsonObject{{QStringLiteral("list"), store.list(kind, c.language())}});
-            return ApiReply::ok(EndpointRules::page(store.list(kind, c.language()), c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger()));
+            if (store.dataAsObject.contains(kind)) return ApiReply::ok(QJsonObject{{QStringLiteral("list"), store.list(kind, c.language(), c.uuid())}});
+            return ApiReply::ok(EndpointRules::page(store.list(kind, c.language(), c.uuid()), c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger()));
         });
     }
     route(api, QStringLiteral("api/mc/select/unread"), "", Open, [account](const ApiCall& c) {

@@ -14,6 +14,7 @@
 #include "PeerLog.h"
 #include "PeerQuoteBook.h"
 #include "PeerMarket.h"
+#include "PeerLedger.h"
 #include "PeerTrading.h"
 #include "PushChannel.h"
 #include "ShellRoutes.h"
@@ -54,6 +55,7 @@ Peer::Peer(QObject* parent)
       m_keys(PeerKeys::defaults()),
       m_market(std::make_unique<PeerMarket>()),
       m_trading(std::make_unique<PeerTrading>(*m_market)),
+      m_ledger(std::make_unique<PeerLedger>(*m_trading)),
       m_drawings(std::make_unique<PeerDrawings>()),
       m_rewards(std::make_unique<PeerRewards>()),
       m_userValues(std::make_unique<PeerUserValues>()),
@@ -71,6 +73,11 @@ Peer::Peer(QObject* parent)
       m_push(new PushChannel(*m_socketSessions, {m_keys.servedPushKey, m_keys.pushKey}, this))
 {
     m_socketSessions->changed = [this] { saveState(); };
+    // The credits, the first trade and the pending cash are read from the accounts' books.
+    m_trading->heldCreditCents = [this](const QString& uuid) { return m_ledger->activeCreditCents(uuid); };
+    m_trading->normalCreditCents = [this](const QString& uuid) { return m_ledger->normalCreditCents(uuid); };
+    m_rewards->hasTraded = [this](const QString& uuid) { return m_ledger->hasTraded(uuid); };
+    m_wallet->setLedger(m_ledger.get());
     // A push goes out after the reply of the request that changed the account, as a server's does.
     m_trading->announce = [this](const QString& uuid, int msgType) {
         if (!m_accountPushes || !m_running) return;
@@ -122,6 +129,7 @@ bool Peer::start(const PeerOptions& options)
     m_account = account;
     account->messages = std::make_shared<PeerMessages>(
         m_endpoints.staticSiteUrl(), QString(m_endpoints.staticSiteUrl()).replace(QStringLiteral("127.0.0.1"), QStringLiteral("untrusted.localhost")));
+    account->messages->trades = [this](const QString& uuid, const QString& language) { return m_ledger->tradeMessages(uuid, language); };
     SessionRoutes::install(*m_api, account, {*m_trading, *m_socketSessions});
     SessionRoutes::installAuthPage(*m_static, account, {*m_trading, *m_socketSessions});
     AccountRoutes::install(*m_api, account);
@@ -132,6 +140,7 @@ bool Peer::start(const PeerOptions& options)
     m_rewards->install(*m_api);
     m_userValues->install(*m_api);
     m_wallet->install(*m_api, m_endpoints, *m_static);
+    m_ledger->installPages(*m_static, *m_rewards);
     m_strategy->install(*m_api, m_endpoints, *m_market, *m_static);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 

@@ -21,6 +21,7 @@ class ObjectStore;
 class PeerQuoteBook;
 class PeerMarket;
 class PeerDrawings;
+class PeerLedger;
 class PeerRewards;
 class PeerStrategy;
 class PeerWallet;
@@ -91,6 +92,9 @@ public:
     PeerWallet& wallet() { return *m_wallet; }
     // The strategy page's lists (categories, products, picks, AI lists, movements, analyses, banners).
     PeerStrategy& strategy() { return *m_strategy; }
+    // Each account's books: the pending cash, the credits, the trade messages and what trading
+    // completed, read by the wallet, the rewards, the message centre and the account pages.
+    PeerLedger& ledger() { return *m_ledger; }
 
     const QList<RecordedRequest>& requests() const;
     const QList<AnalyticsPost>& analyticsPosts() const;
@@ -121,6 +125,7 @@ private:
     PeerKeys m_keys;
     std::unique_ptr<PeerMarket> m_market;
     std::unique_ptr<PeerTrading> m_trading;
+    std::unique_ptr<PeerLedger> m_ledger;
     std::unique_ptr<PeerDrawings> m_drawings;
     std::unique_ptr<PeerRewards> m_rewards;
     std::unique_ptr<PeerUserValues> m_userValues;

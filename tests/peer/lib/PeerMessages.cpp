@@ -2,21 +2,20 @@
 
 #include "PeerTexts.h"
 
-namespace {
-constexpr qint64 kNewestSeconds = 1'765'000'000;
-} // namespace
+#include <QDateTime>
 
 PeerMessages::PeerMessages(const QString& staticSite, const QString& untrustedSite)
-    : m_site(staticSite), m_untrusted(untrustedSite)
+    : m_site(staticSite), m_untrusted(untrustedSite), m_newestSeconds(QDateTime::currentSecsSinceEpoch())
 {
     m_defaultUnread = QJsonObject{{QStringLiteral("totalCount"), QStringLiteral("3")}, {QStringLiteral("quotationCount"), QStringLiteral("1")},
                                   {QStringLiteral("tradeCount"), QStringLiteral("2")}, {QStringLiteral("ggCount"), QStringLiteral("0")},
                                   {QStringLiteral("emailCount"), QStringLiteral("0")}, {QStringLiteral("systemCount"), QStringLiteral("0")}};
 }
 
-QJsonArray PeerMessages::list(const QString& kind, const QString& language) const
+QJsonArray PeerMessages::list(const QString& kind, const QString& language, const QString& uuid) const
 {
     if (kind == u"sysnews" && !sysnews.isEmpty()) return sysnews;
+    if (kind == u"trade" && trades && !counts.contains(kind)) return trades(uuid, language);
     return generated(kind, std::max(0, counts.value(kind, 25)), language);
 }
 
@@ -26,12 +25,14 @@ QJsonArray PeerMessages::generated(const QString& kind, int count, const QString
     for (int i = 0; i < count; ++i) {
         const QString id = QStringLiteral("%1-%2").arg(kind).arg(i + 1);
         // Times alternate between seconds and milliseconds, as the server sends both.
-        const qint64 seconds = kNewestSeconds - qint64(i) * 3600;
+        const qint64 seconds = m_newestSeconds - qint64(i) * 3600;
         const QJsonValue time = i % 2 ? QJsonValue(QString::number(seconds * 1000)) : QJsonValue(double(seconds));
         QJsonObject m{{QStringLiteral("id"), id}, {QStringLiteral("createTime"), time}, {QStringLiteral("userId"), QStringLiteral("70000001")}};
         if (kind == u"quo") {
-            m.insert(QStringLiteral("content"), i == 0 ? QStringLiteral("EURUSD rose above 1.0900. ").repeated(8).trimmed()
-                                                       : QStringLiteral("Market message %1: XAUUSD moved 1.2%.").arg(i + 1));
+            m.insert(QStringLiteral("content"), i == 0 ? (PeerTexts::translated(QStringLiteral("EURUSD rose above 1.0900."), language) + u' ')
+                                                             .repeated(8)
+                                                             .trimmed()
+                                                       : PeerTexts::translated(QStringLiteral("Market message %1: XAUUSD moved 1.2%."), language).arg(i + 1));
             m.insert(QStringLiteral("excode"), QStringLiteral("QORVEX"));
         } else if (kind == u"trade") {
             // Amounts in dollars with two decimals; a gain closed at its take profit, a loss at its stop loss.
@@ -45,19 +46,19 @@ QJsonArray PeerMessages::generated(const QString& kind, int count, const QString
             const auto closedAt = pl.startsWith(u'-') ? PeerTexts::Text::ClosedAtStopLoss : PeerTexts::Text::ClosedAtTakeProfit;
             m.insert(QStringLiteral("content"), PeerTexts::text(closedAt, language).arg(code).arg(880000 + i));
         } else if (kind == u"gg") {
-            m.insert(QStringLiteral("title"), i == 0 ? QStringLiteral("Trading hours change over the holidays for metals, energy and indices")
-                                                     : QStringLiteral("Notice %1").arg(i + 1));
+            m.insert(QStringLiteral("title"), i == 0 ? PeerTexts::translated(QStringLiteral("Trading hours change over the holidays for metals, energy and indices"), language)
+                                                     : PeerTexts::translated(QStringLiteral("Notice %1"), language).arg(i + 1));
             // Every third notice lives on an outside host.
             m.insert(QStringLiteral("link"), (i % 3 == 2 ? m_untrusted : m_site) + QStringLiteral("index.html?notice=%1").arg(i + 1));
             m.insert(QStringLiteral("language"), QStringLiteral("en"));
         } else if (kind == u"mail") {
-            m.insert(QStringLiteral("title"), QStringLiteral("Mail %1: your monthly statement").arg(i + 1));
+            m.insert(QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Mail %1: your monthly statement"), language).arg(i + 1));
             m.insert(QStringLiteral("url"), (i % 3 == 2 ? m_untrusted : m_site) + QStringLiteral("index.html?mail=%1").arg(i + 1));
         } else {
             static const int kTypes[] = {1, 2, 5, 9, 3, 3};
             const int type = kTypes[i % 6];
             m.insert(QStringLiteral("type"), type);
-            m.insert(QStringLiteral("content"), QStringLiteral("System message %1").arg(i + 1));
+            m.insert(QStringLiteral("content"), PeerTexts::translated(QStringLiteral("System message %1"), language).arg(i + 1));
             if (type == 1 || type == 2) {
                 m.insert(QStringLiteral("cashOutAmount"), QStringLiteral("120.00"));
                 m.insert(QStringLiteral("cashOutOrderNum"), QStringLiteral("W%1").arg(5000 + i));

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 // The message centre of the broker: five lists (market "quo", "trade", notices "gg", "mail", system
 // "sysnews") in the keys the client reads, and the unread counts per user. Tests change how many
 // messages a list holds, make a list fail, answer a list with an object in place of an array, and
@@ -18,9 +20,11 @@ public:
     PeerMessages(const QString& staticSite, const QString& untrustedSite);
 
     // The kind's messages, newest first: `counts` of them (25 unless set); the broker's texts in
-    // `language`, the request's "language".
-    QJsonArray list(const QString& kind, const QString& language = QString()) const;
+    // `language`, the request's "language". The trade messages are the user's own trades
+    // (`trades`) unless a count is set for them.
+    QJsonArray list(const QString& kind, const QString& language = QString(), const QString& uuid = QString()) const;
     QHash<QString, int> counts;
+    std::function<QJsonArray(const QString& uuid, const QString& language)> trades;
     // Kinds whose list answers with kFailCode.
     QSet<QString> failing;
     // Kinds whose list answers with an object as "data".
@@ -38,6 +42,7 @@ private:
 
     QString m_site;
     QString m_untrusted;
+    qint64 m_newestSeconds;     // the made-up messages are dated from the broker's start, an hour apart
     QJsonObject m_defaultUnread;
     QHash<QString, QJsonObject> m_unread;
 };

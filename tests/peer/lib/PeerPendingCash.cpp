@@ -2,6 +2,7 @@
 
 #include "ApiServer.h"
 #include "EndpointRules.h"
+#include "PeerLedger.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -45,7 +46,7 @@ QJsonObject PeerPendingCash::goal(const QString& title, const QString& traded, c
 
 QJsonObject PeerPendingCash::defaultSummary()
 {
-    return summary(QStringLiteral("120.5"), QStringLiteral("20"),
+    return summary(QStringLiteral("35"), QStringLiteral("20"),
                    QJsonArray{goal(QStringLiteral("Trade $1,000"), QStringLiteral("500"), QStringLiteral("1000")),
                               goal(QStringLiteral("Trade $5,000"), QStringLiteral("1500"), QStringLiteral("5000"), QStringLiteral("qorvexvantro://cashin"))});
 }
@@ -55,12 +56,18 @@ void PeerPendingCash::install(ApiServer& api)
     route(api, QStringLiteral("api/welfare/select/regular/index"), "", LoggedIn, [this](const ApiCall& c) {
         const Switches& s = m_users[c.uuid()];
         if (s.summaryFails) return ApiReply::error(QStringLiteral("500"), QStringLiteral("The pending cash is not available now."));
-        return ApiReply::ok(s.summary);
+        if (s.summary.isEmpty() && m_ledger) return ApiReply::ok(m_ledger->pendingSummary(c.uuid(), c.language()));
+        return ApiReply::ok(s.summary.isEmpty() ? defaultSummary() : s.summary);
     });
     route(api, QStringLiteral("api/welfare/regular/receive/amount"), "", LoggedIn, [this](const ApiCall& c) {
         Switches& s = m_users[c.uuid()];
         ++m_claims;
         if (s.claim == Claim::Fail) return ApiReply::error(QStringLiteral("80101"), QStringLiteral("The claim did not go through."));
+        if (s.summary.isEmpty() && m_ledger) {
+            if (!m_ledger->claimPending(c.uuid())) return ApiReply::error(QStringLiteral("80102"), QStringLiteral("Nothing to claim."));
+            return ApiReply::ok(QJsonValue());
+        }
+        if (s.summary.isEmpty()) s.summary = defaultSummary();
         // What was claimable is now received.
         const double claimed = s.summary.value(u"claimedAmount").toString().toDouble();
         const double received = s.summary.value(u"receivedAmount").toString().toDouble();
@@ -72,16 +79,22 @@ void PeerPendingCash::install(ApiServer& api)
         const Switches& s = m_users[c.uuid()];
         const qint64 type = c.params.value(u"type").toInteger(-1);
         if (type < 0 || type > 2) return ApiReply::error(QStringLiteral("9006"), QStringLiteral("unknown record type"));
+        const qint64 page = c.params.value(u"page").toInteger();
+        if (s.records.at(type) < 0 && m_ledger)
+            return ApiReply::ok(EndpointRules::page(m_ledger->pendingRecords(c.uuid(), int(type), c.language()), page, s.pageLength));
         QJsonArray all;
         const qint64 base = QDateTime(QDate(2023, 11, 14), QTime(22, 13, 20), QTimeZone::utc()).toMSecsSinceEpoch();
         for (int i = 0; i < s.records.at(type); ++i)
             all.append(QJsonObject{{QStringLiteral("desc"), QStringLiteral("%1 %2").arg(QLatin1String(kDesc[type])).arg(i + 1)},
                                    {QStringLiteral("amount"), QString::number(1 + i % 5)},
                                    {QStringLiteral("createTime"), double(base - i * 3600000LL)}});
-        return ApiReply::ok(EndpointRules::page(all, c.params.value(u"page").toInteger(), s.pageLength));
+        return ApiReply::ok(EndpointRules::page(all, page, s.pageLength));
     });
     route(api, QStringLiteral("api/startup/home/frame"), "", Open, [this](const ApiCall& c) {
         const Switches& s = m_users[c.uuid()];
-        return ApiReply::ok(QJsonObject{{QStringLiteral("type"), s.frameType}, {QStringLiteral("sendAmount"), s.frameSendAmount}});
+        QJsonValue amount = s.frameSendAmount;
+        if (amount.isUndefined())
+            amount = m_ledger && c.loggedIn() ? m_ledger->pendingSummary(c.uuid(), c.language()).value(u"claimedAmount") : QJsonValue(QStringLiteral("0"));
+        return ApiReply::ok(QJsonObject{{QStringLiteral("type"), s.frameType}, {QStringLiteral("sendAmount"), amount}});
     });
 }

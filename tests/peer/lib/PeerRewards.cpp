@@ -16,10 +16,12 @@ using EndpointRules::route;
 
 constexpr qint64 kDayMs = 24 * 3600 * 1000;
 
-QJsonObject reward(int i)
+// A reward line: the daily credit first, then trading vouchers.
+QJsonObject reward(int i, const QString& credit, const QString& language)
 {
-    return {{QStringLiteral("icon"), QString()},
-            {QStringLiteral("rewardText"), QStringLiteral("<b>$%1</b> credit").arg(i + 1)},
+    const QString text = i == 0 ? PeerTexts::translated(QStringLiteral("<b>$%1</b> credit"), language).arg(credit)
+                                : PeerTexts::translated(QStringLiteral("Trading voucher %1"), language).arg(i);
+    return {{QStringLiteral("icon"), QString()}, {QStringLiteral("rewardText"), text},
             {QStringLiteral("width"), 27}, {QStringLiteral("height"), 27}};
 }
 
@@ -37,9 +39,18 @@ QString taskName(const QString& tab, int i, const QString& language)
     return PeerTexts::text(kTaskPool[std::size_t(start + i) % std::size(kTaskPool)], language);
 }
 
+const QString kFirstTradeCode = QStringLiteral("first-trade");
+
+bool isFirstTrade(const QString& tab, int i)
+{
+    if (i >= 4) return false;
+    const int start = std::max(0, tab.toInt()) * 2;
+    return kTaskPool[std::size_t(start + i) % std::size(kTaskPool)] == Text::TaskFirstTrade;
+}
+
 QJsonObject task(const QString& tab, int i, int status, const QString& language)
 {
-    return {{QStringLiteral("id"), QStringLiteral("t%1-%2").arg(tab).arg(i)},
+    QJsonObject t{{QStringLiteral("id"), QStringLiteral("t%1-%2").arg(tab).arg(i)},
             {QStringLiteral("type"), tab.toInt()},
             {QStringLiteral("taskStatus"), status},
             {QStringLiteral("taskName"), i < 50 ? taskName(tab, i, language) : QString()},
@@ -60,6 +71,16 @@ QJsonObject task(const QString& tab, int i, int status, const QString& language)
             {QStringLiteral("taskCategory"), 0},
             {QStringLiteral("taskCode"), QStringLiteral("code%1").arg(i)},
             {QStringLiteral("lastLevelFlag"), false}};
+    // The task "Place your first trade" is one task wherever a tab lists it: in progress until the
+    // account's books say otherwise (the list route sets its state).
+    if (isFirstTrade(tab, i)) {
+        t.insert(QStringLiteral("id"), QStringLiteral("t%1-%2-").arg(tab).arg(i) + kFirstTradeCode);
+        t.insert(QStringLiteral("taskStatus"), 1);
+        t.insert(QStringLiteral("rewardValue"), QStringLiteral("5"));
+        t.insert(QStringLiteral("receiveType"), 0);
+        t.insert(QStringLiteral("taskCode"), kFirstTradeCode);
+    }
+    return t;
 }
 
 } // namespace
@@ -107,13 +128,13 @@ QJsonObject PeerRewards::defaultList(const QString& tabValue, const QString& lan
             {QStringLiteral("infoList"), rows}};
 }
 
-QJsonObject PeerRewards::calendar(qint64 nowMs) const
+QJsonObject PeerRewards::calendar(qint64 nowMs, const QString& language) const
 {
     QJsonArray records;
     const int today = std::min(signedDays, std::max(0, days - 1));
     for (int d = 0; d < days; ++d) {
-        QJsonArray detail{reward(d)};
-        records.append(QJsonObject{{QStringLiteral("credit"), QStringLiteral("%1").arg(d + 1)},
+        QJsonArray detail{reward(0, dailyCredit, language)};
+        records.append(QJsonObject{{QStringLiteral("credit"), dailyCredit},
                                    {QStringLiteral("date"), double(nowMs + qint64(d - today) * kDayMs)},
                                    {QStringLiteral("day"), d + 1},
                                    {QStringLiteral("signStatus"), d == otherStateDay ? 3 : d < signedDays ? 1 : (d == today ? 2 : 0)},
@@ -126,8 +147,9 @@ QJsonObject PeerRewards::calendar(qint64 nowMs) const
             {QStringLiteral("is7Days"), days == 7},
             {QStringLiteral("recordId"), QStringLiteral("rec-%1").arg(signedDays + 1)},
             {QStringLiteral("signStatus"), signStatus},
-            {QStringLiteral("title"), title},
-            {QStringLiteral("toDayText"), toDayText}};
+            {QStringLiteral("title"), PeerTexts::translated(title, language)},
+            {QStringLiteral("toDayText"), !toDayText.isEmpty() ? toDayText
+                                                                : PeerTexts::translated(QStringLiteral("Tomorrow: <b>$%1</b> credit"), language).arg(dailyCredit)}};
 }
 
 QJsonObject PeerRewards::olderCalendarKeys() const
@@ -166,7 +188,7 @@ QJsonObject PeerRewards::signResult(const QString& language) const
                                 {QStringLiteral("buttonType"), types[i]},
                                 {QStringLiteral("protocol"), protocols[i]}});
     QJsonArray detail;
-    for (int i = 0; i < std::clamp(rewards, 0, 3); ++i) detail.append(reward(i));
+    for (int i = 0; i < std::clamp(rewards, 0, 3); ++i) detail.append(reward(i, dailyCredit, language));
     return {{QStringLiteral("buttonList"), list},
             {QStringLiteral("detailModelList"), detail},
             {QStringLiteral("isReward"), !detail.isEmpty()},
@@ -190,7 +212,7 @@ QJsonObject PeerRewards::claimResult(const QString& taskId) const
             {QStringLiteral("lotteryTicketList"), periods}};
 }
 
-QJsonObject PeerRewards::dayGiftOffer(const QString& uuid) const
+QJsonObject PeerRewards::dayGiftOffer(const QString& uuid, const QString& language) const
 {
     QJsonArray gifts;
     for (int i = 0; i < (dayGiftTaken ? 0 : dayGifts); ++i) {
@@ -200,7 +222,7 @@ QJsonObject PeerRewards::dayGiftOffer(const QString& uuid) const
                                  {QStringLiteral("rechargeAmount"), bonus ? QStringLiteral("100") : QString()},
                                  {QStringLiteral("giveAmount"), bonus ? QStringLiteral("20") : QString::number(5 * i)},
                                  {QStringLiteral("currency"), QStringLiteral("$")},
-                                 {QStringLiteral("voucherName"), bonus ? QString() : QStringLiteral("Trading voucher %1").arg(i)},
+                                 {QStringLiteral("voucherName"), bonus ? QString() : PeerTexts::translated(QStringLiteral("Trading voucher %1"), language).arg(i)},
                                  {QStringLiteral("protocolUrl"), QString()}});
     }
     return {{QStringLiteral("welfareKey"), QStringLiteral("day-") + uuid},
@@ -249,10 +271,17 @@ QJsonObject PeerRewards::loginPrize() const
     return {{QStringLiteral("planPrizeModel"), prize}};
 }
 
+int PeerRewards::firstTradeStatus(const QString& uuid) const
+{
+    if (firstTradeClaimed.contains(uuid)) return 2;
+    return hasTraded && hasTraded(uuid) ? 0 : 1;
+}
+
 QJsonObject PeerRewards::unReceiveCredit() const
 {
     return {{QStringLiteral("cashSteerFlag"), false}, {QStringLiteral("signRewradType"), signRewradType},
-            {QStringLiteral("todaySign"), todaySign}, {QStringLiteral("signAmount"), signAmount},
+            {QStringLiteral("todaySign"), todaySign},
+            {QStringLiteral("signAmount"), !signAmount.isEmpty() ? signAmount : todaySign == 1 ? QStringLiteral("0") : dailyCredit},
             {QStringLiteral("taskAmount"), taskAmount}, {QStringLiteral("collectCardAmount"), collectCardAmount}};
 }
 
@@ -270,7 +299,7 @@ void PeerRewards::install(ApiServer& api)
     route(api, QStringLiteral("api/user/task/unReceive/credit"), "", LoggedIn, [this](const ApiCall&) { return ApiReply::ok(unReceiveCredit()); });
     route(api, QStringLiteral("api/welfare/select/every/day/gift"), "", LoggedIn, [this](const ApiCall& c) {
         if (dayGiftFails) return ApiReply::error(QStringLiteral("50003"), QStringLiteral("Gifts are unavailable"));
-        return ApiReply::ok(dayGiftOffer(c.uuid()));
+        return ApiReply::ok(dayGiftOffer(c.uuid(), c.language()));
     });
     route(api, QStringLiteral("api/welfare/receive/every/day/reward"), "welfareKey:t! id:s!", LoggedIn, [this](const ApiCall& c) {
         if (c.text(QStringLiteral("welfareKey")) != QStringLiteral("day-") + c.uuid())
@@ -281,8 +310,8 @@ void PeerRewards::install(ApiServer& api)
         dayGiftTaken = true;
         return ApiReply::ok();
     });
-    route(api, QStringLiteral("api/user/sign/select/v3"), "theme:t!", LoggedIn, [this](const ApiCall&) {
-        QJsonObject data = calendar(QDateTime::currentMSecsSinceEpoch());
+    route(api, QStringLiteral("api/user/sign/select/v3"), "theme:t!", LoggedIn, [this](const ApiCall& c) {
+        QJsonObject data = calendar(QDateTime::currentMSecsSinceEpoch(), c.language());
         if (olderStatus >= 0) {
             const QJsonObject older = olderCalendarKeys();
             for (auto it = older.begin(); it != older.end(); ++it) data.insert(it.key(), it.value());
@@ -347,10 +376,26 @@ void PeerRewards::install(ApiServer& api)
     route(api, QStringLiteral("api/user/task/taskNewList"), "type:s!", LoggedIn, [this](const ApiCall& c) {
         if (listsFail) return ApiReply::error(QStringLiteral("30002"), QStringLiteral("Tasks are unavailable"));
         const QString type = c.text(QStringLiteral("type"));
-        return ApiReply::ok(lists.contains(type) ? lists.value(type).toObject() : defaultList(type, c.language()));
+        if (lists.contains(type)) return ApiReply::ok(lists.value(type).toObject());
+        QJsonObject list = defaultList(type, c.language());
+        QJsonArray rows = list.value(u"infoList").toArray();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QJsonObject row = rows.at(i).toObject();
+            if (row.value(u"taskCode").toString() != kFirstTradeCode) continue;
+            row.insert(QStringLiteral("taskStatus"), firstTradeStatus(c.uuid()));
+            rows.replace(i, row);
+        }
+        list.insert(QStringLiteral("infoList"), rows);
+        return ApiReply::ok(list);
     });
     route(api, QStringLiteral("api/user/task/task/receive/reward"), "taskId:s! receiveType:n", LoggedIn, [this](const ApiCall& c) {
         if (claimFails) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
-        return ApiReply::ok(claimResult(c.text(QStringLiteral("taskId"))));
+        const QString taskId = c.text(QStringLiteral("taskId"));
+        if (taskId.endsWith(QStringLiteral("-first-trade"))) {
+            if (firstTradeStatus(c.uuid()) == 2) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
+            if (firstTradeStatus(c.uuid()) != 0) return ApiReply::error(QStringLiteral("30004"), QStringLiteral("Place a trade first"));
+            firstTradeClaimed.insert(c.uuid());
+        }
+        return ApiReply::ok(claimResult(taskId));
     });
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
+
+#include <functional>
 
 class ApiServer;
 
@@ -16,7 +19,11 @@ public:
     QString signRuleProtocol;       // empty: the client's own rules page
     QString downloadLink;           // empty: the client's own download page
     QString title = QStringLiteral("Sign in every day for a bigger reward");
-    QString toDayText = QStringLiteral("Tomorrow: <b>$0.50</b> credit");
+    // Empty: "Tomorrow:" with the daily credit.
+    QString toDayText;
+    // What each day's sign-in credits, in dollars: the calendar's days, the sign-in's reward, the
+    // tile's unclaimed sign-in credit and the rewards page show this one figure.
+    QString dailyCredit = QStringLiteral("0.50");
     // Keeps answering state 2 after a sign-in, as a server that has not caught up would.
     bool keepOpenAfterSign = false;
     QString dayIconBase;            // prefix of the day pictures ("sign_day_<day>.png"); empty: no pictures
@@ -68,11 +75,17 @@ public:
 
     // ---- unclaimed credits ("api/user/task/unReceive/credit")
     QString taskAmount = QStringLiteral("0");
-    QString signAmount = QStringLiteral("0.5");
+    QString signAmount;             // empty: the daily credit, while today is not signed
     QString collectCardAmount = QStringLiteral("2.5");
     int signRewradType = 0;         // 0: the sign-in reward is money; 1 or more: a reward that is not money
     int todaySign = 0;              // 1: signed in today, so no sign-in badge
     QJsonObject unReceiveCredit() const;
+
+    // ---- what trading completes: the task "Place your first trade" is in progress until the user
+    // has traded (`hasTraded`, from the account's books), then done, then claimed once its reward is.
+    std::function<bool(const QString& uuid)> hasTraded;
+    QSet<QString> firstTradeClaimed;    // users who claimed it
+    int firstTradeStatus(const QString& uuid) const;
 
     // ---- the welfare centre's tabs: "welfareTitleList" of "api/startup/switch", each
     // {"title", "jumpLink", "canClose"}; empty: the centre shows no tabs
@@ -93,10 +106,10 @@ public:
     static QJsonArray defaultTabs(const QString& language = QString());
     // The default root of a tab: rows in every state, one counted and one combined.
     static QJsonObject defaultList(const QString& tabValue, const QString& language = QString());
-    QJsonObject calendar(qint64 nowMs) const;
+    QJsonObject calendar(qint64 nowMs, const QString& language = QString()) const;
     QJsonObject signResult(const QString& language = QString()) const;
     QJsonObject claimResult(const QString& taskId) const;
-    QJsonObject dayGiftOffer(const QString& uuid) const;
+    QJsonObject dayGiftOffer(const QString& uuid, const QString& language = QString()) const;
 
     void install(ApiServer& api);
 };

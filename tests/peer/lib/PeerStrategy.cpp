@@ -3,6 +3,7 @@
 #include "EndpointRules.h"
 #include "PeerEndpoints.h"
 #include "PeerMarket.h"
+#include "PeerTexts.h"
 #include "StaticSite.h"
 
 #include <QJsonObject>
@@ -57,9 +58,15 @@ void PeerStrategy::install(ApiServer& api, const PeerEndpoints& endpoints, const
     auto failed = [this](const QString& path) { return failing.contains(path); };
     auto fail = [](const char* what) { return ApiReply::error(kFailCode, s("The %1 cannot be loaded").arg(s(what))); };
 
-    route(api, s("api/strategy/popular/sections"), "", Open, [this, failed, fail](const ApiCall&) {
+    route(api, s("api/strategy/popular/sections"), "", Open, [this, failed, fail](const ApiCall& c) {
         if (failed(s("api/strategy/popular/sections"))) return fail("categories");
-        return ApiReply::ok(sections);
+        QJsonArray named;
+        for (const QJsonValue& v : sections) {
+            QJsonObject section = v.toObject();
+            section.insert(s("categoryName"), PeerTexts::translated(section.value(u"categoryName").toString(), c.language()));
+            named.append(section);
+        }
+        return ApiReply::ok(named);
     });
     route(api, s("api/strategy/product/list"), "page:n! pageSize:n! productType:n subType:n sortType:n", Open,
           [this, &market, failed, fail](const ApiCall& c) {
@@ -123,7 +130,7 @@ void PeerStrategy::install(ApiServer& api, const PeerEndpoints& endpoints, const
             const auto& p = products.at(i % products.size());
             all.append(QJsonObject{{s("productCode"), p.code}, {s("productName"), p.code}, {s("changeTime"), QString::number(now - i * 90)},
                                    {s("changeValue"), i % 3 == 1 ? s("-0.%1%").arg(i + 10) : s("+0.%1%").arg(i + 10)},
-                                   {s("changeName"), i % 2 ? s("Fast fall") : s("Fast rise")}, {s("direction"), i % 3 == 1 ? s("2") : s("1")}});
+                                   {s("changeName"), PeerTexts::translated(i % 2 ? s("Fast fall") : s("Fast rise"), c.language())}, {s("direction"), i % 3 == 1 ? s("2") : s("1")}});
         }
         return ApiReply::ok(QJsonObject{{s("isOptional"), 0}, {s("updateType"), 1},
                                         {s("marketChanges"), page(all, c.params.value(u"page").toInteger(), 20)}});

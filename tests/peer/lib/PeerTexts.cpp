@@ -66,6 +66,99 @@ constexpr Row kRows[] = {
 };
 static_assert(std::size(kRows) == std::size_t(Text::ClosedAtStopLoss) + 1, "one row per text");
 
+// Texts served as they stand in English, with their translations (same columns).
+constexpr Row kPhrases[] = {
+    {"Forex", "Devisen", "Forex", "Forex", "Divisas", "Forex", "Ngoại hối", "外汇", "外匯"},
+    {"Metals", "Metalle", "Métaux", "Metalli", "Metales", "Metais", "Kim loại", "贵金属", "貴金屬"},
+    {"Energy", "Energie", "Énergie", "Energia", "Energía", "Energia", "Năng lượng", "能源", "能源"},
+    {"Indices", "Indizes", "Indices", "Indici", "Índices", "Índices", "Chỉ số", "指数", "指數"},
+    {"Crypto", "Krypto", "Crypto", "Cripto", "Cripto", "Cripto", "Tiền mã hóa", "加密货币", "加密貨幣"},
+    {"Stocks", "Aktien", "Actions", "Azioni", "Acciones", "Ações", "Cổ phiếu", "股票", "股票"},
+    {"Bonds", "Anleihen", "Obligations", "Obbligazioni", "Bonos", "Obrigações", "Trái phiếu", "债券", "債券"},
+    {"Fast rise", "Schneller Anstieg", "Hausse rapide", "Rialzo rapido", "Subida rápida", "Subida rápida", "Tăng nhanh", "快速拉升",
+     "快速拉升"},
+    {"Fast fall", "Schneller Rückgang", "Baisse rapide", "Calo rapido", "Caída rápida", "Queda rápida", "Giảm nhanh", "快速下跌",
+     "快速下跌"},
+    {"Daily rewards", "Tägliche Prämien", "Récompenses du jour", "Premi giornalieri", "Recompensas diarias", "Recompensas diárias",
+     "Phần thưởng hằng ngày", "每日奖励", "每日獎勵"},
+    {"Trading tasks", "Handelsaufgaben", "Missions de trading", "Missioni di trading", "Tareas de trading", "Tarefas de negociação",
+     "Nhiệm vụ giao dịch", "交易任务", "交易任務"},
+    {"Invite friends", "Freunde einladen", "Inviter des amis", "Invita amici", "Invitar amigos", "Convidar amigos", "Mời bạn bè",
+     "邀请好友", "邀請好友"},
+    {"Trade to release your pending cash step by step.",
+     "Handeln Sie, um Ihr ausstehendes Guthaben Schritt für Schritt freizugeben.",
+     "Tradez pour débloquer pas à pas votre cash en attente.", "Fai trading per sbloccare passo dopo passo il tuo contante in attesa.",
+     "Opera para liberar paso a paso tu efectivo pendiente.", "Negoceie para libertar passo a passo o seu dinheiro pendente.",
+     "Giao dịch để giải phóng dần tiền mặt đang chờ của bạn.", "通过交易逐步释放您的待领现金。", "透過交易逐步釋放您的待領現金。"},
+    {"Trade %1", "%1 handeln", "Tradez %1", "Negozia %1", "Opera %1", "Negoceie %1", "Giao dịch %1", "交易%1", "交易%1"},
+    {"Released by trading", "Durch Handel freigegeben", "Débloqué par le trading", "Sbloccato dal trading", "Liberado al operar",
+     "Libertado por negociação", "Được giải phóng nhờ giao dịch", "交易释放", "交易釋放"},
+    {"Claimed into the account", "Auf das Konto übertragen", "Versé sur le compte", "Accreditato sul conto", "Abonado en la cuenta",
+     "Creditado na conta", "Đã nhận vào tài khoản", "已领取到账户", "已領取到帳戶"},
+    {"Expired unreleased", "Verfallen, nicht freigegeben", "Expiré sans déblocage", "Scaduto senza sblocco", "Caducado sin liberar",
+     "Expirado sem libertação", "Hết hạn chưa giải phóng", "未释放已过期", "未釋放已過期"},
+    {"Trading voucher %1", "Handelsgutschein %1", "Bon de trading %1", "Buono di trading %1", "Bono de trading %1",
+     "Vale de negociação %1", "Phiếu giao dịch %1", "交易券%1", "交易券%1"},
+    {"Welcome voucher", "Willkommensgutschein", "Bon de bienvenue", "Buono di benvenuto", "Bono de bienvenida", "Vale de boas-vindas",
+     "Phiếu chào mừng", "欢迎券", "歡迎券"},
+    {"First trade voucher", "Gutschein für den ersten Trade", "Bon du premier ordre", "Buono prima operazione",
+     "Bono de primera operación", "Vale da primeira negociação", "Phiếu lệnh đầu tiên", "首笔交易券", "首筆交易券"},
+    {"Any product", "Jedes Produkt", "Tout produit", "Qualsiasi prodotto", "Cualquier producto", "Qualquer produto", "Mọi sản phẩm",
+     "任意产品", "任意產品"},
+    {"Gold and euro", "Gold und Euro", "Or et euro", "Oro ed euro", "Oro y euro", "Ouro e euro", "Vàng và euro", "黄金和欧元",
+     "黃金和歐元"},
+    {"Aussie next week", "Aussie ab nächster Woche", "Aussie la semaine prochaine", "Aussie dalla prossima settimana",
+     "Aussie la próxima semana", "Aussie na próxima semana", "AUD tuần sau", "下周澳元券", "下週澳元券"},
+    {"Trading credit", "Handelsguthaben", "Crédit de trading", "Credito di trading", "Crédito de trading", "Crédito de negociação",
+     "Tín dụng giao dịch", "交易赠金", "交易贈金"},
+    {"Usable from next week", "Ab nächster Woche nutzbar", "Utilisable dès la semaine prochaine",
+     "Utilizzabile dalla prossima settimana", "Utilizable desde la próxima semana", "Utilizável a partir da próxima semana",
+     "Dùng được từ tuần sau", "下周起可用", "下週起可用"},
+    {"Deposit bonus", "Einzahlungsbonus", "Bonus de dépôt", "Bonus di deposito", "Bono de depósito", "Bónus de depósito",
+     "Thưởng nạp tiền", "入金奖励", "入金獎勵"},
+    {"Invite a friend and earn more credit", "Laden Sie einen Freund ein und erhalten Sie mehr Guthaben",
+     "Invitez un ami et gagnez plus de crédit", "Invita un amico e guadagna più credito", "Invita a un amigo y gana más crédito",
+     "Convide um amigo e ganhe mais crédito", "Mời bạn bè để nhận thêm tín dụng", "邀请好友赚取更多赠金", "邀請好友賺取更多贈金"},
+    {"Sign in every day for a bigger reward", "Melden Sie sich täglich an für eine größere Prämie",
+     "Connectez-vous chaque jour pour une plus grande récompense", "Accedi ogni giorno per un premio maggiore",
+     "Inicia sesión cada día para una recompensa mayor", "Inicie sessão todos os dias para uma recompensa maior",
+     "Điểm danh mỗi ngày để nhận thưởng lớn hơn", "每日签到，奖励更丰厚", "每日簽到，獎勵更豐厚"},
+    {"Tomorrow: <b>$%1</b> credit", "Morgen: <b>$%1</b> Guthaben", "Demain : <b>$%1</b> de crédit", "Domani: <b>$%1</b> di credito",
+     "Mañana: <b>$%1</b> de crédito", "Amanhã: <b>$%1</b> de crédito", "Ngày mai: <b>$%1</b> tín dụng", "明日：<b>$%1</b>赠金",
+     "明日：<b>$%1</b>贈金"},
+    {"<b>$%1</b> credit", "<b>$%1</b> Guthaben", "<b>$%1</b> de crédit", "<b>$%1</b> di credito", "<b>$%1</b> de crédito",
+     "<b>$%1</b> de crédito", "<b>$%1</b> tín dụng", "<b>$%1</b>赠金", "<b>$%1</b>贈金"},
+    {"Your %1 position %2 of %3 lots was opened at %4.", "Ihre %1-Position %2 über %3 Lots wurde zu %4 eröffnet.",
+     "Votre position %1 %2 de %3 lots a été ouverte à %4.", "La tua posizione %1 %2 di %3 lotti è stata aperta a %4.",
+     "Su posición %1 %2 de %3 lotes se abrió a %4.", "A sua posição %1 %2 de %3 lotes foi aberta a %4.",
+     "Vị thế %1 %2 (%3 lô) của bạn đã được mở tại giá %4.", "您的%1持仓%2（%3手）已按%4开仓。", "您的%1持倉%2（%3手）已按%4開倉。"},
+    {"Your %1 position %2 was closed at %3.", "Ihre %1-Position %2 wurde zu %3 geschlossen.",
+     "Votre position %1 %2 a été clôturée à %3.", "La tua posizione %1 %2 è stata chiusa a %3.", "Su posición %1 %2 se cerró a %3.",
+     "A sua posição %1 %2 foi fechada a %3.", "Vị thế %1 %2 của bạn đã được đóng tại giá %3.", "您的%1持仓%2已按%3平仓。",
+     "您的%1持倉%2已按%3平倉。"},
+    {"EURUSD rose above 1.0900.", "EURUSD ist über 1.0900 gestiegen.", "L'EURUSD est passé au-dessus de 1.0900.",
+     "EURUSD è salito sopra 1.0900.", "El EURUSD subió por encima de 1.0900.", "O EURUSD subiu acima de 1.0900.",
+     "EURUSD đã tăng vượt 1.0900.", "EURUSD升破1.0900。", "EURUSD升破1.0900。"},
+    {"Market message %1: XAUUSD moved 1.2%.", "Marktmeldung %1: XAUUSD bewegte sich um 1.2%.",
+     "Message de marché %1 : XAUUSD a varié de 1.2%.", "Messaggio di mercato %1: XAUUSD si è mosso dell'1.2%.",
+     "Mensaje de mercado %1: XAUUSD se movió un 1.2%.", "Mensagem de mercado %1: XAUUSD moveu-se 1.2%.",
+     "Tin thị trường %1: XAUUSD biến động 1.2%.", "市场消息%1：XAUUSD波动1.2%。", "市場消息%1：XAUUSD波動1.2%。"},
+    {"Trading hours change over the holidays for metals, energy and indices",
+     "Geänderte Handelszeiten über die Feiertage für Metalle, Energie und Indizes",
+     "Horaires de trading modifiés pendant les fêtes pour les métaux, l'énergie et les indices",
+     "Orari di trading modificati durante le festività per metalli, energia e indici",
+     "Cambio de horario de trading en festivos para metales, energía e índices",
+     "Horário de negociação alterado nos feriados para metais, energia e índices",
+     "Thay đổi giờ giao dịch kim loại, năng lượng và chỉ số dịp lễ", "节假日期间贵金属、能源和指数交易时间调整",
+     "節假日期間貴金屬、能源和指數交易時間調整"},
+    {"Notice %1", "Mitteilung %1", "Avis %1", "Avviso %1", "Aviso %1", "Aviso %1", "Thông báo %1", "公告%1", "公告%1"},
+    {"Mail %1: your monthly statement", "Post %1: Ihr Monatsauszug", "Courrier %1 : votre relevé mensuel",
+     "Posta %1: il tuo estratto mensile", "Correo %1: su extracto mensual", "Correio %1: o seu extrato mensal",
+     "Thư %1: sao kê hằng tháng của bạn", "邮件%1：您的月结单", "郵件%1：您的月結單"},
+    {"System message %1", "Systemmeldung %1", "Message système %1", "Messaggio di sistema %1", "Mensaje del sistema %1",
+     "Mensagem do sistema %1", "Tin hệ thống %1", "系统消息%1", "系統消息%1"},
+};
+
 int column(const QString& language)
 {
     if (language.startsWith(u"zh"))
@@ -81,6 +174,15 @@ int column(const QString& language)
 QString text(Text which, const QString& language)
 {
     return QString::fromUtf8(kRows[std::size_t(which)][std::size_t(column(language))]);
+}
+
+QString translated(const QString& english, const QString& language)
+{
+    const int c = column(language);
+    if (c == 0) return english;
+    for (const Row& row : kPhrases)
+        if (english == QLatin1String(row[0])) return QString::fromUtf8(row[std::size_t(c)]);
+    return english;
 }
 
 } // namespace PeerTexts

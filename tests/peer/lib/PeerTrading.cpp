@@ -469,6 +469,9 @@ QJsonObject PeerTrading::pendingJson(const Pending& o) const
     const auto lotType = m_market.lotType(o.specId.isEmpty() ? product->id : o.specId).value_or(m_market.lotTypes(*product).first());
     const qint64 margin = marginCentsAt(o.code, contractHundredths(o.hundredths, lotType.times, o.wholeLots), o.wholeLots,
                                         centsOf(m_market.lotPrice(lotType)).value_or(0), o.hundredths, o.pricePoints, o.lever);
+    // The commission is charged when the order fills: a waiting order shows what it will cost, a
+    // filled one what it cost, and one cancelled, failed or expired none.
+    const qint64 fee = o.status == 0 || o.status == 1 ? feeCents(lotType, o.hundredths) : 0;
     QJsonObject j{{QStringLiteral("orderId"), o.orderId},
                   {QStringLiteral("productId"), o.specId.isEmpty() ? product->id : o.specId},
                   {QStringLiteral("productName"), product->name},
@@ -480,7 +483,7 @@ QJsonObject PeerTrading::pendingJson(const Pending& o) const
                   {QStringLiteral("stopLoss"), stop(o.stopLoss)},
                   {QStringLiteral("stopProfit"), stop(o.stopProfit)},
                   {QStringLiteral("buyMoney"), money(margin)},
-                  {QStringLiteral("fee"), product->feePerLot},
+                  {QStringLiteral("fee"), money(fee)},
                   {QStringLiteral("unit"), product->unit},
                   {QStringLiteral("weight"), QString::number(product->weight * lotType.times)},
                   {QStringLiteral("lever"), QString::number(o.lever)},
@@ -535,7 +538,7 @@ QJsonObject PeerTrading::accountJson(Account& a)
             {QStringLiteral("marginRatioWarn"), QStringLiteral("50")},
             {QStringLiteral("plAmount"), money(profit)},
             {QStringLiteral("plFeeAmount"), money(net)},
-            {QStringLiteral("voucherAmount"), QStringLiteral("0.00")},
+            {QStringLiteral("voucherAmount"), money(heldCreditCents ? heldCreditCents(a.uuid) : 0)},
             {QStringLiteral("voucherProfit"), QStringLiteral("0.00")},
             {QStringLiteral("masterVoucher"), QStringLiteral("0.00")},
             {QStringLiteral("quickMargin"), money(a.quickMarginCents)},

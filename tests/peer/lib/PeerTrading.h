@@ -130,8 +130,8 @@ public:
         bool notifyShowFails = false;
         // The next notice listed goes without its "id".
         bool noticeWithoutId = false;
-        // "api/option/voucher".
-        QString creditAmt = QStringLiteral("25.5");
+        // "api/option/voucher": "" serves the account's normal credit (normalCreditCents).
+        QString creditAmt;
         QString creditMaxTradeAmt = QStringLiteral("100");
         bool creditShowStatus = true;
         // "api/option/sim/balance/list".
@@ -151,6 +151,7 @@ public:
     QuickSwitches quick;
 
     explicit PeerTrading(const PeerMarket& market) : m_market(market) {}
+    const PeerMarket& market() const { return m_market; }
 
     // Registers a user with the trade token the peer will accept from it.
     void addUser(const QString& uuid, const QString& token);
@@ -164,6 +165,11 @@ public:
     // orders), then the passes of other routes (quick orders that have ended).
     void settleAll();
     QList<std::function<void()>> settlePasses;
+
+    // The account's credits, from its books: every credit it holds (the account's
+    // "voucherAmount") and the normal credit, which quick orders may use. None when unset.
+    std::function<qint64(const QString& uuid)> heldCreditCents;
+    std::function<qint64(const QString& uuid)> normalCreditCents;
 
     // Push message types of the account channel.
     static constexpr int kPushBalance = 4, kPushPositions = 9, kPushPending = 10;

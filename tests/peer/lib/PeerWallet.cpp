@@ -2,7 +2,10 @@
 
 #include "ApiServer.h"
 #include "EndpointRules.h"
+#include "PeerLedger.h"
+#include "PeerTexts.h"
 #include "PeerEndpoints.h"
+#include "PeerTrading.h"
 #include "StaticSite.h"
 
 #include <QDateTime>
@@ -19,48 +22,26 @@ QString ms(qint64 offsetDays)
     return QString::number(QDateTime::currentMSecsSinceEpoch() + offsetDays * 86400000LL);
 }
 
-QJsonObject limitCredit(const char* id, const char* amount, bool inUse, const char* contracts, const char* title)
+QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QString& uuid, PeerLedger& ledger, const QString& language)
 {
-    return {{QStringLiteral("voucherId"), QString::fromLatin1(id)},
-            {QStringLiteral("amount"), QString::fromLatin1(amount)},
-            {QStringLiteral("inUseTime"), inUse ? 1 : 0},
-            {QStringLiteral("contracts"), QString::fromLatin1(contracts)},
-            {QStringLiteral("title"), QString::fromLatin1(title)},
-            {QStringLiteral("remark"), inUse ? QStringLiteral("Trading credit") : QStringLiteral("Usable from next week")},
-            {QStringLiteral("recentExpireAmount"), QString::fromLatin1(amount)},
-            {QStringLiteral("beginDate"), inUse ? ms(-1) : ms(7)},
-            {QStringLiteral("expireDate"), inUse ? ms(10) : ms(14)}};
-}
-
-QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QString& uuid)
-{
-    QJsonObject normal{{QStringLiteral("voucherId"), QStringLiteral("N-") + uuid},
-                       {QStringLiteral("amount"), s.normalAmount == u"0" ? QStringLiteral("0") : QStringLiteral("20.00")},
-                       {QStringLiteral("normalAmount"), s.normalAmount},
-                       {QStringLiteral("waitReceiveAmount"), QStringLiteral("7.5")},
-                       {QStringLiteral("recentExpireAmount"), s.normalAmount == u"0" ? QString() : QStringLiteral("5")},
-                       {QStringLiteral("recentExpire"), ms(3)}};
-    QJsonArray limits;
-    if (s.limitCredits) {
-        limits.append(limitCredit("L-1", "3", true, "", "Any product"));
-        limits.append(limitCredit("L-2", "4.25", true, "XAUUSD,EURUSD", "Gold and euro"));
-        limits.append(limitCredit("L-3", "6", false, "AUDUSD", "Aussie next week"));
-    }
+    ledger.setLimitCredits(uuid, s.limitCredits);
+    const QJsonObject normal = ledger.normalCreditJson(uuid);
+    const QJsonArray limits = ledger.limitCreditsJson(uuid, language);
     QJsonArray reg;
     if (s.regVouchers) {
         reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-1")}, {QStringLiteral("amount"), QStringLiteral("10")},
-                               {QStringLiteral("remark"), QStringLiteral("Welcome voucher")}, {QStringLiteral("status"), 1},
+                               {QStringLiteral("remark"), PeerTexts::translated(QStringLiteral("Welcome voucher"), language)}, {QStringLiteral("status"), 1},
                                {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(QDateTime::currentMSecsSinceEpoch())},
                                {QStringLiteral("endTime"), double(QDateTime::currentMSecsSinceEpoch() + 5 * 86400000LL)},
                                {QStringLiteral("link"), QStringLiteral("qorvexvantro://myWallet")}});
         reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-2")}, {QStringLiteral("amount"), QStringLiteral("20")},
-                               {QStringLiteral("remark"), QStringLiteral("First trade voucher")}, {QStringLiteral("status"), 4},
+                               {QStringLiteral("remark"), PeerTexts::translated(QStringLiteral("First trade voucher"), language)}, {QStringLiteral("status"), 4},
                                {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(QDateTime::currentMSecsSinceEpoch())},
                                {QStringLiteral("endTime"), double(QDateTime::currentMSecsSinceEpoch() + 5 * 86400000LL)}});
     }
     QJsonArray deposits;
     if (s.depositCredits) {
-        deposits.append(QJsonObject{{QStringLiteral("title"), QStringLiteral("Deposit bonus")}, {QStringLiteral("remark"), QStringLiteral("+$20 credit")},
+        deposits.append(QJsonObject{{QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Deposit bonus"), language)}, {QStringLiteral("remark"), QStringLiteral("+$20 credit")},
                                     {QStringLiteral("amount"), QStringLiteral("100")}, {QStringLiteral("expireDate"), ms(2)},
                                     {QStringLiteral("link"), QStringLiteral("qorvexvantro://directGoCashin?amount=100&rechargeSource=wallet")},
                                     {QStringLiteral("rechargeVoucherId"), 501}, {QStringLiteral("currency"), QStringLiteral("USD")}});
@@ -69,7 +50,7 @@ QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QSt
                                     {QStringLiteral("link"), site + QStringLiteral("activity/deposit.html")},
                                     {QStringLiteral("rechargeVoucherId"), 502}, {QStringLiteral("currency"), QStringLiteral("USD")}});
     }
-    QJsonArray more{QJsonObject{{QStringLiteral("activityName"), QStringLiteral("Invite a friend and earn more credit")},
+    QJsonArray more{QJsonObject{{QStringLiteral("activityName"), PeerTexts::translated(QStringLiteral("Invite a friend and earn more credit"), language)},
                                 {QStringLiteral("link"), QStringLiteral("qorvexvantro://myWallet")},
                                 {QStringLiteral("backgroundImage"), QString()},
                                 {QStringLiteral("backgroundColor"), QStringLiteral("#2E62FF")}}};
@@ -132,23 +113,33 @@ void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticS
     }, "text/html");
 
     route(api, QStringLiteral("api/user/voucher/wallet/v2"), "", LoggedIn, [this, trustedSite](const ApiCall& c) {
-        return ApiReply::ok(wallet(switchesOf(c.uuid()), trustedSite, c.uuid()));
+        return ApiReply::ok(wallet(switchesOf(c.uuid()), trustedSite, c.uuid(), *m_ledger, c.language()));
     });
-    route(api, QStringLiteral("api/user/voucher/amounts"), "exchangeId:n!", LoggedIn, [](const ApiCall&) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("active"), QStringLiteral("2000.0049")},
-                                        {QStringLiteral("used"), QStringLiteral("3.5")},
+    // The totals are the books' own: what the credits hold now and what orders took of them.
+    route(api, QStringLiteral("api/user/voucher/amounts"), "exchangeId:n!", LoggedIn, [this](const ApiCall& c) {
+        const Switches s = switchesOf(c.uuid());
+        if (!s.amounts.isEmpty()) return ApiReply::ok(s.amounts);
+        m_ledger->setLimitCredits(c.uuid(), s.limitCredits);
+        return ApiReply::ok(QJsonObject{{QStringLiteral("active"), PeerTrading::money(m_ledger->activeCreditCents(c.uuid()))},
+                                        {QStringLiteral("used"), PeerTrading::money(m_ledger->usedCreditCents(c.uuid()))},
                                         {QStringLiteral("expire"), QString()}});
     });
     route(api, QStringLiteral("api/user/voucher/receive/history"), "page:n! type:n exchangeId:n! pageSize:n!", LoggedIn,
           [this](const ApiCall& c) {
               const qint64 page = c.text(QStringLiteral("page")).toLongLong();
-              const int pages = switchesOf(c.uuid()).receivedPages;
+              const Switches s = switchesOf(c.uuid());
+              const int pages = s.receivedPages;
+              if (pages == 0) {
+                  m_ledger->setLimitCredits(c.uuid(), s.limitCredits);
+                  return ApiReply::ok(EndpointRules::page(m_ledger->receivedCreditsJson(c.uuid(), c.language()), page, 20));
+              }
               const int count = page > pages || page < 1 ? 0 : (page == 1 && pages > 1 ? 20 : 19);
               return ApiReply::ok(received(count, page));
           });
     route(api, QStringLiteral("api/user/voucher/used/history"), "page:n! exchangeId:n! pageSize:n!", LoggedIn, [this](const ApiCall& c) {
         const qint64 page = c.text(QStringLiteral("page")).toLongLong();
         const int pages = switchesOf(c.uuid()).usedPages;
+        if (pages == 0) return ApiReply::ok(EndpointRules::page(m_ledger->usedCreditsJson(c.uuid()), page, 20));
         return ApiReply::ok(used(page >= 1 && page <= pages ? 19 : 0, page));
     });
     route(api, QStringLiteral("api/activity/redeem/code/set"), "code:t!", LoggedIn, [this](const ApiCall& c) {

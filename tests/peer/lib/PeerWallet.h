@@ -5,13 +5,15 @@
 #include <QString>
 
 class ApiServer;
+class PeerLedger;
 struct PeerEndpoints;
 class StaticSite;
 
 // The broker's wallet and deposits: the wallet with its credit groups, the credit totals, both
 // credit histories, redeem codes, the payment methods, the deposit pre-check, the pay request
-// with its provider page, the deposit gift offer, the second-deposit offer and its click report. What each user gets is set by switches per user
-// id; a user without switches of their own gets the defaults.
+// with its provider page, the deposit gift offer, the second-deposit offer and its click report. The
+// credits, their totals and histories are the account's books (PeerLedger); what else each user
+// gets is set by switches per user id; a user without switches of their own gets the defaults.
 class PeerWallet final {
 public:
     enum class PreCheck { Empty, Status1, Status2, Failure };
@@ -30,12 +32,15 @@ public:
     enum class SecondClick { Ok, Code80043, Failure };
 
     struct Switches {
-        QString normalAmount = QStringLiteral("12.50");   // "0" or "12.50"
-        bool limitCredits = true;       // three limited credits, two usable, one out of validity
+        bool limitCredits = false;      // three limited credits in the books, two usable, one out of validity
         bool regVouchers = true;        // vouchers of status 1 and 4
         bool depositCredits = true;     // one with an in-app link, one with another link
-        int receivedPages = 2;          // pages of the received history: 20, 19, then 0 records
-        int usedPages = 1;              // pages of the used history: 19, then 0
+        // Made-up pages of the received history (20, 19, then 0 records) and of the used one
+        // (19, then 0); 0: the books' records.
+        int receivedPages = 0;
+        int usedPages = 0;
+        // Served as the credit totals in place of the books' when not empty.
+        QJsonObject amounts;
         Redeem redeem = Redeem::Status0;
         int methods = 3;
         PreCheck preCheck = PreCheck::Empty;
@@ -51,6 +56,11 @@ public:
     };
 
     void install(ApiServer& api, const PeerEndpoints& endpoints, StaticSite& site);
+    void setLedger(PeerLedger* ledger)
+    {
+        m_ledger = ledger;
+        m_pendingCash.setLedger(ledger);
+    }
 
     Switches& user(const QString& uuid) { return m_users[uuid]; }
     void reset() { m_users.clear(); }
@@ -68,6 +78,7 @@ private:
 
     QHash<QString, Switches> m_users;
     PeerPendingCash m_pendingCash;
+    PeerLedger* m_ledger = nullptr;
     QString m_untrustedSite;
     QString m_callback;
     int m_nextOrder = 1;

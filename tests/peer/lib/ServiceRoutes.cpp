@@ -5,6 +5,7 @@
 #include "PeerEndpoints.h"
 #include "PeerMarket.h"
 #include "PeerRewards.h"
+#include "PeerTexts.h"
 #include "PeerTrading.h"
 
 #include <QHash>
@@ -23,6 +24,18 @@ using EndpointRules::Open;
 using EndpointRules::page;
 
 QString text(const ApiCall& c, const char* key) { return c.text(QLatin1String(key)); }
+
+// The welfare centre's tabs with their titles in the request's language.
+QJsonArray welfareTitles(const QJsonArray& tabs, const QString& language)
+{
+    QJsonArray out;
+    for (const QJsonValue& v : tabs) {
+        QJsonObject tab = v.toObject();
+        tab.insert(QStringLiteral("title"), PeerTexts::translated(tab.value(u"title").toString(), language));
+        out.append(tab);
+    }
+    return out;
+}
 
 // A quick trade: a fixed amount on the price rising (2) or falling (1) over one minute.
 struct OptionOrder {
@@ -259,7 +272,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     });
     // The switches are texts ("1" on); the activity tabs are {title, icon, iconSelect, link}, the icons
     // named from the client's own images and the links pages of the web site.
-    route(api, QStringLiteral("api/startup/switch"), "", Open, [site, &rewards](const ApiCall&) {
+    route(api, QStringLiteral("api/startup/switch"), "", Open, [site, &rewards](const ApiCall& c) {
         auto tab = [&site](const char* title, const char* icon, const char* page) {
             return QJsonObject{{QStringLiteral("title"), QLatin1String(title)}, {QStringLiteral("icon"), QLatin1String(icon)},
                                {QStringLiteral("iconSelect"), QString()}, {QStringLiteral("link"), site + QLatin1String(page)}};
@@ -269,7 +282,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         return ApiReply::ok(QJsonObject{{QStringLiteral("tabs"), tabs}, {QStringLiteral("noWelfareFlag"), QStringLiteral("0")},
                                         {QStringLiteral("regularFlag"), QStringLiteral("1")}, {QStringLiteral("option"), QStringLiteral("1")},
                                         {QStringLiteral("optionDemo"), QStringLiteral("1")}, {QStringLiteral("welfareArea"), QStringLiteral("1")},
-                                        {QStringLiteral("welfareTitleList"), rewards.welfareTitles}});
+                                        {QStringLiteral("welfareTitleList"), welfareTitles(rewards.welfareTitles, c.language())}});
     });
     // The analysis banners and the expert analyses are PeerStrategy's.
     // "api/startup/select/buttons": PeerRewards
@@ -675,8 +688,12 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     });
     route(api, QStringLiteral("api/option/voucher"), "contract:t!", LoggedIn, [&trading](const ApiCall& c) {
         const auto& q = trading.quick;
+        // The credit a quick order may use is the wallet's normal credit, as the quick tab's header shows it.
+        const QString credit = !q.creditAmt.isEmpty()      ? q.creditAmt
+                               : trading.normalCreditCents ? PeerTrading::money(trading.normalCreditCents(c.uuid()))
+                                                           : QStringLiteral("0.00");
         return ApiReply::ok(QJsonObject{{QStringLiteral("contract"), text(c, "contract")}, {QStringLiteral("creditMaxTradeAmt"), q.creditMaxTradeAmt},
-                                        {QStringLiteral("creditAmt"), q.creditAmt}, {QStringLiteral("creditShowStatus"), q.creditShowStatus}});
+                                        {QStringLiteral("creditAmt"), credit}, {QStringLiteral("creditShowStatus"), q.creditShowStatus}});
     });
     route(api, QStringLiteral("api/option/sim/balance/list"), "", LoggedIn, [&trading](const ApiCall&) {
         const auto& q = trading.quick;

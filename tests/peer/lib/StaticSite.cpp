@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QUrlQuery>
 
 namespace {
 
@@ -52,8 +53,17 @@ void StaticSite::setDynamicFile(const QString& path, std::function<QByteArray()>
     m_dynamic.insert(path, {std::move(content), mimeType});
 }
 
-bool StaticSite::lookup(const QString& path, File& out) const
+void StaticSite::setDynamicPage(const QString& path, std::function<QByteArray(const QUrlQuery&)> content, const QByteArray& mimeType)
 {
+    m_pages.insert(path, {std::move(content), mimeType});
+}
+
+bool StaticSite::lookup(const QString& path, const QUrlQuery& query, File& out) const
+{
+    if (const auto it = m_pages.constFind(path); it != m_pages.constEnd()) {
+        out = File{it->first(query), it->second};
+        return true;
+    }
     if (const auto it = m_dynamic.constFind(path); it != m_dynamic.constEnd()) {
         out = File{it->first(), it->second};
         return true;
@@ -88,7 +98,7 @@ void StaticSite::serve(const QHttpServerRequest& request, QHttpServerResponder& 
     m_requested << requested;
     const QString path = safeRelativePath(urlPath);
     File file;
-    if (path.isEmpty() || !lookup(path, file)) {
+    if (path.isEmpty() || !lookup(path, QUrlQuery(request.url()), file)) {
         responder.write(QByteArrayLiteral("not found"), QByteArrayLiteral("text/plain"),
                         QHttpServerResponder::StatusCode::NotFound);
     } else {

@@ -9,6 +9,7 @@
 
 class QHttpServerRequest;
 class QHttpServerResponder;
+class QUrlQuery;
 
 // The static web server: the peer's test pages (compiled in from tests/peer/www) under each
 // site prefix ("h5/" is the main web site, "static/" the static storage host), plus files that
@@ -24,6 +25,8 @@ public:
     void removeFile(const QString& path);
     // Answers GETs of the path with a body made at the time of the request (the token endpoint).
     void setDynamicFile(const QString& path, std::function<QByteArray()> content, const QByteArray& mimeType);
+    // Answers GETs of the path with a page made from the request's query (a page of the user's figures).
+    void setDynamicPage(const QString& path, std::function<QByteArray(const QUrlQuery& query)> content, const QByteArray& mimeType);
 
     // Paths requested so far, without leading "/".
     const QStringList& requestedPaths() const { return m_requested; }
@@ -43,9 +46,10 @@ private:
         QByteArray content;
         QByteArray mimeType;
     };
-    bool lookup(const QString& path, File& out) const;
+    bool lookup(const QString& path, const QUrlQuery& query, File& out) const;
 
     QHash<QString, File> m_files;
     QHash<QString, QPair<std::function<QByteArray()>, QByteArray>> m_dynamic;
+    QHash<QString, QPair<std::function<QByteArray(const QUrlQuery&)>, QByteArray>> m_pages;
     QStringList m_requested;
 };

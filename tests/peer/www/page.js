@@ -14,3 +14,97 @@
   }
   document.documentElement.className = theme === '1' ? 'night' : 'day';
 })();
+
+// Shows the page's texts in the client's language: the address's last "language" ("de-DE",
+// "zh-TW", ...; the query's, then the hash's), English when none or one without these texts.
+(function () {
+  // Columns: de, fr, it, es, pt, vi, zh-CN, zh-TW.
+  var TEXTS = {
+    'Deposit': ['Einzahlung', 'Dépôt', 'Deposito', 'Depósito', 'Depósito', 'Nạp tiền', '入金', '入金'],
+    'Deposit records': ['Einzahlungsverlauf', 'Historique des dépôts', 'Storico depositi', 'Historial de depósitos', 'Histórico de depósitos', 'Lịch sử nạp tiền', '入金记录', '入金記錄'],
+    'Source:': ['Quelle:', 'Source :', 'Origine:', 'Origen:', 'Origem:', 'Nguồn:', '来源：', '來源：'],
+    'Account': ['Konto', 'Compte', 'Conto', 'Cuenta', 'Conta', 'Tài khoản', '账户', '帳戶'],
+    'Live · USD': ['Echtgeld · USD', 'Réel · USD', 'Reale · USD', 'Real · USD', 'Real · USD', 'Thực · USD', '真实 · USD', '真實 · USD'],
+    'Minimum deposit': ['Mindesteinzahlung', 'Dépôt minimum', 'Deposito minimo', 'Depósito mínimo', 'Depósito mínimo', 'Nạp tối thiểu', '最低入金', '最低入金'],
+    'Arrives': ['Gutschrift', 'Crédité', 'Accredito', 'Abono', 'Crédito', 'Thời gian nhận', '到账', '到帳'],
+    'Within 5 minutes': ['Innerhalb von 5 Minuten', 'Sous 5 minutes', 'Entro 5 minuti', 'En 5 minutos', 'Em 5 minutos', 'Trong vòng 5 phút', '5分钟内', '5分鐘內'],
+    'Amount': ['Betrag', 'Montant', 'Importo', 'Importe', 'Montante', 'Số tiền', '金额', '金額'],
+    'Other amount (USD)': ['Anderer Betrag (USD)', 'Autre montant (USD)', 'Altro importo (USD)', 'Otro importe (USD)', 'Outro montante (USD)', 'Số tiền khác (USD)', '其他金额（USD）', '其他金額（USD）'],
+    'Deposit $100 or more and get $20 trading credit.': ['Zahlen Sie $100 oder mehr ein und erhalten Sie $20 Handelsguthaben.', 'Déposez $100 ou plus et recevez $20 de crédit de trading.', 'Deposita $100 o più e ricevi $20 di credito di trading.', 'Deposita $100 o más y recibe $20 de crédito de trading.', 'Deposite $100 ou mais e receba $20 de crédito de negociação.', 'Nạp từ $100 để nhận $20 tín dụng giao dịch.', '入金$100或以上，获得$20交易赠金。', '入金$100或以上，獲得$20交易贈金。'],
+    'Payment method': ['Zahlungsmethode', 'Moyen de paiement', 'Metodo di pagamento', 'Método de pago', 'Método de pagamento', 'Phương thức thanh toán', '支付方式', '支付方式'],
+    'Bank card (Visa, Mastercard)': ['Bankkarte (Visa, Mastercard)', 'Carte bancaire (Visa, Mastercard)', 'Carta bancaria (Visa, Mastercard)', 'Tarjeta bancaria (Visa, Mastercard)', 'Cartão bancário (Visa, Mastercard)', 'Thẻ ngân hàng (Visa, Mastercard)', '银行卡（Visa、Mastercard）', '銀行卡（Visa、Mastercard）'],
+    'No fee': ['Gebührenfrei', 'Sans frais', 'Senza commissioni', 'Sin comisión', 'Sem taxa', 'Miễn phí', '免手续费', '免手續費'],
+    'E-wallet': ['E-Wallet', 'Portefeuille électronique', 'Portafoglio elettronico', 'Monedero electrónico', 'Carteira eletrónica', 'Ví điện tử', '电子钱包', '電子錢包'],
+    'Bank transfer': ['Banküberweisung', 'Virement bancaire', 'Bonifico bancario', 'Transferencia bancaria', 'Transferência bancária', 'Chuyển khoản ngân hàng', '银行转账', '銀行轉帳'],
+    '1 to 3 working days': ['1 bis 3 Werktage', '1 à 3 jours ouvrés', 'Da 1 a 3 giorni lavorativi', 'De 1 a 3 días hábiles', '1 a 3 dias úteis', '1 đến 3 ngày làm việc', '1至3个工作日', '1至3個工作日'],
+    'Deposit $100.00': ['$100.00 einzahlen', 'Déposer $100.00', 'Deposita $100.00', 'Depositar $100.00', 'Depositar $100.00', 'Nạp $100.00', '入金$100.00', '入金$100.00'],
+    'Deposits are held in segregated client accounts. Trading CFDs carries a high risk of losing money.': ['Einzahlungen werden auf getrennten Kundenkonten verwahrt. Der Handel mit CFDs birgt ein hohes Verlustrisiko.', 'Les dépôts sont conservés sur des comptes clients séparés. Le trading de CFD comporte un risque élevé de perte.', 'I depositi sono custoditi su conti separati dei clienti. Il trading di CFD comporta un alto rischio di perdita.', 'Los depósitos se guardan en cuentas de clientes segregadas. Operar con CFD conlleva un alto riesgo de pérdida.', 'Os depósitos são mantidos em contas de clientes segregadas. Negociar CFD acarreta um risco elevado de perda.', 'Tiền nạp được giữ trong tài khoản khách hàng tách biệt. Giao dịch CFD có rủi ro thua lỗ cao.', '入金存放于独立的客户账户。差价合约交易具有较高的亏损风险。', '入金存放於獨立的客戶帳戶。差價合約交易具有較高的虧損風險。'],
+    'Withdraw': ['Auszahlen', 'Retirer', 'Preleva', 'Retirar', 'Levantar', 'Rút tiền', '出金', '出金'],
+    'Withdrawable': ['Auszahlbar', 'Retirable', 'Prelevabile', 'Retirable', 'Disponível para levantar', 'Có thể rút', '可出金', '可出金'],
+    'Method': ['Methode', 'Moyen', 'Metodo', 'Método', 'Método', 'Phương thức', '方式', '方式'],
+    'Amount (USD)': ['Betrag (USD)', 'Montant (USD)', 'Importo (USD)', 'Importe (USD)', 'Montante (USD)', 'Số tiền (USD)', '金额（USD）', '金額（USD）'],
+    'Withdrawals reach your account within one to three working days.': ['Auszahlungen erreichen Ihr Konto innerhalb von ein bis drei Werktagen.', 'Les retraits arrivent sur votre compte sous un à trois jours ouvrés.', 'I prelievi arrivano sul tuo conto entro uno-tre giorni lavorativi.', 'Los retiros llegan a tu cuenta en uno a tres días hábiles.', 'Os levantamentos chegam à sua conta em um a três dias úteis.', 'Tiền rút về tài khoản của bạn trong một đến ba ngày làm việc.', '出金将在一至三个工作日内到账。', '出金將在一至三個工作日內到帳。'],
+    'Daily rewards': ['Tägliche Prämien', 'Récompenses du jour', 'Premi giornalieri', 'Recompensas diarias', 'Recompensas diárias', 'Phần thưởng hằng ngày', '每日奖励', '每日獎勵'],
+    'Sign-in streak': ['Anmeldeserie', 'Série de connexions', 'Serie di accessi', 'Racha de registros', 'Sequência de presenças', 'Chuỗi điểm danh', '连续签到', '連續簽到'],
+    'day': ['Tag', 'jour', 'giorno', 'día', 'dia', 'ngày', '天', '天'],
+    'days': ['Tage', 'jours', 'giorni', 'días', 'dias', 'ngày', '天', '天'],
+    'Credit today': ['Guthaben heute', 'Crédit du jour', 'Credito di oggi', 'Crédito de hoy', 'Crédito de hoje', 'Tín dụng hôm nay', '今日赠金', '今日贈金'],
+    'Trading tasks': ['Handelsaufgaben', 'Missions de trading', 'Missioni di trading', 'Tareas de trading', 'Tarefas de negociação', 'Nhiệm vụ giao dịch', '交易任务', '交易任務'],
+    'Place your first trade': ['Ersten Trade platzieren', 'Passez votre premier ordre', 'Apri la prima operazione', 'Haz tu primera operación', 'Faça a primeira negociação', 'Đặt lệnh đầu tiên', '完成首笔交易', '完成首筆交易'],
+    'Trade 1 lot this week': ['Diese Woche 1 Lot handeln', 'Tradez 1 lot cette semaine', 'Negozia 1 lotto questa settimana', 'Opera 1 lote esta semana', 'Negoceie 1 lote esta semana', 'Giao dịch 1 lô trong tuần này', '本周交易1手', '本週交易1手'],
+    '$5 credit': ['$5 Guthaben', '$5 de crédit', '$5 di credito', '$5 de crédito', '$5 de crédito', '$5 tín dụng', '$5赠金', '$5贈金'],
+    '$10 credit': ['$10 Guthaben', '$10 de crédit', '$10 di credito', '$10 de crédito', '$10 de crédito', '$10 tín dụng', '$10赠金', '$10贈金'],
+    'In progress': ['In Arbeit', 'En cours', 'In corso', 'En curso', 'Em curso', 'Đang thực hiện', '进行中', '進行中'],
+    'Done': ['Erledigt', 'Terminé', 'Completato', 'Hecho', 'Concluído', 'Đã hoàn thành', '已完成', '已完成'],
+    'Claimed': ['Eingelöst', 'Réclamé', 'Riscattato', 'Canjeado', 'Resgatado', 'Đã nhận', '已领取', '已領取'],
+    'Invite friends': ['Freunde einladen', 'Inviter des amis', 'Invita amici', 'Invitar amigos', 'Convidar amigos', 'Mời bạn bè', '邀请好友', '邀請好友'],
+    'Friends invited': ['Eingeladene Freunde', 'Amis invités', 'Amici invitati', 'Amigos invitados', 'Amigos convidados', 'Bạn bè đã mời', '已邀请好友', '已邀請好友'],
+    'Reward per friend': ['Prämie pro Freund', 'Récompense par ami', 'Premio per amico', 'Recompensa por amigo', 'Recompensa por amigo', 'Thưởng mỗi người bạn', '每位好友奖励', '每位好友獎勵'],
+    'Welfare centre': ['Prämienzentrum', 'Centre des avantages', 'Centro vantaggi', 'Centro de beneficios', 'Centro de benefícios', 'Trung tâm phúc lợi', '福利中心', '福利中心'],
+    'Sign in and finish tasks for trading credit.': ['Melden Sie sich an und erledigen Sie Aufgaben für Handelsguthaben.', 'Connectez-vous et terminez des missions pour du crédit de trading.', 'Accedi e completa missioni per ottenere credito di trading.', 'Inicia sesión y completa tareas para obtener crédito de trading.', 'Inicie sessão e conclua tarefas para obter crédito de negociação.', 'Điểm danh và hoàn thành nhiệm vụ để nhận tín dụng giao dịch.', '签到并完成任务，赚取交易赠金。', '簽到並完成任務，賺取交易贈金。']
+  };
+  function column() {
+    var hash = location.hash.indexOf('?') >= 0 ? location.hash.slice(location.hash.indexOf('?') + 1) : '';
+    var all = new URLSearchParams(location.search).getAll('language').concat(new URLSearchParams(hash).getAll('language'));
+    var language = all.length ? all[all.length - 1] : '';
+    if (language.indexOf('zh') === 0) return /TW|HK|Hant/.test(language) ? 7 : 6;
+    var prefixes = ['de', 'fr', 'it', 'es', 'pt', 'vi'];
+    for (var i = 0; i < prefixes.length; ++i)
+      if (language.indexOf(prefixes[i]) === 0) return i;
+    return -1;
+  }
+  // Every text keeps its English original, so the page can change language again: a single-page
+  // route takes the new language as a change of its hash, without loading again.
+  function translate() {
+    var c = column();
+    var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (node.englishText === undefined) {
+        var text = node.nodeValue.trim();
+        if (!TEXTS[text]) continue;
+        node.englishText = node.nodeValue;
+        node.englishKey = text;
+      } else if (node.nodeValue !== node.shownText) {
+        // A script of the page wrote a new text since.
+        var written = node.nodeValue.trim();
+        node.englishText = node.nodeValue;
+        node.englishKey = TEXTS[written] ? written : '';
+      }
+      var key = node.englishKey;
+      node.nodeValue = key && c >= 0 ? node.englishText.replace(key, TEXTS[key][c]) : node.englishText;
+      node.shownText = node.nodeValue;
+    }
+    var fields = document.querySelectorAll('[placeholder]');
+    for (var k = 0; k < fields.length; ++k) {
+      if (!fields[k].hasAttribute('data-english-placeholder')) fields[k].setAttribute('data-english-placeholder', fields[k].getAttribute('placeholder'));
+      var hint = fields[k].getAttribute('data-english-placeholder');
+      fields[k].setAttribute('placeholder', TEXTS[hint] && c >= 0 ? TEXTS[hint][c] : hint);
+    }
+    if (window.englishTitle === undefined) window.englishTitle = document.title;
+    document.title = TEXTS[window.englishTitle] && c >= 0 ? TEXTS[window.englishTitle][c] : window.englishTitle;
+  }
+  window.translatePage = translate;
+  window.addEventListener('hashchange', translate);
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', translate);
+  else translate();
+})();

@@ -1,0 +1,392 @@
+#include "PeerLedger.h"
+
+#include "PeerMarket.h"
+#include "PeerRewards.h"
+#include "PeerTexts.h"
+#include "PeerTrading.h"
+#include "StaticSite.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr qint64 kDayMs = 86'400'000;
+
+qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// Whole dollars without decimals ("20"), else two ("12.50"); the pending cash's amounts are
+// shown as served.
+QString amount(qint64 cents)
+{
+    return cents % 100 == 0 ? QString::number(cents / 100) : PeerTrading::money(cents);
+}
+
+// A page of the test site with its "{{name}}" places filled in.
+QByteArray pageWith(const QString& file, const QList<QPair<QString, QString>>& figures)
+{
+    QFile f(QStringLiteral(":/peer/www/") + file);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+    QString html = QString::fromUtf8(f.readAll());
+    for (const auto& [name, value] : figures) html.replace(QStringLiteral("{{%1}}").arg(name), value.toHtmlEscaped());
+    return html.toUtf8();
+}
+
+// Dollars with a thousands separator: "$10,000.71".
+QString dollars(qint64 cents)
+{
+    const QLocale grouped(QLocale::English, QLocale::UnitedStates);
+    return QStringLiteral("%1$%2.%3").arg(cents < 0 ? QStringLiteral("-") : QString(), grouped.toString(std::llabs(cents) / 100))
+        .arg(std::llabs(cents) % 100, 2, 10, QLatin1Char('0'));
+}
+
+const char* const kCashDesc[3] = {"Released by trading", "Claimed into the account", "Expired unreleased"};
+
+} // namespace
+
+PeerLedger::Books& PeerLedger::books(const QString& uuid)
+{
+    auto it = m_books.find(uuid);
+    if (it != m_books.end()) return *it;
+    Books b;
+    const qint64 t = now();
+    // A welcome programme: two releases, one of them claimed, and a part that expired.
+    b.cash = {{2, 300, t - 6 * kDayMs}, {0, 1200, t - 4 * kDayMs}, {1, 1200, t - 3 * kDayMs}, {0, 2000, t - kDayMs}};
+    b.goals = {{100'000, 1000, QString()}, {500'000, 2500, QStringLiteral("qorvexvantro://cashin")}};
+    // The normal credit: two vouchers received, 3.50 of the first used by two orders.
+    b.waitingCreditCents = 750;
+    b.normal = {{QStringLiteral("N1-") + uuid, QStringLiteral("Trading voucher %1"), 650, 350, t - 10 * kDayMs, {}, true},
+                {QStringLiteral("N2-") + uuid, QStringLiteral("Trading voucher %1"), 600, 0, t - 2 * kDayMs, {}, true}};
+    b.uses = {{QStringLiteral("XAUUSD"), QStringLiteral("Buy"), QStringLiteral("2400.10"), 200, t - 5 * kDayMs},
+              {QStringLiteral("EURUSD"), QStringLiteral("Sell"), QStringLiteral("1.08500"), 150, t - 4 * kDayMs}};
+    return *m_books.insert(uuid, b);
+}
+
+void PeerLedger::setLimitCredits(const QString& uuid, bool on)
+{
+    Books& b = books(uuid);
+    if (!on) {
+        b.limited.clear();
+        return;
+    }
+    if (!b.limited.isEmpty()) return;
+    const qint64 t = now();
+    b.limited = {{QStringLiteral("L-1"), QStringLiteral("Any product"), 300, 0, t - kDayMs, QString(), true},
+                 {QStringLiteral("L-2"), QStringLiteral("Gold and euro"), 425, 0, t - kDayMs, QStringLiteral("XAUUSD,EURUSD"), true},
+                 {QStringLiteral("L-3"), QStringLiteral("Aussie next week"), 600, 0, t - kDayMs, QStringLiteral("AUDUSD"), false}};
+}
+
+// ---------------------------------------------------------------- pending cash
+
+void PeerLedger::sync(const QString& uuid, Books& b)
+{
+    const qint64 traded = tradedCents(uuid);
+    for (int i = 0; i < int(b.goals.size()); ++i) {
+        if (b.releasedGoals.contains(i) || traded < b.goals.at(i).targetCents) continue;
+        b.releasedGoals.insert(i);
+        b.cash.append({0, b.goals.at(i).releaseCents, now()});
+    }
+}
+
+qint64 PeerLedger::claimableCents(const QString& uuid)
+{
+    Books& b = books(uuid);
+    sync(uuid, b);
+    qint64 sum = 0;
+    for (const CashEntry& e : std::as_const(b.cash)) sum += e.type == 0 ? e.cents : e.type == 1 ? -e.cents : 0;
+    return sum;
+}
+
+qint64 PeerLedger::receivedCents(const QString& uuid)
+{
+    qint64 sum = 0;
+    for (const CashEntry& e : std::as_const(books(uuid).cash)) sum += e.type == 1 ? e.cents : 0;
+    return sum;
+}
+
+qint64 PeerLedger::expiredCents(const QString& uuid)
+{
+    qint64 sum = 0;
+    for (const CashEntry& e : std::as_const(books(uuid).cash)) sum += e.type == 2 ? e.cents : 0;
+    return sum;
+}
+
+QJsonObject PeerLedger::pendingSummary(const QString& uuid, const QString& language)
+{
+    const qint64 claimable = claimableCents(uuid);
+    const Books& b = books(uuid);
+    const qint64 traded = tradedCents(uuid);
+    const QLocale grouped(QLocale::English, QLocale::UnitedStates);
+    QJsonArray goals;
+    for (int i = 0; i < int(b.goals.size()); ++i) {
+        const Goal& g = b.goals.at(i);
+        const bool done = b.releasedGoals.contains(i);
+        const qint64 reached = std::min(traded, g.targetCents);
+        goals.append(QJsonObject{
+            {QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Trade %1"), language)
+                                          .arg(u'$' + grouped.toString(g.targetCents / 100))},
+            {QStringLiteral("askTradeAmount"), amount(g.targetCents)},
+            {QStringLiteral("askSendAmount"), amount(g.releaseCents)},
+            {QStringLiteral("tradeAmount"), amount(reached)},
+            {QStringLiteral("taskTradeAmount"), amount(g.targetCents)},
+            {QStringLiteral("sendAmount"), amount(done ? g.releaseCents : 0)},
+            {QStringLiteral("completedCount"), done ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("nowTradeAmount"), amount(g.targetCents - reached)},
+            {QStringLiteral("nowGetAmount"), amount(done ? 0 : g.releaseCents)},
+            {QStringLiteral("link"), g.link}});
+    }
+    return {{QStringLiteral("pendingActiveAmount"), amount(claimable + receivedCents(uuid) + expiredCents(uuid))},
+            {QStringLiteral("claimedAmount"), amount(claimable)},
+            {QStringLiteral("receivedAmount"), amount(receivedCents(uuid))},
+            {QStringLiteral("expiredAmount"), amount(expiredCents(uuid))},
+            {QStringLiteral("specialWelfareId"), QString()},
+            {QStringLiteral("moreDesc"), PeerTexts::translated(QStringLiteral("Trade to release your pending cash step by step."), language)},
+            {QStringLiteral("rechargeAgreement"), QStringLiteral("pc_wait_amount")},
+            {QStringLiteral("buryPointKey"), QStringLiteral("wait")},
+            {QStringLiteral("specialWelfareUrl"), QString()},
+            {QStringLiteral("itemList"), goals},
+            {QStringLiteral("tabType"), 0}};
+}
+
+QJsonArray PeerLedger::pendingRecords(const QString& uuid, int type, const QString& language)
+{
+    Books& b = books(uuid);
+    sync(uuid, b);
+    QJsonArray out;
+    const QString desc = PeerTexts::translated(QLatin1String(kCashDesc[std::clamp(type, 0, 2)]), language);
+    for (auto it = b.cash.crbegin(); it != b.cash.crend(); ++it)
+        if (it->type == type)
+            out.append(QJsonObject{{QStringLiteral("desc"), desc}, {QStringLiteral("amount"), amount(it->cents)},
+                                   {QStringLiteral("createTime"), double(it->ms)}});
+    return out;
+}
+
+bool PeerLedger::claimPending(const QString& uuid)
+{
+    const qint64 claimable = claimableCents(uuid);
+    if (claimable <= 0) return false;
+    books(uuid).cash.append({1, claimable, now()});
+    // Claimed cash is the account's money.
+    if (PeerTrading::Account* a = m_trading.accountOf(uuid)) {
+        a->balanceCents += claimable;
+        m_trading.announceTo(*a, PeerTrading::kPushBalance);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- trading
+
+qint64 PeerLedger::tradedCents(const QString& uuid)
+{
+    const PeerTrading::Account* a = m_trading.accountOf(uuid);
+    if (!a) return 0;
+    qint64 sum = 0;
+    // A position's value is its margin times its leverage.
+    for (const auto& p : a->positions) sum += m_trading.marginCents(p) * p.lever;
+    for (const auto& c : a->history) sum += m_trading.marginCents(c.position) * c.position.lever;
+    return sum;
+}
+
+bool PeerLedger::hasTraded(const QString& uuid)
+{
+    const PeerTrading::Account* a = m_trading.accountOf(uuid);
+    return a && (!a->positions.isEmpty() || !a->history.isEmpty());
+}
+
+QJsonArray PeerLedger::tradeMessages(const QString& uuid, const QString& language)
+{
+    const PeerTrading::Account* a = m_trading.accountOf(uuid);
+    if (!a) return {};
+    const PeerMarket& market = m_trading.market();
+    struct Entry { qint64 ms; QJsonObject message; };
+    QList<Entry> entries;
+    auto base = [&](const PeerTrading::Position& p, const QString& id, qint64 ms) {
+        const auto* product = market.product(p.code);
+        return QJsonObject{{QStringLiteral("id"), id},
+                           {QStringLiteral("createTime"), double(ms)},
+                           {QStringLiteral("userId"), uuid},
+                           {QStringLiteral("productCode"), p.code},
+                           {QStringLiteral("productName"), product ? product->name : p.code},
+                           {QStringLiteral("orderId"), p.orderId},
+                           {QStringLiteral("orderType"), p.sell ? QStringLiteral("1") : QStringLiteral("2")},
+                           {QStringLiteral("excode"), QStringLiteral("QORVEX")}};
+    };
+    auto opened = [&](const PeerTrading::Position& p) {
+        const auto* product = market.product(p.code);
+        QJsonObject m = base(p, QStringLiteral("open-") + p.orderId, p.openMs);
+        m.insert(QStringLiteral("content"), PeerTexts::translated(QStringLiteral("Your %1 position %2 of %3 lots was opened at %4."), language)
+                                                .arg(p.code, p.orderId, PeerTrading::lotsText(p.hundredths),
+                                                     product ? PeerMarket::priceText(*product, p.openPoints) : QString()));
+        entries.append({p.openMs, m});
+    };
+    for (const auto& p : a->positions) opened(p);
+    for (const auto& c : a->history) {
+        opened(c.position);
+        const auto* product = market.product(c.position.code);
+        QJsonObject m = base(c.position, QStringLiteral("close-") + c.position.orderId, c.closeMs);
+        m.insert(QStringLiteral("profitLoss"), PeerTrading::money(c.profitCents - c.position.feeCents));
+        const QString price = product ? PeerMarket::priceText(*product, c.closePoints) : QString();
+        QString content;
+        if (c.closeType == 2) content = PeerTexts::text(PeerTexts::Text::ClosedAtStopLoss, language).arg(c.position.code, c.position.orderId);
+        else if (c.closeType == 3) content = PeerTexts::text(PeerTexts::Text::ClosedAtTakeProfit, language).arg(c.position.code, c.position.orderId);
+        else content = PeerTexts::translated(QStringLiteral("Your %1 position %2 was closed at %3."), language).arg(c.position.code, c.position.orderId, price);
+        m.insert(QStringLiteral("content"), content);
+        entries.append({c.closeMs, m});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) { return x.ms > y.ms; });
+    QJsonArray out;
+    for (const Entry& e : std::as_const(entries)) out.append(e.message);
+    return out;
+}
+
+std::optional<qint64> PeerLedger::balanceCents(const QString& uuid)
+{
+    const PeerTrading::Account* a = m_trading.accountOf(uuid);
+    if (!a) return std::nullopt;
+    return a->balanceCents;
+}
+
+std::optional<qint64> PeerLedger::withdrawableCents(const QString& uuid)
+{
+    PeerTrading::Account* a = m_trading.accountOf(uuid);
+    if (!a) return std::nullopt;
+    const QJsonObject summary = m_trading.accountJson(*a);
+    const qint64 free = PeerTrading::centsOf(summary.value(u"freeMargin").toString()).value_or(0);
+    return std::max<qint64>(0, std::min(a->balanceCents, free));
+}
+
+// ---------------------------------------------------------------- vouchers
+
+qint64 PeerLedger::normalCreditCents(const QString& uuid)
+{
+    qint64 sum = 0;
+    for (const Credit& c : std::as_const(books(uuid).normal)) sum += c.cents;
+    return sum;
+}
+
+qint64 PeerLedger::activeCreditCents(const QString& uuid)
+{
+    qint64 sum = normalCreditCents(uuid);
+    for (const Credit& c : std::as_const(books(uuid).limited)) sum += c.cents;
+    return sum;
+}
+
+qint64 PeerLedger::usedCreditCents(const QString& uuid)
+{
+    qint64 sum = 0;
+    for (const Use& u : std::as_const(books(uuid).uses)) sum += u.cents;
+    return sum;
+}
+
+QJsonObject PeerLedger::normalCreditJson(const QString& uuid)
+{
+    const Books& b = books(uuid);
+    const qint64 usable = normalCreditCents(uuid);
+    // The oldest part with money left runs out first.
+    QString expiring;
+    for (const Credit& c : b.normal)
+        if (c.cents > 0) {
+            expiring = PeerTrading::money(c.cents);
+            break;
+        }
+    return {{QStringLiteral("voucherId"), QStringLiteral("N-") + uuid},
+            {QStringLiteral("amount"), PeerTrading::money(usable + b.waitingCreditCents)},
+            {QStringLiteral("normalAmount"), usable == 0 ? QStringLiteral("0") : PeerTrading::money(usable)},
+            {QStringLiteral("waitReceiveAmount"), PeerTrading::money(b.waitingCreditCents)},
+            {QStringLiteral("recentExpireAmount"), expiring},
+            {QStringLiteral("recentExpire"), QString::number(now() + 3 * kDayMs)}};
+}
+
+QJsonArray PeerLedger::limitCreditsJson(const QString& uuid, const QString& language)
+{
+    QJsonArray out;
+    const qint64 t = now();
+    for (const Credit& c : std::as_const(books(uuid).limited)) {
+        const QString remark = c.inUse ? QStringLiteral("Trading credit") : QStringLiteral("Usable from next week");
+        out.append(QJsonObject{{QStringLiteral("voucherId"), c.id},
+                               {QStringLiteral("amount"), amount(c.cents)},
+                               {QStringLiteral("inUseTime"), c.inUse ? 1 : 0},
+                               {QStringLiteral("contracts"), c.contracts},
+                               {QStringLiteral("title"), PeerTexts::translated(c.title, language)},
+                               {QStringLiteral("remark"), PeerTexts::translated(remark, language)},
+                               {QStringLiteral("recentExpireAmount"), amount(c.cents)},
+                               {QStringLiteral("beginDate"), QString::number(c.inUse ? t - kDayMs : t + 7 * kDayMs)},
+                               {QStringLiteral("expireDate"), QString::number(c.inUse ? t + 10 * kDayMs : t + 14 * kDayMs)}});
+    }
+    return out;
+}
+
+QJsonArray PeerLedger::receivedCreditsJson(const QString& uuid, const QString& language)
+{
+    const Books& b = books(uuid);
+    struct Row { const Credit* credit; QString name; };
+    QList<Row> all;
+    // The parts of the normal credit are numbered in the order they came.
+    for (qsizetype i = 0; i < b.normal.size(); ++i)
+        all.append({&b.normal.at(i), PeerTexts::translated(b.normal.at(i).title, language).arg(i + 1)});
+    for (const Credit& c : b.limited) all.append({&c, PeerTexts::translated(c.title, language)});
+    std::stable_sort(all.begin(), all.end(), [](const Row& x, const Row& y) { return x.credit->receivedMs > y.credit->receivedMs; });
+    QJsonArray out;
+    for (const Row& r : std::as_const(all)) {
+        const Credit& c = *r.credit;
+        out.append(QJsonObject{{QStringLiteral("beginTime"), double(c.receivedMs)},
+                               {QStringLiteral("endTime"), double(c.receivedMs + 30 * kDayMs)},
+                               {QStringLiteral("availableAmount"), PeerTrading::money(c.cents)},
+                               {QStringLiteral("amount"), PeerTrading::money(c.cents + c.usedCents)},
+                               {QStringLiteral("expireAmount"), QStringLiteral("0")},
+                               {QStringLiteral("type"), r.name},
+                               {QStringLiteral("status"), c.cents > 0 ? 2 : 3}});  // in use, used up
+    }
+    return out;
+}
+
+QJsonArray PeerLedger::usedCreditsJson(const QString& uuid)
+{
+    QJsonArray out;
+    const QList<Use>& uses = books(uuid).uses;
+    for (auto it = uses.crbegin(); it != uses.crend(); ++it)
+        out.append(QJsonObject{{QStringLiteral("contactCode"), it->code},
+                               {QStringLiteral("productPrice"), it->price},
+                               {QStringLiteral("usedAmount"), PeerTrading::money(it->cents)},
+                               {QStringLiteral("useTime"), double(it->ms)},
+                               {QStringLiteral("pl"), QStringLiteral("-")},
+                               {QStringLiteral("buyType"), it->side}});
+    return out;
+}
+
+// ---------------------------------------------------------------- pages
+
+void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
+{
+    auto owner = [this](const QUrlQuery& q) {
+        const QString uuid = q.queryItemValue(QStringLiteral("uuid"), QUrl::FullyDecoded);
+        const QString token = q.queryItemValue(QStringLiteral("tradeToken"), QUrl::FullyDecoded);
+        const PeerTrading::Account* a = m_trading.accountOf(uuid);
+        return a && !token.isEmpty() && a->token == token ? uuid : QString();
+    };
+    const QByteArray html = "text/html; charset=utf-8";
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/withdraw.html"), [this, owner](const QUrlQuery& q) {
+        const QString uuid = owner(q);
+        const auto free = uuid.isEmpty() ? std::optional<qint64>() : withdrawableCents(uuid);
+        return pageWith(QStringLiteral("vantropcstatic/withdraw.html"), {{QStringLiteral("withdrawable"), free ? dollars(*free) : QStringLiteral("$-")}});
+    }, html);
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/daily.html"), [&rewards](const QUrlQuery&) {
+        return pageWith(QStringLiteral("activity/welfare/daily.html"),
+                        {{QStringLiteral("streak"), QString::number(rewards.signedDays)},
+                         {QStringLiteral("streakUnit"), rewards.signedDays == 1 ? QStringLiteral("day") : QStringLiteral("days")},
+                         {QStringLiteral("creditToday"), u'$' + rewards.dailyCredit}});
+    }, html);
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/tasks.html"), [&rewards, owner](const QUrlQuery& q) {
+        const QString uuid = owner(q);
+        const int status = uuid.isEmpty() ? 1 : rewards.firstTradeStatus(uuid);
+        return pageWith(QStringLiteral("activity/welfare/tasks.html"),
+                        {{QStringLiteral("firstTrade"), status == 2   ? QStringLiteral("Claimed")
+                                                        : status == 0 ? QStringLiteral("Done")
+                                                                      : QStringLiteral("In progress")}});
+    }, html);
+}

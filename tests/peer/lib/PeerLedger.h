@@ -1,0 +1,120 @@
+#pragma once
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+class PeerRewards;
+class PeerTrading;
+class StaticSite;
+
+// The books of each account, from which every money figure the broker serves outside the trading
+// account is read, so that the screens agree with each other and with what the user traded: the
+// pending cash (its entries and the trading goals that release it), the vouchers (the normal
+// credit, the limited credits, what was received and used), the daily sign-in credit, the trade
+// messages and the tasks that trading completes. Trades are the trading account's own
+// (PeerTrading); an account's books are opened with the defaults the first time they are read.
+class PeerLedger final {
+public:
+    explicit PeerLedger(PeerTrading& trading) : m_trading(trading) {}
+
+    // The credit each day's sign-in gives, in cents.
+    static constexpr qint64 kDailyCreditCents = 50;
+
+    // ---- pending cash: released by trading (type 0), claimed into the account (1), expired (2)
+    struct CashEntry {
+        int type = 0;
+        qint64 cents = 0;
+        qint64 ms = 0;
+    };
+    // A trading goal: trading `targetCents` releases `releaseCents` into the claimable cash.
+    struct Goal {
+        qint64 targetCents = 0;
+        qint64 releaseCents = 0;
+        QString link;
+    };
+    // ---- vouchers
+    struct Credit {
+        QString id;
+        QString title;           // English; served in the request's language
+        qint64 cents = 0;        // what is left of it
+        qint64 usedCents = 0;    // what orders took of it
+        qint64 receivedMs = 0;
+        QString contracts;       // limited credits: the products it pays for ("" any)
+        bool inUse = true;       // limited credits: usable now
+    };
+    struct Use {
+        QString code;
+        QString side;            // "Buy" or "Sell"
+        QString price;
+        qint64 cents = 0;
+        qint64 ms = 0;
+    };
+    struct Books {
+        QList<CashEntry> cash;   // oldest first
+        QList<Goal> goals;
+        QSet<int> releasedGoals;
+        qint64 waitingCreditCents = 0;   // normal credit not yet received
+        QList<Credit> normal;            // the parts of the normal credit, as received
+        QList<Credit> limited;
+        QList<Use> uses;
+        QSet<QString> claimedTasks;      // task codes whose reward was claimed
+    };
+
+    Books& books(const QString& uuid);
+    void reset() { m_books.clear(); }
+    // Gives the account its three limited credits (two usable now, one from next week) or takes
+    // them away (the wallet's `limitCredits`); new books hold the normal credit alone.
+    void setLimitCredits(const QString& uuid, bool on);
+
+    // ---- pending cash
+    qint64 claimableCents(const QString& uuid);
+    qint64 receivedCents(const QString& uuid);
+    qint64 expiredCents(const QString& uuid);
+    // Every part the overview shows adds up to the total: claimable + received + expired.
+    qint64 pendingTotalCents(const QString& uuid) { return claimableCents(uuid) + receivedCents(uuid) + expiredCents(uuid); }
+    QJsonObject pendingSummary(const QString& uuid, const QString& language);
+    // The entries of one type, newest first, in the records' keys.
+    QJsonArray pendingRecords(const QString& uuid, int type, const QString& language);
+    // Moves what is claimable into the received part and the trading account's balance; false
+    // when nothing is claimable.
+    bool claimPending(const QString& uuid);
+
+    // ---- trading
+    // What the user traded so far: the value of every position opened, open or closed, in cents.
+    qint64 tradedCents(const QString& uuid);
+    bool hasTraded(const QString& uuid);
+    // The trade messages, newest first: one for each position opened and one for each closed.
+    QJsonArray tradeMessages(const QString& uuid, const QString& language);
+    // The trading account's balance and free margin; what can be withdrawn is the smaller, never
+    // below 0. Nothing for an unknown account.
+    std::optional<qint64> withdrawableCents(const QString& uuid);
+    std::optional<qint64> balanceCents(const QString& uuid);
+
+    // ---- vouchers
+    qint64 normalCreditCents(const QString& uuid);
+    // Every credit the account holds now: the normal credit and the limited ones.
+    qint64 activeCreditCents(const QString& uuid);
+    qint64 usedCreditCents(const QString& uuid);
+    QJsonObject normalCreditJson(const QString& uuid);
+    QJsonArray limitCreditsJson(const QString& uuid, const QString& language);
+    QJsonArray receivedCreditsJson(const QString& uuid, const QString& language);
+    QJsonArray usedCreditsJson(const QString& uuid);
+
+    // The web pages that show the books' figures: the withdrawal page (what can be withdrawn), the
+    // welfare centre's daily rewards (the sign-in streak and the daily credit) and its trading
+    // tasks (the first trade's state). A user's figures go only to a page whose address names
+    // the user with the user's own trade token.
+    void installPages(StaticSite& site, const PeerRewards& rewards);
+
+private:
+    // Releases the cash of every goal the trades have reached.
+    void sync(const QString& uuid, Books& b);
+
+    PeerTrading& m_trading;
+    QHash<QString, Books> m_books;
+};

@@ -1,0 +1,309 @@
+// The account's books over loopback: the pending cash's parts add up to its total and to its
+// histories, trading releases its goals, a cancelled order carries no commission, a trade gets its
+// message, the first-trade task follows the trades, the credit figures of every endpoint agree, the
+// account pages show the account's own figures, and the broker's texts come in the request's
+// language.
+#include "HandEnvelope.h"
+#include "PeerHttp.h"
+
+#include "Peer.h"
+#include "PeerMarket.h"
+#include "PeerRewards.h"
+#include "PeerTrading.h"
+#include "PeerWallet.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QUrlQuery>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-books-1");
+const QString kToken = QStringLiteral("tok-books-1");
+
+class PeerBooks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.start()) << peer.errorString().toStdString();
+        const QJsonObject defaults = clientDefaults();
+        m_key = defaults.value(u"bodyKey").toString().toUtf8();
+        m_iv = defaults.value(u"bodyIv").toString().toUtf8();
+        m_http = std::make_unique<PeerHttp>(QList<QSslCertificate>{peer.caCertificate()});
+        peer.setAccountPushes(false);
+    }
+
+    // The reply's "data" of a request the user sends in a language; the whole reply envelope in `envelope`.
+    QJsonValue call(const QString& path, const QJsonObject& extra = {}, const QString& language = QStringLiteral("en-US"),
+                    QJsonObject* envelope = nullptr)
+    {
+        QJsonObject p{{"device", 4}, {"sourceId", 10}, {"language", language}, {"market", "pc_website"}, {"v", "1.0.0"},
+                      {"deviceId", "dev-books"}, {"timeZoneOffset", 3600}, {"uuid", kUser}, {"tradeToken", kToken}};
+        for (auto it = extra.begin(); it != extra.end(); ++it) p.insert(it.key(), it.value());
+        const PeerHttp::Result r = m_http->post(peer.apiBaseUrl() + path, QJsonDocument(HandEnvelope::build(p, m_key, m_iv)).toJson());
+        const QJsonObject reply = QJsonDocument::fromJson(HandEnvelope::decipher(r.json().value(u"data").toString().toLatin1(), m_key, m_iv)).object();
+        if (envelope) *envelope = reply;
+        EXPECT_FALSE(reply.isEmpty()) << path.toStdString();
+        return reply.value(u"data");
+    }
+    bool succeeds(const QString& path, const QJsonObject& extra)
+    {
+        QJsonObject envelope;
+        call(path, extra, QStringLiteral("en-US"), &envelope);
+        return envelope.value(u"success").toBool();
+    }
+    QString openEurusd(const char* lots)
+    {
+        return call(QStringLiteral("api/trade/positions/create/V3"),
+                    {{"productId", eurusd()->id}, {"type", "2"}, {"number", lots}, {"lever", "100"}})
+            .toObject().value(u"orderId").toString();
+    }
+    QString page(const QString& file, const QString& token)
+    {
+        QUrlQuery q;
+        q.addQueryItem(QStringLiteral("language"), QStringLiteral("en-US"));
+        q.addQueryItem(QStringLiteral("uuid"), kUser);
+        q.addQueryItem(QStringLiteral("tradeToken"), token);
+        return QString::fromUtf8(m_http->get(peer.staticSiteUrl() + file + u'?' + q.toString(QUrl::FullyEncoded)).body);
+    }
+    const PeerMarket::Product* eurusd() { return peer.market().product(QStringLiteral("EURUSD")); }
+    static double number(const QJsonValue& v) { return v.toString().toDouble(); }
+    static double sumOf(const QJsonArray& rows, const char* key)
+    {
+        double sum = 0;
+        for (const QJsonValue& r : rows) sum += r.toObject().value(QLatin1String(key)).toString().toDouble();
+        return sum;
+    }
+    QJsonArray records(int type)
+    {
+        return call(QStringLiteral("api/welfare/regular/record"), {{"type", type}, {"page", 1}}).toArray();
+    }
+    QJsonObject firstTradeTask(const QString& tab)
+    {
+        for (const QJsonValue& row : call(QStringLiteral("api/user/task/taskNewList"), {{"type", tab}}).toObject().value(u"infoList").toArray())
+            if (row.toObject().value(u"taskName").toString() == u"Place your first trade") return row.toObject();
+        return {};
+    }
+
+    Peer peer;
+
+private:
+    QByteArray m_key, m_iv;
+    std::unique_ptr<PeerHttp> m_http;
+};
+
+TEST_F(PeerBooks, PendingCashPartsAddUpToTheTotalAndToTheirHistories)
+{
+    QJsonObject s = call(QStringLiteral("api/welfare/select/regular/index")).toObject();
+    const double claimable = number(s.value(u"claimedAmount")), received = number(s.value(u"receivedAmount"));
+    const double expired = number(s.value(u"expiredAmount"));
+    EXPECT_GE(claimable, 1.0) << "a new account has cash to claim";
+    EXPECT_DOUBLE_EQ(number(s.value(u"pendingActiveAmount")), claimable + received + expired);
+    // Income is everything released, claimed or not; received and expired list their parts.
+    EXPECT_DOUBLE_EQ(sumOf(records(0), "amount"), claimable + received);
+    EXPECT_DOUBLE_EQ(sumOf(records(1), "amount"), received);
+    EXPECT_DOUBLE_EQ(sumOf(records(2), "amount"), expired);
+    EXPECT_FALSE(records(2).isEmpty());
+
+    // A claim moves the claimable cash into the received part, the received history and the balance.
+    auto balance = [&] { return number(call(QStringLiteral("api/trade/positions/hold/list/v2")).toObject().value(u"balance")); };
+    const double balanceBefore = balance();
+    ASSERT_TRUE(succeeds(QStringLiteral("api/welfare/regular/receive/amount"), {}));
+    EXPECT_DOUBLE_EQ(balance(), balanceBefore + claimable);
+    s = call(QStringLiteral("api/welfare/select/regular/index")).toObject();
+    EXPECT_DOUBLE_EQ(number(s.value(u"claimedAmount")), 0);
+    EXPECT_DOUBLE_EQ(number(s.value(u"receivedAmount")), received + claimable);
+    EXPECT_DOUBLE_EQ(number(s.value(u"pendingActiveAmount")), claimable + received + expired) << "a claim changes no total";
+    EXPECT_DOUBLE_EQ(sumOf(records(1), "amount"), received + claimable);
+    EXPECT_FALSE(succeeds(QStringLiteral("api/welfare/regular/receive/amount"), {})) << "nothing left to claim";
+}
+
+TEST_F(PeerBooks, TradingReleasesTheGoalItReaches)
+{
+    const QJsonObject before = call(QStringLiteral("api/welfare/select/regular/index")).toObject();
+    const QJsonObject goal = before.value(u"itemList").toArray().first().toObject();
+    EXPECT_EQ(goal.value(u"title").toString(), QStringLiteral("Trade $1,000"));
+    EXPECT_EQ(goal.value(u"tradeAmount").toString(), QStringLiteral("0"));
+    // 0.01 lots of EURUSD is about 1,085 dollars' worth: the first goal and not the second.
+    ASSERT_FALSE(openEurusd("0.01").isEmpty());
+    const QJsonObject after = call(QStringLiteral("api/welfare/select/regular/index")).toObject();
+    const QJsonArray goals = after.value(u"itemList").toArray();
+    EXPECT_EQ(goals.at(0).toObject().value(u"tradeAmount").toString(), QStringLiteral("1000"));
+    EXPECT_EQ(goals.at(0).toObject().value(u"completedCount").toString(), QStringLiteral("1"));
+    EXPECT_EQ(goals.at(1).toObject().value(u"completedCount").toString(), QStringLiteral("0"));
+    const double released = number(goal.value(u"askSendAmount"));
+    EXPECT_DOUBLE_EQ(number(after.value(u"claimedAmount")), number(before.value(u"claimedAmount")) + released);
+    EXPECT_DOUBLE_EQ(number(after.value(u"pendingActiveAmount")), number(before.value(u"pendingActiveAmount")) + released);
+    EXPECT_DOUBLE_EQ(sumOf(records(0), "amount"), number(after.value(u"claimedAmount")) + number(after.value(u"receivedAmount")));
+}
+
+TEST_F(PeerBooks, ACancelledLimitOrderCarriesNoCommission)
+{
+    const auto q = peer.market().quote(*eurusd());
+    const QJsonObject placed = call(QStringLiteral("api/trade/entrust/create/v2"),
+                                    {{"productId", eurusd()->id}, {"type", "2"}, {"number", "0.10"},
+                                     {"price", PeerMarket::priceText(*eurusd(), q.ask - 500)}})
+                                   .toObject();
+    const QString id = placed.value(u"orderId").toString();
+    ASSERT_FALSE(id.isEmpty());
+    const QJsonObject waiting = call(QStringLiteral("api/trade/entrust/hold/list/v2")).toArray().first().toObject();
+    EXPECT_GT(number(waiting.value(u"fee")), 0) << "a waiting order shows the commission it will pay";
+    ASSERT_TRUE(succeeds(QStringLiteral("api/trade/entrust/delete"), {{"orderId", id}, {"reason", ""}}));
+    const QJsonArray history = call(QStringLiteral("api/trade/entrust/history/list/v2"), {{"page", 1}, {"pageSize", 20}})
+                                   .toObject().value(u"list").toArray();
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.first().toObject().value(u"statusStr").toString(), QStringLiteral("Cancelled"));
+    EXPECT_EQ(history.first().toObject().value(u"fee").toString(), QStringLiteral("0.00"));
+}
+
+TEST_F(PeerBooks, ATradeJustMadeGetsItsMessagesNewestFirst)
+{
+    auto messages = [&] {
+        return call(QStringLiteral("api/mc/select/trade"), {{"page", 1}, {"pageSize", 20}}).toArray();
+    };
+    EXPECT_TRUE(messages().isEmpty()) << "no trades, no trade messages";
+    const QString id = openEurusd("0.01");
+    ASSERT_FALSE(id.isEmpty());
+    QJsonArray list = messages();
+    ASSERT_EQ(list.size(), 1);
+    QJsonObject opened = list.first().toObject();
+    EXPECT_EQ(opened.value(u"orderId").toString(), id);
+    EXPECT_EQ(opened.value(u"productCode").toString(), QStringLiteral("EURUSD"));
+    EXPECT_TRUE(opened.value(u"content").toString().contains(id)) << opened.value(u"content").toString().toStdString();
+    EXPECT_NEAR(opened.value(u"createTime").toDouble(), double(peer.market().nowMs()), 60'000.0) << "dated now";
+
+    const QJsonObject closed = call(QStringLiteral("api/trade/positions/close/V2"),
+                                    {{"orderId", id}, {"price", "0"}, {"requestTime", "0"}, {"methodVersion", 2}})
+                                   .toObject();
+    list = messages();
+    ASSERT_EQ(list.size(), 2);
+    const QJsonObject close = list.first().toObject();
+    EXPECT_EQ(close.value(u"orderId").toString(), id);
+    EXPECT_FALSE(close.value(u"profitLoss").toString().isEmpty());
+    EXPECT_TRUE(close.value(u"content").toString().contains(closed.value(u"closePrice").toString()));
+    const QJsonArray german = call(QStringLiteral("api/mc/select/trade"), {{"page", 1}, {"pageSize", 20}}, QStringLiteral("de-DE")).toArray();
+    EXPECT_TRUE(german.first().toObject().value(u"content").toString().startsWith(QStringLiteral("Ihre EURUSD-Position")));
+}
+
+TEST_F(PeerBooks, TheFirstTradeTaskFollowsTheTrades)
+{
+    // The task stands in two tabs; both show the one state.
+    for (const char* tab : {"0", "1"}) EXPECT_EQ(firstTradeTask(QLatin1String(tab)).value(u"taskStatus").toInt(), 1) << tab;
+    const QString taskId = firstTradeTask(QStringLiteral("0")).value(u"id").toString();
+    EXPECT_FALSE(succeeds(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", taskId}})) << "not done yet";
+    EXPECT_TRUE(page(QStringLiteral("activity/welfare/tasks.html"), kToken).contains(QStringLiteral(">In progress<")));
+
+    ASSERT_FALSE(openEurusd("0.01").isEmpty());
+    for (const char* tab : {"0", "1"}) EXPECT_EQ(firstTradeTask(QLatin1String(tab)).value(u"taskStatus").toInt(), 0) << tab;
+    EXPECT_TRUE(page(QStringLiteral("activity/welfare/tasks.html"), kToken).contains(QStringLiteral(">Done<")));
+    ASSERT_TRUE(succeeds(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", taskId}}));
+    for (const char* tab : {"0", "1"}) EXPECT_EQ(firstTradeTask(QLatin1String(tab)).value(u"taskStatus").toInt(), 2) << tab;
+    EXPECT_FALSE(succeeds(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", taskId}})) << "claimed once";
+    EXPECT_TRUE(page(QStringLiteral("activity/welfare/tasks.html"), kToken).contains(QStringLiteral(">Claimed<")));
+}
+
+TEST_F(PeerBooks, EveryCreditFigureIsTheWalletsOwn)
+{
+    for (bool limited : {false, true}) {
+        SCOPED_TRACE(limited ? "with limited credits" : "the normal credit alone");
+        peer.wallet().user(kUser).limitCredits = limited;
+        const QJsonObject wallet = call(QStringLiteral("api/user/voucher/wallet/v2")).toObject();
+        const double normal = number(wallet.value(u"normalCredit").toObject().value(u"normalAmount"));
+        const double held = normal + sumOf(wallet.value(u"limitCredits").toArray(), "amount");
+        EXPECT_DOUBLE_EQ(normal, 12.5);
+        EXPECT_EQ(wallet.value(u"limitCredits").toArray().size(), limited ? 3 : 0);
+        const QJsonObject amounts = call(QStringLiteral("api/user/voucher/amounts"), {{"exchangeId", 7}}).toObject();
+        EXPECT_DOUBLE_EQ(number(amounts.value(u"active")), held);
+        const QJsonObject account = call(QStringLiteral("api/trade/positions/hold/list/v2")).toObject();
+        EXPECT_DOUBLE_EQ(number(account.value(u"voucherAmount")), held);
+        // The quick orders' credit is the normal credit, as the quick tab's header shows it.
+        const QJsonObject quick = call(QStringLiteral("api/option/voucher"), {{"contract", "EURUSD"}}).toObject();
+        EXPECT_DOUBLE_EQ(number(quick.value(u"creditAmt")), normal);
+        // The histories add up to the totals.
+        const QJsonArray received = call(QStringLiteral("api/user/voucher/receive/history"),
+                                         {{"page", 1}, {"type", 1}, {"exchangeId", 7}, {"pageSize", 20}}).toArray();
+        EXPECT_DOUBLE_EQ(sumOf(received, "availableAmount"), held);
+        const QJsonArray used = call(QStringLiteral("api/user/voucher/used/history"), {{"page", 1}, {"exchangeId", 7}, {"pageSize", 20}}).toArray();
+        EXPECT_DOUBLE_EQ(sumOf(used, "usedAmount"), number(amounts.value(u"used")));
+        EXPECT_DOUBLE_EQ(sumOf(received, "amount"), held + number(amounts.value(u"used")));
+    }
+}
+
+TEST_F(PeerBooks, TheWithdrawalPageShowsTheAccountsOwnFigureToItsOwner)
+{
+    peer.market().setClock([] { return qint64(1'765'000'000'000); });  // prices stand still
+    ASSERT_FALSE(openEurusd("0.01").isEmpty());
+    PeerTrading::Account* a = peer.trading().accountOf(kUser);
+    ASSERT_NE(a, nullptr);
+    a->balanceCents = 1'000'071;
+    const QJsonObject account = call(QStringLiteral("api/trade/positions/hold/list/v2")).toObject();
+    const double free = number(account.value(u"freeMargin"));
+    ASSERT_LT(free, 10'000.71);
+    const QString shown = page(QStringLiteral("vantropcstatic/withdraw.html"), kToken);
+    const QString expected = QLocale(QLocale::English, QLocale::UnitedStates).toString(free, 'f', 2);
+    EXPECT_TRUE(shown.contains(QStringLiteral("id=\"withdrawable\">$") + expected + u'<')) << shown.toStdString();
+    // Another user's token, or none, shows no figure.
+    for (const QString& token : {QStringLiteral("tok-other"), QString()})
+        EXPECT_TRUE(page(QStringLiteral("vantropcstatic/withdraw.html"), token).contains(QStringLiteral("id=\"withdrawable\">$-<")));
+}
+
+TEST_F(PeerBooks, TheDailySignInCreditIsOneFigureEverywhere)
+{
+    const QString credit = peer.rewards().dailyCredit;
+    EXPECT_EQ(call(QStringLiteral("api/user/task/unReceive/credit")).toObject().value(u"signAmount").toString(), credit);
+    const QJsonObject calendar = call(QStringLiteral("api/user/sign/select/v3"), {{"theme", "0"}}).toObject();
+    EXPECT_TRUE(calendar.value(u"toDayText").toString().contains(QStringLiteral("$") + credit));
+    for (const QJsonValue& day : calendar.value(u"signRecordList").toArray())
+        EXPECT_EQ(day.toObject().value(u"credit").toString(), credit);
+    const QJsonObject signedIn = call(QStringLiteral("api/user/sign/insert/v3"), {{"recordId", "rec-1"}, {"theme", "0"}}).toObject();
+    const QString reward = signedIn.value(u"detailModelList").toArray().first().toObject().value(u"rewardText").toString();
+    EXPECT_EQ(reward, QStringLiteral("<b>$%1</b> credit").arg(credit));
+    EXPECT_TRUE(page(QStringLiteral("activity/welfare/daily.html"), kToken).contains(QStringLiteral("id=\"credit-today\">$") + credit + u'<'));
+}
+
+// ---------------------------------------------------------------- languages
+
+struct TextCase {
+    const char* language;
+    const char* metals;      // the strategy category
+    const char* pendingLine; // the pending cash's description
+    const char* voucher;     // the first received voucher's name
+    const char* dailyTab;    // the welfare centre's first tab
+};
+
+class PeerBookTexts : public PeerBooks, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(PeerBookTexts, TheBrokersTextsComeInTheRequestsLanguage)
+{
+    const TextCase& c = GetParam();
+    const QString language = QLatin1String(c.language);
+    QStringList categories;
+    for (const QJsonValue& v : call(QStringLiteral("api/strategy/popular/sections"), {}, language).toArray())
+        categories << v.toObject().value(u"categoryName").toString();
+    EXPECT_TRUE(categories.contains(QString::fromUtf8(c.metals))) << categories.join(u',').toStdString();
+    const QJsonObject summary = call(QStringLiteral("api/welfare/select/regular/index"), {}, language).toObject();
+    EXPECT_EQ(summary.value(u"moreDesc").toString(), QString::fromUtf8(c.pendingLine));
+    const QJsonArray received = call(QStringLiteral("api/user/voucher/receive/history"),
+                                     {{"page", 1}, {"type", 1}, {"exchangeId", 7}, {"pageSize", 20}}, language).toArray();
+    QStringList names;
+    for (const QJsonValue& v : received) names << v.toObject().value(u"type").toString();
+    EXPECT_TRUE(names.contains(QString::fromUtf8(c.voucher))) << names.join(u',').toStdString();
+    peer.rewards().welfareTitles = {QJsonObject{{"title", "Daily rewards"}, {"jumpLink", peer.staticSiteUrl() + "activity/welfare/daily.html"}}};
+    const QJsonArray tabs = call(QStringLiteral("api/startup/switch"), {}, language).toObject().value(u"welfareTitleList").toArray();
+    EXPECT_EQ(tabs.first().toObject().value(u"title").toString(), QString::fromUtf8(c.dailyTab));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PeerBookTexts, ::testing::Values(
+    TextCase{"en-US", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards"},
+    TextCase{"de-DE", "Metalle", "Handeln Sie, um Ihr ausstehendes Guthaben Schritt für Schritt freizugeben.", "Handelsgutschein 1",
+             "Tägliche Prämien"},
+    TextCase{"vi-VN", "Kim loại", "Giao dịch để giải phóng dần tiền mặt đang chờ của bạn.", "Phiếu giao dịch 1", "Phần thưởng hằng ngày"},
+    TextCase{"zh-CN", "贵金属", "通过交易逐步释放您的待领现金。", "交易券1", "每日奖励"},
+    TextCase{"zh-TW", "貴金屬", "透過交易逐步釋放您的待領現金。", "交易券1", "每日獎勵"},
+    TextCase{"fr-FR", "Métaux", "Tradez pour débloquer pas à pas votre cash en attente.", "Bon de trading 1", "Récompenses du jour"},
+    TextCase{"xx-YY", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards"}));
+
+} // namespace
