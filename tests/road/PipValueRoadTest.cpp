@@ -17,10 +17,13 @@
 #include "shell/RightMainView.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTTableView.h"
+#include "order/components/ChooseLotTypeView.h"
+#include "order/components/LotLevelView.h"
 #include "ui/WQSlider.h"
 #include "ui/WQTextField.h"
 
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTest>
 
 #include <cmath>
@@ -91,6 +94,9 @@ TEST_F(PipValueRoad, TheValuePerPipIsInDollarsForEveryProduct)
         const QString shown = form->profitText();
         EXPECT_TRUE(right()) << shown.toStdString() << ", expected " << expected;
         EXPECT_TRUE(shown.endsWith(QStringLiteral(" USD"))) << shown.toStdString();
+        TestSupport::waitUntil([&] { return !vc->netConnectView->isVisible(); });
+        vc->rightView->rightContentView()->ensureWidgetVisible(form->lotView, 0, 200);
+        EXPECT_FALSE(TestSupport::saveScreenshot(vc.get(), QStringLiteral("pip_value_") + product.code).isEmpty());
     }
 }
 
