@@ -82,6 +82,12 @@ void CopyOrderWindow::createOrderView()
     stopView->type = 6;
     payTypeView = new MarketPayTypeView(QRectF(0, bottomOf(stopView) + 12, d->width(), 84), d);
     payTypeView->setType(6);
+    // The payment row stays 12 below the stop editor, whose height follows its switches, and the
+    // document ends below the payment row.
+    stopView->showStopAction = [this](long long) {
+        payTypeView->move(0, int(bottomOf(stopView) + 12));
+        layoutDocument(bottomOf(payTypeView));
+    };
     layoutDocument(bottomOf(payTypeView));
 }
 

@@ -121,6 +121,8 @@ void CopyOrderWindow2::createOrderView()
     stopView = new MarketStopView1(QRectF(kX, bottomOf(line) + 12, kW, 51), d);
     stopView->type = 6;
     stopView->setLot(m_lot);
+    // The document ends below the stop editor, whose height follows its switches.
+    stopView->showStopAction = [this](long long) { layoutDocument(bottomOf(stopView)); };
     layoutDocument(bottomOf(stopView));
 }
 

@@ -81,9 +81,6 @@ TEST_P(ProfitAgreement, FloatingProfitIsWhatTheBrokerRealisesAndTheStopMoneyIsTh
     const QString lotTypeId = product->id + QLatin1String(c.lotType);
 
     ASSERT_TRUE(completion([this](LTResponseBlock done) { hub().reqProductSysbolList(done); }).success());
-    ASSERT_TRUE(completion([&](LTResponseBlock done) { hub().reqProductInfoWithCode(product->code, done); }).success());
-    const auto pmo = hub().pmoCache.value(product->code);
-    ASSERT_TRUE(pmo);
 
     // Open through the trade mode's own endpoint.
     liveQuote(*product);
@@ -111,7 +108,10 @@ TEST_P(ProfitAgreement, FloatingProfitIsWhatTheBrokerRealisesAndTheStopMoneyIsTh
     const auto hold = holds.first();
     hold->reloadHoldMoWithMo(*liveQuote(*product));
 
-    // The order forms' pip value from the product record is the position's.
+    // The order forms' pip value from the product record, as a form loads it now, is the position's.
+    ASSERT_TRUE(completion([&](LTResponseBlock done) { hub().reqProductInfoWithCode(product->code, done); }).success());
+    const auto pmo = hub().pmoCache.value(product->code);
+    ASSERT_TRUE(pmo);
     const auto specs = pmo->specsMoWithProductId(lotTypeId);
     ASSERT_TRUE(specs);
     EXPECT_EQ(specs->ID, lotTypeId);

@@ -203,14 +203,15 @@ TEST_F(TradingSession, AnotherTokenForTheSameUserIsRefused)
 TEST_F(TradingSession, StopLossReachedClosesThePosition)
 {
     const QString productId = eurusd->id;
-    const qint64 bid = peer.market().quote(*eurusd).bid;
-    const QString stopLoss = PeerMarket::priceText(*eurusd, bid - 30);
+    // The least distance, in pips from the open price (the ask).
+    const qint64 stop = peer.market().quote(*eurusd).ask - 5 * eurusd->pipPoints;
     call([&](F f) {
-        RC::reqOrderCreateV3({{"number", "0.01"}, {"type", "2"}, {"productId", productId}, {"stopLoss", stopLoss}, {"stopProfit", ""}}, f);
+        RC::reqOrderCreateV3({{"number", "0.01"}, {"type", "2"}, {"productId", productId}, {"stopLoss", "5"}, {"stopProfit", ""}}, f);
     });
+    EXPECT_EQ(onlyPosition().value("stopLoss").toString(), PeerMarket::priceText(*eurusd, stop));
     // Walk the clock until the bid has fallen through the stop.
     qint64 steps = 0;
-    while (peer.market().quote(*eurusd).bid > bid - 30 && steps++ < 100000) clockMs += 5000;
+    while (peer.market().quote(*eurusd).bid > stop && steps++ < 100000) clockMs += 5000;
     ASSERT_LT(steps, 100000) << "the price never reached the stop";
     EXPECT_TRUE(call(RC::reqHoldList).resDict().value("holdList").toList().isEmpty());
     const QVariantList history =

@@ -65,7 +65,7 @@ CopyLimitOrderView::CopyLimitOrderView(const QRectF& frame, QWidget* parent) : C
     stopView->type = 18;
     stopView->setLot(1);
     stopView->checkError = [this] { checkConfirmEnable(); };
-    stopView->showStopAction = [this](long long) { checkPubView(); };
+    stopView->showStopAction = [this](long long) { reloadLayoutConstraints(); };
     m_line = new QWidget(this);
     payTypeView = new MarketPayTypeView(QRectF(0, 347, width(), 74), this);
     payTypeView->setType(3);

@@ -208,6 +208,8 @@ void CopyMarketOrderView::reloadConfirmView()
 
 void CopyMarketOrderView::checkPubView()
 {
+    // The payment row stays 12 below the stop editor, whose height follows its switches.
+    payTypeView->move(0, stopView->geometry().bottom() + 1 + 12);
     layoutPubView(applyPublishRule(payTypeView->isQuan(), m_total), payTypeView->geometry().bottom() + 1);
 }
 

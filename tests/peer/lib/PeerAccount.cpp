@@ -36,8 +36,8 @@ QJsonObject PeerAccount::productSymbol(const PeerMarket::Product& p) const
         {QStringLiteral("code"), p.code},
         {QStringLiteral("name"), p.code},
         {QStringLiteral("webName"), p.name},
-        // Profit made in another currency than dollars is converted at the product's own price.
-        {QStringLiteral("plSymbol"), p.usdBase ? p.code : QString()},
+        // The pip values ("yk") are served in dollars already: no product needs a second quote.
+        {QStringLiteral("plSymbol"), QString()},
         {QStringLiteral("onePip"), QString::number(p.pipPoints)},
         {QStringLiteral("startTime"), QStringLiteral("00:00")},
         {QStringLiteral("endTime"), QStringLiteral("24:00")},

@@ -72,6 +72,14 @@ qint64 PeerMarket::profitCents(const Product& p, bool sell, qint64 open, qint64 
     return mulDivRound(__int128(diff) * contractHundredths, p.weight * 100, pow10(p.digits));
 }
 
+QString PeerMarket::ykText(const Product& p, qint64 times, qint64 pricePoints)
+{
+    const qint64 quoted = p.pipPoints * p.weight * times;
+    if (!p.usdBase) return priceText(p, quoted);
+    // Yen points over yen points per dollar: the decimals of the price cancel out.
+    return pointsText(pricePoints > 0 ? mulDivRound(quoted, pow10(kYkDecimals), pricePoints) : 0, kYkDecimals);
+}
+
 qint64 PeerMarket::marginCents(const Product& p, qint64 contractHundredths, qint64 pricePoints, int lever)
 {
     if (lever <= 0) return 0;
@@ -264,7 +272,7 @@ QJsonObject PeerMarket::productInfo(const Product& p, int lever) const
         const bool first = t.times == 1;
         specs.append(QJsonObject{
             {QStringLiteral("id"), t.id},          {QStringLiteral("weight"), QString::number(p.weight * t.times)},
-            {QStringLiteral("price"), lotPrice(t)}, {QStringLiteral("yk"), ykText(p, t.times)},
+            {QStringLiteral("price"), lotPrice(t)}, {QStringLiteral("yk"), ykText(p, t.times, q.bid)},
             {QStringLiteral("sxf"), PeerTrading::money(fee.value_or(0) * t.times)}, {QStringLiteral("minSl"), QStringLiteral("5")},
             {QStringLiteral("maxSl"), QStringLiteral("5000")}, {QStringLiteral("minSp"), QStringLiteral("5")},
             {QStringLiteral("maxSp"), QStringLiteral("5000")}, {QStringLiteral("vmsl"), QStringLiteral("500")},
@@ -281,7 +289,7 @@ QJsonObject PeerMarket::productInfo(const Product& p, int lever) const
             {QStringLiteral("name"), p.code},
             {QStringLiteral("webName"), p.name},
             {QStringLiteral("unit"), p.unit},
-            {QStringLiteral("ykUnit"), QStringLiteral("USD")},
+            {QStringLiteral("ykUnit"), kAccountCurrency},
             {QStringLiteral("buyRate"), QStringLiteral("50")},
             {QStringLiteral("isClosed"), QStringLiteral("1")},
             {QStringLiteral("calculatePoint"), double(p.pipPoints)},

@@ -61,9 +61,13 @@ public:
     const Product* productWithId(const QString& id) const;
     std::optional<LotType> lotType(const QString& id) const;
     QList<LotType> lotTypes(const Product& p) const;
-    // The money one pip earns on one lot of a lot type ("yk"), in the product's quote currency:
-    // the pip in price units times the lot type's contract.
-    static QString ykText(const Product& p, qint64 times = 1) { return priceText(p, p.pipPoints * p.weight * times); }
+    // The account's currency: every amount the broker serves is in it.
+    static inline const QString kAccountCurrency = QStringLiteral("USD");
+    // The money one pip earns on one lot of a lot type ("yk"), in the account's currency: the pip in
+    // price units times the lot type's contract; made in yen (a dollar-based product), turned into
+    // dollars at `pricePoints` (the records serve it at the bid), to kYkDecimals places.
+    static constexpr int kYkDecimals = 6;
+    static QString ykText(const Product& p, qint64 times, qint64 pricePoints);
 
     Quote quote(const Product& p) const { return quoteAt(p, nowMs()); }
     Quote quoteAt(const Product& p, qint64 ms) const;

@@ -116,15 +116,6 @@ std::optional<qint64> PeerTrading::lotsOf(const QString& lots, Lots kind)
     return *h <= 5000 ? h : std::nullopt;
 }
 
-std::optional<qint64> PeerTrading::stopPoints(const PeerMarket::Product& p, const QString& text) const
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 0;
-    const auto points = PeerMarket::pointsOf(p, t);
-    if (!points || *points < 0) return std::nullopt;
-    return *points;
-}
-
 QString PeerTrading::stopsError(const PeerMarket::Product& p, bool sell, qint64 reference, qint64 stopLoss, qint64 stopProfit) const
 {
     Q_UNUSED(p)
@@ -152,20 +143,21 @@ PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, cons
     if (type != u"1" && type != u"2") return fail(QStringLiteral("30002"), QStringLiteral("type must be 1 (sell) or 2 (buy)"));
     const auto h = lotsOf(lots, kind);
     if (!h) return fail(QStringLiteral("30003"), QStringLiteral("lots out of range"));
-    const auto sl = stopPoints(*product, stopLoss);
-    const auto sp = stopPoints(*product, stopProfit);
-    if (!sl || !sp) return fail(QStringLiteral("30004"), QStringLiteral("stops are not prices"));
+    const bool sell = type == u"1";
+    const auto q = m_market.quote(*product);
+    const qint64 openPoints = sell ? q.bid : q.ask;
+    const auto stops = stopsFrom(*product, sell, openPoints, stopLoss, stopProfit);
+    if (!stops) return fail(QStringLiteral("30011"), QStringLiteral("stop distance out of range"));
     Position p;
     p.orderId = nextId();
     p.code = product->code;
-    p.sell = type == u"1";
+    p.sell = sell;
     p.hundredths = *h;
-    const auto q = m_market.quote(*product);
-    p.openPoints = p.sell ? q.bid : q.ask;
+    p.openPoints = openPoints;
     p.openMs = m_market.nowMs();
     p.lever = leverFor(a, *product, lever);
-    p.stopLoss = *sl;
-    p.stopProfit = *sp;
+    p.stopLoss = stops->loss;
+    p.stopProfit = stops->profit;
     p.deferred = deferred;
     p.isJuan = isJuan;
     p.lotTypeId = lotType->id;
@@ -207,6 +199,19 @@ std::optional<qint64> PeerTrading::stopDistance(const PeerMarket::Product& p, co
     const double d = t.toDouble(&ok);
     if (!ok || d < double(kMinStopPips) || d > double(kMaxStopPips)) return std::nullopt;
     return qint64(std::llround(d * double(p.pipPoints)));
+}
+
+std::optional<PeerTrading::StopPrices> PeerTrading::stopsFrom(const PeerMarket::Product& p, bool sell, qint64 reference,
+                                                              const QString& lossPips, const QString& profitPips) const
+{
+    const auto sl = stopDistance(p, lossPips);
+    const auto sp = stopDistance(p, profitPips);
+    if (!sl || !sp) return std::nullopt;
+    const qint64 side = sell ? 1 : -1;   // a buy's stop loss lies below, a sell's above
+    const StopPrices at{*sl > 0 ? reference + side * *sl : 0, *sp > 0 ? reference - side * *sp : 0};
+    // A stop at or below zero would read as no stop at all.
+    if ((*sl > 0 && at.loss <= 0) || (*sp > 0 && at.profit <= 0)) return std::nullopt;
+    return at;
 }
 
 PeerTrading::Result PeerTrading::updateStops(Account& a, const QString& orderId, const QString& stopLoss,
@@ -252,17 +257,17 @@ PeerTrading::Result PeerTrading::placePending(Account& a, const QString& product
     if (type != u"1" && type != u"2") return fail(QStringLiteral("30002"), QStringLiteral("type must be 1 (sell) or 2 (buy)"));
     const auto h = lotsOf(lots, kind);
     const auto at = PeerMarket::pointsOf(*product, price);
-    const auto sl = stopPoints(*product, stopLoss);
-    const auto sp = stopPoints(*product, stopProfit);
     if (!h) return fail(QStringLiteral("30003"), QStringLiteral("lots out of range"));
     if (!at || *at <= 0) return fail(QStringLiteral("30005"), QStringLiteral("price is not a price"));
-    if (!sl || !sp) return fail(QStringLiteral("30004"), QStringLiteral("stops are not prices"));
+    const bool sell = type == u"1";
+    const auto stops = stopsFrom(*product, sell, *at, stopLoss, stopProfit);
+    if (!stops) return fail(QStringLiteral("30011"), QStringLiteral("stop distance out of range"));
     Pending o;
     o.orderId = nextId();
     o.code = product->code;
     o.specId = productId;
     o.wholeLots = kind == Lots::Whole;
-    o.sell = type == u"1";
+    o.sell = sell;
     o.hundredths = *h;
     o.pricePoints = *at;
     const auto q = m_market.quote(*product);
@@ -270,8 +275,8 @@ PeerTrading::Result PeerTrading::placePending(Account& a, const QString& product
     if (o.pricePoints == market) return fail(QStringLiteral("30006"), QStringLiteral("price equals the market price"));
     o.fillsAbove = o.pricePoints > market;
     o.lever = leverFor(a, *product, lever);
-    o.stopLoss = *sl;
-    o.stopProfit = *sp;
+    o.stopLoss = stops->loss;
+    o.stopProfit = stops->profit;
     o.createMs = m_market.nowMs();
     if (const QString e = stopsError(*product, o.sell, o.pricePoints, o.stopLoss, o.stopProfit); !e.isEmpty())
         return fail(QStringLiteral("30010"), e);
@@ -295,13 +300,10 @@ PeerTrading::Result PeerTrading::updatePending(Account& a, const QString& orderI
             return fail(QStringLiteral("30003"), QStringLiteral("The lot must be above 0 and within the product's range"));
         if (!at || *at <= 0) return fail(QStringLiteral("30005"), QStringLiteral("The price must be a positive number"));
         if (!type.isEmpty() && type != u"1" && type != u"2") return fail(QStringLiteral("30002"), QStringLiteral("type must be 1 (sell) or 2 (buy)"));
-        const auto sl = stopDistance(*product, stopLoss);
-        const auto sp = stopDistance(*product, stopProfit);
-        if (!sl || !sp) return fail(QStringLiteral("30011"), QStringLiteral("stop distance out of range"));
         const bool sell = type.isEmpty() ? o.sell : type == u"1";
-        const qint64 side = sell ? 1 : -1;
-        const qint64 lossAt = *sl > 0 ? *at + side * *sl : 0;
-        const qint64 profitAt = *sp > 0 ? *at - side * *sp : 0;
+        const auto stops = stopsFrom(*product, sell, *at, stopLoss, stopProfit);
+        if (!stops) return fail(QStringLiteral("30011"), QStringLiteral("stop distance out of range"));
+        const qint64 lossAt = stops->loss, profitAt = stops->profit;
         if (const QString e = stopsError(*product, sell, *at, lossAt, profitAt); !e.isEmpty()) return fail(QStringLiteral("30010"), e);
         const auto q = m_market.quote(*product);
         o.sell = sell;
@@ -428,8 +430,9 @@ QJsonObject PeerTrading::positionJson(const Position& p) const
             {QStringLiteral("stopProfit"), stop(p.stopProfit)},
             {QStringLiteral("unit"), product->unit},
             {QStringLiteral("weight"), QString::number(product->weight * p.lotTimes)},
-            {QStringLiteral("yk"), PeerMarket::ykText(*product, p.lotTimes)},
-            {QStringLiteral("ykUnit"), QStringLiteral("USD")},
+            // At the bid now, as the product's record serves it to the order forms.
+            {QStringLiteral("yk"), PeerMarket::ykText(*product, p.lotTimes, q.bid)},
+            {QStringLiteral("ykUnit"), PeerMarket::kAccountCurrency},
             {QStringLiteral("calculatePoint"), double(product->pipPoints)},
             {QStringLiteral("pointStep"), PeerMarket::priceText(*product, 1).toDouble()},
             {QStringLiteral("changePoint"), pips > 0 ? QStringLiteral("+%1").arg(pips, 0, 'f', 1) : QString::number(pips, 'f', 1)},
@@ -498,7 +501,7 @@ QJsonObject PeerTrading::pendingJson(const Pending& o) const
                   {QStringLiteral("maxStopLoss"), kMaxStopPips},
                   {QStringLiteral("minStopProfit"), kMinStopPips},
                   {QStringLiteral("maxStopProfit"), kMaxStopPips},
-                  {QStringLiteral("ykUnit"), QStringLiteral("USD")},
+                  {QStringLiteral("ykUnit"), PeerMarket::kAccountCurrency},
                   {QStringLiteral("isJuan"), 0},
                   {QStringLiteral("unitPrice"), product->feePerLot}};
     if (o.status != 0) {

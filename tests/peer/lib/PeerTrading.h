@@ -191,6 +191,7 @@ public:
     // decimals (the new trade mode's "number"), or whole lots of the lot type (the old mode's
     // "orderNumber").
     enum class Lots { Fractional, Whole };
+    // A market order; its stops are distances in pips from the open price ("", "0": off).
     Result open(Account& a, const QString& productId, const QString& type, const QString& lots, const QString& stopLoss,
                 const QString& stopProfit, bool deferred, bool isJuan, const QString& lever, Lots kind = Lots::Fractional);
     Result close(Account& a, const QString& orderId, int closeType = 1);
@@ -199,6 +200,7 @@ public:
     // closing price, 3 at `stopLossPrice`).
     Result updateStops(Account& a, const QString& orderId, const QString& stopLoss, const QString& stopProfit,
                        const QString& deferred, int slType = 1, const QString& stopLossPrice = QString());
+    // A pending order; its stops are distances in pips from its price ("", "0": off).
     Result placePending(Account& a, const QString& productId, const QString& type, const QString& lots, const QString& price,
                         const QString& stopLoss, const QString& stopProfit, const QString& lever, Lots kind = Lots::Fractional);
     // A change of a pending order; its stops are distances in pips from the (new) price ("0": off).
@@ -228,11 +230,19 @@ public:
 
 private:
     Result fail(const QString& code, const QString& message) const { return {message, code, {}}; }
-    // A stop text as points: nothing for an unreadable text, 0 for "" or "0".
-    std::optional<qint64> stopPoints(const PeerMarket::Product& p, const QString& text) const;
     // A distance in pips as price points: 0 for "", "0" or "-"; nothing for an unreadable text or
     // one outside the allowed range.
     std::optional<qint64> stopDistance(const PeerMarket::Product& p, const QString& pips) const;
+    // The stop prices (points) the distances in pips give from a reference price, the open or the
+    // entrust price: a buy's stop loss below it and its take profit above, a sell's the other way;
+    // 0 for a side that is off. Nothing for a distance that stopDistance refuses or a stop that
+    // would fall to zero or below.
+    struct StopPrices {
+        qint64 loss = 0;
+        qint64 profit = 0;
+    };
+    std::optional<StopPrices> stopsFrom(const PeerMarket::Product& p, bool sell, qint64 reference, const QString& lossPips,
+                                        const QString& profitPips) const;
     QString stopsError(const PeerMarket::Product& p, bool sell, qint64 reference, qint64 stopLoss, qint64 stopProfit) const;
     QString nextId();
     int leverFor(const Account& a, const PeerMarket::Product& p, const QString& asked) const;

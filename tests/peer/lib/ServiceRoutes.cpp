@@ -415,27 +415,10 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
               const double lots = c.params.value(u"orderNumber").toDouble();
               if (lots < 1 || lots > covered || lots != std::floor(lots))
                   return ApiReply::error(QStringLiteral("40011"), QStringLiteral("the voucher does not cover these lots"));
-              // The stops come as distances in points from the opening price; the position keeps them as prices.
+              // The stops come as distances in points from the opening price, as for any market order.
               const qint64 type = c.params.value(u"type").toInteger();
-              const bool sell = type == 1;
-              const auto q = market.quote(*product);
-              const qint64 open = sell ? q.bid : q.ask;
-              auto stopPrice = [&](const char* key, bool loss) -> std::optional<QString> {
-                  const QString t = text(c, key).trimmed();
-                  bool ok = t.isEmpty();
-                  const double points = t.isEmpty() ? 0 : t.toDouble(&ok);
-                  if (!ok || points < 0 || points > 1e6) return std::nullopt;
-                  if (points == 0) return QString();
-                  const qint64 away = qint64(std::llround(points)) * product->pipPoints;
-                  const qint64 at = open + ((sell == loss) ? away : -away);
-                  if (at <= 0) return std::nullopt;
-                  return PeerMarket::priceText(*product, at);
-              };
-              const auto stopLoss = stopPrice("stopLoss", true);
-              const auto stopProfit = stopPrice("stopProfit", false);
-              if (!stopLoss || !stopProfit) return ApiReply::error(QStringLiteral("30004"), QStringLiteral("stops must be whole points"));
-              const auto r = trading.open(*a, text(c, "productId"), QString::number(type),
-                                          QString::number(qint64(lots)), *stopLoss, *stopProfit, false, true, QString());
+              const auto r = trading.open(*a, text(c, "productId"), QString::number(type), QString::number(qint64(lots)),
+                                          text(c, "stopLoss"), text(c, "stopProfit"), false, true, QString());
               if (!r.ok()) return ApiReply::error(r.errorCode, r.error);
               a->newUserVouchers.remove(voucherId);
               const QJsonObject held = trading.positionJson(a->positions.last());

@@ -1,6 +1,6 @@
-// The broker's changes of positions and pending orders: stops arrive as distances in pips, the stop
-// loss by its type, distances outside the allowed range are refused, and the records carry the
-// distances and their limits back.
+// The broker's new and changed positions and pending orders: stops arrive as distances in pips, the
+// stop loss of a change by its type, distances outside the allowed range are refused, and the
+// records carry the distances and their limits back.
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 
@@ -83,6 +83,74 @@ TEST_F(PeerChanges, PendingOrderStopsAreDistancesFromTheNewPriceAndTheDirectionM
     EXPECT_EQ(trading.updatePending(*a, id, "1", "", "2", "0").errorCode, "30011");
     EXPECT_EQ(trading.updatePending(*a, id, "0", "", "0", "0").errorCode, "30003");
 }
+
+// A new order's stops are distances in pips from its open price (a market order: the ask of a buy,
+// the bid of a sell) or from its entrust price (a pending order), as a change's are.
+struct NewStopCase {
+    const char* name;
+    const char* code;
+    bool pending;
+    bool sell;
+    qint64 entrustPips;    // pending: the entrust price this many pips beyond the market (< 0: below)
+    const char* loss;
+    const char* profit;
+    const char* error;     // "" when the order is taken
+    qint64 lossPips;       // the stops taken, in pips from the reference; 0 off
+    qint64 profitPips;
+};
+void PrintTo(const NewStopCase& c, std::ostream* os) { *os << c.name; }
+
+class PeerNewStops : public PeerChanges, public ::testing::WithParamInterface<NewStopCase> {};
+
+TEST_P(PeerNewStops, AreDistancesFromTheOpenOrEntrustPrice)
+{
+    const NewStopCase& c = GetParam();
+    const auto* product = market.product(QLatin1String(c.code));
+    ASSERT_TRUE(product);
+    const auto q = market.quote(*product);
+    const qint64 reference = c.pending ? (c.sell ? q.bid : q.ask) + c.entrustPips * product->pipPoints : c.sell ? q.bid : q.ask;
+    const QString type = c.sell ? QStringLiteral("1") : QStringLiteral("2");
+    const auto r = c.pending ? trading.placePending(*a, product->id, type, "0.1", PeerMarket::priceText(*product, reference),
+                                                    QLatin1String(c.loss), QLatin1String(c.profit), "100")
+                             : trading.open(*a, product->id, type, "0.1", QLatin1String(c.loss), QLatin1String(c.profit), false, false, "100");
+    EXPECT_EQ(r.errorCode, QLatin1String(c.error)) << r.error.toStdString();
+    if (!r.ok()) {
+        EXPECT_TRUE(a->positions.isEmpty());
+        EXPECT_TRUE(a->pending.isEmpty());
+        return;
+    }
+    const qint64 side = c.sell ? 1 : -1;   // a buy's stop loss below, a sell's above
+    const qint64 loss = c.lossPips ? reference + side * c.lossPips * product->pipPoints : 0;
+    const qint64 profit = c.profitPips ? reference - side * c.profitPips * product->pipPoints : 0;
+    auto priceOf = [&](qint64 points) { return points ? PeerMarket::priceText(*product, points) : QString(); };
+    const QJsonObject json = c.pending ? trading.pendingJson(a->pending.last()) : trading.positionJson(a->positions.last());
+    EXPECT_EQ(json.value("stopLoss").toString(), priceOf(loss));
+    EXPECT_EQ(json.value("stopProfit").toString(), priceOf(profit));
+    EXPECT_EQ(json.value("stopLossPoint").toVariant().toLongLong(), c.lossPips);
+    EXPECT_EQ(json.value("stopProfitPoint").toVariant().toLongLong(), c.profitPips);
+    if (!c.pending) {
+        EXPECT_EQ(json.value("createPrice").toString(), PeerMarket::priceText(*product, reference));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MarketAndPending, PeerNewStops, ::testing::Values(
+    NewStopCase{"MarketBuy", "EURUSD", false, false, 0, "40", "60", "", 40, 60},
+    NewStopCase{"MarketSell", "EURUSD", false, true, 0, "40", "60", "", 40, 60},
+    NewStopCase{"MarketBuyGold", "XAUUSD", false, false, 0, "25", "5000", "", 25, 5000},
+    NewStopCase{"MarketSellYen", "USDJPY", false, true, 0, "5", "30", "", 5, 30},
+    NewStopCase{"MarketOff", "EURUSD", false, false, 0, "0", "", "", 0, 0},
+    NewStopCase{"PendingBuyBelow", "EURUSD", true, false, -50, "40", "60", "", 40, 60},
+    NewStopCase{"PendingSellAbove", "EURUSD", true, true, 50, "40", "0", "", 40, 0},
+    NewStopCase{"PendingSellBelow", "XAUUSD", true, true, -30, "", "60", "", 0, 60},
+    // Distances outside the lot types' "minSl" to "maxSl", or no number.
+    NewStopCase{"MarketTooClose", "EURUSD", false, false, 0, "4", "60", "30011", 0, 0},
+    NewStopCase{"MarketTooFar", "EURUSD", false, true, 0, "40", "5001", "30011", 0, 0},
+    NewStopCase{"PendingNoNumber", "EURUSD", true, false, -50, "abc", "60", "30011", 0, 0},
+    // A bitcoin buy's stop loss ten pips below the ask lies inside the spread, above the bid.
+    NewStopCase{"MarketInsideTheSpread", "BTCUSD", false, false, 0, "10", "0", "30010", 0, 0},
+    // A stop that would fall to zero or below.
+    NewStopCase{"PendingStopBelowZero", "UKOIL", true, false, -5000, "5000", "0", "30011", 0, 0}),
+    [](const ::testing::TestParamInfo<NewStopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PeerChanges, ProductRecordOffersSeveralLotTypesThatNameTheProduct)
 {
