@@ -288,13 +288,14 @@ void SearchResultView::hideMaskAction()
 
 void SearchResultView::holdBackdropAfterClick()
 {
-    if (!m_hideBG || isVisible()) return;
+    // Only where the choice closed the list itself (a list inside a chooser goes with its chooser).
+    if (!m_hideBG || !isHidden()) return;
     m_hideBG->show();
     m_hideBG->raise();
     Scheduler::shared().cancel(m_backdropHold);
     const QPointer<SearchResultView> self(this);
     m_backdropHold = Scheduler::shared().after(m_hideBG, QApplication::doubleClickInterval() / 1000.0, [self] {
-        if (self && self->m_hideBG && !self->isVisible()) self->m_hideBG->hide();
+        if (self && self->m_hideBG && self->isHidden()) self->m_hideBG->hide();
     });
 }
 
