@@ -74,7 +74,8 @@ void CodeViewCell::setIsSelect(bool select)
 
 void CodeViewCell::tapCell()
 {
-    if (tapCellAction) tapCellAction(row());
+    // A copy: the list binds this row again while it takes the choice, replacing the action.
+    if (const auto action = tapCellAction) action(row());
 }
 
 void CodeViewCell::mousePressEvent(QMouseEvent* event)

@@ -12,6 +12,7 @@
 #include "net/RequestCenter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/Scheduler.h"
 #include "products/CodeViewCell.h"
 #include "shell/WindowCenter.h"
 #include "ui/EmptyCell.h"
@@ -21,6 +22,7 @@
 #include "ui/NSView_SaveImg_Overlays.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDebug>
 #include <QPainter>
 #include <QPainterPath>
@@ -51,6 +53,9 @@ SearchResultView::SearchResultView(const QRectF& frame, QWidget* parent) : LTBas
     m_table->setFrameShape(QFrame::NoFrame);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A press on a row leaves the keyboard with the owner's search field: a field that lost it would
+    // end its edit and close the list under the press before the row could take it.
+    m_table->setFocusPolicy(Qt::NoFocus);
     // No header row: the default one goes at once, not at the next turn of the event loop.
     if (auto* header = m_table->headerView()) header->hide();
     m_table->setHeaderView(nullptr);
@@ -241,7 +246,9 @@ LTBaseTableRow* SearchResultView::rowView(int row)
     if (!cell) cell = new CodeViewCell(QRectF(0, 0, m_table->viewport()->width(), m_typ == 2 ? 24 : kProductRowH));
     cell->setRow(row);
     cell->tapCellAction = [list = QPointer<SearchResultView>(this)](qint64 r) {
-        if (list) list->tapCellWithRow(r);
+        if (!list) return;
+        list->tapCellWithRow(r);
+        if (list) list->holdBackdropAfterClick();
     };
     if (m_typ == 2) {
         const auto& trader = cowUserList.at(row);
@@ -277,6 +284,19 @@ void SearchResultView::hideMaskAction()
 {
     hide();
     if (m_hideBG) m_hideBG->hide();
+}
+
+void SearchResultView::holdBackdropAfterClick()
+{
+    // Only where the choice closed the list itself (a list inside a chooser goes with its chooser).
+    if (!m_hideBG || !isHidden()) return;
+    m_hideBG->show();
+    m_hideBG->raise();
+    Scheduler::shared().cancel(m_backdropHold);
+    const QPointer<SearchResultView> self(this);
+    m_backdropHold = Scheduler::shared().after(m_hideBG, QApplication::doubleClickInterval() / 1000.0, [self] {
+        if (self && self->m_hideBG && self->isHidden()) self->m_hideBG->hide();
+    });
 }
 
 void SearchResultView::configTableFrame()

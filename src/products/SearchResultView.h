@@ -50,6 +50,9 @@ public:
     QWidget* fatherView() const { return m_fatherView; }
     QWidget* hideBG() const { return m_hideBG; }
     void hideMaskAction();
+    // A row chosen with the mouse closes the list under the pointer: the backdrop stays for the rest
+    // of a double click, so its second press does not reach what lay under the list.
+    void holdBackdropAfterClick();
 
     void reloadCodeView();
     void configResultArr();
@@ -94,4 +97,5 @@ private:
     QPointer<QWidget> m_hideBG;
     ReplyGuard m_symbolGuard;
     ReplyGuard m_cowUserGuard;
+    quint64 m_backdropHold = 0;
 };

@@ -1,6 +1,8 @@
 #include "records/RecordListView.h"
 
 #include "foundation/WQLanguage.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "records/RecordListParts.h"
 #include "records/RecordScrollers.h"
 #include "records/RecordTool.h"
@@ -19,7 +21,13 @@ namespace {
 constexpr double kPointsPerWheelLine = 20;
 } // namespace
 
-RecordListView::RecordListView(QWidget* parent) : LTChartBaseView(parent) {}
+RecordListView::RecordListView(QWidget* parent) : LTChartBaseView(parent)
+{
+    // The next user's list starts at its first column.
+    NotificationCenter::defaultCenter().addObserver(this, NFCK_Logout, [this](const Notification&) {
+        if (m_hScroll) m_hScroll->setValue(0);
+    });
+}
 
 void RecordListView::configFrame(const QRectF& rect)
 {

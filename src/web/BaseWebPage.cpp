@@ -137,6 +137,12 @@ bool BaseWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool 
     return accept;
 }
 
+void BaseWebPage::detachView()
+{
+    m_view = nullptr;
+    for (auto* delegate : findChildren<WKScriptMessageDelegate*>()) delegate->scriptDelegate = nullptr;
+}
+
 QWebEnginePage* BaseWebPage::createWindow(WebWindowType type)
 {
     if (!m_view) return nullptr;

@@ -16,6 +16,8 @@ public:
     void setLoadsInView(bool loadsInView) { m_loadsInView = loadsInView; }
 
     bool isChild() const { return m_isChild; }
+    // The view has let this page go: it asks nothing of the view any more and takes no messages.
+    void detachView();
     // The child has taken its first navigation.
     bool hasNavigated() const { return m_navigated; }
 

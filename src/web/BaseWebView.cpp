@@ -8,6 +8,7 @@
 #include "model/LTUtils.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/Scheduler.h"
 #include "platform/TrustedPages.h"
 #include "shell/SchemeCenter.h"
 #include "web/BaseWebPage.h"
@@ -60,8 +61,18 @@ BaseWebView::BaseWebView(const QRectF& frame, QWidget* parent) : QWebEngineView(
         if (endLoadAction) endLoadAction();
     });
     QPointer<BaseWebView> self(this);
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_TransFinshReload, [self](const Notification& n) {
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(this, NFCK_TransFinshReload, [self](const Notification& n) {
         if (self) self->reloadTransView(n);
+    });
+    nc.addObserver(this, NFCK_Logout, [self](const Notification&) {
+        if (self) self->releasePage();
+    });
+    // After the owners' own login handlers, which may load the page themselves.
+    nc.addObserver(this, NFCK_Login, [self](const Notification&) {
+        MainQueue::async(self, [self] {
+            if (self && self->m_reloadOnShow && self->isVisible()) self->setUrl(self->m_url);
+        });
     });
     cachePolicy = 1;
 }
@@ -119,6 +130,7 @@ bool BaseWebView::setUrl(const QString& address)
 
 bool BaseWebView::setRealURL(const QString& address)
 {
+    m_reloadOnShow = false;
     m_realURL = address;
     QUrl url(address.trimmed(), QUrl::StrictMode);
     if (!url.isValid()) url = QUrl(NSString_LTABStr::urlEncoding(address.trimmed()), QUrl::StrictMode);
@@ -133,6 +145,11 @@ bool BaseWebView::setRealURL(const QString& address)
 void BaseWebView::loadData()
 {
     if (m_url.isEmpty()) return;
+    if (m_reloadOnShow) {
+        // The page went at the logout: the address loads again with the present user's parameters.
+        setUrl(m_url);
+        return;
+    }
     QUrl url(m_realURL.trimmed(), QUrl::StrictMode);
     if (!url.isValid()) url = QUrl(NSString_LTABStr::urlEncoding(m_realURL.trimmed()), QUrl::StrictMode);
     if (isWebScheme(url)) loadRequest(url, false, false);
@@ -149,6 +166,31 @@ void BaseWebView::loadRequest(const QUrl& url, bool withHandOver, bool ignoreCac
     }
     page()->load(request);
     m_loadTimer->start(m_loadTimeoutMs);
+}
+
+void BaseWebView::releasePage()
+{
+    m_loadTimer->stop();
+    m_writes.clear();
+    jsReady = false;
+    for (QWebEngineView* child : childViews()) removeChild(child);
+    m_children.clear();
+    m_reloadOnShow = !m_url.isEmpty();
+    auto* old = qobject_cast<BaseWebPage*>(page());
+    const double zoom = zoomFactor();
+    install(new BaseWebPage(this, false, this));
+    setZoomFactor(zoom);
+    if (!old) return;
+    // Later, not here: the logout may come from a handler of that very page.
+    old->disconnect(this);
+    old->detachView();
+    old->deleteLater();
+}
+
+void BaseWebView::showEvent(QShowEvent* event)
+{
+    QWebEngineView::showEvent(event);
+    if (m_reloadOnShow && LTUser::hasLogin()) setUrl(m_url);
 }
 
 void BaseWebView::configPageZoom(double zoom)

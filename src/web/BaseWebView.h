@@ -107,10 +107,19 @@ public:
     void translate(const QString& text, const QString& pos);
     void reloadTransView(const Notification& n);
 
+    // At logout the page of the user who left goes, and with it its renderer process and the child
+    // views it opened; a blank page stands in its place, and the address loads again, with the next
+    // user's parameters, when the view is next shown (or at once, if it is on screen at the login).
+    void releasePage();
+    bool reloadsWhenShown() const { return m_reloadOnShow; }
+
     // Milliseconds a load may take before it is stopped.
     static constexpr int kLoadTimeoutMs = 60000;
     // Tests shorten the time-out.
     void setLoadTimeoutForTests(int ms) { m_loadTimeoutMs = ms; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class BaseWebPage;
@@ -131,6 +140,7 @@ private:
     QStringList m_writes;
     bool m_flushQueued = false;
     bool m_observesCheckIn = false;
+    bool m_reloadOnShow = false;
     QTimer* m_loadTimer = nullptr;
     int m_loadTimeoutMs = kLoadTimeoutMs;
     QList<QPointer<QWebEngineView>> m_children;
