@@ -18,6 +18,7 @@
 #include "ui/LTPushButton.h"
 #include "ui/WQTextField.h"
 
+#include <QFocusEvent>
 #include <QFontMetricsF>
 
 #include <cmath>
@@ -252,6 +253,16 @@ void StopEditorBase::focusField(StopFieldRow* field)
     side.editIdx = int(NSView_SaveImg::aTag(field) % 100);
     curTxfConfig(side, field);
     configStopLossValue();
+}
+
+void StopEditorBase::watchPresses(StopFieldRow* field) { field->txf->installEventFilter(this); }
+
+bool StopEditorBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        if (auto* txf = qobject_cast<WQTextField*>(watched); txf && txf->tapTxfAction) txf->tapTxfAction(txf);
+    }
+    return LTBaseView::eventFilter(watched, event);
 }
 
 void StopEditorBase::retype(StopFieldRow* field)

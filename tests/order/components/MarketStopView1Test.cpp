@@ -358,6 +358,8 @@ TEST_P(TypedKeys, ThePriceTypedStaysAndTheOtherFieldsFollowIt)
     WQTextField* price = view->loss_pricetxf->txf;
     QTest::mouseClick(price, Qt::LeftButton, Qt::NoModifier, QPoint(price->width() / 2, price->height() / 2));
     ASSERT_EQ(QApplication::focusWidget(), price);
+    // The press made the price the side's edited field.
+    EXPECT_EQ(view->lossEditIdx(), 1);
     c.keys(price);
     EXPECT_EQ(price->text(), c.price);
     EXPECT_EQ(view->loss_pipstxf->txf->text(), c.points);
