@@ -20,10 +20,10 @@ public:
     qint64 typeIdx() const { return m_typeIdx; }
     void setLot(double lot);
     void setNumIdx(qint64 idx);
-    // Steps to the next (YES) or the previous product of the panel's list, wrapping at both ends.
+    // Steps to the next (true) or the previous product of the panel's list, wrapping at both ends.
     void addSub_name(bool addSub);
-    // Step the lot type or the lot count one row back (YES) or forward (NO), wrapping at both ends,
-    // through the notification every form of the panel applies.
+    // Steps the lot type or the lot count one row back (true) or forward (false), wrapping at both
+    // ends, through the notification every form of the panel applies.
     void addSub_type(bool addSub);
     void addSub_lot(bool addSub);
     const MarketOrderView::Figures& current() const { return m_fig; }
