@@ -191,7 +191,12 @@ void LimitPriceView::controlTextDidChange(WQTextField* field)
 void LimitPriceView::textFieldDidChange(WQTextField* field)
 {
     int places = 1;
-    if (field == priceTxf) places = (m_gmo && !m_gmo->sell.isEmpty()) ? NSString_LTABStr::floatStringLength(m_gmo->sell) : 5;
+    if (field == priceTxf) {
+        // A pending order's price keeps the decimals of its own sell text, a new one those of the
+        // product's; five while neither is known.
+        const QString sample = m_gmo ? m_gmo->sell : (m_curMo ? m_curMo->sell : QString());
+        places = sample.isEmpty() ? 5 : NSString_LTABStr::floatStringLength(sample);
+    }
     const QString cut = NSString_LTABStr::onlyFloatStringWithLength(field->text(), places);
     if (cut != field->text()) field->setText(cut);
     changeWaveText();

@@ -269,17 +269,23 @@ void LotLevelView::reqUpdateLeverWithIdx(qint64 idx)
                                   [this, token, ticket, overlay, pmo, idx, isQuan](const LTResponse& r) mutable {
         token.finish();
         if (overlay) NSView_SaveImg::hideLoadingView(overlay);
+        const bool accepted = r.success() && r.data().typeId() == QMetaType::Bool && r.data().toBool();
+        if (accepted) {
+            // The server holds the new leverage whatever the row shows now: the record it was asked
+            // for takes it and every form of that product hears of it.
+            pmo->saveLeverWithIdx(idx, isQuan);
+            NotificationCenter::defaultCenter().post(NFCK_UpdateLever, QVariant::fromValue(pmo));
+        }
+        // A row that went on to another product is left as it is.
         if (!ticket.current()) return;
         if (!r.success()) {
             WindowCenter::errorReqWindow(r, QStringLiteral(""));
             return;
         }
-        if (r.data().typeId() != QMetaType::Bool || !r.data().toBool()) {
+        if (!accepted) {
             if (overlay) NSView_SaveImg::lt_showTips(overlay, WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_258")));
             return;
         }
-        pmo->saveLeverWithIdx(idx, isQuan);
-        NotificationCenter::defaultCenter().post(NFCK_UpdateLever, QVariant::fromValue(pmo));
         m_selectIdx = idx;
         details_leftLab->setText(leverText(isQuan ? pmo->creditLever() : pmo->lever));
         if (chooseIdxAction) chooseIdxAction();

@@ -100,7 +100,9 @@ std::optional<Decimal> editedPoints(WQTextField* edited, int editIdx, const QStr
     const QString cleaned =
         NSString_LTABStr::numberString(NSString_LTABStr::lt_replacStr(edited->text(), prefix(isLoss), QStringLiteral("")));
     const std::optional<Decimal> p = pointsFromAmount(cleaned, onePipTake);
-    edited->setText(prefix(isLoss) + NSString_LTABStr::lt_float4Length(cleaned));
+    // Written back only when that changes it, so a quote does not move the cursor of a typed amount.
+    const QString rewritten = prefix(isLoss) + NSString_LTABStr::lt_float4Length(cleaned);
+    if (rewritten != edited->text()) edited->setText(rewritten);
     return p;
 }
 

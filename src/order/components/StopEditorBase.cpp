@@ -18,6 +18,7 @@
 #include "ui/LTPushButton.h"
 #include "ui/WQTextField.h"
 
+#include <QFocusEvent>
 #include <QFontMetricsF>
 
 #include <cmath>
@@ -100,6 +101,7 @@ void StopEditorBase::setIsSell(bool isSell)
 
 void StopEditorBase::setStopLoss(const QString& points)
 {
+    m_loss.defaultsDue = false;
     m_loss.result = points;
     m_loss.fields[0]->txf->setText(points);
     configSideTxf(m_loss);
@@ -107,6 +109,7 @@ void StopEditorBase::setStopLoss(const QString& points)
 
 void StopEditorBase::setStopProfit(const QString& points)
 {
+    m_profit.defaultsDue = false;
     m_profit.result = points;
     m_profit.fields[0]->txf->setText(points);
     configSideTxf(m_profit);
@@ -179,7 +182,10 @@ void StopEditorBase::configStopLossValue()
 
 void StopEditorBase::fillDefaults(Side& side)
 {
-    if (!m_pmo || !m_specsmo || !side.fields[0]->txf->text().isEmpty()) return;
+    // Points emptied by an error stay empty: the typed price or amount is kept, and so is its mark.
+    if (!side.defaultsDue || !m_pmo || !m_specsmo) return;
+    side.defaultsDue = false;
+    if (!side.fields[0]->txf->text().isEmpty()) return;
     const QString min = StopArithmetic::minPoints(*m_specsmo, side.isLoss);
     side.fields[0]->txf->setText(min);
     side.fields[1]->txf->setText(stopPrice(side, LTDecimalText::value(min)));
@@ -191,6 +197,7 @@ void StopEditorBase::sideNil(Side& side)
     side.cur = nullptr;
     side.editIdx = 0;
     side.result = QStringLiteral("0");
+    side.defaultsDue = true;
     for (StopFieldRow* f : side.fields) {
         f->txf->setText(QString());
         f->setIsError(false);
@@ -248,11 +255,25 @@ void StopEditorBase::focusField(StopFieldRow* field)
     configStopLossValue();
 }
 
+void StopEditorBase::watchPresses(StopFieldRow* field) { field->txf->installEventFilter(this); }
+
+bool StopEditorBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        if (auto* txf = qobject_cast<WQTextField*>(watched); txf && txf->tapTxfAction) txf->tapTxfAction(txf);
+    }
+    return LTBaseView::eventFilter(watched, event);
+}
+
 void StopEditorBase::retype(StopFieldRow* field)
 {
     const QString cleaned = NSString_LTABStr::numberString(field->txf->text());
     if (cleaned != field->txf->text()) field->txf->setText(cleaned);
     Side& side = sideOf(field);
+    // The field typed in is the one the side is figured from, whichever way it got the keyboard
+    // (a press gives the focus before the field sees the press, a tab or a slider gives it too).
+    side.editIdx = int(NSView_SaveImg::aTag(field) % 100);
+    side.defaultsDue = false;
     curTxfConfig(side, field);
     configSideTxf(side);
 }

@@ -62,6 +62,9 @@ protected:
         Decimal lastPip;
         bool lastPipValid = true;
         QString result = QStringLiteral("0");
+        // Cleared since it last showed its defaults: the next recompute with a product and specs
+        // fills them. A value the user typed or an order brought is never replaced by them.
+        bool defaultsDue = true;
     };
 
     Side& sideOf(const StopFieldRow* field);
@@ -72,6 +75,8 @@ protected:
 
     // Takes the product and watches its quotes; false when there is none.
     bool takePmo(const std::shared_ptr<ProductInfoMO>& pmo);
+    // The side's minimum points and their price, once after the side was cleared, when the points
+    // are empty.
     void fillDefaults(Side& side);
     void sideNil(Side& side);
     // Recomputes one point's price and value and the fields' steps, and reads the points of the
@@ -84,7 +89,12 @@ protected:
     void keepResult(Side& side);
     void curTxfConfig(Side& side, StopFieldRow* field);
     void focusField(StopFieldRow* field);
-    // Typing into a field: the text cleaned to a number and its side recomputed.
+    // A press that gives the field the keyboard reaches the field only once it has it, so the
+    // field's tap runs on that focus, as for a press while another field is being edited.
+    void watchPresses(StopFieldRow* field);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Typing into a field: the text cleaned to a number, the field made the side's edited one and
+    // its side recomputed from it.
     void retype(StopFieldRow* field);
     void trackSwitch(const Side& side, bool newMode);
     void titleSides();

@@ -23,6 +23,8 @@ void LimitFormView::markLimitRows(bool canDeal, const std::function<void()>& mar
     markLotRows();
     stopView->setIsNoDeal(!canDeal);
     priceView->setIsNoDeal(!canDeal);
+    priceView->priceTxf->setEnabled(canDeal);
+    priceView->floatingTxf->setEnabled(canDeal);
     pv_payment->payment1->setEnabled(canDeal);
     pv_payment->payment2->setEnabled(false);
     pv_payment->p2more->setEnabled(false);

@@ -107,7 +107,7 @@ void LimitOrderNewView::createView()
 
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ReloadFirstAccountInfo, [this](const Notification&) {
-        if (m_pmo && !m_pmo->specs.isEmpty()) m_curSpecs = m_pmo->specs.first();
+        if (m_canDeal && m_pmo && !m_pmo->specs.isEmpty()) m_curSpecs = m_pmo->specs.first();
     });
     nc.addObserver(this, NFCK_UpdateLever, [this](const Notification& n) {
         const auto p = n.object.value<std::shared_ptr<ProductInfoMO>>();
@@ -122,6 +122,16 @@ void LimitOrderNewView::createView()
     });
     observeProductChanges();
     followChosenCode();
+    nc.addObserver(this, NFCK_ChangeOrder_SelType, [this](const Notification& n) {
+        bool ok = false;
+        const qint64 idx = n.object.toMap().value(QStringLiteral("idx")).toLongLong(&ok);
+        if (!ok || !m_pmo) return;
+        levelView->setSelectIdx(idx);
+        // A product that cannot be dealt keeps no lot type.
+        if (m_canDeal) m_curSpecs = m_pmo->firstSpecs();
+        updateMenuDatas_Num();
+        reloadVolumeProfit();
+    });
     nc.addObserver(this, NFCK_ChangeOrder_SelNum, [this](const Notification& n) {
         if (!m_pmo) return;
         const qint64 idx = n.object.toMap().value(QStringLiteral("idx")).toLongLong();
@@ -147,16 +157,14 @@ void LimitOrderNewView::nfc_changeProductMO(const std::shared_ptr<QuotationMO>& 
 {
     m_selCode = quote->code;
     codeView->setName(quote->name);
-    configCode(LTPublicData::sharedData().isNewTradeMode ? true : quote->canDeal());
+    configCode(quote->canDeal());
 }
 
 void LimitOrderNewView::reloadCode()
 {
     m_selCode = codeView->code().isEmpty() && m_pmo ? m_pmo->code : codeView->code();
     if (m_selCode.isEmpty()) return;
-    // Dealable as on a product switch, so a level change shows the rows a switch would.
-    const auto& hub = LTPublicData::sharedData();
-    configCode(hub.isNewTradeMode || hub.productCanDealWithCode(m_selCode));
+    configCode(LTPublicData::sharedData().productCanDealWithCode(m_selCode));
     reqProductInfoMO();
 }
 
@@ -174,7 +182,8 @@ void LimitOrderNewView::configCode(bool canDeal)
 void LimitOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
     if (!adoptPmo(pmo)) return;
-    m_curSpecs = pmo->specs.isEmpty() ? nullptr : pmo->specs.first();
+    // A record that comes while the product cannot be dealt brings no lot type.
+    m_curSpecs = m_canDeal ? pmo->firstSpecs() : nullptr;
     codeView->setName(pmo->name.isEmpty() ? pmo->code : pmo->name);
     // The default entrust price and offset refill only when the product's code changes.
     priceView->setCurMo(pmo);

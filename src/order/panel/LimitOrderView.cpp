@@ -30,6 +30,15 @@
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+
+// The row `step` away from `idx` in a list of `count` rows, wrapping at both ends.
+qint64 wrapped(qint64 idx, int step, qint64 count) { return ((idx + step) % count + count) % count; }
+
+// The stepped row announced as the panel's menus announce a pick.
+void postStep(const QString& name, const QVariantList& rows, qint64 idx)
+{
+    NotificationCenter::defaultCenter().post(name, QVariantMap{{QStringLiteral("dict"), rows.at(idx)}, {QStringLiteral("idx"), idx}});
+}
 } // namespace
 
 LimitOrderView::LimitOrderView(const QRectF& frame, QWidget* parent)
@@ -193,6 +202,32 @@ void LimitOrderView::setNumIdx(qint64 idx)
 {
     setLot(double(idx + 1));
     if (pubView) pubView->setIsCanleSelect(false);
+}
+
+// ---------------------------------------------------------------- stepping
+
+void LimitOrderView::addSub_name(bool addSub)
+{
+    auto& hub = LTPublicData::sharedData();
+    const QString code = hub.orderCodes(m_selCode, addSub);
+    if (code.isEmpty()) return;
+    m_selCode = code;
+    if (const auto q = hub.productFromCode(code)) codeView->setName(q->name);
+    configCode(hub.productCanDealWithCode(code));
+}
+
+void LimitOrderView::addSub_type(bool addSub)
+{
+    const QVariantList& rows = kindView->list();
+    if (rows.isEmpty()) return;
+    postStep(NFCK_ChangeOrder_SelType, rows, wrapped(m_typeIdx, addSub ? -1 : 1, rows.size()));
+}
+
+void LimitOrderView::addSub_lot(bool addSub)
+{
+    const QVariantList& rows = lotView->list();
+    if (rows.isEmpty()) return;
+    postStep(NFCK_ChangeOrder_SelNum, rows, wrapped(qint64(m_lot) - 1, addSub ? -1 : 1, rows.size()));
 }
 
 // ---------------------------------------------------------------- side and figures

@@ -20,6 +20,12 @@ public:
     qint64 typeIdx() const { return m_typeIdx; }
     void setLot(double lot);
     void setNumIdx(qint64 idx);
+    // Steps to the next (true) or the previous product of the panel's list, wrapping at both ends.
+    void addSub_name(bool addSub);
+    // Steps the lot type or the lot count one row back (true) or forward (false), wrapping at both
+    // ends, through the notification every form of the panel applies.
+    void addSub_type(bool addSub);
+    void addSub_lot(bool addSub);
     const MarketOrderView::Figures& current() const { return m_fig; }
 
     void buyAction(bool buy) override;

@@ -59,15 +59,13 @@ void MarketOrderNewView::createView()
         setNumIdx(lotView->selectIdx());
         if (m_pmo) LTPublicData::sharedData().config_selLot(QString::number(m_lot, 'g', 10), m_pmo->code, kSender);
     };
-    lotView->endTxfAction = [this](const QString& text) {
-        setLot(NSString_LTABStr::lt_doubleValue(text));
-        reloadVolumeProfit();
-        if (m_pmo) LTPublicData::sharedData().config_selLot(text, m_pmo->code, kSender);
-    };
+    // Each typed change is the product's last lot, a value the row brought into its bounds too.
     lotView->editTxfAction = [this](const QString& text) {
         setLot(NSString_LTABStr::lt_doubleValue(text));
+        if (m_pmo && !m_pmo->code.isEmpty()) LTPublicData::sharedData().config_selLot(text, m_pmo->code, kSender);
         reloadVolumeProfit();
     };
+    lotView->endTxfAction = lotView->editTxfAction;
     lotView->showChooseAction = [this] {
         levelView->hideChooseAction();
         codeView->hideChooseAction();
@@ -79,6 +77,7 @@ void MarketOrderNewView::createView()
     levelView->type = 0;
     levelView->chooseIdxAction = [this] { setLevelIdx(levelView->selectIdx()); };
     levelView->showChooseAction = [this] {
+        TrackManager::track(QStringLiteral("2_12_3"));
         lotView->hideChooseAction();
         codeView->hideChooseAction();
     };

@@ -111,11 +111,12 @@ LotLevelView* CopyOrderPanel::createLotField(const QRectF& frame, uint type, con
         v->hideChooseAction();
         if (m_pmo) LTPublicData::sharedData().config_selLot(QString::number(lot(), 'g', 10), m_pmo->code, sender);
     };
-    v->editTxfAction = [setLot](const QString& text) { setLot(NSString_LTABStr::lt_doubleValue(text)); };
-    v->endTxfAction = [this, sender, setLot](const QString& text) {
+    // Each typed change is the product's last lot, a value the row brought into its bounds too.
+    v->editTxfAction = [this, sender, setLot](const QString& text) {
         setLot(NSString_LTABStr::lt_doubleValue(text));
         if (!m_code.isEmpty()) LTPublicData::sharedData().config_selLot(text, m_code, sender);
     };
+    v->endTxfAction = v->editTxfAction;
     return v;
 }
 

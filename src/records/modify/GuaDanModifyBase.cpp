@@ -115,6 +115,7 @@ void GuaDanModifyBase::setMo(const std::shared_ptr<GuadanMO>& order)
     stopView->reset();
     stopView->setGmo(m_mo);
     fillDone();
+    configConfirmLook();
 }
 
 void GuaDanModifyBase::reqProductInfoMO()
@@ -133,6 +134,7 @@ void GuaDanModifyBase::reqProductInfoMO()
         // Only a record of the order's own product is taken.
         if (list.isEmpty() || list.first()->code != m_code) return;
         setPmo(list.first());
+        configConfirmLook();
     }));
 }
 
@@ -220,8 +222,12 @@ void GuaDanModifyBase::mousePressEvent(QMouseEvent* event)
 
 void GuaDanModifyBase::configConfirmLook()
 {
-    NSView_SaveImg::lt_layerRadius(confirmBtn, 3, isSending() ? theme().AreaBg() : theme().Blue_Title());
+    // Without the order's product record and lot type nothing could be sent: the button takes no
+    // press and looks as while a change is on its way, until the record comes.
+    const bool enabled = !isSending() && m_mo && m_pmo && m_curSpecs;
+    NSView_SaveImg::lt_layerRadius(confirmBtn, 3, enabled ? theme().Blue_Title() : theme().AreaBg());
     NSButton_LTInit::lt_setTitleColor(confirmBtn, theme().White_Title());
+    confirmBtn->setEnabled(enabled);
 }
 
 void GuaDanModifyBase::changeThemeColor()

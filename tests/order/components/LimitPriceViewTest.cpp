@@ -93,6 +93,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, Typing, ::testing::Values(
     TypedCase{true, "1.234567", "1.23456"}, TypedCase{true, "1.2a", "1.2"}, TypedCase{true, "1,5", "15"},
     TypedCase{true, ".5", ""}));
 
+// A new order's price keeps the decimals of the product's sell text; five while it has none.
+struct DecimalsCase { const char* sell; const char* typed; const char* shown; };
+class NewOrderDecimals : public LimitPrice, public ::testing::WithParamInterface<DecimalsCase> {};
+TEST_P(NewOrderDecimals, FollowTheProductsSellText)
+{
+    auto mo = productFromJson(kProduct);
+    mo->sell = QString::fromLatin1(GetParam().sell);
+    view.setCurMo(mo);
+    typeInto(view, view.priceTxf, QString::fromLatin1(GetParam().typed));
+    EXPECT_EQ(view.priceTxf->text(), GetParam().shown);
+    EXPECT_EQ(lastPrice, GetParam().shown);
+}
+INSTANTIATE_TEST_SUITE_P(Sells, NewOrderDecimals, ::testing::Values(
+    DecimalsCase{"1.2345", "1.23456", "1.2345"}, DecimalsCase{"150.123", "150.1234", "150.123"},
+    DecimalsCase{"1.23450", "1.234567", "1.23456"}, DecimalsCase{"", "1.234567", "1.23456"}));
+
 TEST_F(LimitPrice, APendingOrderKeepsItsDecimalsAndIsNotRefilled)
 {
     view.setCurMo(productFromJson(kProduct));

@@ -249,15 +249,22 @@ TEST_F(LeverChange, ASecondPickWhileOneRunsSendsNothing)
     EXPECT_EQ(pmo->lever, "200");
 }
 
-TEST_F(LeverChange, AReplyAfterTheProductChangedLeavesTheRowAlone)
+// The server took the change: the record it was asked for holds it and is announced, while the
+// row that went on to another product is left as it is.
+TEST_F(LeverChange, AReplyAfterTheProductChangedSavesItsRecordAndLeavesTheRowAlone)
 {
     row->reqUpdateLeverWithIdx(2);
     auto other = productFromJson(R"({"code":"XAUUSD","lever":"50","levers":[{"lever":"20"},{"lever":"50"}]})");
     row->setPmo(other);
     row->setList(other->levelLRList());
     ASSERT_TRUE(settled());
-    EXPECT_TRUE(posted.isEmpty());
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_EQ(posted.first(), pmo);
+    EXPECT_EQ(pmo->lever, "200");
+    EXPECT_EQ(LTPublicData::sharedData().pmoCache.value(QStringLiteral("EURUSD")), pmo);
+    EXPECT_EQ(other->lever, "50");
     EXPECT_EQ(row->details_leftLab->text(), "1 : 50");
+    EXPECT_EQ(row->pmo(), other);
     EXPECT_EQ(picks, 0);
 }
 

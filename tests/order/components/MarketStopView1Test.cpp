@@ -12,6 +12,11 @@
 #include "support/TestSupport.h"
 #include "foundation/QtPrinters.h"
 
+#include <QApplication>
+#include <QTest>
+
+#include <tuple>
+
 namespace {
 
 const char* kEurusd = R"({"code":"EURUSD","sell":"1.2000","buy":"1.2000","pointStep":"0.0001","calculatePoint":1,
@@ -318,4 +323,125 @@ INSTANTIATE_TEST_SUITE_P(Changes, TypedStop, ::testing::Values(
         QString n = QString::fromLatin1(i.param.name);
         n.replace(u' ', u'_');
         return n.toStdString();
+    });
+
+// What a person types: a press on the field, which takes the keyboard before the field sees the
+// press, then keys. The field typed in is the side's edited one, and a quote keeps what was typed.
+namespace {
+struct KeysCase {
+    const char* name;
+    std::function<void(QWidget* price)> keys;
+    const char* price;
+    const char* points;
+};
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.name; }
+class TypedKeys : public StopEditor, public ::testing::WithParamInterface<KeysCase> {};
+
+void quoteEurusd(const char* price)
+{
+    auto q = std::make_shared<QuotationMO>();
+    q->code = QStringLiteral("EURUSD");
+    q->sell = q->buy = QString::fromLatin1(price);
+    LTPublicData::sharedData().deliverQuote(q);
+}
+} // namespace
+
+TEST_P(TypedKeys, ThePriceTypedStaysAndTheOtherFieldsFollowIt)
+{
+    const KeysCase& c = GetParam();
+    host.resize(216, 300);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    switchOn(view->lossSwitchBtn);
+    ASSERT_EQ(view->loss_pricetxf->txf->text(), "1.1990");
+    WQTextField* price = view->loss_pricetxf->txf;
+    QTest::mouseClick(price, Qt::LeftButton, Qt::NoModifier, QPoint(price->width() / 2, price->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), price);
+    // The press made the price the side's edited field.
+    EXPECT_EQ(view->lossEditIdx(), 1);
+    c.keys(price);
+    EXPECT_EQ(price->text(), c.price);
+    EXPECT_EQ(view->loss_pipstxf->txf->text(), c.points);
+    EXPECT_EQ(view->stopLoss(), c.points);
+    EXPECT_FALSE(view->isErrorStop());
+
+    // The market moves: the typed price stays, its points are measured from the new price.
+    quoteEurusd("1.2010");
+    EXPECT_EQ(price->text(), c.price);
+    const int moved = QString::fromLatin1(c.points).toInt() + 10;
+    EXPECT_EQ(view->loss_pipstxf->txf->text(), QString::number(moved));
+    EXPECT_EQ(view->loss_taketxf->txf->text(), QStringLiteral("-$%1").arg(moved * 2.4));
+}
+INSTANTIATE_TEST_SUITE_P(Keys, TypedKeys, ::testing::Values(
+    KeysCase{"select_all_and_type", [](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w, QStringLiteral("1.1950"));
+    }, "1.1950", "50"},
+    KeysCase{"end_and_backspace", [](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_End);
+        QTest::keyClick(w, Qt::Key_Backspace);
+        QTest::keyClick(w, Qt::Key_Backspace);
+        QTest::keyClicks(w, QStringLiteral("75"));
+    }, "1.1975", "25"},
+    // Quotes arrive between the keys of a fast typist.
+    KeysCase{"typing_between_quotes", [](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        for (QChar ch : QStringLiteral("1.1900")) {
+            QTest::keyClick(w, ch.toLatin1());
+            quoteEurusd("1.2000");
+        }
+    }, "1.1900", "100"}),
+    [](const ::testing::TestParamInfo<KeysCase>& i) { return std::string(i.param.name); });
+
+// A typed stop out of range stays as typed and in error through every later recompute, so the host
+// keeps blocking the order until the user changes it; the defaults come back only with the switch.
+namespace {
+struct RecomputeCase {
+    const char* name;
+    std::function<void(MarketStopView1&)> change;
+};
+void PrintTo(const RecomputeCase& c, std::ostream* os) { *os << c.name; }
+struct TypedErrorCase {
+    int field;           // 1 price, 2 amount
+    const char* typed;   // 9 points
+};
+class TypedError : public StopEditor,
+                   public ::testing::WithParamInterface<std::tuple<TypedErrorCase, RecomputeCase>> {};
+} // namespace
+
+TEST_P(TypedError, StaysAsTypedAndMarkedThroughARecompute)
+{
+    const auto& [typed, change] = GetParam();
+    switchOn(view->lossSwitchBtn);
+    StopTextFiled* field = typed.field == 1 ? view->loss_pricetxf : view->loss_taketxf;
+    view->tapField(field);
+    typeInto(field, QString::fromLatin1(typed.typed));
+    ASSERT_TRUE(view->isErrorStop());
+    const QString shown = field->txf->text();
+
+    change.change(*view);
+    EXPECT_EQ(field->txf->text(), shown) << change.name;
+    EXPECT_TRUE(field->isError()) << change.name;
+    EXPECT_TRUE(view->isErrorStop()) << change.name;
+    EXPECT_EQ(view->loss_pipstxf->txf->text(), "") << change.name;
+    EXPECT_EQ(view->stopLoss(), "0") << change.name;
+
+    // Switched off and on again, the side starts from its minimum.
+    switchOn(view->lossSwitchBtn);
+    switchOn(view->lossSwitchBtn);
+    EXPECT_EQ(view->loss_pipstxf->txf->text(), "10");
+    EXPECT_FALSE(view->isErrorStop());
+}
+INSTANTIATE_TEST_SUITE_P(Changes, TypedError, ::testing::Combine(
+    ::testing::Values(TypedErrorCase{1, "1.19901"}, TypedErrorCase{2, "-$21.6"}),
+    ::testing::Values(
+        RecomputeCase{"lot", [](MarketStopView1& v) { v.setLot(1.5); }},
+        RecomputeCase{"side_again", [](MarketStopView1& v) { v.setIsSell(false); }},
+        RecomputeCase{"lot_type", [](MarketStopView1& v) { v.setSpecsmo(v.pmo()->firstSpecs()); }},
+        RecomputeCase{"voucher", [](MarketStopView1& v) { v.setIsQuan(true); }},
+        RecomputeCase{"reference_price", [](MarketStopView1& v) { v.setCurPrice(QStringLiteral("1.2000")); }},
+        RecomputeCase{"quote", [](MarketStopView1&) { quoteEurusd("1.2000"); }})),
+    [](const ::testing::TestParamInfo<std::tuple<TypedErrorCase, RecomputeCase>>& i) {
+        return std::string(std::get<0>(i.param).field == 1 ? "price_" : "amount_") + std::get<1>(i.param).name;
     });

@@ -2,6 +2,7 @@
 // product or the side changes, when confirm is allowed, and the pending-order requests of both
 // trade modes against the simulated broker, with screenshots of both forms in the panel.
 #include "support/NetFixture.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
 #include "PeerMarket.h"
@@ -17,7 +18,9 @@
 #include "order/components/LimitPriceView.h"
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LotLevelView.h"
+#include "order/components/MarketTypeLotView.h"
 #include "order/components/MarketPayTypeView.h"
+#include "order/panel/BuyBtn.h"
 #include "order/panel/MarketOrderNewView.h"
 #include "order/panel/OrderPaymentBox.h"
 #include "records/modify/GuaDanModifyWindow2.h"
@@ -69,6 +72,7 @@ protected:
     void TearDown() override
     {
         hub().pmoCache.clear();
+        hub().products.clear();
         hub().accountInfo.reset();
         hub().isNewTradeMode = false;
     }
@@ -168,6 +172,127 @@ TEST_F(LimitForms, OldFormFeesAndTotal)
     EXPECT_EQ(form.totalText(), WQLanguage::ltLocalizedStr("LSK_3_20") + "   $307.50");
     EXPECT_EQ(form.fullFeeText(), "$15.00");
     EXPECT_TRUE(form.feeText().contains("7.50"));
+}
+
+// A product that cannot be dealt, whichever way the new form came to it: the controls are off,
+// the total reads " -" and no lot type is kept; dealable again, the form takes the product back.
+namespace {
+struct NoDealCase {
+    const char* name;
+    std::function<void(const std::shared_ptr<QuotationMO>&)> choose;
+};
+void PrintTo(const NoDealCase& c, std::ostream* os) { *os << c.name; }
+class NotDealable : public LimitForms, public ::testing::WithParamInterface<NoDealCase> {};
+} // namespace
+
+TEST_P(NotDealable, NewFormTurnsItsControlsOffAndKeepsNoLotType)
+{
+    auto listed = std::make_shared<QuotationMO>(*hub().selProductMO);
+    hub().products = {listed};
+    LimitOrderNewView form(QRectF(0, 0, 240, 594));
+    form.show();
+    ASSERT_NE(form.curSpecs(), nullptr);
+    const QString total = WQLanguage::ltLocalizedStr("LSK_3_20");
+
+    listed->tradeFlag = 0;
+    GetParam().choose(listed);
+    EXPECT_TRUE(form.pv_sell->canNotDeal());
+    EXPECT_EQ(form.curSpecs(), nullptr);
+    EXPECT_FALSE(form.priceView->priceTxf->isEnabled());
+    EXPECT_FALSE(form.priceView->floatingTxf->isEnabled());
+    EXPECT_FALSE(form.lotView->details_leftLab->isEnabled());
+    EXPECT_FALSE(form.sureBtn->isEnabled());
+    EXPECT_TRUE(ShownTexts::within(form.pv_bottom).contains(total + "   -"))
+        << ShownTexts::within(form.pv_bottom).join(u'|').toStdString();
+    EXPECT_FALSE(TestSupport::saveScreenshot(&form, QStringLiteral("limit_form_not_dealable_") + GetParam().name).isEmpty());
+
+    listed->tradeFlag = 1;
+    GetParam().choose(listed);
+    EXPECT_FALSE(form.pv_sell->canNotDeal());
+    ASSERT_NE(form.curSpecs(), nullptr);
+    EXPECT_EQ(form.curSpecs()->ID, "501");
+    EXPECT_TRUE(form.priceView->priceTxf->isEnabled());
+    EXPECT_FALSE(ShownTexts::within(form.pv_bottom).contains(total + "   -"));
+}
+INSTANTIATE_TEST_SUITE_P(Ways, NotDealable, ::testing::Values(
+    NoDealCase{"product_switch", [](const std::shared_ptr<QuotationMO>& q) {
+        NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO, QVariant::fromValue(q));
+    }},
+    NoDealCase{"level_reload", [](const std::shared_ptr<QuotationMO>&) {
+        NotificationCenter::defaultCenter().post(NFCK_UserLevelChangeReloadUI);
+    }}),
+    [](const ::testing::TestParamInfo<NoDealCase>& i) { return std::string(i.param.name); });
+
+TEST_F(LimitForms, NewFormTakesALotTypePickedInThePanel)
+{
+    LimitOrderNewView form(QRectF(0, 0, 240, 594));
+    form.setLot(0.3);
+    NotificationCenter::defaultCenter().post(NFCK_ChangeOrder_SelType, QVariantMap{{"idx", 0}});
+    // The lot list is built again and the product's last lot is back.
+    EXPECT_DOUBLE_EQ(form.lot(), 0.01);
+    ASSERT_NE(form.curSpecs(), nullptr);
+    EXPECT_EQ(form.curSpecs()->ID, "501");
+}
+
+// The old form's stepping operations wrap at both ends and reach the form through the panel's
+// own notifications.
+TEST_F(LimitForms, OldFormStepsLotTypeLotCountAndProductAround)
+{
+    hub().isNewTradeMode = false;
+    for (const char* code : {"GBPUSD", "XAUUSD"}) {
+        auto p = product(kEurusd);
+        p->code = p->name = QString::fromLatin1(code);
+        hub().pmoCache.insert(p->code, p);
+    }
+    for (const char* code : {"EURUSD", "GBPUSD", "XAUUSD"}) {
+        auto q = std::make_shared<QuotationMO>();
+        q->code = q->name = QString::fromLatin1(code);
+        q->tradeFlag = 1;
+        hub().products.append(q);
+    }
+    LimitOrderView form(QRectF(0, 0, 240, 594));
+    QList<qint64> typeIdx, numIdx;
+    QObject watcher;
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.addObserver(&watcher, NFCK_ChangeOrder_SelType, [&](const Notification& n) {
+        typeIdx << n.object.toMap().value("idx").toLongLong();
+        if (n.object.toMap().contains("dict")) {
+            EXPECT_EQ(n.object.toMap().value("dict"), form.kindView->list().value(typeIdx.last()));
+        }
+    });
+    nc.addObserver(&watcher, NFCK_ChangeOrder_SelNum, [&](const Notification& n) { numIdx << n.object.toMap().value("idx").toLongLong(); });
+
+    form.setCurSpecs(form.pmo()->specs.at(0));
+    nc.post(NFCK_ChangeOrder_SelType, QVariantMap{{"idx", 0}});
+    form.addSub_type(true);  // back from the first: the last
+    EXPECT_EQ(form.typeIdx(), 2);
+    EXPECT_EQ(form.curSpecs()->ID, "503");
+    form.addSub_type(false);  // forward from the last: the first
+    EXPECT_EQ(form.typeIdx(), 0);
+    EXPECT_EQ(form.curSpecs()->ID, "501");
+    form.addSub_type(false);
+    EXPECT_EQ(form.curSpecs()->ID, "502");
+    EXPECT_EQ(typeIdx, (QList<qint64>{0, 2, 0, 1}));
+
+    form.setLot(200);
+    form.addSub_lot(false);  // forward from the last count: the first
+    EXPECT_DOUBLE_EQ(form.lot(), 1);
+    form.addSub_lot(true);   // back from the first: the last
+    EXPECT_DOUBLE_EQ(form.lot(), 200);
+    form.addSub_lot(true);
+    EXPECT_DOUBLE_EQ(form.lot(), 199);
+    EXPECT_EQ(numIdx, (QList<qint64>{0, 199, 198}));
+
+    ASSERT_EQ(form.selCode(), "EURUSD");
+    form.addSub_name(false);  // before the first: the last
+    EXPECT_EQ(form.selCode(), "XAUUSD");
+    ASSERT_NE(form.pmo(), nullptr);
+    EXPECT_EQ(form.pmo()->code, "XAUUSD");
+    form.addSub_name(true);  // after the last: the first
+    EXPECT_EQ(form.selCode(), "EURUSD");
+    form.addSub_name(true);
+    EXPECT_EQ(form.selCode(), "GBPUSD");
+    EXPECT_EQ(form.pmo()->code, "GBPUSD");
 }
 
 // ---------------------------------------------------------------- against the broker

@@ -100,8 +100,9 @@ TEST_P(OrderFormsLook, ConfirmFollowsDealabilityAndTheFormEndsAtItsLastRow)
     TestSupport::spin(30);
     // No text caret in the pictures: its blink would make two runs differ.
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-    // The new forms count every product as dealable in the new trade mode.
-    const bool canPress = c.dealable || c.form.newMode;
+    // The new market form counts every product as dealable in the new trade mode; the limit forms
+    // follow the product's flag in both modes.
+    const bool canPress = c.dealable || QLatin1String(c.form.name) == QLatin1String("market-new");
     EXPECT_EQ(c.form.sure(view.get())->isEnabled(), canPress);
     EXPECT_EQ(view->height(), c.form.bottom(view.get())->geometry().bottom() + 1);
     for (bool day : {true, false}) {

@@ -9,15 +9,18 @@
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 
+#include "model/LTDecimalText.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
+#include "model/QuotationMO.h"
 #include "order/components/LimitPriceView.h"
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LotLevelView.h"
 #include "order/components/MarketStopView1.h"
 #include "order/components/MarketTypeLotView.h"
+#include "order/components/StopArithmetic.h"
 #include "order/components/StopTextFiled.h"
 #include "order/components/UpDownView.h"
 #include "order/panel/LimitOrderNewView.h"
@@ -31,6 +34,7 @@
 #include "ui/WQSlider.h"
 #include "ui/WQTextField.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QScrollArea>
 #include <QTest>
@@ -290,6 +294,45 @@ TEST_F(OrderFormsWindow, ALevelChangeReachesBothFormsAndTheOrdersTheySend)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !limit->isReq(); }));
     EXPECT_EQ(lastBody(kEntrustV2).value("lever").toString(), "50");
     expectSentAsShown("limit form", lastBody(kEntrustV2), limit->levelView);
+}
+
+// A stop loss price typed with the keys, after a press on its field, stays as typed while the
+// broker's quotes move the market; the points and the amount follow it.
+TEST_F(OrderFormsWindow, AStopLossPriceTypedWithTheKeysStaysWhileTheQuotesMove)
+{
+    open();
+    vc->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(vc.get()));
+    click(stops->lossSwitchBtn);
+    ASSERT_TRUE(stops->lossSwitchBtn->isChecked());
+    WQTextField* price = stops->loss_pricetxf->txf;
+    click(price);
+    ASSERT_EQ(QApplication::focusWidget(), price);
+    const auto pointsNow = [&] {
+        const auto p = StopArithmetic::pointsFromPrice(price->text(), stops->curPrice(), *stops->pmo(), stops->isSell(), true);
+        return p ? LTDecimalText::text(*p) : QString();
+    };
+    const QString typed = StopArithmetic::stopPrice(stops->curPrice(), stops->pmo().get(), Decimal(60), stops->isSell(), true);
+    QTest::keyClick(price, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(price, typed);
+    EXPECT_EQ(price->text(), typed);
+    EXPECT_EQ(stops->loss_pipstxf->txf->text(), pointsNow());
+    EXPECT_EQ(stops->stopLoss(), stops->loss_pipstxf->txf->text());
+
+    // The market moves 5 points, delivered where both quote feeds deliver.
+    const QString reference = stops->curPrice();
+    auto moved = std::make_shared<QuotationMO>();
+    moved->code = stops->pmo()->code;
+    const Decimal step = StopArithmetic::onePriceStep(*stops->pmo()) * Decimal(5);
+    moved->sell = LTDecimalText::text(LTDecimalText::value(stops->pmo()->sell) + step);
+    moved->buy = LTDecimalText::text(LTDecimalText::value(stops->pmo()->buy) + step);
+    LTPublicData::sharedData().deliverQuote(moved);
+    ASSERT_NE(stops->curPrice(), reference);
+    EXPECT_EQ(price->text(), typed);
+    EXPECT_EQ(stops->loss_pipstxf->txf->text(), pointsNow());
+    EXPECT_FALSE(stops->isErrorStop());
+    vc->rightView->rightContentView()->ensureWidgetVisible(stops);
+    EXPECT_FALSE(TestSupport::saveScreenshot(vc.get(), QStringLiteral("order_panel_typed_stop_price")).isEmpty());
 }
 
 } // namespace

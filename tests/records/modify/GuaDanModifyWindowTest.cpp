@@ -5,6 +5,7 @@
 #include "ModifyBody.h"
 #include "support/TestSupport.h"
 
+#include "ApiReply.h"
 #include "ApiServer.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <QImage>
 #include <QLineEdit>
+#include <QTest>
 #include "ui/WQTextField.h"
 
 #include <QJsonObject>
@@ -300,6 +302,46 @@ TEST_F(PendingModify, AnotherOrderWhileTheReplyIsHeldKeepsTheFirst)
     EXPECT_EQ(sent(kUpdateV2), 1);
     EXPECT_EQ(changeBody(peer, kUpdateV2).value("orderId").toString(), first->orderId);
 }
+
+// Without the order's product record (its fetch failed) nothing could be sent: the confirm button
+// looks as while sending and takes no press, until a fill finds the record.
+class PendingModifyNoRecord : public PendingModify, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PendingModifyNoRecord, ConfirmStaysOffUntilTheRecordAndTheLotTypeAreThere)
+{
+    const bool newMode = GetParam();
+    peer.api().holdPath(kProducts, true);
+    const auto order = place("EURUSD", "1");
+    GuaDanModifyBase* w = newMode ? static_cast<GuaDanModifyBase*>(open2(order)) : open1(order);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    ASSERT_TRUE(peer.api().answerHeld(0, ApiReply::error("50000", QStringLiteral("Product list unavailable"))));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 0; }));
+    TestSupport::spin(200);
+    ASSERT_EQ(w->pmo(), nullptr);
+
+    const auto centre = [&] {
+        const QImage shot = w->confirmBtn->grab().toImage();
+        return shot.pixelColor(4, shot.height() / 2);
+    };
+    const QColor blue = DayNightThemeManager::sharedData().Blue_Title();
+    EXPECT_FALSE(w->confirmBtn->isEnabled());
+    EXPECT_NE(centre().rgb(), blue.rgb());
+    TestSupport::saveScreenshot(w, newMode ? "pending_modify_no_record_new" : "pending_modify_no_record_old");
+    QTest::mouseClick(w->confirmBtn, Qt::LeftButton);
+    TestSupport::spin(100);
+    EXPECT_EQ(sent(newMode ? kUpdateV2 : kUpdate), 0);
+    EXPECT_FALSE(w->isSending());
+
+    // Filled again with the record at hand, the window can send.
+    cache("EURUSD");
+    WindowCenter::showGuaDanModifyWindow(order);
+    ASSERT_NE(w->pmo(), nullptr);
+    ASSERT_NE(w->curSpecs(), nullptr);
+    EXPECT_TRUE(w->confirmBtn->isEnabled());
+    EXPECT_EQ(centre().rgb(), blue.rgb());
+}
+INSTANTIATE_TEST_SUITE_P(Modes, PendingModifyNoRecord, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "new_mode" : "old_mode"); });
 
 // ---------------------------------------------------------------- old trade mode
 
