@@ -120,7 +120,7 @@ constexpr SceneSpec kScenes[] = {
     {"base", 10, 1, true, false},
     {"products100", 100, 1, false, false},
     {"positions100", 10, 100, false, false},
-    {"xcb", 10, 1, false, true},
+    {"xcb", 10, 1, true, true},
 };
 
 // Shortened from a 20 s warm-up and 60 s average so that the short scenes stay within about two
