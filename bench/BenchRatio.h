@@ -13,6 +13,7 @@
 // one table):  goal: <work> / <baseline> = <ratio> (<= <goal>): met
 #include <benchmark/benchmark.h>
 
+#include "platform/WebRendering.h"
 #include "web/WebProfile.h"
 
 #include <QApplication>
@@ -136,7 +137,7 @@ inline void prepareWebEngine()
     if (geteuid() == 0) flags += " --no-sandbox";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", geteuid() == 0 ? "1" : "0");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    WebRendering::prepareBeforeApplication();
 }
 
 // Web requests reach nothing but this machine; call once the application exists.

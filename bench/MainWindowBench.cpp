@@ -10,7 +10,8 @@
 //   base          10 products, 1 position: the trading tab idle, then again after every tab was shown
 //   products100   100 products listed, the same 8 favourites subscribed
 //   positions100  100 positions over the same 8 products
-//   xcb           the base scene on a virtual X display (software OpenGL: the figure has no goal)
+//   xcb           the base scene on a virtual X display (software OpenGL: its CPU figure has no goal),
+//                 then a logout, the same login and every tab again; its resident memory has goals
 // Every scene streams 20 quotes a second over the 8 subscribed products.
 // With QV_PAINT_CENSUS set, a scene (`--scene base`) also writes what it painted while measured, by
 // widget, to standard error.
@@ -28,6 +29,8 @@
 #include "platform/WebRendering.h"
 #include "net/RequestCenter.h"
 #include "platform/DeploySettings.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppInstanceGuard.h"
 #include "shell/MainLeftBar.h"
@@ -114,13 +117,14 @@ struct SceneSpec {
     int positions;
     bool visitTabs;
     bool xcb;
+    bool relogin = false;  // after the tabs: a logout, the same login again and every tab once more
 };
 
 constexpr SceneSpec kScenes[] = {
     {"base", 10, 1, true, false},
     {"products100", 100, 1, false, false},
     {"positions100", 10, 100, false, false},
-    {"xcb", 10, 1, false, true},
+    {"xcb", 10, 1, true, true, true},
 };
 
 // Shortened from a 20 s warm-up and 60 s average so that the short scenes stay within about two
@@ -203,6 +207,27 @@ public:
         if (m_spec.visitTabs) {
             visitEveryTab(window);
             measure(QStringLiteral("tabs"), m_timing.afterTabsWarmMs, m_timing.afterTabsMeasureMs);
+        }
+        if (m_spec.relogin) {
+            // As the account menu's logout and the login window's reply do.
+            LTUser::logout();
+            NotificationCenter::defaultCenter().post(NFCK_Logout);
+            spin(m_timing.tabMs);
+            if (!keepLogin()) return 1;
+            NotificationCenter::defaultCenter().post(NFCK_Login);
+            delegate.checkLogin();  // the login window goes and the main window shows again
+            const auto charted = [&] {
+                const LTChartView* cv = window.midView->chartBox()->cv();
+                return window.isVisible() && cv->mo && !cv->list.empty();
+            };
+            if (!waitFor(charted, 60000)) {
+                const LTChartView* cv = window.midView->chartBox()->cv();
+                std::fprintf(stderr, "the main chart shows no product with bars within a minute of the new login (window %s, product %s, %d bars)\n",
+                             window.isVisible() ? "shown" : "hidden", cv->mo ? "set" : "none", int(cv->list.size()));
+                return 1;
+            }
+            visitEveryTab(window);
+            measure(QStringLiteral("relogin"), m_timing.afterTabsWarmMs, m_timing.afterTabsMeasureMs);
         }
         return 0;
     }
@@ -600,9 +625,14 @@ int runParent(bool longRun, const Timing& timing)
                 timing.measureMs / 1000, timing.warmMs / 1000, timing.afterTabsMeasureMs / 1000, timing.afterTabsWarmMs / 1000);
     std::printf("startup (kept login): main window painted %.0f ms, first quote %.0f ms, painted %.0f ms (no goal)\n",
                 fig(*base, "startup_painted_ms"), fig(*base, "startup_first_quote_ms"), fig(*base, "startup_quote_painted_ms"));
-    if (const SceneRun* x = scene("xcb"))
-        std::printf("xcb on Xvfb (no goal: software OpenGL makes it machine-bound): trading tab idle %.2f %% of one core, %.0f MB resident\n",
+    if (const SceneRun* x = scene("xcb")) {
+        std::printf("xcb on Xvfb (no CPU goal: software OpenGL makes it machine-bound): trading tab idle %.2f %% of one core, %.0f MB resident\n",
                     fig(*x, "idle_cpu_pct"), fig(*x, "idle_rss_mb"));
+        absoluteGoal(QStringLiteral("xcb on Xvfb: resident memory on the trading tab, every tab shown once"),
+                     fig(*x, "tabs_rss_mb"), "MB", 300);
+        absoluteGoal(QStringLiteral("xcb on Xvfb: the same after a logout, a login and every tab again"),
+                     fig(*x, "relogin_rss_mb"), "MB", 300);
+    }
     absoluteGoal(QStringLiteral("trading tab idle, 20 quotes/s, CPU"), fig(*base, "idle_cpu_pct"), "% of one core", 5);
     absoluteGoal(QStringLiteral("trading tab idle after every tab shown, CPU"), fig(*base, "tabs_cpu_pct"), "% of one core", 5);
     const double perQuote = fig(*base, "idle_cpu_us_per_quote");

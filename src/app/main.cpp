@@ -14,8 +14,8 @@ constexpr int kBadDeploymentExit = 2;
 
 int main(int argc, char** argv)
 {
-    // Web views and widgets share one OpenGL context; the web engine needs this before the application exists.
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // How web views draw: decided in part before the application exists (see WebRendering).
+    WebRendering::prepareBeforeApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qorvex Vantro"));
     QApplication::setApplicationVersion(QStringLiteral(QV_APP_VERSION));

@@ -1,6 +1,12 @@
 #include "platform/WebRendering.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,3 +36,35 @@ INSTANTIATE_TEST_SUITE_P(
                       RendererCase{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", true, false},
                       RendererCase{"NVIDIA GeForce RTX 3060/PCIe/SSE2", true, false},
                       RendererCase{"virgl (Intel(R) Iris Xe Graphics)", true, false}));
+
+struct DeviceCase {
+    const char* name;
+    std::vector<const char*> files;  // made under the device folder
+    bool device;
+};
+
+class GraphicsDeviceFolder : public ::testing::TestWithParam<DeviceCase> {};
+
+TEST_P(GraphicsDeviceFolder, OnlyADrmNodeOrAVendorDeviceCountsAsAGraphicsDevice)
+{
+    const DeviceCase& c = GetParam();
+    QTemporaryDir dev;
+    ASSERT_TRUE(dev.isValid());
+    for (const char* f : c.files) {
+        const QString path = dev.filePath(QString::fromUtf8(f));
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << f;
+    }
+    EXPECT_EQ(WebRendering::hasGraphicsDevice(dev.path()), c.device) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, GraphicsDeviceFolder,
+    ::testing::Values(DeviceCase{"nothing", {}, false},
+                      DeviceCase{"only other devices", {"null", "tty0", "fb0"}, false},
+                      DeviceCase{"a dri folder without nodes", {"dri/by-path/readme"}, false},
+                      DeviceCase{"a render node", {"dri/renderD128"}, true},
+                      DeviceCase{"a card", {"dri/card0"}, true},
+                      DeviceCase{"a vendor device", {"nvidia0"}, true},
+                      DeviceCase{"the vendor's control device alone", {"nvidiactl"}, false}));
