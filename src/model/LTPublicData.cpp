@@ -113,6 +113,25 @@ QWidget* LTPublicData::frontWinContinerView() const
     return contentViewOf(front);
 }
 
+QWidget* LTPublicData::successFrontWin() const
+{
+    for (auto it = winArr.crbegin(); it != winArr.crend(); ++it) {
+        if (!*it) continue;
+        const QString name = QString::fromLatin1((*it)->metaObject()->className());
+        if (!name.contains(u"Confirm") && !name.contains(u"Fail")) return it->data();
+    }
+    return keyWindow.data();
+}
+
+QWidget* LTPublicData::successFrontWinView() const { return contentViewOf(successFrontWin()); }
+
+QWidget* LTPublicData::successFrontWinContinerView() const
+{
+    QWidget* front = successFrontWin();
+    if (auto* base = qobject_cast<BaseWindow*>(front)) return base->continerView;
+    return contentViewOf(front);
+}
+
 BaseWindow* LTPublicData::windowWithClass(const QString& className) const
 {
     for (const auto& w : winArr)
