@@ -106,12 +106,16 @@ QWidget* LTPublicData::frontWin() const
 
 QWidget* LTPublicData::frontWinView() const { return contentViewOf(frontWin()); }
 
-QWidget* LTPublicData::frontWinContinerView() const
+namespace {
+// The container view of a BaseWindow, else the window's content view.
+QWidget* continerViewOf(QWidget* window)
 {
-    QWidget* front = frontWin();
-    if (auto* base = qobject_cast<BaseWindow*>(front)) return base->continerView;
-    return contentViewOf(front);
+    if (auto* base = qobject_cast<BaseWindow*>(window)) return base->continerView;
+    return LTPublicData::contentViewOf(window);
 }
+} // namespace
+
+QWidget* LTPublicData::frontWinContinerView() const { return continerViewOf(frontWin()); }
 
 QWidget* LTPublicData::successFrontWin() const
 {
@@ -125,12 +129,7 @@ QWidget* LTPublicData::successFrontWin() const
 
 QWidget* LTPublicData::successFrontWinView() const { return contentViewOf(successFrontWin()); }
 
-QWidget* LTPublicData::successFrontWinContinerView() const
-{
-    QWidget* front = successFrontWin();
-    if (auto* base = qobject_cast<BaseWindow*>(front)) return base->continerView;
-    return contentViewOf(front);
-}
+QWidget* LTPublicData::successFrontWinContinerView() const { return continerViewOf(successFrontWin()); }
 
 BaseWindow* LTPublicData::windowWithClass(const QString& className) const
 {
