@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libxkbcommon-dev libgl-dev
-  qt6-websockets-dev qt6-webengine-dev qt6-webchannel-dev qt6-svg-dev qt6-httpserver-dev
+  qt6-websockets-dev qt6-webengine-dev qt6-webchannel-dev qt6-svg-dev qt6-httpserver-dev qt6-image-formats-plugins
   qtkeychain-qt6-dev libssl-dev zlib1g-dev libboost-dev librlottie-dev
   libgtest-dev libgmock-dev libbenchmark-dev lld
   libnss3-tools xvfb xauth xdotool imagemagick fonts-noto-cjk fonts-dejavu-core

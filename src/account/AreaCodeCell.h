@@ -16,6 +16,7 @@ public:
 
     static double cellH() { return 36; }
 
+    using LTBaseTableRow::bindData;  // the base row's overload stays visible
     void bindData(const std::shared_ptr<AreaMo>& mo, const QString& searchText);
     void selectConfig(const std::shared_ptr<AreaMo>& current);
     void tapAction();

@@ -35,6 +35,7 @@ class MsgCellMarket final : public MsgCardCell {
 public:
     using MsgCardCell::MsgCardCell;
     static double cellH(const MsgMoMarket& mo);
+    using MsgCardCell::bindData;  // the base row's overload stays visible
     void bindData(const std::shared_ptr<MsgMoMarket>& mo);
 
 protected:
@@ -49,6 +50,7 @@ class MsgCellTrade final : public MsgCardCell {
 public:
     using MsgCardCell::MsgCardCell;
     static double cellH(const MsgMoTrade& mo);
+    using MsgCardCell::bindData;  // the base row's overload stays visible
     void bindData(const std::shared_ptr<MsgMoTrade>& mo);
     QColor plColor() const;
 
@@ -64,6 +66,7 @@ class MsgCellMessage final : public MsgCardCell {
 public:
     using MsgCardCell::MsgCardCell;
     static double cellH(const MsgMoMessage& mo);
+    using MsgCardCell::bindData;  // the base row's overload stays visible
     void bindData(const std::shared_ptr<MsgMoMessage>& mo);
 
 protected:

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryFile>
+#include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,9 +33,180 @@ QByteArray encode(const QImage& image, const char* format, int quality)
     if (!image.save(&buffer, format, quality)) return {};
     return bytes;
 }
+// A rectangle in points of an image (y down) as its pixels.
+QRectF inPixels(const QImage& image, const QRectF& points)
+{
+    const qreal dpr = image.devicePixelRatio();
+    return QRectF(points.x() * dpr, points.y() * dpr, points.width() * dpr, points.height() * dpr);
+}
+
+// Draws the part of the image (points, y down) into the whole of a new image of the size.
+QImage drawPart(const QImage& image, const QRectF& part, const QSizeF& size, bool smooth)
+{
+    QImage out = blankLike(image, size);
+    if (image.isNull() || out.isNull() || part.width() <= 0 || part.height() <= 0) return out;
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    p.drawImage(QRectF(QPointF(0, 0), size), image, inPixels(image, part));
+    return out;
+}
 } // namespace
 
 namespace NSImage_LT {
+
+QByteArray lt_toData(const QImage& image)
+{
+    if (image.isNull()) return {};
+    return encode(image, "TIFF", -1);
+}
+
+QImage lt_resize(const QImage& image, const QSizeF& size)
+{
+    const QSizeF src = image.deviceIndependentSize();
+    if (src.isEmpty()) return blankLike(image, size);
+    const double W = size.width(), H = size.height(), w = src.width(), h = src.height();
+    const float rw = float(W / w), rh = float(H / h);
+    const double cropW = rh >= rw ? std::floor(W / double(rh)) : w;
+    const double cropH = rh >= rw ? h : std::floor(H / double(rw));
+    // The centre in y-up points: its bottom at floor((h - cropH) / 2).
+    const double x = std::floor((w - cropW) * 0.5);
+    const double bottom = std::floor((h - cropH) * 0.5);
+    return drawPart(image, QRectF(x, h - bottom - cropH, cropW, cropH), size, false);
+}
+
+QImage lt_zoom(const QImage& image, double factor)
+{
+    const QSizeF s = image.deviceIndependentSize();
+    return lt_resize(image, QSizeF(s.width() * factor, s.height() * factor));
+}
+
+QImage stretchableImageWithLeftCapWidth(const QImage& image, float leftCap, float middleWidth, float rightCap)
+{
+    const float h = float(image.deviceIndependentSize().height());
+    const double w = image.deviceIndependentSize().width();
+    const float total = leftCap + middleWidth + rightCap;
+    QImage out = blankLike(image, QSizeF(std::max(0.0f, total), h));
+    if (image.isNull() || out.isNull()) return out;
+    struct Piece { double from, fromW, to, toW; };
+    const Piece pieces[] = {{0, leftCap, 0, leftCap},
+                            {leftCap, w - rightCap - leftCap, leftCap, middleWidth},
+                            {w - rightCap, rightCap, double(leftCap) + middleWidth, rightCap}};
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Piece& piece : pieces) {
+        if (piece.fromW <= 0 || piece.toW <= 0) continue;
+        p.drawImage(QRectF(piece.to, 0, piece.toW, h), image, inPixels(image, QRectF(piece.from, 0, piece.fromW, h)));
+    }
+    return out;
+}
+
+QImage lt_toImageFromView(QWidget* view)
+{
+    if (!view) return {};
+    const QRect visible = view->visibleRegion().boundingRect();
+    const QPixmap shot = view->grab(visible.isEmpty() ? view->rect() : visible);
+    QImage image = shot.toImage();
+    const qreal dpr = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
+    const QSize frame = view->size() * dpr;
+    if (!image.isNull() && image.size() != frame) {
+        image = image.scaled(frame, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(dpr);
+    }
+    return image;
+}
+
+QImage resizeImage(const QImage& image, const QSizeF& size)
+{
+    return drawPart(image, QRectF(QPointF(0, 0), image.deviceIndependentSize()), size, true);
+}
+
+QImage resizeImage1(const QImage& image, const QSizeF& size)
+{
+    const QSizeF src = image.deviceIndependentSize();
+    if (src.isEmpty()) return blankLike(image, size);
+    const double s = std::max(size.width() / src.width(), size.height() / src.height());
+    const double cropW = size.width() / s, cropH = size.height() / s;
+    return drawPart(image, QRectF((src.width() - cropW) / 2, (src.height() - cropH) / 2, cropW, cropH), size, true);
+}
+
+QImage resizeImage2(const QImage& image, const QSizeF& size)
+{
+    const QSizeF src = image.deviceIndependentSize();
+    if (src == size || src.isEmpty()) return drawPart(image, QRectF(QPointF(0, 0), src), size, true);
+    const double W = size.width(), H = size.height();
+    const double rw = W / src.width(), rh = H / src.height();
+    const double s = std::max(rw, rh);
+    const QSizeF scaled(std::ceil(src.width() * s), std::ceil(src.height() * s));
+    QPointF at(0, 0);
+    if (rw > rh) at.setY((H - scaled.height()) / 2);
+    else if (rh > rw) at.setX((W - scaled.width()) / 2);
+    QImage out = blankLike(image, size);
+    if (image.isNull() || out.isNull()) return out;
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(at, scaled), image, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    return out;
+}
+
+QByteArray compressImgData(const QByteArray& data, int aimKB)
+{
+    if (data.isEmpty()) return {};
+    const double factor = double(aimKB) * 1000 / double(data.size());
+    QImage decoded = QImage::fromData(data);
+    if (decoded.isNull()) return {};
+    // Factors above 1 give the codec's best quality.
+    const int q = int(std::lround(std::clamp(float(factor), 0.0f, 1.0f) * 100.0f));
+    const QByteArray out = encode(decoded.convertToFormat(QImage::Format_RGB32), "JPEG", q);
+    qInfo().noquote() << QStringLiteral("数据最终大小：%1， 压缩比率：%2").arg(out.size() / 1000.0).arg(double(out.size()) / double(data.size()));
+    return out;
+}
+
+QImage jointedImageWithImages(const QList<QImage>& images)
+{
+    double width = 0, height = 0;
+    for (const QImage& image : images) {
+        width += image.deviceIndependentSize().width();
+        height = std::max(height, image.deviceIndependentSize().height());
+    }
+    qInfo().noquote() << QStringLiteral("size : {%1, %2}").arg(width).arg(height);
+    QImage out(QSize(int(std::lround(width)), int(std::lround(height))), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (out.isNull()) return out;
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    double x = 0;
+    for (const QImage& image : images) {
+        const QSizeF s = image.deviceIndependentSize();
+        if (!image.isNull()) p.drawImage(QRectF(x, height - s.height(), s.width(), s.height()), image);
+        x += s.width();
+    }
+    return out;
+}
+
+QImage getCGImageRefFromNSImage(const QImage& image)
+{
+    const QByteArray tiff = lt_toData(image);
+    if (tiff.isEmpty()) return {};
+    return QImage::fromData(tiff, "TIFF");
+}
+
+QImage getNSImageWithCGImageRef(const QImage& cgImage)
+{
+    QImage out = cgImage.copy();
+    out.setDevicePixelRatio(1.0);
+    return out;
+}
+
+LTTransformedImage getCIImageWithNSImage(const QImage& image)
+{
+    // The platform's affine filter: translate (0, 128), then scale (1, -1).
+    QTransform t;
+    t.translate(0, 128);
+    t.scale(1, -1);
+    return LTTransformedImage{getCGImageRefFromNSImage(image), t};
+}
 
 QByteArray lt_toJPEGData(const QImage& image, double quality)
 {

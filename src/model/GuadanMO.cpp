@@ -6,6 +6,7 @@
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "model/QuotationMO.h"
+#include "net/RequestCenter.h"
 
 using Mode = Decimal::RoundingMode;
 
@@ -17,7 +18,23 @@ QString orderTimeText(const QString& t)
     const qint64 n = LTModelValue::int64(QVariant(t));
     return NSDate_LT::timeInterval(double(t.size() < 12 ? n : n / 1000), pattern);
 }
+
+// Set while a pending order's product request runs, for all orders together.
+bool g_productRequestRunning = false;
 } // namespace
+
+void GuadanMO::reqProductInfoMO() const
+{
+    if (code.isEmpty() || g_productRequestRunning || LTPublicData::sharedData().pmoCache.contains(code)) return;
+    g_productRequestRunning = true;
+    RequestCenter::reqProductListWithCode(code, [](const LTResponse& r) {
+        g_productRequestRunning = false;
+        if (!r.success()) return;
+        const auto list = ProductInfoMO::objsWithList(r.resArr());
+        if (!list.isEmpty() && list.first() && !list.first()->code.isEmpty())
+            LTPublicData::sharedData().pmoCache.insert(list.first()->code, list.first());
+    });
+}
 
 const LTModelFields& GuadanMO::fields()
 {

@@ -68,6 +68,10 @@ public:
     QString entrustTime_ftm() const;
     QString expireTime_ftm() const;
 
+    // Fetches the trading parameters of the order's product into the hub's cache when it lacks them;
+    // one such request of any pending order runs at a time, a call meanwhile does nothing.
+    void reqProductInfoMO() const;
+
     // Applies a quote of the order's product and recomputes the margin at the limit price.
     void reloadGuadanMoWithMo(const QuotationMO& quote);
 

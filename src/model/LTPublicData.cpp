@@ -106,12 +106,30 @@ QWidget* LTPublicData::frontWin() const
 
 QWidget* LTPublicData::frontWinView() const { return contentViewOf(frontWin()); }
 
-QWidget* LTPublicData::frontWinContinerView() const
+namespace {
+// The container view of a BaseWindow, else the window's content view.
+QWidget* continerViewOf(QWidget* window)
 {
-    QWidget* front = frontWin();
-    if (auto* base = qobject_cast<BaseWindow*>(front)) return base->continerView;
-    return contentViewOf(front);
+    if (auto* base = qobject_cast<BaseWindow*>(window)) return base->continerView;
+    return LTPublicData::contentViewOf(window);
 }
+} // namespace
+
+QWidget* LTPublicData::frontWinContinerView() const { return continerViewOf(frontWin()); }
+
+QWidget* LTPublicData::successFrontWin() const
+{
+    for (auto it = winArr.crbegin(); it != winArr.crend(); ++it) {
+        if (!*it) continue;
+        const QString name = QString::fromLatin1((*it)->metaObject()->className());
+        if (!name.contains(u"Confirm") && !name.contains(u"Fail")) return it->data();
+    }
+    return keyWindow.data();
+}
+
+QWidget* LTPublicData::successFrontWinView() const { return contentViewOf(successFrontWin()); }
+
+QWidget* LTPublicData::successFrontWinContinerView() const { return continerViewOf(successFrontWin()); }
 
 BaseWindow* LTPublicData::windowWithClass(const QString& className) const
 {

@@ -123,6 +123,11 @@ public:
     QWidget* frontWinView() const;
     // The container view of frontWin when it is a BaseWindow, else its content view.
     QWidget* frontWinContinerView() const;
+    // The window a success toast goes over: the last registered window whose class name holds
+    // neither "Confirm" nor "Fail"; else the main window. Its content view and container view.
+    QWidget* successFrontWin() const;
+    QWidget* successFrontWinView() const;
+    QWidget* successFrontWinContinerView() const;
     // The first registered window whose class name (or, for a window without a class of its own,
     // whose object name) equals the text; null when none.
     BaseWindow* windowWithClass(const QString& className) const;
@@ -165,6 +170,8 @@ public:
     QString favoriteCodes;                                 // each code followed by ","
 
     QStringList favoriteCodesToArray() const;
+    // Moves the code to the front of favoriteCodes only: the products and the server keep their order.
+    void favorite_toTopCode(const QString& code);
     bool isFavoriteWithCode(const QString& code) const;
     void setFavoriteProducts(const QList<std::shared_ptr<QuotationMO>>& list);
     void favoriteList_Add(const std::shared_ptr<QuotationMO>& mo, std::function<void(const LTResponse&)> finish = nullptr);
@@ -185,7 +192,23 @@ public:
     void reqQuotationTradeStatus();
     void configTradeStatus(const QVariantList& list);
     void reqProductTradetime();
+    // The product's trading hours from tradeTimes, "HH:mm~HH:mm" in local time; "" when it has none.
+    QString tradeTime1(const QString& code) const;
+    void clearPolling_closeOnly() {}
     bool selMultipleChart = false;
+    // The products of a multi-chart view: up to four tradable ones, the selected product first
+    // (multipleProducts1 leaves it out), then the favourites, then the other products.
+    static constexpr int kMultipleChartCount = 4;
+    QList<std::shared_ptr<QuotationMO>> multipleProducts() const;
+    QList<std::shared_ptr<QuotationMO>> multipleProducts1() const;
+    // Keeps the products' quote keys (comma-terminated text and list) and subscribes them.
+    void configOnlykeys_mu(const QList<std::shared_ptr<QuotationMO>>& list);
+    // The multi-chart mode on or off; off forgets its keys, on takes them from multipleProducts
+    // (setSelMultipleChart1: multipleProducts1).
+    void setSelMultipleChart(bool selected);
+    void setSelMultipleChart1(bool selected);
+    QString onlykeys_mu;
+    QStringList onlykeys_mu_list;
 
     // ---- positions, pending orders, record filters and last lot
     QList<std::shared_ptr<HoldMO>> holds;
@@ -300,6 +323,10 @@ public:
     void saveIsNoWelfareFlag(const QString& flag);
     static QString locIsNoWelfareKey();
     static bool locIsNoWelfare();
+    // Whether the user's rebates were used today: always when logged out, else whether today's
+    // date is stored under "todayUseRebateArr_<userId>"; saveUseRebateArrDay stores it (logged in only).
+    static bool todayUseRebateArr();
+    static void saveUseRebateArrDay();
     void startAYUpdate();
     void stopAYUpdate(double delaySec);
     bool canShowAYUpdate() const;

@@ -9,12 +9,15 @@
 #include "model/LTUser.h"
 #include "model/QuotationMO.h"
 #include "net/LTResponse.h"
+#include "net/OnlykeyManager.h"
 #include "net/RequestCenter.h"
+#include "foundation/NSDate_LT.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
 #include <QDebug>
 #include <QPointer>
+#include <QSet>
 
 #include <utility>
 
@@ -114,6 +117,15 @@ QStringList LTPublicData::favoriteCodesToArray() const
 {
     if (favoriteCodes.isEmpty()) return {};
     return favoriteCodes.left(favoriteCodes.size() - 1).split(u',');
+}
+
+void LTPublicData::favorite_toTopCode(const QString& code)
+{
+    QStringList codes = favoriteCodesToArray();
+    const qsizetype at = code.isEmpty() ? -1 : codes.indexOf(code);
+    if (at < 0) return;
+    codes.move(at, 0);
+    favoriteCodes = codes.join(u',') + u',';
 }
 
 bool LTPublicData::isFavoriteWithCode(const QString& code) const
@@ -297,4 +309,81 @@ void LTPublicData::reqProductTradetime()
     RequestCenter::reqProductTradetime([this](const LTResponse& r) {
         if (r.success()) tradeTimes = r.resArr();
     });
+}
+
+QString LTPublicData::tradeTime1(const QString& code) const
+{
+    // Times are seconds since 1970, or milliseconds when above 1e10.
+    auto seconds = [](const QVariant& v) {
+        const double t = v.toDouble();
+        return t > 1e10 ? t / 1000 : t;
+    };
+    for (const QVariant& item : tradeTimes) {
+        const QVariantMap d = item.toMap();
+        if (code.isEmpty() || d.value(QStringLiteral("code")).toString() != code) continue;
+        const QString pattern = QStringLiteral("HH:mm");
+        return NSDate_LT::timeInterval(seconds(d.value(QStringLiteral("startTime"))), pattern) + u'~' +
+               NSDate_LT::timeInterval(seconds(d.value(QStringLiteral("endTime"))), pattern);
+    }
+    return QStringLiteral("");
+}
+
+// ---------------------------------------------------------------- multi-chart selection
+
+namespace {
+QList<std::shared_ptr<QuotationMO>> pickMultiple(const std::shared_ptr<QuotationMO>& first,
+                                                 const QList<std::shared_ptr<QuotationMO>>& favourites,
+                                                 const QList<std::shared_ptr<QuotationMO>>& products)
+{
+    QList<std::shared_ptr<QuotationMO>> picked;
+    QSet<QString> codes;
+    auto take = [&](const std::shared_ptr<QuotationMO>& mo) {
+        if (picked.size() >= LTPublicData::kMultipleChartCount || !mo || !mo->canDeal() || codes.contains(mo->code)) return;
+        codes.insert(mo->code);
+        picked.append(mo);
+    };
+    take(first);
+    for (const auto& mo : favourites) take(mo);
+    for (const auto& mo : products) take(mo);
+    return picked;
+}
+} // namespace
+
+QList<std::shared_ptr<QuotationMO>> LTPublicData::multipleProducts() const
+{
+    return pickMultiple(selProductMO, favoriteProducts, products);
+}
+
+QList<std::shared_ptr<QuotationMO>> LTPublicData::multipleProducts1() const
+{
+    return pickMultiple(nullptr, favoriteProducts, products);
+}
+
+void LTPublicData::configOnlykeys_mu(const QList<std::shared_ptr<QuotationMO>>& list)
+{
+    onlykeys_mu.clear();
+    onlykeys_mu_list.clear();
+    for (const auto& mo : list) {
+        if (!mo) continue;
+        const QString key = mo->onlyKey();
+        onlykeys_mu += key + u',';
+        onlykeys_mu_list.append(key);
+    }
+    if (!onlykeys_mu_list.isEmpty()) OnlykeyManager::insertRTC(onlykeys_mu_list);
+}
+
+void LTPublicData::setSelMultipleChart(bool selected)
+{
+    selMultipleChart = selected;
+    if (selected) return configOnlykeys_mu(multipleProducts());
+    onlykeys_mu.clear();
+    onlykeys_mu_list.clear();
+}
+
+void LTPublicData::setSelMultipleChart1(bool selected)
+{
+    selMultipleChart = selected;
+    if (selected) return configOnlykeys_mu(multipleProducts1());
+    onlykeys_mu.clear();
+    onlykeys_mu_list.clear();
 }

@@ -131,6 +131,21 @@ bool LTPublicData::locIsNoWelfare()
     return NSUserDefaults_LT::lt_objFoKey(locIsNoWelfareKey()).toString() == u"1";
 }
 
+namespace {
+QString useRebateKey() { return QStringLiteral("todayUseRebateArr_%1").arg(LTUser::userId()); }
+} // namespace
+
+bool LTPublicData::todayUseRebateArr()
+{
+    if (!LTUser::hasLogin()) return true;
+    return NSUserDefaults_LT::lt_stringFoKey(useRebateKey()) == NSDate_LT::todayYMD();
+}
+
+void LTPublicData::saveUseRebateArrDay()
+{
+    if (LTUser::hasLogin()) NSUserDefaults_LT::lt_setObj(NSDate_LT::todayYMD(), useRebateKey());
+}
+
 void LTPublicData::saveIsNoWelfareFlag(const QString& flag)
 {
     if (!flag.isEmpty()) NSUserDefaults_LT::lt_setObj(flag, locIsNoWelfareKey());

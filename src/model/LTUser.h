@@ -63,6 +63,35 @@ public:
     static QString phoneNumMid4Star();
     static QString addShareParameters(const QString& url, const QString& af_c, const QString& channel, const QString& adset);
 
+    // Looks the client's address up (the IP service) and keeps a non-empty country code under
+    // "FBShareCountryCodeKey".
+    static void reqIPApi();
+    // True when the stored risk-country list ("kShowRiskCCKey") is empty or holds the stored code.
+    static bool hasCountryCode();
+    // Per-user values; logged out nothing is written and reads give 0 or "".
+    static void setUserVipLv(int level);
+    static int userVipLv();
+    static void setUserVipLvDiscount(const QString& discount);
+    static QString userVipLvDiscount();
+    static void setUserGuaDanCount(int count);
+    static int userGuaDanCount();
+    // Keeps the start-up values of a reply (the socket's "k" in the secret store as the quote key),
+    // then saveGameUrl, then posts "UDK_StartUpDataFinish".
+    static void saveStartUpData(const QVariantMap& d);
+    // "<game page>?userId=<id>" under "kGameUrl", for a trusted game page and a logged-in user.
+    static void saveGameUrl();
+
+    // Fixed answers: the client keeps no login token of its own (the trade token is the session).
+    static void cacheImgs(const QStringList&) {}
+    static void saveToken(const QString&) {}
+    static void delToken() {}
+    static void reqCheckIsBind() {}
+    static bool isVip() { return false; }
+    static bool locHasToken() { return false; }
+    static QString token() { return QString(QLatin1String("")); }
+    static bool tokenTimeOut() { return true; }
+    static bool checkLoginAction() { return true; }
+
 private:
     LTUser() = delete;
     static void beginSession();

@@ -174,6 +174,21 @@ QString LTUtils::deviceModel_mac()
     return (model.isEmpty() || model == u"Unknown") ? QStringLiteral("Unknown Mac") : model;
 }
 
+QString LTUtils::deviceModel() { return deviceModel(DeviceIdentity::machine()); }
+
+QString LTUtils::deviceModel(const QString& machine)
+{
+    struct Model { const char* machine; const char* name; };
+    static constexpr Model kModels[] = {
+        {"x86_64", "64-bit x86 computer"}, {"amd64", "64-bit x86 computer"}, {"i686", "32-bit x86 computer"},
+        {"i386", "32-bit x86 computer"},   {"aarch64", "64-bit ARM computer"}, {"arm64", "64-bit ARM computer"},
+        {"armv7l", "32-bit ARM computer"}, {"riscv64", "64-bit RISC-V computer"},
+    };
+    for (const Model& m : kModels)
+        if (machine == QLatin1String(m.machine)) return QString::fromLatin1(m.name);
+    return machine;
+}
+
 QString LTUtils::systemVersion() { return DeviceIdentity::systemVersion(); }
 QString LTUtils::deviceName() { return DeviceIdentity::deviceName(); }
 bool LTUtils::advertisingTrackingEnabled() { return false; }

@@ -41,6 +41,10 @@ public:
     static QString deviceModel_mac();
     static QString systemVersion();
     static QString deviceName();
+    // The machine's model name from the built-in table of machine identifiers; an identifier the
+    // table lacks is answered as it is.
+    static QString deviceModel();
+    static QString deviceModel(const QString& machine);
     // There is no advertising identifier on this platform, so tracking is never enabled.
     static bool advertisingTrackingEnabled();
 

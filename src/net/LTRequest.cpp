@@ -62,8 +62,9 @@ QByteArray toBase64(const QByteArray& bytes)
     return text;
 }
 
-// The signature of an envelope: MD5 over "data=<data>&timestamp=<t>", in lower-case hexadecimal.
-QByteArray signatureOf(QByteArrayView data, const QByteArray& t)
+// The signature of an envelope: MD5 over "data=<data>&timestamp=<t>", in lower-case hexadecimal;
+// empty when the library offers no MD5 (a FIPS-mode OpenSSL).
+QByteArray md5Signature(QByteArrayView data, QByteArrayView t)
 {
     struct Free {
         void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
@@ -72,10 +73,28 @@ QByteArray signatureOf(QByteArrayView data, const QByteArray& t)
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) return QByteArray();
-    for (QByteArrayView part : {QByteArrayView("data="), data, QByteArrayView("&timestamp="), QByteArrayView(t)})
+    for (QByteArrayView part : {QByteArrayView("data="), data, QByteArrayView("&timestamp="), t})
         EVP_DigestUpdate(ctx.get(), part.data(), size_t(part.size()));
     if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) return QByteArray();
     return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
+}
+
+LTRequest::SignatureDigest g_signatureDigest = md5Signature;
+
+constexpr qsizetype kSignatureLength = 32;
+
+// The envelope's "sign", or an empty text when no signature of the expected 32 digits can be had.
+QByteArray signatureOf(QByteArrayView data, const QByteArray& t)
+{
+    QByteArray sign = g_signatureDigest(data, t);
+    return sign.size() == kSignatureLength ? sign : QByteArray();
+}
+
+// The answer to a request that could not be signed: nothing was sent.
+LTResponse unsignedFailure()
+{
+    return LTResponse::responseFailed(LTHttpSession::kErrorUnknown,
+                                      QStringLiteral("the request could not be signed: MD5 is not available"));
 }
 
 // The signed envelope as bytes: Base64, decimal digits and hexadecimal digits only, so its JSON
@@ -118,14 +137,15 @@ Envelope envelopeFor(const QVariantMap& parameters)
 }
 
 // The POST body {"t":"<t>","data":"<data>","sign":"<sign>"}, with the Base64 written straight into
-// it and signed where it lies: large bodies are built without a copy of the text.
+// it and signed where it lies: large bodies are built without a copy of the text. Empty when it
+// cannot be signed.
 QByteArray envelopeJsonFor(const QVariantMap& parameters)
 {
     const auto cipher = cipherFor(parameters);
     const QByteArray t = NSDate_LT::curMSString().toLatin1();
     const qsizetype dataLength = cipher ? Base64Codec::encodedLength(cipher->size()) : 0;
     static constexpr QByteArrayView kHead(R"({"t":")"), kData(R"(","data":")"), kSign(R"(","sign":")"), kTail("\"}");
-    QByteArray json(kHead.size() + t.size() + kData.size() + dataLength + kSign.size() + 32 + kTail.size(),
+    QByteArray json(kHead.size() + t.size() + kData.size() + dataLength + kSign.size() + kSignatureLength + kTail.size(),
                     Qt::Uninitialized);
     char* o = json.data();
     auto put = [&o](QByteArrayView bytes) {
@@ -138,7 +158,9 @@ QByteArray envelopeJsonFor(const QVariantMap& parameters)
     char* const data = o;
     if (cipher) o = Base64Codec::encode(reinterpret_cast<const uchar*>(cipher->constData()), cipher->size(), o);
     put(kSign);
-    put(signatureOf(QByteArrayView(data, dataLength), t));
+    const QByteArray sign = signatureOf(QByteArrayView(data, dataLength), t);
+    if (sign.isEmpty()) return QByteArray();
+    put(sign);
     put(kTail);
     return json;
 }
@@ -235,7 +257,14 @@ void LTRequest::baseReq(const QString& url, const QVariantMap& parameters, doubl
     QVariantMap params = parameters;
     addDefaultParameters(params);
 
-    const auto target = LTHttpSession::webUrl(isPost ? address : withEnvelopeQuery(address, envelopeFor(params)));
+    // The envelope goes in the body of a POST and in the query of a GET; unsigned, nothing is sent.
+    const QByteArray body = isPost ? envelopeJsonFor(params) : QByteArray();
+    const Envelope query = isPost ? Envelope() : envelopeFor(params);
+    if (isPost ? body.isEmpty() : query.sign.isEmpty()) {
+        completeLater(std::move(finish), unsignedFailure());
+        return;
+    }
+    const auto target = LTHttpSession::webUrl(isPost ? address : withEnvelopeQuery(address, query));
     if (!target) {
         completeLater(std::move(finish), LTResponse::responseFailed(LTHttpSession::kErrorUnsupportedURL));
         return;
@@ -247,7 +276,7 @@ void LTRequest::baseReq(const QString& url, const QVariantMap& parameters, doubl
     if (isPost) {
         request.setRawHeader(QByteArrayLiteral("language"), language);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        reply = LTHttpSession::manager().post(request, envelopeJsonFor(params));
+        reply = LTHttpSession::manager().post(request, body);
     } else {
         // The enveloped GET has always named this header so; the server reads it under that name.
         request.setRawHeader(QByteArrayLiteral("languange"), language);
@@ -324,8 +353,18 @@ void LTRequest::addDefaultParameters(QVariantMap& parameters)
     if (NSString_LTABStr::lt_notemptyString(tradeToken)) parameters.insert(QStringLiteral("tradeToken"), tradeToken);
 }
 
-QVariantMap LTRequest::addAuth(const QVariantMap& parameters) { return envelopeFor(parameters).toMap(); }
+QVariantMap LTRequest::addAuth(const QVariantMap& parameters)
+{
+    const Envelope e = envelopeFor(parameters);
+    return e.sign.isEmpty() ? QVariantMap() : e.toMap();
+}
 
-QVariantMap LTRequest::addSign(const QString& data) { return signedEnvelope(data.toUtf8()).toMap(); }
+QVariantMap LTRequest::addSign(const QString& data)
+{
+    const Envelope e = signedEnvelope(data.toUtf8());
+    return e.sign.isEmpty() ? QVariantMap() : e.toMap();
+}
+
+void LTRequest::setSignatureDigest(SignatureDigest digest) { g_signatureDigest = digest ? digest : md5Signature; }
 
 QByteArray LTRequest::envelopeBody(const QVariantMap& parameters) { return envelopeJsonFor(parameters); }

@@ -2,6 +2,7 @@
 #include "net/LTResponse.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariantMap>
 
@@ -42,12 +43,19 @@ public:
     // Adds the default parameters in place; they replace the caller's keys of the same name
     // ("uuid" and "tradeToken" only when there is a value to put in).
     static void addDefaultParameters(QVariantMap& parameters);
-    // The parameters as the envelope {"t", "data", "sign"}.
+    // The parameters as the envelope {"t", "data", "sign"}; empty when it cannot be signed.
     static QVariantMap addAuth(const QVariantMap& parameters);
-    // The enciphered text as the envelope, signed with the current time.
+    // The enciphered text as the envelope, signed with the current time; empty when it cannot be signed.
     static QVariantMap addSign(const QString& data);
-    // The parameters' envelope as the POST body, compact JSON.
+    // The parameters' envelope as the POST body, compact JSON; empty when it cannot be signed.
     static QByteArray envelopeBody(const QVariantMap& parameters);
+
+    // The digest behind "sign" over "data=<data>&timestamp=<t>": 32 lower-case hexadecimal digits,
+    // OpenSSL's MD5 unless replaced; an empty text where the library offers no MD5 (FIPS mode). A
+    // request that cannot be signed is not sent: it completes with kErrorUnknown (-1) and a message
+    // that says so. nullptr puts OpenSSL's MD5 back.
+    using SignatureDigest = QByteArray (*)(QByteArrayView data, QByteArrayView t);
+    static void setSignatureDigest(SignatureDigest digest);
 
     // A time-out of 0 or less is the default 10 s.
     static double effectiveTimeout(double timeout) { return timeout > 0 ? timeout : kDefaultTimeout; }

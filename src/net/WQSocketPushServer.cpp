@@ -28,7 +28,6 @@ WQSocketPushServer::NoticeSink& noticeSink()
 }
 constexpr int kDeviceType = 4;
 constexpr qint64 kNoticeType = 100;
-constexpr qint64 kLastDispatchedSendType = 94;
 
 // What each message type makes the screens reload, in posting order.
 const QHash<qint64, QStringList>& reloadsByType()

@@ -49,6 +49,17 @@ uint DesktopNotices::show(const QString& title, const QString& body, const QVari
     return reply.value();
 }
 
+void DesktopNotices::removeAll()
+{
+    const QList<uint> ids = m_payloads.keys();
+    m_payloads.clear();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (ids.isEmpty() || !bus.isConnected()) return;
+    QDBusInterface iface(kService, kPath, kService, bus);
+    if (!iface.isValid()) return;
+    for (uint id : ids) iface.call(QDBus::NoBlock, QStringLiteral("CloseNotification"), id);
+}
+
 void DesktopNotices::onNotificationClosed(uint id, uint) { m_payloads.remove(id); }
 
 void DesktopNotices::onActionInvoked(uint id, const QString& actionKey)

@@ -14,6 +14,8 @@ public:
     // Returns the notice id, or 0 when no notification service answered.
     uint show(const QString& title, const QString& body, const QVariantMap& payload = {});
     std::function<void(const QVariantMap& payload)> clickBlock;
+    // Takes every notice the client has posted and the service still shows off the desktop.
+    void removeAll();
 
     // For tests: the last notices shown (at most kKeptShown), and a simulated click.
     static constexpr int kKeptShown = 256;

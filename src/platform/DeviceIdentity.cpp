@@ -7,6 +7,8 @@
 #include <QSysInfo>
 #include <QUuid>
 
+#include <sys/utsname.h>
+
 namespace {
 QString readFirstLine(const QString& path)
 {
@@ -57,3 +59,10 @@ QString deviceName()
 }
 
 } // namespace DeviceIdentity
+
+QString DeviceIdentity::machine()
+{
+    struct utsname name {};
+    if (uname(&name) != 0) return QString();
+    return QString::fromLocal8Bit(name.machine);
+}

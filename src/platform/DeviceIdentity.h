@@ -12,4 +12,6 @@ QString hardwareModel();
 QString systemVersion();
 // The computer's name.
 QString deviceName();
+// The machine's hardware identifier as the kernel names it (uname's machine: "x86_64", "aarch64").
+QString machine();
 } // namespace DeviceIdentity

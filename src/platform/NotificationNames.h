@@ -83,6 +83,7 @@ NFCK(NFCK_DeleteRemindSuccess)
 NFCK(NFCK_DeleteAllRemindSuccess)
 NFCK(NFCK_DeleteAllRemindSuccessToWindow)
 NFCK(NFCK_StarUpRequestFinish)
+NFCK(UDK_StartUpDataFinish)
 
 // Application shell: login, push notices and the menu bar
 NFCK(NFCK_MG_Recharge)

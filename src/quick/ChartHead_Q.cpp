@@ -58,7 +58,7 @@ ChartHead_Q::ChartHead_Q(QWidget* parent) : LTChartBaseView(parent)
         if (const auto product = QPublicData::sharedData().productFromCode(m_mo->contract)) m_fullName = product->fullName;
         update();
     });
-    nc.addObserver(this, NFCK_AccountMenuShowing, [this](const Notification&) { QToolTip::hideText(); });
+    nc.addObserver(this, NFCK_AccountMenuShowing, [](const Notification&) { QToolTip::hideText(); });
     nc.addObserver(this, NFCK_Login, [this](const Notification&) {
         if (m_list.isEmpty()) configMenu();
     });

@@ -35,7 +35,7 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 bool isDay() { return theme().isDay(); }
 
-constexpr double kHalfW = 120, kBtnX = 18, kBtnX2 = 120, kBtnW = 102, kLabH = 20, kTipH = 17, kBtnY = 41;
+constexpr double kBtnX = 18, kBtnX2 = 120, kBtnW = 102, kLabH = 20, kTipH = 17, kBtnY = 41;
 constexpr qint64 kGuideOrder = 6, kGuideBalance = 27, kGuideProfit = 29;
 
 // The value of a money text, or nothing for a text that is not a number.

@@ -28,7 +28,6 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-constexpr double kW = 330;
 constexpr double kCardW = 210, kCardH = 84, kCardStep = 102;
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 

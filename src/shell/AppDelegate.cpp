@@ -14,6 +14,7 @@
 #include "net/OnlykeyManager.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
+#include "platform/DesktopNotices.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/DrawFileUploader.h"
@@ -236,6 +237,8 @@ void AppDelegate::reqPushTokenInser()
 }
 
 void AppDelegate::localPushNotice(const QVariantMap& payload) { PushNoticeCenter::localPushNotice(payload); }
+
+void AppDelegate::removeAllLocPush() { DesktopNotices::shared().removeAll(); }
 
 OSSClient* AppDelegate::client() const { return DrawFileUploader::sharedInstance().client(); }
 

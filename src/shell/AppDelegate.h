@@ -73,6 +73,8 @@ public:
 
     // The notices and the drawing files' store the delegate owns.
     void localPushNotice(const QVariantMap& payload);
+    // Takes the desktop notices the client has posted off the desktop.
+    static void removeAllLocPush();
     OSSClient* client() const;
 
     // The short version the first-start logout compares; the application's by default.

@@ -39,6 +39,12 @@ void BottomNetSateView::configCVPoint(const QPointF& point)
     update();
 }
 
+void BottomNetSateView::configViewPoint(const QPointF& point)
+{
+    m_box = QRectF(point.x() - kBoxW, point.y() + 12, kBoxW, kBoxH);
+    update();
+}
+
 void BottomNetSateView::show()
 {
     if (QWidget* content = LTPublicData::sharedData().rootView) {

@@ -16,6 +16,8 @@ public:
 
     // Places the box with its bottom-right corner at the point.
     void configCVPoint(const QPointF& point);
+    // Places the box with its right edge at the point's x and its top 12 points below its y.
+    void configViewPoint(const QPointF& point);
     QRectF boxRect() const { return m_box; }
     void show();
     void hide();

@@ -286,6 +286,9 @@ void MainLeftBar::changeThemeColor()
 void MainLeftBar::changeLanguage()
 {
     applyTitles();
+    // The coach marks read in the new language too, where they stand.
+    for (const auto& [typ, textKey] : {std::pair{7, "LSK_8_12"}, std::pair{10, "LSK_9_37"}})
+        if (TaskMaskView* mask = m_masks.value(typ)) mask->updateLabText(WQLanguage::ltLocalizedStr(QLatin1String(textKey)));
     reqActivityTabs();
 }
 
@@ -297,7 +300,7 @@ void MainLeftBar::showMask(const QString& textKey, int typ, int targetIndex)
     QPointer<TaskMaskView>& mask = m_masks[typ];
     if (mask && mask->showing()) return TaskMaskView::calucateMask(mask, target);
     delete mask.data();
-    mask = TaskMaskView::showAMV_arrowL(WQLanguage::ltLocalizedStr(textKey), QString(), -6, 0, target, window());
+    mask = TaskMaskView::showAMV_arrowL(WQLanguage::ltLocalizedStr(textKey), QString(), 0, -3, target, window());
     mask->isTaskMask = false;
     mask->typ = quint64(typ);
     mask->show();

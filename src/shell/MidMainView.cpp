@@ -11,6 +11,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QVariantAnimation>
 
 MidMainView::MidMainView(QWidget* parent) : LTBaseView(parent)
 {
@@ -83,6 +85,28 @@ void MidMainView::reSubFrame()
     m_recordBox->hideHLine(m_hideBottomView);
     NSView_SaveImg::setFrame(m_chartBox, QRectF(kCx, 0, cw, c));
     LTPublicData::sharedData().mainMidBtmY = m_oy;
+}
+
+void MidMainView::animation(QWidget* view, const QRectF& endFrame)
+{
+    if (!view) return;
+    auto* move = new QVariantAnimation(this);
+    move->setDuration(500);
+    move->setStartValue(NSView_SaveImg::frame(view));
+    move->setEndValue(endFrame);
+    QPointer<QWidget> target(view);
+    connect(move, &QVariantAnimation::valueChanged, this, [target](const QVariant& frame) {
+        if (target) NSView_SaveImg::setFrame(target, frame.toRectF());
+    });
+    connect(move, &QVariantAnimation::finished, this, [this, move] { animationDidEnd(move); });
+    move->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void MidMainView::animationDidEnd(QAbstractAnimation*)
+{
+    const double cw = width() - 2 * kCx;
+    NSView_SaveImg::setFrame(m_recordBox, QRectF(kCx, m_oy, cw, m_orh));
+    NSView_SaveImg::setFrame(m_chartBox, QRectF(kCx, kSph, cw, m_oy - 2 * kSph));
 }
 
 void MidMainView::dividerMovedTo(double recordsHeight)

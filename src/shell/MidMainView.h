@@ -2,6 +2,7 @@
 #include "ui/LTBaseView.h"
 
 class LTChartBox;
+class QAbstractAnimation;
 class RecordBox;
 
 // The centre column of the trading view: the chart above the records, with a draggable divider in
@@ -35,6 +36,11 @@ public:
 
     void configSubsFrame() override;
     void changeThemeColor() override;
+
+    // Moves the view to the frame over 0.5 s without waiting; at the end animationDidEnd runs.
+    void animation(QWidget* view, const QRectF& endFrame);
+    // The panes at the last layout's split: records (6, oy, cw, orh), chart (6, 6, cw, oy - 12).
+    void animationDidEnd(QAbstractAnimation* animation);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

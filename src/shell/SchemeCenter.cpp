@@ -119,6 +119,23 @@ void browser(const QString& link)
 
 } // namespace
 
+QVariantMap SchemeCenter::dictWihtTitle(const QString& title, const QString& url)
+{
+    return QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("url"), url}};
+}
+
+void SchemeCenter::appSchemeWithStr(const QString& link)
+{
+    const qsizetype at = link.lastIndexOf(kVantro);
+    QString rest = at < 0 ? link : link.mid(at + kVantro.size());
+    if (!rest.contains(QLatin1String("http"))) return schemeWithStr(link);
+    rest.replace(QLatin1String("https//"), QLatin1String("https://"));
+    rest.replace(QLatin1String("http//"), QLatin1String("http://"));
+    // Percent-encoded as a query may hold it; the web window still takes http and https pages only.
+    const QString address = QString::fromLatin1(QUrl::toPercentEncoding(rest, "!$&'()*+,-./:;=?@_~"));
+    WindowCenter::webWindowWithUrl(address, QString());
+}
+
 bool SchemeCenter::isZMScheme(const QString& link) { return link.startsWith(kZelmar) || link.startsWith(kVantro); }
 
 bool SchemeCenter::schemeCheck_prefixStr(const QString& word, const QString& link)

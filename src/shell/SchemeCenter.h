@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 // The client's own links ("zelmar://", "qorvexvantro://"): recognises them and maps the action word
 // to a window, a left-bar tab or a notification. Links are taken from trusted pages, server replies
@@ -14,6 +15,12 @@ public:
     static bool schemeCheck_eqStr(const QString& word, const QString& link);
     static void schemeWithStr(const QString& link);
     static void schemeWithStr(const QString& link, const QString& taskName);
+    // {"title", "url"}.
+    static QVariantMap dictWihtTitle(const QString& title, const QString& url);
+    // A link whose part after "qorvexvantro://" names a web address ("https//host/..." repaired to
+    // "https://host/...") opens that address, percent-encoded, in a web window without a title;
+    // any other link is dispatched as schemeWithStr does.
+    static void appSchemeWithStr(const QString& link);
     // A link from a web page: handled only when the page is trusted; false when refused.
     static bool schemeWithStrFromPage(const QString& link, const QString& pageUrl);
 

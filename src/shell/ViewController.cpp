@@ -19,6 +19,7 @@
 #include "wallet/TwoOrThreeCreditDialog.h"
 #include "net/RequestCenter.h"
 #include "net/LTResponse.h"
+#include "net/NetInfoManager.h"
 #include "net/OnlykeyManager.h"
 #include "net/SocketManager.h"
 #include "net/TrackManager.h"
@@ -42,6 +43,7 @@
 #include "shell/TopContentBar.h"
 #include "shell/TopUserAdminView.h"
 #include "shell/WindowCenter.h"
+#include "ui/BaseWindow.h"
 #include "ui/LTSubBase.h"
 #include "web/BaseWebView.h"
 #include "web/WebWindow.h"
@@ -805,6 +807,14 @@ void ViewController::hideAnimate()
     netConnectView->hide();
 }
 
+void ViewController::reloadConnectView()
+{
+    const NetInfoManager* info = LTPublicData::sharedData().netInfo;
+    if (!info || info->hasNet) return;
+    showConnectView();
+    reConnectNet();
+}
+
 void ViewController::show_netSateView()
 {
     BottomNetSateView* pop = netSateView();
@@ -848,6 +858,37 @@ void ViewController::resizeShutAllMenu()
         if (button) button->hide();
     }
     nc().post(NFCK_HideChooseAction);
+}
+
+void ViewController::reseMenuIdx() { recordMenu()->setIdx(0); }
+
+BaseWindow* ViewController::showWindow()
+{
+    auto* window = new BaseWindow(QRectF(0, 0, 400, 300));
+    window->releasedWhenClosed = true;
+    window->setWinTitle(QStringLiteral("baseWindow"));
+    window->showAction();
+    return window;
+}
+
+QPushButton* ViewController::createMaskBg()
+{
+    if (!m_maskBg) {
+        m_maskBg = new QPushButton(this);
+        m_maskBg->setFlat(true);
+        m_maskBg->setFocusPolicy(Qt::NoFocus);
+        m_maskBg->setStyleSheet(QStringLiteral("QPushButton { border: none; background: rgba(0, 255, 0, 77); }"));
+        connect(m_maskBg, &QPushButton::clicked, this, [this] { maskBgAction(); });
+    }
+    m_maskBg->setGeometry(rect());
+    m_maskBg->show();
+    m_maskBg->raise();
+    return m_maskBg;
+}
+
+void ViewController::maskBgAction()
+{
+    if (m_maskBg) m_maskBg->hide();
 }
 
 // ---------------------------------------------------------------- session

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 #include <QWidget>
 
+class BaseWindow;
 class BottomNetSateView;
 class LTResponse;
 class LTSubBase;
@@ -117,11 +118,20 @@ public:
     void hideAnimate();
     void show_netSateView();
     void refresh_netSateView();
+    // Without network: the feed-lost steps, then one reconnect attempt; with network nothing.
+    void reloadConnectView();
 
     // ---- menus
     void configRecordMenuRect(const QVariantMap& request, int type);
     QPointF realMenuPoint(const QVariantMap& request) const;
     void resizeShutAllMenu();
+    // The records filter menu back on its first entry.
+    void reseMenuIdx();
+    // A plain 400 x 300 secondary window titled "baseWindow", shown.
+    static BaseWindow* showWindow();
+    // A green, 30 % opaque button over the whole window that hides itself when clicked.
+    QPushButton* createMaskBg();
+    void maskBgAction();
 
     // ---- session
     void checkLogin();
@@ -173,6 +183,7 @@ private:
     QPointer<QPushButton> m_OTypeMenuBg;
     QPointer<QPushButton> m_ONumMenuBg;
     QPointer<QWidget> m_giftWindowBg;
+    QPointer<QPushButton> m_maskBg;
     QPointer<NCGiftWinow> m_giftWindow;
     bool m_welfarePinned = false;
     bool m_rechargePinned = false;

@@ -23,6 +23,7 @@ public:
     WQLabel* titleLab = nullptr;
     LTPushButton* tapBtn = nullptr;
 
+    using LTBaseTableRow::bindData;  // the base row's overload stays visible
     void bindData(const QString& iconName, const QString& title);
     void setIsSelect(bool select);
     void configBG();

@@ -23,6 +23,7 @@ constexpr int kLabelInset = 9;
 constexpr int kMaxLines = 5;
 constexpr double kCornerRadius = 3;
 const QString kHideKey = QStringLiteral("hideTip");
+const QString kTestHideKey = QStringLiteral("test_hideTip");
 
 QPointer<LTTipView>& instance()
 {
@@ -166,3 +167,14 @@ void LTTipView::showTips(const QString& text, QWidget* host, qint64 afterHide)
 void LTTipView::showTips(const QString& text, qint64 afterHide) { showTips(text, nullptr, afterHide); }
 
 void LTTipView::showTips(const QString& text) { showTips(text, 3); }
+
+void LTTipView::test_showTips(const QString& text, QWidget* fv)
+{
+    showTip(text, fv);
+    Scheduler::shared().cancelPrevious(hideOwner(), kTestHideKey);
+    Scheduler::shared().performAfterDelay(hideOwner(), kTestHideKey, QVariant(), 3.0, [] { test_hideTip(); });
+}
+
+void LTTipView::test_hideTip() { hideTip(); }
+
+void LTTipView::test_hideTips() { hideTips(); }

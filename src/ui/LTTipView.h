@@ -26,6 +26,10 @@ public:
     static void showTips(const QString& text, QWidget* host, qint64 afterHide);
     static void showTips(const QString& text, qint64 afterHide);
     static void showTips(const QString& text);
+    // The same banner with a hide of its own: 3 s after the last of these shows, test_hideTip runs.
+    static void test_showTips(const QString& text, QWidget* fv);
+    static void test_hideTip();
+    static void test_hideTips();
 
     // The banner's colour for the current theme.
     static QColor backgroundColor();

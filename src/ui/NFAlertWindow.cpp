@@ -27,15 +27,8 @@
 
 using namespace NSView_SaveImg;
 
-NFAlertWindow::NFAlertWindow(const QRectF& contentRect) : BaseWindow(contentRect)
+NFAlertWindow::NFAlertWindow(const QRectF& contentRect) : ServerAlertWindow(contentRect)
 {
-    releasedWhenClosed = true;
-    vw = lt_w(continerView);
-    cvx = 30;
-    cvw = vw - 60;
-    titLab = wq_labF(QRectF(cvx, 24, cvw, 0), NSFont_LT::baseFontAuto(18, QFont::Normal), textColour(), kTextAlignCenter);
-    titLab->minH = 0;
-    titLab->setParent(continerView);
     msgLab = new QTextBrowser(continerView);
     LTThemeScrollBar::install(msgLab);
     msgLab->setReadOnly(true);
@@ -50,14 +43,6 @@ NFAlertWindow::NFAlertWindow(const QRectF& contentRect) : BaseWindow(contentRect
     msgLab->setFont(NSFont_LT::baseFontAuto(16, QFont::Normal));
     QPointer<NFAlertWindow> self(this);
     connect(msgLab, &QTextBrowser::anchorClicked, this, [self](const QUrl& url) { if (self) self->clickedOnLink(url); });
-    sureBtn = NSButton_LTInit::lt_btnWithTarget(this, [self](QWidget*) { if (self) self->sureAction(); });
-    sureBtn->setFont(NSFont_LT::baseFontAuto(16, QFont::Normal));
-    sureBtn->setParent(continerView);
-}
-
-QColor NFAlertWindow::textColour() const
-{
-    return DayNightThemeManager::sharedData().isDay() ? QColor(0x03, 0x03, 0x03) : QColor(0xF2, 0xF4, 0xF7);
 }
 
 void NFAlertWindow::config_htmlText()
@@ -117,48 +102,6 @@ void NFAlertWindow::configMO()
     changeWindowH(lt_yh(sureBtn) + 30 + 24, vw);
 }
 
-void NFAlertWindow::closeAction()
-{
-    const Callback callback = shutBlock;
-    QPointer<NFAlertWindow> self(this);
-    if (callback) callback();
-    if (self && showing) hideAction();
-}
-
-void NFAlertWindow::sureAction()
-{
-    const Callback callback = btnBlock;
-    if (callback) callback();
-}
-
-void NFAlertWindow::hideAction()
-{
-    showing = false;
-    BaseWindow::hideAction();
-}
-
-void NFAlertWindow::showAction()
-{
-    BaseWindow::showAction();
-    changeThemeColor();
-}
-
-void NFAlertWindow::changeThemeColor()
-{
-    BaseWindow::changeThemeColor();
-    const auto& t = DayNightThemeManager::sharedData();
-    setLt_bgColor(continerView, t.White_MainBG3());
-    configTitleAndMessage();
-    NSButton_LTInit::lt_setTitleColor(sureBtn, QColor(0xFF, 0xFF, 0xFF));
-    lt_layerRadius(sureBtn, 3, t.isDay() ? QColor(0x3D, 0x56, 0xFF) : QColor(0x47, 0x90, 0xFF));
-}
-
-void NFAlertWindow::changeLanguage()
-{
-    setWinTitle(QString());
-    configMO();
-}
-
 void NFAlertWindow::clickedOnLink(const QUrl& link)
 {
     // The link as the message wrote it: a parsed address loses the case of its host part, which
@@ -187,46 +130,26 @@ WebWindow* NFAlertWindow::showURLWindow(const QString& link)
     return WindowCenter::showLinkWebWindow(text);
 }
 
-NFAlertWindow* NFAlertWindow::present(NFAlertWindow* w, const QString& title, const QString& message, const QString& btnTitle,
-                                      Callback btn, Callback shut)
-{
-    w->btnBlock = std::move(btn);
-    w->shutBlock = std::move(shut);
-    w->tit = title;
-    w->msg = message;
-    w->btnTit = btnTitle;
-    w->configMO();
-    w->showing = true;
-    w->showAction();
-    if (QWidget* focused = w->focusWidget()) focused->clearFocus();
-    return w;
-}
-
 NFAlertWindow* NFAlertWindow::alertTitle(const QString& title, const QString& message, const QString& btnTitle, Callback btn,
                                          Callback shut)
 {
-    NFAlertWindow* w = getTipWindow();
-    if (!w) w = new NFAlertWindow(QRectF(0, 0, 330, 282));
-    return present(w, title, message, btnTitle, std::move(btn), std::move(shut));
+    return alert(getTipWindow(), title, message, btnTitle, std::move(btn), std::move(shut));
 }
 
 NFAlertWindow* NFAlertWindow::alertTitle(const QString& title, const QString& message, const QString& btnTitle, Callback btn,
                                          Callback shut, const QString& tag)
 {
-    NFAlertWindow* w = getTipWindow(tag);
-    if (!w) w = new NFAlertWindow(QRectF(0, 0, 330, 282));
-    w->stringTag = tag;
-    return present(w, title, message, btnTitle, std::move(btn), std::move(shut));
+    return alert(getTipWindow(tag), title, message, btnTitle, std::move(btn), std::move(shut), &tag);
 }
 
 NFAlertWindow* NFAlertWindow::getTipWindow()
 {
-    return qobject_cast<NFAlertWindow*>(LTPublicData::sharedData().windowWithClass(QStringLiteral("NFAlertWindow")));
+    return qobject_cast<NFAlertWindow*>(shownWithClass("NFAlertWindow"));
 }
 
 NFAlertWindow* NFAlertWindow::getTipWindow(const QString& tag)
 {
-    return qobject_cast<NFAlertWindow*>(LTPublicData::sharedData().windowWithStringTag(tag));
+    return qobject_cast<NFAlertWindow*>(shownWithTag(tag));
 }
 
 void NFAlertWindow::shutWindow()

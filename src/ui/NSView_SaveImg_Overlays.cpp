@@ -335,6 +335,12 @@ void lt_showTips(QWidget* view, const QString& text, qint64 afterHide) { LTTipVi
 
 void lt_hideTips() { LTTipView::hideTips(); }
 
+void onlytest_showTips(QWidget*, const QString&) {}
+
+void onlytest_hideTips(QWidget*) { LTTipView::test_hideTips(); }
+
+void bringSubviewToFront(QWidget*, QWidget*) {}
+
 // ---- empty placeholder
 
 void showEmptyView(QWidget* view, const QString& msg, const QString& icon, const QRectF& frame)

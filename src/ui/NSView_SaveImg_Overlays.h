@@ -58,6 +58,11 @@ void lt_hideFailView();
 void lt_showTips(QWidget* view, const QString& text);
 void lt_showTips(QWidget* view, const QString& text, qint64 afterHide);
 void lt_hideTips();
+// Kept for the test builds of the banner: the show does nothing, the hide is LTTipView::test_hideTips.
+void onlytest_showTips(QWidget* view, const QString& text);
+void onlytest_hideTips(QWidget* view);
+// The spinner's parts keep the order they were added in: this does nothing.
+void bringSubviewToFront(QWidget* view, QWidget* subview);
 
 // ---- empty-list placeholder, made once per view and reused
 void showEmptyView(QWidget* view, const QString& msg, const QString& icon, const QRectF& frame);

@@ -77,6 +77,8 @@ void WQLabel::setText(const QString& t)
 {
     const bool present = NSString_LTABStr::lt_notemptyString(t);
     QString shown = present ? t : QStringLiteral("");
+    // Dropping a styled value always lays out again, even for the same characters.
+    const bool droppedStyled = m_attributed.has_value();
     m_attributed.reset();
     if (adjustsFontSizeToFitWidth && present) {
         adjustFont(t);
@@ -86,7 +88,7 @@ void WQLabel::setText(const QString& t)
         const double h = textHeight(shown) + 2;
         NSView_SaveImg::setLt_h(this, h > minH ? h + 3 : minH);
     }
-    if (shown == m_text && m_layoutValid) return;
+    if (shown == m_text && m_layoutValid && !droppedStyled) return;
     m_text = shown;
     customCell.title = m_text;
     invalidate();

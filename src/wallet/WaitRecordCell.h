@@ -15,6 +15,7 @@ public:
     static double cellH() { return 72; }
     qint64 type = 0;
     std::shared_ptr<WaitRecordMO> mo;
+    using LTBaseTableRow::bindData;  // the base row's overload stays visible
     void bindData(const std::shared_ptr<WaitRecordMO>& record);
 
     QString title;

@@ -23,6 +23,7 @@ public:
     void setIsSelect(bool select);
     bool canUse() const { return m_canUse; }
     void setCanUse(bool canUse);
+    using LTBaseTableRow::bindData;  // the base row's overload stays visible
     void bindData(const std::shared_ptr<CreditMo>& mo);
     void tapCell();
 

@@ -14,6 +14,7 @@ public:
     explicit WalletHisCell(QWidget* parent = nullptr);
 
     static double cellH() { return 78; }
+    using LTBaseTableRow::bindData;  // the base row's overload stays visible
     void bindData(const std::shared_ptr<WalletReviceHisMo>& mo);
     void bindData(const std::shared_ptr<WalletUsedHisMo>& mo);
 

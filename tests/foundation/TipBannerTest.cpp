@@ -181,3 +181,25 @@ TEST_F(TipBanner, ZeroDelayRemovesOnTheNextTurnAndEachShowTakesTheCurrentTheme)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TipBanner, TheTestShowsHaveAHideOfTheirOwn)
+{
+    // The test show's hide comes 3 s after its last call, whatever the ordinary shows scheduled.
+    NSView_SaveImg::lt_showTips(&first, QStringLiteral("Saved"), 10);
+    Clock::advance(1000);
+    LTTipView::test_showTips(QStringLiteral("Checked"), &second);
+    ASSERT_NE(bannerIn(second), nullptr);
+    EXPECT_EQ(bannerText(second), QStringLiteral("Checked"));
+    Clock::advance(2999);
+    EXPECT_NE(bannerIn(second), nullptr);
+    Clock::advance(1);
+    EXPECT_EQ(bannerIn(second), nullptr);
+
+    NSView_SaveImg::lt_showTips(&first, QStringLiteral("Saved"));
+    NSView_SaveImg::onlytest_hideTips(&first);
+    EXPECT_EQ(bannerIn(first), nullptr) << "onlytest_hideTips removes the banner at once";
+}
+
+} // namespace

@@ -373,3 +373,7 @@ int modelDict(const uint8_t* data, size_t size)
 }
 
 } // namespace FuzzTargets
+
+// The font configuration library keeps what it reads for the whole process and frees none of it
+// at exit; that is not the code under test, so the leak check passes over it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

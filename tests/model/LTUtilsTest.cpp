@@ -123,3 +123,13 @@ TEST(LTUtilsColour, PositiveValuesTakeTheRiseColourOthersTheFall)
     EXPECT_EQ(LTUtils::colorWithPrice("-0.0001"), theme.Red_Title());
     EXPECT_EQ(LTUtils::colorWithPrice("abc"), theme.Red_Title());
 }
+
+TEST(LTUtilsIdentity, TheMachineIsNamedFromTheTableOrAsItIs)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"x86_64", "64-bit x86 computer"}, {"aarch64", "64-bit ARM computer"}, {"armv7l", "32-bit ARM computer"},
+        {"riscv64", "64-bit RISC-V computer"}, {"sparc64", "sparc64"}, {"", ""},
+    };
+    for (const auto& [machine, name] : cases) EXPECT_EQ(LTUtils::deviceModel(QLatin1String(machine)), QLatin1String(name)) << machine;
+    EXPECT_FALSE(LTUtils::deviceModel().isEmpty());
+}

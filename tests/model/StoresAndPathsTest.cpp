@@ -1,5 +1,6 @@
 // The file helpers and the archived secret items.
 #include "model/GSKeyChain.h"
+#include "model/GSKeyChainDataManager.h"
 #include "model/LTPath.h"
 
 #include "support/TestSupport.h"
@@ -41,4 +42,23 @@ TEST(GSKeyChain, KeepsOneItemPerServiceHoldingTheLastValue)
     EXPECT_EQ(GSKeyChain::load(QStringLiteral("svc")).toMap().value(QStringLiteral("k")).toString(), QStringLiteral("second"));
     GSKeyChain::deleteItem(QStringLiteral("svc"));
     EXPECT_FALSE(GSKeyChain::load(QStringLiteral("svc")).isValid());
+}
+
+TEST(GSKeyChainDataManager, KeepsItsOwnIdentifierApartFromOtherItems)
+{
+    EXPECT_TRUE(GSKeyChainDataManager::readUUID().isNull());
+    GSKeyChain::save(QStringLiteral("svc"), QStringLiteral("other"));
+    GSKeyChainDataManager::saveUUID(QStringLiteral("1b4e28ba-2fa1"));
+    GSKeyChainDataManager::saveUUID(QStringLiteral("6fa459ea-ee8a"));
+    EXPECT_EQ(GSKeyChainDataManager::readUUID(), QStringLiteral("6fa459ea-ee8a"));
+    EXPECT_EQ(GSKeyChain::load(QStringLiteral("唯一识别的KEY_UUID")).toMap().value(QStringLiteral("唯一识别的key_uuid")).toString(),
+              QStringLiteral("6fa459ea-ee8a"));
+    GSKeyChainDataManager::deleteUUID();
+    EXPECT_TRUE(GSKeyChainDataManager::readUUID().isNull());
+    EXPECT_EQ(GSKeyChain::load(QStringLiteral("svc")).toString(), QStringLiteral("other"));
+    GSKeyChain::deleteItem(QStringLiteral("svc"));
+    // An item of another shape under the service reads as nothing.
+    GSKeyChain::save(QStringLiteral("唯一识别的KEY_UUID"), QVariantMap{{QStringLiteral("唯一识别的key_uuid"), 42}});
+    EXPECT_TRUE(GSKeyChainDataManager::readUUID().isNull());
+    GSKeyChainDataManager::deleteUUID();
 }

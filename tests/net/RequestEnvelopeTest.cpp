@@ -209,6 +209,37 @@ TEST_F(RequestEnvelope, EnvelopeWithAnotherKeyIsRefusedByThePeer)
     EXPECT_FALSE(r.success());
 }
 
+TEST_F(RequestEnvelope, WithoutASignatureNothingIsSentAndTheRequestFailsSayingSo)
+{
+    // A library without MD5 (FIPS mode) gives no digest; one of another length cannot fill "sign" either.
+    struct Case { const char* name; LTRequest::SignatureDigest digest; };
+    const Case cases[] = {
+        {"no digest", [](QByteArrayView, QByteArrayView) { return QByteArray(); }},
+        {"short digest", [](QByteArrayView, QByteArrayView) { return QByteArray("0123456789abcdef"); }},
+    };
+    struct Restore { ~Restore() { LTRequest::setSignatureDigest(nullptr); } } restore;
+    echoRoute(QStringLiteral("api/echo"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LTRequest::setSignatureDigest(c.digest);
+        const LTResponse post = completion([&](LTResponseBlock f) { LTRequest::baseAuthPost(api("api/echo"), {{"a", 1}}, f); });
+        const LTResponse get = completion([&](LTResponseBlock f) { LTRequest::baseAuthGet(api("api/echo"), {{"a", 1}}, f); });
+        for (const LTResponse& r : {post, get}) {
+            EXPECT_FALSE(r.success());
+            EXPECT_EQ(r.code(), QString::number(LTHttpSession::kErrorUnknown));
+            EXPECT_TRUE(r.message().contains(QStringLiteral("could not be signed"))) << r.message().toStdString();
+        }
+        EXPECT_TRUE(LTRequest::envelopeBody({{"a", 1}}).isEmpty());
+        EXPECT_TRUE(LTRequest::addAuth({{"a", 1}}).isEmpty());
+        TestSupport::spin(50);
+        EXPECT_TRUE(peer.requests().isEmpty());
+    }
+    // With MD5 back the same request goes out signed.
+    LTRequest::setSignatureDigest(nullptr);
+    EXPECT_TRUE(completion([&](LTResponseBlock f) { LTRequest::baseAuthPost(api("api/echo"), {{"a", 1}}, f); }).success());
+    EXPECT_EQ(peer.requests().size(), 1);
+}
+
 struct TimeoutCase { double given; double effective; };
 void PrintTo(const TimeoutCase& c, std::ostream* os) { *os << c.given << " s"; }
 class Timeouts : public RequestEnvelope, public ::testing::WithParamInterface<TimeoutCase> {};

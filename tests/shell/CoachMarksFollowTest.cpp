@@ -54,12 +54,7 @@ protected:
         MainWindowPeerFixture::TearDown();
     }
     // A guide the window shows by type (the left bar keeps its own).
-    TaskMaskView* shownOfType(quint64 type) const
-    {
-        for (TaskMaskView* m : vc->findChildren<TaskMaskView*>())
-            if (m->typ == type && m->showing()) return m;
-        return nullptr;
-    }
+    TaskMaskView* shownOfType(quint64 type) const { return shownCoachMarkOfType(vc.get(), type); }
 
     // Shows the mark at night, then changes the theme, the size and full screen in turn: after each
     // the dot stands where it first stood from its target, and the bubble inside the window.

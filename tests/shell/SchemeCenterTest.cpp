@@ -205,6 +205,32 @@ TEST_F(SchemeCenterTest, WebViewGivesIdentityAndBridgeOnlyToTrustedPagesAndDrops
     logOut();
 }
 
+TEST_F(SchemeCenterTest, AppLinksToWebAddressesOpenRepairedAndOtherLinksAreDispatched)
+{
+    struct Case { const char* link; const char* opened; const char* posted; };
+    const Case cases[] = {
+        {"qorvexvantro://https//pay.example.net/a b?x=1", "https://pay.example.net/a%20b?x=1", nullptr},
+        {"qorvexvantro://http//127.0.0.1/plain", "http://127.0.0.1/plain", nullptr},
+        {"qorvexvantro://https://127.0.0.1/already", "https://127.0.0.1/already", nullptr},
+        {"qorvexvantro://checkInTab", nullptr, "NFCK_ShowView_CheckIn"},
+        {"zelmar://checkInTab", nullptr, "NFCK_ShowView_CheckIn"},
+        {"qorvexvantro://javascript:alert(1)", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        WindowCenter::clearOpened();
+        NotificationCenter::defaultCenter().clearRecorded();
+        SchemeCenter::appSchemeWithStr(QLatin1String(c.link));
+        if (c.opened) {
+            ASSERT_EQ(WindowCenter::openedNames(), QStringList{"WebWindow"});
+            EXPECT_EQ(WindowCenter::opened()[0].args.value("url").toString(), QLatin1String(c.opened));
+        } else {
+            EXPECT_TRUE(WindowCenter::opened().isEmpty());
+        }
+        EXPECT_EQ(posted().contains(QLatin1String(c.posted ? c.posted : "")), c.posted != nullptr);
+    }
+}
+
 TEST_F(SchemeCenterTest, BrowserOpensWebAddressesAsGivenAndDropsOtherSchemes)
 {
     logIn(QStringLiteral("u-9"));

@@ -9,6 +9,14 @@
 #include <QPoint>
 #include <QWidget>
 
+// The coach mark of that guide type the window shows, if any.
+inline TaskMaskView* shownCoachMarkOfType(const QWidget* window, quint64 type)
+{
+    for (TaskMaskView* m : window->findChildren<TaskMaskView*>())
+        if (m->typ == type && m->showing()) return m;
+    return nullptr;
+}
+
 // Where the coach mark's pulsing dot stands from the middle of the target's edge that faces the
 // pop-over (the right edge for a left arrow, the left edge for a right arrow, the bottom for an
 // up arrow, the top for a down arrow), in window points. It stays the same while the mark follows

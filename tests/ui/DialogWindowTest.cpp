@@ -18,6 +18,7 @@
 #include "ui/LTBaseView.h"
 #include "ui/LTEmptyView.h"
 #include "ui/LTPushButton.h"
+#include "ui/NAlertWindow.h"
 #include "ui/NFAlertWindow.h"
 #include "ui/ReqFailedWindow.h"
 #include "model/LTPublicData.h"
@@ -29,9 +30,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QCoreApplication>
 #include <QTextBrowser>
+
+#include <cmath>
 
 using namespace NSView_SaveImg;
 
@@ -286,6 +290,44 @@ TEST_F(Dialogs, ServerPopupIsOnePerTagUpdatedInPlaceAndSizedByItsMessage)
     fresh->closeAction();
     EXPECT_EQ(shut, 1);
     NFAlertWindow::shutWindow(QStringLiteral("other"));
+}
+
+TEST_F(Dialogs, PlainTextPopupStacksEachPartAsTallAsItsText)
+{
+    QString longText;
+    for (int i = 0; i < 40; ++i) longText += QStringLiteral("Deposit this week and the bonus is credited the same day. ");
+    struct Case { const char* name; QString title, message; };
+    const Case cases[] = {{"both", QStringLiteral("Weekly bonus"), QStringLiteral("Your voucher is ready.")},
+                          {"title only", QStringLiteral("Weekly bonus"), QString()},
+                          {"message only", QString(), QStringLiteral("Your voucher is ready.")},
+                          {"neither", QString(), QString()},
+                          {"long message", QString(), longText}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int pressed = 0;
+        NAlertWindow* w = NAlertWindow::alertTitle(c.title, c.message, QStringLiteral("OK"), [&] { ++pressed; }, nullptr, "plain");
+        ASSERT_EQ(w, NAlertWindow::getTipWindow(QStringLiteral("plain")));
+        const double lineH = QFontMetricsF(w->msgLab->font()).lineSpacing();
+        EXPECT_DOUBLE_EQ(lt_y(w->titLab), 24);
+        EXPECT_EQ(lt_h(w->titLab) > 0, !c.title.isEmpty());
+        EXPECT_EQ(w->msgLab->isVisibleTo(w), !c.message.isEmpty());
+        if (!c.message.isEmpty()) {
+            EXPECT_DOUBLE_EQ(lt_y(w->msgLab), c.title.isEmpty() ? 24 : lt_yh(w->titLab) + 12);
+            EXPECT_GE(lt_h(w->msgLab), lineH - 1);
+            EXPECT_LE(lt_h(w->msgLab), std::ceil(lineH * NAlertWindow::kMaxMessageLines)) << "at most 15 lines";
+        }
+        const double above = c.message.isEmpty() ? lt_yh(w->titLab) : lt_yh(w->msgLab);
+        EXPECT_DOUBLE_EQ(lt_y(w->sureBtn), above + 24);
+        EXPECT_EQ(w->height(), qRound(lt_yh(w->sureBtn) + 54));
+        EXPECT_EQ(w->width(), 330);
+        EXPECT_EQ(w->msgLab->text(), c.message) << "shown as written";
+        w->sureBtn->click();
+        EXPECT_EQ(pressed, 1);
+    }
+    QPointer<NAlertWindow> gone(NAlertWindow::getTipWindow(QStringLiteral("plain")));
+    NAlertWindow::shutWindow(QStringLiteral("plain"));
+    settle();
+    EXPECT_FALSE(gone);
 }
 
 // ---- empty placeholder

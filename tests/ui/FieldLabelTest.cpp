@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -228,6 +229,48 @@ TEST(LabelLines, ALineBreakInTheTextStartsANewLineOnScreen)
         image.fill(Qt::white);
         label.render(&image);
         EXPECT_EQ(inkBands(image), c.lines) << c.text;
+    }
+}
+
+// Pixels of a rendered label whose colour is near `colour`.
+int pixelsNear(const QImage& image, const QColor& colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 60;
+        }
+    return n;
+}
+
+TEST(LabelStyledToPlain, ThePlainTextReplacesTheStyledOneOnScreen)
+{
+    // Styled first, painted, then the plain text: the same characters or others, on one line or two.
+    struct Case { const char* styled; const char* plain; };
+    const Case cases[] = {{"Margin 25.00", "Margin 25.00"}, {"Margin 25.00", "Margin 30.00"},
+                          {"First line\nSecond line", "First line\nSecond line"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plain);
+        WQLabel label(QRectF(0, 0, 300, 60));
+        label.setFont(NSFont_LT::lt_autoFont(16));
+        label.setTextColor(Qt::black);
+        LTTextAttributes red;
+        red.foregroundColor = QColor(Qt::red);
+        label.setAttributedStringValue(LTAttributedString(QString::fromLatin1(c.styled), red));
+        auto render = [&label] {
+            QImage image(label.size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            label.render(&image);
+            return image;
+        };
+        const QImage styled = render();
+        ASSERT_GT(pixelsNear(styled, Qt::red), 0);
+        label.setText(QString::fromLatin1(c.plain));
+        const QImage plain = render();
+        EXPECT_EQ(pixelsNear(plain, Qt::red), 0);
+        EXPECT_GT(pixelsNear(plain, Qt::black), 0) << "the plain text is not drawn";
+        EXPECT_EQ(inkBands(plain), QString::fromLatin1(c.plain).count(u'\n') + 1);
     }
 }
 

@@ -134,7 +134,7 @@ void deviationSums(const double* x, const double* mean, int begin, int count, in
     int k = begin;
 #if defined(__SSE2__)
     const __m128d sign = _mm_set1_pd(-0.0);
-    auto f = [sign](__m128d v, __m128d m) {
+    auto f = [=](__m128d v, __m128d m) {
         if constexpr (D == Deviation::Square) {
             const __m128d d = _mm_sub_pd(v, m);
             return _mm_mul_pd(d, d);

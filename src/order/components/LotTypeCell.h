@@ -31,6 +31,7 @@ public:
     void setNeedLot(bool needLot) { m_needLot = needLot; }
     void setRmo(const std::shared_ptr<RebateMo>& rmo) { m_rmo = rmo; }
     // An item dictionary {"DKStr_Left", "DKStr_Right"}; anything else leaves the row blank.
+    using LTBaseTableRow::bindData;  // the base row's overload stays visible
     void bindData(const QVariant& item);
     void tapCellAction();
 

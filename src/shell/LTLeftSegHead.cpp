@@ -1,0 +1,3 @@
+#include "shell/LTLeftSegHead.h"
+
+LTLeftSegHead::LTLeftSegHead(QWidget* parent) : LTBaseView(parent) { createView(); }
