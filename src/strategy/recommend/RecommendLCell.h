@@ -33,6 +33,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The name in the lines its column holds: whole, or cut with an ellipsis and whole in the tooltip.
+    void showName();
     HotProductMO::Ptr m_mo;
     QColor m_rowColor;
 };
