@@ -134,7 +134,9 @@ void MsgCellMessage::paintEvent(QPaintEvent*)
     p.drawText(QRectF(card.x() + kLabx, card.y() + contentY, kTextW, contentH), Qt::TextWordWrap, m_mo->content);
     p.setFont(NSFont_LT::lt_autoFont(16));
     p.setPen(theme().Light_Title());
-    p.drawText(timeRect(28), Qt::AlignRight | Qt::AlignVCenter, m_mo->time_fmt());
+    // The time sits on the content's first line: a cash-out message's content starts higher, and the
+    // amount takes the place under the time.
+    p.drawText(timeRect(contentY + 2), Qt::AlignRight | Qt::AlignVCenter, m_mo->time_fmt());
     if (!m_mo->cashOutType()) return;
     const double lineY = card.y() + contentY + contentH + 8;
     p.drawText(QRectF(card.x() + kLabx, lineY, kTextW, textH(m_mo->cashOutStr_fmt(), 16)), Qt::TextWordWrap, m_mo->cashOutStr_fmt());

@@ -398,11 +398,23 @@ QRectF AccountView::captionRect(int index) const
 
 AccountView::CaptionParts AccountView::captionParts(int index) const
 {
-    const QFont font = NSFont_LT::lt_autoFont(14);
+    // A caption too long for its box steps its font down, to no less than 8, before it is cut.
+    const int full = NSFont_LT::autoSize(14);
+    CaptionParts parts;
+    for (int size = full; size >= 8; --size) {
+        parts = captionPartsIn(index, size == full ? NSFont_LT::lt_autoFont(14) : NSFont_LT::lt_fontSize(size));
+        if (!parts.cut) break;
+    }
+    return parts;
+}
+
+AccountView::CaptionParts AccountView::captionPartsIn(int index, const QFont& font) const
+{
     const QFontMetricsF fm(font);
     // A caption stops 6 short of its box, so a left one never runs into the right one.
     const double box = captionRect(index).width() - 6;
     CaptionParts parts;
+    parts.font = font;
     if (index != 4 && index != 7) {
         const QString& full = m_captions.at(size_t(index));
         parts.head = fm.elidedText(full, Qt::ElideRight, box);
@@ -542,9 +554,9 @@ void AccountView::paintEvent(QPaintEvent*)
         LTElidedLine& value = m_valueLines[size_t(i)];
         value.fit(p, m_values[size_t(i)], int(v.width()));
         value.draw(p, v, Qt::AlignLeft | Qt::AlignVCenter);
-        p.setFont(NSFont_LT::lt_autoFont(14));
         const QRectF c = captionRect(i);
         const CaptionParts parts = captionParts(i);
+        p.setFont(parts.font);
         if (i == 4 || i == 7) {
             const QString& head = parts.head;
             const QString& link = parts.link;

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QColor>
+#include <QFont>
 #include <QRectF>
 #include <QString>
 
@@ -39,6 +40,7 @@ public:
     struct CaptionParts {
         QString head, link;
         bool cut = false;
+        QFont font;  // the caption's font: the design size, or smaller where the text needs it
     };
     CaptionParts captionParts(int index) const;
     QRectF captionBox(int index) const { return captionRect(index).translated(0, kBarH); }
@@ -73,6 +75,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    CaptionParts captionPartsIn(int index, const QFont& font) const;
     void createView();
     void loadData();
     void applyAccountReply(const LTResponse& response);

@@ -359,7 +359,14 @@ bool RechargeGiftWindow::eventFilter(QObject* watched, QEvent* event)
 
 double RechargeGiftWindow::offerTextHeight(const LTAttributedString& offer, double bodyW)
 {
-    const double textH = offer.isEmpty() ? 23 : offer.boundingSize(QSizeF(bodyW - 78, 5 * 24)).height();
+    // Measured in the font paintOfferBox draws it in, so a text that wraps there is given its lines.
+    LTAttributedString measured = offer;
+    LTTextAttributes drawnFont;
+    drawnFont.font = NSFont_LT::lt_autoMediumFontSize(18);
+    offer.enumerateRuns([&](const LTRange& range, const LTTextAttributes& a) {
+        if (!a.font) measured.addAttributes(range, drawnFont);
+    });
+    const double textH = offer.isEmpty() ? 23 : measured.boundingSize(QSizeF(bodyW - 78, 5 * 24)).height();
     return std::ceil(textH) + 8;
 }
 

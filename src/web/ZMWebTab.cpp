@@ -3,6 +3,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSColor_LT.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "platform/Resources.h"
 #include "ui/LTBaseIV.h"
@@ -38,6 +39,11 @@ ZMWebTab::ZMWebTab(const QRectF& frame, QWidget* parent) : LTBaseView(frame, par
 void ZMWebTab::setTit(const QString& tit)
 {
     m_tit = tit;
+    // A title longer than the room steps its font down, to no less than 7 as the kit's fitted labels do, before it is cut.
+    const int full = NSFont_LT::autoSize(16);
+    int size = full;
+    while (size > 7 && NSString_LTABStr::lt_advance(tit, NSFont_LT::lt_fontSize(size)) > btn->width()) --size;
+    btn->setFont(size == full ? NSFont_LT::lt_autoFont(16) : NSFont_LT::lt_fontSize(size));
     btn->setTitle(tit);
 }
 

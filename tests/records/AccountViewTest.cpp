@@ -256,12 +256,12 @@ TEST_F(AccountSummary, EveryCaptionFitsItsBoxOrIsCutWithItsTextInTheTooltipInEve
     make();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->fetchInFlight(); }));
     bind({{"plAmount", "-12.50"}, {"marginRatio", "512.30"}, {"useMargin", "19.52"}, {"voucherAmount", "25.00"}});
-    const QFontMetricsF fm(NSFont_LT::lt_autoFont(14));
     for (const char* code : {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"}) {
         WQLanguage::setLanguage(QLatin1String(code));
         view->changeLanguage();
         for (int i = 0; i < 8; ++i) {
             const AccountView::CaptionParts parts = view->captionParts(i);
+            const QFontMetricsF fm(parts.font);  // a long caption is drawn smaller than the design size
             const bool linked = i == 4 || i == 7;
             const double used = fm.horizontalAdvance(parts.head) + fm.horizontalAdvance(parts.link) + (linked ? AccountView::kArrowW : 0);
             const QRectF box = view->captionBox(i);

@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames_Strategy.h"
 #include "ui/LTSubBase.h"
+#include "ui/VerticalTextFieldCell.h"
 #include "ui/WQLabel2.h"
 
 #include <QDebug>
@@ -30,6 +31,25 @@ void RecommendLCell::configLayout()
     NSView_SaveImg::setFrame(box, QRectF(0, 0, w, vh));
     const double labW = std::max(0.0, (w - 2 * cvx - 4 * mar) / 5);
     for (int i = 0; i < 5; ++i) NSView_SaveImg::setFrame(labs[i], QRectF(cvx + i * (labW + mar), 0, labW, vh));
+    if (m_mo && !m_tipCell) showName();
+}
+
+void RecommendLCell::showName()
+{
+    WQLabel2* lab = labs[0];
+    const QString& name = m_mo->name;
+    const VerticalTextFieldCell cell;
+    auto fits = [&](const QString& text) { return cell.drawingTextSize(text, lab->font(), lab->width()).height() <= lab->height(); };
+    QString shown = name;
+    if (!fits(name)) {
+        QString head = name;
+        do {
+            head.chop(1);
+            shown = head.trimmed() + QChar(0x2026);
+        } while (!head.isEmpty() && !fits(shown));
+    }
+    lab->setText(shown);
+    lab->setToolTip(shown == name ? QString() : name);
 }
 
 void RecommendLCell::setTipCell(bool tip)
@@ -68,7 +88,7 @@ void RecommendLCell::showData()
 {
     configTextColor();
     const auto& theme = DayNightThemeManager::sharedData();
-    labs[0]->setText(m_mo->name);
+    showName();
     const bool up = m_mo->rising();
     labs[1]->setText(up ? QStringLiteral("+") + m_mo->margin : m_mo->margin);
     labs[2]->setText(up ? QStringLiteral("+") + m_mo->mp : m_mo->mp);

@@ -37,6 +37,8 @@ protected:
 private:
     void updateQuote(const std::shared_ptr<QuotationMO>& quote);
     void showData();
+    // The name in the lines its column holds: whole, or cut with an ellipsis and whole in the tooltip.
+    void showName();
 
     HotProductMO::Ptr m_mo;
     QuoteObserver m_quotes;
