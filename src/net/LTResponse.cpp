@@ -91,6 +91,8 @@ LTResponse LTResponse::responseRefused()
 
 bool LTResponse::isSilentCode(const QString& code) { return code == kNotConnectedCode || code == kRefusedCode; }
 
+bool LTResponse::isLostSessionCode(const QString& code) { return code == u"00019" || code == u"00020"; }
+
 void LTResponse::initWithDict(const QVariant& value)
 {
     if (value.typeId() != QMetaType::QVariantMap || value.toMap().isEmpty()) {

@@ -34,6 +34,9 @@ public:
     // The two codes after which error windows and callers' tips stay silent: the request layer has
     // either told the user already (offline) or nothing was asked of the server (guard refusal).
     static bool isSilentCode(const QString& code);
+    // The server's answers that end the login: "00019" (no session for the token) and "00020"
+    // (the user has logged in again elsewhere since).
+    static bool isLostSessionCode(const QString& code);
 
     bool success() const { return m_success; }
     const QString& code() const { return m_code; }

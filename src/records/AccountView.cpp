@@ -153,7 +153,7 @@ void AccountView::applyAccountReply(const LTResponse& response)
             if (!hadAccount) nc.post(NFCK_ReloadFirstAccountInfo);
             configAccountInfo();
         }
-    } else if (response.code() == u"00019" || response.code() == u"00020") {
+    } else if (LTResponse::isLostSessionCode(response.code())) {
         nc.post(NFCK_Logout);
         hub.otherLoginErrorMsg = response.message();
         WindowCenter::tokenTimeOuntAlert();

@@ -195,8 +195,9 @@ void WaitAmoutView::reqWaitInfo()
         isReq = false;
         const bool again = m_reqAgain;
         if (r.success()) configData(r.resDict());
-        // A panel the user does not look at (the request at start-up, a push) fails silently.
-        else if (showing) WindowCenter::errorReqWindow(r, QString());
+        // Also while hidden (the request at start-up, a push). A lost session is not this panel's
+        // to report: the account reply ends it and the login window tells the user.
+        else if (!LTResponse::isLostSessionCode(r.code())) WindowCenter::errorReqWindow(r, QString());
         if (!again) norView->summaryAnswered();
         if (again) reqWaitInfo();
     }));

@@ -85,6 +85,7 @@ bool isWebScheme(const QUrl& url)
 BaseWebPage::BaseWebPage(BaseWebView* view, bool isChild, QObject* parent)
     : QWebEnginePage(WebProfile::shared(), parent), m_view(view), m_isChild(isChild)
 {
+    WebProfile::keepFor(this);
     const QString key = newKey();
     auto* channel = new QWebChannel(this);
     channel->registerObject(kBridgeObject, new WKScriptMessageDelegate(view, this, key));

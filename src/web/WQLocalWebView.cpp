@@ -27,7 +27,7 @@ public:
 
 class LocalPage final : public QWebEnginePage {
 public:
-    LocalPage(QWebEngineProfile* profile, QWidget* view) : QWebEnginePage(profile, view), m_view(view) {}
+    LocalPage(QWebEngineProfile* profile, QWidget* view) : QWebEnginePage(profile, view), m_view(view) { WebProfile::keepFor(this); }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override

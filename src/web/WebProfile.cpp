@@ -1,7 +1,13 @@
 #include "web/WebProfile.h"
 
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+
 #include <QDebug>
+#include <QHash>
 #include <QList>
+#include <QPointer>
+#include <QWebEnginePage>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
@@ -9,6 +15,8 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
+
+#include <utility>
 
 namespace {
 
@@ -46,6 +54,50 @@ public:
 
 const char* const kInAppSchemes[] = {"zelmar", "qorvexvantro"};
 
+QWebEngineProfile*& current()
+{
+    static QWebEngineProfile* profile = nullptr;
+    return profile;
+}
+
+// Live pages per profile: a profile may only go once no page uses it.
+QHash<QWebEngineProfile*, int>& pageCounts()
+{
+    static QHash<QWebEngineProfile*, int> counts;
+    return counts;
+}
+
+void releaseIfUnused(QWebEngineProfile* profile)
+{
+    if (!profile || profile == current() || pageCounts().value(profile) > 0) return;
+    pageCounts().remove(profile);
+    profile->deleteLater();
+}
+
+void prepare(QWebEngineProfile* profile)
+{
+    profile->setUrlRequestInterceptor(new RequestGate(profile));
+    auto* refusal = new InAppLinkRefusal(profile);
+    for (const char* name : kInAppSchemes) profile->installUrlSchemeHandler(name, refusal);
+    // Pages never start downloads; a request that gets here anyway is refused.
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, [](QWebEngineDownloadRequest* download) {
+        qInfo() << "download action";
+        download->cancel();
+        qInfo() << "download fails action";
+    });
+}
+
+// The logout ends the login's profile. Observed from the first page on, so before any web view's
+// own logout handler, which makes its next page on the fresh profile.
+void endLoginAtLogout()
+{
+    static QObject* owner = new QObject;
+    NotificationCenter::defaultCenter().addObserver(owner, NFCK_Logout, [](const Notification&) {
+        QWebEngineProfile* ended = std::exchange(current(), nullptr);
+        releaseIfUnused(ended);
+    });
+}
+
 } // namespace
 
 namespace WebProfile {
@@ -60,24 +112,28 @@ QWebEngineProfile* shared()
             scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
             QWebEngineUrlScheme::registerScheme(scheme);
         }
+        endLoginAtLogout();
         return true;
     }();
     Q_UNUSED(schemes);
-    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
-    static bool prepared = false;
-    if (!prepared) {
-        prepared = true;
-        profile->setUrlRequestInterceptor(new RequestGate(profile));
-        auto* refusal = new InAppLinkRefusal(profile);
-        for (const char* name : kInAppSchemes) profile->installUrlSchemeHandler(name, refusal);
-        // Pages never start downloads; a request that gets here anyway is refused.
-        QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, [](QWebEngineDownloadRequest* download) {
-            qInfo() << "download action";
-            download->cancel();
-            qInfo() << "download fails action";
-        });
+    if (!current()) {
+        // No storage name: off the record, nothing of it is written to disk.
+        current() = new QWebEngineProfile;
+        prepare(current());
     }
-    return profile;
+    return current();
+}
+
+void keepFor(QWebEnginePage* page)
+{
+    QWebEngineProfile* profile = page ? page->profile() : nullptr;
+    if (!profile) return;
+    ++pageCounts()[profile];
+    QPointer<QWebEngineProfile> kept(profile);
+    QObject::connect(page, &QObject::destroyed, [kept] {
+        if (!kept) return;
+        if (--pageCounts()[kept.data()] <= 0) releaseIfUnused(kept.data());
+    });
 }
 
 void setRequestFilter(std::function<bool(const QUrl&)> f) { filter() = std::move(f); }

@@ -277,6 +277,13 @@ TEST_F(AppDelegateTest, MinimisingTheMainWindowSendsHiddenOnce)
 TEST_F(AppDelegateTest, LaterLaunchFollowsTheReopenRules)
 {
     start();
+    // Offline, the pending-cash summary asked at start-up fails and its error window shows; the user
+    // closes it first.
+    ASSERT_TRUE(TestSupport::waitUntil([] { return WindowCenter::openedNames().contains(QStringLiteral("ErrorReqWindow")) && unfinishedRequests().isEmpty(); }))
+        << WindowCenter::openedNames().join(u' ').toStdString();
+    const QList<QPointer<BaseWindow>> windows = LTPublicData::sharedData().winArr;
+    for (const auto& w : windows)
+        if (w && w->isVisible()) w->hideAction();
     ASSERT_TRUE(vc->isVisible());
     EXPECT_FALSE(delegate->applicationShouldHandleReopen(true)) << "visible and not minimised: nothing changes";
     EXPECT_TRUE(vc->isVisible());

@@ -28,9 +28,12 @@
 #include "ui/LTPushButton.h"
 #include "ui/LTTableView.h"
 #include "ui/LTTipView.h"
+#include "ui/ReqFailedWindow.h"
+#include "ui/WQLabel.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
@@ -326,6 +329,54 @@ TEST_F(PendingCash, ASummaryAnsweredAfterLogoutIsDropped)
     EXPECT_EQ(view->mo, nullptr);
     EXPECT_EQ(view->norView->totalText, QString("$-"));
 }
+
+// A failed summary is reported even while the tab is hidden (the request at start-up, a push), and
+// the summary before it stays; an answer that ends the session opens no error window over the
+// login window that follows.
+struct FailedSummaryCase {
+    const char* name;
+    const char* code;   // the broker's answer
+    bool errorWindow;
+};
+void PrintTo(const FailedSummaryCase& c, std::ostream* os) { *os << c.name; }
+
+class PendingCashFailedSummary : public PendingCash, public ::testing::WithParamInterface<FailedSummaryCase> {};
+
+TEST_P(PendingCashFailedSummary, OpensTheErrorWindowWhileHiddenUnlessTheSessionIsLost)
+{
+    const FailedSummaryCase& c = GetParam();
+    make();
+    ASSERT_FALSE(view->showing);
+    const QString code = QString::fromLatin1(c.code);
+    const QString message = QStringLiteral("The pending cash is not available now.");
+    peer.api().route(kSummary, [code, message](const ApiCall&) { return ApiReply::error(code, message); });
+    WindowCenter::clearOpened();
+    view->reqWaitInfo();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->isReq; }));
+    TestSupport::spin(50);
+
+    ReqFailedWindow* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<ReqFailedWindow*>(w); window && window->isVisible()) shown = window;
+    EXPECT_EQ(WindowCenter::openedNames().contains("ErrorReqWindow"), c.errorWindow) << WindowCenter::openedNames().join(u' ').toStdString();
+    if (c.errorWindow) {
+        ASSERT_NE(shown, nullptr) << "the error window is on screen";
+        EXPECT_EQ(shown->errorCode, code);
+        EXPECT_EQ(shown->msg, message);
+        EXPECT_TRUE(shown->msgLab->text().contains(message)) << shown->msgLab->text().toStdString();
+        TestSupport::saveScreenshot(shown, QStringLiteral("pending_cash_summary_failed_hidden"));
+    } else {
+        EXPECT_EQ(shown, nullptr);
+    }
+    ASSERT_NE(view->mo, nullptr) << "the summary before the failure stays";
+    EXPECT_EQ(view->mo->claimedAmount, QString("20"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PendingCashFailedSummary,
+                         ::testing::Values(FailedSummaryCase{"server_error", "500", true},
+                                           FailedSummaryCase{"session_expired", "00019", false},
+                                           FailedSummaryCase{"logged_in_elsewhere", "00020", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PendingCash, AClaimSendsOnceAndEndsWithTheSummaryItTriggers)
 {

@@ -10,6 +10,7 @@
 #include "shell/WindowCenter.h"
 #include "support/TestSupport.h"
 #include "web/BaseWebView.h"
+#include "web/WebProfile.h"
 #include "wallet/RechargeGiftWindow.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
 
 #include <iostream>
 #include <memory>
@@ -169,6 +172,39 @@ TEST_F(Bridge, UntrustedPageGetsNoIdentityNoHandOverAndNoAnswer)
     EXPECT_TRUE(view->emit_name.isEmpty());
     EXPECT_EQ(LTUser::userId(), "u-7");
     EXPECT_EQ(posted(NFCK_ShowView_CheckIn) + posted(NFCK_WelfareDayReviced) + posted(NFCK_LoginSuccess), 0);
+}
+
+// The user info handed to trusted pages (with the trade token) stays with the login: after the
+// logout no page of that site reads it from its local storage, and nothing of it is kept on disk.
+TEST_F(Bridge, TheHandedOverUserInfoIsGoneFromTheLocalStorageAtLogout)
+{
+    const QString address = trustedPage(QStringLiteral("bridge/events.html"));
+    ASSERT_TRUE(open(address));
+    const QString stored = QStringLiteral("localStorage.getItem('VantroAPP_userinfo')");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return evaluate(view.get(), stored).toString().contains(QStringLiteral("tok-7")); }));
+    EXPECT_TRUE(view->page()->profile()->isOffTheRecord()) << "the pages' storage is never written to disk";
+
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
+    logOut();
+    TestSupport::spin(100);
+
+    // A page of the same site that the client hands nothing to, as a script of the site's own
+    // would read it on load.
+    QWebEngineView reader;
+    auto* page = new QWebEnginePage(WebProfile::shared(), &reader);
+    WebProfile::keepFor(page);
+    reader.setPage(page);
+    reader.resize(320, 200);
+    reader.show();
+    ASSERT_TRUE(loadWith(&reader, [&] { reader.load(QUrl(address)); }));
+    EXPECT_EQ(reader.url().host(), QUrl(address).host());
+    EXPECT_EQ(evaluate(&reader, QStringLiteral("String(%1)").arg(stored)).toString(), QStringLiteral("null"));
+
+    // The view that showed the user's page also starts again without it.
+    ASSERT_TRUE(open(address));
+    const QString after = evaluate(view.get(), stored).toString();
+    EXPECT_FALSE(after.contains(QStringLiteral("tok-7"))) << after.toStdString();
+    EXPECT_FALSE(after.contains(QStringLiteral("uuid="))) << after.toStdString();
 }
 
 TEST_F(Bridge, FrameOfAnotherSiteInATrustedPageCannotPost)
