@@ -1,12 +1,14 @@
 #include "ApiCall.h"
 
 #include <QJsonValue>
+#include <QLocale>
 
 QString ApiCall::text(const QString& key) const
 {
     const QJsonValue v = params.value(key);
     if (v.isString()) return v.toString();
-    if (v.isDouble()) return QString::number(v.toDouble(), 'g', 17);
+    // The shortest digits that read back as the same number, as the sender wrote it: 0.1 is "0.1".
+    if (v.isDouble()) return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
     if (v.isBool()) return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     return QString();
 }
