@@ -254,10 +254,12 @@ StopTextFiled* HoldModifyWindow2::fieldWithTag(long long tag) const
 
 bool HoldModifyWindow2::eventFilter(QObject* watched, QEvent* event)
 {
-    // A field reached by the keyboard counts as a click into it, so a typed price drives its side.
+    // A field reached by the keyboard, or by a click into an active window (where the field holds
+    // the keyboard before it sees the press, so its tap never comes), counts as a click into it.
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason
+            || reason == Qt::MouseFocusReason)
             if (auto* txf = qobject_cast<WQTextField*>(watched)) textFieldShouldBeginEditing(txf);
     }
     return BaseWindow::eventFilter(watched, event);
@@ -293,6 +295,8 @@ void HoldModifyWindow2::controlTextDidChange(WQTextField* field)
 {
     StopTextFiled* row = fieldOf(field);
     if (!row) return;
+    // The field typed in drives its side, however it got the keyboard.
+    curTxfEditConfig(field);
     if (row == loss_pricetxf || row == profit_pricetxf) {
         const QString cleaned = NSString_LTABStr::numberString(field->text());
         if (cleaned != field->text()) field->setText(cleaned);

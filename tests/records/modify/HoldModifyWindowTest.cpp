@@ -26,7 +26,9 @@
 #include "ui/WQSlider.h"
 #include "ui/WQTextField.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QFocusEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -209,6 +211,44 @@ TEST_F(HoldModify, KeyboardFocusOnThePriceLetsTheTypedPriceDrive)
     EXPECT_EQ(window->loss_taketxf->txf->text(), "-$50");
     window->hideAction();
 }
+
+// A stop price typed with the keys after a click into the field of an active window (where the field
+// takes the keyboard before it sees the press) stays as typed and drives its side's points and amount.
+struct TypedPriceCase {
+    const char* name;
+    bool loss;
+    const char* typed;
+    const char* points;
+    const char* amount;
+};
+void PrintTo(const TypedPriceCase& c, std::ostream* os) { *os << c.name; }
+
+class HoldModifyTypedPrice : public HoldModify, public ::testing::WithParamInterface<TypedPriceCase> {};
+
+TEST_P(HoldModifyTypedPrice, APriceTypedAfterAClickStaysAndItsSideFollows)
+{
+    const TypedPriceCase& c = GetParam();
+    window->setMo(position());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    StopTextFiled* row = c.loss ? window->loss_pricetxf : window->profit_pricetxf;
+    WQTextField* price = row->txf;
+    QTest::mouseClick(price, Qt::LeftButton, Qt::NoModifier, QPoint(price->width() / 2, price->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), price);
+    QTest::keyClick(price, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(price, QString::fromLatin1(c.typed));
+    EXPECT_EQ(price->text(), c.typed);
+    StopTextFiled* points = c.loss ? window->loss_pipstxf : window->profit_pipstxf;
+    StopTextFiled* amount = c.loss ? window->loss_taketxf : window->profit_taketxf;
+    EXPECT_EQ(points->txf->text(), c.points);
+    EXPECT_EQ(amount->txf->text(), c.amount);
+    window->hideAction();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, HoldModifyTypedPrice, ::testing::Values(
+    TypedPriceCase{"stop loss", true, "1.09900", "10.0", "-$50"},
+    TypedPriceCase{"take profit", false, "1.10500", "50.0", "+$250"}));
 
 TEST_F(HoldModify, SliderSetsThePointsAndTracksItsField)
 {
