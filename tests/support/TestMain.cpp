@@ -13,11 +13,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QThread>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -38,6 +41,43 @@ bool loopbackOnly(const QUrl& url)
     if (scheme != u"http" && scheme != u"https" && scheme != u"ws" && scheme != u"wss") return true;
     const QString host = url.host().toLower();
     return host == u"127.0.0.1" || host == u"localhost" || host == u"::1" || host.endsWith(QLatin1String(".localhost"));
+}
+
+// The processes this program started and those they started in turn (the web pages' helpers),
+// read from /proc: a process's parent is the fourth field of its stat line, after the name's ")".
+QList<pid_t> descendants()
+{
+    QHash<pid_t, QList<pid_t>> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool numeric = false;
+        const pid_t pid = pid_t(entry.toInt(&numeric));
+        if (!numeric) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        if (close < 0) continue;
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() < 2) continue;
+        children[pid_t(fields.at(1).toInt())].append(pid);
+    }
+    QList<pid_t> out;
+    QList<pid_t> todo{getpid()};
+    while (!todo.isEmpty()) {
+        for (pid_t child : children.value(todo.takeLast())) {
+            out.append(child);
+            todo.append(child);
+        }
+    }
+    return out;
+}
+
+// A web page's helper processes outlive a program that ends at once, some for many seconds, and
+// hold its output open meanwhile, so a runner reading that output waits for them: they end first.
+void endHelperProcesses()
+{
+    for (pid_t pid : descendants()) ::kill(pid, SIGKILL);
 }
 } // namespace
 
@@ -124,6 +164,7 @@ int main(int argc, char** argv)
     // here, once the results are written.
     std::fflush(stdout);
     std::fflush(stderr);
+    endHelperProcesses();
     QDir(TestSupport::testRoot()).removeRecursively();
     home.remove();
     std::_Exit(result);
