@@ -148,6 +148,10 @@ void LTTableView::layoutRows(bool rebindAll)
         view->setGeometry(0, int(std::floor(top)), w, int(std::ceil(h)));
         view->setSelected(r == m_selected);
         if (!view->isVisible()) view->show();
+        // A row parented while an ancestor held its updates off (a stacked layout does so while it
+        // changes pages) can keep them off after the ancestor turned them on again, and then never
+        // paints: the list shows a gap where the row is. A placed row paints whenever its list does.
+        if (!view->updatesEnabled() && viewport()->updatesEnabled()) view->setUpdatesEnabled(true);
     }
     for (LTBaseTableRow* f : m_free)
         if (!f->isHidden()) f->hide();

@@ -147,6 +147,28 @@ TEST_F(ManyRows, ReloadWithFewerRowsHidesTheSurplusAndClicksSelect)
     EXPECT_FALSE(table.rowViewAtRow(0)->isSelected());
 }
 
+// A row view whose updates something turned off never paints again, and the list shows a gap in its
+// place (seen in the product list after its filters were switched and back). The list turns them on
+// again for every row it places.
+TEST_F(ManyRows, EveryPlacedRowPaintsAgainAfterItsUpdatesWereTurnedOff)
+{
+    records = records.mid(0, 8);
+    table.reloadData();
+    for (int r : {2, 5}) table.rowViewAtRow(r)->setUpdatesEnabled(false);
+    records = records.mid(0, 3);
+    table.reloadData();
+    for (int i = 3; i < 8; ++i) records << QStringLiteral("EURUSD %1").arg(i);
+    table.reloadData();
+    const auto [first, last] = table.visibleRows();
+    ASSERT_EQ(last - first, 8);
+    for (int r = first; r < last; ++r) {
+        LTBaseTableRow* view = table.rowViewAtRow(r);
+        ASSERT_TRUE(view) << r;
+        EXPECT_TRUE(view->isVisible()) << r;
+        EXPECT_TRUE(view->updatesEnabled()) << "row " << r << " would be drawn as a gap";
+    }
+}
+
 TEST(TableColumns, FixedColumnsAndHiddenHeader)
 {
     LTTableView table;
