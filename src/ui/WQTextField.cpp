@@ -4,6 +4,7 @@
 #include "foundation/NSView_SaveImg.h"
 #include "ui/OnlyNumberFormatter.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -165,4 +166,14 @@ void WQTextField::mousePressEvent(QMouseEvent* event)
         if (!self) return;
     }
     QLineEdit::mousePressEvent(event);
+}
+
+void WQTextField::focusInEvent(QFocusEvent* event)
+{
+    // A press into an active window gives the field the keyboard before the field sees the press,
+    // which then finds it editing: the tap is told here instead.
+    const bool tapped = event->reason() == Qt::MouseFocusReason && tapTxfAction;
+    QPointer<WQTextField> self(this);
+    QLineEdit::focusInEvent(event);
+    if (tapped && self) tapTxfAction(this);
 }

@@ -77,7 +77,6 @@ StepTextFiled* MarketStopView::makeField(const QString& titleKey, long long tag,
     f->txf->tapTxfAction = [this, f](WQTextField*) { tapField(f); };
     f->updownAction = [this, f](WQTextField*) { stepped(f); };
     connect(f->txf, &QLineEdit::textEdited, this, [this, f] { textChanged(f); });
-    watchPresses(f);
     return f;
 }
 

@@ -74,7 +74,6 @@ StopTextFiled* MarketStopView1::makeField(const QString& titleKey, long long tag
     f->arrowBtnAction = [this](long long t, bool shown) { configSliderShow(t, shown); };
     f->sliderAction = [this, f](WQTextField*, double v) { sliderMoved(f, v); };
     connect(f->txf, &QLineEdit::textEdited, this, [this, f] { textChanged(f); });
-    watchPresses(f);
     return f;
 }
 

@@ -255,16 +255,6 @@ void StopEditorBase::focusField(StopFieldRow* field)
     configStopLossValue();
 }
 
-void StopEditorBase::watchPresses(StopFieldRow* field) { field->txf->installEventFilter(this); }
-
-bool StopEditorBase::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
-        if (auto* txf = qobject_cast<WQTextField*>(watched); txf && txf->tapTxfAction) txf->tapTxfAction(txf);
-    }
-    return LTBaseView::eventFilter(watched, event);
-}
-
 void StopEditorBase::retype(StopFieldRow* field)
 {
     const QString cleaned = NSString_LTABStr::numberString(field->txf->text());

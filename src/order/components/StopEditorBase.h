@@ -89,10 +89,6 @@ protected:
     void keepResult(Side& side);
     void curTxfConfig(Side& side, StopFieldRow* field);
     void focusField(StopFieldRow* field);
-    // A press that gives the field the keyboard reaches the field only once it has it, so the
-    // field's tap runs on that focus, as for a press while another field is being edited.
-    void watchPresses(StopFieldRow* field);
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Typing into a field: the text cleaned to a number, the field made the side's edited one and
     // its side recomputed from it.
     void retype(StopFieldRow* field);

@@ -254,12 +254,10 @@ StopTextFiled* HoldModifyWindow2::fieldWithTag(long long tag) const
 
 bool HoldModifyWindow2::eventFilter(QObject* watched, QEvent* event)
 {
-    // A field reached by the keyboard, or by a click into an active window (where the field holds
-    // the keyboard before it sees the press, so its tap never comes), counts as a click into it.
+    // A field reached by the keyboard counts as a click into it, so a typed price drives its side.
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason
-            || reason == Qt::MouseFocusReason)
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
             if (auto* txf = qobject_cast<WQTextField*>(watched)) textFieldShouldBeginEditing(txf);
     }
     return BaseWindow::eventFilter(watched, event);
