@@ -109,6 +109,28 @@ LTBaseTableRow* LTTableView::makeViewWithIdentifier(const QString& identifier)
 
 LTBaseTableRow* LTTableView::rowViewAtRow(int row) const { return m_visible.value(row, nullptr); }
 
+namespace {
+// The widget's updates and those of the widgets in it back on, but for any turned off on purpose.
+void turnUpdatesOn(QWidget* w)
+{
+    if (w->updatesEnabled() || w->testAttribute(Qt::WA_ForceUpdatesDisabled)) return;
+    w->setAttribute(Qt::WA_UpdatesDisabled, false);
+    for (QObject* child : w->children())
+        if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow()) turnUpdatesOn(static_cast<QWidget*>(child));
+}
+} // namespace
+
+// A resize that waited while the list was hidden is delivered as soon as any widget of the window
+// paints a picture of itself (a drop shadow, a rounded layer): Qt then gives each waiting widget its
+// resize with that widget's updates turned off, and turns them on again afterwards for that widget
+// alone. A row made or bound during the viewport's resize takes the viewport's updates of that
+// moment and would never paint. The viewport's updates are off for good only when they were turned
+// off (setUpdatesEnabled) or the table's are.
+bool LTTableView::updatesHeldOff() const
+{
+    return !updatesEnabled() || viewport()->testAttribute(Qt::WA_ForceUpdatesDisabled);
+}
+
 void LTTableView::layoutRows(bool rebindAll)
 {
     if (m_inLayout) return;
@@ -139,6 +161,7 @@ void LTTableView::layoutRows(bool rebindAll)
                 view->setParent(viewport());
                 ++m_made;
             }
+            if (!view->updatesEnabled() && !updatesHeldOff()) turnUpdatesOn(view);
             view->setRow(r);
             m_visible.insert(r, view);
         }
@@ -148,9 +171,8 @@ void LTTableView::layoutRows(bool rebindAll)
         view->setGeometry(0, int(std::floor(top)), w, int(std::ceil(h)));
         view->setSelected(r == m_selected);
         if (!view->isVisible()) view->show();
-        // A row parented while an ancestor held its updates off (a stacked layout does so while it
-        // changes pages) can keep them off after the ancestor turned them on again, and then never
-        // paints: the list shows a gap where the row is. A placed row paints whenever its list does.
+        // A row whose own updates were turned off would never paint, and the list would show a gap
+        // where the row is. A placed row paints whenever its list does.
         if (!view->updatesEnabled() && viewport()->updatesEnabled()) view->setUpdatesEnabled(true);
     }
     for (LTBaseTableRow* f : m_free)

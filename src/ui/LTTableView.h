@@ -75,6 +75,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    // Whether the rows' updates are off because the list's are, not only for one delivery of a resize.
+    bool updatesHeldOff() const;
     void rebuildOffsets();
     void layoutRows(bool rebindAll);
     void updateScrollRange();

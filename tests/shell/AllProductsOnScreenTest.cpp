@@ -118,6 +118,29 @@ TEST_F(AllProductsOnScreen, EveryRowIsDrawnAfterTheFiltersAreSwitchedAndBack)
     TestSupport::saveScreenshot(vc.get(), QStringLiteral("all-products-filters"));
 }
 
+// The client opens at its first size and the trader makes the window larger while the favourites
+// are shown: the hidden list gets its new height only when the window next paints its shadows. The
+// rows it adds then are drawn on the first visit, down to the last product, and after the filters
+// are switched and back.
+TEST_F(AllProductsOnScreen, EveryRowIsDrawnAfterTheWindowGrewWhileTheListWasHidden)
+{
+    make(QSize(1280, 800));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !LTPublicData::sharedData().allExchangeList.isEmpty(); }, 10000));
+    ASSERT_FALSE(all()->isVisible());
+    resizeTo(QSize(1600, 1000));
+    TestSupport::spin(100);
+    openAllProducts();
+    TestSupport::spin(30);
+    EXPECT_EQ(laidOut().join(u' ').toStdString(), "EURUSD GBPUSD USDJPY AUDUSD USDX XAUUSD USOIL UKOIL BTCUSD ETHUSD AAPL TSLA");
+    EXPECT_EQ(blankRows().join(u' ').toStdString(), "") << "first visit";
+    for (qint64 f : {0, -1, 2, -1}) {
+        chooseFilter(f);
+        TestSupport::spin(30);
+        EXPECT_EQ(blankRows().join(u' ').toStdString(), "") << "filter " << f << ": " << laidOut().join(u' ').toStdString();
+    }
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("all-products-after-growing"));
+}
+
 TEST_F(AllProductsOnScreen, TheWheelOverTheRowsBringsTheLastProductIntoView)
 {
     // Too low a window for all twelve rows: the last ones wait below.

@@ -8,9 +8,14 @@
 #include "ui/LTTableView.h"
 #include "ui/WQLabel.h"
 
+#include "support/PaintWatch.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -166,6 +171,78 @@ TEST_F(ManyRows, EveryPlacedRowPaintsAgainAfterItsUpdatesWereTurnedOff)
         ASSERT_TRUE(view) << r;
         EXPECT_TRUE(view->isVisible()) << r;
         EXPECT_TRUE(view->updatesEnabled()) << "row " << r << " would be drawn as a gap";
+    }
+}
+
+// A row that paints itself in one colour and a mark inside it, a child widget, in another.
+class SwatchRow : public LTBaseTableRow {
+public:
+    SwatchRow()
+    {
+        identifier = QStringLiteral("SwatchRow");
+        mark = new Mark(this);
+        mark->setGeometry(200, 4, 20, 20);
+    }
+    class Mark : public QWidget {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::blue); }
+    };
+    Mark* mark;
+
+protected:
+    void drawRect(QPainter& p, const QRectF&) override { p.fillRect(rect(), Qt::red); }
+};
+
+// A hidden list that is resized gets its resize only later. Any widget of the window that paints a
+// picture of itself (a drop shadow, a rounded layer) has Qt deliver every such resize of the window
+// at once, with the updates of the widget that gets it turned off for that delivery alone. The rows
+// the list makes as its viewport grows then still paint, and so do the widgets in them, once the
+// list is shown.
+TEST(TableInHiddenPage, RowsMadeWhileAShadowPaintsArePaintedOnceTheListIsShown)
+{
+    QWidget window;
+    window.resize(600, 500);
+    window.setAutoFillBackground(true);
+    auto* page = new QWidget(&window);
+    page->setGeometry(0, 0, 300, 500);
+    LTTableView table(page);
+    table.setHeaderView(nullptr);
+    table.rowHeight = 28;
+    table.numberOfRows = [] { return 100; };
+    table.viewForRow = [](LTTableView* t, int) -> LTBaseTableRow* {
+        LTBaseTableRow* view = t->makeViewWithIdentifier(QStringLiteral("SwatchRow"));
+        return view ? view : new SwatchRow;
+    };
+    table.setGeometry(0, 0, 300, 84);
+    auto* card = new QWidget(&window);
+    card->setGeometry(340, 40, 200, 80);
+    card->setAutoFillBackground(true);
+    card->setGraphicsEffect(new QGraphicsDropShadowEffect);
+    window.show();
+    table.reloadData();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(table.visibleRows().second, 3);
+
+    // The page behind another one while the window grows its list.
+    page->hide();
+    table.setGeometry(0, 0, 300, 476);
+    card->update();
+    TestSupport::spin(50);
+    page->show();
+    TestSupport::spin(50);
+
+    const auto [first, last] = table.visibleRows();
+    ASSERT_EQ(last - first, 17);
+    const QImage shown = TestSupport::flushedPixels(window);
+    for (int r = first; r < last; ++r) {
+        auto* row = static_cast<SwatchRow*>(table.rowViewAtRow(r));
+        ASSERT_TRUE(row) << r;
+        const QPoint body = row->mapTo(&window, QPoint(20, 14)), mark = row->mark->mapTo(&window, QPoint(10, 10));
+        EXPECT_EQ(shown.pixelColor(body * shown.devicePixelRatio()), QColor(Qt::red)) << "row " << r << " is a gap";
+        EXPECT_EQ(shown.pixelColor(mark * shown.devicePixelRatio()), QColor(Qt::blue)) << "the mark of row " << r << " is not drawn";
     }
 }
 
