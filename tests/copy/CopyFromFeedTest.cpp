@@ -12,6 +12,7 @@
 #include "model/ProductInfoMO.h"
 #include "order/components/MarketConfirmView.h"
 #include "order/panel/MarketCodeView.h"
+#include "platform/DisplaySettings.h"
 #include "products/ChooseCodeView1.h"
 #include "strategy/TacticsView.h"
 #include "ui/WQLabel.h"
@@ -20,6 +21,7 @@
 #include "PeerTrading.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 namespace {
 
@@ -40,6 +42,7 @@ protected:
     }
     void TearDown() override
     {
+        peer.market().setClock(nullptr);
         LTPublicData::sharedData().isNewTradeMode = false;
         LTUser::setTradeToken(QString());
         MainWindowPeerFixture::TearDown();
@@ -83,6 +86,8 @@ protected:
         const qsizetype at = text.indexOf(u'$');
         return at < 0 ? -1 : text.mid(at + 1).remove(u',').toDouble();
     }
+
+    qint64 clockMs = 0;
 };
 
 TEST_F(CopyFromFeed, TheCardAndTheWindowShowThePublishedProductsOwnFigures)
@@ -162,6 +167,58 @@ TEST_F(CopyFromFeed, AnOrderTheFreeMarginCannotCarryIsRefusedAndOpensNothing)
         if (auto* b = qobject_cast<BaseWindow*>(top); b && b != w && b->showing && b->winTitle == lsk("LSK_9_24")) refusalShown = true;
     EXPECT_TRUE(refusalShown) << "the user is told why nothing was copied";
     EXPECT_TRUE(w->showing) << "the copy window stays for another lot";
+}
+
+// A master's position keeps the price it was opened at while the market moves; its profit on the
+// card is its lots times the move times the contract of a lot (a hundred hundredths of the
+// product's quantity, as the copy window's lots count it).
+TEST_F(CopyFromFeed, ACardKeepsItsOpenPriceAndItsProfitIsItsLotsTimesTheMove)
+{
+    clockMs = QDateTime::currentMSecsSinceEpoch();
+    peer.market().setClock([this] { return clockMs; });
+    DisplaySettings::setIsNetValue(false);
+    make(QSize(1600, 1000));
+    CopyView* feed = nullptr;
+    auto shownProfit = [](const QString& text) {
+        const qsizetype dollar = text.indexOf(u'$');
+        const qsizetype rate = text.indexOf(u'(');
+        if (dollar < 0 || rate < dollar) return -1e18;
+        const double amount = text.mid(dollar + 1, rate - dollar - 1).remove(u',').toDouble();
+        return text.startsWith(u'-') ? -amount : amount;
+    };
+    for (const char* code : {"EURUSD", "XAUUSD", "BTCUSD"}) {
+        SCOPED_TRACE(code);
+        CopyCoItem* card = cardOf(QString::fromLatin1(code));
+        ASSERT_TRUE(card);
+        feed = vc->tacticsView->followView;
+        const auto* p = peer.market().product(card->mo()->code);
+        ASSERT_TRUE(p);
+        const QString openShown = card->openPriceLab->text();
+        const double lots = card->mo()->orderNumber.toDouble();
+        const bool sell = card->mo()->isSell();
+        ASSERT_TRUE(card->lotLab->text().contains(card->mo()->orderNumber)) << card->lotLab->text().toStdString();
+        QStringList currents;
+        for (qint64 step : {0LL, 7 * 60'000LL, 19 * 60'000LL}) {
+            clockMs += step;
+            const auto q = peer.market().quote(*p);
+            const QString current = PeerMarket::priceText(*p, sell ? q.ask : q.bid);
+            feed->reqUpdateCopyList();
+            ASSERT_TRUE(TestSupport::waitUntil([&] {
+                card = nullptr;
+                for (CopyCoItem* c : feed->cards())
+                    if (c->isVisible() && c->mo() && c->mo()->code == p->code) card = c;
+                return card && card->currenPriceLab->text() == current;
+            })) << "the card shows the market's price " << current.toStdString();
+            currents << current;
+            EXPECT_EQ(card->openPriceLab->text().toStdString(), openShown.toStdString()) << "the open price stays where the position was opened";
+            const double move = sell ? openShown.toDouble() - current.toDouble() : current.toDouble() - openShown.toDouble();
+            EXPECT_NEAR(shownProfit(card->plLab->text()), lots * move * double(p->weight) * 100, 0.011)
+                << card->plLab->text().toStdString() << " for " << lots << " lots from " << openShown.toStdString() << " to "
+                << current.toStdString();
+        }
+        EXPECT_NE(currents.first(), currents.last()) << "the market moved";
+    }
+    TestSupport::saveScreenshot(feed, QStringLiteral("copy_cards_after_moves"));
 }
 
 } // namespace

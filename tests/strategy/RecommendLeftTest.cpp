@@ -342,7 +342,8 @@ TEST_F(HotColumn, UnlabelledRowsShowTheirProductsOwnNameAndChange)
 {
     peer.strategy().labelledRows = false;  // what the broker serves when not asked for test labels
     make();
-    ASSERT_TRUE(waitForProducts(23));
+    // The first category's own products: four currency pairs, the first three also popular.
+    ASSERT_TRUE(waitForProducts(7));
     int rows = 0;
     for (const std::any& e : column->list()) {
         const auto* p = std::any_cast<HotProductMO::Ptr>(&e);
@@ -354,7 +355,7 @@ TEST_F(HotColumn, UnlabelledRowsShowTheirProductsOwnNameAndChange)
         EXPECT_TRUE((*p)->mp.endsWith(u'%')) << (*p)->mp.toStdString();
         EXPECT_FALSE((*p)->margin.isEmpty());
     }
-    EXPECT_EQ(rows, 23);
+    EXPECT_EQ(rows, 7);
 }
 
 TEST_F(HotColumn, NightScrollBarIsInTheThemesColours)

@@ -22,25 +22,41 @@ QJsonObject section(const char* name, const char* score, int closed, int type, i
             {s("subType"), subType}, {s("isDefault"), 0}};
 }
 
-// One product of a category, with the market's live quote and change. A labelled row is named after
-// its list, category and place ("Hot 1-1 #1", "Item 1-1 #1") and carries a fixed pattern of changes,
-// so a test sees at once whose products a list holds.
-QJsonObject product(const PeerMarket& market, qint64 type, qint64 subType, int i, bool popular, bool labelled)
+// The codes of the products of a category (product type, sub-type) in market order; products the
+// table does not name (the made-up pairs of a long list) are currency pairs.
+bool inCategory(const QString& code, qint64 type, qint64 subType)
+{
+    struct Category {
+        qint64 type;
+        qint64 subType;
+        QStringList codes;
+    };
+    static const QList<Category> categories{{1, 2, {s("XAUUSD")}},          {2, 1, {s("USOIL"), s("UKOIL")}}, {2, 2, {s("USDX")}},
+                                            {3, 1, {s("BTCUSD"), s("ETHUSD")}}, {3, 2, {s("AAPL"), s("TSLA")}}};
+    for (const Category& c : categories)
+        if (c.codes.contains(code)) return c.type == type && c.subType == subType;
+    return type == 1 && subType == 1;
+}
+
+// A row of a category's list with the market's live quote and change.
+QJsonObject productRow(const PeerMarket& market, const PeerMarket::Product& p)
+{
+    const QJsonObject q = market.quotationRecord(p);
+    return {{s("contract"), p.code}, {s("name"), p.name}, {s("margin"), q.value(u"margin")}, {s("mp"), q.value(u"mp")},
+            {s("sell"), q.value(u"sell")}, {s("buy"), q.value(u"buy")}, {s("excode"), s("QORVEX")}, {s("isClosed"), 1}};
+}
+
+// A labelled row is named after its list, category and place ("Hot 1-1 #1", "Item 1-1 #1") and
+// carries a fixed pattern of changes, so a test sees at once whose products a list holds.
+QJsonObject labelledRow(const PeerMarket& market, qint64 type, qint64 subType, int i, bool popular)
 {
     const auto& all = market.products();
-    const auto& p = all.at(int((i + type * 3 + subType) % all.size()));
-    const QJsonObject q = market.quotationRecord(p);
-    QString name = p.name;
-    QJsonValue margin = q.value(u"margin");
-    QJsonValue mp = q.value(u"mp");
-    if (labelled) {
-        const bool up = i % 3 != 1;
-        name = s("%1 %2-%3 #%4").arg(popular ? s("Hot") : s("Item")).arg(type).arg(subType).arg(i + 1);
-        margin = i % 5 == 4 ? s("0") : (up ? s("0.0%1").arg(10 + i) : s("-0.0%1").arg(10 + i));
-        mp = i % 5 == 4 ? s("0.00%") : (up ? s("0.%1%").arg(10 + i) : s("-0.%1%").arg(10 + i));
-    }
-    return {{s("contract"), p.code}, {s("name"), name}, {s("margin"), margin}, {s("mp"), mp}, {s("sell"), q.value(u"sell")},
-            {s("buy"), q.value(u"buy")}, {s("excode"), s("QORVEX")}, {s("isClosed"), 1}};
+    QJsonObject row = productRow(market, all.at(int((i + type * 3 + subType) % all.size())));
+    const bool up = i % 3 != 1;
+    row.insert(s("name"), s("%1 %2-%3 #%4").arg(popular ? s("Hot") : s("Item")).arg(type).arg(subType).arg(i + 1));
+    row.insert(s("margin"), i % 5 == 4 ? s("0") : (up ? s("0.0%1").arg(10 + i) : s("-0.0%1").arg(10 + i)));
+    row.insert(s("mp"), i % 5 == 4 ? s("0.00%") : (up ? s("0.%1%").arg(10 + i) : s("-0.%1%").arg(10 + i)));
+    return row;
 }
 
 } // namespace
@@ -74,8 +90,17 @@ void PeerStrategy::install(ApiServer& api, const PeerEndpoints& endpoints, const
               const qint64 type = c.params.value(u"productType").toInteger();
               const qint64 subType = c.params.value(u"subType").toInteger();
               QJsonArray all, popular;
-              for (int i = 0; i < productsPerCategory; ++i) all.append(product(market, type, subType, i, false, labelledRows));
-              for (int i = 0; i < popularPerCategory; ++i) popular.append(product(market, type, subType, i, true, labelledRows));
+              if (labelledRows) {
+                  for (int i = 0; i < productsPerCategory; ++i) all.append(labelledRow(market, type, subType, i, false));
+                  for (int i = 0; i < popularPerCategory; ++i) popular.append(labelledRow(market, type, subType, i, true));
+              } else {
+                  // The category's own products, each once: the first ones are its popular ones.
+                  for (const auto& p : market.products()) {
+                      if (!inCategory(p.code, type, subType)) continue;
+                      if (all.size() < productsPerCategory) all.append(productRow(market, p));
+                      if (popular.size() < popularPerCategory) popular.append(productRow(market, p));
+                  }
+              }
               return ApiReply::ok(QJsonObject{{s("startTime"), s("09:00")}, {s("endTime"), s("17:00")}, {s("popularSections"), popular},
                                               {s("productList"), page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger())}});
           });
@@ -92,15 +117,17 @@ void PeerStrategy::install(ApiServer& api, const PeerEndpoints& endpoints, const
                 else prices.append(100.0 + ((k * 7 + i * 3) % 11) - k * 0.3 * (i % 2 ? 1 : -1));
             }
             const bool up = i % 3 != 2;
+            // The live change of the product as its other rows show it; labelled rows a fixed pattern.
+            const QJsonObject q = market.quotationRecord(p);
+            const QJsonValue margin = labelledRows ? QJsonValue(up ? s("0.0%1").arg(20 + i) : s("-0.0%1").arg(20 + i)) : q.value(u"margin");
+            const QJsonValue mp = labelledRows ? QJsonValue(up ? s("0.%1%").arg(20 + i) : s("-0.%1%").arg(20 + i)) : q.value(u"mp");
             all.append(QJsonObject{{s("productCode"), p.code}, {s("productName"), p.code},
                                    {s("title"), i % 4 == 3 ? s("Pick %1: a longer view on where %2 may go over the next weeks, with the levels "
                                                                "that matter most and what would change the picture").arg(i + 1).arg(p.code)
                                                            : s("Pick %1: %2 looks %3").arg(i + 1).arg(p.code, up ? s("strong") : s("weak"))},
                                    {s("link"), host + s("news/article.html?id=%1").arg(1200 + i)},
                                    {s("heatLevelStr"), QString::number(i % 6)}, {s("heatLevel"), i % 6},
-                                   {s("sell"), market.quotationRecord(p).value(u"sell")},
-                                   {s("margin"), up ? s("0.0%1").arg(20 + i) : s("-0.0%1").arg(20 + i)},
-                                   {s("mp"), up ? s("0.%1%").arg(20 + i) : s("-0.%1%").arg(20 + i)}, {s("lastPrices"), prices}});
+                                   {s("sell"), q.value(u"sell")}, {s("margin"), margin}, {s("mp"), mp}, {s("lastPrices"), prices}});
         }
         return ApiReply::ok(page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger()));
     });

@@ -22,7 +22,9 @@ public:
     int marketChanges = 45;
     int aiPerType = 8;
     // Category and AI rows named after their list and place ("Hot 1-1 #1", "AI2 EURUSD") with a fixed
-    // pattern of changes; off: each row shows its product's own name and live change.
+    // pattern of changes, and editors' picks with one too; off: each row shows its product's own name
+    // and live change, and a category lists its own products, each once (at most
+    // `productsPerCategory`, the first `popularPerCategory` of them also as its popular ones).
     bool labelledRows = false;
     // The banners; the default three (the second an in-app link) when left as they are.
     QJsonArray banners;

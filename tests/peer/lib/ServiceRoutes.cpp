@@ -77,25 +77,25 @@ constexpr int kPushQuickClosed = 102;
 constexpr qint64 kOptionPayoutPercent = 85;
 
 // One published order of the copy feed, in the keys of the copy-order record: a master trader's
-// position with its live price and profit. Every fourth is cancelled, every fifth already copied.
-// Published order i: 0 is the caller's own when logged in, 2 is of the product's third lot type,
-// every fifth (4, 9) is one the caller copied, every fourth (3, 7, 11) is cancelled.
-QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, int i, const QString& caller)
+// position with its live price and profit. Order i was opened i × 10 minutes before the feed was
+// published (`publishedMs`) at the price of that moment, which it keeps; only the current price and
+// the profit follow the market. Its lots are lots of the product's first lot type as the broker's
+// accounts trade them (a lot is a hundred hundredths), valued as the broker values positions.
+// Published order i: 0 is the caller's own when logged in, every fifth (4, 9) is one the caller
+// copied, every fourth (3, 7, 11) is cancelled.
+QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, int i, const QString& caller, qint64 publishedMs)
 {
+    const qint64 openMs = publishedMs - qint64(i) * 600'000;
+    const auto then = market.quoteAt(p, openMs);
     const auto q = market.quote(p);
     const bool sell = i % 2 == 1;
-    const qint64 open = (sell ? q.bid : q.ask) + (i % 3 - 1) * p.pipPoints * 5;
+    const qint64 open = sell ? then.bid : then.ask;
     const qint64 now = sell ? q.ask : q.bid;
-    // Lots of the first lot type (the new trade mode); an order of a dearer lot type counts whole
-    // lots of it (the old mode). Valued as the broker values positions.
     const qint64 lots = i % 3 + 1;
-    const auto type = market.lotType(i == 2 ? p.id + QStringLiteral("-3") : p.id).value_or(PeerMarket::LotType{&p, p.id});
-    const bool whole = type.times != 1;
-    const qint64 contract = whole ? lots * type.times : lots * 100;
+    const qint64 contract = lots * 100;
     const qint64 profit = PeerMarket::profitCents(p, sell, open, now, contract);
-    const qint64 margin = whole ? PeerTrading::centsOf(market.lotPrice(type)).value_or(0) * lots
-                                : PeerMarket::marginCents(p, contract, open, p.defaultLever);
-    const qint64 fee = PeerTrading::centsOf(p.feePerLot).value_or(0) * type.times * lots * type.feePercent / 100;
+    const qint64 margin = PeerMarket::marginCents(p, contract, open, p.defaultLever);
+    const qint64 fee = PeerTrading::centsOf(p.feePerLot).value_or(0) * lots;
     const qint64 net = profit - fee;
     const QString netRate = margin > 0 ? QString::number(double(net) * 100.0 / double(margin), 'f', 2) : QStringLiteral("0");
     return {{QStringLiteral("orderId"), QString::number(8000 + i)},
@@ -104,7 +104,7 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
             {QStringLiteral("avatarPic"), QString()},
             {QStringLiteral("code"), p.code},
             {QStringLiteral("productName"), p.name},
-            {QStringLiteral("productId"), type.id},
+            {QStringLiteral("productId"), p.id},
             {QStringLiteral("buyType"), sell ? 1 : 2},
             {QStringLiteral("price"), PeerMarket::priceText(p, open)},
             {QStringLiteral("currentPrice"), PeerMarket::priceText(p, now)},
@@ -118,7 +118,7 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
             {QStringLiteral("deferredFee"), i % 2 ? QStringLiteral("0.12") : QString()},
             {QStringLiteral("orderNumber"), QString::number(lots)},
             {QStringLiteral("lever"), QString::number(p.defaultLever)},
-            {QStringLiteral("weight"), QString::number(p.weight * type.times)},
+            {QStringLiteral("weight"), QString::number(p.weight)},
             {QStringLiteral("unit"), p.unit},
             {QStringLiteral("stopLoss"), QString()},
             {QStringLiteral("stopProfit"), QString()},
@@ -129,7 +129,7 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
             {QStringLiteral("levelNum"), i % 4},
             {QStringLiteral("vipType"), i % 6 == 0 ? 1 : 0},
             {QStringLiteral("reason"), QStringLiteral("Trend continuation")},
-            {QStringLiteral("createTime"), QString::number(market.nowMs() - qint64(i) * 600'000)}};
+            {QStringLiteral("createTime"), QString::number(openMs)}};
 }
 
 } // namespace
@@ -294,8 +294,11 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         return ApiReply::ok(QJsonObject{{QStringLiteral("cow"), feed.cow}, {QStringLiteral("cowTime"), QString::number(feed.cowTimeMs)}});
     });
     auto copyFeed = [&market](const ApiCall& c) {
+        PeerCopyFeed& feed = PeerCopyFeed::of(market);
+        if (feed.publishedMs == 0) feed.publishedMs = market.nowMs();
         QJsonArray all;
-        for (int i = 0; i < 12; ++i) all.append(copyOrder(market, market.products().at(i % market.products().size()), i, c.uuid()));
+        for (int i = 0; i < 12; ++i)
+            all.append(copyOrder(market, market.products().at(i % market.products().size()), i, c.uuid(), feed.publishedMs));
         return all;
     };
     route(api, QStringLiteral("api/trade/copyorder/list"), "page:n! pageSize:n! contract:t cowUserId:t filterType:n sortType:n status:n", Open,
