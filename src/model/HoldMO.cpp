@@ -330,13 +330,24 @@ void HoldMO::reloadHoldMoWithMo(const QuotationMO& quote)
     }
 }
 
-QString HoldMO::stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const
+std::optional<Decimal> HoldMO::stopPips(const QString& price, const QString& curPrice, bool isLoss) const
 {
-    if (curPrice.trimmed().isEmpty()) return QString(QLatin1String(""));
+    if (curPrice.trimmed().isEmpty()) return std::nullopt;
     Decimal v = value(curPrice) - value(price);
     if (isSell() != isLoss) v = -v;
-    const auto pips = pipsOfMove(v);
+    return pipsOfMove(v);
+}
+
+QString HoldMO::stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const
+{
+    const auto pips = stopPips(price, curPrice, isLoss);
     return pips ? oneDecimal(*pips) : QString(QLatin1String(""));
+}
+
+QString HoldMO::stopWholePipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const
+{
+    const auto pips = stopPips(price, curPrice, isLoss);
+    return pips ? LTDecimalText::text(pips->rounded(0, Mode::Plain)) : QString(QLatin1String(""));
 }
 
 QString HoldMO::stopPipWithPrice_isBuy(const QString& price, const QString& curPrice, bool isBuy) const

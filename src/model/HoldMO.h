@@ -201,6 +201,8 @@ public:
     // Pips of the stop price `curPrice` from the reference `price`, positive on its proper side;
     // "" when the stop is empty or no pip size is known.
     QString stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const;
+    // The same distance in whole pips, halves away from zero, as the stop fields show it.
+    QString stopWholePipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const;
     // Profit in pips from the open price to the current price; "" when the current price is empty.
     QString stopPipWithPrice_isBuy(const QString& price, const QString& curPrice, bool isBuy) const;
     // The stop price `pip` pips from its base; "" for an unknown stop type or a base that is no number.
@@ -220,6 +222,8 @@ private:
     // A price move in pips: the move times the inverse of the pip size, kept while the pip size
     // stays the same; nothing when the pip size is 0.
     std::optional<Decimal> pipsOfMove(const Decimal& move) const;
+    // Pips of the stop price `curPrice` from `price`, positive on its proper side.
+    std::optional<Decimal> stopPips(const QString& price, const QString& curPrice, bool isLoss) const;
     void refreshPipStep() const;
 
     // Reads the fixed inputs again where their texts or numbers changed since the last pass.

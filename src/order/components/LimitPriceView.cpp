@@ -127,24 +127,32 @@ void LimitPriceView::setCurMo(const std::shared_ptr<ProductInfoMO>& mo)
 {
     if (m_curMo && mo && m_curMo->code == mo->code) return;
     m_curMo = mo;
-    refreshTxf();
+    // A loaded order keeps its price and offset; its band is measured in the product's points.
+    if (m_gmo) changeWaveText();
+    else refreshTxf();
 }
 
 void LimitPriceView::setGmo(const std::shared_ptr<GuadanMO>& gmo)
 {
     m_gmo = gmo;
     if (!gmo) return;
+    // The record of another product must not measure this order's band.
+    if (m_curMo && !gmo->code.isEmpty() && m_curMo->code != gmo->code) m_curMo.reset();
     setIsSell(gmo->isSell());
     setPriceStr(gmo->entrustPrice);
     setPipsStr(QString::number(gmo->offset));
-    // The one-row layout follows the loaded order at once.
+    // The band under the fields is the loaded order's at once, not the one they showed before
+    // (a default of the other side, or another order's); the one-row layout also runs its checks.
     if (m_oneRow) textFieldDidChange(floatingTxf);
+    else changeWaveText();
 }
 
 void LimitPriceView::setPriceStr(const QString& text)
 {
     priceStr = text;
     priceTxf->setText(text);
+    // A price the host put in stays as a typed one does.
+    m_priceTyped = true;
 }
 
 void LimitPriceView::setPipsStr(const QString& text)
@@ -163,12 +171,18 @@ void LimitPriceView::setIsNoDeal(bool isNoDeal)
     floatingTxf->setText(QString());
 }
 
+QString LimitPriceView::defaultPrice(const ProductInfoMO& mo) const
+{
+    const Decimal base = LTDecimalText::value(m_isSell ? mo.sell : mo.buy);
+    const Decimal d = onePoint(mo) * Decimal(20);
+    return priceText(m_isSell ? base + d : base - d);
+}
+
 void LimitPriceView::refreshTxf()
 {
     if (!m_curMo || m_gmo) return;
-    const Decimal base = LTDecimalText::value(m_isSell ? m_curMo->sell : m_curMo->buy);
-    const Decimal d = onePoint(*m_curMo) * Decimal(20);
-    priceTxf->setText(priceText(m_isSell ? base + d : base - d));
+    priceTxf->setText(defaultPrice(*m_curMo));
+    m_priceTyped = false;
     QString offset = m_curMo->entrustOffset;
     const QString& minOffset = m_curMo->entrustMinOffset;
     if (!offset.isEmpty() && !minOffset.isEmpty()
@@ -178,9 +192,19 @@ void LimitPriceView::refreshTxf()
     textFieldDidChange(priceTxf);
 }
 
+void LimitPriceView::followQuote(const ProductInfoMO& quoted)
+{
+    if (!m_curMo || m_curMo->code != quoted.code || m_gmo || m_isNoDeal || m_priceTyped) return;
+    const QString price = defaultPrice(quoted);
+    if (price == priceTxf->text()) return;
+    priceTxf->setText(price);
+    textFieldDidChange(priceTxf);
+}
+
 void LimitPriceView::controlTextDidChange(WQTextField* field)
 {
     if (field != priceTxf && field != floatingTxf) return;
+    if (field == priceTxf) m_priceTyped = true;
     if (!m_oneRow) {
         const QString cleaned = NSString_LTABStr::numberString(field->text());
         if (cleaned != field->text()) field->setText(cleaned);
@@ -214,6 +238,11 @@ void LimitPriceView::textFieldDidChange(WQTextField* field)
 void LimitPriceView::changeWaveText()
 {
     priceStr = priceTxf->text();
+    if (m_gmo && !m_curMo) {
+        // A loaded order's band waits for its product's point size.
+        closeCostLab->setText(QString());
+        return;
+    }
     Decimal low, high;
     if (!priceStr.isEmpty() && m_curMo) {
         const Decimal price = LTDecimalText::value(priceStr);

@@ -40,6 +40,9 @@ public:
     WQLabel* closeCostLab = nullptr;
 
     void refreshTxf();
+    // A new order's price that was not typed follows the product's present quote, and its band
+    // with it; a typed price, one the host put in and a loaded order's stay.
+    void followQuote(const ProductInfoMO& quoted);
     // The text of the field changed by typing.
     void controlTextDidChange(WQTextField* field);
     void textFieldDidChange(WQTextField* field);
@@ -58,10 +61,13 @@ private:
     void createOneRowView();
     WQTextField* txfF(const QRectF& frame);
     QString priceText(const class Decimal& value) const;
+    // 20 points off the product's present price of the order's side.
+    QString defaultPrice(const ProductInfoMO& mo) const;
 
     bool m_oneRow = false;
     bool m_isSell = true;
     bool m_isNoDeal = false;
+    bool m_priceTyped = false;
     std::shared_ptr<ProductInfoMO> m_curMo;
     std::shared_ptr<GuadanMO> m_gmo;
 };

@@ -208,6 +208,7 @@ void LimitOrderNewView::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
 {
     if (!takeQuote(quote, false)) return;
     showPrices();
+    priceView->followQuote(*m_pmo);
     reloadVolumeProfit();
 }
 

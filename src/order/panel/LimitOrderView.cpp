@@ -157,7 +157,9 @@ void LimitOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 
 void LimitOrderView::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
 {
-    if (takeQuote(quote, false)) showPrices();
+    if (!takeQuote(quote, false)) return;
+    showPrices();
+    priceView->followQuote(*m_pmo);
 }
 
 // ---------------------------------------------------------------- lot type and count

@@ -102,7 +102,7 @@ void HoldModifyWindow2::firstLossTxfConfig()
         // A position without stop loss has none to start from.
         const QString price = m_mo->stopLoss == u"-" ? QString() : m_mo->stopLoss;
         loss_pricetxf->txf->setText(price);
-        loss_pipstxf->txf->setText(m_mo->stopPipWithPrice_isLoss(c, price, true));
+        loss_pipstxf->txf->setText(m_mo->stopWholePipWithPrice_isLoss(c, price, true));
     } else {
         const QString points = m_mo->stopLossPoint.toFloat() > m_mo->minStopLoss.toFloat() ? m_mo->stopLossPoint : m_mo->minStopLoss;
         loss_pipstxf->txf->setText(points);
@@ -352,8 +352,8 @@ void HoldModifyWindow2::reloadStopLossTxf()
     WQTextField* take = loss_taketxf->txf;
     const bool amountDrives = !isEdit_lossPrice && curLossTxf && curLossTxf != pips;
     if (isEdit_lossPrice) {
-        pips->setText(stopLossType == 1 ? m_mo->stopPipWithPrice_isLoss(c, price->text(), true)
-                                        : m_mo->stopPipWithPrice_isLoss(open, price->text(), true));
+        pips->setText(stopLossType == 1 ? m_mo->stopWholePipWithPrice_isLoss(c, price->text(), true)
+                                        : m_mo->stopWholePipWithPrice_isLoss(open, price->text(), true));
     } else if (amountDrives) {
         QString typed = take->text();
         typed.remove(QStringLiteral("-$")).remove(QStringLiteral("+$"));
@@ -361,7 +361,7 @@ void HoldModifyWindow2::reloadStopLossTxf()
         if (stopLossType == 1) {
             const QString p = m_mo->stopPriceWithStopType(1, c, text(n), true);
             price->setText(p);
-            pips->setText(m_mo->stopPipWithPrice_isLoss(c, p, true));
+            pips->setText(m_mo->stopWholePipWithPrice_isLoss(c, p, true));
         } else {
             pips->setText(text(n));
             price->setText(m_mo->stopPriceWithStopType(stopLossType + 1, c, pips->text(), true));
@@ -390,7 +390,7 @@ void HoldModifyWindow2::reloadStopProfitTxf()
     WQTextField* take = profit_taketxf->txf;
     const bool amountDrives = !isEdit_profitPrice && curProfitTxf && curProfitTxf != pips;
     if (isEdit_profitPrice) {
-        pips->setText(m_mo->stopPipWithPrice_isLoss(m_mo->createPrice, price->text(), false));
+        pips->setText(m_mo->stopWholePipWithPrice_isLoss(m_mo->createPrice, price->text(), false));
     } else {
         if (amountDrives) {
             QString typed = take->text();
