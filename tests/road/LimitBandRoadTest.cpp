@@ -149,9 +149,9 @@ void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
 
 class PanelBand : public LimitBandRoad, public ::testing::WithParamInterface<SideCase> {};
 
-// The fault: the default entrust price and its band stayed where the first quote put them while the
-// market moved on, so the band drifted to the wrong side of the price.
-TEST_P(PanelBand, TheDefaultBandFollowsTheQuotesAndATypedPriceStays)
+// A quote leaves the form's entrust price and its band alone, the default one as a typed one: the
+// band is always that of the price in the field.
+TEST_P(PanelBand, TheBandStaysThatOfThePriceInTheFieldAsTheMarketMoves)
 {
     const SideCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(makeWindow(0));
@@ -175,20 +175,21 @@ TEST_P(PanelBand, TheDefaultBandFollowsTheQuotesAndATypedPriceStays)
 
     ASSERT_TRUE(quoteReaches(form, p));
     TestSupport::spin(30);
-    EXPECT_EQ(editor->priceTxf->text(), PeerMarket::priceText(p, defaultPrice()));
-    EXPECT_TRUE(shows(editor, bandText(p, defaultPrice()))) << shown(editor);
+    const qint64 firstPoints = defaultPrice();
+    const QString first = PeerMarket::priceText(p, firstPoints);
+    EXPECT_EQ(editor->priceTxf->text(), first);
+    EXPECT_TRUE(shows(editor, bandText(p, firstPoints))) << shown(editor);
 
-    // The market moves: the default price and its band move with it.
     ASSERT_NO_FATAL_FAILURE(moveMarket(p, peer.market().quote(p).bid, 5));
     ASSERT_TRUE(quoteReaches(form, p));
     TestSupport::spin(30);
     EXPECT_FALSE(TestSupport::saveScreenshot(vc.get(), QStringLiteral("panel_band_moved_%1").arg(QString::fromLatin1(c.name))).isEmpty());
-    EXPECT_EQ(editor->priceTxf->text(), PeerMarket::priceText(p, defaultPrice()));
-    EXPECT_TRUE(shows(editor, bandText(p, defaultPrice()))) << "expected " << bandText(p, defaultPrice()).toStdString()
-                                                            << ", shown " << shown(editor);
+    EXPECT_EQ(editor->priceTxf->text(), first);
+    EXPECT_TRUE(shows(editor, bandText(p, firstPoints))) << "expected " << bandText(p, firstPoints).toStdString() << ", shown "
+                                                         << shown(editor);
 
-    // A price typed with the keys stays through the next quotes, and so does its band.
-    const qint64 typedPoints = defaultPrice() + (c.buy ? -30 : 30) * p.pipPoints;
+    // A price typed with the keys moves the band with it, and stays through the next quotes.
+    const qint64 typedPoints = firstPoints + (c.buy ? -30 : 30) * p.pipPoints;
     const QString typed = PeerMarket::priceText(p, typedPoints);
     QTest::keyClick(editor->priceTxf, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor->priceTxf, typed);

@@ -151,8 +151,6 @@ void LimitPriceView::setPriceStr(const QString& text)
 {
     priceStr = text;
     priceTxf->setText(text);
-    // A price the host put in stays as a typed one does.
-    m_priceTyped = true;
 }
 
 void LimitPriceView::setPipsStr(const QString& text)
@@ -182,7 +180,6 @@ void LimitPriceView::refreshTxf()
 {
     if (!m_curMo || m_gmo) return;
     priceTxf->setText(defaultPrice(*m_curMo));
-    m_priceTyped = false;
     QString offset = m_curMo->entrustOffset;
     const QString& minOffset = m_curMo->entrustMinOffset;
     if (!offset.isEmpty() && !minOffset.isEmpty()
@@ -192,19 +189,9 @@ void LimitPriceView::refreshTxf()
     textFieldDidChange(priceTxf);
 }
 
-void LimitPriceView::followQuote(const ProductInfoMO& quoted)
-{
-    if (!m_curMo || m_curMo->code != quoted.code || m_gmo || m_isNoDeal || m_priceTyped) return;
-    const QString price = defaultPrice(quoted);
-    if (price == priceTxf->text()) return;
-    priceTxf->setText(price);
-    textFieldDidChange(priceTxf);
-}
-
 void LimitPriceView::controlTextDidChange(WQTextField* field)
 {
     if (field != priceTxf && field != floatingTxf) return;
-    if (field == priceTxf) m_priceTyped = true;
     if (!m_oneRow) {
         const QString cleaned = NSString_LTABStr::numberString(field->text());
         if (cleaned != field->text()) field->setText(cleaned);

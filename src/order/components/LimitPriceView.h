@@ -40,9 +40,6 @@ public:
     WQLabel* closeCostLab = nullptr;
 
     void refreshTxf();
-    // A new order's price that was not typed follows the product's present quote, and its band
-    // with it; a typed price, one the host put in and a loaded order's stay.
-    void followQuote(const ProductInfoMO& quoted);
     // The text of the field changed by typing.
     void controlTextDidChange(WQTextField* field);
     void textFieldDidChange(WQTextField* field);
@@ -67,7 +64,6 @@ private:
     bool m_oneRow = false;
     bool m_isSell = true;
     bool m_isNoDeal = false;
-    bool m_priceTyped = false;
     std::shared_ptr<ProductInfoMO> m_curMo;
     std::shared_ptr<GuadanMO> m_gmo;
 };

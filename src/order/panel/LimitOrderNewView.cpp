@@ -208,7 +208,6 @@ void LimitOrderNewView::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
 {
     if (!takeQuote(quote, false)) return;
     showPrices();
-    priceView->followQuote(*m_pmo);
     reloadVolumeProfit();
 }
 

@@ -157,9 +157,7 @@ void LimitOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 
 void LimitOrderView::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
 {
-    if (!takeQuote(quote, false)) return;
-    showPrices();
-    priceView->followQuote(*m_pmo);
+    if (takeQuote(quote, false)) showPrices();
 }
 
 // ---------------------------------------------------------------- lot type and count

@@ -176,52 +176,6 @@ TEST_F(LimitPrice, BothEditorsShowALoadedOrdersBandAtOnce)
     EXPECT_EQ(view.closeCostLab->text(), "Range 150.700 to 151.100");
 }
 
-// A new order's default price follows the product's quotes; a typed price and a loaded order's stay.
-TEST_F(LimitPrice, OnlyAnUntypedNewPriceFollowsTheQuote)
-{
-    auto mo = productFromJson(kProduct);
-    view.setCurMo(mo);
-    struct Step {
-        const char* sell;
-        const char* typed;  // typed into the price field before the quote, or null
-        const char* price;
-        const char* band;
-    };
-    const Step steps[] = {
-        {"1.23500", nullptr, "1.23700", "Range 1.23600 to 1.23800"},
-        {"1.23400", "1.24000", "1.24000", "Range 1.23900 to 1.24100"},
-        {"1.23300", nullptr, "1.24000", "Range 1.23900 to 1.24100"},
-    };
-    for (const Step& s : steps) {
-        if (s.typed) typeInto(view, view.priceTxf, QString::fromLatin1(s.typed));
-        auto quoted = std::make_shared<ProductInfoMO>(*mo);
-        quoted->sell = QString::fromLatin1(s.sell);
-        view.followQuote(*quoted);
-        EXPECT_EQ(view.priceTxf->text(), s.price) << s.sell;
-        EXPECT_EQ(view.closeCostLab->text(), s.band) << s.sell;
-        EXPECT_EQ(lastPrice, s.price) << "the host hears of the price " << s.sell;
-    }
-    // A change of side starts from the default again, and it follows again.
-    view.setIsSell(false);
-    auto quoted = std::make_shared<ProductInfoMO>(*mo);
-    quoted->buy = QStringLiteral("1.23500");
-    view.followQuote(*quoted);
-    EXPECT_EQ(view.priceTxf->text(), "1.23300");
-    // A quote of another product and a loaded order change nothing.
-    quoted->code = QStringLiteral("GBPUSD");
-    quoted->buy = QStringLiteral("1.30000");
-    view.followQuote(*quoted);
-    EXPECT_EQ(view.priceTxf->text(), "1.23300");
-    auto gmo = std::make_shared<GuadanMO>();
-    gmo->type = QStringLiteral("2");
-    gmo->entrustPrice = QStringLiteral("1.20000");
-    gmo->offset = 10;
-    view.setGmo(gmo);
-    quoted->code = mo->code;
-    view.followQuote(*quoted);
-    EXPECT_EQ(view.priceTxf->text(), "1.20000");
-}
-
 TEST_F(LimitPrice, TheRangeLineFitsUnderTheFieldsAndTheUnitStaysOnOneLine)
 {
     view.setCurMo(productFromJson(kProduct));
