@@ -119,7 +119,12 @@ TEST_F(TradingSession, MarketOrderFromOpeningToHistory)
     EXPECT_NE(cents(held.value("realTimeProfitLoss")), 0);
     EXPECT_EQ(held.value("currentPrice").toString(), PeerMarket::priceText(*eurusd, peer.market().quote(*eurusd).bid));
     const QVariantMap account = call(RC::reqHoldList).resDict();
-    EXPECT_EQ(cents(account.value("equity")), cents(account.value("balance")) + cents(held.value("plFeeAmount")));
+    // The commission was paid out of the balance at the open; the equity takes the gross profit.
+    const qint64 fee = 5;   // 0.50 a lot, 0.10 lots
+    EXPECT_EQ(cents(held.value("fee")), fee);
+    EXPECT_EQ(cents(account.value("balance")), PeerTrading::kStartBalanceCents - fee);
+    EXPECT_EQ(cents(account.value("equity")), cents(account.value("balance")) + cents(held.value("realTimeProfitLoss")));
+    EXPECT_EQ(cents(account.value("plFeeAmount")), cents(held.value("realTimeProfitLoss")) - fee);
     EXPECT_EQ(cents(account.value("useMargin")), cents(held.value("buyMoney")));
     EXPECT_EQ(cents(account.value("freeMargin")), cents(account.value("equity")) - cents(account.value("useMargin")));
     // 0.10 lots of 100 × 1000 euros at 1:100, valued at the open price: about 108 dollars.
@@ -174,7 +179,6 @@ TEST_F(TradingSession, MarketOrderFromOpeningToHistory)
 
     const QVariantMap after = call(RC::reqHoldList).resDict();
     EXPECT_TRUE(after.value("holdList").toList().isEmpty());
-    const qint64 fee = 5;   // 0.50 a lot, 0.10 lots
     EXPECT_EQ(cents(after.value("balance")), PeerTrading::kStartBalanceCents + profit - fee);
     EXPECT_EQ(after.value("marginRatio").toString(), u"--");
 

@@ -54,18 +54,7 @@ protected:
         LTPublicData::sharedData().isNewTradeMode = false;
     }
 
-    // The panel's market form on the product, at its first lot.
-    MarketOrderNewView* formOn(const QString& code)
-    {
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return LTPublicData::sharedData().productFromCode(code) != nullptr; }));
-        post(NFCK_ChangeOrder_SelCode, code);
-        auto* form = vc->rightView->orderingView()->marketView_new();
-        EXPECT_TRUE(form);
-        if (!form) return nullptr;
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return form->pmo() && form->pmo()->code == code && form->curSpecs(); }));
-        form->setNumIdx(0);
-        return form;
-    }
+    MarketOrderNewView* formOn(const QString& code) { return marketFormOn(code); }
     // The dollars one pip of `hundredths` lots of the product earns at the broker's bid now.
     double dollarsPerPip(const PeerMarket::Product& p, qint64 hundredths)
     {
@@ -164,15 +153,17 @@ TEST_F(PipValueRoad, AYenPositionsStopMoneyAndProfitAreWhatTheBrokerRealises)
     const double shownProfit = numberIn(shownText);
     ASSERT_FALSE(std::isnan(shownProfit)) << shownText.toStdString();
 
-    // Closed there: the balance moves by what the row showed.
+    // Closed there: the balance moves by the profit the row showed.
     const qint64 before = account->balanceCents;
     holdView->closeItem(holdView->list().at(0));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(Road::kClose) == 1 && !holdView->closing(); }));
     ASSERT_EQ(account->history.size(), 1);
     const PeerTrading::Closed& closed = account->history.first();
     EXPECT_EQ(closed.closePoints, closeBid);
-    const qint64 change = account->balanceCents - before;
-    const qint64 shownAs = DisplaySettings::isNetValue() ? change : closed.profitCents;
+    // The commission was paid at the open: the close books the gross profit, and the net one is
+    // what is left of it after the commission.
+    EXPECT_EQ(account->balanceCents - before, closed.profitCents);
+    const qint64 shownAs = DisplaySettings::isNetValue() ? closed.profitCents - closed.position.feeCents : closed.profitCents;
     EXPECT_TRUE(near(shownProfit, shownAs, openPrice, double(closeBid)))
         << "shown " << shownText.toStdString() << ", realised " << shownAs << " cents";
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shownBalance().contains(brokerBalance()); }))

@@ -16,11 +16,15 @@
 #include "model/AccountInfoMO.h"
 #include "model/HoldMO.h"
 #include "model/LTUser.h"
+#include "model/ProductInfoMO.h"
 #include "model/UserSetManger.h"
+#include "order/panel/MarketOrderNewView.h"
+#include "order/panel/OrderingView.h"
 #include "records/AccountView.h"
 #include "records/GuadanView.h"
 #include "records/HoldView.h"
 #include "settings/SettingWindow.h"
+#include "shell/RightMainView.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +108,19 @@ protected:
             const auto& a = LTPublicData::sharedData().accountInfo;
             return a && a->holdList().size() == positions && holdView->holdList().size() == positions;
         })) << "the account with its positions reaches the positions tab";
+    }
+
+    // The order panel's market form of the new trade mode on the product, at its first lot.
+    MarketOrderNewView* marketFormOn(const QString& code)
+    {
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return LTPublicData::sharedData().productFromCode(code) != nullptr; }));
+        post(NFCK_ChangeOrder_SelCode, code);
+        auto* form = vc->rightView->orderingView()->marketView_new();
+        EXPECT_TRUE(form);
+        if (!form) return nullptr;
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return form->pmo() && form->pmo()->code == code && form->curSpecs(); }));
+        form->setNumIdx(0);
+        return form;
     }
 
     // Answers every request the broker holds back, in the order they came.

@@ -164,12 +164,15 @@ PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, cons
     p.lotTimes = lotType->times;
     p.wholeLots = kind == Lots::Whole;
     p.lotPriceCents = centsOf(m_market.lotPrice(*lotType)).value_or(0);
-    p.feeCents = feeCents(*lotType, p.hundredths);
+    // An order its vouchers pay carries no commission.
+    p.feeCents = isJuan ? 0 : feeCents(*lotType, p.hundredths);
     if (const QString e = stopsError(*product, p.sell, closePoints(p), p.stopLoss, p.stopProfit); !e.isEmpty())
         return fail(QStringLiteral("30010"), e);
     QJsonObject summary = accountJson(a);
     const qint64 free = centsOf(summary.value(u"freeMargin").toString()).value_or(0);
     if (marginCents(p) + p.feeCents > free) return fail(QStringLiteral("30020"), QStringLiteral("not enough free margin"));
+    // The commission is paid out of the balance as the position opens.
+    a.balanceCents -= p.feeCents;
     a.positions.append(p);
     return {{}, {}, p.orderId};
 }
@@ -184,7 +187,8 @@ PeerTrading::Result PeerTrading::close(Account& a, const QString& orderId, int c
         c.closeMs = m_market.nowMs();
         c.profitCents = profitCents(c.position);
         c.closeType = closeType;
-        a.balanceCents += c.profitCents - c.position.feeCents;
+        // Its commission was paid at the open: the close books the gross profit.
+        a.balanceCents += c.profitCents;
         a.history.prepend(c);
         return {{}, {}, orderId};
     }
@@ -366,6 +370,7 @@ void PeerTrading::settle(Account& a)
         p.wholeLots = o.wholeLots;
         p.lotPriceCents = centsOf(m_market.lotPrice(lotType)).value_or(0);
         p.feeCents = feeCents(lotType, p.hundredths);
+        a.balanceCents -= p.feeCents;
         a.positions.append(p);
         Pending done = a.pending.takeAt(i);
         done.status = 1;
@@ -531,7 +536,9 @@ QJsonObject PeerTrading::accountJson(Account& a)
         if (!p.isJuan) margin += marginCents(p);
         holds.append(positionJson(p));
     }
-    const qint64 equity = a.balanceCents + net;
+    // The balance has paid every open position's commission already: the equity takes their gross
+    // profit, and the net one is what each has made after its commission.
+    const qint64 equity = a.balanceCents + profit;
     const QString ratio = margin > 0 ? money(mulDivDown(equity, 10000, margin)) : QStringLiteral("--");
     QJsonObject j{{QStringLiteral("balance"), money(a.balanceCents)},
             {QStringLiteral("equity"), money(equity)},

@@ -36,7 +36,7 @@ public:
         qint64 stopProfit = 0;
         bool deferred = false;
         bool isJuan = false;
-        qint64 feeCents = 0;
+        qint64 feeCents = 0;         // the commission, paid out of the balance when it opened
         bool fromEntrust = false;
         int slType = 1;              // 1 from the open price, 2 trailing, 3 from a given price
         QString copyId;              // the published order it copies; empty for an ordinary one

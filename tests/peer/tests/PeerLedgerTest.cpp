@@ -1,8 +1,8 @@
 // The account's books over loopback: the pending cash's parts add up to its total and to its
-// histories, trading releases its goals, a cancelled order carries no commission, a trade gets its
-// message, the first-trade task follows the trades, the credit figures of every endpoint agree, the
-// account pages show the account's own figures, and the broker's texts come in the request's
-// language.
+// histories, trading releases its goals, a position pays its commission as it opens and a
+// cancelled order none, a trade gets its message, the first-trade task follows the trades, the
+// credit figures of every endpoint agree, the account pages show the account's own figures, and
+// the broker's texts come in the request's language.
 #include "HandEnvelope.h"
 #include "PeerHttp.h"
 
@@ -158,6 +158,77 @@ TEST_F(PeerBooks, ACancelledLimitOrderCarriesNoCommission)
     EXPECT_EQ(history.first().toObject().value(u"statusStr").toString(), QStringLiteral("Cancelled"));
     EXPECT_EQ(history.first().toObject().value(u"fee").toString(), QStringLiteral("0.00"));
 }
+
+// How a position is opened, and the commission it pays (cents).
+struct CommissionCase {
+    const char* name;
+    bool limit;        // a limit order the market then fills; else a market order
+    bool voucher;      // paid with vouchers
+    const char* lots;
+    qint64 fee;
+};
+
+class PositionCommission : public PeerBooks, public ::testing::WithParamInterface<CommissionCase> {};
+
+// The fault: the commission was taken from the balance only at the close while the equity left it
+// out, so an open position's equity was not its balance and floating profit, and the close moved
+// the balance by another figure than the closed position's profit.
+TEST_P(PositionCommission, IsPaidAtTheOpenSoTheEquityIsTheBalanceAndTheFloatingProfit)
+{
+    const CommissionCase& c = GetParam();
+    qint64 now = 1'790'000'000'000;
+    peer.market().setClock([&now] { return now; });
+    auto cents = [](const QJsonValue& v) { return PeerTrading::centsOf(v.toString()).value_or(-1); };
+    auto account = [&] { return call(QStringLiteral("api/trade/positions/hold/list/v2")).toObject(); };
+    const qint64 start = cents(account().value(u"balance"));
+
+    if (c.limit) {
+        const qint64 price = peer.market().quote(*eurusd()).ask - 1;
+        ASSERT_TRUE(succeeds(QStringLiteral("api/trade/entrust/create/v2"),
+                             {{"productId", eurusd()->id}, {"type", "2"}, {"number", c.lots},
+                              {"price", PeerMarket::priceText(*eurusd(), price)}}));
+        EXPECT_EQ(cents(account().value(u"balance")), start) << "a waiting order pays nothing yet";
+        for (int i = 0; i < 24 * 60 && account().value(u"holdList").toArray().isEmpty(); ++i) now += 60'000;
+    } else {
+        ASSERT_TRUE(succeeds(QStringLiteral("api/trade/positions/create/V3"),
+                             {{"productId", eurusd()->id}, {"type", "2"}, {"number", c.lots}, {"lever", "100"}, {"isJuan", c.voucher}}));
+    }
+    now += 7 * 60'000;   // the price moves on
+    const QJsonObject open = account();
+    const QJsonArray holds = open.value(u"holdList").toArray();
+    ASSERT_EQ(holds.size(), 1);
+    const QJsonObject held = holds.first().toObject();
+    const qint64 gross = cents(held.value(u"realTimeProfitLoss"));
+    EXPECT_EQ(cents(held.value(u"fee")), c.fee);
+    EXPECT_EQ(cents(held.value(u"plFeeAmount")), gross - c.fee);
+    EXPECT_EQ(cents(open.value(u"balance")), start - c.fee) << "the commission is paid as the position opens";
+    EXPECT_EQ(cents(open.value(u"plAmount")), gross);
+    EXPECT_EQ(cents(open.value(u"plFeeAmount")), gross - c.fee);
+    EXPECT_EQ(cents(open.value(u"equity")), cents(open.value(u"balance")) + gross);
+    EXPECT_EQ(cents(open.value(u"freeMargin")), cents(open.value(u"equity")) - cents(open.value(u"useMargin")));
+
+    // The close books the gross profit; over the whole trade the balance moved by the net one.
+    ASSERT_TRUE(succeeds(QStringLiteral("api/trade/positions/close/V2"),
+                         {{"orderId", held.value(u"orderId")}, {"price", "0"}, {"requestTime", "0"}, {"methodVersion", 2}}));
+    const QJsonArray history = call(QStringLiteral("api/trade/positions/history/list"), {{"page", 1}, {"pageSize", 20}})
+                                   .toObject().value(u"orders").toArray();
+    ASSERT_EQ(history.size(), 1);
+    const QJsonObject done = history.first().toObject();
+    EXPECT_EQ(cents(done.value(u"profitLoss")), gross);
+    EXPECT_EQ(cents(done.value(u"fee")), c.fee);
+    EXPECT_EQ(cents(done.value(u"plFeeAmount")), gross - c.fee);
+    const QJsonObject closed = account();
+    EXPECT_EQ(cents(closed.value(u"balance")), start - c.fee + gross);
+    EXPECT_EQ(cents(closed.value(u"equity")), cents(closed.value(u"balance")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PositionCommission,
+                         ::testing::Values(CommissionCase{"Market", false, false, "0.10", 5},
+                                           CommissionCase{"OneLot", false, false, "1.00", 50},
+                                           // An order its vouchers pay carries no commission.
+                                           CommissionCase{"Voucher", false, true, "1.00", 0},
+                                           CommissionCase{"FilledLimit", true, false, "1.00", 50}),
+                         [](const ::testing::TestParamInfo<CommissionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PeerBooks, ATradeJustMadeGetsItsMessagesNewestFirst)
 {
