@@ -52,7 +52,6 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
     route(api, QStringLiteral("api/trade/model/list"), "", Open,
               forUser(account, QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("1")}, {QStringLiteral("desc"), QStringLiteral("Standard")}},
                                           QJsonObject{{QStringLiteral("type"), QStringLiteral("2")}, {QStringLiteral("desc"), QStringLiteral("Pro")}}}));
-    route(api, QStringLiteral("api/trade/select/trade/setup"), "", Open, forUser(account, QJsonObject{{QStringLiteral("profitOption"), QStringLiteral("2")}}));
     route(api, QStringLiteral("api/user/spread/info"), "", Open,
               forUser(account, QJsonObject{{QStringLiteral("spread"), QJsonObject{{QStringLiteral("type"), QStringLiteral("1")},
                                                                                  {QStringLiteral("excludeCodes"), QStringLiteral("QORVEX|XAUUSD")},

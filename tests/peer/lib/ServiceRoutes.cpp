@@ -238,6 +238,9 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         user(c).profitOption = option;
         return ApiReply::ok();
     });
+    // The display the user chose is the one read back; gross until one is chosen.
+    route(api, QStringLiteral("api/trade/select/trade/setup"), "", LoggedIn,
+          [user](const ApiCall& c) { return ApiReply::ok(QJsonObject{{QStringLiteral("profitOption"), user(c).profitOption}}); });
     route(api, QStringLiteral("api/trade/insert/one/click/trade/record"), "openType:n! mode:n!", LoggedIn, [user](const ApiCall& c) {
         const int open = c.params.value(u"openType").toInt(-1);
         if (open != 0 && open != 1) return ApiReply::error(QStringLiteral("10002"), QStringLiteral("openType is 0 or 1"));

@@ -377,4 +377,19 @@ INSTANTIATE_TEST_SUITE_P(Languages, PeerBookTexts, ::testing::Values(
     TextCase{"fr-FR", "Métaux", "Tradez pour débloquer pas à pas votre cash en attente.", "Bon de trading 1", "Récompenses du jour"},
     TextCase{"xx-YY", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards"}));
 
+// The profit display a user chose is the one the broker gives back, at the next login too; an
+// account that never chose gets the gross one, whose figures add up to the equity.
+TEST_F(PeerBooks, TheProfitDisplayChosenIsTheOneReadBack)
+{
+    const QString select = QStringLiteral("api/trade/select/trade/setup");
+    const QString update = QStringLiteral("api/trade/update/trade/setup");
+    EXPECT_EQ(call(select).toObject().value(u"profitOption").toString(), "1");
+    for (const char* option : {"2", "1", "2"}) {
+        ASSERT_TRUE(succeeds(update, {{"profitOption", option}})) << option;
+        EXPECT_EQ(call(select).toObject().value(u"profitOption").toString(), QLatin1String(option));
+    }
+    EXPECT_FALSE(succeeds(update, {{"profitOption", "3"}}));
+    EXPECT_EQ(call(select).toObject().value(u"profitOption").toString(), "2") << "a refused choice changes nothing";
+}
+
 } // namespace
