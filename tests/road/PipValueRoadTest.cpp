@@ -170,4 +170,29 @@ TEST_F(PipValueRoad, AYenPositionsStopMoneyAndProfitAreWhatTheBrokerRealises)
         << shownBalance().toStdString() << " vs " << brokerBalance().toStdString();
 }
 
+// The smallest order of every product a demo account can open goes through: one of Bitcoin, whose
+// smallest lot is a whole coin, once needed more margin than the demo's $10,000 hold.
+TEST_F(PipValueRoad, TheSmallestBuyOfEveryProductOpensOnAFreshAccount)
+{
+    ASSERT_NO_FATAL_FAILURE(makeWindow(0));
+    const qint64 start = account->balanceCents;
+    for (const PeerMarket::Product& product : peer.market().products()) {
+        if (product.closeOnly) continue;
+        SCOPED_TRACE(product.code.toStdString());
+        MarketOrderNewView* form = formOn(product.code);
+        ASSERT_TRUE(form);
+        ASSERT_EQ(std::llround(form->lot() * 100), 1) << "the form starts at the smallest lot";
+        form->buyAction(true);
+        const qsizetype before = account->positions.size();
+        form->sureAction();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isReq(); }));
+        ASSERT_EQ(account->positions.size(), before + 1);
+        // Each opens on its own: close it before the next.
+        const auto closed = peer.trading().close(*account, account->positions.last().orderId);
+        ASSERT_TRUE(closed.ok()) << closed.error.toStdString();
+    }
+    EXPECT_LT(account->balanceCents, start) << "the commissions were paid";
+}
+
 } // namespace
+

@@ -44,7 +44,7 @@ PeerMarket::PeerMarket()
 {
     // The first three keep their ids: orders and tests name them. The client's default quote keys
     // are all here, so every key it subscribes to streams the same price the charts and fills use.
-    const QList<int> fx{50, 100, 200, 400}, metal{20, 50, 100}, crypto{2, 5, 10}, energy{10, 20, 50}, stock{5, 10, 20};
+    const QList<int> fx{50, 100, 200, 400}, metal{20, 50, 100}, crypto{10, 20, 50}, energy{10, 20, 50}, stock{5, 10, 20};
     auto add = [this](const char* id, const char* code, const char* name, const char* unit, int digits, qint64 base, qint64 spread,
                       qint64 weight, qint64 pip, const char* fee, const QList<int>& levers, int lever, bool closeOnly = false,
                       bool usdBase = false) {
@@ -53,14 +53,14 @@ PeerMarket::PeerMarket()
     };
     add("101", "EURUSD", "Euro / US Dollar", "EUR", 5, 108500, 12, 1000, 10, "0.50", fx, 100);
     add("102", "XAUUSD", "Gold / US Dollar", "oz", 2, 235000, 30, 1, 10, "1.00", metal, 50);
-    add("103", "BTCUSD", "Bitcoin / US Dollar", "BTC", 2, 6500000, 2500, 1, 100, "2.00", crypto, 5);
+    add("103", "BTCUSD", "Bitcoin / US Dollar", "BTC", 2, 6500000, 2500, 1, 100, "2.00", crypto, 20);
     add("104", "GBPUSD", "Pound / US Dollar", "GBP", 5, 127140, 12, 1000, 10, "0.50", fx, 100);
     add("105", "USDJPY", "US Dollar / Yen", "USD", 3, 151204, 12, 1000, 10, "0.50", fx, 100, false, true);
     add("106", "USOIL", "US Crude Oil", "bbl", 2, 7831, 3, 10, 1, "1.00", energy, 20, true);
     add("107", "USDX", "US Dollar Index", "USDX", 3, 104250, 20, 10, 10, "1.00", energy, 20);
     add("108", "AUDUSD", "Australian Dollar / US Dollar", "AUD", 5, 65820, 10, 1000, 10, "0.50", fx, 100);
     add("109", "UKOIL", "Brent Crude Oil", "bbl", 2, 8204, 3, 10, 1, "1.00", energy, 20);
-    add("110", "ETHUSD", "Ether / US Dollar", "ETH", 2, 235010, 150, 1, 100, "2.00", crypto, 5);
+    add("110", "ETHUSD", "Ether / US Dollar", "ETH", 2, 235010, 150, 1, 100, "2.00", crypto, 20);
     add("111", "AAPL", "Apple Inc.", "share", 2, 18945, 5, 1, 1, "1.00", stock, 10);
     add("112", "TSLA", "Tesla Inc.", "share", 2, 24412, 8, 1, 1, "1.00", stock, 10);
 }
