@@ -150,13 +150,15 @@ TEST_F(CopyFromFeed, AProductWhoseRecordDoesNotComeShowsNoFiguresOfThePreviousOn
 
 TEST_F(CopyFromFeed, AnOrderTheFreeMarginCannotCarryIsRefusedAndOpensNothing)
 {
+    // An account with $1,000 left.
+    peer.trading().accountOf(kUser)->balanceCents = 100'000;
     make(QSize(1400, 900));
     CopyCoItem* card = cardOf(QStringLiteral("BTCUSD"));
     ASSERT_TRUE(card);
     CopyOrderWindow2* w = follow(card);
     ASSERT_TRUE(w);
-    // A whole bitcoin at 1:5 is more than the account's 10,000.
-    ASSERT_GT(brokerMargin(*w), 10000.0);
+    // A whole bitcoin's margin is more than that.
+    ASSERT_GT(brokerMargin(*w), 1000.0);
     EXPECT_EQ(w->volumeLab->text(), QStringLiteral("1 BTC"));
 
     w->confirmView->createOrderAction(6);

@@ -71,6 +71,9 @@ TEST_F(HubSession, LoginRunsTheLastLotReloadThenTheLanguageFlowRequests)
     pmo->code = QStringLiteral("EURUSD");
     hub().pmoCache.insert(pmo->code, pmo);
     peer.api().clearRequests();
+    // The user chose the net display on the server.
+    peer.api().route(QStringLiteral("api/trade/select/trade/setup"),
+                     [](const ApiCall&) { return ApiReply::ok(QJsonObject{{QStringLiteral("profitOption"), QStringLiteral("2")}}); });
 
     NotificationCenter::defaultCenter().post(NFCK_Login);
     EXPECT_EQ(hub().lastLotWithCode(QStringLiteral("EURUSD")), QStringLiteral("0.3"));
