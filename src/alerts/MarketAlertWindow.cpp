@@ -520,6 +520,7 @@ void MarketAlertWindow::showTask(const QString& taskName)
 void MarketAlertWindow::showAction()
 {
     BaseWindow::showAction();
+    followMainWindow();
     changeThemeColor();
     NSView_SaveImg::hideMouseTip();
 }

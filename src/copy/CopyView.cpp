@@ -45,6 +45,8 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <cmath>
 
@@ -898,5 +900,9 @@ void CopyView::changeThemeColor()
     reloadCards();
     if (m_feePop) m_feePop->changeThemeColor();
     if (m_stockPop) m_stockPop->changeThemeColor();
+    // The banner page draws in the theme its address names: a page of the other theme loads again.
+    if (!banner->url().isEmpty() && QUrlQuery(QUrl(banner->realURL())).allQueryItemValues(QStringLiteral("theme")).value(0)
+                                        != (t.isDay() ? QLatin1String("0") : QLatin1String("1")))
+        loadBannerPage(localIsCowUser());
     configShadow_stockPop();
 }

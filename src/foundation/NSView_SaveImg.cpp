@@ -284,10 +284,13 @@ public:
         const bool bordered = layer->borderWidth() > 0 && layer->borderColor().isValid() && layer->borderColor().alpha() > 0;
         const double band = bordered ? layer->borderWidth() : 0;
         if (geometry() != view->rect()) setGeometry(view->rect());
-        if (r == m_radius && band == m_band && view->size() == m_size) return;
+        // The layer's own bounds count too: a widget resized while hidden hears of it only when
+        // shown, and a look set in between would leave the shape of the old frame here.
+        if (r == m_radius && band == m_band && view->size() == m_size && layer->bounds() == m_shapeBounds) return;
         m_radius = r;
         m_band = band;
         m_size = view->size();
+        m_shapeBounds = layer->bounds();
         const QRect all = rect();
         QRegion mask;
         m_outside = QPainterPath();
@@ -359,6 +362,7 @@ private:
     double m_radius = -1;
     double m_band = -1;
     QSize m_size;
+    QRectF m_shapeBounds;
     QPainterPath m_outside;
     QRect m_cornerRects[4];
     QPointF m_cornerPoints[4];

@@ -7,7 +7,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QFontMetricsF>
+#include <QTextLayout>
 #include <QTextOption>
+
+#include <algorithm>
 
 namespace {
 bool isWebAddress(const QString& name)
@@ -70,6 +74,27 @@ QRectF LeftItemView::iconRect() const
     return QRectF(width() / 2.0 - s / 2.0, cy - s / 2.0, s, s);
 }
 
+QStringList LeftItemView::titleLines(const QFont& font) const
+{
+    const double w = std::max(1.0, width() - 4.0);
+    const QFontMetricsF fm(font);
+    QTextLayout layout(m_title.simplified(), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(w);
+        lines << layout.text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    if (lines.size() > 2) lines = QStringList{lines.at(0), QStringList(lines.mid(1)).join(u' ')};
+    for (QString& line : lines) line = fm.elidedText(line, Qt::ElideRight, w);
+    lines.removeAll(QString());
+    return lines;
+}
+
 QString LeftItemView::shownIcon() const { return (m_isSelect || m_hover) ? m_imgSel : m_img; }
 
 void LeftItemView::paintEvent(QPaintEvent*)
@@ -82,17 +107,27 @@ void LeftItemView::paintEvent(QPaintEvent*)
     if (m_isSelect) p.fillRect(QRectF(0, 0, 2, height()), theme.Blue_Title());
 
     QRectF icon = iconRect();
+    // The title in at most two lines under the icon, broken between words; a word or a rest that
+    // does not fit ends in an ellipsis. Where two lines would pass the item's bottom, icon and
+    // title move up together, so the title stays whole inside its own item.
+    const QFont titleFont = NSFont_LT::lt_fontSize(9);
+    const QStringList lines = m_showLab ? titleLines(titleFont) : QStringList();
+    const double lineH = QFontMetricsF(titleFont).height();
+    double titleTop = icon.bottom() + 6;
+    if (const double over = titleTop + lineH * double(lines.size()) - height(); over > 0) {
+        icon.translate(0, -std::min(over, icon.top()));
+        titleTop = icon.bottom() + 6;
+    }
     const QString name = shownIcon();
     if (!name.isEmpty() && !isWebAddress(name)) {
         const QPixmap pm = Resources::pixmap(name, devicePixelRatioF());
         if (!pm.isNull()) p.drawPixmap(icon, pm, QRectF(pm.rect()));
     }
-    if (m_showLab && !m_title.isEmpty()) {
-        p.setFont(NSFont_LT::lt_fontSize(9));
+    if (!lines.isEmpty()) {
+        p.setFont(titleFont);
         p.setPen(lit ? theme.White_Title() : QColor::fromRgbF(1, 1, 1, 0.5));
-        QTextOption opt(Qt::AlignHCenter | Qt::AlignTop);
-        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        p.drawText(QRectF(2, icon.bottom() + 6, width() - 4, 24), m_title, opt);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            p.drawText(QRectF(0, titleTop + lineH * double(i), width(), lineH), Qt::AlignHCenter | Qt::AlignTop, lines.at(i));
     }
     if (m_isNew) {
         const QPixmap badge = Resources::pixmap(QStringLiteral("LB_new"), devicePixelRatioF());

@@ -37,6 +37,8 @@ public:
     QRectF iconRect() const;
     // The name of the icon the current look shows.
     QString shownIcon() const;
+    // The title as drawn: at most two lines within the item's width, broken between words.
+    QStringList titleLines(const QFont& font) const;
 
     std::function<void(long long tag)> tapAction;
 

@@ -13,6 +13,7 @@
 #include "ui/WindowTitltBar.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -21,6 +22,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
+#include <functional>
 
 using namespace NSView_SaveImg;
 
@@ -154,6 +158,8 @@ void BaseWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     reloadContentView();
+    // A window kept on the main window stays centred on it as its content changes its height.
+    if (m_mainWatch && isVisible() && showType == 0) placeOnMainWindow();
 }
 
 // ---- title
@@ -309,6 +315,54 @@ void BaseWindow::placeOnScreenCentre()
     if (!screen) return;
     const QRect a = screen->availableGeometry();
     move(a.center() - QPoint(width() / 2, height() / 2));
+}
+
+namespace {
+// Calls back on every resize and move of the widget it watches.
+class GeometryWatch final : public QObject {
+public:
+    GeometryWatch(QWidget* watched, QObject* owner, std::function<void()> changed)
+        : QObject(owner), m_changed(std::move(changed))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) m_changed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+} // namespace
+
+void BaseWindow::placeOnMainWindow()
+{
+    QWidget* main = LTPublicData::sharedData().keyWindow;
+    if (!main || main == this) return;
+    const QRect m = main->geometry();
+    const QSize own = frameGeometry().size();
+    QPoint at = m.center() - QPoint(own.width() / 2, own.height() / 2);
+    // Within the main window's frame; one larger than it keeps its top-left corner on the frame's.
+    at.setX(std::clamp(at.x(), m.left(), std::max(m.left(), m.left() + m.width() - own.width())));
+    at.setY(std::clamp(at.y(), m.top(), std::max(m.top(), m.top() + m.height() - own.height())));
+    move(at);
+}
+
+void BaseWindow::followMainWindow()
+{
+    QWidget* main = LTPublicData::sharedData().keyWindow;
+    if (!main || main == this) return;
+    placeOnMainWindow();
+    if (m_mainWatch && m_followed == main) return;
+    delete m_mainWatch.data();
+    m_followed = main;
+    m_mainWatch = new GeometryWatch(main, this, [this] {
+        if (isVisible() && showType == 0) placeOnMainWindow();
+    });
 }
 
 void BaseWindow::showAction()

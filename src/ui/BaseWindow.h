@@ -78,6 +78,9 @@ public:
     void removeMaskBG();
 
     virtual void showAction();
+    // For a free window shown over the main window: centred on the main window and kept within its
+    // frame, now and each time the main window changes its size or place while this window shows.
+    void followMainWindow();
     virtual void showSheetAction();
     virtual void showChildWindow();
     virtual void showChildWindowNoneBG();
@@ -103,12 +106,15 @@ private:
     void finishHide();
     void placeCentredOn(QWidget* reference);
     void placeOnScreenCentre();
+    void placeOnMainWindow();
 
     QWidget* m_contentView = nullptr;
     QList<QWidget*> m_corners;
     QWidget* m_outline = nullptr;
     QPointer<LTPushButton> m_maskBG;
     QPointer<QWidget> m_parentWindow;
+    QPointer<QWidget> m_followed;   // the main window this window keeps to
+    QPointer<QObject> m_mainWatch;  // what hears its resizes and moves
     bool m_canMove = true;
     bool m_resizable = false;
     bool m_docModal = false;

@@ -161,6 +161,7 @@ void RechargeGiftWindow::showAction()
     if (fromTyp == 2) TrackManager::track(QStringLiteral("10_2_44"));
     TrackManager::track(fromQuick ? QStringLiteral("19_4_1") : QStringLiteral("2_9_1"));
     BaseWindow::showAction();
+    followMainWindow();
     changeThemeColor();
     showing = true;
     reqRechargeAYStatus();

@@ -85,6 +85,7 @@ void RechargeWindow2::showAction()
     TrackManager::track(QStringLiteral("12_10001_1"));
     if (fromWebBlock) TrackManager::track(QStringLiteral("10_2_45"));
     BaseWindow::showAction();
+    followMainWindow();
     changeThemeColor();
     showing = true;
     if (LTPublicData::sharedData().ayStatusMO) configRmoText();

@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double kTradeH = 33;
@@ -137,7 +138,23 @@ void WaitAmountProssCardView::paintEvent(QPaintEvent*)
     if (tradeShown) {
         options.defaultColor = theme().Dark_Title();
         const double half = tradeRect.height() / 2;
-        promptText.draw(p, QRectF(18, tradeRect.y(), 249, half), options);
-        releaseText.draw(p, QRectF(18, tradeRect.y() + half, 249, half), options);
+        // The lines end 8 points before the trade button: a longer line (a long language, a large
+        // amount) is drawn in a smaller size down to 12, and what still does not fit is cut there.
+        const double room = std::min(249.0, tradeBtn->geometry().left() - 8.0 - 18.0);
+        const QFont base = NSFont_LT::lt_autoFont(15), least = NSFont_LT::lt_autoFont(12);
+        auto drawLine = [&](const LTAttributedString& text, double y) {
+            LTTextRenderOptions o = options;
+            const double need = QFontMetricsF(base).horizontalAdvance(text.string());
+            if (need > room) {
+                o.defaultFont.setPixelSize(std::max(least.pixelSize(), int(std::floor(base.pixelSize() * room / need))));
+            }
+            const QRectF box(18, y, room, half);
+            p.save();
+            p.setClipRect(box);
+            text.draw(p, box, o);
+            p.restore();
+        };
+        drawLine(promptText, tradeRect.y());
+        drawLine(releaseText, tradeRect.y() + half);
     }
 }

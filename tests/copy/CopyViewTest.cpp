@@ -10,6 +10,7 @@
 #include "ApiServer.h"
 #include "PeerCopyFeed.h"
 #include "PeerMarket.h"
+#include "NssTrust.h"
 #include "PeerTrading.h"
 
 #include "copy/CopyCoItem.h"
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWebEngineView>
 
 #include <memory>
 
@@ -554,6 +556,49 @@ TEST_F(CopyFeedRefresh, TheCardCountsANewCopy)
     view->showHoldListPopWithMo(card->mo(), QPointF(200, 300));
     EXPECT_FALSE(view->holdListPop()->isVisible());
     EXPECT_FALSE(view->hidePopBG->isVisible());
+}
+
+// ---------------------------------------------------------------- banner
+
+// What the banner shows along its bottom rows, as the window draws it, once its page has loaded.
+QImage bannerShot(CopyView& feed)
+{
+    bool loaded = false;
+    QObject::connect(feed.banner, &QWebEngineView::loadFinished, &feed, [&loaded](bool) { loaded = true; }, Qt::SingleShotConnection);
+    TestSupport::waitUntil([&] { return loaded; }, 30000);
+    TestSupport::spin(400);
+    return feed.bannerView->grab().toImage();
+}
+
+// The banner's page takes the theme the client changes to: after night to day no band of the night
+// page's dark background is left under it, and after day to night no light one.
+TEST_F(CopyFeedRefresh, TheBannerPageFollowsAThemeChange)
+{
+    QString error;
+    ASSERT_TRUE(NssTrust::importCa(peer.caFile(), QStringLiteral("qvpeer"), QString(), &error)) << error.toStdString();
+    DayNightThemeManager::sharedData().changeTheme(false);
+    view = std::make_unique<CopyView>(QRectF(0, 0, 1200, 700));
+    view->show();
+    bannerShot(*view);
+    for (bool day : {true, false}) {
+        DayNightThemeManager::sharedData().changeTheme(day);
+        view->changeThemeColor();
+        const QImage shot = bannerShot(*view);
+        ASSERT_FALSE(shot.isNull());
+        const double r = shot.devicePixelRatio();
+        // The page's own background, beside and under what it draws, is the theme's.
+        const QColor page = day ? QColor(255, 255, 255) : QColor(30, 31, 35);
+        const QRect bannerRect = view->banner->geometry();
+        int off = 0;
+        for (int x = bannerRect.left() + 4; x < bannerRect.right() - 4; x += 7) {
+            const QColor c = shot.pixelColor(QPoint(x, bannerRect.bottom() - 2) * r);
+            if (std::abs(c.red() - page.red()) + std::abs(c.green() - page.green()) + std::abs(c.blue() - page.blue()) > 30) ++off;
+        }
+        EXPECT_EQ(off, 0) << (day ? "day" : "night") << ": points of the banner's bottom row not in the page's colour";
+        EXPECT_TRUE(view->banner->realURL().endsWith(day ? QStringLiteral("&theme=0") : QStringLiteral("&theme=1")));
+        TestSupport::saveScreenshot(view->bannerView, day ? QStringLiteral("copy-banner-after-day") : QStringLiteral("copy-banner-after-night"));
+    }
+    DayNightThemeManager::sharedData().changeTheme(true);
 }
 
 // ---------------------------------------------------------------- screenshots

@@ -430,6 +430,24 @@ TEST_F(RoundedCard, CornersFollowTheBackgroundBehindThem)
     EXPECT_EQ(render(window).pixelColor(130, 70), QColor(Qt::white));
 }
 
+// A card widened and given its look again while it is off screen, then shown: its corners are
+// those of its new frame, with no corner of the old one left inside it.
+TEST_F(RoundedCard, CornersOfACardWidenedWhileHiddenAreItsNewOnes)
+{
+    card->hide();
+    QCoreApplication::processEvents();
+    setFrame(card, QRectF(20, 20, 170, 100));
+    lt_layerRadius(card, 10, QColor(Qt::white));
+    QCoreApplication::processEvents();
+    card->show();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const QImage img = render(window);
+    EXPECT_EQ(img.pixelColor(179, 20), QColor(Qt::white)) << "where the old top-right corner stood";
+    EXPECT_EQ(img.pixelColor(179, 119), QColor(Qt::white)) << "where the old bottom-right corner stood";
+    EXPECT_EQ(img.pixelColor(189, 20), QColor(0xF3, 0xF4, 0xF9)) << "the new corner";
+    EXPECT_EQ(img.pixelColor(189, 70), QColor(Qt::white)) << "the new right edge";
+}
+
 // A look changed while the window closes (a field ending its edit as focus leaves) must not
 // build anything inside the closing window.
 TEST(RoundedCorners, ALookChangedWhileTheWindowClosesIsSafe)

@@ -150,6 +150,46 @@ TEST(WaitAmountCard, TradeAreaAddsItsHeight)
     EXPECT_FALSE(trade.tradeBtn->isHidden());
 }
 
+// The next-step lines stand left of the trade button in every language: none runs under the button
+// or out beside it, and each is drawn (the German "Nächster Schritt: $1640 handeln" ran under "Handel").
+TEST(WaitAmountCard, NextStepLinesStayLeftOfTheTradeButton)
+{
+    const QString before = WQLanguage::curLanguage();
+    for (const char* code : {"de-DE", "en-US", "fr-FR", "vi-VN", "pt-PT"}) {
+        WQLanguage::setLanguage(QLatin1String(code));
+        auto goal = std::make_shared<WaitAmountMoreMO>();
+        goal->tradeAmount = "3360";
+        goal->taskTradeAmount = "5000";
+        goal->nowTradeAmount = "16400.50";
+        goal->nowGetAmount = "2500";
+        WaitAmountProssCardView card(QRectF(0, 0, 288, 118));
+        card.setNeedTrade(true);
+        card.bindMo(goal);
+        card.show();
+        QCoreApplication::processEvents();
+        const QImage shot = card.grab().toImage();
+        const double r = shot.devicePixelRatio();
+        const QRect btn = card.tradeBtn->geometry();
+        const QColor bg = shot.pixelColor(QPoint(10, btn.center().y()) * r);
+        auto inkIn = [&](int x0, int x1, int y0, int y1) {
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    const QColor c = shot.pixelColor(QPoint(x, y) * r);
+                    if (std::abs(c.red() - bg.red()) + std::abs(c.green() - bg.green()) + std::abs(c.blue() - bg.blue()) > 60) return true;
+                }
+            return false;
+        };
+        const int top = int(card.tradeRect.top()), bottom = int(card.tradeRect.bottom()) - 1;
+        EXPECT_FALSE(inkIn(btn.left() - 5, btn.left() - 1, top, bottom)) << code << ": a line runs up to the button";
+        EXPECT_FALSE(inkIn(btn.right() + 2, card.width() - 3, top, bottom)) << code << ": a line shows beside the button";
+        const int half = int(card.tradeRect.height() / 2);
+        EXPECT_TRUE(inkIn(18, btn.left() - 6, top, top + half - 1)) << code << ": the prompt is drawn";
+        EXPECT_TRUE(inkIn(18, btn.left() - 6, top + half, bottom)) << code << ": the release is drawn";
+        TestSupport::saveScreenshot(&card, QStringLiteral("wallet-wait-card-next-step-%1").arg(QLatin1String(code)));
+    }
+    WQLanguage::setLanguage(before);
+}
+
 // ---------------------------------------------------------------- the overview
 
 TEST(WaitAmountOverview, GoalsGoTwoPerRowAndTheBoxClosesUnderWhatItShows)
