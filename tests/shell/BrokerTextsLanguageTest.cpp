@@ -80,17 +80,7 @@ public:
     }
 
     ViewController* window() const { return vc.get(); }
-
-    static void settle()
-    {
-        int quiet = 0;
-        EXPECT_TRUE(TestSupport::waitUntil([&] {
-            bool busy = false;
-            for (QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>()) busy |= !r->isFinished();
-            quiet = busy ? 0 : quiet + 1;
-            return quiet >= 5;
-        }, 30000)) << unfinishedReplies();
-    }
+    using MainWindowPeerFixture::settle;
 
     void tab(int index)
     {

@@ -161,6 +161,19 @@ protected:
         return unfinishedRequests().isEmpty();
     }
 
+    // Waits until no request of the client is under way, through a few turns of the event loop, so
+    // that what the screens asked for has arrived and been shown.
+    static void settle()
+    {
+        int quiet = 0;
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            bool busy = false;
+            for (QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>()) busy |= !r->isFinished();
+            quiet = busy ? 0 : quiet + 1;
+            return quiet >= 5;
+        }, 30000)) << "requests still under way; " << unfinishedReplies();
+    }
+
     // The requests still waiting for their replies, for a failure's message.
     static std::string unfinishedReplies() { return ("waiting for: " + unfinishedRequests().join(QStringLiteral(", "))).toStdString(); }
 
