@@ -7,7 +7,6 @@
 #include "NssTrust.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
-#include "SocketSessions.h"
 
 #include "copy/CopyView.h"
 #include "records/RecordBox.h"
@@ -57,12 +56,8 @@ public:
         // The pages come over https from the broker's own authority.
         QString error;
         ASSERT_TRUE(NssTrust::importCa(peer.caFile(), QStringLiteral("qvpeer"), QString(), &error)) << error.toStdString();
-        peer.trading().addUser(kUser, kToken);
-        peer.socketSessions().add(kUser, kToken);
-        logIn(kUser);
-        LTUser::setTradeToken(kToken);
+        auto* account = tradeAs(kUser, kToken);
         const auto* p = peer.market().product(QStringLiteral("EURUSD"));
-        auto* account = peer.trading().accountOf(kUser);
         const auto pending = peer.trading().placePending(*account, p->id, QStringLiteral("2"), QStringLiteral("0.1"),
                                                          PeerMarket::priceText(*p, peer.market().quote(*p).ask * 9 / 10), QString(),
                                                          QString(), QStringLiteral("100"));

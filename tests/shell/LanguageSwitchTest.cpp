@@ -91,12 +91,8 @@ public:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        peer.socketSessions().add(kUser, kToken);
-        logIn(kUser);
-        LTUser::setTradeToken(kToken);
+        auto* account = tradeAs(kUser, kToken);
         const auto* p = peer.market().product(QStringLiteral("EURUSD"));
-        auto* account = peer.trading().accountOf(kUser);
         ASSERT_TRUE(peer.trading().open(*account, p->id, QStringLiteral("1"), QStringLiteral("0.1"), QString(), QString(), false, false,
                                         QStringLiteral("100")).ok());
     }

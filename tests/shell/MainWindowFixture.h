@@ -21,6 +21,7 @@
 #include "ApiServer.h"
 #include "Peer.h"
 #include "PeerTrading.h"
+#include "SocketSessions.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,15 @@ protected:
     {
         peer.trading().addUser(QStringLiteral("10086"), QStringLiteral("tok-10086"));
         LTUser::setTradeToken(QStringLiteral("tok-10086"));
+    }
+    // A trader the broker knows on every channel, logged in with that trade token; their account.
+    PeerTrading::Account* tradeAs(const QString& user, const QString& token)
+    {
+        peer.trading().addUser(user, token);
+        peer.socketSessions().add(user, token);
+        logIn(user);
+        LTUser::setTradeToken(token);
+        return peer.trading().accountOf(user);
     }
     // Every request the client has sent is answered.
     static bool repliesIn()
