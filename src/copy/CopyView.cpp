@@ -270,9 +270,7 @@ void CopyView::configSubsFrame()
     NSView_SaveImg::setFrame(banner, QRectF(12, 12, std::max(0.0, w - 24), 120));
     NSView_SaveImg::setFrame(headView, QRectF(0, kBannerH, w, kHeadH));
     NSView_SaveImg::setFrame(headLine, QRectF(0, kHeadH - 1, w, 1));
-    NSView_SaveImg::setFrame(searchBar, QRectF(12, 12, kFilterW, 24));
-    codeFilterView->configFrame(QRectF(NSView_SaveImg::lt_right(searchBar) + 12, 12, kFilterW, 24));
-    statusFilterView->configFrame(QRectF(NSView_SaveImg::lt_right(codeFilterView) + 12, 12, kFilterW, 24));
+    layoutSearchAndFilters();
     NSView_SaveImg::setFrame(sortBtn, QRectF(w - 12 - 36, 12, 36, 24));
     rateFilterView->configFrame(QRectF(NSView_SaveImg::lt_x(sortBtn) - kFilterW, 12, kFilterW, 24));
     NSView_SaveImg::setFrame(orderByLab, QRectF(NSView_SaveImg::lt_x(rateFilterView) - 6 - 330, 12, 330, 24));
@@ -281,6 +279,14 @@ void CopyView::configSubsFrame()
     if (hideChooseBG) NSView_SaveImg::setFrame(hideChooseBG, QRectF(rect()));
     configTableFrame();
     reloadCards();
+}
+
+void CopyView::layoutSearchAndFilters()
+{
+    // The search box widens to show its placeholder whole in the language shown; the filters follow it.
+    NSView_SaveImg::setFrame(searchBar, QRectF(12, 12, std::max(kFilterW, searchBar->widthToShow(searchBar->placeholder)), 24));
+    codeFilterView->configFrame(QRectF(NSView_SaveImg::lt_right(searchBar) + 12, 12, kFilterW, 24));
+    statusFilterView->configFrame(QRectF(NSView_SaveImg::lt_right(codeFilterView) + 12, 12, kFilterW, 24));
 }
 
 int CopyView::columnForCoView() const { return m_scrollView && m_scrollView->width() > kThreeColumns ? 3 : 2; }
@@ -868,6 +874,7 @@ void CopyView::mousePressEvent(QMouseEvent* event)
 void CopyView::changeLanguage()
 {
     searchBar->setPlaceholder(lsk("LSK_9_13"));
+    layoutSearchAndFilters();
     configCodeList();
     codeFilterView->setBtnTitle(symIdx >= 0 && symIdx < namesArr.size() ? namesArr.at(symIdx) : m_symCode);
     rebuildTitles();

@@ -49,6 +49,7 @@ public:
     Q_INVOKABLE void showView(bool show);
     void loadData();
     void configSubsFrame() override;
+    void layoutSearchAndFilters();
     void changeLanguage() override;
     void changeThemeColor() override;
     void copySuccess();

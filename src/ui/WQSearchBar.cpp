@@ -12,8 +12,11 @@
 #include "ui/WQTextField.h"
 
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPalette>
+
+#include <cmath>
 
 using namespace NSView_SaveImg;
 
@@ -72,6 +75,15 @@ void WQSearchBar::setPlaceholder(const QString& value)
 {
     placeholder = value;
     searchBarPlaceHoderConfig();
+}
+
+double WQSearchBar::widthToShow(const QString& shown) const
+{
+    // The input's own inner margin on each side of its text, as the line edit lays out its line.
+    constexpr double kInner = 2;
+    const QMargins m = txf->textMargins();
+    const double field = std::ceil(QFontMetricsF(txf->font()).horizontalAdvance(shown)) + m.left() + m.right() + 2 * kInner + 1;
+    return 6 + field + 24;
 }
 
 void WQSearchBar::setText(const QString& value)

@@ -31,6 +31,9 @@ public:
     LTPushButton* searchClearBtn = nullptr;
 
     void setPlaceholder(const QString& text);
+    // The box's width at which `shown` (what is typed, or the placeholder) shows whole in its field:
+    // the text, the field's margins, its right view and the magnifier's end.
+    double widthToShow(const QString& shown) const;
     void setText(const QString& text);
     void setTyp(quint64 type) { typ = type; }
     void searchBarPlaceHoderConfig();

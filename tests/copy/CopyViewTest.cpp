@@ -26,11 +26,14 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "strategy/TacticsView.h"
+#include "support/ShownTexts.h"
 #include "ui/ChooseStringView.h"
 #include "ui/LTBorderButtton.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTTipView.h"
 #include "ui/TolTipButton.h"
+#include "ui/WQSearchBar.h"
+#include "ui/WQTextField.h"
 #include "web/BaseWebView.h"
 
 #include <QDateTime>
@@ -109,6 +112,28 @@ protected:
 
     std::unique_ptr<CopyView> view;
 };
+
+// ---------------------------------------------------------------- head bar
+
+// In every language the search box draws its placeholder whole, and the filters start right of it.
+TEST_F(CopyFeed, TheSearchPlaceholderShowsWholeInEveryLanguage)
+{
+    make();
+    for (const QString& language : WQLanguage::locLanguagesCodes()) {
+        SCOPED_TRACE(language.toStdString());
+        WQLanguage::setLanguage(language);
+        view->changeLanguage();
+        TestSupport::spin(20);
+        const QString placeholder = lsk("LSK_9_13");
+        QStringList drawn;
+        for (const auto& shown : ShownTexts::ofOpenWindows())
+            if (shown.widget == view->searchBar->txf) drawn << shown.drawn;
+        EXPECT_TRUE(drawn.contains(placeholder)) << placeholder.toStdString() << " drawn as: " << drawn.join(u'|').toStdString();
+        EXPECT_LE(view->searchBar->geometry().right(), view->codeFilterView->geometry().left());
+        TestSupport::saveScreenshot(view.get(), QStringLiteral("copy-search-") + language);
+    }
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+}
 
 // ---------------------------------------------------------------- grid
 

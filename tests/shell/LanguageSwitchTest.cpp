@@ -91,12 +91,8 @@ public:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        peer.socketSessions().add(kUser, kToken);
-        logIn(kUser);
-        LTUser::setTradeToken(kToken);
+        auto* account = tradeAs(kUser, kToken);
         const auto* p = peer.market().product(QStringLiteral("EURUSD"));
-        auto* account = peer.trading().accountOf(kUser);
         ASSERT_TRUE(peer.trading().open(*account, p->id, QStringLiteral("1"), QStringLiteral("0.1"), QString(), QString(), false, false,
                                         QStringLiteral("100")).ok());
     }
@@ -109,19 +105,7 @@ public:
     ViewController* window() const { return vc.get(); }
     PeerAccount* brokerAccount() const { return peer.account(); }
     std::shared_ptr<QuotationMO> product() const { return LTPublicData::sharedData().productFromCode(QStringLiteral("EURUSD")); }
-
-    // Waits until no request of the client is under way, through a few turns of the event loop, so
-    // that what the screens asked for has arrived and been shown.
-    static void settle()
-    {
-        int quiet = 0;
-        EXPECT_TRUE(TestSupport::waitUntil([&] {
-            bool busy = false;
-            for (QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>()) busy |= !r->isFinished();
-            quiet = busy ? 0 : quiet + 1;
-            return quiet >= 5;
-        }, 30000)) << "requests still under way; " << unfinishedReplies();
-    }
+    using MainWindowPeerFixture::settle;
 
     void tab(int index)
     {

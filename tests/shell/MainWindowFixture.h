@@ -21,6 +21,7 @@
 #include "ApiServer.h"
 #include "Peer.h"
 #include "PeerTrading.h"
+#include "SocketSessions.h"
 
 #include <gtest/gtest.h>
 
@@ -154,11 +155,33 @@ protected:
         peer.trading().addUser(QStringLiteral("10086"), QStringLiteral("tok-10086"));
         LTUser::setTradeToken(QStringLiteral("tok-10086"));
     }
+    // A trader the broker knows on every channel, logged in with that trade token; their account.
+    PeerTrading::Account* tradeAs(const QString& user, const QString& token)
+    {
+        peer.trading().addUser(user, token);
+        peer.socketSessions().add(user, token);
+        logIn(user);
+        LTUser::setTradeToken(token);
+        return peer.trading().accountOf(user);
+    }
     // Every request the client has sent is answered.
     static bool repliesIn()
     {
         QCoreApplication::processEvents();
         return unfinishedRequests().isEmpty();
+    }
+
+    // Waits until no request of the client is under way, through a few turns of the event loop, so
+    // that what the screens asked for has arrived and been shown.
+    static void settle()
+    {
+        int quiet = 0;
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            bool busy = false;
+            for (QNetworkReply* r : LTHttpSession::manager().findChildren<QNetworkReply*>()) busy |= !r->isFinished();
+            quiet = busy ? 0 : quiet + 1;
+            return quiet >= 5;
+        }, 30000)) << "requests still under way; " << unfinishedReplies();
     }
 
     // The requests still waiting for their replies, for a failure's message.

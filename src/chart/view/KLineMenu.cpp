@@ -6,11 +6,14 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
+#include "ui/LTPushButton.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -87,6 +90,15 @@ void KLineMenu::buildRows()
             row->configText(entry.value(QStringLiteral("text")).toString(), entry.value(QStringLiteral("imgName")).toString());
         }
         row->show();
+    }
+    // A list too narrow for a row's title and image widens to it, so that no title is cut.
+    double excess = 0;
+    for (KLineMenuItem* row : m_docView->findChildren<KLineMenuItem*>(Qt::FindDirectChildrenOnly))
+        excess = std::max(excess, QFontMetricsF(row->btn->font()).horizontalAdvance(row->btn->text()) - row->btn->titleRect().width());
+    if (excess > 0) {
+        m_list.setWidth(w + std::ceil(excess));
+        buildRows();
+        return;
     }
     placeRows();
 }

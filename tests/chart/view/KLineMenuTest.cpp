@@ -5,6 +5,8 @@
 #include "chart/view/LTChartTool.h"
 #include "foundation/DayNightThemeManager.h"
 #include "model/LTPublicData.h"
+#include "foundation/WQLanguage.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 #include "ui/LTPushButton.h"
 
@@ -195,4 +197,37 @@ TEST(KLineMenuList, RowsAreBuiltOnceTheListHasAWidthAndCarryTheMark)
     icons->configDatas({QVariantMap{{"text", "2"}, {"imgName", "chart_num_2"}}, QVariantMap{}});
     EXPECT_EQ(icons->rowView(0)->text(), QStringLiteral(" 2"));
     EXPECT_EQ(icons->rowView(1)->text(), QStringLiteral(" "));
+}
+
+// The chart-count menu, as the chart head opens it 102 wide, shows each row's image and title whole
+// in every language.
+TEST(KLineMenuList, TheChartCountRowsShowTheirTitlesWholeInEveryLanguage)
+{
+    for (const QString& language : WQLanguage::locLanguagesCodes()) {
+        SCOPED_TRACE(language.toStdString());
+        WQLanguage::setLanguage(language);
+        QWidget host;
+        host.resize(300, 200);
+        auto* menu = new KLineMenu(&host);
+        menu->configChartNumMenu();
+        menu->configCVRect(QRectF(10, 10, 102, 0));
+        QVariantList rows;
+        QStringList titles;
+        for (int k = 0; k < 3; ++k) {
+            titles << QStringLiteral("%1 %2").arg(k + 1).arg(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_8")));
+            rows.push_back(QVariantMap{{QStringLiteral("text"), titles.last()},
+                                       {QStringLiteral("imgName"), QStringLiteral("CV_ChartNum%1").arg(k + 1)}});
+        }
+        menu->configDatas(rows);
+        menu->show(true);
+        host.show();
+        TestSupport::spin(20);
+        QStringList drawn;
+        for (const auto& shown : ShownTexts::ofOpenWindows())
+            if (qobject_cast<LTPushButton*>(shown.widget) && menu->isAncestorOf(shown.widget)) drawn << shown.drawn;
+        for (const QString& title : titles)
+            EXPECT_TRUE(drawn.contains(u' ' + title)) << title.toStdString() << " drawn as: " << drawn.join(u'|').toStdString();
+        TestSupport::saveScreenshot(&host, QStringLiteral("chart-count-menu-") + language);
+    }
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
 }

@@ -49,9 +49,10 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
     for (const QJsonObject& r : {reminder(1, "EURUSD", "1.09000"), reminder(2, "EURUSD", "1.07500"), reminder(3, "XAUUSD", "2400.00")})
         account->alerts->insert(PeerAccount::kDemoUuid, r);
 
-    route(api, QStringLiteral("api/trade/model/list"), "", Open,
-              forUser(account, QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("1")}, {QStringLiteral("desc"), QStringLiteral("Standard")}},
-                                          QJsonObject{{QStringLiteral("type"), QStringLiteral("2")}, {QStringLiteral("desc"), QStringLiteral("Pro")}}}));
+    route(api, QStringLiteral("api/trade/model/list"), "", Open, [account](const ApiCall& c) {
+        if (auto refused = account->refusal(c)) return *refused;
+        return ApiReply::ok(PeerAccount::tradeModes(c.language()));
+    });
     route(api, QStringLiteral("api/user/spread/info"), "", Open,
               forUser(account, QJsonObject{{QStringLiteral("spread"), QJsonObject{{QStringLiteral("type"), QStringLiteral("1")},
                                                                                  {QStringLiteral("excludeCodes"), QStringLiteral("QORVEX|XAUUSD")},

@@ -1,6 +1,7 @@
 #include "PeerAccount.h"
 
 #include "PeerState.h"
+#include "PeerTexts.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -8,6 +9,15 @@
 bool PeerAccount::Registered::accepts(const QString& typed) const
 {
     return PeerState::isPasswordDigest(password) ? PeerState::digestMatches(password, typed) : password == typed;
+}
+
+QJsonArray PeerAccount::tradeModes(const QString& language)
+{
+    auto mode = [&language](const char* type, const char* name) {
+        return QJsonObject{{QStringLiteral("type"), QLatin1String(type)},
+                           {QStringLiteral("desc"), PeerTexts::translated(QLatin1String(name), language)}};
+    };
+    return QJsonArray{mode("1", "Standard"), mode("2", "Pro")};
 }
 
 std::optional<ApiReply> PeerAccount::refusal(const ApiCall& c) const

@@ -25,6 +25,9 @@ struct PeerAccount {
     static inline const QString kDemoPassword = QStringLiteral("demo-vantro-2026");
     static inline const QString kDemoUuid = QStringLiteral("70000001");
 
+    // The account's trade modes ({type, desc}), their names in the language asked for.
+    static QJsonArray tradeModes(const QString& language);
+
     QSet<QString> tokens;                 // trade tokens handed out by logins
     int logins = 0;
     QStringList favorites{QStringLiteral("EURUSD"), QStringLiteral("XAUUSD")};

@@ -230,7 +230,7 @@ QJsonObject PeerRewards::dayGiftOffer(const QString& uuid, const QString& langua
             {QStringLiteral("rewardList"), gifts}};
 }
 
-QJsonArray PeerRewards::quickButtons() const
+QJsonArray PeerRewards::quickButtons(const QString& language) const
 {
     struct Button { const char* code; const char* title; const char* link; };
     static const Button all[] = {
@@ -243,7 +243,7 @@ QJsonArray PeerRewards::quickButtons() const
     };
     QJsonArray out;
     for (int i = 0; i < std::min<int>(quickButtonCount, int(std::size(all))); ++i) {
-        QJsonObject b{{QStringLiteral("title"), QLatin1String(all[i].title)}, {QStringLiteral("link"), QLatin1String(all[i].link)},
+        QJsonObject b{{QStringLiteral("title"), PeerTexts::translated(QLatin1String(all[i].title), language)}, {QStringLiteral("link"), QLatin1String(all[i].link)},
                       {QStringLiteral("icon"), quickIconBase.isEmpty() ? QString() : quickIconBase + QStringLiteral("quick_%1.png").arg(i)}};
         if (all[i].code) b.insert(QStringLiteral("code"), QLatin1String(all[i].code));
         out.append(b);
@@ -287,9 +287,9 @@ QJsonObject PeerRewards::unReceiveCredit() const
 
 void PeerRewards::install(ApiServer& api)
 {
-    route(api, QStringLiteral("api/startup/select/buttons"), "", EndpointRules::Open, [this](const ApiCall&) {
+    route(api, QStringLiteral("api/startup/select/buttons"), "", EndpointRules::Open, [this](const ApiCall& c) {
         if (quickButtonsFail) return ApiReply::error(QStringLiteral("50010"), QStringLiteral("Buttons are unavailable"));
-        return ApiReply::ok(quickButtons());
+        return ApiReply::ok(quickButtons(c.language()));
     });
     route(api, QStringLiteral("api/activity/pcTreasure/share/login/after/pop"), "", EndpointRules::Open, [this](const ApiCall& c) {
         if (!c.loggedIn()) return ApiReply::ok(QJsonObject());

@@ -71,7 +71,7 @@ public:
     int quickButtonCount = 6;
     bool quickButtonsFail = false;
     QString quickIconBase;          // prefix of the button pictures; empty: no pictures
-    QJsonArray quickButtons() const;
+    QJsonArray quickButtons(const QString& language = QString()) const;
 
     // ---- unclaimed credits ("api/user/task/unReceive/credit")
     QString taskAmount = QStringLiteral("0");

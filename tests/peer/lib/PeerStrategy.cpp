@@ -169,23 +169,26 @@ void PeerStrategy::install(ApiServer& api, const PeerEndpoints& endpoints, const
         for (int i = 0; i < analyses; ++i) {
             const auto& p = products.at(i % products.size());
             all.append(QJsonObject{{s("id"), QString::number(3000 + i)}, {s("code"), p.code}, {s("symbolName"), p.code},
-                                   {s("title"), i % 4 == 1 ? s("Analysis %1: %2 after the central bank, with the support and resistance "
-                                                               "levels to watch this week").arg(i + 1).arg(p.code)
-                                                           : s("Analysis %1: %2 outlook").arg(i + 1).arg(p.code)},
+                                   {s("title"), PeerTexts::translated(i % 4 == 1 ? s("Analysis %1: %2 after the central bank, with the support "
+                                                                                      "and resistance levels to watch this week")
+                                                                                  : s("Analysis %1: %2 outlook"),
+                                                                      c.language())
+                                                    .arg(i + 1)
+                                                    .arg(p.code)},
                                    {s("createTime"), double(market.nowMs() - qint64(i) * 3'600'000)},
                                    {s("url"), host + s("news/analysis.html?id=%1").arg(3000 + i)}});
         }
         return ApiReply::ok(QJsonObject{{s("list"), page(all, c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger())},
                                         {s("total"), all.size()}});
     });
-    route(api, s("api/activity/banner/list"), "callType:n!", Open, [this, host, failed, fail](const ApiCall&) {
+    route(api, s("api/activity/banner/list"), "callType:n!", Open, [this, host, failed, fail](const ApiCall& c) {
         if (failed(s("api/activity/banner/list"))) return fail("banners");
         if (noBanners) return ApiReply::ok(QJsonArray());
         if (!banners.isEmpty()) return ApiReply::ok(banners);
         return ApiReply::ok(QJsonArray{
-            QJsonObject{{s("title"), s("Trading contest")}, {s("imageUrl"), host + s("img/strategy-banner1.svg")}, {s("url"), host + s("activity/contest.html")}, {s("jumpType"), 1}},
-            QJsonObject{{s("title"), s("Daily gift")}, {s("imageUrl"), host + s("img/strategy-banner2.svg")}, {s("url"), s("qorvexvantro://welfare")}, {s("jumpType"), 2}},
-            QJsonObject{{s("title"), s("Ranking")}, {s("imageUrl"), host + s("img/strategy-banner3.svg")}, {s("url"), host + s("activity/ranking.html")}, {s("jumpType"), 1}}});
+            QJsonObject{{s("title"), PeerTexts::translated(s("Trading contest"), c.language())}, {s("imageUrl"), host + s("img/strategy-banner1.svg")}, {s("url"), host + s("activity/contest.html")}, {s("jumpType"), 1}},
+            QJsonObject{{s("title"), PeerTexts::translated(s("Daily gift"), c.language())}, {s("imageUrl"), host + s("img/strategy-banner2.svg")}, {s("url"), s("qorvexvantro://welfare")}, {s("jumpType"), 2}},
+            QJsonObject{{s("title"), PeerTexts::translated(s("Ranking"), c.language())}, {s("imageUrl"), host + s("img/strategy-banner3.svg")}, {s("url"), host + s("activity/ranking.html")}, {s("jumpType"), 1}}});
     });
 
     const char* colours[] = {"#2E62FF", "#FF8A26", "#12B886"};

@@ -1,6 +1,7 @@
 #include "PeerTrading.h"
 
 #include "ApiCall.h"
+#include "PeerTexts.h"
 
 #include <QRegularExpression>
 
@@ -470,7 +471,7 @@ QJsonObject PeerTrading::closedJson(const Closed& c) const
     return o;
 }
 
-QJsonObject PeerTrading::pendingJson(const Pending& o) const
+QJsonObject PeerTrading::pendingJson(const Pending& o, const QString& language) const
 {
     const auto* product = m_market.product(o.code);
     auto stop = [&](qint64 points) { return points > 0 ? PeerMarket::priceText(*product, points) : QString(); };
@@ -514,9 +515,10 @@ QJsonObject PeerTrading::pendingJson(const Pending& o) const
         j.insert(QStringLiteral("endTime"), QString::number(o.endMs));
         j.insert(QStringLiteral("reason"), o.reason);
         static const char* const words[] = {"Pending", "Filled", "Failed", "Cancelled", "Expired", "Deleted"};
-        j.insert(QStringLiteral("statusStr"), !o.statusStr.isEmpty() ? o.statusStr
-                                              : o.status >= 0 && o.status <= 5 ? QString::fromLatin1(words[o.status])
-                                                                              : QString());
+        const QString state = !o.statusStr.isEmpty() ? o.statusStr
+                              : o.status >= 0 && o.status <= 5 ? QString::fromLatin1(words[o.status])
+                                                              : QString();
+        j.insert(QStringLiteral("statusStr"), PeerTexts::translated(state, language));
         j.insert(QStringLiteral("failReason"), o.reason);
         if (o.modelType != 0) j.insert(QStringLiteral("modelType"), o.modelType);
     }

@@ -219,7 +219,8 @@ public:
     QJsonObject accountJson(Account& a);
     QJsonObject positionJson(const Position& p) const;
     QJsonObject closedJson(const Closed& c) const;
-    QJsonObject pendingJson(const Pending& p) const;
+    // A pending order as the lists serve it, its state worded in `language` (English when empty).
+    QJsonObject pendingJson(const Pending& p, const QString& language = QString()) const;
 
     static QString money(qint64 cents);
     static QString signedMoney(qint64 cents);

@@ -276,8 +276,8 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     // The switches are texts ("1" on); the activity tabs are {title, icon, iconSelect, link}, the icons
     // named from the client's own images and the links pages of the web site.
     route(api, QStringLiteral("api/startup/switch"), "", Open, [site, &rewards](const ApiCall& c) {
-        auto tab = [&site](const char* title, const char* icon, const char* page) {
-            return QJsonObject{{QStringLiteral("title"), QLatin1String(title)}, {QStringLiteral("icon"), QLatin1String(icon)},
+        auto tab = [&site, &c](const char* title, const char* icon, const char* page) {
+            return QJsonObject{{QStringLiteral("title"), PeerTexts::translated(QLatin1String(title), c.language())}, {QStringLiteral("icon"), QLatin1String(icon)},
                                {QStringLiteral("iconSelect"), QString()}, {QStringLiteral("link"), site + QLatin1String(page)}};
         };
         const QJsonArray tabs{tab("Contest", "TCB_Icon2", "activity/contest.html"),

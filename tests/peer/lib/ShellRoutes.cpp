@@ -3,6 +3,7 @@
 #include "ApiServer.h"
 #include "ObjectStore.h"
 #include "PeerEndpoints.h"
+#include "PeerTexts.h"
 #include "StaticSite.h"
 
 #include <QJsonArray>
@@ -11,15 +12,15 @@
 
 namespace {
 
-QJsonObject notice(const QString& title, const QString& description, bool important, const QString& link,
+QJsonObject notice(const char* title, const char* description, bool important, const QString& link,
                    const QString& language)
 {
     return QJsonObject{{QStringLiteral("createTime"), QStringLiteral("2026-12-01 08:00:00")},
-                       {QStringLiteral("description"), description},
+                       {QStringLiteral("description"), PeerTexts::translated(QLatin1String(description), language)},
                        {QStringLiteral("importNum"), important},
                        {QStringLiteral("language"), language},
                        {QStringLiteral("link"), link},
-                       {QStringLiteral("title"), title}};
+                       {QStringLiteral("title"), PeerTexts::translated(QLatin1String(title), language)}};
 }
 
 } // namespace
@@ -33,11 +34,9 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, StaticSite& site, O
     api.route(QStringLiteral("api/notice/list"), [noticePage](const ApiCall& c) {
         const QString language = c.language().isEmpty() ? QStringLiteral("en-US") : c.language();
         return ApiReply::ok(QJsonArray{
-            notice(QStringLiteral("Holiday hours"), QStringLiteral("Markets close early on Friday"), true,
-                   noticePage + QStringLiteral("?id=1"), language),
-            notice(QStringLiteral("New products"), QStringLiteral("Three new indices are listed"), false,
-                   noticePage + QStringLiteral("?id=2"), language),
-            notice(QStringLiteral("Maintenance"), QStringLiteral("Sunday 02:00 to 03:00"), false, QString(), language)});
+            notice("Holiday hours", "Markets close early on Friday", true, noticePage + QStringLiteral("?id=1"), language),
+            notice("New products", "Three new indices are listed", false, noticePage + QStringLiteral("?id=2"), language),
+            notice("Maintenance", "Sunday 02:00 to 03:00", false, QString(), language)});
     });
 
     // The token endpoint of the object store lives on the main web site.

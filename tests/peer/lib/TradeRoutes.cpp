@@ -4,6 +4,7 @@
 
 #include "EndpointRules.h"
 #include "PeerMarket.h"
+#include "PeerTexts.h"
 #include "PeerTrading.h"
 
 #include <QHash>
@@ -207,8 +208,8 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
         const auto r = trading.cancelPending(*a, c.text(QStringLiteral("orderId")), c.text(QStringLiteral("reason")));
         if (!r.ok()) return failed(r);
         trading.announceTo(*a, PeerTrading::kPushPending);
-        return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Pending order cancelled")},
-                                        {QStringLiteral("title"), QStringLiteral("Cancelled")}});
+        return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), PeerTexts::translated(QStringLiteral("Pending order cancelled"), c.language())},
+                                        {QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Cancelled"), c.language())}});
     });
 
     // ---- Lists, histories and account
@@ -251,7 +252,7 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
               for (const auto& o : a->pendingHistory)
                   if ((code.isEmpty() || o.code == code) && (status <= 0 || o.status == status) &&
                       (modelType <= 0 || o.modelType == 0 || o.modelType == modelType))
-                      all.append(trading.pendingJson(o));
+                      all.append(trading.pendingJson(o, c.language()));
               return ApiReply::ok(QJsonObject{{QStringLiteral("list"), page(all, c.params.value(u"page").toInteger(),
                                                                              c.params.value(u"pageSize").toInteger())}});
           });

@@ -1,0 +1,210 @@
+// The texts the broker serves come in the trader's language: the composed main window of a trader
+// with a cancelled pending order, against the simulated broker, shows on each screen the broker's
+// texts in German (in Vietnamese where German words a text as English does) and none of their
+// English wording, whether a native view draws them or a server page shows them.
+#include "MainWindowFixture.h"
+
+#include "NssTrust.h"
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+
+#include "copy/CopyView.h"
+#include "records/RecordBox.h"
+#include "records/RecordHead.h"
+#include "shell/BottomAdView.h"
+#include "shell/MainBottomBar.h"
+#include "shell/LeftItemView.h"
+#include "shell/MainLeftBar.h"
+#include "shell/MidMainView.h"
+#include "strategy/NewsView.h"
+#include "strategy/TacticsView.h"
+#include "support/ShownTexts.h"
+#include "web/BaseWebView.h"
+
+#include <QImage>
+#include <QNetworkReply>
+#include <QScrollBar>
+#include <QWebEnginePage>
+
+#include <functional>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-texts-1");
+const QString kToken = QStringLiteral("tok-texts-1");
+
+class BrokerTexts;
+using Step = std::function<void(BrokerTexts&)>;
+using Read = std::function<QString(BrokerTexts&)>;
+
+struct ScreenCase {
+    const char* name;
+    const char* language;
+    Step open;
+    Read read;                          // what the screen shows, its texts one a line
+    std::vector<const char*> shown;     // each on screen; "a|b": one of them (a ticker shows one notice at a time)
+    std::vector<const char*> english;   // none on screen
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name << " in " << c.language; }
+
+class BrokerTexts : public MainWindowPeerFixture, public ::testing::WithParamInterface<ScreenCase> {
+public:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        // The pages come over https from the broker's own authority.
+        QString error;
+        ASSERT_TRUE(NssTrust::importCa(peer.caFile(), QStringLiteral("qvpeer"), QString(), &error)) << error.toStdString();
+        auto* account = tradeAs(kUser, kToken);
+        const auto* p = peer.market().product(QStringLiteral("EURUSD"));
+        const auto pending = peer.trading().placePending(*account, p->id, QStringLiteral("2"), QStringLiteral("0.1"),
+                                                         PeerMarket::priceText(*p, peer.market().quote(*p).ask * 9 / 10), QString(),
+                                                         QString(), QStringLiteral("100"));
+        ASSERT_TRUE(pending.ok()) << pending.error.toStdString();
+        ASSERT_TRUE(peer.trading().cancelPending(*account, pending.orderId, QString()).ok());
+        const auto position = peer.trading().open(*account, p->id, QStringLiteral("1"), QStringLiteral("0.1"), QString(), QString(), false,
+                                                  false, QStringLiteral("100"));
+        ASSERT_TRUE(position.ok()) << position.error.toStdString();
+        ASSERT_TRUE(peer.trading().close(*account, position.orderId).ok());
+    }
+    void TearDown() override
+    {
+        MainWindowPeerFixture::TearDown();
+        LTUser::setTradeToken(QString());
+    }
+
+    ViewController* window() const { return vc.get(); }
+    using MainWindowPeerFixture::settle;
+
+    void tab(int index)
+    {
+        vc->leftBar->tapIdxBtnWithIdx(index);
+        settle();
+    }
+
+    static QString drawnIn(const QWidget* root) { return root ? ShownTexts::within(root).join(u'\n') : QString(); }
+
+    // The text a page shows, once it has loaded; empty before.
+    static QString pageText(BaseWebView* web)
+    {
+        if (!web || !web->isVisible()) return QString();
+        QString text;
+        bool done = false;
+        web->page()->runJavaScript(QStringLiteral("document.readyState === 'complete' ? document.body.innerText : ''"),
+                                   [&](const QVariant& v) {
+                                       text = v.toString();
+                                       done = true;
+                                   });
+        TestSupport::waitUntil([&done] { return done; }, 20000);
+        return text;
+    }
+};
+
+bool showsOneOf(const QString& screen, const char* alternatives)
+{
+    for (const QString& one : QString::fromUtf8(alternatives).split(u'|'))
+        if (screen.contains(one)) return true;
+    return false;
+}
+
+const Step kTradingTab = [](BrokerTexts& t) { t.tab(0); };
+
+Step strategyTab(int index)
+{
+    return [index](BrokerTexts& t) {
+        t.tab(2);
+        TacticsView* tactics = t.window()->tacticsView;
+        tactics->btnAction(tactics->btnWithIdx(index));
+        BrokerTexts::settle();
+    };
+}
+
+// A records tab of the trading tab, scrolled to its right end when `toEnd`.
+Step recordsTab(int index, bool toEnd)
+{
+    return [index, toEnd](BrokerTexts& t) {
+        t.tab(0);
+        t.window()->midView->records()->recordHead()->configSelIdx(index);
+        BrokerTexts::settle();
+        if (!toEnd) return;
+        for (QScrollBar* bar : t.window()->midView->records()->findChildren<QScrollBar*>())
+            if (bar->orientation() == Qt::Horizontal && bar->isVisible()) bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+    };
+}
+
+// The left bar as the pointer over it shows it: every tab with its title.
+const Step kLeftBarTitles = [](BrokerTexts& t) {
+    t.tab(0);
+    for (int i = 0; i < 2; ++i) {
+        LeftItemView* item = t.window()->leftBar->activityItem(i);
+        ASSERT_NE(item, nullptr) << "the broker offers fewer activity tabs";
+        item->setShowLab(true);
+    }
+};
+
+const Read kWholeWindow = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()); };
+const Read kTicker = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->btmBar->noticeView()); };
+const Read kRecords = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->midView->records()); };
+const Read kLeftBar = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->leftBar); };
+const Read kCopyBanner = [](BrokerTexts& t) {
+    QString text;
+    for (BaseWebView* web : t.window()->tacticsView->followView->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
+    return text;
+};
+const Read kAnalysisPage = [](BrokerTexts& t) { return BrokerTexts::pageText(t.window()->tacticsView->newsView->webView); };
+
+const ScreenCase kScreens[] = {
+    {"NoticeTicker", "de-DE", kTradingTab, kTicker,
+     {"Feiertagszeiten:Die Märkte schließen am Freitag früher|Neue Produkte:Drei neue Indizes sind gelistet|"
+      "Wartung:Sonntag 02:00 bis 03:00"},
+     {"Holiday hours", "Markets close early", "New products", "Three new indices", "Maintenance", "Sunday"}},
+    {"Activities", "de-DE", kTradingTab, kWholeWindow, {"Tägliche Anmeldung", "Aufgaben", "Karten sammeln", "Traumplan"},
+     {"Daily sign-in", "Task centre", "Collect cards", "Dream plan"}},
+    // German words the ranking as English does.
+    {"ActivityTabs", "de-DE", kLeftBarTitles, kLeftBar, {"Turnier"}, {"Contest"}},
+    {"ActivityTabsVietnamese", "vi-VN", kLeftBarTitles, kLeftBar, {"Cuộc thi", "Xếp hạng"}, {"Contest", "Ranking"}},
+    {"OrderHistoryStatus", "de-DE", recordsTab(3, true), kRecords, {"Storniert"}, {"Cancelled"}},
+    {"OrderHistoryStatusVietnamese", "vi-VN", recordsTab(3, true), kRecords, {"Đã hủy"}, {"Cancelled"}},
+    // German words the standard trade mode as English does.
+    {"PositionHistoryTradeMode", "vi-VN", recordsTab(2, false), kRecords, {"Tiêu chuẩn"}, {"Standard"}},
+    {"CopyBanner", "de-DE", strategyTab(1), kCopyBanner,
+     {"Master-Trader kopieren", "Folgen Sie den Orders erfahrener Trader mit einem Klick."},
+     {"Copy master traders", "Follow the orders"}},
+    {"ExpertAnalysis", "de-DE", strategyTab(2), kAnalysisPage,
+     {"Expertenanalyse", "Die in der Adresse genannte Analyse.", "Unterstützung", "Widerstand"},
+     {"The analysis named in the address.", "Support", "Resistance"}},
+    {"ExpertAnalysisList", "de-DE", strategyTab(2), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->newsView); },
+     {"Analyse 1: Ausblick für"}, {"outlook"}},
+    {"CopyBannerChinese", "zh-CN", strategyTab(1), kCopyBanner, {"跟随交易高手", "一键跟随资深交易员的订单。"},
+     {"Copy master traders", "Follow the orders"}},
+};
+
+TEST_P(BrokerTexts, TheScreenShowsTheBrokersTextsInTheTradersLanguage)
+{
+    const ScreenCase& c = GetParam();
+    WQLanguage::setLanguage(QLatin1String(c.language));
+    make(QSize(1600, 1000));
+    // What the client asks for at its start besides the window's own requests.
+    LTPublicData::sharedData().reqTradesInfo();
+    settle();
+    ASSERT_NO_FATAL_FAILURE(c.open(*this));
+    QString screen;
+    const bool allShown = TestSupport::waitUntil([&] {
+        screen = c.read(*this);
+        for (const char* one : c.shown)
+            if (!showsOneOf(screen, one)) return false;
+        return true;
+    }, 15000);
+    window()->grab().toImage().save(QStringLiteral("/tmp/broker-texts-%1.png").arg(QLatin1String(c.name)));
+    for (const char* one : c.shown) EXPECT_TRUE(showsOneOf(screen, one)) << one << "\n-- on screen:\n" << screen.toStdString();
+    EXPECT_TRUE(allShown);
+    for (const char* english : c.english)
+        EXPECT_FALSE(screen.contains(QString::fromUtf8(english))) << english << "\n-- on screen:\n" << screen.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BrokerTexts, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+} // namespace
