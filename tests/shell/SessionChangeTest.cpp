@@ -113,6 +113,17 @@ protected:
         post(NFCK_Login);
     }
 
+    // `next` logs in while the broker holds back the favourites list, once the client has asked for it.
+    void logOutAndInHoldingFavourites(const QString& next)
+    {
+        peer.api().holdPath(kFavourites, true);
+        const int asked = requestsTo(kFavourites);
+        logOutAndIn(next);
+        ASSERT_TRUE(waitForRequestsTo(kFavourites, asked + 1));
+        ASSERT_TRUE(waitForHeld(1));
+        peer.api().holdPath(kFavourites, false);
+    }
+
     // Waits until the broker holds `count` requests to the path.
     bool waitForHeld(int count) { return TestSupport::waitUntil([&] { return peer.api().heldCount() >= count; }); }
 
@@ -179,12 +190,7 @@ TEST_F(SessionChange, FavouritesOfTheFirstAccountArrivingLateChangeNothing)
         SCOPED_TRACE(beforeNextLogin ? "after the logout" : "after the next account's list");
         peer.account()->favorites = {QStringLiteral("BTCUSD")};
         peer.api().dropHeld();
-        peer.api().holdPath(kFavourites, true);
-        const int asked = requestsTo(kFavourites);
-        logOutAndIn(kFirst);
-        ASSERT_TRUE(waitForRequestsTo(kFavourites, asked + 1));
-        ASSERT_TRUE(waitForHeld(1));
-        peer.api().holdPath(kFavourites, false);
+        ASSERT_NO_FATAL_FAILURE(logOutAndInHoldingFavourites(kFirst));
         peer.account()->favorites = {QStringLiteral("EURUSD"), QStringLiteral("XAUUSD")};
 
         LTUser::logout();
@@ -517,8 +523,9 @@ TEST_F(SessionChange, ANewLoginShowsTheScreensAsAFreshStartDoes)
     const auto market = [&] { return panel->marketView_new(); };
     const auto settled = [&] {
         return TestSupport::waitUntil([&] {
-            return LTPublicData::sharedData().products.size() >= 12 && favouriteCodes() == first + QStringLiteral(",XAUUSD") && steps.allOn(first)
-                && market() && market()->curSpecs() && !market()->lotView->details_leftLab->text().isEmpty() && repliesIn();
+            return LTPublicData::sharedData().products.size() >= 12 && favouriteCodes() == first + QStringLiteral(",XAUUSD")
+                && steps.allOn(first) && market() && market()->curSpecs() && !market()->lotView->details_leftLab->text().isEmpty()
+                && repliesIn();
         }) && (TestSupport::spin(300), true);
     };
     ASSERT_TRUE(settled()) << ProductSwitchSteps::describe(steps.shown()) << " " << unfinishedReplies();
@@ -542,17 +549,13 @@ TEST_F(SessionChange, ANewLoginShowsTheScreensAsAFreshStartDoes)
          [&] { return ShownTexts::within(market()->lotView).join(u'|') + u' ' + market()->profitText(); }},
         {"stop switches",
          [&] {
-             for (LTPushButton* s : {market()->stopView->lossSwitchBtn, market()->stopView->profitSwitchBtn})
-             {
+             for (LTPushButton* s : {market()->stopView->lossSwitchBtn, market()->stopView->profitSwitchBtn}) {
                  // Scrolled into the column's view first, as a person does.
                  vc->rightView->rightContentView()->ensureWidgetVisible(s);
                  ProductSwitchSteps::click(s, QPoint(15, 9));
              }
          },
-         [&] {
-             MarketStopView1* stops = market()->stopView;
-             return ShownTexts::within(stops).join(u'|');
-         }},
+         [&] { return ShownTexts::within(market()->stopView).join(u'|'); }},
         {"order tab", [&] { ProductSwitchSteps::click(panel->limitBtn()); },
          [&] { return panel->shownForm()->objectName() + u' ' + pixelsOf(*vc, panel, QRect(24, 36, panel->width() - 32, 24)); }},
         {"product list tab and row", [&] { ASSERT_EQ(steps.allProductsRow(other), other); },
@@ -587,9 +590,8 @@ TEST_F(SessionChange, ANewLoginShowsTheScreensAsAFreshStartDoes)
         LTUser::logout();
         post(NFCK_Logout);
         // The stops the forms turn off are not reported as switched off by the user.
-        const QStringList switchedOff = {QStringLiteral("2_12_7"), QStringLiteral("2_12_9"), QStringLiteral("2_1_11"), QStringLiteral("2_1_19"),
-                                         QStringLiteral("2_14_7"), QStringLiteral("2_14_9"), QStringLiteral("2_4_12"), QStringLiteral("2_4_20")};
-        for (const QString& e : events()) EXPECT_FALSE(switchedOff.contains(e)) << e.toStdString();
+        for (const char* off : {"2_12_7", "2_12_9", "2_1_11", "2_1_19", "2_14_7", "2_14_9", "2_4_12", "2_4_20"})
+            EXPECT_FALSE(events().contains(QLatin1String(off))) << off;
         vc->hide();
         TestSupport::spin(50);
         logInAs(user);
@@ -616,12 +618,7 @@ TEST_F(SessionChange, AllProductsHighlightTheFirstProductOfANewLogin)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return steps.allOn(other) && steps.highlightedRows() == QStringList{other}; }))
         << steps.highlightedRows().join(u',').toStdString();
 
-    peer.api().holdPath(kFavourites, true);
-    const int asked = requestsTo(kFavourites);
-    logOutAndIn(kSecond);
-    ASSERT_TRUE(waitForRequestsTo(kFavourites, asked + 1));
-    ASSERT_TRUE(waitForHeld(1));
-    peer.api().holdPath(kFavourites, false);
+    ASSERT_NO_FATAL_FAILURE(logOutAndInHoldingFavourites(kSecond));
     vc->leftView->productView()->otherAction();
     releaseHeld(kFavourites);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return steps.allOn(first); })) << ProductSwitchSteps::describe(steps.shown());
