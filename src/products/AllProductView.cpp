@@ -12,6 +12,7 @@
 #include "net/RequestCenter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/Scheduler.h"
 #include "products/ProductCell.h"
 #include "products/ProductSubHead.h"
 #include "ui/LTTableView.h"
@@ -29,6 +30,11 @@ AllProductView::AllProductView(QWidget* parent)
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_Login, [this](const Notification&) { nfc_login(); });
     nc.addObserver(this, NFCK_ChangeProductMO, [this](const Notification&) { lt_reloadView(); });
+    // A login's first product becomes the selection in the chart box's observer, which may run after
+    // this one: the rows look at the selection once the announcement is through.
+    nc.addObserver(this, NFCK_FirstLoadingProducts, [this](const Notification&) {
+        MainQueue::async(this, [this] { lt_reloadView(); });
+    });
     for (const QString& name : {NFCK_AddFavorite, NFCK_RemoveFavorite, NFCK_UpdateFavorite})
         nc.addObserver(this, name, [this](const Notification&) { lt_reloadView(); });
     nc.addObserver(this, NFCK_ReqQuotitionListOnlySave, [this](const Notification&) { reqQuotitionListOnlySave(); });

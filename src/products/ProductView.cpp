@@ -44,6 +44,11 @@ ProductView::ProductView(QWidget* parent) : LTBaseView(parent)
 
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ShowAllProductView, [this](const Notification&) { otherAction(); });
+    // The tab was the last user's choice: the next user starts on the favourites, as the view opens.
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
+        hideMenu_ProductCell();
+        favouritesAction();
+    });
     nc.addObserver(this, NFCK_Ref_CloseOnly, [this](const Notification&) { reloadCloseOnly(); });
     nc.addObserver(this, NFCK_ShowMenu_PCell,
                    [this](const Notification& n) { showMenu_ProductCell(n.object.toPointF(), n.userInfo); });

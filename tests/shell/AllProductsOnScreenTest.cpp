@@ -113,6 +113,8 @@ TEST_F(AllProductsOnScreen, EveryRowIsDrawnAfterTheFiltersAreSwitchedAndBack)
             LTUser::setTradeToken(QStringLiteral("tok-10086"));
             post(NFCK_Login);
             ASSERT_TRUE(TestSupport::waitUntil([&] { return all()->datas.size() == 12; }, 10000));
+            // The new login starts on the favourites, as the window opens.
+            openAllProducts();
         }
     }
     TestSupport::saveScreenshot(vc.get(), QStringLiteral("all-products-filters"));

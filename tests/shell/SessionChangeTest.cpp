@@ -32,6 +32,10 @@
 #include "rewards/DayWelfareView.h"
 #include "rewards/WelfareMainView.h"
 #include "newbie/NewbieView3.h"
+#include "order/components/ChooseLotTypeView.h"
+#include "order/components/LotLevelView.h"
+#include "order/components/MarketStopView1.h"
+#include "order/panel/BuyBtn.h"
 #include "records/AccountView.h"
 #include "shell/RightMainView.h"
 #include "support/ShownTexts.h"
@@ -47,6 +51,8 @@
 
 #include <QEnterEvent>
 #include <QNetworkAccessManager>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <functional>
@@ -105,6 +111,17 @@ protected:
         post(NFCK_Logout);
         logInAs(next);
         post(NFCK_Login);
+    }
+
+    // `next` logs in while the broker holds back the favourites list, once the client has asked for it.
+    void logOutAndInHoldingFavourites(const QString& next)
+    {
+        peer.api().holdPath(kFavourites, true);
+        const int asked = requestsTo(kFavourites);
+        logOutAndIn(next);
+        ASSERT_TRUE(waitForRequestsTo(kFavourites, asked + 1));
+        ASSERT_TRUE(waitForHeld(1));
+        peer.api().holdPath(kFavourites, false);
     }
 
     // Waits until the broker holds `count` requests to the path.
@@ -173,12 +190,7 @@ TEST_F(SessionChange, FavouritesOfTheFirstAccountArrivingLateChangeNothing)
         SCOPED_TRACE(beforeNextLogin ? "after the logout" : "after the next account's list");
         peer.account()->favorites = {QStringLiteral("BTCUSD")};
         peer.api().dropHeld();
-        peer.api().holdPath(kFavourites, true);
-        const int asked = requestsTo(kFavourites);
-        logOutAndIn(kFirst);
-        ASSERT_TRUE(waitForRequestsTo(kFavourites, asked + 1));
-        ASSERT_TRUE(waitForHeld(1));
-        peer.api().holdPath(kFavourites, false);
+        ASSERT_NO_FATAL_FAILURE(logOutAndInHoldingFavourites(kFirst));
         peer.account()->favorites = {QStringLiteral("EURUSD"), QStringLiteral("XAUUSD")};
 
         LTUser::logout();
@@ -468,4 +480,149 @@ TEST_F(SessionChange, TheQuickRecordFiltersStartOverAfterANewLogin)
     EXPECT_EQ(peer.api().requestsTo(history).last().params.value(u"contract").toString(), QString());
     EXPECT_TRUE(closed->mo0().isAll());
     EXPECT_EQ(closed->recordTool()->productBtn()->btnTitle(), all);
+}
+
+namespace {
+
+// The pixels of a widget's rectangle as the window shows them, as a key to compare.
+QString pixelsOf(ViewController& vc, const QWidget* w, QRect part = QRect())
+{
+    if (!w->isVisibleTo(&vc)) return QStringLiteral("hidden");
+    if (part.isNull()) part = w->rect();
+    const QImage shown = TestSupport::flushedPixels(vc);
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect inWindow(w->mapTo(&vc, part.topLeft()) * ratio, part.size() * ratio);
+    const QImage cut = shown.copy(inWindow);
+    return QString::number(qHashBits(cut.constBits(), size_t(cut.sizeInBytes())), 16);
+}
+
+QString colourAt(ViewController& vc, const QWidget* w, QPoint at)
+{
+    if (!w->isVisibleTo(&vc)) return QStringLiteral("hidden");
+    const QImage shown = TestSupport::flushedPixels(vc);
+    return shown.pixelColor(w->mapTo(&vc, at) * shown.devicePixelRatio()).name();
+}
+
+} // namespace
+
+// What the last user set on the screens is gone after a logout and the next login: the product
+// list's tab and highlighted row, the order panel's tab, side, lots and stops, and the right
+// column's scroll show as at a fresh start of the window.
+TEST_F(SessionChange, ANewLoginShowsTheScreensAsAFreshStartDoes)
+{
+    const QString first = QStringLiteral("EURUSD"), other = QStringLiteral("USDJPY");
+    peer.account()->favorites = {first, QStringLiteral("XAUUSD")};
+    // The trade mode of the broker's accounts (lots and leverage), as their login stores it.
+    const auto storeTradeMode = [] { NSUserDefaults_LT::lt_setObj(QStringLiteral("0"), QStringLiteral("isTraditionModel")); };
+    storeTradeMode();
+    LTPublicData::sharedData().isNewTradeMode = true;
+    make(QSize(1600, 1000));
+    ProductSwitchSteps steps(vc.get());
+    OrderingView* panel = vc->rightView->orderingView();
+    ProductView* products = vc->leftView->productView();
+    const auto market = [&] { return panel->marketView_new(); };
+    const auto settled = [&] {
+        return TestSupport::waitUntil([&] {
+            return LTPublicData::sharedData().products.size() >= 12 && favouriteCodes() == first + QStringLiteral(",XAUUSD")
+                && steps.allOn(first) && market() && market()->curSpecs() && !market()->lotView->details_leftLab->text().isEmpty()
+                && repliesIn();
+        }) && (TestSupport::spin(300), true);
+    };
+    ASSERT_TRUE(settled()) << ProductSwitchSteps::describe(steps.shown()) << " " << unfinishedReplies();
+
+    struct Setting {
+        const char* name;
+        std::function<void()> set;       // as the user leaves it
+        std::function<QString()> shown;  // what the window shows of it
+    };
+    const Setting settings[] = {
+        {"order side", [&] { ProductSwitchSteps::click(market()->pv_buy); },
+         [&] { return colourAt(*vc, market()->pv_sell, {4, 4}) + u' ' + colourAt(*vc, market()->pv_buy, {4, 4}); }},
+        {"lots",
+         [&] {
+             WQTextField* lots = market()->lotView->details_leftLab;
+             lots->setFocus();
+             lots->selectAll();
+             QTest::keyClicks(lots, QStringLiteral("0.1"));
+             QTest::keyClick(lots, Qt::Key_Return);
+         },
+         [&] { return ShownTexts::within(market()->lotView).join(u'|') + u' ' + market()->profitText(); }},
+        {"stop switches",
+         [&] {
+             for (LTPushButton* s : {market()->stopView->lossSwitchBtn, market()->stopView->profitSwitchBtn}) {
+                 // Scrolled into the column's view first, as a person does.
+                 vc->rightView->rightContentView()->ensureWidgetVisible(s);
+                 ProductSwitchSteps::click(s, QPoint(15, 9));
+             }
+         },
+         [&] { return ShownTexts::within(market()->stopView).join(u'|'); }},
+        {"order tab", [&] { ProductSwitchSteps::click(panel->limitBtn()); },
+         [&] { return panel->shownForm()->objectName() + u' ' + pixelsOf(*vc, panel, QRect(24, 36, panel->width() - 32, 24)); }},
+        {"product list tab and row", [&] { ASSERT_EQ(steps.allProductsRow(other), other); },
+         [&] {
+             const ProductListBase* list = steps.shownList();
+             return (list ? list->objectName() : QStringLiteral("none")) + u' ' + steps.highlightedRows().join(u',') + u' '
+                 + pixelsOf(*vc, products, QRect(0, 0, int(ProductView::SVW), int(ProductView::kStripH)));
+         }},
+        {"right column scroll",
+         [&] {
+             QScrollBar* bar = vc->rightView->rightContentView()->verticalScrollBar();
+             ASSERT_GT(bar->maximum(), 0) << "the column is taller than the window";
+             bar->setValue(bar->maximum());
+         },
+         [&] { return QString::number(vc->rightView->scrollTop()); }},
+    };
+    QStringList fresh;
+    for (const Setting& s : settings) fresh << s.shown();
+
+    // Each setting in a session of its own; the next login is by an account that set nothing yet.
+    int next = 0;
+    for (const Setting& s : settings) {
+        SCOPED_TRACE(s.name);
+        const std::string before = fresh.value(&s - settings).toStdString();
+        s.set();
+        TestSupport::spin(200);
+        ASSERT_NE(s.shown().toStdString(), before) << "the setting shows";
+        const QString user = QString::number(20001 + next++);
+        peer.trading().addUser(user, tokenOf(user));
+        // As the account menu logs out; the login window hides the main window until the next login.
+        TrackManager::clearTrackedEvents();
+        LTUser::logout();
+        post(NFCK_Logout);
+        // The stops the forms turn off are not reported as switched off by the user.
+        for (const char* off : {"2_12_7", "2_12_9", "2_1_11", "2_1_19", "2_14_7", "2_14_9", "2_4_12", "2_4_20"})
+            EXPECT_FALSE(events().contains(QLatin1String(off))) << off;
+        vc->hide();
+        TestSupport::spin(50);
+        logInAs(user);
+        storeTradeMode();
+        post(NFCK_Login);
+        vc->show();
+        ASSERT_TRUE(settled()) << ProductSwitchSteps::describe(steps.shown()) << " " << unfinishedReplies();
+        EXPECT_EQ(s.shown().toStdString(), before);
+    }
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("relogin_as_fresh"));
+}
+
+// The next login's first product is announced while the all-products tab shows: its rows then
+// highlight that product, the one on the chart, not the one the last session chose.
+TEST_F(SessionChange, AllProductsHighlightTheFirstProductOfANewLogin)
+{
+    const QString first = QStringLiteral("EURUSD"), other = QStringLiteral("USDJPY");
+    peer.account()->favorites = {first, QStringLiteral("XAUUSD")};
+    make(QSize(1600, 1000));
+    ProductSwitchSteps steps(vc.get());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return LTPublicData::sharedData().products.size() >= 12 && steps.allOn(first); }))
+        << ProductSwitchSteps::describe(steps.shown());
+    ASSERT_EQ(steps.allProductsRow(other), other);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return steps.allOn(other) && steps.highlightedRows() == QStringList{other}; }))
+        << steps.highlightedRows().join(u',').toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(logOutAndInHoldingFavourites(kSecond));
+    vc->leftView->productView()->otherAction();
+    releaseHeld(kFavourites);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return steps.allOn(first); })) << ProductSwitchSteps::describe(steps.shown());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return steps.highlightedRows() == QStringList{first}; }, 3000))
+        << steps.highlightedRows().join(u',').toStdString();
+    TestSupport::saveScreenshot(vc->leftView, QStringLiteral("all_products_first_product_of_a_new_login"));
 }

@@ -151,13 +151,16 @@ bool StopEditorBase::isErrorStop() const
     return false;
 }
 
-void StopEditorBase::reset()
+void StopEditorBase::reset(bool report)
 {
+    const bool reported = m_reportSwitches;
+    m_reportSwitches = report;
     for (Side* s : {&m_loss, &m_profit}) {
         if (!isOn(*s)) continue;
         s->toggle->setChecked(false);
         imgTitleBtnAction(s->toggle);
     }
+    m_reportSwitches = reported;
 }
 
 // ---------------------------------------------------------------- recomputing
@@ -281,6 +284,7 @@ void StopEditorBase::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
 
 void StopEditorBase::trackSwitch(const Side& side, bool newMode)
 {
+    if (!m_reportSwitches) return;
     const bool on = isOn(side);
     for (const SwitchIds& ids : kSwitchIds) {
         if (ids.type != type || ids.newMode != newMode) continue;

@@ -40,7 +40,8 @@ public:
     bool isErrorStop() const;
     int lossEditIdx() const { return m_loss.editIdx; }
 
-    void reset();
+    // Both sides off and emptied; `report`: each switch turned off is reported as the user's.
+    void reset(bool report = true);
     void configStopLossValue();
     // A side's toggle after it changed its state.
     virtual void imgTitleBtnAction(LTPushButton* sender) = 0;
@@ -119,5 +120,6 @@ private:
     void quoteArrived(const std::shared_ptr<QuotationMO>& quote);
 
     double m_focusRadius;
+    bool m_reportSwitches = true;
     QuoteObserver m_quotes;
 };

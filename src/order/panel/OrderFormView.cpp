@@ -71,6 +71,10 @@ void OrderFormView::logout()
         m_pmo = bare;
     }
     m_curSpecs = nullptr;
+    // The side and the stops were the last user's: the form starts on the sell side with both stops
+    // off, as it opens.
+    m_stops->reset(false);
+    buyAction(false);
     enableSureBtn(false);
 }
 

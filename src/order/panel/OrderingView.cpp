@@ -225,6 +225,12 @@ void OrderingView::nfc_logout()
     if (auto* l = qobject_cast<LimitOrderNewView*>(m_limitView_new)) l->logout();
     if (m_marketView) m_marketView->logout();
     if (auto* l = qobject_cast<LimitOrderView*>(m_limitView)) l->logout();
+    // The next user starts on the market tab, as the panel opens; the login shows its form.
+    m_limitSelected = false;
+    configSelBtn();
+    for (QWidget* limit : {m_limitView_new, m_limitView})
+        if (limit) limit->hide();
+    configSubsFrame();
 }
 
 TaskMaskView* OrderingView::makeMask(const QString& text, quint64 type)
