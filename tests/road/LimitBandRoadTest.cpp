@@ -32,19 +32,12 @@ namespace {
 // The offset in pips the broker gives every pending order and every product's new order.
 constexpr qint64 kOffsetPips = 20;
 
-class LimitBandRoad : public RoadFixture {
+class LimitBandRoad : public NewModeRoad {
 protected:
-    void SetUp() override
-    {
-        RoadFixture::SetUp();
-        LTPublicData::sharedData().isNewTradeMode = true;
-        peer.market().setClock([this] { return now; });
-    }
     void TearDown() override
     {
         delete ModifyWindows::guaDanModifyWindow(true);
-        RoadFixture::TearDown();
-        LTPublicData::sharedData().isNewTradeMode = false;
+        NewModeRoad::TearDown();
     }
 
     // The band text for the entrust price `pricePoints` of the product, as the editor words it.
@@ -79,8 +72,6 @@ protected:
         for (int i = 0; i < 24 * 60 && std::llabs(peer.market().quote(p).bid - from) < pips * p.pipPoints; ++i) now += 60'000;
         ASSERT_GE(std::llabs(peer.market().quote(p).bid - from), pips * p.pipPoints);
     }
-
-    qint64 now = 1'790'000'000'000;
 };
 
 // ---------------------------------------------------------------- the modification window

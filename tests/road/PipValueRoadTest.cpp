@@ -40,20 +40,8 @@ double numberIn(const QString& text)
     return m.captured(0).startsWith(u'-') ? -v : v;
 }
 
-class PipValueRoad : public RoadFixture {
+class PipValueRoad : public NewModeRoad {
 protected:
-    void SetUp() override
-    {
-        RoadFixture::SetUp();
-        LTPublicData::sharedData().isNewTradeMode = true;
-        peer.market().setClock([this] { return now; });
-    }
-    void TearDown() override
-    {
-        RoadFixture::TearDown();
-        LTPublicData::sharedData().isNewTradeMode = false;
-    }
-
     MarketOrderNewView* formOn(const QString& code) { return marketFormOn(code); }
     // The dollars one pip of `hundredths` lots of the product earns at the broker's bid now.
     double dollarsPerPip(const PeerMarket::Product& p, qint64 hundredths)
@@ -61,8 +49,6 @@ protected:
         const double quoted = double(p.pipPoints * p.weight * hundredths);
         return p.usdBase ? quoted / double(peer.market().quote(p).bid) : quoted / std::pow(10.0, p.digits);
     }
-
-    qint64 now = 1'790'000'000'000;
 };
 
 // The fault: USDJPY's pip value was served in yen and labelled dollars, so 0.01 lots showed

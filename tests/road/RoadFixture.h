@@ -193,3 +193,22 @@ protected:
 
     std::unique_ptr<LoginRegisterWindow> login;
 };
+
+// A road in the new trade mode on a market whose clock stands still until the test moves `now`.
+class NewModeRoad : public RoadFixture {
+protected:
+    void SetUp() override
+    {
+        RoadFixture::SetUp();
+        LTPublicData::sharedData().isNewTradeMode = true;
+        peer.market().setClock([this] { return now; });
+    }
+    void TearDown() override
+    {
+        RoadFixture::TearDown();
+        LTPublicData::sharedData().isNewTradeMode = false;
+    }
+
+    qint64 now = 1'790'000'000'000;
+};
+
