@@ -279,13 +279,14 @@ TEST_F(CopyFeed, TheProductFilterSendsItsCodeAndKeepsItAcrossTableRebuilds)
 // then names all products in the new language.
 TEST_F(CopyFeed, TheProductFilterFollowsALanguageChangeMadeBeforeTheProductTableCame)
 {
+    logIn(QStringLiteral("u-feed"), QStringLiteral("tok-feed"));
     hub().codeSortSysbols.clear();
     peer.api().holdPath(kSymbols, true);
     make();
     WQLanguage::setLanguage(QStringLiteral("de-DE"));
     view->changeLanguage();
-    peer.api().holdPath(kSymbols, false);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() > 0; }));
+    peer.api().holdPath(kSymbols, false);
     while (peer.api().heldCount() > 0) ASSERT_TRUE(peer.api().releaseHeld(0));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !hub().codeSortSysbols.isEmpty(); }));
     TestSupport::spin(20);
