@@ -121,6 +121,9 @@ void MAlertChangeCell::resizeEvent(QResizeEvent* event)
 void MAlertChangeCell::layoutViews()
 {
     const double W = width(), H = height() > 1 ? height() : kCellH;
+    // The side's texts are long in some languages; its box widens as far as the price box beside it
+    // still fits.
+    m_direct->fitBoxTo(directList, W - m_direct->x() - 13 - 120 - 12);
     const QRectF d = m_direct->geometry();
     const QRectF box(d.right() + 1 + 12, d.top() + 18, 120, 24);
     m_fieldBg->setGeometry(box.toRect());
@@ -132,6 +135,8 @@ void MAlertChangeCell::layoutViews()
     m_sureBtn->setGeometry(QRectF(W - 12 - bw, H - 36, bw, 24).toRect());
     for (LTBaseMenu* m : m_menus)
         if (m) m->setGeometry(rect());
+    // The expiry texts are long in some languages; the box takes the row's free width for them.
+    m_exp->fitBoxTo(expList, W - m_exp->x() - 12);
 }
 
 void MAlertChangeCell::paintEvent(QPaintEvent*)
@@ -266,8 +271,9 @@ void MAlertChangeCell::showMenu(int which)
     if (which == 0) m_pip->setCanNotShowToltip(true);
     LTBaseMenu* menu = menuFor(which);
     MAlertPDView* field = which == 0 ? m_direct : which == 1 ? m_pip : m_exp;
-    // The tolerance menu keeps the width of the other fields' value boxes.
-    const double w = m_exp->width();
+    // The direction and tolerance menus keep the width of their value boxes; the expiry menu has its
+    // box's width, which fits its texts.
+    const double w = field->boxRect().width();
     menu->maxCount = which == 1 ? 3 : 2;
     menu->configContentRect(QRectF(field->x(), field->y() + 44, w, 10));
     QVariantList rows;

@@ -6,6 +6,9 @@
 #include "platform/Resources.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,7 +21,7 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 MAlertPDView::MAlertPDView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {
     setMouseTracking(true);
-    m_boxW = frame.width();
+    m_boxW = m_minBoxW = frame.width();
     configSubsFrame();
 }
 
@@ -60,6 +63,18 @@ void MAlertPDView::setErrorText(const QString& text)
 void MAlertPDView::changeTipW(double w)
 {
     resize(int(w), height());
+    remakeInfoArea();
+    update();
+}
+
+void MAlertPDView::fitBoxTo(const QStringList& values, double maxWidth)
+{
+    const QFontMetricsF fm(NSFont_LT::lt_autoFont(16));
+    double widest = 0;
+    for (const QString& v : values) widest = std::max(widest, fm.horizontalAdvance(v));
+    // The value starts 6 in and leaves 24 for the arrow (see paintEvent); one more for rounding.
+    m_boxW = std::max(m_minBoxW, std::min(std::ceil(widest) + 25, maxWidth));
+    if (width() < m_boxW) resize(int(std::ceil(m_boxW)), height());
     remakeInfoArea();
     update();
 }

@@ -3,6 +3,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -37,6 +38,9 @@ public:
     void setMenuBlock(std::function<void(QWidget*)> block) { menuBlock = std::move(block); }
     // Widens the field and its top label (and the info area); the value box keeps its width.
     void changeTipW(double width);
+    // Widens the value box (never below the width it was made with, never past `maxWidth`) so the
+    // widest of `values` shows whole beside the menu arrow; the field grows with its box.
+    void fitBoxTo(const QStringList& values, double maxWidth);
     void setTolTip(const QString& text);
     void setCanNotShowToltip(bool value) { canNotShowToltip = value; }
     void changeThemeColor() override;
@@ -58,6 +62,7 @@ private:
     void remakeInfoArea();
 
     double m_boxW = 0;
+    double m_minBoxW = 0;
     QRectF m_infoRect;
     bool m_hoverIcon = false;
 };

@@ -749,11 +749,18 @@ void CopyView::configCodeList()
     LTPublicData::sharedData().reqProductSysbolList(ticket.wrap([this](const LTResponse& r) {
         if (!r.success()) return;
         rebuildCodeLists();
+        // The table may come after a language change: the filter shows the rebuilt name.
+        showChosenCode();
         if (m_chooseView && curFilter == codeFilterView && m_chooseView->isVisible()) {
             m_chooseView->setList(namesArr);
             m_chooseView->setCurIdx(symIdx);
         }
     }));
+}
+
+void CopyView::showChosenCode()
+{
+    codeFilterView->setBtnTitle(symIdx >= 0 && symIdx < namesArr.size() ? namesArr.at(symIdx) : m_symCode);
 }
 
 void CopyView::pullDownBtnAction(LTBorderButtton* button)
@@ -876,7 +883,7 @@ void CopyView::changeLanguage()
     searchBar->setPlaceholder(lsk("LSK_9_13"));
     layoutSearchAndFilters();
     configCodeList();
-    codeFilterView->setBtnTitle(symIdx >= 0 && symIdx < namesArr.size() ? namesArr.at(symIdx) : m_symCode);
+    showChosenCode();
     rebuildTitles();
     statusFilterView->setBtnTitle(statusArr.value(statusIdx));
     rateFilterView->setBtnTitle(rateTypeArr.value(rateIdx));

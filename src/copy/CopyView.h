@@ -171,6 +171,8 @@ private:
     void configUpdateView();
     void configShadow_stockPop();
     void rebuildCodeLists();
+    // The product filter names the chosen product (the first entry: all of them).
+    void showChosenCode();
     QString cowUserId() const;
     QPointF feedOrigin() const;
 

@@ -2,6 +2,7 @@
 // change and delete round trips, one request per press, edits that never touch the listed record,
 // stale list replies and reloads during an edit.
 #include "support/ScrollBars.h"
+#include "support/ShownTexts.h"
 #include "support/HubFixture.h"
 #include "support/TestSupport.h"
 
@@ -12,6 +13,7 @@
 #include "alerts/MAlertChangeCell.h"
 #include "alerts/MarketAlertWindow.h"
 #include "alerts/AlertButton.h"
+#include "alerts/MAlertPDView.h"
 #include "support/CoachMarkCheck.h"
 #include "alerts/RemindChangeWindow.h"
 #include "foundation/DayNightThemeManager.h"
@@ -373,6 +375,39 @@ TEST_F(AlertWindow, OpenersFindTheProductOrOpenNothing)
     WindowCenter::showMarketAlertWindow(QStringLiteral("NOSUCH"));
     EXPECT_EQ(MarketAlertWindow::shown(), nullptr);
     EXPECT_TRUE(WindowCenter::openedNames().isEmpty());
+}
+
+// The expiry choice, in its box and in its open menu, shows its texts whole in every language, and
+// nothing else of the editor is cut.
+TEST_F(AlertWindow, TheExpiryChoicesShowWholeInEveryLanguage)
+{
+    const QString before = WQLanguage::curLanguage();
+    for (const char* code : {"en-US", "de-DE", "fr-FR", "it-IT", "es-ES", "pt-PT", "vi-VN", "zh-CN", "zh-TW"}) {
+        SCOPED_TRACE(code);
+        WQLanguage::setLanguage(QLatin1String(code));
+        open("EURUSD");
+        ASSERT_TRUE(window);
+        window->addAction();
+        MAlertChangeCell* cell = window->changeCell();
+        ASSERT_NE(cell, nullptr);
+        const QStringList choices{WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_80")), WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_81"))};
+        for (int i = 0; i < int(choices.size()); ++i) {
+            cell->configExpMenuIdx(i);
+            const QStringList box = ShownTexts::within(cell->pdExp());
+            EXPECT_TRUE(box.join(u'\n').contains(choices.at(i))) << choices.at(i).toStdString() << " -- drawn: " << box.join(u'|').toStdString();
+        }
+        TestSupport::saveScreenshot(window, QStringLiteral("alert_expiry_box_%1").arg(QLatin1String(code)));
+        cell->showMenu(2);
+        QCoreApplication::processEvents();
+        const QStringList shown = ShownTexts::within(cell);
+        for (const QString& choice : choices)
+            EXPECT_TRUE(shown.join(u'\n').contains(choice)) << choice.toStdString() << " -- drawn: " << shown.join(u'|').toStdString();
+        for (const QString& text : shown) EXPECT_FALSE(text.contains(QChar(0x2026))) << "cut: " << text.toStdString();
+        TestSupport::saveScreenshot(window, QStringLiteral("alert_expiry_%1").arg(QLatin1String(code)));
+        window->hideAction();
+        TestSupport::spin(10);
+    }
+    WQLanguage::setLanguage(before);
 }
 
 TEST_F(AlertWindow, Screenshots)

@@ -53,6 +53,7 @@ const QString kList = QStringLiteral("api/trade/copyorder/list");
 const QString kIds = QStringLiteral("api/trade/copyorder/list/ids");
 const QString kLatest = QStringLiteral("api/trade/copyorder/latest/check");
 const QString kBanner = QStringLiteral("api/trade/copyorder/banner");
+const QString kSymbols = QStringLiteral("api/quotation/trade/symbols");
 
 QJsonObject order(int i, const QString& code = QStringLiteral("EURUSD"))
 {
@@ -272,6 +273,30 @@ TEST_F(CopyFeed, TheProductFilterSendsItsCodeAndKeepsItAcrossTableRebuilds)
     ASSERT_TRUE(settled());
     EXPECT_FALSE(lastParams(peer, kList).contains(u"contract"));
     hub().codeSortSysbols.clear();
+}
+
+// The product table comes only after a language change: the product filter, like the others,
+// then names all products in the new language.
+TEST_F(CopyFeed, TheProductFilterFollowsALanguageChangeMadeBeforeTheProductTableCame)
+{
+    logIn(QStringLiteral("u-feed"), QStringLiteral("tok-feed"));
+    hub().codeSortSysbols.clear();
+    peer.api().holdPath(kSymbols, true);
+    make();
+    WQLanguage::setLanguage(QStringLiteral("de-DE"));
+    view->changeLanguage();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() > 0; }));
+    peer.api().holdPath(kSymbols, false);
+    while (peer.api().heldCount() > 0) ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !hub().codeSortSysbols.isEmpty(); }));
+    TestSupport::spin(20);
+    const QString all = lsk("LSK_2_46");
+    const QStringList drawn = ShownTexts::within(view->codeFilterView);
+    EXPECT_TRUE(drawn.contains(all)) << all.toStdString() << " -- drawn: " << drawn.join(u'|').toStdString();
+    EXPECT_TRUE(ShownTexts::within(view->statusFilterView).contains(lsk("LSK_2_46")) || ShownTexts::within(view->statusFilterView).contains(view->statusArr.value(view->statusIdx)));
+    TestSupport::saveScreenshot(view.get(), QStringLiteral("copy-filters-after-language-change"));
+    hub().codeSortSysbols.clear();
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
 }
 
 TEST_F(CopyFeed, TheRateFilterShowsTheSortToggleWhichSendsItsState)

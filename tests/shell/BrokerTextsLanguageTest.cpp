@@ -6,9 +6,11 @@
 
 #include "NssTrust.h"
 #include "PeerMarket.h"
+#include "PeerRewards.h"
 #include "PeerTrading.h"
 
 #include "copy/CopyView.h"
+#include "model/LTPublicData.h"
 #include "records/RecordBox.h"
 #include "records/RecordHead.h"
 #include "shell/BottomAdView.h"
@@ -16,14 +18,22 @@
 #include "shell/LeftItemView.h"
 #include "shell/MainLeftBar.h"
 #include "shell/MidMainView.h"
+#include "shell/NoticeListMo.h"
+#include "newbie/NewbieView3.h"
+#include "shell/RightMainView.h"
 #include "strategy/NewsView.h"
 #include "strategy/TacticsView.h"
 #include "support/ShownTexts.h"
+#include "ui/LTPushButton.h"
+#include "ui/PopupQueue.h"
 #include "web/BaseWebView.h"
+#include "web/WebWindow.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QNetworkReply>
 #include <QScrollBar>
+#include <QTest>
 #include <QWebEnginePage>
 
 #include <functional>
@@ -75,6 +85,8 @@ public:
     }
 
     ViewController* window() const { return vc.get(); }
+    PeerRewards& rewards() { return peer.rewards(); }
+    qint64 brokerNowMs() { return peer.market().nowMs(); }
     using MainWindowPeerFixture::settle;
 
     void tab(int index)
@@ -144,6 +156,37 @@ const Step kLeftBarTitles = [](BrokerTexts& t) {
     }
 };
 
+// The login prize pop-up, for a prize the broker names.
+const Step kLoginPrize = [](BrokerTexts& t) {
+    t.tab(0);
+    t.rewards().loginDreamPlan = {{QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
+                                  {QStringLiteral("lotteryTime"), QString::number(t.brokerNowMs() + 3 * 86'400'000LL)},
+                                  {QStringLiteral("tickerNo"), QStringLiteral("2026121805")},
+                                  {QStringLiteral("periodId"), QStringLiteral("P-2026-51")}};
+    // The second-deposit offer the login shows first is closed, so the prize's turn comes.
+    if (PopupQueue::onScreen() == QLatin1String("secondDeposit"))
+        if (BaseWindow* offer = LTPublicData::sharedData().windowWithClass(QStringLiteral("RechargeWindow2"))) offer->hideAction();
+    BrokerTexts::settle();
+    LTPublicData::sharedData().reqLoginAfterPop();
+    BrokerTexts::settle();
+};
+
+// A click on the bottom ticker's notice that has a page.
+const Step kNoticePage = [](BrokerTexts& t) {
+    t.tab(0);
+    BottomAdView* ticker = t.window()->btmBar->noticeView();
+    LTPushButton* withPage = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (LTPushButton* lab : {ticker->curLab, ticker->nextLab}) {
+            const auto notice = ticker->noticeOf(lab);
+            if (notice && !notice->link.isEmpty()) withPage = lab;
+        }
+        return withPage != nullptr;
+    }, 15000)) << "no notice with a page";
+    ticker->tapLab(withPage);
+    BrokerTexts::settle();
+};
+
 const Read kWholeWindow = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()); };
 const Read kTicker = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->btmBar->noticeView()); };
 const Read kRecords = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->midView->records()); };
@@ -151,6 +194,17 @@ const Read kLeftBar = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window(
 const Read kCopyBanner = [](BrokerTexts& t) {
     QString text;
     for (BaseWebView* web : t.window()->tacticsView->followView->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
+    return text;
+};
+const Read kNewUserPackages = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->rightView->newbieView3()); };
+const Read kPrizePopup = [](BrokerTexts&) {
+    return BrokerTexts::drawnIn(LTPublicData::sharedData().windowWithClass(QStringLiteral("ReceiveDreamNumAlert")));
+};
+const Read kPageWindows = [](BrokerTexts&) {
+    QString text;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<WebWindow*>(top); w && w->isVisible())
+            for (BaseWebView* web : w->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
     return text;
 };
 const Read kAnalysisPage = [](BrokerTexts& t) { return BrokerTexts::pageText(t.window()->tacticsView->newsView->webView); };
@@ -177,6 +231,22 @@ const ScreenCase kScreens[] = {
      {"The analysis named in the address.", "Support", "Resistance"}},
     {"ExpertAnalysisList", "de-DE", strategyTab(2), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->newsView); },
      {"Analyse 1: Ausblick für"}, {"outlook"}},
+    // The cards show the first words of each package.
+    {"NewUserPackages", "de-DE", kTradingTab, kNewUserPackages, {"$50 Handelsgutha", "$100 einzahlen", "Eine Woche"},
+     {"trading credit", "Deposit $100", "A week"}},
+    {"NewUserPackagesTraditionalChinese", "zh-TW", kTradingTab, kNewUserPackages, {"7天$50交易", "入金$100", "一週免手續費"},
+     {"trading credit", "Deposit $100", "A week"}},
+    {"LoginPrize", "de-DE", kLoginPrize, kPrizePopup, {"Wöchentliche Goldverlosung"}, {"Weekly gold draw"}},
+    {"LoginPrizeFrench", "fr-FR", kLoginPrize, kPrizePopup, {"Tirage d'or hebdomadaire"}, {"Weekly gold draw"}},
+    {"NoticePage", "de-DE", kNoticePage, kPageWindows,
+     {"Feiertagszeiten|Neue Produkte",
+      "Die Märkte schließen am Freitag früher. Positionen bleiben über die Feiertage offen.|"
+      "Drei neue Indizes sind gelistet und ab Montag handelbar."},
+     {"Holiday hours", "Markets close early", "New products", "Three new indices", "no longer available"}},
+    {"NoticePageSpanish", "es-ES", kNoticePage, kPageWindows,
+     {"Horario festivo|Nuevos productos",
+      "Los mercados cierran antes el viernes. Las posiciones|Tres nuevos índices cotizan y se pueden operar"},
+     {"Holiday hours", "Markets close early", "New products", "Three new indices", "no longer available"}},
     {"CopyBannerChinese", "zh-CN", strategyTab(1), kCopyBanner, {"跟随交易高手", "一键跟随资深交易员的订单。"},
      {"Copy master traders", "Follow the orders"}},
 };

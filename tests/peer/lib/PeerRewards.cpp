@@ -264,10 +264,15 @@ QJsonObject PeerRewards::ayFrameList() const
     return {{QStringLiteral("limitCountry"), ayLimitCountry}, {QStringLiteral("frameList"), frames}};
 }
 
-QJsonObject PeerRewards::loginPrize() const
+QJsonObject PeerRewards::loginPrize(const QString& language) const
 {
     QJsonObject prize{{QStringLiteral("limitCountry"), 0}, {QStringLiteral("sendStatus"), 1}, {QStringLiteral("ayAmount"), QStringLiteral("$5")}};
-    if (!loginDreamPlan.isEmpty()) prize.insert(QStringLiteral("dreamPlan"), loginDreamPlan);
+    if (!loginDreamPlan.isEmpty()) {
+        QJsonObject plan = loginDreamPlan;
+        const QString name = plan.value(QStringLiteral("prizeName")).toString();
+        if (!name.isEmpty()) plan.insert(QStringLiteral("prizeName"), PeerTexts::translated(name, language));
+        prize.insert(QStringLiteral("dreamPlan"), plan);
+    }
     return {{QStringLiteral("planPrizeModel"), prize}};
 }
 
@@ -293,7 +298,7 @@ void PeerRewards::install(ApiServer& api)
     });
     route(api, QStringLiteral("api/activity/pcTreasure/share/login/after/pop"), "", EndpointRules::Open, [this](const ApiCall& c) {
         if (!c.loggedIn()) return ApiReply::ok(QJsonObject());
-        return ApiReply::ok(loginPrize());
+        return ApiReply::ok(loginPrize(c.language()));
     });
     route(api, QStringLiteral("api/user/voucher/select/about/you/frame"), "", LoggedIn, [this](const ApiCall&) { return ApiReply::ok(ayFrameList()); });
     route(api, QStringLiteral("api/user/task/unReceive/credit"), "", LoggedIn, [this](const ApiCall&) { return ApiReply::ok(unReceiveCredit()); });

@@ -95,7 +95,7 @@ public:
     // The plan's own record ("image", "prizeName", "lotteryTime", "tickerNo", "periodId"); empty:
     // the reply carries no "dreamPlan".
     QJsonObject loginDreamPlan;
-    QJsonObject loginPrize() const;
+    QJsonObject loginPrize(const QString& language = QString()) const;
 
     // ---- the questionnaire's rewards ("api/user/voucher/select/about/you/frame")
     int ayFrames = 1;               // 0 to 3: an amount of 5, a product reward of 5.001, an amount of 5.001

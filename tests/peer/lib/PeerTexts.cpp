@@ -210,6 +210,17 @@ constexpr Row kPhrases[] = {
      "Concurso de negociação", "Cuộc thi giao dịch", "交易大赛", "交易大賽"},
     {"Daily gift", "Tagesgeschenk", "Cadeau du jour", "Regalo del giorno", "Regalo diario", "Presente diário", "Quà hằng ngày",
      "每日礼物", "每日禮物"},
+    // The new-user packages of the right column and the prize of the login pop-up.
+    {"$50 trading credit for 7 days", "$50 Handelsguthaben für 7 Tage", "$50 de crédit de trading pendant 7 jours",
+     "$50 di credito di trading per 7 giorni", "$50 de crédito de trading durante 7 días", "$50 de crédito de negociação durante 7 dias",
+     "$50 tín dụng giao dịch trong 7 ngày", "7天$50交易赠金", "7天$50交易贈金"},
+    {"Deposit $100, get $100 more", "$100 einzahlen, $100 dazu erhalten", "Déposez $100, recevez $100 de plus",
+     "Deposita $100, ricevi altri $100", "Deposita $100 y recibe $100 más", "Deposite $100 e receba mais $100",
+     "Nạp $100, nhận thêm $100", "入金$100，再得$100", "入金$100，再得$100"},
+    {"A week without fees", "Eine Woche ohne Gebühren", "Une semaine sans frais", "Una settimana senza commissioni",
+     "Una semana sin comisiones", "Uma semana sem taxas", "Một tuần miễn phí giao dịch", "一周免手续费", "一週免手續費"},
+    {"Weekly gold draw", "Wöchentliche Goldverlosung", "Tirage d'or hebdomadaire", "Estrazione d'oro settimanale",
+     "Sorteo semanal de oro", "Sorteio semanal de ouro", "Quay thưởng vàng hằng tuần", "每周黄金抽奖", "每週黃金抽獎"},
     {"System message %1", "Systemmeldung %1", "Message système %1", "Messaggio di sistema %1", "Mensaje del sistema %1",
      "Mensagem do sistema %1", "Tin hệ thống %1", "系统消息%1", "系統消息%1"},
 };

@@ -395,7 +395,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         const char* const texts[] = {"$50 trading credit for 7 days", "Deposit $100, get $100 more", "A week without fees"};
         const qint64 now = market.nowMs();
         for (int i = 0; i < std::min(a->newUserPackages, 3); ++i) {
-            QJsonObject o{{QStringLiteral("content"), QString::fromLatin1(texts[i])},
+            QJsonObject o{{QStringLiteral("content"), PeerTexts::translated(QString::fromLatin1(texts[i]), c.language())},
                           {QStringLiteral("btnLink"), QStringLiteral("qorvexvantro://deposit")},
                           {QStringLiteral("limited"), i == 1},
                           {QStringLiteral("pcNewPackageExpireDate"), QString::number(now + 7 * 86400000LL)}};

@@ -71,7 +71,13 @@
     'Trend': ['Trend', 'Tendance', 'Tendenza', 'Tendencia', 'Tendência', 'Xu hướng', '趋势', '趨勢'],
     'Up': ['Aufwärts', 'Haussier', 'Rialzo', 'Alcista', 'Alta', 'Tăng', '上涨', '上漲'],
     'Support': ['Unterstützung', 'Support', 'Supporto', 'Soporte', 'Suporte', 'Hỗ trợ', '支撑位', '支撐位'],
-    'Resistance': ['Widerstand', 'Résistance', 'Resistenza', 'Resistencia', 'Resistência', 'Kháng cự', '阻力位', '阻力位']
+    'Resistance': ['Widerstand', 'Résistance', 'Resistenza', 'Resistencia', 'Resistência', 'Kháng cự', '阻力位', '阻力位'],
+    'Notice': ['Mitteilung', 'Avis', 'Avviso', 'Aviso', 'Aviso', 'Thông báo', '公告', '公告'],
+    'This notice is no longer available.': ['Diese Mitteilung ist nicht mehr verfügbar.', "Cet avis n'est plus disponible.", 'Questo avviso non è più disponibile.', 'Este aviso ya no está disponible.', 'Este aviso já não está disponível.', 'Thông báo này không còn nữa.', '此公告已失效。', '此公告已失效。'],
+    'Holiday hours': ['Feiertagszeiten', 'Horaires des fêtes', 'Orari festivi', 'Horario festivo', 'Horário de feriado', 'Giờ giao dịch ngày lễ', '节假日交易时间', '節假日交易時間'],
+    'Markets close early on Friday. Positions stay open over the holiday.': ['Die Märkte schließen am Freitag früher. Positionen bleiben über die Feiertage offen.', 'Les marchés ferment plus tôt vendredi. Les positions restent ouvertes pendant les fêtes.', 'I mercati chiudono prima venerdì. Le posizioni restano aperte durante le festività.', 'Los mercados cierran antes el viernes. Las posiciones siguen abiertas durante el festivo.', 'Os mercados fecham mais cedo na sexta-feira. As posições mantêm-se abertas durante o feriado.', 'Thị trường đóng cửa sớm vào thứ Sáu. Các vị thế vẫn mở trong kỳ nghỉ lễ.', '周五市场提前收市。持仓在假期内保持不变。', '週五市場提前收市。持倉在假期內保持不變。'],
+    'New products': ['Neue Produkte', 'Nouveaux produits', 'Nuovi prodotti', 'Nuevos productos', 'Novos produtos', 'Sản phẩm mới', '新产品', '新產品'],
+    'Three new indices are listed and can be traded from Monday.': ['Drei neue Indizes sind gelistet und ab Montag handelbar.', 'Trois nouveaux indices sont cotés et se négocient dès lundi.', 'Tre nuovi indici sono quotati e negoziabili da lunedì.', 'Tres nuevos índices cotizan y se pueden operar desde el lunes.', 'Três novos índices estão listados e podem ser negociados a partir de segunda-feira.', 'Ba chỉ số mới đã được niêm yết và có thể giao dịch từ thứ Hai.', '新上线三个指数，周一起可交易。', '新上線三個指數，週一起可交易。']
   };
   function column() {
     var hash = location.hash.indexOf('?') >= 0 ? location.hash.slice(location.hash.indexOf('?') + 1) : '';
