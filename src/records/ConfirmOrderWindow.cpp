@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
@@ -31,23 +33,47 @@ public:
     }
 
     QRectF cancelRect() const { return QRectF(18, height() - 42, (width() - 48) / 2.0, 24); }
-    // The first line's box: from the left margin to the picture.
-    QRectF firstLineRect() const
-    {
-        const QFont bold = NSFont_LT::lt_autoBoldFontSize(16);
-        return QRectF(30, 45, width() - 60 - 60, QFontMetricsF(bold).height() + 2);
-    }
-    // The first line as drawn: cut with an ellipsis where it is wider than its box.
-    QString firstLineShown() const
-    {
-        const QFontMetrics fm(NSFont_LT::lt_autoBoldFontSize(16));
-        return fm.elidedText(m_window->m_lines[0], Qt::ElideRight, int(firstLineRect().width()));
-    }
     QRectF confirmRect() const
     {
         const QRectF c = cancelRect();
         return QRectF(c.right() + 12, c.y(), c.width(), 24);
     }
+
+    // Where the three lines go: the first one wraps in the column left of the picture, the second
+    // sits right under it and the third under the second (or at its top when moved up). The font
+    // steps down from 16 points until the lines end above the buttons; only at the smallest size
+    // is the first line cut to one line with an ellipsis.
+    struct Lines {
+        QFont font;
+        QRectF first, second, third;
+        QString firstShown;
+    };
+    Lines lines() const
+    {
+        static constexpr int kLargest = 16, kSmallest = 11;
+        const QString& text = m_window->m_lines[0];
+        const double column = width() - 120;
+        const double limit = cancelRect().top() - 4;
+        Lines l;
+        for (int size = kLargest; size >= kSmallest; --size) {
+            l.font = NSFont_LT::lt_autoBoldFontSize(size);
+            const QFontMetricsF fm(l.font);
+            const double lineH = fm.height() + 2;
+            const QRectF wrapped = fm.boundingRect(QRectF(0, 0, column, 1000), Qt::TextWordWrap, text);
+            const bool wordsFit = wrapped.width() <= column + 0.5;
+            l.first = QRectF(30, 45, column, std::max(lineH, wrapped.height() + 2));
+            l.firstShown = text;
+            if (size == kSmallest && !(wordsFit && place(l, lineH) <= limit)) {
+                l.first.setHeight(lineH);
+                l.firstShown = fm.elidedText(text, Qt::ElideRight, int(column));
+                place(l, lineH);
+                break;
+            }
+            if (wordsFit && place(l, lineH) <= limit) break;
+        }
+        return l;
+    }
+    QString firstLineShown() const { return lines().firstShown; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -57,17 +83,13 @@ protected:
         const double cw = width();
         p.fillRect(rect(), theme().White_MainBG3());
         p.drawPixmap(QRectF(cw - 90, 30, 60, 60).toRect(), Resources::pixmap(m_window->m_picture));
-        const QFont bold = NSFont_LT::lt_autoBoldFontSize(16);
-        p.setFont(bold);
-        const double lineH = QFontMetricsF(bold).height() + 2;
-        const QRectF first = firstLineRect();
+        const Lines l = lines();
+        p.setFont(l.font);
         p.setPen(theme().Dark_Title());
-        p.drawText(first, Qt::AlignLeft | Qt::AlignVCenter, firstLineShown());
+        p.drawText(l.first, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, l.firstShown);
         p.setPen(theme().Medium2_Title());
-        const QRectF second(30, first.bottom(), first.width(), lineH);
-        p.drawText(second, Qt::AlignLeft | Qt::AlignVCenter, m_window->m_lines[1]);
-        const QRectF third(30, m_window->m_sureUp ? second.y() : second.bottom(), cw - 60, lineH * 2);
-        p.drawText(third, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_window->m_lines[2]);
+        p.drawText(l.second, Qt::AlignLeft | Qt::AlignVCenter, m_window->m_lines[1]);
+        p.drawText(l.third, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_window->m_lines[2]);
 
         p.setFont(NSFont_LT::lt_autoFont(16));
         QPainterPath cancel;
@@ -97,6 +119,19 @@ protected:
     }
 
 private:
+    // Puts the second and third lines under the first; returns where the last drawn line ends.
+    double place(Lines& l, double lineH) const
+    {
+        const QFontMetricsF fm(l.font);
+        const QString& second = m_window->m_lines[1];
+        const QString& third = m_window->m_lines[2];
+        l.second = QRectF(30, l.first.bottom(), l.first.width(), second.isEmpty() ? 0 : lineH);
+        const double thirdW = width() - 60;
+        const double thirdH = third.isEmpty() ? 0 : fm.boundingRect(QRectF(0, 0, thirdW, 1000), Qt::TextWordWrap, third).height() + 2;
+        l.third = QRectF(30, m_window->m_sureUp ? l.second.y() : l.second.bottom(), thirdW, thirdH);
+        return std::max({l.first.bottom(), l.second.bottom(), l.third.bottom()});
+    }
+
     ConfirmOrderWindow* m_window;
 };
 
@@ -145,6 +180,15 @@ void ConfirmOrderWindow::config_Hold(const std::shared_ptr<HoldMO>& hold)
 
 QString ConfirmOrderWindow::typeCodeShown() const { return m_content ? m_content->firstLineShown() : m_lines[0]; }
 QString ConfirmOrderWindow::typeCodeToolTip() const { return m_content ? m_content->toolTip() : QString(); }
+
+QFont ConfirmOrderWindow::linesFont() const { return m_content->lines().font; }
+QRectF ConfirmOrderWindow::typeCodeRect() const { return m_content->lines().first; }
+double ConfirmOrderWindow::linesBottom() const
+{
+    const auto l = m_content->lines();
+    return std::max({l.first.bottom(), l.second.bottom(), l.third.bottom()});
+}
+double ConfirmOrderWindow::buttonsTop() const { return m_content->cancelRect().top(); }
 
 QString ConfirmOrderWindow::confirmTitle() const { return lsk("LSK_5_14"); }
 QString ConfirmOrderWindow::cancelTitle() const { return lsk("LSK_5_13"); }

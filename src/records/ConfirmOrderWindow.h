@@ -36,6 +36,11 @@ public:
     // The first line as drawn (cut with an ellipsis when too wide) and, when cut, its tooltip.
     QString typeCodeShown() const;
     QString typeCodeToolTip() const;
+    // Where the lines are drawn in the content, in which font, and the top of the buttons under them.
+    QFont linesFont() const;
+    QRectF typeCodeRect() const;
+    double linesBottom() const;
+    double buttonsTop() const;
     QString lotPriceText() const { return m_lines[1]; }
     QString sureText() const { return m_lines[2]; }
     bool sureMovedUp() const { return m_sureUp; }

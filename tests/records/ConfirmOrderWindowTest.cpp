@@ -1,7 +1,6 @@
 // The records confirmation window: texts and picture of every kind, the live closing price, confirm
 // once per showing, cancel before hiding, and the owner tags of the window centre.
 #include "foundation/DayNightThemeManager.h"
-#include "foundation/NSFont_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/GuadanMO.h"
 #include "model/HoldMO.h"
@@ -10,7 +9,6 @@
 #include "records/ConfirmOrderWindow.h"
 #include "shell/WindowCenter.h"
 #include "support/TestSupport.h"
-#include "support/TextFit.h"
 #include "ui/LTBaseView.h"
 
 #include <gtest/gtest.h>
@@ -155,32 +153,38 @@ TEST_F(RecordsConfirm, ClosingPriceFollowsQuotesOfItsProductOnly)
     w->hideAction();
 }
 
-TEST_F(RecordsConfirm, TheFirstLineIsWholeOrCutWithItsTextInTheTooltipInTheWidestLanguage)
+TEST_F(RecordsConfirm, EveryLineIsWholeAboveTheButtonsInEveryLanguage)
 {
-    const QFont bold = NSFont_LT::lt_autoBoldFontSize(16);
     auto eurPending = pending();
     eurPending->code = QStringLiteral("EURUSD");
     struct Case { uint type; const char* owner; const char* key; QVariant record; };
     const Case cases[] = {{1, "holdConfirm", "LSK_3_53", QVariant::fromValue(position(true))},
+                          {2, "holdConfirm", "LSK_3_55", {}},
                           {3, "guadanConfirm", "LSK_3_64", QVariant::fromValue(eurPending)},
-                          {16, "holdConfirm", "LSK_2_76", {}}};
-    for (const Case& c : cases) {
-        const QString language = TextFit::widestLanguage(QLatin1String(c.key), {QStringLiteral("EURUSD")}, bold);
-        WQLanguage::setLanguage(language);
-        ConfirmOrderWindow* w = WindowCenter::showRecordsConfirm(QLatin1String(c.owner), c.type, c.record, nullptr, nullptr);
-        const QString full = w->typeCodeText();
-        EXPECT_EQ(full, WQLanguage::localizedStr(QLatin1String(c.key), {QStringLiteral("EURUSD")}));
-        const double box = w->continerView->width() - 120;
-        EXPECT_EQ(TextFit::wholeOrCutWithTip(full, w->typeCodeShown(), w->typeCodeToolTip(), bold, box), QString())
-            << c.key << " in " << language.toStdString();
-        TestSupport::saveScreenshot(w, QStringLiteral("confirm_widest_%1").arg(c.type));
-        w->hideAction();
+                          {4, "guadanConfirm", "LSK_3_63", {}},
+                          {15, "remindConfirm", "LSK_2_78", {}},
+                          {16, "remindConfirm", "LSK_2_76", {}}};
+    static const char* const kCodes[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
+    for (const char* code : kCodes) {
+        WQLanguage::setLanguage(QLatin1String(code));
+        for (const Case& c : cases) {
+            ConfirmOrderWindow* w = WindowCenter::showRecordsConfirm(QLatin1String(c.owner), c.type, c.record, nullptr, nullptr);
+            const QString full = w->typeCodeText();
+            EXPECT_EQ(full, WQLanguage::localizedStr(QLatin1String(c.key), {QStringLiteral("EURUSD")}));
+            EXPECT_EQ(w->typeCodeShown(), full) << c.key << " in " << code;
+            EXPECT_TRUE(w->typeCodeToolTip().isEmpty()) << c.key << " in " << code;
+            const QRectF box = w->typeCodeRect();
+            const QRectF drawn = QFontMetricsF(w->linesFont()).boundingRect(QRectF(0, 0, box.width(), 1000), Qt::TextWordWrap, full);
+            EXPECT_LE(drawn.width(), box.width() + 0.5) << c.key << " in " << code;
+            EXPECT_LE(drawn.height(), box.height()) << c.key << " in " << code;
+            EXPECT_LE(box.right(), w->continerView->width() - 90) << "clear of the picture";
+            EXPECT_LE(w->linesBottom(), w->buttonsTop()) << c.key << " in " << code;
+            if (c.type == 1 || c.type == 3)
+                TestSupport::saveScreenshot(w, QStringLiteral("confirm_%1_kind%2").arg(QLatin1String(code)).arg(c.type));
+            w->hideAction();
+        }
     }
     WQLanguage::setLanguage(QStringLiteral("en-US"));
-    ConfirmOrderWindow* w = WindowCenter::showRecordsConfirm("holdConfirm", 2, {}, nullptr, nullptr);
-    EXPECT_EQ(w->typeCodeShown(), w->typeCodeText()) << "a short line is whole";
-    EXPECT_TRUE(w->typeCodeToolTip().isEmpty()) << "and has no tooltip";
-    w->hideAction();
 }
 
 TEST_F(RecordsConfirm, Screenshots)
