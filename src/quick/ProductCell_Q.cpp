@@ -111,6 +111,34 @@ void ProductCell_Q::configHeaderData()
     update();
 }
 
+ProductCell_Q::HeaderTitle ProductCell_Q::headerTitle(int column) const
+{
+    const QRectF line = column == 0 ? kNameRect : column == 1 ? kBidRect : kAskRect;
+    const QString& text = column == 0 ? m_name : column == 1 ? m_bid : m_ask;
+    const QRectF all(line.x(), 0, line.width(), height());
+    HeaderTitle t;
+    for (int size = 12; size >= 9; --size) {
+        t.font = NSFont_LT::lt_fontSize(size);
+        const QFontMetricsF fm(t.font);
+        t.shown = text;
+        if (fm.horizontalAdvance(text) <= line.width()) {
+            t.box = line;
+            t.wrapped = false;
+            return t;
+        }
+        const QRectF wrapped = fm.boundingRect(QRectF(0, 0, all.width(), 1000), Qt::TextWordWrap, text);
+        if (wrapped.width() <= all.width() + 0.5 && wrapped.height() <= all.height()) {
+            t.box = all;
+            t.wrapped = true;
+            return t;
+        }
+    }
+    t.box = line;
+    t.wrapped = false;
+    t.shown = QFontMetricsF(t.font).elidedText(text, Qt::ElideRight, line.width());
+    return t;
+}
+
 QString ProductCell_Q::badgeTitle() const { return m_holdNum > 9 ? QStringLiteral("9+") : QString::number(m_holdNum); }
 
 void ProductCell_Q::configHoldNum(qint64 count)
@@ -258,10 +286,18 @@ void ProductCell_Q::drawRect(QPainter& p, const QRectF&)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), m_bgColor);
     const QFont font = NSFont_LT::lt_fontSize(12);
-    drawText(p, kNameRect, m_name, font, m_isTipCell ? theme().Medium_Title() : theme().Dark_Title());
+    if (m_isTipCell) {
+        for (int column = 0; column < 3; ++column) {
+            const HeaderTitle t = headerTitle(column);
+            p.setFont(t.font);
+            p.setPen(column == 0 ? theme().Medium_Title() : m_priceColor);
+            p.drawText(t.box, Qt::AlignLeft | Qt::AlignVCenter | (t.wrapped ? Qt::TextWordWrap : Qt::TextSingleLine), t.shown);
+        }
+        return;
+    }
+    drawText(p, kNameRect, m_name, font, theme().Dark_Title());
     drawText(p, kBidRect, m_bid, font, m_priceColor);
     drawText(p, kAskRect, m_ask, font, m_priceColor);
-    if (m_isTipCell) return;
     drawText(p, kFullNameRect, m_fullName, NSFont_LT::lt_autoFont(14), theme().Medium_Title());
     if (m_badgeShown) {
         p.setPen(Qt::NoPen);

@@ -56,6 +56,16 @@ public:
     QString stateTip() const { return m_tip; }
     bool recheckPending() const { return Scheduler::shared().isPending(m_recheckId); }
 
+    // How a header title is drawn in its column: one line while it fits, else wrapped over the
+    // header's height, stepping the font down from 12 to 9 points; only then cut with an ellipsis.
+    struct HeaderTitle {
+        QFont font;
+        QRectF box;
+        QString shown;
+        bool wrapped = false;
+    };
+    HeaderTitle headerTitle(int column) const;
+
     // Centred on the code line.
     static QRectF badgeRect() { return {6, 8, 15, 15}; }
 
