@@ -51,6 +51,28 @@ void RecordRow_Q::setOffsetX(double offset)
 
 double RecordRow_Q::textWidth(const QString& text) const { return QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(text); }
 
+QFont RecordRow_Q::cellFont(int column) const
+{
+    QFont font = NSFont_LT::lt_autoFont(16);
+    if (!m_isTipCell || column < 0 || column >= m_cells.size()) return font;
+    const int full = font.pixelSize();
+    const int smallest = (full * 3 + 3) / 4;
+    const QString& title = m_cells.at(column).text;
+    const double w = m_columns.at(column).w;
+    for (int size = full; size > smallest; --size) {
+        font.setPixelSize(size);
+        if (QFontMetricsF(font).horizontalAdvance(title) <= w) return font;
+    }
+    font.setPixelSize(smallest);
+    return font;
+}
+
+QString RecordRow_Q::shownText(int column) const
+{
+    if (column < 0 || column >= m_cells.size()) return QString();
+    return QFontMetricsF(cellFont(column)).elidedText(m_cells.at(column).text, Qt::ElideRight, m_columns.at(column).w);
+}
+
 void RecordRow_Q::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -66,7 +88,8 @@ void RecordRow_Q::paintEvent(QPaintEvent*)
         if (c.x + c.w < m_offset) continue;
         const QRectF r(c.x, laby, c.w, labh);
         p.setPen(cell.color);
-        const QString shown = fm.elidedText(cell.text, Qt::ElideRight, c.w);
+        if (m_isTipCell) p.setFont(cellFont(int(i)));
+        const QString shown = shownText(int(i));
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
         if (!cell.imageAfter.isEmpty()) {
             const double ix = c.x + fm.horizontalAdvance(shown);

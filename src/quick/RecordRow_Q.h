@@ -44,6 +44,11 @@ public:
     // The tip for the pointer at x (row coordinates), or none.
     virtual QString tipAtX(double x) const = 0;
     double textWidth(const QString& text) const;
+    // The font a cell is drawn in and its text as drawn: a header title too wide for its column
+    // steps the font down to three quarters of the row's size before it is cut with an ellipsis.
+    QFont cellFont(int column) const;
+    QString shownText(int column) const;
+    double columnWidth(int column) const { return m_columns.value(column).w; }
     // Both ends excluded, as the tips ask.
     static bool insideX(double x, double left, double width) { return x > left && x < left + width; }
     // How far the columns are scrolled to the left.
