@@ -38,6 +38,12 @@ QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLa
 double textW(const QString& text, const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text); }
 QFont captionFont() { return NSFont_LT::lt_autoFont(14); }
 QFont boardFont() { return NSFont_LT::lt_autoMediumFontSize(16); }
+// A menu box's title sits between its left margin and its arrow, cut only past that room.
+QRectF boardTextRect(const QRectF& board) { return board.adjusted(8, 0, -22, 0); }
+QString boardShown(const QRectF& board, const QString& title)
+{
+    return QFontMetricsF(boardFont()).elidedText(title, Qt::ElideRight, boardTextRect(board).width());
+}
 QFont dirFont() { return NSFont_LT::lt_autoMediumFontSize(18); }
 QFont rowTipFont() { return NSFont_LT::lt_autoFont(16); }
 QFont rowValueFont() { return NSFont_LT::lt_autoBoldFontSize(16); }
@@ -113,11 +119,15 @@ void CreateOrderView_Q::configTopViewText()
     m_payTypeTipLab.setWidth(textW(m_payTypeTipText, captionFont()) + 12);
     m_buyTitle = lsk("LSK_3_4");
     m_sellTitle = lsk("LSK_3_5");
+    // The pay-type box widens for a longer balance text; the buttons to its right follow it.
+    m_payTypeBtn.setWidth(std::max(payTypeMinW, std::ceil(textW(m_payTypeText, boardFont())) + boardTextPad));
     m_buyBtn = QRectF(m_payTypeBtn.right() + 12, 23, std::max(btnMinW, textW(m_buyTitle, dirFont()) + 66), 30);
     m_sellBtn = QRectF(m_buyBtn.right() + 6, 23, std::max(btnMinW, textW(m_sellTitle, dirFont()) + 66), 30);
     resize(int(std::ceil(m_sellBtn.right() + 6 + showBtnW)), height());
     placeGuideAnchors();
 }
+
+QString CreateOrderView_Q::payTypeShown() const { return boardShown(m_payTypeBtn, m_payTypeText); }
 
 void CreateOrderView_Q::placeGuideAnchors()
 {
@@ -198,6 +208,7 @@ void CreateOrderView_Q::configPayTypeMenuIdx(qint64 idx, const LTAttributedStrin
         m_payTypeText = info ? info->freeMargin_abs().string() : QString();
     }
     m_payTypeText.replace(u'\n', u' ');
+    configTopViewText();
     update();
 }
 
@@ -499,8 +510,7 @@ void CreateOrderView_Q::paintEvent(QPaintEvent*)
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         p.setFont(boardFont());
         p.setPen(t.Dark_Title());
-        const QRectF textRect = r.adjusted(8, 0, -22, 0);
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, QFontMetricsF(boardFont()).elidedText(title, Qt::ElideRight, textRect.width()));
+        p.drawText(boardTextRect(r), Qt::AlignLeft | Qt::AlignVCenter, boardShown(r, title));
         const QImage arrow = Resources::image(arrowName(open), 2.0);
         if (!arrow.isNull()) p.drawImage(QRectF(r.right() - 18, r.center().y() - 5, 10, 10), arrow);
     };

@@ -23,6 +23,9 @@ public:
 
     static constexpr double tipMinW = 75;
     static constexpr double btnMinW = 66;
+    // The pay-type box's narrowest width and the room its arrow and margins take beside the text.
+    static constexpr double payTypeMinW = 132;
+    static constexpr double boardTextPad = 31;
     static constexpr double showBtnW = 18;
     static constexpr double kStripH = 60;
 
@@ -74,6 +77,8 @@ public:
 
     QRectF priceBtnRect() const { return m_priceBtn; }
     QRectF payTypeBtnRect() const { return m_payTypeBtn; }
+    // The pay-type text as drawn in its box.
+    QString payTypeShown() const;
     QRectF buyBtnRect() const { return m_buyBtn; }
     QRectF sellBtnRect() const { return m_sellBtn; }
     QRectF showBigBtnRect() const;

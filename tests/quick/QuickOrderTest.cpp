@@ -109,6 +109,24 @@ protected:
     std::unique_ptr<CreateOrderView_Q> panel;
 };
 
+TEST_F(QuickOrder, PayTypeTextIsWholeInItsBoxInEveryLanguage)
+{
+    static const char* const kCodes[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
+    hub().accountMenuType = 1;
+    hub().simulation_balance = QStringLiteral("99950.00");
+    for (const char* code : kCodes) {
+        WQLanguage::setLanguage(QLatin1String(code));
+        panel->changeLanguage();
+        panel->configPayTypeMenuIdx(0, {});
+        EXPECT_TRUE(panel->payTypeText().contains(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_13_3")))) << code;
+        EXPECT_EQ(panel->payTypeShown(), panel->payTypeText()) << code;
+        EXPECT_GE(panel->buyBtnRect().left(), panel->payTypeBtnRect().right()) << code;
+        EXPECT_GE(panel->width(), panel->sellBtnRect().right()) << code;
+        TestSupport::saveScreenshot(panel.get(), QStringLiteral("quick_pay_type_%1").arg(QLatin1String(code)));
+    }
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+}
+
 TEST_F(QuickOrder, TheFirstPressOnlyShowsTheNoticeAndTheNextOneOrders)
 {
     panel->buyAction(2);
