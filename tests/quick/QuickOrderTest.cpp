@@ -3,6 +3,7 @@
 // voucher flag on the wire.
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
+#include "support/TextFit.h"
 
 #include "ApiServer.h"
 #include "PeerTrading.h"
@@ -111,18 +112,17 @@ protected:
 
 TEST_F(QuickOrder, PayTypeTextIsWholeInItsBoxInEveryLanguage)
 {
-    static const char* const kCodes[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
     hub().accountMenuType = 1;
     hub().simulation_balance = QStringLiteral("99950.00");
-    for (const char* code : kCodes) {
-        WQLanguage::setLanguage(QLatin1String(code));
+    for (const QString& code : TextFit::languages()) {
+        WQLanguage::setLanguage(code);
         panel->changeLanguage();
         panel->configPayTypeMenuIdx(0, {});
-        EXPECT_TRUE(panel->payTypeText().contains(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_13_3")))) << code;
-        EXPECT_EQ(panel->payTypeShown(), panel->payTypeText()) << code;
-        EXPECT_GE(panel->buyBtnRect().left(), panel->payTypeBtnRect().right()) << code;
-        EXPECT_GE(panel->width(), panel->sellBtnRect().right()) << code;
-        TestSupport::saveScreenshot(panel.get(), QStringLiteral("quick_pay_type_%1").arg(QLatin1String(code)));
+        EXPECT_TRUE(panel->payTypeText().contains(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_13_3")))) << code.toStdString();
+        EXPECT_EQ(panel->payTypeShown(), panel->payTypeText()) << code.toStdString();
+        EXPECT_GE(panel->buyBtnRect().left(), panel->payTypeBtnRect().right()) << code.toStdString();
+        EXPECT_GE(panel->width(), panel->sellBtnRect().right()) << code.toStdString();
+        TestSupport::saveScreenshot(panel.get(), QStringLiteral("quick_pay_type_%1").arg(code));
     }
     WQLanguage::setLanguage(QStringLiteral("en-US"));
 }

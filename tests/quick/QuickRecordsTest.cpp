@@ -2,6 +2,7 @@
 // closed-orders list against the simulated broker, the tab switch and the screenshots.
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
+#include "support/TextFit.h"
 #include "ApiServer.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
@@ -713,21 +714,20 @@ TEST_F(QuickClosed, ScreenshotsOfTheRecordsArea)
 
 TEST(QuickRecordHeaders, TitlesAreWholeInTheirColumnsInEveryLanguage)
 {
-    static const char* const kCodes[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
-    for (const char* code : kCodes) {
-        WQLanguage::setLanguage(QLatin1String(code));
+    for (const QString& code : TextFit::languages()) {
+        WQLanguage::setLanguage(code);
         HoldCell_Q open;
         open.configHeaderData();
         HoldHisCell_Q closed;
         closed.configHeaderData();
         for (const RecordRow_Q* row : {static_cast<const RecordRow_Q*>(&open), static_cast<const RecordRow_Q*>(&closed)}) {
             for (int column = 0; !row->text(column).isEmpty(); ++column) {
-                EXPECT_EQ(row->shownText(column), row->text(column)) << code;
-                EXPECT_LE(QFontMetricsF(row->cellFont(column)).horizontalAdvance(row->text(column)), row->columnWidth(column)) << code;
+                EXPECT_EQ(row->shownText(column), row->text(column)) << code.toStdString();
+                EXPECT_LE(QFontMetricsF(row->cellFont(column)).horizontalAdvance(row->text(column)), row->columnWidth(column)) << code.toStdString();
             }
         }
         closed.resize(1400, 27);
-        TestSupport::saveScreenshot(&closed, QStringLiteral("quick_history_header_%1").arg(QLatin1String(code)));
+        TestSupport::saveScreenshot(&closed, QStringLiteral("quick_history_header_%1").arg(code));
     }
     WQLanguage::setLanguage(QStringLiteral("en-US"));
 }

@@ -3,6 +3,7 @@
 #include "support/NetFixture.h"
 #include "foundation/WQLanguage.h"
 #include "support/TestSupport.h"
+#include "support/TextFit.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "model/ProductMO.h"
@@ -253,28 +254,27 @@ TEST_F(QuickTabViews, RowMarkerIsTheBadgeOrTheTradableDot)
 
 TEST_F(QuickTabViews, HeaderTitlesAreWholeInTheirColumnsInEveryLanguage)
 {
-    static const char* const kCodes[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
     const char* const keys[] = {"LSK_3_39", "LSK_3_114", "LSK_2_2"};
-    for (const char* code : kCodes) {
-        WQLanguage::setLanguage(QLatin1String(code));
+    for (const QString& code : TextFit::languages()) {
+        WQLanguage::setLanguage(code);
         ProductCell_Q header(QRectF(0, 0, 278, 33));
         header.configHeaderData();
         double nextX = 0;
         for (int column = 0; column < 3; ++column) {
             const ProductCell_Q::HeaderTitle t = header.headerTitle(column);
             const QString full = WQLanguage::ltLocalizedStr(QLatin1String(keys[column]));
-            EXPECT_EQ(t.shown, full) << keys[column] << " in " << code;
+            EXPECT_EQ(t.shown, full) << keys[column] << " in " << code.toStdString();
             const QFontMetricsF fm(t.font);
             const QRectF drawn = t.wrapped ? fm.boundingRect(QRectF(0, 0, t.box.width(), 1000), Qt::TextWordWrap, full)
                                            : QRectF(0, 0, fm.horizontalAdvance(full), fm.height());
-            EXPECT_LE(drawn.width(), t.box.width() + 0.5) << keys[column] << " in " << code;
-            EXPECT_LE(drawn.height(), t.box.height() + 0.5) << keys[column] << " in " << code;
+            EXPECT_LE(drawn.width(), t.box.width() + 0.5) << keys[column] << " in " << code.toStdString();
+            EXPECT_LE(drawn.height(), t.box.height() + 0.5) << keys[column] << " in " << code.toStdString();
             EXPECT_GE(t.box.x(), nextX) << "columns do not overlap";
             EXPECT_LE(t.box.bottom(), 33.0);
             nextX = t.box.right();
         }
         header.show();
-        TestSupport::saveScreenshot(&header, QStringLiteral("quick_header_%1").arg(QLatin1String(code)));
+        TestSupport::saveScreenshot(&header, QStringLiteral("quick_header_%1").arg(code));
     }
     WQLanguage::setLanguage(QStringLiteral("en-US"));
 }

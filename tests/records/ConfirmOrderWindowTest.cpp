@@ -9,6 +9,7 @@
 #include "records/ConfirmOrderWindow.h"
 #include "shell/WindowCenter.h"
 #include "support/TestSupport.h"
+#include "support/TextFit.h"
 #include "ui/LTBaseView.h"
 
 #include <gtest/gtest.h>
@@ -164,23 +165,22 @@ TEST_F(RecordsConfirm, EveryLineIsWholeAboveTheButtonsInEveryLanguage)
                           {4, "guadanConfirm", "LSK_3_63", {}},
                           {15, "remindConfirm", "LSK_2_78", {}},
                           {16, "remindConfirm", "LSK_2_76", {}}};
-    static const char* const kCodes[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
-    for (const char* code : kCodes) {
-        WQLanguage::setLanguage(QLatin1String(code));
+    for (const QString& code : TextFit::languages()) {
+        WQLanguage::setLanguage(code);
         for (const Case& c : cases) {
             ConfirmOrderWindow* w = WindowCenter::showRecordsConfirm(QLatin1String(c.owner), c.type, c.record, nullptr, nullptr);
             const QString full = w->typeCodeText();
             EXPECT_EQ(full, WQLanguage::localizedStr(QLatin1String(c.key), {QStringLiteral("EURUSD")}));
-            EXPECT_EQ(w->typeCodeShown(), full) << c.key << " in " << code;
-            EXPECT_TRUE(w->typeCodeToolTip().isEmpty()) << c.key << " in " << code;
+            EXPECT_EQ(w->typeCodeShown(), full) << c.key << " in " << code.toStdString();
+            EXPECT_TRUE(w->typeCodeToolTip().isEmpty()) << c.key << " in " << code.toStdString();
             const QRectF box = w->typeCodeRect();
             const QRectF drawn = QFontMetricsF(w->linesFont()).boundingRect(QRectF(0, 0, box.width(), 1000), Qt::TextWordWrap, full);
-            EXPECT_LE(drawn.width(), box.width() + 0.5) << c.key << " in " << code;
-            EXPECT_LE(drawn.height(), box.height()) << c.key << " in " << code;
+            EXPECT_LE(drawn.width(), box.width() + 0.5) << c.key << " in " << code.toStdString();
+            EXPECT_LE(drawn.height(), box.height()) << c.key << " in " << code.toStdString();
             EXPECT_LE(box.right(), w->continerView->width() - 90) << "clear of the picture";
-            EXPECT_LE(w->linesBottom(), w->buttonsTop()) << c.key << " in " << code;
+            EXPECT_LE(w->linesBottom(), w->buttonsTop()) << c.key << " in " << code.toStdString();
             if (c.type == 1 || c.type == 3)
-                TestSupport::saveScreenshot(w, QStringLiteral("confirm_%1_kind%2").arg(QLatin1String(code)).arg(c.type));
+                TestSupport::saveScreenshot(w, QStringLiteral("confirm_%1_kind%2").arg(code).arg(c.type));
             w->hideAction();
         }
     }

@@ -10,15 +10,20 @@
 
 namespace TextFit {
 
+// The codes of every language the client ships.
+inline const QStringList& languages()
+{
+    static const QStringList codes{"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
+    return codes;
+}
+
 // The language code ("de-DE" ...) in which the key's text, filled with `values`, is widest in `font`.
 inline QString widestLanguage(const QString& key, const QStringList& values, const QFont& font)
 {
     const QString before = WQLanguage::curLanguage();
     QString widest;
     double widestW = -1;
-    static const char* const kCodes[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
-    for (const char* c : kCodes) {
-        const QString code = QLatin1String(c);
+    for (const QString& code : languages()) {
         WQLanguage::setLanguage(code);
         const double w = QFontMetricsF(font).horizontalAdvance(WQLanguage::localizedStr(key, values));
         if (w > widestW) { widestW = w; widest = code; }
