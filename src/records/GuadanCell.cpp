@@ -153,6 +153,7 @@ void GuadanCell::headerTexts()
 
 void GuadanCell::setIsNewTradeMode(bool isNewTradeMode)
 {
+    if (m_isNewTradeMode == isNewTradeMode) return;
     m_isNewTradeMode = isNewTradeMode;
     if (m_isTipCell) headerTexts();
     else if (m_mo) bindData(m_mo);

@@ -53,6 +53,8 @@ GuadanView::GuadanView(QWidget* parent) : RecordListView(parent)
         }
         cell->setShowInWindow(m_showInWindow);
         cell->setOffsetX(m_hScroll->value());
+        // A reused row takes the trade mode of the records it now shows.
+        cell->setIsNewTradeMode(LTPublicData::sharedData().isNewTradeMode);
         cell->bindData(m_list.at(row));
         return cell;
     }, QStringLiteral("GuadanView_SC"));
@@ -89,6 +91,7 @@ GuadanView::GuadanView(QWidget* parent) : RecordListView(parent)
             // A list reply sent before the login belongs to the earlier session.
             m_listGuard.invalidate();
             m_isReq = false;
+            m_header->setIsNewTradeMode(LTPublicData::sharedData().isNewTradeMode);
             loadDatas();
         });
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
@@ -123,6 +126,9 @@ void GuadanView::layoutTable()
 void GuadanView::showView(bool show)
 {
     if (!startShowing(show, 1)) return;
+    // The header titles the lot and lot-type (or leverage) columns by the trade mode of the session
+    // now logged in, as the rows read it.
+    m_header->setIsNewTradeMode(LTPublicData::sharedData().isNewTradeMode);
     layoutTable();
     loadDatas();
 }

@@ -455,3 +455,43 @@ TEST_F(RecordsOnScreen, BothPositionsListsSayThereAreNoOpenPositions)
         TestSupport::saveScreenshot(vc.get(), QStringLiteral("positions_empty_%1").arg(day ? "day" : "night"));
     }
 }
+
+// The pending-orders table of a window built before the login: once the broker's login stores the
+// session's trade mode, the header titles the lot and lot-type (or leverage) columns as the rows
+// fill them, in what the header and the row paint.
+TEST_F(RecordsOnScreen, PendingOrdersHeaderNamesWhatItsLotColumnsShowAfterTheLogin)
+{
+    ASSERT_TRUE(peer.trading().placePending(*account, product("EURUSD").id, "2", "0.1", limitAway("EURUSD", 90), "", "", "100").ok());
+    struct Case {
+        const char* mode;          // the login's "isTraditionModel"
+        const char* lotTitle;
+        const char* typeTitle;
+        QString typeValue;
+    };
+    const Case cases[] = {
+        {"0", "LSK_3_191", "LSK_3_184", QStringLiteral("1:100")},
+        {"1", "LSK_3_8", "LSK_3_6", QString()},   // the lot type: the order's unit price in dollars
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("isTraditionModel"));
+        LTPublicData::sharedData().isNewTradeMode = false;
+        make(QSize(1600, 1000));
+        LTUser::saveUser({{QStringLiteral("uuid"), kUser}, {QStringLiteral("tradeToken"), kToken},
+                          {QStringLiteral("isTraditionModel"), QLatin1String(c.mode)}});
+        post(NFCK_Login);
+        RecordListView* list = showTab(1, false);
+        ASSERT_TRUE(list);
+        auto* header = qobject_cast<GuadanCell*>(headerRow(list));
+        auto* row = qobject_cast<GuadanCell*>(firstRow(list));
+        ASSERT_TRUE(header && row);
+        EXPECT_EQ(header->shownText(2).toStdString(), WQLanguage::ltLocalizedStr(QLatin1String(c.lotTitle)).toStdString());
+        EXPECT_EQ(header->shownText(3).toStdString(), WQLanguage::ltLocalizedStr(QLatin1String(c.typeTitle)).toStdString());
+        const QString value = row->shownText(3);
+        if (!c.typeValue.isEmpty()) EXPECT_EQ(value.toStdString(), c.typeValue.toStdString());
+        else EXPECT_TRUE(value.endsWith(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_7"))) && !value.startsWith(u'1')) << value.toStdString();
+        TestSupport::saveScreenshot(box(), QStringLiteral("pending_lot_columns_mode%1").arg(QLatin1String(c.mode)));
+        vc.reset();
+    }
+    NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("isTraditionModel"));
+}
