@@ -479,6 +479,9 @@ QJsonObject PeerTrading::closedJson(const Closed& c) const
     o.insert(QStringLiteral("profitLoss"), money(c.profitCents));
     o.insert(QStringLiteral("plFeeAmount"), money(c.profitCents - c.position.feeCents));
     o.insert(QStringLiteral("closeType"), c.closeType);
+    // A closed position names the quantity it traded, which the history shows with the unit.
+    const Position& p = c.position;
+    o.insert(QStringLiteral("weight"), QString::number(product->weight * contractHundredths(p.hundredths, p.lotTimes, p.wholeLots)));
     return o;
 }
 
