@@ -136,6 +136,30 @@ TEST_F(ClosedPositions, AFailedLoadKeepsTheRowsAndLogoutAsksNothing)
     EXPECT_EQ(view->listType(), 0);
 }
 
+// The volume column shows what the position traded, lots x 100 x the contract per hundredth, as
+// the order panel named it: 0.10 lots of EURUSD are 10000 EUR.
+TEST_F(ClosedPositions, VolumeIsTheQuantityTheLotsTraded)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    struct Trade { const char* code; const char* lots; const char* volume; };
+    const Trade trades[] = {{"EURUSD", "0.1", "10000EUR"}, {"USDJPY", "1", "100000USD"}, {"XAUUSD", "0.05", "5oz"}};
+    QHash<QString, QString> expected;   // order number -> volume
+    for (const Trade& t : trades) {
+        const auto* p = peer.market().product(QString::fromLatin1(t.code));
+        const auto r = peer.trading().open(*account, p->id, "2", QString::fromLatin1(t.lots), "", "", false, false, "100");
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        ASSERT_TRUE(peer.trading().close(*account, r.orderId).ok());
+        expected.insert(r.orderId, QString::fromLatin1(t.volume));
+    }
+    make();
+    view->configFrame(QRectF(0, 0, 1700, 200));   // wide enough to show the volume column
+    TestSupport::saveScreenshot(view.get(), QStringLiteral("closed_positions_volume"));
+    QHash<QString, QString> shown;
+    for (HoldHisCell* row : view->findChildren<HoldHisCell*>())
+        if (expected.contains(row->text(HoldHisCell::OrderID))) shown.insert(row->text(HoldHisCell::OrderID), row->shownText(HoldHisCell::Volume));
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(ClosedPositions, Screenshots)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));

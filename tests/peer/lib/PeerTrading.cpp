@@ -127,6 +127,17 @@ QString PeerTrading::stopsError(const PeerMarket::Product& p, bool sell, qint64 
     return {};
 }
 
+// A sell limit waits above the bid and a buy limit below the ask; one on the other side would fill at once.
+QString PeerTrading::limitSideError(const PeerMarket::Product& p, bool sell, qint64 price) const
+{
+    const auto q = m_market.quote(p);
+    if (sell && price <= q.bid)
+        return QStringLiteral("A sell limit must lie above the bid (%1)").arg(PeerMarket::priceText(p, q.bid));
+    if (!sell && price >= q.ask)
+        return QStringLiteral("A buy limit must lie below the ask (%1)").arg(PeerMarket::priceText(p, q.ask));
+    return {};
+}
+
 int PeerTrading::leverFor(const Account& a, const PeerMarket::Product& p, const QString& asked) const
 {
     const int wanted = asked.toInt();
@@ -275,10 +286,9 @@ PeerTrading::Result PeerTrading::placePending(Account& a, const QString& product
     o.sell = sell;
     o.hundredths = *h;
     o.pricePoints = *at;
+    if (const QString e = limitSideError(*product, o.sell, o.pricePoints); !e.isEmpty()) return fail(QStringLiteral("30006"), e);
     const auto q = m_market.quote(*product);
-    const qint64 market = o.sell ? q.bid : q.ask;
-    if (o.pricePoints == market) return fail(QStringLiteral("30006"), QStringLiteral("price equals the market price"));
-    o.fillsAbove = o.pricePoints > market;
+    o.fillsAbove = o.pricePoints > (o.sell ? q.bid : q.ask);
     o.lever = leverFor(a, *product, lever);
     o.stopLoss = stops->loss;
     o.stopProfit = stops->profit;
@@ -309,6 +319,7 @@ PeerTrading::Result PeerTrading::updatePending(Account& a, const QString& orderI
         const auto stops = stopsFrom(*product, sell, *at, stopLoss, stopProfit);
         if (!stops) return fail(QStringLiteral("30011"), QStringLiteral("stop distance out of range"));
         const qint64 lossAt = stops->loss, profitAt = stops->profit;
+        if (const QString e = limitSideError(*product, sell, *at); !e.isEmpty()) return fail(QStringLiteral("30006"), e);
         if (const QString e = stopsError(*product, sell, *at, lossAt, profitAt); !e.isEmpty()) return fail(QStringLiteral("30010"), e);
         const auto q = m_market.quote(*product);
         o.sell = sell;
@@ -468,6 +479,9 @@ QJsonObject PeerTrading::closedJson(const Closed& c) const
     o.insert(QStringLiteral("profitLoss"), money(c.profitCents));
     o.insert(QStringLiteral("plFeeAmount"), money(c.profitCents - c.position.feeCents));
     o.insert(QStringLiteral("closeType"), c.closeType);
+    // A closed position names the quantity it traded, which the history shows with the unit.
+    const Position& p = c.position;
+    o.insert(QStringLiteral("weight"), QString::number(product->weight * contractHundredths(p.hundredths, p.lotTimes, p.wholeLots)));
     return o;
 }
 

@@ -115,6 +115,7 @@ public:
         int regGiftCount = 1;
         int profileBannerType = 0;
         int newUserPackages = 3;
+        qint64 newUserPackagesFromMs = 0;   // when the packages were first offered; 0 not yet
     };
 
     // Switches of the quick-trading endpoints.
@@ -245,6 +246,7 @@ private:
     std::optional<StopPrices> stopsFrom(const PeerMarket::Product& p, bool sell, qint64 reference, const QString& lossPips,
                                         const QString& profitPips) const;
     QString stopsError(const PeerMarket::Product& p, bool sell, qint64 reference, qint64 stopLoss, qint64 stopProfit) const;
+    QString limitSideError(const PeerMarket::Product& p, bool sell, qint64 price) const;
     QString nextId();
     int leverFor(const Account& a, const PeerMarket::Product& p, const QString& asked) const;
     // The lots as hundredths, checked against the kind's range: nothing when out of range.

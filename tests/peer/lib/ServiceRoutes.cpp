@@ -389,18 +389,20 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, market.nowMs()));
     });
     route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading, &market](const ApiCall& c) {
-        const auto* a = trading.account(c);
+        auto* a = trading.account(c);
         if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         QJsonArray packages;
         const char* const texts[] = {"$50 trading credit for 7 days", "Deposit $100, get $100 more", "A week without fees"};
-        const qint64 now = market.nowMs();
+        // The packages run from their first offer to the account, so every answer names the same end.
+        if (a->newUserPackagesFromMs == 0) a->newUserPackagesFromMs = market.nowMs();
+        const qint64 from = a->newUserPackagesFromMs;
         for (int i = 0; i < std::min(a->newUserPackages, 3); ++i) {
             QJsonObject o{{QStringLiteral("content"), PeerTexts::translated(QString::fromLatin1(texts[i]), c.language())},
                           {QStringLiteral("btnLink"), QStringLiteral("qorvexvantro://deposit")},
                           {QStringLiteral("limited"), i == 1},
-                          {QStringLiteral("pcNewPackageExpireDate"), QString::number(now + 7 * 86400000LL)}};
+                          {QStringLiteral("pcNewPackageExpireDate"), QString::number(from + 7 * 86400000LL)}};
             // The limited entry ends sooner, with its added amount.
-            if (i == 1) o.insert(QStringLiteral("addAmountEndTime"), QString::number(now + 2 * 3600000LL));
+            if (i == 1) o.insert(QStringLiteral("addAmountEndTime"), QString::number(from + 2 * 3600000LL));
             packages.append(o);
         }
         return ApiReply::ok(packages);

@@ -84,6 +84,25 @@ TEST_F(PeerChanges, PendingOrderStopsAreDistancesFromTheNewPriceAndTheDirectionM
     EXPECT_EQ(trading.updatePending(*a, id, "0", "", "0", "0").errorCode, "30003");
 }
 
+TEST_F(PeerChanges, ChangedPendingOrderOnTheWrongSideOfTheMarketIsRefusedAndKept)
+{
+    const auto q = market.quote(*p);
+    const qint64 below = q.ask - 50 * p->pipPoints;
+    ASSERT_TRUE(trading.placePending(*a, p->id, "2", "0.5", PeerMarket::priceText(*p, below), "", "", "100").ok());
+    const QString id = a->pending.last().orderId;
+    struct Change { const char* name; const char* type; qint64 price; const char* said; };
+    for (const Change& c : {Change{"buy turned sell below the bid", "1", below, "above the bid"},
+                            Change{"sell at the bid", "1", q.bid, "above the bid"},
+                            Change{"buy moved above the ask", "2", q.ask + 20 * p->pipPoints, "below the ask"},
+                            Change{"buy at the ask", "", q.ask, "below the ask"}}) {
+        const auto r = trading.updatePending(*a, id, "", PeerMarket::priceText(*p, c.price), "", "", QLatin1String(c.type));
+        EXPECT_EQ(r.errorCode, "30006") << c.name;
+        EXPECT_TRUE(r.error.contains(QLatin1String(c.said))) << c.name << ": " << r.error.toStdString();
+        EXPECT_FALSE(a->pending.last().sell) << c.name;
+        EXPECT_EQ(a->pending.last().pricePoints, below) << c.name;
+    }
+}
+
 // A new order's stops are distances in pips from its open price (a market order: the ask of a buy,
 // the bid of a sell) or from its entrust price (a pending order), as a change's are.
 struct NewStopCase {
@@ -141,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(MarketAndPending, PeerNewStops, ::testing::Values(
     NewStopCase{"MarketOff", "EURUSD", false, false, 0, "0", "", "", 0, 0},
     NewStopCase{"PendingBuyBelow", "EURUSD", true, false, -50, "40", "60", "", 40, 60},
     NewStopCase{"PendingSellAbove", "EURUSD", true, true, 50, "40", "0", "", 40, 0},
-    NewStopCase{"PendingSellBelow", "XAUUSD", true, true, -30, "", "60", "", 0, 60},
+    NewStopCase{"PendingSellAboveGold", "XAUUSD", true, true, 30, "", "60", "", 0, 60},
+    // A limit on the wrong side of the market would fill at once: a sell at or below the bid, a buy at or above the ask.
+    NewStopCase{"PendingSellBelowTheBid", "XAUUSD", true, true, -30, "", "60", "30006", 0, 0},
+    NewStopCase{"PendingSellAtTheBid", "EURUSD", true, true, 0, "", "", "30006", 0, 0},
+    NewStopCase{"PendingBuyAboveTheAsk", "EURUSD", true, false, 50, "40", "60", "30006", 0, 0},
+    NewStopCase{"PendingBuyAtTheAsk", "USDJPY", true, false, 0, "", "", "30006", 0, 0},
     // Distances outside the lot types' "minSl" to "maxSl", or no number.
     NewStopCase{"MarketTooClose", "EURUSD", false, false, 0, "4", "60", "30011", 0, 0},
     NewStopCase{"MarketTooFar", "EURUSD", false, true, 0, "40", "5001", "30011", 0, 0},

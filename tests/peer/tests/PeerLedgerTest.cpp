@@ -95,6 +95,30 @@ private:
     std::unique_ptr<PeerHttp> m_http;
 };
 
+// The fault: every answer put the new-user packages' ends a fixed span after its own time, so the
+// countdowns jumped back up at every refresh.
+TEST_F(PeerBooks, NewUserPackagesEndAtTheSameTimeOnEveryAnswerSoTheyCountDown)
+{
+    qint64 now = 1'790'000'000'000;
+    peer.market().setClock([&now] { return now; });
+    auto ends = [&] {
+        QList<std::pair<qint64, qint64>> out;   // the package's end, its added amount's end (0: none)
+        for (const QJsonValue& v : call(QStringLiteral("api/trade/main/new/package")).toArray()) {
+            const QJsonObject o = v.toObject();
+            out.append({o.value(u"pcNewPackageExpireDate").toString().toLongLong(), o.value(u"addAmountEndTime").toString().toLongLong()});
+        }
+        return out;
+    };
+    const auto first = ends();
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_NE(first.size() > 1 ? first.at(1).second : 0, 0) << "the limited package has an added amount";
+    for (const qint64 later : {8 * 60'000LL, 45 * 60'000LL}) {
+        now += later;
+        EXPECT_EQ(ends(), first) << "after " << later / 60'000 << " more minutes";
+    }
+    EXPECT_EQ(first.first().first - now, 7 * 86'400'000LL - 53 * 60'000LL);
+}
+
 TEST_F(PeerBooks, PendingCashPartsAddUpToTheTotalAndToTheirHistories)
 {
     QJsonObject s = call(QStringLiteral("api/welfare/select/regular/index")).toObject();

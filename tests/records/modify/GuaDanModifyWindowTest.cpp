@@ -270,6 +270,30 @@ INSTANTIATE_TEST_SUITE_P(Entries, PendingModifyRefused, ::testing::Values(
     RefusedEntry{true, "", -1}, RefusedEntry{true, "abc", -1}, RefusedEntry{true, "0", -1}, RefusedEntry{true, "-1.2", -1},
     RefusedEntry{false, "", -1}, RefusedEntry{false, "0", -1}, RefusedEntry{false, nullptr, 0}));
 
+// A buy limit switched to a sell at its own price, below the bid, would fill at once: the broker's refusal
+// is what the trader reads, and the order stays a buy.
+TEST_F(PendingModify, SellLimitBelowTheBidIsRefusedWithTheBrokersReason)
+{
+    cache("EURUSD");
+    const auto order = place("EURUSD", "0.5");
+    const qint64 pricePoints = account->pending.last().pricePoints;
+    GuaDanModifyWindow2* w = open2(order);
+    w->buyTypeView->changeType(w->buyTypeView->sellBtn);
+    ASSERT_TRUE(w->isSell());
+    w->confirmAction();
+    ASSERT_TRUE(settled(w));
+    ASSERT_EQ(sent(kUpdateV2), 1);
+    EXPECT_EQ(changeBody(peer, kUpdateV2).value("type"), QJsonValue(1));
+    const auto& opened = WindowCenter::opened();
+    const auto shown = std::find_if(opened.begin(), opened.end(), [](const WindowCenter::Opened& o) { return o.name == u"ReqFailedWindow"; });
+    ASSERT_NE(shown, opened.end());
+    EXPECT_TRUE(shown->args.value(QStringLiteral("message")).toString().contains(QStringLiteral("sell limit must lie above the bid")))
+        << shown->args.value(QStringLiteral("message")).toString().toStdString();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(account->pending.last().sell);
+    EXPECT_EQ(account->pending.last().pricePoints, pricePoints);
+}
+
 TEST_F(PendingModify, RefusedChangeKeepsTheWindowAndItsEdits)
 {
     cache("EURUSD");
