@@ -18,14 +18,21 @@ MsgListView::~MsgListView() = default;
 
 QColor MsgListView::tableBackground() const { return DayNightThemeManager::sharedData().White_MainBG(); }
 
+void MsgListView::applyTableBackground()
+{
+    // A scroll area fills its viewport with the base colour, so both roles take the theme's.
+    QPalette pal = m_table->viewport()->palette();
+    pal.setColor(QPalette::Window, tableBackground());
+    pal.setColor(QPalette::Base, tableBackground());
+    m_table->viewport()->setPalette(pal);
+}
+
 void MsgListView::createTable(const QRectF& frame)
 {
     m_table = new LTTableView(this);
     m_table->setGeometry(frame.toRect());
     m_table->setHeaderView(nullptr);
-    QPalette pal = m_table->viewport()->palette();
-    pal.setColor(QPalette::Window, tableBackground());
-    m_table->viewport()->setPalette(pal);
+    applyTableBackground();
     m_table->viewport()->setAutoFillBackground(true);
     m_table->numberOfRows = [this] { return m_count == 0 ? 1 : int(m_count) + 1; };
     m_table->heightOfRow = [this](int row) {
@@ -99,8 +106,6 @@ void MsgListView::changeThemeColor()
 {
     if (!m_table) return;
     // The colour the list was made with would stay after a theme change.
-    QPalette pal = m_table->viewport()->palette();
-    pal.setColor(QPalette::Window, tableBackground());
-    m_table->viewport()->setPalette(pal);
+    applyTableBackground();
     m_table->reloadData();
 }

@@ -54,6 +54,8 @@ protected:
     LTTableView* m_table = nullptr;
 
 private:
+    void applyTableBackground();
+
     bool m_hasMore = true;
     bool m_requesting = false;
     qint64 m_pageNo = 1;

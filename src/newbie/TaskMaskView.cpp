@@ -160,6 +160,12 @@ void TaskMaskView::createView()
 
 void TaskMaskView::setArrowTyp(uint arrowTyp)
 {
+    m_askedArrowTyp = arrowTyp;
+    useArrow(arrowTyp);
+}
+
+void TaskMaskView::useArrow(uint arrowTyp)
+{
     m_arrowTyp = arrowTyp;
     switch (arrowTyp) {
     case 1: arrImgName = QStringLiteral("MaskArrow_r"); arrW = 11; arrH = 19; break;
@@ -281,6 +287,7 @@ void TaskMaskView::configProperty()
 
 void TaskMaskView::configView()
 {
+    if (m_arrowTyp != m_askedArrowTyp) useArrow(m_askedArrowTyp);
     if (m_target) setTargetPoint(m_target);
     const double W0 = maskW;
     double labBottom = 0;
@@ -326,6 +333,16 @@ void TaskMaskView::configView()
     NSView_SaveImg::lt_layerRadius(m_btn, 3, QColor(Qt::transparent));
 
     const double H = labBottom + btnEdge.bottom();
+    // A bubble below a target at the bottom of the super view would be cut off there, leaving the
+    // dot alone on the target with no way to close it: the bubble goes above the target instead.
+    if (m_arrowTyp == 2 && m_target && spv && arrowPoint.y() - 12 + H + arrH + 35 > spv->height()) {
+        useArrow(3);
+        setTargetPoint(m_target);
+        if (arrowPoint.y() - H - arrH - 24 < 0) {
+            useArrow(2);
+            setTargetPoint(m_target);
+        }
+    }
     m_arrowIV->setImage(NSImage_LT::lt_changeColor(Resources::image(arrImgName, 2), maskColor));
     const double W = maskW, off = arrowOffset, aw = arrW, ah = arrH;
     const QPointF P = arrowPoint;

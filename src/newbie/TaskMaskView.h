@@ -111,6 +111,8 @@ protected:
 
 private:
     void createView();
+    // The arrow the layout draws; configView may turn the asked one round to keep the bubble in sight.
+    void useArrow(uint arrowTyp);
     void setTargetPoint(QWidget* targer);
     void followTarget();
     void watchTarget(bool watch);
@@ -127,6 +129,7 @@ private:
 
     bool m_showing = false;
     uint m_arrowTyp = 0;
+    uint m_askedArrowTyp = 0;
     QPointer<QWidget> m_target;
     QPointer<QWidget> m_pressTarget;
     // Where the pop-over's origin lies from the target point, as the last layout put it.

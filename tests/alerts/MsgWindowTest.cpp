@@ -265,6 +265,45 @@ TEST_F(MessageCentre, Screenshots)
     DayNightThemeManager::sharedData().setIsDay(true);
 }
 
+// A short list leaves the lower part of a card tab empty: there the tab shows its theme's
+// background, not the default base colour of a scroll area.
+class ShortCardList : public MessageCentre, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShortCardList, BelowTheLastCardIsTheThemesBackground)
+{
+    const int idx = GetParam();
+    for (const QString& kind : PeerMessages::kKinds) messages().counts.insert(kind, 2);
+    for (bool day : {false, true}) {
+        DayNightThemeManager::sharedData().setIsDay(day);
+        hub().msgUnReadMO = counts("0", "0", "0");
+        open();
+        window->changeThemeColor();
+        window->setCurIdx(idx);
+        MsgListView* view = window->tabView(idx);
+        ASSERT_TRUE(settled(view));
+        TestSupport::spin(50);
+        ASSERT_EQ(view->count(), 2);
+        const QImage shot = window->grab().toImage();
+        TestSupport::saveScreenshot(window, QStringLiteral("msg_short_tab%1_%2").arg(idx).arg(day ? "day" : "night"));
+        const QColor bg = DayNightThemeManager::sharedData().White_MainBG();
+        const double dpr = shot.devicePixelRatio();
+        // A strip across the tab, a little above its bottom edge, well below two cards.
+        const QPoint origin = view->mapTo(window, QPoint(0, 0));
+        const int y = int((origin.y() + view->height() - 10) * dpr);
+        QStringList off;
+        for (int x = origin.x() + 4; x < origin.x() + view->width() - 4; x += 16) {
+            const QColor c = shot.pixelColor(int(x * dpr), y);
+            if (std::abs(c.red() - bg.red()) > 3 || std::abs(c.green() - bg.green()) > 3 || std::abs(c.blue() - bg.blue()) > 3)
+                off << QStringLiteral("%1: %2").arg(x).arg(c.name());
+        }
+        EXPECT_TRUE(off.isEmpty()) << (day ? "day" : "night") << ", tab " << idx << ", background " << bg.name().toStdString()
+                                   << ", off: " << off.join(u' ').toStdString();
+        window->hideAction();
+        TestSupport::spin(10);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(CardTabs, ShortCardList, ::testing::Values(0, 1, 4));
+
 TEST_F(MessageCentre, NightScrollBarsAreInTheThemesColours)
 {
     DayNightThemeManager::sharedData().setIsDay(false);

@@ -9,6 +9,7 @@
 #include "account/UserInfoView.h"
 #include "model/CouponMo.h"
 #include "order/panel/OrderingView.h"
+#include "platform/NotificationNames.h"
 #include "products/ProductView.h"
 #include "records/AccountView.h"
 #include "records/RecordBox.h"
@@ -25,6 +26,7 @@
 #include "ui/WQLabel.h"
 
 #include <QPushButton>
+#include <QRegion>
 
 #include <functional>
 
@@ -172,6 +174,40 @@ TEST_F(CoachMarksFollow, LeftBarGuidesStayOnTheirItems)
             post(c.notice);
             return ShownMark{shownOfType(c.type), vc->leftBar->item(c.item), lsk(c.text)};
         }, QStringLiteral("coach_follow_left_bar_%1").arg(c.type));
+        vc.reset();
+    }
+}
+
+// The dream-plan mark points at a cell on the bottom row of the product panel: its bubble is drawn
+// whole, in the window's picture, beside its dot on the cell, in both themes.
+TEST_F(CoachMarksFollow, DreamPlanMarkShowsItsBubbleWithItsDot)
+{
+    for (bool day : {false, true}) {
+        SCOPED_TRACE(day ? "day" : "night");
+        DayNightThemeManager::sharedData().changeTheme(day);
+        make(QSize(1600, 1000));
+        QuickView* bar = vc->leftView->productView()->quickView;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return bar->quickItem_DreamPlan() != nullptr; }, 15000));
+        post(NFCK_ShowDreamPlanMask);
+        TaskMaskView* mask = bar->mask_DreamPlan();
+        ASSERT_NE(mask, nullptr);
+        ASSERT_TRUE(mask->showing());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(coachMarkPointsAt(mask, bar->quickItem_DreamPlan(), lsk("LSK_15_25")));
+        const QImage shot = vc->grab().toImage();
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("coach_dream_plan_%1").arg(day ? "day" : "night"));
+        const QWidget* bubble = mask->bubble();
+        EXPECT_EQ(bubble->visibleRegion(), QRegion(bubble->rect())) << "the bubble is cut off";
+        const double dpr = shot.devicePixelRatio();
+        const QColor want = DayNightThemeManager::sharedData().ArrowMask_BG();
+        // The bubble's four inner corners, clear of its texts, show the bubble's colour.
+        const QRect r = bubble->rect().adjusted(6, 4, -6, -4);
+        for (const QPoint& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+            const QPoint at = bubble->mapTo(vc.get(), corner);
+            const QColor got = shot.pixelColor(int(at.x() * dpr), int(at.y() * dpr));
+            EXPECT_LE(std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) + std::abs(got.blue() - want.blue()), 12)
+                << "at " << at.x() << "," << at.y() << ": " << got.name().toStdString() << " for " << want.name().toStdString();
+        }
         vc.reset();
     }
 }
