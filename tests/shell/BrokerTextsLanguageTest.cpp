@@ -23,6 +23,7 @@
 #include "shell/RightMainView.h"
 #include "strategy/NewsView.h"
 #include "strategy/TacticsView.h"
+#include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
 #include "ui/LTPushButton.h"
 #include "ui/PopupQueue.h"
@@ -34,14 +35,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QNetworkReply>
-#include <QPaintEngine>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QWebEnginePage>
 
 #include <algorithm>
-#include <climits>
 #include <functional>
 
 namespace {
@@ -284,71 +283,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, BrokerTexts, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // Where each text a widget's own painting draws lands, in the widget's coordinates.
-struct DrawnItem {
-    QString text;
-    QRectF rect;
-};
-
-class ItemEngine final : public QPaintEngine {
-public:
-    ItemEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState& s) override
-    {
-        if (s.state() & QPaintEngine::DirtyTransform) m_transform = s.transform();
-    }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF& p, const QTextItem& item) override
-    {
-        if (item.text().trimmed().isEmpty()) return;
-        const QPointF at = m_transform.map(p);
-        items.push_back({item.text(), QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent())});
-    }
-    Type type() const override { return QPaintEngine::User; }
-    std::vector<DrawnItem> items;
-
-private:
-    QTransform m_transform;
-};
-
-class ItemDevice final : public QPaintDevice {
-public:
-    explicit ItemDevice(const QWidget* w) : m_size(w->size()) {}
-    QPaintEngine* paintEngine() const override { return &engine; }
-    mutable ItemEngine engine;
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return m_size.width();
-        case PdmHeight: return m_size.height();
-        case PdmWidthMM: return m_size.width() * 254 / 960;
-        case PdmHeightMM: return m_size.height() * 254 / 960;
-        case PdmNumColors: return INT_MAX;
-        case PdmDepth: return 32;
-        case PdmDpiX:
-        case PdmPhysicalDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        default: return QPaintDevice::metric(m);
-        }
-    }
-
-private:
-    QSize m_size;
-};
-
-std::vector<DrawnItem> drawnItems(QWidget* w)
+std::vector<PlacedTextEngine::Placed> drawnItems(QWidget* w)
 {
-    ItemDevice device(w);
+    PlacedTextDevice device(w->size());
     w->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    return device.engine.items;
+    return device.engine.placed;
 }
 
 QString withoutBlanks(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
@@ -380,15 +319,15 @@ TEST_P(PackageCards, ShowTheirTextsWholeAboveTheCountAndTheButton)
         const QString countdown = card->countdownText();
         const QString button = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_44"));
         QString text;
-        for (const DrawnItem& item : drawnItems(card)) {
+        for (const auto& item : drawnItems(card)) {
             // The count and the button's title, each where it belongs.
-            if (item.text == countdown && card->countDownRect().contains(item.rect.center())) continue;
-            if (item.text == button && card->buttonRect().contains(item.rect.center())) continue;
+            if (item.text == countdown && card->countDownRect().contains(item.box.center())) continue;
+            if (item.text == button && card->buttonRect().contains(item.box.center())) continue;
             text += item.text;
             const QRectF inCard(0, 0, card->width(), card->height());
-            EXPECT_TRUE(inCard.contains(item.rect)) << item.text.toStdString() << " runs out of its card";
-            EXPECT_FALSE(item.rect.intersects(card->countDownRect())) << item.text.toStdString() << " lies over the count";
-            EXPECT_FALSE(item.rect.intersects(card->buttonRect())) << item.text.toStdString() << " lies over the button";
+            EXPECT_TRUE(inCard.contains(item.box)) << item.text.toStdString() << " runs out of its card";
+            EXPECT_FALSE(item.box.intersects(card->countDownRect())) << item.text.toStdString() << " lies over the count";
+            EXPECT_FALSE(item.box.intersects(card->buttonRect())) << item.text.toStdString() << " lies over the button";
         }
         EXPECT_EQ(withoutBlanks(text).toStdString(), withoutBlanks(content).toStdString());
         EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
