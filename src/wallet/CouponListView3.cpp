@@ -22,11 +22,12 @@
 
 namespace {
 
-// The text as it fits in at most two wrapped lines of that width, cut with "…" when it needs more.
-QString inTwoLines(const QString& text, const QFont& font, double width)
+// The text as it fits in at most two wrapped lines of that width and no more than that height, cut
+// with "…" when it needs more.
+QString inTwoLines(const QString& text, const QFont& font, double width, double height)
 {
     const QFontMetricsF fm(font);
-    const double most = fm.lineSpacing() * 2 + 0.5;
+    const double most = std::min(fm.lineSpacing() * 2, height) + 0.5;
     auto fits = [&](const QString& s) { return fm.boundingRect(QRectF(0, 0, width, 1e4), Qt::TextWordWrap, s).height() <= most; };
     if (fits(text)) return text;
     qsizetype lo = 0, hi = text.size();
@@ -111,14 +112,19 @@ bool CouponListView3::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip) return LTBaseView::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
-    const double textX = 66;
-    const QRectF textRect(textX, 12, width() - textX - 12, 40);
-    if (m_mo && !m_mo->content.isEmpty() && textRect.contains(help->pos())) QToolTip::showText(help->globalPos(), m_mo->content.toHtmlEscaped(), this);
+    if (m_mo && !m_mo->content.isEmpty() && textRect().contains(help->pos())) QToolTip::showText(help->globalPos(), m_mo->content.toHtmlEscaped(), this);
     else QToolTip::hideText();
     return true;
 }
 
 QRectF CouponListView3::countDownRect() const { return QRectF(66, 51, width() - 66 - 12 - 72 - 8, 16); }
+
+QRectF CouponListView3::textRect() const
+{
+    // From beside the image to 12 from the right edge, ending above the count and the button.
+    const double bottom = std::min(countDownRect().top(), buttonRect().top()) - 1;
+    return QRectF(66, 12, std::max(0.0, double(width()) - 66 - 12), std::max(0.0, bottom - 12));
+}
 
 void CouponListView3::paintEvent(QPaintEvent* event)
 {
@@ -132,20 +138,20 @@ void CouponListView3::paintEvent(QPaintEvent* event)
     p.drawLine(QPointF(6, height() - 0.5), QPointF(width() - 6, height() - 0.5));
     const QImage image = Resources::image(imageName());
     if (!image.isNull()) p.drawImage(QRectF(11, 11, 54, 51), image);
-    const double textX = 66, textW = width() - textX - 12 - 72 - 8;
     p.setPen(t.Dark_Title());
     p.setFont(NSFont_LT::lt_autoFont(15));
-    // At most two lines: the countdown sits under them.
-    const QRectF textRect(textX, 12, textW, 40);
-    // Two lines of the text end above the count; a repaint of the count alone leaves them.
-    if (painted.intersects(textRect.adjusted(0, 0, 0, -3))) {
+    // At most two lines: the countdown and the button sit under them.
+    const QRectF textRect = this->textRect();
+    const double textW = textRect.width();
+    // The text ends above the count; a repaint of the count alone leaves it.
+    if (painted.intersects(textRect)) {
         // Fitted again only when the text, the font or the width changed, not with each count.
         const QString text = shownText();
         if (text != m_fitFor || textW != m_fitWidth || p.font() != m_fitFont) {
             m_fitFor = text;
             m_fitWidth = textW;
             m_fitFont = p.font();
-            m_fitted = inTwoLines(text, p.font(), textW);
+            m_fitted = inTwoLines(text, p.font(), textW, textRect.height());
         }
         p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_fitted);
     }

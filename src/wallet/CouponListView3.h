@@ -28,6 +28,8 @@ public:
     QString shownText() const;
     // Where the count stands.
     QRectF countDownRect() const;
+    // Where the text stands: its lines wrap in it and end above the count and the button.
+    QRectF textRect() const;
     QString imageName() const;
 
     void changeThemeColor() override { update(); }

@@ -4,77 +4,16 @@
 #include "alerts/MsgMoMessage.h"
 
 #include "foundation/WQLanguage.h"
+#include "support/PlacedTexts.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QTextItem>
 
 #include <memory>
 #include <vector>
-
-namespace {
-
-// Keeps every drawn text with the box it takes on the device.
-class PlacedTextEngine final : public QPaintEngine {
-public:
-    struct Placed {
-        QString text;
-        QRectF box;
-    };
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState& s) override
-    {
-        if (s.state() & QPaintEngine::DirtyTransform) m_transform = s.transform();
-    }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF& p, const QTextItem& item) override
-    {
-        const QPointF at = m_transform.map(p);
-        placed.push_back({item.text(), QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent())});
-    }
-    Type type() const override { return QPaintEngine::User; }
-    std::vector<Placed> placed;
-
-private:
-    QTransform m_transform;
-};
-
-class PlacedTextDevice final : public QPaintDevice {
-public:
-    explicit PlacedTextDevice(QSize size) : m_size(size) {}
-    QPaintEngine* paintEngine() const override { return &engine; }
-    mutable PlacedTextEngine engine;
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return m_size.width();
-        case PdmHeight: return m_size.height();
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        case PdmDepth: return 32;
-        default: return QPaintDevice::metric(m);
-        }
-    }
-
-private:
-    QSize m_size;
-};
-
-} // namespace
 
 TEST(MessageCard, TimeCashOutLineAndAmountDoNotOverlapInEitherLayoutOrLanguage)
 {

@@ -23,19 +23,24 @@
 #include "shell/RightMainView.h"
 #include "strategy/NewsView.h"
 #include "strategy/TacticsView.h"
+#include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
 #include "ui/LTPushButton.h"
 #include "ui/PopupQueue.h"
+#include "wallet/CouponListMo3.h"
+#include "wallet/CouponListView3.h"
 #include "web/BaseWebView.h"
 #include "web/WebWindow.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QWebEnginePage>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -275,6 +280,80 @@ TEST_P(BrokerTexts, TheScreenShowsTheBrokersTextsInTheTradersLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BrokerTexts, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// Where each text a widget's own painting draws lands, in the widget's coordinates.
+std::vector<PlacedTextEngine::Placed> drawnItems(QWidget* w)
+{
+    PlacedTextDevice device(w->size());
+    w->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return device.engine.placed;
+}
+
+QString withoutBlanks(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+// The package cards of the right column show each package's text whole in every language, in the
+// lines beside the image and above the count and the button, none of it under either.
+class PackageCards : public BrokerTexts {};
+
+TEST_P(PackageCards, ShowTheirTextsWholeAboveTheCountAndTheButton)
+{
+    const ScreenCase& c = GetParam();
+    WQLanguage::setLanguage(QLatin1String(c.language));
+    make(QSize(1600, 1000));
+    ASSERT_NO_FATAL_FAILURE(c.open(*this));
+    NewbieView3* panel = window()->rightView->newbieView3();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        const auto cards = panel->findChildren<CouponListView3*>();
+        if (cards.size() != 3) return false;
+        for (const char* want : c.shown)
+            if (std::ranges::none_of(cards, [&](CouponListView3* card) { return card->mo() && card->mo()->content == QString::fromUtf8(want); }))
+                return false;
+        return true;
+    }, 15000)) << "the packages did not come in " << c.language;
+    BrokerTexts::settle();
+    panel->grab().save(QStringLiteral("/tmp/package-cards-%1.png").arg(QLatin1String(c.name)));
+    for (CouponListView3* card : panel->findChildren<CouponListView3*>()) {
+        ASSERT_TRUE(card->isVisible());
+        const QString content = card->mo()->content;
+        const QString countdown = card->countdownText();
+        const QString button = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_44"));
+        QString text;
+        for (const auto& item : drawnItems(card)) {
+            // The count and the button's title, each where it belongs.
+            if (item.text == countdown && card->countDownRect().contains(item.box.center())) continue;
+            if (item.text == button && card->buttonRect().contains(item.box.center())) continue;
+            text += item.text;
+            const QRectF inCard(0, 0, card->width(), card->height());
+            EXPECT_TRUE(inCard.contains(item.box)) << item.text.toStdString() << " runs out of its card";
+            EXPECT_FALSE(item.box.intersects(card->countDownRect())) << item.text.toStdString() << " lies over the count";
+            EXPECT_FALSE(item.box.intersects(card->buttonRect())) << item.text.toStdString() << " lies over the button";
+        }
+        EXPECT_EQ(withoutBlanks(text).toStdString(), withoutBlanks(content).toStdString());
+        EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+    }
+}
+
+// Each language with its three package texts as the broker words them.
+const ScreenCase kPackageLanguages[] = {
+    {"English", "en-US", kTradingTab, kNewUserPackages, {"$50 trading credit for 7 days", "Deposit $100, get $100 more", "A week without fees"}, {}},
+    {"German", "de-DE", kTradingTab, kNewUserPackages,
+     {"$50 Handelsguthaben für 7 Tage", "$100 einzahlen, $100 dazu erhalten", "Eine Woche ohne Gebühren"}, {}},
+    {"French", "fr-FR", kTradingTab, kNewUserPackages,
+     {"$50 de crédit de trading pendant 7 jours", "Déposez $100, recevez $100 de plus", "Une semaine sans frais"}, {}},
+    {"Italian", "it-IT", kTradingTab, kNewUserPackages,
+     {"$50 di credito di trading per 7 giorni", "Deposita $100, ricevi altri $100", "Una settimana senza commissioni"}, {}},
+    {"Spanish", "es-ES", kTradingTab, kNewUserPackages,
+     {"$50 de crédito de trading durante 7 días", "Deposita $100 y recibe $100 más", "Una semana sin comisiones"}, {}},
+    {"Portuguese", "pt-PT", kTradingTab, kNewUserPackages,
+     {"$50 de crédito de negociação durante 7 dias", "Deposite $100 e receba mais $100", "Uma semana sem taxas"}, {}},
+    {"Vietnamese", "vi-VN", kTradingTab, kNewUserPackages,
+     {"$50 tín dụng giao dịch trong 7 ngày", "Nạp $100, nhận thêm $100", "Một tuần miễn phí giao dịch"}, {}},
+    {"SimplifiedChinese", "zh-CN", kTradingTab, kNewUserPackages, {"7天$50交易赠金", "入金$100，再得$100", "一周免手续费"}, {}},
+    {"TraditionalChinese", "zh-TW", kTradingTab, kNewUserPackages, {"7天$50交易贈金", "入金$100，再得$100", "一週免手續費"}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, PackageCards, ::testing::ValuesIn(kPackageLanguages),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 } // namespace
