@@ -30,6 +30,11 @@ AllProductView::AllProductView(QWidget* parent)
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_Login, [this](const Notification&) { nfc_login(); });
     nc.addObserver(this, NFCK_ChangeProductMO, [this](const Notification&) { lt_reloadView(); });
+    // The exchange filter was the last user's choice: the next user starts on every exchange.
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
+        subIdx = -1;
+        reloadLastSelIdx();
+    });
     // A login's first product becomes the selection in the chart box's observer, which may run after
     // this one: the rows look at the selection once the announcement is through.
     nc.addObserver(this, NFCK_FirstLoadingProducts, [this](const Notification&) {

@@ -5,6 +5,7 @@
 #include "foundation/WQLanguage.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Quick.h"
 #include "platform/Resources.h"
 #include "quick/QPublicData.h"
@@ -30,6 +31,9 @@ RecordHead_Q::RecordHead_Q(QWidget* parent) : LTChartBaseView(parent)
     nc.addObserver(this, NFCK_ChangeToHoldListCode_Q, [this](const Notification&) { configSelIdx(0); });
     nc.addObserver(this, NFCK_ShowRP_holdHistory_Q, [this](const Notification&) { nfc_ShowRP_holdHistory(); });
     nc.addObserver(this, NFCK_HideRP_holdHistory_Q, [this](const Notification&) { nfc_HideRP_holdHistory(); });
+    // The closed-orders tab was the last user's choice: the next user starts on the open orders,
+    // and the switch back is not reported as theirs.
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) { selectTab(0, false); });
     configSelIdx(0);
 }
 
@@ -87,11 +91,14 @@ QString RecordHead_Q::tabImage(int index) const
     return themed(selected ? "OV_PH" : "OV_PH0");
 }
 
-void RecordHead_Q::configSelIdx(qint64 index)
+void RecordHead_Q::configSelIdx(qint64 index) { selectTab(index, true); }
+
+void RecordHead_Q::selectTab(qint64 index, bool report)
 {
     m_selIdx = index;
     configInViewBtnFrame();
     NotificationCenter::defaultCenter().post(NFCK_SelectRecordType_Q, index);
+    if (!report) return;
     if (index == 1) {
         NotificationCenter::defaultCenter().post(NFCK_HideRP_holdHistory_Q);
         TrackManager::track(QStringLiteral("20_14_1"));

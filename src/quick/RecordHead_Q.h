@@ -47,6 +47,8 @@ protected:
 
 private:
     void configInViewBtnFrame();
+    // `report`: the selection is the user's and is reported as such.
+    void selectTab(qint64 index, bool report);
 
     double m_btnW = 0;
     qint64 m_positionNum = 0;

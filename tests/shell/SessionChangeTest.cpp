@@ -8,7 +8,9 @@
 #include "model/HoldHisMO.h"
 #include "model/QuotationMO.h"
 #include "net/LTHttpSession.h"
+#include "products/AllProductView.h"
 #include "products/ProductCell.h"
+#include "products/ProductSubHead.h"
 #include "model/ProductMO.h"
 #include "model/UserSetManger.h"
 #include "net/LTResponse.h"
@@ -571,6 +573,50 @@ TEST_F(SessionChange, ANewLoginShowsTheScreensAsAFreshStartDoes)
              bar->setValue(bar->maximum());
          },
          [&] { return QString::number(vc->rightView->scrollTop()); }},
+        // The last two open a tab to look and go back to the trade tab.
+        {"exchange filter of all products",
+         [&] {
+             products->otherAction();
+             ProductSubHead* filters = products->allProductView->subHead();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return filters->tabFrames().size() > 2; }));
+             ProductSwitchSteps::click(filters, filters->tabFrames().at(2).center().toPoint());
+         },
+         [&] {
+             products->otherAction();
+             AllProductView* all = products->allProductView;
+             [&] { ASSERT_TRUE(TestSupport::waitUntil([&] { return all->subHead()->tabFrames().size() > 2 && !all->datas.isEmpty(); })); }();
+             TestSupport::spin(100);
+             QStringList rows;
+             for (const auto& mo : all->datas) rows << mo->code;
+             const QString shown = pixelsOf(*vc, all->subHead()) + u' ' + rows.join(u',');
+             products->favouritesAction();
+             return shown;
+         }},
+        {"quick records tab",
+         [&] {
+             vc->leftBar->tapIdxBtnWithIdx(1);
+             RecordHead_Q* head = vc->quickView->midView()->recordBox()->recordHead();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return head->isVisibleTo(vc.get()) && head->btnW() > 0; }));
+             ProductSwitchSteps::click(head, head->tabRect(1).center().toPoint());
+             vc->leftBar->tapIdxBtnWithIdx(0);
+         },
+         [&] {
+             vc->leftBar->tapIdxBtnWithIdx(1);
+             RecordHead_Q* head = vc->quickView->midView()->recordBox()->recordHead();
+             [&] { ASSERT_TRUE(TestSupport::waitUntil([&] { return head->isVisibleTo(vc.get()) && head->btnW() > 0; })); }();
+             TestSupport::spin(100);
+             // Once the head is drawn as it stays.
+             QString shown;
+             TestSupport::waitUntil([&] {
+                 const QString now = pixelsOf(*vc, head);
+                 return std::exchange(shown, now) == now;
+             });
+             if (quickRecords()->holdView()->isVisibleTo(vc.get())) shown += QStringLiteral(" open");
+             if (quickRecords()->holdHisView()->isVisibleTo(vc.get())) shown += QStringLiteral(" closed");
+             vc->leftBar->tapIdxBtnWithIdx(0);
+             TestSupport::spin(50);
+             return shown;
+         }},
     };
     QStringList fresh;
     for (const Setting& s : settings) fresh << s.shown();
@@ -590,7 +636,7 @@ TEST_F(SessionChange, ANewLoginShowsTheScreensAsAFreshStartDoes)
         LTUser::logout();
         post(NFCK_Logout);
         // The stops the forms turn off are not reported as switched off by the user.
-        for (const char* off : {"2_12_7", "2_12_9", "2_1_11", "2_1_19", "2_14_7", "2_14_9", "2_4_12", "2_4_20"})
+        for (const char* off : {"20_1_1", "2_12_7", "2_12_9", "2_1_11", "2_1_19", "2_14_7", "2_14_9", "2_4_12", "2_4_20"})
             EXPECT_FALSE(events().contains(QLatin1String(off))) << off;
         vc->hide();
         TestSupport::spin(50);
