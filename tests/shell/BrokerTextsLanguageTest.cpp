@@ -22,6 +22,7 @@
 #include "newbie/NewbieView3.h"
 #include "shell/RightMainView.h"
 #include "strategy/NewsView.h"
+#include "strategy/recommend/RecommendView.h"
 #include "strategy/TacticsView.h"
 #include "support/ShownTexts.h"
 #include "ui/LTPushButton.h"
@@ -227,8 +228,13 @@ const ScreenCase kScreens[] = {
      {"Master-Trader kopieren", "Folgen Sie den Orders erfahrener Trader mit einem Klick."},
      {"Copy master traders", "Follow the orders"}},
     {"ExpertAnalysis", "de-DE", strategyTab(2), kAnalysisPage,
-     {"Expertenanalyse", "Die in der Adresse genannte Analyse.", "Unterstützung", "Widerstand"},
-     {"The analysis named in the address.", "Support", "Resistance"}},
+     {"Expertenanalyse", "Unterstützung", "Widerstand", "Aufwärts"},
+     {"Expert analysis", "Support", "Resistance"}},
+    {"EditorsPicks", "de-DE", strategyTab(0), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
+     {"Tipp 1: EURUSD wirkt"}, {"Pick 1", "looks strong", "looks weak"}},
+    {"EditorsPicksChinese", "zh-CN", strategyTab(0), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
+     {"精选1：EURUSD"}, {"Pick 1", "looks strong", "looks weak"}},
+    {"OrderHistoryTradeModeChinese", "zh-CN", recordsTab(3, true), kRecords, {"标准"}, {"Standard"}},
     {"ExpertAnalysisList", "de-DE", strategyTab(2), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->newsView); },
      {"Analyse 1: Ausblick für"}, {"outlook"}},
     // The cards show the first words of each package.
