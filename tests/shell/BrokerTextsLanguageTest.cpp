@@ -24,6 +24,7 @@
 #include "strategy/NewsView.h"
 #include "strategy/recommend/RecommendView.h"
 #include "strategy/TacticsView.h"
+#include "support/PageText.h"
 #include "support/ShownTexts.h"
 #include "ui/LTPushButton.h"
 #include "ui/PopupQueue.h"
@@ -99,19 +100,7 @@ public:
     static QString drawnIn(const QWidget* root) { return root ? ShownTexts::within(root).join(u'\n') : QString(); }
 
     // The text a page shows, once it has loaded; empty before.
-    static QString pageText(BaseWebView* web)
-    {
-        if (!web || !web->isVisible()) return QString();
-        QString text;
-        bool done = false;
-        web->page()->runJavaScript(QStringLiteral("document.readyState === 'complete' ? document.body.innerText : ''"),
-                                   [&](const QVariant& v) {
-                                       text = v.toString();
-                                       done = true;
-                                   });
-        TestSupport::waitUntil([&done] { return done; }, 20000);
-        return text;
-    }
+    static QString pageText(BaseWebView* web) { return PageText::of(web); }
 };
 
 bool showsOneOf(const QString& screen, const char* alternatives)

@@ -13,13 +13,13 @@
 #include "strategy/AnalysisMo.h"
 #include "strategy/NewsView.h"
 #include "strategy/TacticsView.h"
+#include "support/PageText.h"
 #include "support/TestSupport.h"
 #include "ui/LTPushButton.h"
 #include "web/BaseWebView.h"
 
 #include <QImage>
 #include <QRegularExpression>
-#include <QWebEnginePage>
 
 namespace {
 
@@ -50,19 +50,7 @@ protected:
     NewsView* news() const { return vc->tacticsView->newsView; }
 
     // The text the pane's page shows once loaded; empty while it loads.
-    QString paneText() const
-    {
-        BaseWebView* web = news()->webView;
-        QString text;
-        bool done = false;
-        web->page()->runJavaScript(QStringLiteral("document.readyState === 'complete' ? document.body.innerText : ''"),
-                                   [&](const QVariant& v) {
-                                       text = v.toString();
-                                       done = true;
-                                   });
-        TestSupport::waitUntil([&done] { return done; }, 20000);
-        return text;
-    }
+    QString paneText() const { return PageText::of(news()->webView); }
     // Waits until the pane shows every one of the texts; returns what it shows last.
     QString waitForPane(const QStringList& texts) const
     {
