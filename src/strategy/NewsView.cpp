@@ -193,6 +193,13 @@ void NewsView::changeLanguage()
     moreLayoutConstraints();
     reqNewsBanner();
     reqNewsList(1);
+    reloadPane();
+}
+
+void NewsView::reloadPane()
+{
+    // The page takes the language and the theme from its address, which is made again for the present ones.
+    if (!webView->url().isEmpty()) webView->setUrl(webView->url());
 }
 
 void NewsView::clearUserData()
@@ -224,6 +231,6 @@ void NewsView::changeThemeColor()
     NSView_SaveImg::lt_layerRadius(moreBtn, 2, theme.isDay() ? QColor(213, 224, 255) : QColor(62, 67, 79));
     NSButton_LTInit::lt_setTitleColor(moreBtn, theme.Blue_Title());
     table->reloadData();
-    webView->changeThemeColor();
+    reloadPane();
     NSView_SaveImg::setLt_bgColor(webBG, theme.Light_BG());
 }

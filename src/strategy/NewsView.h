@@ -17,7 +17,7 @@ class LTTableView;
 // the last one received, which is appended, never while a list request is in flight; a language
 // change asks for page 1, which replaces the list. The selection follows the opened analysis by its
 // id; the first analysis opens by itself only while none was opened, and a refresh does not reload
-// the pane. A logout empties the list and the pane and starts the paging again.
+// the pane, while a change of language or theme loads it again in the new ones. A logout empties the list and the pane and starts the paging again.
 class NewsView final : public LTBaseView {
     Q_OBJECT
 public:
@@ -66,6 +66,8 @@ protected:
 private:
     void reqNewsList(qint64 page);
     void moreLayoutConstraints();
+    // Loads the opened analysis again in the present language and theme.
+    void reloadPane();
 
     bool m_isReq = false;
     bool m_footerShown = true;

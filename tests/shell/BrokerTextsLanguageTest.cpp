@@ -22,7 +22,9 @@
 #include "newbie/NewbieView3.h"
 #include "shell/RightMainView.h"
 #include "strategy/NewsView.h"
+#include "strategy/recommend/RecommendView.h"
 #include "strategy/TacticsView.h"
+#include "support/PageText.h"
 #include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
 #include "ui/LTPushButton.h"
@@ -103,19 +105,7 @@ public:
     static QString drawnIn(const QWidget* root) { return root ? ShownTexts::within(root).join(u'\n') : QString(); }
 
     // The text a page shows, once it has loaded; empty before.
-    static QString pageText(BaseWebView* web)
-    {
-        if (!web || !web->isVisible()) return QString();
-        QString text;
-        bool done = false;
-        web->page()->runJavaScript(QStringLiteral("document.readyState === 'complete' ? document.body.innerText : ''"),
-                                   [&](const QVariant& v) {
-                                       text = v.toString();
-                                       done = true;
-                                   });
-        TestSupport::waitUntil([&done] { return done; }, 20000);
-        return text;
-    }
+    static QString pageText(BaseWebView* web) { return PageText::of(web); }
 };
 
 bool showsOneOf(const QString& screen, const char* alternatives)
@@ -232,8 +222,13 @@ const ScreenCase kScreens[] = {
      {"Master-Trader kopieren", "Folgen Sie den Orders erfahrener Trader mit einem Klick."},
      {"Copy master traders", "Follow the orders"}},
     {"ExpertAnalysis", "de-DE", strategyTab(2), kAnalysisPage,
-     {"Expertenanalyse", "Die in der Adresse genannte Analyse.", "Unterstützung", "Widerstand"},
-     {"The analysis named in the address.", "Support", "Resistance"}},
+     {"Expertenanalyse", "Unterstützung", "Widerstand", "Aufwärts"},
+     {"Expert analysis", "Support", "Resistance"}},
+    {"EditorsPicks", "de-DE", strategyTab(0), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
+     {"Tipp 1: EURUSD wirkt"}, {"Pick 1", "looks strong", "looks weak"}},
+    {"EditorsPicksChinese", "zh-CN", strategyTab(0), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
+     {"精选1：EURUSD"}, {"Pick 1", "looks strong", "looks weak"}},
+    {"OrderHistoryTradeModeChinese", "zh-CN", recordsTab(3, true), kRecords, {"标准"}, {"Standard"}},
     {"ExpertAnalysisList", "de-DE", strategyTab(2), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->newsView); },
      {"Analyse 1: Ausblick für"}, {"outlook"}},
     // The cards show the first words of each package.

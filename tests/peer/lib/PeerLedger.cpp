@@ -7,7 +7,6 @@
 #include "StaticSite.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QLocale>
 #include <QUrlQuery>
 
@@ -25,16 +24,6 @@ qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
 QString amount(qint64 cents)
 {
     return cents % 100 == 0 ? QString::number(cents / 100) : PeerTrading::money(cents);
-}
-
-// A page of the test site with its "{{name}}" places filled in.
-QByteArray pageWith(const QString& file, const QList<QPair<QString, QString>>& figures)
-{
-    QFile f(QStringLiteral(":/peer/www/") + file);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-    QString html = QString::fromUtf8(f.readAll());
-    for (const auto& [name, value] : figures) html.replace(QStringLiteral("{{%1}}").arg(name), value.toHtmlEscaped());
-    return html.toUtf8();
 }
 
 // Dollars with a thousands separator: "$10,000.71".
@@ -373,10 +362,10 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/withdraw.html"), [this, owner](const QUrlQuery& q) {
         const QString uuid = owner(q);
         const auto free = uuid.isEmpty() ? std::optional<qint64>() : withdrawableCents(uuid);
-        return pageWith(QStringLiteral("vantropcstatic/withdraw.html"), {{QStringLiteral("withdrawable"), free ? dollars(*free) : QStringLiteral("$-")}});
+        return StaticSite::pageWith(QStringLiteral("vantropcstatic/withdraw.html"), {{QStringLiteral("withdrawable"), free ? dollars(*free) : QStringLiteral("$-")}});
     }, html);
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/daily.html"), [&rewards](const QUrlQuery&) {
-        return pageWith(QStringLiteral("activity/welfare/daily.html"),
+        return StaticSite::pageWith(QStringLiteral("activity/welfare/daily.html"),
                         {{QStringLiteral("streak"), QString::number(rewards.signedDays)},
                          {QStringLiteral("streakUnit"), rewards.signedDays == 1 ? QStringLiteral("day") : QStringLiteral("days")},
                          {QStringLiteral("creditToday"), u'$' + rewards.dailyCredit}});
@@ -384,7 +373,7 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/tasks.html"), [&rewards, owner](const QUrlQuery& q) {
         const QString uuid = owner(q);
         const int status = uuid.isEmpty() ? 1 : rewards.firstTradeStatus(uuid);
-        return pageWith(QStringLiteral("activity/welfare/tasks.html"),
+        return StaticSite::pageWith(QStringLiteral("activity/welfare/tasks.html"),
                         {{QStringLiteral("firstTrade"), status == 2   ? QStringLiteral("Claimed")
                                                         : status == 0 ? QStringLiteral("Done")
                                                                       : QStringLiteral("In progress")}});

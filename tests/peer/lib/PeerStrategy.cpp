@@ -7,6 +7,9 @@
 #include "StaticSite.h"
 
 #include <QJsonObject>
+#include <QUrlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -122,9 +125,13 @@ void PeerStrategy::install(ApiServer& api, const PeerEndpoints& endpoints, const
             const QJsonValue margin = labelledRows ? QJsonValue(up ? s("0.0%1").arg(20 + i) : s("-0.0%1").arg(20 + i)) : q.value(u"margin");
             const QJsonValue mp = labelledRows ? QJsonValue(up ? s("0.%1%").arg(20 + i) : s("-0.%1%").arg(20 + i)) : q.value(u"mp");
             all.append(QJsonObject{{s("productCode"), p.code}, {s("productName"), p.code},
-                                   {s("title"), i % 4 == 3 ? s("Pick %1: a longer view on where %2 may go over the next weeks, with the levels "
-                                                               "that matter most and what would change the picture").arg(i + 1).arg(p.code)
-                                                           : s("Pick %1: %2 looks %3").arg(i + 1).arg(p.code, up ? s("strong") : s("weak"))},
+                                   {s("title"), PeerTexts::translated(i % 4 == 3 ? s("Pick %1: a longer view on where %2 may go over the next weeks, "
+                                                                                      "with the levels that matter most and what would change the picture")
+                                                                      : up ? s("Pick %1: %2 looks strong")
+                                                                           : s("Pick %1: %2 looks weak"),
+                                                                      c.language())
+                                                    .arg(i + 1)
+                                                    .arg(p.code)},
                                    {s("link"), host + s("news/article.html?id=%1").arg(1200 + i)},
                                    {s("heatLevelStr"), QString::number(i % 6)}, {s("heatLevel"), i % 6},
                                    {s("sell"), q.value(u"sell")}, {s("margin"), margin}, {s("mp"), mp}, {s("lastPrices"), prices}});
@@ -201,4 +208,21 @@ void PeerStrategy::install(ApiServer& api, const PeerEndpoints& endpoints, const
                                    .toUtf8();
         site.setFile(StaticSite::kSitePrefix + s("img/strategy-banner%1.svg").arg(i + 1), svg, "image/svg+xml");
     }
+
+    // Each analysis of the list ("?id=3000" is the first) names its own product, with levels 0.6 %
+    // below and above its bid at the time the page is asked for.
+    site.setDynamicPage(StaticSite::kSitePrefix + s("news/analysis.html"), [this, &market](const QUrlQuery& q) {
+        bool ok = false;
+        const int i = q.queryItemValue(s("id")).toInt(&ok) - 3000;
+        const auto& products = market.products();
+        if (!ok || i < 0 || i >= analyses || products.isEmpty())
+            return StaticSite::pageWith(s("news/analysis.html"), {{s("code"), s("-")}, {s("trend"), s("-")}, {s("support"), s("-")}, {s("resistance"), s("-")}});
+        const auto& p = products.at(i % products.size());
+        const qint64 bid = market.quote(p).bid;
+        const qint64 band = std::max<qint64>(1, bid * 6 / 1000);
+        return StaticSite::pageWith(s("news/analysis.html"), {{s("code"), p.code},
+                                                              {s("trend"), i % 3 == 1 ? s("Down") : s("Up")},
+                                                              {s("support"), PeerMarket::priceText(p, bid - band)},
+                                                              {s("resistance"), PeerMarket::priceText(p, bid + band)}});
+    }, "text/html; charset=utf-8");
 }

@@ -53,7 +53,7 @@ QJsonObject openSession(const SessionRoutes::Broker& broker, const QString& uuid
 
 namespace SessionRoutes {
 
-QJsonObject demoSession(PeerAccount& account, const Broker& broker, const QString& telCode)
+QJsonObject demoSession(PeerAccount& account, const Broker& broker, const QString& telCode, const QString& language)
 {
     const QString token = newToken();
     account.tokens.insert(token);
@@ -74,7 +74,7 @@ QJsonObject demoSession(PeerAccount& account, const Broker& broker, const QStrin
         {QStringLiteral("showVip"), QStringLiteral("0")},
         {QStringLiteral("language"), QStringLiteral("en-US")},
         {QStringLiteral("isTraditionModel"), QStringLiteral("0")},
-        {QStringLiteral("accountTrades"), PeerAccount::tradeModes(QStringLiteral("en-US"))},
+        {QStringLiteral("accountTrades"), PeerAccount::tradeModes(language)},
         {QStringLiteral("helpUrl"), QString()},
         {QStringLiteral("regTime"), QStringLiteral("1700000000000")},
         {QStringLiteral("zeroSpread"), QJsonObject{{QStringLiteral("type"), 0}}},
@@ -103,7 +103,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
             return ApiReply::error(QStringLiteral("10001"), QStringLiteral("username and password are required"));
         if (user == PeerAccount::kDemoUser) {
             if (password != PeerAccount::kDemoPassword) return ApiReply::error(QStringLiteral("10103"), QStringLiteral("Wrong password"));
-            return ApiReply::ok(demoSession(*account, broker, telCode));
+            return ApiReply::ok(demoSession(*account, broker, telCode, c.language()));
         }
         const auto it = account->registered.constFind(PeerAccount::accountKey(telCode, user));
         if (it == account->registered.constEnd())

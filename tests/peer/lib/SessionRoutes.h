@@ -19,8 +19,8 @@ struct Broker {
     SocketSessions& sessions;
 };
 void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const Broker& broker);
-// A new session of the demo account and its user record.
-QJsonObject demoSession(PeerAccount& account, const Broker& broker, const QString& telCode);
+// A new session of the demo account and its user record, its trade modes named in `language`.
+QJsonObject demoSession(PeerAccount& account, const Broker& broker, const QString& telCode, const QString& language = QStringLiteral("en-US"));
 // The outside-account login page's end: "vantropcstatic/authlogin/session.json" on the web site.
 void installAuthPage(StaticSite& site, const std::shared_ptr<PeerAccount>& account, const Broker& broker);
 } // namespace SessionRoutes

@@ -53,6 +53,15 @@ void StaticSite::setDynamicFile(const QString& path, std::function<QByteArray()>
     m_dynamic.insert(path, {std::move(content), mimeType});
 }
 
+QByteArray StaticSite::pageWith(const QString& file, const QList<QPair<QString, QString>>& figures)
+{
+    QFile f(kPagesRoot + file);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+    QString html = QString::fromUtf8(f.readAll());
+    for (const auto& [name, value] : figures) html.replace(QStringLiteral("{{%1}}").arg(name), value.toHtmlEscaped());
+    return html.toUtf8();
+}
+
 void StaticSite::setDynamicPage(const QString& path, std::function<QByteArray(const QUrlQuery&)> content, const QByteArray& mimeType)
 {
     m_pages.insert(path, {std::move(content), mimeType});

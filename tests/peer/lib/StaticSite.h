@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,9 @@ public:
     void setDynamicFile(const QString& path, std::function<QByteArray()> content, const QByteArray& mimeType);
     // Answers GETs of the path with a page made from the request's query (a page of the user's figures).
     void setDynamicPage(const QString& path, std::function<QByteArray(const QUrlQuery& query)> content, const QByteArray& mimeType);
+    // A page of the test site ("news/analysis.html") with its "{{name}}" places filled in, each value
+    // escaped for HTML; empty when there is no such page.
+    static QByteArray pageWith(const QString& file, const QList<QPair<QString, QString>>& figures);
 
     // Paths requested so far, without leading "/".
     const QStringList& requestedPaths() const { return m_requested; }

@@ -4,6 +4,7 @@
 // credit figures of every endpoint agree, the account pages show the account's own figures, and
 // the broker's texts come in the request's language.
 #include "HandEnvelope.h"
+#include "PeerAccount.h"
 #include "PeerHttp.h"
 
 #include "Peer.h"
@@ -367,6 +368,7 @@ struct TextCase {
     const char* pendingLine; // the pending cash's description
     const char* voucher;     // the first received voucher's name
     const char* dailyTab;    // the welfare centre's first tab
+    const char* tradeMode;   // the first trade mode of a login's reply
 };
 
 class PeerBookTexts : public PeerBooks, public ::testing::WithParamInterface<TextCase> {};
@@ -389,17 +391,21 @@ TEST_P(PeerBookTexts, TheBrokersTextsComeInTheRequestsLanguage)
     peer.rewards().welfareTitles = {QJsonObject{{"title", "Daily rewards"}, {"jumpLink", peer.staticSiteUrl() + "activity/welfare/daily.html"}}};
     const QJsonArray tabs = call(QStringLiteral("api/startup/switch"), {}, language).toObject().value(u"welfareTitleList").toArray();
     EXPECT_EQ(tabs.first().toObject().value(u"title").toString(), QString::fromUtf8(c.dailyTab));
+    const QJsonObject login = call(QStringLiteral("api/user/login"),
+                                   QJsonObject{{QStringLiteral("username"), PeerAccount::kDemoUser}, {QStringLiteral("password"), PeerAccount::kDemoPassword}},
+                                   language).toObject();
+    EXPECT_EQ(login.value(u"accountTrades").toArray().first().toObject().value(u"desc").toString(), QString::fromUtf8(c.tradeMode));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PeerBookTexts, ::testing::Values(
-    TextCase{"en-US", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards"},
+    TextCase{"en-US", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards", "Standard"},
     TextCase{"de-DE", "Metalle", "Handeln Sie, um Ihr ausstehendes Guthaben Schritt für Schritt freizugeben.", "Handelsgutschein 1",
-             "Tägliche Prämien"},
-    TextCase{"vi-VN", "Kim loại", "Giao dịch để giải phóng dần tiền mặt đang chờ của bạn.", "Phiếu giao dịch 1", "Phần thưởng hằng ngày"},
-    TextCase{"zh-CN", "贵金属", "通过交易逐步释放您的待领现金。", "交易券1", "每日奖励"},
-    TextCase{"zh-TW", "貴金屬", "透過交易逐步釋放您的待領現金。", "交易券1", "每日獎勵"},
-    TextCase{"fr-FR", "Métaux", "Tradez pour débloquer pas à pas votre cash en attente.", "Bon de trading 1", "Récompenses du jour"},
-    TextCase{"xx-YY", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards"}));
+             "Tägliche Prämien", "Standard"},
+    TextCase{"vi-VN", "Kim loại", "Giao dịch để giải phóng dần tiền mặt đang chờ của bạn.", "Phiếu giao dịch 1", "Phần thưởng hằng ngày", "Tiêu chuẩn"},
+    TextCase{"zh-CN", "贵金属", "通过交易逐步释放您的待领现金。", "交易券1", "每日奖励", "标准"},
+    TextCase{"zh-TW", "貴金屬", "透過交易逐步釋放您的待領現金。", "交易券1", "每日獎勵", "標準"},
+    TextCase{"fr-FR", "Métaux", "Tradez pour débloquer pas à pas votre cash en attente.", "Bon de trading 1", "Récompenses du jour", "Standard"},
+    TextCase{"xx-YY", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards", "Standard"}));
 
 // The profit display a user chose is the one the broker gives back, at the next login too; an
 // account that never chose gets the gross one, whose figures add up to the equity.
