@@ -16,6 +16,7 @@
 #include "model/ProductCodeMO.h"
 #include "model/QuotationMO.h"
 #include "model/RemindMO.h"
+#include "newbie/TaskMaskView.h"
 #include "order/panel/MarketOrderNewView.h"
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/MarketOrderView.h"
@@ -225,6 +226,19 @@ public:
             // Through the window, as a person clicks: whatever lies over the row takes the click.
             QWidget* row = table->rowViewAtRow(0);
             const QPoint inWindow = row->mapTo(m_vc, QPoint(row->width() / 3, row->height() / 2));
+            // A coach mark that came up over the list meanwhile is closed first, as a person closes
+            // a bubble in the way.
+            // Closing one may bring up the next of its series.
+            for (int round = 0; round < 10; ++round) {
+                bool closed = false;
+                for (TaskMaskView* mark : m_vc->findChildren<TaskMaskView*>())
+                    if (mark->isVisible() && QRect(mark->mapTo(m_vc, QPoint(0, 0)), mark->size()).contains(inWindow)) {
+                        mark->closeMask();
+                        closed = true;
+                    }
+                TestSupport::spin(20);
+                if (!closed) break;
+            }
             QWidget* target = m_vc->childAt(inWindow);
             ASSERT_TRUE(target);
             click(target, target->mapFrom(m_vc, inWindow));
