@@ -11,6 +11,7 @@
 #include "ui/LTPushButton.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/NSView_SaveImg_Factory.h"
+#include "ui/ServerAlertWindow.h"
 #include "ui/WQLabel.h"
 
 #include <QPointer>
@@ -100,11 +101,8 @@ void DPNAlertView::changeLanguage() { configText(); }
 void DPNAlertView::changeThemeColor()
 {
     BaseWindow::changeThemeColor();
-    const auto& t = DayNightThemeManager::sharedData();
-    setLt_bgColor(continerView, t.White_MainBG3());
+    ServerAlertWindow::themeCard(continerView, sureBtn);
     configTitleAndMessage();
-    NSButton_LTInit::lt_setTitleColor(sureBtn, QColor(0xFF, 0xFF, 0xFF));
-    lt_layerRadius(sureBtn, 3, t.isDay() ? QColor(0x3D, 0x56, 0xFF) : QColor(0x47, 0x90, 0xFF));
 }
 
 void DPNAlertView::sureAction()

@@ -63,11 +63,16 @@ void ServerAlertWindow::showAction()
 void ServerAlertWindow::changeThemeColor()
 {
     BaseWindow::changeThemeColor();
-    const auto& t = DayNightThemeManager::sharedData();
-    setLt_bgColor(continerView, t.White_MainBG3());
+    themeCard(continerView, sureBtn);
     configTitleAndMessage();
-    NSButton_LTInit::lt_setTitleColor(sureBtn, QColor(0xFF, 0xFF, 0xFF));
-    lt_layerRadius(sureBtn, 3, t.isDay() ? QColor(0x3D, 0x56, 0xFF) : QColor(0x47, 0x90, 0xFF));
+}
+
+void ServerAlertWindow::themeCard(QWidget* card, LTPushButton* sure)
+{
+    const auto& t = DayNightThemeManager::sharedData();
+    setLt_bgColor(card, t.White_MainBG3());
+    NSButton_LTInit::lt_setTitleColor(sure, QColor(0xFF, 0xFF, 0xFF));
+    lt_layerRadius(sure, 3, t.isDay() ? QColor(0x3D, 0x56, 0xFF) : QColor(0x47, 0x90, 0xFF));
 }
 
 void ServerAlertWindow::changeLanguage()

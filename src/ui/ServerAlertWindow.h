@@ -36,6 +36,8 @@ public:
     void showAction() override;
     void changeThemeColor() override;
     void changeLanguage() override;
+    // The theme's colours of a server notice's card and its confirm button.
+    static void themeCard(QWidget* card, LTPushButton* sure);
 
 protected:
     // The shown window of the class (or of the tag), else a new one, filled and shown.
