@@ -226,21 +226,24 @@ public:
             // Through the window, as a person clicks: whatever lies over the row takes the click.
             QWidget* row = table->rowViewAtRow(0);
             const QPoint inWindow = row->mapTo(m_vc, QPoint(row->width() / 3, row->height() / 2));
-            // A coach mark that came up over the list meanwhile is closed first, as a person closes
-            // a bubble in the way.
-            // Closing one may bring up the next of its series.
+            // A coach mark that comes up over the list (the net-profit guide shows two seconds after a
+            // login, over the top bar) is closed first, as a person closes a bubble in the way. The
+            // screen is looked at after the events are in and clicked with no event between, so no
+            // mark comes up between the look and the click; closing one may bring up the next.
             for (int round = 0; round < 10; ++round) {
+                TestSupport::spin(20);
                 bool closed = false;
                 for (TaskMaskView* mark : m_vc->findChildren<TaskMaskView*>())
                     if (mark->isVisible() && QRect(mark->mapTo(m_vc, QPoint(0, 0)), mark->size()).contains(inWindow)) {
                         mark->closeMask();
                         closed = true;
                     }
-                TestSupport::spin(20);
                 if (!closed) break;
             }
             QWidget* target = m_vc->childAt(inWindow);
             ASSERT_TRUE(target);
+            ASSERT_TRUE(target == row || row->isAncestorOf(target)) << "the click would land on " << widgetPath(target)
+                                                                  << ", list shown " << list->isVisible() << markOf(target);
             click(target, target->mapFrom(m_vc, inWindow));
         });
     }
@@ -423,6 +426,22 @@ public:
             auto* cell = qobject_cast<HoldCell*>(row);
             return cell && cell->mo() && cell->mo()->code == code;
         });
+    }
+    static std::string widgetPath(const QWidget* w)
+    {
+        QStringList names;
+        for (; w; w = w->parentWidget())
+            names << QStringLiteral("%1(%2)@%3,%4 %5x%6")
+                         .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                         .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+        return names.join(QStringLiteral(" < ")).toStdString();
+    }
+    static std::string markOf(QWidget* w)
+    {
+        for (; w; w = w->parentWidget())
+            if (auto* mark = qobject_cast<TaskMaskView*>(w))
+                return " mark " + std::to_string(mark->typ) + " " + mark->labText.toStdString() + " showing " + std::to_string(mark->showing());
+        return {};
     }
     static void click(QWidget* w, QPoint at = QPoint(-1, -1))
     {
