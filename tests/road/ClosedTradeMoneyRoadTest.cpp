@@ -10,13 +10,8 @@
 #include "alerts/MsgListView.h"
 #include "alerts/MsgWindow.h"
 #include "records/HoldCell.h"
-#include "records/HoldHisCell.h"
-#include "records/HoldHisView.h"
-#include "records/RecordBox.h"
-#include "records/RecordHead.h"
 #include "shell/MainLeftBar.h"
 #include "support/ShownTexts.h"
-#include "ui/LTTableView.h"
 
 #include <QRegularExpression>
 
@@ -39,12 +34,6 @@ QList<qint64> signedCentsDrawn(const QWidget* w)
         }
     }
     return cents;
-}
-
-qint64 centsIn(QString text)
-{
-    text.remove(u',').remove(u'$').remove(u'+');
-    return PeerTrading::centsOf(text.trimmed()).value_or(-999'999'999);
 }
 
 struct CloseCase {
@@ -118,16 +107,8 @@ TEST_P(ClosedTradeMoney, TheRowsLastProfitIsWhatTheHistoryTheBalanceAndTheClosin
     EXPECT_EQ(centsIn(accountView->valueText(4)) - before, floating) << "the balance moved by it";
 
     // The closed-trade history names it.
-    auto* records = vc->findChild<RecordBox*>();
-    ASSERT_TRUE(records);
-    records->recordHead()->configSelIdx(2);
-    auto* history = vc->findChild<HoldHisView*>();
-    ASSERT_TRUE(history);
-    HoldHisCell* done = nullptr;
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        done = history->list().size() == 1 ? qobject_cast<HoldHisCell*>(history->tableView()->rowViewAtRow(0)) : nullptr;
-        return done && done->isVisible();
-    })) << "one closed position";
+    HoldHisCell* done = onlyClosedRow();
+    ASSERT_TRUE(done);
     TestSupport::spin(20);
     EXPECT_EQ(signedCentsDrawn(done), QList<qint64>{floating}) << done->text(HoldHisCell::PL).toStdString();
     const QString name = product.code;
