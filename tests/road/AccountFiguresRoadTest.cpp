@@ -23,13 +23,6 @@ using namespace Road;
 
 namespace {
 
-// A money text as shown ("$9,999.50", "+$12.30", "-$0.50") in cents; a mark when it is none.
-qint64 centsIn(QString text)
-{
-    text.remove(u',').remove(u'$').remove(u'+');
-    return PeerTrading::centsOf(text.trimmed()).value_or(-999'999'999);
-}
-
 struct DisplayCase {
     const char* name;
     bool net;   // profits shown net of their commission
@@ -119,16 +112,8 @@ TEST_P(AccountFiguresRoad, TheEquityIsTheBalanceAndTheProfitShownAndTheCloseBook
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shownBalance().contains(brokerBalance()) && !accountView->fetchInFlight(); }))
         << shownBalance().toStdString() << " vs " << brokerBalance().toStdString();
     const qint64 after = centsIn(accountView->valueText(4));
-    auto* records = vc->findChild<RecordBox*>();
-    ASSERT_TRUE(records);
-    records->recordHead()->configSelIdx(2);
-    auto* history = vc->findChild<HoldHisView*>();
-    ASSERT_TRUE(history);
-    HoldHisCell* done = nullptr;
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        done = history->list().size() == 1 ? qobject_cast<HoldHisCell*>(history->tableView()->rowViewAtRow(0)) : nullptr;
-        return done != nullptr;
-    })) << "one closed position";
+    HoldHisCell* done = onlyClosedRow();
+    ASSERT_TRUE(done);
     EXPECT_EQ(done->text(HoldHisCell::Commission), QStringLiteral("$0.50"));
     const qint64 realised = centsIn(done->text(HoldHisCell::PL));
     // Gross, the close books the profit shown; net, the whole trade moved the balance by it.

@@ -1,5 +1,5 @@
 // The money a pip is worth, as the order panel of the composed main window shows it against the
-// simulated broker, in the account's dollars for every product, the yen pair too; and on a yen
+// simulated broker, in the currency it names (the yen pair's in yen); and on a yen
 // position the money its stops show and the profit it shows before its close are what the broker
 // makes of them.
 #include "road/RoadFixture.h"
@@ -43,17 +43,16 @@ double numberIn(const QString& text)
 class PipValueRoad : public NewModeRoad {
 protected:
     MarketOrderNewView* formOn(const QString& code) { return marketFormOn(code); }
-    // The dollars one pip of `hundredths` lots of the product earns at the broker's bid now.
-    double dollarsPerPip(const PeerMarket::Product& p, qint64 hundredths)
+    // What one pip of `hundredths` lots of the product earns, in the currency it is priced in.
+    static double earnedPerPip(const PeerMarket::Product& p, qint64 hundredths)
     {
-        const double quoted = double(p.pipPoints * p.weight * hundredths);
-        return p.usdBase ? quoted / double(peer.market().quote(p).bid) : quoted / std::pow(10.0, p.digits);
+        return double(p.pipPoints * p.weight * hundredths) / std::pow(10.0, p.digits);
     }
 };
 
 // The fault: USDJPY's pip value was served in yen and labelled dollars, so 0.01 lots showed
-// "Value per pip: 10 USD" where a pip of 1,000 dollars is worth about 7 cents.
-TEST_F(PipValueRoad, TheValuePerPipIsInDollarsForEveryProduct)
+// "Value per pip: 10 USD" where a pip of 1,000 dollars is worth about 7 cents, 10 yen.
+TEST_F(PipValueRoad, TheValuePerPipIsInTheCurrencyItNames)
 {
     ASSERT_NO_FATAL_FAILURE(makeWindow(0));
     for (const char* code : {"EURUSD", "XAUUSD", "BTCUSD", "USDJPY"}) {
@@ -63,12 +62,12 @@ TEST_F(PipValueRoad, TheValuePerPipIsInDollarsForEveryProduct)
         ASSERT_TRUE(form);
         const qint64 hundredths = std::llround(form->lot() * 100);
         ASSERT_GT(hundredths, 0);
-        const double expected = dollarsPerPip(product, hundredths);
+        const double expected = earnedPerPip(product, hundredths);
         auto right = [&] { return std::abs(numberIn(form->profitText()) - expected) <= expected * 1e-4; };
         TestSupport::waitUntil(right);   // the line follows the product's record
         const QString shown = form->profitText();
         EXPECT_TRUE(right()) << shown.toStdString() << ", expected " << expected;
-        EXPECT_TRUE(shown.endsWith(QStringLiteral(" USD"))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(product.usdBase ? QStringLiteral(" JPY") : QStringLiteral(" USD"))) << shown.toStdString();
         TestSupport::waitUntil([&] { return !vc->netConnectView->isVisible(); });
         vc->rightView->rightContentView()->ensureWidgetVisible(form->lotView, 0, 200);
         EXPECT_FALSE(TestSupport::saveScreenshot(vc.get(), QStringLiteral("pip_value_") + product.code).isEmpty());

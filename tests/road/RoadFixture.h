@@ -22,9 +22,14 @@
 #include "order/panel/OrderingView.h"
 #include "records/AccountView.h"
 #include "records/GuadanView.h"
+#include "records/HoldHisCell.h"
+#include "records/HoldHisView.h"
 #include "records/HoldView.h"
+#include "records/RecordBox.h"
+#include "records/RecordHead.h"
 #include "settings/SettingWindow.h"
 #include "shell/RightMainView.h"
+#include "ui/LTTableView.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +52,13 @@ QStringList idsOf(const QList<std::shared_ptr<Record>>& list)
     for (const auto& r : list)
         if (r) ids.append(r->orderId);
     return ids;
+}
+
+// A money text as shown ("$9,999.50", "+$12.30", "-$0.50") in cents; a mark when it is none.
+inline qint64 centsIn(QString text)
+{
+    text.remove(u',').remove(u'$').remove(u'+');
+    return PeerTrading::centsOf(text.trimmed()).value_or(-999'999'999);
 }
 
 inline QStringList idsOf(const QVariantList& dicts)
@@ -143,6 +155,24 @@ protected:
         EXPECT_FALSE(chart->holdLineIds.contains(QStringLiteral("Hold_") + orderId)) << "chart line";
     }
 
+    // The records panel turned to the closed-trade history; its row once it lists one position.
+    HoldHisCell* onlyClosedRow()
+    {
+        records = vc->findChild<RecordBox*>();
+        EXPECT_TRUE(records);
+        if (!records) return nullptr;
+        records->recordHead()->configSelIdx(2);
+        history = vc->findChild<HoldHisView*>();
+        EXPECT_TRUE(history);
+        if (!history) return nullptr;
+        HoldHisCell* done = nullptr;
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            done = history->list().size() == 1 ? qobject_cast<HoldHisCell*>(history->tableView()->rowViewAtRow(0)) : nullptr;
+            return done && done->isVisible();
+        })) << "one closed position";
+        return done;
+    }
+
     // The balance the broker holds, as the summary shows it without grouping.
     QString brokerBalance() const { return PeerTrading::money(account->balanceCents); }
     QString shownBalance() const { return accountView->valueText(4).remove(u','); }
@@ -153,6 +183,8 @@ protected:
     GuadanView* guadanView = nullptr;
     AccountView* accountView = nullptr;
     LTChartView* chart = nullptr;
+    RecordBox* records = nullptr;
+    HoldHisView* history = nullptr;
 };
 
 // The same window for a trader who starts logged out and logs in through the login window.

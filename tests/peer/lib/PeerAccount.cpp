@@ -46,8 +46,8 @@ QJsonObject PeerAccount::productSymbol(const PeerMarket::Product& p) const
         {QStringLiteral("code"), p.code},
         {QStringLiteral("name"), p.code},
         {QStringLiteral("webName"), p.name},
-        // The pip values ("yk") are served in dollars already: no product needs a second quote.
-        {QStringLiteral("plSymbol"), QString()},
+        // A product priced in another currency than the account's converts its profit by a quote.
+        {QStringLiteral("plSymbol"), PeerMarket::plSymbol(p)},
         {QStringLiteral("onePip"), QString::number(p.pipPoints)},
         {QStringLiteral("startTime"), QStringLiteral("00:00")},
         {QStringLiteral("endTime"), QStringLiteral("24:00")},

@@ -218,7 +218,8 @@ QJsonArray PeerLedger::tradeMessages(const QString& uuid, const QString& languag
         opened(c.position);
         const auto* product = market.product(c.position.code);
         QJsonObject m = base(c.position, QStringLiteral("close-") + c.position.orderId, c.closeMs);
-        m.insert(QStringLiteral("profitLoss"), PeerTrading::money(c.profitCents - c.position.feeCents));
+        // What the close booked to the balance, as the history names it: the commission was paid at the open.
+        m.insert(QStringLiteral("profitLoss"), PeerTrading::money(c.profitCents));
         const QString price = product ? PeerMarket::priceText(*product, c.closePoints) : QString();
         QString content;
         if (c.closeType == 2) content = PeerTexts::text(PeerTexts::Text::ClosedAtStopLoss, language).arg(c.position.code, c.position.orderId);

@@ -72,13 +72,9 @@ qint64 PeerMarket::profitCents(const Product& p, bool sell, qint64 open, qint64 
     return mulDivRound(__int128(diff) * contractHundredths, p.weight * 100, pow10(p.digits));
 }
 
-QString PeerMarket::ykText(const Product& p, qint64 times, qint64 pricePoints)
-{
-    const qint64 quoted = p.pipPoints * p.weight * times;
-    if (!p.usdBase) return priceText(p, quoted);
-    // Yen points over yen points per dollar: the decimals of the price cancel out.
-    return pointsText(pricePoints > 0 ? mulDivRound(quoted, pow10(kYkDecimals), pricePoints) : 0, kYkDecimals);
-}
+QString PeerMarket::ykText(const Product& p, qint64 times) { return priceText(p, p.pipPoints * p.weight * times); }
+
+QString PeerMarket::ykUnit(const Product& p) { return p.usdBase ? p.code.mid(3) : kAccountCurrency; }
 
 qint64 PeerMarket::marginCents(const Product& p, qint64 contractHundredths, qint64 pricePoints, int lever)
 {
@@ -272,7 +268,7 @@ QJsonObject PeerMarket::productInfo(const Product& p, int lever) const
         const bool first = t.times == 1;
         specs.append(QJsonObject{
             {QStringLiteral("id"), t.id},          {QStringLiteral("weight"), QString::number(p.weight * t.times)},
-            {QStringLiteral("price"), lotPrice(t)}, {QStringLiteral("yk"), ykText(p, t.times, q.bid)},
+            {QStringLiteral("price"), lotPrice(t)}, {QStringLiteral("yk"), ykText(p, t.times)},
             {QStringLiteral("sxf"), PeerTrading::money(fee.value_or(0) * t.times)}, {QStringLiteral("minSl"), QStringLiteral("5")},
             {QStringLiteral("maxSl"), QStringLiteral("5000")}, {QStringLiteral("minSp"), QStringLiteral("5")},
             {QStringLiteral("maxSp"), QStringLiteral("5000")}, {QStringLiteral("vmsl"), QStringLiteral("500")},
@@ -289,7 +285,7 @@ QJsonObject PeerMarket::productInfo(const Product& p, int lever) const
             {QStringLiteral("name"), p.code},
             {QStringLiteral("webName"), p.name},
             {QStringLiteral("unit"), p.unit},
-            {QStringLiteral("ykUnit"), kAccountCurrency},
+            {QStringLiteral("ykUnit"), ykUnit(p)},
             {QStringLiteral("buyRate"), QStringLiteral("50")},
             {QStringLiteral("isClosed"), QStringLiteral("1")},
             {QStringLiteral("calculatePoint"), double(p.pipPoints)},

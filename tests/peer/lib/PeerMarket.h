@@ -63,11 +63,13 @@ public:
     QList<LotType> lotTypes(const Product& p) const;
     // The account's currency: every amount the broker serves is in it.
     static inline const QString kAccountCurrency = QStringLiteral("USD");
-    // The money one pip earns on one lot of a lot type ("yk"), in the account's currency: the pip in
-    // price units times the lot type's contract; made in yen (a dollar-based product), turned into
-    // dollars at `pricePoints` (the records serve it at the bid), to kYkDecimals places.
-    static constexpr int kYkDecimals = 6;
-    static QString ykText(const Product& p, qint64 times, qint64 pricePoints);
+    // The money one pip earns on one lot of a lot type ("yk"): the pip in price units times the lot
+    // type's contract, in the currency the product is priced in (ykUnit). A dollar-based product
+    // earns yen: its symbol record names itself as the quote its profit is converted by (plSymbol),
+    // so the client turns it into dollars at the live price a close would take.
+    static QString ykText(const Product& p, qint64 times);
+    static QString ykUnit(const Product& p);
+    static QString plSymbol(const Product& p) { return p.usdBase ? p.code : QString(); }
 
     Quote quote(const Product& p) const { return quoteAt(p, nowMs()); }
     Quote quoteAt(const Product& p, qint64 ms) const;

@@ -447,9 +447,8 @@ QJsonObject PeerTrading::positionJson(const Position& p) const
             {QStringLiteral("stopProfit"), stop(p.stopProfit)},
             {QStringLiteral("unit"), product->unit},
             {QStringLiteral("weight"), QString::number(product->weight * p.lotTimes)},
-            // At the bid now, as the product's record serves it to the order forms.
-            {QStringLiteral("yk"), PeerMarket::ykText(*product, p.lotTimes, q.bid)},
-            {QStringLiteral("ykUnit"), PeerMarket::kAccountCurrency},
+            {QStringLiteral("yk"), PeerMarket::ykText(*product, p.lotTimes)},
+            {QStringLiteral("ykUnit"), PeerMarket::ykUnit(*product)},
             {QStringLiteral("calculatePoint"), double(product->pipPoints)},
             {QStringLiteral("pointStep"), PeerMarket::priceText(*product, 1).toDouble()},
             {QStringLiteral("changePoint"), pips > 0 ? QStringLiteral("+%1").arg(pips, 0, 'f', 1) : QString::number(pips, 'f', 1)},
@@ -521,7 +520,7 @@ QJsonObject PeerTrading::pendingJson(const Pending& o, const QString& language) 
                   {QStringLiteral("maxStopLoss"), kMaxStopPips},
                   {QStringLiteral("minStopProfit"), kMinStopPips},
                   {QStringLiteral("maxStopProfit"), kMaxStopPips},
-                  {QStringLiteral("ykUnit"), PeerMarket::kAccountCurrency},
+                  {QStringLiteral("ykUnit"), PeerMarket::ykUnit(*product)},
                   {QStringLiteral("isJuan"), 0},
                   {QStringLiteral("unitPrice"), product->feePerLot}};
     if (o.status != 0) {
