@@ -7,6 +7,7 @@
 
 #include "ApiServer.h"
 #include "PeerAccount.h"
+#include "NssTrust.h"
 #include "PeerMessages.h"
 
 #include "alerts/MsgMoMessage.h"
@@ -23,6 +24,7 @@
 #include "web/BaseWebView.h"
 
 #include <QCoreApplication>
+#include <QWebEngineView>
 #include <QJsonArray>
 #include <QPointer>
 
@@ -303,6 +305,45 @@ TEST_P(ShortCardList, BelowTheLastCardIsTheThemesBackground)
     }
 }
 INSTANTIATE_TEST_SUITE_P(CardTabs, ShortCardList, ::testing::Values(0, 1, 4));
+
+// The notice and mail panes show the broker's page in the client's theme: dark at night, light by day.
+TEST_F(MessageCentre, PanePagesTakeTheTheme)
+{
+    QString error;
+    ASSERT_TRUE(NssTrust::importCa(peer.caFile(), QStringLiteral("qvpeer"), QString(), &error)) << error.toStdString();
+    for (bool day : {false, true}) {
+        DayNightThemeManager::sharedData().setIsDay(day);
+        hub().msgUnReadMO = counts("0", "3", "3");
+        open();
+        window->changeThemeColor();
+        for (int idx : {2, 3}) {
+            window->setCurIdx(idx);
+            auto* pane = static_cast<MsgPaneView*>(window->tabView(idx));
+            ASSERT_TRUE(settled(pane));
+            bool loaded = false;
+            QObject::connect(pane->webView(), &QWebEngineView::loadFinished, pane, [&loaded](bool) { loaded = true; },
+                             Qt::SingleShotConnection);
+            pane->configSelIdx(0);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded; }, 30000)) << idx;
+            TestSupport::spin(400);
+            const QImage shot = window->grab().toImage();
+            TestSupport::saveScreenshot(window, QStringLiteral("msg_pane%1_%2").arg(idx).arg(day ? "day" : "night"));
+            // Points of the page's own background, along its lower part, well under its texts.
+            const QWidget* web = pane->webView();
+            const QPoint origin = web->mapTo(window, QPoint(0, 0));
+            const double dpr = shot.devicePixelRatio();
+            QStringList off;
+            for (int x = origin.x() + 8; x < origin.x() + web->width() - 8; x += 20) {
+                const QColor c = shot.pixelColor(QPointF(x * dpr, (origin.y() + web->height() - 12) * dpr).toPoint());
+                if (day ? c.lightness() < 200 : c.lightness() > 60) off << QStringLiteral("%1: %2").arg(x).arg(c.name());
+            }
+            EXPECT_TRUE(off.isEmpty()) << (day ? "day" : "night") << ", tab " << idx << ": " << off.join(u' ').toStdString();
+        }
+        window->hideAction();
+        TestSupport::spin(10);
+    }
+    DayNightThemeManager::sharedData().setIsDay(true);
+}
 
 TEST_F(MessageCentre, NightScrollBarsAreInTheThemesColours)
 {

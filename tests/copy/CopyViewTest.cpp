@@ -545,6 +545,7 @@ TEST_F(CopyFeedRefresh, TheBannerFollowsTheMasterTraderFlagAndAnnouncesItOnce)
 struct FollowCase {
     const char* name;
     const char* orderId;
+    const char* heldCopyOf;  // the published order a position of the account copies; nullptr: none
     const char* title;
     bool enabled;
     const char* tipKey;  // nullptr: no tip
@@ -553,13 +554,21 @@ class CopyFeedCards : public CopyFeedRefresh, public ::testing::WithParamInterfa
 
 TEST_P(CopyFeedCards, TheFollowButtonTellsWhetherTheOrderCanBeCopied)
 {
-    // Order 8002 (BTCUSD) is in a closing period; 8000 is the user's own, 8004 copied.
+    // Order 8002 (BTCUSD) is in a closing period; 8000 is the user's own.
     PeerCopyFeed::of(peer.market()).closedCode = QStringLiteral("BTCUSD");
+    const FollowCase c = GetParam();
+    if (c.heldCopyOf) {
+        auto* account = peer.trading().accountOf(QStringLiteral("u-feed"));
+        ASSERT_TRUE(account);
+        const auto r = peer.trading().open(*account, QStringLiteral("101"), QStringLiteral("2"), QStringLiteral("0.01"), QString(), QString(),
+                                           false, false, QString());
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        account->positions.last().copyId = QLatin1String(c.heldCopyOf);
+    }
     bool loaded = false;
     hub().reqProductSysbolList([&](const LTResponse&) { loaded = true; });
     ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded; }));
     make();
-    const FollowCase c = GetParam();
     qsizetype at = -1;
     for (qsizetype i = 0; i < view->list().size(); ++i)
         if (view->list().at(i)->orderId == QLatin1String(c.orderId)) at = i;
@@ -573,10 +582,11 @@ TEST_P(CopyFeedCards, TheFollowButtonTellsWhetherTheOrderCanBeCopied)
     hub().codeSortSysbols.clear();
 }
 INSTANTIATE_TEST_SUITE_P(Orders, CopyFeedCards,
-                         ::testing::Values(FollowCase{"Own", "8000", "LSK_9_24", false, "LSK_9_35"},
-                                           FollowCase{"ClosedMarket", "8002", "LSK_9_24", false, "LSK_2_49"},
-                                           FollowCase{"Copied", "8004", "LSK_9_15", false, nullptr},
-                                           FollowCase{"Copyable", "8001", "LSK_9_24", true, nullptr}),
+                         ::testing::Values(FollowCase{"Own", "8000", nullptr, "LSK_9_24", false, "LSK_9_35"},
+                                           FollowCase{"ClosedMarket", "8002", nullptr, "LSK_9_24", false, "LSK_2_49"},
+                                           FollowCase{"Copied", "8004", "8004", "LSK_9_15", false, nullptr},
+                                           FollowCase{"CopiedAnother", "8004", "8001", "LSK_9_24", true, nullptr},
+                                           FollowCase{"Copyable", "8001", nullptr, "LSK_9_24", true, nullptr}),
                          [](const ::testing::TestParamInfo<FollowCase>& i) { return std::string(i.param.name); });
 
 TEST_F(CopyFeedRefresh, TheCardCountsANewCopy)

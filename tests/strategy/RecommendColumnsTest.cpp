@@ -1,6 +1,7 @@
 // The Recommend tab's middle and right columns: editors' picks with their stars, sparklines and
 // article window; the AI lists and market movements with their type strip and rows.
 #include "support/NetFixture.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
 #include "ApiServer.h"
@@ -285,6 +286,30 @@ TEST_F(RecommendColumns, MovementsAlwaysSendZeroTimesAndPageBy20)
     ASSERT_TRUE(rightSettled(20));
     EXPECT_EQ(lastParams(peer, kMoves).value(u"page").toInt(), 1);
     EXPECT_EQ(right->pageNo(), 1);
+}
+
+// Each market movement on screen is named a rise or a fall by the sign of its value.
+TEST_F(RecommendColumns, MovementsAreNamedByTheSignOfTheirValue)
+{
+    makeRight();
+    ASSERT_TRUE(rightSettled(20));
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(right.get(), QStringLiteral("strategy-movement-names"));
+    const auto [first, last] = right->tableView->visibleRows();
+    int rises = 0, falls = 0;
+    for (int row = first; row <= last && row < right->list().size(); ++row) {
+        auto* cell = dynamic_cast<RVCell_AI*>(right->tableView->rowViewAtRow(row));
+        ASSERT_TRUE(cell) << row;
+        const QStringList shown = ShownTexts::within(cell);
+        const auto value = std::find_if(shown.begin(), shown.end(), [](const QString& t) { return t.endsWith(u'%'); });
+        ASSERT_NE(value, shown.end()) << row << ": " << shown.join(u'|').toStdString();
+        const bool fall = value->startsWith(u'-');
+        (fall ? falls : rises) += 1;
+        EXPECT_TRUE(shown.contains(fall ? QStringLiteral("Fast fall") : QStringLiteral("Fast rise")))
+            << row << ": " << shown.join(u'|').toStdString();
+    }
+    EXPECT_GT(rises, 0);
+    EXPECT_GT(falls, 0);
 }
 
 TEST_F(RecommendColumns, TypeButtonsSendTheirEventsAndTypeEmptiesTheListAtOnce)

@@ -162,9 +162,11 @@ void PeerStrategy::install(ApiServer& api, const PeerEndpoints& endpoints, const
         QJsonArray all;
         for (int i = 0; i < marketChanges; ++i) {
             const auto& p = products.at(i % products.size());
+            // Every third move is a fall; its value, name and direction all say so.
+            const bool fall = i % 3 == 1;
             all.append(QJsonObject{{s("productCode"), p.code}, {s("productName"), p.code}, {s("changeTime"), QString::number(now - i * 90)},
-                                   {s("changeValue"), i % 3 == 1 ? s("-0.%1%").arg(i + 10) : s("+0.%1%").arg(i + 10)},
-                                   {s("changeName"), PeerTexts::translated(i % 2 ? s("Fast fall") : s("Fast rise"), c.language())}, {s("direction"), i % 3 == 1 ? s("2") : s("1")}});
+                                   {s("changeValue"), fall ? s("-0.%1%").arg(i + 10) : s("+0.%1%").arg(i + 10)},
+                                   {s("changeName"), PeerTexts::translated(fall ? s("Fast fall") : s("Fast rise"), c.language())}, {s("direction"), fall ? s("2") : s("1")}});
         }
         return ApiReply::ok(QJsonObject{{s("isOptional"), 0}, {s("updateType"), 1},
                                         {s("marketChanges"), page(all, c.params.value(u"page").toInteger(), 20)}});

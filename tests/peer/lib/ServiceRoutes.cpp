@@ -81,10 +81,14 @@ constexpr qint64 kOptionPayoutPercent = 85;
 // published (`publishedMs`) at the price of that moment, which it keeps; only the current price and
 // the profit follow the market. Its lots are lots of the product's first lot type as the broker's
 // accounts trade them (a lot is a hundred hundredths), valued as the broker values positions.
-// Published order i: 0 is the caller's own when logged in, every fifth (4, 9) is one the caller
-// copied, every fourth (3, 7, 11) is cancelled.
-QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, int i, const QString& caller, qint64 publishedMs)
+// Published order i: 0 is the caller's own when logged in, every fourth (3, 7, 11) is cancelled; the
+// caller has copied it ("isCopy" 1) while the caller's account holds a position that copies it.
+QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, int i, const QString& caller, qint64 publishedMs,
+                      const PeerTrading::Account* account)
 {
+    const QString orderId = QString::number(8000 + i);
+    const bool copied = account && std::any_of(account->positions.cbegin(), account->positions.cend(),
+                                               [&orderId](const PeerTrading::Position& held) { return held.copyId == orderId; });
     const qint64 openMs = publishedMs - qint64(i) * 600'000;
     const auto then = market.quoteAt(p, openMs);
     const auto q = market.quote(p);
@@ -98,7 +102,7 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
     const qint64 fee = PeerTrading::centsOf(p.feePerLot).value_or(0) * lots;
     const qint64 net = profit - fee;
     const QString netRate = margin > 0 ? QString::number(double(net) * 100.0 / double(margin), 'f', 2) : QStringLiteral("0");
-    return {{QStringLiteral("orderId"), QString::number(8000 + i)},
+    return {{QStringLiteral("orderId"), orderId},
             {QStringLiteral("uuid"), i == 0 && !caller.isEmpty() ? caller : QStringLiteral("cow-%1").arg(i % 3)},
             {QStringLiteral("nickName"), QStringLiteral("Trader %1").arg(i % 3 + 1)},
             {QStringLiteral("avatarPic"), QString()},
@@ -123,7 +127,7 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
             {QStringLiteral("stopLoss"), QString()},
             {QStringLiteral("stopProfit"), QString()},
             {QStringLiteral("status"), i % 4 == 3 ? 3 : 1},
-            {QStringLiteral("isCopy"), i % 5 == 4 ? 1 : 0},
+            {QStringLiteral("isCopy"), copied ? 1 : 0},
             {QStringLiteral("copyCount"), 3 + i},
             {QStringLiteral("weekProfit"), 12.5 - i},
             {QStringLiteral("levelNum"), i % 4},
@@ -296,12 +300,13 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         const PeerCopyFeed& feed = PeerCopyFeed::of(market);
         return ApiReply::ok(QJsonObject{{QStringLiteral("cow"), feed.cow}, {QStringLiteral("cowTime"), QString::number(feed.cowTimeMs)}});
     });
-    auto copyFeed = [&market](const ApiCall& c) {
+    auto copyFeed = [&market, &trading](const ApiCall& c) {
         PeerCopyFeed& feed = PeerCopyFeed::of(market);
         if (feed.publishedMs == 0) feed.publishedMs = market.nowMs();
+        const PeerTrading::Account* account = c.tradeToken().isEmpty() ? nullptr : trading.account(c);
         QJsonArray all;
         for (int i = 0; i < 12; ++i)
-            all.append(copyOrder(market, market.products().at(i % market.products().size()), i, c.uuid(), feed.publishedMs));
+            all.append(copyOrder(market, market.products().at(i % market.products().size()), i, c.uuid(), feed.publishedMs, account));
         return all;
     };
     route(api, QStringLiteral("api/trade/copyorder/list"), "page:n! pageSize:n! contract:t cowUserId:t filterType:n sortType:n status:n", Open,
