@@ -54,6 +54,7 @@ TEST_F(ChartHeaderFit, NoTextRunsIntoAnotherAtTheSmallestWindowInAnyLanguage)
         quote("EURUSD", "Euro / US Dollar", "1.09194", "1.09206"),
         quote("XAUUSD", "Gold / US Dollar", "2352.57", "2352.87"),
         quote("BTCUSD", "Bitcoin / US Dollar", "64321.50", "64356.50"),
+        quote("AUDUSD", "Australian Dollar / US Dollar", "0.65820", "0.65830"),
     };
     // The button pictures the texts must stay clear of.
     const QWidget* pictures[] = {head->toolView(), head->showLineBtn(), head->fullBtn(), head->hideRightBtn()};
