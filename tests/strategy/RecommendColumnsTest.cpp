@@ -41,6 +41,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QSet>
+#include <QImage>
 
 #include <cmath>
 #include <memory>
@@ -200,6 +202,38 @@ TEST_F(RecommendColumns, EditorPicksPageByTwentyAndAFullPageShowsTheMoreRow)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return lastParams(peer, kPicks).value(u"page").toInt() == 1; }));
     ASSERT_TRUE(middleSettled(20));
     TestSupport::saveScreenshot(middle.get(), QStringLiteral("strategy-editor-picks"));
+}
+
+// Every product's sparkline, as the column draws it from the broker's recent prices, rises and falls
+// over a good part of its height, large prices (gold, bitcoin) as much as small ones.
+TEST_F(RecommendColumns, EachProductsSparklineSpansAHeight)
+{
+    makeMiddle();
+    middle->resize(390, 2600);
+    ASSERT_TRUE(middleSettled(20));
+    middle->tableView->reloadData();
+    QCoreApplication::processEvents();
+    QSet<QString> seen;
+    for (int row = 0; row < int(middle->list().size()); ++row) {
+        auto* cell = qobject_cast<RMVCell*>(middle->tableView->rowViewAtRow(row));
+        if (!cell || !cell->mo() || seen.contains(cell->mo()->productCode)) continue;
+        const QString code = cell->mo()->productCode;
+        seen.insert(code);
+        const QImage shot = cell->chartView->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        // The rows the line itself (not the pale area under it) is drawn in.
+        int top = shot.height(), bottom = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.alpha() > 200 && c.red() < 130 && c.blue() > 200) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        EXPECT_GE(bottom - top, shot.height() / 3) << code.toStdString() << ": the line spans rows " << top << " to " << bottom;
+        if (code == QLatin1String("XAUUSD")) TestSupport::saveScreenshot(middle.get(), QStringLiteral("strategy-editor-picks-sparklines"));
+    }
+    for (const char* code : {"EURUSD", "XAUUSD", "BTCUSD"}) EXPECT_TRUE(seen.contains(QLatin1String(code))) << code;
 }
 
 TEST_F(RecommendColumns, AFailedPageMovesNoCounterAndPageOneSupersedesMore)

@@ -11,13 +11,17 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <cmath>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 const QString kGap = QStringLiteral("  ");
-}
+// The pixel sizes of the caption and price fonts, largest first; a narrow view takes the first pair
+// whose titles fit it.
+constexpr int kFontSteps[][2] = {{12, 15}, {11, 14}, {11, 13}, {10, 12}, {9, 11}};
+} // namespace
 
 AskBidView2::AskBidView2(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {
@@ -61,13 +65,33 @@ void AskBidView2::resetSell(const QString& sell, const QString& buy)
     layoutTitles();
 }
 
+void AskBidView2::placeTitles(bool captions)
+{
+    m_showCaptions = captions;
+    const QString sellTip = captions ? m_sellTip : QString(), buyTip = captions ? m_buyTip : QString();
+    m_sellRect = QRectF(5, 0, titleWidth(sellTip, m_sell) + 9, 17);
+    m_buyRect = QRectF(m_sellRect.right(), m_sellRect.y(), titleWidth(buyTip, m_buy) + 9, m_sellRect.height());
+}
+
 void AskBidView2::layoutTitles()
 {
     m_sellTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_5"));
     m_buyTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_4"));
-    m_sellRect = QRectF(5, 0, titleWidth(m_sellTip, m_sell) + 9, 17);
-    m_buyRect = QRectF(m_sellRect.right(), m_sellRect.y(), titleWidth(m_buyTip, m_buy) + 9, m_sellRect.height());
+    const double room = width();
+    for (const auto& step : kFontSteps) {
+        m_font.setPixelSize(step[0]);
+        m_fontBig.setPixelSize(step[1]);
+        placeTitles(true);
+        if (m_buyRect.right() <= room) break;
+    }
+    if (m_buyRect.right() > room) placeTitles(false);
     update();
+}
+
+void AskBidView2::resizeEvent(QResizeEvent* event)
+{
+    LTBaseView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) layoutTitles();
 }
 
 void AskBidView2::setCanClick(bool canClick)
@@ -93,8 +117,10 @@ void AskBidView2::paintTitle(QPainter& p, const QRectF& r, const QString& captio
     double x = r.x() + 4.5;
     p.setFont(m_font);
     p.setPen(theme().Medium_Title());
-    p.drawText(QPointF(x, baseline - 1), caption + kGap);
-    x += small.horizontalAdvance(caption + kGap);
+    if (m_showCaptions) {
+        p.drawText(QPointF(x, baseline - 1), caption + kGap);
+        x += small.horizontalAdvance(caption + kGap);
+    }
     p.setFont(m_fontBig);
     p.setPen(color);
     p.drawText(QPointF(x, baseline), price);

@@ -11,7 +11,8 @@ class QuotationMO;
 
 // The chart header's sell and buy prices: one row of two text buttons, each its caption, two spaces
 // and the price, the price larger and coloured by the daily change. The buttons grow with their
-// texts, the buy button right after the sell button.
+// texts, the buy button right after the sell button. Where the view is too narrow for both titles
+// the texts are set smaller, and at the smallest size the captions give way to the prices.
 class AskBidView2 final : public LTBaseView {
     Q_OBJECT
 public:
@@ -38,18 +39,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     double titleWidth(const QString& caption, const QString& price) const;
     void paintTitle(class QPainter& p, const QRectF& r, const QString& caption, const QString& price, const QColor& color);
     void layoutTitles();
+    // The two titles' frames in the current fonts, the captions left out when `captions` is false.
+    void placeTitles(bool captions);
 
     std::shared_ptr<QuotationMO> m_mo;
     QString m_sell, m_buy;
     QString m_sellTip, m_buyTip;
     QColor m_sellColor, m_buyColor;
     QFont m_font, m_fontBig;
+    bool m_showCaptions = true;
     QRectF m_sellRect, m_buyRect;
     bool m_canClick = false;
 };

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -521,7 +522,6 @@ void LTChartHead::configFrame_2line()
     const bool newbie = m_style == 2;
     const double groupW = (newbie ? 3 : 5) * (btnH + spaceW);
     const double W = width();
-    NSView_SaveImg::setFrame(m_sellBuyView2, QRectF(0, y2, 360, btnH));
     if (m_showPrice) {
         double groupRight = W - 9;
         if (!newbie) {
@@ -533,7 +533,10 @@ void LTChartHead::configFrame_2line()
         }
         NSView_SaveImg::setFrame(m_toolView, QRectF(groupRight - groupW, y2, groupW, btnH));
         m_menuBtn->setFrame(QRectF(m_toolView->x() - 9 - 42, y2, 42, btnH));
+        // The prices take the room left of the period button, at most 360 points.
+        NSView_SaveImg::setFrame(m_sellBuyView2, QRectF(0, y2, std::clamp(m_menuBtn->x() - 9.0, 0.0, 360.0), btnH));
     } else {
+        NSView_SaveImg::setFrame(m_sellBuyView2, QRectF(0, y2, 360, btnH));
         m_menuBtn->setFrame(QRectF(9, y2, 42, btnH));
         NSView_SaveImg::setFrame(m_toolView, QRectF(9 + 42 + 9, y2, groupW, btnH));
         if (!newbie) {

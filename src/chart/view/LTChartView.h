@@ -152,6 +152,9 @@ public:
     void configCrossX(double x);
     void configCrossY(double y, bool pointIsLeft);
     void configCrossIdx(double x);
+    // After the visible bars moved under it (a scroll or a zoom), an open crosshair is placed again where
+    // its lines stand, so its tips, price label and captions show the bar and price now under it.
+    void reloadCross();
     void configXY_CrossTip(bool pointIsLeft);
     void configXY_sellBuy(bool pointIsLeft);
     void reloadSellBuyViewY();

@@ -137,6 +137,12 @@ void LTChartView::changeCross(bool toLeft)
     configCross(x, m_crossHLine->y());
 }
 
+void LTChartView::reloadCross()
+{
+    if (!showFlag_CL || !flag_ShowCrossLine) return;
+    configCross(m_crossVLine->x(), m_crossHLine->y());
+}
+
 void LTChartView::configCrossX(double x)
 {
     const double sw = m_docView->width();

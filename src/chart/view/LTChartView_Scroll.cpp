@@ -86,6 +86,7 @@ void LTChartView::calculateScale(double r)
     }
     reloadKLine();
     zoom_frame_intervalMask();
+    reloadCross();
 }
 
 void LTChartView::scrollBoundsDidChange(double x)
@@ -286,6 +287,7 @@ void LTChartView::wheel(QWheelEvent* event)
         const double target = m_offsetX - dx;
         if (target <= 0 && m_offsetX <= 0) checkLoadMore();
         else applyContentOffset(target);
+        reloadCross();
     }
     event->accept();
 }

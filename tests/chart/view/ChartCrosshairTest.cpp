@@ -8,13 +8,22 @@
 #include "chart/view/LTChartTool.h"
 #include "chart/view/MoveLable.h"
 #include "chart/view/QDCrossTipView.h"
+#include "model/LTUser.h"
+#include "model/LTUtils.h"
 #include "model/UserSetManger.h"
 #include "shell/WindowCenter.h"
+#include "support/PlacedTexts.h"
+#include "support/TestSupport.h"
+#include "ui/LTBaseScView.h"
 #include "ui/WQLabel.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +196,103 @@ TEST(ChartCrosshair, MenuEntriesOpenTheOrderAndAlertWindowsAtTheCrosshairPrice)
         EXPECT_EQ(opened.name, QString::fromLatin1(c.name)) << c.idx;
         EXPECT_EQ(opened.args.value(QStringLiteral("code")).toString(), QStringLiteral("EURUSD")) << c.idx;
         EXPECT_EQ(opened.args.value(QString::fromLatin1(c.key)), c.value) << c.idx;
+    }
+}
+
+namespace {
+
+// The texts a widget's own painting draws.
+QStringList drawnTexts(QWidget* w)
+{
+    PlacedTextDevice device(w->size());
+    w->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    QStringList out;
+    for (const auto& t : device.engine.placed) out << t.text;
+    return out;
+}
+
+} // namespace
+
+// The mouse stays still while the wheel scrolls or zooms the bars under an open crosshair: the box
+// shows the bar now under its vertical line and the price label the price at its height.
+TEST(ChartCrosshair, WheelScrollAndZoomShowTheBarAndPriceNowUnderIt)
+{
+    struct Case {
+        const char* name;
+        int notches;
+        Qt::KeyboardModifiers modifiers;
+        int barsBack; // bars the wheel moves the history by, or -1 for a zoom
+    };
+    const Case cases[] = {
+        {"one notch back", 1, Qt::NoModifier, 3},
+        {"two notches back", 2, Qt::NoModifier, 6},
+        {"zoom in", 1, Qt::ControlModifier, -1},
+        {"zoom out", -1, Qt::ControlModifier, -1},
+    };
+    for (const Case& c : cases) {
+        auto cv = crossChart();
+        // A rising history, so the price axis moves with the visible bars.
+        LTStockMOList rising = bars(300);
+        for (size_t i = 0; i < rising.size(); ++i) {
+            auto& b = *rising[i];
+            const double up = double(i) * 0.0004;
+            b.openPrice += up;
+            b.closePrice += up;
+            b.highestPrice += up;
+            b.lowestPrice += up;
+            b.sell = QString::number(b.closePrice, 'f', 5);
+        }
+        LTStockMO::updateIndicatorsWithList(rising);
+        install(*cv, rising);
+        cv->rate = 1;
+        // A click raises the crosshair only for a logged-in user.
+        LTUser::setUserId(QStringLiteral("u1"));
+        cv->show();
+        QApplication::processEvents();
+        QWidget* plot = cv->scView()->viewport();
+        const QPointF at(300, 150);
+        QMouseEvent press(QEvent::MouseButtonPress, at, plot->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, plot->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot, &release);
+        ASSERT_TRUE(cv->showFlag_CL) << c.name;
+        const auto& visible = cv->drawMO()->currentDisplayList;
+        ASSERT_GE(cv->crossIdx, 0) << c.name;
+        const std::shared_ptr<LTStockMO> before = visible[size_t(cv->crossIdx)];
+        const QString tagBefore = cv->crossPriceLab()->tit;
+        const int lineX = cv->crossVLine()->x();
+
+        QWheelEvent wheel(at, plot->mapToGlobal(at), QPoint(), QPoint(0, 120 * c.notches), Qt::NoButton, c.modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(plot, &wheel);
+
+        ASSERT_GE(cv->crossIdx, 0) << c.name;
+        ASSERT_LT(cv->crossIdx, int(visible.size())) << c.name;
+        const std::shared_ptr<LTStockMO> under = visible[size_t(cv->crossIdx)];
+        const double w = cv->drawMO()->stockW();
+        if (c.barsBack > 0) {
+            const auto at0 = std::find(cv->list.begin(), cv->list.end(), before) - cv->list.begin();
+            ASSERT_GE(at0, c.barsBack) << c.name;
+            EXPECT_EQ(under, cv->list[size_t(at0 - c.barsBack)]) << c.name;
+        } else {
+            EXPECT_NE(w, cv->drawMO()->baseStockW()) << c.name;
+        }
+        // The line stays where it was, snapped to the bar it is now over.
+        EXPECT_LE(std::abs(cv->crossVLine()->x() - lineX), w) << c.name;
+        // The line runs through the middle of that bar.
+        EXPECT_LE(std::abs(cv->crossVLine()->x() - ((cv->crossIdx + 0.5) * w - cv->ol_ofx)), 1.0) << c.name;
+        ASSERT_NE(under, before) << c.name;
+
+        const QStringList box = drawnTexts(cv->crossTipView());
+        const auto values = QDCrossTipView::barValues(*under);
+        for (int row : {QDCrossTipView::Open, QDCrossTipView::High, QDCrossTipView::Low, QDCrossTipView::Close})
+            EXPECT_TRUE(box.contains(values[size_t(row)].text)) << c.name << " row " << row << ": " << box.join(u' ').toStdString();
+        EXPECT_TRUE(box.contains(LTStockMO::fmtCrossTime(double(under->timeSec), cv->kLineTypeStr))) << c.name;
+
+        const QString tag = LTUtils::decimalFormat(cv->drawMO()->priceFormYCoord(cv->crossHLine()->y() - cv->toolBarH), cv->mo->sell);
+        EXPECT_NE(tag, tagBefore) << c.name;
+        EXPECT_EQ(drawnTexts(cv->crossPriceLab()), QStringList{tag}) << c.name;
+        if (c.barsBack == 3) TestSupport::saveScreenshot(cv.get(), QStringLiteral("chart_crosshair_after_wheel"));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "model/ProductCodeMO.h"
 #include "platform/Clock.h"
 #include "shell/WindowCenter.h"
+#include "foundation/WQLanguage.h"
+#include "support/PlacedTexts.h"
 #include "support/TestSupport.h"
 
 #include <QImage>
@@ -119,6 +121,35 @@ TEST(PriceButtons, LongerSellPricePushesTheBuyButtonRight)
         EXPECT_EQ(r.y(), 0);
         EXPECT_EQ(r.height(), 17);
     }
+}
+
+// A row narrower than its titles sets them smaller, and where even the smallest do not fit it keeps
+// both prices whole and leaves the captions out; each drawn text stays inside the row.
+TEST(PriceButtons, ANarrowRowShrinksItsTitlesAndThenDropsTheCaptions)
+{
+    struct Case {
+        int width;
+        bool captions;
+    };
+    const Case cases[] = {{360, true}, {240, true}, {180, false}};
+    WQLanguage::setLanguage(QStringLiteral("de-DE"));
+    const QString sell = QStringLiteral("64321.50"), buy = QStringLiteral("64356.50");
+    for (const Case& c : cases) {
+        AskBidView2 row(QRectF(0, 0, c.width, 20));
+        row.updateSell(sell, buy);
+        PlacedTextDevice device(row.size());
+        row.render(&device);
+        QStringList drawn;
+        for (const auto& t : device.engine.placed) {
+            drawn << t.text.trimmed();
+            EXPECT_LE(t.box.right(), c.width + 0.5) << c.width << " \"" << t.text.toStdString() << '"';
+        }
+        EXPECT_TRUE(drawn.contains(sell) && drawn.contains(buy)) << c.width << ": " << drawn.join(u'|').toStdString();
+        const QString caption = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_5"));
+        EXPECT_EQ(drawn.contains(caption), c.captions) << c.width << ": " << drawn.join(u'|').toStdString();
+        EXPECT_LE(row.buyRect().right(), c.width) << c.width;
+    }
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
 }
 
 namespace {

@@ -113,12 +113,9 @@ void PeerStrategy::install(ApiServer& api, const PeerEndpoints& endpoints, const
         const auto& products = market.products();
         for (int i = 0; i < editorPicks; ++i) {
             const auto& p = products.at(i % products.size());
+            // The product's own recent prices: the closes of its last twelve hours, oldest first.
             QJsonArray prices;
-            for (int k = 0; k < 12; ++k) {
-                if (i == 1) prices.append(s("1.2500"));               // a flat series
-                else if (i == 2) prices.append(0);                   // all zero
-                else prices.append(100.0 + ((k * 7 + i * 3) % 11) - k * 0.3 * (i % 2 ? 1 : -1));
-            }
+            for (const QJsonValue& bar : market.bars(p, 3600, market.nowMs() / 1000 + 1, 12)) prices.append(bar[u"c"]);
             const bool up = i % 3 != 2;
             // The live change of the product as its other rows show it; labelled rows a fixed pattern.
             const QJsonObject q = market.quotationRecord(p);
