@@ -206,7 +206,28 @@ void TaskMaskView::followTarget()
     // The same origin the layout gives for this target point, so the pointer keeps its distance
     // and the bubble its offset; kept inside the super view at its top and left.
     const QPoint origin = (arrowPoint + m_originFromPoint).toPoint();
+    // Where the bubble must slide to stay inside the super view there, the parts are laid out anew.
+    const QPointF unshifted = m_arrowTyp >= 2 ? QPointF(m_fitShift, 0) : QPointF(0, m_fitShift);
+    if (fitShift(QRectF(QPointF(origin) + unshifted, size()), m_maskView->width(), m_maskView->height()) != m_fitShift) {
+        configView();
+        return;
+    }
     move(std::max(0, origin.x()), std::max(0, origin.y()));
+}
+
+double TaskMaskView::fitShift(const QRectF& frame, double bubbleW, double bubbleH) const
+{
+    if (!spv || m_arrowTyp > 3) return 0;
+    const bool across = m_arrowTyp >= 2;   // an up or down arrow: the bubble slides sideways
+    const double lo = across ? frame.left() : frame.top(), hi = across ? frame.right() : frame.bottom();
+    const double room = across ? spv->width() : spv->height();
+    double shift = 0;
+    if (hi > room) shift = hi - room;
+    if (lo - shift < 0) shift = lo;
+    if (shift == 0) return 0;
+    // The arrow keeps to the bubble, clear of its rounded corners.
+    const double most = std::max(0.0, (across ? bubbleW : bubbleH) / 2 - 14);
+    return std::clamp(arrowOffset + shift, -most, most) - arrowOffset;
 }
 
 void TaskMaskView::watchTarget(bool watch)
@@ -344,9 +365,10 @@ void TaskMaskView::configView()
         }
     }
     m_arrowIV->setImage(NSImage_LT::lt_changeColor(Resources::image(arrImgName, 2), maskColor));
-    const double W = maskW, off = arrowOffset, aw = arrW, ah = arrH;
+    const double W = maskW, aw = arrW, ah = arrH;
     const QPointF P = arrowPoint;
     QRectF dot, line, arrow, bubble, frame;
+    const auto layout = [&](double off) {
     switch (m_arrowTyp) {
     case 0:
         dot = QRectF(0, (H - 24) / 2 + off, 24, 24);
@@ -375,7 +397,8 @@ void TaskMaskView::configView()
         arrow = QRectF((W - aw) / 2 + off, H - 1, aw, ah);
         bubble = QRectF(0, 0, W0, H);
         frame = QRectF(P.x() - W0 / 2 - off, P.y() - H - ah - 24, W0, H + ah + 36);
-        if (!isTaskMask && typ == 30) frame.translate(-54, -21);
+        // The pay-type guide's bubble stands left of the button, its pointer still on the button.
+        if (!isTaskMask && typ == 30) frame.translate(-54, 0);
         break;
     default:
         dot = QRectF(0, 0, 24, 24);
@@ -385,6 +408,12 @@ void TaskMaskView::configView()
         frame = QRectF(0, 0, W0, H);
         break;
     }
+    };
+    layout(arrowOffset);
+    // A bubble that would leave the super view slides along its arrow's side back into it, as far
+    // as the arrow can stay on the bubble; the dot stays on the target point.
+    m_fitShift = fitShift(frame, W0, H);
+    if (m_fitShift != 0) layout(arrowOffset + m_fitShift);
     m_breathingImg->setGeometry(dot.toRect());
     m_lineView->setGeometry(line.toRect());
     m_arrowIV->setGeometry(arrow.toRect());

@@ -134,6 +134,9 @@ private:
     QPointer<QWidget> m_pressTarget;
     // Where the pop-over's origin lies from the target point, as the last layout put it.
     QPointF m_originFromPoint;
+    // How far the last layout slid the bubble along its arrow's side to keep it inside the super view.
+    double m_fitShift = 0;
+    double fitShift(const QRectF& frame, double bubbleW, double bubbleH) const;
     QList<QPointer<QWidget>> m_watched;
     bool m_visibilityPending = false;
     LTLottieView* m_breathingImg = nullptr;

@@ -20,6 +20,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -223,9 +224,23 @@ double GuadanCell::iconRoom(int column) const
     return 0;
 }
 
+double GuadanCell::seenColumnWidth(int column) const
+{
+    const double w = columnWidths().value(column);
+    // A row not laid out yet has no seen part to keep to.
+    if (width() <= 0) return w;
+    double left = -m_offset;
+    for (int i = 0; i < column; ++i) left += columnWidths().at(i);
+    return std::clamp(columnsClipW() - left, 0.0, w);
+}
+
 QString GuadanCell::shownText(int column, const QFontMetricsF& fm) const
 {
-    return RecordColumns::fitted(fm, m_texts.value(column), columnWidths().value(column), iconRoom(column));
+    // A column the action column covers in part is cut before it, so no text runs on under the icons.
+    const double w = seenColumnWidth(column);
+    if (w < columnWidths().value(column) && w - RecordColumns::kGap - iconRoom(column) < fm.horizontalAdvance(QStringLiteral("\u2026")))
+        return QString();
+    return RecordColumns::fitted(fm, m_texts.value(column), w, iconRoom(column));
 }
 
 QString GuadanCell::shownText(int column) const { return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16))); }
@@ -261,9 +276,9 @@ void GuadanCell::paintEvent(QPaintEvent*)
         const QRectF r(x, (kCellH - 18) / 2, w, 18);
         const QString shown = shownText(i, fm);
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
-        if (!m_isTipCell && m_mo && (i == kDirection || (i == kMargin && m_voucher))) {
+        if (!m_isTipCell && m_mo && !shown.isEmpty() && (i == kDirection || (i == kMargin && m_voucher))) {
             // The icon follows the text, inside the column's room for it.
-            const double after = std::min(fm.horizontalAdvance(shown), w - RecordColumns::kGap - iconRoom(i));
+            const double after = std::min(fm.horizontalAdvance(shown), seenColumnWidth(i) - RecordColumns::kGap - iconRoom(i));
             const double tx = x + after + (i == kDirection ? 2 : 0);
             const QString img = i == kMargin ? QStringLiteral("OV_Icon0")
                                              : QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy");

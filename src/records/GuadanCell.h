@@ -71,6 +71,8 @@ private:
     void configDirection();
     void headerTexts();
     QString shownText(int column, const QFontMetricsF& fm) const;
+    // How much of a column shows left of the action column at the present sideways offset.
+    double seenColumnWidth(int column) const;
     // Points kept at the end of a column for the icon drawn after its text.
     double iconRoom(int column) const;
 

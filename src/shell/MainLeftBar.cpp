@@ -169,6 +169,8 @@ void MainLeftBar::tapAction(long long tag)
     auto& nc = NotificationCenter::defaultCenter();
     hub.selRechargeTab = false;
     const long long i = tag - kTagBase;
+    // Another tab closes the drop-downs left open on this one.
+    nc.post(NFCK_HideChooseAction);
     if ((i >= 0 && i <= 4) || i == 6) followPanel(int(i));
     switch (i) {
     case 0:

@@ -337,9 +337,7 @@ void TopUserAdminView::createSearchResult()
         self->m_searchResult->hideMaskAction();
         if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
     };
-    m_searchResult->clearEnterSearchTxtAction = [self] {
-        if (self) self->m_search->setText(QString());
-    };
+    // A choice made with Return leaves the chosen product in the field, as a click does.
     m_searchResult->hide();
 }
 

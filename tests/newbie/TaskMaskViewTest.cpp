@@ -10,6 +10,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Newbie.h"
 #include "support/TestSupport.h"
+#include "ui/LTBaseIV.h"
 #include "ui/LTLottieView.h"
 #include "ui/LTPushButton.h"
 
@@ -168,6 +169,45 @@ TEST_F(TaskMask, CalculateMaskMovesTheOriginOnly)
     EXPECT_EQ(m->x(), 400 + 100 - 12);
     EXPECT_NEAR(m->y(), 100 + 15 - size.height() / 2.0, 1);
     EXPECT_EQ(m->size(), size);
+}
+
+// A target near an edge of the super view: the bubble slides along its arrow's side to stay inside,
+// the dot stays on the target; back in the middle the bubble is centred on its arrow again.
+TEST_F(TaskMask, ABubbleNearAnEdgeSlidesInsideWithItsDotOnTheTarget)
+{
+    struct Case {
+        const char* name;
+        uint arrow;
+        QRect target;
+    };
+    const Case cases[] = {
+        {"up, at the right edge", 2, QRect(860, 100, 30, 20)},   {"up, at the left edge", 2, QRect(5, 100, 30, 20)},
+        {"down, at the right edge", 3, QRect(860, 400, 30, 20)}, {"right, at the bottom", 1, QRect(600, 668, 40, 16)},
+    };
+    const auto inHost = [](const TaskMaskView* m, const QWidget* part) { return QRect(m->pos() + part->pos(), part->size()); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        target->setGeometry(c.target);
+        std::unique_ptr<TaskMaskView> m(guide(20, c.arrow));
+        m->show();
+        const QRect bubble = inHost(m.get(), m->bubble());
+        EXPECT_TRUE(host.rect().contains(bubble)) << bubble.x() << "," << bubble.y() << " " << bubble.width() << "x" << bubble.height();
+        const QPoint dot = inHost(m.get(), m->breathingImg()).center();
+        EXPECT_TRUE(c.target.adjusted(-14, -14, 14, 14).contains(dot)) << dot.x() << "," << dot.y();
+        const QRect arrow = inHost(m.get(), m->arrowIV());
+        if (c.arrow >= 2) {
+            EXPECT_GE(arrow.left(), bubble.left());
+            EXPECT_LE(arrow.right(), bubble.right());
+        }
+        // Followed into the middle, the bubble is centred on the arrow once more.
+        target->setGeometry(QRect(QPoint(400, 300), c.target.size()));
+        TaskMaskView::calucateMask(m.get(), target);
+        const QRect centred = inHost(m.get(), m->bubble());
+        const QRect arrowNow = inHost(m.get(), m->arrowIV());
+        if (c.arrow >= 2) EXPECT_NEAR(arrowNow.center().x(), centred.center().x(), 1);
+        else EXPECT_NEAR(arrowNow.center().y(), centred.center().y(), 1);
+        EXPECT_TRUE(target->geometry().adjusted(-14, -14, 14, 14).contains(inHost(m.get(), m->breathingImg()).center()));
+    }
 }
 
 TEST_F(TaskMask, PopOverScreenshots)

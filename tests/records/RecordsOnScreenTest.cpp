@@ -11,6 +11,7 @@
 #include "records/GDHisView.h"
 #include "records/GuadanCell.h"
 #include "records/GuadanView.h"
+#include "records/RecordCellR.h"
 #include "records/HoldCell.h"
 #include "records/HoldHisCell.h"
 #include "records/HoldHisView.h"
@@ -494,4 +495,40 @@ TEST_F(RecordsOnScreen, PendingOrdersHeaderNamesWhatItsLotColumnsShowAfterTheLog
         vc.reset();
     }
     NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("isTraditionModel"));
+}
+
+// The pending-orders table at 1600 x 1000 and at the window's smallest width (at its smallest height
+// the records panel shows no rows), scrolled sideways to every offset: the column the action column covers in part is cut before it, so no letter is drawn
+// in the strip just left of the modify and cancel icons, in the header or in a row.
+TEST_F(RecordsOnScreen, NoPendingOrderTextRunsOnUnderTheActionIcons)
+{
+    ASSERT_TRUE(peer.trading().placePending(*account, product("EURUSD").id, "2", "0.1", limitAway("EURUSD", 90), "", "", "100").ok());
+    make(QSize(1600, 1000));
+    for (const QSize size : {QSize(1600, 1000), QSize(vc->minimumWidth(), 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        resizeTo(size);
+        RecordListView* list = showTab(1, false);
+        ASSERT_TRUE(list);
+        auto* header = qobject_cast<GuadanCell*>(headerRow(list));
+        auto* row = qobject_cast<GuadanCell*>(firstRow(list));
+        ASSERT_TRUE(header && row);
+        QScrollBar* across = list->acrossScroller();
+        ASSERT_GT(across->maximum(), 0) << "the columns are wider than the table";
+        QStringList wrong;
+        for (int offset = 0; offset <= across->maximum(); ++offset) {
+            across->setValue(offset);
+            for (GuadanCell* r : {header, row}) {
+                ASSERT_EQ(r->actionCell()->geometry().left(), int(r->columnsClipW()));
+                const QImage shown = r->grab().toImage();
+                const int edge = int(r->columnsClipW());
+                // Between the lines along the row's top and bottom edges.
+                const QRect strip(edge - RecordColumns::kGap / 2, 3, int(RecordColumns::kGap / 2), r->height() - 6);
+                if (const int inked = drawnPixels(shown, strip, r->backgroundColor()); inked > 0)
+                    wrong << QStringLiteral("%1 at offset %2: %3 pixels").arg(r == header ? "header" : "row").arg(offset).arg(inked);
+            }
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 10).join(u'\n').toStdString();
+        across->setValue(0);
+        TestSupport::saveScreenshot(box(), QStringLiteral("pending_action_edge_%1").arg(size.width()));
+    }
 }

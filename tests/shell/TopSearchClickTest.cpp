@@ -50,6 +50,20 @@ protected:
 
     QWindow* window() const { return vc->windowHandle(); }
     void clickAt(QWidget* w, QPoint local) { QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, w->mapTo(vc.get(), local)); }
+
+    // The window logged in on EURUSD, with the keyboard, the windows the login opens by themselves
+    // (the deposit offer, which takes the keyboard when it comes) in and closed.
+    void openWindow(ProductSwitchSteps& steps)
+    {
+        steps.startFrom(QStringLiteral("EURUSD"));
+        ASSERT_TRUE(TestSupport::waitUntil([] { return repliesIn(); }, 10000)) << unfinishedReplies();
+        TestSupport::spin(200);
+        const QList<QPointer<BaseWindow>> opened = LTPublicData::sharedData().winArr;
+        for (const auto& w : opened)
+            if (w) w->hideAction();
+        vc->activateWindow();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->isActiveWindow(); })) << "the window takes the keyboard";
+    }
 };
 
 } // namespace
@@ -58,16 +72,8 @@ TEST_F(TopSearchClick, AClickedResultIsChosenAndNothingUnderTheListTakesThePress
 {
     make(QSize(1600, 1000));
     ProductSwitchSteps steps(vc.get());
-    steps.startFrom(QStringLiteral("EURUSD"));
-    // The windows the login opens by themselves (the deposit offer) take the keyboard from the
-    // main window when they come: they are in and closed before the trader types.
-    ASSERT_TRUE(TestSupport::waitUntil([] { return repliesIn(); }, 10000)) << unfinishedReplies();
-    TestSupport::spin(200);
-    const QList<QPointer<BaseWindow>> opened = LTPublicData::sharedData().winArr;
-    for (const auto& w : opened)
-        if (w) w->hideAction();
-    vc->activateWindow();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->isActiveWindow(); })) << "the window takes the keyboard";
+    openWindow(steps);
+    if (HasFatalFailure()) return;
     WQSearchBar* bar = vc->adminView->searchField();
 
     for (const ClickCase& c : {ClickCase{"eth", "ETHUSD", false}, ClickCase{"aud", "AUDUSD", true}}) {
@@ -103,4 +109,31 @@ TEST_F(TopSearchClick, AClickedResultIsChosenAndNothingUnderTheListTakesThePress
         // Once a double click's time has passed, a click reaches the window again.
         EXPECT_TRUE(TestSupport::waitUntil([&] { return !list->hideBG()->isVisible(); }));
     }
+}
+
+// Return in the field chooses the first result as a click on it does, and leaves the field showing
+// the chosen product as the click leaves it.
+TEST_F(TopSearchClick, ReturnChoosesTheFirstResultAndTheFieldShowsItAsAfterAClick)
+{
+    make(QSize(1600, 1000));
+    ProductSwitchSteps steps(vc.get());
+    openWindow(steps);
+    if (HasFatalFailure()) return;
+    WQSearchBar* bar = vc->adminView->searchField();
+    clickAt(bar->txf, QPoint(20, bar->txf->height() / 2));
+    ASSERT_TRUE(bar->txf->hasFocus());
+    QTest::keyClicks(bar->txf, QStringLiteral("gbp"));
+    SearchResultView* list = vc->adminView->searchResultView();
+    ASSERT_TRUE(list && list->isVisible());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !list->resultList.isEmpty(); })) << "results for " << list->searchTxt().toStdString();
+    ASSERT_EQ(list->resultList.first()->code, QStringLiteral("GBPUSD"));
+
+    QTest::keyClick(window(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return steps.allOn(QStringLiteral("GBPUSD")); }, 5000))
+        << ProductSwitchSteps::describe(steps.shown());
+    EXPECT_FALSE(list->isVisible()) << "the list closes with the choice";
+    EXPECT_EQ(bar->text.toStdString(), "GBPUSD") << "the field shows the chosen product";
+    EXPECT_EQ(bar->txf->text().toStdString(), "GBPUSD") << "as drawn in the field";
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("top-search-return-GBPUSD"));
 }

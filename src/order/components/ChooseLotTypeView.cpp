@@ -10,8 +10,11 @@
 #include "ui/LTThemeScrollBar.h"
 #include "ui/WQLabel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <cmath>
 
@@ -85,6 +88,27 @@ void ChooseLotTypeView::showEvent(QShowEvent* event)
 {
     LTBaseView::showEvent(event);
     if (m_stale) bindRows();
+    // The keys of the list's window are watched only while the list shows.
+    qApp->installEventFilter(this);
+}
+
+void ChooseLotTypeView::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    LTBaseView::hideEvent(event);
+}
+
+bool ChooseLotTypeView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+    // Only the Escape meant for the list's own window; the press is taken, so the window itself
+    // (a dialog that closes on Escape) keeps still.
+    const bool ours = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() == window()
+                                              : watched == window()->windowHandle();
+    if (!isVisible() || !ours) return false;
+    if (dismissAction) dismissAction();
+    else hide();
+    return true;
 }
 
 void ChooseLotTypeView::reloadData()

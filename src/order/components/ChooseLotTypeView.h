@@ -29,6 +29,9 @@ public:
     qint64 limitIdx = 0;
     bool needLot = false;
     std::function<void()> chooseAction;
+    // Escape while the list is open closes it, as a desktop pop-up does; the host closes it here
+    // (the list only hides itself without one).
+    std::function<void()> dismissAction;
 
     const QVariantList& list() const { return m_list; }
     void setList(const QVariantList& list);
@@ -50,6 +53,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void bindRows();

@@ -216,6 +216,8 @@ void LotLevelView::controlTextDidEndEditing()
 
 void LotLevelView::tapTxf()
 {
+    // A click on the value while the list is open closes the list, as a combo box's field does.
+    if (m_chooseView && !m_chooseView->isHidden()) hideChooseAction();
     NSView_SaveImg::lt_layerRadius(rightView, 3, theme().Blue_Title(), 1);
     if (const Ids* ids = idsOf(type)) TrackManager::track(QString::fromLatin1(ids->click));
 }

@@ -1,6 +1,7 @@
 #include "order/components/LotRowParts.h"
 
 #include "order/components/ChooseLotTypeView.h"
+#include "order/components/LotRowBase.h"
 #include "order/components/UpDownView.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -14,6 +15,7 @@
 #include "ui/WQLabel.h"
 
 #include <QFontMetricsF>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -57,12 +59,16 @@ void configStepper(UpDownView* updown, qint64 idx, qsizetype count)
     updown->setIsDownEnable(idx >= 1);
 }
 
-ChooseLotTypeView* makeChooser(QWidget* row, QWidget* box, double h, std::function<void()> chosen)
+ChooseLotTypeView* makeChooser(LotRowBase* row, QWidget* box, double h, std::function<void()> chosen)
 {
     QWidget* host = row->parentWidget() ? row->parentWidget() : row;
     auto* view = new ChooseLotTypeView(QRectF(row->x() + box->x(), row->geometry().bottom() + 4, box->width(), h), host);
     view->hide();
     view->chooseAction = std::move(chosen);
+    view->dismissAction = [row = QPointer<LotRowBase>(row), view] {
+        if (row) row->hideChooseAction();
+        else view->hide();
+    };
     return view;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 class ChooseLotTypeView;
+class LotRowBase;
 class LTPushButton;
 class QColor;
 class QWidget;
@@ -28,8 +29,8 @@ qint64 steppedIdx(qint64 idx, qsizetype count, bool up);
 // The stepper's arrows, each enabled while there is an entry that way.
 void configStepper(UpDownView* updown, qint64 idx, qsizetype count);
 // The chooser list under `box` of `row`, `h` high, made hidden in the row's parent (or the row);
-// `chosen` runs when an entry is picked.
-ChooseLotTypeView* makeChooser(QWidget* row, QWidget* box, double h, std::function<void()> chosen);
+// `chosen` runs when an entry is picked; Escape closes it through the row.
+ChooseLotTypeView* makeChooser(LotRowBase* row, QWidget* box, double h, std::function<void()> chosen);
 // The entry's two captions, empty while the row can not deal; an index outside the list changes nothing.
 void showCaptions(WQLabel* left, WQLabel* right, const QVariantList& list, qint64 idx, bool isNoDeal);
 
