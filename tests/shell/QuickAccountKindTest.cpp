@@ -107,7 +107,9 @@ class QuickBarMoney : public QuickAccountKind, public ::testing::WithParamInterf
 
 // A figure followed by a currency sign or word: the other way of writing money.
 const QRegularExpression kSignAfter(QStringLiteral("\\d\\s*(\\$|美元|USD)"));
-const QRegularExpression kSignBefore(QStringLiteral("\\$\\d"));
+// A sum as the bar writes its figures: "$", the digits without grouping, the decimals after a point.
+const QRegularExpression kSum(QStringLiteral("\\$\\d[\\d,.]*"));
+const QRegularExpression kSumWritten(QStringLiteral("^\\$\\d+(\\.\\d+)?$"));
 
 TEST_P(QuickBarMoney, TheDemoAccountShowsEverySumWithTheSignFirst)
 {
@@ -135,7 +137,10 @@ TEST_P(QuickBarMoney, TheDemoAccountShowsEverySumWithTheSignFirst)
     int sums = 0;
     for (const QString& text : shown) {
         EXPECT_FALSE(kSignAfter.match(text).hasMatch()) << text.toStdString();
-        sums += int(text.count(kSignBefore));
+        for (auto it = kSum.globalMatch(text); it.hasNext(); ++sums) {
+            const QString sum = it.next().captured();
+            EXPECT_TRUE(kSumWritten.match(sum).hasMatch()) << sum.toStdString() << " in " << text.toStdString();
+        }
     }
     // The caption's sum, the balance and the margin on the bar at least.
     EXPECT_GE(sums, 3) << shown.join(" | ").toStdString();
