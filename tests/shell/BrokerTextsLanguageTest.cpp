@@ -20,6 +20,15 @@
 #include "shell/MidMainView.h"
 #include "shell/NoticeListMo.h"
 #include "newbie/NewbieView3.h"
+#include "order/panel/MarketOrderNewView.h"
+#include "order/panel/MarketOrderView.h"
+#include "order/panel/OrderingView.h"
+#include "products/ProductView.h"
+#include "quick/CreateOrderView_Q.h"
+#include "quick/MidView_Q.h"
+#include "quick/QuickDealView.h"
+#include "settings/SettingWindow.h"
+#include "shell/LeftMainView.h"
 #include "shell/RightMainView.h"
 #include "strategy/NewsView.h"
 #include "strategy/recommend/RecommendView.h"
@@ -28,6 +37,7 @@
 #include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
 #include "ui/LTPushButton.h"
+#include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/PopupQueue.h"
 #include "wallet/CouponListMo3.h"
 #include "wallet/CouponListView3.h"
@@ -87,6 +97,7 @@ public:
     }
     void TearDown() override
     {
+        NSView_SaveImg::lt_hideSuccessView();
         MainWindowPeerFixture::TearDown();
         LTUser::setTradeToken(QString());
     }
@@ -182,7 +193,67 @@ const Step kNoticePage = [](BrokerTexts& t) {
     BrokerTexts::settle();
 };
 
+// A market order of the trading tab's order panel (the form of the trade mode in effect), bought
+// from the balance.
+template <class Form>
+void buyWith(Form* form)
+{
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->canConfirm(); }, 15000)) << "the order form is not ready";
+    form->buyAction(true);
+    form->sureAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isReq(); }, 15000));
+}
+const Step kPanelOrder = [](BrokerTexts& t) {
+    t.tab(0);
+    OrderingView* panel = t.window()->rightView->orderingView();
+    panel->marketAction();
+    if (LTPublicData::sharedData().isNewTradeMode) buyWith(panel->marketView_new());
+    else buyWith(panel->marketView());
+};
+
+// A quick order, the one-click notice answered before, so the press orders at once.
+const Step kQuickOrder = [](BrokerTexts& t) {
+    SettingWindow::setShowed_yjjy_kj(true);
+    SettingWindow::setYjjy_kj(true);
+    t.tab(1);
+    CreateOrderView_Q* panel = t.window()->quickView->midView()->createOrderView();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel->selPrice().isEmpty(); }, 15000)) << "the quick panel has no price";
+    QTest::mouseClick(panel, Qt::LeftButton, {}, panel->buyBtnRect().center().toPoint());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel->busy(); }, 15000));
+};
+
+// The product list's filters of all products.
+const Step kAllProducts = [](BrokerTexts& t) {
+    t.tab(0);
+    t.window()->leftView->productView()->otherAction();
+    BrokerTexts::settle();
+};
+
+// The window was made in English; the trader changes to German on the trading tab, then goes on
+// with `then`.
+Step afterGerman(Step then)
+{
+    return [then](BrokerTexts& t) {
+        t.tab(0);
+        WQLanguage::setLanguage(QStringLiteral("de-DE"));
+        NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+        BrokerTexts::settle();
+        then(t);
+    };
+}
+// The strategy tab as the left bar shows it, its tab chosen before.
+const Step kStrategyTab = [](BrokerTexts& t) { t.tab(2); };
+
 const Read kWholeWindow = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()); };
+const Read kProductList = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->leftView->productView()); };
+// Every window on screen: a notice shows over the window in front.
+const Read kOpenWindows = [](BrokerTexts&) {
+    QString text;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible()) text += BrokerTexts::drawnIn(top) + u'\n';
+    return text;
+};
 const Read kTicker = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->btmBar->noticeView()); };
 const Read kRecords = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->midView->records()); };
 const Read kLeftBar = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->leftBar); };
@@ -249,6 +320,17 @@ const ScreenCase kScreens[] = {
      {"Holiday hours", "Markets close early", "New products", "Three new indices", "no longer available"}},
     {"CopyBannerChinese", "zh-CN", strategyTab(1), kCopyBanner, {"跟随交易高手", "一键跟随资深交易员的订单。"},
      {"Copy master traders", "Follow the orders"}},
+    // The notice over the window once an order is placed.
+    {"PanelOrderPlaced", "de-DE", kPanelOrder, kOpenWindows, {"Order platziert"}, {"Order placed"}},
+    {"PanelOrderPlacedChinese", "zh-CN", kPanelOrder, kOpenWindows, {"下单成功"}, {"Order placed"}},
+    {"QuickOrderPlaced", "de-DE", kQuickOrder, kOpenWindows, {"Order platziert"}, {"Order placed"}},
+    {"ProductCategories", "de-DE", kAllProducts, kProductList,
+     {"Devisen", "Metalle", "Energie", "Krypto", "US-Aktien"}, {"Forex", "Metals", "Energy", "Crypto", "US stocks"}},
+    {"ProductCategoriesAfterAChange", "en-US", afterGerman(kAllProducts), kProductList,
+     {"Devisen", "Metalle", "Energie", "Krypto", "US-Aktien"}, {"Forex", "Metals", "Energy", "Crypto", "US stocks"}},
+    {"EditorsPicksAfterAChange", "en-US", afterGerman(kStrategyTab),
+     [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
+     {"Empfehlungen der Redaktion", "Tipp 1: EURUSD wirkt"}, {"Pick 1", "looks strong", "looks weak"}},
 };
 
 TEST_P(BrokerTexts, TheScreenShowsTheBrokersTextsInTheTradersLanguage)

@@ -1,7 +1,7 @@
 // The account a quick order goes to, in the composed main window against the simulated broker:
 // the demo account chosen in the quick tab's account menu stays chosen across a language change
 // (whose refresh of the server's switches must not move trading onto the real account), on screen
-// and on the wire.
+// and on the wire; and the bar writes every sum of money one way in each language.
 #include "MainWindowFixture.h"
 
 #include "quick/CreateOrderView_Q.h"
@@ -16,8 +16,12 @@
 #include "support/ShownTexts.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 
+#include <QApplication>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +38,18 @@ protected:
     CreateOrderView_Q* panel() const { return vc->quickView->midView()->createOrderView(); }
     QStringList barTexts() const { return ShownTexts::within(topBar()); }
     static QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+
+    // The trader opens the account menu and picks the demo row.
+    void pickDemoInMenu()
+    {
+        topBar()->showMenu();
+        SwithAccountMenu* menu = topBar()->accountMenu();
+        ASSERT_TRUE(menu->showing());
+        const int demoRow = int(topBar()->typesArr().indexOf(1));
+        ASSERT_GE(demoRow, 0);
+        QTest::mouseClick(menu->row(demoRow), Qt::LeftButton, {}, menu->row(demoRow)->rect().center());
+        ASSERT_EQ(topBar()->selMenuIdx(), 1);
+    }
 };
 
 TEST_F(QuickAccountKind, TheDemoAccountChosenStaysChosenAcrossALanguageChange)
@@ -50,14 +66,7 @@ TEST_F(QuickAccountKind, TheDemoAccountChosenStaysChosenAcrossALanguageChange)
     }, 10000)) << unfinishedReplies();
     ASSERT_TRUE(MainLeftBar::locShowOpion() && MainLeftBar::locShowOpionDemo()) << "the broker offers both accounts";
 
-    // The trader opens the account menu and picks the demo row.
-    topBar()->showMenu();
-    SwithAccountMenu* menu = topBar()->accountMenu();
-    ASSERT_TRUE(menu->showing());
-    const int demoRow = int(topBar()->typesArr().indexOf(1));
-    ASSERT_GE(demoRow, 0);
-    QTest::mouseClick(menu->row(demoRow), Qt::LeftButton, {}, menu->row(demoRow)->rect().center());
-    ASSERT_EQ(topBar()->selMenuIdx(), 1);
+    ASSERT_NO_FATAL_FAILURE(pickDemoInMenu());
     ASSERT_TRUE(hub.demoAccount());
 
     // The language changes; the left bar asks for the server's switches again.
@@ -84,5 +93,65 @@ TEST_F(QuickAccountKind, TheDemoAccountChosenStaysChosenAcrossALanguageChange)
     EXPECT_EQ(sent.params.value("type").toInt(), 2);
     EXPECT_EQ(sent.replyCode.toString(), QStringLiteral("0")) << "the broker refused the order";
 }
+
+// The bar and its account menu write every sum of money one way, "$" before the figure, in each
+// language: the demo account's caption beside its balance as much as the figures.
+struct LanguageCase {
+    const char* name;
+    const char* language;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.language; }
+
+class QuickBarMoney : public QuickAccountKind, public ::testing::WithParamInterface<LanguageCase> {};
+
+// A figure followed by a currency sign or word: the other way of writing money.
+const QRegularExpression kSignAfter(QStringLiteral("\\d\\s*(\\$|美元|USD)"));
+// A sum as the bar writes its figures: "$", the digits without grouping, the decimals after a point.
+const QRegularExpression kSum(QStringLiteral("\\$\\d[\\d,.]*"));
+const QRegularExpression kSumWritten(QStringLiteral("^\\$\\d+(\\.\\d+)?$"));
+
+TEST_P(QuickBarMoney, TheDemoAccountShowsEverySumWithTheSignFirst)
+{
+    tradeAsKnownUser();
+    WQLanguage::setLanguage(QLatin1String(GetParam().language));
+    make(QSize(1600, 1000));
+    vc->leftBar->tapIdxBtnWithIdx(1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_Option_TypeRefresh) >= 1; }, 10000)) << unfinishedReplies();
+    settle();
+    ASSERT_TRUE(MainLeftBar::locShowOpionDemo()) << "the broker offers the demo account";
+
+    // The trader picks the demo account in the menu, and opens the menu again.
+    ASSERT_NO_FATAL_FAILURE(pickDemoInMenu());
+    settle();
+    topBar()->showMenu();
+    ASSERT_TRUE(topBar()->accountMenu()->showing());
+
+    QStringList shown = barTexts();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top != vc.get()) shown += ShownTexts::within(top);
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("quick_bar_money_%1").arg(QLatin1String(GetParam().name)));
+    const QString demoCaption = lsk("LSK_13_5");
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](const QString& s) { return s.contains(demoCaption); }))
+        << "the demo caption is not shown: " << shown.join(" | ").toStdString();
+    int sums = 0;
+    for (const QString& text : shown) {
+        EXPECT_FALSE(kSignAfter.match(text).hasMatch()) << text.toStdString();
+        for (auto it = kSum.globalMatch(text); it.hasNext(); ++sums) {
+            const QString sum = it.next().captured();
+            EXPECT_TRUE(kSumWritten.match(sum).hasMatch()) << sum.toStdString() << " in " << text.toStdString();
+        }
+    }
+    // The caption's sum, the balance and the margin on the bar at least.
+    EXPECT_GE(sums, 3) << shown.join(" | ").toStdString();
+}
+
+const LanguageCase kLanguages[] = {
+    {"English", "en-US"}, {"German", "de-DE"}, {"French", "fr-FR"}, {"Italian", "it-IT"}, {"Spanish", "es-ES"},
+    {"Portuguese", "pt-PT"}, {"Vietnamese", "vi-VN"}, {"SimplifiedChinese", "zh-CN"}, {"TraditionalChinese", "zh-TW"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, QuickBarMoney, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -21,9 +21,9 @@ RecommendMV::RecommendMV(QWidget* parent) : RecommendColumnView(parent)
     resize(100, 100);
     createHead();
     createList();
+    // The language hook also asks for the first page.
     changeLanguage();
     changeThemeColor();
-    loadDatas();
 }
 
 void RecommendMV::placeViews()
@@ -90,7 +90,13 @@ void RecommendMV::lt_tableReload()
     tableView->reloadData();
 }
 
-void RecommendMV::changeLanguage() { headLab->setText(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_204"))); }
+void RecommendMV::changeLanguage()
+{
+    headLab->setText(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_204")));
+    // The titles come from the server in the language of the request: a change asks for them
+    // again, so the column shows the new language even before the page is shown again.
+    loadDatas();
+}
 
 void RecommendMV::changeThemeColor()
 {

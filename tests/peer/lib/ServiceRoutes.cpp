@@ -435,8 +435,8 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
               if (!r.ok()) return ApiReply::error(r.errorCode, r.error);
               a->newUserVouchers.remove(voucherId);
               const QJsonObject held = trading.positionJson(a->positions.last());
-              return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Order placed")}, {QStringLiteral("createPrice"), held.value(u"createPrice")},
-                                              {QStringLiteral("code"), held.value(u"code")}, {QStringLiteral("title"), QStringLiteral("Voucher order")},
+              return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), PeerTexts::translated(QStringLiteral("Order placed"), c.language())}, {QStringLiteral("createPrice"), held.value(u"createPrice")},
+                                              {QStringLiteral("code"), held.value(u"code")}, {QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Voucher order"), c.language())},
                                               {QStringLiteral("price"), held.value(u"createPrice")}});
           });
     // One rebate line per lot type of the product: its code, the lot type's price, the rebate and
@@ -611,7 +611,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
               o.openMs = market.nowMs();
               u.options.append(o);
               if (real) trading.announceTo(*real, PeerTrading::kPushBalance);   // the stake left the real balance
-              return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Order placed")}, {QStringLiteral("title"), QStringLiteral("Quick trade")},
+              return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), PeerTexts::translated(QStringLiteral("Order placed"), c.language())}, {QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Quick trade"), c.language())},
                                               {QStringLiteral("code"), p->code}, {QStringLiteral("price"), PeerMarket::priceText(*p, o.openPoints)},
                                               {QStringLiteral("createPrice"), PeerMarket::priceText(*p, o.openPoints)},
                                               {QStringLiteral("credit"), QStringLiteral("0")}, {QStringLiteral("isCredit"), false},

@@ -73,7 +73,7 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
             const QJsonObject held = trading.positionJson(a->positions.last());
             Q_UNUSED(market)
             trading.announceTo(*a, PeerTrading::kPushPositions);
-            return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Order placed")},
+            return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), PeerTexts::translated(QStringLiteral("Order placed"), c.language())},
                                             {QStringLiteral("createPrice"), held.value(u"createPrice")},
                                             {QStringLiteral("credit"), a->createCredit},
                                             {QStringLiteral("orderId"), r.orderId},
@@ -98,8 +98,8 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
               const QJsonObject done = trading.closedJson(a->history.first());
               trading.announceTo(*a, PeerTrading::kPushPositions);
               trading.announceTo(*a, PeerTrading::kPushBalance);
-              return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Position closed")},
-                                              {QStringLiteral("title"), QStringLiteral("Closed")},
+              return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), PeerTexts::translated(QStringLiteral("Position closed"), c.language())},
+                                              {QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Closed"), c.language())},
                                               {QStringLiteral("code"), done.value(u"code")},
                                               {QStringLiteral("price"), done.value(u"closePrice")},
                                               {QStringLiteral("closePrice"), done.value(u"closePrice")},
@@ -162,10 +162,10 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                                                 c.text(QStringLiteral("lever")), kind);
             if (!r.ok()) return failed(r);
             trading.announceTo(*a, PeerTrading::kPushPending);
-            return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), QStringLiteral("Pending order placed")},
+            return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), PeerTexts::translated(QStringLiteral("Pending order placed"), c.language())},
                                             {QStringLiteral("desc"), QString()},
                                             {QStringLiteral("orderId"), r.orderId},
-                                            {QStringLiteral("title"), QStringLiteral("Placed")}});
+                                            {QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Placed"), c.language())}});
         };
     };
     route(api, QStringLiteral("api/trade/entrust/create/v2"),
@@ -282,7 +282,7 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
         return ApiReply::ok(list);
     });
     // The catalogue: the exchange groups in a fixed order, each with its products in market order.
-    route(api, QStringLiteral("api/quotation/symbol/list"), "", Open, [&market](const ApiCall&) {
+    route(api, QStringLiteral("api/quotation/symbol/list"), "", Open, [&market](const ApiCall& c) {
         struct Group {
             const char* name;
             qint64 type;
@@ -302,7 +302,7 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                     if (g.type == 6) record.insert(QStringLiteral("subType"), 1);
                     codeList.append(record);
                 }
-            list.append(QJsonObject{{QStringLiteral("exchangeName"), QString::fromLatin1(g.name)},
+            list.append(QJsonObject{{QStringLiteral("exchangeName"), PeerTexts::translated(QString::fromLatin1(g.name), c.language())},
                                     {QStringLiteral("excode"), QStringLiteral("QORVEX")},
                                     {QStringLiteral("type"), g.type},
                                     {QStringLiteral("codeList"), codeList}});

@@ -407,6 +407,47 @@ INSTANTIATE_TEST_SUITE_P(Languages, PeerBookTexts, ::testing::Values(
     TextCase{"fr-FR", "Métaux", "Tradez pour débloquer pas à pas votre cash en attente.", "Bon de trading 1", "Récompenses du jour", "Standard"},
     TextCase{"xx-YY", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards", "Standard"}));
 
+// The replies to a trade: a market order placed, a pending order placed and a position closed,
+// each worded in the language of its request.
+struct TradeReplyCase {
+    const char* language;
+    const char* placed;
+    const char* pendingPlaced;
+    const char* closed;
+};
+
+void PrintTo(const TradeReplyCase& c, std::ostream* os) { *os << c.language; }
+
+class PeerTradeReplies : public PeerBooks, public ::testing::WithParamInterface<TradeReplyCase> {};
+
+TEST_P(PeerTradeReplies, AreWordedInTheRequestsLanguage)
+{
+    const TradeReplyCase& c = GetParam();
+    const QString language = QLatin1String(c.language);
+    const QJsonObject opened = call(QStringLiteral("api/trade/positions/create/V3"),
+                                    {{"productId", eurusd()->id}, {"type", "2"}, {"number", "0.01"}, {"lever", "100"}}, language)
+                                   .toObject();
+    EXPECT_EQ(opened.value(u"msg").toString(), QString::fromUtf8(c.placed));
+    const auto q = peer.market().quote(*eurusd());
+    const QJsonObject pending = call(QStringLiteral("api/trade/entrust/create/v2"),
+                                     {{"productId", eurusd()->id}, {"type", "2"}, {"number", "0.10"},
+                                      {"price", PeerMarket::priceText(*eurusd(), q.ask - 500)}},
+                                     language)
+                                    .toObject();
+    EXPECT_EQ(pending.value(u"msg").toString(), QString::fromUtf8(c.pendingPlaced));
+    const QJsonObject closed = call(QStringLiteral("api/trade/positions/close/V2"),
+                                    {{"orderId", opened.value(u"orderId").toString()}, {"price", "0"}, {"requestTime", "0"}, {"methodVersion", 2}},
+                                    language)
+                                   .toObject();
+    EXPECT_EQ(closed.value(u"msg").toString(), QString::fromUtf8(c.closed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PeerTradeReplies, ::testing::Values(
+    TradeReplyCase{"en-US", "Order placed", "Pending order placed", "Position closed"},
+    TradeReplyCase{"de-DE", "Order platziert", "Pending Order platziert", "Position geschlossen"},
+    TradeReplyCase{"zh-TW", "下單成功", "掛單成功", "平倉成功"},
+    TradeReplyCase{"xx-YY", "Order placed", "Pending order placed", "Position closed"}));
+
 // The profit display a user chose is the one the broker gives back, at the next login too; an
 // account that never chose gets the gross one, whose figures add up to the equity.
 TEST_F(PeerBooks, TheProfitDisplayChosenIsTheOneReadBack)
