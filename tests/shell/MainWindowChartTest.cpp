@@ -175,7 +175,10 @@ TEST_F(MainWindowChart, PositionsAndAlertsOfTheChartedProductShowTheirLines)
         // What a person sees along the line's middle, right of the tag, is the line.
         const QRectF line = tag->lineFrame();
         const QPoint mid((line.left() + line.right()) / 2, int(line.center().y()));
-        EXPECT_EQ(seenAt(tag, mid), tag) << NSView_SaveImg::stringTag(tag).toStdString();
+        closeCoachMarksOver(vc.get(), tag->mapTo(vc.get(), mid));
+        QWidget* seen = seenAt(tag, mid);
+        EXPECT_EQ(seen, tag) << NSView_SaveImg::stringTag(tag).toStdString() << " under "
+                             << (seen ? seen->metaObject()->className() : "nothing") << " " << (seen ? seen->objectName().toStdString() : "");
     }
     EXPECT_NEAR(hold->y(), cv->lineTipYFormPrice(hold->holdMO->createPrice), 1);
 

@@ -17,6 +17,7 @@
 #include "model/QuotationMO.h"
 #include "model/RemindMO.h"
 #include "newbie/TaskMaskView.h"
+#include "support/CoachMarkCheck.h"
 #include "order/panel/MarketOrderNewView.h"
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/MarketOrderView.h"
@@ -226,20 +227,8 @@ public:
             // Through the window, as a person clicks: whatever lies over the row takes the click.
             QWidget* row = table->rowViewAtRow(0);
             const QPoint inWindow = row->mapTo(m_vc, QPoint(row->width() / 3, row->height() / 2));
-            // A coach mark that comes up over the list (the net-profit guide shows two seconds after a
-            // login, over the top bar) is closed first, as a person closes a bubble in the way. The
-            // screen is looked at after the events are in and clicked with no event between, so no
-            // mark comes up between the look and the click; closing one may bring up the next.
-            for (int round = 0; round < 10; ++round) {
-                TestSupport::spin(20);
-                bool closed = false;
-                for (TaskMaskView* mark : m_vc->findChildren<TaskMaskView*>())
-                    if (mark->isVisible() && QRect(mark->mapTo(m_vc, QPoint(0, 0)), mark->size()).contains(inWindow)) {
-                        mark->closeMask();
-                        closed = true;
-                    }
-                if (!closed) break;
-            }
+            // A bubble in the way is closed first, as a person does.
+            closeCoachMarksOver(m_vc, inWindow);
             QWidget* target = m_vc->childAt(inWindow);
             ASSERT_TRUE(target);
             ASSERT_TRUE(target == row || row->isAncestorOf(target)) << "the click would land on " << widgetPath(target)

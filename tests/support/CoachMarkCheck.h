@@ -2,6 +2,7 @@
 #include "newbie/TaskMaskView.h"
 #include "ui/LTSubBase.h"
 #include "ui/LTLottieView.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -59,4 +60,22 @@ inline ::testing::AssertionResult coachMarkPointsAt(const TaskMaskView* mask, co
         return ::testing::AssertionFailure() << "the dot at " << dot.x() << "," << dot.y() << " is off the target at " << at.x() << ","
                                              << at.y() << " " << at.width() << "x" << at.height();
     return ::testing::AssertionSuccess();
+}
+
+// Closes, as a person closes a bubble in the way, every coach mark that lies over `inWindow` (a
+// point of `window`), once the events due are in: a guide may come up late (the net-profit guide
+// two seconds after a login) and closing one may bring up the next of its series. Nothing runs
+// after the last look, so what the caller clicks or reads next is what was looked at.
+inline void closeCoachMarksOver(QWidget* window, QPoint inWindow)
+{
+    for (int round = 0; round < 10; ++round) {
+        TestSupport::spin(20);
+        bool closed = false;
+        for (TaskMaskView* mark : window->findChildren<TaskMaskView*>())
+            if (mark->isVisible() && QRect(mark->mapTo(window, QPoint(0, 0)), mark->size()).contains(inWindow)) {
+                mark->closeMask();
+                closed = true;
+            }
+        if (!closed) return;
+    }
 }
