@@ -189,7 +189,7 @@ QString HoldCell::shownText(Column column, const QFontMetricsF& fm) const
 
 QString HoldCell::shownText(Column column) const
 {
-    if (m_isTipCell) return titleShown(m_texts[column], columnWidth(column));
+    if (m_isTipCell) return RecordColumns::titleShown(NSFont_LT::lt_autoFont(16), m_texts[column], columnWidth(column), kCellH);
     return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16)));
 }
 
@@ -232,8 +232,7 @@ void HoldCell::paintEvent(QPaintEvent*)
         if (x + w > 0 && x < clipW) {
             if (m_isTipCell) {
                 p.setPen(theme().Medium_Title());
-                drawTitle(p, m_texts[c], x, w);
-                p.setFont(NSFont_LT::lt_autoFont(16));
+                RecordColumns::drawTitle(p, p.font(), m_texts[c], x, w, kCellH);
                 x += w;
                 continue;
             }

@@ -135,7 +135,7 @@ QString HoldHisCell::shownText(Column column, const QFontMetricsF& fm) const
 
 QString HoldHisCell::shownText(Column column) const
 {
-    if (m_isTipCell) return titleShown(m_texts[column], columnWidth(column));
+    if (m_isTipCell) return RecordColumns::titleShown(NSFont_LT::lt_autoFont(16), m_texts[column], columnWidth(column), kCellH);
     return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16)));
 }
 
@@ -174,8 +174,7 @@ void HoldHisCell::paintEvent(QPaintEvent*)
         if (x + w > 0 && x < width()) {
             if (m_isTipCell) {
                 p.setPen(theme().Medium_Title());
-                drawTitle(p, m_texts[c], x, w);
-                p.setFont(NSFont_LT::lt_autoFont(16));
+                RecordColumns::drawTitle(p, p.font(), m_texts[c], x, w, kCellH);
                 x += w;
                 continue;
             }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QList>
 #include <QStringList>
 
@@ -53,6 +54,27 @@ inline TitleLook titleLook(QFont font, const QString& title, double width, doubl
     }
     font.setPixelSize(smallest);
     return {font, false};
+}
+
+// A header title as its column `width` wide in a row `rowH` high shows it, `font` being the row's:
+// whole, in a smaller font or on two lines where the row's size is too wide, else cut with "…".
+inline QString titleShown(const QFont& font, const QString& title, double width, double rowH)
+{
+    const TitleLook look = titleLook(font, title, width, rowH);
+    return look.twoLines ? title : fitted(QFontMetricsF(look.font), title, width);
+}
+
+// Draws a header title in its column, whose left edge is at x; a one-line title sits in the middle
+// `labH` points of the row.
+inline void drawTitle(QPainter& p, const QFont font, const QString& title, double x, double width, double rowH, double labH = 18)
+{
+    const TitleLook look = titleLook(font, title, width, rowH);
+    p.setFont(look.font);
+    if (look.twoLines)
+        p.drawText(QRectF(x, 0, width - kGap, rowH), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, title);
+    else
+        p.drawText(QRectF(x, (rowH - labH) / 2, width, labH), Qt::AlignLeft | Qt::AlignVCenter, fitted(QFontMetricsF(look.font), title, width));
+    p.setFont(font);
 }
 
 // The whole text of the column under x when the column shows it cut (`shown` gives what a column

@@ -1,14 +1,11 @@
 #include "records/RecordHoldCellBase.h"
 
-#include "foundation/NSFont_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
-#include "records/RecordColumns.h"
 #include "records/RecordToolTips.h"
 #include "settings/SettingWindow.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 RecordHoldCellBase::RecordHoldCellBase(int columns, int plColumn, QWidget* parent) : LTBaseTableRow(parent), m_plColumn(plColumn)
 {
@@ -66,21 +63,4 @@ void RecordHoldCellBase::leaveEvent(QEvent*)
     m_hover = false;
     m_tip.hide();
     update();
-}
-
-QString RecordHoldCellBase::titleShown(const QString& title, double width)
-{
-    const RecordColumns::TitleLook look = RecordColumns::titleLook(NSFont_LT::lt_autoFont(16), title, width, kCellH);
-    return look.twoLines ? title : RecordColumns::fitted(QFontMetricsF(look.font), title, width);
-}
-
-void RecordHoldCellBase::drawTitle(QPainter& p, const QString& title, double x, double width)
-{
-    const RecordColumns::TitleLook look = RecordColumns::titleLook(NSFont_LT::lt_autoFont(16), title, width, kCellH);
-    p.setFont(look.font);
-    if (look.twoLines)
-        p.drawText(QRectF(x, 0, width - RecordColumns::kGap, kCellH), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, title);
-    else
-        p.drawText(QRectF(x, (kCellH - 18) / 2, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                   RecordColumns::fitted(QFontMetricsF(look.font), title, width));
 }

@@ -5,8 +5,6 @@
 #include <QColor>
 #include <QStringList>
 
-class QPainter;
-
 // What the open-position row and the closed-position row share, header rows included: texts kept by
 // column key and painted in the trade mode's order, scrolled sideways by the list, the P/L colour,
 // the copy icon after the direction, a hover shade and a tip that follows the pointer.
@@ -37,11 +35,6 @@ protected:
     RecordHoldCellBase(int columns, int plColumn, QWidget* parent);
 
     virtual bool hasRecord() const = 0;
-    // A header title as its column `width` wide shows it: whole, in a smaller font or on two lines
-    // where the row's size is too wide, else cut with an ellipsis.
-    static QString titleShown(const QString& title, double width);
-    // Draws a header title in its column, whose left edge is at x.
-    static void drawTitle(QPainter& p, const QString& title, double x, double width);
     // The tooltip over a cut column; the row's own tip has the spots it names.
     bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
