@@ -10,6 +10,7 @@
 #include "records/GuadanCell.h"
 #include "records/HoldCell.h"
 #include "records/HoldHisCell.h"
+#include "settings/SettingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +46,12 @@ Titles titlesOf(const Cell& header, bool newMode)
 
 TEST(RecordHeaders, EveryTitleIsDrawnWholeInItsColumnInEveryLanguage)
 {
+    // The P/L title names net or gross profit by the setting: gross with the old trade mode here,
+    // net with the new one.
     for (const QString& code : TextFit::languages()) {
         WQLanguage::setLanguage(code);
         for (bool newMode : {false, true}) {
+            SettingWindow::setIsNetValue(newMode);
             HoldCell open;
             open.setIsNewTradeMode(newMode);
             open.configHeaderData();
@@ -78,5 +82,6 @@ TEST(RecordHeaders, EveryTitleIsDrawnWholeInItsColumnInEveryLanguage)
             }
         }
     }
+    SettingWindow::setIsNetValue(false);
     WQLanguage::setLanguage(QStringLiteral("en-US"));
 }
