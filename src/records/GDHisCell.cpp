@@ -196,7 +196,11 @@ QString GDHisCell::shownText(Column c, const QFontMetricsF& fm) const
     return RecordColumns::fitted(fm, m_texts[c], columnWidth(c), iconOf(c).isEmpty() ? 0 : kIconRoom);
 }
 
-QString GDHisCell::shownText(Column c) const { return shownText(c, QFontMetricsF(NSFont_LT::lt_autoFont(16))); }
+QString GDHisCell::shownText(Column c) const
+{
+    if (m_isTipCell) return RecordColumns::titleShown(NSFont_LT::lt_autoFont(16), m_texts[c], columnWidth(c), kCellH);
+    return shownText(c, QFontMetricsF(NSFont_LT::lt_autoFont(16)));
+}
 
 QString GDHisCell::cutTextAt(double x) const
 {
@@ -225,6 +229,11 @@ void GDHisCell::paintEvent(QPaintEvent*)
         if (x + w > 0 && x < width()) {
             const QRectF r(x, (kCellH - kLabH) / 2, w, kLabH);
             p.setPen(m_isTipCell ? theme().Medium_Title() : theme().Dark_Title2());
+            if (m_isTipCell) {
+                RecordColumns::drawTitle(p, p.font(), m_texts[c], x, w, kCellH, kLabH);
+                x += w;
+                continue;
+            }
             const QString icon = iconOf(c);
             const double lower = c == Direction ? 3 : c == Margin ? 2 : 1;
             const QString shown = shownText(c, fm);

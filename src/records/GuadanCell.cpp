@@ -243,7 +243,11 @@ QString GuadanCell::shownText(int column, const QFontMetricsF& fm) const
     return RecordColumns::fitted(fm, m_texts.value(column), w, iconRoom(column));
 }
 
-QString GuadanCell::shownText(int column) const { return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16))); }
+QString GuadanCell::shownText(int column) const
+{
+    if (m_isTipCell) return RecordColumns::titleShown(NSFont_LT::lt_autoFont(16), m_texts.value(column), columnWidths().value(column), kCellH);
+    return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16)));
+}
 
 double GuadanCell::columnsClipW() const { return m_action ? width() - kActionW : width(); }
 
@@ -273,6 +277,11 @@ void GuadanCell::paintEvent(QPaintEvent*)
     double x = -m_offset;
     for (int i = 0; i < 11; ++i) {
         const double w = columnWidths().at(i);
+        if (m_isTipCell) {
+            RecordColumns::drawTitle(p, p.font(), m_texts.value(i), x, w, kCellH);
+            x += w;
+            continue;
+        }
         const QRectF r(x, (kCellH - 18) / 2, w, 18);
         const QString shown = shownText(i, fm);
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);

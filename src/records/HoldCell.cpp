@@ -187,7 +187,11 @@ QString HoldCell::shownText(Column column, const QFontMetricsF& fm) const
     return RecordColumns::fitted(fm, m_texts[column], columnWidth(column), iconRoom(column));
 }
 
-QString HoldCell::shownText(Column column) const { return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16))); }
+QString HoldCell::shownText(Column column) const
+{
+    if (m_isTipCell) return RecordColumns::titleShown(NSFont_LT::lt_autoFont(16), m_texts[column], columnWidth(column), kCellH);
+    return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16)));
+}
 
 QString HoldCell::cutTextAt(double x) const
 {
@@ -226,6 +230,12 @@ void HoldCell::paintEvent(QPaintEvent*)
     for (Column c : columnOrder(m_isNewTradeMode)) {
         const double w = columnWidth(c);
         if (x + w > 0 && x < clipW) {
+            if (m_isTipCell) {
+                p.setPen(theme().Medium_Title());
+                RecordColumns::drawTitle(p, p.font(), m_texts[c], x, w, kCellH);
+                x += w;
+                continue;
+            }
             const QRectF r(x, (kCellH - 18) / 2, w, 18);
             QColor color = m_isTipCell ? theme().Medium_Title() : theme().Dark_Title2();
             if (!m_isTipCell && (c == PL || c == Pips)) color = m_plColor;

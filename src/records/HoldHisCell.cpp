@@ -133,7 +133,11 @@ QString HoldHisCell::shownText(Column column, const QFontMetricsF& fm) const
     return RecordColumns::fitted(fm, m_texts[column], columnWidth(column), iconRoom(column));
 }
 
-QString HoldHisCell::shownText(Column column) const { return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16))); }
+QString HoldHisCell::shownText(Column column) const
+{
+    if (m_isTipCell) return RecordColumns::titleShown(NSFont_LT::lt_autoFont(16), m_texts[column], columnWidth(column), kCellH);
+    return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16)));
+}
 
 QString HoldHisCell::cutTextAt(double x) const
 {
@@ -168,6 +172,12 @@ void HoldHisCell::paintEvent(QPaintEvent*)
     for (Column c : columnOrder(m_isNewTradeMode)) {
         const double w = columnWidth(c);
         if (x + w > 0 && x < width()) {
+            if (m_isTipCell) {
+                p.setPen(theme().Medium_Title());
+                RecordColumns::drawTitle(p, p.font(), m_texts[c], x, w, kCellH);
+                x += w;
+                continue;
+            }
             const QRectF r(x, (kCellH - 18) / 2, w, 18);
             p.setPen(m_isTipCell ? theme().Medium_Title() : c == PL ? m_plColor : theme().Dark_Title2());
             const QString shown = shownText(c, fm);

@@ -1,5 +1,7 @@
 #pragma once
+#include <QFont>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QList>
 #include <QStringList>
 
@@ -23,6 +25,56 @@ inline QString fitted(const QFontMetricsF& fm, const QString& text, double width
     while (end > 0 && text.at(end - 1) == u' ') --end;
     if (fm.horizontalAdvance(text.left(end)) <= room) return text;
     return fm.elidedText(text, Qt::ElideRight, room);
+}
+
+// How a header title is drawn in its column: in `font`, on one line or wrapped onto two.
+struct TitleLook {
+    QFont font;
+    bool twoLines = false;
+};
+
+// A header title too wide for its column `width` wide at the row's size steps its font down a pixel
+// at a time, to three quarters of the size at the least; a title that one line does not hold even
+// then goes onto two lines within `height`, in the largest of those sizes that holds it whole. One
+// that two lines do not hold either stays on one line in the smallest size, cut.
+inline TitleLook titleLook(QFont font, const QString& title, double width, double height)
+{
+    const int full = font.pixelSize();
+    const int smallest = (full * 3 + 3) / 4;
+    for (int size = full; size >= smallest; --size) {
+        font.setPixelSize(size);
+        if (fitted(QFontMetricsF(font), title, width) == title) return {font, false};
+    }
+    const double room = std::max(0.0, width - kGap);
+    for (int size = full; size >= smallest; --size) {
+        font.setPixelSize(size);
+        const QFontMetricsF fm(font);
+        const QRectF box = fm.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, title);
+        if (box.width() <= room && box.height() <= std::min(height, 2 * fm.lineSpacing() + 1)) return {font, true};
+    }
+    font.setPixelSize(smallest);
+    return {font, false};
+}
+
+// A header title as its column `width` wide in a row `rowH` high shows it, `font` being the row's:
+// whole, in a smaller font or on two lines where the row's size is too wide, else cut with "…".
+inline QString titleShown(const QFont& font, const QString& title, double width, double rowH)
+{
+    const TitleLook look = titleLook(font, title, width, rowH);
+    return look.twoLines ? title : fitted(QFontMetricsF(look.font), title, width);
+}
+
+// Draws a header title in its column, whose left edge is at x; a one-line title sits in the middle
+// `labH` points of the row.
+inline void drawTitle(QPainter& p, const QFont font, const QString& title, double x, double width, double rowH, double labH = 18)
+{
+    const TitleLook look = titleLook(font, title, width, rowH);
+    p.setFont(look.font);
+    if (look.twoLines)
+        p.drawText(QRectF(x, 0, width - kGap, rowH), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, title);
+    else
+        p.drawText(QRectF(x, (rowH - labH) / 2, width, labH), Qt::AlignLeft | Qt::AlignVCenter, fitted(QFontMetricsF(look.font), title, width));
+    p.setFont(font);
 }
 
 // The whole text of the column under x when the column shows it cut (`shown` gives what a column

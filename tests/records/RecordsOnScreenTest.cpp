@@ -25,6 +25,7 @@
 #include "records/RecordsWindow.h"
 #include "shell/LeftMainView.h"
 #include "shell/MidMainView.h"
+#include "support/PlacedTexts.h"
 #include "support/TextFit.h"
 #include "ui/EmptyCell.h"
 #include "ui/LTBaseScroller.h"
@@ -267,6 +268,16 @@ protected:
                 }
                 // A whole text needs no tooltip.
                 const bool cut = trimmedEnd(shownNow.shown) != trimmedEnd(c.full);
+                // A header title shown whole may be drawn smaller or on two lines: what it draws
+                // must end inside its column.
+                if (row == headerRow(list) && !cut) {
+                    PlacedTextDevice device(row->size());
+                    row->render(&device);
+                    for (const PlacedTextEngine::Placed& t : device.engine.placed)
+                        if (t.box.left() >= left - 0.5 && t.box.left() < right && t.box.right() > right - kMinGap + 0.5)
+                            wrong << QStringLiteral("%1 is drawn up to %2 in a column ending at %3").arg(what).arg(t.box.right()).arg(right);
+                    continue;
+                }
                 const QString tip = cut ? toolTipAt(row, QPoint(int(left + c.width / 2), row->height() / 2)) : QString();
                 const QString problem = TextFit::wholeOrCutWithTip(trimmedEnd(c.full), trimmedEnd(shownNow.shown), tip, columnFont(),
                                                                    c.width - kMinGap);
