@@ -16,8 +16,8 @@
 #include "web/WebProfile.h"
 #include "web/WebScriptText.h"
 
-#include <QDateTime>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QFileDialog>
 #include <QLayout>
@@ -210,7 +210,8 @@ void BaseWebView::hideEvent(QHideEvent* event)
     QWebEngineView::hideEvent(event);
     // Once hidden (the view, or the tab or window holding it), the picture the page was drawn into
     // shrinks to a pixel: a hidden page draws nothing, and each view would otherwise hold a picture of
-    // its size for as long as it exists. The page itself stays as it is.
+    // its size for as long as it exists. The page stays loaded where it was scrolled; it is laid out
+    // for the small size while hidden and for the view's size again as it shows.
     QPointer<BaseWebView> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self && !self->isVisible()) self->releaseDrawingSurface();
