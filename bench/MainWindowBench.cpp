@@ -761,11 +761,11 @@ int runParent(bool longRun, const Timing& timing)
                     fig(*x, "idle_cpu_pct"), fig(*x, "idle_rss_mb"));
         absoluteGoal(QStringLiteral("xcb on Xvfb: resident memory on the trading tab, every tab shown once"),
                      fig(*x, "tabs_rss_mb"), "MB", 300);
-        absoluteGoal(QStringLiteral("xcb on Xvfb: the same after a logout, a login and every tab again"),
-                     fig(*x, "relogin_rss_mb"), "MB", 300);
         for (const char* step : {"products", "windows", "language_de", "language_vi", "language_zh", "themes"})
             absoluteGoal(QStringLiteral("xcb on Xvfb: the same after the long walk's %1").arg(QString::fromLatin1(step).replace(u'_', u' ')),
                          fig(*x, qPrintable(QStringLiteral("walk_%1_rss_mb").arg(QLatin1String(step)))), "MB", 300);
+        absoluteGoal(QStringLiteral("xcb on Xvfb: the same after a logout, a login and every tab again"),
+                     fig(*x, "relogin_rss_mb"), "MB", 300);
     }
     absoluteGoal(QStringLiteral("trading tab idle, 20 quotes/s, CPU"), fig(*base, "idle_cpu_pct"), "% of one core", 5);
     absoluteGoal(QStringLiteral("trading tab idle after every tab shown, CPU"), fig(*base, "tabs_cpu_pct"), "% of one core", 5);
