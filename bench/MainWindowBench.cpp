@@ -11,7 +11,9 @@
 //   products100   100 products listed, the same 8 favourites subscribed
 //   positions100  100 positions over the same 8 products
 //   xcb           the base scene on a virtual X display (software OpenGL: its CPU figure has no goal),
-//                 then a logout, the same login and every tab again; its resident memory has goals
+//                 then a trader's long walk (every product on every chart period, the pop-up windows
+//                 opened and closed, the languages with the most glyphs, both themes), a logout, the
+//                 same login and every tab again; its resident memory after each step has goals
 // Every scene streams 20 quotes a second over the 8 subscribed products.
 // With QV_PAINT_CENSUS set, a scene (`--scene base`) also writes what it painted while measured, by
 // widget, to standard error.
@@ -36,6 +38,11 @@
 #include "shell/MainLeftBar.h"
 #include "shell/MidMainView.h"
 #include "shell/ViewController.h"
+#include "shell/WindowCenter.h"
+#include "chart/view/LTChartHead.h"
+#include "foundation/DayNightThemeManager.h"
+#include "foundation/WQLanguage.h"
+#include "model/HoldMO.h"
 #include "strategy/TacticsView.h"
 #include "ui/BaseWindow.h"
 #include "ui/LTPushButton.h"
@@ -91,6 +98,54 @@ double heapMb()
     return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
+// Where the resident memory is, from /proc/self/smaps: the heap's free space the allocator keeps,
+// anonymous memory (the heap and its arenas, images, the software GL), shared memory (the X
+// server's window images) and mapped files (code, fonts, resources).
+struct ResidentParts {
+    double anonMb = 0, shmMb = 0, fileMb = 0;
+};
+
+ResidentParts residentParts()
+{
+    ResidentParts parts;
+    QFile f(QStringLiteral("/proc/self/smaps"));
+    if (!f.open(QIODevice::ReadOnly)) return parts;
+    enum { Anon, Shm, File } kind = Anon;
+    // A file of /proc has no size: read whole, not to its end.
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("Rss:")) {
+            const double mb = line.mid(4).trimmed().split(' ').value(0).toDouble() / 1024.0;
+            (kind == Anon ? parts.anonMb : kind == Shm ? parts.shmMb : parts.fileMb) += mb;
+            continue;
+        }
+        // A mapping's first line: "start-end perms offset dev inode [path]".
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 5 || !fields.at(0).contains('-') || fields.at(0).endsWith(':')) continue;
+        const QByteArray path = fields.size() > 5 ? fields.mid(5).join(' ') : QByteArray();
+        if (path.isEmpty() || path.startsWith('[')) kind = Anon;
+        else if (path.startsWith("/SYSV") || path.startsWith("/dev/shm") || path.startsWith("/memfd:") || path.contains("(deleted)"))
+            kind = Shm;
+        else kind = File;
+    }
+    return parts;
+}
+
+void figure(const QString& key, double value);
+
+// The resident memory and its parts under that label.
+void memoryFigures(const QString& label)
+{
+    figure(label + QStringLiteral("_rss_mb"), residentMb());
+    figure(label + QStringLiteral("_heap_mb"), heapMb());
+    figure(label + QStringLiteral("_heap_free_mb"), double(mallinfo2().fordblks) / (1024.0 * 1024.0));
+    figure(label + QStringLiteral("_heap_mapped_mb"), double(mallinfo2().hblkhd) / (1024.0 * 1024.0));
+    const ResidentParts parts = residentParts();
+    figure(label + QStringLiteral("_anon_mb"), parts.anonMb);
+    figure(label + QStringLiteral("_shm_mb"), parts.shmMb);
+    figure(label + QStringLiteral("_file_mb"), parts.fileMb);
+}
+
 void spin(int ms)
 {
     QEventLoop loop;
@@ -118,13 +173,14 @@ struct SceneSpec {
     bool visitTabs;
     bool xcb;
     bool relogin = false;  // after the tabs: a logout, the same login again and every tab once more
+    bool walk = false;     // before the logout: a trader's long walk, the memory after each step
 };
 
 constexpr SceneSpec kScenes[] = {
     {"base", 10, 1, true, false},
     {"products100", 100, 1, false, false},
     {"positions100", 10, 100, false, false},
-    {"xcb", 10, 1, true, true, true},
+    {"xcb", 10, 1, true, true, true, true},
 };
 
 // Shortened from a 20 s warm-up and 60 s average so that the short scenes stay within about two
@@ -208,6 +264,7 @@ public:
             visitEveryTab(window);
             measure(QStringLiteral("tabs"), m_timing.afterTabsWarmMs, m_timing.afterTabsMeasureMs);
         }
+        if (m_spec.walk) walk(window);
         if (m_spec.relogin) {
             // As the account menu's logout and the login window's reply do.
             LTUser::logout();
@@ -409,8 +466,84 @@ private:
         figure(label + QStringLiteral("_cpu_pct"), 100.0 * cpu / seconds);
         figure(label + QStringLiteral("_quotes_per_s"), double(quotes) / seconds);
         figure(label + QStringLiteral("_cpu_us_per_quote"), quotes > 0 ? 1e6 * cpu / double(quotes) : -1);
-        figure(label + QStringLiteral("_rss_mb"), residentMb());
-        figure(label + QStringLiteral("_heap_mb"), heapMb());
+        memoryFigures(label);
+    }
+
+    // What a trader's long session goes through, the memory after each step (a few seconds after
+    // it, the client idle on the trading tab).
+    void walk(ViewController& window)
+    {
+        const auto settled = [&](const char* step) {
+            window.leftBar->tapIdxBtnWithIdx(0);
+            spin(3 * m_timing.tabMs);
+            memoryFigures(QStringLiteral("walk_") + QLatin1String(step));
+        };
+        // Every product on every chart period.
+        LTChartHead* head = window.midView->chartBox()->chartHead();
+        const int period = LTChartHead::currentTimeInd(head->chartStyle());
+        const QList<std::shared_ptr<QuotationMO>> products = LTPublicData::sharedData().products;
+        for (const auto& mo : products) {
+            NotificationCenter::defaultCenter().post(NFCK_CL_SelCode, mo->code);
+            spin(300);
+            for (int p = 0; p < 8; ++p) {
+                head->changeTimeInd(p);
+                spin(200);
+            }
+        }
+        head->changeTimeInd(period);
+        if (!products.isEmpty()) NotificationCenter::defaultCenter().post(NFCK_CL_SelCode, products.first()->code);
+        settled("products");
+
+        // The pop-up windows, each looked at and closed.
+        const QString code = products.isEmpty() ? QStringLiteral("EURUSD") : products.first()->code;
+        const std::function<void()> windows[] = {
+            [&] { WindowCenter::showCreateOrderWindow(code); },
+            [&] {
+                const QList<std::shared_ptr<HoldMO>> holds = LTPublicData::sharedData().holds;
+                if (!holds.isEmpty()) WindowCenter::showHoldModifyWindow(holds.first(), {}, {}, {}, {});
+            },
+            [&] { WindowCenter::showMarketAlertWindow(code); },
+            [] { WindowCenter::MsgWindow_showWindow(); },
+            [] { WindowCenter::SettingWindow_showView(); },
+            [] { WindowCenter::showRechargeWindow(QStringLiteral("bench")); },
+            [] { WindowCenter::showWalletInfoWindow(); },
+            [&] {
+                if (!products.isEmpty()) WindowCenter::showStockDetailsWindow(products.first());
+            },
+        };
+        for (const auto& show : windows) {
+            show();
+            spin(m_timing.tabMs);
+            hideWindows();
+        }
+        settled("windows");
+
+        // The languages with the most glyphs, every tab shown in each, then back.
+        const QString language = WQLanguage::curLanguage();
+        for (const char* code : {"de-DE", "vi-VN", "zh-CN"}) {
+            WQLanguage::setLanguage(QLatin1String(code));
+            NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+            visitEveryTab(window);
+            settled(QByteArray("language_").append(QByteArray(code).left(2)).constData());
+        }
+        WQLanguage::setLanguage(language);
+        NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+
+        // Both themes, every tab shown in each, ending on the one it started with.
+        const bool day = DayNightThemeManager::sharedData().isDay();
+        for (bool d : {!day, day}) {
+            DayNightThemeManager::sharedData().changeTheme(d);
+            visitEveryTab(window);
+        }
+        settled("themes");
+    }
+
+    // The windows a step opened are closed again, as a person closes them.
+    static void hideWindows()
+    {
+        const QList<QPointer<BaseWindow>> windows = LTPublicData::sharedData().winArr;
+        for (const auto& w : windows)
+            if (w && w->isVisible()) w->hideAction();
     }
 
     // Every tab of the left bar once (the strategy page with each of its pages), then the trading tab.
@@ -428,9 +561,7 @@ private:
                 if (LTPushButton* b = window.tacticsView->btnWithIdx(shown)) window.tacticsView->btnAction(b);
             }
             // The messages and withdrawal entries open windows; they are looked at and closed.
-            const QList<QPointer<BaseWindow>> windows = LTPublicData::sharedData().winArr;
-            for (const auto& w : windows)
-                if (w && w->isVisible()) w->hideAction();
+            hideWindows();
         }
         window.leftBar->tapIdxBtnWithIdx(0);
     }
@@ -584,7 +715,7 @@ int runParent(bool longRun, const Timing& timing)
         }
     }
     for (SceneRun& r : runs) startScene(r, self, longRun, timing);
-    const int limitMs = longRun ? (timing.settleMinutes + timing.growthMinutes + 5) * 60000 : 300000;
+    const int limitMs = longRun ? (timing.settleMinutes + timing.growthMinutes + 5) * 60000 : 480000;
     QElapsedTimer total;
     total.start();
     for (SceneRun& r : runs) {
@@ -630,6 +761,9 @@ int runParent(bool longRun, const Timing& timing)
                     fig(*x, "idle_cpu_pct"), fig(*x, "idle_rss_mb"));
         absoluteGoal(QStringLiteral("xcb on Xvfb: resident memory on the trading tab, every tab shown once"),
                      fig(*x, "tabs_rss_mb"), "MB", 300);
+        for (const char* step : {"products", "windows", "language_de", "language_vi", "language_zh", "themes"})
+            absoluteGoal(QStringLiteral("xcb on Xvfb: the same after the long walk's %1").arg(QString::fromLatin1(step).replace(u'_', u' ')),
+                         fig(*x, qPrintable(QStringLiteral("walk_%1_rss_mb").arg(QLatin1String(step)))), "MB", 300);
         absoluteGoal(QStringLiteral("xcb on Xvfb: the same after a logout, a login and every tab again"),
                      fig(*x, "relogin_rss_mb"), "MB", 300);
     }

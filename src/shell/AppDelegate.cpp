@@ -15,6 +15,7 @@
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "platform/DesktopNotices.h"
+#include "platform/FreedMemory.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/DrawFileUploader.h"
@@ -145,6 +146,9 @@ void AppDelegate::addObservers()
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) { checkLogin(); });
     nc.addObserver(this, NFCK_ReOpenApp, [this](const Notification&) { reOpenApp(); });
     nc.addObserver(this, NFCK_TokenTimeOut, [this](const Notification&) { otherLogin(); });
+    // What the screens freed as they forgot the user or were rebuilt goes back to the system.
+    for (const QString& name : {NFCK_Logout, NFCK_MeLanguageChange, NFCK_ThemeChage})
+        nc.addObserver(this, name, [](const Notification&) { FreedMemory::returnSoon(); });
 }
 
 void AppDelegate::versionCheckLogout()

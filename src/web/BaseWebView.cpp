@@ -6,6 +6,7 @@
 #include "foundation/WQLanguage.h"
 #include "model/LTUser.h"
 #include "model/LTUtils.h"
+#include "platform/FreedMemory.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/Scheduler.h"
@@ -15,9 +16,12 @@
 #include "web/WebProfile.h"
 #include "web/WebScriptText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QFileDialog>
+#include <QLayout>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QWebEngineHttpRequest>
 
@@ -190,7 +194,47 @@ void BaseWebView::releasePage()
 void BaseWebView::showEvent(QShowEvent* event)
 {
     QWebEngineView::showEvent(event);
+    // The drawing surface takes the view's size again before anything is painted.
+    if (QWidget* surface = drawingSurface(); surface && surface->size() != size()) {
+        if (layout()) {
+            layout()->invalidate();
+            layout()->activate();
+        }
+        if (surface->size() != size()) surface->setGeometry(rect());
+    }
     if (m_reloadOnShow && LTUser::hasLogin()) setUrl(m_url);
+}
+
+void BaseWebView::hideEvent(QHideEvent* event)
+{
+    QWebEngineView::hideEvent(event);
+    // Once hidden (the view, or the tab or window holding it), the picture the page was drawn into
+    // shrinks to a pixel: a hidden page draws nothing, and each view would otherwise hold a picture of
+    // its size for as long as it exists. The page stays loaded where it was scrolled; it is laid out
+    // for the small size while hidden and for the view's size again as it shows.
+    QPointer<BaseWebView> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && !self->isVisible()) self->releaseDrawingSurface();
+    });
+}
+
+QWidget* BaseWebView::drawingSurface() const
+{
+    QWidget* surface = focusProxy();
+    return surface && surface->parentWidget() == this && surface->inherits("QQuickWidget") ? surface : nullptr;
+}
+
+void BaseWebView::releaseDrawingSurface()
+{
+    QWidget* surface = drawingSurface();
+    if (!surface || surface->size() == QSize(1, 1)) return;
+    const QSize old = surface->size();
+    surface->resize(1, 1);
+    // A hidden widget hears of its new size only when shown; the surface gives its picture up now.
+    QResizeEvent resized(surface->size(), old);
+    QCoreApplication::sendEvent(surface, &resized);
+    // The allocator keeps such a picture's place in its heap for reuse; the system gets it back.
+    FreedMemory::returnSoon();
 }
 
 void BaseWebView::configPageZoom(double zoom)

@@ -120,6 +120,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class BaseWebPage;
@@ -128,6 +129,9 @@ private:
     void loadRequest(const QUrl& url, bool withHandOver, bool ignoreCache);
     QWebEnginePage* openChild();
     void removeChild(QWebEngineView* child);
+    // The widget the page is drawn into: it keeps a picture of the view's size while it exists.
+    QWidget* drawingSurface() const;
+    void releaseDrawingSurface();
     void loadStartedAt();
     void loadFinishedWith(bool ok);
     void flushWrites();
