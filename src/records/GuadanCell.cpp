@@ -278,7 +278,9 @@ void GuadanCell::paintEvent(QPaintEvent*)
     for (int i = 0; i < 11; ++i) {
         const double w = columnWidths().at(i);
         if (m_isTipCell) {
-            RecordColumns::drawTitle(p, p.font(), m_texts.value(i), x, w, kCellH);
+            // A title the action column covers in part is cut before it, on one line, as a row's text is.
+            if (seenColumnWidth(i) < w) p.drawText(QRectF(x, (kCellH - 18) / 2, w, 18), Qt::AlignLeft | Qt::AlignVCenter, shownText(i, fm));
+            else RecordColumns::drawTitle(p, p.font(), m_texts.value(i), x, w, kCellH);
             x += w;
             continue;
         }
