@@ -41,6 +41,17 @@ protected:
     QStringList barTexts() const { return ShownTexts::within(topBar()); }
     static QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
+    // A known user's quick tab in the language, once the server's switches are in.
+    void openQuickTabIn(const char* language)
+    {
+        tradeAsKnownUser();
+        WQLanguage::setLanguage(QLatin1String(language));
+        make(QSize(1600, 1000));
+        vc->leftBar->tapIdxBtnWithIdx(1);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_Option_TypeRefresh) >= 1; }, 10000)) << unfinishedReplies();
+        settle();
+    }
+
     // The trader opens the account menu and picks the demo row.
     void pickDemoInMenu()
     {
@@ -115,12 +126,7 @@ const QRegularExpression kSumWritten(QStringLiteral("^\\$\\d+(\\.\\d+)?$"));
 
 TEST_P(QuickBarMoney, TheDemoAccountShowsEverySumWithTheSignFirst)
 {
-    tradeAsKnownUser();
-    WQLanguage::setLanguage(QLatin1String(GetParam().language));
-    make(QSize(1600, 1000));
-    vc->leftBar->tapIdxBtnWithIdx(1);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_Option_TypeRefresh) >= 1; }, 10000)) << unfinishedReplies();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(openQuickTabIn(GetParam().language));
     ASSERT_TRUE(MainLeftBar::locShowOpionDemo()) << "the broker offers the demo account";
 
     // The trader picks the demo account in the menu, and opens the menu again.
@@ -162,12 +168,7 @@ class QuickAccountMenuFit : public QuickAccountKind, public ::testing::WithParam
 
 TEST_P(QuickAccountMenuFit, EveryRowIsDrawnWhole)
 {
-    tradeAsKnownUser();
-    WQLanguage::setLanguage(QLatin1String(GetParam().language));
-    make(QSize(1600, 1000));
-    vc->leftBar->tapIdxBtnWithIdx(1);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_Option_TypeRefresh) >= 1; }, 10000)) << unfinishedReplies();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(openQuickTabIn(GetParam().language));
     ASSERT_TRUE(MainLeftBar::locShowOpion() && MainLeftBar::locShowOpionDemo()) << "the broker offers both accounts";
     topBar()->showMenu();
     SwithAccountMenu* menu = topBar()->accountMenu();
