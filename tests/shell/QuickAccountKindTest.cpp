@@ -193,6 +193,15 @@ TEST_P(QuickAccountMenuFit, EveryRowIsDrawnWhole)
         EXPECT_TRUE(btn->parentWidget()->rect().contains(btn->geometry())) << btn->title().toStdString();
         EXPECT_TRUE(ShownTexts::within(btn).contains(btn->title())) << btn->title().toStdString();
     }
+
+    // In the smallest window the widened menu still lies inside it.
+    menu->shut();
+    vc->resize(ViewController::kMinWidth, ViewController::kMinHeight);
+    settle();
+    topBar()->showMenu();
+    ASSERT_TRUE(menu->showing());
+    const QRect small = QRect(menu->mapTo(vc.get(), menu->listFrame().topLeft().toPoint()), menu->listFrame().size().toSize());
+    EXPECT_TRUE(vc->rect().contains(small)) << "the menu leaves the smallest window: " << small.x() << "+" << small.width();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, QuickAccountMenuFit, ::testing::ValuesIn(kLanguages),
