@@ -121,10 +121,29 @@ void CreateOrderView_Q::configTopViewText()
     m_sellTitle = lsk("LSK_3_5");
     // The pay-type box widens for a longer balance text; the buttons to its right follow it.
     m_payTypeBtn.setWidth(std::max(payTypeMinW, std::ceil(textW(m_payTypeText, boardFont())) + boardTextPad));
-    m_buyBtn = QRectF(m_payTypeBtn.right() + 12, 23, std::max(btnMinW, textW(m_buyTitle, dirFont()) + 66), 30);
-    m_sellBtn = QRectF(m_buyBtn.right() + 6, 23, std::max(btnMinW, textW(m_sellTitle, dirFont()) + 66), 30);
+    const double buyTextW = textW(m_buyTitle, dirFont()), sellTextW = textW(m_sellTitle, dirFont());
+    auto panelW = [&](double pad) {
+        return m_payTypeBtn.right() + 12 + std::max(btnMinW, buyTextW + pad) + 6 + std::max(btnMinW, sellTextW + pad) + 6 + showBtnW;
+    };
+    // In a narrow view the buttons give up room beside their titles, then the pay-type box shortens.
+    double pad = dirTextPad;
+    if (m_maxW > 0) {
+        while (pad > dirTextMinPad && panelW(pad) > m_maxW) pad -= 1;
+        const double over = panelW(pad) - m_maxW;
+        if (over > 0) m_payTypeBtn.setWidth(std::max(payTypeMinW, m_payTypeBtn.width() - std::ceil(over)));
+    }
+    m_buyBtn = QRectF(m_payTypeBtn.right() + 12, 23, std::max(btnMinW, buyTextW + pad), 30);
+    m_sellBtn = QRectF(m_buyBtn.right() + 6, 23, std::max(btnMinW, sellTextW + pad), 30);
     resize(int(std::ceil(m_sellBtn.right() + 6 + showBtnW)), height());
     placeGuideAnchors();
+}
+
+void CreateOrderView_Q::setMaxWidth(double width)
+{
+    if (width == m_maxW) return;
+    m_maxW = width;
+    configTopViewText();
+    update();
 }
 
 QString CreateOrderView_Q::payTypeShown() const { return boardShown(m_payTypeBtn, m_payTypeText); }

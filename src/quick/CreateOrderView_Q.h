@@ -28,6 +28,10 @@ public:
     static constexpr double boardTextPad = 31;
     static constexpr double showBtnW = 18;
     static constexpr double kStripH = 60;
+    // A direction button's room beside its title, and the least room it keeps when the panel must
+    // be narrower than it would be.
+    static constexpr double dirTextPad = 66;
+    static constexpr double dirTextMinPad = 24;
 
     // Menus of the middle view, opened under the given point of this panel.
     std::function<void(double x, double y)> showMenuBlock;
@@ -53,6 +57,10 @@ public:
     // Moves the panel as a drag does: its top left to the point, the whole panel kept inside its
     // parent.
     void dragTo(const QPointF& topLeft);
+    // The widest the panel may be (0: no limit). Past it the direction buttons give up room beside
+    // their titles first, then the pay-type box shortens its text.
+    void setMaxWidth(double width);
+    double maxWidth() const { return m_maxW; }
 
     void config_profits();
     void config_SL_New();
@@ -144,6 +152,7 @@ private:
     QString m_profitsText, m_plText, m_closeText;
     QString m_tipText, m_payTypeTipText, m_buyTitle, m_sellTitle;
     QString m_profitsTip, m_plTip, m_closeTip;
+    double m_maxW = 0;
     QRectF m_tipLab, m_payTypeTipLab, m_priceBtn, m_payTypeBtn, m_buyBtn, m_sellBtn;
     std::shared_ptr<ProductMO> m_mo;
     QuoteObserver m_quotes;

@@ -32,6 +32,8 @@ MidView_Q::MidView_Q(const QRectF& frame, QWidget* parent) : LTBaseView(frame, p
     m_createOrderView->showMenuBlock = [this](double x, double y) { showMenu(x, y); };
     m_createOrderView->showPayTypeMenuBlock = [this](double x, double y) { showPayTypeMenu(x, y); };
     m_createOrderView->hideMenuBlock = [this] { hideMenu(); };
+    // The panel widens or narrows with its texts: it is placed again inside this view.
+    m_createOrderView->installEventFilter(this);
     setMouseTracking(true);
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_HideBottomView_Q, [this](const Notification&) { hideBottomView(); });
@@ -93,10 +95,21 @@ void MidView_Q::configSubsFrame()
     layoutBoxes();
 }
 
+bool MidView_Q::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_createOrderView && event->type() == QEvent::Resize && !m_placingPanel) {
+        m_placingPanel = true;
+        configFrameCreateOrder();
+        m_placingPanel = false;
+    }
+    return LTBaseView::eventFilter(watched, event);
+}
+
 void MidView_Q::configFrameCreateOrder()
 {
     // Centred on the chart's bottom edge until the user drags it; afterwards it stays where it was
     // put, kept inside this view.
+    if (width() > 0) m_createOrderView->setMaxWidth(width());
     if (width() > 0 && m_chartBox->height() > 0) {
         QPointF at = m_createOrderView->pos();
         if (!m_hasConfigXY_COV || !m_createOrderView->userMoved()) {

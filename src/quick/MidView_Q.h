@@ -63,6 +63,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutBoxes();
@@ -72,6 +73,7 @@ private:
     bool m_showing = false;
     bool m_hideBottomView = false;
     bool m_dragging = false;
+    bool m_placingPanel = false;
     double m_ovH = ovH_def;
     ChartBox_Q* m_chartBox = nullptr;
     RecordBox_Q* m_recordBox = nullptr;

@@ -22,6 +22,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -64,6 +65,7 @@ void SwithAccountMenu::configSubsFrame()
 
 void SwithAccountMenu::configContentRect(const QRectF& rect)
 {
+    m_contentRect = rect;
     m_scView->setGeometry(rect.toRect());
     m_docView->setGeometry(0, 0, int(rect.width()), int(rect.height()));
 }
@@ -87,15 +89,21 @@ void SwithAccountMenu::configDatas(const QVariantList& datas)
     const double pitch = itemH + 2 * itemTBMar;
     m_maxH = maxCount * pitch + topMar + btmMar;
     const double contentH = double(datas.size()) * pitch + topMar + btmMar;
+    m_columns = SwithAccountMenuItem::columnsFor(datas, m_rechargeBtn->font(), {lsk("LSK_5_44"), lsk("LSK_13_37")});
+    const int barW = contentH > m_maxH ? m_scView->verticalScrollBar()->sizeHint().width() : 0;
     QRect list = m_scView->geometry();
+    list.setWidth(int(std::ceil(std::max(m_contentRect.width(), m_columns.rowWidth() + 2 * itemLRMar + barW))));
+    // A list wider than the room right of its anchor moves left, never past the menu's left edge.
+    list.moveLeft(int(std::max(0.0, std::min(m_contentRect.x(), width() - itemLRMar - list.width()))));
     list.setHeight(int(std::min(m_maxH, contentH)));
     m_scView->setGeometry(list);
-    const int docW = list.width() - (contentH > m_maxH ? m_scView->verticalScrollBar()->sizeHint().width() : 0);
+    const int docW = list.width() - barW;
     m_docView->setGeometry(0, 0, docW, int(contentH));
     const double usableW = docW - 2 * itemLRMar;
     for (qsizetype n = 0; n < datas.size(); ++n) {
         auto* item = new SwithAccountMenuItem(QRectF(itemLRMar, topMar + double(n) * pitch + itemTBMar, usableW, itemH), m_docView);
         item->setTagIdx(n);
+        item->setColumns(m_columns);
         item->menuItemBlock = [this](qint64 idx) { selectItem(idx); };
         item->setDict(datas.at(n).toMap());
         item->setIsSelected(n == m_selIdx);
@@ -110,10 +118,11 @@ void SwithAccountMenu::configDatas(const QVariantList& datas)
 void SwithAccountMenu::configRightBtn()
 {
     styleButtons();
-    auto place = [](LTPushButton* btn, const SwithAccountMenuItem* r) {
+    const double w = m_columns.button;
+    auto place = [w](LTPushButton* btn, const SwithAccountMenuItem* r) {
         if (!r) return;
         const QRect g = r->geometry();
-        btn->setGeometry(int(g.x() + g.width() - kBtnW - 12), int(g.y() + (g.height() - kBtnH) / 2), int(kBtnW), int(kBtnH));
+        btn->setGeometry(int(g.x() + g.width() - w - 12), int(g.y() + (g.height() - kBtnH) / 2), int(w), int(kBtnH));
         btn->raise();
     };
     place(m_rechargeBtn, row(0));

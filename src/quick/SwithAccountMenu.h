@@ -1,4 +1,5 @@
 #pragma once
+#include "quick/SwithAccountMenuItem.h"
 #include "ui/LTBaseView.h"
 
 #include <QColor>
@@ -11,7 +12,6 @@
 class LTPushButton;
 class LTSubBase;
 class QScrollArea;
-class SwithAccountMenuItem;
 
 // The quick top bar's account drop-down: one row per offered account kind (real first, then
 // demo), a deposit button on the real row and a demo top-up button on the demo row. It covers the
@@ -35,6 +35,8 @@ public:
     std::function<void(qint64 idx, const QVariantMap& dict)> menuItemBlock;
 
     void configSubsFrame() override;
+    // Where the list opens and its least width; the rows widen it to their widest texts, and it
+    // moves left as far as it must to stay inside the menu.
     void configContentRect(const QRectF& rect);
     void configDatas(const QVariantList& datas);
     // Highlights the row and reports it.
@@ -71,6 +73,8 @@ private:
     qint64 m_selIdx = 0;
     double m_maxH = 0;
     QVariantList m_datas;
+    QRectF m_contentRect;
+    SwithAccountMenuItem::Columns m_columns;
     QList<SwithAccountMenuItem*> m_rows;
     QScrollArea* m_scView = nullptr;
     LTSubBase* m_docView = nullptr;

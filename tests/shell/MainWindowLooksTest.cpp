@@ -10,11 +10,14 @@
 #include "model/RechargeMO2.h"
 #include "wallet/RechargeGiftWindow.h"
 #include "wallet/RechargeWindow2.h"
+#include "platform/Resources.h"
+#include "support/ShownTexts.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QSet>
 #include <QEnterEvent>
 
 namespace {
@@ -130,6 +133,42 @@ TEST_F(MainWindowLooks, TheDepositBonusPromptsFollowTheMainWindowsCentre)
         w->hideAction();
         QCoreApplication::processEvents();
     }
+}
+
+// In simplified Chinese the deposit-bonus offer reads in simplified characters: its title and
+// every text it draws. A character of the traditional table that the simplified
+// table never uses is a traditional form.
+TEST_F(MainWindowLooks, TheDepositBonusOfferReadsInSimplifiedChinese)
+{
+    const QHash<QString, QString> simplified = Resources::stringTable(QStringLiteral("zh-Hans"));
+    const QHash<QString, QString> traditional = Resources::stringTable(QStringLiteral("zh-Hant"));
+    QSet<QChar> used, traditionalOnly;
+    for (const QString& v : simplified) used.unite(QSet<QChar>(v.cbegin(), v.cend()));
+    for (const QString& v : traditional)
+        for (QChar c : v)
+            if (c.script() == QChar::Script_Han && !used.contains(c)) traditionalOnly.insert(c);
+    ASSERT_TRUE(traditionalOnly.contains(QChar(0x8D08))) << "贈 is a traditional form";
+
+    WQLanguage::setLanguage(QStringLiteral("zh-CN"));
+    make(QSize(1200, 800));
+    post(NFCK_MeLanguageChange);
+    auto offer = std::make_shared<RechargeMO2>();
+    offer->currencySymbol = QStringLiteral("$");
+    offer->rechargeAmount = QStringLiteral("500");
+    offer->giveAmount = QStringLiteral("50");
+    QPointer<BaseWindow> w = RechargeWindow2::showWindow(offer, false);
+    ASSERT_TRUE(w);
+    QCoreApplication::processEvents();
+    saveDesktop(w, QStringLiteral("looks-deposit-bonus-zh-CN"));
+    const QStringList shown = ShownTexts::within(w);
+    EXPECT_TRUE(shown.contains(QStringLiteral("入金赠金"))) << "the offer's title: " << shown.join(" | ").toStdString();
+    for (const QString& text : shown) {
+        for (QChar c : text) {
+            EXPECT_FALSE(traditionalOnly.contains(c)) << "\"" << text.toStdString() << "\" has the traditional " << QString(c).toStdString();
+        }
+    }
+    w->hideAction();
+    QCoreApplication::processEvents();
 }
 
 // Under the pointer the left bar shows every tab's title under its icon, in every language: each

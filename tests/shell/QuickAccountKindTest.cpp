@@ -1,7 +1,8 @@
 // The account a quick order goes to, in the composed main window against the simulated broker:
 // the demo account chosen in the quick tab's account menu stays chosen across a language change
 // (whose refresh of the server's switches must not move trading onto the real account), on screen
-// and on the wire; and the bar writes every sum of money one way in each language.
+// and on the wire; the bar writes every sum of money one way in each language; and every row of
+// the account menu is drawn whole in each language.
 #include "MainWindowFixture.h"
 
 #include "quick/CreateOrderView_Q.h"
@@ -17,6 +18,7 @@
 #include "ui/NSView_SaveImg_Overlays.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
@@ -38,6 +40,17 @@ protected:
     CreateOrderView_Q* panel() const { return vc->quickView->midView()->createOrderView(); }
     QStringList barTexts() const { return ShownTexts::within(topBar()); }
     static QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+
+    // A known user's quick tab in the language, once the server's switches are in.
+    void openQuickTabIn(const char* language)
+    {
+        tradeAsKnownUser();
+        WQLanguage::setLanguage(QLatin1String(language));
+        make(QSize(1600, 1000));
+        vc->leftBar->tapIdxBtnWithIdx(1);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_Option_TypeRefresh) >= 1; }, 10000)) << unfinishedReplies();
+        settle();
+    }
 
     // The trader opens the account menu and picks the demo row.
     void pickDemoInMenu()
@@ -113,12 +126,7 @@ const QRegularExpression kSumWritten(QStringLiteral("^\\$\\d+(\\.\\d+)?$"));
 
 TEST_P(QuickBarMoney, TheDemoAccountShowsEverySumWithTheSignFirst)
 {
-    tradeAsKnownUser();
-    WQLanguage::setLanguage(QLatin1String(GetParam().language));
-    make(QSize(1600, 1000));
-    vc->leftBar->tapIdxBtnWithIdx(1);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_Option_TypeRefresh) >= 1; }, 10000)) << unfinishedReplies();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(openQuickTabIn(GetParam().language));
     ASSERT_TRUE(MainLeftBar::locShowOpionDemo()) << "the broker offers the demo account";
 
     // The trader picks the demo account in the menu, and opens the menu again.
@@ -152,6 +160,51 @@ const LanguageCase kLanguages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, QuickBarMoney, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
+// Every row of the account menu, the demo row's long caption and the buttons' titles included,
+// is drawn whole in each language, and the menu stays inside the window.
+class QuickAccountMenuFit : public QuickAccountKind, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(QuickAccountMenuFit, EveryRowIsDrawnWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(openQuickTabIn(GetParam().language));
+    ASSERT_TRUE(MainLeftBar::locShowOpion() && MainLeftBar::locShowOpionDemo()) << "the broker offers both accounts";
+    topBar()->showMenu();
+    SwithAccountMenu* menu = topBar()->accountMenu();
+    ASSERT_TRUE(menu->showing());
+    ASSERT_NE(menu->row(1), nullptr);
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("quick_account_menu_%1").arg(QLatin1String(GetParam().name)));
+
+    const QRect list = QRect(menu->mapTo(vc.get(), menu->listFrame().topLeft().toPoint()), menu->listFrame().size().toSize());
+    EXPECT_TRUE(vc->rect().contains(list)) << "the menu leaves the window";
+    for (qint64 n : {0, 1}) {
+        SwithAccountMenuItem* row = menu->row(n);
+        const QStringList drawn = ShownTexts::within(row);
+        // A caption and its value are drawn apart, one after the other on the row.
+        const QString line = drawn.join(u' ').simplified();
+        for (const QString& whole : {row->accountText(), row->priceText(), row->investText()})
+            EXPECT_TRUE(line.contains(whole.simplified())) << "row " << n << " does not draw \"" << whole.toStdString() << "\" whole: " << drawn.join(" | ").toStdString();
+        for (const QString& s : drawn) EXPECT_FALSE(s.contains(QChar(0x2026))) << "row " << n << " cut: " << s.toStdString();
+    }
+    for (LTPushButton* btn : {menu->rechargeBtn(), menu->customerBtn()}) {
+        ASSERT_TRUE(btn->isVisibleTo(menu));
+        EXPECT_LE(QFontMetricsF(btn->font()).horizontalAdvance(btn->title()), btn->titleRect().width() + 0.5) << btn->title().toStdString();
+        EXPECT_TRUE(btn->parentWidget()->rect().contains(btn->geometry())) << btn->title().toStdString();
+        EXPECT_TRUE(ShownTexts::within(btn).contains(btn->title())) << btn->title().toStdString();
+    }
+
+    // In the smallest window the widened menu still lies inside it.
+    menu->shut();
+    vc->resize(ViewController::kMinWidth, ViewController::kMinHeight);
+    settle();
+    topBar()->showMenu();
+    ASSERT_TRUE(menu->showing());
+    const QRect small = QRect(menu->mapTo(vc.get(), menu->listFrame().topLeft().toPoint()), menu->listFrame().size().toSize());
+    EXPECT_TRUE(vc->rect().contains(small)) << "the menu leaves the smallest window: " << small.x() << "+" << small.width();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QuickAccountMenuFit, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,82 @@
+// The quick tab's order panel in the composed main window, from the smallest window up: the panel,
+// its direction buttons and its expand button lie whole inside the middle view, and each title is
+// drawn whole in its box; at a roomy size the panel keeps its usual widths.
+#include "MainWindowFixture.h"
+
+#include "quick/CreateOrderView_Q.h"
+#include "quick/MidView_Q.h"
+#include "quick/QPublicData.h"
+#include "quick/QuickDealView.h"
+#include "foundation/NSFont_LT.h"
+#include "shell/MainLeftBar.h"
+#include "support/ShownTexts.h"
+
+#include <QFontMetricsF>
+
+namespace {
+
+// A direction button's usual room beside its title.
+constexpr double kTitleRoom = 66;
+
+class QuickOrderPanelFit : public MainWindowPeerFixture {
+protected:
+    CreateOrderView_Q* panel() const { return vc->quickView->midView()->createOrderView(); }
+    static QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+};
+
+TEST_F(QuickOrderPanelFit, ThePanelLiesWholeInTheMiddleViewAtEverySize)
+{
+    tradeAsKnownUser();
+    struct Case {
+        const char* name;
+        QSize size;
+        const char* language;
+    } cases[] = {
+        {"smallest", QSize(ViewController::kMinWidth, ViewController::kMinHeight), "en-US"},
+        {"smallest_de", QSize(ViewController::kMinWidth, ViewController::kMinHeight), "de-DE"},
+        {"roomy", QSize(1600, 1000), "en-US"},
+    };
+    for (const Case& c : cases) {
+        WQLanguage::setLanguage(QLatin1String(c.language));
+        make(c.size);
+        post(NFCK_MeLanguageChange);
+        vc->leftBar->tapIdxBtnWithIdx(1);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return QPublicData::sharedData().selProductMO_Q && !panel()->selPrice().isEmpty(); }, 10000))
+            << unfinishedReplies();
+        settle();
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("quick_order_panel_%1").arg(QLatin1String(c.name)));
+        MidView_Q* mid = vc->quickView->midView();
+        CreateOrderView_Q* p = panel();
+        const QRect midInWindow(mid->mapTo(vc.get(), QPoint()), mid->size());
+        const QRect panelInWindow(p->mapTo(vc.get(), QPoint()), p->size());
+        EXPECT_TRUE(vc->rect().contains(midInWindow)) << c.name;
+        EXPECT_TRUE(midInWindow.contains(panelInWindow))
+            << c.name << ": the panel at " << panelInWindow.x() << "+" << panelInWindow.width() << ", the middle view at "
+            << midInWindow.x() << "+" << midInWindow.width();
+        // Left to right: the stake, the way of paying, Buy, Sell, the expand button, none over the next.
+        const QRectF boxes[] = {p->priceBtnRect(), p->payTypeBtnRect(), p->buyBtnRect(), p->sellBtnRect(), p->showBigBtnRect()};
+        for (int i = 0; i < int(std::size(boxes)); ++i) {
+            EXPECT_TRUE(QRectF(p->rect()).contains(boxes[i])) << c.name << " box " << i;
+            if (i > 0) {
+                EXPECT_LE(boxes[i - 1].right(), boxes[i].left()) << c.name << " box " << i;
+            }
+        }
+        EXPECT_EQ(p->showBigBtnRect().width(), CreateOrderView_Q::showBtnW) << c.name;
+        // Each title whole in its box.
+        const QFont dir = NSFont_LT::lt_autoMediumFontSize(18);
+        EXPECT_LE(QFontMetricsF(dir).horizontalAdvance(lsk("LSK_3_4")), p->buyBtnRect().width()) << c.name;
+        EXPECT_LE(QFontMetricsF(dir).horizontalAdvance(lsk("LSK_3_5")), p->sellBtnRect().width()) << c.name;
+        EXPECT_EQ(p->payTypeShown(), p->payTypeText()) << c.name;
+        const QStringList shown = ShownTexts::within(p);
+        for (const QString& title : {lsk("LSK_3_4"), lsk("LSK_3_5"), p->payTypeText()}) {
+            EXPECT_TRUE(shown.contains(title)) << c.name << ": " << title.toStdString() << " not drawn whole in " << shown.join(" | ").toStdString();
+        }
+        if (c.size.width() >= 1400) {
+            // With room to spare the buttons keep their full room beside the titles.
+            EXPECT_GE(p->buyBtnRect().width(), QFontMetricsF(dir).horizontalAdvance(lsk("LSK_3_4")) + kTitleRoom - 0.5) << c.name;
+            EXPECT_GE(p->sellBtnRect().width(), QFontMetricsF(dir).horizontalAdvance(lsk("LSK_3_5")) + kTitleRoom - 0.5) << c.name;
+        }
+    }
+}
+
+} // namespace
