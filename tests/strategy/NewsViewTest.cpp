@@ -16,6 +16,7 @@
 #include "strategy/AnalysisMo.h"
 #include "strategy/BannerView.h"
 #include "strategy/NewsView.h"
+#include "ui/LTBaseIV.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTTableView.h"
 #include "ui/PageControlView.h"
@@ -198,6 +199,42 @@ TEST_F(ExpertAnalysis, BannerLinksOpenAWebWindowOrGoToTheLinkHandler)
     EXPECT_FALSE(WindowCenter::openedNames().contains(QStringLiteral("WebWindow")));
     view->bannerClicked(7);
     EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("6_1_2")), 3);
+}
+
+// The broker's banners carry their titles in the image itself; the arrows lie over the image's sides,
+// so each title must keep clear of both arrows on every page.
+TEST_F(ExpertAnalysis, EachBannersTitleKeepsClearOfTheArrows)
+{
+    make();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view->banerList().size() == 3; }));
+    BannerView* b = view->banner;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (qint64 i = 0; i < 3; ++i)
+            if (!b->imageView(i) || b->imageView(i)->image().isNull()) return false;
+        return true;
+    }));
+    const QRect left(b->leftBtn->mapTo(b, QPoint(0, 0)), b->leftBtn->size());
+    const QRect right(b->rightBtn->mapTo(b, QPoint(0, 0)), b->rightBtn->size());
+    for (qint64 page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        b->setCurPage(page);
+        TestSupport::spin(20);
+        b->grab().save(QStringLiteral("/tmp/banner-page%1.png").arg(page));
+        // The title is the white of the image; the arrows are children of the carousel, not of the image.
+        LTBaseIV* iv = b->imageView(page);
+        const QImage shot = iv->grab().toImage();
+        QRect title;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 230 && c.green() > 230 && c.blue() > 230) title |= QRect(x, y, 1, 1);
+            }
+        ASSERT_FALSE(title.isEmpty());
+        title.translate(iv->mapTo(b, QPoint(0, 0)));
+        EXPECT_TRUE(QRect(0, 0, b->width(), b->height()).contains(title)) << title.x() << "," << title.width();
+        EXPECT_FALSE(title.intersects(left)) << title.x() << " vs " << left.right();
+        EXPECT_FALSE(title.intersects(right)) << title.right() << " vs " << right.x();
+    }
 }
 
 // ---------------------------------------------------------------- the carousel

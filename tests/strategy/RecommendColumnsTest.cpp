@@ -1,6 +1,7 @@
 // The Recommend tab's middle and right columns: editors' picks with their stars, sparklines and
 // article window; the AI lists and market movements with their type strip and rows.
 #include "support/NetFixture.h"
+#include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
@@ -437,6 +438,38 @@ TEST_F(RecommendColumns, AiRowsTakeTheirColoursAndTheStreakBadge)
     EXPECT_EQ(cell.labs[1]->text(), QStringLiteral("XAUUSD"));
     EXPECT_EQ(cell.labs[0]->text(), yd->changeTime_fmt());
     EXPECT_EQ(yd->changeTime_fmt().size(), 11);
+}
+
+// Long movement names (German, French) in a column as narrow as at 1280 points: every text is drawn
+// inside its row, wrapped in its cell where it needs to, never past the row's right edge.
+TEST(MovementRow, EveryTextIsDrawnInsideTheRow)
+{
+    const char* const names[] = {"Schneller Anstieg", "Schneller R\u00fcckgang", "Hausse rapide", "T\u0103ng nhanh"};
+    for (double w : {330.0, 383.0, 520.0}) {
+        RVCell_AI cell(QRectF(0, 0, w, 30));
+        cell.setTyp(0);
+        cell.show();
+        for (const char* n : names) {
+            auto yd = std::make_shared<YDMO>();
+            yd->productCode = QStringLiteral("EURUSD");
+            yd->changeValue = QStringLiteral("+0.10%");
+            yd->changeTime = QStringLiteral("1765000000000");
+            yd->changeName = QString::fromUtf8(n);
+            cell.bindData(std::any(yd));
+            QCoreApplication::processEvents();
+            PlacedTextDevice device(cell.size());
+            cell.render(&device);
+            QString drawn;
+            for (const auto& t : device.engine.placed) {
+                drawn += t.text;
+                EXPECT_GE(t.box.left(), -0.5) << w << ' ' << n;
+                EXPECT_LE(t.box.right(), w + 0.5) << w << " \"" << t.text.toStdString() << "\" ends at " << t.box.right();
+            }
+            const QString all = cell.labs[0]->text() + yd->productCode + yd->changeValue + yd->changeName;
+            EXPECT_EQ(drawn.remove(u' '), QString(all).remove(u' ')) << w << ' ' << n;
+            if (w == 383.0 && n == names[0]) TestSupport::saveScreenshot(&cell, QStringLiteral("movement_row_narrow"));
+        }
+    }
 }
 
 TEST_F(RecommendColumns, AClickChoosesTheRowOfItsTypeAndADoubleClickOpensTheProduct)

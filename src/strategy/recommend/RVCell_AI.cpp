@@ -18,6 +18,8 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kTitles[3][4] = {{"LSK_2_208", "LSK_3_39", "LSK_2_209", "LSK_2_210"},
@@ -37,7 +39,10 @@ void RVCell_AI::configLayout()
 {
     const double w = width();
     NSView_SaveImg::setFrame(box, QRectF(0, 0, w, vh));
-    const double widths[] = {w * 0.22, w * 0.22, w * 0.22, w * 0.28};
+    double widths[] = {w * 0.22, w * 0.22, w * 0.22, w * 0.28};
+    // Below about 500 points the shares and gaps add up to more than the row: the last cell ends at
+    // the row's edge, so a long movement name wraps in it instead of running out of sight.
+    widths[3] = std::clamp(w - (cvx + widths[0] + widths[1] + widths[2] + 3 * mar), 0.0, widths[3]);
     double x = cvx;
     const bool badge = m_typ == 4 && m_lab4 && m_lab4->isVisibleTo(this);
     for (int i = 0; i < 4; ++i) {

@@ -197,11 +197,12 @@ void PeerStrategy::install(ApiServer& api, const PeerEndpoints& endpoints, const
             QJsonObject{{s("title"), PeerTexts::translated(s("Ranking"), c.language())}, {s("imageUrl"), host + s("img/strategy-banner3.svg")}, {s("url"), host + s("activity/ranking.html")}, {s("jumpType"), 1}}});
     });
 
+    // The client lays its carousel's arrows over both sides of the image, so the title stands in the middle.
     const char* colours[] = {"#2E62FF", "#FF8A26", "#12B886"};
     for (int i = 0; i < 3; ++i) {
         const QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"333\" height=\"117\" viewBox=\"0 0 333 117\">"
                                               "<rect width=\"333\" height=\"117\" rx=\"4\" fill=\"%1\"/>"
-                                              "<text x=\"24\" y=\"68\" font-family=\"sans-serif\" font-size=\"28\" fill=\"#fff\">Banner %2</text></svg>")
+                                              "<text x=\"166.5\" y=\"68\" text-anchor=\"middle\" font-family=\"sans-serif\" font-size=\"28\" fill=\"#fff\">Banner %2</text></svg>")
                                    .arg(QLatin1String(colours[i]))
                                    .arg(i + 1)
                                    .toUtf8();
