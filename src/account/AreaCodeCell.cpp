@@ -57,7 +57,7 @@ void AreaCodeCell::enterEvent(QEnterEvent*)
 {
     const auto& t = DayNightThemeManager::sharedData();
     m_boxShown = true;
-    m_boxColor = t.curThemeIsDay() && !m_isSelect ? t.Light_BG() : t.Lighter_BG();
+    m_boxColor = t.isDay() && !m_isSelect ? t.Light_BG() : t.Lighter_BG();
     update();
 }
 

@@ -169,7 +169,7 @@ void AreaCodeView::changeLanguage()
 void AreaCodeView::changeThemeColor()
 {
     const auto& t = DayNightThemeManager::sharedData();
-    const bool day = t.curThemeIsDay();
+    const bool day = t.isDay();
     const QColor bg = t.Line_BG1();
     setStyleSheet(QStringLiteral("AreaCodeView { background: %1; border: 0.5px solid %2; border-radius: 2px; }")
                       .arg(colorCss(bg), colorCss(day ? bg : t.Tol_Bg())));

@@ -13,7 +13,9 @@
 #include <QPushButton>
 
 namespace {
-bool isDay() { return DayNightThemeManager::sharedData().curThemeIsDay(); }
+// The theme in force, not the choice stored for the current login state: a logout keeps the
+// theme the user had on, while the logged-out choice may differ.
+bool isDay() { return DayNightThemeManager::sharedData().isDay(); }
 QString themed(const QString& day) { return isDay() ? day : QStringLiteral("B_") + day; }
 QIcon iconNamed(const QString& name) { return QIcon(Resources::pixmap(name)); }
 } // namespace

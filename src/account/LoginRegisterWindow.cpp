@@ -29,7 +29,9 @@
 
 namespace {
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
-bool isDay() { return DayNightThemeManager::sharedData().curThemeIsDay(); }
+// The theme in force, not the choice stored for the current login state: a logout keeps the
+// theme the user had on, while the logged-out choice may differ.
+bool isDay() { return DayNightThemeManager::sharedData().isDay(); }
 QString themed(const QString& day, const QString& night) { return isDay() ? day : night; }
 QString css(const QColor& c) { return c.name(QColor::HexArgb); }
 const QColor kNightSoft(0xA6, 0xAE, 0xBE);

@@ -288,7 +288,7 @@ void LoginRegisterWindow::reloadOAuthLoginView()
     qDeleteAll(oauthButtons());
     const qsizetype n = m_oauthList.size();
     if (n == 0) return;
-    const bool day = DayNightThemeManager::sharedData().curThemeIsDay();
+    const bool day = DayNightThemeManager::sharedData().isDay();
     double x = (continerW - 30.0 * double(n) - 60.0 * double(n - 1)) / 2;
     for (const QVariant& v : m_oauthList) {
         const QVariantMap entry = v.toMap();

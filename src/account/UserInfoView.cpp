@@ -602,6 +602,11 @@ void UserInfoView::configText()
     const double captionW = std::min(std::ceil(QFontMetricsF(m_emailTipLab->font()).horizontalAdvance(m_emailTipLab->text())) + 5, kTipLabw);
     m_emailTipLab->resize(int(captionW), int(kLabh));
     m_emailLabNotVer->setFrame(QRectF(m_x + captionW, 83, 70, kLabh));
+    // A verified address may take the row from its caption's text to its arrow, so one a little
+    // longer than the value's usual width still shows whole; a longer one is cut with its tooltip.
+    const double valueRight = m_infow - m_x - kArrowWH - 5;
+    const double valueLeft = std::min(valueRight - m_labw, m_x + captionW);
+    m_emailLab->setFrame(QRectF(valueLeft, 83, valueRight - valueLeft, kLabh));
     m_mobileTipLab->setText(lsk("LSK_1_4"));
     m_levelTipLab->setText(lsk("LSK_1_9"));
     m_verTipLab->setText(lsk("LSK_1_21"));

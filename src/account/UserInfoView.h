@@ -53,6 +53,7 @@ public:
 
     QPushButton* logoutBtn() const { return m_logoutBtn; }
     QLabel* nickLab() const { return m_nickLab; }
+    QLabel* emailTipLab() const { return m_emailTipLab; }
     TolTipButton* emailLab() const { return m_emailLab; }
     TolTipButton* emailLabNotVer() const { return m_emailLabNotVer; }
     TolTipButton* mobileLab() const { return m_mobileLab; }

@@ -25,7 +25,7 @@ ZMWebTab::ZMWebTab(const QRectF& frame, QWidget* parent) : LTBaseView(frame, par
     btn->setImagePosition(LTPushButton::NoImage);
     btn->setAlignment(kTextAlignLeft);
     btn->setFont(NSFont_LT::lt_autoFont(16));
-    setFrame(btn, QRectF(15, 0, std::max(0.0, w - h - 8 - 15), h));
+    layoutTitle();
     vLine = new QWidget(this);
     setFrame(vLine, QRectF(w - 1, 5, 1, std::max(0.0, h - 10)));
     vLine->hide();
@@ -34,6 +34,15 @@ ZMWebTab::ZMWebTab(const QRectF& frame, QWidget* parent) : LTBaseView(frame, par
     shutBtn->setAction([self](QWidget*) { if (self && self->shutBlock) self->shutBlock(self->aTag); });
     changeThemeColor();
     setSelItem(false);
+}
+
+void ZMWebTab::layoutTitle()
+{
+    // The title reaches the close button; a tab without one gives its title that room too, up to a
+    // 4-point gap before the separator, so a fixed tab's longer title keeps a readable size.
+    const double w = width(), h = height();
+    const double right = m_canShowShut ? w - h - 8 : w - 5;
+    setFrame(btn, QRectF(15, 0, std::max(0.0, right - 15), h));
 }
 
 void ZMWebTab::setTit(const QString& tit)
@@ -60,6 +69,8 @@ void ZMWebTab::setCanShowShut(bool canShowShut)
 {
     m_canShowShut = canShowShut;
     shutBtn->setVisible(canShowShut);
+    layoutTitle();
+    setTit(m_tit);
 }
 
 void ZMWebTab::setShowVLine(bool showVLine)

@@ -35,6 +35,8 @@ public:
     void changeThemeColor() override;
 
 private:
+    void layoutTitle();
+
     QString m_tit;
     bool m_selItem = false;
     bool m_canShowShut = false;

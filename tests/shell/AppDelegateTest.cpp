@@ -3,6 +3,7 @@
 // forward on a later launch, and the single-instance socket.
 #include "MainWindowFixture.h"
 
+#include "account/LoginField.h"
 #include "account/LoginRegisterWindow.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppInstanceGuard.h"
@@ -15,6 +16,7 @@
 
 #include "net/NetInfoManager.h"
 
+#include <QImage>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,6 +224,48 @@ INSTANTIATE_TEST_SUITE_P(Versions, FirstStartLogout, ::testing::Values(
     FirstStartCase{"LoggedOut124", "1.2.4", false, false, true},
     FirstStartCase{"LoggedIn125", "1.2.5", true, false, false},
     FirstStartCase{"LoggedIn1240", "1.2.40", true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The theme a user chose while logged in stays on after the logout, whatever the logged-out choice
+// stored from before says: the login window's input boxes take that theme's colour.
+struct LoginThemeCase {
+    const char* name;
+    bool userDay;            // chosen while logged in
+    int loggedOutStored;     // the logged-out choice: -1 none, else day (1) or night (0)
+    QRgb fieldColour;        // the boxes' background: Medium_BG by day, AreaBg at night
+};
+void PrintTo(const LoginThemeCase& c, std::ostream* os) { *os << c.name; }
+
+class LoginWindowAfterLogout : public AppDelegateTest, public ::testing::WithParamInterface<LoginThemeCase> {};
+
+TEST_P(LoginWindowAfterLogout, InputBoxesTakeTheThemeInForce)
+{
+    const LoginThemeCase& c = GetParam();
+    start();
+    if (c.loggedOutStored >= 0) {
+        logOut();
+        NSUserDefaults_LT::lt_setObj(c.loggedOutStored == 1, QStringLiteral("DayNightThemeKey"));
+        logIn();
+    }
+    DayNightThemeManager::sharedData().changeTheme(c.userDay);
+    logOut();
+    post(NFCK_Logout);
+    LoginRegisterWindow* win = login();
+    ASSERT_TRUE(win && win->isVisible());
+    QCoreApplication::processEvents();
+    const QImage shot = win->grab().toImage();
+    shot.save(QStringLiteral("/tmp/qv-login-after-logout-%1.png").arg(QLatin1String(c.name)));
+    // Inside each box, above its text and away from its icons.
+    const QWidget* boxes[] = {win->emailField(), win->passWordTxf()};
+    for (const QWidget* box : boxes) {
+        const QPoint at = box->mapTo(win, QPoint(box->width() / 2, 4));
+        EXPECT_EQ(QColor(shot.pixel(at)).name().toStdString(), QColor(c.fieldColour).name().toStdString()) << box->metaObject()->className();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, LoginWindowAfterLogout, ::testing::Values(
+    LoginThemeCase{"DayNothingStoredLoggedOut", true, -1, 0xEEF0F5},
+    LoginThemeCase{"NightDayStoredLoggedOut", false, 1, 0x454B57}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppDelegateTest, MainMenuHasAboutFirstAndTheMenuButtonSitsBesideTheWindowButtons)

@@ -20,6 +20,9 @@
 #include "rewards/TaskView.h"
 #include "shell/TopUserAdminView.h"
 #include "account/UserInfoView.h"
+#include "model/UserVipExInfoMo.h"
+#include "support/ShownTexts.h"
+#include "ui/TolTipButton.h"
 #include "ui/LTSubBase.h"
 #include "order/panel/ONumMenu.h"
 #include "order/panel/OrderPNMenu.h"
@@ -28,6 +31,7 @@
 #include "net/NetInfoManager.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -326,6 +330,48 @@ TEST_F(MainWindowBars, UserMenuTogglesFromTheAvatarAndTheBackdrop)
     EXPECT_FALSE(vc->adminView->infoView()->isVisible());
     EXPECT_EQ(posted(NFCK_showUserInfo), 2);
     EXPECT_EQ(events().count("25_1_1"), 2);
+}
+
+TEST_F(MainWindowBars, UserMenuShowsAVerifiedAddressWholeWhereTheRowHoldsIt)
+{
+    make(QSize(1600, 1000));
+    auto vip = std::make_shared<UserVipExInfoMo>();
+    vip->emailActive = true;
+    LTPublicData::sharedData().vipInfoMo = vip;
+    struct AddressCase { const char* email; bool whole; };
+    const AddressCase cases[] = {
+        {"demo@qorvexvantro.test", true},           // longer than the value's least width, shorter than the row
+        {"a.rather.long.mailbox.name@qorvexvantro.test", false},
+    };
+    for (const AddressCase& c : cases) {
+        vip->email = QLatin1String(c.email);
+        vc->adminView->showInfoView();
+        UserInfoView* menu = vc->adminView->infoView();
+        ASSERT_TRUE(menu->isVisible());
+        TestSupport::saveScreenshot(menu, QStringLiteral("user_menu_%1").arg(c.whole ? "whole" : "cut"));
+        QStringList shown;
+        for (const ShownTexts::WidgetTexts& w : ShownTexts::ofOpenWindows())
+            if (w.widget == menu->emailLab()) shown << w.drawn;
+        ASSERT_EQ(shown.size(), 1) << c.email << " drawn: " << shown.join(" | ").toStdString();
+        const QString drawn = shown.first();
+        if (c.whole) {
+            EXPECT_EQ(drawn.toStdString(), std::string(c.email));
+            EXPECT_TRUE(menu->emailLab()->tolTip.isEmpty());
+        } else {
+            EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << drawn.toStdString();
+            EXPECT_TRUE(QLatin1String(c.email).startsWith(drawn.chopped(1))) << drawn.toStdString();
+            EXPECT_EQ(menu->emailLab()->tolTip, QLatin1String(c.email)) << "a cut address has itself as tool tip";
+        }
+        // The value stays clear of its caption.
+        const QRect caption = menu->emailTipLab()->geometry();
+        const double captionText = QFontMetricsF(menu->emailTipLab()->font()).horizontalAdvance(menu->emailTipLab()->text());
+        const double valueLeft = menu->emailLab()->x() + menu->emailLab()->width()
+                                 - QFontMetricsF(menu->emailLab()->font()).horizontalAdvance(drawn);
+        EXPECT_GT(valueLeft, caption.x() + captionText) << c.email;
+        vc->adminView->showInfoView();
+        ASSERT_FALSE(menu->isVisible());
+    }
+    LTPublicData::sharedData().vipInfoMo = nullptr;
 }
 
 TEST_F(MainWindowBars, TypingStartsAProductSearchOnlyWhereItShould)

@@ -10,9 +10,11 @@
 #include "model/AccountInfoMO.h"
 #include "model/CopyMo.h"
 #include "records/ConfirmOrderWindow.h"
+#include "foundation/NSFont_LT.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "order/panel/OrderSuccessMO.h"
 #include "support/PaintWatch.h"
+#include "support/ShownTexts.h"
 #include "rewards/WelfareMainView.h"
 #include "model/HoldMO.h"
 #include "newbie/NCGiftItem.h"
@@ -30,11 +32,14 @@
 #include "wallet/RechargeMainView.h"
 #include "wallet/WaitAmoutView.h"
 #include "wallet/WaitLoginAlertView.h"
+#include "web/ZMWebTab.h"
 
 #include "quick/QuickDealView.h"
 #include "strategy/TacticsView.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMouseEvent>
@@ -196,6 +201,44 @@ TEST_F(MainWindowPanels, DepositPanelTakesItsSourceAndTabOnce)
     EXPECT_EQ(vc->rechargeView()->typ(), 2u) << "100 keeps the tab";
     EXPECT_EQ(vc->rechargeView()->selIdx(), 2);
     EXPECT_EQ(events().count("7_1_1"), 2);
+}
+
+namespace {
+// The columns of dark ink a title draws in the tab row's picture: its drawn width in pixels.
+int titleInkWidth(const QImage& row, const QRect& title)
+{
+    int left = -1, right = -1;
+    for (int x = title.left(); x <= title.right(); ++x)
+        for (int y = title.top(); y <= title.bottom(); ++y)
+            if (qGray(row.pixel(x, y)) < 150) {
+                if (left < 0) left = x;
+                right = x;
+                break;
+            }
+    return left < 0 ? 0 : right - left + 1;
+}
+} // namespace
+
+TEST_F(MainWindowPanels, DepositPageTabsShowTheirTitlesWholeAtAReadableSize)
+{
+    make(QSize(1600, 1000));
+    post(NFCK_ShowRechargeView);
+    RechargeMainView* panel = vc->rechargeView();
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_EQ(panel->tabItemList.size(), 3);
+    TestSupport::spin(50);
+    const QImage row = panel->topView->grab().toImage();
+    row.save(QStringLiteral("/tmp/qv-deposit-tab-row.png"));
+    const QStringList shown = ShownTexts::within(panel->topView);
+    for (ZMWebTab* tab : std::as_const(panel->tabItemList)) {
+        const QString title = tab->tit();
+        EXPECT_TRUE(shown.contains(title)) << title.toStdString() << " drawn: " << shown.join(" | ").toStdString();
+        // A title may step its font down a little to fit, not shrink to a fraction of the tabs' size.
+        const double full = QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(title);
+        const int ink = titleInkWidth(row, tab->btn->geometry().translated(tab->pos()) & row.rect());
+        EXPECT_GE(ink, 0.8 * full) << title.toStdString() << " at " << tab->btn->font().pixelSize() << " px: " << ink
+                                   << " px wide against " << full << " at the tabs' size";
+    }
 }
 
 TEST_F(MainWindowPanels, ActivityTabsReuseTheirWebViewAndDropWhatIsNotAPage)

@@ -130,7 +130,10 @@ TEST(ZMWebTab, LaysOutFromItsSizeAndReportsItsIndex)
 {
     ZMWebTab item(QRectF(0, 0, 120, 36));
     EXPECT_EQ(item.shutBtn->geometry(), QRect(76, 0, 36, 36));
+    EXPECT_EQ(item.btn->geometry(), QRect(15, 0, 100, 36)) << "without a close button the title takes its room";
+    item.setCanShowShut(true);
     EXPECT_EQ(item.btn->geometry(), QRect(15, 0, 61, 36));
+    item.setCanShowShut(false);
     item.aTag = 4;
     QList<long long> clicks;
     item.clickBlock = [&clicks](long long t) { clicks << t; };

@@ -41,6 +41,7 @@
 #include "chart/view/LTStockPriceView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
@@ -820,10 +821,33 @@ void LTChartView::paintDocument(QPainter& p, const QRect& target, bool keepLabel
     p.fillRect(QRectF(gx0, timeY + timeH - 1, gx1 - gx0, 1), line);
     p.setFont(NSFont_LT::lt_autoFont(10));
     p.setPen(theme().Medium_Title6());
-    for (const TimeLabel& label : m_timeLabels) {
+    // Each label is drawn whole or not at all, a few pixels clear of the axis's ends: one that an
+    // end would cut moves inside while its bar is in view and it stays clear of its neighbour;
+    // otherwise it is left out.
+    const QFont font = p.font();
+    constexpr double kLabelGap = 4, kEdgeGap = 3;
+    auto textSpan = [&](size_t k) {
+        const TimeLabel& label = m_timeLabels[k];
+        const double textW = NSString_LTABStr::lt_advance(label.text, font);
+        const double left = label.x + (kLabelW - textW) / 2;
+        return std::pair<double, double>(left, left + textW);
+    };
+    for (size_t k = 0; k < m_timeLabels.size(); ++k) {
+        const TimeLabel& label = m_timeLabels[k];
         // A text wider than its column runs over both sides.
         if (label.x - kLabelW > cx1 || label.x + 2 * kLabelW < cx0) continue;
-        p.drawText(QRectF(label.x, timeY, kLabelW, timeH), Qt::AlignCenter | Qt::TextSingleLine, label.text);
+        auto [left, right] = textSpan(k);
+        double shift = 0;
+        if (left < x0 + kEdgeGap || right > x1 - kEdgeGap) {
+            const double barX = label.bar * w + w / 2;
+            if (barX < x0 || barX > x1 || right - left + 2 * kEdgeGap > x1 - x0) continue;
+            shift = left < x0 + kEdgeGap ? x0 + kEdgeGap - left : x1 - kEdgeGap - right;
+            left += shift;
+            right += shift;
+            if (k > 0 && left < textSpan(k - 1).second + kLabelGap) continue;
+            if (k + 1 < m_timeLabels.size() && right + kLabelGap > textSpan(k + 1).first) continue;
+        }
+        p.drawText(QRectF(label.x + shift, timeY, kLabelW, timeH), Qt::AlignCenter | Qt::TextSingleLine, label.text);
     }
     p.restore();
 }

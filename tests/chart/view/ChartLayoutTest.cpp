@@ -5,6 +5,7 @@
 #include "chart/view/AskBidView.h"
 #include "chart/view/LTChartTool.h"
 #include "chart/view/LTStockPriceView.h"
+#include "foundation/DayNightThemeManager.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/ProductCodeMO.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QRectF>
 #include <QWheelEvent>
 
@@ -165,6 +167,40 @@ TEST(ChartLayout, TimeLabelsAreMadeOnlyForTheBarsInView)
     ASSERT_FALSE(cv->timeLabels().empty());
     EXPECT_EQ(cv->timeLabels().front().bar, 4);
     EXPECT_EQ(cv->timeLabels().front().x, 0);
+}
+
+// Whatever the scroll, the time axis draws each label whole or leaves it out: no text runs into
+// either end of the axis, where the view would cut it.
+TEST(ChartLayout, TimeAxisEndsShowNoCutLabel)
+{
+    auto cv = chart(0, 600, 400, 0);
+    install(*cv, bars(3000, 1'700'000'040, 86400));
+    cv->show();
+    const double w = cv->drawMO()->stockW();
+    const double start = cv->contentOffsetX();
+    const int axisTop = int(cv->mainH - cv->timeH), axisRows = int(cv->timeH) - 2;
+    const QColor bg = DayNightThemeManager::sharedData().White_MainBG();
+    auto ink = [&](const QImage& shot, int x) {
+        for (int y = axisTop + 1; y < axisTop + axisRows; ++y) {
+            const QColor c = shot.pixelColor(x, y);
+            if (std::abs(c.red() - bg.red()) + std::abs(c.green() - bg.green()) + std::abs(c.blue() - bg.blue()) > 60) return true;
+        }
+        return false;
+    };
+    // One label step of scroll, three pixels at a time, brings a label across each end.
+    QStringList cut;
+    bool saved = false;
+    for (double back = 0; back < cv->timeLabelStep() * w; back += 3) {
+        cv->scrollToOffsetX(start - back);
+        const QImage shot = cv->grab().toImage().scaled(cv->size());
+        for (int x : {0, 1, shot.width() - 2, shot.width() - 1}) {
+            if (!ink(shot, x)) continue;
+            cut << QStringLiteral("offset %1, column %2").arg(cv->contentOffsetX()).arg(x);
+            if (!saved) saved = shot.save(QStringLiteral("/tmp/qv-time-axis-cut.png"));
+        }
+        if (back == 0) shot.save(QStringLiteral("/tmp/qv-time-axis.png"));
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 TEST(ChartLayout, FourBarsGetNoTimeLabels)
