@@ -450,9 +450,26 @@ void ViewController::toggleFullScreen()
     else showFullScreen();
 }
 
+bool ViewController::focusNextPrevChild(bool next)
+{
+    // What had the keyboard was hidden (a tab left, a list closed): the keyboard goes nowhere rather
+    // than along the tab chain, which ends in the top bar's search field with its text selected.
+    // Tab and Backtab still move along the chain.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == this && !focus->isVisible()) {
+        focus->clearFocus();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void ViewController::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // Back in front with nothing holding the keyboard (it was taken away, or a window of ours had
+    // it): the window keeps it itself, so the keyboard does not go to the first field of the tab
+    // chain, the top bar's search field.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
     if (event->type() != QEvent::WindowStateChange || !mainView) return;
     const bool full = isFullScreen();
     if (full == m_wasFullScreen) {

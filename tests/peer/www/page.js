@@ -124,3 +124,28 @@
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', translate);
   else translate();
 })();
+
+// A page of the account's figures is loaded once and stays open, behind another tab or under a
+// panel, while the account trades and claims: each time it is shown again, and every few seconds
+// while it shows, it asks for its address anew and puts the figures marked "data-live" (each with
+// its own id) in place, in the page's language.
+(function () {
+  function refresh() {
+    if (document.visibilityState !== 'visible' || !document.querySelector('[data-live][id]')) return;
+    fetch(location.href, { cache: 'no-store', credentials: 'same-origin' })
+      .then(function (reply) { return reply.ok ? reply.text() : ''; })
+      .then(function (html) {
+        if (!html) return;
+        var fresh = new DOMParser().parseFromString(html, 'text/html');
+        var shown = document.querySelectorAll('[data-live][id]');
+        for (var i = 0; i < shown.length; ++i) {
+          var now = fresh.getElementById(shown[i].id);
+          if (now && now.textContent !== shown[i].textContent) shown[i].textContent = now.textContent;
+        }
+        if (window.translatePage) window.translatePage();
+      })
+      .catch(function () { /* the figures stay as they were */ });
+  }
+  document.addEventListener('visibilitychange', refresh);
+  setInterval(refresh, 3000);
+})();

@@ -1,0 +1,146 @@
+// The task "Place your first trade" as the screens that list it show it: the welfare centre's
+// trading-tasks page and the task centre of the top bar agree with each other and with the
+// account's trades, also when the page was opened before the trade and is only shown again.
+#include "MainWindowFixture.h"
+
+#include "NssTrust.h"
+#include "PeerRewards.h"
+#include "PeerTrading.h"
+
+#include "order/panel/OrderFormView.h"
+#include "order/panel/OrderingView.h"
+#include "rewards/TaskView.h"
+#include "rewards/TaskViewCell.h"
+#include "rewards/WelfareMainView.h"
+#include "shell/MainLeftBar.h"
+#include "shell/RightMainView.h"
+#include "shell/TopUserAdminView.h"
+#include "support/PageText.h"
+#include "ui/LTPushButton.h"
+#include "ui/WQLabel.h"
+#include "web/WebTabItem.h"
+#include "web/WebTabsView.h"
+
+#include <QJsonArray>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-first-trade");
+const QString kToken = QStringLiteral("tok-first-trade");
+const QString kFirstTrade = QStringLiteral("Place your first trade");
+
+class FirstTradeTask : public MainWindowPeerFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        // The pages come over https from the broker's own authority.
+        QString error;
+        ASSERT_TRUE(NssTrust::importCa(peer.caFile(), QStringLiteral("qvpeer"), QString(), &error)) << error.toStdString();
+        auto tab = [&](const char* title, const char* page) {
+            return QJsonObject{{QStringLiteral("title"), QLatin1String(title)}, {QStringLiteral("canClose"), false},
+                               {QStringLiteral("jumpLink"), peer.staticSiteUrl() + QLatin1String(page)}};
+        };
+        peer.rewards().welfareTitles = {tab("Daily rewards", "activity/welfare/daily.html"), tab("Trading tasks", "activity/welfare/tasks.html"),
+                                        tab("Invite friends", "activity/welfare/invite.html")};
+        account = tradeAs(kUser, kToken);
+        make(QSize(1600, 1000));
+        settle();
+    }
+    void TearDown() override
+    {
+        LTUser::setTradeToken(QString());
+        MainWindowPeerFixture::TearDown();
+    }
+
+    // The welfare centre's trading-tasks page, chosen with a click on its tab.
+    BaseWebView* tasksPage()
+    {
+        QTest::mouseClick(vc->leftBar->item(3), Qt::LeftButton);
+        settle();
+        WebTabsView* tabs = vc->welfareView()->webTabsView();
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return tabs->buttonOfTag(1) != nullptr; }));
+        if (WebTabItem* item = tabs->buttonOfTag(1)) QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, item->rect().center());
+        settle();
+        return tabs->pageOfTag(1);
+    }
+    // The state the page shows beside the task, once it shows `expected`; what it shows last otherwise.
+    QString pageShows(const char* expected)
+    {
+        BaseWebView* page = tasksPage();
+        QString text;
+        TestSupport::waitUntil([&] {
+            text = PageText::of(page);
+            return text.contains(QStringLiteral("$5 credit · ") + QLatin1String(expected));
+        }, 20000);
+        return text;
+    }
+    // The task centre's row of the task, opened with a click on its top-bar button, once its button
+    // reads `expected`; the row as it stands last otherwise.
+    TaskViewCell* taskCentreRow(const char* expected)
+    {
+        QTest::mouseClick(vc->adminView, Qt::LeftButton, Qt::NoModifier, vc->adminView->taskRect().center().toPoint());
+        TaskViewCell* row = nullptr;
+        TestSupport::waitUntil([&] {
+            TaskView* centre = vc->adminView->taskView();
+            if (!centre || !centre->isVisible()) return false;
+            for (TaskViewCell* cell : centre->findChildren<TaskViewCell*>())
+                if (cell->isVisible() && cell->mo && cell->titleLab()->text() == kFirstTrade) row = cell;
+            return row && row->rightBtn()->title() == QLatin1String(expected);
+        }, 15000);
+        return row;
+    }
+    void closeTaskCentre()
+    {
+        if (TaskView* centre = vc->adminView->taskView()) centre->hide();
+        settle();
+    }
+    // The window as a person sees it.
+    void screenshot(const QString& name)
+    {
+        QCoreApplication::processEvents();
+        vc->grab().save(TestSupport::saveScreenshot(vc.get(), name));
+    }
+
+    PeerTrading::Account* account = nullptr;
+};
+
+TEST_F(FirstTradeTask, ThePageAndTheTaskCentreFollowTheTradeAlike)
+{
+    // Opened before any trade: in progress on both screens.
+    EXPECT_TRUE(pageShows("In progress").contains(QStringLiteral("$5 credit · In progress")));
+    TaskViewCell* row = taskCentreRow("Go");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->rightBtn()->title(), QStringLiteral("Go"));
+    closeTaskCentre();
+
+    // A market buy from the trading tab's order panel.
+    QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
+    settle();
+    OrderingView* panel = vc->rightView->orderingView();
+    panel->marketAction();
+    auto* form = qobject_cast<OrderFormView*>(panel->shownForm());
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->pmo() && form->curSpecs(); }, 15000));
+    form->sureAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.size() == 1; }, 15000));
+
+    // The page shown again says done, and the task centre offers the reward.
+    const QString done = pageShows("Done");
+    EXPECT_TRUE(done.contains(QStringLiteral("$5 credit · Done"))) << done.toStdString();
+    row = taskCentreRow("Claim");
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->rightBtn()->title(), QStringLiteral("Claim"));
+    screenshot(QStringLiteral("first_trade_task_centre_claim"));
+
+    // Claimed in the task centre: claimed on the page too.
+    QTest::mouseClick(row->rightBtn(), Qt::LeftButton, Qt::NoModifier, row->rightBtn()->rect().center());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().firstTradeStatus(kUser) == 2; }, 15000));
+    closeTaskCentre();
+    const QString claimed = pageShows("Claimed");
+    EXPECT_TRUE(claimed.contains(QStringLiteral("$5 credit · Claimed"))) << claimed.toStdString();
+}
+
+} // namespace
