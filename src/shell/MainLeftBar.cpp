@@ -20,6 +20,8 @@
 #include "shell/SchemeCenter.h"
 #include "shell/WindowCenter.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QWindow>
 #include <QKeyEvent>
@@ -248,8 +250,13 @@ void MainLeftBar::configSubsFrame()
     m_vw = m_mouseInView ? 60.0 : 42.0;
     NSView_SaveImg::setLt_w(this, m_vw);
     const double h = height();
-    for (int i = 0; i < 4; ++i) NSView_SaveImg::setFrame(m_items.at(i), QRectF(0, 8 + kItemH * i, m_vw, kItemH));
-    for (int i = 4; i < 8; ++i) NSView_SaveImg::setFrame(m_items.at(i), QRectF(0, h - 24 - kItemH * (8 - i), m_vw, kItemH));
+    // The top group (with the activity tabs under it) and the bottom group keep their 66-point tabs
+    // while they fit between the 8-point top and 24-point bottom margins; in a shorter bar every tab
+    // gets the same smaller share, so no two tabs overlap and each stays whole and clickable.
+    const double shares = 8.0 + double(std::min<qsizetype>(m_activityTabs.size(), 2));
+    m_itemH = std::clamp((h - 8.0 - 24.0) / shares, 1.0, kItemH);
+    for (int i = 0; i < 4; ++i) NSView_SaveImg::setFrame(m_items.at(i), QRectF(0, 8 + m_itemH * i, m_vw, m_itemH));
+    for (int i = 4; i < 8; ++i) NSView_SaveImg::setFrame(m_items.at(i), QRectF(0, h - 24 - m_itemH * (8 - i), m_vw, m_itemH));
     for (auto* item : m_items) item->setShowLab(m_mouseInView);
     if (m_mouseInView) raise();
     configActivityTabs();
@@ -391,7 +398,9 @@ void MainLeftBar::reloadTabs()
     m_items.at(1)->setVisible(true);
     m_items.at(3)->setVisible(locShowWelfare() && !LTPublicData::sharedData().isNoWelfare);
     m_activityView->setVisible(!m_activityTabs.isEmpty());
-    if (!m_activityTabs.isEmpty()) configActivityTabs();
+    // A change in the number of activity tabs can change the tabs' height in a short bar.
+    if (height() > 0) configSubsFrame();
+    else if (!m_activityTabs.isEmpty()) configActivityTabs();
 }
 
 void MainLeftBar::configActivityTabs()
@@ -403,16 +412,16 @@ void MainLeftBar::configActivityTabs()
     }
     m_activityView->show();
     const double top = locShowWelfare() ? NSView_SaveImg::lt_bottom(m_items.at(3)) : NSView_SaveImg::lt_bottom(m_items.at(2));
-    NSView_SaveImg::setFrame(m_activityView, QRectF(0, top, m_vw, std::min(n, 2) * kItemH));
+    NSView_SaveImg::setFrame(m_activityView, QRectF(0, top, m_vw, std::min(n, 2) * m_itemH));
     for (int i = 0; i < n; ++i) {
         const auto& tab = m_activityTabs.at(i);
         LeftItemView* it = activityItem(i);
         if (!it) {
-            it = new LeftItemView(QRectF(0, kItemH * i, m_vw, kItemH), m_activityView);
+            it = new LeftItemView(QRectF(0, m_itemH * i, m_vw, m_itemH), m_activityView);
             NSView_SaveImg::setATag(it, kActivityTagBase + i);
             it->show();
         }
-        NSView_SaveImg::setFrame(it, QRectF(0, kItemH * i, m_vw, kItemH));
+        NSView_SaveImg::setFrame(it, QRectF(0, m_itemH * i, m_vw, m_itemH));
         it->setImg(tab->icon);
         it->setImgSel(tab->iconSelect.isEmpty() ? tab->icon : tab->iconSelect);
         it->setTitle(tab->title);

@@ -29,6 +29,7 @@ public:
 
     int idx() const { return m_idx; }
     double vw() const { return m_vw; }
+    double itemH() const { return m_itemH; }
     bool mouseInView() const { return m_mouseInView; }
     LeftItemView* item(int index) const;   // fixed tab 0 to 7
     LeftItemView* curItem() const { return m_curItem; }
@@ -78,6 +79,7 @@ private:
 
     int m_idx = 0;
     double m_vw = 42.0;
+    double m_itemH = kItemH;  // kItemH, or less where the bar is too short for every tab
     bool m_mouseInView = false;
     QList<LeftItemView*> m_items;
     QHash<int, QPointer<TaskMaskView>> m_masks;  // the left bar's coach marks by guide type

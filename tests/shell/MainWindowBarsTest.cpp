@@ -21,6 +21,7 @@
 #include "shell/TopUserAdminView.h"
 #include "account/UserInfoView.h"
 #include "model/UserVipExInfoMo.h"
+#include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
 #include "ui/TolTipButton.h"
 #include "ui/LTSubBase.h"
@@ -576,6 +577,50 @@ TEST_F(MainWindowBars, PendingAmountDotShowsForAPositiveCount)
     }
 }
 
+// At the window's smallest size, in German, the tabs share the short bar: none overlaps another or
+// leaves the bar, narrow or widened under the pointer, and the widened bar's titles stay clear of
+// each other inside their own tabs.
+TEST_F(MainWindowBars, LeftBarTabsStayApartAtTheSmallestWindow)
+{
+    WQLanguage::setLanguage(QStringLiteral("de-DE"));
+    make(QSize(ViewController::kMinWidth, ViewController::kMinHeight));
+    post(NFCK_MeLanguageChange);
+    MainLeftBar* bar = vc->leftBar;
+    for (const bool widened : {false, true}) {
+        if (widened) {
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QCoreApplication::sendEvent(bar, &enter);
+        }
+        QCoreApplication::processEvents();
+        const std::string how = widened ? "widened" : "narrow";
+        std::vector<std::pair<int, QRectF>> tabs;
+        for (int i = 0; i < 8; ++i)
+            if (bar->item(i)->isVisible()) tabs.push_back({i, frame(bar->item(i))});
+        for (size_t a = 0; a < tabs.size(); ++a) {
+            EXPECT_TRUE(QRectF(bar->rect()).contains(tabs[a].second)) << how << ": tab " << tabs[a].first << " leaves the bar";
+            EXPECT_GE(tabs[a].second.height(), 36) << how << ": tab " << tabs[a].first << " too short for its icon and title";
+            for (size_t b = a + 1; b < tabs.size(); ++b)
+                EXPECT_FALSE(tabs[a].second.intersects(tabs[b].second)) << how << ": tab " << tabs[a].first << " overlaps tab " << tabs[b].first;
+        }
+        // A click in the middle of each tab reaches that tab.
+        for (const auto& [i, r] : tabs) EXPECT_EQ(bar->childAt(r.center().toPoint()), bar->item(i)) << how << ": tab " << i;
+        if (!widened) continue;
+        PlacedTextDevice device(bar->size());
+        bar->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+        const auto& drawn = device.engine.placed;
+        EXPECT_GE(drawn.size(), tabs.size());
+        for (size_t a = 0; a < drawn.size(); ++a) {
+            const bool inATab = std::any_of(tabs.begin(), tabs.end(), [&](const auto& t) { return t.second.contains(drawn[a].box.adjusted(0.5, 0.5, -0.5, -0.5)); });
+            EXPECT_TRUE(inATab) << '"' << drawn[a].text.toStdString() << "\" is not inside its tab";
+            for (size_t b = a + 1; b < drawn.size(); ++b)
+                EXPECT_FALSE(drawn[a].box.intersects(drawn[b].box)) << '"' << drawn[a].text.toStdString() << "\" runs into \"" << drawn[b].text.toStdString() << '"';
+        }
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("left_bar_de_smallest"));
+    }
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    post(NFCK_MeLanguageChange);
+}
+
 TEST_F(MainWindowBarsPeer, ServerSwitchesShapeTheBarAndItsActivityTabs)
 {
     QVariantMap reply;
@@ -586,7 +631,7 @@ TEST_F(MainWindowBarsPeer, ServerSwitchesShapeTheBarAndItsActivityTabs)
         bar->reqActivityTabs();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_Option_TypeRefresh) == before + 1; }));
     };
-    make();
+    make(QSize(1000, 800)); // tall enough for every tab at its full 66 points
     ASSERT_TRUE(TestSupport::waitUntil([] { return posted(NFCK_Option_TypeRefresh) >= 1; }));
     TestSupport::spin(100);
     MainLeftBar* bar = vc->leftBar;
