@@ -50,6 +50,14 @@ TEST_F(ChartHeaderFit, NoTextRunsIntoAnotherAtTheSmallestWindowInAnyLanguage)
     make(QSize(1000, 700));
     LTChartHead* head = vc->midView->chartBox()->chartHead();
     ASSERT_NE(head, nullptr);
+    // The window at 1000 x 700 holds both prices; at its own minimum the header is narrower still and
+    // shows the prices that fit whole, the sell price at least.
+    struct Size {
+        QSize window;
+        bool bothPrices;
+    };
+    for (const Size& size : {Size{QSize(1000, 700), true}, Size{QSize(ViewController::kMinWidth, ViewController::kMinHeight), false}}) {
+    resizeTo(size.window);
     const std::shared_ptr<QuotationMO> products[] = {
         quote("EURUSD", "Euro / US Dollar", "1.09194", "1.09206"),
         quote("XAUUSD", "Gold / US Dollar", "2352.57", "2352.87"),
@@ -57,14 +65,14 @@ TEST_F(ChartHeaderFit, NoTextRunsIntoAnotherAtTheSmallestWindowInAnyLanguage)
         quote("AUDUSD", "Australian Dollar / US Dollar", "0.65820", "0.65830"),
     };
     // The button pictures the texts must stay clear of.
-    const QWidget* pictures[] = {head->toolView(), head->showLineBtn(), head->fullBtn(), head->hideRightBtn()};
+    const QWidget* pictures[] = {head->toolView(), head->showLineBtn(), head->fullBtn(), head->hideRightBtn(), head->orderBtn(), head->menuBtn()};
     for (const QString& code : TextFit::languages()) {
         WQLanguage::setLanguage(code);
         post(NFCK_MeLanguageChange);
         for (const auto& mo : products) {
             head->changeMO(mo);
             QCoreApplication::processEvents();
-            const std::string where = code.toStdString() + ' ' + mo->code.toStdString();
+            const std::string where = std::to_string(size.window.width()) + ' ' + code.toStdString() + ' ' + mo->code.toStdString();
             const std::vector<Drawn> texts = drawnTexts(head);
             const QStringList shown = [&] {
                 QStringList s;
@@ -73,7 +81,9 @@ TEST_F(ChartHeaderFit, NoTextRunsIntoAnotherAtTheSmallestWindowInAnyLanguage)
             }();
             // Both prices are drawn, whole.
             EXPECT_TRUE(shown.contains(mo->sell)) << where << ": " << shown.join(u'|').toStdString();
-            EXPECT_TRUE(shown.contains(mo->buy)) << where << ": " << shown.join(u'|').toStdString();
+            if (size.bothPrices) {
+                EXPECT_TRUE(shown.contains(mo->buy)) << where << ": " << shown.join(u'|').toStdString();
+            }
             for (size_t i = 0; i < texts.size(); ++i) {
                 EXPECT_GE(texts[i].box.left(), -0.5) << where << " \"" << texts[i].text.toStdString() << "\" starts left of the header";
                 EXPECT_LE(texts[i].box.right(), head->width() + 0.5) << where << " \"" << texts[i].text.toStdString() << "\" runs out of the header";
@@ -83,12 +93,15 @@ TEST_F(ChartHeaderFit, NoTextRunsIntoAnotherAtTheSmallestWindowInAnyLanguage)
                 for (const QWidget* p : pictures) {
                     if (!p->isVisible()) continue;
                     const QRectF r(p->mapTo(head, QPoint(0, 0)), QSizeF(p->size()));
+                    if (r.contains(texts[i].box)) continue; // a button's own title
                     EXPECT_FALSE(texts[i].box.intersects(r)) << where << ": \"" << texts[i].text.toStdString() << "\" runs under " << p->objectName().toStdString()
                                                              << " at x " << r.x();
                 }
             }
-            if (code == QLatin1String("de-DE") && mo->code == QLatin1String("BTCUSD")) TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_header_de_1000x700"));
+            if (code == QLatin1String("de-DE") && mo->code == QLatin1String("BTCUSD"))
+                TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_header_de_%1").arg(size.window.width()));
         }
+    }
     }
     WQLanguage::setLanguage(QStringLiteral("en-US"));
     post(NFCK_MeLanguageChange);

@@ -85,6 +85,9 @@ void AskBidView2::layoutTitles()
         if (m_buyRect.right() <= room) break;
     }
     if (m_buyRect.right() > room) placeTitles(false);
+    // A price that does not fit whole even so is left out rather than drawn cut.
+    if (m_buyRect.right() > room) m_buyRect = QRectF();
+    if (m_sellRect.right() > room) m_sellRect = QRectF();
     update();
 }
 

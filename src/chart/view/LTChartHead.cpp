@@ -93,6 +93,7 @@ void LTChartHead::createView()
     m_holdLab->hide();
     m_fullNameLab = NSButton_LTInit::lt_labFont(NSFont_LT::lt_autoFont(16), Qt::AlignLeft | Qt::AlignVCenter);
     m_fullNameLab->setParent(this);
+    m_fullNameLab->setLineBreakMode(LTPushButton::LineBreakTruncatingTail);
     m_fullBtn = makeBtn([this](QWidget*) { fullAction(); });
     m_f10Btn = makeBtn([this](QWidget*) { f10Action(); });
     m_f10Btn->setTitle(QStringLiteral("F10"));
@@ -333,6 +334,7 @@ void LTChartHead::configLabsFrame()
     NSView_SaveImg::setFrame(m_holdLab, QRectF(10 + w, y, 15, 15));
     const double x = m_holdLab->isHidden() ? 10 + w : 10 + w + 15 + 10;
     NSView_SaveImg::setFrame(m_fullNameLab, QRectF(x, y, 200, nameLabH));
+    if (width() > 0) configNewOrderFrame();
 }
 
 void LTChartHead::configRightFrame()
@@ -366,6 +368,10 @@ void LTChartHead::configNewOrderFrame()
     const double right = !m_f10Btn->isHidden() ? m_f10Btn->x() - 9 : m_vsBtn->x() - 9;
     m_orderBtn->setFrame(QRectF(right - w, btnY, w, btnH));
     m_orderBtn->setVisible(inMainWindow());
+    // The full name ends, cut with an ellipsis, before the first button on its line.
+    const QRectF full = NSView_SaveImg::frame(m_fullNameLab);
+    const double limit = (m_orderBtn->isHidden() ? (!m_f10Btn->isHidden() ? m_f10Btn->x() : m_vsBtn->x()) : m_orderBtn->x()) - 9;
+    NSView_SaveImg::setFrame(m_fullNameLab, QRectF(full.x(), full.y(), std::clamp(limit - full.x(), 0.0, 200.0), full.height()));
     m_orderBtn->showTolBg = false;
     m_orderBtn->setTitle(title);
     NSButton_LTInit::lt_setTitleColor(m_orderBtn, theme().Blue_Title());
