@@ -329,6 +329,9 @@ void ViewController::configSubViewsFrame()
     auto& hub = LTPublicData::sharedData();
     vw = mainView->width();
     vh = mainView->height();
+    // The bars below size themselves from the hub's window size, so it is the new one before they do.
+    hub.sw = vw;
+    hub.sh = vh;
     setFrame(topBar, QRectF(0, 0, vw, 36));
     topBar->configSubsFrame();
     setFrame(adminView, QRectF(vw - 375, 0, 375, 36));
@@ -348,8 +351,6 @@ void ViewController::configSubViewsFrame()
     }
     if (netConnectView) setFrame(netConnectView, QRectF(vw - 30 - 150, vh - 36 - 30, 150, 30));
     topContent_changeFrame();
-    hub.sw = vw;
-    hub.sh = vh;
 }
 
 void ViewController::topContent_changeFrame()

@@ -745,3 +745,20 @@ TEST_F(MainWindowBars, UserWithoutWelfareOffersSeesNoSignInOrTaskDots)
     EXPECT_TRUE(events().contains("17_0_2") && events().contains("16_0_2")) << "the events are still sent";
     hub.showRedPoint_Sign = hub.showRedPoint_Task = false;
 }
+
+// The notice ticker takes half the window's width after every resize, the new size's and not the one
+// before: grown it uses the room it gains, shrunk to the smallest window it stays clear of the clock.
+TEST_F(MainWindowBars, TickerFollowsTheWindowWidthAtOnce)
+{
+    const QSize smallest(ViewController::kMinWidth, ViewController::kMinHeight);
+    make(smallest);
+    for (const QSize to : {QSize(1400, 800), smallest, QSize(1000, 700), smallest}) {
+        resizeTo(to);
+        QCoreApplication::processEvents();
+        const BottomAdView* ticker = vc->btmBar->noticeView();
+        const std::string where = std::to_string(to.width()) + 'x' + std::to_string(to.height());
+        EXPECT_EQ(ticker->width(), to.width() / 2) << where;
+        EXPECT_EQ(ticker->curLab->width(), to.width() / 2 - 6) << where << ": the shown notice's label";
+        EXPECT_LT(ticker->geometry().right(), vc->btmBar->width() - 150) << where << ": the ticker runs under the clock";
+    }
+}
