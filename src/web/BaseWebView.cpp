@@ -89,6 +89,11 @@ void BaseWebView::install(BaseWebPage* page)
     connect(page, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
         if (reloadTitleAction) reloadTitleAction(title);
     });
+    connect(page, &QWebEnginePage::urlChanged, this, [this] {
+        if (!m_reloadOnArrival) return;
+        m_reloadOnArrival = false;
+        this->page()->triggerAction(m_reloadIgnoringCache ? QWebEnginePage::ReloadAndBypassCache : QWebEnginePage::Reload);
+    });
     connect(page, &QWebEnginePage::loadStarted, this, &BaseWebView::loadStartedAt);
     connect(page, &QWebEnginePage::loadFinished, this, &BaseWebView::loadFinishedWith);
 }
@@ -168,6 +173,13 @@ void BaseWebView::loadRequest(const QUrl& url, bool withHandOver, bool ignoreCac
         request.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache"));
         request.setHeader(QByteArrayLiteral("Pragma"), QByteArrayLiteral("no-cache"));
     }
+    // An address that differs from the shown page's only after its "#" (single-page routes keep
+    // their parameters there) would only move within the shown document, which keeps its theme and
+    // language: once there, the page loads anew.
+    const QUrl shown = page()->url();
+    m_reloadOnArrival = url.hasFragment() && !shown.isEmpty()
+        && url.adjusted(QUrl::RemoveFragment) == shown.adjusted(QUrl::RemoveFragment);
+    m_reloadIgnoringCache = ignoreCache;
     page()->load(request);
     m_loadTimer->start(m_loadTimeoutMs);
 }
@@ -175,6 +187,7 @@ void BaseWebView::loadRequest(const QUrl& url, bool withHandOver, bool ignoreCac
 void BaseWebView::releasePage()
 {
     m_loadTimer->stop();
+    m_reloadOnArrival = false;
     m_writes.clear();
     jsReady = false;
     for (QWebEngineView* child : childViews()) removeChild(child);

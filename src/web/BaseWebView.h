@@ -145,6 +145,9 @@ private:
     bool m_flushQueued = false;
     bool m_observesCheckIn = false;
     bool m_reloadOnShow = false;
+    // Set while a load that only moves within the shown document waits to be loaded anew.
+    bool m_reloadOnArrival = false;
+    bool m_reloadIgnoringCache = false;
     QTimer* m_loadTimer = nullptr;
     int m_loadTimeoutMs = kLoadTimeoutMs;
     QList<QPointer<QWebEngineView>> m_children;
