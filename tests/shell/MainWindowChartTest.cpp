@@ -62,6 +62,14 @@ protected:
         ProductSwitchSteps(vc.get()).startFrom(code);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded(code); })) << code.toStdString();
     }
+    // The window opened on a product's chart of the period at the header's index.
+    void showPeriod(const QString& code, int periodIdx, const QString& period)
+    {
+        open();
+        showProduct(code);
+        head()->changeTimeInd(periodIdx);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded(code) && chart()->kLineTypeStr == period; }));
+    }
     // The plot, where the chart takes the pointer.
     QWidget* plot() const { return chart()->scView()->viewport(); }
     void clickPlot(QPoint at)
@@ -126,11 +134,8 @@ TEST_F(MainWindowChart, TheCrosshairShowsNoValueOfThePreviousProductAfterASwitch
 // A period chosen while the crosshair is up: the data box shows a bar of the new bars.
 TEST_F(MainWindowChart, ACrosshairLeftUpOverANewPeriodReadsItsBars)
 {
-    open();
-    showProduct(QStringLiteral("EURUSD"));
+    ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
     LTChartView* cv = chart();
-    head()->changeTimeInd(6);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded(QStringLiteral("EURUSD")) && cv->kLineTypeStr == QStringLiteral("day"); }));
     clickPlot(QPoint(plot()->width() / 2, plot()->height() / 3));
     ASSERT_TRUE(cv->crossTipView()->isVisible());
     const QString dayTime = cv->crossTipView()->timeText();
@@ -151,11 +156,8 @@ TEST_F(MainWindowChart, ACrosshairLeftUpOverANewPeriodReadsItsBars)
 // the pointer's last place inside.
 TEST_F(MainWindowChart, ACrosshairLeftToTheLeftShowsTheBarUnderItsLine)
 {
-    open();
-    showProduct(QStringLiteral("EURUSD"));
+    ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
     LTChartView* cv = chart();
-    head()->changeTimeInd(6);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded(QStringLiteral("EURUSD")) && cv->kLineTypeStr == QStringLiteral("day"); }));
     QWindow* window = vc->windowHandle();
     // Moves the pointer to a point of the plot's coordinates, inside or out, as a mouse does.
     const auto pointTo = [&](QPoint at) {
