@@ -20,7 +20,11 @@
 #include "ui/LTBaseScView.h"
 #include "ui/TolTipButton.h"
 
+#include <QCursor>
 #include <QTest>
+#include <QWindow>
+
+#include <cmath>
 
 namespace {
 
@@ -57,6 +61,14 @@ protected:
     {
         ProductSwitchSteps(vc.get()).startFrom(code);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded(code); })) << code.toStdString();
+    }
+    // The window opened on a product's chart of the period at the header's index.
+    void showPeriod(const QString& code, int periodIdx, const QString& period)
+    {
+        open();
+        showProduct(code);
+        head()->changeTimeInd(periodIdx);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded(code) && chart()->kLineTypeStr == period; }));
     }
     // The plot, where the chart takes the pointer.
     QWidget* plot() const { return chart()->scView()->viewport(); }
@@ -122,11 +134,8 @@ TEST_F(MainWindowChart, TheCrosshairShowsNoValueOfThePreviousProductAfterASwitch
 // A period chosen while the crosshair is up: the data box shows a bar of the new bars.
 TEST_F(MainWindowChart, ACrosshairLeftUpOverANewPeriodReadsItsBars)
 {
-    open();
-    showProduct(QStringLiteral("EURUSD"));
+    ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
     LTChartView* cv = chart();
-    head()->changeTimeInd(6);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded(QStringLiteral("EURUSD")) && cv->kLineTypeStr == QStringLiteral("day"); }));
     clickPlot(QPoint(plot()->width() / 2, plot()->height() / 3));
     ASSERT_TRUE(cv->crossTipView()->isVisible());
     const QString dayTime = cv->crossTipView()->timeText();
@@ -140,6 +149,45 @@ TEST_F(MainWindowChart, ACrosshairLeftUpOverANewPeriodReadsItsBars)
     EXPECT_NE(cv->crossTipView()->timeText(), dayTime);
     EXPECT_EQ(cv->crossTipView()->timeText(), LTStockMO::fmtCrossTime(double(bar->timeSec), cv->kLineTypeStr));
     EXPECT_TRUE(shownBy(cv->crossTipView()).contains(cv->crossTipView()->timeText()));
+}
+
+// The pointer of a trader leaves the chart to the left with the crosshair up: the line stays on
+// the plot, and the data box and the time label show the bar the line stands on, not the bar of
+// the pointer's last place inside.
+TEST_F(MainWindowChart, ACrosshairLeftToTheLeftShowsTheBarUnderItsLine)
+{
+    ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
+    LTChartView* cv = chart();
+    QWindow* window = vc->windowHandle();
+    // Moves the pointer to a point of the plot's coordinates, inside or out, as a mouse does.
+    const auto pointTo = [&](QPoint at) {
+        const QPoint global = plot()->mapToGlobal(at);
+        QCursor::setPos(global);
+        QTest::mouseMove(window, window->mapFromGlobal(global));
+        QCoreApplication::processEvents();
+    };
+    const QPoint inside(plot()->width() / 3, plot()->height() / 3);
+    pointTo(inside);
+    clickPlot(inside);
+    ASSERT_TRUE(cv->crossTipView()->isVisible()) << "a click puts the crosshair up";
+    pointTo(QPoint(inside.x() / 2, inside.y()));
+    const QString insideTime = cv->crossTipView()->timeText();
+    pointTo(QPoint(-120, inside.y()));
+    TestSupport::spin(50);
+    TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_crosshair_left_to_the_left"));
+
+    ASSERT_TRUE(cv->crossTipView()->isVisible()) << "a click takes the crosshair down, leaving does not";
+    const double w = cv->drawMO()->stockW();
+    const auto& visible = cv->drawMO()->currentDisplayList;
+    const int under = int(std::floor((cv->crossVLine()->x() + cv->ol_ofx) / w));
+    ASSERT_GE(under, 0) << "the line is off the plot at x " << cv->crossVLine()->x();
+    ASSERT_LT(under, int(visible.size()));
+    const QString lineTime = LTStockMO::fmtCrossTime(double(visible[size_t(under)]->timeSec), cv->kLineTypeStr);
+    EXPECT_NE(lineTime, insideTime) << "the pointer left from well inside";
+    EXPECT_EQ(cv->crossTipView()->timeText(), lineTime);
+    EXPECT_TRUE(shownBy(cv->crossTipView()).contains(lineTime)) << shownBy(cv->crossTipView()).toStdString();
+    EXPECT_EQ(cv->crossTimeLab()->text(), lineTime);
+    EXPECT_TRUE(cv->crossTimeLab()->isVisible());
 }
 
 // With "Position lines" and "Alert lines" on, the chart of the product draws a line at the open

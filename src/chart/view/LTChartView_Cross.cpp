@@ -170,7 +170,9 @@ void LTChartView::configCrossIdx(double x)
     const auto& visible = m_drawMO->currentDisplayList;
     if (!(w > 0) || visible.empty()) return;
     const int n = int(visible.size());
-    const int i = std::min(n - 1, int(std::trunc((x + ol_ofx) / w)));
+    // A pointer past either end holds the line on the first or last visible bar, so the line, the
+    // data box and the time label all stand on one bar.
+    const int i = std::clamp(int(std::trunc((x + ol_ofx) / w)), 0, n - 1);
     NSView_SaveImg::setFrame(m_crossVLine, QRectF((i + 1) * w - w / 2 - ol_ofx, 0, 1, vh));
     crossIdx = i;
     const std::shared_ptr<LTStockMO> b = i >= 0 && i < n ? visible[size_t(i)] : nullptr;
