@@ -220,13 +220,20 @@ TEST_F(MainWindowChart, PositionsAndAlertsOfTheChartedProductShowTheirLines)
     for (LTLineTip* tag : {hold, alert}) {
         ASSERT_TRUE(tag);
         EXPECT_TRUE(tag->isVisible());
-        // What a person sees along the line's middle, right of the tag, is the line.
+        // What a person sees along the line, right of the tag, is the line. The chart's own sell/buy
+        // buttons may lie over a stretch of it where the price stands near the top: of three points a
+        // quarter of the line apart (farther apart than those buttons are wide) two at least show it.
         const QRectF line = tag->lineFrame();
-        const QPoint mid((line.left() + line.right()) / 2, int(line.center().y()));
-        closeCoachMarksOver(vc.get(), tag->mapTo(vc.get(), mid));
-        QWidget* seen = seenAt(tag, mid);
-        EXPECT_EQ(seen, tag) << NSView_SaveImg::stringTag(tag).toStdString() << " under "
-                             << (seen ? seen->metaObject()->className() : "nothing") << " " << (seen ? seen->objectName().toStdString() : "");
+        int shown = 0;
+        std::string under;
+        for (double at : {0.25, 0.5, 0.75}) {
+            const QPoint p(int(line.left() + at * line.width()), int(line.center().y()));
+            closeCoachMarksOver(vc.get(), tag->mapTo(vc.get(), p));
+            QWidget* seen = seenAt(tag, p);
+            if (seen == tag) ++shown;
+            else under += std::string(" ") + (seen ? seen->metaObject()->className() : "nothing");
+        }
+        EXPECT_GE(shown, 2) << NSView_SaveImg::stringTag(tag).toStdString() << " under" << under;
     }
     EXPECT_NEAR(hold->y(), cv->lineTipYFormPrice(hold->holdMO->createPrice), 1);
 
