@@ -68,6 +68,12 @@ void LTImageCache::load(const QString& address, QObject* receiver, Handler handl
     QNetworkRequest request{QUrl(key)};
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     const QByteArray pem = DeploySettings::shared().caCertificatePem();
+    // Connections opened under the old trust must not carry later downloads: a reconnect reuses the
+    // trust a connection was made with.
+    if (pem != m_trustedPem) {
+        if (m_network) m_network->clearConnectionCache();
+        m_trustedPem = pem;
+    }
     if (!pem.isEmpty()) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.addCaCertificates(QSslCertificate::fromData(pem));

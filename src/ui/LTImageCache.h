@@ -44,6 +44,7 @@ private:
         Handler handler;
     };
     QNetworkAccessManager* m_network = nullptr;
+    QByteArray m_trustedPem;  // the authority the open connections were made to trust
     QCache<QString, QImage> m_memory;
     QHash<QString, QList<Waiter>> m_waiting;
     int m_started = 0;

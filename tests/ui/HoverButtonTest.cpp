@@ -21,6 +21,7 @@
 #include "ui/WQLabel.h"
 
 #include "Peer.h"
+#include "PeerOptions.h"
 #include "StaticSite.h"
 #include "platform/DeploySettings.h"
 
@@ -28,6 +29,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace NSView_SaveImg;
@@ -446,6 +448,45 @@ TEST_F(ImageCacheFromPeer, LoadsOverHttpsAndAnswersFromMemoryAfterwards)
     LTImageCache::shared().load(url(QStringLiteral("img/hover.png")), &receiver, [&](const QImage& i) { again = i; });
     EXPECT_FALSE(again.isNull());
     EXPECT_EQ(LTImageCache::shared().downloadsStarted(), started);
+}
+
+// A broker that comes back on the same port with a new certificate authority (a new deployment) is
+// trusted at once: connections opened under the old trust do not carry the next download.
+TEST_F(ImageCacheFromPeer, ABrokerBackOnItsPortWithANewAuthorityIsTrustedAtOnce)
+{
+    peer.stop();
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    QImage(5, 3, QImage::Format_ARGB32).save(&buf, "PNG");
+    // Eight listeners from a base the system has just handed out, which are free in all likelihood.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    PeerOptions options;
+    options.portBase = quint16(std::min<int>(probe.serverPort(), 65000));
+    probe.close();
+    QString firstSite;
+    for (const char* round : {"first", "second"}) {
+        SCOPED_TRACE(round);
+        Peer broker;
+        ASSERT_TRUE(broker.start(options)) << broker.errorString().toStdString();
+        qputenv("QV_DEPLOY", broker.deployFile().toUtf8());
+        DeploySettings::shared().reload();
+        const QString path = QStringLiteral("img/%1.png").arg(QLatin1String(round));
+        broker.staticSite().setFile(QStringLiteral("h5/") + path, png, "image/png");
+        if (firstSite.isEmpty()) firstSite = broker.staticSiteUrl();
+        EXPECT_EQ(broker.staticSiteUrl(), firstSite) << "the same address both times";
+        QObject receiver;
+        QImage got;
+        bool done = false;
+        LTImageCache::shared().load(broker.staticSiteUrl() + path, &receiver, [&](const QImage& i) { got = i; done = true; });
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return done; }, 8000));
+        EXPECT_EQ(got.size(), QSize(5, 3));
+        broker.stop();
+    }
+    ASSERT_TRUE(peer.start()) << peer.errorString().toStdString();
+    qputenv("QV_DEPLOY", peer.deployFile().toUtf8());
+    DeploySettings::shared().reload();
 }
 
 TEST_F(ImageCacheFromPeer, RefusesOtherSchemesAndOversizedDownloadsAndDropsReplyForGoneReceivers)
