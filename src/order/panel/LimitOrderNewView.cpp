@@ -52,6 +52,7 @@ void LimitOrderNewView::createView()
     };
     createSides(30, true, true, false);
     m_rateLab = OrderFormParts::formLabel(this, QRectF(12, 78, 216, 24));
+    m_rateLab->setObjectName(QStringLiteral("rateLab"));
     priceView = new LimitPriceView(QRectF(12, 108, 216, 82), this);
     priceView->entrustPriceChangeAction = [this](const QString&) {
         stopView->setCurPrice(priceView->priceStr);
@@ -237,7 +238,7 @@ void LimitOrderNewView::configSelectBuy()
     const QString text = WQLanguage::localizedStr(QStringLiteral("LSK_3_186"), {value});
     LTParagraphStyle ps;
     ps.alignment = m_selBuy ? kTextAlignRight : kTextAlignLeft;
-    m_rateLab->setAttributedStringValue(colouredPart(text, text.indexOf(value), value.size(), theme().Medium_Title(), c, &ps));
+    showShareLine(m_rateLab, colouredPart(text, text.indexOf(value), value.size(), theme().Medium_Title(), c, &ps));
     configSureEnabled();
 }
 

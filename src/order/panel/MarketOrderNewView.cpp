@@ -52,6 +52,7 @@ void MarketOrderNewView::createView()
     };
     createSides(42, false, true, true);
     m_rateLab = OrderFormParts::formLabel(this, QRectF(12, 90, 216, 24));
+    m_rateLab->setObjectName(QStringLiteral("rateLab"));
     lotView = new LotLevelView(QRectF(12, 123, 216, 48), this);
     lotView->setVType(0);
     lotView->type = 0;
@@ -253,7 +254,7 @@ void MarketOrderNewView::configSelectBuy()
     if (m_pmo && !m_pmo->buyRate.isEmpty()) p = NSString_LTABStr::lt_doubleValue(m_pmo->buyRate);
     const QString value = QString::asprintf("%.0f%%", m_selBuy ? p : 100 - p);
     m_rate = WQLanguage::localizedStr(QStringLiteral("LSK_3_186"), {value});
-    m_rateLab->setAttributedStringValue(colouredLast(m_rate, value, theme().Medium_Title(), c, m_selBuy ? kTextAlignRight : kTextAlignLeft));
+    showShareLine(m_rateLab, colouredLast(m_rate, value, theme().Medium_Title(), c, m_selBuy ? kTextAlignRight : kTextAlignLeft));
     configTotal();
 }
 

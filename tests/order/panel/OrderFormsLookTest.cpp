@@ -16,9 +16,12 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "ui/LTPushButton.h"
+#include "ui/WQLabel.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QJsonDocument>
+#include <QPainter>
 
 #include <functional>
 #include <memory>
@@ -120,5 +123,44 @@ INSTANTIATE_TEST_SUITE_P(Forms, OrderFormsLook, ::testing::Values(
     LookCase{form<MarketOrderNewView>("market-new", true), true}, LookCase{form<MarketOrderNewView>("market-new", true), false},
     LookCase{form<LimitOrderNewView>("limit-new", true), true}, LookCase{form<LimitOrderNewView>("limit-new", true), false}),
     [](const auto& info) { return QString::fromLatin1(info.param.form.name).replace('-', '_').toStdString() + (info.param.dealable ? "_deal" : "_nodeal"); });
+
+// The share-of-traders line under the side buttons, in every language the client ships: its text
+// stays inside its label, so a row of background is left between it and the buttons above and the
+// lot row below.
+class OrderFormsShareLine : public OrderFormsLook {};
+
+TEST_P(OrderFormsShareLine, StaysClearOfTheSideButtonsInEveryLanguage)
+{
+    const char* const codes[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
+    QImage sheet(240, 60 * int(std::size(codes)), QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    int row = 0;
+    for (const char* code : codes) {
+        WQLanguage::setLanguage(QLatin1String(code));
+        const auto view = GetParam().form.make();
+        view->show();
+        TestSupport::spin(30);
+        auto* line = view->findChild<WQLabel*>(QStringLiteral("rateLab"));
+        ASSERT_NE(line, nullptr);
+        const QRect r = line->geometry();
+        const QImage shot = view->grab().toImage();
+        // Row r.top() - 1 is the buttons' last row; the label's first and last rows must be as
+        // empty as the margin left of the label.
+        for (const int y : {r.top(), r.bottom()}) {
+            const QRgb empty = shot.pixel(2, y);
+            int ink = 0;
+            for (int x = r.left(); x <= r.right(); ++x) ink += shot.pixel(x, y) != empty;
+            EXPECT_EQ(ink, 0) << code << " \"" << line->attributedStringValue()->string().toStdString() << "\" at "
+                              << line->font().pixelSize() << " px touches row " << y;
+        }
+        QPainter(&sheet).drawImage(QPoint(0, 60 * row++), shot.copy(0, r.top() - 30, 240, 60));
+    }
+    sheet.save(QStringLiteral("/tmp/qv-share-line-%1.png").arg(QLatin1String(GetParam().form.name)));
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+}
+
+INSTANTIATE_TEST_SUITE_P(NewForms, OrderFormsShareLine, ::testing::Values(
+    LookCase{form<MarketOrderNewView>("market-new", true), true}, LookCase{form<LimitOrderNewView>("limit-new", true), true}),
+    [](const auto& info) { return QString::fromLatin1(info.param.form.name).replace('-', '_').toStdString(); });
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "shell/WindowCenter.h"
 #include "ui/LTBaseView.h"
 #include "ui/LTPushButton.h"
+#include "ui/TolTipButton.h"
 #include "ui/WQSlider.h"
 #include "ui/WQTextField.h"
 
@@ -314,6 +315,29 @@ TEST_F(HoldModify, ScreenshotsInBothThemes)
         window->hideAction();
     }
     DayNightThemeManager::sharedData().setIsDay(true);
+}
+
+// The close button and the stop kind titles, open price included, are drawn whole in every
+// language the client ships (the font steps down before anything is cut).
+TEST_F(HoldModify, CloseButtonAndKindTitlesAreDrawnWholeInEveryLanguage)
+{
+    const char* const codes[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
+    for (const char* c : codes) {
+        WQLanguage::setLanguage(QLatin1String(c));
+        window->setMo(position());
+        window->showAction();
+        for (LTPushButton* kind : {window->lossCreatePriceBtn, window->lossCurrentPriceBtn}) {
+            window->imgTitleBtnAction(kind);
+            for (LTPushButton* b : {static_cast<LTPushButton*>(window->closeBtn), window->lossCreatePriceBtn,
+                     window->lossCurrentPriceBtn, window->lossTrailingPriceBtn, window->profitCreatePriceBtn}) {
+                const QStringList shown = ShownTexts::within(b);
+                EXPECT_TRUE(shown.contains(b->title())) << c << " \"" << b->title().toStdString() << "\" drawn: " << shown.join(" | ").toStdString();
+                for (const QString& t : shown) EXPECT_FALSE(t.contains(QChar(0x2026))) << c << " cut: " << t.toStdString();
+            }
+        }
+        TestSupport::saveScreenshot(window.get(), QStringLiteral("modify_hold_%1").arg(QLatin1String(c)));
+        window->hideAction();
+    }
 }
 
 // ---------------------------------------------------------------- against the broker
