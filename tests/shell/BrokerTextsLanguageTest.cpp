@@ -13,6 +13,8 @@
 #include "model/LTPublicData.h"
 #include "records/RecordBox.h"
 #include "records/RecordHead.h"
+#include "records/RecordMenu.h"
+#include "records/RecordTool.h"
 #include "shell/BottomAdView.h"
 #include "shell/MainBottomBar.h"
 #include "shell/LeftItemView.h"
@@ -36,6 +38,7 @@
 #include "support/PageText.h"
 #include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
+#include "ui/LTBorderButtton.h"
 #include "ui/LTPushButton.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/PopupQueue.h"
@@ -358,6 +361,57 @@ TEST_P(BrokerTexts, TheScreenShowsTheBrokersTextsInTheTradersLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Screens, BrokerTexts, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// The records panel's filters follow each language change at once: the position history, its time
+// range chosen in Chinese, shows the trade mode, the product filter and the chosen range in each
+// language of a chain of changes, none of them left in the language before.
+class RecordFiltersLanguage : public BrokerTexts {};
+
+TEST_F(RecordFiltersLanguage, FollowEveryChangeOfLanguage)
+{
+    struct Step {
+        const char* language;
+        std::vector<const char*> shown, gone;
+    };
+    const Step chain[] = {
+        {"zh-CN", {"标准", "全部", "近7天"}, {"Standard"}},
+        {"de-DE", {"Standard", "Alle", "Letzte 7 Tage"}, {"标准", "全部", "近7天"}},
+        {"vi-VN", {"Tiêu chuẩn", "Tất cả", "7 ngày qua"}, {"标准", "全部", "近7天", "Standard", "Alle", "Letzte 7 Tage"}},
+    };
+    WQLanguage::setLanguage(QLatin1String(chain[0].language));
+    make(QSize(1600, 1000));
+    LTPublicData::sharedData().reqTradesInfo();
+    settle();
+    ASSERT_NO_FATAL_FAILURE(recordsTab(2, false)(*this));
+    RecordTool* tool = nullptr;
+    for (RecordTool* t : window()->midView->records()->findChildren<RecordTool*>())
+        if (t->isVisible() && t->cycleBtn()->isVisible()) tool = t;
+    ASSERT_NE(tool, nullptr);
+    // The trader picks the second time range from the filter's menu.
+    QTest::mouseClick(tool->cycleBtn()->btn, Qt::LeftButton, {}, tool->cycleBtn()->btn->rect().center());
+    settle();
+    ASSERT_TRUE(window()->recordMenu()->isVisible());
+    window()->recordMenu()->setIdx(1);
+    window()->recordMenu()->show(false);
+    settle();
+    for (const Step& step : chain) {
+        SCOPED_TRACE(step.language);
+        if (WQLanguage::curLanguage() != QLatin1String(step.language)) {
+            WQLanguage::setLanguage(QLatin1String(step.language));
+            NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+        }
+        QString screen;
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            screen = drawnIn(tool);
+            for (const char* one : step.shown)
+                if (!screen.contains(QString::fromUtf8(one))) return false;
+            return true;
+        }, 15000)) << "-- on screen:\n" << screen.toStdString();
+        window()->grab().toImage().save(QStringLiteral("/tmp/record-filters-%1.png").arg(QLatin1String(step.language)));
+        for (const char* gone : step.gone)
+            EXPECT_FALSE(screen.contains(QString::fromUtf8(gone))) << gone << "\n-- on screen:\n" << screen.toStdString();
+    }
+}
 
 // Where each text a widget's own painting draws lands, in the widget's coordinates.
 std::vector<PlacedTextEngine::Placed> drawnItems(QWidget* w)
