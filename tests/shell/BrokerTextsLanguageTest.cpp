@@ -29,6 +29,7 @@
 #include "quick/CreateOrderView_Q.h"
 #include "quick/MidView_Q.h"
 #include "quick/QuickDealView.h"
+#include "settings/SettingConfirmView.h"
 #include "settings/SettingWindow.h"
 #include "shell/LeftMainView.h"
 #include "shell/RightMainView.h"
@@ -278,6 +279,17 @@ const Read kPageWindows = [](BrokerTexts&) {
 };
 const Read kAnalysisPage = [](BrokerTexts& t) { return BrokerTexts::pageText(t.window()->tacticsView->newsView->webView); };
 
+// The one-click trading notice of the quick tab, its terms page loaded.
+const Step kOneClickTerms = [](BrokerTexts& t) {
+    t.tab(1);
+    SettingConfirmView::alertTitle(1, [] {});
+    BrokerTexts::settle();
+};
+const Read kOneClickTermsPage = [](BrokerTexts&) {
+    SettingConfirmView* sheet = SettingConfirmView::getTipWindow();
+    return sheet && sheet->isVisible() ? BrokerTexts::drawnIn(sheet) + u'\n' + BrokerTexts::pageText(sheet->msgLab) : QString();
+};
+
 const ScreenCase kScreens[] = {
     {"NoticeTicker", "de-DE", kTradingTab, kTicker,
      {"Feiertagszeiten:Die Märkte schließen am Freitag früher|Neue Produkte:Drei neue Indizes sind gelistet|"
@@ -327,6 +339,18 @@ const ScreenCase kScreens[] = {
     {"PanelOrderPlaced", "de-DE", kPanelOrder, kOpenWindows, {"Order platziert"}, {"Order placed"}},
     {"PanelOrderPlacedChinese", "zh-CN", kPanelOrder, kOpenWindows, {"下单成功"}, {"Order placed"}},
     {"QuickOrderPlaced", "de-DE", kQuickOrder, kOpenWindows, {"Order platziert"}, {"Order placed"}},
+    // The terms the notice shows come from the broker's page, in each language the client offers.
+    {"OneClickTermsSpanish", "es-ES", kOneClickTerms, kOneClickTermsPage,
+     {"Condiciones de operar con un clic", "Al operar con un clic, la orden se envía", "Condiciones para órdenes con lote y apalancamiento"},
+     {"One-click trading terms", "With one-click trading", "Terms for"}},
+    {"OneClickTermsGerman", "de-DE", kOneClickTerms, kOneClickTermsPage,
+     {"Bedingungen für den Ein-Klick-Handel", "Beim Ein-Klick-Handel wird eine Order gesendet"}, {"One-click trading terms", "With one-click", "Terms for"}},
+    {"OneClickTermsFrench", "fr-FR", kOneClickTerms, kOneClickTermsPage, {"Conditions du trading en un clic"}, {"One-click trading terms", "Terms for"}},
+    {"OneClickTermsItalian", "it-IT", kOneClickTerms, kOneClickTermsPage, {"Condizioni del trading con un clic"}, {"One-click trading terms", "Terms for"}},
+    {"OneClickTermsPortuguese", "pt-PT", kOneClickTerms, kOneClickTermsPage, {"Condições da negociação com um clique"}, {"One-click trading terms", "Terms for"}},
+    {"OneClickTermsVietnamese", "vi-VN", kOneClickTerms, kOneClickTermsPage, {"Điều khoản giao dịch một chạm"}, {"One-click trading terms", "Terms for"}},
+    {"OneClickTermsChinese", "zh-CN", kOneClickTerms, kOneClickTermsPage, {"一键交易条款", "手数与杠杆下单条款"}, {"One-click trading terms", "Terms for"}},
+    {"OneClickTermsTraditionalChinese", "zh-TW", kOneClickTerms, kOneClickTermsPage, {"一鍵交易條款"}, {"One-click trading terms", "Terms for"}},
     {"ProductCategories", "de-DE", kAllProducts, kProductList,
      {"Devisen", "Metalle", "Energie", "Krypto", "US-Aktien"}, {"Forex", "Metals", "Energy", "Crypto", "US stocks"}},
     {"ProductCategoriesAfterAChange", "en-US", afterGerman(kAllProducts), kProductList,
