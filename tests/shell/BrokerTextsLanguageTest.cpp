@@ -22,6 +22,8 @@
 #include "shell/MidMainView.h"
 #include "shell/NoticeListMo.h"
 #include "newbie/NewbieView3.h"
+#include "order/panel/LimitOrderNewView.h"
+#include "order/panel/LimitOrderView.h"
 #include "order/panel/MarketOrderNewView.h"
 #include "order/panel/MarketOrderView.h"
 #include "order/panel/OrderingView.h"
@@ -216,6 +218,15 @@ const Step kPanelOrder = [](BrokerTexts& t) {
     else buyWith(panel->marketView());
 };
 
+// A limit order of the trading tab's order panel, bought at the price the form offers.
+const Step kPanelLimitOrder = [](BrokerTexts& t) {
+    t.tab(0);
+    OrderingView* panel = t.window()->rightView->orderingView();
+    panel->limitAction();
+    if (LTPublicData::sharedData().isNewTradeMode) buyWith(qobject_cast<LimitOrderNewView*>(panel->limitView_new()));
+    else buyWith(qobject_cast<LimitOrderView*>(panel->limitView()));
+};
+
 // A quick order, the one-click notice answered before, so the press orders at once.
 const Step kQuickOrder = [](BrokerTexts& t) {
     SettingWindow::setShowed_yjjy_kj(true);
@@ -339,6 +350,8 @@ const ScreenCase kScreens[] = {
     {"PanelOrderPlaced", "de-DE", kPanelOrder, kOpenWindows, {"Order platziert"}, {"Order placed"}},
     {"PanelOrderPlacedChinese", "zh-CN", kPanelOrder, kOpenWindows, {"下单成功"}, {"Order placed"}},
     {"QuickOrderPlaced", "de-DE", kQuickOrder, kOpenWindows, {"Order platziert"}, {"Order placed"}},
+    {"PanelLimitOrderPlaced", "de-DE", kPanelLimitOrder, kOpenWindows, {"Limit-Order platziert"}, {"Pending", "placed"}},
+    {"PanelLimitOrderPlacedFrench", "fr-FR", kPanelLimitOrder, kOpenWindows, {"Ordre en attente passé"}, {"Pending", "placed"}},
     // The terms the notice shows come from the broker's page, in each language the client offers.
     {"OneClickTermsSpanish", "es-ES", kOneClickTerms, kOneClickTermsPage,
      {"Condiciones de operar con un clic", "Al operar con un clic, la orden se envía", "Condiciones para órdenes con lote y apalancamiento"},
