@@ -21,13 +21,11 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 // The entry's name, or the button's default without an entry or a name. A chosen entry of a menu
-// the client words (every menu's "all" entry, the directions, time ranges, states and trade modes)
-// is read again from the menu as it reads now, so it follows a language change; a product keeps
-// its name.
+// the client words (the directions, time ranges, states and trade modes) is read again from the
+// menu as it reads now, so it follows a language change; a product keeps its name.
 QString titleOf(const RecordTool::Entry& mo, const QString& fallback)
 {
     if (!mo || mo->name.isNull()) return fallback;
-    if (mo->idx == 0 && mo->typ != 4) return lsk("LSK_3_37");
     if (mo->typ == 0) return mo->name;
     const QStringList now = LTPublicData::sharedData().recordsMenu(mo->typ);
     return mo->idx >= 0 && mo->idx < now.size() ? now.at(mo->idx) : mo->name;
