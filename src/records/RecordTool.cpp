@@ -20,10 +20,15 @@ namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
-// The entry's name, or the button's default without an entry or a name.
+// The entry's name, or the button's default without an entry or a name. A chosen entry of a menu
+// the client words (the directions, time ranges, states and trade modes) is read again from the
+// menu as it reads now, so it follows a language change; a product keeps its name.
 QString titleOf(const RecordTool::Entry& mo, const QString& fallback)
 {
-    return mo && !mo->name.isNull() ? mo->name : fallback;
+    if (!mo || mo->name.isNull()) return fallback;
+    if (mo->typ == 0) return mo->name;
+    const QStringList now = LTPublicData::sharedData().recordsMenu(mo->typ);
+    return mo->idx >= 0 && mo->idx < now.size() ? now.at(mo->idx) : mo->name;
 }
 
 QString tradeTypeDefault()
@@ -77,6 +82,8 @@ RecordTool::RecordTool(QWidget* parent) : LTChartBaseView(parent)
     m_showFullBtn->setObjectName(QStringLiteral("showFullBtn"));
     m_showFullBtn->setAction([this](QWidget*) { showFullAction(); });
     changeLanguage();
+    // The trade modes' names come from the server in the language asked for, after the change.
+    NotificationCenter::defaultCenter().addObserver(this, NFCK_ReloadAccountTradeModes, [this](const Notification&) { retitle(); });
     setCloseAllEnable(false);
     configBtnsImg();
     changeThemeColor();
@@ -193,13 +200,14 @@ void RecordTool::retitle()
     case 4: m_productBtn->setBtnTitle(titleOf(m_hq_p, product)); break;
     default: break;
     }
-    if (!m_productText.isNull()) m_productBtn->setBtnTitle(m_productText);
+    if (!m_productText.isNull()) m_productBtn->setBtnTitle(m_productText.isEmpty() ? product : m_productText);
 }
 
 void RecordTool::configText_Proudct(const QString& text)
 {
-    m_productText = text.isEmpty() ? lsk("LSK_3_37") : text;
-    m_productBtn->setBtnTitle(m_productText);
+    // Kept as given: an empty text reads "all" in the language of the moment.
+    m_productText = text.isNull() ? QStringLiteral("") : text;
+    m_productBtn->setBtnTitle(text.isEmpty() ? lsk("LSK_3_37") : text);
 }
 
 void RecordTool::setHideFull(bool hideFull)
@@ -248,7 +256,11 @@ void RecordTool::closeAllAction()
 
 void RecordTool::showFullAction() { NotificationCenter::defaultCenter().post(NFCK_RecordViewShowFull, qint64(m_recordType)); }
 
-void RecordTool::changeLanguage() { changeCloseAllBtnText(); }
+void RecordTool::changeLanguage()
+{
+    changeCloseAllBtnText();
+    retitle();
+}
 
 void RecordTool::configBtnsImg()
 {

@@ -410,8 +410,15 @@ void QuickView::screenResize()
 
 void QuickView::updateMaskLanguage()
 {
-    if (m_mask0) m_mask0->updateLabText(lsk("LSK_12_2"));
-    if (m_mask1) m_mask1->updateLabText(lsk("LSK_11_2"));
+    // A mark made earlier and shut for now shows again later: each one is reworded, shown or not.
+    const auto reword = [](TaskMaskView* mask, const char* text, const char* button) {
+        if (!mask) return;
+        mask->btnText = lsk(button);
+        mask->updateLabText(lsk(text));
+    };
+    reword(m_mask0, "LSK_12_2", "LSK_5_46");
+    reword(m_mask1, "LSK_11_2", "LSK_5_46");
+    if (m_mask_DreamPlan && !m_mask_DreamPlan->showing()) reword(m_mask_DreamPlan, "LSK_15_25", "LSK_15_26");
     showAgain_mask_DreamPlan();
 }
 

@@ -13,6 +13,8 @@
 #include "model/LTPublicData.h"
 #include "records/RecordBox.h"
 #include "records/RecordHead.h"
+#include "records/RecordMenu.h"
+#include "records/RecordTool.h"
 #include "shell/BottomAdView.h"
 #include "shell/MainBottomBar.h"
 #include "shell/LeftItemView.h"
@@ -20,6 +22,8 @@
 #include "shell/MidMainView.h"
 #include "shell/NoticeListMo.h"
 #include "newbie/NewbieView3.h"
+#include "order/panel/LimitOrderNewView.h"
+#include "order/panel/LimitOrderView.h"
 #include "order/panel/MarketOrderNewView.h"
 #include "order/panel/MarketOrderView.h"
 #include "order/panel/OrderingView.h"
@@ -27,6 +31,7 @@
 #include "quick/CreateOrderView_Q.h"
 #include "quick/MidView_Q.h"
 #include "quick/QuickDealView.h"
+#include "settings/SettingConfirmView.h"
 #include "settings/SettingWindow.h"
 #include "shell/LeftMainView.h"
 #include "shell/RightMainView.h"
@@ -36,6 +41,7 @@
 #include "support/PageText.h"
 #include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
+#include "ui/LTBorderButtton.h"
 #include "ui/LTPushButton.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/PopupQueue.h"
@@ -212,6 +218,15 @@ const Step kPanelOrder = [](BrokerTexts& t) {
     else buyWith(panel->marketView());
 };
 
+// A limit order of the trading tab's order panel, bought at the price the form offers.
+const Step kPanelLimitOrder = [](BrokerTexts& t) {
+    t.tab(0);
+    OrderingView* panel = t.window()->rightView->orderingView();
+    panel->limitAction();
+    if (LTPublicData::sharedData().isNewTradeMode) buyWith(qobject_cast<LimitOrderNewView*>(panel->limitView_new()));
+    else buyWith(qobject_cast<LimitOrderView*>(panel->limitView()));
+};
+
 // A quick order, the one-click notice answered before, so the press orders at once.
 const Step kQuickOrder = [](BrokerTexts& t) {
     SettingWindow::setShowed_yjjy_kj(true);
@@ -275,6 +290,17 @@ const Read kPageWindows = [](BrokerTexts&) {
 };
 const Read kAnalysisPage = [](BrokerTexts& t) { return BrokerTexts::pageText(t.window()->tacticsView->newsView->webView); };
 
+// The one-click trading notice of the quick tab, its terms page loaded.
+const Step kOneClickTerms = [](BrokerTexts& t) {
+    t.tab(1);
+    SettingConfirmView::alertTitle(1, [] {});
+    BrokerTexts::settle();
+};
+const Read kOneClickTermsPage = [](BrokerTexts&) {
+    SettingConfirmView* sheet = SettingConfirmView::getTipWindow();
+    return sheet && sheet->isVisible() ? BrokerTexts::drawnIn(sheet) + u'\n' + BrokerTexts::pageText(sheet->msgLab) : QString();
+};
+
 const ScreenCase kScreens[] = {
     {"NoticeTicker", "de-DE", kTradingTab, kTicker,
      {"Feiertagszeiten:Die Märkte schließen am Freitag früher|Neue Produkte:Drei neue Indizes sind gelistet|"
@@ -324,6 +350,20 @@ const ScreenCase kScreens[] = {
     {"PanelOrderPlaced", "de-DE", kPanelOrder, kOpenWindows, {"Order platziert"}, {"Order placed"}},
     {"PanelOrderPlacedChinese", "zh-CN", kPanelOrder, kOpenWindows, {"下单成功"}, {"Order placed"}},
     {"QuickOrderPlaced", "de-DE", kQuickOrder, kOpenWindows, {"Order platziert"}, {"Order placed"}},
+    {"PanelLimitOrderPlaced", "de-DE", kPanelLimitOrder, kOpenWindows, {"Limit-Order platziert"}, {"Pending", "placed"}},
+    {"PanelLimitOrderPlacedFrench", "fr-FR", kPanelLimitOrder, kOpenWindows, {"Ordre en attente passé"}, {"Pending", "placed"}},
+    // The terms the notice shows come from the broker's page, in each language the client offers.
+    {"OneClickTermsSpanish", "es-ES", kOneClickTerms, kOneClickTermsPage,
+     {"Condiciones de operar con un clic", "Al operar con un clic, la orden se envía", "Condiciones para órdenes con lote y apalancamiento"},
+     {"One-click trading terms", "With one-click trading", "Terms for"}},
+    {"OneClickTermsGerman", "de-DE", kOneClickTerms, kOneClickTermsPage,
+     {"Bedingungen für den Ein-Klick-Handel", "Beim Ein-Klick-Handel wird eine Order gesendet"}, {"One-click trading terms", "With one-click", "Terms for"}},
+    {"OneClickTermsFrench", "fr-FR", kOneClickTerms, kOneClickTermsPage, {"Conditions du trading en un clic"}, {"One-click trading terms", "Terms for"}},
+    {"OneClickTermsItalian", "it-IT", kOneClickTerms, kOneClickTermsPage, {"Condizioni del trading con un clic"}, {"One-click trading terms", "Terms for"}},
+    {"OneClickTermsPortuguese", "pt-PT", kOneClickTerms, kOneClickTermsPage, {"Condições da negociação com um clique"}, {"One-click trading terms", "Terms for"}},
+    {"OneClickTermsVietnamese", "vi-VN", kOneClickTerms, kOneClickTermsPage, {"Điều khoản giao dịch một chạm"}, {"One-click trading terms", "Terms for"}},
+    {"OneClickTermsChinese", "zh-CN", kOneClickTerms, kOneClickTermsPage, {"一键交易条款", "手数与杠杆下单条款"}, {"One-click trading terms", "Terms for"}},
+    {"OneClickTermsTraditionalChinese", "zh-TW", kOneClickTerms, kOneClickTermsPage, {"一鍵交易條款"}, {"One-click trading terms", "Terms for"}},
     {"ProductCategories", "de-DE", kAllProducts, kProductList,
      {"Devisen", "Metalle", "Energie", "Krypto", "US-Aktien"}, {"Forex", "Metals", "Energy", "Crypto", "US stocks"}},
     {"ProductCategoriesAfterAChange", "en-US", afterGerman(kAllProducts), kProductList,
@@ -358,6 +398,57 @@ TEST_P(BrokerTexts, TheScreenShowsTheBrokersTextsInTheTradersLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Screens, BrokerTexts, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// The records panel's filters follow each language change at once: the position history, its time
+// range chosen in Chinese, shows the trade mode, the product filter and the chosen range in each
+// language of a chain of changes, none of them left in the language before.
+class RecordFiltersLanguage : public BrokerTexts {};
+
+TEST_F(RecordFiltersLanguage, FollowEveryChangeOfLanguage)
+{
+    struct Step {
+        const char* language;
+        std::vector<const char*> shown, gone;
+    };
+    const Step chain[] = {
+        {"zh-CN", {"标准", "全部", "近7天"}, {"Standard"}},
+        {"de-DE", {"Standard", "Alle", "Letzte 7 Tage"}, {"标准", "全部", "近7天"}},
+        {"vi-VN", {"Tiêu chuẩn", "Tất cả", "7 ngày qua"}, {"标准", "全部", "近7天", "Standard", "Alle", "Letzte 7 Tage"}},
+    };
+    WQLanguage::setLanguage(QLatin1String(chain[0].language));
+    make(QSize(1600, 1000));
+    LTPublicData::sharedData().reqTradesInfo();
+    settle();
+    ASSERT_NO_FATAL_FAILURE(recordsTab(2, false)(*this));
+    RecordTool* tool = nullptr;
+    for (RecordTool* t : window()->midView->records()->findChildren<RecordTool*>())
+        if (t->isVisible() && t->cycleBtn()->isVisible()) tool = t;
+    ASSERT_NE(tool, nullptr);
+    // The trader picks the second time range from the filter's menu.
+    QTest::mouseClick(tool->cycleBtn()->btn, Qt::LeftButton, {}, tool->cycleBtn()->btn->rect().center());
+    settle();
+    ASSERT_TRUE(window()->recordMenu()->isVisible());
+    window()->recordMenu()->setIdx(1);
+    window()->recordMenu()->show(false);
+    settle();
+    for (const Step& step : chain) {
+        SCOPED_TRACE(step.language);
+        if (WQLanguage::curLanguage() != QLatin1String(step.language)) {
+            WQLanguage::setLanguage(QLatin1String(step.language));
+            NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+        }
+        QString screen;
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            screen = drawnIn(tool);
+            for (const char* one : step.shown)
+                if (!screen.contains(QString::fromUtf8(one))) return false;
+            return true;
+        }, 15000)) << "-- on screen:\n" << screen.toStdString();
+        window()->grab().toImage().save(QStringLiteral("/tmp/record-filters-%1.png").arg(QLatin1String(step.language)));
+        for (const char* gone : step.gone)
+            EXPECT_FALSE(screen.contains(QString::fromUtf8(gone))) << gone << "\n-- on screen:\n" << screen.toStdString();
+    }
+}
 
 // Where each text a widget's own painting draws lands, in the widget's coordinates.
 std::vector<PlacedTextEngine::Placed> drawnItems(QWidget* w)

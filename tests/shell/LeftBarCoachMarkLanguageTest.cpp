@@ -1,4 +1,5 @@
-// The left bar's coach marks read in the language the user switches to while they show.
+// The main window's coach marks read in the language the user switches to: the left bar's while
+// they show, the dream plan's also when it shows again after the change.
 #include "MainWindowFixture.h"
 
 #include "support/CoachMarkCheck.h"
@@ -6,7 +7,11 @@
 
 #include "PeerTrading.h"
 
+#include "products/ProductView.h"
+#include "rewards/QuickItem.h"
+#include "rewards/QuickView.h"
 #include "shell/LeftItemView.h"
+#include "shell/LeftMainView.h"
 #include "shell/MainLeftBar.h"
 
 namespace {
@@ -66,6 +71,39 @@ TEST_F(LeftBarCoachMarkLanguage, AShownMarkIsRetitledWhenTheLanguageChanges)
         EXPECT_EQ(coachMarkTipFromTarget(mask, target), tip) << "the mark stays on its item";
         TestSupport::saveScreenshot(vc.get(), QStringLiteral("left_bar_coach_mark_de_%1").arg(c.type));
         vc.reset();
+    }
+}
+
+// The dream-plan mark, met in English and shut as the trader goes on, shows again in each
+// language chosen since, its text and its button both.
+TEST_F(LeftBarCoachMarkLanguage, TheDreamPlanMarkShowsAgainInTheLanguageChosen)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    const QString englishText = lsk("LSK_15_25"), englishButton = lsk("LSK_15_26");
+    make(QSize(1600, 1000));
+    QuickView* bar = vc->leftView->productView()->quickView;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return bar->quickItem_DreamPlan() != nullptr; }, 15000));
+    post(NFCK_ShowDreamPlanMask);
+    ASSERT_NE(bar->mask_DreamPlan(), nullptr);
+    for (const QString& code : WQLanguage::locLanguagesCodes()) {
+        if (code == u"en-US") continue;
+        SCOPED_TRACE(code.toStdString());
+        bar->closeMask();
+        WQLanguage::setLanguage(code);
+        post(NFCK_MeLanguageChange);
+        post(NFCK_ShowDreamPlanMask);
+        TaskMaskView* mask = bar->mask_DreamPlan();
+        ASSERT_NE(mask, nullptr);
+        ASSERT_TRUE(mask->showing());
+        QCoreApplication::processEvents();
+        const QString text = lsk("LSK_15_25"), button = lsk("LSK_15_26");
+        EXPECT_NE(text, englishText);
+        EXPECT_NE(button, englishButton);
+        EXPECT_TRUE(coachMarkPointsAt(mask, bar->quickItem_DreamPlan(), text));
+        const QString shown = drawnText(mask);
+        for (const QString& want : {text, button}) EXPECT_TRUE(shown.contains(want.simplified())) << shown.toStdString();
+        for (const QString& english : {englishText, englishButton}) EXPECT_FALSE(shown.contains(english)) << shown.toStdString();
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("dream_plan_mark_%1").arg(code));
     }
 }
 

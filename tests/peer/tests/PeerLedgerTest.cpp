@@ -444,7 +444,7 @@ TEST_P(PeerTradeReplies, AreWordedInTheRequestsLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Languages, PeerTradeReplies, ::testing::Values(
     TradeReplyCase{"en-US", "Order placed", "Pending order placed", "Position closed"},
-    TradeReplyCase{"de-DE", "Order platziert", "Pending Order platziert", "Position geschlossen"},
+    TradeReplyCase{"de-DE", "Order platziert", "Limit-Order platziert", "Position geschlossen"},
     TradeReplyCase{"zh-TW", "下單成功", "掛單成功", "平倉成功"},
     TradeReplyCase{"xx-YY", "Order placed", "Pending order placed", "Position closed"}));
 
