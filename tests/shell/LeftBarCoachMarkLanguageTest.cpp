@@ -92,10 +92,12 @@ TEST_F(LeftBarCoachMarkLanguage, TheDreamPlanMarkShowsAgainInTheLanguageChosen)
         WQLanguage::setLanguage(code);
         post(NFCK_MeLanguageChange);
         post(NFCK_ShowDreamPlanMask);
-        TaskMaskView* mask = bar->mask_DreamPlan();
-        ASSERT_NE(mask, nullptr);
-        ASSERT_TRUE(mask->showing());
+        ASSERT_TRUE(bar->mask_DreamPlan() && bar->mask_DreamPlan()->showing());
+        // The language change asks for the bar's buttons again, and the mark is made again for them:
+        // it is read once the events are in, with none between.
         QCoreApplication::processEvents();
+        TaskMaskView* mask = bar->mask_DreamPlan();
+        ASSERT_TRUE(mask && mask->showing());
         const QString text = lsk("LSK_15_25"), button = lsk("LSK_15_26");
         EXPECT_NE(text, englishText);
         EXPECT_NE(button, englishButton);
