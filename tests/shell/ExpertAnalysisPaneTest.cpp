@@ -28,12 +28,7 @@ protected:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        QString error;
-        ASSERT_TRUE(NssTrust::importCa(peer.caFile(), QStringLiteral("qvpeer"), QString(), &error)) << error.toStdString();
-        tradeAsKnownUser();
-        DayNightThemeManager::sharedData().changeTheme(false);
-        WQLanguage::setLanguage(QStringLiteral("en-US"));
-        make(QSize(1600, 1000));
+        openAtNightWithBrokerPages();
         vc->leftBar->tapIdxBtnWithIdx(2);
         settle();
         vc->tacticsView->btnAction(vc->tacticsView->btnWithIdx(2));

@@ -19,6 +19,7 @@
 #include "support/QuoteFeedFixture.h"
 
 #include "ApiServer.h"
+#include "NssTrust.h"
 #include "Peer.h"
 #include "PeerTrading.h"
 #include "SocketSessions.h"
@@ -154,6 +155,17 @@ protected:
     {
         peer.trading().addUser(QStringLiteral("10086"), QStringLiteral("tok-10086"));
         LTUser::setTradeToken(QStringLiteral("tok-10086"));
+    }
+    // The known trader's window at 1600 x 1000, at night, in English, with the broker's pages trusted
+    // as the client's own.
+    void openAtNightWithBrokerPages()
+    {
+        QString error;
+        ASSERT_TRUE(NssTrust::importCa(peer.caFile(), QStringLiteral("qvpeer"), QString(), &error)) << error.toStdString();
+        tradeAsKnownUser();
+        DayNightThemeManager::sharedData().changeTheme(false);
+        WQLanguage::setLanguage(QStringLiteral("en-US"));
+        make(QSize(1600, 1000));
     }
     // A trader the broker knows on every channel, logged in with that trade token; their account.
     PeerTrading::Account* tradeAs(const QString& user, const QString& token)

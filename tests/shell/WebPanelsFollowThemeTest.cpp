@@ -19,12 +19,7 @@ protected:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        QString error;
-        ASSERT_TRUE(NssTrust::importCa(peer.caFile(), QStringLiteral("qvpeer"), QString(), &error)) << error.toStdString();
-        tradeAsKnownUser();
-        DayNightThemeManager::sharedData().changeTheme(false);
-        WQLanguage::setLanguage(QStringLiteral("en-US"));
-        make(QSize(1600, 1000));
+        openAtNightWithBrokerPages();
     }
     void TearDown() override
     {
