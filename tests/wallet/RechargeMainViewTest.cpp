@@ -170,17 +170,21 @@ TEST_F(RechargeTabs, TheReadyDepositPageReceivesEachSourceWithoutReloading)
 TEST_F(RechargeTabs, TheDepositPageShowsItsHeadingAndTextInTheClientsLanguage)
 {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view->webView_CZ->jsReady; }, 60000));
-    auto heading = [&] { return evaluate(view->webView_CZ, "document.getElementById('route').textContent").toString(); };
-    // A language change reloads the tabs; the deposit page takes it as a change of its route's parameters.
+    auto heading = [&] {
+        return evaluate(view->webView_CZ, "(document.getElementById('route') || {}).textContent || ''").toString();
+    };
+    auto text = [&] { return evaluate(view->webView_CZ, "document.body ? document.body.innerText : ''").toString(); };
+    // A language change reloads the tabs; the deposit page, whose parameters follow its route, is
+    // loaded again for it: both its heading and its text are read from the page as loaded.
     struct Case { const char* language; const char* heading; const char* method; };
     for (const Case& c : {Case{"de-DE", "Einzahlung", "Zahlungsmethode"}, Case{"vi-VN", "Nạp tiền", "Phương thức thanh toán"},
                           Case{"zh-CN", "入金", "支付方式"}, Case{"en-US", "Deposit", "Payment method"}}) {
         SCOPED_TRACE(c.language);
         WQLanguage::setLanguage(QLatin1String(c.language));
         view->changeLanguage();
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return heading() == QString::fromUtf8(c.heading); }, 30000)) << heading().toStdString();
-        const QString text = evaluate(view->webView_CZ, "document.body.innerText").toString();
-        EXPECT_TRUE(text.contains(QString::fromUtf8(c.method))) << text.toStdString();
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            return heading() == QString::fromUtf8(c.heading) && text().contains(QString::fromUtf8(c.method));
+        }, 30000)) << heading().toStdString() << " / " << text().toStdString();
     }
 }
 
