@@ -58,4 +58,15 @@ QFont baseFontAuto(double size, QFont::Weight weight) { return baseFont(autoSize
 
 double lineHeight(const QFont& font) { return QFontMetricsF(font).tightBoundingRect(QStringLiteral("你")).height(); }
 
+QFont steppedToFit(QFont font, const QString& text, double room)
+{
+    const int size = font.pixelSize();
+    if (size <= 0) return font;
+    for (int px = size; px >= (size * 3 + 3) / 4; --px) {
+        font.setPixelSize(px);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= room) break;
+    }
+    return font;
+}
+
 } // namespace NSFont_LT

@@ -55,16 +55,7 @@ QFont RecordRow_Q::cellFont(int column) const
 {
     QFont font = NSFont_LT::lt_autoFont(16);
     if (!m_isTipCell || column < 0 || column >= m_cells.size()) return font;
-    const int full = font.pixelSize();
-    const int smallest = (full * 3 + 3) / 4;
-    const QString& title = m_cells.at(column).text;
-    const double w = m_columns.at(column).w;
-    for (int size = full; size > smallest; --size) {
-        font.setPixelSize(size);
-        if (QFontMetricsF(font).horizontalAdvance(title) <= w) return font;
-    }
-    font.setPixelSize(smallest);
-    return font;
+    return NSFont_LT::steppedToFit(font, m_cells.at(column).text, m_columns.at(column).w);
 }
 
 QString RecordRow_Q::shownText(int column) const

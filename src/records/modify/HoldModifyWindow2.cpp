@@ -602,7 +602,7 @@ void HoldModifyWindow2::changeLanguage()
     resetBtnwWithTitle(QStringLiteral("LSK_3_58"), lossTrailingPriceBtn);
     resetBtnwWithTitle(QStringLiteral("LSK_3_56"), profitCreatePriceBtn);
     closeBtn->setTitle(lsk("LSK_3_52"));
-    closeBtn->setFont(ModifyLook::fittedFont(NSFont_LT::lt_autoFont(16), closeBtn->title(), closeBtn->width() - 8));
+    closeBtn->setFont(NSFont_LT::steppedToFit(NSFont_LT::lt_autoFont(16), closeBtn->title(), closeBtn->width() - 8));
     overNightLab->setText(lsk("LSK_3_172"));
     const char* titles[] = {"LSK_3_13", "LSK_3_14", "LSK_3_15"};
     StopTextFiled* loss[] = {loss_pipstxf, loss_pricetxf, loss_taketxf};

@@ -23,17 +23,6 @@ QString switchImage(bool on)
     return day ? QStringLiteral("switch") : QStringLiteral("b_switch");
 }
 
-QFont fittedFont(QFont font, const QString& text, double room)
-{
-    const int size = font.pixelSize();
-    if (size <= 0) return font;
-    for (int px = size; px >= (size * 3 + 3) / 4; --px) {
-        font.setPixelSize(px);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= room) break;
-    }
-    return font;
-}
-
 void applyToggleTitle(LTPushButton* button)
 {
     const bool on = button->isChecked();
@@ -42,7 +31,7 @@ void applyToggleTitle(LTPushButton* button)
     const QString title = on && !alt.isEmpty() ? alt : plain;
     // The check image is square and no taller than the button; the button keeps 3 points between it and the title.
     const double room = button->width() - std::max(button->imageRect().width(), double(button->height())) - 3;
-    button->setFont(fittedFont(on ? NSFont_LT::lt_autoBoldFontSize(16) : NSFont_LT::lt_autoFont(16), title, room));
+    button->setFont(NSFont_LT::steppedToFit(on ? NSFont_LT::lt_autoBoldFontSize(16) : NSFont_LT::lt_autoFont(16), title, room));
     button->setTitle(title);
     NSButton_LTInit::lt_setTitleColor(button, theme().Dark_Title());
 }

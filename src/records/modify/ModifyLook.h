@@ -11,9 +11,6 @@ QString lsk(const char* key);
 DayNightThemeManager& theme();
 // The switch image of the theme in force.
 QString switchImage(bool on);
-// `font` stepped down a pixel at a time, to three quarters of its size at the least, until `text`
-// takes no more than `room` points on one line.
-QFont fittedFont(QFont font, const QString& text, double room);
 // A toggle button's title: its "plainTitle" property in regular 16, or while checked its
 // "altTitle" property (the plain one when unset) in bold 16, both in Dark_Title; a title wider than
 // the room right of the check image is drawn in a smaller size of that font.
