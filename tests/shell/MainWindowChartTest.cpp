@@ -21,6 +21,9 @@
 #include "ui/TolTipButton.h"
 
 #include <QCursor>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 #include <QWindow>
 
@@ -204,7 +207,22 @@ TEST_F(MainWindowChart, PositionsAndAlertsOfTheChartedProductShowTheirLines)
     const auto pending = peer.trading().placePending(*account, eur.id, "2", "0.1", PeerMarket::priceText(eur, peer.market().quote(eur).ask * 999 / 1000),
                                                      "", "", "100");
     ASSERT_TRUE(pending.ok()) << pending.error.toStdString();
+    // The alert stands well away from the position's price, so neither tag covers the other's line:
+    // most of the way from the price to the far end of the last month's bars, inside the chart.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QJsonArray month = peer.market().bars(eur, 86'400, now, 30);
+    double high = 0, low = 1e9;
+    for (const QJsonValue& bar : month) {
+        high = std::max(high, bar[QStringLiteral("h")].toString().toDouble());
+        low = std::min(low, bar[QStringLiteral("l")].toString().toDouble());
+    }
+    const double price = PeerMarket::priceText(eur, peer.market().quote(eur).ask).toDouble();
+    const double farEnd = high - price > price - low ? high : low;
     peer.account()->alerts->fill(kUser, QStringLiteral("EURUSD"), 1);
+    QJsonObject alertRecord = peer.account()->alerts->list(kUser, QStringLiteral("EURUSD")).first().toObject();
+    peer.account()->alerts->clear(kUser);
+    alertRecord[QStringLiteral("customizedProfit")] = QString::number(price + 0.7 * (farEnd - price), 'f', 5);
+    peer.account()->alerts->insert(kUser, alertRecord);
 
     open();
     showProduct(QStringLiteral("EURUSD"));
