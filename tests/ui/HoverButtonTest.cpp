@@ -29,7 +29,6 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QTcpServer>
 #include <QTest>
 
 using namespace NSView_SaveImg;
@@ -459,12 +458,9 @@ TEST_F(ImageCacheFromPeer, ABrokerBackOnItsPortWithANewAuthorityIsTrustedAtOnce)
     QBuffer buf(&png);
     buf.open(QIODevice::WriteOnly);
     QImage(5, 3, QImage::Format_ARGB32).save(&buf, "PNG");
-    // Eight listeners from a base the system has just handed out, which are free in all likelihood.
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    // The first broker's listeners are the system's choice; the second serves its files where the
+    // first did.
     PeerOptions options;
-    options.portBase = quint16(std::min<int>(probe.serverPort(), 65000));
-    probe.close();
     QString firstSite;
     for (const char* round : {"first", "second"}) {
         SCOPED_TRACE(round);
@@ -474,7 +470,10 @@ TEST_F(ImageCacheFromPeer, ABrokerBackOnItsPortWithANewAuthorityIsTrustedAtOnce)
         DeploySettings::shared().reload();
         const QString path = QStringLiteral("img/%1.png").arg(QLatin1String(round));
         broker.staticSite().setFile(QStringLiteral("h5/") + path, png, "image/png");
-        if (firstSite.isEmpty()) firstSite = broker.staticSiteUrl();
+        if (firstSite.isEmpty()) {
+            firstSite = broker.staticSiteUrl();
+            options.staticPort = broker.endpoints().staticPort;
+        }
         EXPECT_EQ(broker.staticSiteUrl(), firstSite) << "the same address both times";
         QObject receiver;
         QImage got;

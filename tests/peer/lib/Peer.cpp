@@ -200,7 +200,8 @@ bool Peer::openListeners(const PeerOptions& options)
             [service](const QHttpServerRequest& request, QHttpServerResponder& responder) { service->serve(request, responder); },
             this);
         m_httpListeners << listener;
-        if (!listener->start(portAt(options.portBase, index), httpTls)) return false;
+        const quint16 wanted = index == 1 && options.staticPort != 0 ? options.staticPort : portAt(options.portBase, index);
+        if (!listener->start(wanted, httpTls)) return false;
         port = listener->port();
         return true;
     };

@@ -8,6 +8,9 @@ struct PeerOptions {
     // in the order of `PeerEndpoints` (api, static, ipLookup, analytics, objectStore, quoteTcp,
     // quoteWs, push).
     quint16 portBase = 0;
+    // When set, the static site listens on this port whatever portBase says (a broker back at the
+    // address an earlier one served its files from).
+    quint16 staticPort = 0;
     bool plainHttp = false;        // the HTTP listeners serve http:// instead of https://
     bool plainSockets = false;     // the quote feeds and the push channel without TLS (ws://, plain TCP)
     QString deployOut;             // where to write the deployment file; empty: the peer's own folder
