@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTcpServer>
 #include <QUrl>
 
 namespace {
@@ -212,21 +211,16 @@ TEST_F(PeerStartup, StaticPagesStayInsideTheirFolder)
 
 TEST_F(PeerStartup, PortBaseGivesConsecutiveFixedPorts)
 {
-    // Find eight free consecutive ports, then let a second peer take them.
-    quint16 base = 0;
-    for (quint16 candidate = 47000; candidate < 60000 && base == 0; candidate += 37) {
-        bool allFree = true;
-        for (int i = 0; i < 8 && allFree; ++i) {
-            QTcpServer probe;
-            allFree = probe.listen(QHostAddress::LocalHost, quint16(candidate + i));
-        }
-        if (allFree) base = candidate;
-    }
-    ASSERT_NE(base, 0);
+    // Eight consecutive ports from a base that is free: a base another process holds a port of
+    // fails to start, and the next is tried.
     Peer fixed;
     PeerOptions options;
-    options.portBase = base;
-    ASSERT_TRUE(fixed.start(options)) << fixed.errorString().toStdString();
+    for (quint16 candidate = 47000; candidate < 60000 && !fixed.isRunning(); candidate += 37) {
+        options.portBase = candidate;
+        fixed.start(options);
+    }
+    ASSERT_TRUE(fixed.isRunning()) << fixed.errorString().toStdString();
+    const quint16 base = options.portBase;
     const PeerEndpoints& e = fixed.endpoints();
     const quint16 ports[] = {e.apiPort, e.staticPort, e.ipLookupPort, e.analyticsPort,
                              e.objectStorePort, e.quoteTcpPort, e.quoteWsPort, e.pushPort};
