@@ -10,6 +10,7 @@
 #include "records/GuadanCell.h"
 #include "records/HoldCell.h"
 #include "records/HoldHisCell.h"
+#include "quick/HoldHisCell_Q.h"
 #include "settings/SettingWindow.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,35 @@ TEST(RecordHeaders, EveryTitleIsDrawnWholeInItsColumnInEveryLanguage)
                 TestSupport::saveScreenshot(&closed, QStringLiteral("hold_his_header_") + code);
                 TestSupport::saveScreenshot(&pending, QStringLiteral("pending_header_") + code);
                 TestSupport::saveScreenshot(&history, QStringLiteral("pending_his_header_") + code);
+            }
+        }
+    }
+    SettingWindow::setIsNetValue(false);
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+}
+
+// A closed position's result is realised: the history's profit title (net or gross, trading tab and
+// quick tab) never calls it floating, in any language.
+TEST(RecordHeaders, TheHistorysProfitTitleDoesNotCallTheRealisedResultFloating)
+{
+    const QList<QPair<QString, QStringList>> floatingWords{
+        {"en-US", {"floating", "unrealised", "open"}}, {"de-DE", {"offen", "schwebend"}},  {"es-ES", {"flotante"}},
+        {"fr-FR", {"latent"}},                         {"it-IT", {"fluttuante"}},          {"pt-PT", {"flutuante"}},
+        {"vi-VN", {"thả nổi"}},                        {"zh-CN", {"浮动"}},                {"zh-TW", {"浮動"}},
+    };
+    for (const auto& [code, words] : floatingWords) {
+        WQLanguage::setLanguage(code);
+        for (bool net : {false, true}) {
+            SettingWindow::setIsNetValue(net);
+            HoldHisCell closed;
+            closed.configHeaderData();
+            HoldHisCell_Q quick;
+            quick.configHeaderData();
+            for (const QString& title : {closed.text(HoldHisCell::PL), quick.text(HoldHisCell_Q::PL)}) {
+                EXPECT_FALSE(title.isEmpty()) << code.toStdString();
+                for (const QString& word : words)
+                    EXPECT_FALSE(title.contains(word, Qt::CaseInsensitive))
+                        << code.toStdString() << " net " << net << ": \"" << title.toStdString() << "\"";
             }
         }
     }

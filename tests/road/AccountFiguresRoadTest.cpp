@@ -83,7 +83,7 @@ TEST_P(AccountFiguresRoad, TheEquityIsTheBalanceAndTheProfitShownAndTheCloseBook
                && !accountView->fetchInFlight();
     })) << "row " << (row ? row->text(HoldCell::PL).toStdString() : "none") << ", summary "
         << accountView->valueText(0).toStdString() << ", balance " << shownBalance().toStdString();
-    EXPECT_EQ(accountView->captionText(0), net ? QStringLiteral("Net floating P/L") : QStringLiteral("Floating P/L"));
+    EXPECT_EQ(accountView->captionText(0), net ? QStringLiteral("Net P/L") : QStringLiteral("P/L"));
 
     const qint64 profit = centsIn(accountView->valueText(0));
     const qint64 freeMargin = centsIn(accountView->valueText(1));
