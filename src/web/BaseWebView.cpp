@@ -21,6 +21,7 @@
 #include <QDebug>
 #include <QFileDialog>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QWebEngineHttpRequest>
@@ -36,6 +37,16 @@ bool isWebScheme(const QUrl& url)
 }
 
 QString pageAddress(const QWebEnginePage* page) { return page ? page->url().toString(QUrl::FullyEncoded) : QString(); }
+
+// The theme an address names, as its page reads it: its last "theme" parameter, in the query or
+// after the "#" (0 day, 1 night); -1 when it names none.
+int themeOf(const QUrl& url)
+{
+    static const QRegularExpression parameter(QStringLiteral("[?&#]theme=([01])(?=&|#|$)"));
+    int theme = -1;
+    for (auto it = parameter.globalMatch(url.toString(QUrl::FullyEncoded)); it.hasNext();) theme = it.next().captured(1).toInt();
+    return theme;
+}
 
 } // namespace
 
@@ -180,6 +191,17 @@ void BaseWebView::loadRequest(const QUrl& url, bool withHandOver, bool ignoreCac
     m_reloadOnArrival = url.hasFragment() && !shown.isEmpty()
         && url.adjusted(QUrl::RemoveFragment) == shown.adjusted(QUrl::RemoveFragment);
     m_reloadIgnoringCache = ignoreCache;
+    // A hidden view keeps the last picture its page drew until the page draws again, some time after
+    // the view shows: a page of the other theme would show there for a moment. A fresh page, which
+    // has drawn nothing, takes such a load instead; until it draws, the view shows the theme's page
+    // background (a page whose address names no theme keeps the engine's white).
+    const int theme = themeOf(url);
+    if (theme >= 0 && m_pageTheme >= 0 && theme != m_pageTheme && !isVisible()) {
+        replacePage();
+        m_reloadOnArrival = false;
+    }
+    m_pageTheme = theme;
+    page()->setBackgroundColor(theme >= 0 ? DayNightThemeManager::sharedData().White_MainBG() : QColor(Qt::white));
     page()->load(request);
     m_loadTimer->start(m_loadTimeoutMs);
 }
@@ -193,6 +215,12 @@ void BaseWebView::releasePage()
     for (QWebEngineView* child : childViews()) removeChild(child);
     m_children.clear();
     m_reloadOnShow = !m_url.isEmpty();
+    replacePage();
+}
+
+void BaseWebView::replacePage()
+{
+    m_pageTheme = -1;
     auto* old = qobject_cast<BaseWebPage*>(page());
     const double zoom = zoomFactor();
     install(new BaseWebPage(this, false, this));

@@ -125,6 +125,9 @@ protected:
 private:
     friend class BaseWebPage;
     void install(BaseWebPage* page);
+    // A fresh page takes the present one's place; the old one, with its renderer, goes once the
+    // handlers under way have returned.
+    void replacePage();
     void decideNavigation(QWebEnginePage* from, const QUrl& url, bool isMainFrame, bool* accept);
     void loadRequest(const QUrl& url, bool withHandOver, bool ignoreCache);
     QWebEnginePage* openChild();
@@ -149,6 +152,8 @@ private:
     bool m_reloadOnArrival = false;
     bool m_reloadIgnoringCache = false;
     QTimer* m_loadTimer = nullptr;
+    // The theme named by the present page's address ("theme": 0 day, 1 night), -1 when none.
+    int m_pageTheme = -1;
     int m_loadTimeoutMs = kLoadTimeoutMs;
     QList<QPointer<QWebEngineView>> m_children;
 };
