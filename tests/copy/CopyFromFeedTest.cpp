@@ -225,7 +225,6 @@ TEST_F(CopyFromFeed, ACardKeepsItsOpenPriceAndItsProfitIsItsLotsTimesTheMove)
     TestSupport::saveScreenshot(feed, QStringLiteral("copy_cards_after_moves"));
 }
 
-
 // In German a count of lots is written with the unit "Lot" after the number, whatever the count:
 // the cards and the copy-order window draw it so, and nowhere "Lots" after a number.
 TEST_F(CopyFromFeed, GermanLotCountsReadLot)
