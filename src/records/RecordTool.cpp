@@ -21,12 +21,13 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 // The entry's name, or the button's default without an entry or a name. A chosen entry of a menu
-// the client words (the directions, time ranges, states and trade modes) is read again from the
-// menu as it reads now, so it follows a language change; a product keeps its name.
+// the client words (the directions, time ranges, states and trade modes, and the product menu's
+// first entry, all products) is read again as it reads now, so it follows a language change; a
+// product keeps its name.
 QString titleOf(const RecordTool::Entry& mo, const QString& fallback)
 {
     if (!mo || mo->name.isNull()) return fallback;
-    if (mo->typ == 0) return mo->name;
+    if (mo->typ == 0) return mo->isAll() ? fallback : mo->name;
     const QStringList now = LTPublicData::sharedData().recordsMenu(mo->typ);
     return mo->idx >= 0 && mo->idx < now.size() ? now.at(mo->idx) : mo->name;
 }

@@ -15,6 +15,7 @@
 #include "platform/DisplaySettings.h"
 #include "products/ChooseCodeView1.h"
 #include "strategy/TacticsView.h"
+#include "support/ShownTexts.h"
 #include "ui/WQLabel.h"
 
 #include "PeerMarket.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace {
 
@@ -221,6 +223,31 @@ TEST_F(CopyFromFeed, ACardKeepsItsOpenPriceAndItsProfitIsItsLotsTimesTheMove)
         EXPECT_NE(currents.first(), currents.last()) << "the market moved";
     }
     TestSupport::saveScreenshot(feed, QStringLiteral("copy_cards_after_moves"));
+}
+
+// In German a count of lots is written with the unit "Lot" after the number, whatever the count:
+// the cards and the copy-order window draw it so, and nowhere "Lots" after a number.
+TEST_F(CopyFromFeed, GermanLotCountsReadLot)
+{
+    WQLanguage::setLanguage(QStringLiteral("de-DE"));
+    make(QSize(1600, 1000));
+    CopyCoItem* card = cardOf(QStringLiteral("XAUUSD"));
+    ASSERT_TRUE(card);
+    CopyOrderWindow2* w = follow(card);
+    ASSERT_TRUE(w);
+    settle();
+    // A number and its unit, or the lot field's unit, which it draws apart from its count.
+    const QRegularExpression lot(QStringLiteral("(\\d\\s*|^\\s*)Lot$"), QRegularExpression::MultilineOption);
+    const QRegularExpression lots(QStringLiteral("(\\d\\s*|^\\s*)Lots$"), QRegularExpression::MultilineOption);
+    const std::pair<const char*, QWidget*> screens[] = {{"the card", card}, {"the copy-order window", w}};
+    for (const auto& [name, root] : screens) {
+        SCOPED_TRACE(name);
+        const QString shown = ShownTexts::within(root).join(u'\n');
+        EXPECT_TRUE(shown.contains(lot)) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(lots)) << shown.toStdString();
+    }
+    TestSupport::saveScreenshot(w, QStringLiteral("copy_order_german_lot"));
+    TestSupport::saveScreenshot(card, QStringLiteral("copy_card_german_lot"));
 }
 
 } // namespace

@@ -141,7 +141,9 @@ TEST_F(Tool, ButtonsShowTheEntryNameOrTheirDefault)
     EXPECT_EQ(tool->productBtn()->btnTitle(), lsk("LSK_3_37"));
     EXPECT_EQ(tool->stateBtn()->btnTitle(), lsk("LSK_3_98"));
     EXPECT_EQ(tool->tradeTypeBtn()->btnTitle(), lsk("LSK_3_193"));
+    // A product's entry follows the menu's first entry, all products.
     auto entry = RecordMenuMO::create();
+    entry->idx = 1;
     entry->name = QStringLiteral("EURUSD");
     tool->setMo_gdHis_p(entry);
     EXPECT_EQ(tool->productBtn()->btnTitle(), QStringLiteral("EURUSD"));

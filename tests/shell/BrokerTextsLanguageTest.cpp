@@ -450,6 +450,92 @@ TEST_F(RecordFiltersLanguage, FollowEveryChangeOfLanguage)
     }
 }
 
+// A filter of any records tab that the trader set back to its first entry by hand (another entry
+// chosen from its menu, then the first again) draws that entry in the new language at once after a
+// change, as a filter never touched does.
+TEST_F(RecordFiltersLanguage, FirstEntryChosenByHandFollowsTheChange)
+{
+    PeerTrading::Account* account = peer.trading().accountOf(kUser);
+    ASSERT_NE(account, nullptr);
+    const auto* p = peer.market().product(QStringLiteral("EURUSD"));
+    ASSERT_TRUE(peer.trading().open(*account, p->id, QStringLiteral("1"), QStringLiteral("0.1"), QString(), QString(), false, false,
+                                    QStringLiteral("100")).ok());
+    ASSERT_TRUE(peer.trading().placePending(*account, p->id, QStringLiteral("2"), QStringLiteral("0.1"),
+                                            PeerMarket::priceText(*p, peer.market().quote(*p).ask * 9 / 10), QString(), QString(),
+                                            QStringLiteral("100")).ok());
+    using Button = LTBorderButtton* (RecordTool::*)() const;
+    struct Filter {
+        Button button;
+        const char* key; // its first entry
+    };
+    struct TabCase {
+        int tab;
+        std::vector<Filter> filters;
+    };
+    const Filter product{&RecordTool::productBtn, "LSK_3_37"}, direction{&RecordTool::directionBtn, "LSK_3_38"},
+        cycle{&RecordTool::cycleBtn, "LSK_3_68"}, state{&RecordTool::stateBtn, "LSK_3_98"};
+    const TabCase cases[] = {
+        {0, {product, direction}},
+        {1, {product, direction}},
+        {2, {product, cycle}},
+        {3, {product, cycle, state}},
+    };
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    make(QSize(1600, 1000));
+    LTPublicData::sharedData().reqTradesInfo();
+    settle();
+    auto drawnOn = [](LTBorderButtton* b) {
+        for (const ShownTexts::WidgetTexts& shown : ShownTexts::ofOpenWindows())
+            if (shown.widget == b->btn) return shown.drawn.join(u'\n');
+        return QString();
+    };
+    // The whole text, or its start cut with an ellipsis where the button is narrower.
+    auto reads = [](const QString& drawn, const QString& text) {
+        return drawn == text || (drawn.endsWith(QChar(0x2026)) && text.startsWith(drawn.chopped(1)));
+    };
+    for (const TabCase& c : cases) {
+        SCOPED_TRACE(c.tab);
+        if (WQLanguage::curLanguage() != u"en-US") {
+            WQLanguage::setLanguage(QStringLiteral("en-US"));
+            NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+        }
+        ASSERT_NO_FATAL_FAILURE(recordsTab(c.tab, false)(*this));
+        RecordTool* tool = nullptr;
+        for (RecordTool* t : window()->midView->records()->findChildren<RecordTool*>())
+            if (t->isVisible() && t->recordType() == uint(c.tab)) tool = t;
+        ASSERT_NE(tool, nullptr);
+        for (const Filter& f : c.filters) {
+            LTBorderButtton* b = (tool->*f.button)();
+            ASSERT_TRUE(b->isVisible()) << f.key;
+            for (int entry : {1, 0}) {
+                QTest::mouseClick(b->btn, Qt::LeftButton, {}, b->btn->rect().center());
+                settle();
+                RecordMenu* menu = window()->recordMenu();
+                ASSERT_TRUE(menu->isVisible()) << f.key;
+                ASSERT_GT(menu->datas().size(), 1) << f.key << ": the menu offers a single entry";
+                const QRectF list = menu->contentRect();
+                QTest::mouseClick(menu, Qt::LeftButton, {},
+                                  QPoint(int(list.x() + 20), int(list.y() + RecordMenu::kItemH * (entry + 0.5))));
+                settle();
+                ASSERT_FALSE(menu->isVisible());
+            }
+            const QString english = WQLanguage::ltLocalizedStr(QLatin1String(f.key));
+            ASSERT_TRUE(reads(drawnOn(b), english)) << f.key << " draws " << drawnOn(b).toStdString();
+        }
+        WQLanguage::setLanguage(QStringLiteral("de-DE"));
+        NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+        settle();
+        window()->grab().toImage().save(QStringLiteral("/tmp/record-filters-by-hand-%1.png").arg(c.tab));
+        for (const Filter& f : c.filters) {
+            const QString german = WQLanguage::ltLocalizedStr(QLatin1String(f.key));
+            LTBorderButtton* b = (tool->*f.button)();
+            QString drawn;
+            EXPECT_TRUE(TestSupport::waitUntil([&] { return reads(drawn = drawnOn(b), german); }, 15000))
+                << f.key << ": " << german.toStdString() << " wanted, the button draws " << drawn.toStdString();
+        }
+    }
+}
+
 // Where each text a widget's own painting draws lands, in the widget's coordinates.
 std::vector<PlacedTextEngine::Placed> drawnItems(QWidget* w)
 {

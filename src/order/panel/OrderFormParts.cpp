@@ -1,6 +1,7 @@
 #include "order/panel/OrderFormParts.h"
 
 #include "foundation/Decimal.h"
+#include "foundation/LTAttributedString.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
@@ -15,6 +16,8 @@
 #include "order/panel/MarketOrderNewView.h"
 #include "platform/ReplyGuard.h"
 #include "ui/WQLabel.h"
+
+#include <QFontMetricsF>
 
 namespace OrderFormParts {
 
@@ -113,6 +116,36 @@ WQLabel* formLabel(QWidget* parent, const QRectF& frame)
     auto* l = new WQLabel(frame, parent);
     l->setFont(NSFont_LT::lt_autoFont(16));
     return l;
+}
+
+void showShareLine(WQLabel* label, LTAttributedString line)
+{
+    const QString text = line.string();
+    QFont font = NSFont_LT::lt_autoFont(16);
+    const int top = font.pixelSize();
+    const int least = (top * 3 + 3) / 4;
+    // The label centres its text with a point of air above and below.
+    const double room = label->width() - 4;
+    const double height = label->height() - 2;
+    auto fits = [&](bool wrapped) {
+        const QFontMetricsF fm(font);
+        if (!wrapped) return fm.horizontalAdvance(text) <= room;
+        return fm.boundingRect(QRectF(0, 0, room, 1e4), Qt::TextWordWrap, text).height() <= height;
+    };
+    auto fitted = [&] {
+        for (const bool wrapped : {false, true})
+            for (int px = top; px >= least; --px) {
+                font.setPixelSize(px);
+                if (fits(wrapped)) return;
+            }
+    };
+    fitted();
+    // The label measures the line by the line's own fonts to centre it.
+    LTTextAttributes sized;
+    sized.font = font;
+    line.addAttributes(line.fullRange(), sized);
+    label->setFont(font);
+    label->setAttributedStringValue(line);
 }
 
 void fillBackground(QWidget* widget, const QColor& color)

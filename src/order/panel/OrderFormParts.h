@@ -7,6 +7,7 @@
 #include <memory>
 
 class Decimal;
+class LTAttributedString;
 class LotLevelView;
 class QColor;
 class QRectF;
@@ -55,6 +56,11 @@ QString marginText(const Decimal& total);
 
 // A text line of the forms, in the forms' 16 px font.
 WQLabel* formLabel(QWidget* parent, const QRectF& frame);
+// Shows the share-of-traders line in `label`: in font 16, or where one row of the label does not
+// hold it a pixel smaller at a time down to three quarters of that; a line still too wide wraps in
+// the largest of those sizes whose rows stay inside the label, so it keeps clear of the side
+// buttons above it.
+void showShareLine(WQLabel* label, LTAttributedString line);
 // The widget paints its whole background in `color`.
 void fillBackground(QWidget* widget, const QColor& color);
 

@@ -278,35 +278,7 @@ LTAttributedString OrderFormView::colouredPart(const QString& text, qint64 at, q
     return s;
 }
 
-void OrderFormView::showShareLine(WQLabel* label, LTAttributedString line)
-{
-    const QString text = line.string();
-    QFont font = NSFont_LT::lt_autoFont(16);
-    const int top = font.pixelSize();
-    const int least = (top * 3 + 3) / 4;
-    // The label centres its text with a point of air above and below.
-    const double room = label->width() - 4;
-    const double height = label->height() - 2;
-    auto fits = [&](bool wrapped) {
-        const QFontMetricsF fm(font);
-        if (!wrapped) return fm.horizontalAdvance(text) <= room;
-        return fm.boundingRect(QRectF(0, 0, room, 1e4), Qt::TextWordWrap, text).height() <= height;
-    };
-    auto fitted = [&] {
-        for (const bool wrapped : {false, true})
-            for (int px = top; px >= least; --px) {
-                font.setPixelSize(px);
-                if (fits(wrapped)) return;
-            }
-    };
-    fitted();
-    // The label measures the line by the line's own fonts to centre it.
-    LTTextAttributes sized;
-    sized.font = font;
-    line.addAttributes(line.fullRange(), sized);
-    label->setFont(font);
-    label->setAttributedStringValue(line);
-}
+void OrderFormView::showShareLine(WQLabel* label, LTAttributedString line) { OrderFormParts::showShareLine(label, std::move(line)); }
 
 LTAttributedString OrderFormView::colouredLast(const QString& text, const QString& part, const QColor& base, const QColor& colour,
                                                int align)

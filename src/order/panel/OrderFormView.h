@@ -104,10 +104,7 @@ protected:
     static LTAttributedString colouredLast(const QString& text, const QString& part, const QColor& base, const QColor& colour,
                                            int align);
 
-    // Shows the share-of-traders line in `label`: in font 16, or where one row of the label does not
-    // hold it a pixel smaller at a time down to three quarters of that; a line still too wide wraps in
-    // the largest of those sizes whose rows stay inside the label, so it keeps clear of the side
-    // buttons above it.
+    // Shows the share-of-traders line in `label`, fitted to it (OrderFormParts::showShareLine).
     static void showShareLine(WQLabel* label, LTAttributedString line);
 
     QString totalLine(const QString& amount) const;

@@ -56,6 +56,7 @@ CopyLimitOrderNewView::CopyLimitOrderNewView(const QRectF& frame, QWidget* paren
     buyTypeView->setType(3);
     buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };
     m_rateLab = label(this, 78, 24);
+    m_rateLab->setObjectName(QStringLiteral("rateLab"));
     createPriceView(QRectF(kX, 114, kW, 66), [this] { reloadVolumeProfit(); });
     lotView = createLotField(QRectF(kX, 186, kW, 48), 18, kSender, QString(), [this](double lot) { setLot(lot); },
                              [this] { return m_lot; });

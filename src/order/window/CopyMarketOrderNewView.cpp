@@ -52,6 +52,7 @@ CopyMarketOrderNewView::CopyMarketOrderNewView(const QRectF& frame, QWidget* par
     buyTypeView->setType(0);
     buyTypeView->typeChangeAction = [this](bool sell) { setIsSell(sell); };
     m_rateLab = label(this, 90, 24);
+    m_rateLab->setObjectName(QStringLiteral("rateLab"));
     lotView = createLotField(QRectF(kX, 120, kW, 48), 17, kSender, QStringLiteral("2_13_3"), [this](double lot) { setLot(lot); },
                              [this] { return m_lot; });
     lotView->showChooseAction = [this] {

@@ -152,7 +152,7 @@ QString CopyOrderPanel::configRateLab(WQLabel* label) const
         c.foregroundColor = m_isSell ? theme.Red_Title() : theme.Green_Title();
         s.addAttributes({at, value.size()}, c);
     }
-    label->setAttributedStringValue(s);
+    OrderFormParts::showShareLine(label, s);
     return text;
 }
 
