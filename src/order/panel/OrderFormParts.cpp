@@ -67,7 +67,8 @@ QVariantList lotCountList(const ProductSpecsMO* specs, const QString& ykUnit)
     QVariantList list;
     if (!specs) return list;
     const Decimal yk = Decimal::fromString(specs->yk);
-    const QString lots = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_9"));
+    // The unit's text leads with a space, to follow a number directly; here a space is put between.
+    const QString lots = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_9")).trimmed();
     for (int n = 1; n <= 200; ++n) {
         const Decimal v = yk.isNaN() ? Decimal() : yk * Decimal(n);
         list.append(QVariantMap{{QStringLiteral("DKStr_Left"), QStringLiteral("%1 %2").arg(n).arg(lots)},

@@ -115,7 +115,7 @@ void GuaDanModifyWindow::configLotArr()
     if (m_curSpecs) {
         const Decimal yk = LTDecimalText::value(m_curSpecs->yk);
         const QString unit = m_mo ? m_mo->ykUnit : QString();
-        const QString lots = lsk("LSK_3_9");
+        const QString lots = lsk("LSK_3_9").trimmed();
         rows.reserve(kLotRows);
         for (int n = 1; n <= kLotRows; ++n)
             rows.append(QVariantMap{

@@ -73,10 +73,9 @@ TEST(LotCountList, TwoHundredRowsWithTheProfitPerPointOfEachCount)
     const auto lotType = specs(QStringLiteral("100"), QStringLiteral("0.25"));
     const QVariantList rows = OrderFormParts::lotCountList(lotType.get(), QStringLiteral("USD"));
     ASSERT_EQ(rows.size(), 200);
-    const QString lots = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_9"));
     const auto row = [&](int i) { return rows.at(i).toMap(); };
-    EXPECT_EQ(row(0).value("DKStr_Left").toString(), QStringLiteral("1 ") + lots);
-    EXPECT_EQ(row(199).value("DKStr_Left").toString(), QStringLiteral("200 ") + lots);
+    EXPECT_EQ(row(0).value("DKStr_Left").toString(), QStringLiteral("1 lots")) << "one space between the count and its unit";
+    EXPECT_EQ(row(199).value("DKStr_Left").toString(), QStringLiteral("200 lots"));
     EXPECT_EQ(row(2).value("DKStr_Right").toString(), WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {QStringLiteral("0.75"), QStringLiteral("USD")}));
     EXPECT_EQ(row(199).value("DKStr_Right").toString(), WQLanguage::localizedStr(QStringLiteral("LSK_3_10"), {QStringLiteral("50"), QStringLiteral("USD")}));
 }
