@@ -7,16 +7,16 @@
 #include "copy/CopyOrderWindow2.h"
 #include "copy/CopyView.h"
 #include "foundation/Decimal.h"
+#include "foundation/NSView_SaveImg.h"
 #include "model/AccountInfoMO.h"
 #include "model/CopyMo.h"
 #include "model/ProductInfoMO.h"
+#include "net/RequestCenter.h"
 #include "order/components/MarketConfirmView.h"
 #include "order/panel/MarketCodeView.h"
 #include "platform/DisplaySettings.h"
 #include "products/ChooseCodeView1.h"
 #include "strategy/TacticsView.h"
-#include "foundation/NSView_SaveImg.h"
-#include "net/RequestCenter.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
 #include "ui/TolTipButton.h"
 #include "ui/WQLabel.h"
@@ -25,8 +25,8 @@
 #include "PeerTrading.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QCursor>
+#include <QDateTime>
 #include <QTest>
 #include <QWindow>
 
