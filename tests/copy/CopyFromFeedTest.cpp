@@ -7,23 +7,30 @@
 #include "copy/CopyOrderWindow2.h"
 #include "copy/CopyView.h"
 #include "foundation/Decimal.h"
+#include "foundation/NSView_SaveImg.h"
 #include "model/AccountInfoMO.h"
 #include "model/CopyMo.h"
 #include "model/ProductInfoMO.h"
+#include "net/RequestCenter.h"
 #include "order/components/MarketConfirmView.h"
 #include "order/panel/MarketCodeView.h"
 #include "platform/DisplaySettings.h"
 #include "products/ChooseCodeView1.h"
 #include "strategy/TacticsView.h"
 #include "support/ShownTexts.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
+#include "ui/TolTipButton.h"
 #include "ui/WQLabel.h"
 
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -172,6 +179,64 @@ TEST_F(CopyFromFeed, AnOrderTheFreeMarginCannotCarryIsRefusedAndOpensNothing)
     EXPECT_TRUE(refusalShown) << "the user is told why nothing was copied";
     EXPECT_TRUE(w->showing) << "the copy window stays for another lot";
 }
+
+// The feed's first order is the user's own: it carries the user's name, not a master's, and its
+// greyed follow button tells why it cannot be copied when the pointer rests on it; a click opens nothing.
+struct OwnOrderCase {
+    const char* chosenNick;   // "" when the user never chose one
+    const char* shownNick;
+};
+class CopyFromFeedOwnOrder : public CopyFromFeed, public ::testing::WithParamInterface<OwnOrderCase> {};
+
+TEST_P(CopyFromFeedOwnOrder, CarriesTheUsersNameAndItsButtonSaysWhyItCannotBeCopied)
+{
+    const OwnOrderCase c = GetParam();
+    if (*c.chosenNick) {
+        bool done = false;
+        RequestCenter::reqUpdateNick(QString::fromUtf8(c.chosenNick), [&](const LTResponse&) { done = true; });
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return done; }));
+    }
+    // The user has deposited, so no deposit offer comes up over the feed after the login.
+    NSUserDefaults_LT::lt_setObj(true, LTPublicData::userHasRechargeKey());
+    make(QSize(1400, 900));
+    ASSERT_TRUE(cardOf(QStringLiteral("EURUSD")));
+    CopyCoItem* card = nullptr;
+    for (CopyCoItem* item : vc->tacticsView->followView->cards())
+        if (item->isVisible() && item->mo() && item->mo()->orderId == u"8000") card = item;
+    ASSERT_TRUE(card);
+    ASSERT_EQ(card->mo()->uuid, kUser);
+    EXPECT_EQ(card->nickLab->text().toStdString(), std::string(c.shownNick));
+    for (int master = 1; master <= 3; ++master) EXPECT_NE(card->nickLab->text().toStdString(), QStringLiteral("Trader %1").arg(master).toStdString());
+
+    TolTipButton* button = card->followBtn;
+    ASSERT_FALSE(button->isEnabled());
+    const QPoint middle = button->rect().center();
+    // The pointer comes down onto the button and rests in its middle, as a mouse does.
+    QWindow* window = vc->windowHandle();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return QGuiApplication::focusWindow() == window; }));
+    for (const QPoint at : {QPoint(middle.x(), -20), QPoint(middle.x(), 4), middle}) {
+        const QPoint global = button->mapToGlobal(at);
+        QCursor::setPos(global);
+        QTest::mouseMove(window, window->mapFromGlobal(global));
+        TestSupport::spin(5);
+    }
+    QWidget* host = LTPublicData::sharedData().frontWinView();
+    ASSERT_TRUE(host);
+    auto* tip = qobject_cast<WQLabel*>(NSView_SaveImg::viewWithStringTag(host, NSView_SaveImg::kMouseLabTag));
+    ASSERT_TRUE(tip) << "no tip came up over the greyed button";
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->text(), lsk("LSK_9_35"));
+    const QRect shown(tip->mapTo(host, QPoint(0, 0)), tip->size());
+    EXPECT_TRUE(host->rect().contains(shown)) << "the tip lies inside the window";
+    TestSupport::saveScreenshot(host, QStringLiteral("copy_own_order_tip"));
+
+    QTest::mouseClick(button, Qt::LeftButton, {}, middle);
+    TestSupport::spin(50);
+    EXPECT_EQ(LTPublicData::sharedData().windowWithClass(QStringLiteral("CopyOrderWindow")), nullptr);
+    EXPECT_EQ(LTPublicData::sharedData().windowWithClass(QStringLiteral("CopyOrderWindow2")), nullptr);
+}
+INSTANTIATE_TEST_SUITE_P(Names, CopyFromFeedOwnOrder,
+                         ::testing::Values(OwnOrderCase{"", "Trader pier"}, OwnOrderCase{"Mia R.", "Mia R."}));
 
 // A master's position keeps the price it was opened at while the market moves; its profit on the
 // card is its lots times the move times the contract of a lot (a hundred hundredths of the

@@ -24,6 +24,7 @@ struct PeerAccount {
     static inline const QString kDemoUser = QStringLiteral("demo@qorvexvantro.test");
     static inline const QString kDemoPassword = QStringLiteral("demo-vantro-2026");
     static inline const QString kDemoUuid = QStringLiteral("70000001");
+    static inline const QString kDemoNickName = QStringLiteral("Demo trader");
 
     // The account's trade modes ({type, desc}), their names in the language asked for.
     static QJsonArray tradeModes(const QString& language);

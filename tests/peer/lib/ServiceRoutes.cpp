@@ -1,6 +1,7 @@
 #include "ServiceRoutes.h"
 
 #include "EndpointRules.h"
+#include "PeerAccount.h"
 #include "PeerCopyFeed.h"
 #include "PeerEndpoints.h"
 #include "PeerMarket.h"
@@ -81,11 +82,13 @@ constexpr qint64 kOptionPayoutPercent = 85;
 // published (`publishedMs`) at the price of that moment, which it keeps; only the current price and
 // the profit follow the market. Its lots are lots of the product's first lot type as the broker's
 // accounts trade them (a lot is a hundred hundredths), valued as the broker values positions.
-// Published order i: 0 is the caller's own when logged in, every fourth (3, 7, 11) is cancelled; the
-// caller has copied it ("isCopy" 1) while the caller's account holds a position that copies it.
-QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, int i, const QString& caller, qint64 publishedMs,
-                      const PeerTrading::Account* account)
+// Published order i: 0 is the caller's own when logged in, under the caller's own name (`callerNick`),
+// every fourth (3, 7, 11) is cancelled; the caller has copied it ("isCopy" 1) while the caller's account
+// holds a position that copies it.
+QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, int i, const QString& caller, const QString& callerNick,
+                      qint64 publishedMs, const PeerTrading::Account* account)
 {
+    const bool own = i == 0 && !caller.isEmpty();
     const QString orderId = QString::number(8000 + i);
     const bool copied = account && std::any_of(account->positions.cbegin(), account->positions.cend(),
                                                [&orderId](const PeerTrading::Position& held) { return held.copyId == orderId; });
@@ -103,8 +106,8 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
     const qint64 net = profit - fee;
     const QString netRate = margin > 0 ? QString::number(double(net) * 100.0 / double(margin), 'f', 2) : QStringLiteral("0");
     return {{QStringLiteral("orderId"), orderId},
-            {QStringLiteral("uuid"), i == 0 && !caller.isEmpty() ? caller : QStringLiteral("cow-%1").arg(i % 3)},
-            {QStringLiteral("nickName"), QStringLiteral("Trader %1").arg(i % 3 + 1)},
+            {QStringLiteral("uuid"), own ? caller : QStringLiteral("cow-%1").arg(i % 3)},
+            {QStringLiteral("nickName"), own ? callerNick : QStringLiteral("Trader %1").arg(i % 3 + 1)},
             {QStringLiteral("avatarPic"), QString()},
             {QStringLiteral("code"), p.code},
             {QStringLiteral("productName"), p.name},
@@ -300,13 +303,18 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         const PeerCopyFeed& feed = PeerCopyFeed::of(market);
         return ApiReply::ok(QJsonObject{{QStringLiteral("cow"), feed.cow}, {QStringLiteral("cowTime"), QString::number(feed.cowTimeMs)}});
     });
-    auto copyFeed = [&market, &trading](const ApiCall& c) {
+    auto copyFeed = [&market, &trading, state](const ApiCall& c) {
         PeerCopyFeed& feed = PeerCopyFeed::of(market);
         if (feed.publishedMs == 0) feed.publishedMs = market.nowMs();
         const PeerTrading::Account* account = c.tradeToken().isEmpty() ? nullptr : trading.account(c);
+        // The caller's name: the one chosen in the profile, else the demo account's, else one made of the id.
+        const QString chosen = state->users.value(c.uuid()).nickName;
+        const QString nick = !chosen.isEmpty()                     ? chosen
+                             : c.uuid() == PeerAccount::kDemoUuid ? PeerAccount::kDemoNickName
+                                                                  : QStringLiteral("Trader %1").arg(c.uuid().right(4));
         QJsonArray all;
         for (int i = 0; i < 12; ++i)
-            all.append(copyOrder(market, market.products().at(i % market.products().size()), i, c.uuid(), feed.publishedMs, account));
+            all.append(copyOrder(market, market.products().at(i % market.products().size()), i, c.uuid(), nick, feed.publishedMs, account));
         return all;
     };
     route(api, QStringLiteral("api/trade/copyorder/list"), "page:n! pageSize:n! contract:t cowUserId:t filterType:n sortType:n status:n", Open,

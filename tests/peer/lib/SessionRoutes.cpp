@@ -69,7 +69,7 @@ QJsonObject demoSession(PeerAccount& account, const Broker& broker, const QStrin
         {QStringLiteral("mobileNum"), QString()},
         {QStringLiteral("telCode"), telCode},
         {QStringLiteral("avatar"), QString()},
-        {QStringLiteral("nickName"), QStringLiteral("Demo trader")},
+        {QStringLiteral("nickName"), PeerAccount::kDemoNickName},
         {QStringLiteral("tradeToken"), token},
         {QStringLiteral("showVip"), QStringLiteral("0")},
         {QStringLiteral("language"), QStringLiteral("en-US")},
