@@ -228,9 +228,11 @@ TEST_F(TradingSession, StopLossReachedClosesThePosition)
 
 namespace {
 
-// A demo quick trade: the amount leaves the demo balance, the trade settles after its minute at
-// the price of that moment, pays out on a win, and its notice shows once.
-TEST_F(TradingSession, DemoQuickTradeSettlesAfterItsMinute)
+// A demo quick trade: the amount leaves the demo balance; the trade stays open, however long, until
+// the sell price reaches its take profit or its stop loss, and is closed there at the stop's price,
+// paying the stake and its payout at the take profit and nothing at the stop loss; its notice
+// shows once.
+TEST_F(TradingSession, DemoQuickTradeEndsAtOneOfItsStops)
 {
     const qint64 start = cents(call(RC::reqOptionSimulation).resDict().value("balance"));
     const QVariantMap order = call([](F f) {
@@ -239,16 +241,34 @@ TEST_F(TradingSession, DemoQuickTradeSettlesAfterItsMinute)
     const QString id = order.value("orderId").toString();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(cents(call(RC::reqOptionSimulation).resDict().value("balance")), start - 1000);
-    EXPECT_EQ(call([](F f) { RC::reqOptionHolds(f); }).resArr().size(), 1);
-
+    const QVariantList held = call([](F f) { RC::reqOptionHolds(f); }).resArr();
+    ASSERT_EQ(held.size(), 1);
+    const QVariantMap hold = held.first().toMap();
     const qint64 opened = *PeerMarket::pointsOf(*eurusd, order.value("createPrice").toString());
-    const qint64 settled = peer.market().quoteAt(*eurusd, clockMs + 60'000).bid;
-    clockMs += 61'000;
+    const qint64 profitStop = *PeerMarket::pointsOf(*eurusd, hold.value("stopProfitPrice").toString());
+    const qint64 lossStop = *PeerMarket::pointsOf(*eurusd, hold.value("stopLossPrice").toString());
+    EXPECT_EQ(profitStop - opened, 100 * eurusd->pipPoints);
+    EXPECT_EQ(opened - lossStop, 50 * eurusd->pipPoints);
+
+    const auto end = peer.trading().quickOrdersEndMs(kUser);
+    ASSERT_TRUE(end.has_value());
+    ASSERT_GT(*end, clockMs + 61'000) << "the stops are further than a minute's move away";
+    for (qint64 at : {clockMs + 61'000, *end - 1000}) {
+        clockMs = at;
+        EXPECT_EQ(call([](F f) { RC::reqOptionHolds(f); }).resArr().size(), 1) << "open " << at - *end << " ms before a stop";
+    }
+    clockMs = *end + 5000;
     EXPECT_TRUE(call([](F f) { RC::reqOptionHolds(f); }).resArr().isEmpty());
     const QVariantList history = call([](F f) { RC::reqOptionHistorys({{"simulation", "1"}}, f); }).resDict().value("orders").toList();
     ASSERT_EQ(history.size(), 1);
-    const bool won = settled > opened;
-    EXPECT_EQ(cents(history.first().toMap().value("profitLoss")), won ? 850 : -1000);
+    const QVariantMap closed = history.first().toMap();
+    const qint64 reached = peer.market().quoteAt(*eurusd, *end).bid;
+    const bool won = reached >= profitStop;
+    EXPECT_TRUE(won || reached <= lossStop);
+    EXPECT_EQ(closed.value("closePrice").toString(), PeerMarket::priceText(*eurusd, won ? profitStop : lossStop));
+    EXPECT_EQ(closed.value("closeType").toInt(), won ? 4 : 5);
+    EXPECT_EQ(qint64(closed.value("closeTime").toDouble()), *end);
+    EXPECT_EQ(cents(closed.value("profitLoss")), won ? 850 : -1000);
     EXPECT_EQ(cents(call(RC::reqOptionSimulation).resDict().value("balance")), start - 1000 + (won ? 1850 : 0));
 
     ASSERT_EQ(call(RC::reqOptionNotifyList).resArr().size(), 1);

@@ -487,7 +487,7 @@ TEST_F(QuickPanelViews, ACompensatedOrderOpensOneWindowAndIsNotListedAgainOnceCl
     ASSERT_TRUE(completion([](LTResponseBlock f) {
         RequestCenter::reqOptionCreateOrder({{"contract", "EURUSD"}, {"type", 2}, {"simulation", true}, {"amount", "10"}}, f);
     }).success());
-    clock += 61'000;
+    clock = quickOrdersEndedMs(peer, kUser);
     const QString show = QStringLiteral("api/option/notify/show");
     QuickDealView tab(QRectF(0, 0, 1400, 860));
     WindowCenter::clearOpened();

@@ -366,7 +366,7 @@ protected:
             EXPECT_TRUE(completion([](LTResponseBlock f) {
                 RequestCenter::reqOptionCreateOrder({{"contract", "EURUSD"}, {"type", "2"}, {"simulation", "1"}, {"amount", "10"}}, f);
             }).success());
-        clockMs += 61'000;
+        clockMs = quickOrdersEndedMs(peer, kUser);
         return HoldHisMO::objsWithList(completion([](LTResponseBlock f) { RequestCenter::reqOptionNotifyList(f); }).resArr());
     }
     int listed() { return int(completion([](LTResponseBlock f) { RequestCenter::reqOptionNotifyList(f); }).resArr().size()); }

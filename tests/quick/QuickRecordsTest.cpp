@@ -405,8 +405,8 @@ protected:
     {
         QuickRecords::SetUp();
         peer.market().setClock([this] { return now; });
-        peer.trading().addUser(QStringLiteral("u-quick-closed"), QStringLiteral("tok-quick-closed"));
-        logIn(QStringLiteral("u-quick-closed"), QStringLiteral("tok-quick-closed"));
+        peer.trading().addUser(kUser, QStringLiteral("tok-quick-closed"));
+        logIn(kUser, QStringLiteral("tok-quick-closed"));
         view = std::make_unique<HoldHisView_Q>();
         view->configFrame(QRectF(0, 0, 900, 250));
     }
@@ -429,6 +429,7 @@ protected:
         for (const auto& h : view->list()) out << h->contract;
         return out;
     }
+    const QString kUser = QStringLiteral("u-quick-closed");
     qint64 now = 1'800'000'000'000;
     std::unique_ptr<HoldHisView_Q> view;
 };
@@ -438,7 +439,7 @@ TEST_F(QuickClosed, ListsTheClosedOrdersOfTheAccountInUse)
     place("EURUSD", true);
     place("XAUUSD", false);
     place("EURUSD", false);
-    now += 61'000;
+    now = quickOrdersEndedMs(peer, kUser);
     for (uint account : {0u, 1u}) {
         QPublicData::sharedData().accountMenuType = account;
         const int before = count();
@@ -462,7 +463,7 @@ TEST_F(QuickClosed, AChosenProductFiltersAndTheNextLoadAsksForItOnly)
 {
     place("EURUSD", false);
     place("XAUUSD", false);
-    now += 61'000;
+    now = quickOrdersEndedMs(peer, kUser);
     view->showView(true);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view->list().size() == 2; }));
     view->showMenuProduct();
@@ -483,7 +484,7 @@ TEST_F(QuickClosed, AChosenProductFiltersAndTheNextLoadAsksForItOnly)
 TEST_F(QuickClosed, StaleRepliesAreDroppedAndLogoutClears)
 {
     place("EURUSD", false);
-    now += 61'000;
+    now = quickOrdersEndedMs(peer, kUser);
     peer.api().holdPath(kHistory, true);
     view->loadDatas();
     QPublicData::sharedData().accountMenuType = 1;
@@ -538,7 +539,7 @@ TEST_F(QuickClosed, AtMostAThousandOrdersAreListedAndAReplyWithoutOrdersEmpties)
 TEST_F(QuickClosed, RecordViewShowsTheListOfTheSelectedTab)
 {
     place("EURUSD", false);
-    now += 61'000;
+    now = quickOrdersEndedMs(peer, kUser);
     RecordView_Q records;
     records.configFrame(QRectF(0, 0, 900, 200));
     records.setRecordType(1);
@@ -594,7 +595,7 @@ TEST_F(QuickClosed, AnOverfullHistoryFromTheBrokerListsTheFirstThousandWithAFewR
 TEST_F(QuickClosed, TheSidewaysScrollerOfBothListsFollowsTheTheme)
 {
     place("EURUSD", false);
-    now += 61'000;
+    now = quickOrdersEndedMs(peer, kUser);
     place("XAUUSD", false);
     RecordBox_Q box(QRectF(0, 0, 1000, 260));
     box.show();
@@ -638,7 +639,7 @@ TEST_F(QuickClosed, NoLineCrossesTheFirstRowOrTheEmptyRow)
         if (!empty) {
             // One closed order and one open.
             place("EURUSD", false);
-            now += 61'000;
+            now = quickOrdersEndedMs(peer, kUser);
             place("XAUUSD", false);
         }
         const qsizetype rows = empty ? 0 : 1;
@@ -680,7 +681,7 @@ TEST_F(QuickClosed, ScreenshotsOfTheRecordsArea)
 {
     place("EURUSD", false);
     place("XAUUSD", false);
-    now += 61'000;
+    now = quickOrdersEndedMs(peer, kUser);
     place("EURUSD", false);
     for (bool day : {true, false}) {
         theme().changeTheme(day);

@@ -268,8 +268,8 @@ TEST_F(RoadFixture, APositionOpenedWhileThePendingTabShowsMovesTheAccountSummary
     EXPECT_FALSE(holdView->showing()) << "all along on the pending tab";
 }
 
-// A quick order ends with its period: the broker settles it on its own pass and announces it, and
-// the quick tab's open orders lose it.
+// A quick order ends at one of its stops: the broker settles it on its own pass and announces it,
+// and the quick tab's open orders lose it.
 TEST_F(RoadFixture, QuickOrderThatEndsLeavesTheQuickOrdersAtTheBrokersPush)
 {
     ASSERT_NO_FATAL_FAILURE(makeWindow(0));
@@ -288,8 +288,10 @@ TEST_F(RoadFixture, QuickOrderThatEndsLeavesTheQuickOrdersAtTheBrokersPush)
     int closedPops = 0;
     QObject o;
     NotificationCenter::defaultCenter().addObserver(&o, NFCK_ShowHoldClosePop_Q, [&](const Notification&) { ++closedPops; });
-    // The order's minute passes on the broker's clock.
-    const qint64 later = peer.market().nowMs() + 61'000;
+    // The broker's clock moves on to the moment the price reaches one of the order's stops.
+    const auto end = peer.trading().quickOrdersEndMs(user);
+    ASSERT_TRUE(end.has_value());
+    const qint64 later = *end + 1000;
     peer.market().setClock([later] { return later; });
     peer.settleAccounts();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.push().pushesTo(user).contains(102); }));

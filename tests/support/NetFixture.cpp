@@ -10,6 +10,8 @@
 #include "support/TestSupport.h"
 
 #include "PeerAccount.h"
+#include "PeerMarket.h"
+#include "PeerTrading.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -80,6 +82,13 @@ QJsonObject lastParams(const Peer& peer, const QString& path)
     for (auto it = all.crbegin(); it != all.crend(); ++it)
         if (it->path == path) return it->params;
     return {};
+}
+
+qint64 quickOrdersEndedMs(Peer& peer, const QString& uuid)
+{
+    const auto end = peer.trading().quickOrdersEndMs(uuid);
+    if (!end) ADD_FAILURE() << "a quick order of " << uuid.toStdString() << " reaches no stop";
+    return end ? *end + 1000 : peer.market().nowMs();
 }
 
 QStringList unfinishedRequests()

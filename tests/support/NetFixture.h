@@ -35,6 +35,11 @@ void forgetChosenHosts();
 // The parameters the peer deciphered from the last request to a path.
 QJsonObject lastParams(const Peer& peer, const QString& path);
 
+// The time on the broker's clock a second after the user's open quick orders have all been closed
+// at one of their stops; fails the calling test, and gives the clock's time, when one would still
+// be open 30 days on.
+qint64 quickOrdersEndedMs(Peer& peer, const QString& uuid);
+
 // Waits until every request the client sent to a path has been answered, so the peer has recorded
 // each one: a request the client has stopped waiting for still reaches the peer, and over another
 // connection it may arrive after a later one.

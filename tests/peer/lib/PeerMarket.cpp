@@ -157,6 +157,15 @@ PeerMarket::Quote PeerMarket::quoteAt(const Product& p, qint64 ms) const
     return {bid, bid + p.spreadPoints};
 }
 
+std::optional<qint64> PeerMarket::firstBidOutside(const Product& p, qint64 fromMs, qint64 untilMs, qint64 low, qint64 high) const
+{
+    for (qint64 ms = (fromMs / 1000 + 1) * 1000; ms <= untilMs; ms += 1000) {
+        const qint64 bid = quoteAt(p, ms).bid;
+        if (bid <= low || bid >= high) return ms;
+    }
+    return std::nullopt;
+}
+
 qint64 PeerMarket::dayOpen(const Product& p) const
 {
     const qint64 dayStart = (nowMs() / 1000 / 86400) * 86400;

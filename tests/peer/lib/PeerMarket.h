@@ -73,6 +73,9 @@ public:
 
     Quote quote(const Product& p) const { return quoteAt(p, nowMs()); }
     Quote quoteAt(const Product& p, qint64 ms) const;
+    // The first whole second after `fromMs`, up to `untilMs`, at which the bid has come down to
+    // `low` or up to `high`; none when it stays between them.
+    std::optional<qint64> firstBidOutside(const Product& p, qint64 fromMs, qint64 untilMs, qint64 low, qint64 high) const;
     // The bid at the start of the current UTC day: the day's open and the previous close.
     qint64 dayOpen(const Product& p) const;
     // A price in points as the text the server sends ("1.08512").

@@ -150,6 +150,9 @@ public:
         int historyOrders = 0;
     };
     QuickSwitches quick;
+    // When the user's open quick orders will all have ended, read ahead on the market's price path
+    // (up to 30 days from now); none when none is open or one would still be open then.
+    std::function<std::optional<qint64>(const QString& uuid)> quickOrdersEndMs;
 
     explicit PeerTrading(const PeerMarket& market) : m_market(market) {}
     const PeerMarket& market() const { return m_market; }

@@ -38,7 +38,8 @@ QJsonArray welfareTitles(const QJsonArray& tabs, const QString& language)
     return out;
 }
 
-// A quick trade: a fixed amount on the price rising (2) or falling (1) over one minute.
+// A quick trade: a fixed amount on the price rising (2) or falling (1), open until the sell price
+// reaches its take profit or its stop loss.
 struct OptionOrder {
     QString id;
     QString contract;
@@ -47,7 +48,9 @@ struct OptionOrder {
     qint64 amountCents = 0;
     qint64 openPoints = 0;
     qint64 openMs = 0;
+    qint64 checkedMs = 0;       // the price path is read up to here
     qint64 closePoints = 0;
+    qint64 closeMs = 0;
     qint64 payoutCents = 0;
     bool settled = false;
     bool noticeShown = false;
@@ -73,9 +76,34 @@ struct State {
     qint64 nextId = 40001;
 };
 
-constexpr qint64 kOptionSeconds = 60;
 constexpr int kPushQuickClosed = 102;
 constexpr qint64 kOptionPayoutPercent = 85;
+// The fixed stops of a quick order as the product list serves them: 100 pips of profit and 50 of
+// loss from the open price.
+constexpr qint64 kOptionProfitPips = 100;
+constexpr qint64 kOptionLossPips = 50;
+// How far ahead the end of the open quick orders is looked for.
+constexpr qint64 kOptionLookAheadMs = 30LL * 86'400'000;
+
+struct OptionStops {
+    qint64 profit = 0;
+    qint64 loss = 0;
+};
+
+OptionStops optionStops(const PeerMarket::Product& p, const OptionOrder& o)
+{
+    const qint64 up = o.buyType == 2 ? 1 : -1;
+    return {o.openPoints + up * kOptionProfitPips * p.pipPoints, o.openPoints - up * kOptionLossPips * p.pipPoints};
+}
+
+// The first moment after `fromMs`, up to `untilMs`, at which the order's sell price reaches one of
+// its stops.
+std::optional<qint64> optionEndMs(const PeerMarket& market, const PeerMarket::Product& p, const OptionOrder& o, qint64 fromMs,
+                                  qint64 untilMs)
+{
+    const OptionStops s = optionStops(p, o);
+    return market.firstBidOutside(p, std::max(fromMs, o.openMs), untilMs, std::min(s.profit, s.loss), std::max(s.profit, s.loss));
+}
 
 // One published order of the copy feed, in the keys of the copy-order record: a master trader's
 // position with its live price and profit. Order i was opened i × 10 minutes before the feed was
@@ -480,14 +508,23 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                                         {QStringLiteral("link"), type ? QStringLiteral("qorvexvantro://profile") : QString()}});
     });
 
-    // ---- Quick trading: fixed-amount up/down trades over one minute, on a demo or the real balance
+    // ---- Quick trading: fixed-amount up/down trades on a demo or the real balance, each closed
+    // at its take profit (paying the stake and its payout) or at its stop loss (the stake lost), at
+    // the stop's price.
     auto settleOptions = [&market, &trading](UserState& u, PeerTrading::Account* real, const QString& uuid) {
         bool ended = false, paidReal = false;
+        const qint64 now = market.nowMs();
         for (OptionOrder& o : u.options) {
-            if (o.settled || market.nowMs() < o.openMs + kOptionSeconds * 1000) continue;
+            if (o.settled) continue;
             const auto* p = market.product(o.contract);
-            o.closePoints = market.quoteAt(*p, o.openMs + kOptionSeconds * 1000).bid;
-            const bool won = o.buyType == 2 ? o.closePoints > o.openPoints : o.closePoints < o.openPoints;
+            const auto end = optionEndMs(market, *p, o, o.checkedMs, now);
+            o.checkedMs = std::max(o.checkedMs, now);
+            if (!end) continue;
+            const OptionStops stops = optionStops(*p, o);
+            const qint64 bid = market.quoteAt(*p, *end).bid;
+            const bool won = o.buyType == 2 ? bid >= stops.profit : bid <= stops.profit;
+            o.closePoints = won ? stops.profit : stops.loss;
+            o.closeMs = *end;
             o.payoutCents = won ? o.amountCents + o.amountCents * kOptionPayoutPercent / 100 : 0;
             o.settled = true;
             o.compensateAmount = trading.quick.compensateAmount;
@@ -508,6 +545,17 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         for (auto it = state->users.begin(); it != state->users.end(); ++it)
             settleOptions(it.value(), trading.accountOf(it.key()), it.key());
     });
+    trading.quickOrdersEndMs = [state, &market](const QString& uuid) -> std::optional<qint64> {
+        const qint64 now = market.nowMs();
+        std::optional<qint64> last;
+        for (const OptionOrder& o : state->users.value(uuid).options) {
+            if (o.settled) continue;
+            const auto end = optionEndMs(market, *market.product(o.contract), o, now, now + kOptionLookAheadMs);
+            if (!end) return std::nullopt;
+            last = std::max(last.value_or(*end), *end);
+        }
+        return last;
+    };
     auto optionJson = [&market](const OptionOrder& o) {
         const auto* p = market.product(o.contract);
         QJsonObject j{{QStringLiteral("id"), o.id}, {QStringLiteral("orderId"), o.id}, {QStringLiteral("contract"), o.contract},
@@ -518,20 +566,18 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                       {QStringLiteral("compensateStatus"), !o.compensateAmount.isEmpty()},
                       {QStringLiteral("compensateAmount"), o.compensateAmount},
                       {QStringLiteral("createPrice"), PeerMarket::priceText(*p, o.openPoints)},
-                      // The fixed stops of the product list: 100 pips of profit and 50 of loss.
-                      {QStringLiteral("stopProfitPrice"), PeerMarket::priceText(*p, o.openPoints + (o.buyType == 2 ? 100 : -100) * p->pipPoints)},
-                      {QStringLiteral("stopLossPrice"), PeerMarket::priceText(*p, o.openPoints + (o.buyType == 2 ? -50 : 50) * p->pipPoints)},
+                      {QStringLiteral("stopProfitPrice"), PeerMarket::priceText(*p, optionStops(*p, o).profit)},
+                      {QStringLiteral("stopLossPrice"), PeerMarket::priceText(*p, optionStops(*p, o).loss)},
                       {QStringLiteral("createTime"), QString::number(o.openMs)},
-                      {QStringLiteral("endTime"), QString::number(o.openMs + kOptionSeconds * 1000)},
                       {QStringLiteral("orderNum"), o.id.mid(1)},
                       {QStringLiteral("stopProfitAmount"), PeerTrading::money(o.amountCents * kOptionPayoutPercent / 100)},
                       {QStringLiteral("stopLossAmount"), PeerTrading::signedMoney(-o.amountCents)}};
         if (o.settled) {
             j.insert(QStringLiteral("closePrice"), PeerMarket::priceText(*p, o.closePoints));
             j.insert(QStringLiteral("profitLoss"), PeerTrading::signedMoney(o.payoutCents - o.amountCents));
-            // Closed at the end of its period: 4 (take profit) when it won, 5 (stop loss) when it lost.
+            // Closed at its take profit (4) or its stop loss (5).
             j.insert(QStringLiteral("closeType"), o.payoutCents > 0 ? 4 : 5);
-            j.insert(QStringLiteral("closeTime"), double(o.openMs + kOptionSeconds * 1000));
+            j.insert(QStringLiteral("closeTime"), double(o.closeMs));
         }
         return j;
     };
@@ -546,7 +592,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     route(api, QStringLiteral("api/option/init"), "", Open, [user, settleOptions, simulationJson, &trading](const ApiCall& c) {
         const auto& q = trading.quick;
         if (q.initFails) return ApiReply::error(QStringLiteral("30040"), QStringLiteral("quick trading is not available"));
-        QJsonObject reply{{QStringLiteral("amounts"), QJsonArray{10, 50, 100, 500}}, {QStringLiteral("periodSeconds"), kOptionSeconds},
+        QJsonObject reply{{QStringLiteral("amounts"), QJsonArray{10, 50, 100, 500}},
                           {QStringLiteral("payoutRate"), QString::number(kOptionPayoutPercent)}};
         if (!q.periodMissing) reply.insert(QStringLiteral("period"), q.period);
         if (!c.uuid().isEmpty()) {
@@ -573,8 +619,8 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
             r.insert(QStringLiteral("profitRate"), QString::number(kOptionPayoutPercent / 100.0, 'f', 2));
             r.insert(QStringLiteral("calculatePoint"), QString::number(p.pipPoints));
             r.insert(QStringLiteral("pointStep"), PeerMarket::pointsText(1, p.digits));
-            r.insert(QStringLiteral("stopProfitPoint"), QStringLiteral("100"));
-            r.insert(QStringLiteral("stopLossPoint"), QStringLiteral("50"));
+            r.insert(QStringLiteral("stopProfitPoint"), QString::number(kOptionProfitPips));
+            r.insert(QStringLiteral("stopLossPoint"), QString::number(kOptionLossPips));
             list.append(r);
         }
         return ApiReply::ok(list);
@@ -626,22 +672,27 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                                               {QStringLiteral("id"), o.id}, {QStringLiteral("orderId"), o.id}});
           });
     // Closed order i of a made-up history: products in turn, up and down in turn, won and lost in turn,
-    // one a minute back from now.
+    // each closed at its stop one a minute back from now, a minute after it opened.
     auto madeUpClosedOrder = [&market](int i, bool demo) {
         const auto& products = market.products();
         const auto& p = products.at(i % products.size());
-        const qint64 open = market.quote(p).bid;
+        OptionOrder o;
+        o.buyType = i % 3 == 0 ? 1 : 2;
+        o.openPoints = market.quote(p).bid;
+        const OptionStops stops = optionStops(p, o);
         const qint64 closeMs = market.nowMs() - qint64(i) * 60'000;
         const bool won = i % 2 == 0;
         const QString id = QStringLiteral("H%1").arg(i + 1);
         return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("orderId"), id}, {QStringLiteral("orderNum"), id.mid(1)},
                            {QStringLiteral("contract"), p.code}, {QStringLiteral("code"), p.code}, {QStringLiteral("excode"), QStringLiteral("QORVEX")},
-                           {QStringLiteral("buyType"), i % 3 == 0 ? 1 : 2}, {QStringLiteral("isTest"), demo ? 1 : 0},
+                           {QStringLiteral("buyType"), o.buyType}, {QStringLiteral("isTest"), demo ? 1 : 0},
                            {QStringLiteral("amount"), PeerTrading::money(1000)}, {QStringLiteral("isJuan"), false},
                            {QStringLiteral("fee"), QStringLiteral("0.00")},
-                           {QStringLiteral("createPrice"), PeerMarket::priceText(p, open)},
-                           {QStringLiteral("closePrice"), PeerMarket::priceText(p, open + (won ? 5 : -5) * p.pipPoints)},
-                           {QStringLiteral("createTime"), QString::number(closeMs - kOptionSeconds * 1000)},
+                           {QStringLiteral("createPrice"), PeerMarket::priceText(p, o.openPoints)},
+                           {QStringLiteral("closePrice"), PeerMarket::priceText(p, won ? stops.profit : stops.loss)},
+                           {QStringLiteral("stopProfitPrice"), PeerMarket::priceText(p, stops.profit)},
+                           {QStringLiteral("stopLossPrice"), PeerMarket::priceText(p, stops.loss)},
+                           {QStringLiteral("createTime"), QString::number(closeMs - 60'000)},
                            {QStringLiteral("closeTime"), double(closeMs)},
                            {QStringLiteral("profitLoss"), PeerTrading::signedMoney(won ? 1000 * kOptionPayoutPercent / 100 : -1000)},
                            {QStringLiteral("closeType"), won ? 4 : 5}};
