@@ -20,11 +20,13 @@
 #include "ui/LTBaseScView.h"
 #include "ui/TolTipButton.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <cmath>
@@ -154,10 +156,11 @@ TEST_F(MainWindowChart, ACrosshairLeftUpOverANewPeriodReadsItsBars)
     EXPECT_TRUE(shownBy(cv->crossTipView()).contains(cv->crossTipView()->timeText()));
 }
 
-// The pointer of a trader leaves the chart to the left with the crosshair up: the line stays on
-// the plot, and the data box and the time label show the bar the line stands on, not the bar of
-// the pointer's last place inside.
-TEST_F(MainWindowChart, ACrosshairLeftToTheLeftShowsTheBarUnderItsLine)
+// The pointer of a trader leaves the chart to either side with the crosshair up, the chart at its
+// newest bars or scrolled back with the wheel: the line stays on the first or last bar in view, on
+// the plot and not under the price axis, and the data box and the time label show the bar the line
+// stands on, not the bar of the pointer's last place inside nor one off the screen.
+TEST_F(MainWindowChart, ACrosshairLeftToEitherSideShowsTheEdgeBarUnderItsLine)
 {
     ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
     LTChartView* cv = chart();
@@ -169,28 +172,62 @@ TEST_F(MainWindowChart, ACrosshairLeftToTheLeftShowsTheBarUnderItsLine)
         QTest::mouseMove(window, window->mapFromGlobal(global));
         QCoreApplication::processEvents();
     };
-    const QPoint inside(plot()->width() / 3, plot()->height() / 3);
-    pointTo(inside);
-    clickPlot(inside);
-    ASSERT_TRUE(cv->crossTipView()->isVisible()) << "a click puts the crosshair up";
-    pointTo(QPoint(inside.x() / 2, inside.y()));
-    const QString insideTime = cv->crossTipView()->timeText();
-    pointTo(QPoint(-120, inside.y()));
-    TestSupport::spin(50);
-    TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_crosshair_left_to_the_left"));
+    // Wheel notches over the plot, rolled away from the trader: back in time.
+    const auto rollBack = [&](int notches) {
+        const QPoint at(plot()->width() / 2, plot()->height() / 3);
+        QWheelEvent wheel(QPointF(at), QPointF(plot()->mapToGlobal(at)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plot(), &wheel);
+        QCoreApplication::processEvents();
+    };
+    struct Case {
+        const char* name;
+        bool right;
+        int notches;   // wheel notches back before the crosshair goes up
+    };
+    const Case cases[] = {
+        {"left, newest bars", false, 0},
+        {"right, newest bars", true, 0},
+        {"left, scrolled back", false, 6},
+        {"right, scrolled back", true, 0},   // still scrolled back from the case before
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.notches) {
+            const qint64 newest = cv->drawMO()->currentDisplayList.back()->timeSec;
+            rollBack(c.notches);
+            ASSERT_LT(cv->drawMO()->currentDisplayList.back()->timeSec, newest) << "the wheel scrolls the chart back";
+        }
+        const QPoint inside(plot()->width() / 3, plot()->height() / 3);
+        pointTo(inside);
+        if (!cv->crossTipView()->isVisible()) clickPlot(inside);
+        ASSERT_TRUE(cv->crossTipView()->isVisible()) << "a click puts the crosshair up";
+        pointTo(QPoint(c.right ? plot()->width() / 2 : inside.x() / 2, inside.y()));
+        const QString insideTime = cv->crossTipView()->timeText();
+        pointTo(QPoint(c.right ? plot()->width() + 120 : -120, inside.y()));
+        TestSupport::spin(50);
+        TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_crosshair_%1_%2").arg(c.right ? u"right" : u"left").arg(c.notches));
 
-    ASSERT_TRUE(cv->crossTipView()->isVisible()) << "a click takes the crosshair down, leaving does not";
-    const double w = cv->drawMO()->stockW();
-    const auto& visible = cv->drawMO()->currentDisplayList;
-    const int under = int(std::floor((cv->crossVLine()->x() + cv->ol_ofx) / w));
-    ASSERT_GE(under, 0) << "the line is off the plot at x " << cv->crossVLine()->x();
-    ASSERT_LT(under, int(visible.size()));
-    const QString lineTime = LTStockMO::fmtCrossTime(double(visible[size_t(under)]->timeSec), cv->kLineTypeStr);
-    EXPECT_NE(lineTime, insideTime) << "the pointer left from well inside";
-    EXPECT_EQ(cv->crossTipView()->timeText(), lineTime);
-    EXPECT_TRUE(shownBy(cv->crossTipView()).contains(lineTime)) << shownBy(cv->crossTipView()).toStdString();
-    EXPECT_EQ(cv->crossTimeLab()->text(), lineTime);
-    EXPECT_TRUE(cv->crossTimeLab()->isVisible());
+        ASSERT_TRUE(cv->crossTipView()->isVisible()) << "a click takes the crosshair down, leaving does not";
+        const double w = cv->drawMO()->stockW();
+        const double plotRight = cv->priceViewRect().left();
+        const auto& visible = cv->drawMO()->currentDisplayList;
+        const double lineX = cv->crossVLine()->x();
+        EXPECT_GE(lineX, 0) << "the line is off the plot to the left";
+        EXPECT_LE(lineX, plotRight) << "the line is under the price axis";
+        const int under = int(std::floor((lineX + cv->ol_ofx) / w));
+        ASSERT_GE(under, 0);
+        ASSERT_LT(under, int(visible.size()));
+        if (c.right) EXPECT_TRUE(lineX + w > plotRight || under == int(visible.size()) - 1) << "a bar further right is in view";
+        else EXPECT_LT(lineX - w, 0) << "a bar further left is in view";
+        const QString lineTime = LTStockMO::fmtCrossTime(double(visible[size_t(under)]->timeSec), cv->kLineTypeStr);
+        EXPECT_NE(lineTime, insideTime) << "the pointer left from well inside";
+        EXPECT_EQ(cv->crossTipView()->timeText(), lineTime);
+        EXPECT_TRUE(shownBy(cv->crossTipView()).contains(lineTime)) << shownBy(cv->crossTipView()).toStdString();
+        EXPECT_EQ(cv->crossTimeLab()->text(), lineTime);
+        EXPECT_TRUE(cv->crossTimeLab()->isVisible());
+        EXPECT_LE(cv->crossTimeLab()->geometry().left(), plotRight) << "the time label stands under the line";
+    }
 }
 
 // With "Position lines" and "Alert lines" on, the chart of the product draws a line at the open
