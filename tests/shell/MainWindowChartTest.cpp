@@ -230,6 +230,53 @@ TEST_F(MainWindowChart, ACrosshairLeftToEitherSideShowsTheEdgeBarUnderItsLine)
     }
 }
 
+// The crosshair's data box and the one-click sell/buy bar stand at the top of the plot; where the
+// chart is too narrow for both side by side the box goes below the bar, so the bar hides none of
+// its lines, and where there is room it stays level with the bar.
+TEST_F(MainWindowChart, TheCrosshairBoxKeepsClearOfTheSellBuyBar)
+{
+    ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
+    LTChartView* cv = chart();
+    QWindow* window = vc->windowHandle();
+    const auto pointTo = [&](QPoint at) {
+        const QPoint global = plot()->mapToGlobal(at);
+        QCursor::setPos(global);
+        QTest::mouseMove(window, window->mapFromGlobal(global));
+        QCoreApplication::processEvents();
+    };
+    const auto onWindow = [&](QWidget* w) { return QRect(w->mapTo(vc.get(), QPoint(0, 0)), w->size()); };
+    struct Case {
+        QSize size;
+        bool roomForBoth;
+    };
+    for (const Case& c : {Case{QSize(860, 481), false}, Case{QSize(1000, 700), false}, Case{QSize(1600, 1000), true}}) {
+        ASSERT_NO_FATAL_FAILURE(resizeTo(c.size));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
+        TestSupport::spin(50);
+        QWidget* bar = cv->bsView();
+        ASSERT_TRUE(bar && bar->isVisible());
+        for (const bool pointerLeft : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2, pointer %3").arg(c.size.width()).arg(c.size.height())
+                             .arg(pointerLeft ? u"left" : u"right").toStdString());
+            const QPoint at(plot()->width() * (pointerLeft ? 1 : 3) / 4 - 20, plot()->height() * 2 / 3);
+            pointTo(at);
+            if (!cv->crossTipView()->isVisible()) clickPlot(at);
+            ASSERT_TRUE(cv->crossTipView()->isVisible());
+            TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_crosshair_box_%1x%2_%3")
+                                                         .arg(c.size.width()).arg(c.size.height()).arg(pointerLeft ? u"left" : u"right"));
+            const QRect box = onWindow(cv->crossTipView()), ticket = onWindow(bar);
+            EXPECT_FALSE(box.intersects(ticket)) << "box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
+                                                 << ", bar " << ticket.x() << "," << ticket.y() << " " << ticket.width() << "x" << ticket.height();
+            if (c.roomForBoth) {
+                EXPECT_EQ(box.top(), ticket.top()) << "with room for both the box stays level with the bar";
+            }
+            const QString time = cv->crossTipView()->timeText();
+            EXPECT_FALSE(time.isEmpty());
+            EXPECT_TRUE(shownBy(cv->crossTipView()).contains(time)) << shownBy(cv->crossTipView()).toStdString();
+        }
+    }
+}
+
 // With "Position lines" and "Alert lines" on, the chart of the product draws a line at the open
 // price of each of its positions (stops set or not) and at each of its alerts' prices, and only
 // for that product; switched off in the show-lines menu, they go.

@@ -188,7 +188,14 @@ void LTChartView::configCrossIdx(double x)
 void LTChartView::configXY_CrossTip(bool pointIsLeft)
 {
     const double x = pointIsLeft ? vw - priceW - kTipW - 6 : 6;
-    m_crossTipView->move(int(x), int(toolBarH + 6));
+    double y = toolBarH + 6;
+    // On a narrow chart the box would meet the one-click bar centred at the same height: it goes
+    // below the bar then, so neither hides the other.
+    if (m_bsView && !m_bsView->isHidden()) {
+        const QRect bar(m_docView->mapFrom(this, m_bsView->geometry().topLeft()), m_bsView->size());
+        if (QRectF(x, y, kTipW, kTipH).intersects(QRectF(bar))) y = bar.y() + bar.height() + 4;
+    }
+    m_crossTipView->move(int(x), int(y));
 }
 
 void LTChartView::configXY_sellBuy(bool pointIsLeft)
