@@ -77,6 +77,15 @@ protected:
     }
     // The plot, where the chart takes the pointer.
     QWidget* plot() const { return chart()->scView()->viewport(); }
+    // Moves the pointer to a point of the plot's coordinates, inside or out, as a mouse does.
+    void pointTo(QPoint at)
+    {
+        QWindow* window = vc->windowHandle();
+        const QPoint global = plot()->mapToGlobal(at);
+        QCursor::setPos(global);
+        QTest::mouseMove(window, window->mapFromGlobal(global));
+        QCoreApplication::processEvents();
+    }
     void clickPlot(QPoint at)
     {
         QTest::mouseClick(plot(), Qt::LeftButton, Qt::NoModifier, at);
@@ -164,14 +173,6 @@ TEST_F(MainWindowChart, ACrosshairLeftToEitherSideShowsTheEdgeBarUnderItsLine)
 {
     ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
     LTChartView* cv = chart();
-    QWindow* window = vc->windowHandle();
-    // Moves the pointer to a point of the plot's coordinates, inside or out, as a mouse does.
-    const auto pointTo = [&](QPoint at) {
-        const QPoint global = plot()->mapToGlobal(at);
-        QCursor::setPos(global);
-        QTest::mouseMove(window, window->mapFromGlobal(global));
-        QCoreApplication::processEvents();
-    };
     // Wheel notches over the plot, rolled away from the trader: back in time.
     const auto rollBack = [&](int notches) {
         const QPoint at(plot()->width() / 2, plot()->height() / 3);
@@ -237,13 +238,6 @@ TEST_F(MainWindowChart, TheCrosshairBoxKeepsClearOfTheSellBuyBar)
 {
     ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
     LTChartView* cv = chart();
-    QWindow* window = vc->windowHandle();
-    const auto pointTo = [&](QPoint at) {
-        const QPoint global = plot()->mapToGlobal(at);
-        QCursor::setPos(global);
-        QTest::mouseMove(window, window->mapFromGlobal(global));
-        QCoreApplication::processEvents();
-    };
     const auto onWindow = [&](QWidget* w) { return QRect(w->mapTo(vc.get(), QPoint(0, 0)), w->size()); };
     struct Case {
         QSize size;

@@ -58,6 +58,19 @@ protected:
     }
 
     QWindow* window() const { return vc->windowHandle(); }
+    // A click in the top bar's search field and `typed` typed into it: its list open with `first`
+    // as its first result.
+    void typeIntoSearch(const QString& typed, const QString& first)
+    {
+        WQSearchBar* bar = vc->adminView->searchField();
+        clickAt(bar->txf, QPoint(20, bar->txf->height() / 2));
+        ASSERT_TRUE(bar->txf->hasFocus());
+        QTest::keyClicks(bar->txf, typed);
+        SearchResultView* list = vc->adminView->searchResultView();
+        ASSERT_TRUE(list && list->isVisible());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !list->resultList.isEmpty(); })) << "results for " << list->searchTxt().toStdString();
+        ASSERT_EQ(list->resultList.first()->code, first);
+    }
     void clickAt(QWidget* w, QPoint local) { QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, w->mapTo(vc.get(), local)); }
 
     // The window logged in on EURUSD, with the keyboard, the windows the login opens by themselves
@@ -128,14 +141,9 @@ TEST_F(TopSearchClick, ReturnChoosesTheFirstResultAndTheFieldShowsItAsAfterAClic
     ProductSwitchSteps steps(vc.get());
     openWindow(steps);
     if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(typeIntoSearch(QStringLiteral("gbp"), QStringLiteral("GBPUSD")));
     WQSearchBar* bar = vc->adminView->searchField();
-    clickAt(bar->txf, QPoint(20, bar->txf->height() / 2));
-    ASSERT_TRUE(bar->txf->hasFocus());
-    QTest::keyClicks(bar->txf, QStringLiteral("gbp"));
     SearchResultView* list = vc->adminView->searchResultView();
-    ASSERT_TRUE(list && list->isVisible());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !list->resultList.isEmpty(); })) << "results for " << list->searchTxt().toStdString();
-    ASSERT_EQ(list->resultList.first()->code, QStringLiteral("GBPUSD"));
 
     QTest::keyClick(window(), Qt::Key_Return);
     QCoreApplication::processEvents();
@@ -158,14 +166,9 @@ TEST_F(TopSearchClick, AfterAChoiceByReturnTheNextClickReachesItsTargetAndTheCle
     ProductSwitchSteps steps(vc.get());
     openWindow(steps);
     if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(typeIntoSearch(QStringLiteral("USDJPY"), QStringLiteral("USDJPY")));
     WQSearchBar* bar = vc->adminView->searchField();
-    clickAt(bar->txf, QPoint(20, bar->txf->height() / 2));
-    ASSERT_TRUE(bar->txf->hasFocus());
-    QTest::keyClicks(bar->txf, QStringLiteral("USDJPY"));
     SearchResultView* list = vc->adminView->searchResultView();
-    ASSERT_TRUE(list && list->isVisible());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !list->resultList.isEmpty(); })) << "results for " << list->searchTxt().toStdString();
-    ASSERT_EQ(list->resultList.first()->code, QStringLiteral("USDJPY"));
 
     QTest::keyClick(window(), Qt::Key_Return);
     QCoreApplication::processEvents();
