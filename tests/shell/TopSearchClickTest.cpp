@@ -6,6 +6,7 @@
 
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LotLevelView.h"
+#include "order/panel/BuyBtn.h"
 #include "order/panel/MarketOrderNewView.h"
 #include "order/panel/OrderingView.h"
 #include "shell/RightMainView.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -179,6 +181,18 @@ TEST_F(TopSearchClick, AfterAChoiceByReturnTheNextClickReachesItsTargetAndTheCle
 
     MarketOrderNewView* market = vc->rightView->orderingView()->marketView_new();
     ASSERT_TRUE(market && market->lotView);
+    // A click on the side not chosen chooses it at once, the panel scrolled anywhere.
+    QScrollArea* panel = vc->rightView->rightContentView();
+    panel->verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    BuyBtn* other = market->selBuy() ? market->pv_sell : market->pv_buy;
+    const bool wantBuy = !market->selBuy();
+    panel->ensureWidgetVisible(other);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, other->mapTo(vc.get(), other->rect().center()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(market->selBuy(), wantBuy) << "the click on " << (wantBuy ? "Buy" : "Sell") << " chose it";
+    EXPECT_TRUE(other->isSelected());
     WQTextField* lots = market->lotView->details_leftLab;
     vc->rightView->rightContentView()->ensureWidgetVisible(lots);
     QCoreApplication::processEvents();
