@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <QApplication>
+#include <QRegion>
 #include <QWindow>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -351,6 +352,9 @@ void TopUserAdminView::showSearchWithText(const QString& text)
     const bool show = !text.isEmpty();
     m_searchResult->setVisible(show);
     if (auto* bg = m_searchResult->hideBG()) {
+        // The backdrop takes the click that closes the list everywhere but on the search field, whose
+        // text and clear button stay in the trader's reach while the list is open.
+        if (show) bg->setMask(QRegion(bg->rect()) - QRegion(QRect(bg->mapFromGlobal(m_search->mapToGlobal(QPoint(0, 0))), m_search->size())));
         bg->setVisible(show);
         if (show) bg->raise();
     }

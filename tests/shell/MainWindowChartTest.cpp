@@ -20,11 +20,13 @@
 #include "ui/LTBaseScView.h"
 #include "ui/TolTipButton.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <cmath>
@@ -75,6 +77,15 @@ protected:
     }
     // The plot, where the chart takes the pointer.
     QWidget* plot() const { return chart()->scView()->viewport(); }
+    // Moves the pointer to a point of the plot's coordinates, inside or out, as a mouse does.
+    void pointTo(QPoint at)
+    {
+        QWindow* window = vc->windowHandle();
+        const QPoint global = plot()->mapToGlobal(at);
+        QCursor::setPos(global);
+        QTest::mouseMove(window, window->mapFromGlobal(global));
+        QCoreApplication::processEvents();
+    }
     void clickPlot(QPoint at)
     {
         QTest::mouseClick(plot(), Qt::LeftButton, Qt::NoModifier, at);
@@ -154,43 +165,110 @@ TEST_F(MainWindowChart, ACrosshairLeftUpOverANewPeriodReadsItsBars)
     EXPECT_TRUE(shownBy(cv->crossTipView()).contains(cv->crossTipView()->timeText()));
 }
 
-// The pointer of a trader leaves the chart to the left with the crosshair up: the line stays on
-// the plot, and the data box and the time label show the bar the line stands on, not the bar of
-// the pointer's last place inside.
-TEST_F(MainWindowChart, ACrosshairLeftToTheLeftShowsTheBarUnderItsLine)
+// The pointer of a trader leaves the chart to either side with the crosshair up, the chart at its
+// newest bars or scrolled back with the wheel: the line stays on the first or last bar in view, on
+// the plot and not under the price axis, and the data box and the time label show the bar the line
+// stands on, not the bar of the pointer's last place inside nor one off the screen.
+TEST_F(MainWindowChart, ACrosshairLeftToEitherSideShowsTheEdgeBarUnderItsLine)
 {
     ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
     LTChartView* cv = chart();
-    QWindow* window = vc->windowHandle();
-    // Moves the pointer to a point of the plot's coordinates, inside or out, as a mouse does.
-    const auto pointTo = [&](QPoint at) {
-        const QPoint global = plot()->mapToGlobal(at);
-        QCursor::setPos(global);
-        QTest::mouseMove(window, window->mapFromGlobal(global));
+    // Wheel notches over the plot, rolled away from the trader: back in time.
+    const auto rollBack = [&](int notches) {
+        const QPoint at(plot()->width() / 2, plot()->height() / 3);
+        QWheelEvent wheel(QPointF(at), QPointF(plot()->mapToGlobal(at)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plot(), &wheel);
         QCoreApplication::processEvents();
     };
-    const QPoint inside(plot()->width() / 3, plot()->height() / 3);
-    pointTo(inside);
-    clickPlot(inside);
-    ASSERT_TRUE(cv->crossTipView()->isVisible()) << "a click puts the crosshair up";
-    pointTo(QPoint(inside.x() / 2, inside.y()));
-    const QString insideTime = cv->crossTipView()->timeText();
-    pointTo(QPoint(-120, inside.y()));
-    TestSupport::spin(50);
-    TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_crosshair_left_to_the_left"));
+    struct Case {
+        const char* name;
+        bool right;
+        int notches;   // wheel notches back before the crosshair goes up
+    };
+    const Case cases[] = {
+        {"left, newest bars", false, 0},
+        {"right, newest bars", true, 0},
+        {"left, scrolled back", false, 6},
+        {"right, scrolled back", true, 0},   // still scrolled back from the case before
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.notches) {
+            const qint64 newest = cv->drawMO()->currentDisplayList.back()->timeSec;
+            rollBack(c.notches);
+            ASSERT_LT(cv->drawMO()->currentDisplayList.back()->timeSec, newest) << "the wheel scrolls the chart back";
+        }
+        const QPoint inside(plot()->width() / 3, plot()->height() / 3);
+        pointTo(inside);
+        if (!cv->crossTipView()->isVisible()) clickPlot(inside);
+        ASSERT_TRUE(cv->crossTipView()->isVisible()) << "a click puts the crosshair up";
+        pointTo(QPoint(c.right ? plot()->width() / 2 : inside.x() / 2, inside.y()));
+        const QString insideTime = cv->crossTipView()->timeText();
+        pointTo(QPoint(c.right ? plot()->width() + 120 : -120, inside.y()));
+        TestSupport::spin(50);
+        TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_crosshair_%1_%2").arg(c.right ? u"right" : u"left").arg(c.notches));
 
-    ASSERT_TRUE(cv->crossTipView()->isVisible()) << "a click takes the crosshair down, leaving does not";
-    const double w = cv->drawMO()->stockW();
-    const auto& visible = cv->drawMO()->currentDisplayList;
-    const int under = int(std::floor((cv->crossVLine()->x() + cv->ol_ofx) / w));
-    ASSERT_GE(under, 0) << "the line is off the plot at x " << cv->crossVLine()->x();
-    ASSERT_LT(under, int(visible.size()));
-    const QString lineTime = LTStockMO::fmtCrossTime(double(visible[size_t(under)]->timeSec), cv->kLineTypeStr);
-    EXPECT_NE(lineTime, insideTime) << "the pointer left from well inside";
-    EXPECT_EQ(cv->crossTipView()->timeText(), lineTime);
-    EXPECT_TRUE(shownBy(cv->crossTipView()).contains(lineTime)) << shownBy(cv->crossTipView()).toStdString();
-    EXPECT_EQ(cv->crossTimeLab()->text(), lineTime);
-    EXPECT_TRUE(cv->crossTimeLab()->isVisible());
+        ASSERT_TRUE(cv->crossTipView()->isVisible()) << "a click takes the crosshair down, leaving does not";
+        const double w = cv->drawMO()->stockW();
+        const double plotRight = cv->priceViewRect().left();
+        const auto& visible = cv->drawMO()->currentDisplayList;
+        const double lineX = cv->crossVLine()->x();
+        EXPECT_GE(lineX, 0) << "the line is off the plot to the left";
+        EXPECT_LE(lineX, plotRight) << "the line is under the price axis";
+        const int under = int(std::floor((lineX + cv->ol_ofx) / w));
+        ASSERT_GE(under, 0);
+        ASSERT_LT(under, int(visible.size()));
+        if (c.right) EXPECT_TRUE(lineX + w > plotRight || under == int(visible.size()) - 1) << "a bar further right is in view";
+        else EXPECT_LT(lineX - w, 0) << "a bar further left is in view";
+        const QString lineTime = LTStockMO::fmtCrossTime(double(visible[size_t(under)]->timeSec), cv->kLineTypeStr);
+        EXPECT_NE(lineTime, insideTime) << "the pointer left from well inside";
+        EXPECT_EQ(cv->crossTipView()->timeText(), lineTime);
+        EXPECT_TRUE(shownBy(cv->crossTipView()).contains(lineTime)) << shownBy(cv->crossTipView()).toStdString();
+        EXPECT_EQ(cv->crossTimeLab()->text(), lineTime);
+        EXPECT_TRUE(cv->crossTimeLab()->isVisible());
+        EXPECT_LE(cv->crossTimeLab()->geometry().left(), plotRight) << "the time label stands under the line";
+    }
+}
+
+// The crosshair's data box and the one-click sell/buy bar stand at the top of the plot; where the
+// chart is too narrow for both side by side the box goes below the bar, so the bar hides none of
+// its lines, and where there is room it stays level with the bar.
+TEST_F(MainWindowChart, TheCrosshairBoxKeepsClearOfTheSellBuyBar)
+{
+    ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
+    LTChartView* cv = chart();
+    const auto onWindow = [&](QWidget* w) { return QRect(w->mapTo(vc.get(), QPoint(0, 0)), w->size()); };
+    struct Case {
+        QSize size;
+        bool roomForBoth;
+    };
+    for (const Case& c : {Case{QSize(860, 481), false}, Case{QSize(1000, 700), false}, Case{QSize(1600, 1000), true}}) {
+        ASSERT_NO_FATAL_FAILURE(resizeTo(c.size));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
+        TestSupport::spin(50);
+        QWidget* bar = cv->bsView();
+        ASSERT_TRUE(bar && bar->isVisible());
+        for (const bool pointerLeft : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2, pointer %3").arg(c.size.width()).arg(c.size.height())
+                             .arg(pointerLeft ? u"left" : u"right").toStdString());
+            const QPoint at(plot()->width() * (pointerLeft ? 1 : 3) / 4 - 20, plot()->height() * 2 / 3);
+            pointTo(at);
+            if (!cv->crossTipView()->isVisible()) clickPlot(at);
+            ASSERT_TRUE(cv->crossTipView()->isVisible());
+            TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_crosshair_box_%1x%2_%3")
+                                                         .arg(c.size.width()).arg(c.size.height()).arg(pointerLeft ? u"left" : u"right"));
+            const QRect box = onWindow(cv->crossTipView()), ticket = onWindow(bar);
+            EXPECT_FALSE(box.intersects(ticket)) << "box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
+                                                 << ", bar " << ticket.x() << "," << ticket.y() << " " << ticket.width() << "x" << ticket.height();
+            if (c.roomForBoth) {
+                EXPECT_EQ(box.top(), ticket.top()) << "with room for both the box stays level with the bar";
+            }
+            const QString time = cv->crossTipView()->timeText();
+            EXPECT_FALSE(time.isEmpty());
+            EXPECT_TRUE(shownBy(cv->crossTipView()).contains(time)) << shownBy(cv->crossTipView()).toStdString();
+        }
+    }
 }
 
 // With "Position lines" and "Alert lines" on, the chart of the product draws a line at the open

@@ -4,8 +4,19 @@
 #include "MainWindowFixture.h"
 #include "ProductSwitchSteps.h"
 
+#include "order/components/ChooseLotTypeView.h"
+#include "order/components/LotLevelView.h"
+#include "order/panel/BuyBtn.h"
+#include "order/panel/MarketOrderNewView.h"
+#include "order/panel/OrderingView.h"
+#include "shell/RightMainView.h"
+#include "ui/LTPushButton.h"
+#include "ui/WQTextField.h"
+
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -49,6 +60,19 @@ protected:
     }
 
     QWindow* window() const { return vc->windowHandle(); }
+    // A click in the top bar's search field and `typed` typed into it: its list open with `first`
+    // as its first result.
+    void typeIntoSearch(const QString& typed, const QString& first)
+    {
+        WQSearchBar* bar = vc->adminView->searchField();
+        clickAt(bar->txf, QPoint(20, bar->txf->height() / 2));
+        ASSERT_TRUE(bar->txf->hasFocus());
+        QTest::keyClicks(bar->txf, typed);
+        SearchResultView* list = vc->adminView->searchResultView();
+        ASSERT_TRUE(list && list->isVisible());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !list->resultList.isEmpty(); })) << "results for " << list->searchTxt().toStdString();
+        ASSERT_EQ(list->resultList.first()->code, first);
+    }
     void clickAt(QWidget* w, QPoint local) { QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, w->mapTo(vc.get(), local)); }
 
     // The window logged in on EURUSD, with the keyboard, the windows the login opens by themselves
@@ -119,14 +143,9 @@ TEST_F(TopSearchClick, ReturnChoosesTheFirstResultAndTheFieldShowsItAsAfterAClic
     ProductSwitchSteps steps(vc.get());
     openWindow(steps);
     if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(typeIntoSearch(QStringLiteral("gbp"), QStringLiteral("GBPUSD")));
     WQSearchBar* bar = vc->adminView->searchField();
-    clickAt(bar->txf, QPoint(20, bar->txf->height() / 2));
-    ASSERT_TRUE(bar->txf->hasFocus());
-    QTest::keyClicks(bar->txf, QStringLiteral("gbp"));
     SearchResultView* list = vc->adminView->searchResultView();
-    ASSERT_TRUE(list && list->isVisible());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !list->resultList.isEmpty(); })) << "results for " << list->searchTxt().toStdString();
-    ASSERT_EQ(list->resultList.first()->code, QStringLiteral("GBPUSD"));
 
     QTest::keyClick(window(), Qt::Key_Return);
     QCoreApplication::processEvents();
@@ -136,4 +155,72 @@ TEST_F(TopSearchClick, ReturnChoosesTheFirstResultAndTheFieldShowsItAsAfterAClic
     EXPECT_EQ(bar->text.toStdString(), "GBPUSD") << "the field shows the chosen product";
     EXPECT_EQ(bar->txf->text().toStdString(), "GBPUSD") << "as drawn in the field";
     TestSupport::saveScreenshot(vc.get(), QStringLiteral("top-search-return-GBPUSD"));
+}
+
+// After a choice made with Return the window is the trader's again: the next click on the order
+// panel's lot field gives that field the keyboard, so what is typed goes there and not into the
+// search, and the clear button in the field empties it while its list is open.
+TEST_F(TopSearchClick, AfterAChoiceByReturnTheNextClickReachesItsTargetAndTheClearButtonEmptiesTheField)
+{
+    NSUserDefaults_LT::lt_setObj(QStringLiteral("0"), QStringLiteral("isTraditionModel"));
+    LTPublicData::sharedData().isNewTradeMode = true;
+    make(QSize(1600, 1000));
+    ProductSwitchSteps steps(vc.get());
+    openWindow(steps);
+    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(typeIntoSearch(QStringLiteral("USDJPY"), QStringLiteral("USDJPY")));
+    WQSearchBar* bar = vc->adminView->searchField();
+    SearchResultView* list = vc->adminView->searchResultView();
+
+    QTest::keyClick(window(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return steps.allOn(QStringLiteral("USDJPY")); }, 5000))
+        << ProductSwitchSteps::describe(steps.shown());
+    ASSERT_FALSE(list->isVisible());
+    EXPECT_FALSE(list->hideBG()->isVisible()) << "nothing is left over the window to catch the next click";
+
+    MarketOrderNewView* market = vc->rightView->orderingView()->marketView_new();
+    ASSERT_TRUE(market && market->lotView);
+    // A click on the side not chosen chooses it at once, the panel scrolled anywhere.
+    QScrollArea* panel = vc->rightView->rightContentView();
+    panel->verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    BuyBtn* other = market->selBuy() ? market->pv_sell : market->pv_buy;
+    const bool wantBuy = !market->selBuy();
+    panel->ensureWidgetVisible(other);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, other->mapTo(vc.get(), other->rect().center()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(market->selBuy(), wantBuy) << "the click on " << (wantBuy ? "Buy" : "Sell") << " chose it";
+    EXPECT_TRUE(other->isSelected());
+    WQTextField* lots = market->lotView->details_leftLab;
+    vc->rightView->rightContentView()->ensureWidgetVisible(lots);
+    QCoreApplication::processEvents();
+    const QPoint at = lots->mapTo(vc.get(), QPoint(10, lots->height() / 2));
+    ASSERT_TRUE(vc->childAt(at) == lots || lots->isAncestorOf(vc->childAt(at)))
+        << "the lot field is on top at the pointer: " << (vc->childAt(at) ? vc->childAt(at)->metaObject()->className() : "nothing");
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lots->hasFocus()) << "the click gives the lot field the keyboard";
+    lots->selectAll();
+    QTest::keyClick(window(), Qt::Key_1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lots->text().toStdString(), "1") << "the typed digit reaches the lot field";
+    EXPECT_EQ(bar->txf->text().toStdString(), "USDJPY") << "and not the search";
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("top-search-return-then-lots"));
+
+    // Typed into the field again, its list open: the clear button empties the field and closes the list.
+    clickAt(bar->txf, QPoint(20, bar->txf->height() / 2));
+    ASSERT_TRUE(bar->txf->hasFocus());
+    bar->txf->end(false);
+    QTest::keyClicks(bar->txf, QStringLiteral("11"));
+    ASSERT_EQ(bar->txf->text().toStdString(), "USDJPY11");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_TRUE(bar->searchClearBtn->isVisible());
+    const QPoint clear = bar->searchClearBtn->mapTo(vc.get(), bar->searchClearBtn->rect().center());
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, clear);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->txf->text().toStdString(), "") << "the clear button empties the field";
+    EXPECT_FALSE(list->isVisible());
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("top-search-cleared"));
 }

@@ -25,6 +25,7 @@
 #include "ui/NSButton_LTInit.h"
 #include "ui/WQLabel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -120,7 +121,8 @@ void LTChartView::configCross(double x, double y)
 {
     const double w = m_drawMO->stockW();
     const double n = double(m_drawMO->currentDisplayList.size());
-    x = std::min(x, w * n - ol_ofx);
+    // Past the right end of the bars, or of the plot where bars go on under the price axis.
+    x = std::min({x, w * n - ol_ofx, vw - priceW});
     const bool pointIsLeft = x < vw / 2;
     configXY_sellBuy(pointIsLeft);
     configXY_CrossTip(pointIsLeft);
@@ -170,9 +172,12 @@ void LTChartView::configCrossIdx(double x)
     const auto& visible = m_drawMO->currentDisplayList;
     if (!(w > 0) || visible.empty()) return;
     const int n = int(visible.size());
-    // A pointer past either end holds the line on the first or last visible bar, so the line, the
-    // data box and the time label all stand on one bar.
-    const int i = std::clamp(int(std::trunc((x + ol_ofx) / w)), 0, n - 1);
+    // A pointer past either end holds the line on the first or last bar in view, so the line, the
+    // data box and the time label all stand on one bar: a bar whose centre is scrolled off the left
+    // edge, or lies under the price axis, is not in view.
+    const int last = std::clamp(int(std::floor((vw - priceW + ol_ofx) / w - 0.5)), 0, n - 1);
+    const int first = std::clamp(int(std::ceil(ol_ofx / w - 0.5)), 0, last);
+    const int i = std::clamp(int(std::trunc((x + ol_ofx) / w)), first, last);
     NSView_SaveImg::setFrame(m_crossVLine, QRectF((i + 1) * w - w / 2 - ol_ofx, 0, 1, vh));
     crossIdx = i;
     const std::shared_ptr<LTStockMO> b = i >= 0 && i < n ? visible[size_t(i)] : nullptr;
@@ -183,7 +188,14 @@ void LTChartView::configCrossIdx(double x)
 void LTChartView::configXY_CrossTip(bool pointIsLeft)
 {
     const double x = pointIsLeft ? vw - priceW - kTipW - 6 : 6;
-    m_crossTipView->move(int(x), int(toolBarH + 6));
+    double y = toolBarH + 6;
+    // On a narrow chart the box would meet the one-click bar centred at the same height: it goes
+    // below the bar then, so neither hides the other.
+    if (m_bsView && !m_bsView->isHidden()) {
+        const QRect bar(m_docView->mapFrom(this, m_bsView->geometry().topLeft()), m_bsView->size());
+        if (QRectF(x, y, kTipW, kTipH).intersects(QRectF(bar))) y = bar.y() + bar.height() + 4;
+    }
+    m_crossTipView->move(int(x), int(y));
 }
 
 void LTChartView::configXY_sellBuy(bool pointIsLeft)

@@ -64,9 +64,12 @@ void BuyBtn::btnAction()
     if (buyBtnBlock) buyBtnBlock();
 }
 
-void BuyBtn::mouseReleaseEvent(QMouseEvent* event)
+// The side is chosen on the press: the press also scrolls the panel (the form under the button
+// takes it on), which would carry the button away from under the pointer before a release.
+void BuyBtn::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) btnAction();
+    if (event->button() == Qt::LeftButton) btnAction();
+    LTBaseView::mousePressEvent(event);
 }
 
 void BuyBtn::changeThemeColor() { update(); }
