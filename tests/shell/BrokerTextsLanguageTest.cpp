@@ -47,6 +47,9 @@
 #include "ui/PopupQueue.h"
 #include "wallet/CouponListMo3.h"
 #include "wallet/CouponListView3.h"
+#include "wallet/WaitAmountNorView.h"
+#include "wallet/WaitAmoutView.h"
+#include "web/RuleWebWindow.h"
 #include "web/BaseWebView.h"
 #include "web/WebWindow.h"
 
@@ -397,6 +400,71 @@ TEST_P(BrokerTexts, TheScreenShowsTheBrokersTextsInTheTradersLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BrokerTexts, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// The first activity tab the left bar offers: the broker's contest page.
+const Step kContestTab = [](BrokerTexts& t) {
+    t.tab(0);
+    ASSERT_NE(t.window()->leftBar->activityItem(0), nullptr) << "the broker offers no activity tab";
+    t.window()->leftBar->tapActivityAction(MainLeftBar::kActivityTagBase);
+    BrokerTexts::settle();
+};
+const Read kActivityPage = [](BrokerTexts& t) {
+    QString text;
+    for (BaseWebView* web : t.window()->activityView()->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
+    return text;
+};
+
+// The pending-cash tab's rules window, opened from the total's caption once the summary is in.
+const Step kPendingCashRules = [](BrokerTexts& t) {
+    t.window()->showWaitAmount();
+    WaitAmountNorView* overview = t.window()->waitAmountView->norView;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return overview->mo != nullptr; }, 15000)) << "no pending-cash summary";
+    overview->showRule();
+    BrokerTexts::settle();
+};
+// The window's drawn title and its page.
+const Read kPendingCashRulesWindow = [](BrokerTexts& t) {
+    RuleWebWindow* rules = t.window()->waitAmountView->norView->ruleView;
+    if (!rules || !rules->isVisible()) return QString();
+    return BrokerTexts::drawnIn(rules) + u'\n' + BrokerTexts::pageText(rules->detailsWeb());
+};
+
+const std::vector<const char*> kContestEnglish{"Trading contest", "Prize pool", "Ends", "Join"};
+const std::vector<const char*> kRulesEnglish{"Pending cash", "credit earned from rewards", "not released before"};
+
+const ScreenCase kPageScreens[] = {
+    {"ContestGerman", "de-DE", kContestTab, kActivityPage, {"Handelswettbewerb", "Preispool", "Endet", "Teilnehmen"}, kContestEnglish},
+    {"ContestFrench", "fr-FR", kContestTab, kActivityPage, {"Concours de trading", "Cagnotte", "Fin", "Participer"}, kContestEnglish},
+    {"ContestItalian", "it-IT", kContestTab, kActivityPage, {"Gara di trading", "Montepremi", "Termina", "Partecipa"}, kContestEnglish},
+    {"ContestSpanish", "es-ES", kContestTab, kActivityPage, {"Concurso de trading", "Bolsa de premios", "Termina", "Participar"}, kContestEnglish},
+    {"ContestPortuguese", "pt-PT", kContestTab, kActivityPage, {"Concurso de negociação", "Prémio total", "Termina", "Participar"},
+     kContestEnglish},
+    {"ContestVietnamese", "vi-VN", kContestTab, kActivityPage, {"Cuộc thi giao dịch", "Tổng giải thưởng", "Kết thúc", "Tham gia"},
+     kContestEnglish},
+    {"ContestChinese", "zh-CN", kContestTab, kActivityPage, {"交易大赛", "奖池", "结束日期", "参加"}, kContestEnglish},
+    {"ContestTraditionalChinese", "zh-TW", kContestTab, kActivityPage, {"交易大賽", "獎池", "結束日期", "參加"}, kContestEnglish},
+    {"PendingCashRulesGerman", "de-DE", kPendingCashRules, kPendingCashRulesWindow,
+     {"Ausstehendes Guthaben", "Ausstehendes Guthaben stammt aus Prämien.", "bis zu seinem Datum nicht freigegeben ist, verfällt."},
+     kRulesEnglish},
+    {"PendingCashRulesFrench", "fr-FR", kPendingCashRules, kPendingCashRulesWindow,
+     {"Crédit en attente", "Le crédit en attente provient des récompenses.", "non libéré avant sa date expire."}, kRulesEnglish},
+    {"PendingCashRulesItalian", "it-IT", kPendingCashRules, kPendingCashRulesWindow,
+     {"Credito in sospeso", "Il credito in sospeso deriva dai premi.", "non sbloccato entro la sua data scade."}, kRulesEnglish},
+    {"PendingCashRulesSpanish", "es-ES", kPendingCashRules, kPendingCashRulesWindow,
+     {"Efectivo pendiente", "El efectivo pendiente es crédito ganado con recompensas.", "que no se libera antes de su fecha caduca."},
+     kRulesEnglish},
+    {"PendingCashRulesPortuguese", "pt-PT", kPendingCashRules, kPendingCashRulesWindow,
+     {"Saldo pendente", "O saldo pendente é crédito ganho com recompensas.", "que não for libertado até à sua data expira."}, kRulesEnglish},
+    {"PendingCashRulesVietnamese", "vi-VN", kPendingCashRules, kPendingCashRulesWindow,
+     {"Tiền chờ nhận", "Tiền chờ nhận là tín dụng nhận từ phần thưởng.", "chưa được giải phóng trước hạn sẽ hết hạn."}, kRulesEnglish},
+    {"PendingCashRulesChinese", "zh-CN", kPendingCashRules, kPendingCashRulesWindow,
+     {"待领取现金", "待领取现金是从奖励中获得的赠金。", "未在期限前释放的待领取现金将过期。"}, kRulesEnglish},
+    {"PendingCashRulesTraditionalChinese", "zh-TW", kPendingCashRules, kPendingCashRulesWindow,
+     {"待領取現金", "待領取現金是從獎勵中獲得的贈金。", "未在期限前釋放的待領取現金將過期。"}, kRulesEnglish},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, BrokerTexts, ::testing::ValuesIn(kPageScreens),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // The records panel's filters follow each language change at once: the position history, its time
