@@ -54,6 +54,7 @@
 #include "web/WebWindow.h"
 
 #include <QApplication>
+#include <QGraphicsEffect>
 #include <QImage>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -590,6 +591,74 @@ const ScreenCase kPackageLanguages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, PackageCards, ::testing::ValuesIn(kPackageLanguages),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// Where the texts of a tool's buttons land, in the tool's coordinates, each with its button's
+// rectangle there; each button is drawn by itself, its rounded-corner effect (which hands the
+// painting on as an image) set aside meanwhile.
+struct ButtonText {
+    QString text;
+    QRectF box, button;
+};
+std::vector<ButtonText> buttonTexts(QWidget* tool)
+{
+    std::vector<ButtonText> out;
+    for (LTPushButton* b : tool->findChildren<LTPushButton*>()) {
+        if (!b->isVisibleTo(tool)) continue;
+        QGraphicsEffect* effect = b->graphicsEffect();
+        const bool enabled = effect && effect->isEnabled();
+        if (effect) effect->setEnabled(false);
+        const QPointF at = b->mapTo(tool, QPoint(0, 0));
+        for (const auto& item : drawnItems(b)) out.push_back({item.text, item.box.translated(at), QRectF(at, QSizeF(b->size()))});
+        if (effect) effect->setEnabled(enabled);
+    }
+    return out;
+}
+
+// At the window's smallest size the records panel's filters and its close-all button keep their
+// texts apart in every language: each inside its own button, none under another, the close-all
+// title whole.
+class RecordFiltersAtTheSmallestSize : public BrokerTexts {};
+
+TEST_P(RecordFiltersAtTheSmallestSize, KeepTheirTextsApartAndTheCloseAllTitleWhole)
+{
+    const ScreenCase& c = GetParam();
+    WQLanguage::setLanguage(QLatin1String(c.language));
+    make(QSize(860, 481));
+    ASSERT_EQ(window()->size(), window()->minimumSize()) << "860 x 481 is the smallest window";
+    LTPublicData::sharedData().reqTradesInfo();
+    settle();
+    for (int tabIndex : {0, 1}) {
+        SCOPED_TRACE(tabIndex == 0 ? "positions" : "pending orders");
+        ASSERT_NO_FATAL_FAILURE(recordsTab(tabIndex, false)(*this));
+        RecordTool* tool = nullptr;
+        for (RecordTool* t : window()->midView->records()->findChildren<RecordTool*>())
+            if (t->isVisible()) tool = t;
+        ASSERT_NE(tool, nullptr);
+        window()->grab().save(QStringLiteral("/tmp/record-filters-smallest-%1-%2.png").arg(QLatin1String(c.name)).arg(tabIndex));
+        const auto texts = buttonTexts(tool);
+        const QString closeAll = WQLanguage::ltLocalizedStr(QLatin1String(tabIndex == 0 ? "LSK_3_55" : "LSK_3_63"));
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const ButtonText& t) { return t.text == closeAll; })) << "close-all is not drawn whole";
+        for (const ButtonText& t : texts) {
+            EXPECT_TRUE(t.button.adjusted(-0.5, -0.5, 0.5, 0.5).contains(t.box)) << t.text.toStdString() << " runs out of its button";
+            EXPECT_LE(t.box.right(), tool->width()) << t.text.toStdString() << " runs out of the bar";
+            for (const ButtonText& other : texts) {
+                if (&other == &t || other.button == t.button) continue;
+                EXPECT_FALSE(t.box.intersects(other.box)) << t.text.toStdString() << " runs under " << other.text.toStdString();
+            }
+        }
+    }
+}
+
+const ScreenCase kSmallestLanguages[] = {
+    {"English", "en-US", kTradingTab, kRecords, {}, {}},       {"German", "de-DE", kTradingTab, kRecords, {}, {}},
+    {"French", "fr-FR", kTradingTab, kRecords, {}, {}},        {"Italian", "it-IT", kTradingTab, kRecords, {}, {}},
+    {"Spanish", "es-ES", kTradingTab, kRecords, {}, {}},       {"Portuguese", "pt-PT", kTradingTab, kRecords, {}, {}},
+    {"Vietnamese", "vi-VN", kTradingTab, kRecords, {}, {}},    {"SimplifiedChinese", "zh-CN", kTradingTab, kRecords, {}, {}},
+    {"TraditionalChinese", "zh-TW", kTradingTab, kRecords, {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, RecordFiltersAtTheSmallestSize, ::testing::ValuesIn(kSmallestLanguages),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 } // namespace
