@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
@@ -102,8 +104,16 @@ void MarketAlertCell::paintEvent(QPaintEvent*)
     p.drawText(QRectF(kLrMar + sideW + 8, 8, fm16.horizontalAdvance(price) + 15, 20), Qt::AlignLeft | Qt::AlignVCenter, price);
     p.setFont(f15);
     p.setPen(theme().Medium_Title());
-    p.drawText(QRectF(kLrMar, 28, 173, 20), Qt::AlignLeft | Qt::AlignVCenter, toleranceText());
-    p.drawText(expiryRect(), Qt::AlignRight | Qt::AlignVCenter, expiryText());
+    // The tolerance ends where the expiry begins, so the expiry's 9 points of lead stay between the
+    // two: a longer text is drawn a step smaller, and what still does not fit is cut with "…".
+    const QRectF expiry = expiryRect();
+    const QRectF tolerance(kLrMar, 28, std::clamp(expiry.x() - kLrMar, 0.0, 173.0), 20);
+    const QFont toleranceFont = NSFont_LT::steppedToFit(f15, toleranceText(), tolerance.width());
+    p.setFont(toleranceFont);
+    p.drawText(tolerance, Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetricsF(toleranceFont).elidedText(toleranceText(), Qt::ElideRight, tolerance.width()));
+    p.setFont(f15);
+    p.drawText(expiry, Qt::AlignRight | Qt::AlignVCenter, expiryText());
     p.drawPixmap(changeRect().toRect(), Resources::pixmap(changeImage()));
     p.drawPixmap(deleteRect().toRect(), Resources::pixmap(deleteImage()));
     p.fillRect(QRectF(6, 53, width() - 12, 1), theme().Line_BG());

@@ -236,11 +236,7 @@ double GuadanCell::seenColumnWidth(int column) const
 
 QString GuadanCell::shownText(int column, const QFontMetricsF& fm) const
 {
-    // A column the action column covers in part is cut before it, so no text runs on under the icons.
-    const double w = seenColumnWidth(column);
-    if (w < columnWidths().value(column) && w - RecordColumns::kGap - iconRoom(column) < fm.horizontalAdvance(QStringLiteral("\u2026")))
-        return QString();
-    return RecordColumns::fitted(fm, m_texts.value(column), w, iconRoom(column));
+    return RecordColumns::fittedBeforeCover(fm, m_texts.value(column), seenColumnWidth(column), columnWidths().value(column), iconRoom(column));
 }
 
 QString GuadanCell::shownText(int column) const

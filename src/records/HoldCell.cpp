@@ -23,6 +23,8 @@
 #include <QPainter>
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
@@ -182,6 +184,14 @@ double HoldCell::iconRoom(Column column) const
     }
 }
 
+double HoldCell::seenColumnWidth(Column column) const
+{
+    const double w = columnWidth(column);
+    // A row not laid out yet has no seen part to keep to.
+    if (width() <= 0) return w;
+    return std::clamp(columnsClipW() - columnX(column), 0.0, w);
+}
+
 QString HoldCell::shownText(Column column, const QFontMetricsF& fm) const
 {
     return RecordColumns::fitted(fm, m_texts[column], columnWidth(column), iconRoom(column));
@@ -232,7 +242,11 @@ void HoldCell::paintEvent(QPaintEvent*)
         if (x + w > 0 && x < clipW) {
             if (m_isTipCell) {
                 p.setPen(theme().Medium_Title());
-                RecordColumns::drawTitle(p, p.font(), m_texts[c], x, w, kCellH);
+                // A title the action column covers in part is cut before it, on one line, as a row's text is.
+                if (const double seen = seenColumnWidth(c); seen < w)
+                    p.drawText(QRectF(x, (kCellH - 18) / 2, w, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                               RecordColumns::fittedBeforeCover(fm, m_texts[c], seen, w));
+                else RecordColumns::drawTitle(p, p.font(), m_texts[c], x, w, kCellH);
                 x += w;
                 continue;
             }

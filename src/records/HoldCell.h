@@ -64,6 +64,7 @@ private:
     bool m_canShowSwapTip = false, m_canShowCYTip = false;
 
     double columnX(Column column) const;
+    double seenColumnWidth(Column column) const;
     double copyIconX() const;
     QString shownText(Column column, const QFontMetricsF& fm) const;
     // Points kept at the end of a column for the icon drawn after its text.

@@ -27,6 +27,15 @@ inline QString fitted(const QFontMetricsF& fm, const QString& text, double width
     return fm.elidedText(text, Qt::ElideRight, room);
 }
 
+// What a column the action column covers in part shows of `text`: cut before the cover, within the
+// `seen` part of its `full` width, so no text runs on under the icons; nothing where not even "…"
+// fits there.
+inline QString fittedBeforeCover(const QFontMetricsF& fm, const QString& text, double seen, double full, double reserved = 0)
+{
+    if (seen < full && seen - kGap - reserved < fm.horizontalAdvance(QStringLiteral("\u2026"))) return QString();
+    return fitted(fm, text, seen, reserved);
+}
+
 // How a header title is drawn in its column: in `font`, on one line or wrapped onto two.
 struct TitleLook {
     QFont font;

@@ -16,6 +16,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
@@ -143,11 +146,10 @@ void RecordTool::setRecordType(uint type)
     case 0:
     case 1:
     case 4:
-        m_productBtn->configFrame(QRectF(kBtnX, kBtnY, 140, kBtnH));
+        placeFiltersBeforeCloseAll();
         if (type == 4) {
             show({m_productBtn, m_closeAllBtn}, {m_directionBtn, m_cycleBtn, m_stateBtn, m_tradeTypeBtn, m_showFullBtn});
         } else {
-            m_directionBtn->configFrame(QRectF(rightOf(m_productBtn) + kBtnX, kBtnY, 155, kBtnH));
             show({m_productBtn, m_directionBtn, m_closeAllBtn}, {m_cycleBtn, m_stateBtn, m_tradeTypeBtn, m_showFullBtn});
         }
         break;
@@ -231,6 +233,22 @@ void RecordTool::changeCloseAllBtnText()
     if (key) m_closeAllBtn->setTitle(lsk(key));
     const double w = QFontMetricsF(m_closeAllBtn->font()).horizontalAdvance(m_closeAllBtn->title()) + 12;
     m_closeAllBtn->setGeometry(QRectF(width() - 6 - w, kBtnY, w, kBtnH).toRect());
+    if (m_recordType == 0 || m_recordType == 1 || m_recordType == 4) placeFiltersBeforeCloseAll();
+}
+
+void RecordTool::placeFiltersBeforeCloseAll()
+{
+    // The product (140 wide) and, but for price alerts, the direction (155 wide) filters; where the
+    // bar is too narrow for them beside the close-all button they share the room before it, 6 from
+    // its left edge, in the same proportion, their titles cut.
+    constexpr double kLeast = 30, kProductW = 140, kDirectionW = 155;
+    const double room = m_closeAllBtn->geometry().x() - kBtnX - kBtnX;
+    const bool direction = m_recordType != 4;
+    const double productW = direction ? std::min(kProductW, (room - kBtnX) * kProductW / (kProductW + kDirectionW)) : std::min(kProductW, room);
+    m_productBtn->configFrame(QRectF(kBtnX, kBtnY, std::max(kLeast, std::floor(productW)), kBtnH));
+    if (!direction) return;
+    const double x = rightOf(m_productBtn) + kBtnX;
+    m_directionBtn->configFrame(QRectF(x, kBtnY, std::clamp(room + kBtnX - x, kLeast, kDirectionW), kBtnH));
 }
 
 void RecordTool::pullDown(LTBorderButtton* btn, const QString& name, const std::function<void()>& block)

@@ -79,6 +79,7 @@ private:
     LTBorderButtton* pullDownBtn(std::function<void()> action);
     void pullDown(LTBorderButtton* btn, const QString& name, const std::function<void()>& block);
     void changeCloseAllBtnText();
+    void placeFiltersBeforeCloseAll();
     void retitle();
     void configBtnsImg();
 

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -148,6 +149,13 @@ QRectF LTPushButton::titleRect() const
     QRectF r;
     layoutContent(nullptr, &r);
     return r;
+}
+
+double LTPushButton::fitTitle(const QFont& base, double width, double padding)
+{
+    const QFont fitted = NSFont_LT::steppedToFit(base, text(), width - 2 * padding);
+    setFont(fitted);
+    return std::max(width, std::ceil(QFontMetricsF(fitted).horizontalAdvance(text())) + 2 * padding);
 }
 
 QSize LTPushButton::sizeHint() const

@@ -30,6 +30,10 @@ public:
 
     QString title() const { return text(); }
     void setTitle(const QString& title);
+    // Takes `base` for the title, a step smaller down to three quarters of its size where the title
+    // does not fit `width` less `padding` on each side, and returns the width the title then needs
+    // with its padding, never less than `width`.
+    double fitTitle(const QFont& base, double width, double padding);
     const std::optional<LTAttributedString>& attributedTitle() const { return m_attributedTitle; }
     void setAttributedTitle(const LTAttributedString& title);
 

@@ -40,6 +40,7 @@ using NSString_LTABStr::lt_notemptyString;
 namespace {
 constexpr double kClaimY = 185, kClaimH = 30;
 constexpr double kBandH = 42;
+constexpr double kTitlePadding = 4;
 constexpr double kCardW = 288, kCardH = 118;
 const double kColumnX[3] = {18, 216, 414};
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -171,11 +172,15 @@ void WaitAmountNorView::reloadBtmView()
     moreDesc = mo && lt_notemptyString(mo->moreDesc) ? mo->moreDesc : QString();
     const bool special = mo && mo->hasSpecialWelfare();
     rechargeBtn->setTitle(lsk("LSK_11_29"));
-    NSView_SaveImg::setFrame(rechargeBtn, QRectF(529, kBandH + 21, 83, 24));
+    // A title too long for the button is drawn a step smaller; one that still does not fit widens
+    // the button to the left, its right edge kept 18 inside the box, and the description gives way.
+    const double depositW = rechargeBtn->fitTitle(NSFont_LT::lt_autoFont(16), 83, kTitlePadding);
+    const double depositX = 612 - depositW;
+    NSView_SaveImg::setFrame(rechargeBtn, QRectF(depositX, kBandH + 21, depositW, 24));
     NSView_SaveImg::lt_layerRadius(rechargeBtn, 3, theme().Blue_Title());
     rechargeBtn->setContentTintColor(theme().White_Title());
     rechargeBtn->setVisible(!special);
-    m_descRect = special ? QRectF() : QRectF(18, kBandH + 18, 493, 33);
+    m_descRect = special ? QRectF() : QRectF(18, kBandH + 18, depositX - 18 - 18, 33);
 
     for (WaitAmountProssCardView* card : std::as_const(cards)) {
         card->hide();

@@ -71,7 +71,10 @@ void WaitAmountProssCardView::bindMo(const std::shared_ptr<WaitAmountMoreMO>& go
     tradeRect = QRectF(0, prossRect.bottom() + 12, w, kTradeH);
     tradeShown = needTrade;
     reloadTradeView();
-    tradeBtn->setGeometry(QRectF(w - 84, tradeRect.y() + (kTradeH - 30) / 2, 66, 30).toRect());
+    // A title too long for the button is drawn a step smaller; one that still does not fit widens
+    // the button to the left, its right edge kept 18 inside the card, and the lines give way.
+    const double tradeW = tradeBtn->fitTitle(NSFont_LT::lt_autoFont(15), 66, 4);
+    tradeBtn->setGeometry(QRectF(w - 18 - tradeW, tradeRect.y() + (kTradeH - 30) / 2, tradeW, 30).toRect());
     tradeBtn->setVisible(tradeShown);
     NSView_SaveImg::setLt_h(this, (tradeShown ? tradeRect.bottom() : prossRect.bottom()) + 18);
     update();

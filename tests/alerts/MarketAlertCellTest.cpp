@@ -1,4 +1,5 @@
-// The alert row: the side's word and picture both in the side's colour, in either theme.
+// The alert row: the side's word and picture both in the side's colour, in either theme; the
+// tolerance and the expiry apart in every language.
 #include "support/TestSupport.h"
 
 #include "alerts/MarketAlertCell.h"
@@ -6,11 +7,16 @@
 #include "foundation/NSFont_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/RemindMO.h"
+#include "support/PlacedTexts.h"
 
 #include <QFontMetricsF>
+#include <QDateTime>
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -62,5 +68,46 @@ TEST_P(AlertRowSide, PictureTakesTheSidesColour)
 INSTANTIATE_TEST_SUITE_P(Sides, AlertRowSide,
                          ::testing::Values(SideCase{1, true, true}, SideCase{2, true, false}, SideCase{0, true, false},
                                            SideCase{1, false, true}, SideCase{2, false, false}));
+
+// At the alert window's row width the tolerance ends at least the expiry's 9 points of lead before
+// the expiry's text, in every language; a tolerance cut for room ends with "…".
+TEST(AlertRowTexts, ToleranceKeepsItsGapBeforeTheExpiryInEveryLanguage)
+{
+    for (const char* code : {"en-US", "de-DE", "fr-FR", "it-IT", "es-ES", "pt-PT", "vi-VN", "zh-CN", "zh-TW"}) {
+        SCOPED_TRACE(code);
+        WQLanguage::setLanguage(QLatin1String(code));
+        auto mo = std::make_shared<RemindMO>();
+        mo->buyType = 2;
+        mo->customizedProfit = QStringLiteral("1.09000");
+        mo->floatUpProfit = QStringLiteral("10");
+        mo->expirationTime = QDateTime(QDate(2027, 1, 4), QTime(16, 32)).toMSecsSinceEpoch();
+        MarketAlertCell cell(QRectF(0, 0, 334, MarketAlertCell::kCellH));
+        cell.bindData(mo, 0);
+        PlacedTextDevice device(cell.size());
+        cell.render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        // The second line's texts, left to right (a line in two scripts comes in several pieces):
+        // the last pieces that make up the expiry, and the tolerance before them.
+        std::vector<PlacedTextEngine::Placed> line;
+        for (const auto& item : device.engine.placed)
+            if (item.box.center().y() > 28) line.push_back(item);
+        std::ranges::sort(line, [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+        qsizetype first = qsizetype(line.size());
+        QString expiry;
+        while (first > 0 && expiry.size() < cell.expiryText().size()) expiry.prepend(line[--first].text);
+        ASSERT_EQ(expiry.toStdString(), cell.expiryText().toStdString()) << "the expiry is not drawn whole";
+        ASSERT_GT(first, 0) << "no tolerance drawn";
+        QString tolerance;
+        double toleranceRight = 0;
+        for (qsizetype i = 0; i < first; ++i) {
+            tolerance += line[i].text;
+            toleranceRight = std::max(toleranceRight, line[i].box.right());
+        }
+        EXPECT_LE(toleranceRight + 9, line[first].box.left() + 0.5) << tolerance.toStdString() << " runs up to " << expiry.toStdString();
+        EXPECT_LE(line.back().box.right(), cell.width() - MarketAlertCell::kLrMar + 0.5);
+        EXPECT_TRUE(tolerance == cell.toleranceText() || tolerance.endsWith(QChar(0x2026))) << tolerance.toStdString();
+        TestSupport::saveScreenshot(&cell, QStringLiteral("alert_row_texts_%1").arg(QLatin1String(code)));
+    }
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+}
 
 } // namespace

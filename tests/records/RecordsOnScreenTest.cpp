@@ -508,6 +508,42 @@ TEST_F(RecordsOnScreen, PendingOrdersHeaderNamesWhatItsLotColumnsShowAfterTheLog
     NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("isTraditionModel"));
 }
 
+// The positions table at the window's smallest width, in every language, scrolled sideways to every
+// offset: the column title the action column (with the full-view icon) covers in part is cut before
+// it with "…", so no letter is drawn in the header's strip just left of the icon.
+TEST_F(RecordsOnScreen, NoPositionTextRunsOnUnderTheActionColumnInEveryLanguage)
+{
+    ASSERT_TRUE(peer.trading().open(*account, product("EURUSD").id, "2", "0.1", "", "", false, false, "100").ok());
+    make(QSize(1600, 1000));
+    resizeTo(QSize(vc->minimumWidth(), 1000));
+    LTPublicData::sharedData().selPid_Cz.clear();
+    for (const char* code : kLanguages) {
+        SCOPED_TRACE(code);
+        switchLanguage(QLatin1String(code), box()->recordView());
+        RecordListView* list = showTab(0, false);
+        ASSERT_TRUE(list);
+        auto* header = qobject_cast<HoldCell*>(headerRow(list));
+        ASSERT_TRUE(header);
+        QScrollBar* across = list->acrossScroller();
+        ASSERT_GT(across->maximum(), 0) << "the columns are wider than the table";
+        QStringList wrong;
+        for (int offset = 0; offset <= across->maximum(); ++offset) {
+            across->setValue(offset);
+            ASSERT_EQ(header->actionCell()->geometry().left(), int(header->columnsClipW()));
+            const QImage shown = header->grab().toImage();
+            const int edge = int(header->columnsClipW());
+            // Between the lines along the header's top and bottom edges.
+            const QRect strip(edge - RecordColumns::kGap / 2, 3, int(RecordColumns::kGap / 2), header->height() - 6);
+            if (const int inked = drawnPixels(shown, strip, DayNightThemeManager::sharedData().White_MainBG()); inked > 0)
+                wrong << QStringLiteral("offset %1: %2 pixels").arg(offset).arg(inked);
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 10).join(u'\n').toStdString();
+        across->setValue(0);
+        TestSupport::saveScreenshot(box(), QStringLiteral("positions_action_edge_%1").arg(QLatin1String(code)));
+    }
+    switchLanguage(QStringLiteral("en-US"), box()->recordView());
+}
+
 // The pending-orders table at 1600 x 1000 and at the window's smallest width (at its smallest height
 // the records panel shows no rows), scrolled sideways to every offset: the column the action column covers in part is cut before it, so no letter is drawn
 // in the strip just left of the modify and cancel icons, in the header or in a row.

@@ -47,10 +47,14 @@
 #include "ui/PopupQueue.h"
 #include "wallet/CouponListMo3.h"
 #include "wallet/CouponListView3.h"
+#include "wallet/WaitAmountNorView.h"
+#include "wallet/WaitAmoutView.h"
+#include "web/RuleWebWindow.h"
 #include "web/BaseWebView.h"
 #include "web/WebWindow.h"
 
 #include <QApplication>
+#include <QGraphicsEffect>
 #include <QImage>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -399,6 +403,71 @@ TEST_P(BrokerTexts, TheScreenShowsTheBrokersTextsInTheTradersLanguage)
 INSTANTIATE_TEST_SUITE_P(Screens, BrokerTexts, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
+// The first activity tab the left bar offers: the broker's contest page.
+const Step kContestTab = [](BrokerTexts& t) {
+    t.tab(0);
+    ASSERT_NE(t.window()->leftBar->activityItem(0), nullptr) << "the broker offers no activity tab";
+    t.window()->leftBar->tapActivityAction(MainLeftBar::kActivityTagBase);
+    BrokerTexts::settle();
+};
+const Read kActivityPage = [](BrokerTexts& t) {
+    QString text;
+    for (BaseWebView* web : t.window()->activityView()->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
+    return text;
+};
+
+// The pending-cash tab's rules window, opened from the total's caption once the summary is in.
+const Step kPendingCashRules = [](BrokerTexts& t) {
+    t.window()->showWaitAmount();
+    WaitAmountNorView* overview = t.window()->waitAmountView->norView;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return overview->mo != nullptr; }, 15000)) << "no pending-cash summary";
+    overview->showRule();
+    BrokerTexts::settle();
+};
+// The window's drawn title and its page.
+const Read kPendingCashRulesWindow = [](BrokerTexts& t) {
+    RuleWebWindow* rules = t.window()->waitAmountView->norView->ruleView;
+    if (!rules || !rules->isVisible()) return QString();
+    return BrokerTexts::drawnIn(rules) + u'\n' + BrokerTexts::pageText(rules->detailsWeb());
+};
+
+const std::vector<const char*> kContestEnglish{"Trading contest", "Prize pool", "Ends", "Join"};
+const std::vector<const char*> kRulesEnglish{"Pending cash", "credit earned from rewards", "not released before"};
+
+const ScreenCase kPageScreens[] = {
+    {"ContestGerman", "de-DE", kContestTab, kActivityPage, {"Handelswettbewerb", "Preispool", "Endet", "Teilnehmen"}, kContestEnglish},
+    {"ContestFrench", "fr-FR", kContestTab, kActivityPage, {"Concours de trading", "Cagnotte", "Fin", "Participer"}, kContestEnglish},
+    {"ContestItalian", "it-IT", kContestTab, kActivityPage, {"Gara di trading", "Montepremi", "Termina", "Partecipa"}, kContestEnglish},
+    {"ContestSpanish", "es-ES", kContestTab, kActivityPage, {"Concurso de trading", "Bolsa de premios", "Termina", "Participar"}, kContestEnglish},
+    {"ContestPortuguese", "pt-PT", kContestTab, kActivityPage, {"Concurso de negociação", "Prémio total", "Termina", "Participar"},
+     kContestEnglish},
+    {"ContestVietnamese", "vi-VN", kContestTab, kActivityPage, {"Cuộc thi giao dịch", "Tổng giải thưởng", "Kết thúc", "Tham gia"},
+     kContestEnglish},
+    {"ContestChinese", "zh-CN", kContestTab, kActivityPage, {"交易大赛", "奖池", "结束日期", "参加"}, kContestEnglish},
+    {"ContestTraditionalChinese", "zh-TW", kContestTab, kActivityPage, {"交易大賽", "獎池", "結束日期", "參加"}, kContestEnglish},
+    {"PendingCashRulesGerman", "de-DE", kPendingCashRules, kPendingCashRulesWindow,
+     {"Ausstehendes Guthaben", "Ausstehendes Guthaben stammt aus Prämien.", "bis zu seinem Datum nicht freigegeben ist, verfällt."},
+     kRulesEnglish},
+    {"PendingCashRulesFrench", "fr-FR", kPendingCashRules, kPendingCashRulesWindow,
+     {"Crédit en attente", "Le crédit en attente provient des récompenses.", "non libéré avant sa date expire."}, kRulesEnglish},
+    {"PendingCashRulesItalian", "it-IT", kPendingCashRules, kPendingCashRulesWindow,
+     {"Credito in sospeso", "Il credito in sospeso deriva dai premi.", "non sbloccato entro la sua data scade."}, kRulesEnglish},
+    {"PendingCashRulesSpanish", "es-ES", kPendingCashRules, kPendingCashRulesWindow,
+     {"Efectivo pendiente", "El efectivo pendiente es crédito ganado con recompensas.", "que no se libera antes de su fecha caduca."},
+     kRulesEnglish},
+    {"PendingCashRulesPortuguese", "pt-PT", kPendingCashRules, kPendingCashRulesWindow,
+     {"Saldo pendente", "O saldo pendente é crédito ganho com recompensas.", "que não for libertado até à sua data expira."}, kRulesEnglish},
+    {"PendingCashRulesVietnamese", "vi-VN", kPendingCashRules, kPendingCashRulesWindow,
+     {"Tiền chờ nhận", "Tiền chờ nhận là tín dụng nhận từ phần thưởng.", "chưa được giải phóng trước hạn sẽ hết hạn."}, kRulesEnglish},
+    {"PendingCashRulesChinese", "zh-CN", kPendingCashRules, kPendingCashRulesWindow,
+     {"待领取现金", "待领取现金是从奖励中获得的赠金。", "未在期限前释放的待领取现金将过期。"}, kRulesEnglish},
+    {"PendingCashRulesTraditionalChinese", "zh-TW", kPendingCashRules, kPendingCashRulesWindow,
+     {"待領取現金", "待領取現金是從獎勵中獲得的贈金。", "未在期限前釋放的待領取現金將過期。"}, kRulesEnglish},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, BrokerTexts, ::testing::ValuesIn(kPageScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
 // The records panel's filters follow each language change at once: the position history, its time
 // range chosen in Chinese, shows the trade mode, the product filter and the chosen range in each
 // language of a chain of changes, none of them left in the language before.
@@ -608,6 +677,74 @@ const ScreenCase kPackageLanguages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, PackageCards, ::testing::ValuesIn(kPackageLanguages),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// Where the texts of a tool's buttons land, in the tool's coordinates, each with its button's
+// rectangle there; each button is drawn by itself, its rounded-corner effect (which hands the
+// painting on as an image) set aside meanwhile.
+struct ButtonText {
+    QString text;
+    QRectF box, button;
+};
+std::vector<ButtonText> buttonTexts(QWidget* tool)
+{
+    std::vector<ButtonText> out;
+    for (LTPushButton* b : tool->findChildren<LTPushButton*>()) {
+        if (!b->isVisibleTo(tool)) continue;
+        QGraphicsEffect* effect = b->graphicsEffect();
+        const bool enabled = effect && effect->isEnabled();
+        if (effect) effect->setEnabled(false);
+        const QPointF at = b->mapTo(tool, QPoint(0, 0));
+        for (const auto& item : drawnItems(b)) out.push_back({item.text, item.box.translated(at), QRectF(at, QSizeF(b->size()))});
+        if (effect) effect->setEnabled(enabled);
+    }
+    return out;
+}
+
+// At the window's smallest size the records panel's filters and its close-all button keep their
+// texts apart in every language: each inside its own button, none under another, the close-all
+// title whole.
+class RecordFiltersAtTheSmallestSize : public BrokerTexts {};
+
+TEST_P(RecordFiltersAtTheSmallestSize, KeepTheirTextsApartAndTheCloseAllTitleWhole)
+{
+    const ScreenCase& c = GetParam();
+    WQLanguage::setLanguage(QLatin1String(c.language));
+    make(QSize(860, 481));
+    ASSERT_EQ(window()->size(), window()->minimumSize()) << "860 x 481 is the smallest window";
+    LTPublicData::sharedData().reqTradesInfo();
+    settle();
+    for (int tabIndex : {0, 1}) {
+        SCOPED_TRACE(tabIndex == 0 ? "positions" : "pending orders");
+        ASSERT_NO_FATAL_FAILURE(recordsTab(tabIndex, false)(*this));
+        RecordTool* tool = nullptr;
+        for (RecordTool* t : window()->midView->records()->findChildren<RecordTool*>())
+            if (t->isVisible()) tool = t;
+        ASSERT_NE(tool, nullptr);
+        window()->grab().save(QStringLiteral("/tmp/record-filters-smallest-%1-%2.png").arg(QLatin1String(c.name)).arg(tabIndex));
+        const auto texts = buttonTexts(tool);
+        const QString closeAll = WQLanguage::ltLocalizedStr(QLatin1String(tabIndex == 0 ? "LSK_3_55" : "LSK_3_63"));
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const ButtonText& t) { return t.text == closeAll; })) << "close-all is not drawn whole";
+        for (const ButtonText& t : texts) {
+            EXPECT_TRUE(t.button.adjusted(-0.5, -0.5, 0.5, 0.5).contains(t.box)) << t.text.toStdString() << " runs out of its button";
+            EXPECT_LE(t.box.right(), tool->width()) << t.text.toStdString() << " runs out of the bar";
+            for (const ButtonText& other : texts) {
+                if (&other == &t || other.button == t.button) continue;
+                EXPECT_FALSE(t.box.intersects(other.box)) << t.text.toStdString() << " runs under " << other.text.toStdString();
+            }
+        }
+    }
+}
+
+const ScreenCase kSmallestLanguages[] = {
+    {"English", "en-US", kTradingTab, kRecords, {}, {}},       {"German", "de-DE", kTradingTab, kRecords, {}, {}},
+    {"French", "fr-FR", kTradingTab, kRecords, {}, {}},        {"Italian", "it-IT", kTradingTab, kRecords, {}, {}},
+    {"Spanish", "es-ES", kTradingTab, kRecords, {}, {}},       {"Portuguese", "pt-PT", kTradingTab, kRecords, {}, {}},
+    {"Vietnamese", "vi-VN", kTradingTab, kRecords, {}, {}},    {"SimplifiedChinese", "zh-CN", kTradingTab, kRecords, {}, {}},
+    {"TraditionalChinese", "zh-TW", kTradingTab, kRecords, {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, RecordFiltersAtTheSmallestSize, ::testing::ValuesIn(kSmallestLanguages),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "wallet/WaitRecordView.h"
 
 #include "support/NetFixture.h"
+#include "support/PlacedTexts.h"
 #include "support/TestSupport.h"
 
 #include "PeerWallet.h"
@@ -37,6 +38,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QGraphicsEffect>
 #include <QTimeZone>
 #include <QJsonArray>
 #include <QLabel>
@@ -228,6 +230,60 @@ TEST(WaitAmountOverview, GoalsGoTwoPerRowAndTheBoxClosesUnderWhatItShows)
     EXPECT_EQ(view.totalText, QString("$-"));
     EXPECT_EQ(view.claimableText, QString("$-"));
     EXPECT_TRUE(view.waitAmountBtn->title().contains("$-"));
+    WQLanguage::setLanguage(before);
+}
+
+// The texts a button's own painting draws, with their boxes in the button (its rounded-corner
+// effect, which hands the painting on as an image, set aside meanwhile).
+std::vector<PlacedTextEngine::Placed> drawnBy(QWidget* w)
+{
+    QGraphicsEffect* effect = w->graphicsEffect();
+    const bool enabled = effect && effect->isEnabled();
+    if (effect) effect->setEnabled(false);
+    PlacedTextDevice device(w->size());
+    w->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    if (effect) effect->setEnabled(enabled);
+    return device.engine.placed;
+}
+
+// The deposit button and each goal's trade button show their titles whole, inside the button, in
+// every language; the deposit button keeps clear of the description and the box's right margin,
+// the trade button of its card's.
+TEST(WaitAmountOverview, DepositAndTradeButtonsShowTheirTitlesWholeInEveryLanguage)
+{
+    const QString before = WQLanguage::curLanguage();
+    for (const char* code : {"en-US", "de-DE", "fr-FR", "it-IT", "es-ES", "pt-PT", "vi-VN", "zh-CN", "zh-TW"}) {
+        SCOPED_TRACE(code);
+        WQLanguage::setLanguage(QLatin1String(code));
+        WaitAmountNorView view(QRectF(0, 0, 700, 600));
+        QJsonObject summary = PeerPendingCash::summary("100", "20", QJsonArray{PeerPendingCash::goal("g", "500", "1000")});
+        summary.insert("moreDesc", "Trade to release your pending cash step by step.");
+        view.setMo(summaryOf(summary));
+        view.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(view.cards.size(), 1);
+        struct Button {
+            LTPushButton* button;
+            const char* key;
+            double rightEdge;
+        };
+        WaitAmountProssCardView* card = view.cards[0];
+        for (const Button& b : {Button{view.rechargeBtn, "LSK_11_29", view.btmBGView->width() - 18.0},
+                                Button{card->tradeBtn, "LSK_2_88", card->width() - 18.0}}) {
+            ASSERT_TRUE(b.button->isVisible()) << b.key;
+            QString drawn;
+            for (const auto& item : drawnBy(b.button)) {
+                drawn += item.text;
+                EXPECT_TRUE(QRectF(0, 0, b.button->width(), b.button->height()).contains(item.box))
+                    << b.key << ": " << item.text.toStdString() << " runs out of its button";
+            }
+            EXPECT_EQ(drawn.toStdString(), lsk(b.key).toStdString()) << b.key;
+            EXPECT_LE(b.button->geometry().right() + 1, b.rightEdge) << b.key;
+        }
+        EXPECT_LE(view.descRect().right() + 18, view.rechargeBtn->x()) << "the description runs up to the deposit button";
+        EXPECT_GT(view.descRect().width(), 0);
+        TestSupport::saveScreenshot(&view, QStringLiteral("wallet-wait-buttons-%1").arg(QLatin1String(code)));
+    }
     WQLanguage::setLanguage(before);
 }
 
