@@ -553,6 +553,13 @@ void ViewController::changeThemeColor()
                        static_cast<QWidget*>(leftView), static_cast<QWidget*>(midView), static_cast<QWidget*>(rightView)})
         v->update();
     tacticsView->changeThemeColor();
+    // The activity pages carry the theme in their address: each loads again in the theme now in
+    // force, shown or not.
+    if (m_activityView)
+        for (auto* web : m_activityView->findChildren<BaseWebView*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString link = NSView_SaveImg::stringTag(web);
+            if (!link.isEmpty()) web->setUrl(link);
+        }
 }
 
 // ---------------------------------------------------------------- panels

@@ -1,4 +1,5 @@
-// The web panels of the main window against the simulated broker: a shown panel's page follows each
+// The web panels of the main window against the simulated broker (the deposit page, an activity
+// page, the rewards page): a shown panel's page follows each
 // theme change, also where only the part of its address after the "#" changes, and a panel hidden
 // while the theme changes shows no picture of the old theme when it comes back.
 #include "MainWindowFixture.h"
@@ -58,15 +59,22 @@ protected:
 
 struct Panel {
     const char* name;
-    int leftTab;
+    int leftTab;   // the left bar's tab, or -1 for the first activity tab (the broker's contest page)
 };
-const Panel kPanels[] = {{"deposit", 6}};
+const Panel kPanels[] = {{"deposit", 6}, {"contest", -1}};
 
 TEST_F(WebPanelsFollowTheme, AShownPanelsPageTakesEachNewTheme)
 {
     for (const Panel& p : kPanels) {
         SCOPED_TRACE(p.name);
-        vc->leftBar->tapIdxBtnWithIdx(p.leftTab);
+        if (p.leftTab >= 0) {
+            vc->leftBar->tapIdxBtnWithIdx(p.leftTab);
+        } else {
+            vc->leftBar->tapIdxBtnWithIdx(0);
+            settle();
+            ASSERT_NE(vc->leftBar->activityItem(0), nullptr) << "the broker offers no activity tab";
+            vc->leftBar->tapActivityAction(MainLeftBar::kActivityTagBase);
+        }
         settle();
         int seen = -1;
         EXPECT_TRUE(waitForTheme(false, &seen)) << "night: " << seen;
