@@ -4,6 +4,11 @@
 
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace {
@@ -52,4 +57,35 @@ void FeedSession::stream()
     if (n <= 0 || m_paused()) return;
     m_credit -= n;
     m_push(n);
+}
+
+void FeedSession::holdPort()
+{
+    releasePort();
+    if (!m_port) return;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(m_port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // Bound without address reuse the port is the socket's alone; connections of the feed that are
+    // still closing on the port allow only a bind with reuse, which keeps the port from the
+    // system's own choices still.
+    for (const bool reuse : {false, true}) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return;
+        const int on = 1;
+        if (reuse) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            m_heldPort = fd;
+            return;
+        }
+        ::close(fd);
+    }
+}
+
+void FeedSession::releasePort()
+{
+    if (m_heldPort < 0) return;
+    ::close(m_heldPort);
+    m_heldPort = -1;
 }

@@ -24,17 +24,24 @@ public:
     template <class Listener>
     bool start(Listener& listener, quint16 port, const QSslConfiguration* tls)
     {
+        releasePort();
         m_tls = tls ? std::make_unique<QSslConfiguration>(*tls) : nullptr;
         if (!listener.start(port, tls)) return false;
         m_port = listener.port();
         return true;
     }
-    // Listens again on the port of the last start().
+    // Listens again on the port of the last start(), which holdPort() kept from others meanwhile.
     template <class Listener>
     bool restart(Listener& listener)
     {
+        releasePort();
         return m_port && listener.start(m_port, m_tls.get());
     }
+    // Keeps the port of the last start() while nothing listens on it: a socket bound there and not
+    // listening refuses every connection, as a closed port does, and no other socket of the system
+    // is given the port in the meantime.
+    void holdPort();
+    ~FeedSession() { releasePort(); }
     bool encrypted() const { return m_tls != nullptr; }
 
     // Counts an accepted connection; while refusing it is closed at once and false returned.
@@ -59,9 +66,11 @@ public:
 
 private:
     void stream();
+    void releasePort();
 
     std::unique_ptr<QSslConfiguration> m_tls;
     quint16 m_port = 0;
+    int m_heldPort = -1;   // the socket holding the port while the feed is killed
     bool m_refusing = false;
     int m_accepted = 0;
     int m_rate = 0;

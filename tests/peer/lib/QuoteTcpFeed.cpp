@@ -33,6 +33,7 @@ bool QuoteTcpFeed::start(quint16 port, const QSslConfiguration* tls)
 void QuoteTcpFeed::kill()
 {
     m_listener->stop();
+    m_session.holdPort();
     m_connections.clear();
     m_lastKeys.clear();
 }

@@ -27,6 +27,7 @@ bool WsFeed::start(quint16 port, const QSslConfiguration* tls)
 void WsFeed::kill()
 {
     m_listener->stop();
+    m_session.holdPort();
     forgetConnections();
     afterKill();
 }

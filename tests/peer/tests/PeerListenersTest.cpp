@@ -13,6 +13,7 @@
 
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTcpServer>
 #include <QUrlQuery>
 #include <QWebSocket>
 
@@ -115,6 +116,39 @@ TEST(PeerPlainSockets, FeedsListenWithoutTls)
     QTcpSocket tcp;
     tcp.connectToHost("127.0.0.1", peer.endpoints().quoteTcpPort);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return peer.quoteTcp().listener().connectionCount() == 1; }));
+}
+
+// A killed quote feed keeps its port from every other socket of the system until it comes back
+// there, and refuses connections meanwhile as a closed port does.
+TEST_F(PeerListeners, KilledQuoteFeedsKeepTheirPortsRefusingUntilTheyListenThereAgain)
+{
+    struct Feed {
+        const char* name;
+        std::function<void(Peer&)> kill;
+        std::function<bool(Peer&)> restart;
+        std::function<quint16(const Peer&)> port;
+    };
+    const Feed feeds[] = {
+        {"TCP", [](Peer& p) { p.quoteTcp().kill(); }, [](Peer& p) { return p.quoteTcp().restart(); },
+         [](const Peer& p) { return p.endpoints().quoteTcpPort; }},
+        {"WebSocket", [](Peer& p) { p.quoteWs().kill(); }, [](Peer& p) { return p.quoteWs().restart(); },
+         [](const Peer& p) { return p.endpoints().quoteWsPort; }},
+    };
+    for (const Feed& f : feeds) {
+        SCOPED_TRACE(f.name);
+        const quint16 port = f.port(peer);
+        f.kill(peer);
+        QTcpServer other;
+        EXPECT_FALSE(other.listen(QHostAddress::LocalHost, port)) << "another socket took the killed feed's port";
+        QTcpSocket refused;
+        refused.connectToHost(QHostAddress::LocalHost, port);
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return refused.error() == QAbstractSocket::ConnectionRefusedError; }))
+            << refused.errorString().toStdString();
+        ASSERT_TRUE(f.restart(peer));
+        QTcpSocket back;
+        back.connectToHost(QHostAddress::LocalHost, port);
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return back.state() == QAbstractSocket::ConnectedState; }));
+    }
 }
 
 } // namespace
