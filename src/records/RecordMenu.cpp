@@ -7,7 +7,10 @@
 #include "platform/NotificationNames.h"
 #include "records/RecordMenuMO.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -64,6 +67,30 @@ void RecordMenu::show(bool show)
 {
     setVisible(show);
     if (show) raise();
+}
+
+void RecordMenu::showEvent(QShowEvent* event)
+{
+    LTBaseView::showEvent(event);
+    // The keys of the menu's window are watched only while the menu shows.
+    qApp->installEventFilter(this);
+}
+
+void RecordMenu::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    LTBaseView::hideEvent(event);
+}
+
+bool RecordMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+    // Only the Escape meant for the menu's own window, which is taken: the window keeps still.
+    const bool ours = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() == window()
+                                              : watched == window()->windowHandle();
+    if (!isVisible() || !ours) return false;
+    show(false);
+    return true;
 }
 
 void RecordMenu::setIdx(qint64 idx)

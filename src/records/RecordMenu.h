@@ -11,7 +11,7 @@ class RecordMenuMO;
 
 // A records filter pop-up: an overlay over its owner with a list of entries (36 points each, four
 // visible, more scroll). Choosing an entry reports it as a RecordMenuMO: by NFCK_ChangeRecord_Sel in
-// the main window, through the owner's callback inside the detached window. A click outside closes it.
+// the main window, through the owner's callback inside the detached window. A click outside or Escape closes it.
 class RecordMenu final : public LTBaseView {
     Q_OBJECT
 public:
@@ -44,6 +44,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -432,6 +432,23 @@ TEST_F(MainWindowBars, RecordFilterMenuSitsUnderTheRecordsHeader)
               QPointF(336, LTPublicData::sharedData().mainMidBtmY + 102 + 4 + 35));
 }
 
+// Escape closes an open records filter menu, whatever has the keyboard, and chooses nothing.
+TEST_F(MainWindowBars, RecordFilterMenuClosesOnEscapeChoosingNothing)
+{
+    make();
+    for (const QString& menu : {NFCK_ShowMenu_State, NFCK_ShowMenu_Proudct}) {
+        SCOPED_TRACE(menu.toStdString());
+        const int chosen = posted(NFCK_ChangeRecord_Sel);
+        post(menu, QVariantMap{{"kShowPopX", 0.0}, {"kShowPopY", 0.0}});
+        ASSERT_TRUE(vc->recordMenu()->isVisible());
+        QTest::keyClick(vc->windowHandle(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(vc->recordMenu()->isVisible());
+        EXPECT_EQ(posted(NFCK_ChangeRecord_Sel), chosen);
+    }
+    EXPECT_TRUE(vc->isVisible()) << "the window keeps still";
+}
+
 TEST_F(MainWindowBars, MenuCatchersCloseTheirMenusAndAResizeClosesAll)
 {
     make();
