@@ -6,11 +6,10 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "records/RecordMenuMO.h"
+#include "ui/EscapeKey.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QKeyEvent>
-#include <QWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -84,11 +83,7 @@ void RecordMenu::hideEvent(QHideEvent* event)
 
 bool RecordMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
-    // Only the Escape meant for the menu's own window, which is taken: the window keeps still.
-    const bool ours = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() == window()
-                                              : watched == window()->windowHandle();
-    if (!isVisible() || !ours) return false;
+    if (!EscapeKey::closes(this, watched, event)) return false;
     show(false);
     return true;
 }

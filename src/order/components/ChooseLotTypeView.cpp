@@ -7,14 +7,13 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
+#include "ui/EscapeKey.h"
 #include "ui/LTThemeScrollBar.h"
 #include "ui/WQLabel.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWindow>
 
 #include <cmath>
 
@@ -100,12 +99,7 @@ void ChooseLotTypeView::hideEvent(QHideEvent* event)
 
 bool ChooseLotTypeView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
-    // Only the Escape meant for the list's own window; the press is taken, so the window itself
-    // (a dialog that closes on Escape) keeps still.
-    const bool ours = watched->isWidgetType() ? static_cast<QWidget*>(watched)->window() == window()
-                                              : watched == window()->windowHandle();
-    if (!isVisible() || !ours) return false;
+    if (!EscapeKey::closes(this, watched, event)) return false;
     if (dismissAction) dismissAction();
     else hide();
     return true;
