@@ -38,6 +38,7 @@
 #include "order/components/LotLevelView.h"
 #include "order/components/MarketStopView1.h"
 #include "order/panel/BuyBtn.h"
+#include "order/panel/CopyPubView.h"
 #include "records/AccountView.h"
 #include "shell/RightMainView.h"
 #include "support/ShownTexts.h"
@@ -615,6 +616,24 @@ TEST_F(SessionChange, ANewLoginShowsTheScreensAsAFreshStartDoes)
              if (quickRecords()->holdHisView()->isVisibleTo(vc.get())) shown += QStringLiteral(" closed");
              vc->leftBar->tapIdxBtnWithIdx(0);
              TestSupport::spin(50);
+             return shown;
+         }},
+        // Ticked for the first product, whose amount is above the broker's copy limit; the user unticks it.
+        {"publish box",
+         [&] {
+             ASSERT_NE(market()->pubView, nullptr);
+             ASSERT_TRUE(market()->pubView->isSelect()) << "publishable and ticked as the form opens";
+             vc->rightView->rightContentView()->ensureWidgetVisible(market()->pubView);
+             ProductSwitchSteps::click(market()->pubView, QPoint(18, 18));
+         },
+         [&] {
+             // The check icon as drawn, the column scrolled back as it was.
+             QScrollBar* bar = vc->rightView->rightContentView()->verticalScrollBar();
+             const int top = bar->value();
+             if (market()->pubView) vc->rightView->rightContentView()->ensureWidgetVisible(market()->pubView);
+             TestSupport::spin(50);
+             const QString shown = market()->pubView ? pixelsOf(*vc, market()->pubView, QRect(12, 12, 12, 12)) : QStringLiteral("none");
+             bar->setValue(top);
              return shown;
          }},
     };
