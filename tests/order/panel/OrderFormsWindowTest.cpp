@@ -4,11 +4,14 @@
 // the orders they send.
 #include "shell/MainWindowFixture.h"
 #include "LevelChangeSteps.h"
+#include "shell/ProductSwitchSteps.h"
 
 #include "ApiServer.h"
+#include "PeerAccount.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 
+#include "model/AccountInfoMO.h"
 #include "model/LTDecimalText.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
@@ -23,6 +26,7 @@
 #include "order/components/StopArithmetic.h"
 #include "order/components/StopTextFiled.h"
 #include "order/components/UpDownView.h"
+#include "order/panel/CopyPubView.h"
 #include "order/panel/LimitOrderNewView.h"
 #include "order/panel/MarketOrderNewView.h"
 #include "order/panel/MarketOrderView.h"
@@ -336,3 +340,70 @@ TEST_F(OrderFormsWindow, AStopLossPriceTypedWithTheKeysStaysWhileTheQuotesMove)
 }
 
 } // namespace
+
+// The publish box of the market form follows each product's amount against the account's copy
+// limit as the trader switches products in the favourites: 0.01 lots of USDJPY at 1 : 100 take a
+// margin of exactly the broker's limit of $10, which an order must exceed to be published, so its
+// box is drawn unticked; GBPUSD and gold take more and are drawn ticked. The order each sends
+// carries the publish fields exactly when its box is drawn ticked.
+TEST_F(OrderFormsWindow, ThePublishBoxFollowsEachProductsAmountAgainstTheCopyLimit)
+{
+    peer.account()->favorites = {QStringLiteral("USDJPY"), QStringLiteral("GBPUSD"), QStringLiteral("XAUUSD")};
+    open();
+    ProductSwitchSteps steps(vc.get());
+    const auto& account = LTPublicData::sharedData().accountInfo;
+    ASSERT_TRUE(account->canPubCopy);
+    ASSERT_EQ(account->aCopyLimit, "10");
+    // The check icon's pixels in the window that are the ticked box's blue.
+    const auto drawnTicked = [&] {
+        vc->rightView->rightContentView()->ensureWidgetVisible(market->pubView);
+        const QImage shown = TestSupport::flushedPixels(*vc);
+        const qreal ratio = shown.devicePixelRatio();
+        int blue = 0;
+        for (int y = 12; y < 24; ++y)
+            for (int x = 12; x < 24; ++x) {
+                const QColor c = shown.pixelColor(market->pubView->mapTo(vc.get(), QPoint(x, y)) * ratio);
+                if (c.blue() > c.red() + 60) ++blue;
+            }
+        return blue > 20;
+    };
+    struct Case {
+        const char* code;
+        const char* total;  // the total line's amount for 0.01 lots, "" where it moves with the quotes
+        bool ticked;
+    };
+    const Case cases[] = {
+        {"USDJPY", "10", false}, {"GBPUSD", "", true}, {"XAUUSD", "", true}, {"USDJPY", "10", false},
+    };
+    int sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_EQ(steps.favouritesRow(QString::fromLatin1(c.code)), c.code);
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return market->pmo() && market->pmo()->code == c.code && market->curSpecs() && market->canConfirm() && market->pubView
+                && market->pubView->isVisible() && repliesIn();
+        }));
+        TestSupport::spin(100);
+        if (*c.total) {
+            EXPECT_EQ(market->total().toString(), c.total);
+        }
+        EXPECT_EQ(market->pubView->canPub(), c.ticked) << market->total().toString().toStdString();
+        EXPECT_EQ(drawnTicked(), c.ticked);
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("publish_box_%1").arg(QString::fromLatin1(c.code)));
+
+        confirm(market);
+        ASSERT_TRUE(waitForRequestsTo(kV3, ++sent));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !market->isReq(); }));
+        const QJsonObject body = lastBody(kV3);
+        EXPECT_EQ(body.value("productId").toString(), peer.market().product(QString::fromLatin1(c.code))->id);
+        EXPECT_EQ(body.contains("copyIsSelf"), c.ticked);
+        if (c.ticked) {
+            EXPECT_EQ(body.value("copyIsSelf").toInt(), 1);
+        }
+        // The published order's success window is closed, as the trader does, before the next product.
+        const QList<QPointer<BaseWindow>> windows = LTPublicData::sharedData().winArr;
+        for (const auto& w : windows)
+            if (w) w->hideAction();
+        QCoreApplication::processEvents();
+    }
+}
