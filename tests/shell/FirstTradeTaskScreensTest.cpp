@@ -97,13 +97,6 @@ protected:
         if (TaskView* centre = vc->adminView->taskView()) centre->hide();
         settle();
     }
-    // The window as a person sees it.
-    void screenshot(const QString& name)
-    {
-        QCoreApplication::processEvents();
-        vc->grab().save(TestSupport::saveScreenshot(vc.get(), name));
-    }
-
     PeerTrading::Account* account = nullptr;
 };
 
@@ -117,15 +110,8 @@ TEST_F(FirstTradeTask, ThePageAndTheTaskCentreFollowTheTradeAlike)
     closeTaskCentre();
 
     // A market buy from the trading tab's order panel.
-    QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
-    settle();
-    OrderingView* panel = vc->rightView->orderingView();
-    panel->marketAction();
-    auto* form = qobject_cast<OrderFormView*>(panel->shownForm());
-    ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->pmo() && form->curSpecs(); }, 15000));
-    form->sureAction();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.size() == 1; }, 15000));
+    buyFromOrderPanel(account);
+    if (HasFatalFailure()) return;
 
     // The page shown again says done, and the task centre offers the reward.
     const QString done = pageShows("Done");

@@ -7,10 +7,14 @@
 #include "model/LTUser.h"
 #include "net/LTHttpSession.h"
 #include "net/TrackManager.h"
+#include "order/panel/OrderFormView.h"
+#include "order/panel/OrderingView.h"
 #include "platform/Clock.h"
 #include "platform/DeploySettings.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "shell/MainLeftBar.h"
+#include "shell/RightMainView.h"
 #include "shell/ViewController.h"
 #include "shell/WindowCenter.h"
 #include "ui/BaseWindow.h"
@@ -28,6 +32,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkReply>
+#include <QTest>
 
 #include <memory>
 
@@ -176,6 +181,27 @@ protected:
         LTUser::setTradeToken(token);
         return peer.trading().accountOf(user);
     }
+    // A market buy of the order panel's default order, from the trading tab chosen with a click,
+    // once the broker holds it as the account's only position.
+    void buyFromOrderPanel(const PeerTrading::Account* account)
+    {
+        QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
+        settle();
+        OrderingView* panel = vc->rightView->orderingView();
+        panel->marketAction();
+        auto* form = qobject_cast<OrderFormView*>(panel->shownForm());
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return form->pmo() && form->curSpecs(); }, 15000));
+        form->sureAction();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.size() == 1; }, 15000));
+    }
+    // The window as a person sees it.
+    void screenshot(const QString& name)
+    {
+        QCoreApplication::processEvents();
+        vc->grab().save(TestSupport::saveScreenshot(vc.get(), name));
+    }
+
     // Every request the client has sent is answered.
     static bool repliesIn()
     {

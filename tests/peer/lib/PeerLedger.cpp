@@ -44,7 +44,8 @@ PeerLedger::Books& PeerLedger::books(const QString& uuid)
     if (it != m_books.end()) return *it;
     Books b;
     const qint64 t = now();
-    // A welcome programme: two releases, one of them claimed, and a part that expired.
+    // A welcome programme: two releases, one of them claimed, a part that expired, and the cash
+    // of the two goals still held.
     b.cash = {{2, 300, t - 6 * kDayMs}, {0, 1200, t - 4 * kDayMs}, {1, 1200, t - 3 * kDayMs}, {0, 2000, t - kDayMs}};
     b.goals = {{100'000, 1000, QString()}, {500'000, 2500, QStringLiteral("qorvexvantro://cashin")}};
     // The normal credit: two vouchers received, 3.50 of the first used by two orders.
@@ -91,6 +92,16 @@ qint64 PeerLedger::claimableCents(const QString& uuid)
     return sum;
 }
 
+qint64 PeerLedger::unreleasedCents(const QString& uuid)
+{
+    Books& b = books(uuid);
+    sync(uuid, b);
+    qint64 sum = 0;
+    for (int i = 0; i < int(b.goals.size()); ++i)
+        if (!b.releasedGoals.contains(i)) sum += b.goals.at(i).releaseCents;
+    return sum;
+}
+
 qint64 PeerLedger::receivedCents(const QString& uuid)
 {
     qint64 sum = 0;
@@ -129,7 +140,7 @@ QJsonObject PeerLedger::pendingSummary(const QString& uuid, const QString& langu
             {QStringLiteral("nowGetAmount"), amount(done ? 0 : g.releaseCents)},
             {QStringLiteral("link"), g.link}});
     }
-    return {{QStringLiteral("pendingActiveAmount"), amount(claimable + receivedCents(uuid) + expiredCents(uuid))},
+    return {{QStringLiteral("pendingActiveAmount"), amount(unreleasedCents(uuid))},
             {QStringLiteral("claimedAmount"), amount(claimable)},
             {QStringLiteral("receivedAmount"), amount(receivedCents(uuid))},
             {QStringLiteral("expiredAmount"), amount(expiredCents(uuid))},

@@ -75,8 +75,10 @@ public:
     qint64 claimableCents(const QString& uuid);
     qint64 receivedCents(const QString& uuid);
     qint64 expiredCents(const QString& uuid);
-    // Every part the overview shows adds up to the total: claimable + received + expired.
-    qint64 pendingTotalCents(const QString& uuid) { return claimableCents(uuid) + receivedCents(uuid) + expiredCents(uuid); }
+    // The cash still held: what the goals not yet reached will release. A release moves its cash
+    // out of it into the claimable part, so the programme's whole cash (held + released + expired)
+    // never changes with trading.
+    qint64 unreleasedCents(const QString& uuid);
     QJsonObject pendingSummary(const QString& uuid, const QString& language);
     // The entries of one type, newest first, in the records' keys.
     QJsonArray pendingRecords(const QString& uuid, int type, const QString& language);

@@ -1,8 +1,8 @@
-// The account's books over loopback: the pending cash's parts add up to its total and to its
-// histories, trading releases its goals, a position pays its commission as it opens and a
-// cancelled order none, a trade gets its message, the first-trade task follows the trades, the
-// credit figures of every endpoint agree, the account pages show the account's own figures, and
-// the broker's texts come in the request's language.
+// The account's books over loopback: the pending cash's parts agree with its histories, trading
+// releases each goal it reaches once out of the cash still held, a position pays its commission as
+// it opens and a cancelled order none, a trade gets its message, the first-trade task follows the
+// trades, the credit figures of every endpoint agree, the account pages show the account's own
+// figures, and the broker's texts come in the request's language.
 #include "HandEnvelope.h"
 #include "PeerAccount.h"
 #include "PeerHttp.h"
@@ -125,8 +125,9 @@ TEST_F(PeerBooks, PendingCashPartsAddUpToTheTotalAndToTheirHistories)
     QJsonObject s = call(QStringLiteral("api/welfare/select/regular/index")).toObject();
     const double claimable = number(s.value(u"claimedAmount")), received = number(s.value(u"receivedAmount"));
     const double expired = number(s.value(u"expiredAmount"));
+    const double held = number(s.value(u"pendingActiveAmount"));
     EXPECT_GE(claimable, 1.0) << "a new account has cash to claim";
-    EXPECT_DOUBLE_EQ(number(s.value(u"pendingActiveAmount")), claimable + received + expired);
+    EXPECT_GT(held, 0) << "and cash still to release";
     // Income is everything released, claimed or not; received and expired list their parts.
     EXPECT_DOUBLE_EQ(sumOf(records(0), "amount"), claimable + received);
     EXPECT_DOUBLE_EQ(sumOf(records(1), "amount"), received);
@@ -141,29 +142,85 @@ TEST_F(PeerBooks, PendingCashPartsAddUpToTheTotalAndToTheirHistories)
     s = call(QStringLiteral("api/welfare/select/regular/index")).toObject();
     EXPECT_DOUBLE_EQ(number(s.value(u"claimedAmount")), 0);
     EXPECT_DOUBLE_EQ(number(s.value(u"receivedAmount")), received + claimable);
-    EXPECT_DOUBLE_EQ(number(s.value(u"pendingActiveAmount")), claimable + received + expired) << "a claim changes no total";
+    EXPECT_DOUBLE_EQ(number(s.value(u"pendingActiveAmount")), held) << "a claim releases nothing";
     EXPECT_DOUBLE_EQ(sumOf(records(1), "amount"), received + claimable);
     EXPECT_FALSE(succeeds(QStringLiteral("api/welfare/regular/receive/amount"), {})) << "nothing left to claim";
 }
 
-TEST_F(PeerBooks, TradingReleasesTheGoalItReaches)
+// A trade opened and closed, then the summary read twice. The fault: a release was added to the
+// total of the cash not yet released instead of being taken from it, so trading made the total grow
+// ($35 to $70 after both goals) while the goals' cash was paid out besides.
+struct TradeCase {
+    const char* name;
+    const char* code;   // "" no trade
+    const char* lots;
+    int steps;          // goals the trade reaches
+};
+class PendingCashTrade : public PeerBooks, public ::testing::WithParamInterface<TradeCase> {};
+
+TEST_P(PendingCashTrade, ReleasesEachGoalReachedOnceOutOfTheCashStillHeld)
 {
-    const QJsonObject before = call(QStringLiteral("api/welfare/select/regular/index")).toObject();
-    const QJsonObject goal = before.value(u"itemList").toArray().first().toObject();
-    EXPECT_EQ(goal.value(u"title").toString(), QStringLiteral("Trade $1,000"));
-    EXPECT_EQ(goal.value(u"tradeAmount").toString(), QStringLiteral("0"));
-    // 0.01 lots of EURUSD is about 1,085 dollars' worth: the first goal and not the second.
-    ASSERT_FALSE(openEurusd("0.01").isEmpty());
-    const QJsonObject after = call(QStringLiteral("api/welfare/select/regular/index")).toObject();
-    const QJsonArray goals = after.value(u"itemList").toArray();
-    EXPECT_EQ(goals.at(0).toObject().value(u"tradeAmount").toString(), QStringLiteral("1000"));
-    EXPECT_EQ(goals.at(0).toObject().value(u"completedCount").toString(), QStringLiteral("1"));
-    EXPECT_EQ(goals.at(1).toObject().value(u"completedCount").toString(), QStringLiteral("0"));
-    const double released = number(goal.value(u"askSendAmount"));
-    EXPECT_DOUBLE_EQ(number(after.value(u"claimedAmount")), number(before.value(u"claimedAmount")) + released);
-    EXPECT_DOUBLE_EQ(number(after.value(u"pendingActiveAmount")), number(before.value(u"pendingActiveAmount")) + released);
-    EXPECT_DOUBLE_EQ(sumOf(records(0), "amount"), number(after.value(u"claimedAmount")) + number(after.value(u"receivedAmount")));
+    const TradeCase& c = GetParam();
+    auto summary = [&] { return call(QStringLiteral("api/welfare/select/regular/index")).toObject(); };
+    auto whole = [](const QJsonObject& s) {
+        return number(s.value(u"pendingActiveAmount")) + number(s.value(u"claimedAmount")) + number(s.value(u"receivedAmount"))
+               + number(s.value(u"expiredAmount"));
+    };
+    const QJsonObject before = summary();
+    const QJsonArray goalsBefore = before.value(u"itemList").toArray();
+    ASSERT_EQ(goalsBefore.size(), 2);
+    EXPECT_EQ(goalsBefore.at(0).toObject().value(u"title").toString(), QStringLiteral("Trade $1,000"));
+    double held = 0;
+    for (const QJsonValue& g : goalsBefore) {
+        EXPECT_EQ(g.toObject().value(u"tradeAmount").toString(), QStringLiteral("0"));
+        held += number(g.toObject().value(u"askSendAmount"));
+    }
+    EXPECT_DOUBLE_EQ(number(before.value(u"pendingActiveAmount")), held) << "the total is the cash the goals will release";
+    const qsizetype incomeRows = records(0).size();
+
+    if (*c.code) {
+        const QString id = call(QStringLiteral("api/trade/positions/create/V3"),
+                                {{"productId", peer.market().product(QLatin1String(c.code))->id}, {"type", "2"}, {"number", c.lots}, {"lever", "100"}})
+                               .toObject().value(u"orderId").toString();
+        ASSERT_FALSE(id.isEmpty());
+        ASSERT_TRUE(succeeds(QStringLiteral("api/trade/positions/close/V2"), {{"orderId", id}, {"price", "0"}, {"requestTime", "0"}, {"methodVersion", 2}}));
+    }
+    double released = 0;
+    for (int i = 0; i < c.steps; ++i) released += number(goalsBefore.at(i).toObject().value(u"askSendAmount"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first summary after the trade" : "the same summary asked again");
+        const QJsonObject after = summary();
+        EXPECT_DOUBLE_EQ(number(after.value(u"pendingActiveAmount")), held - released);
+        EXPECT_DOUBLE_EQ(number(after.value(u"claimedAmount")), number(before.value(u"claimedAmount")) + released);
+        EXPECT_EQ(after.value(u"receivedAmount"), before.value(u"receivedAmount"));
+        EXPECT_EQ(after.value(u"expiredAmount"), before.value(u"expiredAmount"));
+        EXPECT_DOUBLE_EQ(whole(after), whole(before)) << "trading moves cash between the parts and adds none";
+        const QJsonArray goals = after.value(u"itemList").toArray();
+        ASSERT_EQ(goals.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QJsonObject g = goals.at(i).toObject();
+            const bool done = i < c.steps;
+            EXPECT_EQ(g.value(u"completedCount").toString(), done ? QStringLiteral("1") : QStringLiteral("0")) << "goal " << i;
+            EXPECT_EQ(g.value(u"sendAmount").toString(), done ? g.value(u"askSendAmount").toString() : QStringLiteral("0")) << "goal " << i;
+            EXPECT_EQ(g.value(u"nowGetAmount").toString(), done ? QStringLiteral("0") : g.value(u"askSendAmount").toString()) << "goal " << i;
+            if (done) EXPECT_EQ(g.value(u"tradeAmount").toString(), g.value(u"taskTradeAmount").toString()) << "goal " << i;
+            else EXPECT_LT(number(g.value(u"tradeAmount")), number(g.value(u"taskTradeAmount"))) << "goal " << i;
+        }
+        EXPECT_EQ(records(0).size(), incomeRows + c.steps) << "one income entry per goal reached";
+        EXPECT_DOUBLE_EQ(sumOf(records(0), "amount"), number(after.value(u"claimedAmount")) + number(after.value(u"receivedAmount")));
+    }
+    if (c.steps == 0 && *c.code) {
+        EXPECT_GT(number(summary().value(u"itemList").toArray().at(0).toObject().value(u"tradeAmount")), 0) << "a small trade counts";
+    }
 }
+
+// 0.01 lots of EURUSD is about 1,085 dollars' worth, 0.05 lots about 5,425; 0.01 lots of TSLA a few dollars.
+INSTANTIATE_TEST_SUITE_P(Trades, PendingCashTrade, ::testing::Values(
+    TradeCase{"None", "", "", 0},
+    TradeCase{"OneSmall", "TSLA", "0.01", 0},
+    TradeCase{"EnoughForOneStep", "EURUSD", "0.01", 1},
+    TradeCase{"EnoughForTwoSteps", "EURUSD", "0.05", 2}),
+    [](const ::testing::TestParamInfo<TradeCase>& i) { return std::string(i.param.name); });
 
 TEST_F(PeerBooks, ACancelledLimitOrderCarriesNoCommission)
 {

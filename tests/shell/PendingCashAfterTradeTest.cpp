@@ -1,0 +1,80 @@
+// The pending-cash tab of the composed main window against the simulated broker, as drawn after a
+// market trade from the order panel, opened and closed: each goal the trade reached shows its cash
+// released once, that cash moves from the total still held to the claimable amount, and the total,
+// the amounts and the claim button agree with each other.
+#include "MainWindowFixture.h"
+
+#include "PeerLedger.h"
+#include "PeerTrading.h"
+
+#include "support/ShownTexts.h"
+#include "wallet/WaitAmountNorView.h"
+#include "wallet/WaitAmoutView.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-pending-trade");
+const QString kToken = QStringLiteral("tok-pending-trade");
+
+class PendingCashAfterTrade : public MainWindowPeerFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        account = tradeAs(kUser, kToken);
+        make(QSize(1600, 1000));
+        settle();
+    }
+    void TearDown() override
+    {
+        LTUser::setTradeToken(QString());
+        MainWindowPeerFixture::TearDown();
+    }
+
+    // The pending-cash tab chosen with a click on its left-bar button; the texts its overview draws,
+    // once they hold `total` as the total pending cash.
+    QStringList pendingCashShows(const QString& total)
+    {
+        QTest::mouseClick(vc->leftBar->item(4), Qt::LeftButton);
+        settle();
+        WaitAmountNorView* overview = vc->waitAmountView->norView;
+        QStringList texts;
+        TestSupport::waitUntil([&] {
+            texts = ShownTexts::within(overview);
+            return overview->isVisible() && texts.contains(total);
+        }, 15000);
+        return texts;
+    }
+
+    PeerTrading::Account* account = nullptr;
+};
+
+TEST_F(PendingCashAfterTrade, TheTradeReleasesEachGoalOnceOutOfTheTotal)
+{
+    // A new account: $35 still held for the two goals ($10 and $25), $20 released to claim.
+    QStringList shown = pendingCashShows(QStringLiteral("$35"));
+    for (const char* text : {"$35", "$20", "$12", "$3", "Claim $20", "Trade $1000 to release $10", "Trade $5000 to release $25"})
+        EXPECT_TRUE(shown.contains(QLatin1String(text))) << text << " before the trade in:\n" << shown.join(u'\n').toStdString();
+
+    // A market buy from the trading tab's order panel, closed again.
+    buyFromOrderPanel(account);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(peer.trading().close(*account, account->positions.first().orderId).ok());
+    settle();
+    ASSERT_GE(peer.ledger().tradedCents(kUser), 500'000) << "the order panel's default order reaches both goals";
+
+    // Both goals' cash ($10 and $25) left the total and joined the claimable cash, each once;
+    // nothing else changed.
+    shown = pendingCashShows(QStringLiteral("$0"));
+    screenshot(QStringLiteral("pending_cash_after_trade"));
+    for (const char* text : {"$0", "$55", "$12", "$3", "Claim $55", "Trade $1000 to release $10", "Trade $5000 to release $25"})
+        EXPECT_TRUE(shown.contains(QLatin1String(text))) << text << " after the trade in:\n" << shown.join(u'\n').toStdString();
+    for (const char* text : {"$35", "$70", "$20", "$90"})
+        EXPECT_FALSE(shown.contains(QLatin1String(text))) << text << " after the trade in:\n" << shown.join(u'\n').toStdString();
+    for (const char* released : {"released $10", "released $25"})
+        EXPECT_EQ(shown.filter(QLatin1String(released)).size(), 1) << released << " in:\n" << shown.join(u'\n').toStdString();
+}
+
+} // namespace
