@@ -385,12 +385,22 @@ QString CreateOrderView_Q::rowCaption(int row) const
     return row >= 0 && row < 3 ? lsk(keys[row]) : QString();
 }
 
+double CreateOrderView_Q::captionRoom(int row) const
+{
+    const double maxW[] = {m_priceBtn.width(), m_payTypeBtn.width(), 138};
+    return row >= 0 && row < 3 ? maxW[row] - 24 : 0;
+}
+
+QFont CreateOrderView_Q::rowCaptionFont(int row) const
+{
+    return NSFont_LT::steppedToFit(rowTipFont(), rowCaption(row), std::max(0.0, captionRoom(row) - 1));
+}
+
 QRectF CreateOrderView_Q::captionRect(int row) const
 {
     const double xs[] = {m_tipLab.x(), m_payTypeBtn.x(), m_buyBtn.x()};
-    const double maxW[] = {m_priceBtn.width(), m_payTypeBtn.width(), 138};
     if (row < 0 || row > 2) return QRectF();
-    const double w = std::min(textW(rowCaption(row), rowTipFont()) + 1, maxW[row] - 24);
+    const double w = std::min(textW(rowCaption(row), rowCaptionFont(row)) + 1, captionRoom(row));
     return QRectF(xs[row], kStripH + 6, std::max(0.0, w), 24);
 }
 
@@ -566,10 +576,10 @@ void CreateOrderView_Q::paintEvent(QPaintEvent*)
     const Hover descs[] = {Hover::ProfitDesc, Hover::PLDesc, Hover::CloseDesc};
     for (int row = 0; row < 3; ++row) {
         const QRectF caption = captionRect(row);
-        p.setFont(rowTipFont());
+        const QFont capFont = rowCaptionFont(row);
+        p.setFont(capFont);
         p.setPen(t.Medium_Title());
-        p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(rowTipFont()).elidedText(rowCaption(row), Qt::ElideRight, caption.width()));
+        p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, QFontMetricsF(capFont).elidedText(rowCaption(row), Qt::ElideRight, caption.width()));
         const QImage desc = Resources::image(getDescImgName(m_hover == descs[row]), 2.0);
         if (!desc.isNull()) p.drawImage(descRect(row), desc);
         p.setFont(rowValueFont());

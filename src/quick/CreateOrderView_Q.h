@@ -132,6 +132,10 @@ private:
     void showTip(const QString& text, const QPointF& local);
     void cancelShowTolTip();
     QString rowCaption(int row) const;
+    // The room of a row's caption and the font it is drawn in: the row's font stepped down until the
+    // caption fits its room (it is cut only past three quarters of the size).
+    double captionRoom(int row) const;
+    QFont rowCaptionFont(int row) const;
 
     Hover m_hover = Hover::None;
     bool m_showing_toltip_sell = false;

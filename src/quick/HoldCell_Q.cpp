@@ -26,14 +26,26 @@ QString money_fmt(const QString& text)
 }
 } // namespace
 
-const QList<RecordRow_Q::Column>& HoldCell_Q::columns()
+namespace {
+const QList<RecordRow_Q::Column>& baseColumns()
 {
-    static const QList<Column> cols{{0, 90},    {90, 75},   {165, 93}, {258, 87},  {345, 80},  {425, 94},
-                                    {519, 94},  {613, 117}, {730, 122}, {852, 141}, {993, 92}, {1085, 111}};
+    static const QList<RecordRow_Q::Column> cols{{0, 90},   {90, 75},  {165, 93},  {258, 87},  {345, 80},  {425, 94},
+                                                 {519, 94}, {613, 117}, {730, 122}, {852, 141}, {993, 92}, {1085, 111}};
     return cols;
 }
 
-HoldCell_Q::HoldCell_Q(QWidget* parent) : RecordRow_Q(columns(), minRowW, parent)
+QStringList headerTitles()
+{
+    return {lsk("LSK_3_6"),  lsk("LSK_3_39"),  lsk("LSK_3_41"), lsk("LSK_13_23"), lsk("LSK_3_13"),  lsk("LSK_3_46"),
+            lsk("LSK_3_47"), lsk("LSK_3_114"), lsk("LSK_3_44"), lsk("LSK_3_45"),  lsk("LSK_13_24"), lsk("LSK_3_50")};
+}
+} // namespace
+
+QList<RecordRow_Q::Column> HoldCell_Q::columns() { return fittedToTitles(baseColumns(), headerTitles()); }
+
+double HoldCell_Q::rowW() { return minRowW + grownBy(baseColumns(), columns()); }
+
+HoldCell_Q::HoldCell_Q(QWidget* parent) : RecordRow_Q(columns(), rowW(), parent)
 {
     identifier = QStringLiteral("Record_Hold_Q");
 }
@@ -42,8 +54,8 @@ void HoldCell_Q::configHeaderData()
 {
     m_mo = nullptr;
     m_quotes.stop();
-    setHeaderTexts({lsk("LSK_3_6"), lsk("LSK_3_39"), lsk("LSK_3_41"), lsk("LSK_13_23"), lsk("LSK_3_13"), lsk("LSK_3_46"), lsk("LSK_3_47"),
-                    lsk("LSK_3_114"), lsk("LSK_3_44"), lsk("LSK_3_45"), lsk("LSK_13_24"), lsk("LSK_3_50")});
+    setColumns(columns(), rowW());
+    setHeaderTexts(headerTitles());
 }
 
 void HoldCell_Q::bindData(const std::any& data)
@@ -84,6 +96,7 @@ void HoldCell_Q::bindData(const std::shared_ptr<HoldMO>& hold)
     if (!hold) return;
     m_isTipCell = false;
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setColumns(columns(), rowW());
     resetCells();
     m_canShowTip_cy = m_canShowTip_pip = false;
     m_isShowLossMore = false;
@@ -101,7 +114,7 @@ void HoldCell_Q::bindData(const std::shared_ptr<HoldMO>& hold)
     m_cells[Direction].imageAfter = down ? QStringLiteral("OV_Sell") : QStringLiteral("OV_Buy");
     m_cells[Direction].imageDy = 3;
     // The mark icon: a copy mark wins over the pending-order mark, which wins over the voucher mark.
-    m_cyIcon.x = columns().at(Direction).x + textWidth(m_cells[Direction].text) + 12;
+    m_cyIcon.x = m_columns.at(Direction).x + textWidth(m_cells[Direction].text) + 12;
     if (hold->copyId >= 1 || hold->isSelf) m_cyIcon = Icon{hold->copyIconStr(), m_cyIcon.x, true};
     else if (hold->isEntrust != 0) m_cyIcon = Icon{QStringLiteral("cy_gd"), m_cyIcon.x, true};
     else m_cyIcon = Icon{QStringLiteral("OV_Icon0"), m_cyIcon.x, hold->isJuan};
@@ -134,7 +147,7 @@ void HoldCell_Q::bindData(const std::shared_ptr<HoldMO>& hold)
 void HoldCell_Q::config_PipAndCloseIcon(bool gaining)
 {
     m_cells[Pips].text = orDash(m_mo->changePoint);
-    m_pipIcon = Icon{QStringLiteral("QD_Time"), columns().at(Pips).x + textWidth(m_cells[Pips].text) + 3, false};
+    m_pipIcon = Icon{QStringLiteral("QD_Time"), m_columns.at(Pips).x + textWidth(m_cells[Pips].text) + 3, false};
     const bool closing = HoldMO::willClose(m_mo->currentPrice, *m_mo);
     m_pipIcon.shown = closing;
     m_canShowTip_pip = closing;
@@ -151,7 +164,7 @@ QString HoldCell_Q::tipAtX(double x) const
     if (m_isTipCell || !m_mo) return QString();
     if (m_canShowTip_pip && insideX(x, m_pipIcon.x, 18)) return lsk("LSK_13_12");
     if (m_canShowTip_cy && insideX(x, m_cyIcon.x, 18)) return m_mo->copyIconTip();
-    if (m_isShowLossMore && insideX(x, columns().at(PL).x, columns().at(PL).w)) return lsk("LSK_3_115");
+    if (m_isShowLossMore && insideX(x, m_columns.at(PL).x, m_columns.at(PL).w)) return lsk("LSK_3_115");
     return QString();
 }
 

@@ -18,7 +18,10 @@ public:
     explicit HoldCell_Q(QWidget* parent = nullptr);
 
     enum Col { Typ, Symbol, Direction, PL, Pips, TP, SL, CurrentPrice, OpenPrice, OpenTime, Investment, OrderID, ColCount };
-    static const QList<Column>& columns();
+    // The columns in the language in force (each widened where its title needs more), and the
+    // width of a row that holds them.
+    static QList<Column> columns();
+    static double rowW();
     static constexpr double minRowW = 1223;
 
     void configHeaderData();

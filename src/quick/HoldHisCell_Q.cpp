@@ -26,14 +26,26 @@ QString timeText(double value)
 }
 } // namespace
 
-const QList<RecordRow_Q::Column>& HoldHisCell_Q::columns()
+namespace {
+const QList<RecordRow_Q::Column>& baseColumns()
 {
-    static const QList<Column> cols{{0, 90},   {90, 74},   {164, 93},  {257, 99},  {356, 85},  {441, 94},  {535, 146},
-                                    {681, 142}, {823, 94}, {917, 122}, {1039, 72}, {1111, 72}, {1183, 75}, {1258, 111}};
+    static const QList<RecordRow_Q::Column> cols{{0, 90},    {90, 74},  {164, 93},  {257, 99},  {356, 85},  {441, 94},  {535, 146},
+                                                 {681, 142}, {823, 94}, {917, 122}, {1039, 72}, {1111, 72}, {1183, 75}, {1258, 111}};
     return cols;
 }
 
-HoldHisCell_Q::HoldHisCell_Q(QWidget* parent) : RecordRow_Q(columns(), minRowW, parent)
+QStringList headerTitles()
+{
+    return {lsk("LSK_3_6"),  lsk("LSK_3_39"), lsk("LSK_3_41"), lsk("LSK_3_80"),  lsk("LSK_3_44"), lsk("LSK_3_76"), lsk("LSK_3_45"),
+            lsk("LSK_3_77"), lsk("LSK_3_49"), lsk("LSK_13_26"), lsk("LSK_3_46"), lsk("LSK_3_47"), lsk("LSK_13_24"), lsk("LSK_3_50")};
+}
+} // namespace
+
+QList<RecordRow_Q::Column> HoldHisCell_Q::columns() { return fittedToTitles(baseColumns(), headerTitles()); }
+
+double HoldHisCell_Q::rowW() { return minRowW + grownBy(baseColumns(), columns()); }
+
+HoldHisCell_Q::HoldHisCell_Q(QWidget* parent) : RecordRow_Q(columns(), rowW(), parent)
 {
     identifier = QStringLiteral("Record_HoldHis");
 }
@@ -41,9 +53,8 @@ HoldHisCell_Q::HoldHisCell_Q(QWidget* parent) : RecordRow_Q(columns(), minRowW, 
 void HoldHisCell_Q::configHeaderData()
 {
     m_mo = nullptr;
-    setHeaderTexts({lsk("LSK_3_6"), lsk("LSK_3_39"), lsk("LSK_3_41"), lsk("LSK_3_80"), lsk("LSK_3_44"), lsk("LSK_3_76"), lsk("LSK_3_45"),
-                    lsk("LSK_3_77"), lsk("LSK_3_49"), lsk("LSK_13_26"), lsk("LSK_3_46"), lsk("LSK_3_47"), lsk("LSK_13_24"),
-                    lsk("LSK_3_50")});
+    setColumns(columns(), rowW());
+    setHeaderTexts(headerTitles());
 }
 
 void HoldHisCell_Q::bindData(const std::any& data)
@@ -56,6 +67,7 @@ void HoldHisCell_Q::bindData(const std::shared_ptr<HoldHisMO>& record)
     if (!record) return;
     m_isTipCell = false;
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setColumns(columns(), rowW());
     resetCells();
     m_mo = record;
     const HoldHisMO& h = *record;
@@ -77,7 +89,7 @@ void HoldHisCell_Q::bindData(const std::shared_ptr<HoldHisMO>& record)
         m_cells[PL].imageAfter = QStringLiteral("OV_Icon1");
         m_cells[PL].imageDy = 1;
     }
-    const double iconX = columns().at(Direction).x + textWidth(m_cells[Direction].text) + 15;
+    const double iconX = m_columns.at(Direction).x + textWidth(m_cells[Direction].text) + 15;
     if (h.copyId >= 1 || h.isSelf) m_cyIcon = Icon{h.copyIconStr(), iconX, true};
     else if (h.isEntrust != 0) m_cyIcon = Icon{QStringLiteral("cy_gd"), iconX, true};
     else m_cyIcon = Icon{QStringLiteral("OV_Icon0"), iconX, h.useJuan()};
@@ -99,7 +111,7 @@ void HoldHisCell_Q::bindData(const std::shared_ptr<HoldHisMO>& record)
 QString HoldHisCell_Q::tipAtX(double x) const
 {
     if (m_isTipCell || !m_mo) return QString();
-    if (m_canShowPLTip && insideX(x, columns().at(PL).x, columns().at(PL).w)) return lsk("LSK_3_115");
+    if (m_canShowPLTip && insideX(x, m_columns.at(PL).x, m_columns.at(PL).w)) return lsk("LSK_3_115");
     if (m_canShowTip_cy && insideX(x, m_cyIcon.x, 12)) return m_mo->copyIconTip();
     return QString();
 }

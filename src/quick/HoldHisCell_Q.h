@@ -7,7 +7,7 @@
 class HoldHisMO;
 
 // One closed quick order of the quick records, or their header row: fourteen columns, 1369 points
-// (rows 1395 wide). It shows the realised result, prices, times, fee, close reason, stops and stake;
+// (rows 1395 wide), each widened where its title in the language in force needs more. It shows the realised result, prices, times, fee, close reason, stops and stake;
 // clicked, it selects the order and switches the quick tab to its product.
 class HoldHisCell_Q final : public RecordRow_Q {
     Q_OBJECT
@@ -16,7 +16,9 @@ public:
 
     enum Col { Typ, Symbol, Direction, PL, OpenPrice, ClosePrice, OpenTime, CloseTime, Commission, CloseType, TP, SL, Investment,
                OrderID, ColCount };
-    static const QList<Column>& columns();
+    // The columns in the language in force, and the width of a row that holds them.
+    static QList<Column> columns();
+    static double rowW();
     static constexpr double minRowW = 1395;
 
     void configHeaderData();

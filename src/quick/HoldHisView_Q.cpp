@@ -30,7 +30,7 @@ HoldHisView_Q::HoldHisView_Q(QWidget* parent) : LTChartBaseView(parent)
     m_tool->showMenuProduct = [this] { showMenuProduct(); };
     auto* header = new HoldHisCell_Q;
     header->configHeaderData();
-    m_table = new RecordTable_Q(header, kMinCellW, this);
+    m_table = new RecordTable_Q(header, &HoldHisCell_Q::rowW, this);
     NSView_SaveImg::setStringTag(m_table->tableView()->viewport(), QStringLiteral("HoldHisView_SC_Q"));
     m_table->numberOfRecords = [this] { return int(m_list.size()); };
     m_table->rowForRecord = [this](LTTableView* t, int row) -> RecordRow_Q* {

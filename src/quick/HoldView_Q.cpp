@@ -35,7 +35,7 @@ HoldView_Q::HoldView_Q(QWidget* parent) : LTChartBaseView(parent)
     m_tool->showMenuDirection = [this] { showMenuDirection(); };
     auto* header = new HoldCell_Q;
     header->configHeaderData();
-    m_table = new RecordTable_Q(header, kMinCellW, this);
+    m_table = new RecordTable_Q(header, &HoldCell_Q::rowW, this);
     m_table->numberOfRecords = [this] { return int(m_list.size()); };
     m_table->rowForRecord = [this](LTTableView* t, int row) -> RecordRow_Q* {
         auto* cell = qobject_cast<HoldCell_Q*>(t->makeViewWithIdentifier(QStringLiteral("Record_Hold_Q")));
@@ -96,7 +96,7 @@ void HoldView_Q::configFrame(const QRectF& rect)
 {
     NSView_SaveImg::setFrame(this, rect);
     const double svw = std::max(0.0, rect.width() - 2 * svx);
-    m_tipCellW = std::max(kMinCellW, rect.width());
+    m_tipCellW = std::max(HoldCell_Q::rowW(), rect.width());
     m_tool->configFrame(QRectF(0, 0, rect.width(), kToolH));
     m_table->setGeometry(QRectF(svx, kToolH, svw, std::max(0.0, rect.height() - kToolH)).toRect());
     m_table->reloadData();

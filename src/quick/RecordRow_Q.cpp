@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -51,11 +52,35 @@ void RecordRow_Q::setOffsetX(double offset)
 
 double RecordRow_Q::textWidth(const QString& text) const { return QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(text); }
 
-QFont RecordRow_Q::cellFont(int column) const
+QFont RecordRow_Q::cellFont(int) const { return NSFont_LT::lt_autoFont(16); }
+
+QList<RecordRow_Q::Column> RecordRow_Q::fittedToTitles(const QList<Column>& base, const QStringList& titles)
 {
-    QFont font = NSFont_LT::lt_autoFont(16);
-    if (!m_isTipCell || column < 0 || column >= m_cells.size()) return font;
-    return NSFont_LT::steppedToFit(font, m_cells.at(column).text, m_columns.at(column).w);
+    const QFontMetricsF fm(NSFont_LT::lt_autoFont(16));
+    QList<Column> fitted;
+    fitted.reserve(base.size());
+    double shift = 0;
+    for (qsizetype i = 0; i < base.size(); ++i) {
+        const Column& c = base.at(i);
+        const double need = i < titles.size() ? std::ceil(fm.horizontalAdvance(titles.at(i)) + kTitleGap) : 0;
+        const double w = std::max(c.w, need);
+        fitted.append(Column{c.x + shift, w});
+        shift += w - c.w;
+    }
+    return fitted;
+}
+
+double RecordRow_Q::grownBy(const QList<Column>& base, const QList<Column>& fitted)
+{
+    if (base.isEmpty() || fitted.size() != base.size()) return 0;
+    return (fitted.last().x + fitted.last().w) - (base.last().x + base.last().w);
+}
+
+void RecordRow_Q::setColumns(QList<Column> columns, double lineW)
+{
+    m_columns = std::move(columns);
+    m_lineW = lineW;
+    if (m_cells.size() != m_columns.size()) resetCells();
 }
 
 QString RecordRow_Q::shownText(int column) const

@@ -44,13 +44,20 @@ public:
     // The tip for the pointer at x (row coordinates), or none.
     virtual QString tipAtX(double x) const = 0;
     double textWidth(const QString& text) const;
-    // The font a cell is drawn in and its text as drawn: a header title too wide for its column
-    // steps the font down to three quarters of the row's size before it is cut with an ellipsis.
+    // The font a cell is drawn in (every cell, header titles too, in the row's font) and its text as
+    // drawn, cut with an ellipsis where its column is too narrow.
     QFont cellFont(int column) const;
     QString shownText(int column) const;
     double columnWidth(int column) const { return m_columns.value(column).w; }
     // Both ends excluded, as the tips ask.
     static bool insideX(double x, double left, double width) { return x > left && x < left + width; }
+    // Room a header title keeps free before the next column.
+    static constexpr double kTitleGap = 6;
+    // The columns `base` with each one widened to hold its header title whole in the row's font and
+    // the gap, the columns after it moved along by as much.
+    static QList<Column> fittedToTitles(const QList<Column>& base, const QStringList& titles);
+    // How far the columns `fitted` reach beyond the columns `base` they were widened from.
+    static double grownBy(const QList<Column>& base, const QList<Column>& fitted);
     // How far the columns are scrolled to the left.
     void setOffsetX(double offset);
     double offsetX() const { return m_offset; }
@@ -59,6 +66,8 @@ protected:
     RecordRow_Q(QList<Column> columns, double lineW, QWidget* parent);
 
     void setHeaderTexts(const QStringList& titles);
+    // The columns of the language in force and the row's width, which the lines take.
+    void setColumns(QList<Column> columns, double lineW);
     void resetCells();
     virtual bool isSelectedRow() const = 0;
 

@@ -2,16 +2,21 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/WQLanguage.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "quick/RecordRow_Q.h"
 #include "ui/EmptyCell.h"
 #include "ui/LTTableView.h"
 #include "ui/NSScrollView_LT.h"
+#include "ui/SidewaysWheel.h"
 
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
-RecordTable_Q::RecordTable_Q(RecordRow_Q* header, double minRowW, QWidget* parent) : QWidget(parent), m_minRowW(minRowW), m_header(header)
+RecordTable_Q::RecordTable_Q(RecordRow_Q* header, std::function<double()> minRowW, QWidget* parent)
+    : QWidget(parent), m_minRowW(std::move(minRowW)), m_header(header)
 {
     m_header->setParent(this);
     m_table = new LTTableView(this);
@@ -38,9 +43,36 @@ RecordTable_Q::RecordTable_Q(RecordRow_Q* header, double minRowW, QWidget* paren
     };
     m_hScroll = m_table->horizontalScrollBar();
     connect(m_hScroll, &QScrollBar::valueChanged, this, &RecordTable_Q::applyOffset);
+    m_table->viewport()->installEventFilter(this);
+    // The next user's list starts at its first column.
+    NotificationCenter::defaultCenter().addObserver(this, NFCK_Logout, [this](const Notification&) { m_hScroll->setValue(0); });
 }
 
-double RecordTable_Q::rowW() const { return std::max(m_minRowW, double(width())); }
+double RecordTable_Q::rowW() const { return std::max(m_minRowW(), double(width())); }
+
+bool RecordTable_Q::scrollAcross(const QWheelEvent& wheel)
+{
+    const int dx = SidewaysWheel::points(wheel);
+    if (dx == 0) return false;
+    m_hScroll->setValue(m_hScroll->value() - dx);
+    return true;
+}
+
+bool RecordTable_Q::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::Wheel && scrollAcross(*static_cast<QWheelEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The header row lets the mouse through to the table part: a wheel over it arrives here.
+void RecordTable_Q::wheelEvent(QWheelEvent* event)
+{
+    if (scrollAcross(*event)) event->accept();
+    else QWidget::wheelEvent(event);
+}
 
 bool RecordTable_Q::needsVerticalScroller() const
 {
@@ -58,18 +90,20 @@ void RecordTable_Q::applyOffset(int value)
 
 void RecordTable_Q::layout()
 {
-    const double w = width(), h = height();
-    const bool wide = m_minRowW > w;
+    const double w = width(), h = height(), minRowW = m_minRowW();
+    const bool wide = minRowW > w;
     m_header->setGeometry(QRectF(0, 0, w, kRowH).toRect());
     m_table->setGeometry(QRectF(0, kRowH, w, std::max(0.0, h - kRowH)).toRect());
     m_table->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    m_hScroll->setRange(0, int(std::max(0.0, m_minRowW - w)));
+    m_hScroll->setRange(0, int(std::ceil(std::max(0.0, minRowW - w))));
     m_hScroll->setPageStep(int(std::max(1.0, w)));
     applyOffset(m_hScroll->value());
 }
 
 void RecordTable_Q::reloadData()
 {
+    // The rows' width follows the language of the header's titles.
+    layout();
     m_table->setVerticalScrollBarPolicy(needsVerticalScroller() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     m_table->reloadData();
     applyOffset(m_hScroll->value());
@@ -90,8 +124,4 @@ void RecordTable_Q::changeThemeColor()
     reloadData();
 }
 
-void RecordTable_Q::resizeEvent(QResizeEvent*)
-{
-    layout();
-    reloadData();
-}
+void RecordTable_Q::resizeEvent(QResizeEvent*) { reloadData(); }

@@ -9,17 +9,13 @@
 #include "ui/LTTableView.h"
 
 #include "ui/LTBaseScroller.h"
+#include "ui/SidewaysWheel.h"
 
 #include <QApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <cmath>
-
-namespace {
-// Points the columns move per notch of a wheel turned sideways, per line the desktop scrolls.
-constexpr double kPointsPerWheelLine = 20;
-} // namespace
 
 RecordListView::RecordListView(QWidget* parent) : LTChartBaseView(parent)
 {
@@ -108,17 +104,10 @@ bool RecordListView::eventFilter(QObject* watched, QEvent* event)
 
 bool RecordListView::scrollAcross(const QWheelEvent& wheel)
 {
-    // A wheel turned mostly sideways moves the columns; Shift turns an upright wheel sideways.
-    const bool shifted = wheel.modifiers() & Qt::ShiftModifier;
-    auto sideways = [shifted](QPoint d) {
-        if (shifted && d.x() == 0) return d.y();
-        return std::abs(d.x()) > std::abs(d.y()) ? d.x() : 0;
-    };
-    double dx = sideways(wheel.pixelDelta());
-    if (dx == 0) dx = sideways(wheel.angleDelta()) / 120.0 * QApplication::wheelScrollLines() * kPointsPerWheelLine;
+    const int dx = SidewaysWheel::points(wheel);
     if (dx == 0) return false;
     if (m_hScroll->isHidden()) return true;   // the columns fit: nothing to move
-    m_hScroll->setValue(m_hScroll->value() - int(std::lround(dx)));
+    m_hScroll->setValue(m_hScroll->value() - dx);
     return true;
 }
 

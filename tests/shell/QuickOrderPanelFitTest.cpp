@@ -9,9 +9,11 @@
 #include "quick/QuickDealView.h"
 #include "foundation/NSFont_LT.h"
 #include "shell/MainLeftBar.h"
+#include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
 
 #include <QFontMetricsF>
+#include <QTest>
 
 namespace {
 
@@ -75,6 +77,38 @@ TEST_F(QuickOrderPanelFit, ThePanelLiesWholeInTheMiddleViewAtEverySize)
             // With room to spare the buttons keep their full room beside the titles.
             EXPECT_GE(p->buyBtnRect().width(), QFontMetricsF(dir).horizontalAdvance(lsk("LSK_3_4")) + kTitleRoom - 0.5) << c.name;
             EXPECT_GE(p->sellBtnRect().width(), QFontMetricsF(dir).horizontalAdvance(lsk("LSK_3_5")) + kTitleRoom - 0.5) << c.name;
+        }
+    }
+}
+
+// The opened panel's detail rows at a 1280-wide window: each caption is drawn whole before its info
+// icon, in the languages whose captions run long as in English.
+TEST_F(QuickOrderPanelFit, TheDetailCaptionsAreDrawnWholeBeforeTheirIcons)
+{
+    tradeAsKnownUser();
+    for (const char* language : {"en-US", "es-ES", "de-DE"}) {
+        WQLanguage::setLanguage(QLatin1String(language));
+        make(QSize(1280, 800));
+        post(NFCK_MeLanguageChange);
+        vc->leftBar->tapIdxBtnWithIdx(1);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return QPublicData::sharedData().selProductMO_Q && !panel()->selPrice().isEmpty(); }, 10000))
+            << unfinishedReplies();
+        settle();
+        CreateOrderView_Q* p = panel();
+        if (!p->showBtm()) QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, p->showBigBtnRect().center().toPoint());
+        ASSERT_TRUE(p->showBtm()) << language;
+        QCoreApplication::processEvents();
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("quick_order_panel_details_%1").arg(QLatin1String(language)));
+
+        PlacedTextDevice device(p->size());
+        p->render(&device);
+        const char* keys[] = {"LSK_13_23", "LSK_3_233", "LSK_3_250"};
+        for (int row = 0; row < 3; ++row) {
+            const QString caption = lsk(keys[row]);
+            const auto drawn = std::find_if(device.engine.placed.begin(), device.engine.placed.end(),
+                                            [&](const PlacedTextEngine::Placed& t) { return t.text == caption; });
+            ASSERT_NE(drawn, device.engine.placed.end()) << language << ": \"" << caption.toStdString() << "\" is not drawn whole";
+            EXPECT_LE(drawn->box.right(), p->descRect(row).left() + 0.5) << language << ": \"" << caption.toStdString() << "\" runs under its icon";
         }
     }
 }
