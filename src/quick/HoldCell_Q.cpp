@@ -41,7 +41,7 @@ QStringList headerTitles()
 }
 } // namespace
 
-QList<RecordRow_Q::Column> HoldCell_Q::columns() { return fittedToTitles(baseColumns(), headerTitles()); }
+QList<RecordRow_Q::Column> HoldCell_Q::columns() { return fittedToTitles(baseColumns(), withAccountKinds(headerTitles(), Typ)); }
 
 double HoldCell_Q::rowW() { return minRowW + grownBy(baseColumns(), columns()); }
 

@@ -41,7 +41,7 @@ QStringList headerTitles()
 }
 } // namespace
 
-QList<RecordRow_Q::Column> HoldHisCell_Q::columns() { return fittedToTitles(baseColumns(), headerTitles()); }
+QList<RecordRow_Q::Column> HoldHisCell_Q::columns() { return fittedToTitles(baseColumns(), withAccountKinds(headerTitles(), Typ)); }
 
 double HoldHisCell_Q::rowW() { return minRowW + grownBy(baseColumns(), columns()); }
 

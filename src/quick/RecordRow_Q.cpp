@@ -2,6 +2,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/WQLanguage.h"
 #include "platform/Resources.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
 
@@ -68,6 +69,17 @@ QList<RecordRow_Q::Column> RecordRow_Q::fittedToTitles(const QList<Column>& base
         shift += w - c.w;
     }
     return fitted;
+}
+
+QStringList RecordRow_Q::withAccountKinds(QStringList titles, int column)
+{
+    if (column < 0 || column >= titles.size()) return titles;
+    const QFontMetricsF fm(NSFont_LT::lt_autoFont(16));
+    for (const char* key : {"LSK_13_3", "LSK_13_2"}) {
+        const QString kind = WQLanguage::ltLocalizedStr(QString::fromLatin1(key));
+        if (fm.horizontalAdvance(kind) > fm.horizontalAdvance(titles.at(column))) titles[column] = kind;
+    }
+    return titles;
 }
 
 double RecordRow_Q::grownBy(const QList<Column>& base, const QList<Column>& fitted)

@@ -56,6 +56,9 @@ public:
     // The columns `base` with each one widened to hold its header title whole in the row's font and
     // the gap, the columns after it moved along by as much.
     static QList<Column> fittedToTitles(const QList<Column>& base, const QStringList& titles);
+    // `titles` with the one of `column` replaced by the widest of it and the account kinds' names,
+    // so that column holds the name its rows show ("Demo account", "Real account").
+    static QStringList withAccountKinds(QStringList titles, int column);
     // How far the columns `fitted` reach beyond the columns `base` they were widened from.
     static double grownBy(const QList<Column>& base, const QList<Column>& fitted);
     // How far the columns are scrolled to the left.

@@ -121,6 +121,41 @@ TEST_F(QuickRecordsAcross, EveryTitleIsDrawnWholeInOneFontAndClearOfTheNextOnceS
     }
 }
 
+TEST_F(QuickRecordsAcross, AClosedOrdersTextsStayClearOfTheNextColumn)
+{
+    openQuickTab();
+    for (const char* language : {"en-US", "vi-VN", "de-DE", "es-ES"}) {
+        WQLanguage::setLanguage(QLatin1String(language));
+        post(NFCK_MeLanguageChange);
+        clickTab(1);
+        RecordTable_Q* closed = table(1);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return firstRow(closed) != nullptr; })) << language;
+        settle();
+        RecordRow_Q* row = firstRow(closed);
+        QScrollBar* across = closed->hScroll();
+        for (int value = 0;; value = std::min(across->maximum(), value + across->pageStep() / 2)) {
+            across->setValue(value);
+            QCoreApplication::processEvents();
+            PlacedTextDevice device(row->size());
+            row->render(&device);
+            std::vector<PlacedTextEngine::Placed> drawn;
+            for (const PlacedTextEngine::Placed& p : device.engine.placed)
+                if (!p.text.trimmed().isEmpty()) drawn.push_back(p);
+            std::sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+            for (size_t i = 0; i + 1 < drawn.size(); ++i) {
+                // Texts of one cell (a date and its time) may stand closer; texts of two cells keep apart.
+                if (drawn[i + 1].box.left() - drawn[i].box.left() < 1) continue;
+                EXPECT_LE(drawn[i].box.right() + kMinGap, drawn[i + 1].box.left() + 0.5)
+                    << language << ": \"" << drawn[i].text.toStdString() << "\" runs into \"" << drawn[i + 1].text.toStdString() << '"';
+            }
+            if (value == across->maximum()) break;
+        }
+        across->setValue(0);
+        QCoreApplication::processEvents();
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("quick_records_row_%1").arg(QLatin1String(language)));
+    }
+}
+
 TEST_F(QuickRecordsAcross, WheelAndScrollerMoveHeaderAndRowsTogetherAndLogoutGoesBackToTheStart)
 {
     openQuickTab();
