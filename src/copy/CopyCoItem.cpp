@@ -223,7 +223,7 @@ void CopyCoItem::configDirection()
     const double side = 12;
     arrow->setGeometry(QRectF(textW + 2, (21 - side) / 2 + 1, side, side).toRect());
     lotLab->setGeometry(QRectF(NSView_SaveImg::lt_right(directionLab), 84, 150, 21).toRect());
-    setFixedText(lotLab, WQLanguage::localizedStr(QStringLiteral("LSK_3_185"), {m_mo->orderNumber}));
+    setFixedText(lotLab, WQLanguage::localizedCount(QStringLiteral("LSK_3_185"), m_mo->orderNumber));
     lotLab->setTextColor(theme().Dark_Title());
 }
 

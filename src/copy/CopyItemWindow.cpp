@@ -277,7 +277,7 @@ void CopyItemWindow::configDirection()
     const double w = std::min(150.0, textW(text, directionLab->font())) + 27;
     NSView_SaveImg::setFrame(directionLab, QRectF(NSView_SaveImg::lt_right(codeLab) + 8, 84, w, 21));
     NSView_SaveImg::setLt_x(lotLab, NSView_SaveImg::lt_right(directionLab));
-    lotLab->setText(WQLanguage::localizedStr(QStringLiteral("LSK_3_185"), {m_mo ? m_mo->orderNumber : QString()}));
+    lotLab->setText(WQLanguage::localizedCount(QStringLiteral("LSK_3_185"), m_mo ? m_mo->orderNumber : QString()));
     lotLab->setTextColor(t.Dark_Title());
 }
 

@@ -127,6 +127,17 @@ QString WQLanguage::localizedStr(const QString& key, const QStringList& values)
     return text == key ? QString() : text;
 }
 
+QString WQLanguage::localizedCount(const QString& key, const QString& count)
+{
+    bool ok = false;
+    const double n = count.trimmed().toDouble(&ok);
+    if (ok && n == 1.0) {
+        const QString one = localizedStr(key + QStringLiteral("_one"), {count});
+        if (!one.isEmpty()) return one;
+    }
+    return localizedStr(key, {count});
+}
+
 bool WQLanguage::currentLanguageIsChinese() { return curLanguage().startsWith(u"zh"); }
 bool WQLanguage::currentLanguageIsVi() { return curLanguage().startsWith(u"vi"); }
 bool WQLanguage::currentLanguageIsSpain() { return curLanguage().startsWith(u"es"); }

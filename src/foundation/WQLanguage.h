@@ -27,6 +27,10 @@ public:
     // The same with values inserted: the first value into the first of "&value&", "&value1&", "{0}"
     // the text holds; value k (from 2) into "&value<k>&" and "{<k-1>}". An empty list inserts nothing.
     static QString localizedStr(const QString& key, const QStringList& values);
+    // The text of a key that counts something, with the count inserted: a count of exactly one
+    // ("1", "1.00") takes the key's "_one" text, its unit in the singular, where the table has one;
+    // any other count takes the key's own text.
+    static QString localizedCount(const QString& key, const QString& count);
 
     static bool currentLanguageIsChinese();
     static bool currentLanguageIsVi();

@@ -4,6 +4,7 @@
 #include "shell/MainWindowFixture.h"
 
 #include "copy/CopyCoItem.h"
+#include "copy/CopyItemWindow.h"
 #include "copy/CopyOrderWindow2.h"
 #include "copy/CopyView.h"
 #include "foundation/Decimal.h"
@@ -29,6 +30,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QWindow>
 
@@ -314,5 +316,63 @@ TEST_F(CopyFromFeed, GermanLotCountsReadLot)
     TestSupport::saveScreenshot(w, QStringLiteral("copy_order_german_lot"));
     TestSupport::saveScreenshot(card, QStringLiteral("copy_card_german_lot"));
 }
+
+// A count of lots reads with its unit in the singular for exactly one lot, in the plural for any
+// other count: on each card of the feed and in the order's details window.
+struct LotWords {
+    const char* language;
+    const char* one;   // the unit after a count of one
+    const char* many;  // the unit after any other count
+};
+
+void PrintTo(const LotWords& c, std::ostream* os) { *os << c.language; }
+
+class CopyFeedLots : public CopyFromFeed, public ::testing::WithParamInterface<LotWords> {
+protected:
+    void TearDown() override
+    {
+        CopyItemWindow::shutWindow();
+        CopyFromFeed::TearDown();
+    }
+};
+
+TEST_P(CopyFeedLots, ACountOfOneLotTakesTheSingular)
+{
+    const LotWords& c = GetParam();
+    WQLanguage::setLanguage(QLatin1String(c.language));
+    make(QSize(1600, 1000));
+    ASSERT_TRUE(cardOf(QStringLiteral("XAUUSD")));
+    const auto expected = [&](const QString& count) {
+        return count + u' ' + QString::fromUtf8(count.toDouble() == 1.0 ? c.one : c.many);
+    };
+    QSet<QString> counts;
+    CopyCoItem* single = nullptr;
+    for (CopyCoItem* card : vc->tacticsView->followView->cards()) {
+        if (!card->isVisible() || !card->mo()) continue;
+        const QString count = card->mo()->orderNumber;
+        SCOPED_TRACE(count.toStdString());
+        counts.insert(count);
+        if (count.toDouble() == 1.0) single = card;
+        EXPECT_TRUE(ShownTexts::within(card->lotLab).contains(expected(count)))
+            << ShownTexts::within(card->lotLab).join(u'|').toStdString();
+    }
+    EXPECT_TRUE(counts.contains(QStringLiteral("1")) && counts.contains(QStringLiteral("2")))
+        << "the feed shows orders of one lot and of two: " << QStringList(counts.begin(), counts.end()).join(u',').toStdString();
+    ASSERT_TRUE(single);
+    TestSupport::saveScreenshot(single, QStringLiteral("copy_card_one_lot_%1").arg(QLatin1String(c.language)));
+
+    // The details window of the one-lot order.
+    single->showDetails();
+    settle();
+    CopyItemWindow* details = CopyItemWindow::getCopyItemWindow();
+    ASSERT_TRUE(details && details->isVisible());
+    EXPECT_TRUE(ShownTexts::within(details->lotLab).contains(expected(single->mo()->orderNumber)))
+        << ShownTexts::within(details->lotLab).join(u'|').toStdString();
+    TestSupport::saveScreenshot(details, QStringLiteral("copy_details_one_lot_%1").arg(QLatin1String(c.language)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CopyFeedLots, ::testing::Values(
+    LotWords{"en-US", "lot", "lots"}, LotWords{"es-ES", "lote", "lotes"}, LotWords{"fr-FR", "lot", "lots"},
+    LotWords{"it-IT", "lotto", "lotti"}, LotWords{"pt-PT", "lote", "lotes"}, LotWords{"de-DE", "Lot", "Lot"}));
 
 } // namespace

@@ -166,4 +166,49 @@ TEST(LocalizationKeys, TranslationsKeepTheEnglishPlaceholders)
     }
 }
 
+// A trader who meets one word in two places takes it for one thing: each of these terms has one word
+// in its table, and no other term borrows it. An English text that names the term (and none of the
+// terms it is kept apart from) gives a text with the word, and without the word kept for another term.
+struct TermCase {
+    const char* folder;
+    const char* english;      // what the English text names
+    const char* besides;      // English texts naming this too are another term's; "" for none
+    const char* word;         // the word the text uses; "" for any
+    const char* otherWord;    // a word the text does not use; "" for none
+};
+
+void PrintTo(const TermCase& c, std::ostream* os) { *os << c.folder << " " << c.english; }
+
+class LocalizationTerms : public ::testing::TestWithParam<TermCase> {};
+
+TEST_P(LocalizationTerms, OneWordForEachTermThroughoutTheTable)
+{
+    const TermCase& c = GetParam();
+    const auto pattern = [](const char* text) {
+        return QRegularExpression(QString::fromUtf8(text), QRegularExpression::UseUnicodePropertiesOption);
+    };
+    const QRegularExpression names = pattern(c.english);
+    const QRegularExpression besides = pattern(*c.besides ? c.besides : "$^");
+    const QRegularExpression word = pattern(*c.word ? c.word : "");
+    const QRegularExpression other = pattern(*c.otherWord ? c.otherWord : "$^");
+    const QHash<QString, QString> english = Resources::stringTable(QStringLiteral("en"));
+    const QHash<QString, QString> table = Resources::stringTable(QString::fromUtf8(c.folder));
+    int named = 0;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        if (!it.value().contains(names) || it.value().contains(besides)) continue;
+        ++named;
+        const QString text = table.value(it.key());
+        EXPECT_TRUE(text.contains(word)) << it.key().toStdString() << " \"" << text.toStdString() << "\" lacks " << c.word;
+        EXPECT_FALSE(text.contains(other)) << it.key().toStdString() << " \"" << text.toStdString() << "\" uses " << c.otherWord;
+    }
+    EXPECT_GT(named, 0) << "no English text names " << c.english;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, LocalizationTerms, ::testing::Values(
+    // The account's balance and the broker's bonus credit.
+    TermCase{"de", "(?i)\\bbalance\\b", "(?i)\\b(credit|voucher)\\b", "Saldo", "\\bGuthaben\\b"},
+    TermCase{"de", "(?i)\\bcredit\\b", "(?i)\\bvoucher\\b", "Bonusguthaben", "Saldo"},
+    // Spanish speaks to the trader as usted: "Opere", never "Opera".
+    TermCase{"es", "", "", "", "\\bOpera\\b"}));
+
 } // namespace

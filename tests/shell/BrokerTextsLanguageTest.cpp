@@ -435,7 +435,9 @@ const std::vector<const char*> kContestEnglish{"Trading contest", "Prize pool", 
 const std::vector<const char*> kRulesEnglish{"Pending cash", "credit earned from rewards", "not released before"};
 
 const ScreenCase kPageScreens[] = {
-    {"ContestGerman", "de-DE", kContestTab, kActivityPage, {"Handelswettbewerb", "Preispool", "Endet", "Teilnehmen"}, kContestEnglish},
+    // The page names the contest with the word of its tab in the left bar.
+    {"ContestGerman", "de-DE", kContestTab, kActivityPage, {"Handelsturnier", "Preispool", "Endet", "Teilnehmen"},
+     {"Trading contest", "Prize pool", "Ends", "Join", "wettbewerb"}},
     {"ContestFrench", "fr-FR", kContestTab, kActivityPage, {"Concours de trading", "Cagnotte", "Fin", "Participer"}, kContestEnglish},
     {"ContestItalian", "it-IT", kContestTab, kActivityPage, {"Gara di trading", "Montepremi", "Termina", "Partecipa"}, kContestEnglish},
     {"ContestSpanish", "es-ES", kContestTab, kActivityPage, {"Concurso de trading", "Bolsa de premios", "Termina", "Participar"}, kContestEnglish},

@@ -462,7 +462,23 @@ INSTANTIATE_TEST_SUITE_P(Languages, PeerBookTexts, ::testing::Values(
     TextCase{"zh-CN", "贵金属", "通过交易逐步释放您的待领现金。", "交易券1", "每日奖励", "标准"},
     TextCase{"zh-TW", "貴金屬", "透過交易逐步釋放您的待領現金。", "交易券1", "每日獎勵", "標準"},
     TextCase{"fr-FR", "Métaux", "Tradez pour débloquer pas à pas votre cash en attente.", "Bon de trading 1", "Récompenses du jour", "Standard"},
+    TextCase{"es-ES", "Metales", "Opere para liberar paso a paso su efectivo pendiente.", "Bono de trading 1", "Recompensas diarias", "Estándar"},
     TextCase{"xx-YY", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards", "Standard"}));
+
+// The sign-in calendar words its credit as the client's account bar words the bonus credit.
+TEST_F(PeerBooks, TheSignInCreditIsWordedAsTheBonusCredit)
+{
+    const struct {
+        const char* language;
+        const char* word;
+    } cases[] = {{"en-US", "credit"}, {"de-DE", "Bonusguthaben"}, {"es-ES", "crédito"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QJsonObject calendar = call(QStringLiteral("api/user/sign/select/v3"), {{"theme", "0"}}, QLatin1String(c.language)).toObject();
+        const QString tomorrow = calendar.value(u"toDayText").toString();
+        EXPECT_TRUE(tomorrow.contains(QString::fromUtf8(c.word))) << tomorrow.toStdString();
+    }
+}
 
 // The replies to a trade: a market order placed, a pending order placed and a position closed,
 // each worded in the language of its request.
