@@ -12,6 +12,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Quick.h"
+#include "quick/HoldCell_Q.h"
 #include "quick/HoldView_Q.h"
 #include "quick/QPublicData.h"
 
@@ -163,7 +164,9 @@ TEST_F(QuickHolds, RepliesFromBeforeALogoutAreDropped)
 
 TEST_F(QuickHolds, RowWidthAndScroller)
 {
-    EXPECT_EQ(view->tipCellW(), 1223);
+    // The rows' least width, grown where a column's title or its account kind's name needs more.
+    EXPECT_GE(view->tipCellW(), 1223);
+    EXPECT_EQ(view->tipCellW(), HoldCell_Q::rowW());
     view->configFrame(QRectF(0, 0, 1400, 286));
     EXPECT_EQ(view->tipCellW(), 1400);
     QVariantList orders;
