@@ -242,11 +242,10 @@ void HoldCell::paintEvent(QPaintEvent*)
         if (x + w > 0 && x < clipW) {
             if (m_isTipCell) {
                 p.setPen(theme().Medium_Title());
-                // A title the action column covers in part is cut before it, on one line, as a row's text is.
-                if (const double seen = seenColumnWidth(c); seen < w)
-                    p.drawText(QRectF(x, (kCellH - 18) / 2, w, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                               RecordColumns::fittedBeforeCover(fm, m_texts[c], seen, w));
-                else RecordColumns::drawTitle(p, p.font(), m_texts[c], x, w, kCellH);
+                // A title the action column covers in part takes the part that shows as its room: smaller
+                // or on two lines there before it is cut, so it never runs on under the icons.
+                if (const double seen = seenColumnWidth(c); RecordColumns::roomBeforeCover(fm, seen, w))
+                    RecordColumns::drawTitle(p, p.font(), m_texts[c], x, seen, kCellH);
                 x += w;
                 continue;
             }
