@@ -194,7 +194,8 @@ double HoldCell::seenColumnWidth(Column column) const
 
 QString HoldCell::shownText(Column column, const QFontMetricsF& fm) const
 {
-    return RecordColumns::fitted(fm, m_texts[column], columnWidth(column), iconRoom(column));
+    // Cut before the action column where it covers the column in part, its icon's room kept before it.
+    return RecordColumns::fittedBeforeCover(fm, m_texts[column], seenColumnWidth(column), columnWidth(column), iconRoom(column));
 }
 
 QString HoldCell::shownText(Column column) const
@@ -255,8 +256,13 @@ void HoldCell::paintEvent(QPaintEvent*)
             p.setPen(color);
             const QString shown = shownText(c, fm);
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
-            // An icon follows the text, inside the column's room for it.
-            const double after = x + std::min(fm.horizontalAdvance(shown), w - RecordColumns::kGap - iconRoom(c));
+            // A column with no room before the action column shows neither its text nor its icon.
+            if (shown.isEmpty()) {
+                x += w;
+                continue;
+            }
+            // An icon follows the text, inside the room the column shows for it.
+            const double after = x + std::min(fm.horizontalAdvance(shown), seenColumnWidth(c) - RecordColumns::kGap - iconRoom(c));
             if (!m_isTipCell && m_mo && c == Direction) {
                 const QString img = QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy");
                 p.drawPixmap(QRectF(after + 2, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(day ? img : QStringLiteral("B_") + img));

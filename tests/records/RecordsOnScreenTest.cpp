@@ -646,3 +646,47 @@ TEST_F(RecordsOnScreen, PositionTitlesShowWholeWhereThePartOfTheirColumnShownHol
     switchLanguage(QStringLiteral("en-US"), box()->recordView());
     NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("isTraditionModel"));
 }
+
+// Open positions, one of them with its overnight switch off (a red icon after its swap), scrolled
+// sideways through every offset, by day and at night, in both trade modes: no part of a row's text
+// or icon shows in the strip just left of the action column; a column the action column covers in
+// part is cut before it, with its icon, or shows nothing there.
+TEST_F(RecordsOnScreen, NoPartOfARowsTextOrIconShowsAtTheActionColumnsEdge)
+{
+    ASSERT_TRUE(peer.trading().open(*account, product("EURUSD").id, "1", "0.1", "", "", false, false, "100").ok());
+    ASSERT_TRUE(peer.trading().open(*account, product("XAUUSD").id, "2", "0.1", "", "", true, false, "100").ok());
+    make(QSize(1000, 700));
+    LTPublicData::sharedData().selPid_Cz.clear();
+    for (const char* mode : {"1", "0"})   // the lot type and count, then lot and leverage
+    for (const bool day : {true, false}) {
+        SCOPED_TRACE(testing::Message() << (day ? "day" : "night") << ", mode " << mode);
+        LTUser::saveUser({{QStringLiteral("uuid"), kUser}, {QStringLiteral("tradeToken"), kToken},
+                          {QStringLiteral("isTraditionModel"), QLatin1String(mode)}});
+        post(NFCK_Login);
+        DayNightThemeManager::sharedData().changeTheme(day);
+        RecordListView* list = showTab(0, false);
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return list->tableView()->rowViewAtRow(1) != nullptr; }));
+        QScrollBar* across = list->acrossScroller();
+        ASSERT_GT(across->maximum(), 0);
+        QStringList wrong;
+        for (int offset = 0; offset <= across->maximum(); ++offset) {
+            across->setValue(offset);
+            for (int r = 0; r < 2; ++r) {
+                auto* row = qobject_cast<HoldCell*>(list->tableView()->rowViewAtRow(r));
+                ASSERT_TRUE(row);
+                ASSERT_EQ(row->actionCell()->geometry().left(), int(row->columnsClipW()));
+                const QImage shown = row->grab().toImage();
+                const int edge = int(row->columnsClipW());
+                // Between the row's top edge and its bottom line.
+                const QRect strip(edge - int(RecordColumns::kGap / 2), 2, int(RecordColumns::kGap / 2), row->height() - 4);
+                if (const int inked = drawnPixels(shown, strip, DayNightThemeManager::sharedData().White_MainBG()); inked > 0)
+                    wrong << QStringLiteral("row %1 at offset %2: %3 pixels").arg(r).arg(offset).arg(inked);
+            }
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 10).join(u'\n').toStdString();
+        across->setValue(across->maximum());
+        TestSupport::saveScreenshot(box(), QStringLiteral("positions_far_right_%1_%2").arg(day ? "day" : "night", QLatin1String(mode)));
+    }
+    NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("isTraditionModel"));
+}
