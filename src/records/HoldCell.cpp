@@ -194,7 +194,8 @@ double HoldCell::seenColumnWidth(Column column) const
 
 QString HoldCell::shownText(Column column, const QFontMetricsF& fm) const
 {
-    return RecordColumns::fitted(fm, m_texts[column], columnWidth(column), iconRoom(column));
+    // Cut before the action column where it covers the column in part, its icon's room kept before it.
+    return RecordColumns::fittedBeforeCover(fm, m_texts[column], seenColumnWidth(column), columnWidth(column), iconRoom(column));
 }
 
 QString HoldCell::shownText(Column column) const
@@ -242,11 +243,10 @@ void HoldCell::paintEvent(QPaintEvent*)
         if (x + w > 0 && x < clipW) {
             if (m_isTipCell) {
                 p.setPen(theme().Medium_Title());
-                // A title the action column covers in part is cut before it, on one line, as a row's text is.
-                if (const double seen = seenColumnWidth(c); seen < w)
-                    p.drawText(QRectF(x, (kCellH - 18) / 2, w, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                               RecordColumns::fittedBeforeCover(fm, m_texts[c], seen, w));
-                else RecordColumns::drawTitle(p, p.font(), m_texts[c], x, w, kCellH);
+                // A title the action column covers in part takes the part that shows as its room: smaller
+                // or on two lines there before it is cut, so it never runs on under the icons.
+                if (const double seen = seenColumnWidth(c); RecordColumns::roomBeforeCover(fm, seen, w))
+                    RecordColumns::drawTitle(p, p.font(), m_texts[c], x, seen, kCellH);
                 x += w;
                 continue;
             }
@@ -256,8 +256,13 @@ void HoldCell::paintEvent(QPaintEvent*)
             p.setPen(color);
             const QString shown = shownText(c, fm);
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
-            // An icon follows the text, inside the column's room for it.
-            const double after = x + std::min(fm.horizontalAdvance(shown), w - RecordColumns::kGap - iconRoom(c));
+            // A column with no room before the action column shows neither its text nor its icon.
+            if (shown.isEmpty()) {
+                x += w;
+                continue;
+            }
+            // An icon follows the text, inside the room the column shows for it.
+            const double after = x + std::min(fm.horizontalAdvance(shown), seenColumnWidth(c) - RecordColumns::kGap - iconRoom(c));
             if (!m_isTipCell && m_mo && c == Direction) {
                 const QString img = QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy");
                 p.drawPixmap(QRectF(after + 2, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(day ? img : QStringLiteral("B_") + img));

@@ -27,13 +27,19 @@ inline QString fitted(const QFontMetricsF& fm, const QString& text, double width
     return fm.elidedText(text, Qt::ElideRight, room);
 }
 
+// Whether a column `full` wide of which the action column leaves `seen` points shows anything
+// there: all of it shows, or at least "…" fits before the cover.
+inline bool roomBeforeCover(const QFontMetricsF& fm, double seen, double full, double reserved = 0)
+{
+    return seen >= full || seen - kGap - reserved >= fm.horizontalAdvance(QStringLiteral("\u2026"));
+}
+
 // What a column the action column covers in part shows of `text`: cut before the cover, within the
 // `seen` part of its `full` width, so no text runs on under the icons; nothing where not even "…"
 // fits there.
 inline QString fittedBeforeCover(const QFontMetricsF& fm, const QString& text, double seen, double full, double reserved = 0)
 {
-    if (seen < full && seen - kGap - reserved < fm.horizontalAdvance(QStringLiteral("\u2026"))) return QString();
-    return fitted(fm, text, seen, reserved);
+    return roomBeforeCover(fm, seen, full, reserved) ? fitted(fm, text, seen, reserved) : QString();
 }
 
 // How a header title is drawn in its column: in `font`, on one line or wrapped onto two.

@@ -80,6 +80,7 @@ void RechargeMainView::configTitles()
     tits += addTits;
     for (ZMWebTab* tab : std::as_const(tabItemList))
         if (tab->aTag >= 0 && tab->aTag < tits.size()) tab->setTit(tits.at(int(tab->aTag)));
+    ZMWebTab::matchTitleSizes(tabItemList);
 }
 
 void RechargeMainView::configUrls() { urls = defUrls + addUrls; }
@@ -148,6 +149,7 @@ void RechargeMainView::configTopView()
         tab->show();
         tabItemList.append(tab);
     }
+    ZMWebTab::matchTitleSizes(tabItemList);
 }
 
 // ---------------------------------------------------------------- pages
@@ -229,6 +231,7 @@ void RechargeMainView::setSelIdx(int idx)
         tab->setShowVLine(i != idx && i != idx - 1);
         tab->setCanShowShut(i >= defCount);
     }
+    ZMWebTab::matchTitleSizes(tabItemList);
     showContentView(idx);
 }
 

@@ -9,6 +9,9 @@
 #include "ui/LTBaseIV.h"
 #include "ui/LTPushButton.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace NSView_SaveImg;
 
 ZMWebTab::ZMWebTab(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
@@ -48,12 +51,36 @@ void ZMWebTab::layoutTitle()
 void ZMWebTab::setTit(const QString& tit)
 {
     m_tit = tit;
-    // A title longer than the room steps its font down, to no less than 7 as the kit's fitted labels do, before it is cut.
-    const int full = NSFont_LT::autoSize(16);
-    int size = full;
-    while (size > 7 && NSString_LTABStr::lt_advance(tit, NSFont_LT::lt_fontSize(size)) > btn->width()) --size;
-    btn->setFont(size == full ? NSFont_LT::lt_autoFont(16) : NSFont_LT::lt_fontSize(size));
+    applyTitleFont();
     btn->setTitle(tit);
+}
+
+int ZMWebTab::fittedTitleSize() const
+{
+    // A title longer than the room steps its font down, to no less than 7 as the kit's fitted labels do, before it is cut.
+    int size = NSFont_LT::autoSize(16);
+    while (size > 7 && NSString_LTABStr::lt_advance(m_tit, NSFont_LT::lt_fontSize(size)) > btn->width()) --size;
+    return size;
+}
+
+void ZMWebTab::setMaxTitleSize(int size)
+{
+    m_maxTitleSize = size;
+    applyTitleFont();
+}
+
+void ZMWebTab::applyTitleFont()
+{
+    const int full = NSFont_LT::autoSize(16);
+    const int size = std::min(fittedTitleSize(), m_maxTitleSize);
+    btn->setFont(size == full ? NSFont_LT::lt_autoFont(16) : NSFont_LT::lt_fontSize(size));
+}
+
+void ZMWebTab::matchTitleSizes(const QList<ZMWebTab*>& row)
+{
+    int size = std::numeric_limits<int>::max();
+    for (const ZMWebTab* tab : row) size = std::min(size, tab->fittedTitleSize());
+    for (ZMWebTab* tab : row) tab->setMaxTitleSize(size);
 }
 
 void ZMWebTab::setSelItem(bool selItem)

@@ -2,6 +2,7 @@
 #include "ui/LTBaseView.h"
 
 #include <functional>
+#include <limits>
 
 class LTBaseIV;
 class LTPushButton;
@@ -16,6 +17,12 @@ public:
 
     QString tit() const { return m_tit; }
     void setTit(const QString& tit);
+    // The largest font size at which the title fits its room (no less than 7).
+    int fittedTitleSize() const;
+    // The title is drawn no larger than `size`.
+    void setMaxTitleSize(int size);
+    // The tabs of one row draw their titles in one size: the one the tightest title needs.
+    static void matchTitleSizes(const QList<ZMWebTab*>& row);
     long long aTag = 0;
     bool selItem() const { return m_selItem; }
     void setSelItem(bool selItem);
@@ -36,9 +43,11 @@ public:
 
 private:
     void layoutTitle();
+    void applyTitleFont();
 
     QString m_tit;
     bool m_selItem = false;
     bool m_canShowShut = false;
     bool m_showVLine = false;
+    int m_maxTitleSize = std::numeric_limits<int>::max();
 };

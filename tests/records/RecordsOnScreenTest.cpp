@@ -579,3 +579,114 @@ TEST_F(RecordsOnScreen, NoPendingOrderTextRunsOnUnderTheActionIcons)
         TestSupport::saveScreenshot(box(), QStringLiteral("pending_action_edge_%1").arg(size.width()));
     }
 }
+
+// The positions table at the window's first size (1280 x 800), at 1000 x 700 and at its smallest
+// size, in English and German, with and without a position, scrolled sideways through every offset:
+// a header title, also one the action column covers in part, is drawn whole wherever the part of
+// its column that shows holds it in three quarters of the row's font size; it is cut only where
+// not even that holds it.
+TEST_F(RecordsOnScreen, PositionTitlesShowWholeWhereThePartOfTheirColumnShownHoldsThem)
+{
+    make(QSize(1600, 1000));
+    const QSize smallest = vc->minimumSize();
+    QFont small = columnFont();
+    small.setPixelSize((small.pixelSize() * 3 + 3) / 4);
+    const QFontMetricsF smallFm(small);
+    for (const bool withPosition : {false, true})
+    for (const char* mode : {"1", "0"}) {   // the lot type and count, then lot and leverage
+        if (withPosition && account->positions.isEmpty()) {
+            ASSERT_TRUE(peer.trading().open(*account, product("EURUSD").id, "2", "0.1", "", "", false, false, "100").ok());
+        }
+        LTUser::saveUser({{QStringLiteral("uuid"), kUser}, {QStringLiteral("tradeToken"), kToken},
+                          {QStringLiteral("isTraditionModel"), QLatin1String(mode)}});
+        post(NFCK_Login);
+        for (const QSize size : {QSize(1280, 800), QSize(1000, 700), smallest})
+            for (const char* code : {"en-US", "de-DE"}) {
+                SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", " << code
+                                                << (withPosition ? ", a position" : ", no position") << ", mode " << mode);
+                resizeTo(size);
+                switchLanguage(QLatin1String(code), box()->recordView());
+                box()->recordHead()->configSelIdx(0);
+                RecordListView* list = box()->recordView()->holdView();
+                ASSERT_TRUE(TestSupport::waitUntil([&] { return list->isVisible(); }));
+                if (withPosition) {
+                    post(NFCK_ReloadAccount);
+                    ASSERT_TRUE(TestSupport::waitUntil([&] { return firstRow(list) != nullptr; }));
+                }
+                auto* header = qobject_cast<HoldCell*>(headerRow(list));
+                ASSERT_TRUE(header);
+                QScrollBar* across = list->acrossScroller();
+                ASSERT_GT(across->maximum(), 0) << "the columns are wider than the table";
+                const double clipW = header->columnsClipW();
+                QStringList wrong;
+                for (int offset = 0; offset <= across->maximum(); ++offset) {
+                    across->setValue(offset);
+                    PlacedTextDevice device(header->size());
+                    header->render(&device);
+                    double left = -offset;
+                    for (HoldCell::Column c : HoldCell::columnOrder(header->isNewTradeMode())) {
+                        const double right = left + HoldCell::columnWidth(c);
+                        const double seen = std::min(right, clipW) - std::max(left, 0.0);
+                        const QString title = header->text(c);
+                        if (left >= 0 && seen > 0 && smallFm.horizontalAdvance(title) + RecordColumns::kGap <= seen) {
+                            QStringList drawn;
+                            for (const PlacedTextEngine::Placed& t : device.engine.placed)
+                                if (t.box.left() >= left - 0.5 && t.box.left() < right) drawn << t.text;
+                            if (drawn.join(u' ').simplified() != title.simplified())
+                                wrong << QStringLiteral("offset %1: \"%2\" in %3 points drawn as \"%4\"").arg(offset).arg(title).arg(seen).arg(drawn.join(u' '));
+                        }
+                        left = right;
+                    }
+                }
+                EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 10).join(u'\n').toStdString();
+                across->setValue(0);
+                TestSupport::saveScreenshot(box(), QStringLiteral("positions_titles_%1_%2_%3_%4").arg(size.width()).arg(QLatin1String(code)).arg(withPosition).arg(QLatin1String(mode)));
+            }
+    }
+    switchLanguage(QStringLiteral("en-US"), box()->recordView());
+    NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("isTraditionModel"));
+}
+
+// Open positions, one of them with its overnight switch off (a red icon after its swap), scrolled
+// sideways through every offset, by day and at night, in both trade modes: no part of a row's text
+// or icon shows in the strip just left of the action column; a column the action column covers in
+// part is cut before it, with its icon, or shows nothing there.
+TEST_F(RecordsOnScreen, NoPartOfARowsTextOrIconShowsAtTheActionColumnsEdge)
+{
+    ASSERT_TRUE(peer.trading().open(*account, product("EURUSD").id, "1", "0.1", "", "", false, false, "100").ok());
+    ASSERT_TRUE(peer.trading().open(*account, product("XAUUSD").id, "2", "0.1", "", "", true, false, "100").ok());
+    make(QSize(1000, 700));
+    LTPublicData::sharedData().selPid_Cz.clear();
+    for (const char* mode : {"1", "0"})   // the lot type and count, then lot and leverage
+    for (const bool day : {true, false}) {
+        SCOPED_TRACE(testing::Message() << (day ? "day" : "night") << ", mode " << mode);
+        LTUser::saveUser({{QStringLiteral("uuid"), kUser}, {QStringLiteral("tradeToken"), kToken},
+                          {QStringLiteral("isTraditionModel"), QLatin1String(mode)}});
+        post(NFCK_Login);
+        DayNightThemeManager::sharedData().changeTheme(day);
+        RecordListView* list = showTab(0, false);
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return list->tableView()->rowViewAtRow(1) != nullptr; }));
+        QScrollBar* across = list->acrossScroller();
+        ASSERT_GT(across->maximum(), 0);
+        QStringList wrong;
+        for (int offset = 0; offset <= across->maximum(); ++offset) {
+            across->setValue(offset);
+            for (int r = 0; r < 2; ++r) {
+                auto* row = qobject_cast<HoldCell*>(list->tableView()->rowViewAtRow(r));
+                ASSERT_TRUE(row);
+                ASSERT_EQ(row->actionCell()->geometry().left(), int(row->columnsClipW()));
+                const QImage shown = row->grab().toImage();
+                const int edge = int(row->columnsClipW());
+                // Between the row's top edge and its bottom line.
+                const QRect strip(edge - int(RecordColumns::kGap / 2), 2, int(RecordColumns::kGap / 2), row->height() - 4);
+                if (const int inked = drawnPixels(shown, strip, DayNightThemeManager::sharedData().White_MainBG()); inked > 0)
+                    wrong << QStringLiteral("row %1 at offset %2: %3 pixels").arg(r).arg(offset).arg(inked);
+            }
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 10).join(u'\n').toStdString();
+        across->setValue(across->maximum());
+        TestSupport::saveScreenshot(box(), QStringLiteral("positions_far_right_%1_%2").arg(day ? "day" : "night", QLatin1String(mode)));
+    }
+    NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("isTraditionModel"));
+}

@@ -14,6 +14,7 @@
 #include "foundation/NSUserDefaults_LT.h"
 #include "order/panel/OrderSuccessMO.h"
 #include "support/PaintWatch.h"
+#include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
 #include "rewards/WelfareMainView.h"
 #include "model/HoldMO.h"
@@ -239,6 +240,40 @@ TEST_F(MainWindowPanels, DepositPageTabsShowTheirTitlesWholeAtAReadableSize)
         EXPECT_GE(ink, 0.8 * full) << title.toStdString() << " at " << tab->btn->font().pixelSize() << " px: " << ink
                                    << " px wide against " << full << " at the tabs' size";
     }
+}
+
+// The deposit page's tab titles, drawn in every language: each in the same font size as its
+// siblings, a longer title not in a smaller one of its own.
+TEST_F(MainWindowPanels, DepositPageTabTitlesAreDrawnInOneSizeInEveryLanguage)
+{
+    make(QSize(1600, 1000));
+    post(NFCK_ShowRechargeView);
+    RechargeMainView* panel = vc->rechargeView();
+    ASSERT_TRUE(panel->isVisible());
+    const QString before = WQLanguage::curLanguage();
+    for (const char* code : {"en-US", "de-DE", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "fr-FR", "vi-VN"}) {
+        SCOPED_TRACE(code);
+        WQLanguage::setLanguage(QLatin1String(code));
+        panel->changeLanguage();
+        ASSERT_EQ(panel->tabItemList.size(), 3);
+        PlacedTextDevice device(panel->topView->size());
+        panel->topView->render(&device);
+        QStringList heights;
+        QSet<int> sizes;
+        for (ZMWebTab* tab : std::as_const(panel->tabItemList)) {
+            const QRectF room = QRectF(tab->btn->geometry()).translated(tab->pos());
+            double height = -1;
+            for (const PlacedTextEngine::Placed& t : device.engine.placed)
+                if (room.contains(t.box.center())) height = std::max(height, t.box.height());
+            ASSERT_GT(height, 0) << tab->tit().toStdString() << " is not drawn";
+            heights << QStringLiteral("%1: %2").arg(tab->tit()).arg(height);
+            sizes.insert(int(std::lround(height * 4)));
+        }
+        EXPECT_EQ(sizes.size(), 1) << heights.join(QStringLiteral(", ")).toStdString();
+        panel->topView->grab().save(QStringLiteral("/tmp/qv-deposit-tab-row-%1.png").arg(QLatin1String(code)));
+    }
+    WQLanguage::setLanguage(before);
+    panel->changeLanguage();
 }
 
 TEST_F(MainWindowPanels, ActivityTabsReuseTheirWebViewAndDropWhatIsNotAPage)
