@@ -348,6 +348,7 @@ void LTChartView::configFrame_bsView()
 void LTChartView::reloadWHAndKLine()
 {
     if (m_cleared) return;
+    const CrossAnchor cross = crossAnchor();
     configWH();
     if (vh <= 0) return;
     configFrame0();
@@ -360,6 +361,7 @@ void LTChartView::reloadWHAndKLine()
     configShowLineMenuBounds(this);
     configFrame_rightMouseView();
     configFrame_intervalMask();
+    relayCross(cross);
 }
 
 void LTChartView::changeNumberType() { changeNumberType(LTChartHead::currentChartNumType(chartStyle)); }

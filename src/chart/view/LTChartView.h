@@ -155,6 +155,16 @@ public:
     // After the visible bars moved under it (a scroll or a zoom), an open crosshair is placed again where
     // its lines stand, so its tips, price label and captions show the bar and price now under it.
     void reloadCross();
+    // What an open crosshair stands on: its bar's open time and the price at its line.
+    struct CrossAnchor {
+        bool up = false;
+        qint64 barTime = 0;
+        double price = 0;
+    };
+    CrossAnchor crossAnchor() const;
+    // After a new layout an open crosshair is laid out again on the same bar and price, or taken
+    // down when that bar is no longer in view.
+    void relayCross(const CrossAnchor& anchor);
     void configXY_CrossTip(bool pointIsLeft);
     void configXY_sellBuy(bool pointIsLeft);
     void reloadSellBuyViewY();
@@ -586,6 +596,8 @@ private:
     QPointer<CrossMenu> m_crossMenu;
     PriceMarker m_cur, m_buy, m_sell;
     void placeMarker(PriceMarker& m, const QString& price, bool mayShow);
+    // The price axis leaves out the labels the shown tags lie over: the markers' and the crosshair's.
+    void keepAxisLabelsClear();
     void showMarker(PriceMarker& m, bool show);
     QPointer<DrawNewWindow> m_drawWin;
     QPointer<DrawEditWindow> m_editWin;
