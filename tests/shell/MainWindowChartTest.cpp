@@ -99,6 +99,13 @@ protected:
         QTest::keyClick(vc->windowHandle(), Qt::Key_Escape);
         QCoreApplication::processEvents();
     }
+    // The price plot of the chart, in the window's coordinates: above the time axis, left of the price axis.
+    QRect pricePlot() const
+    {
+        LTChartView* cv = chart();
+        return QRect(cv->mapTo(vc.get(), QPoint(0, int(cv->toolBarH))),
+                     QSize(int(cv->priceViewRect().left()), int(cv->mainH - cv->timeH - cv->toolBarH)));
+    }
     // The widget a person sees at a point of a widget.
     QWidget* seenAt(QWidget* w, QPoint at) const { return vc->childAt(w->mapTo(vc.get(), at)); }
 
@@ -265,8 +272,7 @@ TEST_F(MainWindowChart, TheCrosshairBoxKeepsClearOfTheSellBuyBar)
             TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_crosshair_box_%1x%2_%3")
                                                          .arg(c.size.width()).arg(c.size.height()).arg(pointerLeft ? u"left" : u"right"));
             const QRect box = onWindow(cv->crossTipView()), ticket = onWindow(bar);
-            const QRect plotArea(cv->mapTo(vc.get(), QPoint(0, int(cv->toolBarH))),
-                                 QSize(int(cv->priceViewRect().left()), int(cv->mainH - cv->timeH - cv->toolBarH)));
+            const QRect plotArea = pricePlot();
             EXPECT_TRUE(plotArea.contains(box)) << "box " << box.y() << "+" << box.height() << " passes the price plot, "
                                                 << plotArea.y() << "+" << plotArea.height();
             if (!c.roomBelowTheBar) {
@@ -362,8 +368,7 @@ TEST_F(MainWindowChart, AnOpenCrosshairIsLaidOutAgainWhenTheWindowIsResized)
         const QRect vLine = onWindow(cv->crossVLine()), hLine = onWindow(cv->crossHLine());
         const QRect timeLab = onWindow(cv->crossTimeLab()), priceLab = onWindow(cv->crossPriceLab());
         const QRect box = onWindow(cv->crossTipView()), sellBuy = onWindow(cv->bsView());
-        const QRect plotArea(cv->mapTo(vc.get(), QPoint(0, int(cv->toolBarH))),
-                             QSize(int(cv->priceViewRect().left()), int(cv->mainH - cv->timeH - cv->toolBarH)));
+        const QRect plotArea = pricePlot();
         EXPECT_TRUE(plotArea.contains(QPoint(vLine.x(), hLine.y()))) << "the lines cross on the price plot";
         EXPECT_LE(std::abs(timeLab.center().x() - vLine.x()), 1) << "the time label stands under the line";
         EXPECT_EQ(timeLab.top(), plotArea.bottom() + 1) << "the time label sits on the time axis";

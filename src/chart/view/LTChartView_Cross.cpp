@@ -165,6 +165,7 @@ void LTChartView::relayCross(const CrossAnchor& anchor)
     if (!flag_ShowCrossLine || !(w > 0) || at == visible.end() || x < 0 || x > plotRight) {
         showFlag_CL = false;
         showCrossLine(false);
+        configIndicators(nullptr);
         return;
     }
     const double y = m_drawMO->onePxPerPrice == 0 ? m_crossHLine->y() : m_drawMO->yCoordFormPrice(anchor.price) + toolBarH;
