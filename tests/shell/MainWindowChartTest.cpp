@@ -317,17 +317,19 @@ TEST_F(MainWindowChart, AnOpenCrosshairIsLaidOutAgainWhenTheWindowIsResized)
     struct Case {
         const char* name;
         double atShare;   // the pointer's place across the plot, as a share of its width
-        QSize to;
+        QSize from, to;
     };
     const Case cases[] = {
-        {"newest bars, narrower", 0.85, QSize(1000, 700)},
-        {"newest bars, smallest", 0.85, QSize(860, 481)},
-        {"newest bars, wider", 0.85, QSize(1600, 900)},
-        {"oldest bars, narrower", 0.05, QSize(860, 481)},
+        {"newest bars, narrower", 0.85, QSize(1600, 1000), QSize(1000, 700)},
+        {"newest bars, smallest", 0.85, QSize(1600, 1000), QSize(860, 481)},
+        {"newest bars, lower", 0.85, QSize(1600, 1000), QSize(1600, 900)},
+        {"newest bars, from the smallest", 0.85, QSize(860, 481), QSize(1600, 900)},
+        {"newest bars, wider", 0.85, QSize(1000, 700), QSize(1600, 1000)},
+        {"oldest bars, narrower", 0.05, QSize(1600, 1000), QSize(860, 481)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NO_FATAL_FAILURE(resizeTo(QSize(1600, 1000)));
+        ASSERT_NO_FATAL_FAILURE(resizeTo(c.from));
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
         TestSupport::spin(50);
         const QPoint at(int(plot()->width() * c.atShare), plot()->height() / 4);
@@ -341,8 +343,9 @@ TEST_F(MainWindowChart, AnOpenCrosshairIsLaidOutAgainWhenTheWindowIsResized)
         ASSERT_NO_FATAL_FAILURE(resizeTo(c.to));
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
         TestSupport::spin(50);
-        TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_crosshair_resized_%1x%2_%3")
-                                                  .arg(c.to.width()).arg(c.to.height()).arg(c.atShare < 0.5 ? u"back" : u"newest"));
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_crosshair_resized_%1x%2_to_%3x%4_%5")
+                                                  .arg(c.from.width()).arg(c.from.height()).arg(c.to.width()).arg(c.to.height())
+                                                  .arg(c.atShare < 0.5 ? u"back" : u"newest"));
         const auto& visible = cv->drawMO()->currentDisplayList;
         const bool barInView = std::any_of(visible.begin(), visible.end(), [&](const auto& b) { return b->timeSec == bar; });
         if (!barInView) {

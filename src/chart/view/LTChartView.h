@@ -163,8 +163,11 @@ public:
     };
     CrossAnchor crossAnchor() const;
     // After a new layout an open crosshair is laid out again on the same bar and price, or taken
-    // down when that bar is no longer in view.
+    // down while that bar is not in view. The layout's redraws relay it until the chart has
+    // scrolled to its newest bars; the pointer or a click ends that.
     void relayCross(const CrossAnchor& anchor);
+    void settleCrossRelay();
+    void dropCrossRelay();
     void configXY_CrossTip(bool pointIsLeft);
     void configXY_sellBuy(bool pointIsLeft);
     void reloadSellBuyViewY();
@@ -552,6 +555,9 @@ private:
     LTStockPriceView* m_priceView = nullptr;
     AskBidView* m_sellBuyView = nullptr;
     QPointer<QWidget> m_bsView;
+    CrossAnchor m_crossRelay;
+    bool m_crossRelayDown = false;
+    int m_laying = 0;
     QLabel* m_xsLab = nullptr;
     QWidget* m_priceViewVice = nullptr;
     QWidget* m_priceViewVice2 = nullptr;

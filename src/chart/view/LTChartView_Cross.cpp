@@ -98,6 +98,7 @@ void LTChartView::mouseMoved(const QPointF& pos)
 
 void LTChartView::configMouseUp_CrossLine(const QPointF& pos)
 {
+    dropCrossRelay();
     showFlag_CL = !showFlag_CL;
     if (clickChartView) clickChartView();
     if (!flag_ShowCrossLine) showFlag_CL = false;
@@ -116,6 +117,8 @@ void LTChartView::configMouseUp_CrossLine(const QPointF& pos)
 void LTChartView::configCross(const QPointF& pos)
 {
     if (!flag_ShowCrossLine) return;
+    // The pointer places the crosshair from now on.
+    dropCrossRelay();
     configCross(pos.x(), pos.y());
 }
 
@@ -156,20 +159,49 @@ LTChartView::CrossAnchor LTChartView::crossAnchor() const
 
 void LTChartView::relayCross(const CrossAnchor& anchor)
 {
-    if (!anchor.up || !showFlag_CL) return;
+    if (!anchor.up) return;
+    // Taken down since, by the trader or the chart, and not by this layout: it stays down.
+    if (!showFlag_CL && !m_crossRelayDown) {
+        m_crossRelay = {};
+        return;
+    }
     const double w = m_drawMO->stockW();
     const auto& visible = m_drawMO->currentDisplayList;
     const auto at = std::find_if(visible.begin(), visible.end(), [&](const auto& b) { return b && b->timeSec == anchor.barTime; });
-    const double plotRight = vw - priceW;
     const double x = double(at - visible.begin() + 1) * w - w / 2 - ol_ofx;
-    if (!flag_ShowCrossLine || !(w > 0) || at == visible.end() || x < 0 || x > plotRight) {
-        showFlag_CL = false;
-        showCrossLine(false);
-        configIndicators(nullptr);
+    if (!flag_ShowCrossLine || !(w > 0) || at == visible.end() || x < 0 || x > vw - priceW) {
+        if (showFlag_CL) {
+            showFlag_CL = false;
+            showCrossLine(false);
+            configIndicators(nullptr);
+        }
+        m_crossRelayDown = true;
         return;
     }
+    if (!showFlag_CL) {
+        showFlag_CL = true;
+        showCrossLine(true);
+    }
+    m_crossRelayDown = false;
     const double y = m_drawMO->onePxPerPrice == 0 ? m_crossHLine->y() : m_drawMO->yCoordFormPrice(anchor.price) + toolBarH;
     configCross(x, y);
+}
+
+void LTChartView::settleCrossRelay()
+{
+    if (!m_crossRelay.up || m_laying > 0) return;
+    relayCross(m_crossRelay);
+    // A layout ends with its scroll to the newest bars, which may come in a later redraw.
+    if (!needScrollToEnd) {
+        m_crossRelay = {};
+        m_crossRelayDown = false;
+    }
+}
+
+void LTChartView::dropCrossRelay()
+{
+    m_crossRelay = {};
+    m_crossRelayDown = false;
 }
 
 void LTChartView::configCrossX(double x)
