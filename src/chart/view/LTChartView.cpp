@@ -364,7 +364,7 @@ void LTChartView::reloadWHAndKLine()
     configFrame_rightMouseView();
     configFrame_intervalMask();
     --m_laying;
-    settleCrossRelay();
+    settleCrossRelay(true);
 }
 
 void LTChartView::changeNumberType() { changeNumberType(LTChartHead::currentChartNumType(chartStyle)); }

@@ -166,7 +166,7 @@ public:
     // down while that bar is not in view. The layout's redraws relay it until the chart has
     // scrolled to its newest bars; the pointer or a click ends that.
     void relayCross(const CrossAnchor& anchor);
-    void settleCrossRelay();
+    void settleCrossRelay(bool layoutEnd = false);
     void dropCrossRelay();
     void configXY_CrossTip(bool pointIsLeft);
     void configXY_sellBuy(bool pointIsLeft);

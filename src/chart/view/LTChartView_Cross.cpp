@@ -139,6 +139,7 @@ void LTChartView::configCross(double x, double y)
 void LTChartView::changeCross(bool toLeft)
 {
     if (!showFlag_CL) return;
+    dropCrossRelay();
     const double w = m_drawMO->stockW();
     const double x = m_crossVLine->x() + (toLeft ? -w : w);
     configCross(x, m_crossHLine->y());
@@ -147,6 +148,7 @@ void LTChartView::changeCross(bool toLeft)
 void LTChartView::reloadCross()
 {
     if (!showFlag_CL || !flag_ShowCrossLine) return;
+    dropCrossRelay();
     configCross(m_crossVLine->x(), m_crossHLine->y());
 }
 
@@ -187,15 +189,12 @@ void LTChartView::relayCross(const CrossAnchor& anchor)
     configCross(x, y);
 }
 
-void LTChartView::settleCrossRelay()
+void LTChartView::settleCrossRelay(bool layoutEnd)
 {
     if (!m_crossRelay.up || m_laying > 0) return;
     relayCross(m_crossRelay);
-    // A layout ends with its scroll to the newest bars, which may come in a later redraw.
-    if (!needScrollToEnd) {
-        m_crossRelay = {};
-        m_crossRelayDown = false;
-    }
+    // A layout ends with its scroll to the newest bars, which may come with the next redraw.
+    if (!layoutEnd || !needScrollToEnd) dropCrossRelay();
 }
 
 void LTChartView::dropCrossRelay()
