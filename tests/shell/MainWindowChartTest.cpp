@@ -10,12 +10,15 @@
 
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/view/CVShowLineMenu.h"
+#include "chart/view/CurPriceLab.h"
 #include "chart/view/KLineMenu.h"
 #include "chart/view/LTChartHead.h"
 #include "chart/view/LTLineTip.h"
+#include "chart/view/LTStockPriceView.h"
 #include "chart/view/MoveLable.h"
 #include "chart/view/QDCrossTipView.h"
 #include "model/UserSetManger.h"
+#include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
 #include "ui/LTBaseScView.h"
 #include "ui/TolTipButton.h"
@@ -95,6 +98,13 @@ protected:
     {
         QTest::keyClick(vc->windowHandle(), Qt::Key_Escape);
         QCoreApplication::processEvents();
+    }
+    // The price plot of the chart, in the window's coordinates: above the time axis, left of the price axis.
+    QRect pricePlot() const
+    {
+        LTChartView* cv = chart();
+        return QRect(cv->mapTo(vc.get(), QPoint(0, int(cv->toolBarH))),
+                     QSize(int(cv->priceViewRect().left()), int(cv->mainH - cv->timeH - cv->toolBarH)));
     }
     // The widget a person sees at a point of a widget.
     QWidget* seenAt(QWidget* w, QPoint at) const { return vc->childAt(w->mapTo(vc.get(), at)); }
@@ -233,7 +243,8 @@ TEST_F(MainWindowChart, ACrosshairLeftToEitherSideShowsTheEdgeBarUnderItsLine)
 
 // The crosshair's data box and the one-click sell/buy bar stand at the top of the plot; where the
 // chart is too narrow for both side by side the box goes below the bar, so the bar hides none of
-// its lines, and where there is room it stays level with the bar.
+// its lines, and where there is room it stays level with the bar. The box never leaves the price
+// plot: on a plot too low for it below the bar it keeps its own place at the top, under the bar.
 TEST_F(MainWindowChart, TheCrosshairBoxKeepsClearOfTheSellBuyBar)
 {
     ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
@@ -242,8 +253,10 @@ TEST_F(MainWindowChart, TheCrosshairBoxKeepsClearOfTheSellBuyBar)
     struct Case {
         QSize size;
         bool roomForBoth;
+        bool roomBelowTheBar;
     };
-    for (const Case& c : {Case{QSize(860, 481), false}, Case{QSize(1000, 700), false}, Case{QSize(1600, 1000), true}}) {
+    const int fullBoxH = cv->crossTipView()->height();
+    for (const Case& c : {Case{QSize(860, 481), false, false}, Case{QSize(1000, 700), false, true}, Case{QSize(1600, 1000), true, true}}) {
         ASSERT_NO_FATAL_FAILURE(resizeTo(c.size));
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
         TestSupport::spin(50);
@@ -259,14 +272,176 @@ TEST_F(MainWindowChart, TheCrosshairBoxKeepsClearOfTheSellBuyBar)
             TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_crosshair_box_%1x%2_%3")
                                                          .arg(c.size.width()).arg(c.size.height()).arg(pointerLeft ? u"left" : u"right"));
             const QRect box = onWindow(cv->crossTipView()), ticket = onWindow(bar);
-            EXPECT_FALSE(box.intersects(ticket)) << "box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
-                                                 << ", bar " << ticket.x() << "," << ticket.y() << " " << ticket.width() << "x" << ticket.height();
-            if (c.roomForBoth) {
-                EXPECT_EQ(box.top(), ticket.top()) << "with room for both the box stays level with the bar";
+            const QRect plotArea = pricePlot();
+            EXPECT_TRUE(plotArea.contains(box)) << "box " << box.y() << "+" << box.height() << " passes the price plot, "
+                                                << plotArea.y() << "+" << plotArea.height();
+            if (!c.roomBelowTheBar) {
+                // A plot lower than the box below the bar: the box takes its own place at the plot's
+                // top, under the bar, cut to the rows that fit; the bar shows whole over it.
+                EXPECT_EQ(box.top(), plotArea.top());
+                EXPECT_LT(box.height(), fullBoxH);
+                EXPECT_TRUE(shownBy(cv->crossTipView()).contains(cv->crossTipView()->value(QDCrossTipView::Close).text));
+                QWidget* seen = seenAt(bar, QPoint(bar->width() / 2, bar->height() / 2));
+                EXPECT_TRUE(seen == bar || bar->isAncestorOf(seen)) << "the box hides the bar";
+            } else {
+                EXPECT_FALSE(box.intersects(ticket)) << "box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
+                                                     << ", bar " << ticket.x() << "," << ticket.y() << " " << ticket.width() << "x" << ticket.height();
+                if (c.roomForBoth) {
+                    EXPECT_EQ(box.top(), ticket.top()) << "with room for both the box stays level with the bar";
+                }
             }
             const QString time = cv->crossTipView()->timeText();
             EXPECT_FALSE(time.isEmpty());
             EXPECT_TRUE(shownBy(cv->crossTipView()).contains(time)) << shownBy(cv->crossTipView()).toStdString();
+        }
+    }
+}
+
+// The trader puts the crosshair up and then resizes the main window: at each new size the open
+// crosshair is laid out again for the new geometry, on the bar it stood on (or taken down when that
+// bar left the view): the time label under its line on the time axis, the price tag at its line's
+// height, the data box showing that bar, clear of the sell/buy bar and inside the price plot.
+TEST_F(MainWindowChart, AnOpenCrosshairIsLaidOutAgainWhenTheWindowIsResized)
+{
+    ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
+    LTChartView* cv = chart();
+    const auto onWindow = [&](QWidget* w) { return QRect(w->mapTo(vc.get(), QPoint(0, 0)), w->size()); };
+    const int fullBoxH = cv->crossTipView()->height();
+    const auto barUnderLine = [&]() -> qint64 {
+        const auto& visible = cv->drawMO()->currentDisplayList;
+        const int i = int(std::floor((cv->crossVLine()->x() + cv->ol_ofx) / cv->drawMO()->stockW()));
+        return i >= 0 && i < int(visible.size()) ? visible[size_t(i)]->timeSec : -1;
+    };
+    // A crosshair near the newest bars, whose bar stays in view at every size, and one far back,
+    // whose bar leaves the view when the window narrows.
+    struct Case {
+        const char* name;
+        double atShare;   // the pointer's place across the plot, as a share of its width
+        QSize from, to;
+    };
+    const Case cases[] = {
+        {"newest bars, narrower", 0.85, QSize(1600, 1000), QSize(1000, 700)},
+        {"newest bars, smallest", 0.85, QSize(1600, 1000), QSize(860, 481)},
+        {"newest bars, lower", 0.85, QSize(1600, 1000), QSize(1600, 900)},
+        {"newest bars, from the smallest", 0.85, QSize(860, 481), QSize(1600, 900)},
+        {"newest bars, wider", 0.85, QSize(1000, 700), QSize(1600, 1000)},
+        {"oldest bars, narrower", 0.05, QSize(1600, 1000), QSize(860, 481)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(resizeTo(c.from));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
+        TestSupport::spin(50);
+        const QPoint at(int(plot()->width() * c.atShare), plot()->height() / 4);
+        pointTo(at);
+        if (!cv->showFlag_CL) clickPlot(at);
+        ASSERT_TRUE(cv->showFlag_CL && cv->crossTipView()->isVisible()) << "a click puts the crosshair up";
+        const qint64 bar = barUnderLine();
+        ASSERT_GE(bar, 0);
+        const QString price = cv->crossPriceLab()->tit;
+
+        ASSERT_NO_FATAL_FAILURE(resizeTo(c.to));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
+        TestSupport::spin(50);
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_crosshair_resized_%1x%2_to_%3x%4_%5")
+                                                  .arg(c.from.width()).arg(c.from.height()).arg(c.to.width()).arg(c.to.height())
+                                                  .arg(c.atShare < 0.5 ? u"back" : u"newest"));
+        const auto& visible = cv->drawMO()->currentDisplayList;
+        const bool barInView = std::any_of(visible.begin(), visible.end(), [&](const auto& b) { return b->timeSec == bar; });
+        if (!barInView) {
+            EXPECT_FALSE(cv->showFlag_CL) << "its bar left the view: the crosshair is taken down";
+            for (QWidget* part : std::initializer_list<QWidget*>{cv->crossHLine(), cv->crossVLine(), cv->crossTimeLab(),
+                                                                  cv->crossPriceLab(), cv->crossTipView()}) {
+                EXPECT_FALSE(part->isVisible());
+            }
+            continue;
+        }
+        ASSERT_TRUE(cv->showFlag_CL && cv->crossTipView()->isVisible()) << "its bar is still in view: the crosshair stays";
+        EXPECT_EQ(barUnderLine(), bar) << "the line stands on the bar it stood on";
+        const QString time = LTStockMO::fmtCrossTime(double(bar), cv->kLineTypeStr);
+        EXPECT_EQ(cv->crossTipView()->timeText(), time);
+        EXPECT_EQ(cv->crossTimeLab()->text(), time);
+        EXPECT_TRUE(shownBy(cv).contains(time)) << shownBy(cv).toStdString();
+        const double oldPrice = price.toDouble(), newPrice = cv->crossPriceLab()->tit.toDouble();
+        if (oldPrice >= cv->drawMO()->lowest && oldPrice <= cv->drawMO()->highest) {
+            EXPECT_LE(std::abs(newPrice - oldPrice), 1.5 * cv->drawMO()->onePxPerPrice)
+                << "the line stands on the price it stood on: " << price.toStdString() << " then " << newPrice;
+        }
+
+        const QRect vLine = onWindow(cv->crossVLine()), hLine = onWindow(cv->crossHLine());
+        const QRect timeLab = onWindow(cv->crossTimeLab()), priceLab = onWindow(cv->crossPriceLab());
+        const QRect box = onWindow(cv->crossTipView()), sellBuy = onWindow(cv->bsView());
+        const QRect plotArea = pricePlot();
+        EXPECT_TRUE(plotArea.contains(QPoint(vLine.x(), hLine.y()))) << "the lines cross on the price plot";
+        EXPECT_LE(std::abs(timeLab.center().x() - vLine.x()), 1) << "the time label stands under the line";
+        EXPECT_EQ(timeLab.top(), plotArea.bottom() + 1) << "the time label sits on the time axis";
+        EXPECT_TRUE(priceLab.top() <= hLine.y() && priceLab.bottom() >= hLine.y()) << "the price tag stands at the line's height";
+        EXPECT_GE(priceLab.left(), plotArea.right()) << "the price tag is on the price axis";
+        if (sellBuy.bottom() + 5 + fullBoxH <= plotArea.bottom() + 1) {
+            EXPECT_FALSE(box.intersects(sellBuy)) << "box " << box.y() << "+" << box.height() << ", sell/buy bar " << sellBuy.y();
+            EXPECT_EQ(box.height(), fullBoxH);
+        }
+        EXPECT_TRUE(plotArea.contains(box)) << "box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
+                                            << ", plot " << plotArea.x() << "," << plotArea.y() << " " << plotArea.width() << "x"
+                                            << plotArea.height();
+        EXPECT_NE(box.center().x() < vLine.x(), vLine.x() < cv->mapTo(vc.get(), QPoint(cv->width() / 2, 0)).x()) << "the box stands on the other side of the line";
+    }
+}
+
+// The tags on the price axis, the crosshair's price and the live prices' markers: at the smallest
+// window and a large one, with the crosshair's line at a label's height or held at the plot's
+// bottom, no price label is drawn under a shown tag, and every label clear of the tags is.
+TEST_F(MainWindowChart, ThePriceAxisLabelsKeepClearOfThePriceTags)
+{
+    ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
+    LTChartView* cv = chart();
+    LTStockPriceView* axis = cv->priceView();
+    struct Case {
+        QSize size;
+        int label;   // the label at whose height the pointer stands; -1: below the plot
+    };
+    for (const Case& c : {Case{QSize(860, 481), 3}, Case{QSize(860, 481), -1}, Case{QSize(1600, 1000), 2}, Case{QSize(1600, 1000), -1}}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2, label %3").arg(c.size.width()).arg(c.size.height()).arg(c.label).toStdString());
+        ASSERT_NO_FATAL_FAILURE(resizeTo(c.size));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
+        TestSupport::spin(50);
+        const int y = c.label < 0 ? plot()->height() - 2
+                                  : axis->mapTo(plot(), axis->labelRect(c.label).center().toPoint()).y();
+        const QPoint at(plot()->width() / 3, y);
+        pointTo(at);
+        if (!cv->showFlag_CL) clickPlot(at);
+        ASSERT_TRUE(cv->crossPriceLab()->isVisible()) << "a click puts the crosshair up";
+        pointTo(at);
+        TestSupport::saveScreenshot(vc->midView, QStringLiteral("chart_axis_tags_%1x%2_%3").arg(c.size.width()).arg(c.size.height())
+                                                     .arg(c.label < 0 ? u"bottom" : u"label"));
+        QList<QRectF> tags{QRectF(cv->crossPriceLab()->geometry())};
+        for (const LTChartView::PriceMarker* m : {&cv->curMarker(), &cv->buyMarker(), &cv->sellMarker()}) {
+            if (m->lab && m->lab->isVisible()) tags << QRectF(m->lab->geometry()).translated(-QPointF(axis->pos()));
+        }
+        PlacedTextDevice device(axis->size());
+        axis->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+        QStringList drawn;
+        for (const auto& placed : device.engine.placed) {
+            drawn << placed.text;
+            // The ink of the digits, inside the text's ascent and above its descent.
+            const QRectF ink = placed.box.adjusted(0, 2, 0, -3);
+            for (const QRectF& tag : tags) {
+                EXPECT_FALSE(ink.intersects(tag)) << "\"" << placed.text.toStdString() << "\" at " << ink.y() << "+" << ink.height()
+                                                  << " under the tag at " << tag.y() << "+" << tag.height();
+            }
+        }
+        int leftOut = 0;
+        for (int i = 0; i < axis->count(); ++i) {
+            const bool covered = std::any_of(tags.begin(), tags.end(), [&](const QRectF& t) { return t.intersects(axis->labelRect(i)); });
+            if (covered) {
+                ++leftOut;
+            } else {
+                EXPECT_TRUE(drawn.contains(axis->labels().at(i))) << "label " << i << " is clear of the tags and drawn";
+            }
+        }
+        EXPECT_GT(leftOut, 0) << "the crosshair's tag lies over a label's place";
+        if (c.label < 0) {
+            EXPECT_FALSE(drawn.contains(axis->labels().back())) << "the bottom label under the tag at the plot's bottom";
         }
     }
 }

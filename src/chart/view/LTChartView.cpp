@@ -348,18 +348,23 @@ void LTChartView::configFrame_bsView()
 void LTChartView::reloadWHAndKLine()
 {
     if (m_cleared) return;
+    if (!m_crossRelay.up) m_crossRelay = crossAnchor();
     configWH();
     if (vh <= 0) return;
     configFrame0();
     configFrame_syiv();
     m_drawMO->setDynamicMaxStockW((vw - priceW) * 0.5);
     needScrollToEnd = true;
+    // The crosshair is laid out again once the one-click bar has its new place.
+    ++m_laying;
     reloadKLine();
     configFrame_xsLab();
     configFrame_bsView();
     configShowLineMenuBounds(this);
     configFrame_rightMouseView();
     configFrame_intervalMask();
+    --m_laying;
+    settleCrossRelay(true);
 }
 
 void LTChartView::changeNumberType() { changeNumberType(LTChartHead::currentChartNumType(chartStyle)); }

@@ -155,6 +155,19 @@ public:
     // After the visible bars moved under it (a scroll or a zoom), an open crosshair is placed again where
     // its lines stand, so its tips, price label and captions show the bar and price now under it.
     void reloadCross();
+    // What an open crosshair stands on: its bar's open time and the price at its line.
+    struct CrossAnchor {
+        bool up = false;
+        qint64 barTime = 0;
+        double price = 0;
+    };
+    CrossAnchor crossAnchor() const;
+    // After a new layout an open crosshair is laid out again on the same bar and price, or taken
+    // down while that bar is not in view. The layout's redraws relay it until the chart has
+    // scrolled to its newest bars; the pointer or a click ends that.
+    void relayCross(const CrossAnchor& anchor);
+    void settleCrossRelay(bool layoutEnd = false);
+    void dropCrossRelay();
     void configXY_CrossTip(bool pointIsLeft);
     void configXY_sellBuy(bool pointIsLeft);
     void reloadSellBuyViewY();
@@ -542,6 +555,9 @@ private:
     LTStockPriceView* m_priceView = nullptr;
     AskBidView* m_sellBuyView = nullptr;
     QPointer<QWidget> m_bsView;
+    CrossAnchor m_crossRelay;
+    bool m_crossRelayDown = false;
+    int m_laying = 0;
     QLabel* m_xsLab = nullptr;
     QWidget* m_priceViewVice = nullptr;
     QWidget* m_priceViewVice2 = nullptr;
@@ -586,6 +602,8 @@ private:
     QPointer<CrossMenu> m_crossMenu;
     PriceMarker m_cur, m_buy, m_sell;
     void placeMarker(PriceMarker& m, const QString& price, bool mayShow);
+    // The price axis leaves out the labels the shown tags lie over: the markers' and the crosshair's.
+    void keepAxisLabelsClear();
     void showMarker(PriceMarker& m, bool show);
     QPointer<DrawNewWindow> m_drawWin;
     QPointer<DrawEditWindow> m_editWin;

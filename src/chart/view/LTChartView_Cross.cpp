@@ -31,6 +31,8 @@
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 constexpr double kTipW = 135, kTipH = 114, kTimeLabW = 60, kAddW = 14;
+// The box's rows (the time and six values) and the room above and below them.
+constexpr double kTipRowH = 14, kTipPad = 10;
 } // namespace
 
 void LTChartView::createCross()
@@ -96,6 +98,7 @@ void LTChartView::mouseMoved(const QPointF& pos)
 
 void LTChartView::configMouseUp_CrossLine(const QPointF& pos)
 {
+    dropCrossRelay();
     showFlag_CL = !showFlag_CL;
     if (clickChartView) clickChartView();
     if (!flag_ShowCrossLine) showFlag_CL = false;
@@ -114,6 +117,8 @@ void LTChartView::configMouseUp_CrossLine(const QPointF& pos)
 void LTChartView::configCross(const QPointF& pos)
 {
     if (!flag_ShowCrossLine) return;
+    // The pointer places the crosshair from now on.
+    dropCrossRelay();
     configCross(pos.x(), pos.y());
 }
 
@@ -134,6 +139,7 @@ void LTChartView::configCross(double x, double y)
 void LTChartView::changeCross(bool toLeft)
 {
     if (!showFlag_CL) return;
+    dropCrossRelay();
     const double w = m_drawMO->stockW();
     const double x = m_crossVLine->x() + (toLeft ? -w : w);
     configCross(x, m_crossHLine->y());
@@ -142,7 +148,59 @@ void LTChartView::changeCross(bool toLeft)
 void LTChartView::reloadCross()
 {
     if (!showFlag_CL || !flag_ShowCrossLine) return;
+    dropCrossRelay();
     configCross(m_crossVLine->x(), m_crossHLine->y());
+}
+
+LTChartView::CrossAnchor LTChartView::crossAnchor() const
+{
+    const auto& visible = m_drawMO->currentDisplayList;
+    if (!showFlag_CL || crossIdx < 0 || crossIdx >= int(visible.size())) return {};
+    return {true, visible[size_t(crossIdx)]->timeSec, m_drawMO->priceFormYCoord(m_crossHLine->y() - toolBarH)};
+}
+
+void LTChartView::relayCross(const CrossAnchor& anchor)
+{
+    if (!anchor.up) return;
+    // Taken down since, by the trader or the chart, and not by this layout: it stays down.
+    if (!showFlag_CL && !m_crossRelayDown) {
+        m_crossRelay = {};
+        return;
+    }
+    const double w = m_drawMO->stockW();
+    const auto& visible = m_drawMO->currentDisplayList;
+    const auto at = std::find_if(visible.begin(), visible.end(), [&](const auto& b) { return b && b->timeSec == anchor.barTime; });
+    const double x = double(at - visible.begin() + 1) * w - w / 2 - ol_ofx;
+    if (!flag_ShowCrossLine || !(w > 0) || at == visible.end() || x < 0 || x > vw - priceW) {
+        if (showFlag_CL) {
+            showFlag_CL = false;
+            showCrossLine(false);
+            configIndicators(nullptr);
+        }
+        m_crossRelayDown = true;
+        return;
+    }
+    if (!showFlag_CL) {
+        showFlag_CL = true;
+        showCrossLine(true);
+    }
+    m_crossRelayDown = false;
+    const double y = m_drawMO->onePxPerPrice == 0 ? m_crossHLine->y() : m_drawMO->yCoordFormPrice(anchor.price) + toolBarH;
+    configCross(x, y);
+}
+
+void LTChartView::settleCrossRelay(bool layoutEnd)
+{
+    if (!m_crossRelay.up || m_laying > 0) return;
+    relayCross(m_crossRelay);
+    // A layout ends with its scroll to the newest bars, which may come with the next redraw.
+    if (!layoutEnd || !needScrollToEnd) dropCrossRelay();
+}
+
+void LTChartView::dropCrossRelay()
+{
+    m_crossRelay = {};
+    m_crossRelayDown = false;
 }
 
 void LTChartView::configCrossX(double x)
@@ -162,6 +220,7 @@ void LTChartView::configCrossY(double y, bool)
     const double h = m_crossPriceLab->height();
     const double c = std::min(std::max(ly + 0.5, toolBarH + h / 2), toolBarH + mainLayerH - h / 2);
     m_crossPriceLab->changeX(0, c - toolBarH);
+    keepAxisLabelsClear();
     const QString fmt = mo ? mo->sell : QString();
     m_crossPriceLab->changeText(LTUtils::decimalFormat(m_drawMO->priceFormYCoord(ly - toolBarH), fmt));
 }
@@ -188,14 +247,25 @@ void LTChartView::configCrossIdx(double x)
 void LTChartView::configXY_CrossTip(bool pointIsLeft)
 {
     const double x = pointIsLeft ? vw - priceW - kTipW - 6 : 6;
-    double y = toolBarH + 6;
+    const double top = toolBarH + 6, plotBottom = mainH - timeH;
+    double y = top;
     // On a narrow chart the box would meet the one-click bar centred at the same height: it goes
-    // below the bar then, so neither hides the other.
+    // below the bar then, so neither hides the other, where the price plot has room for it there.
     if (m_bsView && !m_bsView->isHidden()) {
         const QRect bar(m_docView->mapFrom(this, m_bsView->geometry().topLeft()), m_bsView->size());
-        if (QRectF(x, y, kTipW, kTipH).intersects(QRectF(bar))) y = bar.y() + bar.height() + 4;
+        const double below = bar.y() + bar.height() + 4;
+        if (QRectF(x, y, kTipW, kTipH).intersects(QRectF(bar)) && below + kTipH <= plotBottom) y = below;
     }
-    m_crossTipView->move(int(x), int(y));
+    // The box stays on the price plot, off the time axis and the sub panes: raised towards the
+    // plot's top where it would pass the bottom, and on a plot lower than the box, cut to the rows
+    // that fit.
+    double h = kTipH;
+    if (y + h > plotBottom) {
+        y = std::max(toolBarH, plotBottom - kTipH);
+        const double rows = std::floor((plotBottom - y - kTipPad) / kTipRowH);
+        h = std::min(kTipH, std::max(0.0, rows) * kTipRowH + kTipPad);
+    }
+    NSView_SaveImg::setFrame(m_crossTipView, QRectF(std::floor(x), std::floor(y), kTipW, h));
 }
 
 void LTChartView::configXY_sellBuy(bool pointIsLeft)
@@ -226,6 +296,7 @@ void LTChartView::showCrossLine(bool show)
 void LTChartView::crossAllSubViewShow(bool show)
 {
     CrossHairParts::showParts({m_crossHLine, m_crossVLine, m_crossPriceLab, m_crossTimeLab}, show);
+    keepAxisLabelsClear();
     m_crossAddBtn->setVisible(show && chartStyle != 2);
     if (show) m_crossAddBtn->raise();
     showCrossTip(show);

@@ -190,6 +190,8 @@ void LTChartView::configDatas(const LTStockMOList& bars, bool onlyRef)
         canReceiveData = false;
         needScrollToEnd = true;
         resetValue();
+        // A new history: an open crosshair reads the place it stands on, not the last layout's bar.
+        dropCrossRelay();
     }
     list = bars;
     noDataHideSubView = list.empty();

@@ -5,6 +5,8 @@
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/view/CurPriceLab.h"
 #include "chart/view/LTKLineDocumentView.h"
+#include "chart/view/LTStockPriceView.h"
+#include "chart/view/MoveLable.h"
 #include "chart/view/QDCrossTipView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
@@ -54,6 +56,19 @@ void LTChartView::showMarker(PriceMarker& m, bool show)
     m.lab->setVisible(show);
     m.line->setVisible(show);
     if (show) m.lab->raise();
+    keepAxisLabelsClear();
+}
+
+void LTChartView::keepAxisLabelsClear()
+{
+    if (!m_priceView) return;
+    QList<QRectF> tags;
+    for (const PriceMarker* m : {&m_cur, &m_sell, &m_buy}) {
+        if (m->lab && !m->lab->isHidden()) tags << QRectF(m->lab->geometry()).translated(-QPointF(m_priceView->pos()));
+    }
+    // The crosshair's price tag lives in the axis itself.
+    if (m_crossPriceLab && !m_crossPriceLab->isHidden()) tags << QRectF(m_crossPriceLab->geometry());
+    m_priceView->keepClearOf(tags);
 }
 
 void LTChartView::placeMarker(PriceMarker& m, const QString& price, bool mayShow)

@@ -178,6 +178,7 @@ void LTChartView::reloadKLine()
         }
     }
     showCurrentDisplayList(n);
+    settleCrossRelay();
 }
 
 void LTChartView::showCurrentDisplayList(int n)

@@ -66,6 +66,13 @@ void LTStockPriceView::swichLandscape(bool landscape, const QRectF& rect)
 
 void LTStockPriceView::configLabs() { update(); }
 
+void LTStockPriceView::keepClearOf(const QList<QRectF>& covered)
+{
+    if (covered == m_covered) return;
+    m_covered = covered;
+    update();
+}
+
 void LTStockPriceView::setFmtString(const QString& fmt)
 {
     const qsizetype dot = fmt.indexOf(u'.');
@@ -141,7 +148,9 @@ void LTStockPriceView::paintEvent(QPaintEvent*)
     const int align = (m_showRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine;
     for (int i = 0; i < count(); ++i) {
         if (m_labels.at(i).isEmpty()) continue;
+        const QRectF at = labelRect(i);
+        if (std::any_of(m_covered.begin(), m_covered.end(), [&](const QRectF& c) { return c.intersects(at); })) continue;
         p.setPen(m_colors.at(i));
-        p.drawText(labelRect(i), align, m_labels.at(i));
+        p.drawText(at, align, m_labels.at(i));
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QRectF>
 #include <QStringList>
 
 // The price axis at the side of a price pane: a column of evenly spaced price labels (seven, five in
@@ -45,6 +46,9 @@ public:
     // A flat range: every label empty.
     void unusualPrice(double price);
 
+    // Places in the view where a tag lies over the axis: a label that would meet one is not drawn.
+    void keepClearOf(const QList<QRectF>& covered);
+
     const QStringList& labels() const { return m_labels; }
     // The vertical centre of label i's place in the view (its label is held inside the edges).
     double labelY(int i) const;
@@ -62,6 +66,7 @@ private:
 
     QStringList m_labels;
     QList<QColor> m_colors;
+    QList<QRectF> m_covered;
     bool m_showRight = false;
     bool m_landscape = false;
     int m_decimals = 2;

@@ -106,6 +106,8 @@ void QDCrossTipView::paintEvent(QPaintEvent*)
     p.drawText(QRectF(6, 6, w - 12, kRowH), Qt::AlignLeft | Qt::AlignVCenter, m_time);
     for (int i = 0; i < RowCount; ++i) {
         const double y = 6 + kRowH * (i + 1);
+        // A box cut to a low plot shows the rows that fit whole.
+        if (y + kRowH > height()) break;
         p.setPen(theme().Light_Title2());
         p.drawText(QRectF(i == Percent ? 8 : 6, y, 60, kRowH), Qt::AlignLeft | Qt::AlignVCenter, m_captions[size_t(i)]);
         p.setPen(m_values[size_t(i)].color);
