@@ -218,6 +218,7 @@ TEST_F(ProfileDropDown, LogoutSignsOutBeforeItAnnouncesAndClosesThePanel)
 
 TEST_F(ProfileDropDown, ASuccessfulPhoneChangeReloadsTheRecordIntoTheRows)
 {
+    peer.account()->experience.insert(QStringLiteral("40040"), QStringLiteral("320"));
     view->configDatas();
     NotificationCenter::defaultCenter().post(NFCK_ChangeSuccess_Phone);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view->levelLab()->text() == QStringLiteral("320"); }))
