@@ -22,6 +22,7 @@
 #include "platform/NotificationNames.h"
 #include "shell/SchemeCenter.h"
 #include "ui/TolTipButton.h"
+#include "PeerAccount.h"
 
 #include <gtest/gtest.h>
 
