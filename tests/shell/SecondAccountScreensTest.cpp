@@ -137,7 +137,7 @@ protected:
             text = PageText::of(page);
             return ready(text);
         }, 20000);
-        screenshot(shot);
+        if (!shot.isEmpty()) screenshot(shot);
         return text;
     }
     // The deposit records page once it lists `expected`; what it shows last otherwise.
@@ -155,10 +155,12 @@ protected:
         page->page()->runJavaScript(QStringLiteral("(function(){var f=document.querySelector('%1');f.value='%2';f.dispatchEvent(new Event('input'));})()")
                                         .arg(selector, text));
     }
-    void screenshot(const QString& name)
+    // The window as drawn; a web page's new frame reaches the window a few turns of the event loop
+    // after its text has changed.
+    void screenshot(const QString& name, QWidget* window = nullptr)
     {
-        QCoreApplication::processEvents();
-        TestSupport::saveScreenshot(vc.get(), name);
+        TestSupport::spin(300);
+        TestSupport::saveScreenshot(window ? window : vc.get(), name);
     }
 
     std::unique_ptr<LoginRegisterWindow> login;
@@ -229,6 +231,7 @@ TEST_F(SecondAccount, DepositAndWithdrawalPressesAreAnsweredOnThePage)
     EXPECT_EQ(account->balanceCents, before + 10000);
     const QString records = depositRecordsShow(QStringLiteral("+$100.00 · Completed"));
     EXPECT_TRUE(records.contains(QStringLiteral("+$100.00 · Completed"))) << records.toStdString();
+    EXPECT_TRUE(records.contains(QStringLiteral(" · Bank card"))) << records.toStdString();
 
     // The withdrawal window: more than the account holds is refused, $50 is confirmed.
     WindowCenter::showWithdrawWindow();
@@ -245,9 +248,9 @@ TEST_F(SecondAccount, DepositAndWithdrawalPressesAreAnsweredOnThePage)
         SCOPED_TRACE(amount);
         typeInto(page, QStringLiteral("#withdraw-amount"), QLatin1String(amount));
         click(page, QStringLiteral("#withdraw-button"));
-        text = pageShows(page, [&](const QString& t) { return t.contains(QLatin1String(expected)); }, QStringLiteral("withdraw-") + QLatin1String(amount));
+        text = pageShows(page, [&](const QString& t) { return t.contains(QLatin1String(expected)); }, QString());
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << text.toStdString();
     }
-    TestSupport::saveScreenshot(window, QStringLiteral("withdraw-done"));
+    screenshot(QStringLiteral("withdraw-done"), window);
     EXPECT_EQ(account->balanceCents, before + 10000 - 5000);
 }

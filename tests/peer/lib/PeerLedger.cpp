@@ -417,20 +417,23 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
     // withdrawal. Each answers {"error"} when it did nothing, else what the page shows.
     const QByteArray json = "application/json";
     auto reply = [](const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); };
-    auto cents = [](const QUrlQuery& q) {
-        return PeerTrading::centsOf(q.queryItemValue(QStringLiteral("amount"), QUrl::FullyDecoded).trimmed()).value_or(0);
+    // A value as a page's form sends it: "+" for a space, "%2B" for a plus.
+    auto formValue = [](const QUrlQuery& q, const char* key) {
+        QString raw = q.queryItemValue(QLatin1String(key), QUrl::FullyEncoded);
+        return QUrl::fromPercentEncoding(raw.replace(u'+', QStringLiteral("%20")).toUtf8());
     };
+    auto cents = [formValue](const QUrlQuery& q) { return PeerTrading::centsOf(formValue(q, "amount").trimmed()).value_or(0); };
     auto refused = [reply] { return reply({{QStringLiteral("error"), QStringLiteral("Please log in again.")}}); };
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pcfund/records.json"), [this, owner, reply, refused](const QUrlQuery& q) {
         const QString uuid = owner(q);
         if (uuid.isEmpty()) return refused();
         return reply({{QStringLiteral("records"), depositRecords(uuid)}});
     }, json);
-    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pcfund/deposit.json"), [this, owner, reply, refused, cents](const QUrlQuery& q) {
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pcfund/deposit.json"), [this, owner, reply, refused, cents, formValue](const QUrlQuery& q) {
         const QString uuid = owner(q);
         if (uuid.isEmpty()) return refused();
         const qint64 asked = cents(q);
-        const QString error = deposit(uuid, asked, q.queryItemValue(QStringLiteral("method"), QUrl::FullyDecoded));
+        const QString error = deposit(uuid, asked, formValue(q, "method"));
         if (!error.isEmpty()) return reply({{QStringLiteral("error"), error}});
         return reply({{QStringLiteral("message"), QStringLiteral("Your deposit of %1 has arrived.").arg(dollars(asked))},
                       {QStringLiteral("records"), depositRecords(uuid)}});
