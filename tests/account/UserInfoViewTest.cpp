@@ -22,6 +22,7 @@
 #include "platform/NotificationNames.h"
 #include "shell/SchemeCenter.h"
 #include "ui/TolTipButton.h"
+#include "PeerAccount.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,7 @@ TEST_F(ProfileDropDown, LogoutSignsOutBeforeItAnnouncesAndClosesThePanel)
 
 TEST_F(ProfileDropDown, ASuccessfulPhoneChangeReloadsTheRecordIntoTheRows)
 {
+    peer.account()->experience.insert(QStringLiteral("40040"), QStringLiteral("320"));
     view->configDatas();
     NotificationCenter::defaultCenter().post(NFCK_ChangeSuccess_Phone);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view->levelLab()->text() == QStringLiteral("320"); }))

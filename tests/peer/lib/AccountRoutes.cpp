@@ -66,9 +66,10 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
                                            {QStringLiteral("moreCredits"), QJsonArray()},
                                            {QStringLiteral("useCreditLink"), QStringLiteral("https://example.invalid/credits")},
                                            {QStringLiteral("isNewbie"), true}}));
-    route(api, QStringLiteral("api/user/account/point/select"), "", Open,
-              forUser(account, QJsonObject{{QStringLiteral("totalExp"), QStringLiteral("320")}, {QStringLiteral("status"), 1},
-                                           {QStringLiteral("email"), PeerAccount::kDemoUser}, {QStringLiteral("emailActive"), true}}));
+    route(api, QStringLiteral("api/user/account/point/select"), "", Open, [account](const ApiCall& c) {
+        if (auto refused = account->refusal(c)) return *refused;
+        return ApiReply::ok(account->profileOf(c.uuid()));
+    });
     route(api, QStringLiteral("api/user/ay/status/select"), "rechargeVersionNo:n", Open, [account](const ApiCall& c) {
         if (auto refused = account->refusal(c)) return *refused;
         if (!c.params.contains(QStringLiteral("rechargeVersionNo"))) return missing("rechargeVersionNo");

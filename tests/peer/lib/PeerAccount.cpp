@@ -11,6 +11,30 @@ bool PeerAccount::Registered::accepts(const QString& typed) const
     return PeerState::isPasswordDigest(password) ? PeerState::digestMatches(password, typed) : password == typed;
 }
 
+QJsonObject PeerAccount::profileOf(const QString& uuid) const
+{
+    QJsonObject profile{{QStringLiteral("accountNum"), accountNumberOf(uuid)}, {QStringLiteral("totalExp"), experience.value(uuid, QStringLiteral("0"))},
+                        {QStringLiteral("status"), 1}};
+    if (uuid == kDemoUuid) {
+        profile.insert(QStringLiteral("email"), kDemoUser);
+        profile.insert(QStringLiteral("emailActive"), true);
+        return profile;
+    }
+    for (auto it = registered.cbegin(); it != registered.cend(); ++it) {
+        if (it->uuid != uuid) continue;
+        const QString telCode = it.key().section(u' ', 0, 0);
+        const QString name = it.key().section(u' ', 1);
+        if (telCode.isEmpty()) {
+            profile.insert(QStringLiteral("email"), name);
+            profile.insert(QStringLiteral("emailActive"), false);
+        } else {
+            profile.insert(QStringLiteral("telCode"), telCode);
+            profile.insert(QStringLiteral("mobileNum"), name);
+        }
+    }
+    return profile;
+}
+
 QJsonArray PeerAccount::tradeModes(const QString& language)
 {
     auto mode = [&language](const char* type, const char* name) {

@@ -35,6 +35,8 @@ struct PeerAccount {
     std::shared_ptr<PeerAlerts> alerts = std::make_shared<PeerAlerts>();   // shared with the trading routes
     std::shared_ptr<PeerMessages> messages;                                 // the message centre, made with the routes
     bool deposited = false;
+    // The experience points of each user; the demo account has 320, any other none until set.
+    QHash<QString, QString> experience{{kDemoUuid, QStringLiteral("320")}};
 
     // Accounts opened through registration, by calling code and user name ("" code for e-mail).
     struct Registered {
@@ -47,6 +49,15 @@ struct PeerAccount {
     // The last verification code sent to each phone ("telCode telNum").
     QHash<QString, QString> sentCodes;
     static QString accountKey(const QString& telCode, const QString& userName) { return telCode + u' ' + userName; }
+    // The account number a login shows: "880001" for the demo account, "88" and the user id for
+    // every other, so no two accounts share one.
+    static QString accountNumberOf(const QString& uuid)
+    {
+        return uuid == kDemoUuid ? QStringLiteral("880001") : QStringLiteral("88") + uuid;
+    }
+    // The profile record of "api/user/account/point/select": the user's own contact data and
+    // experience; a registered account starts with none.
+    QJsonObject profileOf(const QString& uuid) const;
 
     // A logged-in request: a user id, and for the demo account a trade token this broker issued.
     bool signedIn(const ApiCall& c) const

@@ -1,4 +1,5 @@
 #include "PeerLedger.h"
+#include "PeerAccount.h"
 
 #include "PeerMarket.h"
 #include "PeerRewards.h"
@@ -7,6 +8,8 @@
 #include "StaticSite.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QTimeZone>
 #include <QLocale>
 #include <QUrlQuery>
 
@@ -54,6 +57,13 @@ PeerLedger::Books& PeerLedger::books(const QString& uuid)
                 {QStringLiteral("N2-") + uuid, QStringLiteral("Trading voucher %1"), 600, 0, t - 2 * kDayMs, {}, true}};
     b.uses = {{QStringLiteral("XAUUSD"), QStringLiteral("Buy"), QStringLiteral("2400.10"), 200, t - 5 * kDayMs},
               {QStringLiteral("EURUSD"), QStringLiteral("Sell"), QStringLiteral("1.08500"), 150, t - 4 * kDayMs}};
+    // The demo account's deposits; a new account has made none.
+    if (uuid == PeerAccount::kDemoUuid) {
+        auto at = [](const char* when) { return QDateTime::fromString(QLatin1String(when), Qt::ISODate).toMSecsSinceEpoch(); };
+        b.deposits = {{at("2026-11-21T11:05:00Z"), QStringLiteral("Bank transfer"), 50000},
+                      {at("2026-12-02T18:40:00Z"), QStringLiteral("E-wallet"), 25000},
+                      {at("2026-12-18T09:12:00Z"), QStringLiteral("Bank card"), 10000}};
+    }
     return *m_books.insert(uuid, b);
 }
 
@@ -261,6 +271,44 @@ std::optional<qint64> PeerLedger::withdrawableCents(const QString& uuid)
     return std::max<qint64>(0, std::min(a->balanceCents, free));
 }
 
+// ---------------------------------------------------------------- deposits and withdrawals
+
+QString PeerLedger::deposit(const QString& uuid, qint64 cents, const QString& method)
+{
+    PeerTrading::Account* a = m_trading.accountOf(uuid);
+    if (!a) return QStringLiteral("Please log in to deposit.");
+    if (cents < kMinDepositCents) return QStringLiteral("The minimum deposit is %1.").arg(dollars(kMinDepositCents));
+    books(uuid).deposits.append({now(), method.isEmpty() ? QStringLiteral("Bank card") : method, cents});
+    a->balanceCents += cents;
+    m_trading.announceTo(*a, PeerTrading::kPushBalance);
+    return QString();
+}
+
+QString PeerLedger::withdraw(const QString& uuid, qint64 cents)
+{
+    const std::optional<qint64> free = withdrawableCents(uuid);
+    PeerTrading::Account* a = m_trading.accountOf(uuid);
+    if (!a || !free) return QStringLiteral("Please log in to withdraw.");
+    if (cents <= 0) return QStringLiteral("Enter the amount to withdraw.");
+    if (cents > *free) return QStringLiteral("You can withdraw at most %1.").arg(dollars(*free));
+    books(uuid).withdrawals.append({now(), QStringLiteral("Bank transfer"), cents});
+    a->balanceCents -= cents;
+    m_trading.announceTo(*a, PeerTrading::kPushBalance);
+    return QString();
+}
+
+QJsonArray PeerLedger::depositRecords(const QString& uuid)
+{
+    QJsonArray out;
+    const auto& deposits = books(uuid).deposits;
+    for (auto it = deposits.crbegin(); it != deposits.crend(); ++it)
+        out.append(QJsonObject{{QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(it->ms, QTimeZone::utc()).toString(QStringLiteral("dd MMM yyyy HH:mm"))},
+                               {QStringLiteral("method"), it->method},
+                               {QStringLiteral("amount"), u'+' + dollars(it->cents)},
+                               {QStringLiteral("status"), QStringLiteral("Completed")}});
+    return out;
+}
+
 // ---------------------------------------------------------------- vouchers
 
 qint64 PeerLedger::normalCreditCents(const QString& uuid)
@@ -376,11 +424,50 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
         const auto free = uuid.isEmpty() ? std::optional<qint64>() : withdrawableCents(uuid);
         return StaticSite::pageWith(QStringLiteral("vantropcstatic/withdraw.html"), {{QStringLiteral("withdrawable"), free ? dollars(*free) : QStringLiteral("$-")}});
     }, html);
-    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/daily.html"), [&rewards](const QUrlQuery&) {
+    // What the wallet's pages ask for and do, as JSON: the user's deposits, a deposit and a
+    // withdrawal. Each answers {"error"} when it did nothing, else what the page shows.
+    const QByteArray json = "application/json";
+    auto reply = [](const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); };
+    // A value as a page's form sends it: "+" for a space, "%2B" for a plus.
+    auto formValue = [](const QUrlQuery& q, const char* key) {
+        QString raw = q.queryItemValue(QLatin1String(key), QUrl::FullyEncoded);
+        return QUrl::fromPercentEncoding(raw.replace(u'+', QStringLiteral("%20")).toUtf8());
+    };
+    auto cents = [formValue](const QUrlQuery& q) { return PeerTrading::centsOf(formValue(q, "amount").trimmed()).value_or(0); };
+    auto refused = [reply] { return reply({{QStringLiteral("error"), QStringLiteral("Please log in again.")}}); };
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pcfund/records.json"), [this, owner, reply, refused](const QUrlQuery& q) {
+        const QString uuid = owner(q);
+        if (uuid.isEmpty()) return refused();
+        return reply({{QStringLiteral("records"), depositRecords(uuid)}});
+    }, json);
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pcfund/deposit.json"), [this, owner, reply, refused, cents, formValue](const QUrlQuery& q) {
+        const QString uuid = owner(q);
+        if (uuid.isEmpty()) return refused();
+        const qint64 asked = cents(q);
+        const QString error = deposit(uuid, asked, formValue(q, "method"));
+        if (!error.isEmpty()) return reply({{QStringLiteral("error"), error}});
+        return reply({{QStringLiteral("message"), QStringLiteral("Your deposit of %1 has arrived.").arg(dollars(asked))},
+                      {QStringLiteral("records"), depositRecords(uuid)}});
+    }, json);
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/withdraw.json"), [this, owner, reply, refused, cents](const QUrlQuery& q) {
+        const QString uuid = owner(q);
+        if (uuid.isEmpty()) return refused();
+        const qint64 asked = cents(q);
+        const QString error = withdraw(uuid, asked);
+        if (!error.isEmpty()) return reply({{QStringLiteral("error"), error}});
+        const auto free = withdrawableCents(uuid);
+        return reply({{QStringLiteral("message"), QStringLiteral("Your withdrawal of %1 is on its way.").arg(dollars(asked))},
+                      {QStringLiteral("withdrawable"), free ? dollars(*free) : QStringLiteral("$-")}});
+    }, json);
+    // The page's user: their own streak, and the day's credit once they have signed in today.
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/daily.html"), [&rewards, owner](const QUrlQuery& q) {
+        const QString uuid = owner(q);
+        const int streak = uuid.isEmpty() ? 0 : rewards.signedDaysOf(uuid);
+        const bool today = !uuid.isEmpty() && rewards.signedTodayOf(uuid);
         return StaticSite::pageWith(QStringLiteral("activity/welfare/daily.html"),
-                        {{QStringLiteral("streak"), QString::number(rewards.signedDays)},
-                         {QStringLiteral("streakUnit"), rewards.signedDays == 1 ? QStringLiteral("day") : QStringLiteral("days")},
-                         {QStringLiteral("creditToday"), u'$' + rewards.dailyCredit}});
+                        {{QStringLiteral("streak"), QString::number(streak)},
+                         {QStringLiteral("streakUnit"), streak == 1 ? QStringLiteral("day") : QStringLiteral("days")},
+                         {QStringLiteral("creditToday"), today ? u'$' + rewards.dailyCredit : QStringLiteral("$0.00")}});
     }, html);
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/tasks.html"), [&rewards, owner](const QUrlQuery& q) {
         const QString uuid = owner(q);

@@ -63,6 +63,14 @@ public:
         QList<Credit> limited;
         QList<Use> uses;
         QSet<QString> claimedTasks;      // task codes whose reward was claimed
+        // Money moved in and out of the trading account through the wallet's pages, oldest first.
+        struct Transfer {
+            qint64 ms;
+            QString method;
+            qint64 cents;
+        };
+        QList<Transfer> deposits;
+        QList<Transfer> withdrawals;
     };
 
     Books& books(const QString& uuid);
@@ -106,6 +114,18 @@ public:
     QJsonArray limitCreditsJson(const QString& uuid, const QString& language);
     QJsonArray receivedCreditsJson(const QString& uuid, const QString& language);
     QJsonArray usedCreditsJson(const QString& uuid);
+
+    // ---- deposits and withdrawals
+    // The smallest deposit the deposit page takes.
+    static constexpr qint64 kMinDepositCents = 5000;
+    // Books a deposit into the trading account; an error text (below the minimum, no account)
+    // books nothing.
+    QString deposit(const QString& uuid, qint64 cents, const QString& method);
+    // Takes a withdrawal from the balance; an error text (nothing asked, more than can be
+    // withdrawn, no account) takes nothing.
+    QString withdraw(const QString& uuid, qint64 cents);
+    // The user's deposits, newest first: {"time", "method", "amount", "status"}.
+    QJsonArray depositRecords(const QString& uuid);
 
     // The web pages that show the books' figures: the withdrawal page (what can be withdrawn), the
     // welfare centre's daily rewards (the sign-in streak and the daily credit) and its trading

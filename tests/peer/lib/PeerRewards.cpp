@@ -1,5 +1,7 @@
 #include "PeerRewards.h"
 
+#include <QRegularExpression>
+
 #include "ApiServer.h"
 #include "EndpointRules.h"
 #include "PeerTexts.h"
@@ -264,16 +266,55 @@ QJsonObject PeerRewards::ayFrameList() const
     return {{QStringLiteral("limitCountry"), ayLimitCountry}, {QStringLiteral("frameList"), frames}};
 }
 
-QJsonObject PeerRewards::loginPrize(const QString& language) const
+QJsonObject PeerRewards::loginPrize(const QString& language, const QString& uuid)
 {
     QJsonObject prize{{QStringLiteral("limitCountry"), 0}, {QStringLiteral("sendStatus"), 1}, {QStringLiteral("ayAmount"), QStringLiteral("$5")}};
     if (!loginDreamPlan.isEmpty()) {
         QJsonObject plan = loginDreamPlan;
+        const QString ticket = plan.value(QStringLiteral("tickerNo")).toString();
+        if (m_ticketHolder.isEmpty()) m_ticketHolder = uuid;
+        if (!ticket.isEmpty() && uuid != m_ticketHolder) {
+            const QString own = QString(uuid).remove(QRegularExpression(QStringLiteral("\\D")));
+            plan.insert(QStringLiteral("tickerNo"), ticket.left(4) + own.rightJustified(std::max<qsizetype>(ticket.size() - 4, own.size()), u'0'));
+        }
         const QString name = plan.value(QStringLiteral("prizeName")).toString();
         if (!name.isEmpty()) plan.insert(QStringLiteral("prizeName"), PeerTexts::translated(name, language));
         prize.insert(QStringLiteral("dreamPlan"), plan);
     }
     return {{QStringLiteral("planPrizeModel"), prize}};
+}
+
+PeerRewards::SignBook PeerRewards::bookOf(const QString& uuid) const
+{
+    if (m_signHolder.isEmpty() || uuid == m_signHolder) return heldBook();
+    if (const auto it = m_signBooks.constFind(uuid); it != m_signBooks.constEnd()) return *it;
+    // A user who has not asked yet: nothing signed, the older form (when served) open for today.
+    return SignBook{0, 2, olderStatus < 0 ? -1 : 0, false};
+}
+
+void PeerRewards::holdSignInOf(const QString& uuid)
+{
+    if (uuid == m_signHolder) return;
+    if (m_signHolder.isEmpty()) {
+        m_signHolder = uuid;
+        return;
+    }
+    const SignBook next = bookOf(uuid);
+    m_signBooks.insert(m_signHolder, heldBook());
+    m_signBooks.remove(uuid);
+    m_signHolder = uuid;
+    signedDays = next.signedDays;
+    signStatus = next.signStatus;
+    olderStatus = next.olderStatus;
+    dayGiftTaken = next.dayGiftTaken;
+}
+
+int PeerRewards::signedDaysOf(const QString& uuid) const { return bookOf(uuid).signedDays; }
+
+bool PeerRewards::signedTodayOf(const QString& uuid) const
+{
+    const SignBook b = bookOf(uuid);
+    return b.olderStatus >= 0 ? b.olderStatus == 1 : b.signStatus != 2 && b.signedDays > 0;
 }
 
 int PeerRewards::firstTradeStatus(const QString& uuid) const
@@ -298,15 +339,17 @@ void PeerRewards::install(ApiServer& api)
     });
     route(api, QStringLiteral("api/activity/pcTreasure/share/login/after/pop"), "", EndpointRules::Open, [this](const ApiCall& c) {
         if (!c.loggedIn()) return ApiReply::ok(QJsonObject());
-        return ApiReply::ok(loginPrize(c.language()));
+        return ApiReply::ok(loginPrize(c.language(), c.uuid()));
     });
     route(api, QStringLiteral("api/user/voucher/select/about/you/frame"), "", LoggedIn, [this](const ApiCall&) { return ApiReply::ok(ayFrameList()); });
     route(api, QStringLiteral("api/user/task/unReceive/credit"), "", LoggedIn, [this](const ApiCall&) { return ApiReply::ok(unReceiveCredit()); });
     route(api, QStringLiteral("api/welfare/select/every/day/gift"), "", LoggedIn, [this](const ApiCall& c) {
+        holdSignInOf(c.uuid());
         if (dayGiftFails) return ApiReply::error(QStringLiteral("50003"), QStringLiteral("Gifts are unavailable"));
         return ApiReply::ok(dayGiftOffer(c.uuid(), c.language()));
     });
     route(api, QStringLiteral("api/welfare/receive/every/day/reward"), "welfareKey:t! id:s!", LoggedIn, [this](const ApiCall& c) {
+        holdSignInOf(c.uuid());
         if (c.text(QStringLiteral("welfareKey")) != QStringLiteral("day-") + c.uuid())
             return ApiReply::error(QStringLiteral("50001"), QStringLiteral("unknown welfare key"));
         if (dayClaim == DayClaim::Unreadable) return ApiReply::raw(QByteArrayLiteral("<html>gateway busy</html>"));
@@ -316,6 +359,7 @@ void PeerRewards::install(ApiServer& api)
         return ApiReply::ok();
     });
     route(api, QStringLiteral("api/user/sign/select/v3"), "theme:t!", LoggedIn, [this](const ApiCall& c) {
+        holdSignInOf(c.uuid());
         QJsonObject data = calendar(QDateTime::currentMSecsSinceEpoch(), c.language());
         if (olderStatus >= 0) {
             const QJsonObject older = olderCalendarKeys();
@@ -324,6 +368,7 @@ void PeerRewards::install(ApiServer& api)
         return ApiReply::ok(data);
     });
     route(api, QStringLiteral("api/user/sign/insert/v3"), "recordId:s! theme:t!", LoggedIn, [this](const ApiCall& c) {
+        holdSignInOf(c.uuid());
         if (signFails) return ApiReply::error(QStringLiteral("20001"), QStringLiteral("Sign-in is not open"));
         if (olderStatus >= 0) {
             // The older form signs in by its receive type and is answered with its own result keys.
@@ -342,12 +387,14 @@ void PeerRewards::install(ApiServer& api)
         if (!keepOpenAfterSign) signStatus = 3;
         return ApiReply::ok(signResult(c.language()));
     });
-    route(api, QStringLiteral("api/user/sign/endorsement/dream/info"), "", LoggedIn, [this](const ApiCall&) {
+    route(api, QStringLiteral("api/user/sign/endorsement/dream/info"), "", LoggedIn, [this](const ApiCall& c) {
+        holdSignInOf(c.uuid());
         if (makeUpFails) return ApiReply::error(QStringLiteral("20003"), QStringLiteral("The make-up is unavailable"));
         if (makeUpClosed) return ApiReply::ok(QJsonObject{{QStringLiteral("status"), 100}, {QStringLiteral("msg"), QStringLiteral("No day to make up this week")}});
         return ApiReply::ok(QJsonObject{{QStringLiteral("status"), 0}});
     });
-    route(api, QStringLiteral("api/user/sign/endorsement/status"), "", LoggedIn, [this](const ApiCall&) {
+    route(api, QStringLiteral("api/user/sign/endorsement/status"), "", LoggedIn, [this](const ApiCall& c) {
+        holdSignInOf(c.uuid());
         if (makeUpFails) return ApiReply::error(QStringLiteral("20003"), QStringLiteral("The make-up is unavailable"));
         if (makeUpTasks)
             return ApiReply::ok(QJsonObject{{QStringLiteral("frameList"), QJsonArray{
@@ -361,6 +408,7 @@ void PeerRewards::install(ApiServer& api)
             {QStringLiteral("sort"), QStringLiteral("%1").arg(std::max(1, signedDays))}});
     });
     route(api, QStringLiteral("api/user/sign/insert/answer/v3"), "sort:s! answer:s!", LoggedIn, [this](const ApiCall& c) {
+        holdSignInOf(c.uuid());
         if (answerFails) return ApiReply::error(QStringLiteral("20004"), QStringLiteral("The answer was not saved"));
         const bool right = c.text(QStringLiteral("answer")) == u"2";
         if (olderStatus == 2) olderStatus = 1;

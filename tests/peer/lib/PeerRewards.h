@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
@@ -65,6 +66,15 @@ public:
     DayClaim dayClaim = DayClaim::Accept;  // Unreadable: a body that is not JSON
     bool dayGiftTaken = false;      // an accepted claim empties the offer
 
+    // ---- whose sign-in and daily gift the fields above hold
+    // `signedDays`, `signStatus`, `olderStatus` and `dayGiftTaken` are one user's: the first user who
+    // asks takes them as the tests set them; every other user starts with nothing signed and the gift
+    // untaken, and keeps their own from then on. The sign-in and gift routes call this first.
+    void holdSignInOf(const QString& uuid);
+    // The days a user has signed in this cycle, and whether they have signed in today.
+    int signedDaysOf(const QString& uuid) const;
+    bool signedTodayOf(const QString& uuid) const;
+
     // ---- the activity bar's buttons ("api/startup/select/buttons")
     // The first buttons of: sign-in "11", tasks "1", collect-card "14", dream plan "16", fee rules
     // "20", then an ordinary web link without "code".
@@ -95,7 +105,9 @@ public:
     // The plan's own record ("image", "prizeName", "lotteryTime", "tickerNo", "periodId"); empty:
     // the reply carries no "dreamPlan".
     QJsonObject loginDreamPlan;
-    QJsonObject loginPrize(const QString& language = QString()) const;
+    // Each user holds a ticket of their own: the plan's "tickerNo" is the first user's, and every
+    // other user's keeps its first four digits (the year) and ends in their own id.
+    QJsonObject loginPrize(const QString& language = QString(), const QString& uuid = QString());
 
     // ---- the questionnaire's rewards ("api/user/voucher/select/about/you/frame")
     int ayFrames = 1;               // 0 to 3: an amount of 5, a product reward of 5.001, an amount of 5.001
@@ -112,4 +124,17 @@ public:
     QJsonObject dayGiftOffer(const QString& uuid, const QString& language = QString()) const;
 
     void install(ApiServer& api);
+
+private:
+    struct SignBook {
+        int signedDays = 0;
+        int signStatus = 2;
+        int olderStatus = -1;
+        bool dayGiftTaken = false;
+    };
+    SignBook heldBook() const { return {signedDays, signStatus, olderStatus, dayGiftTaken}; }
+    SignBook bookOf(const QString& uuid) const;
+    QString m_ticketHolder;               // the user who holds the plan's own ticket
+    QString m_signHolder;                 // whose book the public fields hold; empty: nobody asked yet
+    QHash<QString, SignBook> m_signBooks; // the books of the other users who asked
 };

@@ -32,7 +32,7 @@ QJsonObject openSession(const SessionRoutes::Broker& broker, const QString& uuid
     const bool phone = !telCode.isEmpty();
     return QJsonObject{
         {QStringLiteral("uuid"), uuid},
-        {QStringLiteral("accountNum"), QStringLiteral("88%1").arg(uuid.right(4))},
+        {QStringLiteral("accountNum"), PeerAccount::accountNumberOf(uuid)},
         {QStringLiteral("username"), user},
         {QStringLiteral("email"), phone ? QString() : user},
         {QStringLiteral("mobileNum"), phone ? user : QString()},
@@ -63,7 +63,7 @@ QJsonObject demoSession(PeerAccount& account, const Broker& broker, const QStrin
     broker.trading.addUser(PeerAccount::kDemoUuid, token);
     return QJsonObject{
         {QStringLiteral("uuid"), PeerAccount::kDemoUuid},
-        {QStringLiteral("accountNum"), QStringLiteral("880001")},
+        {QStringLiteral("accountNum"), PeerAccount::accountNumberOf(PeerAccount::kDemoUuid)},
         {QStringLiteral("username"), PeerAccount::kDemoUser},
         {QStringLiteral("email"), PeerAccount::kDemoUser},
         {QStringLiteral("mobileNum"), QString()},

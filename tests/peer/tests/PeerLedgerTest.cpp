@@ -405,6 +405,7 @@ TEST_F(PeerBooks, TheWithdrawalPageShowsTheAccountsOwnFigureToItsOwner)
 
 TEST_F(PeerBooks, TheDailySignInCreditIsOneFigureEverywhere)
 {
+    peer.trading().addUser(kUser, kToken);  // the daily page shows a logged-in trader's own figures
     const QString credit = peer.rewards().dailyCredit;
     EXPECT_EQ(call(QStringLiteral("api/user/task/unReceive/credit")).toObject().value(u"signAmount").toString(), credit);
     const QJsonObject calendar = call(QStringLiteral("api/user/sign/select/v3"), {{"theme", "0"}}).toObject();
@@ -537,3 +538,42 @@ TEST_F(PeerBooks, TheProfitDisplayChosenIsTheOneReadBack)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- users apart
+
+// Two users of one broker: each gets their own prize ticket, sign-in, daily gift and profile,
+// whatever the other did first.
+TEST_F(PeerBooks, EachUserHasTheirOwnTicketSignInGiftAndProfile)
+{
+    const QString other = QStringLiteral("40001");
+    const QJsonObject asOther{{"uuid", other}, {"tradeToken", "tok-40001"}};
+    peer.account()->registered.insert(PeerAccount::accountKey(QString(), QStringLiteral("kim@example.com")), {QStringLiteral("secret1"), other});
+    peer.rewards().loginDreamPlan = {{QStringLiteral("tickerNo"), QStringLiteral("2026121805")}};
+    auto ticketOf = [&](const QJsonObject& who) {
+        return call(QStringLiteral("api/activity/pcTreasure/share/login/after/pop"), who).toObject().value(u"planPrizeModel").toObject()
+            .value(u"dreamPlan").toObject().value(u"tickerNo").toString();
+    };
+    const QString first = ticketOf({});
+    EXPECT_EQ(first, QStringLiteral("2026121805"));
+    EXPECT_NE(ticketOf(asOther), first);
+    EXPECT_EQ(ticketOf(asOther), ticketOf(asOther)) << "a user keeps their ticket";
+
+    // The first user signs in and takes the daily gift; the other has done neither.
+    ASSERT_TRUE(succeeds(QStringLiteral("api/user/sign/insert/v3"), {{"recordId", "rec-1"}, {"theme", "0"}}));
+    const QJsonArray gifts = call(QStringLiteral("api/welfare/select/every/day/gift")).toObject().value(u"rewardList").toArray();
+    ASSERT_FALSE(gifts.isEmpty());
+    ASSERT_TRUE(succeeds(QStringLiteral("api/welfare/receive/every/day/reward"),
+                         {{"welfareKey", QStringLiteral("day-") + kUser}, {"id", gifts.first().toObject().value(u"id").toString()}}));
+    QJsonObject signIn{{"theme", "0"}};
+    for (auto it = asOther.begin(); it != asOther.end(); ++it) signIn.insert(it.key(), it.value());
+    EXPECT_EQ(call(QStringLiteral("api/user/sign/select/v3"), signIn).toObject().value(u"signStatus").toInt(), 2);
+    EXPECT_EQ(call(QStringLiteral("api/welfare/select/every/day/gift"), asOther).toObject().value(u"rewardList").toArray().size(), gifts.size());
+    EXPECT_EQ(call(QStringLiteral("api/user/sign/select/v3"), {{"theme", "0"}}).toObject().value(u"signStatus").toInt(), 3) << "the first stays signed in";
+    EXPECT_TRUE(call(QStringLiteral("api/welfare/select/every/day/gift")).toObject().value(u"rewardList").toArray().isEmpty());
+
+    // Profiles and account numbers: the other's own address, no experience, a number of its own.
+    const QJsonObject profile = call(QStringLiteral("api/user/account/point/select"), asOther).toObject();
+    EXPECT_EQ(profile.value(u"email").toString(), QStringLiteral("kim@example.com"));
+    EXPECT_EQ(profile.value(u"totalExp").toString(), QStringLiteral("0"));
+    EXPECT_NE(PeerAccount::accountNumberOf(other), PeerAccount::accountNumberOf(PeerAccount::kDemoUuid));
+}

@@ -166,3 +166,30 @@
   document.addEventListener('visibilitychange', refresh);
   setInterval(refresh, 3000);
 })();
+
+// A button whose press asks the broker: `request(say)` gives the answer's promise (or nothing when
+// the press asks nothing, having said why with `say`); the button rests until the answer comes,
+// and the status line shows `sending`, then the answer's "message", or its "error" in red.
+window.pressAsks = function (button, status, sending, failed, request, answered) {
+  function say(text, isError) {
+    status.textContent = text;
+    status.className = isError ? 'error' : 'accent';
+    status.hidden = false;
+  }
+  button.addEventListener('click', function () {
+    if (button.disabled) return;
+    var asked = request(say);
+    if (!asked) return;
+    button.disabled = true;
+    say(sending, false);
+    asked.then(function (o) {
+      button.disabled = false;
+      if (o.error) { say(o.error, true); return; }
+      say(o.message, false);
+      if (answered) answered(o);
+    }, function () {
+      button.disabled = false;
+      say(failed, true);
+    });
+  });
+};
