@@ -931,6 +931,8 @@ void ViewController::loginAction()
     }
     reqTopBanner();
     reqLoginStartAlert();
+    // The alert settings went with the last user at logout.
+    startReqs();
 }
 
 void ViewController::logOutAction()

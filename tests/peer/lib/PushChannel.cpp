@@ -73,10 +73,12 @@ int PushChannel::sendPush(int msgType, int category, const QJsonObject& extra)
     return sendText(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
-int PushChannel::sendPushTo(const QString& uuid, int msgType, int category)
+int PushChannel::sendPushTo(const QString& uuid, int msgType, int category, const QJsonObject& extra)
 {
     m_sentTo[uuid].append(msgType);
-    const QJsonObject message{{QStringLiteral("msgType"), msgType}, {QStringLiteral("category"), category}};
+    QJsonObject message = extra;
+    message.insert(QStringLiteral("msgType"), msgType);
+    message.insert(QStringLiteral("category"), category);
     const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
     int n = 0;
     for (auto it = m_users.cbegin(); it != m_users.cend(); ++it)

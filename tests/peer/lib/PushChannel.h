@@ -21,7 +21,7 @@ public:
     // {"msgType", "category", ...extra} as a text frame to every bound connection; how many got it.
     int sendPush(int msgType, int category = 0, const QJsonObject& extra = {});
     // The same, only to the connections bound to one user.
-    int sendPushTo(const QString& uuid, int msgType, int category = 0);
+    int sendPushTo(const QString& uuid, int msgType, int category = 0, const QJsonObject& extra = {});
     // Every push message type sent so far to a user, in order.
     QList<int> pushesTo(const QString& uuid) const { return m_sentTo.value(uuid); }
     // Any text or binary frame to every bound connection.
