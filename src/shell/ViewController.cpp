@@ -1,4 +1,5 @@
 #include "shell/ViewController.h"
+#include "ui/PopupQueue.h"
 
 #include "account/LoginRegisterWindow.h"
 #include "foundation/DayNightThemeManager.h"
@@ -975,13 +976,20 @@ void ViewController::showNewcomerGiftView(const QVariantList& gifts)
     if (gifts.isEmpty()) return;
     const auto list = NCGiftMO::objsWithList(gifts);
     if (list.isEmpty()) return;
-    show_giftWindowBg();
     QPointer<ViewController> self(this);
-    // Closing the grid by any path removes the dimming layer.
-    m_giftWindow = NCGiftWinow::showWindow(list, [self] {
-        if (self) self->shut_giftWindowBg();
+    const bool few = gifts.size() < 3;
+    // The grid takes its turn among the pop-ups that open by themselves at login: it holds the
+    // whole application while it shows, so none may stand over it.
+    PopupQueue::present(QStringLiteral("newcomerGift"), [self, list, few]() -> QWidget* {
+        if (!self || !LTUser::hasLogin()) return nullptr;
+        self->show_giftWindowBg();
+        // Closing the grid by any path removes the dimming layer.
+        self->m_giftWindow = NCGiftWinow::showWindow(list, [self] {
+            if (self) self->shut_giftWindowBg();
+        });
+        TrackManager::track(few ? QStringLiteral("8_9_1") : QStringLiteral("8_6_1"));
+        return self->m_giftWindow;
     });
-    TrackManager::track(gifts.size() < 3 ? QStringLiteral("8_9_1") : QStringLiteral("8_6_1"));
 }
 
 void ViewController::show_giftWindowBg()
