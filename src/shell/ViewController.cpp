@@ -229,6 +229,7 @@ void ViewController::addObservers()
     on(NFCK_FullChartView_Q, [this](const Notification&) { nfc_FullChartView_Q(true); });
     on(NFCK_NotFullChartView_Q, [this](const Notification&) { nfc_FullChartView_Q(false); });
     on(NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
+    on(NFCK_MeLanguageChange, [this](const Notification&) { reloadActivityPages(); });
     on(NFCK_CL_SelCode, [this](const Notification& n) {
         leftBar->tapIdxBtnWithIdx(0);
         auto& hub = LTPublicData::sharedData();
@@ -554,8 +555,13 @@ void ViewController::changeThemeColor()
                        static_cast<QWidget*>(leftView), static_cast<QWidget*>(midView), static_cast<QWidget*>(rightView)})
         v->update();
     tacticsView->changeThemeColor();
-    // The activity pages carry the theme in their address: each loads again in the theme now in
-    // force, shown or not.
+    reloadActivityPages();
+}
+
+void ViewController::reloadActivityPages()
+{
+    // The activity pages carry the theme and the language in their address: each loads again in
+    // those now in force, shown or not.
     if (m_activityView)
         for (auto* web : m_activityView->findChildren<BaseWebView*>(QString(), Qt::FindDirectChildrenOnly)) {
             const QString link = NSView_SaveImg::stringTag(web);

@@ -261,6 +261,18 @@ Step afterGerman(Step then)
         then(t);
     };
 }
+// A screen made in the case's language and shown, then the language changed to `language` while it
+// stays on screen.
+Step thenIn(const char* language, Step first, Read shown)
+{
+    return [language, first, shown](BrokerTexts& t) {
+        first(t);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(t).trimmed().isEmpty(); }, 15000)) << "the screen shows before the change";
+        WQLanguage::setLanguage(QLatin1String(language));
+        NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+        BrokerTexts::settle();
+    };
+}
 // The strategy tab as the left bar shows it, its tab chosen before.
 const Step kStrategyTab = [](BrokerTexts& t) { t.tab(2); };
 
@@ -339,6 +351,8 @@ const ScreenCase kScreens[] = {
      {"trading credit", "Deposit $100", "A week"}},
     {"LoginPrize", "de-DE", kLoginPrize, kPrizePopup, {"Wöchentliche Goldverlosung"}, {"Weekly gold draw"}},
     {"LoginPrizeFrench", "fr-FR", kLoginPrize, kPrizePopup, {"Tirage d'or hebdomadaire"}, {"Weekly gold draw"}},
+    {"LoginPrizeAfterAChange", "fr-FR", thenIn("en-US", kLoginPrize, kPrizePopup), kPrizePopup, {"Weekly gold draw", "Draw periods"},
+     {"Tirage d'or hebdomadaire"}},
     {"NoticePage", "de-DE", kNoticePage, kPageWindows,
      {"Feiertagszeiten|Neue Produkte",
       "Die Märkte schließen am Freitag früher. Positionen bleiben über die Feiertage offen.|"
@@ -394,6 +408,10 @@ TEST_P(BrokerTexts, TheScreenShowsTheBrokersTextsInTheTradersLanguage)
         return true;
     }, 15000);
     window()->grab().toImage().save(QStringLiteral("/tmp/broker-texts-%1.png").arg(QLatin1String(c.name)));
+    // The windows standing over the main window, each on its own.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != window() && top->isVisible() && qobject_cast<BaseWindow*>(top))
+            top->grab().toImage().save(QStringLiteral("/tmp/broker-texts-%1-%2.png").arg(QLatin1String(c.name), QLatin1String(top->metaObject()->className())));
     for (const char* one : c.shown) EXPECT_TRUE(showsOneOf(screen, one)) << one << "\n-- on screen:\n" << screen.toStdString();
     EXPECT_TRUE(allShown);
     for (const char* english : c.english)
@@ -415,6 +433,13 @@ const Read kActivityPage = [](BrokerTexts& t) {
     for (BaseWebView* web : t.window()->activityView()->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
     return text;
 };
+// The second activity tab the left bar offers: the broker's ranking page.
+const Step kRankingTab = [](BrokerTexts& t) {
+    t.tab(0);
+    ASSERT_NE(t.window()->leftBar->activityItem(1), nullptr) << "the broker offers one activity tab";
+    t.window()->leftBar->tapActivityAction(MainLeftBar::kActivityTagBase + 1);
+    BrokerTexts::settle();
+};
 
 // The pending-cash tab's rules window, opened from the total's caption once the summary is in.
 const Step kPendingCashRules = [](BrokerTexts& t) {
@@ -435,6 +460,7 @@ const std::vector<const char*> kContestEnglish{"Trading contest", "Prize pool", 
 const std::vector<const char*> kRulesEnglish{"Pending cash", "credit earned from rewards", "not released before"};
 
 const ScreenCase kPageScreens[] = {
+    {"RankingAfterAChange", "vi-VN", thenIn("fr-FR", kRankingTab, kActivityPage), kActivityPage, {"Classement"}, {"Xếp hạng"}},
     {"ContestGerman", "de-DE", kContestTab, kActivityPage, {"Handelswettbewerb", "Preispool", "Endet", "Teilnehmen"}, kContestEnglish},
     {"ContestFrench", "fr-FR", kContestTab, kActivityPage, {"Concours de trading", "Cagnotte", "Fin", "Participer"}, kContestEnglish},
     {"ContestItalian", "it-IT", kContestTab, kActivityPage, {"Gara di trading", "Montepremi", "Termina", "Partecipa"}, kContestEnglish},
