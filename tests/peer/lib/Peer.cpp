@@ -100,8 +100,9 @@ void Peer::watchAlerts(PeerAccount& account)
         const bool sellSide = f.record.value(u"buyType").toVariant().toInt() == 1;
         if (account.messages) account.messages->addAlertFired(f.uuid, code, sellSide, f.priceText);
         if (!m_running) continue;
-        // The notice the client shows on the desktop; a send type past the dispatcher's range.
-        const QString text = PeerMessages::alertFiredText(code, sellSide, f.priceText, QString());
+        // The notice the client shows on the desktop, in the language of the user's channel; a
+        // send type past the dispatcher's range.
+        const QString text = PeerMessages::alertFiredText(code, sellSide, f.priceText, m_push->languageOf(f.uuid));
         const QJsonObject notice{{QStringLiteral("sendType"), kAlertNoticeType}, {QStringLiteral("title"), text}, {QStringLiteral("body"), text}};
         m_push->sendPushTo(f.uuid, kNoticeMsgType, 0,
                            {{QStringLiteral("data"), QString::fromUtf8(QJsonDocument(notice).toJson(QJsonDocument::Compact))}});

@@ -52,7 +52,10 @@ void PushChannel::serve(QWebSocket* socket, const QString& text)
         return;
     }
     m_bound[socket] = accepted;
-    if (accepted) m_users.insert(socket, openedBy);
+    if (accepted) {
+        m_users.insert(socket, openedBy);
+        m_languages.insert(openedBy, p.value(u"language").toString());
+    }
     else m_users.remove(socket);
     socket->sendTextMessage(accepted ? QStringLiteral(R"({"type":"connect","success":true})")
                                      : QStringLiteral(R"({"success":false,"errorCode":"00003"})"));
