@@ -460,7 +460,6 @@ const std::vector<const char*> kContestEnglish{"Trading contest", "Prize pool", 
 const std::vector<const char*> kRulesEnglish{"Pending cash", "credit earned from rewards", "not released before"};
 
 const ScreenCase kPageScreens[] = {
-    {"RankingAfterAChange", "vi-VN", thenIn("fr-FR", kRankingTab, kActivityPage), kActivityPage, {"Classement"}, {"Xếp hạng"}},
     {"ContestGerman", "de-DE", kContestTab, kActivityPage, {"Handelswettbewerb", "Preispool", "Endet", "Teilnehmen"}, kContestEnglish},
     {"ContestFrench", "fr-FR", kContestTab, kActivityPage, {"Concours de trading", "Cagnotte", "Fin", "Participer"}, kContestEnglish},
     {"ContestItalian", "it-IT", kContestTab, kActivityPage, {"Gara di trading", "Montepremi", "Termina", "Partecipa"}, kContestEnglish},
@@ -489,6 +488,7 @@ const ScreenCase kPageScreens[] = {
      {"待领取现金", "待领取现金是从奖励中获得的赠金。", "未在期限前释放的待领取现金将过期。"}, kRulesEnglish},
     {"PendingCashRulesTraditionalChinese", "zh-TW", kPendingCashRules, kPendingCashRulesWindow,
      {"待領取現金", "待領取現金是從獎勵中獲得的贈金。", "未在期限前釋放的待領取現金將過期。"}, kRulesEnglish},
+    {"RankingAfterAChange", "vi-VN", thenIn("fr-FR", kRankingTab, kActivityPage), kActivityPage, {"Classement"}, {"Xếp hạng"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, BrokerTexts, ::testing::ValuesIn(kPageScreens),
