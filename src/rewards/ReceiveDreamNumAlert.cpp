@@ -9,9 +9,12 @@
 #include "foundation/WQLanguage.h"
 #include "model/DreamPlanMO.h"
 #include "model/LTPublicData.h"
+#include "model/LTUser.h"
 #include "model/LotteryListMO.h"
 #include "model/PlanPrizeMO.h"
 #include "model/SnatchDreamMo.h"
+#include "net/LTResponse.h"
+#include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "platform/Resources.h"
 #include "rewards/MyDreamNumAlert.h"
@@ -258,7 +261,26 @@ void ReceiveDreamNumAlert::configText()
     configMO();
 }
 
-void ReceiveDreamNumAlert::changeLanguage() { configText(); }
+void ReceiveDreamNumAlert::changeLanguage()
+{
+    configText();
+    // The prize's name is the server's, in the language it was asked in: a shown prize is asked
+    // for again in the new one.
+    if (!pmo || !showing || !LTUser::hasLogin()) return;
+    QPointer<ReceiveDreamNumAlert> self(this);
+    const std::shared_ptr<PlanPrizeMO> asked = pmo;
+    const QString user = LTUser::userId();
+    RequestCenter::reqLoginAfterPop([self, asked, user](const LTResponse& r) {
+        if (!self || self->pmo != asked || LTUser::userId() != user || !r.success()) return;
+        const QVariantMap plan = r.resDict().value(QStringLiteral("planPrizeModel")).toMap();
+        if (plan.isEmpty()) return;
+        const auto fresh = PlanPrizeMO::objWithDict(plan);
+        if (!fresh) return;
+        auto& hub = LTPublicData::sharedData();
+        if (hub.planPrizeMO == asked) hub.planPrizeMO = fresh;
+        self->setPmo(fresh);
+    });
+}
 
 void ReceiveDreamNumAlert::changeThemeColor()
 {

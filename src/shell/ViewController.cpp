@@ -1,4 +1,5 @@
 #include "shell/ViewController.h"
+#include "ui/PopupQueue.h"
 
 #include "account/LoginRegisterWindow.h"
 #include "foundation/DayNightThemeManager.h"
@@ -228,6 +229,7 @@ void ViewController::addObservers()
     on(NFCK_FullChartView_Q, [this](const Notification&) { nfc_FullChartView_Q(true); });
     on(NFCK_NotFullChartView_Q, [this](const Notification&) { nfc_FullChartView_Q(false); });
     on(NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
+    on(NFCK_MeLanguageChange, [this](const Notification&) { reloadActivityPages(); });
     on(NFCK_CL_SelCode, [this](const Notification& n) {
         leftBar->tapIdxBtnWithIdx(0);
         auto& hub = LTPublicData::sharedData();
@@ -553,8 +555,13 @@ void ViewController::changeThemeColor()
                        static_cast<QWidget*>(leftView), static_cast<QWidget*>(midView), static_cast<QWidget*>(rightView)})
         v->update();
     tacticsView->changeThemeColor();
-    // The activity pages carry the theme in their address: each loads again in the theme now in
-    // force, shown or not.
+    reloadActivityPages();
+}
+
+void ViewController::reloadActivityPages()
+{
+    // The activity pages carry the theme and the language in their address: each loads again in
+    // those now in force, shown or not.
     if (m_activityView)
         for (auto* web : m_activityView->findChildren<BaseWebView*>(QString(), Qt::FindDirectChildrenOnly)) {
             const QString link = NSView_SaveImg::stringTag(web);
@@ -931,6 +938,8 @@ void ViewController::loginAction()
     }
     reqTopBanner();
     reqLoginStartAlert();
+    // The alert settings went with the last user at logout.
+    startReqs();
 }
 
 void ViewController::logOutAction()
@@ -973,13 +982,20 @@ void ViewController::showNewcomerGiftView(const QVariantList& gifts)
     if (gifts.isEmpty()) return;
     const auto list = NCGiftMO::objsWithList(gifts);
     if (list.isEmpty()) return;
-    show_giftWindowBg();
     QPointer<ViewController> self(this);
-    // Closing the grid by any path removes the dimming layer.
-    m_giftWindow = NCGiftWinow::showWindow(list, [self] {
-        if (self) self->shut_giftWindowBg();
+    const bool few = gifts.size() < 3;
+    // The grid takes its turn among the pop-ups that open by themselves at login: it holds the
+    // whole application while it shows, so none may stand over it.
+    PopupQueue::present(QStringLiteral("newcomerGift"), [self, list, few]() -> QWidget* {
+        if (!self || !LTUser::hasLogin()) return nullptr;
+        self->show_giftWindowBg();
+        // Closing the grid by any path removes the dimming layer.
+        self->m_giftWindow = NCGiftWinow::showWindow(list, [self] {
+            if (self) self->shut_giftWindowBg();
+        });
+        TrackManager::track(few ? QStringLiteral("8_9_1") : QStringLiteral("8_6_1"));
+        return self->m_giftWindow;
     });
-    TrackManager::track(gifts.size() < 3 ? QStringLiteral("8_9_1") : QStringLiteral("8_6_1"));
 }
 
 void ViewController::show_giftWindowBg()

@@ -148,6 +148,7 @@ public:
     void viewDidAppear();
     void toggleFullScreen();
     void changeThemeColor();
+    void reloadActivityPages();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

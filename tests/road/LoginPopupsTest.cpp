@@ -6,6 +6,7 @@
 #include "PeerAccount.h"
 #include "PeerRewards.h"
 
+#include "newbie/NCGiftWinow.h"
 #include "rewards/DayWelfareView.h"
 #include "rewards/ReceiveDreamNumAlert.h"
 #include "rewards/WelfareMainView.h"
@@ -139,3 +140,38 @@ TEST_F(LoginPopups, WaitForTheGiftOnScreenAndComeWhenItsTabIsLeft)
 }
 
 } // namespace
+
+// A new account's gift grid holds the whole application while it shows: at login it takes its turn
+// with the prize and the offer, and the close button of the one on screen hands the place on.
+TEST_F(LoginPopups, TheNewAccountsGiftGridTakesItsTurnAndEachCloseButtonWorks)
+{
+    logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
+    ASSERT_NO_FATAL_FAILURE(makeWindow(0));
+    // As the sign-up of a new account does.
+    NotificationCenter::defaultCenter().post(NFCK_ShowRegGiftWin);
+    ASSERT_TRUE(waitForRequestsTo(kPrizePop, 1) && waitForRequestsTo(kSecondOffer, 1) &&
+                waitForRequestsTo(QStringLiteral("api/user/voucher/list/v3"), 1));
+    settle();
+    auto grid = [] { return NCGiftWinow::getTipWindow(); };
+    auto visible = [&] {
+        QStringList names = onScreen();
+        if (shown(grid())) names << QStringLiteral("grid");
+        return names;
+    };
+    QStringList seen;
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !visible().isEmpty(); })) << "the next pop-up shows";
+        const QStringList now = visible();
+        ASSERT_EQ(now.size(), 1) << now.join(u',').toStdString();
+        seen << now.first();
+        screenshot(QStringLiteral("login_popups_grid_%1_").arg(step) + now.first());
+        BaseWindow* top = now.first() == u"grid" ? grid() : now.first() == u"prize" ? prize() : offer();
+        closeWithItsButton(top);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(top) || !visible().contains(now.first()); })) << "its close button closed it";
+    }
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("grid"), QStringLiteral("offer"), QStringLiteral("prize")}));
+    TestSupport::spin(50);
+    EXPECT_TRUE(visible().isEmpty()) << visible().join(u',').toStdString();
+}

@@ -261,6 +261,18 @@ Step afterGerman(Step then)
         then(t);
     };
 }
+// A screen made in the case's language and shown, then the language changed to `language` while it
+// stays on screen.
+Step thenIn(const char* language, Step first, Read shown)
+{
+    return [language, first, shown](BrokerTexts& t) {
+        first(t);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(t).trimmed().isEmpty(); }, 15000)) << "the screen shows before the change";
+        WQLanguage::setLanguage(QLatin1String(language));
+        NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+        BrokerTexts::settle();
+    };
+}
 // The strategy tab as the left bar shows it, its tab chosen before.
 const Step kStrategyTab = [](BrokerTexts& t) { t.tab(2); };
 
@@ -339,6 +351,8 @@ const ScreenCase kScreens[] = {
      {"trading credit", "Deposit $100", "A week"}},
     {"LoginPrize", "de-DE", kLoginPrize, kPrizePopup, {"Wöchentliche Goldverlosung"}, {"Weekly gold draw"}},
     {"LoginPrizeFrench", "fr-FR", kLoginPrize, kPrizePopup, {"Tirage d'or hebdomadaire"}, {"Weekly gold draw"}},
+    {"LoginPrizeAfterAChange", "fr-FR", thenIn("en-US", kLoginPrize, kPrizePopup), kPrizePopup, {"Weekly gold draw", "Draw periods"},
+     {"Tirage d'or hebdomadaire"}},
     {"NoticePage", "de-DE", kNoticePage, kPageWindows,
      {"Feiertagszeiten|Neue Produkte",
       "Die Märkte schließen am Freitag früher. Positionen bleiben über die Feiertage offen.|"
@@ -394,6 +408,10 @@ TEST_P(BrokerTexts, TheScreenShowsTheBrokersTextsInTheTradersLanguage)
         return true;
     }, 15000);
     window()->grab().toImage().save(QStringLiteral("/tmp/broker-texts-%1.png").arg(QLatin1String(c.name)));
+    // The windows standing over the main window, each on its own.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != window() && top->isVisible() && qobject_cast<BaseWindow*>(top))
+            top->grab().toImage().save(QStringLiteral("/tmp/broker-texts-%1-%2.png").arg(QLatin1String(c.name), QLatin1String(top->metaObject()->className())));
     for (const char* one : c.shown) EXPECT_TRUE(showsOneOf(screen, one)) << one << "\n-- on screen:\n" << screen.toStdString();
     EXPECT_TRUE(allShown);
     for (const char* english : c.english)
@@ -414,6 +432,13 @@ const Read kActivityPage = [](BrokerTexts& t) {
     QString text;
     for (BaseWebView* web : t.window()->activityView()->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
     return text;
+};
+// The second activity tab the left bar offers: the broker's ranking page.
+const Step kRankingTab = [](BrokerTexts& t) {
+    t.tab(0);
+    ASSERT_NE(t.window()->leftBar->activityItem(1), nullptr) << "the broker offers one activity tab";
+    t.window()->leftBar->tapActivityAction(MainLeftBar::kActivityTagBase + 1);
+    BrokerTexts::settle();
 };
 
 // The pending-cash tab's rules window, opened from the total's caption once the summary is in.
@@ -465,6 +490,7 @@ const ScreenCase kPageScreens[] = {
      {"待领取现金", "待领取现金是从奖励中获得的赠金。", "未在期限前释放的待领取现金将过期。"}, kRulesEnglish},
     {"PendingCashRulesTraditionalChinese", "zh-TW", kPendingCashRules, kPendingCashRulesWindow,
      {"待領取現金", "待領取現金是從獎勵中獲得的贈金。", "未在期限前釋放的待領取現金將過期。"}, kRulesEnglish},
+    {"RankingAfterAChange", "vi-VN", thenIn("fr-FR", kRankingTab, kActivityPage), kActivityPage, {"Classement"}, {"Xếp hạng"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, BrokerTexts, ::testing::ValuesIn(kPageScreens),

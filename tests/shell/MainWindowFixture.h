@@ -24,6 +24,8 @@
 
 #include "ApiServer.h"
 #include "NssTrust.h"
+#include "PeerAccount.h"
+#include "PeerAlerts.h"
 #include "Peer.h"
 #include "PeerTrading.h"
 #include "SocketSessions.h"
@@ -135,6 +137,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(peer.start()) << peer.errorString().toStdString();
+        // The broker's alerts stay as listed unless a test lets the market fire them.
+        peer.account()->alerts->watching = false;
         qputenv("QV_DEPLOY", peer.deployFile().toUtf8());
         DeploySettings::shared().reload();
         forgetChosenHosts();

@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 
 #include "PeerAccount.h"
+#include "PeerAlerts.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 
@@ -21,6 +22,8 @@
 void NetTest::SetUp()
 {
     ASSERT_TRUE(peer.start()) << peer.errorString().toStdString();
+    // The broker's alerts stay as listed unless a test lets the market fire them.
+    peer.account()->alerts->watching = false;
     qputenv("QV_DEPLOY", peer.deployFile().toUtf8());
     DeploySettings::shared().reload();
     forgetChosenHosts();

@@ -12,6 +12,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
+#include "PeerAccount.h"
+#include "PeerAlerts.h"
 #include "PeerQuoteBook.h"
 #include "SocketSessions.h"
 #include "StartupRoutes.h"
@@ -57,6 +59,7 @@ void QuoteFeedTest::restartPeer(const PeerOptions& options)
     resetFeeds();
     peer.stop();
     ASSERT_TRUE(peer.start(options)) << peer.errorString().toStdString();
+    peer.account()->alerts->watching = false;
     peer.socketSessions().add(kUser, kTradeToken);
     qputenv("QV_DEPLOY", peer.deployFile().toUtf8());
     DeploySettings::shared().reload();

@@ -6,6 +6,8 @@
 #include "HousekeepingRoutes.h"
 #include "AccountRoutes.h"
 #include "PeerAccount.h"
+#include "PeerAlerts.h"
+#include "PeerMessages.h"
 #include "SessionRoutes.h"
 #include "HttpListener.h"
 #include "IpLookupService.h"
@@ -89,6 +91,26 @@ Peer::Peer(QObject* parent)
 
 void Peer::settleAccounts() { m_trading->settleAll(); }
 
+void Peer::watchAlerts(PeerAccount& account)
+{
+    if (!account.alerts->watching) return;
+    const auto fired = account.alerts->takeFired(*m_market);
+    for (const auto& f : fired) {
+        const QString code = f.record.value(u"productCode").toString();
+        const bool sellSide = f.record.value(u"buyType").toVariant().toInt() == 1;
+        if (account.messages) account.messages->addAlertFired(f.uuid, code, sellSide, f.priceText);
+        if (!m_running) continue;
+        // The notice the client shows on the desktop, in the language of the user's channel; a
+        // send type past the dispatcher's range.
+        const QString text = PeerMessages::alertFiredText(code, sellSide, f.priceText, m_push->languageOf(f.uuid));
+        const QJsonObject notice{{QStringLiteral("sendType"), kAlertNoticeType}, {QStringLiteral("title"), text}, {QStringLiteral("body"), text}};
+        m_push->sendPushTo(f.uuid, kNoticeMsgType, 0,
+                           {{QStringLiteral("data"), QString::fromUtf8(QJsonDocument(notice).toJson(QJsonDocument::Compact))}});
+    }
+    if (!m_running) return;
+    for (const QString& uuid : account.alerts->changedUsers()) m_push->sendPushTo(uuid, kAlertsChangedMsgType);
+}
+
 Peer::~Peer() { stop(); }
 
 bool Peer::fail(const QString& message)
@@ -133,6 +155,7 @@ bool Peer::start(const PeerOptions& options)
     SessionRoutes::install(*m_api, account, {*m_trading, *m_socketSessions});
     SessionRoutes::installAuthPage(*m_static, account, {*m_trading, *m_socketSessions});
     AccountRoutes::install(*m_api, account);
+    m_trading->settlePasses.append([this, account] { watchAlerts(*account); });
     TradeRoutes::install(*m_api, *m_market, *m_trading, account->alerts);
     ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading, *m_rewards);
     ShellRoutes::install(*m_api, m_endpoints, *m_static, *m_objectStore);

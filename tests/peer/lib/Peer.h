@@ -105,6 +105,10 @@ public:
     void setAccountPushes(bool on) { m_accountPushes = on; }
     bool accountPushes() const { return m_accountPushes; }
     void settleAccounts();
+    // Push message types of the alert watch: a notice, and the alert list changed.
+    static constexpr int kNoticeMsgType = 100;
+    static constexpr int kAlertNoticeType = 95;
+    static constexpr int kAlertsChangedMsgType = 14;
 
     // The state file of the options ("" without one), and writing it now; false without one or,
     // with the reason in the log, when it cannot be written.
@@ -120,6 +124,9 @@ signals:
 
 private:
     bool fail(const QString& message);
+    // Fires the alerts the market has reached: a market message, a notice and a list reload to
+    // their users, and drops those past their expiry.
+    void watchAlerts(PeerAccount& account);
     bool openListeners(const PeerOptions& options);
 
     PeerKeys m_keys;

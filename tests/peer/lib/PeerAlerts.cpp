@@ -2,6 +2,9 @@
 
 #include <QDateTime>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 const QString kCode = QStringLiteral("productCode");
 } // namespace
@@ -27,26 +30,73 @@ void PeerAlerts::copySettings(const QJsonObject& request, QJsonObject& record)
     }
 }
 
-std::optional<QJsonObject> PeerAlerts::add(const QString& uuid, const QJsonObject& request, const QString& productName)
+std::optional<QJsonObject> PeerAlerts::add(const QString& uuid, const QJsonObject& request, const QString& productName, qint64 nowMs)
 {
     const QString code = request.value(u"code").toString();
     if (list(uuid, code).size() >= limitFor(code)) return std::nullopt;
+    const int cycle = request.value(u"cycleType").toVariant().toInt();
     QJsonObject record{{QStringLiteral("pid"), QString::number(m_nextPid++)},
-                       {QStringLiteral("expirationTime"), double(QDateTime::currentMSecsSinceEpoch() + 7 * 86400000LL)}};
+                       {QStringLiteral("expirationTime"), double(nowMs + spanMs(cycle))}};
     if (!productName.isEmpty()) record.insert(QStringLiteral("productName"), productName);
     copySettings(request, record);
     m_records[uuid].append(record);
     return record;
 }
 
-std::optional<QJsonObject> PeerAlerts::update(const QString& uuid, const QString& pid, const QJsonObject& request)
+std::optional<QJsonObject> PeerAlerts::update(const QString& uuid, const QString& pid, const QJsonObject& request, qint64 nowMs)
 {
     for (QJsonObject& r : m_records[uuid]) {
         if (r.value(u"pid").toString() != pid) continue;
         copySettings(request, r);
+        if (request.contains(u"cycleType"))
+            r.insert(QStringLiteral("expirationTime"), double(nowMs + spanMs(request.value(u"cycleType").toVariant().toInt())));
+        // A changed target is watched afresh from the next price.
+        m_lastPrice[uuid].remove(pid);
         return r;
     }
     return std::nullopt;
+}
+
+QList<PeerAlerts::Fired> PeerAlerts::takeFired(const PeerMarket& market)
+{
+    QList<Fired> fired;
+    m_changed.clear();
+    const qint64 now = market.nowMs();
+    for (auto user = m_records.begin(); user != m_records.end(); ++user) {
+        QHash<QString, qint64>& last = m_lastPrice[user.key()];
+        QList<QJsonObject>& records = user.value();
+        for (qsizetype i = records.size() - 1; i >= 0; --i) {
+            const QJsonObject r = records.at(i);
+            const QString pid = r.value(u"pid").toString();
+            const double expires = r.value(u"expirationTime").toDouble();
+            if (expires > 0 && expires <= double(now)) {
+                records.removeAt(i);
+                last.remove(pid);
+                m_changed.insert(user.key());
+                continue;
+            }
+            const auto* product = market.product(r.value(kCode).toString());
+            if (!product) continue;
+            const auto target = PeerMarket::pointsOf(*product, r.value(u"customizedProfit").toString());
+            if (!target) continue;
+            const auto q = market.quote(*product);
+            const qint64 price = r.value(u"buyType").toVariant().toInt() == 1 ? q.bid : q.ask;
+            bool ok = false;
+            const double tolerancePips = r.value(u"floatUpProfit").toVariant().toString().toDouble(&ok);
+            const qint64 tolerance = ok && tolerancePips > 0 ? qint64(std::llround(tolerancePips * double(product->pipPoints))) : 0;
+            const auto before = last.constFind(pid);
+            const bool crossed = before != last.cend() && (*before - *target) * (price - *target) <= 0;
+            if (!crossed && std::llabs(price - *target) > tolerance) {
+                last.insert(pid, price);
+                continue;
+            }
+            fired.append({user.key(), r, PeerMarket::priceText(*product, price)});
+            records.removeAt(i);
+            last.remove(pid);
+            m_changed.insert(user.key());
+        }
+    }
+    return fired;
 }
 
 bool PeerAlerts::remove(const QString& uuid, const QString& pid)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -6,7 +7,10 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+#include "PeerMarket.h"
 
 // The users' price alerts, one store for every endpoint that lists, adds, changes or deletes them.
 // A record is kept in the form the alert list sends: "pid", "productCode", "productExcode",
@@ -23,16 +27,42 @@ public:
     // The user's records, all or those of one product, oldest first.
     QJsonArray list(const QString& uuid, const QString& code = QString()) const;
     // Adds a record made from the request's keys ("code", "excode" and the alert's settings) and
-    // answers it with its new id; nothing when the product holds its limit already.
-    std::optional<QJsonObject> add(const QString& uuid, const QJsonObject& request, const QString& productName = QString());
-    // Changes the keys the request carries; nothing when the user has no alert with that id.
-    std::optional<QJsonObject> update(const QString& uuid, const QString& pid, const QJsonObject& request);
+    // answers it with its new id; nothing when the product holds its limit already. The expiry is
+    // `nowMs` plus the span of its "cycleType" (1: one day, 2: one week).
+    std::optional<QJsonObject> add(const QString& uuid, const QJsonObject& request, const QString& productName = QString(),
+                                   qint64 nowMs = QDateTime::currentMSecsSinceEpoch());
+    // Changes the keys the request carries; a "cycleType" sent starts its span again from `nowMs`.
+    // Nothing when the user has no alert with that id.
+    std::optional<QJsonObject> update(const QString& uuid, const QString& pid, const QJsonObject& request,
+                                      qint64 nowMs = QDateTime::currentMSecsSinceEpoch());
+    // The span of an expiry choice in milliseconds.
+    static qint64 spanMs(int cycleType) { return (cycleType == 2 ? 7 : 1) * 86400000LL; }
+
+    // One alert the market has reached.
+    struct Fired {
+        QString uuid;
+        QJsonObject record;
+        QString priceText;   // the price of the alert's side when it fired
+    };
+    // The watch over every user's alerts at the market's current prices: an alert fires when the
+    // price of its side ("buyType" 1 the sell price, 2 the buy price) lies within its tolerance
+    // (points of the product's pip) of the target, or has crossed the target since the last
+    // watch. Fired and expired alerts leave the store; the fired ones are answered.
+    QList<Fired> takeFired(const PeerMarket& market);
+    // Whether the broker's pass runs the watch (tests of a still alert list turn it off).
+    bool watching = true;
+    // The users whose alerts the last watch removed, fired or expired.
+    QSet<QString> changedUsers() const { return m_changed; }
     bool remove(const QString& uuid, const QString& pid);
     // Puts a record in as it stands (its "pid" included).
     void insert(const QString& uuid, const QJsonObject& record) { m_records[uuid].append(record); }
     // Gives the user `count` more alerts of the product (a user with more alerts than one page).
     void fill(const QString& uuid, const QString& code, int count);
-    void clear(const QString& uuid) { m_records.remove(uuid); }
+    void clear(const QString& uuid)
+    {
+        m_records.remove(uuid);
+        m_lastPrice.remove(uuid);
+    }
 
     // The most alerts a product may hold, as its setting says.
     int limitFor(const QString& code) const { return limits.value(code, kDefaultLimit); }
@@ -46,5 +76,8 @@ private:
     static void copySettings(const QJsonObject& request, QJsonObject& record);
 
     QHash<QString, QList<QJsonObject>> m_records;
+    // The side's price each alert saw at the last watch, per user and pid.
+    QHash<QString, QHash<QString, qint64>> m_lastPrice;
+    QSet<QString> m_changed;
     qint64 m_nextPid = 501;
 };

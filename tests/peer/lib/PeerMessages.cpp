@@ -16,7 +16,30 @@ QJsonArray PeerMessages::list(const QString& kind, const QString& language, cons
 {
     if (kind == u"sysnews" && !sysnews.isEmpty()) return sysnews;
     if (kind == u"trade" && trades && !counts.contains(kind)) return trades(uuid, language);
-    return generated(kind, std::max(0, counts.value(kind, 25)), language);
+    QJsonArray out;
+    if (kind == u"quo") {
+        const auto& fired = m_alertsFired.value(uuid);
+        for (auto it = fired.crbegin(); it != fired.crend(); ++it)
+            out.append(QJsonObject{{QStringLiteral("id"), it->id},
+                                   {QStringLiteral("createTime"), double(it->seconds)},
+                                   {QStringLiteral("userId"), uuid},
+                                   {QStringLiteral("excode"), QStringLiteral("QORVEX")},
+                                   {QStringLiteral("content"), alertFiredText(it->code, it->sellSide, it->price, language)}});
+    }
+    for (const QJsonValue& m : generated(kind, std::max(0, counts.value(kind, 25)), language)) out.append(m);
+    return out;
+}
+
+void PeerMessages::addAlertFired(const QString& uuid, const QString& code, bool sellSide, const QString& price)
+{
+    m_alertsFired[uuid].append({QStringLiteral("alert-%1").arg(m_nextAlertMessage++), QDateTime::currentSecsSinceEpoch(), code, sellSide, price});
+}
+
+QString PeerMessages::alertFiredText(const QString& code, bool sellSide, const QString& price, const QString& language)
+{
+    const QString english = sellSide ? QStringLiteral("Price alert: the %1 sell price reached %2.")
+                                     : QStringLiteral("Price alert: the %1 buy price reached %2.");
+    return PeerTexts::translated(english, language).arg(code, price);
 }
 
 QJsonArray PeerMessages::generated(const QString& kind, int count, const QString& language) const

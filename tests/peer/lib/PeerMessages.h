@@ -25,6 +25,11 @@ public:
     QJsonArray list(const QString& kind, const QString& language = QString(), const QString& uuid = QString()) const;
     QHash<QString, int> counts;
     std::function<QJsonArray(const QString& uuid, const QString& language)> trades;
+    // A price alert of the user that fired: a market message ahead of the others, in the language
+    // each list asks for.
+    void addAlertFired(const QString& uuid, const QString& code, bool sellSide, const QString& price);
+    static QString alertFiredText(const QString& code, bool sellSide, const QString& price, const QString& language);
+
     // Kinds whose list answers with kFailCode.
     QSet<QString> failing;
     // Kinds whose list answers with an object as "data".
@@ -45,4 +50,13 @@ private:
     qint64 m_newestSeconds;     // the made-up messages are dated from the broker's start, an hour apart
     QJsonObject m_defaultUnread;
     QHash<QString, QJsonObject> m_unread;
+    struct AlertFired {
+        QString id;
+        qint64 seconds;
+        QString code;
+        bool sellSide;
+        QString price;
+    };
+    QHash<QString, QList<AlertFired>> m_alertsFired;   // per user, oldest first
+    qint64 m_nextAlertMessage = 1;
 };

@@ -52,7 +52,10 @@ void PushChannel::serve(QWebSocket* socket, const QString& text)
         return;
     }
     m_bound[socket] = accepted;
-    if (accepted) m_users.insert(socket, openedBy);
+    if (accepted) {
+        m_users.insert(socket, openedBy);
+        m_languages.insert(openedBy, p.value(u"language").toString());
+    }
     else m_users.remove(socket);
     socket->sendTextMessage(accepted ? QStringLiteral(R"({"type":"connect","success":true})")
                                      : QStringLiteral(R"({"success":false,"errorCode":"00003"})"));
@@ -73,10 +76,12 @@ int PushChannel::sendPush(int msgType, int category, const QJsonObject& extra)
     return sendText(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
-int PushChannel::sendPushTo(const QString& uuid, int msgType, int category)
+int PushChannel::sendPushTo(const QString& uuid, int msgType, int category, const QJsonObject& extra)
 {
     m_sentTo[uuid].append(msgType);
-    const QJsonObject message{{QStringLiteral("msgType"), msgType}, {QStringLiteral("category"), category}};
+    QJsonObject message = extra;
+    message.insert(QStringLiteral("msgType"), msgType);
+    message.insert(QStringLiteral("category"), category);
     const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
     int n = 0;
     for (auto it = m_users.cbegin(); it != m_users.cend(); ++it)

@@ -21,7 +21,9 @@ public:
     // {"msgType", "category", ...extra} as a text frame to every bound connection; how many got it.
     int sendPush(int msgType, int category = 0, const QJsonObject& extra = {});
     // The same, only to the connections bound to one user.
-    int sendPushTo(const QString& uuid, int msgType, int category = 0);
+    int sendPushTo(const QString& uuid, int msgType, int category = 0, const QJsonObject& extra = {});
+    // The language the user's last bind named ("" before any).
+    QString languageOf(const QString& uuid) const { return m_languages.value(uuid); }
     // Every push message type sent so far to a user, in order.
     QList<int> pushesTo(const QString& uuid) const { return m_sentTo.value(uuid); }
     // Any text or binary frame to every bound connection.
@@ -46,5 +48,6 @@ private:
     QHash<QWebSocket*, bool> m_bound;
     QHash<QWebSocket*, QString> m_users;     // the user a bound connection belongs to
     QHash<QString, QList<int>> m_sentTo;
+    QHash<QString, QString> m_languages;
     bool m_endsLostSessions = false;
 };

@@ -375,15 +375,15 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
         if (alerts->failing.contains(QStringLiteral("api/quotation/reminder/add")))
             return ApiReply::error(PeerAlerts::kFailCode, QStringLiteral("alerts are unavailable"));
         const auto* product = market.product(c.text(QStringLiteral("code")));
-        const auto added = alerts->add(c.uuid(), c.params, product ? product->name : QString());
+        const auto added = alerts->add(c.uuid(), c.params, product ? product->name : QString(), market.nowMs());
         if (!added) return ApiReply::error(PeerAlerts::kLimitCode, QStringLiteral("this product holds its most alerts"));
         return ApiReply::ok(*added);
     });
     route(api, QStringLiteral("api/quotation/reminder/update"),
-          "code:t! excode:t buyType:s cycleType:s floatPoint:s customizedProfit:s pid:s!", LoggedIn, [alerts](const ApiCall& c) {
+          "code:t! excode:t buyType:s cycleType:s floatPoint:s customizedProfit:s pid:s!", LoggedIn, [alerts, &market](const ApiCall& c) {
               if (alerts->failing.contains(QStringLiteral("api/quotation/reminder/update")))
                   return ApiReply::error(PeerAlerts::kFailCode, QStringLiteral("alerts are unavailable"));
-              const auto changed = alerts->update(c.uuid(), c.text(QStringLiteral("pid")), c.params);
+              const auto changed = alerts->update(c.uuid(), c.text(QStringLiteral("pid")), c.params, market.nowMs());
               if (!changed) return ApiReply::error(QStringLiteral("30040"), QStringLiteral("no such alert"));
               return ApiReply::ok(*changed);
           });

@@ -1,0 +1,186 @@
+// Price alerts in the composed main window against the simulated broker: an alert the market
+// reaches fires on the broker, whose notice and market message the trader sees and whose list no
+// longer holds it; and the alert window after a logout and a new login.
+#include "shell/MainWindowFixture.h"
+
+#include "support/ShownTexts.h"
+
+#include "PeerAccount.h"
+#include "PeerAlerts.h"
+#include "PeerMarket.h"
+#include "PeerMessages.h"
+#include "PushChannel.h"
+
+#include "alerts/MAlertChangeCell.h"
+#include "alerts/MAlertPDView.h"
+#include "alerts/MarketAlertWindow.h"
+#include "alerts/MsgListView.h"
+#include "alerts/MsgWindow.h"
+#include "model/QuotationMO.h"
+#include "model/RemindMO.h"
+#include "platform/DesktopNotices.h"
+#include "shell/PushNoticeCenter.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString kUser = QStringLiteral("10086");
+
+class AlertsOnScreen : public MainWindowPeerFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        PushNoticeCenter::install();
+        DesktopNotices::shared().clearShown();
+        tradeAs(kUser, QStringLiteral("tok-10086"));
+        // The market stands still until the test moves it.
+        now = peer.market().nowMs();
+        peer.market().setClock([this] { return now; });
+    }
+    void TearDown() override
+    {
+        MsgWindow::shutWindow();
+        if (auto* w = MarketAlertWindow::shown()) w->hideAction();
+        MainWindowPeerFixture::TearDown();
+    }
+    PeerAlerts& alerts() { return *peer.account()->alerts; }
+    const PeerMarket::Product& eurusd() { return *peer.market().product(QStringLiteral("EURUSD")); }
+    QJsonObject alert(const char* pid, int buyType, qint64 targetPoints, const char* tolerance)
+    {
+        return {{"pid", pid}, {"productCode", "EURUSD"}, {"productExcode", "QORVEX"}, {"productName", "Euro / US Dollar"},
+                {"customizedProfit", PeerMarket::priceText(eurusd(), targetPoints)}, {"floatUpProfit", tolerance},
+                {"buyType", buyType}, {"cycleType", 1}, {"expirationTime", double(now + 86400000LL)}};
+    }
+    std::shared_ptr<QuotationMO> product() const
+    {
+        auto mo = std::make_shared<QuotationMO>();
+        mo->code = mo->name = QStringLiteral("EURUSD");
+        mo->excode = QStringLiteral("QORVEX");
+        mo->sell = mo->buy = QStringLiteral("1.08500");
+        return mo;
+    }
+    MarketAlertWindow* openAlertWindow()
+    {
+        MarketAlertWindow* w = MarketAlertWindow::showWindow(product());
+        EXPECT_TRUE(TestSupport::waitUntil([w] { return w->listLoaded(); }));
+        settle();
+        return w;
+    }
+    static bool holds(const QStringList& texts, const QString& text) { return texts.contains(text); }
+    qint64 now = 0;
+};
+
+} // namespace
+
+TEST_F(AlertsOnScreen, AnAlertThePriceCrossesFiresItsNoticeAndMarketMessageAndLeavesTheList)
+{
+    make(QSize(1600, 1000));
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.push().boundCount() == 1; }, 20000)) << "the push channel is bound";
+    const qint64 sell = peer.market().quote(eurusd()).bid;
+    // A sell-price alert 8 pips above the price with a 5-pip tolerance, and a buy-price alert far below.
+    const qint64 target = sell + 8 * eurusd().pipPoints;
+    alerts().insert(kUser, alert("9001", 1, target, "5"));
+    alerts().insert(kUser, alert("9002", 2, sell - 500 * eurusd().pipPoints, "5"));
+    alerts().watching = true;
+    post(NFCK_ReloadRemindList);
+    settle();
+    ASSERT_EQ(LTPublicData::sharedData().reminds.size(), 2);
+
+    peer.settleAccounts();
+    settle();
+    EXPECT_EQ(LTPublicData::sharedData().reminds.size(), 2) << "the price is still 8 pips away";
+
+    // The price path up to the first second the sell price passes the target.
+    const auto crossing = peer.market().firstBidOutside(eurusd(), now, now + 90LL * 86400000LL, 0, target + 1);
+    ASSERT_TRUE(crossing.has_value()) << "the path reaches the target within 90 days";
+    now = *crossing;
+    const QString reached = PeerMarket::priceText(eurusd(), peer.market().quote(eurusd()).bid);
+    peer.settleAccounts();
+    peer.settleAccounts();   // a second pass does not fire it again
+
+    const QString message = QStringLiteral("Price alert: the EURUSD sell price reached %1.").arg(reached);
+    ASSERT_TRUE(TestSupport::waitUntil([] { return LTPublicData::sharedData().reminds.size() == 1; }, 10000))
+        << "the list reloads without the fired alert";
+    EXPECT_EQ(LTPublicData::sharedData().reminds.first()->pid, "9002");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !DesktopNotices::shared().shown().isEmpty(); }, 10000));
+    EXPECT_EQ(DesktopNotices::shared().shown().size(), 1);
+    EXPECT_EQ(DesktopNotices::shared().shown().last().title, message);
+
+    MsgWindow* centre = MsgWindow::showWindow();
+    centre->setCurIdx(0);
+    ASSERT_TRUE(TestSupport::waitUntil([centre] { return !centre->tabView(0)->requesting() && centre->tabView(0)->count() > 0; }));
+    TestSupport::spin(50);
+    TestSupport::saveScreenshot(centre, QStringLiteral("alert_fired_market_messages"));
+    const QStringList onScreen = ShownTexts::within(centre);
+    EXPECT_TRUE(holds(onScreen, message)) << onScreen.join(u'|').toStdString();
+    MsgWindow::shutWindow();
+
+    MarketAlertWindow* window = openAlertWindow();
+    TestSupport::saveScreenshot(window, QStringLiteral("alert_fired_list_after"));
+    const QStringList listed = ShownTexts::within(window);
+    EXPECT_TRUE(holds(listed, QStringLiteral("Price alerts (1)"))) << listed.join(u'|').toStdString();
+    EXPECT_FALSE(listed.contains(PeerMarket::priceText(eurusd(), target)));
+}
+
+TEST_F(AlertsOnScreen, AfterALogoutAndLoginTheEditorShowsTheToleranceAndTheLimitCountsOnlyTheList)
+{
+    alerts().insert(kUser, alert("9011", 2, peer.market().quote(eurusd()).ask - 300, "10"));
+    alerts().insert(kUser, alert("9012", 1, peer.market().quote(eurusd()).bid + 300, "5"));
+    make(QSize(1600, 1000));
+    settle();
+    LTUser::logout();
+    post(NFCK_Logout);
+    settle();
+    logIn(kUser);
+    LTUser::setTradeToken(QStringLiteral("tok-10086"));
+    post(NFCK_Login);
+    settle();
+
+    MarketAlertWindow* window = openAlertWindow();
+    ASSERT_EQ(window->datas().size(), 2);
+    window->changeAction(window->datas().at(1), 1);
+    ASSERT_EQ(window->alertState(), MarketAlertWindow::Change);
+    TestSupport::spin(20);
+    TestSupport::saveScreenshot(window, QStringLiteral("alert_edit_after_relogin"));
+    EXPECT_TRUE(holds(ShownTexts::within(window->changeCell()->pdPip()), QStringLiteral("5 Points")))
+        << ShownTexts::within(window->changeCell()->pdPip()).join(u'|').toStdString();
+    window->changeCell()->cancelAction();
+    settle();
+    ASSERT_EQ(window->alertState(), MarketAlertWindow::List);
+
+    window->addAction();
+    EXPECT_EQ(window->alertState(), MarketAlertWindow::Add) << "two alerts of ten";
+}
+
+TEST_F(AlertsOnScreen, EachExpiryChoiceIsSavedWithItsOwnSpan)
+{
+    struct Case {
+        qint64 expIdx;
+        qint64 days;
+    };
+    make(QSize(1600, 1000));
+    settle();
+    MarketAlertWindow* window = openAlertWindow();
+    for (const Case c : {Case{0, 1}, Case{1, 7}}) {
+        SCOPED_TRACE(c.expIdx);
+        ASSERT_EQ(window->alertState(), MarketAlertWindow::List);
+        const qsizetype before = window->datas().size();
+        window->addAction();
+        ASSERT_EQ(window->alertState(), MarketAlertWindow::Add);
+        MAlertChangeCell* cell = window->changeCell();
+        cell->priceField()->setText(QStringLiteral("1.07560"));
+        cell->controlTextDidChange();
+        cell->configExpMenuIdx(c.expIdx);
+        cell->sureAction();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return window->alertState() == MarketAlertWindow::List && window->datas().size() == before + 1; }));
+        settle();
+        TestSupport::spin(20);
+        const QString expiry = QDateTime::fromMSecsSinceEpoch(now + c.days * 86400000LL).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        const QStringList shown = ShownTexts::within(window);
+        TestSupport::saveScreenshot(window, QStringLiteral("alert_expiry_%1").arg(c.expIdx));
+        EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(), [&](const QString& t) { return t.contains(expiry); }))
+            << expiry.toStdString() << " in " << shown.join(u'|').toStdString();
+    }
+}
