@@ -288,6 +288,22 @@ protected:
         return wrong;
     }
 
+    // The panel's tab of `type` at `size` in the language `code`, with its first record shown when
+    // `withRecord`: its list, or nullptr when it does not come.
+    RecordListView* tabAt(qint64 type, QSize size, const char* code, bool withRecord)
+    {
+        resizeTo(size);
+        switchLanguage(QLatin1String(code), box()->recordView());
+        box()->recordHead()->configSelIdx(type);
+        RecordListView* list = listOf(box()->recordView(), type);
+        if (!TestSupport::waitUntil([&] { return list->isVisible(); })) return nullptr;
+        if (withRecord) {
+            post(NFCK_ReloadAccount);
+            if (!TestSupport::waitUntil([&] { return firstRow(list) != nullptr; })) return nullptr;
+        }
+        return list;
+    }
+
     // The header's titles scrolled sideways through every offset: what is wrong where a title is
     // not drawn whole though the part of its column that shows holds it in three quarters of the
     // row's font size.
@@ -630,15 +646,8 @@ TEST_F(RecordsOnScreen, PositionTitlesShowWholeWhereThePartOfTheirColumnShownHol
             for (const char* code : {"en-US", "de-DE"}) {
                 SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", " << code
                                                 << (withPosition ? ", a position" : ", no position") << ", mode " << mode);
-                resizeTo(size);
-                switchLanguage(QLatin1String(code), box()->recordView());
-                box()->recordHead()->configSelIdx(0);
-                RecordListView* list = box()->recordView()->holdView();
-                ASSERT_TRUE(TestSupport::waitUntil([&] { return list->isVisible(); }));
-                if (withPosition) {
-                    post(NFCK_ReloadAccount);
-                    ASSERT_TRUE(TestSupport::waitUntil([&] { return firstRow(list) != nullptr; }));
-                }
+                RecordListView* list = tabAt(0, size, code, withPosition);
+                ASSERT_TRUE(list);
                 auto* header = qobject_cast<HoldCell*>(headerRow(list));
                 ASSERT_TRUE(header);
                 QScrollBar* across = list->acrossScroller();
@@ -668,15 +677,8 @@ TEST_F(RecordsOnScreen, PendingOrderTitlesShowWholeWhereThePartOfTheirColumnShow
             for (const char* code : {"en-US", "de-DE"}) {
                 SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", " << code
                                                 << (withOrder ? ", a pending order" : ", no pending order"));
-                resizeTo(size);
-                switchLanguage(QLatin1String(code), box()->recordView());
-                box()->recordHead()->configSelIdx(1);
-                RecordListView* list = box()->recordView()->guadanView();
-                ASSERT_TRUE(TestSupport::waitUntil([&] { return list->isVisible(); }));
-                if (withOrder) {
-                    post(NFCK_ReloadAccount);
-                    ASSERT_TRUE(TestSupport::waitUntil([&] { return firstRow(list) != nullptr; }));
-                }
+                RecordListView* list = tabAt(1, size, code, withOrder);
+                ASSERT_TRUE(list);
                 auto* header = qobject_cast<GuadanCell*>(headerRow(list));
                 ASSERT_TRUE(header);
                 QScrollBar* across = list->acrossScroller();
