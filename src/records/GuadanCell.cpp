@@ -274,9 +274,10 @@ void GuadanCell::paintEvent(QPaintEvent*)
     for (int i = 0; i < 11; ++i) {
         const double w = columnWidths().at(i);
         if (m_isTipCell) {
-            // A title the action column covers in part is cut before it, on one line, as a row's text is.
-            if (seenColumnWidth(i) < w) p.drawText(QRectF(x, (kCellH - 18) / 2, w, 18), Qt::AlignLeft | Qt::AlignVCenter, shownText(i, fm));
-            else RecordColumns::drawTitle(p, p.font(), m_texts.value(i), x, w, kCellH);
+            // A title the action column covers in part takes the part that shows as its room: smaller
+            // or on two lines there before it is cut, so it never runs on under the icons.
+            if (const double seen = seenColumnWidth(i); RecordColumns::roomBeforeCover(fm, seen, w))
+                RecordColumns::drawTitle(p, p.font(), m_texts.value(i), x, seen, kCellH);
             x += w;
             continue;
         }

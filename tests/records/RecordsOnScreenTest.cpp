@@ -288,6 +288,51 @@ protected:
         return wrong;
     }
 
+    // The panel's tab of `type` at `size` in the language `code`, with its first record shown when
+    // `withRecord`: its list, or nullptr when it does not come.
+    RecordListView* tabAt(qint64 type, QSize size, const char* code, bool withRecord)
+    {
+        resizeTo(size);
+        switchLanguage(QLatin1String(code), box()->recordView());
+        box()->recordHead()->configSelIdx(type);
+        RecordListView* list = listOf(box()->recordView(), type);
+        if (!TestSupport::waitUntil([&] { return list->isVisible(); })) return nullptr;
+        if (withRecord) {
+            post(NFCK_ReloadAccount);
+            if (!TestSupport::waitUntil([&] { return firstRow(list) != nullptr; })) return nullptr;
+        }
+        return list;
+    }
+
+    // The header's titles scrolled sideways through every offset: what is wrong where a title is
+    // not drawn whole though the part of its column that shows holds it in three quarters of the
+    // row's font size.
+    static QStringList titlesCutWhereTheyFit(LTBaseTableRow* header, QScrollBar* across)
+    {
+        QFont small = columnFont();
+        small.setPixelSize((small.pixelSize() * 3 + 3) / 4);
+        const QFontMetricsF smallFm(small);
+        QStringList wrong;
+        for (int offset = 0; offset <= across->maximum(); ++offset) {
+            across->setValue(offset);
+            PlacedTextDevice device(header->size());
+            header->render(&device);
+            const RowColumns cols = columnsOf(header);
+            for (const Column& c : cols.columns) {
+                const double left = c.left - offset, right = left + c.width;
+                const double seen = std::min(right, cols.seenW) - std::max(left, 0.0);
+                if (left >= 0 && seen > 0 && smallFm.horizontalAdvance(c.full) + RecordColumns::kGap <= seen) {
+                    QStringList drawn;
+                    for (const PlacedTextEngine::Placed& t : device.engine.placed)
+                        if (t.box.left() >= left - 0.5 && t.box.left() < right) drawn << t.text;
+                    if (drawn.join(u' ').simplified() != c.full.simplified())
+                        wrong << QStringLiteral("offset %1: \"%2\" in %3 points drawn as \"%4\"").arg(offset).arg(c.full).arg(seen).arg(drawn.join(u' '));
+                }
+            }
+        }
+        return wrong;
+    }
+
     PeerTrading::Account* account = nullptr;
 };
 
@@ -589,9 +634,6 @@ TEST_F(RecordsOnScreen, PositionTitlesShowWholeWhereThePartOfTheirColumnShownHol
 {
     make(QSize(1600, 1000));
     const QSize smallest = vc->minimumSize();
-    QFont small = columnFont();
-    small.setPixelSize((small.pixelSize() * 3 + 3) / 4);
-    const QFontMetricsF smallFm(small);
     for (const bool withPosition : {false, true})
     for (const char* mode : {"1", "0"}) {   // the lot type and count, then lot and leverage
         if (withPosition && account->positions.isEmpty()) {
@@ -604,40 +646,13 @@ TEST_F(RecordsOnScreen, PositionTitlesShowWholeWhereThePartOfTheirColumnShownHol
             for (const char* code : {"en-US", "de-DE"}) {
                 SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", " << code
                                                 << (withPosition ? ", a position" : ", no position") << ", mode " << mode);
-                resizeTo(size);
-                switchLanguage(QLatin1String(code), box()->recordView());
-                box()->recordHead()->configSelIdx(0);
-                RecordListView* list = box()->recordView()->holdView();
-                ASSERT_TRUE(TestSupport::waitUntil([&] { return list->isVisible(); }));
-                if (withPosition) {
-                    post(NFCK_ReloadAccount);
-                    ASSERT_TRUE(TestSupport::waitUntil([&] { return firstRow(list) != nullptr; }));
-                }
+                RecordListView* list = tabAt(0, size, code, withPosition);
+                ASSERT_TRUE(list);
                 auto* header = qobject_cast<HoldCell*>(headerRow(list));
                 ASSERT_TRUE(header);
                 QScrollBar* across = list->acrossScroller();
                 ASSERT_GT(across->maximum(), 0) << "the columns are wider than the table";
-                const double clipW = header->columnsClipW();
-                QStringList wrong;
-                for (int offset = 0; offset <= across->maximum(); ++offset) {
-                    across->setValue(offset);
-                    PlacedTextDevice device(header->size());
-                    header->render(&device);
-                    double left = -offset;
-                    for (HoldCell::Column c : HoldCell::columnOrder(header->isNewTradeMode())) {
-                        const double right = left + HoldCell::columnWidth(c);
-                        const double seen = std::min(right, clipW) - std::max(left, 0.0);
-                        const QString title = header->text(c);
-                        if (left >= 0 && seen > 0 && smallFm.horizontalAdvance(title) + RecordColumns::kGap <= seen) {
-                            QStringList drawn;
-                            for (const PlacedTextEngine::Placed& t : device.engine.placed)
-                                if (t.box.left() >= left - 0.5 && t.box.left() < right) drawn << t.text;
-                            if (drawn.join(u' ').simplified() != title.simplified())
-                                wrong << QStringLiteral("offset %1: \"%2\" in %3 points drawn as \"%4\"").arg(offset).arg(title).arg(seen).arg(drawn.join(u' '));
-                        }
-                        left = right;
-                    }
-                }
+                const QStringList wrong = titlesCutWhereTheyFit(header, across);
                 EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 10).join(u'\n').toStdString();
                 across->setValue(0);
                 TestSupport::saveScreenshot(box(), QStringLiteral("positions_titles_%1_%2_%3_%4").arg(size.width()).arg(QLatin1String(code)).arg(withPosition).arg(QLatin1String(mode)));
@@ -645,6 +660,37 @@ TEST_F(RecordsOnScreen, PositionTitlesShowWholeWhereThePartOfTheirColumnShownHol
     }
     switchLanguage(QStringLiteral("en-US"), box()->recordView());
     NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("isTraditionModel"));
+}
+
+// The pending-orders table at the window's first size (1280 x 800), at 1000 x 700 and at its
+// smallest width, in English and German, with and without a pending order, scrolled sideways through
+// every offset: a header title, also one the action column covers in part, is drawn whole wherever
+// the part of its column that shows holds it in three quarters of the row's font size.
+TEST_F(RecordsOnScreen, PendingOrderTitlesShowWholeWhereThePartOfTheirColumnShownHoldsThem)
+{
+    make(QSize(1600, 1000));
+    for (const bool withOrder : {false, true}) {
+        if (withOrder) {
+            ASSERT_TRUE(peer.trading().placePending(*account, product("EURUSD").id, "2", "0.1", limitAway("EURUSD", 90), "", "", "100").ok());
+        }
+        for (const QSize size : {QSize(1280, 800), QSize(1000, 700), QSize(vc->minimumWidth(), 1000)})
+            for (const char* code : {"en-US", "de-DE"}) {
+                SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", " << code
+                                                << (withOrder ? ", a pending order" : ", no pending order"));
+                RecordListView* list = tabAt(1, size, code, withOrder);
+                ASSERT_TRUE(list);
+                auto* header = qobject_cast<GuadanCell*>(headerRow(list));
+                ASSERT_TRUE(header);
+                QScrollBar* across = list->acrossScroller();
+                ASSERT_GT(across->maximum(), 0) << "the columns are wider than the table";
+                const QStringList wrong = titlesCutWhereTheyFit(header, across);
+                EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 10).join(u'\n').toStdString();
+                across->setValue(across->maximum());
+                TestSupport::saveScreenshot(box(), QStringLiteral("pending_titles_%1_%2_%3").arg(size.width()).arg(QLatin1String(code)).arg(withOrder));
+                across->setValue(0);
+            }
+    }
+    switchLanguage(QStringLiteral("en-US"), box()->recordView());
 }
 
 // Open positions, one of them with its overnight switch off (a red icon after its swap), scrolled

@@ -12,6 +12,7 @@
 #include "strategy/recommend/RecommendLV.h"
 #include "strategy/recommend/RecommendMV.h"
 #include "strategy/recommend/RecommendView.h"
+#include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTTableView.h"
@@ -107,6 +108,55 @@ TEST_F(RecommendTab, ACategoryTileClickedListsThatCategorysProducts)
         EXPECT_EQ(shownCodes(hot).join(u' ').toStdString(), expected.join(u' ').toStdString()) << "the rows as drawn";
         if (c.tile == 2) TestSupport::saveScreenshot(vc.get(), QStringLiteral("strategy_hot_energy"));
     }
+}
+
+// The hot products of the Forex and the Metals tiles at 1600 x 1000, at the window's first size
+// (1280 x 800) and at its smallest size: every product's name is drawn on one line inside its row,
+// whole, or cut with an ellipsis and whole in the tooltip.
+TEST_F(RecommendTab, HotProductNamesAreDrawnOnOneLineInsideTheirRows)
+{
+    RecommendLV* hot = shownTab()->lv;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return hot->hotList().size() >= 3 && !hot->productRequestInFlight() && !hot->list().isEmpty(); }));
+    bool sawLongName = false;
+    for (const QSize size : {QSize(1600, 1000), QSize(1280, 800), vc->minimumSize()})
+        for (const int tile : {0, 1}) {   // Forex, then Metals
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", tile " << tile);
+            resizeTo(size);
+            const int asked = requestsTo(QStringLiteral("api/strategy/product/list"));
+            QTest::mouseClick(hot->hotHeadView->getItem(tile)->bgBtn, Qt::LeftButton);
+            ASSERT_TRUE(waitForRequestsTo(QStringLiteral("api/strategy/product/list"), asked + 1));
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !hot->productRequestInFlight() && !hot->list().isEmpty(); }));
+            QCoreApplication::processEvents();
+            int rows = 0;
+            for (int row = 0; row < hot->tableView->numberOfRowsCached(); ++row) {
+                auto* cell = qobject_cast<RecommendLCell*>(hot->tableView->rowViewAtRow(row));
+                if (!cell || !cell->isVisible() || !cell->mo()) continue;
+                ++rows;
+                WQLabel2* lab = cell->labs[0];
+                const QString name = cell->mo()->name;
+                sawLongName = sawLongName || name == QStringLiteral("Gold / US Dollar") || name == QStringLiteral("Australian Dollar / US Dollar");
+                PlacedTextDevice device(lab->size());
+                lab->render(&device);
+                QStringList drawn;
+                for (const PlacedTextEngine::Placed& t : device.engine.placed) {
+                    drawn << t.text;
+                    const QRectF inRow = QRectF(lab->mapTo(cell, t.box.topLeft().toPoint()), t.box.size());
+                    EXPECT_TRUE(t.box.top() >= 0 && t.box.bottom() <= lab->height() && inRow.top() >= 0 && inRow.bottom() <= cell->height())
+                        << '"' << t.text.toStdString() << "\" of \"" << name.toStdString() << "\" is drawn from " << inRow.top() << " to "
+                        << inRow.bottom() << " in a row " << cell->height() << " high";
+                    EXPECT_LE(t.box.right(), lab->width() + 0.5) << name.toStdString();
+                }
+                ASSERT_EQ(drawn.size(), 1) << '"' << name.toStdString() << "\" is drawn as \"" << drawn.join(u'|').toStdString() << '"';
+                const QString& shown = drawn.constFirst();
+                if (shown != name) {
+                    EXPECT_TRUE(shown.endsWith(kEllipsis) && name.startsWith(shown.chopped(1))) << shown.toStdString();
+                    EXPECT_EQ(lab->toolTip(), name);
+                }
+            }
+            EXPECT_GT(rows, 0);
+            TestSupport::saveScreenshot(vc.get(), QStringLiteral("strategy_hot_names_%1_%2").arg(size.width()).arg(tile));
+        }
+    EXPECT_TRUE(sawLongName) << "a two-word-group name is among the rows";
 }
 
 // The pick's price line: the price, its change and its rate, three spaces apart, the change and the

@@ -1,6 +1,7 @@
 #include "strategy/recommend/RecommendLCell.h"
 
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
@@ -8,11 +9,13 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames_Strategy.h"
 #include "ui/LTSubBase.h"
-#include "ui/VerticalTextFieldCell.h"
 #include "ui/WQLabel2.h"
 
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace {
 // "LSK_3_5" reads Sell and "LSK_3_4" Buy: each title stands over its own price.
@@ -36,18 +39,16 @@ void RecommendLCell::configLayout()
 
 void RecommendLCell::showName()
 {
+    // One line in the row (a second would not fit its height): the row's font a little smaller where
+    // that holds the whole name, else the row's font with the name cut with an ellipsis and whole in
+    // the tooltip.
     WQLabel2* lab = labs[0];
     const QString& name = m_mo->name;
-    const VerticalTextFieldCell cell;
-    auto fits = [&](const QString& text) { return cell.drawingTextSize(text, lab->font(), lab->width()).height() <= lab->height(); };
-    QString shown = name;
-    if (!fits(name)) {
-        QString head = name;
-        do {
-            head.chop(1);
-            shown = head.trimmed() + QChar(0x2026);
-        } while (!head.isEmpty() && !fits(shown));
-    }
+    const double room = std::max(0.0, lab->width() - 1.0);
+    QFont font = NSFont_LT::steppedToFit(NSFont_LT::lt_autoFont(16), name, room);
+    if (QFontMetricsF(font).horizontalAdvance(name) > room) font = NSFont_LT::lt_autoFont(16);
+    const QString shown = QFontMetricsF(font).elidedText(name, Qt::ElideRight, room);
+    lab->setFont(font);
     lab->setText(shown);
     lab->setToolTip(shown == name ? QString() : name);
 }

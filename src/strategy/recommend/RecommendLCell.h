@@ -37,7 +37,8 @@ protected:
 private:
     void updateQuote(const std::shared_ptr<QuotationMO>& quote);
     void showData();
-    // The name in the lines its column holds: whole, or cut with an ellipsis and whole in the tooltip.
+    // The name on one line of its column: whole, in a smaller font where needed, or cut with an
+    // ellipsis and whole in the tooltip.
     void showName();
 
     HotProductMO::Ptr m_mo;
