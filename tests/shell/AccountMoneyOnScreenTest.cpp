@@ -4,6 +4,7 @@
 // panel's credit is the usable credit at the top of the credit window; after a stop loss closed a
 // position the panel's balance is the start, less the commission, plus the history's profit.
 #include "MainWindowFixture.h"
+#include "OrderSteps.h"
 
 #include "PeerLedger.h"
 #include "PeerTrading.h"
@@ -15,12 +16,6 @@
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "order/components/MarketConfirmView.h"
-#include "order/panel/MarketOrderNewView.h"
-#include "order/panel/MarketOrderView.h"
-#include "order/panel/OrderingView.h"
-#include "quick/CreateOrderView_Q.h"
-#include "quick/MidView_Q.h"
-#include "quick/QuickDealView.h"
 #include "records/AccountView.h"
 #include "settings/SettingWindow.h"
 #include "shell/MainLeftBar.h"
@@ -33,7 +28,6 @@
 
 #include <QApplication>
 #include <QJsonObject>
-#include <QTest>
 
 #include <functional>
 
@@ -94,23 +88,10 @@ public:
     qint64 clockMs = 1'790'000'000'000;
 };
 
-template <class Form>
-void buyWith(Form* form)
-{
-    ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->canConfirm(); }, 15000)) << "the order form is not ready";
-    form->buyAction(true);
-    form->sureAction();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isReq(); }, 15000));
-}
-
 // A market order of the trading tab's panel, bought from the balance.
 const Place kPanelOrder = [](OrderCredit& t) {
     t.tab(0);
-    OrderingView* panel = t.window()->rightView->orderingView();
-    panel->marketAction();
-    if (LTPublicData::sharedData().isNewTradeMode) buyWith(panel->marketView_new());
-    else buyWith(panel->marketView());
+    OrderSteps::panelMarketBuy(t.window());
     ASSERT_EQ(t.account->positions.size(), 1);
 };
 
@@ -119,10 +100,7 @@ const Place kQuickOrder = [](OrderCredit& t) {
     SettingWindow::setShowed_yjjy_kj(true);
     SettingWindow::setYjjy_kj(true);
     t.tab(1);
-    CreateOrderView_Q* panel = t.window()->quickView->midView()->createOrderView();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel->selPrice().isEmpty(); }, 15000)) << "the quick panel has no price";
-    QTest::mouseClick(panel, Qt::LeftButton, {}, panel->buyBtnRect().center().toPoint());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel->busy(); }, 15000));
+    OrderSteps::quickBuy(t.window());
 };
 
 // A master's published gold order copied from the strategy page's feed, in the new trade mode.
