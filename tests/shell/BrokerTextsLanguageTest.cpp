@@ -3,6 +3,7 @@
 // texts in German (in Vietnamese where German words a text as English does) and none of their
 // English wording, whether a native view draws them or a server page shows them.
 #include "MainWindowFixture.h"
+#include "OrderSteps.h"
 
 #include "NssTrust.h"
 #include "PeerMarket.h"
@@ -205,21 +206,10 @@ const Step kNoticePage = [](BrokerTexts& t) {
 
 // A market order of the trading tab's order panel (the form of the trade mode in effect), bought
 // from the balance.
-template <class Form>
-void buyWith(Form* form)
-{
-    ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->canConfirm(); }, 15000)) << "the order form is not ready";
-    form->buyAction(true);
-    form->sureAction();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isReq(); }, 15000));
-}
+using OrderSteps::buyWith;
 const Step kPanelOrder = [](BrokerTexts& t) {
     t.tab(0);
-    OrderingView* panel = t.window()->rightView->orderingView();
-    panel->marketAction();
-    if (LTPublicData::sharedData().isNewTradeMode) buyWith(panel->marketView_new());
-    else buyWith(panel->marketView());
+    OrderSteps::panelMarketBuy(t.window());
 };
 
 // A limit order of the trading tab's order panel, bought at the price the form offers.
@@ -236,10 +226,7 @@ const Step kQuickOrder = [](BrokerTexts& t) {
     SettingWindow::setShowed_yjjy_kj(true);
     SettingWindow::setYjjy_kj(true);
     t.tab(1);
-    CreateOrderView_Q* panel = t.window()->quickView->midView()->createOrderView();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel->selPrice().isEmpty(); }, 15000)) << "the quick panel has no price";
-    QTest::mouseClick(panel, Qt::LeftButton, {}, panel->buyBtnRect().center().toPoint());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel->busy(); }, 15000));
+    OrderSteps::quickBuy(t.window());
 };
 
 // The product list's filters of all products.

@@ -11,6 +11,7 @@
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
+#include "PeerLedger.h"
 #include "PeerTrading.h"
 #include "PeerWallet.h"
 
@@ -128,7 +129,8 @@ TEST_F(WalletWindow, ListTabSummaryAndCardGrid)
     WalletDetailsWindow* w = openWindow();
     ASSERT_NE(w, nullptr);
     WalletListView* list = w->myWalletView;
-    EXPECT_EQ(list->useAmountLab->text(), "$20.00");
+    // The usable total is the credit the account holds, the part to be activated apart.
+    EXPECT_EQ(list->useAmountLab->text(), u'$' + PeerTrading::money(peer.ledger().activeCreditCents(kUser)));
     EXPECT_EQ(list->activateAmountLab->text(), "$7.50");
     EXPECT_TRUE(list->expireLab->isVisibleTo(list));
     EXPECT_EQ(list->detailsView->y(), 163);

@@ -344,7 +344,9 @@ QJsonObject PeerLedger::normalCreditJson(const QString& uuid)
             break;
         }
     return {{QStringLiteral("voucherId"), QStringLiteral("N-") + uuid},
-            {QStringLiteral("amount"), PeerTrading::money(usable + b.waitingCreditCents)},
+            // The usable total the wallet shows at its top is the credit the account holds, as the
+            // account's voucher amount; what is still to be activated is not usable yet.
+            {QStringLiteral("amount"), PeerTrading::money(activeCreditCents(uuid))},
             {QStringLiteral("normalAmount"), usable == 0 ? QStringLiteral("0") : PeerTrading::money(usable)},
             {QStringLiteral("waitReceiveAmount"), PeerTrading::money(b.waitingCreditCents)},
             {QStringLiteral("recentExpireAmount"), expiring},

@@ -178,7 +178,8 @@ PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, cons
     p.lotPriceCents = centsOf(m_market.lotPrice(*lotType)).value_or(0);
     // An order its vouchers pay carries no commission.
     p.feeCents = isJuan ? 0 : feeCents(*lotType, p.hundredths);
-    if (const QString e = stopsError(*product, p.sell, closePoints(p), p.stopLoss, p.stopProfit); !e.isEmpty())
+    // The stops are checked against the closing price of the same reading the position opens at.
+    if (const QString e = stopsError(*product, p.sell, sell ? q.ask : q.bid, p.stopLoss, p.stopProfit); !e.isEmpty())
         return fail(QStringLiteral("30010"), e);
     QJsonObject summary = accountJson(a);
     const qint64 free = centsOf(summary.value(u"freeMargin").toString()).value_or(0);
@@ -191,13 +192,21 @@ PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, cons
 
 PeerTrading::Result PeerTrading::close(Account& a, const QString& orderId, int closeType)
 {
+    for (const Position& p : std::as_const(a.positions))
+        if (p.orderId == orderId) return closeAt(a, orderId, closeType, closePoints(p));
+    return fail(QStringLiteral("30030"), QStringLiteral("no such position"));
+}
+
+PeerTrading::Result PeerTrading::closeAt(Account& a, const QString& orderId, int closeType, qint64 closePoints)
+{
     for (qsizetype i = 0; i < a.positions.size(); ++i) {
         if (a.positions[i].orderId != orderId) continue;
         Closed c;
         c.position = a.positions.takeAt(i);
-        c.closePoints = closePoints(c.position);
+        // The market moves while it is read: the close price and the profit come from one reading.
+        c.closePoints = closePoints;
         c.closeMs = m_market.nowMs();
-        c.profitCents = profitCents(c.position);
+        c.profitCents = profitCentsAt(c.position, closePoints);
         c.closeType = closeType;
         // Its commission was paid at the open: the close books the gross profit.
         a.balanceCents += c.profitCents;
@@ -242,10 +251,11 @@ PeerTrading::Result PeerTrading::updateStops(Account& a, const QString& orderId,
         if (!sl || !sp) return fail(QStringLiteral("30011"), QStringLiteral("stop distance out of range"));
         if (slType != 1 && slType != 2 && slType != 3) return fail(QStringLiteral("30012"), QStringLiteral("unknown stop type"));
         const qint64 side = p.sell ? 1 : -1;   // a buy's stop loss lies below, a sell's above
+        const qint64 closeNow = closePoints(p);   // one reading for the stop and its check
         qint64 lossAt = 0;
         if (*sl > 0) {
             if (slType == 1) lossAt = p.openPoints + side * *sl;
-            else if (slType == 2) lossAt = closePoints(p) + side * *sl;
+            else if (slType == 2) lossAt = closeNow + side * *sl;
             else {
                 const auto given = PeerMarket::pointsOf(*product, stopLossPrice);
                 if (!given || *given <= 0) return fail(QStringLiteral("30004"), QStringLiteral("stop price is not a price"));
@@ -253,7 +263,7 @@ PeerTrading::Result PeerTrading::updateStops(Account& a, const QString& orderId,
             }
         }
         const qint64 profitAt = *sp > 0 ? p.openPoints - side * *sp : 0;
-        if (const QString e = stopsError(*product, p.sell, closePoints(p), lossAt, profitAt); !e.isEmpty())
+        if (const QString e = stopsError(*product, p.sell, closeNow, lossAt, profitAt); !e.isEmpty())
             return fail(QStringLiteral("30010"), e);
         p.stopLoss = lossAt;
         p.stopProfit = profitAt;
@@ -397,7 +407,7 @@ void PeerTrading::settle(Account& a)
         const bool lossHit = p.stopLoss > 0 && (p.sell ? price >= p.stopLoss : price <= p.stopLoss);
         const bool profitHit = p.stopProfit > 0 && (p.sell ? price <= p.stopProfit : price >= p.stopProfit);
         if (lossHit || profitHit) {
-            close(a, p.orderId, lossHit ? 2 : 3);
+            closeAt(a, p.orderId, lossHit ? 2 : 3, price);
             closed = true;
         }
     }
@@ -406,12 +416,15 @@ void PeerTrading::settle(Account& a)
     if (closed) announceTo(a, kPushBalance);
 }
 
-QJsonObject PeerTrading::positionJson(const Position& p) const
+QJsonObject PeerTrading::positionJson(const Position& p) const { return positionJsonAt(p, m_market.quote(*m_market.product(p.code))); }
+
+// Every figure of the row from one reading of the market, so its prices and its profit agree.
+QJsonObject PeerTrading::positionJsonAt(const Position& p, const PeerMarket::Quote& q) const
 {
     const auto* product = m_market.product(p.code);
-    const auto q = m_market.quote(*product);
-    const qint64 profit = profitCents(p);
-    const qint64 diff = p.sell ? p.openPoints - closePoints(p) : closePoints(p) - p.openPoints;
+    const qint64 close = p.sell ? q.ask : q.bid;
+    const qint64 profit = profitCentsAt(p, close);
+    const qint64 diff = p.sell ? p.openPoints - close : close - p.openPoints;
     const double pips = double(diff) / double(product->pipPoints);
     auto stop = [&](qint64 points) { return points > 0 ? PeerMarket::priceText(*product, points) : QString(); };
     // A stop's distance from the open price in pips, one decimal at most; "" when not set.
@@ -434,8 +447,8 @@ QJsonObject PeerTrading::positionJson(const Position& p) const
             {QStringLiteral("orderNumber"), lotsText(p.hundredths)},
             {QStringLiteral("createPrice"), PeerMarket::priceText(*product, p.openPoints)},
             {QStringLiteral("createTime"), QString::number(p.openMs)},
-            {QStringLiteral("realTimePrice"), PeerMarket::priceText(*product, closePoints(p))},
-            {QStringLiteral("currentPrice"), PeerMarket::priceText(*product, closePoints(p))},
+            {QStringLiteral("realTimePrice"), PeerMarket::priceText(*product, close)},
+            {QStringLiteral("currentPrice"), PeerMarket::priceText(*product, close)},
             {QStringLiteral("buy"), PeerMarket::priceText(*product, q.ask)},
             {QStringLiteral("sell"), PeerMarket::priceText(*product, q.bid)},
             {QStringLiteral("realTimeProfitLoss"), money(profit)},
@@ -545,11 +558,13 @@ QJsonObject PeerTrading::accountJson(Account& a)
     qint64 margin = 0;
     QJsonArray holds;
     for (const Position& p : a.positions) {
-        const qint64 pl = profitCents(p);
+        // The sums take each position's profit at the price its row shows.
+        const auto q = m_market.quote(*m_market.product(p.code));
+        const qint64 pl = profitCentsAt(p, p.sell ? q.ask : q.bid);
         profit += pl;
         net += pl - p.feeCents;
         if (!p.isJuan) margin += marginCents(p);
-        holds.append(positionJson(p));
+        holds.append(positionJsonAt(p, q));
     }
     // The balance has paid every open position's commission already: the equity takes their gross
     // profit, and the net one is what each has made after its commission.

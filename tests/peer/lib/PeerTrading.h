@@ -100,13 +100,14 @@ public:
         QJsonObject closeCompensation;
         // Market orders: the pre-order check's "content" (a non-blank text stops the order), the
         // price reply's "status", a create refused with this code and message ("30026", "30018" and
-        // "640019" are the deposit codes), and the "treasure" and "credit" of a create reply.
+        // "640019" are the deposit codes), and the "treasure" and "credit" of a create reply (the
+        // credit the order gave; "" when it gave none, as the reply names no credit then).
         QString preOrderContent;
         int priceStatus = 1;
         QString createErrorCode;
         QString createErrorMessage;
         QJsonValue createTreasure;
-        QString createCredit = QStringLiteral("0");
+        QString createCredit;
         // The user's unused new-user vouchers: id → amount. Each pays one voucher order.
         QHash<QString, QString> newUserVouchers{{QStringLiteral("nv-100"), QStringLiteral("100")}};
         // The new-user programme: how many registration gifts the gift list holds (their types run
@@ -199,6 +200,8 @@ public:
     Result open(Account& a, const QString& productId, const QString& type, const QString& lots, const QString& stopLoss,
                 const QString& stopProfit, bool deferred, bool isJuan, const QString& lever, Lots kind = Lots::Fractional);
     Result close(Account& a, const QString& orderId, int closeType = 1);
+    // The close at a price read once (a stop's check reads the price it then closes at).
+    Result closeAt(Account& a, const QString& orderId, int closeType, qint64 closePoints);
     // A change of a position's stops, sent as distances in pips ("0" or "": off): the take profit
     // from the open price, the stop loss by its type (1 from the open price, 2 trailing from the
     // closing price, 3 at `stopLossPrice`).
@@ -222,6 +225,7 @@ public:
 
     QJsonObject accountJson(Account& a);
     QJsonObject positionJson(const Position& p) const;
+    QJsonObject positionJsonAt(const Position& p, const PeerMarket::Quote& q) const;
     QJsonObject closedJson(const Closed& c) const;
     // A pending order as the lists serve it, its state worded in `language` (English when empty).
     QJsonObject pendingJson(const Pending& p, const QString& language = QString()) const;

@@ -668,7 +668,8 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
               return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), PeerTexts::translated(QStringLiteral("Order placed"), c.language())}, {QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Quick trade"), c.language())},
                                               {QStringLiteral("code"), p->code}, {QStringLiteral("price"), PeerMarket::priceText(*p, o.openPoints)},
                                               {QStringLiteral("createPrice"), PeerMarket::priceText(*p, o.openPoints)},
-                                              {QStringLiteral("credit"), QStringLiteral("0")}, {QStringLiteral("isCredit"), false},
+                                              // A quick order gives no credit, and the reply names none.
+                                              {QStringLiteral("credit"), QString()}, {QStringLiteral("isCredit"), false},
                                               {QStringLiteral("id"), o.id}, {QStringLiteral("orderId"), o.id}});
           });
     // Closed order i of a made-up history: products in turn, up and down in turn, won and lost in turn,

@@ -312,6 +312,128 @@ INSTANTIATE_TEST_SUITE_P(Orders, PositionCommission,
                                            CommissionCase{"FilledLimit", true, false, "1.00", 50}),
                          [](const ::testing::TestParamInfo<CommissionCase>& info) { return std::string(info.param.name); });
 
+// How a position is closed: by the trader at the market, at its stop loss or at its take profit;
+// and whether it copies a published order.
+enum class CloseBy { Market, StopLoss, TakeProfit };
+struct CloseCase {
+    const char* name;
+    const char* code;
+    const char* type;   // "1" sell, "2" buy
+    CloseBy by;
+    bool copy;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class PositionClose : public PeerBooks, public ::testing::WithParamInterface<CloseCase> {};
+
+// The fault: the market was read once for the close price and again for the profit (and again for
+// each figure of an open position), so while prices moved the history's profit was not the one of
+// its own close price, nor an open row's profit the one the account's sums took.
+TEST_P(PositionClose, MovesTheBalanceByTheHistorysProfitNetOfItsCommission)
+{
+    const CloseCase& c = GetParam();
+    // The market moves on every reading of it.
+    qint64 now = 1'790'000'000'000;
+    peer.market().setClock([&now] { return now += 1000; });
+    auto cents = [](const QJsonValue& v) { return PeerTrading::centsOf(v.toString()).value_or(-1); };
+    auto account = [&] { return call(QStringLiteral("api/trade/positions/hold/list/v2")).toObject(); };
+    const auto* product = peer.market().product(QString::fromLatin1(c.code));
+    ASSERT_NE(product, nullptr);
+    const qint64 start = cents(account().value(u"balance"));
+
+    QJsonObject order{{"productId", product->id}, {"type", c.type}, {"number", "0.10"}};
+    const QString stop = QString::number(PeerTrading::kMinStopPips);
+    if (c.by == CloseBy::StopLoss) order.insert("stopLoss", stop);
+    if (c.by == CloseBy::TakeProfit) order.insert("stopProfit", stop);
+    if (c.copy) {
+        order.insert("isCopy", 1);
+        order.insert("copyId", 8001);
+    }
+    ASSERT_TRUE(succeeds(QStringLiteral("api/trade/positions/create/V3"), order));
+    const QJsonObject open = account();
+    const QJsonArray holds = open.value(u"holdList").toArray();
+    // An open position's row and the account's sums take one profit (a stop this near may have
+    // closed it already).
+    ASSERT_TRUE(holds.size() == 1 || c.by != CloseBy::Market);
+    const QJsonObject held = holds.isEmpty() ? QJsonObject() : holds.first().toObject();
+    if (!holds.isEmpty()) {
+        EXPECT_EQ(cents(open.value(u"plAmount")), cents(held.value(u"realTimeProfitLoss")));
+        EXPECT_EQ(cents(open.value(u"equity")), cents(open.value(u"balance")) + cents(held.value(u"realTimeProfitLoss")));
+    }
+
+    if (c.by == CloseBy::Market) {
+        ASSERT_TRUE(succeeds(QStringLiteral("api/trade/positions/close/V2"),
+                             {{"orderId", held.value(u"orderId")}, {"price", "0"}, {"requestTime", "0"}, {"methodVersion", 2}}));
+    } else {
+        for (int i = 0; i < 24 * 60 && !account().value(u"holdList").toArray().isEmpty(); ++i) now += 60'000;
+    }
+    const QJsonObject closed = account();
+    ASSERT_TRUE(closed.value(u"holdList").toArray().isEmpty()) << "the position did not close";
+    const QJsonArray history = call(QStringLiteral("api/trade/positions/history/list"), {{"page", 1}, {"pageSize", 20}})
+                                   .toObject().value(u"orders").toArray();
+    ASSERT_EQ(history.size(), 1);
+    const QJsonObject done = history.first().toObject();
+    EXPECT_EQ(done.value(u"closeType").toInt(), c.by == CloseBy::Market ? 1 : c.by == CloseBy::StopLoss ? 2 : 3);
+
+    // The history's profit is the one of its own open and close prices.
+    const auto lotType = peer.market().lotType(product->id);
+    ASSERT_TRUE(lotType);
+    const qint64 openAt = PeerMarket::pointsOf(*product, done.value(u"createPrice").toString()).value_or(0);
+    const qint64 closeAt = PeerMarket::pointsOf(*product, done.value(u"closePrice").toString()).value_or(0);
+    const qint64 profit = cents(done.value(u"profitLoss"));
+    EXPECT_EQ(profit, PeerMarket::profitCents(*product, *c.type == '1', openAt, closeAt, 10 * lotType->times))
+        << "open " << openAt << " close " << closeAt;
+    const qint64 fee = cents(done.value(u"fee"));
+    EXPECT_GT(fee, 0);
+    EXPECT_EQ(cents(done.value(u"plFeeAmount")), profit - fee);
+
+    // The balance moved by exactly that, net of the commission, and every route serves it.
+    const qint64 balance = cents(closed.value(u"balance"));
+    EXPECT_EQ(balance - start, profit - fee);
+    EXPECT_EQ(cents(closed.value(u"equity")), balance);
+    EXPECT_EQ(cents(call(QStringLiteral("api/user/account/info/V2")).toObject().value(u"balance")), balance);
+    EXPECT_EQ(cents(call(QStringLiteral("api/user/account/exp")).toObject().value(u"balance")), balance);
+    peer.market().setClock(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, PositionClose,
+                         ::testing::Values(CloseCase{"GoldSellAtTheMarket", "XAUUSD", "1", CloseBy::Market, false},
+                                           CloseCase{"GoldSellAtItsStopLoss", "XAUUSD", "1", CloseBy::StopLoss, false},
+                                           CloseCase{"GoldCopiedSellAtItsStopLoss", "XAUUSD", "1", CloseBy::StopLoss, true},
+                                           CloseCase{"PoundBuyAtItsTakeProfit", "GBPUSD", "2", CloseBy::TakeProfit, false},
+                                           CloseCase{"PoundCopiedSellAtTheMarket", "GBPUSD", "1", CloseBy::Market, true},
+                                           CloseCase{"YenBuyAtItsStopLoss", "USDJPY", "2", CloseBy::StopLoss, false},
+                                           CloseCase{"YenSellAtItsTakeProfit", "USDJPY", "1", CloseBy::TakeProfit, false},
+                                           CloseCase{"YenCopiedBuyAtTheMarket", "USDJPY", "2", CloseBy::Market, true}),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+// The fault: an order's stops were set from the price it opened at and checked against the price
+// of a later reading, so while the market moved an order with its stops at the least distance was
+// refused as "on the wrong side of the price".
+TEST_F(PeerBooks, AnOrderWithItsStopsAtTheLeastDistanceOpensWhileTheMarketMoves)
+{
+    qint64 now = 1'790'000'000'000;
+    peer.market().setClock([&now] { return now += 1000; });
+    const QString least = QString::number(PeerTrading::kMinStopPips);
+    for (const char* code : {"XAUUSD", "GBPUSD", "USDJPY"}) {
+        const auto* product = peer.market().product(QString::fromLatin1(code));
+        ASSERT_NE(product, nullptr);
+        for (int hour = 0; hour < 48; ++hour) {
+            now = 1'790'000'000'000 + hour * 3'600'000LL;
+            for (const char* type : {"1", "2"}) {
+                QJsonObject envelope;
+                call(QStringLiteral("api/trade/positions/create/V3"),
+                     {{"productId", product->id}, {"type", type}, {"number", "0.01"}, {"stopLoss", least}, {"stopProfit", least}},
+                     QStringLiteral("en-US"), &envelope);
+                EXPECT_TRUE(envelope.value(u"success").toBool())
+                    << code << " type " << type << " hour " << hour << ": " << envelope.value(u"msg").toString().toStdString();
+            }
+        }
+    }
+    peer.market().setClock(nullptr);
+}
+
 TEST_F(PeerBooks, ATradeJustMadeGetsItsMessagesNewestFirst)
 {
     auto messages = [&] {
@@ -367,6 +489,10 @@ TEST_F(PeerBooks, EveryCreditFigureIsTheWalletsOwn)
         const double normal = number(wallet.value(u"normalCredit").toObject().value(u"normalAmount"));
         const double held = normal + sumOf(wallet.value(u"limitCredits").toArray(), "amount");
         EXPECT_DOUBLE_EQ(normal, 12.5);
+        // The usable total at the wallet's top is what the account holds; the part still to be
+        // activated is shown apart and not counted in it.
+        EXPECT_DOUBLE_EQ(number(wallet.value(u"normalCredit").toObject().value(u"amount")), held);
+        EXPECT_GT(number(wallet.value(u"normalCredit").toObject().value(u"waitReceiveAmount")), 0.0);
         EXPECT_EQ(wallet.value(u"limitCredits").toArray().size(), limited ? 3 : 0);
         const QJsonObject amounts = call(QStringLiteral("api/user/voucher/amounts"), {{"exchangeId", 7}}).toObject();
         EXPECT_DOUBLE_EQ(number(amounts.value(u"active")), held);

@@ -1,0 +1,230 @@
+// The money of the account on screen, in the composed main window against the simulated broker:
+// an order of the trading tab's panel, a quick order and a copied order show no credit line of
+// nothing after they are placed, and the credit the broker gives, when it gives one; the account
+// panel's credit is the usable credit at the top of the credit window; after a stop loss closed a
+// position the panel's balance is the start, less the commission, plus the history's profit.
+#include "MainWindowFixture.h"
+#include "OrderSteps.h"
+
+#include "PeerLedger.h"
+#include "PeerTrading.h"
+
+#include "copy/CopyCoItem.h"
+#include "copy/CopyOrderWindow2.h"
+#include "copy/CopyView.h"
+#include "model/CopyMo.h"
+#include "model/LTPublicData.h"
+#include "model/ProductInfoMO.h"
+#include "order/components/MarketConfirmView.h"
+#include "records/AccountView.h"
+#include "settings/SettingWindow.h"
+#include "shell/MainLeftBar.h"
+#include "shell/RightMainView.h"
+#include "strategy/TacticsView.h"
+#include "support/ShownTexts.h"
+#include "ui/NSView_SaveImg_Overlays.h"
+#include "ui/TolTipButton.h"
+#include "wallet/WalletListView.h"
+
+#include <QApplication>
+#include <QJsonObject>
+
+#include <functional>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-credit-1");
+const QString kToken = QStringLiteral("tok-credit-1");
+
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+
+class OrderCredit;
+using Place = std::function<void(OrderCredit&)>;
+
+struct CreditCase {
+    const char* name;
+    Place place;
+    const char* credit;   // what the broker says the order gave; "" none
+};
+
+void PrintTo(const CreditCase& c, std::ostream* os) { *os << c.name; }
+
+class OrderCredit : public MainWindowPeerFixture {
+public:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        account = tradeAs(kUser, kToken);
+        ASSERT_NE(account, nullptr);
+    }
+    void TearDown() override
+    {
+        peer.market().setClock(nullptr);
+        NSView_SaveImg::lt_hideSuccessView();
+        LTPublicData::sharedData().isNewTradeMode = false;
+        MainWindowPeerFixture::TearDown();
+        LTUser::setTradeToken(QString());
+    }
+
+    void tab(int index)
+    {
+        vc->leftBar->tapIdxBtnWithIdx(index);
+        settle();
+    }
+    ViewController* window() const { return vc.get(); }
+    using MainWindowPeerFixture::settle;
+    using MainWindowPeerFixture::post;
+
+    // Every text the open windows show, one a line.
+    static QString shownEverywhere()
+    {
+        QString text;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible()) text += ShownTexts::within(top).join(u'\n') + u'\n';
+        return text;
+    }
+
+    PeerTrading::Account* account = nullptr;
+    qint64 clockMs = 1'790'000'000'000;
+};
+
+// A market order of the trading tab's panel, bought from the balance.
+const Place kPanelOrder = [](OrderCredit& t) {
+    t.tab(0);
+    OrderSteps::panelMarketBuy(t.window());
+    ASSERT_EQ(t.account->positions.size(), 1);
+};
+
+// A quick order, the one-click notice answered before, so the press orders at once.
+const Place kQuickOrder = [](OrderCredit& t) {
+    SettingWindow::setShowed_yjjy_kj(true);
+    SettingWindow::setYjjy_kj(true);
+    t.tab(1);
+    OrderSteps::quickBuy(t.window());
+};
+
+// A master's published gold order copied from the strategy page's feed, in the new trade mode.
+const Place kCopyOrder = [](OrderCredit& t) {
+    OrderCredit::post(NFCK_ShowTacticsView);
+    OrderCredit::post(NFCK_ShowCopyView);
+    CopyView* feed = t.window()->tacticsView->followView;
+    CopyCoItem* card = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (CopyCoItem* c : feed->cards())
+            if (c->isVisible() && c->mo() && c->mo()->code == u"XAUUSD" && c->followBtn->isEnabled()) card = c;
+        return card != nullptr;
+    }, 15000)) << "no gold order in the feed";
+    LTPublicData::sharedData().isNewTradeMode = true;
+    card->followAction();
+    auto* w = qobject_cast<CopyOrderWindow2*>(LTPublicData::sharedData().windowWithClass(QStringLiteral("CopyOrderWindow2")));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() && w->pmo()->code == u"XAUUSD" && w->curSpecs(); }, 15000));
+    w->confirmView->createOrderAction(6);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !w->isReq(); }, 15000));
+    ASSERT_EQ(t.account->positions.size(), 1) << "the copy was not placed";
+    ASSERT_NE(LTPublicData::sharedData().windowWithClass(QStringLiteral("OrderCopySuccessWindow")), nullptr);
+};
+
+class OrderCreditNotice : public OrderCredit, public ::testing::WithParamInterface<CreditCase> {};
+
+// The fault: the broker named a credit of "0" in every order reply, and the screens, which show
+// any credit named, told the trader "+$0 Credit – Credit added to your account".
+TEST_P(OrderCreditNotice, ShowsTheCreditTheOrderGaveAndNoneOfNothing)
+{
+    const CreditCase& c = GetParam();
+    // The broker gives the trader's orders a credit only where the case says so.
+    if (*c.credit) account->createCredit = QString::fromLatin1(c.credit);
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    make(QSize(1600, 1000));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(c.place(*this));
+    settle();
+    const QString screen = shownEverywhere();
+    int shot = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            TestSupport::saveScreenshot(top, QStringLiteral("order_credit_%1_%2").arg(QLatin1String(c.name)).arg(shot++));
+    const QString creditWord = lsk("LSK_3_25");
+    if (*c.credit) {
+        EXPECT_TRUE(screen.contains(QStringLiteral("+$%1").arg(QLatin1String(c.credit)))) << screen.toStdString();
+    } else {
+        EXPECT_FALSE(screen.contains(QStringLiteral("+$0"))) << screen.toStdString();
+        EXPECT_FALSE(screen.contains(lsk("LSK_3_181"))) << screen.toStdString();
+        EXPECT_FALSE(screen.contains(QStringLiteral("$ ") + creditWord)) << screen.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, OrderCreditNotice,
+                         ::testing::Values(CreditCase{"PanelOrder", kPanelOrder, ""}, CreditCase{"PanelOrderGivingCredit", kPanelOrder, "1.5"},
+                                           CreditCase{"QuickOrder", kQuickOrder, ""}, CreditCase{"CopyOrder", kCopyOrder, ""},
+                                           CreditCase{"CopyOrderGivingCredit", kCopyOrder, "2"}),
+                         [](const ::testing::TestParamInfo<CreditCase>& info) { return std::string(info.param.name); });
+
+// The fault: the credit window's usable credit added the part still to be activated, so it read
+// $20.00 while the account panel's credit, the credit the account holds, read $12.50.
+TEST_F(OrderCredit, ThePanelsCreditIsTheUsableCreditOfTheCreditWindow)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    make(QSize(1600, 1000));
+    settle();
+    const QString held = u'$' + PeerTrading::money(peer.ledger().activeCreditCents(kUser));
+    AccountView* panel = vc->rightView->accountView();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == held; }, 15000)) << panel->valueText(7).toStdString();
+    EXPECT_TRUE(ShownTexts::within(panel).contains(held)) << ShownTexts::within(panel).join(u'|').toStdString();
+
+    panel->showWalletWindow();
+    WalletListView* list = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                for (WalletListView* l : top->findChildren<WalletListView*>())
+                    if (l->useAmountLab && !l->useAmountLab->text().isEmpty()) list = l;
+        return list != nullptr;
+    }, 15000)) << "the credit window shows no usable credit";
+    settle();
+    QWidget* creditWindow = list->window();
+    TestSupport::saveScreenshot(creditWindow, QStringLiteral("order_credit_window"));
+    const QStringList shown = ShownTexts::within(creditWindow);
+    ASSERT_TRUE(shown.contains(lsk("LSK_14_2"))) << shown.join(u'|').toStdString();
+    EXPECT_EQ(list->useAmountLab->text().toStdString(), held.toStdString());
+    EXPECT_TRUE(shown.contains(held)) << shown.join(u'|').toStdString();
+    creditWindow->hide();
+}
+
+TEST_F(OrderCredit, AfterAStopLossThePanelsBalanceIsTheStartLessTheCommissionPlusTheHistorysProfit)
+{
+    // The market moves on every reading of it, as between the ticks of a live one.
+    peer.market().setClock([this] { return clockMs += 1000; });
+    const qint64 start = account->balanceCents;
+    const auto* gold = peer.market().product(QStringLiteral("XAUUSD"));
+    const auto sold = peer.trading().open(*account, gold->id, QStringLiteral("1"), QStringLiteral("0.10"),
+                                          QString::number(PeerTrading::kMinStopPips), QString(), false, false, QStringLiteral("50"));
+    ASSERT_TRUE(sold.ok()) << sold.error.toStdString();
+    for (int i = 0; i < 24 * 60 && !account->positions.isEmpty(); ++i) {
+        clockMs += 60'000;
+        peer.settleAccounts();
+    }
+    ASSERT_TRUE(account->positions.isEmpty()) << "the stop loss was not reached";
+    ASSERT_EQ(account->history.size(), 1);
+    const QJsonObject row = peer.trading().closedJson(account->history.first());
+    EXPECT_EQ(row.value(u"closeType").toInt(), 2);
+    const qint64 profit = PeerTrading::centsOf(row.value(u"profitLoss").toString()).value_or(0);
+    const qint64 fee = PeerTrading::centsOf(row.value(u"fee").toString()).value_or(0);
+    EXPECT_GT(fee, 0);
+    const QString balance = u'$' + PeerTrading::money(start - fee + profit);
+
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    make(QSize(1600, 1000));
+    settle();
+    AccountView* panel = vc->rightView->accountView();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(4) == balance; }, 15000))
+        << panel->valueText(4).toStdString() << " for " << balance.toStdString();
+    EXPECT_EQ(panel->valueText(2).toStdString(), balance.toStdString()) << "the equity of an account without positions";
+    const QStringList shown = ShownTexts::within(panel);
+    EXPECT_TRUE(shown.contains(balance)) << shown.join(u'|').toStdString();
+    TestSupport::saveScreenshot(panel, QStringLiteral("account_balance_after_stop_loss"));
+}
+
+} // namespace
