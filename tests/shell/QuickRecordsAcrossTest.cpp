@@ -67,6 +67,28 @@ protected:
     }
     // The first row of the table, or none.
     static RecordRow_Q* firstRow(RecordTable_Q* t) { return qobject_cast<RecordRow_Q*>(t->tableView()->rowViewAtRow(0)); }
+    // The texts `row` draws, left to right, blanks left out.
+    static std::vector<PlacedTextEngine::Placed> drawnTexts(RecordRow_Q* row)
+    {
+        PlacedTextDevice device(row->size());
+        row->render(&device);
+        std::vector<PlacedTextEngine::Placed> drawn;
+        for (const PlacedTextEngine::Placed& p : device.engine.placed)
+            if (!p.text.trimmed().isEmpty()) drawn.push_back(p);
+        std::sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+        return drawn;
+    }
+    // `check` at every place of the sideways scroller, half a page at a time, the last place included.
+    template <typename Check>
+    static void atEveryPlace(QScrollBar* across, Check check)
+    {
+        for (int value = 0;; value = std::min(across->maximum(), value + across->pageStep() / 2)) {
+            across->setValue(value);
+            QCoreApplication::processEvents();
+            check();
+            if (value == across->maximum()) break;
+        }
+    }
 };
 
 TEST_F(QuickRecordsAcross, EveryTitleIsDrawnWholeInOneFontAndClearOfTheNextOnceScrolledTo)
@@ -88,15 +110,8 @@ TEST_F(QuickRecordsAcross, EveryTitleIsDrawnWholeInOneFontAndClearOfTheNextOnceS
 
             // Every place of the scroller, a page at a time: the titles drawn wholly inside the header.
             std::map<QString, double> heights;
-            for (int value = 0;; value = std::min(across->maximum(), value + across->pageStep() / 2)) {
-                across->setValue(value);
-                QCoreApplication::processEvents();
-                PlacedTextDevice device(header->size());
-                header->render(&device);
-                std::vector<PlacedTextEngine::Placed> drawn;
-                for (const PlacedTextEngine::Placed& p : device.engine.placed)
-                    if (!p.text.trimmed().isEmpty()) drawn.push_back(p);
-                std::sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+            atEveryPlace(across, [&] {
+                const std::vector<PlacedTextEngine::Placed> drawn = drawnTexts(header);
                 for (size_t i = 0; i < drawn.size(); ++i) {
                     if (i + 1 < drawn.size()) {
                         EXPECT_LE(drawn[i].box.right() + kMinGap, drawn[i + 1].box.left() + 0.5)
@@ -104,8 +119,7 @@ TEST_F(QuickRecordsAcross, EveryTitleIsDrawnWholeInOneFontAndClearOfTheNextOnceS
                     }
                     if (drawn[i].box.left() >= -0.5 && drawn[i].box.right() <= header->width() + 0.5) heights[drawn[i].text] = drawn[i].box.height();
                 }
-                if (value == across->maximum()) break;
-            }
+            });
             for (const QString& title : std::as_const(titles)) {
                 EXPECT_TRUE(heights.count(title)) << what << ": \"" << title.toStdString() << "\" is never drawn whole";
                 if (heights.count(title)) {
@@ -133,23 +147,15 @@ TEST_F(QuickRecordsAcross, AClosedOrdersTextsStayClearOfTheNextColumn)
         settle();
         RecordRow_Q* row = firstRow(closed);
         QScrollBar* across = closed->hScroll();
-        for (int value = 0;; value = std::min(across->maximum(), value + across->pageStep() / 2)) {
-            across->setValue(value);
-            QCoreApplication::processEvents();
-            PlacedTextDevice device(row->size());
-            row->render(&device);
-            std::vector<PlacedTextEngine::Placed> drawn;
-            for (const PlacedTextEngine::Placed& p : device.engine.placed)
-                if (!p.text.trimmed().isEmpty()) drawn.push_back(p);
-            std::sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+        atEveryPlace(across, [&] {
+            const std::vector<PlacedTextEngine::Placed> drawn = drawnTexts(row);
             for (size_t i = 0; i + 1 < drawn.size(); ++i) {
                 // Texts of one cell (a date and its time) may stand closer; texts of two cells keep apart.
                 if (drawn[i + 1].box.left() - drawn[i].box.left() < 1) continue;
                 EXPECT_LE(drawn[i].box.right() + kMinGap, drawn[i + 1].box.left() + 0.5)
                     << language << ": \"" << drawn[i].text.toStdString() << "\" runs into \"" << drawn[i + 1].text.toStdString() << '"';
             }
-            if (value == across->maximum()) break;
-        }
+        });
         across->setValue(0);
         QCoreApplication::processEvents();
         TestSupport::saveScreenshot(vc.get(), QStringLiteral("quick_records_row_%1").arg(QLatin1String(language)));
