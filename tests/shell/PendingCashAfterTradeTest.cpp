@@ -13,6 +13,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString kUser = QStringLiteral("u-pending-trade");
@@ -75,6 +77,29 @@ TEST_F(PendingCashAfterTrade, TheTradeReleasesEachGoalOnceOutOfTheTotal)
         EXPECT_FALSE(shown.contains(QLatin1String(text))) << text << " after the trade in:\n" << shown.join(u'\n').toStdString();
     for (const char* released : {"released $10", "released $25"})
         EXPECT_EQ(shown.filter(QLatin1String(released)).size(), 1) << released << " in:\n" << shown.join(u'\n').toStdString();
+}
+
+// The total is the cash still held, the claimable cash is already released: the claimable
+// column's caption must not call it pending, in any language, or a claimable figure above the
+// total reads as more pending cash than there is.
+TEST_F(PendingCashAfterTrade, TheClaimableCaptionDoesNotCallReleasedCashPending)
+{
+    for (const char* language : {"en-US", "de-DE", "es-ES", "fr-FR", "it-IT", "pt-PT"}) {
+        WQLanguage::setLanguage(QLatin1String(language));
+        post(NFCK_MeLanguageChange);
+        const QStringList shown = pendingCashShows(QStringLiteral("$35"));
+        const QString total = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_18_4"));
+        const QString claimable = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_18_5"));
+        EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(), [&](const QString& t) { return t.startsWith(total); }))
+            << language << ": the total's caption is drawn";
+        EXPECT_TRUE(shown.contains(claimable)) << language << ": the claimable caption is drawn";
+        // Word stems: "pending" in "Pending", "ausstehend" in "Ausstehendes", "pendient" in "Pendiente".
+        for (const QString& word : claimable.toLower().split(u' ', Qt::SkipEmptyParts)) {
+            const QString stem = word.left(std::max<qsizetype>(5, word.size() - 2));
+            EXPECT_FALSE(stem.size() >= 5 && total.toLower().contains(stem))
+                << language << ": \"" << claimable.toStdString() << "\" under released cash repeats the total's \"" << total.toStdString() << '"';
+        }
+    }
 }
 
 } // namespace
