@@ -209,6 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, LocalizationTerms, ::testing::Values(
     TermCase{"de", "(?i)\\bbalance\\b", "(?i)\\b(credit|voucher)\\b", "Saldo", "\\bGuthaben\\b"},
     TermCase{"de", "(?i)\\bcredit\\b", "(?i)\\bvoucher\\b", "Bonusguthaben", "Saldo"},
     // Spanish speaks to the trader as usted: "Opere", never "Opera".
-    TermCase{"es", "", "", "", "\\bOpera\\b"}));
+    TermCase{"es", "", "", "", "\\bOpera\\b"},
+    // Italian calls a voucher "buono" throughout.
+    TermCase{"it", "(?i)\\bvouchers?\\b", "", "(?i)\\bbuon[oi]\\b", "(?i)\\bvoucher\\b"}));
 
 } // namespace
