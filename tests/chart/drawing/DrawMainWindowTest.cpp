@@ -402,3 +402,67 @@ TEST_F(DrawingInMainWindow, DeleteAllAsksOnceUnderItsTitleAndClearsOnConfirm)
 }
 
 } // namespace
+
+TEST_F(DrawingInMainWindow, EveryToolPlacedWithTwoClicksStaysDrawnAndStoredAfterTheNextTools)
+{
+    DrawNewWindow* palette = openPalette();
+    ASSERT_TRUE(palette);
+    struct Case {
+        const char* name;
+        int tag;
+        uint type;
+    };
+    const Case cases[] = {
+        {"Fibonacci levels", DrawNewWindow::kGold, 36},
+        {"rectangle", DrawNewWindow::kRectangle, 10},
+        {"line", DrawNewWindow::kLines, 31},
+        {"arrow line", DrawNewWindow::kArrows, 67},
+    };
+    DrawLineView* canvas = chart()->drawLineView();
+    QStringList placed;
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clickAt(onTool(palette, c.tag));
+        ASSERT_EQ(palette->curDrawType(), c.type);
+        const DrawLineMoPtr d = placeLine(inPane(120 + 90 * row, 70 + 40 * row), inPane(190 + 90 * row, 110 + 40 * row));
+        ++row;
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->drawType, c.type);
+        EXPECT_TRUE(canvas->isNewDraw()) << "two clicks complete it";
+        EXPECT_EQ(palette->curDrawType(), 0u);
+        placed << d->ID;
+    }
+    const auto& mo = *chart()->mo;
+    const DrawLineMoList stored = DrawLineManager::sharedData().drawInfosForCode(mo.code, canvas->klineType());
+    const auto onCanvas = [&](const QString& ID) {
+        const auto& infos = canvas->drawInfos();
+        const auto it = std::find_if(infos.begin(), infos.end(), [&](const DrawLineMoPtr& d) { return d->ID == ID; });
+        return it == infos.end() ? DrawLineMoPtr() : *it;
+    };
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_TRUE(onCanvas(placed[i])) << "still on the chart";
+        EXPECT_TRUE(canvas->subViewForID(placed[i])) << "still drawn";
+        EXPECT_TRUE(std::any_of(stored.begin(), stored.end(), [&](const DrawLineMoPtr& d) { return d->ID == placed[i]; }))
+            << "stored";
+    }
+    // On screen: each drawing's first point shows something that the eye button takes away.
+    screenshot(QStringLiteral("draw-four-tools"));
+    const auto picture = [&] { return vc->grab().toImage().scaled(vc->size()); };
+    const QImage shown = picture();
+    clickAt(onTool(palette, DrawNewWindow::kEye));
+    const QImage hidden = picture();
+    clickAt(onTool(palette, DrawNewWindow::kEye));
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const DrawLineMoPtr d = onCanvas(placed[i]);
+        ASSERT_TRUE(d);
+        const QPoint at = canvas->mapTo(vc.get(), d->startPoint.toPoint());
+        bool differs = false;
+        for (int dy = -4; dy <= 4 && !differs; ++dy)
+            for (int dx = -4; dx <= 4 && !differs; ++dx)
+                differs = shown.pixel(at + QPoint(dx, dy)) != hidden.pixel(at + QPoint(dx, dy));
+        EXPECT_TRUE(differs) << "nothing drawn at " << at.x() << "," << at.y();
+    }
+}
