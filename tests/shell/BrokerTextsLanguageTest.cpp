@@ -21,6 +21,7 @@
 #include "shell/MainLeftBar.h"
 #include "shell/MidMainView.h"
 #include "shell/NoticeListMo.h"
+#include "newbie/NCGiftWinow.h"
 #include "newbie/NewbieView3.h"
 #include "order/panel/LimitOrderNewView.h"
 #include "order/panel/LimitOrderView.h"
@@ -47,6 +48,7 @@
 #include "ui/PopupQueue.h"
 #include "wallet/CouponListMo3.h"
 #include "wallet/CouponListView3.h"
+#include "wallet/RechargeMainView.h"
 #include "wallet/WaitAmountNorView.h"
 #include "wallet/WaitAmoutView.h"
 #include "web/RuleWebWindow.h"
@@ -114,6 +116,7 @@ public:
 
     ViewController* window() const { return vc.get(); }
     PeerRewards& rewards() { return peer.rewards(); }
+    PeerTrading::Account& account() { return *peer.trading().accountOf(kUser); }
     qint64 brokerNowMs() { return peer.market().nowMs(); }
     using MainWindowPeerFixture::settle;
 
@@ -305,7 +308,37 @@ const Read kOneClickTermsPage = [](BrokerTexts&) {
     return sheet && sheet->isVisible() ? BrokerTexts::drawnIn(sheet) + u'\n' + BrokerTexts::pageText(sheet->msgLab) : QString();
 };
 
+// The gifts of the new account in their pop-up, as the login shows it: three gifts, with one
+// condition, then two, then three.
+const Step kRegistrationGifts = [](BrokerTexts& t) {
+    t.tab(0);
+    t.account().regGiftCount = 3;
+    NotificationCenter::defaultCenter().post(NFCK_ShowRegGiftWin);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return t.window()->giftWindow() && t.window()->giftWindow()->isVisible(); }, 15000))
+        << "no gift pop-up";
+    BrokerTexts::settle();
+    t.window()->giftWindow()->grab().save(QStringLiteral("/tmp/broker-texts-gifts-%1.png").arg(WQLanguage::curLanguage()));
+};
+const Read kGiftPopup = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->giftWindow()); };
+const std::vector<const char*> kGiftsEnglish{"Welcome voucher", "holding reward", "deposit bonus", "Yours for", "of the gift"};
+
+// The deposit panel's records tab, its page loaded.
+const Step kDepositRecords = [](BrokerTexts& t) {
+    t.tab(6);
+    t.window()->rechargeView()->setSelIdx(1);
+    BrokerTexts::settle();
+};
+const Read kDepositRecordsPage = [](BrokerTexts& t) { return BrokerTexts::pageText(t.window()->rechargeView()->webView_Record); };
+const std::vector<const char*> kDepositRecordsEnglish{"Deposit records", "Bank card", "E-wallet", "Bank transfer", "Completed", "Dec"};
+
 const ScreenCase kScreens[] = {
+    {"RegistrationGiftsFrench", "fr-FR", kRegistrationGifts, kGiftPopup,
+     {"Bon de bienvenue", "prime de détention", "bonus de dépôt", "À vous pendant 7 jours", "Condition 1 du cadeau", "Condition 3 du cadeau"},
+     kGiftsEnglish},
+    {"RegistrationGiftsGerman", "de-DE", kRegistrationGifts, kGiftPopup,
+     {"Willkommensgutschein", "Haltebonus", "Einzahlungsbonus", "7 Tage lang Ihrer", "Bedingung 2 des Geschenks"}, kGiftsEnglish},
+    {"RegistrationGiftsChinese", "zh-CN", kRegistrationGifts, kGiftPopup, {"欢迎券", "持仓奖励", "入金奖励", "7天内有效", "礼物条件1"},
+     kGiftsEnglish},
     {"NoticeTicker", "de-DE", kTradingTab, kTicker,
      {"Feiertagszeiten:Die Märkte schließen am Freitag früher|Neue Produkte:Drei neue Indizes sind gelistet|"
       "Wartung:Sonntag 02:00 bis 03:00"},
@@ -465,6 +498,13 @@ const ScreenCase kPageScreens[] = {
      {"待领取现金", "待领取现金是从奖励中获得的赠金。", "未在期限前释放的待领取现金将过期。"}, kRulesEnglish},
     {"PendingCashRulesTraditionalChinese", "zh-TW", kPendingCashRules, kPendingCashRulesWindow,
      {"待領取現金", "待領取現金是從獎勵中獲得的贈金。", "未在期限前釋放的待領取現金將過期。"}, kRulesEnglish},
+    {"DepositRecordsFrench", "fr-FR", kDepositRecords, kDepositRecordsPage,
+     {"Historique des dépôts", "Carte bancaire", "Portefeuille électronique", "Virement bancaire", "Effectué", "18 déc. 2026", "21 nov. 2026"},
+     kDepositRecordsEnglish},
+    {"DepositRecordsGerman", "de-DE", kDepositRecords, kDepositRecordsPage,
+     {"Einzahlungsverlauf", "Bankkarte", "Banküberweisung", "Abgeschlossen", "18. Dez. 2026"}, kDepositRecordsEnglish},
+    {"DepositRecordsChinese", "zh-CN", kDepositRecords, kDepositRecordsPage,
+     {"入金记录", "银行卡", "电子钱包", "已完成", "2026年12月18日"}, kDepositRecordsEnglish},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, BrokerTexts, ::testing::ValuesIn(kPageScreens),
