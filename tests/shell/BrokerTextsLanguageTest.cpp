@@ -6,12 +6,14 @@
 
 #include "NssTrust.h"
 #include "PeerMarket.h"
+#include "PeerTexts.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
 
 #include "copy/CopyView.h"
 #include "model/LTPublicData.h"
 #include "records/RecordBox.h"
+#include "rewards/WelfareMainView.h"
 #include "records/RecordHead.h"
 #include "records/RecordMenu.h"
 #include "records/RecordTool.h"
@@ -36,6 +38,7 @@
 #include "settings/SettingWindow.h"
 #include "shell/LeftMainView.h"
 #include "shell/RightMainView.h"
+#include "shell/TopUserAdminView.h"
 #include "strategy/NewsView.h"
 #include "strategy/recommend/RecommendView.h"
 #include "strategy/TacticsView.h"
@@ -46,6 +49,9 @@
 #include "ui/LTPushButton.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/PopupQueue.h"
+#include "ui/LTBaseIV.h"
+#include "ui/WQIconTitleView.h"
+#include "ui/WQSearchBar.h"
 #include "wallet/CouponListMo3.h"
 #include "wallet/CouponListView3.h"
 #include "wallet/RechargeMainView.h"
@@ -53,11 +59,15 @@
 #include "wallet/WaitAmoutView.h"
 #include "web/RuleWebWindow.h"
 #include "web/BaseWebView.h"
+#include "web/WebTabItem.h"
+#include "web/WebTabsView.h"
 #include "web/WebWindow.h"
 
 #include <QApplication>
 #include <QGraphicsEffect>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -72,9 +82,9 @@ namespace {
 const QString kUser = QStringLiteral("u-texts-1");
 const QString kToken = QStringLiteral("tok-texts-1");
 
-class BrokerTexts;
-using Step = std::function<void(BrokerTexts&)>;
-using Read = std::function<QString(BrokerTexts&)>;
+class BrokerTextsFixture;
+using Step = std::function<void(BrokerTextsFixture&)>;
+using Read = std::function<QString(BrokerTextsFixture&)>;
 
 struct ScreenCase {
     const char* name;
@@ -87,7 +97,7 @@ struct ScreenCase {
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name << " in " << c.language; }
 
-class BrokerTexts : public MainWindowPeerFixture, public ::testing::WithParamInterface<ScreenCase> {
+class BrokerTextsFixture : public MainWindowPeerFixture {
 public:
     void SetUp() override
     {
@@ -116,6 +126,7 @@ public:
 
     ViewController* window() const { return vc.get(); }
     PeerRewards& rewards() { return peer.rewards(); }
+    QString siteUrl() { return peer.staticSiteUrl(); }
     PeerTrading::Account& account() { return *peer.trading().accountOf(kUser); }
     qint64 brokerNowMs() { return peer.market().nowMs(); }
     using MainWindowPeerFixture::settle;
@@ -132,6 +143,8 @@ public:
     static QString pageText(BaseWebView* web) { return PageText::of(web); }
 };
 
+class BrokerTexts : public BrokerTextsFixture, public ::testing::WithParamInterface<ScreenCase> {};
+
 bool showsOneOf(const QString& screen, const char* alternatives)
 {
     for (const QString& one : QString::fromUtf8(alternatives).split(u'|'))
@@ -139,11 +152,11 @@ bool showsOneOf(const QString& screen, const char* alternatives)
     return false;
 }
 
-const Step kTradingTab = [](BrokerTexts& t) { t.tab(0); };
+const Step kTradingTab = [](BrokerTextsFixture& t) { t.tab(0); };
 
 Step strategyTab(int index)
 {
-    return [index](BrokerTexts& t) {
+    return [index](BrokerTextsFixture& t) {
         t.tab(2);
         TacticsView* tactics = t.window()->tacticsView;
         tactics->btnAction(tactics->btnWithIdx(index));
@@ -154,7 +167,7 @@ Step strategyTab(int index)
 // A records tab of the trading tab, scrolled to its right end when `toEnd`.
 Step recordsTab(int index, bool toEnd)
 {
-    return [index, toEnd](BrokerTexts& t) {
+    return [index, toEnd](BrokerTextsFixture& t) {
         t.tab(0);
         t.window()->midView->records()->recordHead()->configSelIdx(index);
         BrokerTexts::settle();
@@ -166,7 +179,7 @@ Step recordsTab(int index, bool toEnd)
 }
 
 // The left bar as the pointer over it shows it: every tab with its title.
-const Step kLeftBarTitles = [](BrokerTexts& t) {
+const Step kLeftBarTitles = [](BrokerTextsFixture& t) {
     t.tab(0);
     for (int i = 0; i < 2; ++i) {
         LeftItemView* item = t.window()->leftBar->activityItem(i);
@@ -176,7 +189,7 @@ const Step kLeftBarTitles = [](BrokerTexts& t) {
 };
 
 // The login prize pop-up, for a prize the broker names.
-const Step kLoginPrize = [](BrokerTexts& t) {
+const Step kLoginPrize = [](BrokerTextsFixture& t) {
     t.tab(0);
     t.rewards().loginDreamPlan = {{QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
                                   {QStringLiteral("lotteryTime"), QString::number(t.brokerNowMs() + 3 * 86'400'000LL)},
@@ -191,7 +204,7 @@ const Step kLoginPrize = [](BrokerTexts& t) {
 };
 
 // A click on the bottom ticker's notice that has a page.
-const Step kNoticePage = [](BrokerTexts& t) {
+const Step kNoticePage = [](BrokerTextsFixture& t) {
     t.tab(0);
     BottomAdView* ticker = t.window()->btmBar->noticeView();
     LTPushButton* withPage = nullptr;
@@ -217,7 +230,7 @@ void buyWith(Form* form)
     form->sureAction();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isReq(); }, 15000));
 }
-const Step kPanelOrder = [](BrokerTexts& t) {
+const Step kPanelOrder = [](BrokerTextsFixture& t) {
     t.tab(0);
     OrderingView* panel = t.window()->rightView->orderingView();
     panel->marketAction();
@@ -226,7 +239,7 @@ const Step kPanelOrder = [](BrokerTexts& t) {
 };
 
 // A limit order of the trading tab's order panel, bought at the price the form offers.
-const Step kPanelLimitOrder = [](BrokerTexts& t) {
+const Step kPanelLimitOrder = [](BrokerTextsFixture& t) {
     t.tab(0);
     OrderingView* panel = t.window()->rightView->orderingView();
     panel->limitAction();
@@ -235,7 +248,7 @@ const Step kPanelLimitOrder = [](BrokerTexts& t) {
 };
 
 // A quick order, the one-click notice answered before, so the press orders at once.
-const Step kQuickOrder = [](BrokerTexts& t) {
+const Step kQuickOrder = [](BrokerTextsFixture& t) {
     SettingWindow::setShowed_yjjy_kj(true);
     SettingWindow::setYjjy_kj(true);
     t.tab(1);
@@ -246,7 +259,7 @@ const Step kQuickOrder = [](BrokerTexts& t) {
 };
 
 // The product list's filters of all products.
-const Step kAllProducts = [](BrokerTexts& t) {
+const Step kAllProducts = [](BrokerTextsFixture& t) {
     t.tab(0);
     t.window()->leftView->productView()->otherAction();
     BrokerTexts::settle();
@@ -256,7 +269,7 @@ const Step kAllProducts = [](BrokerTexts& t) {
 // with `then`.
 Step afterGerman(Step then)
 {
-    return [then](BrokerTexts& t) {
+    return [then](BrokerTextsFixture& t) {
         t.tab(0);
         WQLanguage::setLanguage(QStringLiteral("de-DE"));
         NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
@@ -265,52 +278,52 @@ Step afterGerman(Step then)
     };
 }
 // The strategy tab as the left bar shows it, its tab chosen before.
-const Step kStrategyTab = [](BrokerTexts& t) { t.tab(2); };
+const Step kStrategyTab = [](BrokerTextsFixture& t) { t.tab(2); };
 
-const Read kWholeWindow = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()); };
-const Read kProductList = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->leftView->productView()); };
+const Read kWholeWindow = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()); };
+const Read kProductList = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->leftView->productView()); };
 // Every window on screen: a notice shows over the window in front.
-const Read kOpenWindows = [](BrokerTexts&) {
+const Read kOpenWindows = [](BrokerTextsFixture&) {
     QString text;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible()) text += BrokerTexts::drawnIn(top) + u'\n';
     return text;
 };
-const Read kTicker = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->btmBar->noticeView()); };
-const Read kRecords = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->midView->records()); };
-const Read kLeftBar = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->leftBar); };
-const Read kCopyBanner = [](BrokerTexts& t) {
+const Read kTicker = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->btmBar->noticeView()); };
+const Read kRecords = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->midView->records()); };
+const Read kLeftBar = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->leftBar); };
+const Read kCopyBanner = [](BrokerTextsFixture& t) {
     QString text;
     for (BaseWebView* web : t.window()->tacticsView->followView->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
     return text;
 };
-const Read kNewUserPackages = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->rightView->newbieView3()); };
-const Read kPrizePopup = [](BrokerTexts&) {
+const Read kNewUserPackages = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->rightView->newbieView3()); };
+const Read kPrizePopup = [](BrokerTextsFixture&) {
     return BrokerTexts::drawnIn(LTPublicData::sharedData().windowWithClass(QStringLiteral("ReceiveDreamNumAlert")));
 };
-const Read kPageWindows = [](BrokerTexts&) {
+const Read kPageWindows = [](BrokerTextsFixture&) {
     QString text;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* w = qobject_cast<WebWindow*>(top); w && w->isVisible())
             for (BaseWebView* web : w->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
     return text;
 };
-const Read kAnalysisPage = [](BrokerTexts& t) { return BrokerTexts::pageText(t.window()->tacticsView->newsView->webView); };
+const Read kAnalysisPage = [](BrokerTextsFixture& t) { return BrokerTexts::pageText(t.window()->tacticsView->newsView->webView); };
 
 // The one-click trading notice of the quick tab, its terms page loaded.
-const Step kOneClickTerms = [](BrokerTexts& t) {
+const Step kOneClickTerms = [](BrokerTextsFixture& t) {
     t.tab(1);
     SettingConfirmView::alertTitle(1, [] {});
     BrokerTexts::settle();
 };
-const Read kOneClickTermsPage = [](BrokerTexts&) {
+const Read kOneClickTermsPage = [](BrokerTextsFixture&) {
     SettingConfirmView* sheet = SettingConfirmView::getTipWindow();
     return sheet && sheet->isVisible() ? BrokerTexts::drawnIn(sheet) + u'\n' + BrokerTexts::pageText(sheet->msgLab) : QString();
 };
 
 // The gifts of the new account in their pop-up, as the login shows it: three gifts, with one
 // condition, then two, then three.
-const Step kRegistrationGifts = [](BrokerTexts& t) {
+const Step kRegistrationGifts = [](BrokerTextsFixture& t) {
     t.tab(0);
     t.account().regGiftCount = 3;
     NotificationCenter::defaultCenter().post(NFCK_ShowRegGiftWin);
@@ -319,16 +332,16 @@ const Step kRegistrationGifts = [](BrokerTexts& t) {
     BrokerTexts::settle();
     t.window()->giftWindow()->grab().save(QStringLiteral("/tmp/broker-texts-gifts-%1.png").arg(WQLanguage::curLanguage()));
 };
-const Read kGiftPopup = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->giftWindow()); };
+const Read kGiftPopup = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->giftWindow()); };
 const std::vector<const char*> kGiftsEnglish{"Welcome voucher", "holding reward", "deposit bonus", "Yours for", "of the gift"};
 
 // The deposit panel's records tab, its page loaded.
-const Step kDepositRecords = [](BrokerTexts& t) {
+const Step kDepositRecords = [](BrokerTextsFixture& t) {
     t.tab(6);
     t.window()->rechargeView()->setSelIdx(1);
     BrokerTexts::settle();
 };
-const Read kDepositRecordsPage = [](BrokerTexts& t) { return BrokerTexts::pageText(t.window()->rechargeView()->webView_Record); };
+const Read kDepositRecordsPage = [](BrokerTextsFixture& t) { return BrokerTexts::pageText(t.window()->rechargeView()->webView_Record); };
 const std::vector<const char*> kDepositRecordsEnglish{"Deposit records", "Bank card", "E-wallet", "Bank transfer", "Completed", "Dec"};
 
 const ScreenCase kScreens[] = {
@@ -358,12 +371,12 @@ const ScreenCase kScreens[] = {
     {"ExpertAnalysis", "de-DE", strategyTab(2), kAnalysisPage,
      {"Expertenanalyse", "Unterstützung", "Widerstand", "Aufwärts"},
      {"Expert analysis", "Support", "Resistance"}},
-    {"EditorsPicks", "de-DE", strategyTab(0), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
+    {"EditorsPicks", "de-DE", strategyTab(0), [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
      {"Tipp 1: EURUSD wirkt"}, {"Pick 1", "looks strong", "looks weak"}},
-    {"EditorsPicksChinese", "zh-CN", strategyTab(0), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
+    {"EditorsPicksChinese", "zh-CN", strategyTab(0), [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
      {"精选1：EURUSD"}, {"Pick 1", "looks strong", "looks weak"}},
     {"OrderHistoryTradeModeChinese", "zh-CN", recordsTab(3, true), kRecords, {"标准"}, {"Standard"}},
-    {"ExpertAnalysisList", "de-DE", strategyTab(2), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->newsView); },
+    {"ExpertAnalysisList", "de-DE", strategyTab(2), [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->newsView); },
      {"Analyse 1: Ausblick für"}, {"outlook"}},
     // The cards show the first words of each package.
     {"NewUserPackages", "de-DE", kTradingTab, kNewUserPackages, {"$50 Handelsgutha", "$100 einzahlen", "Eine Woche"},
@@ -406,7 +419,7 @@ const ScreenCase kScreens[] = {
     {"ProductCategoriesAfterAChange", "en-US", afterGerman(kAllProducts), kProductList,
      {"Devisen", "Metalle", "Energie", "Krypto", "US-Aktien"}, {"Forex", "Metals", "Energy", "Crypto", "US stocks"}},
     {"EditorsPicksAfterAChange", "en-US", afterGerman(kStrategyTab),
-     [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
+     [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
      {"Empfehlungen der Redaktion", "Tipp 1: EURUSD wirkt"}, {"Pick 1", "looks strong", "looks weak"}},
 };
 
@@ -437,20 +450,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, BrokerTexts, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // The first activity tab the left bar offers: the broker's contest page.
-const Step kContestTab = [](BrokerTexts& t) {
+const Step kContestTab = [](BrokerTextsFixture& t) {
     t.tab(0);
     ASSERT_NE(t.window()->leftBar->activityItem(0), nullptr) << "the broker offers no activity tab";
     t.window()->leftBar->tapActivityAction(MainLeftBar::kActivityTagBase);
     BrokerTexts::settle();
 };
-const Read kActivityPage = [](BrokerTexts& t) {
+const Read kActivityPage = [](BrokerTextsFixture& t) {
     QString text;
     for (BaseWebView* web : t.window()->activityView()->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
     return text;
 };
 
 // The pending-cash tab's rules window, opened from the total's caption once the summary is in.
-const Step kPendingCashRules = [](BrokerTexts& t) {
+const Step kPendingCashRules = [](BrokerTextsFixture& t) {
     t.window()->showWaitAmount();
     WaitAmountNorView* overview = t.window()->waitAmountView->norView;
     ASSERT_TRUE(TestSupport::waitUntil([&] { return overview->mo != nullptr; }, 15000)) << "no pending-cash summary";
@@ -458,7 +471,7 @@ const Step kPendingCashRules = [](BrokerTexts& t) {
     BrokerTexts::settle();
 };
 // The window's drawn title and its page.
-const Read kPendingCashRulesWindow = [](BrokerTexts& t) {
+const Read kPendingCashRulesWindow = [](BrokerTextsFixture& t) {
     RuleWebWindow* rules = t.window()->waitAmountView->norView->ruleView;
     if (!rules || !rules->isVisible()) return QString();
     return BrokerTexts::drawnIn(rules) + u'\n' + BrokerTexts::pageText(rules->detailsWeb());
@@ -788,5 +801,132 @@ const ScreenCase kSmallestLanguages[] = {
 
 INSTANTIATE_TEST_SUITE_P(Languages, RecordFiltersAtTheSmallestSize, ::testing::ValuesIn(kSmallestLanguages),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A text a person reads whole: the widget that draws it, once its screen is open, and the parts of
+// its screen it must stay clear of.
+struct WholeTextCase {
+    const char* name;
+    const char* language;
+    Step open;
+    std::function<QWidget*(BrokerTextsFixture&)> widget;
+    std::function<QString()> text;                          // what it draws whole
+    std::function<std::vector<QRectF>(QWidget*)> neighbours; // in the widget's coordinates
+};
+
+void PrintTo(const WholeTextCase& c, std::ostream* os) { *os << c.name << " in " << c.language; }
+
+class TextsDrawnWhole : public BrokerTextsFixture, public ::testing::WithParamInterface<WholeTextCase> {};
+
+std::function<QString()> localized(const char* key)
+{
+    return [key] { return WQLanguage::ltLocalizedStr(QLatin1String(key)); };
+}
+const auto kNoNeighbours = [](QWidget*) { return std::vector<QRectF>{}; };
+
+// The settings window's price colour row "red up, green down": its title clear of the radio icon.
+const Step kSettings = [](BrokerTextsFixture& t) {
+    t.tab(0);
+    SettingWindow::showView();
+    BrokerTexts::settle();
+};
+QWidget* redUpRow(BrokerTextsFixture&)
+{
+    SettingWindow* settings = SettingWindow::showView();
+    return settings ? settings->redUpBtn : nullptr;
+}
+std::vector<QRectF> radioIcon(QWidget* row)
+{
+    return {QRectF(static_cast<WQIconTitleView*>(row)->rightIconImgView->geometry())};
+}
+
+// The rewards tab's first page tab, as the broker names it.
+// The rewards tab once its first page has loaded and its tab has the broker's title in the
+// trader's language (a list kept from before, and the page's address while it loads, show first).
+const Step kRewardsTab = [](BrokerTextsFixture& t) {
+    t.tab(3);
+    const QString title = PeerTexts::translated(QStringLiteral("Daily rewards"), WQLanguage::curLanguage());
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        WebTabsView* tabs = t.window()->welfareView()->webTabsView();
+        WebTabItem* first = tabs->buttonOfTag(0);
+        BaseWebView* page = tabs->pageOfTag(0);
+        return first && first->isVisible() && first->titleBtn->title() == title && page && !page->page()->isLoading()
+               && page->page()->title() == title;
+    }, 15000)) << "the rewards tab has no page tab " << title.toStdString();
+};
+QWidget* firstRewardsTab(BrokerTextsFixture& t) { return t.window()->welfareView()->webTabsView()->buttonOfTag(0)->titleBtn; }
+std::function<QString()> rewardsTitle(const char* english)
+{
+    return [english] { return PeerTexts::translated(QLatin1String(english), WQLanguage::curLanguage()); };
+}
+
+QWidget* topSearch(BrokerTextsFixture& t) { return t.window()->adminView->searchField(); }
+
+// What a widget and its visible children draw, in the widget's coordinates.
+std::vector<PlacedTextEngine::Placed> drawnWithChildren(QWidget* w)
+{
+    std::vector<PlacedTextEngine::Placed> out;
+    QList<QWidget*> all{w};
+    all += w->findChildren<QWidget*>();
+    for (QWidget* one : all) {
+        if (!one->isVisibleTo(w) && one != w) continue;
+        const QPointF at = one->mapTo(w, QPoint(0, 0));
+        for (auto item : drawnItems(one)) {
+            item.box.translate(at);
+            out.push_back(item);
+        }
+    }
+    return out;
+}
+
+TEST_P(TextsDrawnWhole, InTheirRoomAndClearOfTheirNeighbours)
+{
+    const WholeTextCase& c = GetParam();
+    // The rewards tab's page tabs, named as the running broker names them.
+    auto tab = [&](const char* title, const char* page) {
+        return QJsonObject{{QStringLiteral("title"), QLatin1String(title)}, {QStringLiteral("canClose"), false},
+                           {QStringLiteral("jumpLink"), siteUrl() + QLatin1String(page)}};
+    };
+    rewards().welfareTitles = {tab("Daily rewards", "activity/welfare/daily.html"), tab("Trading tasks", "activity/welfare/tasks.html"),
+                               tab("Invite friends", "activity/welfare/invite.html")};
+    WQLanguage::setLanguage(QLatin1String(c.language));
+    make(QSize(1600, 1000));
+    ASSERT_NO_FATAL_FAILURE(c.open(*this));
+    settle();
+    QWidget* w = c.widget(*this);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    w->window()->grab().save(QStringLiteral("/tmp/texts-whole-%1.png").arg(QLatin1String(c.name)));
+    const QString want = c.text();
+    QString drawn;
+    const QRectF room(0, 0, w->width(), w->height());
+    for (const auto& item : drawnWithChildren(w)) {
+        drawn += item.text;
+        EXPECT_FALSE(item.text.contains(QChar(0x2026))) << item.text.toStdString() << " is cut";
+        EXPECT_TRUE(room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(item.box)) << item.text.toStdString() << " runs out of its room";
+        for (const QRectF& other : c.neighbours(w))
+            EXPECT_FALSE(item.box.intersects(other)) << item.text.toStdString() << " runs into its neighbour";
+    }
+    EXPECT_EQ(withoutBlanks(drawn).toStdString(), withoutBlanks(want).toStdString());
+}
+
+const WholeTextCase kWholeTexts[] = {
+    {"PriceColoursFrench", "fr-FR", kSettings, redUpRow, localized("LSK_10_13"), radioIcon},
+    {"PriceColoursVietnamese", "vi-VN", kSettings, redUpRow, localized("LSK_10_13"), radioIcon},
+    {"PriceColoursGerman", "de-DE", kSettings, redUpRow, localized("LSK_10_13"), radioIcon},
+    {"DailyRewardsTabFrench", "fr-FR", kRewardsTab, firstRewardsTab, rewardsTitle("Daily rewards"), kNoNeighbours},
+    {"DailyRewardsTabVietnamese", "vi-VN", kRewardsTab, firstRewardsTab, rewardsTitle("Daily rewards"), kNoNeighbours},
+    {"DailyRewardsTabGerman", "de-DE", kRewardsTab, firstRewardsTab, rewardsTitle("Daily rewards"), kNoNeighbours},
+    {"SearchPlaceholderFrench", "fr-FR", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
+    {"SearchPlaceholderPortuguese", "pt-PT", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
+    {"SearchPlaceholderSpanish", "es-ES", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
+    {"SearchPlaceholderGerman", "de-DE", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextsDrawnWhole, ::testing::ValuesIn(kWholeTexts),
+                         [](const ::testing::TestParamInfo<WholeTextCase>& info) { return std::string(info.param.name); });
 
 } // namespace
