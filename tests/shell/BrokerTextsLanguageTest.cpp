@@ -50,9 +50,11 @@
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/PopupQueue.h"
 #include "ui/LTBaseIV.h"
+#include "ui/TolTipButton.h"
 #include "ui/WQIconTitleView.h"
 #include "ui/WQSearchBar.h"
 #include "wallet/CouponListMo3.h"
+#include "wallet/CouponListView.h"
 #include "wallet/CouponListView3.h"
 #include "wallet/RechargeMainView.h"
 #include "wallet/WaitAmountNorView.h"
@@ -863,9 +865,29 @@ std::function<QString()> rewardsTitle(const char* english)
     return [english] { return PeerTexts::translated(QLatin1String(english), WQLanguage::curLanguage()); };
 }
 
+// The wallet window of the account panel's credit link, its first voucher to trade with in view.
+CouponListView* voucherToTrade()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            for (CouponListView* card : top->findChildren<CouponListView*>())
+                if (card->isVisible() && card->useBtn()->title() == WQLanguage::ltLocalizedStr(QStringLiteral("LSK_7_4"))) return card;
+    return nullptr;
+}
+const Step kCreditWindow = [](BrokerTextsFixture& t) {
+    t.tab(0);
+    WindowCenter::showWalletInfoWindow();
+    ASSERT_TRUE(TestSupport::waitUntil([] { return voucherToTrade() != nullptr; }, 15000)) << "no voucher to trade with";
+};
+QWidget* voucherButton(BrokerTextsFixture&)
+{
+    CouponListView* card = voucherToTrade();
+    return card ? static_cast<QWidget*>(card->useBtn()) : nullptr;
+}
+
 QWidget* topSearch(BrokerTextsFixture& t) { return t.window()->adminView->searchField(); }
 
-// What a widget and its visible children draw, in the widget's coordinates.
+// What a widget and its visible children draw, in the widget's coordinates, each drawn by itself.
 std::vector<PlacedTextEngine::Placed> drawnWithChildren(QWidget* w)
 {
     std::vector<PlacedTextEngine::Placed> out;
@@ -873,11 +895,16 @@ std::vector<PlacedTextEngine::Placed> drawnWithChildren(QWidget* w)
     all += w->findChildren<QWidget*>();
     for (QWidget* one : all) {
         if (!one->isVisibleTo(w) && one != w) continue;
+        // A rounded-corner effect hands the painting on as an image: set aside meanwhile.
+        QGraphicsEffect* effect = one->graphicsEffect();
+        const bool enabled = effect && effect->isEnabled();
+        if (effect) effect->setEnabled(false);
         const QPointF at = one->mapTo(w, QPoint(0, 0));
         for (auto item : drawnItems(one)) {
             item.box.translate(at);
             out.push_back(item);
         }
+        if (effect) effect->setEnabled(enabled);
     }
     return out;
 }
@@ -920,6 +947,13 @@ const WholeTextCase kWholeTexts[] = {
     {"DailyRewardsTabFrench", "fr-FR", kRewardsTab, firstRewardsTab, rewardsTitle("Daily rewards"), kNoNeighbours},
     {"DailyRewardsTabVietnamese", "vi-VN", kRewardsTab, firstRewardsTab, rewardsTitle("Daily rewards"), kNoNeighbours},
     {"DailyRewardsTabGerman", "de-DE", kRewardsTab, firstRewardsTab, rewardsTitle("Daily rewards"), kNoNeighbours},
+    {"VoucherButtonEnglish", "en-US", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
+    {"VoucherButtonGerman", "de-DE", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
+    {"VoucherButtonPortuguese", "pt-PT", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
+    {"VoucherButtonVietnamese", "vi-VN", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
+    {"VoucherButtonSpanish", "es-ES", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
+    {"VoucherButtonItalian", "it-IT", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
+    {"VoucherButtonFrench", "fr-FR", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
     {"SearchPlaceholderFrench", "fr-FR", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
     {"SearchPlaceholderPortuguese", "pt-PT", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
     {"SearchPlaceholderSpanish", "es-ES", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
