@@ -9,6 +9,8 @@
 #include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
 
+#include <algorithm>
+
 using namespace NSView_SaveImg;
 
 namespace {
@@ -89,9 +91,10 @@ void WQIconTitleView::configCenterLab()
     const bool left = leftIconImgView->isVisibleTo(this);
     const bool right = rightIconImgView->isVisibleTo(this);
     const double x = left ? lt_xw(leftIconImgView) + 12 : 12;
-    double w = lt_w(this) - 12;
-    if (right) w -= lt_xw(leftIconImgView) + lt_w(rightIconImgView);
+    // The title ends a gap before the right icon, its font stepped down where it is longer.
+    const double w = right ? std::max(0.0, rightIconImgView->x() - 8 - x) : lt_w(this) - 12;
     setFrame(centerLab, QRectF(x, 0, w, lt_h(this)));
+    centerLab->setFont(NSFont_LT::steppedToFit(NSFont_LT::lt_autoFont(18), title, w));
     centerLab->setText(title);
     setFrame(centerLab, QRectF(x, 0, w, lt_h(this)));
 }

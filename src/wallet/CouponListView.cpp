@@ -141,6 +141,8 @@ void CouponListView::reloadBtn()
     case 5: m_useBtn->setTitle(lsk("LSK_7_4")); m_titleColor = QColor::fromRgbF(1, 1, 1, 0.4); m_btnFill = QColor::fromRgbF(1, 1, 1, 0.3); break;
     default: break;  // another state keeps the look it had
     }
+    // A title longer than the button steps its font down before it is cut.
+    m_useBtn->setFont(NSFont_LT::steppedToFit(NSFont_LT::lt_autoBoldFontSize(14), m_useBtn->title(), kBtnW - 4));
     m_useBtn->setContentTintColor(m_titleColor);
     NSView_SaveImg::lt_layerRadius(m_useBtn, 2, m_btnFill);
 }

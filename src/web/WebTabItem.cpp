@@ -50,6 +50,8 @@ void WebTabItem::layoutParts()
     setFrame(closeBtn, QRectF(w - 12 - 18, h / 2 + 2.5 - 9, 18, 18));
     const double right = closable ? closeBtn->x() - 6 : w - 12;
     setFrame(titleBtn, QRectF(12, 5, std::max(0.0, right - 12), h - 5));
+    // A title longer than its room steps its font down before it is cut.
+    titleBtn->setFont(NSFont_LT::steppedToFit(NSFont_LT::lt_autoFont(16), titleBtn->title(), titleBtn->width()));
     setFrame(line, QRectF(w - 1, (h - 15) / 2, 1, 15));
 }
 

@@ -7,12 +7,14 @@
 
 #include "NssTrust.h"
 #include "PeerMarket.h"
+#include "PeerTexts.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
 
 #include "copy/CopyView.h"
 #include "model/LTPublicData.h"
 #include "records/RecordBox.h"
+#include "rewards/WelfareMainView.h"
 #include "records/RecordHead.h"
 #include "records/RecordMenu.h"
 #include "records/RecordTool.h"
@@ -22,6 +24,7 @@
 #include "shell/MainLeftBar.h"
 #include "shell/MidMainView.h"
 #include "shell/NoticeListMo.h"
+#include "newbie/NCGiftWinow.h"
 #include "newbie/NewbieView3.h"
 #include "order/panel/LimitOrderNewView.h"
 #include "order/panel/LimitOrderView.h"
@@ -36,6 +39,7 @@
 #include "settings/SettingWindow.h"
 #include "shell/LeftMainView.h"
 #include "shell/RightMainView.h"
+#include "shell/TopUserAdminView.h"
 #include "strategy/NewsView.h"
 #include "strategy/recommend/RecommendView.h"
 #include "strategy/TacticsView.h"
@@ -46,17 +50,27 @@
 #include "ui/LTPushButton.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/PopupQueue.h"
+#include "ui/LTBaseIV.h"
+#include "ui/TolTipButton.h"
+#include "ui/WQIconTitleView.h"
+#include "ui/WQSearchBar.h"
 #include "wallet/CouponListMo3.h"
+#include "wallet/CouponListView.h"
 #include "wallet/CouponListView3.h"
+#include "wallet/RechargeMainView.h"
 #include "wallet/WaitAmountNorView.h"
 #include "wallet/WaitAmoutView.h"
 #include "web/RuleWebWindow.h"
 #include "web/BaseWebView.h"
+#include "web/WebTabItem.h"
+#include "web/WebTabsView.h"
 #include "web/WebWindow.h"
 
 #include <QApplication>
 #include <QGraphicsEffect>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -71,9 +85,9 @@ namespace {
 const QString kUser = QStringLiteral("u-texts-1");
 const QString kToken = QStringLiteral("tok-texts-1");
 
-class BrokerTexts;
-using Step = std::function<void(BrokerTexts&)>;
-using Read = std::function<QString(BrokerTexts&)>;
+class BrokerTextsFixture;
+using Step = std::function<void(BrokerTextsFixture&)>;
+using Read = std::function<QString(BrokerTextsFixture&)>;
 
 struct ScreenCase {
     const char* name;
@@ -86,7 +100,7 @@ struct ScreenCase {
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name << " in " << c.language; }
 
-class BrokerTexts : public MainWindowPeerFixture, public ::testing::WithParamInterface<ScreenCase> {
+class BrokerTextsFixture : public MainWindowPeerFixture {
 public:
     void SetUp() override
     {
@@ -115,6 +129,8 @@ public:
 
     ViewController* window() const { return vc.get(); }
     PeerRewards& rewards() { return peer.rewards(); }
+    QString siteUrl() { return peer.staticSiteUrl(); }
+    PeerTrading::Account& account() { return *peer.trading().accountOf(kUser); }
     qint64 brokerNowMs() { return peer.market().nowMs(); }
     using MainWindowPeerFixture::settle;
 
@@ -130,6 +146,8 @@ public:
     static QString pageText(BaseWebView* web) { return PageText::of(web); }
 };
 
+class BrokerTexts : public BrokerTextsFixture, public ::testing::WithParamInterface<ScreenCase> {};
+
 bool showsOneOf(const QString& screen, const char* alternatives)
 {
     for (const QString& one : QString::fromUtf8(alternatives).split(u'|'))
@@ -137,11 +155,11 @@ bool showsOneOf(const QString& screen, const char* alternatives)
     return false;
 }
 
-const Step kTradingTab = [](BrokerTexts& t) { t.tab(0); };
+const Step kTradingTab = [](BrokerTextsFixture& t) { t.tab(0); };
 
 Step strategyTab(int index)
 {
-    return [index](BrokerTexts& t) {
+    return [index](BrokerTextsFixture& t) {
         t.tab(2);
         TacticsView* tactics = t.window()->tacticsView;
         tactics->btnAction(tactics->btnWithIdx(index));
@@ -152,7 +170,7 @@ Step strategyTab(int index)
 // A records tab of the trading tab, scrolled to its right end when `toEnd`.
 Step recordsTab(int index, bool toEnd)
 {
-    return [index, toEnd](BrokerTexts& t) {
+    return [index, toEnd](BrokerTextsFixture& t) {
         t.tab(0);
         t.window()->midView->records()->recordHead()->configSelIdx(index);
         BrokerTexts::settle();
@@ -164,7 +182,7 @@ Step recordsTab(int index, bool toEnd)
 }
 
 // The left bar as the pointer over it shows it: every tab with its title.
-const Step kLeftBarTitles = [](BrokerTexts& t) {
+const Step kLeftBarTitles = [](BrokerTextsFixture& t) {
     t.tab(0);
     for (int i = 0; i < 2; ++i) {
         LeftItemView* item = t.window()->leftBar->activityItem(i);
@@ -174,7 +192,7 @@ const Step kLeftBarTitles = [](BrokerTexts& t) {
 };
 
 // The login prize pop-up, for a prize the broker names.
-const Step kLoginPrize = [](BrokerTexts& t) {
+const Step kLoginPrize = [](BrokerTextsFixture& t) {
     t.tab(0);
     t.rewards().loginDreamPlan = {{QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
                                   {QStringLiteral("lotteryTime"), QString::number(t.brokerNowMs() + 3 * 86'400'000LL)},
@@ -189,7 +207,7 @@ const Step kLoginPrize = [](BrokerTexts& t) {
 };
 
 // A click on the bottom ticker's notice that has a page.
-const Step kNoticePage = [](BrokerTexts& t) {
+const Step kNoticePage = [](BrokerTextsFixture& t) {
     t.tab(0);
     BottomAdView* ticker = t.window()->btmBar->noticeView();
     LTPushButton* withPage = nullptr;
@@ -207,13 +225,13 @@ const Step kNoticePage = [](BrokerTexts& t) {
 // A market order of the trading tab's order panel (the form of the trade mode in effect), bought
 // from the balance.
 using OrderSteps::buyWith;
-const Step kPanelOrder = [](BrokerTexts& t) {
+const Step kPanelOrder = [](BrokerTextsFixture& t) {
     t.tab(0);
     OrderSteps::panelMarketBuy(t.window());
 };
 
 // A limit order of the trading tab's order panel, bought at the price the form offers.
-const Step kPanelLimitOrder = [](BrokerTexts& t) {
+const Step kPanelLimitOrder = [](BrokerTextsFixture& t) {
     t.tab(0);
     OrderingView* panel = t.window()->rightView->orderingView();
     panel->limitAction();
@@ -222,7 +240,7 @@ const Step kPanelLimitOrder = [](BrokerTexts& t) {
 };
 
 // A quick order, the one-click notice answered before, so the press orders at once.
-const Step kQuickOrder = [](BrokerTexts& t) {
+const Step kQuickOrder = [](BrokerTextsFixture& t) {
     SettingWindow::setShowed_yjjy_kj(true);
     SettingWindow::setYjjy_kj(true);
     t.tab(1);
@@ -230,7 +248,7 @@ const Step kQuickOrder = [](BrokerTexts& t) {
 };
 
 // The product list's filters of all products.
-const Step kAllProducts = [](BrokerTexts& t) {
+const Step kAllProducts = [](BrokerTextsFixture& t) {
     t.tab(0);
     t.window()->leftView->productView()->otherAction();
     BrokerTexts::settle();
@@ -240,7 +258,7 @@ const Step kAllProducts = [](BrokerTexts& t) {
 // with `then`.
 Step afterGerman(Step then)
 {
-    return [then](BrokerTexts& t) {
+    return [then](BrokerTextsFixture& t) {
         t.tab(0);
         WQLanguage::setLanguage(QStringLiteral("de-DE"));
         NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
@@ -252,7 +270,7 @@ Step afterGerman(Step then)
 // stays on screen.
 Step thenIn(const char* language, Step first, Read shown)
 {
-    return [language, first, shown](BrokerTexts& t) {
+    return [language, first, shown](BrokerTextsFixture& t) {
         first(t);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(t).trimmed().isEmpty(); }, 15000)) << "the screen shows before the change";
         WQLanguage::setLanguage(QLatin1String(language));
@@ -261,50 +279,82 @@ Step thenIn(const char* language, Step first, Read shown)
     };
 }
 // The strategy tab as the left bar shows it, its tab chosen before.
-const Step kStrategyTab = [](BrokerTexts& t) { t.tab(2); };
+const Step kStrategyTab = [](BrokerTextsFixture& t) { t.tab(2); };
 
-const Read kWholeWindow = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()); };
-const Read kProductList = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->leftView->productView()); };
+const Read kWholeWindow = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()); };
+const Read kProductList = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->leftView->productView()); };
 // Every window on screen: a notice shows over the window in front.
-const Read kOpenWindows = [](BrokerTexts&) {
+const Read kOpenWindows = [](BrokerTextsFixture&) {
     QString text;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible()) text += BrokerTexts::drawnIn(top) + u'\n';
     return text;
 };
-const Read kTicker = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->btmBar->noticeView()); };
-const Read kRecords = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->midView->records()); };
-const Read kLeftBar = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->leftBar); };
-const Read kCopyBanner = [](BrokerTexts& t) {
+const Read kTicker = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->btmBar->noticeView()); };
+const Read kRecords = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->midView->records()); };
+const Read kLeftBar = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->leftBar); };
+const Read kCopyBanner = [](BrokerTextsFixture& t) {
     QString text;
     for (BaseWebView* web : t.window()->tacticsView->followView->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
     return text;
 };
-const Read kNewUserPackages = [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->rightView->newbieView3()); };
-const Read kPrizePopup = [](BrokerTexts&) {
+const Read kNewUserPackages = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->rightView->newbieView3()); };
+const Read kPrizePopup = [](BrokerTextsFixture&) {
     return BrokerTexts::drawnIn(LTPublicData::sharedData().windowWithClass(QStringLiteral("ReceiveDreamNumAlert")));
 };
-const Read kPageWindows = [](BrokerTexts&) {
+const Read kPageWindows = [](BrokerTextsFixture&) {
     QString text;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* w = qobject_cast<WebWindow*>(top); w && w->isVisible())
             for (BaseWebView* web : w->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
     return text;
 };
-const Read kAnalysisPage = [](BrokerTexts& t) { return BrokerTexts::pageText(t.window()->tacticsView->newsView->webView); };
+const Read kAnalysisPage = [](BrokerTextsFixture& t) { return BrokerTexts::pageText(t.window()->tacticsView->newsView->webView); };
 
 // The one-click trading notice of the quick tab, its terms page loaded.
-const Step kOneClickTerms = [](BrokerTexts& t) {
+const Step kOneClickTerms = [](BrokerTextsFixture& t) {
     t.tab(1);
     SettingConfirmView::alertTitle(1, [] {});
     BrokerTexts::settle();
 };
-const Read kOneClickTermsPage = [](BrokerTexts&) {
+const Read kOneClickTermsPage = [](BrokerTextsFixture&) {
     SettingConfirmView* sheet = SettingConfirmView::getTipWindow();
     return sheet && sheet->isVisible() ? BrokerTexts::drawnIn(sheet) + u'\n' + BrokerTexts::pageText(sheet->msgLab) : QString();
 };
 
+// The gifts of the new account in their pop-up, as the login shows it: three gifts, with one
+// condition, then two, then three.
+const Step kRegistrationGifts = [](BrokerTextsFixture& t) {
+    t.tab(0);
+    t.account().regGiftCount = 3;
+    // The login's own pop-ups are not what this case reads: the grid need not wait its turn after them.
+    PopupQueue::reset();
+    NotificationCenter::defaultCenter().post(NFCK_ShowRegGiftWin);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return t.window()->giftWindow() && t.window()->giftWindow()->isVisible(); }, 15000))
+        << "no gift pop-up";
+    BrokerTexts::settle();
+    t.window()->giftWindow()->grab().save(QStringLiteral("/tmp/broker-texts-gifts-%1.png").arg(WQLanguage::curLanguage()));
+};
+const Read kGiftPopup = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->giftWindow()); };
+const std::vector<const char*> kGiftsEnglish{"Welcome voucher", "holding reward", "deposit bonus", "Yours for", "of the gift"};
+
+// The deposit panel's records tab, its page loaded.
+const Step kDepositRecords = [](BrokerTextsFixture& t) {
+    t.tab(6);
+    t.window()->rechargeView()->setSelIdx(1);
+    BrokerTexts::settle();
+};
+const Read kDepositRecordsPage = [](BrokerTextsFixture& t) { return BrokerTexts::pageText(t.window()->rechargeView()->webView_Record); };
+const std::vector<const char*> kDepositRecordsEnglish{"Deposit records", "Bank card", "E-wallet", "Bank transfer", "Completed", "Dec"};
+
 const ScreenCase kScreens[] = {
+    {"RegistrationGiftsFrench", "fr-FR", kRegistrationGifts, kGiftPopup,
+     {"Bon de bienvenue", "prime de détention", "bonus de dépôt", "À vous pendant 7 jours", "Condition 1 du cadeau", "Condition 3 du cadeau"},
+     kGiftsEnglish},
+    {"RegistrationGiftsGerman", "de-DE", kRegistrationGifts, kGiftPopup,
+     {"Willkommensgutschein", "Haltebonus", "Einzahlungsbonus", "7 Tage lang Ihrer", "Bedingung 2 des Geschenks"}, kGiftsEnglish},
+    {"RegistrationGiftsChinese", "zh-CN", kRegistrationGifts, kGiftPopup, {"欢迎券", "持仓奖励", "入金奖励", "7天内有效", "礼物条件1"},
+     kGiftsEnglish},
     {"NoticeTicker", "de-DE", kTradingTab, kTicker,
      {"Feiertagszeiten:Die Märkte schließen am Freitag früher|Neue Produkte:Drei neue Indizes sind gelistet|"
       "Wartung:Sonntag 02:00 bis 03:00"},
@@ -324,12 +374,12 @@ const ScreenCase kScreens[] = {
     {"ExpertAnalysis", "de-DE", strategyTab(2), kAnalysisPage,
      {"Expertenanalyse", "Unterstützung", "Widerstand", "Aufwärts"},
      {"Expert analysis", "Support", "Resistance"}},
-    {"EditorsPicks", "de-DE", strategyTab(0), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
+    {"EditorsPicks", "de-DE", strategyTab(0), [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
      {"Tipp 1: EURUSD wirkt"}, {"Pick 1", "looks strong", "looks weak"}},
-    {"EditorsPicksChinese", "zh-CN", strategyTab(0), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
+    {"EditorsPicksChinese", "zh-CN", strategyTab(0), [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
      {"精选1：EURUSD"}, {"Pick 1", "looks strong", "looks weak"}},
     {"OrderHistoryTradeModeChinese", "zh-CN", recordsTab(3, true), kRecords, {"标准"}, {"Standard"}},
-    {"ExpertAnalysisList", "de-DE", strategyTab(2), [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->newsView); },
+    {"ExpertAnalysisList", "de-DE", strategyTab(2), [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->newsView); },
      {"Analyse 1: Ausblick für"}, {"outlook"}},
     // The cards show the first words of each package.
     {"NewUserPackages", "de-DE", kTradingTab, kNewUserPackages, {"$50 Handelsgutha", "$100 einzahlen", "Eine Woche"},
@@ -374,7 +424,7 @@ const ScreenCase kScreens[] = {
     {"ProductCategoriesAfterAChange", "en-US", afterGerman(kAllProducts), kProductList,
      {"Devisen", "Metalle", "Energie", "Krypto", "US-Aktien"}, {"Forex", "Metals", "Energy", "Crypto", "US stocks"}},
     {"EditorsPicksAfterAChange", "en-US", afterGerman(kStrategyTab),
-     [](BrokerTexts& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
+     [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->tacticsView->recommendView); },
      {"Empfehlungen der Redaktion", "Tipp 1: EURUSD wirkt"}, {"Pick 1", "looks strong", "looks weak"}},
 };
 
@@ -409,19 +459,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, BrokerTexts, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // The first activity tab the left bar offers: the broker's contest page.
-const Step kContestTab = [](BrokerTexts& t) {
+const Step kContestTab = [](BrokerTextsFixture& t) {
     t.tab(0);
     ASSERT_NE(t.window()->leftBar->activityItem(0), nullptr) << "the broker offers no activity tab";
     t.window()->leftBar->tapActivityAction(MainLeftBar::kActivityTagBase);
     BrokerTexts::settle();
 };
-const Read kActivityPage = [](BrokerTexts& t) {
+const Read kActivityPage = [](BrokerTextsFixture& t) {
     QString text;
     for (BaseWebView* web : t.window()->activityView()->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
     return text;
 };
 // The second activity tab the left bar offers: the broker's ranking page.
-const Step kRankingTab = [](BrokerTexts& t) {
+const Step kRankingTab = [](BrokerTextsFixture& t) {
     t.tab(0);
     ASSERT_NE(t.window()->leftBar->activityItem(1), nullptr) << "the broker offers one activity tab";
     t.window()->leftBar->tapActivityAction(MainLeftBar::kActivityTagBase + 1);
@@ -429,7 +479,7 @@ const Step kRankingTab = [](BrokerTexts& t) {
 };
 
 // The pending-cash tab's rules window, opened from the total's caption once the summary is in.
-const Step kPendingCashRules = [](BrokerTexts& t) {
+const Step kPendingCashRules = [](BrokerTextsFixture& t) {
     t.window()->showWaitAmount();
     WaitAmountNorView* overview = t.window()->waitAmountView->norView;
     ASSERT_TRUE(TestSupport::waitUntil([&] { return overview->mo != nullptr; }, 15000)) << "no pending-cash summary";
@@ -437,7 +487,7 @@ const Step kPendingCashRules = [](BrokerTexts& t) {
     BrokerTexts::settle();
 };
 // The window's drawn title and its page.
-const Read kPendingCashRulesWindow = [](BrokerTexts& t) {
+const Read kPendingCashRulesWindow = [](BrokerTextsFixture& t) {
     RuleWebWindow* rules = t.window()->waitAmountView->norView->ruleView;
     if (!rules || !rules->isVisible()) return QString();
     return BrokerTexts::drawnIn(rules) + u'\n' + BrokerTexts::pageText(rules->detailsWeb());
@@ -478,6 +528,13 @@ const ScreenCase kPageScreens[] = {
     {"PendingCashRulesTraditionalChinese", "zh-TW", kPendingCashRules, kPendingCashRulesWindow,
      {"待領取現金", "待領取現金是從獎勵中獲得的贈金。", "未在期限前釋放的待領取現金將過期。"}, kRulesEnglish},
     {"RankingAfterAChange", "vi-VN", thenIn("fr-FR", kRankingTab, kActivityPage), kActivityPage, {"Classement"}, {"Xếp hạng"}},
+    {"DepositRecordsFrench", "fr-FR", kDepositRecords, kDepositRecordsPage,
+     {"Historique des dépôts", "Carte bancaire", "Portefeuille électronique", "Virement bancaire", "Effectué", "18 déc. 2026", "21 nov. 2026"},
+     kDepositRecordsEnglish},
+    {"DepositRecordsGerman", "de-DE", kDepositRecords, kDepositRecordsPage,
+     {"Einzahlungsverlauf", "Bankkarte", "Banküberweisung", "Abgeschlossen", "18. Dez. 2026"}, kDepositRecordsEnglish},
+    {"DepositRecordsChinese", "zh-CN", kDepositRecords, kDepositRecordsPage,
+     {"入金记录", "银行卡", "电子钱包", "已完成", "2026年12月18日"}, kDepositRecordsEnglish},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, BrokerTexts, ::testing::ValuesIn(kPageScreens),
@@ -761,5 +818,164 @@ const ScreenCase kSmallestLanguages[] = {
 
 INSTANTIATE_TEST_SUITE_P(Languages, RecordFiltersAtTheSmallestSize, ::testing::ValuesIn(kSmallestLanguages),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A text a person reads whole: the widget that draws it, once its screen is open, and the parts of
+// its screen it must stay clear of.
+struct WholeTextCase {
+    const char* name;
+    const char* language;
+    Step open;
+    std::function<QWidget*(BrokerTextsFixture&)> widget;
+    std::function<QString()> text;                          // what it draws whole
+    std::function<std::vector<QRectF>(QWidget*)> neighbours; // in the widget's coordinates
+};
+
+void PrintTo(const WholeTextCase& c, std::ostream* os) { *os << c.name << " in " << c.language; }
+
+class TextsDrawnWhole : public BrokerTextsFixture, public ::testing::WithParamInterface<WholeTextCase> {};
+
+std::function<QString()> localized(const char* key)
+{
+    return [key] { return WQLanguage::ltLocalizedStr(QLatin1String(key)); };
+}
+const auto kNoNeighbours = [](QWidget*) { return std::vector<QRectF>{}; };
+
+// The settings window's price colour row "red up, green down": its title clear of the radio icon.
+const Step kSettings = [](BrokerTextsFixture& t) {
+    t.tab(0);
+    SettingWindow::showView();
+    BrokerTexts::settle();
+};
+QWidget* redUpRow(BrokerTextsFixture&)
+{
+    SettingWindow* settings = SettingWindow::showView();
+    return settings ? settings->redUpBtn : nullptr;
+}
+std::vector<QRectF> radioIcon(QWidget* row)
+{
+    return {QRectF(static_cast<WQIconTitleView*>(row)->rightIconImgView->geometry())};
+}
+
+// The rewards tab's first page tab, as the broker names it.
+// The rewards tab once its first page has loaded and its tab has the broker's title in the
+// trader's language (a list kept from before, and the page's address while it loads, show first).
+const Step kRewardsTab = [](BrokerTextsFixture& t) {
+    t.tab(3);
+    const QString title = PeerTexts::translated(QStringLiteral("Daily rewards"), WQLanguage::curLanguage());
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        WebTabsView* tabs = t.window()->welfareView()->webTabsView();
+        WebTabItem* first = tabs->buttonOfTag(0);
+        BaseWebView* page = tabs->pageOfTag(0);
+        return first && first->isVisible() && first->titleBtn->title() == title && page && !page->page()->isLoading()
+               && page->page()->title() == title;
+    }, 15000)) << "the rewards tab has no page tab " << title.toStdString();
+};
+QWidget* firstRewardsTab(BrokerTextsFixture& t) { return t.window()->welfareView()->webTabsView()->buttonOfTag(0)->titleBtn; }
+std::function<QString()> rewardsTitle(const char* english)
+{
+    return [english] { return PeerTexts::translated(QLatin1String(english), WQLanguage::curLanguage()); };
+}
+
+// The wallet window of the account panel's credit link, its first voucher to trade with in view.
+CouponListView* voucherToTrade()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            for (CouponListView* card : top->findChildren<CouponListView*>())
+                if (card->isVisible() && card->useBtn()->title() == WQLanguage::ltLocalizedStr(QStringLiteral("LSK_7_4"))) return card;
+    return nullptr;
+}
+const Step kCreditWindow = [](BrokerTextsFixture& t) {
+    t.tab(0);
+    WindowCenter::showWalletInfoWindow();
+    ASSERT_TRUE(TestSupport::waitUntil([] { return voucherToTrade() != nullptr; }, 15000)) << "no voucher to trade with";
+};
+QWidget* voucherButton(BrokerTextsFixture&)
+{
+    CouponListView* card = voucherToTrade();
+    return card ? static_cast<QWidget*>(card->useBtn()) : nullptr;
+}
+
+QWidget* topSearch(BrokerTextsFixture& t) { return t.window()->adminView->searchField(); }
+
+// What a widget and its visible children draw, in the widget's coordinates, each drawn by itself.
+std::vector<PlacedTextEngine::Placed> drawnWithChildren(QWidget* w)
+{
+    std::vector<PlacedTextEngine::Placed> out;
+    QList<QWidget*> all{w};
+    all += w->findChildren<QWidget*>();
+    for (QWidget* one : all) {
+        if (!one->isVisibleTo(w) && one != w) continue;
+        // A rounded-corner effect hands the painting on as an image: set aside meanwhile.
+        QGraphicsEffect* effect = one->graphicsEffect();
+        const bool enabled = effect && effect->isEnabled();
+        if (effect) effect->setEnabled(false);
+        const QPointF at = one->mapTo(w, QPoint(0, 0));
+        for (auto item : drawnItems(one)) {
+            item.box.translate(at);
+            out.push_back(item);
+        }
+        if (effect) effect->setEnabled(enabled);
+    }
+    return out;
+}
+
+TEST_P(TextsDrawnWhole, InTheirRoomAndClearOfTheirNeighbours)
+{
+    const WholeTextCase& c = GetParam();
+    // The rewards tab's page tabs, named as the running broker names them.
+    auto tab = [&](const char* title, const char* page) {
+        return QJsonObject{{QStringLiteral("title"), QLatin1String(title)}, {QStringLiteral("canClose"), false},
+                           {QStringLiteral("jumpLink"), siteUrl() + QLatin1String(page)}};
+    };
+    rewards().welfareTitles = {tab("Daily rewards", "activity/welfare/daily.html"), tab("Trading tasks", "activity/welfare/tasks.html"),
+                               tab("Invite friends", "activity/welfare/invite.html")};
+    WQLanguage::setLanguage(QLatin1String(c.language));
+    make(QSize(1600, 1000));
+    ASSERT_NO_FATAL_FAILURE(c.open(*this));
+    settle();
+    QWidget* w = c.widget(*this);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    w->window()->grab().save(QStringLiteral("/tmp/texts-whole-%1.png").arg(QLatin1String(c.name)));
+    const QString want = c.text();
+    QString drawn;
+    const QRectF room(0, 0, w->width(), w->height());
+    for (const auto& item : drawnWithChildren(w)) {
+        drawn += item.text;
+        EXPECT_FALSE(item.text.contains(QChar(0x2026))) << item.text.toStdString() << " is cut";
+        EXPECT_TRUE(room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(item.box)) << item.text.toStdString() << " runs out of its room";
+        for (const QRectF& other : c.neighbours(w))
+            EXPECT_FALSE(item.box.intersects(other)) << item.text.toStdString() << " runs into its neighbour";
+    }
+    EXPECT_EQ(withoutBlanks(drawn).toStdString(), withoutBlanks(want).toStdString());
+}
+
+const WholeTextCase kWholeTexts[] = {
+    {"PriceColoursFrench", "fr-FR", kSettings, redUpRow, localized("LSK_10_13"), radioIcon},
+    {"PriceColoursVietnamese", "vi-VN", kSettings, redUpRow, localized("LSK_10_13"), radioIcon},
+    {"PriceColoursGerman", "de-DE", kSettings, redUpRow, localized("LSK_10_13"), radioIcon},
+    {"DailyRewardsTabFrench", "fr-FR", kRewardsTab, firstRewardsTab, rewardsTitle("Daily rewards"), kNoNeighbours},
+    {"DailyRewardsTabVietnamese", "vi-VN", kRewardsTab, firstRewardsTab, rewardsTitle("Daily rewards"), kNoNeighbours},
+    {"DailyRewardsTabGerman", "de-DE", kRewardsTab, firstRewardsTab, rewardsTitle("Daily rewards"), kNoNeighbours},
+    {"VoucherButtonEnglish", "en-US", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
+    {"VoucherButtonGerman", "de-DE", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
+    {"VoucherButtonPortuguese", "pt-PT", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
+    {"VoucherButtonVietnamese", "vi-VN", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
+    {"VoucherButtonSpanish", "es-ES", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
+    {"VoucherButtonItalian", "it-IT", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
+    {"VoucherButtonFrench", "fr-FR", kCreditWindow, voucherButton, localized("LSK_7_4"), kNoNeighbours},
+    {"SearchPlaceholderFrench", "fr-FR", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
+    {"SearchPlaceholderPortuguese", "pt-PT", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
+    {"SearchPlaceholderSpanish", "es-ES", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
+    {"SearchPlaceholderGerman", "de-DE", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextsDrawnWhole, ::testing::ValuesIn(kWholeTexts),
+                         [](const ::testing::TestParamInfo<WholeTextCase>& info) { return std::string(info.param.name); });
 
 } // namespace

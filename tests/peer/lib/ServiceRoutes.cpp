@@ -172,8 +172,8 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
 namespace ServiceRoutes {
 
 // The gifts of a new account: types 1 to 7 in turn, the first with an offer that ends in an hour,
-// the second with one that has ended, the others without an end.
-QJsonArray registrationGifts(int count, qint64 nowMs)
+// the second with one that has ended, the others without an end; their texts in `language`.
+QJsonArray registrationGifts(int count, qint64 nowMs, const QString& language)
 {
     const char* const titles[] = {"trading balance", "holding reward", "deposit bonus", "profile reward",
                                   "questionnaire reward", "trading credit", "welcome gift"};
@@ -181,14 +181,15 @@ QJsonArray registrationGifts(int count, qint64 nowMs)
     for (int i = 0; i < count; ++i) {
         const int type = i % 7 + 1;
         const QString countdown = i == 0 ? QString::number(nowMs + 3'600'000) : i == 1 ? QString::number(nowMs - 60'000) : QString();
+        const QString title = i == 0 ? QStringLiteral("Welcome voucher") : QString::fromLatin1(titles[type - 1]);
         QJsonArray desc;
-        for (int k = 0; k <= i % 3; ++k) desc.append(QStringLiteral("Condition %1 of the gift").arg(k + 1));
+        for (int k = 0; k <= i % 3; ++k) desc.append(PeerTexts::translated(QStringLiteral("Condition %1 of the gift"), language).arg(k + 1));
         list.append(QJsonObject{{QStringLiteral("type"), type},
                                 {QStringLiteral("amount"), QString::number(10 * (i + 1))},
                                 {QStringLiteral("currencySymbol"), QStringLiteral("$")},
                                 {QStringLiteral("currency"), QStringLiteral("USD")},
-                                {QStringLiteral("title"), i == 0 ? QStringLiteral("Welcome voucher") : QString::fromLatin1(titles[type - 1])},
-                                {QStringLiteral("remark"), i % 2 ? QString() : QStringLiteral("Yours for 7 days")},
+                                {QStringLiteral("title"), PeerTexts::translated(title, language)},
+                                {QStringLiteral("remark"), i % 2 ? QString() : PeerTexts::translated(QStringLiteral("Yours for 7 days"), language)},
                                 {QStringLiteral("giftCountdownTime"), countdown},
                                 {QStringLiteral("descList"), desc},
                                 {QStringLiteral("rechargeSource"), QStringLiteral("reg_gift_%1").arg(type)},
@@ -427,7 +428,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         if (auto lost = api.lostSession(c)) return *lost;
         if (!c.loggedIn()) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         const auto* a = trading.accountOf(c.uuid());
-        return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, market.nowMs()));
+        return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, market.nowMs(), c.language()));
     });
     route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading, &market](const ApiCall& c) {
         auto* a = trading.account(c);

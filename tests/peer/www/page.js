@@ -34,6 +34,8 @@
     'Payment method': ['Zahlungsmethode', 'Moyen de paiement', 'Metodo di pagamento', 'Método de pago', 'Método de pagamento', 'Phương thức thanh toán', '支付方式', '支付方式'],
     'Bank card (Visa, Mastercard)': ['Bankkarte (Visa, Mastercard)', 'Carte bancaire (Visa, Mastercard)', 'Carta bancaria (Visa, Mastercard)', 'Tarjeta bancaria (Visa, Mastercard)', 'Cartão bancário (Visa, Mastercard)', 'Thẻ ngân hàng (Visa, Mastercard)', '银行卡（Visa、Mastercard）', '銀行卡（Visa、Mastercard）'],
     'No fee': ['Gebührenfrei', 'Sans frais', 'Senza commissioni', 'Sin comisión', 'Sem taxa', 'Miễn phí', '免手续费', '免手續費'],
+    'Bank card': ['Bankkarte', 'Carte bancaire', 'Carta bancaria', 'Tarjeta bancaria', 'Cartão bancário', 'Thẻ ngân hàng', '银行卡', '銀行卡'],
+    'Completed': ['Abgeschlossen', 'Effectué', 'Completato', 'Completado', 'Concluído', 'Hoàn tất', '已完成', '已完成'],
     'E-wallet': ['E-Wallet', 'Portefeuille électronique', 'Portafoglio elettronico', 'Monedero electrónico', 'Carteira eletrónica', 'Ví điện tử', '电子钱包', '電子錢包'],
     'Bank transfer': ['Banküberweisung', 'Virement bancaire', 'Bonifico bancario', 'Transferencia bancaria', 'Transferência bancária', 'Chuyển khoản ngân hàng', '银行转账', '銀行轉帳'],
     '1 to 3 working days': ['1 bis 3 Werktage', '1 à 3 jours ouvrés', 'Da 1 a 3 giorni lavorativi', 'De 1 a 3 días hábiles', '1 a 3 dias úteis', '1 đến 3 ngày làm việc', '1至3个工作日', '1至3個工作日'],
@@ -96,10 +98,13 @@
     'Deposits and withdrawals': ['Ein- und Auszahlungen', 'Dépôts et retraits', 'Depositi e prelievi', 'Depósitos y retiros', 'Depósitos e levantamentos', 'Nạp và rút tiền', '出入金', '出入金'],
     'Deposits arrive within minutes; withdrawals are paid to the account they came from.': ['Einzahlungen kommen innerhalb von Minuten an; Auszahlungen gehen an das Konto, von dem das Geld kam.', "Les dépôts arrivent en quelques minutes ; les retraits sont versés sur le compte d'origine.", 'I depositi arrivano in pochi minuti; i prelievi vengono pagati sul conto di provenienza.', 'Los depósitos llegan en minutos; los retiros se pagan a la cuenta de origen.', 'Os depósitos chegam em minutos; os levantamentos são pagos na conta de origem.', 'Tiền nạp đến trong vài phút; tiền rút được trả về tài khoản đã nạp.', '入金几分钟内到账；出金将退回原入金账户。', '入金幾分鐘內到帳；出金將退回原入金帳戶。'],
   };
-  function column() {
+  function pageLanguage() {
     var hash = location.hash.indexOf('?') >= 0 ? location.hash.slice(location.hash.indexOf('?') + 1) : '';
     var all = new URLSearchParams(location.search).getAll('language').concat(new URLSearchParams(hash).getAll('language'));
-    var language = all.length ? all[all.length - 1] : '';
+    return all.length ? all[all.length - 1] : '';
+  }
+  function column() {
+    var language = pageLanguage();
     if (language.indexOf('zh') === 0) return /TW|HK|Hant/.test(language) ? 7 : 6;
     var prefixes = ['de', 'fr', 'it', 'es', 'pt', 'vi'];
     for (var i = 0; i < prefixes.length; ++i)
@@ -126,6 +131,20 @@
       var key = node.englishKey;
       node.nodeValue = key && c >= 0 ? node.englishText.replace(key, TEXTS[key][c]) : node.englishText;
       node.shownText = node.nodeValue;
+    }
+    // Dates and times (a <time> with its "datetime") in the page's language, as written when English.
+    var times = document.querySelectorAll('time[datetime]');
+    for (var t = 0; t < times.length; ++t) {
+      if (times[t].englishText === undefined) times[t].englishText = times[t].textContent;
+      var when = new Date(times[t].getAttribute('datetime'));
+      var shown = times[t].englishText;
+      if (c >= 0 && !isNaN(when.getTime())) {
+        try {
+          shown = new Intl.DateTimeFormat(pageLanguage(), { day: '2-digit', month: 'short', year: 'numeric', hour: '2-digit',
+                                                           minute: '2-digit', hour12: false }).format(when);
+        } catch (e) { /* a language without its own dates: as written */ }
+      }
+      times[t].textContent = shown;
     }
     var fields = document.querySelectorAll('[placeholder]');
     for (var k = 0; k < fields.length; ++k) {
