@@ -22,6 +22,7 @@
 #include "shell/PushNoticeCenter.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 
@@ -182,5 +183,92 @@ TEST_F(AlertsOnScreen, EachExpiryChoiceIsSavedWithItsOwnSpan)
         TestSupport::saveScreenshot(window, QStringLiteral("alert_expiry_%1").arg(c.expIdx));
         EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(), [&](const QString& t) { return t.contains(expiry); }))
             << expiry.toStdString() << " in " << shown.join(u'|').toStdString();
+    }
+}
+
+// The demo account's week-long alerts, and one added here for a week: an hour later only the price
+// is changed, and the editor starts from the alert's own expiry choice, so the expiry stays a week
+// from the alert's creation.
+TEST_F(AlertsOnScreen, EditingOnlyThePriceKeepsTheAlertsExpiry)
+{
+    for (const QJsonValue& r : alerts().list(PeerAccount::kDemoUuid, QStringLiteral("EURUSD")))
+        alerts().insert(kUser, r.toObject());
+    const QJsonObject own{{"code", "EURUSD"}, {"excode", "QORVEX"}, {"floatPoint", "10"}, {"buyType", 2}, {"cycleType", 2},
+                          {"customizedProfit", PeerMarket::priceText(eurusd(), peer.market().quote(eurusd()).ask - 400)}};
+    ASSERT_TRUE(alerts().add(kUser, own, QStringLiteral("Euro / US Dollar"), now).has_value());
+    const QJsonArray records = alerts().list(kUser, QStringLiteral("EURUSD"));
+    ASSERT_GE(records.size(), 2) << "the demo account holds EURUSD alerts";
+    make(QSize(1600, 1000));
+    settle();
+    now += 3600000LL;
+
+    MarketAlertWindow* window = openAlertWindow();
+    const QString format = QStringLiteral("dd/MM/yyyy HH:mm");
+    const QRegularExpression dated(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d"));
+    QStringList created;
+    for (const QJsonValue& r : records) created << QDateTime::fromMSecsSinceEpoch(qint64(r.toObject().value(u"expirationTime").toDouble())).toString(format);
+    for (qsizetype row = 0; row < records.size(); ++row) {
+        const QJsonObject record = records.at(row).toObject();
+        const QString pid = record.value(u"pid").toString();
+        SCOPED_TRACE(pid.toStdString());
+        const double expires = record.value(u"expirationTime").toDouble();
+        ASSERT_EQ(qint64(expires) - qint64(record.value(u"createTime").toDouble()), PeerAlerts::spanMs(2)) << "a week-long alert";
+        ASSERT_EQ(window->alertState(), MarketAlertWindow::List);
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < window->datas().size(); ++i)
+            if (window->datas().at(i)->pid == pid) at = i;
+        ASSERT_GE(at, 0);
+        window->changeAction(window->datas().at(at), at);
+        ASSERT_EQ(window->alertState(), MarketAlertWindow::Change);
+        TestSupport::spin(20);
+        MAlertChangeCell* cell = window->changeCell();
+        const QStringList choice = ShownTexts::within(cell->pdExp());
+        TestSupport::saveScreenshot(window, QStringLiteral("alert_edit_week_%1").arg(pid));
+        EXPECT_TRUE(holds(choice, QStringLiteral("Valid for one week"))) << choice.join(u'|').toStdString();
+
+        const QString price = PeerMarket::priceText(eurusd(), peer.market().quote(eurusd()).ask - 600 - 10 * row);
+        cell->priceField()->setText(price);
+        cell->controlTextDidChange();
+        cell->sureAction();
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            if (window->alertState() != MarketAlertWindow::List) return false;
+            for (const auto& mo : window->datas())
+                if (mo->pid == pid) return mo->customizedProfit == price;
+            return false;
+        }));
+        settle();
+        TestSupport::spin(20);
+        const QStringList shown = ShownTexts::within(window);
+        TestSupport::saveScreenshot(window, QStringLiteral("alert_edited_week_%1").arg(pid));
+        // Every expiry on screen is one the alerts were created with.
+        QStringList drawn;
+        for (const QString& t : shown)
+            for (auto m = dated.globalMatch(t); m.hasNext();) drawn << m.next().captured();
+        EXPECT_FALSE(drawn.isEmpty()) << shown.join(u'|').toStdString();
+        for (const QString& d : drawn) EXPECT_TRUE(created.contains(d)) << d.toStdString() << " in " << created.join(u'|').toStdString();
+        EXPECT_EQ(alerts().list(kUser, QStringLiteral("EURUSD")).at(row).toObject().value(u"expirationTime").toDouble(), expires);
+    }
+}
+
+// Each market message of the broker shows once on the market tab, its text said once, and a
+// reload of the tab replaces what it showed.
+TEST_F(AlertsOnScreen, TheMarketTabShowsEachMessageOnce)
+{
+    make(QSize(1600, 1000));
+    settle();
+    const QString message = QStringLiteral("EURUSD rose above 1.0900.");
+    MsgWindow* centre = MsgWindow::showWindow();
+    centre->setCurIdx(0);
+    MsgListView* market = centre->tabView(0);
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        if (load > 0) market->loadDatas();
+        ASSERT_TRUE(TestSupport::waitUntil([market] { return !market->requesting() && market->count() > 0; }));
+        TestSupport::spin(50);
+        TestSupport::saveScreenshot(centre, QStringLiteral("market_messages_load%1").arg(load));
+        const QStringList onScreen = ShownTexts::within(centre);
+        qsizetype said = 0;
+        for (const QString& t : onScreen) said += t.count(message);
+        EXPECT_EQ(said, 1) << onScreen.join(u'|').toStdString();
     }
 }

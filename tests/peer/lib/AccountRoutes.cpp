@@ -27,14 +27,17 @@ ApiHandler forUser(const std::shared_ptr<PeerAccount>& account, QJsonValue paylo
 
 QJsonObject reminder(int id, const char* code, const char* price)
 {
+    const qint64 created = QDateTime::currentMSecsSinceEpoch();
     return QJsonObject{{QStringLiteral("pid"), QString::number(id)},
                        {QStringLiteral("productCode"), QString::fromLatin1(code)},
                        {QStringLiteral("productExcode"), QStringLiteral("QORVEX")},
                        {QStringLiteral("customizedProfit"), QString::fromLatin1(price)},
                        {QStringLiteral("floatUpProfit"), QStringLiteral("10")},
                        {QStringLiteral("buyType"), 2},
-                       {QStringLiteral("cycleType"), 1},
-                       {QStringLiteral("expirationTime"), double(QDateTime::currentMSecsSinceEpoch() + 7 * 86400000LL)}};
+                       // valid for a week from now
+                       {QStringLiteral("cycleType"), 2},
+                       {QStringLiteral("createTime"), double(created)},
+                       {QStringLiteral("expirationTime"), double(created + PeerAlerts::spanMs(2))}};
 }
 
 } // namespace

@@ -36,6 +36,7 @@ std::optional<QJsonObject> PeerAlerts::add(const QString& uuid, const QJsonObjec
     if (list(uuid, code).size() >= limitFor(code)) return std::nullopt;
     const int cycle = request.value(u"cycleType").toVariant().toInt();
     QJsonObject record{{QStringLiteral("pid"), QString::number(m_nextPid++)},
+                       {QStringLiteral("createTime"), double(nowMs)},
                        {QStringLiteral("expirationTime"), double(nowMs + spanMs(cycle))}};
     if (!productName.isEmpty()) record.insert(QStringLiteral("productName"), productName);
     copySettings(request, record);
@@ -48,8 +49,13 @@ std::optional<QJsonObject> PeerAlerts::update(const QString& uuid, const QString
     for (QJsonObject& r : m_records[uuid]) {
         if (r.value(u"pid").toString() != pid) continue;
         copySettings(request, r);
-        if (request.contains(u"cycleType"))
-            r.insert(QStringLiteral("expirationTime"), double(nowMs + spanMs(request.value(u"cycleType").toVariant().toInt())));
+        // The expiry choice counts from the alert's creation, so a change of its price or tolerance
+        // leaves its expiry where it was.
+        if (request.contains(u"cycleType")) {
+            const double created = r.value(u"createTime").toDouble();
+            const qint64 from = created > 0 ? qint64(created) : nowMs;
+            r.insert(QStringLiteral("expirationTime"), double(from + spanMs(request.value(u"cycleType").toVariant().toInt())));
+        }
         // A changed target is watched afresh from the next price.
         m_lastPrice[uuid].remove(pid);
         return r;

@@ -31,7 +31,8 @@ public:
     // `nowMs` plus the span of its "cycleType" (1: one day, 2: one week).
     std::optional<QJsonObject> add(const QString& uuid, const QJsonObject& request, const QString& productName = QString(),
                                    qint64 nowMs = QDateTime::currentMSecsSinceEpoch());
-    // Changes the keys the request carries; a "cycleType" sent starts its span again from `nowMs`.
+    // Changes the keys the request carries; a "cycleType" sent counts its span from the alert's
+    // "createTime" (from `nowMs` for a record without one).
     // Nothing when the user has no alert with that id.
     std::optional<QJsonObject> update(const QString& uuid, const QString& pid, const QJsonObject& request,
                                       qint64 nowMs = QDateTime::currentMSecsSinceEpoch());

@@ -52,9 +52,7 @@ QJsonArray PeerMessages::generated(const QString& kind, int count, const QString
         const QJsonValue time = i % 2 ? QJsonValue(QString::number(seconds * 1000)) : QJsonValue(double(seconds));
         QJsonObject m{{QStringLiteral("id"), id}, {QStringLiteral("createTime"), time}, {QStringLiteral("userId"), QStringLiteral("70000001")}};
         if (kind == u"quo") {
-            m.insert(QStringLiteral("content"), i == 0 ? (PeerTexts::translated(QStringLiteral("EURUSD rose above 1.0900."), language) + u' ')
-                                                             .repeated(8)
-                                                             .trimmed()
+            m.insert(QStringLiteral("content"), i == 0 ? PeerTexts::translated(QStringLiteral("EURUSD rose above 1.0900."), language)
                                                        : PeerTexts::translated(QStringLiteral("Market message %1: XAUUSD moved 1.2%."), language).arg(i + 1));
             m.insert(QStringLiteral("excode"), QStringLiteral("QORVEX"));
         } else if (kind == u"trade") {

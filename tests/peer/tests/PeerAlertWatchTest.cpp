@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WatchCase{"ExpiredNeverFires", 1, 0, "5", false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PeerAlertSpans, EachExpiryChoiceHasItsSpanFromNowAndAChangeStartsItAgain)
+TEST(PeerAlertSpans, EachExpiryChoiceHasItsSpanFromTheAlertsCreation)
 {
     PeerAlerts alerts;
     const qint64 now = 1'800'000'000'000LL;
@@ -93,5 +93,10 @@ TEST(PeerAlertSpans, EachExpiryChoiceHasItsSpanFromNowAndAChangeStartsItAgain)
     EXPECT_EQ(week->value("expirationTime").toDouble(), double(now + 7 * 86400000LL));
     const auto changed = alerts.update(kUser, week->value("pid").toString(), {{"cycleType", 1}}, now + 1000);
     ASSERT_TRUE(changed);
-    EXPECT_EQ(changed->value("expirationTime").toDouble(), double(now + 1000 + 86400000LL));
+    EXPECT_EQ(changed->value("expirationTime").toDouble(), double(now + 86400000LL)) << "a changed choice counts from the creation";
+    // A record the broker holds without its creation time counts from the change.
+    alerts.insert(kUser, {{"pid", "old"}, {"productCode", "EURUSD"}, {"cycleType", 1}, {"expirationTime", double(now)}});
+    const auto old = alerts.update(kUser, QStringLiteral("old"), {{"cycleType", 2}}, now + 1000);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->value("expirationTime").toDouble(), double(now + 1000 + 7 * 86400000LL));
 }
