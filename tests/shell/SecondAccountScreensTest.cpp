@@ -11,6 +11,7 @@
 
 #include "account/LoginRegisterWindow.h"
 #include "account/UserInfoView.h"
+#include "foundation/WQLanguage.h"
 #include "rewards/WelfareMainView.h"
 #include "shell/MainLeftBar.h"
 #include "shell/TopUserAdminView.h"
@@ -146,6 +147,13 @@ protected:
         return pageShows(depositTab(1), [&](const QString& t) { return t.contains(QStringLiteral("Deposit records")) && t.contains(expected); },
                          QStringLiteral("second-account-records-") + LTUser::userId());
     }
+    // The client changes its language, as the settings' language list does.
+    void speak(const QString& language)
+    {
+        WQLanguage::setLanguage(language);
+        NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+        settle();
+    }
     static void click(BaseWebView* page, const QString& selector)
     {
         page->page()->runJavaScript(QStringLiteral("document.querySelector('%1').click()").arg(selector));
@@ -253,4 +261,30 @@ TEST_F(SecondAccount, DepositAndWithdrawalPressesAreAnsweredOnThePage)
     }
     screenshot(QStringLiteral("withdraw-done"), window);
     EXPECT_EQ(account->balanceCents, before + 10000 - 5000);
+    window->close();
+    settle();
+
+    // The deposits and withdrawals tab lists both, newest first, each with its state, in the
+    // client's language; the deposit records stay the deposits'.
+    struct Case {
+        const char* language;
+        const char* withdrawal;
+        const char* withdrawalState;
+        const char* depositState;
+    };
+    for (const Case& c : {Case{"en-US", "Withdrawal · Bank transfer", "-$50.00 · Processing", "+$100.00 · Completed"},
+                          Case{"de-DE", "Auszahlung · Banküberweisung", "-$50.00 · In Bearbeitung", "+$100.00 · Abgeschlossen"}}) {
+        SCOPED_TRACE(c.language);
+        speak(QLatin1String(c.language));
+        text = pageShows(depositTab(2), [&](const QString& t) { return t.contains(QString::fromUtf8(c.depositState)); },
+                         QStringLiteral("deposits-and-withdrawals-") + QLatin1String(c.language));
+        const qsizetype out = text.indexOf(QString::fromUtf8(c.withdrawalState));
+        const qsizetype in = text.indexOf(QString::fromUtf8(c.depositState));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.withdrawal))) << text.toStdString();
+        EXPECT_GE(out, 0) << text.toStdString();
+        EXPECT_GT(in, out) << text.toStdString();
+    }
+    speak(QStringLiteral("en-US"));
+    const QString deposits = depositRecordsShow(QStringLiteral("+$100.00 · Completed"));
+    EXPECT_FALSE(deposits.contains(QStringLiteral("$50.00"))) << deposits.toStdString();
 }

@@ -297,15 +297,37 @@ QString PeerLedger::withdraw(const QString& uuid, qint64 cents)
     return QString();
 }
 
+namespace {
+QJsonObject transferRecord(const PeerLedger::Books::Transfer& t, bool in)
+{
+    return QJsonObject{{QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(t.ms, QTimeZone::utc()).toString(QStringLiteral("dd MMM yyyy HH:mm"))},
+                       {QStringLiteral("kind"), in ? QStringLiteral("Deposit") : QStringLiteral("Withdrawal")},
+                       {QStringLiteral("method"), t.method},
+                       {QStringLiteral("amount"), (in ? u'+' : u'-') + dollars(t.cents)},
+                       {QStringLiteral("status"), in ? QStringLiteral("Completed") : QStringLiteral("Processing")}};
+}
+} // namespace
+
 QJsonArray PeerLedger::depositRecords(const QString& uuid)
 {
     QJsonArray out;
     const auto& deposits = books(uuid).deposits;
-    for (auto it = deposits.crbegin(); it != deposits.crend(); ++it)
-        out.append(QJsonObject{{QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(it->ms, QTimeZone::utc()).toString(QStringLiteral("dd MMM yyyy HH:mm"))},
-                               {QStringLiteral("method"), it->method},
-                               {QStringLiteral("amount"), u'+' + dollars(it->cents)},
-                               {QStringLiteral("status"), QStringLiteral("Completed")}});
+    for (auto it = deposits.crbegin(); it != deposits.crend(); ++it) out.append(transferRecord(*it, true));
+    return out;
+}
+
+QJsonArray PeerLedger::moneyRecords(const QString& uuid)
+{
+    const Books& b = books(uuid);
+    // Both lists are oldest first: merged from their ends, the later of two first, a withdrawal
+    // before a deposit of the same moment (it was asked for after).
+    QJsonArray out;
+    auto d = b.deposits.crbegin();
+    auto w = b.withdrawals.crbegin();
+    while (d != b.deposits.crend() || w != b.withdrawals.crend()) {
+        if (w != b.withdrawals.crend() && (d == b.deposits.crend() || w->ms >= d->ms)) out.append(transferRecord(*w++, false));
+        else out.append(transferRecord(*d++, true));
+    }
     return out;
 }
 
@@ -441,6 +463,12 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
         const QString uuid = owner(q);
         if (uuid.isEmpty()) return refused();
         return reply({{QStringLiteral("records"), depositRecords(uuid)}});
+    }, json);
+    // The deposits and withdrawals page is the static storage host's.
+    site.setDynamicPage(StaticSite::kHostPrefix + QStringLiteral("activity/deposit_withdrawal/records.json"), [this, owner, reply, refused](const QUrlQuery& q) {
+        const QString uuid = owner(q);
+        if (uuid.isEmpty()) return refused();
+        return reply({{QStringLiteral("records"), moneyRecords(uuid)}});
     }, json);
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pcfund/deposit.json"), [this, owner, reply, refused, cents, formValue](const QUrlQuery& q) {
         const QString uuid = owner(q);

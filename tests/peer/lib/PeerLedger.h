@@ -126,6 +126,10 @@ public:
     QString withdraw(const QString& uuid, qint64 cents);
     // The user's deposits, newest first: {"time", "method", "amount", "status"}.
     QJsonArray depositRecords(const QString& uuid);
+    // The user's deposits and withdrawals together, newest first: {"time", "kind" ("Deposit" or
+    // "Withdrawal"), "method", "amount" (+ in, - out), "status"}; a withdrawal is paid out over
+    // working days, so it is still processing.
+    QJsonArray moneyRecords(const QString& uuid);
 
     // The web pages that show the books' figures: the withdrawal page (what can be withdrawn), the
     // welfare centre's daily rewards (the sign-in streak and the daily credit) and its trading
