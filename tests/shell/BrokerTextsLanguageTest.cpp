@@ -6,6 +6,7 @@
 #include "OrderSteps.h"
 
 #include "NssTrust.h"
+#include "PeerLedger.h"
 #include "PeerMarket.h"
 #include "PeerTexts.h"
 #include "PeerRewards.h"
@@ -129,6 +130,7 @@ public:
 
     ViewController* window() const { return vc.get(); }
     PeerRewards& rewards() { return peer.rewards(); }
+    PeerLedger& ledger() { return peer.ledger(); }
     QString siteUrl() { return peer.staticSiteUrl(); }
     PeerTrading::Account& account() { return *peer.trading().accountOf(kUser); }
     qint64 brokerNowMs() { return peer.market().nowMs(); }
@@ -340,6 +342,11 @@ const std::vector<const char*> kGiftsEnglish{"Welcome voucher", "holding reward"
 
 // The deposit panel's records tab, its page loaded.
 const Step kDepositRecords = [](BrokerTextsFixture& t) {
+    // Three deposits of three kinds, as the English page would list them.
+    auto at = [](const char* when) { return QDateTime::fromString(QLatin1String(when), Qt::ISODate).toMSecsSinceEpoch(); };
+    t.ledger().books(kUser).deposits = {{at("2026-11-21T11:05:00Z"), QStringLiteral("Bank transfer"), 50000},
+                                        {at("2026-12-02T18:40:00Z"), QStringLiteral("E-wallet"), 25000},
+                                        {at("2026-12-18T09:12:00Z"), QStringLiteral("Bank card"), 10000}};
     t.tab(6);
     t.window()->rechargeView()->setSelIdx(1);
     BrokerTexts::settle();

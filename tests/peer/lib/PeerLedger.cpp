@@ -300,7 +300,10 @@ QString PeerLedger::withdraw(const QString& uuid, qint64 cents)
 namespace {
 QJsonObject transferRecord(const PeerLedger::Books::Transfer& t, bool in)
 {
-    return QJsonObject{{QStringLiteral("time"), QDateTime::fromMSecsSinceEpoch(t.ms, QTimeZone::utc()).toString(QStringLiteral("dd MMM yyyy HH:mm"))},
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(t.ms, QTimeZone::utc());
+    // "time" as English writes it; "at" the same moment for a page that writes it in its own language.
+    return QJsonObject{{QStringLiteral("time"), when.toString(QStringLiteral("dd MMM yyyy HH:mm"))},
+                       {QStringLiteral("at"), when.toString(Qt::ISODate)},
                        {QStringLiteral("kind"), in ? QStringLiteral("Deposit") : QStringLiteral("Withdrawal")},
                        {QStringLiteral("method"), t.method},
                        {QStringLiteral("amount"), (in ? u'+' : u'-') + dollars(t.cents)},

@@ -98,8 +98,6 @@
     'Deposits and withdrawals': ['Ein- und Auszahlungen', 'Dépôts et retraits', 'Depositi e prelievi', 'Depósitos y retiros', 'Depósitos e levantamentos', 'Nạp và rút tiền', '出入金', '出入金'],
     'Deposits arrive within minutes; withdrawals are paid to the account they came from.': ['Einzahlungen kommen innerhalb von Minuten an; Auszahlungen gehen an das Konto, von dem das Geld kam.', "Les dépôts arrivent en quelques minutes ; les retraits sont versés sur le compte d'origine.", 'I depositi arrivano in pochi minuti; i prelievi vengono pagati sul conto di provenienza.', 'Los depósitos llegan en minutos; los retiros se pagan a la cuenta de origen.', 'Os depósitos chegam em minutos; os levantamentos são pagos na conta de origem.', 'Tiền nạp đến trong vài phút; tiền rút được trả về tài khoản đã nạp.', '入金几分钟内到账；出金将退回原入金账户。', '入金幾分鐘內到帳；出金將退回原入金帳戶。'],
     'Withdrawal': ['Auszahlung', 'Retrait', 'Prelievo', 'Retiro', 'Levantamento', 'Rút tiền', '出金', '出金'],
-    'Bank card': ['Bankkarte', 'Carte bancaire', 'Carta bancaria', 'Tarjeta bancaria', 'Cartão bancário', 'Thẻ ngân hàng', '银行卡', '銀行卡'],
-    'Completed': ['Abgeschlossen', 'Terminé', 'Completato', 'Completado', 'Concluído', 'Hoàn tất', '已完成', '已完成'],
     'Processing': ['In Bearbeitung', 'En traitement', 'In elaborazione', 'En proceso', 'Em processamento', 'Đang xử lý', '处理中', '處理中'],
     'No deposits yet.': ['Noch keine Einzahlungen.', 'Aucun dépôt pour le moment.', 'Nessun deposito finora.', 'Aún no hay depósitos.', 'Ainda não há depósitos.', 'Chưa có khoản nạp nào.', '暂无入金。', '暫無入金。'],
     'No deposits or withdrawals yet.': ['Noch keine Ein- oder Auszahlungen.', 'Aucun dépôt ni retrait pour le moment.', 'Nessun deposito o prelievo finora.', 'Aún no hay depósitos ni retiros.', 'Ainda não há depósitos nem levantamentos.', 'Chưa có khoản nạp hoặc rút nào.', '暂无出入金记录。', '暫無出入金記錄。'],
@@ -219,14 +217,16 @@ window.pressAsks = function (button, status, sending, failed, request, answered)
   });
 };
 
-// Lists the user's money records ({"time", "kind", "method", "amount", "status"}, newest first) in
+// Lists the user's money records ({"time", "at", "kind", "method", "amount", "status"}, newest first) in
 // `rows`, one row each: "time · kind · method" and "amount · status", each word its own text so
 // that it shows in the page's language; `none` when there are none. `withKind` false leaves the
 // kind out (a page of one kind only).
 window.showMoneyRecords = function (rows, records, none, withKind) {
-  function part(parent, text) {
+  function part(parent, text, at) {
     if (parent.childNodes.length) parent.appendChild(document.createTextNode(' · '));
-    var s = document.createElement('span'); s.textContent = text || '';
+    // A moment is a <time>, which the page writes in its language.
+    var s = document.createElement(at ? 'time' : 'span'); s.textContent = text || '';
+    if (at) s.setAttribute('datetime', at);
     parent.appendChild(s);
   }
   rows.textContent = '';
@@ -239,7 +239,7 @@ window.showMoneyRecords = function (rows, records, none, withKind) {
     div.className = 'row';
     var left = document.createElement('span');
     var right = document.createElement('span');
-    part(left, r.time);
+    part(left, r.time, r.at);
     if (withKind) part(left, r.kind);
     part(left, r.method);
     part(right, r.amount);
