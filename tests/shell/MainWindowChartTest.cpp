@@ -13,6 +13,7 @@
 #include "chart/view/CurPriceLab.h"
 #include "chart/view/KLineMenu.h"
 #include "chart/view/LTChartHead.h"
+#include "chart/view/LTChartTool.h"
 #include "chart/view/LTLineTip.h"
 #include "chart/view/LTStockPriceView.h"
 #include "chart/view/MoveLable.h"
@@ -386,6 +387,82 @@ TEST_F(MainWindowChart, AnOpenCrosshairIsLaidOutAgainWhenTheWindowIsResized)
                                             << plotArea.height();
         EXPECT_NE(box.center().x() < vLine.x(), vLine.x() < cv->mapTo(vc.get(), QPoint(cv->width() / 2, 0)).x()) << "the box stands on the other side of the line";
     }
+}
+
+// The trader puts the crosshair up near the newest bars and takes the chart into its full screen
+// and out again: after each toggle the crosshair stands on the bar it stood on, its time label
+// under its line and its box showing that bar.
+TEST_F(MainWindowChart, AnOpenCrosshairStaysOnItsBarThroughTheChartsFullScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
+    LTChartView* cv = chart();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
+    const auto barUnderLine = [&]() -> qint64 {
+        const auto& visible = cv->drawMO()->currentDisplayList;
+        const int i = int(std::floor((cv->crossVLine()->x() + cv->ol_ofx) / cv->drawMO()->stockW()));
+        return i >= 0 && i < int(visible.size()) ? visible[size_t(i)]->timeSec : -1;
+    };
+    const QPoint at(int(plot()->width() * 0.8), plot()->height() / 4);
+    pointTo(at);
+    clickPlot(at);
+    ASSERT_TRUE(cv->showFlag_CL && cv->crossTipView()->isVisible()) << "a click puts the crosshair up";
+    const qint64 bar = barUnderLine();
+    ASSERT_GE(bar, 0);
+    const QString time = LTStockMO::fmtCrossTime(double(bar), cv->kLineTypeStr);
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "into the full screen" : "out of the full screen");
+        const int widthBefore = cv->width();
+        QTest::mouseClick(head()->fullBtn(), Qt::LeftButton);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return cv->width() != widthBefore && !cv->redrawPending(); }));
+        TestSupport::spin(50);
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_crosshair_%1_full_screen").arg(full ? u"into" : u"out_of"));
+        ASSERT_EQ(LTPublicData::sharedData().fullChartView, full);
+        ASSERT_TRUE(cv->showFlag_CL && cv->crossTipView()->isVisible());
+        EXPECT_EQ(barUnderLine(), bar) << "the line stands on the bar it stood on";
+        EXPECT_EQ(cv->crossTimeLab()->text(), time);
+        EXPECT_EQ(cv->crossTipView()->timeText(), time);
+        EXPECT_LE(std::abs(cv->crossTimeLab()->mapTo(cv, QPoint(cv->crossTimeLab()->width() / 2, 0)).x()
+                           - cv->crossVLine()->mapTo(cv, QPoint(0, 0)).x()), 1)
+            << "the time label stands under the line";
+    }
+}
+
+// The trader leaves a crosshair up far back on the chart, logs out and logs in again: the chart of
+// the new login shows no crosshair, neither its lines, labels nor box, and the pane captions are
+// those of the newest bar, not of the bar the crosshair stood on.
+TEST_F(MainWindowChart, ACrosshairLeftUpIsTakenDownAtLogout)
+{
+    ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
+    LTChartView* cv = chart();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
+    const QPoint at(plot()->width() / 5, plot()->height() / 3);
+    pointTo(at);
+    clickPlot(at);
+    ASSERT_TRUE(cv->showFlag_CL && cv->crossTipView()->isVisible()) << "a click puts the crosshair up";
+    const QString crossTime = cv->crossTimeLab()->text();
+    const QString crossCaptions = cv->mainTool()->tipShownText();
+    ASSERT_TRUE(shownBy(cv).contains(crossTime)) << shownBy(cv).toStdString();
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_crosshair_before_logout"));
+
+    LTUser::logout();
+    post(NFCK_Logout);
+    QCoreApplication::processEvents();
+    logIn();
+    LTUser::setTradeToken(QStringLiteral("tok-10086"));
+    post(NFCK_Login);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return loaded(QStringLiteral("EURUSD")) && cv->kLineTypeStr == QStringLiteral("day"); }, 10000));
+    TestSupport::spin(50);
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_crosshair_after_relogin"));
+
+    EXPECT_FALSE(cv->showFlag_CL);
+    for (QWidget* part : std::initializer_list<QWidget*>{cv->crossHLine(), cv->crossVLine(), cv->crossTimeLab(),
+                                                          cv->crossPriceLab(), cv->crossTipView()}) {
+        EXPECT_FALSE(part->isVisible()) << part->metaObject()->className();
+    }
+    EXPECT_FALSE(shownBy(cv).contains(crossTime)) << "the crosshair's time is still shown: " << shownBy(cv).toStdString();
+    const auto& visible = cv->drawMO()->currentDisplayList;
+    ASSERT_FALSE(visible.empty());
+    EXPECT_NE(cv->mainTool()->tipShownText().toStdString(), crossCaptions.toStdString()) << "the captions still show the crosshair's bar";
 }
 
 // The tags on the price axis, the crosshair's price and the live prices' markers: at the smallest

@@ -221,6 +221,8 @@ void LTChartView::createView()
         hub.holds.clear();
         hub.reminds.clear();
         shutMouseMask();
+        // The crosshair and its box stand on the logged-out trader's chart: the next one starts without.
+        takeDownCross();
         getLinesSeting();
         changeLanguage();
         reloadDrawLineInfos();

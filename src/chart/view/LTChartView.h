@@ -168,6 +168,8 @@ public:
     void relayCross(const CrossAnchor& anchor);
     void settleCrossRelay(bool layoutEnd = false);
     void dropCrossRelay();
+    // Takes an open crosshair down; the pane captions show the newest bar again.
+    void takeDownCross();
     void configXY_CrossTip(bool pointIsLeft);
     void configXY_sellBuy(bool pointIsLeft);
     void reloadSellBuyViewY();

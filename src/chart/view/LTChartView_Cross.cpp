@@ -203,6 +203,15 @@ void LTChartView::dropCrossRelay()
     m_crossRelayDown = false;
 }
 
+void LTChartView::takeDownCross()
+{
+    dropCrossRelay();
+    if (!showFlag_CL) return;
+    showFlag_CL = false;
+    showCrossLine(false);
+    configIndicators(nullptr);
+}
+
 void LTChartView::configCrossX(double x)
 {
     const double sw = m_docView->width();

@@ -96,7 +96,12 @@ void LTChartViewVS::observeNotifications()
     });
     nc.addObserver(this, NFCK_Fast_KChart_Zoom, [this](const Notification& n) { zoomAction(n.object.toBool()); });
     nc.addObserver(this, NFCK_Login, [this](const Notification&) { configTextMouseMaskBtn(); });
-    nc.addObserver(this, NFCK_Logout, [this](const Notification&) { configTextMouseMaskBtn(); });
+    nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
+        // The crosshair is the logged-in trader's: it does not stay up after the logout.
+        showFlag_CL = false;
+        crossAllSubViewShow(false);
+        configTextMouseMaskBtn();
+    });
 }
 
 void LTChartViewVS::createCrossViews()

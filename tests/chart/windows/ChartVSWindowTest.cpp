@@ -465,6 +465,22 @@ TEST_F(ChartVSTest, SmallDragsAndDragsFromTheAxisOrTheTimeStripDrawNoRectangle)
     }
 }
 
+TEST_F(ChartVSTest, ACrosshairLeftUpIsTakenDownAtLogout)
+{
+    LTChartViewVS* c = loadedChart("EURUSD");
+    c->configDatas(bars(300));
+    click(c, QPointF(100, 50));
+    ASSERT_TRUE(c->showFlag_CL);
+    ASSERT_FALSE(c->crossTipView()->isHidden());
+    logOut();
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(c->showFlag_CL);
+    EXPECT_TRUE(c->crossTipView()->isHidden());
+    EXPECT_TRUE(c->crossTimeLab()->isHidden());
+    EXPECT_TRUE(c->crossPriceLab()->isHidden());
+}
+
 TEST_F(ChartVSTest, LoggedOutAClickFocusesButDrawsNothingAndTheArrowsStillZoom)
 {
     LTChartViewVS* c = loadedChart("EURUSD");
