@@ -92,7 +92,9 @@ TEST_F(LogoutLeavesNothing, NoPageProcessOrSidewaysScrollOfTheLastUserStays)
     LTUser::logout();
     post(NFCK_Logout);
     EXPECT_TRUE(TestSupport::waitUntil([] { return pageAddresses().isEmpty(); })) << pageAddresses().join(u' ').toStdString();
-    EXPECT_TRUE(TestSupport::waitUntil([] { return rendererProcesses() == 0; }, 10000)) << rendererProcesses() << " renderer processes";
+    // A renderer ends once its last page has gone; on a machine busy with a whole parallel test run
+    // that can take more than ten seconds, so the bound is generous: what fails is one that stays.
+    EXPECT_TRUE(TestSupport::waitUntil([] { return rendererProcesses() == 0; }, 45000)) << rendererProcesses() << " renderer processes";
     EXPECT_EQ(across->value(), 0);
 
     logIn();
