@@ -41,9 +41,18 @@ QStringList headerTitles()
 }
 } // namespace
 
-QList<RecordRow_Q::Column> HoldCell_Q::columns() { return fittedToTitles(baseColumns(), withAccountKinds(headerTitles(), Typ)); }
+namespace {
+RecordRow_Q::FittedColumns& fitted()
+{
+    static RecordRow_Q::FittedColumns columns(baseColumns(), HoldCell_Q::minRowW,
+                                              [] { return RecordRow_Q::withAccountKinds(headerTitles(), HoldCell_Q::Typ); });
+    return columns;
+}
+} // namespace
 
-double HoldCell_Q::rowW() { return minRowW + grownBy(baseColumns(), columns()); }
+QList<RecordRow_Q::Column> HoldCell_Q::columns() { return fitted().columns(); }
+
+double HoldCell_Q::rowW() { return fitted().rowW(); }
 
 HoldCell_Q::HoldCell_Q(QWidget* parent) : RecordRow_Q(columns(), rowW(), parent)
 {

@@ -41,9 +41,18 @@ QStringList headerTitles()
 }
 } // namespace
 
-QList<RecordRow_Q::Column> HoldHisCell_Q::columns() { return fittedToTitles(baseColumns(), withAccountKinds(headerTitles(), Typ)); }
+namespace {
+RecordRow_Q::FittedColumns& fitted()
+{
+    static RecordRow_Q::FittedColumns columns(baseColumns(), HoldHisCell_Q::minRowW,
+                                              [] { return RecordRow_Q::withAccountKinds(headerTitles(), HoldHisCell_Q::Typ); });
+    return columns;
+}
+} // namespace
 
-double HoldHisCell_Q::rowW() { return minRowW + grownBy(baseColumns(), columns()); }
+QList<RecordRow_Q::Column> HoldHisCell_Q::columns() { return fitted().columns(); }
+
+double HoldHisCell_Q::rowW() { return fitted().rowW(); }
 
 HoldHisCell_Q::HoldHisCell_Q(QWidget* parent) : RecordRow_Q(columns(), rowW(), parent)
 {

@@ -88,6 +88,22 @@ double RecordRow_Q::grownBy(const QList<Column>& base, const QList<Column>& fitt
     return (fitted.last().x + fitted.last().w) - (base.last().x + base.last().w);
 }
 
+RecordRow_Q::FittedColumns::FittedColumns(QList<Column> base, double minRowW, std::function<QStringList()> titles)
+    : m_base(std::move(base)), m_minRowW(minRowW), m_titles(std::move(titles))
+{
+}
+
+const RecordRow_Q::FittedColumns::Measured& RecordRow_Q::FittedColumns::refreshed()
+{
+    const QString key = WQLanguage::curLanguage() + u'|' + NSFont_LT::lt_autoFont(16).key();
+    if (key != m_measuredFor || m_measured.columns.isEmpty()) {
+        m_measured.columns = fittedToTitles(m_base, m_titles());
+        m_measured.rowW = m_minRowW + grownBy(m_base, m_measured.columns);
+        m_measuredFor = key;
+    }
+    return m_measured;
+}
+
 void RecordRow_Q::setColumns(QList<Column> columns, double lineW)
 {
     m_columns = std::move(columns);

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 
 // What the two quick records rows share: fixed columns of 16-point texts 18 high in a 27-point row,
 // an optional image after a column's text, a mark icon and a clock icon placed by the row, a hover
@@ -61,6 +63,26 @@ public:
     static QStringList withAccountKinds(QStringList titles, int column);
     // How far the columns `fitted` reach beyond the columns `base` they were widened from.
     static double grownBy(const QList<Column>& base, const QList<Column>& fitted);
+    // A row kind's columns fitted to its titles (`fittedToTitles`) and the rows' width, measured
+    // again only when the language or the row's font has changed since: rows ask at every bind.
+    class FittedColumns {
+    public:
+        FittedColumns(QList<Column> base, double minRowW, std::function<QStringList()> titles);
+        const QList<Column>& columns() { return refreshed().columns; }
+        double rowW() { return refreshed().rowW; }
+
+    private:
+        struct Measured {
+            QList<Column> columns;
+            double rowW = 0;
+        };
+        const Measured& refreshed();
+        QList<Column> m_base;
+        double m_minRowW;
+        std::function<QStringList()> m_titles;
+        QString m_measuredFor;
+        Measured m_measured;
+    };
     // How far the columns are scrolled to the left.
     void setOffsetX(double offset);
     double offsetX() const { return m_offset; }
