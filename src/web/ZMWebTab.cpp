@@ -14,6 +14,11 @@
 
 using namespace NSView_SaveImg;
 
+namespace {
+// The title's inset from the tab's left edge; a tab without a close button keeps it before its right edge too.
+constexpr double kTitleInset = 15;
+} // namespace
+
 ZMWebTab::ZMWebTab(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {
     const double w = frame.width(), h = frame.height();
@@ -45,7 +50,7 @@ void ZMWebTab::layoutTitle()
     // 4-point gap before the separator, so a fixed tab's longer title keeps a readable size.
     const double w = width(), h = height();
     const double right = m_canShowShut ? w - h - 8 : w - 5;
-    setFrame(btn, QRectF(15, 0, std::max(0.0, right - 15), h));
+    setFrame(btn, QRectF(kTitleInset, 0, std::max(0.0, right - kTitleInset), h));
 }
 
 void ZMWebTab::setTit(const QString& tit)
@@ -55,11 +60,17 @@ void ZMWebTab::setTit(const QString& tit)
     btn->setTitle(tit);
 }
 
+double ZMWebTab::titleRoom() const
+{
+    // The button reaches nearer the right edge to take clicks there; the drawn title stops at the inset.
+    return m_canShowShut ? btn->width() : std::max(0.0, width() - 2 * kTitleInset);
+}
+
 int ZMWebTab::fittedTitleSize() const
 {
     // A title longer than the room steps its font down, to no less than 7 as the kit's fitted labels do, before it is cut.
     int size = NSFont_LT::autoSize(16);
-    while (size > 7 && NSString_LTABStr::lt_advance(m_tit, NSFont_LT::lt_fontSize(size)) > btn->width()) --size;
+    while (size > 7 && NSString_LTABStr::lt_advance(m_tit, NSFont_LT::lt_fontSize(size)) > titleRoom()) --size;
     return size;
 }
 

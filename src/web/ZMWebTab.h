@@ -17,6 +17,8 @@ public:
 
     QString tit() const { return m_tit; }
     void setTit(const QString& tit);
+    // The width the title may be drawn in: up to the close button, else up to its inset from the right edge.
+    double titleRoom() const;
     // The largest font size at which the title fits its room (no less than 7).
     int fittedTitleSize() const;
     // The title is drawn no larger than `size`.

@@ -276,6 +276,40 @@ TEST_F(MainWindowPanels, DepositPageTabTitlesAreDrawnInOneSizeInEveryLanguage)
     panel->changeLanguage();
 }
 
+// Each deposit tab's title keeps the padding it has on the left, 15 points, before the tab's right
+// border too, in every language, while the row's titles still share one size.
+TEST_F(MainWindowPanels, DepositPageTabTitlesKeepTheirPaddingInsideTheirTabsInEveryLanguage)
+{
+    constexpr double kPadding = 15;
+    make(QSize(1600, 1000));
+    post(NFCK_ShowRechargeView);
+    RechargeMainView* panel = vc->rechargeView();
+    ASSERT_TRUE(panel->isVisible());
+    const QString before = WQLanguage::curLanguage();
+    for (const char* code : {"en-US", "de-DE", "fr-FR", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "vi-VN"}) {
+        SCOPED_TRACE(code);
+        WQLanguage::setLanguage(QLatin1String(code));
+        panel->changeLanguage();
+        ASSERT_EQ(panel->tabItemList.size(), 3);
+        PlacedTextDevice device(panel->topView->size());
+        panel->topView->render(&device);
+        for (ZMWebTab* tab : std::as_const(panel->tabItemList)) {
+            const QRectF border = QRectF(tab->geometry());
+            QRectF drawn;
+            for (const PlacedTextEngine::Placed& t : device.engine.placed)
+                if (border.contains(t.box.center())) drawn |= t.box;
+            ASSERT_FALSE(drawn.isEmpty()) << tab->tit().toStdString() << " is not drawn";
+            EXPECT_GE(drawn.left() - border.left(), kPadding - 0.5) << tab->tit().toStdString();
+            EXPECT_GE(border.right() - drawn.right(), kPadding - 0.5)
+                << tab->tit().toStdString() << " at " << tab->btn->font().pixelSize() << " px ends " << border.right() - drawn.right()
+                << " px before its tab's right border";
+        }
+        panel->topView->grab().save(QStringLiteral("/tmp/qv-deposit-tab-padding-%1.png").arg(QLatin1String(code)));
+    }
+    WQLanguage::setLanguage(before);
+    panel->changeLanguage();
+}
+
 TEST_F(MainWindowPanels, ActivityTabsReuseTheirWebViewAndDropWhatIsNotAPage)
 {
     make();
