@@ -1,5 +1,6 @@
 // The main window's chart header at the window's smallest size: in every language, with short and
-// long prices, no text it draws runs into another, under a button picture or out of the header.
+// long prices, the product's name, its full name and both prices are drawn whole, and no text it
+// draws runs into another, under a button picture or out of the header.
 #include "MainWindowFixture.h"
 
 #include "chart/view/AskBidView2.h"
@@ -50,14 +51,8 @@ TEST_F(ChartHeaderFit, NoTextRunsIntoAnotherAtTheSmallestWindowInAnyLanguage)
     make(QSize(1000, 700));
     LTChartHead* head = vc->midView->chartBox()->chartHead();
     ASSERT_NE(head, nullptr);
-    // The window at 1000 x 700 holds both prices; at its own minimum the header is narrower still and
-    // shows the prices that fit whole, the sell price at least.
-    struct Size {
-        QSize window;
-        bool bothPrices;
-    };
-    for (const Size& size : {Size{QSize(1000, 700), true}, Size{QSize(ViewController::kMinWidth, ViewController::kMinHeight), false}}) {
-    resizeTo(size.window);
+    for (const QSize& window : {QSize(1000, 700), QSize(ViewController::kMinWidth, ViewController::kMinHeight)}) {
+    resizeTo(window);
     const std::shared_ptr<QuotationMO> products[] = {
         quote("EURUSD", "Euro / US Dollar", "1.09194", "1.09206"),
         quote("XAUUSD", "Gold / US Dollar", "2352.57", "2352.87"),
@@ -72,21 +67,21 @@ TEST_F(ChartHeaderFit, NoTextRunsIntoAnotherAtTheSmallestWindowInAnyLanguage)
         for (const auto& mo : products) {
             head->changeMO(mo);
             QCoreApplication::processEvents();
-            const std::string where = std::to_string(size.window.width()) + ' ' + code.toStdString() + ' ' + mo->code.toStdString();
+            const std::string where = std::to_string(window.width()) + ' ' + code.toStdString() + ' ' + mo->code.toStdString();
             const std::vector<Drawn> texts = drawnTexts(head);
             const QStringList shown = [&] {
                 QStringList s;
                 for (const Drawn& t : texts) s << t.text;
                 return s;
             }();
-            // Both prices are drawn, whole.
-            EXPECT_TRUE(shown.contains(mo->sell)) << where << ": " << shown.join(u'|').toStdString();
-            if (size.bothPrices) {
-                EXPECT_TRUE(shown.contains(mo->buy)) << where << ": " << shown.join(u'|').toStdString();
-            }
+            // The name, the full name and both prices are drawn, whole.
+            for (const QString& whole : {mo->name, mo->webName, mo->sell, mo->buy})
+                EXPECT_TRUE(shown.contains(whole)) << where << ": \"" << whole.toStdString() << "\" not drawn whole: " << shown.join(u'|').toStdString();
             for (size_t i = 0; i < texts.size(); ++i) {
                 EXPECT_GE(texts[i].box.left(), -0.5) << where << " \"" << texts[i].text.toStdString() << "\" starts left of the header";
                 EXPECT_LE(texts[i].box.right(), head->width() + 0.5) << where << " \"" << texts[i].text.toStdString() << "\" runs out of the header";
+                EXPECT_GE(texts[i].box.top(), -0.5) << where << " \"" << texts[i].text.toStdString() << "\" starts above the header";
+                EXPECT_LE(texts[i].box.bottom(), head->height() + 0.5) << where << " \"" << texts[i].text.toStdString() << "\" runs below the header";
                 for (size_t j = i + 1; j < texts.size(); ++j)
                     EXPECT_FALSE(texts[i].box.intersects(texts[j].box))
                         << where << ": \"" << texts[i].text.toStdString() << "\" runs into \"" << texts[j].text.toStdString() << '"';
@@ -98,8 +93,22 @@ TEST_F(ChartHeaderFit, NoTextRunsIntoAnotherAtTheSmallestWindowInAnyLanguage)
                                                              << " at x " << r.x();
                 }
             }
+            // The buttons stand inside the header, none over another.
+            const std::pair<const char*, const QWidget*> buttons[] = {{"trade", head->orderBtn()}, {"F10", head->f10Btn()}, {"VS", head->vsBtn()},
+                                                                      {"full screen", head->fullBtn()}, {"right column", head->hideRightBtn()},
+                                                                      {"period", head->menuBtn()}, {"tools", head->toolView()}, {"show lines", head->showLineBtn()}};
+            for (size_t i = 0; i < std::size(buttons); ++i) {
+                if (!buttons[i].second->isVisible()) continue;
+                const QRect r(buttons[i].second->mapTo(head, QPoint(0, 0)), buttons[i].second->size());
+                EXPECT_TRUE(head->rect().contains(r)) << where << ": the " << buttons[i].first << " button passes the header's edge";
+                for (size_t j = 0; j < i; ++j)
+                    if (buttons[j].second->isVisible()) {
+                        EXPECT_FALSE(r.intersects(QRect(buttons[j].second->mapTo(head, QPoint(0, 0)), buttons[j].second->size())))
+                            << where << ": the " << buttons[i].first << " button stands over the " << buttons[j].first << " button";
+                    }
+            }
             if (code == QLatin1String("de-DE") && mo->code == QLatin1String("BTCUSD"))
-                TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_header_de_%1").arg(size.window.width()));
+                TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_header_de_%1").arg(window.width()));
         }
     }
     }

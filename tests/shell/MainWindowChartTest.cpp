@@ -1,6 +1,7 @@
 // The main window's chart as a trader meets it against the broker: the crosshair across a product
 // switch, the lines of the charted product's positions and alerts, and the header's menus.
 #include "MainWindowFixture.h"
+#include "alerts/MarketAlertWindow.h"
 #include "ProductSwitchSteps.h"
 
 #include "PeerAccount.h"
@@ -640,4 +641,55 @@ TEST_F(MainWindowChart, TheHeadersMenusCloseOnEscape)
     EXPECT_TRUE(menu->isVisible());
     typeEscape();
     EXPECT_FALSE(menu->isVisible());
+}
+
+// The trader has the crosshair up and opens the price-alert window from the header; the window
+// stands over the chart and the pointer moves over it, in and out of the chart's place, and the
+// chart is told the pointer left it. The box keeps showing a bar of the chart, every row with its
+// figure, never captions with blank values.
+TEST_F(MainWindowChart, TheCrosshairBoxKeepsItsFiguresUnderAWindowOverTheChart)
+{
+    ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
+    LTChartView* cv = chart();
+    const auto figuresShown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(cv->showFlag_CL && cv->crossTipView()->isVisible());
+        const QString shown = shownBy(cv->crossTipView());
+        for (int row = 0; row < QDCrossTipView::RowCount; ++row) {
+            const QString value = cv->crossTipView()->value(row).text;
+            EXPECT_FALSE(value.isEmpty()) << "row " << row << " has no figure: " << shown.toStdString();
+            EXPECT_TRUE(shown.contains(value)) << value.toStdString() << " not drawn: " << shown.toStdString();
+        }
+        EXPECT_FALSE(cv->crossTipView()->timeText().isEmpty());
+        EXPECT_TRUE(shown.contains(cv->crossTipView()->timeText())) << shown.toStdString();
+    };
+    const QPoint inside(plot()->width() / 3, plot()->height() / 3);
+    pointTo(inside);
+    clickPlot(inside);
+    ASSERT_NO_FATAL_FAILURE(figuresShown("crosshair up"));
+
+    TolTipButton* remind = head()->remindBtn();
+    QTest::mouseClick(remind, Qt::LeftButton, Qt::NoModifier, remind->rect().center());
+    QCoreApplication::processEvents();
+    MarketAlertWindow* alert = MarketAlertWindow::shown();
+    ASSERT_TRUE(alert && alert->isVisible()) << "the header's alert button opens the price-alert window";
+    // The window over the chart's plot.
+    alert->move(plot()->mapToGlobal(QPoint(plot()->width() / 4, 0)));
+    QCoreApplication::processEvents();
+    TestSupport::spin(50);
+    ASSERT_NO_FATAL_FAILURE(figuresShown("window opened"));
+    QWindow* over = alert->windowHandle();
+    ASSERT_NE(over, nullptr);
+    const QPoint overAt[] = {QPoint(10, 10), QPoint(alert->width() / 2, alert->height() / 2), QPoint(alert->width() - 5, alert->height() - 5),
+                             QPoint(alert->width() / 3, alert->height() - 5)};
+    for (const QPoint& at : overAt) {
+        QCursor::setPos(alert->mapToGlobal(at));
+        QTest::mouseMove(over, at);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(plot(), &leave);
+        QCoreApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(figuresShown("pointer over the window"));
+    }
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_crosshair_under_alert_window"));
+    alert->hideAction();
 }

@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
@@ -42,6 +43,18 @@ double AskBidView2::titleWidth(const QString& caption, const QString& price) con
 {
     const double w = NSString_LTABStr::lt_advance(caption + kGap, m_font) + NSString_LTABStr::lt_advance(price, m_fontBig);
     return std::ceil(w);
+}
+
+double AskBidView2::leastWidthForBoth() const
+{
+    const auto& least = kFontSteps[std::size(kFontSteps) - 1];
+    QFont small = m_font, big = m_fontBig;
+    small.setPixelSize(least[0]);
+    big.setPixelSize(least[1]);
+    const auto title = [&](const QString& price) {
+        return std::ceil(NSString_LTABStr::lt_advance(kGap, small) + NSString_LTABStr::lt_advance(price, big)) + 9;
+    };
+    return 5 + title(m_sell) + title(m_buy);
 }
 
 void AskBidView2::updateSell(const QString& sell, const QString& buy)

@@ -22,6 +22,8 @@ public:
     void updateSell(const QString& sell, const QString& buy);
     // Shows each side whose text is not empty, its price in the fixed sell or buy colour.
     void resetSell(const QString& sell, const QString& buy);
+    // The width both prices need whole, in the smallest fonts and without captions.
+    double leastWidthForBoth() const;
     void setCanClick(bool canClick);
     bool canClick() const { return m_canClick; }
     void sellBuyAction(int tag);

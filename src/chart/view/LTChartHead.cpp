@@ -48,6 +48,9 @@ int storedInt(const QString& key, int lo, int hi, int fallback)
     return ok && v >= lo && v <= hi ? int(v) : fallback;
 }
 const QColor kClosedBadge(121, 137, 169);
+// The tops of the three lines of a narrow header: names, prices with the product buttons, the trade
+// button with the chart tools.
+constexpr double kCompactNameY = 3, kCompactPriceY = 23, kCompactToolY = 44;
 } // namespace
 
 LTChartHead::LTChartHead(QWidget* parent) : LTChartBaseView(parent)
@@ -193,9 +196,7 @@ void LTChartHead::setChartStyle(uint style)
     if (!newbie) m_remindBtn->setFrame(QRectF(3 * (btnH + spaceW), 0, btnH, btnH));
     m_sellBuyView2->setCanClick(!newbie);
     configMenu();
-    configLabsFrame();
-    configRightFrame();
-    configFrame_2line();
+    relayout();
 }
 
 void LTChartHead::changeMO(const std::shared_ptr<QuotationMO>& mo)
@@ -214,6 +215,8 @@ void LTChartHead::changeMO(const std::shared_ptr<QuotationMO>& mo)
     checkRemindBtnEnabled();
     checkShowF10();
     m_sellBuyView2->setMo(mo);
+    // The names and prices of this product may need the other layout.
+    relayout();
     if (mo) {
         m_quotes.observe(this, mo->code, [this](const std::shared_ptr<QuotationMO>& quote) {
             // Another quote source of the same code is not this header's product.
@@ -240,7 +243,7 @@ void LTChartHead::configHoldNum(qint64 n)
     } else {
         m_holdLab->hide();
     }
-    configLabsFrame();
+    relayout();
 }
 
 void LTChartHead::configHoldBG()
@@ -274,12 +277,13 @@ void LTChartHead::nfc_updateFullName()
     if (!m_mo) return;
     const auto product = LTPublicData::sharedData().productFromCode(m_mo->code);
     m_fullNameLab->setTitle(product ? product->webName : QString());
+    relayout();
 }
 
 void LTChartHead::checkShowF10()
 {
     m_f10Btn->setVisible(inMainWindow() && m_mo && m_mo->isStock());
-    configRightFrame();
+    relayout();
 }
 
 void LTChartHead::f10Action()
@@ -328,34 +332,80 @@ void LTChartHead::orderAction()
 
 void LTChartHead::configLabsFrame()
 {
-    const double y = (vh_old - nameLabH) / 2;
+    const double y = m_compact ? kCompactNameY : (vh_old - nameLabH) / 2;
     const double w = NSString_LTABStr::lt_boundingW(name, nameLabH, NSFont_LT::lt_boldFontSize(15)) + 5;
     NSView_SaveImg::setFrame(m_nameLab, QRectF(10, y, w, nameLabH));
     NSView_SaveImg::setFrame(m_holdLab, QRectF(10 + w, y, 15, 15));
     const double x = m_holdLab->isHidden() ? 10 + w : 10 + w + 15 + 10;
-    NSView_SaveImg::setFrame(m_fullNameLab, QRectF(x, y, 200, nameLabH));
+    const QFont fullFont = NSFont_LT::lt_autoFont(16);
+    if (m_compact) {
+        // The full name has its line to itself: a step smaller where it needs, cut only past that.
+        const double room = std::max(0.0, width() - mar - x);
+        m_fullNameLab->fitTitle(fullFont, room, 0);
+        NSView_SaveImg::setFrame(m_fullNameLab, QRectF(x, y, room, nameLabH));
+    } else {
+        m_fullNameLab->setFont(fullFont);
+        NSView_SaveImg::setFrame(m_fullNameLab, QRectF(x, y, 200, nameLabH));
+    }
     if (width() > 0) configNewOrderFrame();
+}
+
+double LTChartHead::orderTitleWidth() const
+{
+    return std::ceil(QFontMetricsF(NSFont_LT::lt_autoFont(14)).horizontalAdvance(lsk("LSK_3_1"))) + 24;
+}
+
+bool LTChartHead::twoLinesHold() const
+{
+    const double W = width();
+    if (m_style == 2 || W <= 0) return true;
+    // The first line: the full name between the name (and badge) and the buttons at the right.
+    const double x0 = W - mar - btnH;
+    const double fullX = m_full ? x0 : x0 - spaceW - btnH;
+    const double vsX = fullX - spaceW - 20;
+    double buttonsLeft = !m_f10Btn->isHidden() ? vsX - spaceW - 30 : vsX;
+    if (inMainWindow()) buttonsLeft -= 9 + orderTitleWidth();
+    const double nameW = NSString_LTABStr::lt_boundingW(name, nameLabH, NSFont_LT::lt_boldFontSize(15)) + 5;
+    const double fullNameX = 10 + nameW + (m_holdLab->isHidden() ? 0 : 15 + 10);
+    const QString full = m_fullNameLab->title();
+    const double fullW = std::min(200.0, std::ceil(QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(full)));
+    if (!full.isEmpty() && fullNameX + fullW > buttonsLeft - 9) return false;
+    // The second line: both prices left of the period button.
+    if (m_showPrice) {
+        const double menuX = W - 9 - 18 - 5 * (btnH + spaceW) - 9 - 42;
+        if (m_sellBuyView2->leastWidthForBoth() > std::min(360.0, menuX - 9)) return false;
+    }
+    return true;
+}
+
+void LTChartHead::relayout()
+{
+    m_compact = !twoLinesHold();
+    configLabsFrame();
+    configRightFrame();
+    configFrame_2line();
 }
 
 void LTChartHead::configRightFrame()
 {
     const double W = width();
     const double x0 = W - mar - btnH;
+    const double y = m_compact ? kCompactPriceY : btnY;
     if (m_style == 2) {
-        m_f10Btn->setFrame(QRectF(W - 9 - 30, btnY, 30, btnH));
+        m_f10Btn->setFrame(QRectF(W - 9 - 30, y, 30, btnH));
     } else {
         double fullX = x0;
         if (!m_full) {
-            m_hideRightBtn->setFrame(QRectF(x0, btnY, btnH, btnH));
+            m_hideRightBtn->setFrame(QRectF(x0, y, btnH, btnH));
             m_hideRightBtn->show();
             fullX = x0 - spaceW - btnH;
         } else {
-            m_hideRightBtn->setFrame(QRectF(x0, btnY, 0, btnH));
+            m_hideRightBtn->setFrame(QRectF(x0, y, 0, btnH));
             m_hideRightBtn->hide();
         }
-        m_fullBtn->setFrame(QRectF(fullX, btnY, btnH, btnH));
-        m_vsBtn->setFrame(QRectF(fullX - spaceW - 20, btnY, 20, btnH));
-        m_f10Btn->setFrame(QRectF(m_vsBtn->x() - spaceW - 30, btnY, 30, btnH));
+        m_fullBtn->setFrame(QRectF(fullX, y, btnH, btnH));
+        m_vsBtn->setFrame(QRectF(fullX - spaceW - 20, y, 20, btnH));
+        m_f10Btn->setFrame(QRectF(m_vsBtn->x() - spaceW - 30, y, 30, btnH));
     }
     configNewOrderFrame();
 }
@@ -364,16 +414,31 @@ void LTChartHead::configNewOrderFrame()
 {
     const QString title = lsk("LSK_3_1");
     const QFont font = NSFont_LT::lt_autoFont(14);
-    const double w = std::ceil(QFontMetricsF(font).horizontalAdvance(title)) + 24;
-    const double right = !m_f10Btn->isHidden() ? m_f10Btn->x() - 9 : m_vsBtn->x() - 9;
-    m_orderBtn->setFrame(QRectF(right - w, btnY, w, btnH));
-    m_orderBtn->setVisible(inMainWindow());
-    // The full name ends, cut with an ellipsis, before the first button on its line.
-    const QRectF full = NSView_SaveImg::frame(m_fullNameLab);
-    const double limit = (m_orderBtn->isHidden() ? (!m_f10Btn->isHidden() ? m_f10Btn->x() : m_vsBtn->x()) : m_orderBtn->x()) - 9;
-    NSView_SaveImg::setFrame(m_fullNameLab, QRectF(full.x(), full.y(), std::clamp(limit - full.x(), 0.0, 200.0), full.height()));
-    m_orderBtn->showTolBg = false;
     m_orderBtn->setTitle(title);
+    double w = orderTitleWidth();
+    if (m_compact) {
+        // On the tools' line, between the header's left margin and the period button.
+        const double right = width() - 9 - 18 - 5 * (btnH + spaceW) - 9 - 42 - 9;
+        const double room = std::max(0.0, right - 9);
+        if (w > room) {
+            m_orderBtn->fitTitle(font, room, 6);
+            w = room;
+        } else {
+            m_orderBtn->setFont(font);
+        }
+        m_orderBtn->setFrame(QRectF(right - w, kCompactToolY, w, btnH));
+        m_orderBtn->setVisible(inMainWindow());
+    } else {
+        m_orderBtn->setFont(font);
+        const double right = !m_f10Btn->isHidden() ? m_f10Btn->x() - 9 : m_vsBtn->x() - 9;
+        m_orderBtn->setFrame(QRectF(right - w, btnY, w, btnH));
+        m_orderBtn->setVisible(inMainWindow());
+        // The full name ends, cut with an ellipsis, before the first button on its line.
+        const QRectF full = NSView_SaveImg::frame(m_fullNameLab);
+        const double limit = (m_orderBtn->isHidden() ? (!m_f10Btn->isHidden() ? m_f10Btn->x() : m_vsBtn->x()) : m_orderBtn->x()) - 9;
+        NSView_SaveImg::setFrame(m_fullNameLab, QRectF(full.x(), full.y(), std::clamp(limit - full.x(), 0.0, 200.0), full.height()));
+    }
+    m_orderBtn->showTolBg = false;
     NSButton_LTInit::lt_setTitleColor(m_orderBtn, theme().Blue_Title());
     NSView_SaveImg::lt_layerRadius(m_orderBtn, 3, theme().Blue_Title(), 1);
 }
@@ -519,15 +584,26 @@ void LTChartHead::setShowPrice(bool show)
 {
     m_showPrice = show;
     m_sellBuyView2->setVisible(show);
-    configFrame_2line();
+    relayout();
 }
 
 void LTChartHead::configFrame_2line()
 {
-    const double y2 = NSView_SaveImg::frame(m_nameLab).bottom() + 12;
     const bool newbie = m_style == 2;
     const double groupW = (newbie ? 3 : 5) * (btnH + spaceW);
     const double W = width();
+    if (m_compact) {
+        // The tools keep to the right of their own line; the prices take the product buttons' line,
+        // left of its leftmost button.
+        m_showLineBtn->setFrame(QRectF(W - 9 - 18, kCompactToolY, 18, btnH));
+        m_showLineBtn->show();
+        NSView_SaveImg::setFrame(m_toolView, QRectF(m_showLineBtn->x() - groupW, kCompactToolY, groupW, btnH));
+        m_menuBtn->setFrame(QRectF(m_toolView->x() - 9 - 42, kCompactToolY, 42, btnH));
+        const double buttonsLeft = !m_f10Btn->isHidden() ? m_f10Btn->x() : m_vsBtn->x();
+        NSView_SaveImg::setFrame(m_sellBuyView2, QRectF(0, kCompactPriceY, std::clamp(buttonsLeft - 9.0, 0.0, 360.0), btnH));
+        return;
+    }
+    const double y2 = NSView_SaveImg::frame(m_nameLab).bottom() + 12;
     if (m_showPrice) {
         double groupRight = W - 9;
         if (!newbie) {
@@ -557,9 +633,7 @@ void LTChartHead::configFrame_2line()
 void LTChartHead::configFrame(const QRectF& rect)
 {
     NSView_SaveImg::setFrame(this, rect);
-    configLabsFrame();
-    configRightFrame();
-    configFrame_2line();
+    relayout();
 }
 
 void LTChartHead::configTolTips()
@@ -599,7 +673,7 @@ void LTChartHead::changeLanguage()
     configTolTips();
     configImages();
     m_sellBuyView2->changeLanguage();
-    configRightFrame();
+    relayout();
 }
 
 void LTChartHead::changeThemeColor()

@@ -76,6 +76,9 @@ public:
     void showLineAction();
     void checkRemindBtnEnabled();
     void configFrame_2line();
+    // A header too narrow to hold the full name and both prices whole on its two lines lays them
+    // out on three: names; prices with the product buttons; the trade button with the chart tools.
+    bool compact() const { return m_compact; }
 
     const std::shared_ptr<QuotationMO>& mo() const { return m_mo; }
     QString name = QStringLiteral("_");
@@ -129,6 +132,11 @@ private:
     bool inMainWindow() const;
     QString themed(const QString& name) const;
     TolTipButton* toolButton(int index);
+    // Chooses the two-line or the three-line layout for the header's width and texts, then lays
+    // every line out.
+    void relayout();
+    bool twoLinesHold() const;
+    double orderTitleWidth() const;
 
     uint m_style = 0;
     bool m_styleApplied = false;
@@ -137,6 +145,7 @@ private:
     AskBidView2* m_sellBuyView2 = nullptr;
     bool m_showPrice = true;
     bool m_full = false;
+    bool m_compact = false;
     int m_chartNum = 0;
     QString m_chartNumImage, m_fullImage;
     QWidget* m_bottomLine = nullptr;
