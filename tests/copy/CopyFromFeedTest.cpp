@@ -6,6 +6,8 @@
 #include "copy/CopyCoItem.h"
 #include "copy/CopyItemWindow.h"
 #include "copy/CopyOrderWindow2.h"
+#include "copy/CopyOrderWindowBase.h"
+#include "copy/OrderCopySuccessWindow.h"
 #include "copy/CopyView.h"
 #include "foundation/Decimal.h"
 #include "foundation/NSView_SaveImg.h"
@@ -374,5 +376,100 @@ TEST_P(CopyFeedLots, ACountOfOneLotTakesTheSingular)
 INSTANTIATE_TEST_SUITE_P(Languages, CopyFeedLots, ::testing::Values(
     LotWords{"en-US", "lot", "lots"}, LotWords{"es-ES", "lote", "lotes"}, LotWords{"fr-FR", "lot", "lots"},
     LotWords{"it-IT", "lotto", "lotti"}, LotWords{"pt-PT", "lote", "lotes"}, LotWords{"de-DE", "Lot", "Lot"}));
+
+
+// After the user copies a master's order, the card and its details count the user among the
+// copiers: at once, after the feed's next refresh, and in a list loaded afresh, in either trade mode.
+struct CopiedCountCase {
+    const char* name;
+    bool newMode;
+};
+void PrintTo(const CopiedCountCase& c, std::ostream* os) { *os << c.name; }
+class CopyFromFeedCount : public CopyFromFeed, public ::testing::WithParamInterface<CopiedCountCase> {
+protected:
+    void TearDown() override
+    {
+        CopyItemWindow::shutWindow();
+        CopyFromFeed::TearDown();
+    }
+    CopyCoItem* cardWithOrder(const QString& orderId)
+    {
+        CopyCoItem* card = nullptr;
+        TestSupport::waitUntil([&] {
+            for (CopyCoItem* c : vc->tacticsView->followView->cards())
+                if (c->isVisible() && c->mo() && c->mo()->orderId == orderId) card = c;
+            return card != nullptr;
+        });
+        return card;
+    }
+    static QStringList drawnCopiers(QWidget* label) { return ShownTexts::within(label); }
+};
+
+TEST_P(CopyFromFeedCount, TheCardAndItsDetailsCountTheUsersCopy)
+{
+    const CopiedCountCase c = GetParam();
+    NSUserDefaults_LT::lt_setObj(true, LTPublicData::userHasRechargeKey());
+    make(QSize(1600, 1000));
+    ASSERT_TRUE(cardOf(QStringLiteral("XAUUSD")));
+    CopyView* feed = vc->tacticsView->followView;
+    CopyCoItem* card = cardWithOrder(QStringLiteral("8001"));
+    ASSERT_TRUE(card);
+    const QString before = card->mo()->aCopyCount;
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_EQ(card->mo()->isCopy, 0);
+    const QString after = QString::number(before.toLongLong() + 1);
+    EXPECT_TRUE(drawnCopiers(card->copiersLab).contains(before)) << drawnCopiers(card->copiersLab).join(u'|').toStdString();
+
+    // Follow the card's order and confirm in the copy window.
+    LTPublicData::sharedData().isNewTradeMode = c.newMode;
+    card->followAction();
+    auto* w = qobject_cast<CopyOrderWindowBase*>(LTPublicData::sharedData().windowWithClass(
+        QLatin1String(c.newMode ? "CopyOrderWindow2" : "CopyOrderWindow")));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() && w->pmo()->code == card->mo()->code && w->curSpecs(); }));
+    w->confirmView->createOrderAction(6);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return OrderCopySuccessWindow::getTipWindow() != nullptr; }));
+    const auto* account = peer.trading().accountOf(kUser);
+    ASSERT_TRUE(account);
+    ASSERT_EQ(account->positions.size(), 1);
+    ASSERT_EQ(account->positions.first().copyId, QStringLiteral("8001"));
+    OrderCopySuccessWindow::getTipWindow()->hideAction();
+    settle();
+
+    const auto expectCounted = [&](const char* when) {
+        SCOPED_TRACE(when);
+        CopyCoItem* shown = cardWithOrder(QStringLiteral("8001"));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->mo()->aCopyCount, after);
+        EXPECT_EQ(shown->mo()->isCopy, 1);
+        EXPECT_TRUE(drawnCopiers(shown->copiersLab).contains(after)) << drawnCopiers(shown->copiersLab).join(u'|').toStdString();
+        EXPECT_EQ(shown->followBtn->title(), lsk("LSK_9_15"));
+        shown->showDetails();
+        settle();
+        CopyItemWindow* details = CopyItemWindow::getCopyItemWindow();
+        ASSERT_TRUE(details && details->isVisible());
+        EXPECT_TRUE(drawnCopiers(details->copiersLab).contains(after)) << drawnCopiers(details->copiersLab).join(u'|').toStdString();
+        CopyItemWindow::shutWindow();
+        settle();
+    };
+    expectCounted("at once");
+
+    // The feed's refresh brings the broker's figures for the shown orders.
+    const int asked = requestsTo(QStringLiteral("api/trade/copyorder/list/ids"));
+    feed->reqUpdateCopyList();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(QStringLiteral("api/trade/copyorder/list/ids")) > asked && !feed->idsInFlight(); }));
+    settle();
+    expectCounted("after a refresh");
+    TestSupport::saveScreenshot(cardWithOrder(QStringLiteral("8001")), QStringLiteral("copy_card_counted_%1").arg(QLatin1String(c.name)));
+
+    // A list loaded afresh.
+    feed->newLoad();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !feed->isReq(); }));
+    settle();
+    expectCounted("in a new list");
+}
+INSTANTIATE_TEST_SUITE_P(Modes, CopyFromFeedCount,
+                         ::testing::Values(CopiedCountCase{"new", true}, CopiedCountCase{"old", false}),
+                         [](const ::testing::TestParamInfo<CopiedCountCase>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "model/LTPublicData.h"
 #include "model/ProductCodeMO.h"
 #include "net/NetInfoManager.h"
+#include "net/RequestCenter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "strategy/TacticsView.h"
@@ -616,6 +617,79 @@ TEST_F(CopyFeedRefresh, TheCardCountsANewCopy)
     view->showHoldListPopWithMo(card->mo(), QPointF(200, 300));
     EXPECT_FALSE(view->holdListPop()->isVisible());
     EXPECT_FALSE(view->hidePopBG->isVisible());
+}
+
+// The broker counts a copy among the order's copiers in what it serves the user who copied it:
+// once however many positions copy the order, and neither for another account nor for nobody.
+TEST_F(CopyFeedRefresh, TheBrokerCountsTheUsersCopyForThatUserOnly)
+{
+    peer.trading().addUser(QStringLiteral("u-other"), QStringLiteral("tok-other"));
+    make();
+    ASSERT_GE(view->list().size(), 2);
+    const auto published = view->list().at(1);
+    ASSERT_EQ(published->orderId, "8001");
+    const qint64 base = published->aCopyCount.toLongLong();
+    ASSERT_GT(base, 0);
+    ASSERT_EQ(published->isCopy, 0);
+
+    const auto copyOnce = [&] {
+        const LTResponse r = completion([&](LTResponseBlock done) {
+            RequestCenter::reqOrderCreateV3({{QStringLiteral("number"), 0.01}, {QStringLiteral("productId"), published->productId},
+                                             {QStringLiteral("type"), 2}, {QStringLiteral("stopProfit"), QString()},
+                                             {QStringLiteral("stopLoss"), QString()}, {QStringLiteral("deferred"), 0},
+                                             {QStringLiteral("price"), published->buy}, {QStringLiteral("requestTime"), QString()},
+                                             {QStringLiteral("isJuan"), 0}, {QStringLiteral("isCopy"), 1},
+                                             {QStringLiteral("copyId"), published->orderId}, {QStringLiteral("copyIsSelf"), 0}},
+                                            done);
+        });
+        ASSERT_TRUE(r.success()) << r.message().toStdString();
+    };
+    // What the broker serves for order 8001, to the list and to the refresh of its id.
+    const auto served = [&](const char* who) -> std::string {
+        SCOPED_TRACE(who);
+        QString listed, refreshed;
+        const LTResponse list = completion([&](LTResponseBlock done) { RequestCenter::reqCopyListWithids(QStringLiteral("8001"), done); });
+        EXPECT_TRUE(list.success());
+        for (const QVariant& v : list.resArr())
+            if (v.toMap().value(QStringLiteral("orderId")).toString() == u"8001")
+                refreshed = v.toMap().value(QStringLiteral("copyCount")).toString() + u'/' + v.toMap().value(QStringLiteral("isCopy")).toString();
+        view.reset();
+        make();
+        for (const auto& mo : view->list())
+            if (mo->orderId == u"8001") listed = mo->aCopyCount + u'/' + QString::number(mo->isCopy);
+        return (QStringLiteral("listed ") + listed + QStringLiteral(", refreshed ") + refreshed).toStdString();
+    };
+    const auto figures = [](qint64 count, int isCopy) {
+        const QString f = QString::number(count) + u'/' + QString::number(isCopy);
+        return (QStringLiteral("listed ") + f + QStringLiteral(", refreshed ") + f).toStdString();
+    };
+    const std::string uncounted = figures(base, 0);
+    const std::string counted = figures(base + 1, 1);
+
+    copyOnce();
+    EXPECT_EQ(served("the copier"), counted);
+    // The refresh of the shown feed brings the count into its card.
+    const int ids = requests(kIds);
+    view->reqUpdateCopyList();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requests(kIds) > ids && !view->idsInFlight(); }));
+    EXPECT_EQ(view->list().at(1)->aCopyCount, QString::number(base + 1));
+    EXPECT_TRUE(ShownTexts::within(view->cardAt(1)->copiersLab).contains(QString::number(base + 1)));
+
+    copyOnce();
+    EXPECT_EQ(served("the copier, copying again"), counted);
+
+    struct Viewer {
+        const char* who;
+        const char* uuid;  // nullptr: nobody logged in
+        const char* token;
+    };
+    for (const Viewer& v : {Viewer{"another account", "u-other", "tok-other"}, Viewer{"nobody", nullptr, nullptr}}) {
+        if (v.uuid) logIn(QLatin1String(v.uuid), QLatin1String(v.token));
+        else logOut();
+        EXPECT_EQ(served(v.who), uncounted) << v.who;
+    }
+    logIn(QStringLiteral("u-feed"), QStringLiteral("tok-feed"));
+    EXPECT_EQ(served("the copier, back"), counted);
 }
 
 // ---------------------------------------------------------------- banner

@@ -112,7 +112,8 @@ std::optional<qint64> optionEndMs(const PeerMarket& market, const PeerMarket::Pr
 // accounts trade them (a lot is a hundred hundredths), valued as the broker values positions.
 // Published order i: 0 is the caller's own when logged in, under the caller's own name (`callerNick`),
 // every fourth (3, 7, 11) is cancelled; the caller has copied it ("isCopy" 1) while the caller's account
-// holds a position that copies it.
+// holds a position that copies it, and is then one of its copiers: once, however many positions copy
+// it, and only in what the caller is served (the feed's other copiers are made up).
 QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, int i, const QString& caller, const QString& callerNick,
                       qint64 publishedMs, const PeerTrading::Account* account)
 {
@@ -159,7 +160,7 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
             {QStringLiteral("stopProfit"), QString()},
             {QStringLiteral("status"), i % 4 == 3 ? 3 : 1},
             {QStringLiteral("isCopy"), copied ? 1 : 0},
-            {QStringLiteral("copyCount"), 3 + i},
+            {QStringLiteral("copyCount"), 3 + i + (copied ? 1 : 0)},
             {QStringLiteral("weekProfit"), 12.5 - i},
             {QStringLiteral("levelNum"), i % 4},
             {QStringLiteral("vipType"), i % 6 == 0 ? 1 : 0},
