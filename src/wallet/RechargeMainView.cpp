@@ -9,6 +9,7 @@
 #include "ui/LTSubBase.h"
 #include "web/BaseWebView.h"
 #include "web/WebWindow.h"
+#include "web/TabTitleSizes.h"
 #include "web/ZMWebTab.h"
 
 #include <QResizeEvent>
@@ -80,7 +81,7 @@ void RechargeMainView::configTitles()
     tits += addTits;
     for (ZMWebTab* tab : std::as_const(tabItemList))
         if (tab->aTag >= 0 && tab->aTag < tits.size()) tab->setTit(tits.at(int(tab->aTag)));
-    ZMWebTab::matchTitleSizes(tabItemList);
+    TabTitleSizes::match(tabItemList);
 }
 
 void RechargeMainView::configUrls() { urls = defUrls + addUrls; }
@@ -149,7 +150,7 @@ void RechargeMainView::configTopView()
         tab->show();
         tabItemList.append(tab);
     }
-    ZMWebTab::matchTitleSizes(tabItemList);
+    TabTitleSizes::match(tabItemList);
 }
 
 // ---------------------------------------------------------------- pages
@@ -231,7 +232,7 @@ void RechargeMainView::setSelIdx(int idx)
         tab->setShowVLine(i != idx && i != idx - 1);
         tab->setCanShowShut(i >= defCount);
     }
-    ZMWebTab::matchTitleSizes(tabItemList);
+    TabTitleSizes::match(tabItemList);
     showContentView(idx);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "ui/LTBaseIV.h"
 #include "ui/LTPushButton.h"
+#include "web/TabTitleSizes.h"
 
 #include <QMouseEvent>
 
@@ -50,9 +51,16 @@ void WebTabItem::layoutParts()
     setFrame(closeBtn, QRectF(w - 12 - 18, h / 2 + 2.5 - 9, 18, 18));
     const double right = closable ? closeBtn->x() - 6 : w - 12;
     setFrame(titleBtn, QRectF(12, 5, std::max(0.0, right - 12), h - 5));
-    // A title longer than its room steps its font down before it is cut.
-    titleBtn->setFont(NSFont_LT::steppedToFit(NSFont_LT::lt_autoFont(16), titleBtn->title(), titleBtn->width()));
+    titleBtn->setFont(TabTitleSizes::font(titleBtn->title(), titleBtn->width(), m_maxTitleSize));
     setFrame(line, QRectF(w - 1, (h - 15) / 2, 1, 15));
+}
+
+int WebTabItem::fittedTitleSize() const { return TabTitleSizes::fitted(titleBtn->title(), titleBtn->width()); }
+
+void WebTabItem::setMaxTitleSize(int size)
+{
+    m_maxTitleSize = size;
+    titleBtn->setFont(TabTitleSizes::font(titleBtn->title(), titleBtn->width(), m_maxTitleSize));
 }
 
 void WebTabItem::resizeEvent(QResizeEvent* event)

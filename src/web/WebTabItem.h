@@ -2,6 +2,7 @@
 #include "ui/LTBaseView.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 class LTBaseIV;
@@ -21,6 +22,10 @@ public:
     void setIsSelect(bool isSelect);
     bool showLine() const { return m_showLine; }
     void setShowLine(bool showLine);
+    // The largest font size at which the title fits its room (TabTitleSizes).
+    int fittedTitleSize() const;
+    // The title is drawn no larger than `size`.
+    void setMaxTitleSize(int size);
 
     // Both receive the button's view tag.
     std::function<void(long long viewTag)> tapBtnAction;
@@ -45,4 +50,5 @@ private:
     std::shared_ptr<WebTabsMo> m_mo;
     bool m_isSelect = false;
     bool m_showLine = true;
+    int m_maxTitleSize = std::numeric_limits<int>::max();
 };

@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "web/BaseWebView.h"
+#include "web/TabTitleSizes.h"
 #include "web/WebTabItem.h"
 
 #include <algorithm>
@@ -130,6 +131,15 @@ void WebTabsView::reloadView()
         page->setVisible(t == m_curIdx);
     }
     m_reloadUrl = false;
+    matchTitleSizes();
+}
+
+void WebTabsView::matchTitleSizes()
+{
+    QList<WebTabItem*> row;
+    for (const long long t : std::as_const(m_btnTagsList))
+        if (WebTabItem* button = buttonOfTag(t)) row << button;
+    TabTitleSizes::match(row);
 }
 
 void WebTabsView::openNewTabWithUrl(const QString& url, long long)
@@ -191,6 +201,7 @@ void WebTabsView::reloadTitleWithTitle(const QString& title, long long pageViewT
     if (at < 0 || at >= list().size() || !list().at(at)) return;
     list().at(at)->title = title;
     if (WebTabItem* button = buttonOfTag(t)) button->setMo(list().at(at));
+    matchTitleSizes();
 }
 
 void WebTabsView::removeWebWithTag(long long buttonViewTag)

@@ -62,6 +62,8 @@ protected:
 
 private:
     QList<std::shared_ptr<WebTabsMo>>& list();
+    // The tabs draw their titles in one size, the one the tightest title needs.
+    void matchTitleSizes();
 
     QList<long long> m_btnTagsList;
     long long m_maxTag = 0;

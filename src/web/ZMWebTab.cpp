@@ -3,14 +3,13 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSColor_LT.h"
 #include "foundation/NSFont_LT.h"
-#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "platform/Resources.h"
 #include "ui/LTBaseIV.h"
 #include "ui/LTPushButton.h"
+#include "web/TabTitleSizes.h"
 
 #include <algorithm>
-#include <limits>
 
 using namespace NSView_SaveImg;
 
@@ -66,13 +65,7 @@ double ZMWebTab::titleRoom() const
     return m_canShowShut ? btn->width() : std::max(0.0, width() - 2 * kTitleInset);
 }
 
-int ZMWebTab::fittedTitleSize() const
-{
-    // A title longer than the room steps its font down, to no less than 7 as the kit's fitted labels do, before it is cut.
-    int size = NSFont_LT::autoSize(16);
-    while (size > 7 && NSString_LTABStr::lt_advance(m_tit, NSFont_LT::lt_fontSize(size)) > titleRoom()) --size;
-    return size;
-}
+int ZMWebTab::fittedTitleSize() const { return TabTitleSizes::fitted(m_tit, titleRoom()); }
 
 void ZMWebTab::setMaxTitleSize(int size)
 {
@@ -80,19 +73,7 @@ void ZMWebTab::setMaxTitleSize(int size)
     applyTitleFont();
 }
 
-void ZMWebTab::applyTitleFont()
-{
-    const int full = NSFont_LT::autoSize(16);
-    const int size = std::min(fittedTitleSize(), m_maxTitleSize);
-    btn->setFont(size == full ? NSFont_LT::lt_autoFont(16) : NSFont_LT::lt_fontSize(size));
-}
-
-void ZMWebTab::matchTitleSizes(const QList<ZMWebTab*>& row)
-{
-    int size = std::numeric_limits<int>::max();
-    for (const ZMWebTab* tab : row) size = std::min(size, tab->fittedTitleSize());
-    for (ZMWebTab* tab : row) tab->setMaxTitleSize(size);
-}
+void ZMWebTab::applyTitleFont() { btn->setFont(TabTitleSizes::font(m_tit, titleRoom(), m_maxTitleSize)); }
 
 void ZMWebTab::setSelItem(bool selItem)
 {

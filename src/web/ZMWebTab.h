@@ -19,12 +19,10 @@ public:
     void setTit(const QString& tit);
     // The width the title may be drawn in: up to the close button, else up to its inset from the right edge.
     double titleRoom() const;
-    // The largest font size at which the title fits its room (no less than 7).
+    // The largest font size at which the title fits its room (TabTitleSizes).
     int fittedTitleSize() const;
     // The title is drawn no larger than `size`.
     void setMaxTitleSize(int size);
-    // The tabs of one row draw their titles in one size: the one the tightest title needs.
-    static void matchTitleSizes(const QList<ZMWebTab*>& row);
     long long aTag = 0;
     bool selItem() const { return m_selItem; }
     void setSelItem(bool selItem);

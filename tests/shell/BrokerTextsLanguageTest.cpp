@@ -75,6 +75,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QWebEnginePage>
 
@@ -500,6 +501,20 @@ const Read kPendingCashRulesWindow = [](BrokerTextsFixture& t) {
     return BrokerTexts::drawnIn(rules) + u'\n' + BrokerTexts::pageText(rules->detailsWeb());
 };
 
+// The prize draw's page, opened in the rewards tab as the login prize's details open it.
+const Step kTradeAndWin = [](BrokerTextsFixture& t) {
+    t.tab(3);
+    WindowCenter::showDreamNumDetails(QString());
+    BrokerTexts::settle();
+};
+// The rewards tab's tab titles as drawn and the chosen tab's page.
+const Read kRewardsTabs = [](BrokerTextsFixture& t) {
+    WebTabsView* tabs = t.window()->welfareView()->webTabsView();
+    return BrokerTexts::drawnIn(tabs->btnsView) + u'\n' + BrokerTexts::pageText(tabs->pageOfTag(tabs->curIdx()));
+};
+// "Period" is left out: Italian and Spanish write it "Periodo".
+const std::vector<const char*> kTradeAndWinEnglish{"Trade and win", "Your numbers", "Every lot traded", "December"};
+
 const std::vector<const char*> kContestEnglish{"Trading contest", "Prize pool", "Ends", "Join"};
 const std::vector<const char*> kRulesEnglish{"Pending cash", "credit earned from rewards", "not released before"};
 
@@ -542,6 +557,22 @@ const ScreenCase kPageScreens[] = {
      {"Einzahlungsverlauf", "Bankkarte", "Banküberweisung", "Abgeschlossen", "18. Dez. 2026"}, kDepositRecordsEnglish},
     {"DepositRecordsChinese", "zh-CN", kDepositRecords, kDepositRecordsPage,
      {"入金记录", "银行卡", "电子钱包", "已完成", "2026年12月18日"}, kDepositRecordsEnglish},
+    {"TradeAndWinGerman", "de-DE", kTradeAndWin, kRewardsTabs,
+     {"Handeln und gewinnen", "Zeitraum", "Dezember 2026", "Ihre Losnummern", "Jedes in diesem Monat gehandelte Lot"}, kTradeAndWinEnglish},
+    {"TradeAndWinFrench", "fr-FR", kTradeAndWin, kRewardsTabs,
+     {"Tradez et gagnez", "Période", "Décembre 2026", "Vos numéros", "Chaque lot tradé ce mois-ci"}, kTradeAndWinEnglish},
+    {"TradeAndWinItalian", "it-IT", kTradeAndWin, kRewardsTabs,
+     {"Fai trading e vinci", "Periodo", "Dicembre 2026", "I tuoi numeri", "Ogni lotto negoziato questo mese"}, kTradeAndWinEnglish},
+    {"TradeAndWinSpanish", "es-ES", kTradeAndWin, kRewardsTabs,
+     {"Opera y gana", "Periodo", "Diciembre de 2026", "Tus números", "Cada lote operado este mes"}, kTradeAndWinEnglish},
+    {"TradeAndWinPortuguese", "pt-PT", kTradeAndWin, kRewardsTabs,
+     {"Negoceie e ganhe", "Período", "Dezembro de 2026", "Os seus números", "Cada lote negociado este mês"}, kTradeAndWinEnglish},
+    {"TradeAndWinVietnamese", "vi-VN", kTradeAndWin, kRewardsTabs,
+     {"Giao dịch và thắng", "Kỳ", "Tháng 12 năm 2026", "Số của bạn", "Mỗi lô giao dịch trong tháng này"}, kTradeAndWinEnglish},
+    {"TradeAndWinChinese", "zh-CN", kTradeAndWin, kRewardsTabs, {"交易赢大奖", "期间", "2026年12月", "您的号码", "本月每交易1手"},
+     kTradeAndWinEnglish},
+    {"TradeAndWinTraditionalChinese", "zh-TW", kTradeAndWin, kRewardsTabs, {"交易贏大獎", "期間", "2026年12月", "您的號碼", "本月每交易1手"},
+     kTradeAndWinEnglish},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, BrokerTexts, ::testing::ValuesIn(kPageScreens),
@@ -984,5 +1015,65 @@ const WholeTextCase kWholeTexts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextsDrawnWhole, ::testing::ValuesIn(kWholeTexts),
                          [](const ::testing::TestParamInfo<WholeTextCase>& info) { return std::string(info.param.name); });
+
+// The rewards tab's tab titles as a trader meets them: the broker's three tabs and the prize draw's
+// page opened beside them, each tab chosen in turn with a click. Every title is drawn whole and all
+// in one size, the chosen one too, in the languages whose titles run long.
+class RewardsTabTitles : public BrokerTextsFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RewardsTabTitles, AreDrawnWholeAndInOneSizeWhicheverIsChosen)
+{
+    auto tab = [&](const char* title, const char* page) {
+        return QJsonObject{{QStringLiteral("title"), QLatin1String(title)}, {QStringLiteral("canClose"), false},
+                           {QStringLiteral("jumpLink"), siteUrl() + QLatin1String(page)}};
+    };
+    rewards().welfareTitles = {tab("Daily rewards", "activity/welfare/daily.html"), tab("Trading tasks", "activity/welfare/tasks.html"),
+                               tab("Invite friends", "activity/welfare/invite.html")};
+    WQLanguage::setLanguage(QLatin1String(GetParam()));
+    make(QSize(1600, 1000));
+    ASSERT_NO_FATAL_FAILURE(kRewardsTab(*this));
+    ASSERT_NO_FATAL_FAILURE(kTradeAndWin(*this));
+    WebTabsView* tabs = window()->welfareView()->webTabsView();
+    ASSERT_EQ(tabs->btnTagsList().size(), 4);
+    const long long draw = tabs->btnTagsList().last();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        BaseWebView* page = tabs->pageOfTag(draw);
+        return page && !page->page()->isLoading() && tabs->buttonOfTag(draw)->titleBtn->title() == page->page()->title();
+    }, 15000)) << "the prize draw's tab has no title of its page";
+
+    QStringList sizes;
+    QSet<int> heights;
+    for (const long long chosen : tabs->btnTagsList()) {
+        SCOPED_TRACE(chosen);
+        QTest::mouseClick(tabs->buttonOfTag(chosen)->titleBtn, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(tabs->curIdx(), chosen);
+        tabs->btnsView->grab().save(QStringLiteral("/tmp/rewards-tab-titles-%1-%2.png").arg(QLatin1String(GetParam())).arg(chosen));
+        PlacedTextDevice device(tabs->btnsView->size());
+        tabs->btnsView->render(&device);
+        for (const long long t : tabs->btnTagsList()) {
+            WebTabItem* item = tabs->buttonOfTag(t);
+            const QRectF room = QRectF(item->titleBtn->geometry()).translated(item->pos());
+            QString drawn;
+            double height = -1;
+            for (const PlacedTextEngine::Placed& p : device.engine.placed) {
+                if (!room.contains(p.box.center())) continue;
+                drawn += p.text;
+                height = std::max(height, p.box.height());
+                EXPECT_TRUE(room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(p.box)) << p.text.toStdString() << " runs out of its tab";
+            }
+            EXPECT_EQ(withoutBlanks(drawn).toStdString(), withoutBlanks(item->titleBtn->title()).toStdString()) << "tab " << t << (t == chosen ? ", chosen," : "") << " is not drawn whole";
+            ASSERT_GT(height, 0) << item->titleBtn->title().toStdString() << " is not drawn";
+            sizes << QStringLiteral("%1%2: %3").arg(item->titleBtn->title(), t == chosen ? QStringLiteral(" (chosen)") : QString()).arg(height);
+            heights.insert(int(std::lround(height * 4)));
+        }
+    }
+    EXPECT_EQ(heights.size(), 1) << sizes.join(QStringLiteral(", ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RewardsTabTitles, ::testing::Values("fr-FR", "de-DE", "vi-VN", "pt-PT", "es-ES", "it-IT"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return QString::fromLatin1(info.param).remove(u'-').toStdString();
+                         });
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -105,6 +107,31 @@ TEST_F(PeerPages, SwitchReplyGivesTextSwitchesAndActivityTabsWithTitleIconAndLin
         EXPECT_FALSE(tab.contains(u"type"));
         EXPECT_FALSE(tab.contains(u"isShow"));
     }
+}
+
+// The pages' shared texts: an English text named twice in the table would have its second row
+// silently replace the first, and a row short of a language would show nothing in it.
+TEST_F(PeerPages, PageTextsNameEachEnglishTextOnceWithOneTextPerLanguage)
+{
+    const PeerHttp::Result js = http->get(peer.staticSiteUrl() + QStringLiteral("page.js"));
+    ASSERT_EQ(js.status, 200);
+    const QString body = QString::fromUtf8(js.body);
+    const qsizetype start = body.indexOf(QStringLiteral("var TEXTS = {"));
+    const qsizetype end = body.indexOf(QStringLiteral("\n  };"), start);
+    ASSERT_TRUE(start >= 0 && end > start) << "the page script has no text table";
+    // One row a line: 'English': ['de', 'fr', 'it', 'es', 'pt', 'vi', 'zh-CN', 'zh-TW'],
+    static const QRegularExpression quoted(QStringLiteral(R"('(?:[^'\\]|\\.)*'|"(?:[^"\\]|\\.)*")"));
+    QSet<QString> seen;
+    for (const QString& line : body.mid(start, end - start).split(u'\n').mid(1)) {
+        if (line.trimmed().isEmpty()) continue;
+        QStringList texts;
+        for (auto it = quoted.globalMatch(line); it.hasNext();) texts << it.next().captured().mid(1).chopped(1);
+        ASSERT_FALSE(texts.isEmpty()) << line.toStdString();
+        EXPECT_FALSE(seen.contains(texts.first())) << texts.first().toStdString() << " is named twice";
+        seen.insert(texts.first());
+        EXPECT_EQ(texts.size(), 9) << texts.first().toStdString() << " has not one text for each of the eight languages";
+    }
+    EXPECT_TRUE(seen.contains(QStringLiteral("Trade and win")));
 }
 
 } // namespace
