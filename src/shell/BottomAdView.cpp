@@ -3,7 +3,6 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSString_LTABStr_Attributed.h"
 #include "foundation/NSView_SaveImg.h"
-#include "ui/NSView_SaveImg_Animation.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
@@ -42,7 +41,6 @@ void BottomAdView::initData()
 }
 
 QRectF BottomAdView::shownFrame() const { return QRectF(kLeftInset, 0, width() - kLeftInset, height()); }
-QRectF BottomAdView::belowFrame() const { return shownFrame().translated(0, height()); }
 
 void BottomAdView::createView()
 {
@@ -55,14 +53,20 @@ void BottomAdView::createView()
         lab->setAction([this](QWidget* sender) { tapLab(sender); });
         *slot = lab;
     }
-    curLab->setGeometry(shownFrame().toRect());
-    nextLab->setGeometry(belowFrame().toRect());
+    placeLabs(0);
 }
 
+void BottomAdView::placeLabs(double scrolled)
+{
+    m_scrolled = scrolled;
+    curLab->setGeometry(shownFrame().translated(0, -scrolled * height()).toRect());
+    nextLab->setGeometry(curLab->geometry().translated(0, height()));
+}
+
+// A resize in the middle of a scroll keeps the scroll where it is, in the new size.
 void BottomAdView::resizeEvent(QResizeEvent*)
 {
-    curLab->setGeometry(shownFrame().toRect());
-    nextLab->setGeometry(belowFrame().toRect());
+    if (curLab) placeLabs(m_scrolled);
 }
 
 void BottomAdView::reqNoticeList()
@@ -122,8 +126,11 @@ void BottomAdView::pollAdAnimation()
     Scheduler::shared().cancelPrevious(this, kReloadKey);
     Scheduler::shared().cancelPrevious(this, kPollKey);
     Scheduler::shared().cancelPrevious(this, kCompleteKey);
-    NSView_SaveImg::moveAnimationFrame(curLab, shownFrame().translated(0, -height()), kScrollSeconds);
-    NSView_SaveImg::moveAnimationFrame(nextLab, shownFrame(), kScrollSeconds);
+    // One move carries both notices, from wherever a scroll it interrupts left them, so the two
+    // always stay one height apart and never run on under an older move.
+    LTAnimation::stopAll(this);
+    const double from = m_scrolled;
+    new LTAnimation(this, kScrollSeconds, QEasingCurve::InOutQuad, [this, from](double t) { placeLabs(from + (1 - from) * t); });
     Scheduler::shared().performAfterDelay(this, kCompleteKey, {}, kScrollSeconds, [this] { animateCompelete(); });
     Scheduler::shared().performAfterDelay(this, kReloadKey, {}, kShowSeconds, [this] { reloadData(); });
     timeNum += qint64(kShowSeconds);
@@ -132,12 +139,10 @@ void BottomAdView::pollAdAnimation()
 
 void BottomAdView::animateCompelete()
 {
-    // The scroll ends here whatever frame its moves reached, so each label sits where it belongs.
-    LTAnimation::stopAll(curLab);
-    LTAnimation::stopAll(nextLab);
-    nextLab->setGeometry(shownFrame().toRect());
-    curLab->setGeometry(belowFrame().toRect());
+    // The scroll ends here whatever frame its move reached, so each label sits where it belongs.
+    LTAnimation::stopAll(this);
     std::swap(curLab, nextLab);
+    placeLabs(0);
     curIdx = nextIdx;
 }
 

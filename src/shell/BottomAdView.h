@@ -55,8 +55,10 @@ private:
     void initData();
     void createView();
     QRectF shownFrame() const;
-    QRectF belowFrame() const;
+    // Both notices at once, the shown one `scrolled` (0 to 1) of a height up, the next right below it.
+    void placeLabs(double scrolled);
 
     QHash<const LTPushButton*, std::shared_ptr<NoticeListMo>> m_bound;
+    double m_scrolled = 0;
     ReplyGuard m_listGuard;
 };

@@ -22,12 +22,16 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const char* const kTipKeys[] = {"LSK_2_12", "LSK_2_16", "LSK_2_17", "LSK_2_13"};
 constexpr double kMar = 12, kContentW = 180, kTipW = 93, kTipH = 17, kPriceX = 117, kPriceW = 75;
+// The chooser's parts above and below its rows: the search field, the favourites' heading and the
+// list's bottom margin; and the height of one product row.
+constexpr double kChooserTop = 32, kChooserFixedH = 30 + 30 + 6, kChooserRowH = 54;
 } // namespace
 
 LTChartVSLeftView::LTChartVSLeftView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
@@ -158,15 +162,33 @@ void LTChartVSLeftView::showMenu()
         m_codeBgView->setImagePosition(LTPushButton::NoImage);
         m_codeBgView->setTarget(this);
         m_codeBgView->setAction([this](QWidget*) { hideCodeAction(); });
-        m_codeView = new ChooseCodeView1(QRectF(kMar, 32, kContentW, 143), m_codeBgView);
+        m_codeView = new ChooseCodeView1(chooserFrame(), m_codeBgView);
         m_codeView->setTyp(4);
         m_codeView->setChooseCodeAction([this] { codeViewSelMo(); });
     }
     m_codeBgView->setGeometry(rect());
+    NSView_SaveImg::setFrame(m_codeView, chooserFrame());
     m_codeBgView->show();
     m_codeBgView->raise();
     m_codeView->setCode(mo ? mo->code : QString());
     if (showBorderBlock) showBorderBlock(true);
+}
+
+// The chooser reaches down the column as far as whole rows fit above its bottom margin (at least one
+// row), so the list shows as many products as the pane has room for and none cut through its text.
+QRectF LTChartVSLeftView::chooserFrame() const
+{
+    const double room = height() - kChooserTop - 6 - kChooserFixedH;
+    const int rows = std::max(1, int(std::floor(room / kChooserRowH)));
+    return QRectF(kMar, kChooserTop, kContentW, kChooserFixedH + rows * kChooserRowH);
+}
+
+void LTChartVSLeftView::resizeEvent(QResizeEvent* event)
+{
+    LTBaseView::resizeEvent(event);
+    if (!m_codeBgView) return;
+    m_codeBgView->setGeometry(rect());
+    NSView_SaveImg::setFrame(m_codeView, chooserFrame());
 }
 
 void LTChartVSLeftView::hideCodeAction()

@@ -39,12 +39,17 @@ public:
     QString dateText() const;
     QString descText() const;
     ChooseCodeView1* codeView() const { return m_codeView; }
+    LTPushButton* menuBtn() const { return m_menuBtn; }
     bool menuShown() const;
 
     void changeLanguage() override;
     void changeThemeColor() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    QRectF chooserFrame() const;
     void configCharts(const LTStockMOList& bars);
     void configFrame_Desc();
     QString fmt(double v) const;

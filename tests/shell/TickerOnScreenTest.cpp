@@ -1,0 +1,149 @@
+// The notice ticker of the composed main window as a person sees it, frame after frame on the
+// replaceable clock: whatever lands in the middle of a scroll (a reloaded list, a language or theme
+// change, a login, a resize), the two notices never run into each other and go on upwards together.
+#include "MainWindowFixture.h"
+
+#include "shell/BottomAdView.h"
+#include "shell/MainBottomBar.h"
+#include "support/PlacedTexts.h"
+#include "ui/LTPushButton.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Drawn {
+    QString text;
+    QRectF box;      // the part of the text that shows inside the ticker
+    double top = 0;  // where the whole text's box begins
+};
+
+class TickerOnScreen : public MainWindowPeerFixture {
+public:
+    // What may land in the middle of a scroll.
+    void answered() { settle(); }
+    void resizeWindow(QSize size)
+    {
+        vc->resize(size);
+        QCoreApplication::processEvents();
+    }
+
+protected:
+    BottomAdView* ticker() const { return vc->btmBar->noticeView(); }
+
+    // The texts the ticker draws now, each cut to what shows of it.
+    std::vector<Drawn> drawnTexts() const
+    {
+        PlacedTextDevice device(ticker()->size());
+        ticker()->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+        std::vector<Drawn> shown;
+        const QRectF inside = QRectF(ticker()->rect());
+        for (const auto& t : device.engine.placed) {
+            const QRectF seen = t.box.intersected(inside);
+            if (!seen.isEmpty() && !t.text.trimmed().isEmpty()) shown.push_back({t.text.trimmed(), seen, t.box.top()});
+        }
+        return shown;
+    }
+
+    // Where a notice's text shows now, or nothing when it is out of sight.
+    static std::optional<double> topOf(const std::vector<Drawn>& drawn, const QString& text)
+    {
+        for (const Drawn& d : drawn)
+            if (d.text == text) return d.top;
+        return std::nullopt;
+    }
+
+};
+
+struct MidScroll {
+    const char* what;
+    std::function<void(TickerOnScreen&)> act;
+};
+
+class TickerMidScroll : public TickerOnScreen, public ::testing::WithParamInterface<std::pair<QSize, MidScroll>> {};
+
+TEST_P(TickerMidScroll, NoticesNeverRunIntoEachOtherAndOnlyMoveUp)
+{
+    const QSize size = GetParam().first;
+    const MidScroll& c = GetParam().second;
+    Clock::useManualClock(QDateTime::currentMSecsSinceEpoch());
+    make(size);
+    settle();
+    ASSERT_FALSE(ticker()->list.isEmpty());
+    const std::string how = std::to_string(size.width()) + "x" + std::to_string(size.height()) + ", " + c.what;
+
+    // Frames of 10 ms over two rotations; the disturbance lands a quarter of the way into the first
+    // scroll, when both notices show in part.
+    bool done = false;
+    int failures = 0;
+    std::vector<Drawn> before;
+    for (qint64 ms = 10; ms <= 11000 && failures < 3; ms += 10) {
+        Clock::advance(10);
+        QCoreApplication::processEvents();
+        if (!done && ms >= 5000 + qint64(BottomAdView::kScrollSeconds * 1000 / 4) && ticker()->curLab->y() < -2) {
+            c.act(*this);
+            done = true;
+            QCoreApplication::processEvents();
+        }
+        const auto drawn = drawnTexts();
+        for (size_t a = 0; a < drawn.size(); ++a)
+            for (size_t b = a + 1; b < drawn.size(); ++b)
+                if (drawn[a].box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(drawn[b].box.adjusted(0.5, 0.5, -0.5, -0.5)) && failures++ < 3)
+                    ADD_FAILURE() << how << ", at " << ms << " ms: \"" << drawn[a].text.toStdString() << "\" runs into \""
+                                  << drawn[b].text.toStdString() << '"';
+        // A notice seen in two frames in a row never moves down: a scroll only carries it upwards.
+        for (const Drawn& d : drawn) {
+            const auto was = topOf(before, d.text), now = topOf(drawn, d.text);
+            if (was && now && *now > *was + 0.5 && failures++ < 3)
+                ADD_FAILURE() << how << ", at " << ms << " ms: \"" << d.text.toStdString() << "\" went down from " << *was
+                              << " to " << *now;
+        }
+        before = drawn;
+    }
+    ASSERT_TRUE(done) << how << ": the scroll was seen";
+    // Between two scrolls the ticker rests with one notice in sight and the next one below.
+    for (int i = 0; i < 600 && !(ticker()->curLab->y() == 0 && ticker()->nextLab->y() > 0); ++i) {
+        Clock::advance(10);
+        QCoreApplication::processEvents();
+    }
+    Clock::advance(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticker()->curLab->y(), 0) << how;
+    EXPECT_EQ(ticker()->nextLab->y(), ticker()->height()) << how;
+    EXPECT_EQ(drawnTexts().size(), 1u) << how;
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("shell_ticker_after_%1_%2").arg(QLatin1String(c.what)).arg(size.width()));
+}
+
+const MidScroll kMidScroll[] = {
+    {"nothing", [](TickerOnScreen&) {}},
+    // The list's reply (here the one a login asks for) restarts the rotation from the first notice.
+    {"reload", [](TickerOnScreen& t) {
+         NotificationCenter::defaultCenter().post(NFCK_Login);
+         t.answered();
+     }},
+    {"language", [](TickerOnScreen& t) {
+         WQLanguage::setLanguage(QStringLiteral("de-DE"));
+         NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+         t.answered();
+     }},
+    {"theme", [](TickerOnScreen&) { DayNightThemeManager::sharedData().changeTheme(false); }},
+    {"resize", [](TickerOnScreen& t) { t.resizeWindow(QSize(1000, 700)); }},
+};
+
+std::vector<std::pair<QSize, MidScroll>> midScrollCases()
+{
+    std::vector<std::pair<QSize, MidScroll>> all;
+    for (const QSize size : {QSize(860, 481), QSize(1280, 800)})
+        for (const MidScroll& c : kMidScroll) all.emplace_back(size, c);
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Composed, TickerMidScroll, ::testing::ValuesIn(midScrollCases()),
+                         [](const auto& info) { return std::to_string(info.param.first.width()) + "_" + info.param.second.what; });
+
+} // namespace
