@@ -236,8 +236,14 @@ TEST_F(Push, FailuresReopenAfterOneTwoThreeFourSecondsWithoutLimit)
         Clock::advance(1);
         ASSERT_TRUE(waitFor([&] { return server().acceptedCount() == accepted + 1; })) << "reopen after " << delay << " s";
     }
+    // The fourth reopen was accepted and then refused: the next one waits 5 s, once the channel has
+    // seen that refusal (before it, a clock moved on would not reach the reopen's timer).
+    ASSERT_TRUE(waitFor([&] { return !push.conneted && push.reopenDelay == 6; }));
     server().setRefusing(false);
-    Clock::advance(5000);
+    Clock::advance(4999);
+    TestSupport::spin(20);
+    EXPECT_EQ(server().boundCount(), 0);
+    Clock::advance(1);
     EXPECT_TRUE(waitFor([&] { return server().boundCount() == 1; }));
 }
 
