@@ -12,6 +12,7 @@
 #include "PushChannel.h"
 
 #include "alerts/MAlertChangeCell.h"
+#include "alerts/AlertButton.h"
 #include "alerts/MAlertPDView.h"
 #include "alerts/MarketAlertWindow.h"
 #include "alerts/MsgListView.h"
@@ -441,4 +442,37 @@ TEST_F(AlertTabCount, EachRecordsTabCountsItsOwnListBesideTheOther)
     TestSupport::saveScreenshot(vc.get(), QStringLiteral("alert_tab_count_panel_filtered"));
     TestSupport::saveScreenshot(window, QStringLiteral("alert_tab_count_enlarged_window"));
     window->hideAction();
+}
+
+// The head of the alert box as the trader sees it in each state of the window: the add button's
+// title, "Add alert" while the list shows, "Editing" while a row is the editor (adding or changing).
+TEST_F(AlertsOnScreen, TheBoxHeadShowsTheTitleOfEachState)
+{
+    alerts().clear(kUser);
+    alerts().insert(kUser, alert("9301", 2, peer.market().quote(eurusd()).ask - 500 * eurusd().pipPoints, "5"));
+    make(QSize(1600, 1000));
+    settle();
+    MarketAlertWindow* window = openAlertWindow();
+    struct Case {
+        const char* name;
+        uint state;
+        const char* title;
+        const char* count;
+    };
+    for (const Case c : {Case{"list", MarketAlertWindow::List, "Add alert", "Price alerts (1)"},
+                         Case{"add", MarketAlertWindow::Add, "Editing", "Price alerts (1)"},
+                         Case{"change", MarketAlertWindow::Change, "Editing", "Price alerts (1)"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.state == MarketAlertWindow::Add) window->addAction();
+        if (c.state == MarketAlertWindow::Change) window->changeAction(window->datas().at(0), 0);
+        ASSERT_EQ(window->alertState(), c.state);
+        TestSupport::spin(20);
+        TestSupport::saveScreenshot(window, QStringLiteral("alert_box_head_%1").arg(QLatin1String(c.name)));
+        const QStringList button = ShownTexts::within(window->addBtn());
+        EXPECT_TRUE(holds(button, QLatin1String(c.title))) << button.join(u'|').toStdString();
+        EXPECT_TRUE(holds(ShownTexts::within(window), QLatin1String(c.count))) << ShownTexts::within(window).join(u'|').toStdString();
+        if (window->changeCell()) window->changeCell()->cancelAction();
+        settle();
+        ASSERT_EQ(window->alertState(), MarketAlertWindow::List);
+    }
 }
