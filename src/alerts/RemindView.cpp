@@ -218,6 +218,8 @@ void RemindView::showView(bool show)
 {
     setVisible(show);
     if (!show) return;
+    // A shown tab lists its rows: a count-only load still under way fills the list as well.
+    m_onlyGetNum = false;
     reqList();
     m_tool->setRecordType(4);
     m_header->configHeaderData();
@@ -262,7 +264,7 @@ void RemindView::configList()
     if (m_onlyGetNum) {
         m_onlyGetNum = false;
         m_list = m_datas;
-        NotificationCenter::defaultCenter().post(NFCK_ChangeNum_HQTX, qint64(m_list.size()));
+        postNum();
         m_list.clear();
         return;
     }
@@ -278,9 +280,15 @@ void RemindView::filterDatas()
     reloadData_Tables();
 }
 
+void RemindView::postNum()
+{
+    NotificationCenter::defaultCenter().post(NFCK_ChangeNum_HQTX, qint64(m_list.size()),
+                                             {{kChangeNumCountedView, QVariant::fromValue<QObject*>(this)}});
+}
+
 void RemindView::reloadData_Tables()
 {
-    NotificationCenter::defaultCenter().post(NFCK_ChangeNum_HQTX, qint64(m_list.size()));
+    postNum();
     m_tool->setCloseAllEnable(!m_list.isEmpty());
     configTables();
 }

@@ -72,6 +72,8 @@ private:
     void configList();
     void filterDatas();
     void reloadData_Tables();
+    // Tells the records heads how many rows this tab lists.
+    void postNum();
     void resetFilter();
     void showMenuProduct();
     LTTableView* makeTable(const QString& name, bool actions);

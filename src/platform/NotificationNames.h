@@ -224,6 +224,9 @@ NFCK(NFCK_SelectRecordType2)
 NFCK(NFCK_ChangeNum_GD)
 NFCK(NFCK_ChangeNum_GD2)
 NFCK(NFCK_ChangeNum_HQTX)
+// Key of the alert count's user info: the view (a QObject*) whose rows were counted. Each records
+// head shows the count of its own alert tab only, not that of a tab beside it with another filter.
+inline const QString kChangeNumCountedView = QStringLiteral("countedView");
 NFCK(NFCK_RecordReload_CzHis)
 NFCK(NFCK_RecordReload_GdHis)
 NFCK(NFCK_Shut_AllProductWinView)

@@ -12,10 +12,19 @@
 #include "PushChannel.h"
 
 #include "alerts/MAlertChangeCell.h"
+#include "alerts/AlertButton.h"
 #include "alerts/MAlertPDView.h"
 #include "alerts/MarketAlertWindow.h"
 #include "alerts/MsgListView.h"
 #include "alerts/MsgWindow.h"
+#include "alerts/RemindView.h"
+#include "foundation/WQLanguage.h"
+#include "records/RecordBox.h"
+#include "records/RecordHead.h"
+#include "records/RecordHead2.h"
+#include "records/RecordMenuMO.h"
+#include "records/RecordsWindow.h"
+#include "shell/MidMainView.h"
 #include "model/QuotationMO.h"
 #include "model/RemindMO.h"
 #include "platform/DesktopNotices.h"
@@ -23,6 +32,7 @@
 
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -270,5 +280,199 @@ TEST_F(AlertsOnScreen, TheMarketTabShowsEachMessageOnce)
         qsizetype said = 0;
         for (const QString& t : onScreen) said += t.count(message);
         EXPECT_EQ(said, 1) << onScreen.join(u'|').toStdString();
+    }
+}
+
+// The records panel's alert tab counts the alerts it lists, whatever changed the list: a fire on
+// the broker, a delete, an add or a change in the alert window, a reload the push channel asks for.
+namespace {
+
+enum class ListEvent { Fire, DeleteInWindow, DeleteInTab, Add, Change, PushReload };
+
+struct CountCase {
+    const char* name;
+    ListEvent event;
+    qsizetype after;   // alerts the broker holds afterwards
+};
+
+class AlertTabCount : public AlertsOnScreen, public ::testing::WithParamInterface<CountCase> {
+protected:
+    // The alert tab's count as the tab's title draws it; -1 when no title with a count is drawn.
+    static qint64 drawnCount(QWidget* head)
+    {
+        const QString name = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_65"));
+        static const QRegularExpression counted(QStringLiteral("\\((\\d+)\\)\\s*$"));
+        for (const QString& t : ShownTexts::within(head))
+            if (t.contains(name))
+                if (const auto m = counted.match(t); m.hasMatch()) return m.captured(1).toLongLong();
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_P(AlertTabCount, IsTheListsOwnCountAfterEachChange)
+{
+    const CountCase c = GetParam();
+    const qint64 bid = peer.market().quote(eurusd()).bid;
+    alerts().clear(kUser);
+    alerts().watching = false;
+    // The first alert sits at the sell price (it fires at the broker's next pass once watched).
+    alerts().insert(kUser, alert("9101", 1, bid, "5"));
+    alerts().insert(kUser, alert("9102", 2, peer.market().quote(eurusd()).ask - 500 * eurusd().pipPoints, "5"));
+    make(QSize(1600, 1000));
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.push().boundCount() == 1; }, 20000)) << "the push channel is bound";
+    settle();
+    RecordBox* box = vc->midView->records();
+    ASSERT_TRUE(box);
+    RecordHead* head = box->recordHead();
+    QTest::mouseClick(head, Qt::LeftButton, Qt::NoModifier, head->tabFrame(4).center().toPoint());
+    settle();
+    RemindView* tab = nullptr;
+    for (RemindView* v : box->findChildren<RemindView*>()) tab = v;
+    ASSERT_TRUE(tab && tab->isVisible());
+    MarketAlertWindow* window = openAlertWindow();
+    ASSERT_EQ(window->datas().size(), 2);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab->list().size() == 2 && drawnCount(head) == 2; })) << drawnCount(head);
+
+    switch (c.event) {
+    case ListEvent::Fire:
+        alerts().watching = true;
+        peer.settleAccounts();
+        break;
+    case ListEvent::DeleteInWindow: window->deleteAction(window->datas().first()); break;
+    case ListEvent::DeleteInTab: post(NFCK_SW_Close_HQTX, QVariant::fromValue(tab->list().first())); break;
+    case ListEvent::Add: {
+        window->addAction();
+        ASSERT_EQ(window->alertState(), MarketAlertWindow::Add);
+        MAlertChangeCell* cell = window->changeCell();
+        cell->priceField()->setText(PeerMarket::priceText(eurusd(), bid - 700 * eurusd().pipPoints));
+        cell->controlTextDidChange();
+        cell->sureAction();
+        break;
+    }
+    case ListEvent::Change: {
+        window->changeAction(window->datas().at(1), 1);
+        ASSERT_EQ(window->alertState(), MarketAlertWindow::Change);
+        MAlertChangeCell* cell = window->changeCell();
+        cell->priceField()->setText(PeerMarket::priceText(eurusd(), bid - 800 * eurusd().pipPoints));
+        cell->controlTextDidChange();
+        cell->sureAction();
+        break;
+    }
+    case ListEvent::PushReload:
+        alerts().remove(kUser, QStringLiteral("9102"));
+        post(NFCK_ReloadRemindList);
+        break;
+    }
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return alerts().list(kUser).size() == c.after; }, 10000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return window->alertState() == MarketAlertWindow::List && window->datas().size() == c.after; }, 10000))
+        << window->datas().size();
+    settle();
+    TestSupport::spin(50);
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("alert_tab_count_%1").arg(QLatin1String(c.name)));
+    EXPECT_EQ(tab->list().size(), c.after);
+    EXPECT_EQ(drawnCount(head), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AlertTabCount,
+                         ::testing::Values(CountCase{"fire", ListEvent::Fire, 1}, CountCase{"deleteInWindow", ListEvent::DeleteInWindow, 1},
+                                           CountCase{"deleteInTab", ListEvent::DeleteInTab, 1}, CountCase{"add", ListEvent::Add, 3},
+                                           CountCase{"change", ListEvent::Change, 2}, CountCase{"pushReload", ListEvent::PushReload, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The panel's alert tab and the enlarged records window's stand side by side, each with its own
+// product filter: whatever reloads the alerts, each tab counts the rows it lists itself.
+TEST_F(AlertTabCount, EachRecordsTabCountsItsOwnListBesideTheOther)
+{
+    alerts().clear(kUser);
+    alerts().watching = false;
+    const qint64 ask = peer.market().quote(eurusd()).ask;
+    alerts().insert(kUser, alert("9201", 2, ask - 500 * eurusd().pipPoints, "5"));
+    QJsonObject gold = alert("9202", 2, ask - 600 * eurusd().pipPoints, "5");
+    gold.insert(QStringLiteral("productCode"), QStringLiteral("GBPUSD"));
+    gold.insert(QStringLiteral("productName"), QStringLiteral("British Pound / US Dollar"));
+    alerts().insert(kUser, gold);
+    make(QSize(1600, 1000));
+    settle();
+    RecordBox* box = vc->midView->records();
+    RecordHead* head = box->recordHead();
+    QTest::mouseClick(head, Qt::LeftButton, Qt::NoModifier, head->tabFrame(4).center().toPoint());
+    settle();
+    RemindView* panelTab = nullptr;
+    for (RemindView* v : box->findChildren<RemindView*>()) panelTab = v;
+    ASSERT_TRUE(panelTab && panelTab->isVisible());
+    // The panel lists one product's alerts, as its product menu's choice sets it.
+    auto choice = RecordMenuMO::create();
+    choice->idx = 1;
+    choice->name = QStringLiteral("EURUSD");
+    choice->recordType = 4;
+    post(NFCK_ChangeRecord_Sel, QVariant::fromValue(choice));
+    // The enlarged window of the alert tab, as its enlarge button opens it: all the alerts.
+    post(NFCK_RecordViewShowFull, qint64(4));
+    auto* window = qobject_cast<RecordsWindow*>(LTPublicData::sharedData().windowWithStringTag(RecordsWindow::kStringTag));
+    ASSERT_TRUE(window);
+    RemindView* windowTab = nullptr;
+    for (RemindView* v : window->findChildren<RemindView*>()) windowTab = v;
+    ASSERT_TRUE(windowTab);
+    settle();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return panelTab->list().size() == 1 && windowTab->list().size() == 2; }))
+        << panelTab->list().size() << " " << windowTab->list().size() << " " << LTPublicData::sharedData().reminds.size();
+
+    for (const char* step : {"reload", "delete"}) {
+        SCOPED_TRACE(step);
+        if (QLatin1String(step) == QLatin1String("delete")) {
+            alerts().insert(kUser, alert("9203", 2, ask - 700 * eurusd().pipPoints, "5"));
+            post(NFCK_ReloadRemindList);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return panelTab->list().size() == 2 && windowTab->list().size() == 3; }));
+            settle();
+            LTPublicData::sharedData().deleteRemind(QStringLiteral("9203"), nullptr);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return alerts().list(kUser).size() == 2; }));
+        } else {
+            post(NFCK_ReloadRemindList);
+        }
+        settle();
+        TestSupport::spin(50);
+        EXPECT_EQ(panelTab->list().size(), 1);
+        EXPECT_EQ(windowTab->list().size(), 2);
+        EXPECT_EQ(drawnCount(head), 1) << "the panel's tab";
+        window->recordHead()->update();
+        EXPECT_EQ(drawnCount(window->recordHead()), 2) << "the enlarged window's tab";
+    }
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("alert_tab_count_panel_filtered"));
+    TestSupport::saveScreenshot(window, QStringLiteral("alert_tab_count_enlarged_window"));
+    window->hideAction();
+}
+
+// The head of the alert box as the trader sees it in each state of the window: the add button's
+// title, "Add alert" while the list shows, "Editing" while a row is the editor (adding or changing).
+TEST_F(AlertsOnScreen, TheBoxHeadShowsTheTitleOfEachState)
+{
+    alerts().clear(kUser);
+    alerts().insert(kUser, alert("9301", 2, peer.market().quote(eurusd()).ask - 500 * eurusd().pipPoints, "5"));
+    make(QSize(1600, 1000));
+    settle();
+    MarketAlertWindow* window = openAlertWindow();
+    struct Case {
+        const char* name;
+        uint state;
+        const char* title;
+        const char* count;
+    };
+    for (const Case c : {Case{"list", MarketAlertWindow::List, "Add alert", "Price alerts (1)"},
+                         Case{"add", MarketAlertWindow::Add, "Editing", "Price alerts (1)"},
+                         Case{"change", MarketAlertWindow::Change, "Editing", "Price alerts (1)"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.state == MarketAlertWindow::Add) window->addAction();
+        if (c.state == MarketAlertWindow::Change) window->changeAction(window->datas().at(0), 0);
+        ASSERT_EQ(window->alertState(), c.state);
+        TestSupport::spin(20);
+        TestSupport::saveScreenshot(window, QStringLiteral("alert_box_head_%1").arg(QLatin1String(c.name)));
+        const QStringList button = ShownTexts::within(window->addBtn());
+        EXPECT_TRUE(holds(button, QLatin1String(c.title))) << button.join(u'|').toStdString();
+        EXPECT_TRUE(holds(ShownTexts::within(window), QLatin1String(c.count))) << ShownTexts::within(window).join(u'|').toStdString();
+        if (window->changeCell()) window->changeCell()->cancelAction();
+        settle();
+        ASSERT_EQ(window->alertState(), MarketAlertWindow::List);
     }
 }

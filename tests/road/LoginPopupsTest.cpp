@@ -6,21 +6,28 @@
 #include "PeerAccount.h"
 #include "PeerRewards.h"
 
+#include "alerts/MarketAlertWindow.h"
+#include "newbie/MaskGuide.h"
 #include "newbie/NCGiftWinow.h"
 #include "rewards/DayWelfareView.h"
 #include "rewards/ReceiveDreamNumAlert.h"
 #include "rewards/WelfareMainView.h"
+#include "shell/LeftItemView.h"
 #include "shell/MainLeftBar.h"
+#include "shell/WindowCenter.h"
 #include "ui/LTPushButton.h"
 #include "ui/PopupQueue.h"
 #include "ui/TolTipButton.h"
 #include "ui/WindowTitltBar.h"
+#include "wallet/RechargeMainView.h"
 #include "wallet/RechargeWindow2.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <QJsonArray>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -115,6 +122,40 @@ TEST_F(LoginPopups, TakeTurnsInTheMainWindowTheNextWhenTheOneBeforeCloses)
     EXPECT_TRUE(TestSupport::waitUntil([&] { return onScreen() == QStringList{QStringLiteral("gift")}; })) << onScreen().join(u',').toStdString();
 }
 
+// Each login pop-up that opens while another window of the client is open stands in front of it,
+// the one that comes when the one before closes too: raised over it and made the active window, so
+// the trader sees it and its buttons take the clicks.
+TEST_F(LoginPopups, EachOpensInFrontOfTheOpenAlertWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(make(QSize(1400, 900)));
+    ASSERT_TRUE(TestSupport::waitUntil([] { return LTPublicData::sharedData().productFromCode(QStringLiteral("EURUSD")) != nullptr; }));
+    WindowCenter::showMarketAlertWindow(QStringLiteral("EURUSD"));
+    QPointer<MarketAlertWindow> alertWindow = MarketAlertWindow::shown();
+    ASSERT_TRUE(alertWindow && alertWindow->isVisible());
+
+    logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
+    ASSERT_TRUE(waitForRequestsTo(kPrizePop, 1) && waitForRequestsTo(kSecondOffer, 1));
+    QStringList seen;
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return onScreen().size() == 1 && !seen.contains(onScreen().constFirst()); }))
+            << onScreen().join(u',').toStdString();
+        settle();
+        TestSupport::spin(50);
+        const QString name = onScreen().constFirst();
+        seen << name;
+        BaseWindow* popup = name == u"prize" ? prize() : offer();
+        ASSERT_TRUE(alertWindow && alertWindow->isVisible()) << "the alert window stays open behind it";
+        ASSERT_TRUE(alertWindow->geometry().intersects(popup->geometry()));
+        screenshot(QStringLiteral("login_popup_over_alert_window_") + name);
+        EXPECT_EQ(QApplication::topLevelAt(popup->geometry().center()), popup) << name.toStdString();
+        EXPECT_EQ(QGuiApplication::focusWindow(), popup->windowHandle()) << name.toStdString();
+        EXPECT_EQ(LTPublicData::sharedData().frontWin(), popup) << name.toStdString();
+        closeWithItsButton(popup);
+    }
+    EXPECT_TRUE(seen.contains(QStringLiteral("prize")));
+}
+
 // The gift on screen first (the trader is on the welfare tab when the login pop-ups arrive): they
 // wait for it, and leaving the tab hands the place on.
 TEST_F(LoginPopups, WaitForTheGiftOnScreenAndComeWhenItsTabIsLeft)
@@ -174,4 +215,46 @@ TEST_F(LoginPopups, TheNewAccountsGiftGridTakesItsTurnAndEachCloseButtonWorks)
     EXPECT_EQ(seen, (QStringList{QStringLiteral("grid"), QStringLiteral("offer"), QStringLiteral("prize")}));
     TestSupport::spin(50);
     EXPECT_TRUE(visible().isEmpty()) << visible().join(u',').toStdString();
+}
+
+// A new account's first login with its coach marks to come: once each of its pop-ups is closed with
+// its own button, the first click a person makes on the left bar's Deposit opens the deposit tab;
+// no window, mask or coach mark left over the main window takes that click.
+TEST_F(LoginPopups, AfterTheNewAccountsPopupsTheFirstClickOnDepositOpensIt)
+{
+    MaskGuide::clearLocFlag();
+    logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
+    ASSERT_NO_FATAL_FAILURE(makeWindow(0));
+    NotificationCenter::defaultCenter().post(NFCK_ShowRegGiftWin);
+    ASSERT_TRUE(waitForRequestsTo(kPrizePop, 1) && waitForRequestsTo(kSecondOffer, 1) &&
+                waitForRequestsTo(QStringLiteral("api/user/voucher/list/v3"), 1));
+    settle();
+    auto front = [&]() -> BaseWindow* {
+        if (shown(NCGiftWinow::getTipWindow())) return NCGiftWinow::getTipWindow();
+        if (shown(prize())) return prize();
+        if (shown(offer())) return offer();
+        return nullptr;
+    };
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return front() != nullptr; })) << "the next pop-up shows";
+        BaseWindow* top = front();
+        closeWithItsButton(top);
+        if (step < 2) {
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return front() != top || !shown(top); }));
+        }
+    }
+    ASSERT_EQ(front(), nullptr);
+    screenshot(QStringLiteral("login_popups_closed_before_deposit"));
+
+    LeftItemView* deposit = vc->leftBar->item(6);
+    const QPoint at = deposit->mapTo(vc.get(), deposit->rect().center());
+    EXPECT_EQ(QApplication::topLevelAt(vc->mapToGlobal(at)), vc.get());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QWidget* under = vc->childAt(at);
+    EXPECT_TRUE(under == deposit || deposit->isAncestorOf(under)) << (under ? under->metaObject()->className() : "nothing");
+    QTest::mouseMove(vc->windowHandle(), at);
+    QTest::mouseClick(vc->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return vc->rechargeView()->isVisible(); })) << "the first click opened the deposit tab";
+    screenshot(QStringLiteral("login_popups_then_deposit"));
 }
