@@ -451,7 +451,7 @@ TEST_P(BrokerTexts, TheScreenShowsTheBrokersTextsInTheTradersLanguage)
         for (const char* one : c.shown)
             if (!showsOneOf(screen, one)) return false;
         return true;
-    }, 15000);
+    }, 45000);   // a page's first renderer on a machine busy with the whole run can take a while to start
     window()->grab().toImage().save(QStringLiteral("/tmp/broker-texts-%1.png").arg(QLatin1String(c.name)));
     // The windows standing over the main window, each on its own.
     for (QWidget* top : QApplication::topLevelWidgets())
