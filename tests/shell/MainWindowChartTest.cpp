@@ -693,3 +693,121 @@ TEST_F(MainWindowChart, TheCrosshairBoxKeepsItsFiguresUnderAWindowOverTheChart)
     TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_crosshair_under_alert_window"));
     alert->hideAction();
 }
+
+// The trader puts the crosshair up on the chart, takes the pointer to the left bar in one jump (as
+// a quick hand or a tablet does) and goes to other pages and back, changes the language and the
+// theme. Leaving, the crosshair stays where the pointer's way crossed the plot's edge, not at the
+// corner nearest the far place the pointer is first seen at; then every page, language and theme
+// change leaves it there: its line on that bar and price, its time and price tags and the box
+// reading that bar.
+TEST_F(MainWindowChart, AnOpenCrosshairStaysWhereItStoodThroughPagesLanguageAndTheme)
+{
+    ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 1, QStringLiteral("min5")));
+    LTChartView* cv = chart();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
+    TestSupport::spin(50);
+    const auto onWindow = [&](QWidget* w) { return QRect(w->mapTo(vc.get(), QPoint(0, 0)), w->size()); };
+    const auto barUnderLine = [&]() -> qint64 {
+        const auto& visible = cv->drawMO()->currentDisplayList;
+        const int i = int(std::floor((cv->crossVLine()->x() + cv->ol_ofx) / cv->drawMO()->stockW()));
+        return i >= 0 && i < int(visible.size()) ? visible[size_t(i)]->timeSec : -1;
+    };
+    const QPoint at(int(plot()->width() * 0.6), plot()->height() / 2);
+    pointTo(at);
+    clickPlot(at);
+    ASSERT_TRUE(cv->showFlag_CL && cv->crossTipView()->isVisible()) << "a click puts the crosshair up";
+    qint64 bar = barUnderLine();
+    double price = cv->crossPriceLab()->tit.toDouble();
+    ASSERT_GE(bar, 0);
+
+    // The pointer comes back to its place on the plot (the crosshair follows it there) and jumps to
+    // a point of the window outside the chart, clicking there when given a tab to click: on the way
+    // it left the plot through its left edge, at the height it had there.
+    const auto jumpTo = [&](QPoint onWindowAt, QWidget* tab) {
+        pointTo(at);
+        const QPoint to = plot()->mapFrom(vc.get(), onWindowAt);
+        ASSERT_LT(to.x(), 0);
+        const double edgeY = at.y() + double(to.y() - at.y()) * at.x() / double(at.x() - to.x());
+        ASSERT_GT(edgeY, cv->toolBarH + 20) << "the way leaves through the plot's left edge";
+        pointTo(to);
+        TestSupport::spin(20);
+        ASSERT_TRUE(cv->showFlag_CL) << "leaving does not take the crosshair down";
+        EXPECT_LE(std::abs(cv->crossHLine()->y() - edgeY), 2) << "the line is held at " << cv->crossHLine()->y() << ", not where the pointer left at " << edgeY;
+        EXPECT_LT(cv->crossVLine()->x(), cv->drawMO()->stockW() * 1.5) << "the line stands on the bar at the plot's left edge";
+        bar = barUnderLine();
+        price = cv->crossPriceLab()->tit.toDouble();
+        if (tab) QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+        settle();
+    };
+    const auto jumpToTab = [&](int index) {
+        QWidget* tab = vc->leftBar->item(index);
+        jumpTo(tab->mapTo(vc.get(), tab->rect().center()), tab);
+    };
+    const auto clickTab = [&](int tab) {
+        QWidget* target = vc->leftBar->item(tab);
+        pointTo(plot()->mapFromGlobal(target->mapToGlobal(target->rect().center())));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+        settle();
+    };
+    const auto language = [&](const char* code) {
+        WQLanguage::setLanguage(QLatin1String(code));
+        post(NFCK_MeLanguageChange);
+        settle();
+    };
+    const auto theme = [&](bool day) {
+        DayNightThemeManager::sharedData().changeTheme(day);
+        settle();
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool onTradePage;   // the chart is on screen after the step
+    };
+    const Step steps[] = {
+        // Above the chart's top, over the product list's head: no closer to the plot's corner.
+        {"pointer up over the product list", [&] { jumpTo(pricePlot().topLeft() - QPoint(260, 40), nullptr); }, true},
+        {"pointer to the left bar, another page", [&] { jumpToTab(1); }, false},
+        {"language changed away", [&] { language("de-DE"); }, false},
+        {"back to the trade page", [&] { clickTab(0); }, true},
+        {"language changed on the page", [&] { language("vi-VN"); }, true},
+        {"theme changed", [&] { theme(true); }, true},
+        {"away to a third page and back", [&] { clickTab(2); clickTab(0); }, true},
+        {"language and theme back", [&] { language("en-US"); theme(false); }, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        ASSERT_NO_FATAL_FAILURE(s.act());
+        if (!s.onTradePage) continue;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return cv->isVisible() && !cv->redrawPending(); }));
+        TestSupport::spin(50);
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_crosshair_pages_%1").arg(QString::fromLatin1(s.name).replace(u' ', u'_')));
+        const auto& visible = cv->drawMO()->currentDisplayList;
+        const bool barInView = std::any_of(visible.begin(), visible.end(), [&](const auto& b) { return b->timeSec == bar; });
+        if (!barInView) {
+            EXPECT_FALSE(cv->showFlag_CL) << "its bar left the view: the crosshair is taken down";
+            for (QWidget* part : std::initializer_list<QWidget*>{cv->crossHLine(), cv->crossVLine(), cv->crossTimeLab(),
+                                                                  cv->crossPriceLab(), cv->crossTipView()}) {
+                EXPECT_FALSE(part->isVisible());
+            }
+            continue;
+        }
+        ASSERT_TRUE(cv->showFlag_CL && cv->crossTipView()->isVisible()) << "its bar is in view: the crosshair stays";
+        EXPECT_EQ(barUnderLine(), bar) << "the line stands on the bar it stood on";
+        const QString time = LTStockMO::fmtCrossTime(double(bar), cv->kLineTypeStr);
+        EXPECT_EQ(cv->crossTimeLab()->text(), time);
+        EXPECT_EQ(cv->crossTipView()->timeText(), time);
+        const QString shown = shownBy(cv);
+        EXPECT_TRUE(shown.contains(time)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(cv->crossPriceLab()->tit)) << shown.toStdString();
+        if (price >= cv->drawMO()->lowest && price <= cv->drawMO()->highest) {
+            EXPECT_LE(std::abs(cv->crossPriceLab()->tit.toDouble() - price), 1.5 * cv->drawMO()->onePxPerPrice)
+                << "the line stands on the price it stood on: " << price << " then " << cv->crossPriceLab()->tit.toStdString();
+        }
+        const QRect plotArea = pricePlot(), hLine = onWindow(cv->crossHLine()), vLine = onWindow(cv->crossVLine());
+        EXPECT_GT(hLine.y(), plotArea.top() + 20) << "the line is held at the plot's top";
+        const QRect timeLab = onWindow(cv->crossTimeLab());
+        EXPECT_TRUE(timeLab.left() <= vLine.x() && timeLab.right() >= vLine.x()) << "the time tag stands under the line";
+        const QRect priceLab = onWindow(cv->crossPriceLab());
+        EXPECT_TRUE(priceLab.top() <= hLine.y() && priceLab.bottom() >= hLine.y()) << "the price tag stands at the line's height";
+    }
+}

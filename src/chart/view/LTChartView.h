@@ -140,6 +140,9 @@ public:
     void mouseEntered(const QPointF& pos);
     void mouseMoved(const QPointF& pos);
     void mouseExited(const QPointF& pos);
+    // Where the pointer, now at `pos`, left the scroll view: a pointer seen outside only after it
+    // jumped there left where its way from its last place inside crosses the view's edge.
+    QPointF pointerLeftAt(const QPointF& pos) const;
     // A click in the chart: toggles the crosshair.
     void configMouseUp_CrossLine(const QPointF& pos);
     void configCross(const QPointF& pos);
@@ -559,6 +562,7 @@ private:
     QPointer<QWidget> m_bsView;
     CrossAnchor m_crossRelay;
     bool m_crossRelayDown = false;
+    std::optional<QPointF> m_pointerIn;   // the pointer's last place inside the scroll view
     int m_laying = 0;
     QLabel* m_xsLab = nullptr;
     QWidget* m_priceViewVice = nullptr;

@@ -76,12 +76,29 @@ CrossMenu* LTChartView::crossMenuIfMade() const { return m_crossMenu.data(); }
 
 void LTChartView::mouseEntered(const QPointF& pos)
 {
+    if (QRectF(m_docView->rect()).contains(pos)) m_pointerIn = pos;
     if (showFlag_CL) configCross(pos);
 }
 
 void LTChartView::mouseExited(const QPointF& pos)
 {
-    if (showFlag_CL) configCross(pos);
+    const QPointF at = pointerLeftAt(pos);
+    m_pointerIn.reset();
+    if (showFlag_CL) configCross(at);
+}
+
+QPointF LTChartView::pointerLeftAt(const QPointF& pos) const
+{
+    const QRectF r(m_docView->rect());
+    if (!m_pointerIn || r.contains(pos)) return pos;
+    // The share of the way from the last place inside at which the pointer passes an edge.
+    const QPointF from = *m_pointerIn, d = pos - from;
+    double t = 1;
+    if (d.x() < 0) t = std::min(t, (r.left() - from.x()) / d.x());
+    if (d.x() > 0) t = std::min(t, (r.right() - from.x()) / d.x());
+    if (d.y() < 0) t = std::min(t, (r.top() - from.y()) / d.y());
+    if (d.y() > 0) t = std::min(t, (r.bottom() - from.y()) / d.y());
+    return from + std::clamp(t, 0.0, 1.0) * d;
 }
 
 void LTChartView::mouseMoved(const QPointF& pos)

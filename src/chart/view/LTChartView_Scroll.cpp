@@ -260,6 +260,7 @@ bool LTChartView::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::MouseMove) {
             const auto* e = static_cast<QMouseEvent*>(event);
+            if (QRectF(m_docView->rect()).contains(e->position())) m_pointerIn = e->position();
             if (e->buttons() & Qt::LeftButton) mouseDragged(e->position());
             else mouseMoved(e->position());
         }
