@@ -16,6 +16,7 @@
 #include "ui/NSView_SaveImg_MouseTip.h"
 
 #include <QDebug>
+#include <cmath>
 #include <QMouseEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -29,6 +30,25 @@ QString timeText(double ms)
     return ms > 0 ? NSString_LTABStr::stringFMD(QStringLiteral("dd/MM/yyyy HH:mm:ss"), ms) : QStringLiteral("-");
 }
 constexpr int kColumns = 17;
+// Room after the direction word for its arrow and the copy mark.
+constexpr double kDirectionIcons = 29;
+
+// The direction column: its own width, or wider where the language's longer direction word would
+// not hold whole before the arrow and the copy mark. Measured once per language and font size.
+double directionWidth(double base)
+{
+    static QString measuredFor;
+    static double width = 0;
+    const QFont font = NSFont_LT::lt_autoFont(16);
+    const QString key = WQLanguage::curLanguage() + u'/' + QString::number(font.pixelSize());
+    if (key != measuredFor) {
+        const QFontMetricsF fm(font);
+        const double word = std::max(fm.horizontalAdvance(lsk("LSK_3_4")), fm.horizontalAdvance(lsk("LSK_3_5")));
+        width = std::max(base, std::ceil(word + kDirectionIcons + RecordColumns::kGap));
+        measuredFor = key;
+    }
+    return width;
+}
 } // namespace
 
 QList<HoldHisCell::Column> HoldHisCell::columnOrder(bool isNewTradeMode)
@@ -43,6 +63,7 @@ QList<HoldHisCell::Column> HoldHisCell::columnOrder(bool isNewTradeMode)
 double HoldHisCell::columnWidth(Column column)
 {
     static const double widths[kColumns] = {74, 93, 121, 85, 94, 146, 142, 72, 72, 60, 93, 86, 95, 96, 98, 111, 105};
+    if (column == Direction) return directionWidth(widths[int(column)]);
     return widths[int(column)];
 }
 
@@ -123,7 +144,7 @@ double HoldHisCell::columnX(Column column) const { return RecordColumns::left(co
 double HoldHisCell::iconRoom(Column column) const
 {
     if (m_isTipCell || !m_mo) return 0;
-    if (column == Direction) return m_cyIcon.isEmpty() ? 14 : 29;   // the arrow, then the copy icon
+    if (column == Direction) return m_cyIcon.isEmpty() ? 14 : kDirectionIcons;   // the arrow, then the copy icon
     if (column == PL && m_canShowPLTip) return 12;
     return 0;
 }

@@ -7,7 +7,8 @@ class HoldHisMO;
 class QFontMetricsF;
 
 // One closed position of the position-history tab, or its header row: seventeen painted columns
-// (1643 points in either trade mode, in that mode's order). A click selects the row and switches
+// (1643 points in either trade mode, in that mode's order; more where a language's direction word
+// needs a wider direction column). A click selects the row and switches
 // the client to its product.
 class HoldHisCell final : public RecordHoldCellBase {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // The closed-positions tab against the simulated broker: the first page of 100, the product asked
 // by name, the newest request's reply only, nothing asked while logged out.
 #include "support/NetFixture.h"
+#include "support/PlacedTexts.h"
 #include "support/TestSupport.h"
 
 #include "ApiServer.h"
@@ -64,6 +65,47 @@ TEST(ClosedRow, ColumnsEndAt1643InBothModes)
 {
     EXPECT_EQ(HoldHisCell::rowWidth(true), 1643);
     EXPECT_EQ(HoldHisCell::rowWidth(false), 1643);
+}
+
+// A copied sale's direction word shows whole in every language, its arrow and copy mark after it
+// and the next column's text clear of them, in both trade modes.
+TEST(ClosedRow, TheDirectionWordShowsWholeBeforeItsArrowAndCopyMarkInEveryLanguage)
+{
+    const QString before = WQLanguage::curLanguage();
+    const char* const codes[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
+    for (const char* code : codes) {
+        WQLanguage::setLanguage(QLatin1String(code));
+        for (const bool sell : {true, false}) {
+            auto r = std::make_shared<HoldHisMO>();
+            r->type = sell ? QStringLiteral("1") : QStringLiteral("0");
+            r->copyId = 7;
+            r->productName = QStringLiteral("Gold");
+            r->orderNumber = QStringLiteral("0.50");
+            r->lever = QStringLiteral("50");
+            r->profitLoss = QStringLiteral("313.00");
+            HoldHisCell cell;
+            cell.bindData(r);
+            cell.resize(int(HoldHisCell::rowWidth(cell.isNewTradeMode())), 27);
+            const QString word = WQLanguage::ltLocalizedStr(QLatin1String(sell ? "LSK_3_5" : "LSK_3_4"));
+            EXPECT_EQ(cell.shownText(HoldHisCell::Direction), word) << code;
+            PlacedTextDevice device(cell.size());
+            cell.render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            const auto order = HoldHisCell::columnOrder(cell.isNewTradeMode());
+            const auto next = order.at(order.indexOf(HoldHisCell::Direction) + 1);
+            const QString nextShown = cell.shownText(next);
+            double wordRight = -1, nextLeft = -1;
+            for (const auto& item : device.engine.placed) {
+                if (item.text == word) wordRight = item.box.right();
+                if (item.text == nextShown) nextLeft = item.box.left();
+            }
+            ASSERT_GE(wordRight, 0) << code << " draws no whole \"" << word.toStdString() << '"';
+            ASSERT_GE(nextLeft, 0) << code;
+            // The arrow (2 + 12) and the copy mark (3 + 12) follow the word.
+            EXPECT_LE(wordRight + 29, nextLeft) << code << ": the marks run into " << nextShown.toStdString();
+            if (QLatin1String(code) == u"de-DE" && sell) TestSupport::saveScreenshot(&cell, QStringLiteral("closed-row-direction-de"));
+        }
+    }
+    WQLanguage::setLanguage(before);
 }
 
 TEST_F(ClosedPositions, FirstPageOfAHundredAndTheProductAskedByName)

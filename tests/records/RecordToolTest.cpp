@@ -170,13 +170,16 @@ TEST_F(Tool, APullDownShowingItsTitleCutHasTheWholeTitleAsItsTooltip)
         QCoreApplication::sendEvent(b->btn, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    // "Gesamter Zeitraum" is wider than its 140 points; "Alle" is not.
+    // A long product name is wider than its 140 points; the period's "Gesamte Zeit" is not.
+    const QString product = QStringLiteral("Hang Seng China Enterprises Index Futures");
+    tool->configText_Proudct(product);
+    ASSERT_EQ(tool->productBtn()->btnTitle(), product);
+    EXPECT_EQ(RecordTool::cutTitle(tool->productBtn()), product);
+    EXPECT_EQ(tipOf(tool->productBtn()), product);
     const QString cycle = lsk("LSK_3_68");
     ASSERT_EQ(tool->cycleBtn()->btnTitle(), cycle);
-    EXPECT_EQ(RecordTool::cutTitle(tool->cycleBtn()), cycle);
-    EXPECT_EQ(tipOf(tool->cycleBtn()), cycle);
-    EXPECT_TRUE(RecordTool::cutTitle(tool->productBtn()).isEmpty());
-    EXPECT_TRUE(tipOf(tool->productBtn()).isEmpty());
+    EXPECT_TRUE(RecordTool::cutTitle(tool->cycleBtn()).isEmpty());
+    EXPECT_TRUE(tipOf(tool->cycleBtn()).isEmpty());
     QToolTip::hideText();
 }
 

@@ -940,6 +940,14 @@ QWidget* voucherButton(BrokerTextsFixture&)
 
 QWidget* topSearch(BrokerTextsFixture& t) { return t.window()->adminView->searchField(); }
 
+// The position history's time filter, before anything is chosen in it.
+QWidget* historyCycleFilter(BrokerTextsFixture& t)
+{
+    for (RecordTool* tool : t.window()->midView->records()->findChildren<RecordTool*>())
+        if (tool->isVisible() && tool->cycleBtn()->isVisible()) return tool->cycleBtn();
+    return nullptr;
+}
+
 // What a widget and its visible children draw, in the widget's coordinates, each drawn by itself.
 std::vector<PlacedTextEngine::Placed> drawnWithChildren(QWidget* w)
 {
@@ -1011,6 +1019,9 @@ const WholeTextCase kWholeTexts[] = {
     {"SearchPlaceholderPortuguese", "pt-PT", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
     {"SearchPlaceholderSpanish", "es-ES", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
     {"SearchPlaceholderGerman", "de-DE", kTradingTab, topSearch, localized("LSK_2_96"), kNoNeighbours},
+    {"PositionHistoryPeriodGerman", "de-DE", recordsTab(2, false), historyCycleFilter, localized("LSK_3_68"), kNoNeighbours},
+    {"PositionHistoryPeriodFrench", "fr-FR", recordsTab(2, false), historyCycleFilter, localized("LSK_3_68"), kNoNeighbours},
+    {"PositionHistoryPeriodVietnamese", "vi-VN", recordsTab(2, false), historyCycleFilter, localized("LSK_3_68"), kNoNeighbours},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextsDrawnWhole, ::testing::ValuesIn(kWholeTexts),

@@ -260,6 +260,56 @@ TEST_F(RecommendColumns, AFailedPageMovesNoCounterAndPageOneSupersedesMore)
     EXPECT_EQ(middle->pageNo(), 1);
 }
 
+// The pointer over a pick tints the row behind its texts, in both themes: the name, price, title and
+// sparkline keep their own colours (nothing is laid over them), and a click anywhere on the row,
+// the sparkline included, still reaches the row's button.
+TEST(EditorPick, HoverTintsBehindTheTextsAndTheWholeRowStaysClickable)
+{
+    auto& theme = DayNightThemeManager::sharedData();
+    const bool wasDay = theme.isDay();
+    LTPublicData::sharedData().TRMVW = 390;
+    // The strongest ink of a label's area: the text's own colour, whatever the background.
+    auto ink = [](const QImage& img, const QRect& r, const QColor& text) {
+        int best = 1 << 30;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                best = std::min(best, std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) + std::abs(c.blue() - text.blue()));
+            }
+        return best;
+    };
+    for (bool day : {false, true}) {
+        theme.changeTheme(day);
+        RMVCell cell(QRectF(0, 0, 390, 100));
+        auto mo = std::make_shared<RMVMO>();
+        mo->productName = QStringLiteral("USDJPY");
+        mo->sell = QStringLiteral("152.289");
+        mo->margin = QStringLiteral("0.414");
+        mo->mp = QStringLiteral("0.27%");
+        mo->title = QStringLiteral("Pick 5: USDJPY looks strong");
+        mo->lastPrices = {1, 3, 2, 4, 3, 5};
+        cell.bindData(std::any(mo));
+        cell.resize(390, int(RMVCell::cellH(mo)));
+        cell.show();
+        const QImage before = cell.grab().toImage();
+        QEnterEvent enter(QPointF(100, 40), QPointF(100, 40), QPointF(100, 40));
+        QCoreApplication::sendEvent(&cell, &enter);
+        const QImage hovered = cell.grab().toImage();
+        TestSupport::saveScreenshot(&cell, day ? QStringLiteral("editor-pick-hover-day") : QStringLiteral("editor-pick-hover-night"));
+        for (WQLabel* lab : {cell.nameLab, cell.priceLab, cell.titLab}) {
+            const QRect r = lab->geometry() & cell.rect();
+            const QColor text = lab->textColor();
+            EXPECT_LE(ink(before, r, text), 24) << (day ? "day " : "night ") << lab->text().toStdString();
+            EXPECT_LE(ink(hovered, r, text), 24) << (day ? "day " : "night ") << lab->text().toStdString() << " fades under the hover";
+        }
+        const QPoint corner(2, 2);
+        EXPECT_NE(hovered.pixelColor(corner), before.pixelColor(corner)) << "the row takes no hover colour";
+        for (QWidget* w : {static_cast<QWidget*>(cell.nameLab), static_cast<QWidget*>(cell.titLab), static_cast<QWidget*>(cell.chartView)})
+            EXPECT_EQ(cell.childAt(w->geometry().center()), cell.bgBtn) << "a click on " << w->metaObject()->className() << " misses the row";
+    }
+    theme.changeTheme(wasDay);
+}
+
 TEST_F(RecommendColumns, TwoRowClicksOpenOneArticleWindowWithTheSecondPick)
 {
     makeMiddle();

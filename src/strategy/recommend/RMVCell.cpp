@@ -36,9 +36,11 @@ RMVCell::RMVCell(const QRectF& frame, QWidget* parent) : LTBaseTableRow(parent)
     chartView = new MiniChartView(QRectF(0, 0, 64, 27), this);
     lineView = new LTSubBase(this);
     for (QWidget* v : {static_cast<QWidget*>(nameLab), static_cast<QWidget*>(priceLab), static_cast<QWidget*>(titLab),
-                       static_cast<QWidget*>(starView), static_cast<QWidget*>(lineView)})
+                       static_cast<QWidget*>(starView), static_cast<QWidget*>(chartView), static_cast<QWidget*>(lineView)})
         v->setAttribute(Qt::WA_TransparentForMouseEvents);
-    bgBtn->raise();
+    // The full-row button lies under the texts: its hover tint is a background, and every click
+    // passes through the texts to it.
+    bgBtn->lower();
     placeViews();
 }
 
