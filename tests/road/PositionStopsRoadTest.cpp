@@ -32,6 +32,7 @@ struct TypedStopCase {
     bool loss;         // the stop-loss side, else the take-profit side
     qint64 away;       // the typed price's distance from the open price, in the price's last digit
     Leave leave;
+    const char* lots;
 };
 void PrintTo(const TypedStopCase& c, std::ostream* os) { *os << c.name; }
 
@@ -73,7 +74,7 @@ TEST_P(PositionStopsRoad, ATypedStopPriceIsKeptSentAndListed)
 {
     const TypedStopCase& c = GetParam();
     const auto& product = *peer.market().product(QString::fromLatin1(c.code));
-    open(c.code, c.sell ? "1" : "2");
+    open(c.code, c.sell ? "1" : "2", c.lots);
     ASSERT_NO_FATAL_FAILURE(makeWindow(1));
     const PeerTrading::Position& position = account->positions.first();
 
@@ -127,11 +128,12 @@ TEST_P(PositionStopsRoad, ATypedStopPriceIsKeptSentAndListed)
 }
 
 INSTANTIATE_TEST_SUITE_P(PricesBetweenWholePips, PositionStopsRoad, ::testing::Values(
-    TypedStopCase{"YenBuyTakeProfitTabbedAway", "USDJPY", false, false, 997, Leave::ByTab},
-    TypedStopCase{"YenBuyTakeProfitConfirmed", "USDJPY", false, false, 1047, Leave::ByConfirm},
-    TypedStopCase{"YenSellStopLossTabbedAway", "USDJPY", true, true, 803, Leave::ByTab},
-    TypedStopCase{"EuroSellTakeProfitTabbedAway", "EURUSD", true, false, 1234, Leave::ByTab},
-    TypedStopCase{"GoldBuyStopLossConfirmed", "XAUUSD", false, true, 455, Leave::ByConfirm}),
+    TypedStopCase{"YenBuyTakeProfitTabbedAway", "USDJPY", false, false, 997, Leave::ByTab, "0.1"},
+    TypedStopCase{"YenBuyTakeProfitConfirmed", "USDJPY", false, false, 1047, Leave::ByConfirm, "0.1"},
+    TypedStopCase{"YenSellStopLossTabbedAway", "USDJPY", true, true, 803, Leave::ByTab, "0.1"},
+    TypedStopCase{"YenSellFiveLotsStopLossTabbedAway", "USDJPY", true, true, 4803, Leave::ByTab, "5"},
+    TypedStopCase{"EuroSellTakeProfitTabbedAway", "EURUSD", true, false, 1234, Leave::ByTab, "0.1"},
+    TypedStopCase{"GoldBuyStopLossConfirmed", "XAUUSD", false, true, 455, Leave::ByConfirm, "0.1"}),
     [](const ::testing::TestParamInfo<TypedStopCase>& info) { return std::string(info.param.name); });
 
 } // namespace
