@@ -344,12 +344,6 @@ QString HoldMO::stopPipWithPrice_isLoss(const QString& price, const QString& cur
     return pips ? oneDecimal(*pips) : QString(QLatin1String(""));
 }
 
-QString HoldMO::stopWholePipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const
-{
-    const auto pips = stopPips(price, curPrice, isLoss);
-    return pips ? LTDecimalText::text(pips->rounded(0, Mode::Plain)) : QString(QLatin1String(""));
-}
-
 QString HoldMO::stopPipWithPrice_isBuy(const QString& price, const QString& curPrice, bool isBuy) const
 {
     if (curPrice.trimmed().isEmpty()) return QString(QLatin1String(""));

@@ -201,8 +201,6 @@ public:
     // Pips of the stop price `curPrice` from the reference `price`, positive on its proper side;
     // "" when the stop is empty or no pip size is known.
     QString stopPipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const;
-    // The same distance in whole pips, halves away from zero, as the stop fields show it.
-    QString stopWholePipWithPrice_isLoss(const QString& price, const QString& curPrice, bool isLoss) const;
     // Profit in pips from the open price to the current price; "" when the current price is empty.
     QString stopPipWithPrice_isBuy(const QString& price, const QString& curPrice, bool isBuy) const;
     // The stop price `pip` pips from its base; "" for an unknown stop type or a base that is no number.

@@ -6,6 +6,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr_Decimal.h"
 #include "foundation/NSString_LTABStr_Validation.h"
 #include "foundation/NSView_SaveImg.h"
 #include "model/HoldMO.h"
@@ -27,10 +28,13 @@ namespace {
 
 QString text(const Decimal& value) { return LTDecimalText::text(value); }
 
-// The loss side's amount: a loss reads "-$", a gain "+$"; the exact product, trailing zeros dropped.
+// Money at a stop as the order forms write it: cut to four decimals.
+QString money(const Decimal& amount) { return NSString_LTABStr::lt_float4Length(text(amount)); }
+
+// The loss side's amount: a loss reads "-$", a gain "+$".
 QString lossAmountText(const Decimal& amount)
 {
-    return amount.isNegative() ? QStringLiteral("+$") + text(-amount) : QStringLiteral("-$") + text(amount);
+    return amount.isNegative() ? QStringLiteral("+$") + money(-amount) : QStringLiteral("-$") + money(amount);
 }
 
 // A typed amount in whole points of `oneTake`, halves away from zero; 0 without a point value.
@@ -102,7 +106,7 @@ void HoldModifyWindow2::firstLossTxfConfig()
         // A position without stop loss has none to start from.
         const QString price = m_mo->stopLoss == u"-" ? QString() : m_mo->stopLoss;
         loss_pricetxf->txf->setText(price);
-        loss_pipstxf->txf->setText(m_mo->stopWholePipWithPrice_isLoss(c, price, true));
+        loss_pipstxf->txf->setText(m_mo->stopPipWithPrice_isLoss(c, price, true));
     } else {
         const QString points = m_mo->stopLossPoint.toFloat() > m_mo->minStopLoss.toFloat() ? m_mo->stopLossPoint : m_mo->minStopLoss;
         loss_pipstxf->txf->setText(points);
@@ -254,11 +258,14 @@ StopTextFiled* HoldModifyWindow2::fieldWithTag(long long tag) const
 
 bool HoldModifyWindow2::eventFilter(QObject* watched, QEvent* event)
 {
-    // A field reached by the keyboard counts as a click into it, so a typed price drives its side.
+    // A price field reached by the keyboard counts as a click into it, so a typed price drives its
+    // side. Passing through the points or amount field changes nothing until it is typed in: the
+    // price just typed would otherwise be rewritten from its rounded amount.
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-            if (auto* txf = qobject_cast<WQTextField*>(watched)) textFieldShouldBeginEditing(txf);
+            if (auto* txf = qobject_cast<WQTextField*>(watched); txf && (txf == loss_pricetxf->txf || txf == profit_pricetxf->txf))
+                textFieldShouldBeginEditing(txf);
     }
     return BaseWindow::eventFilter(watched, event);
 }
@@ -352,8 +359,8 @@ void HoldModifyWindow2::reloadStopLossTxf()
     WQTextField* take = loss_taketxf->txf;
     const bool amountDrives = !isEdit_lossPrice && curLossTxf && curLossTxf != pips;
     if (isEdit_lossPrice) {
-        pips->setText(stopLossType == 1 ? m_mo->stopWholePipWithPrice_isLoss(c, price->text(), true)
-                                        : m_mo->stopWholePipWithPrice_isLoss(open, price->text(), true));
+        pips->setText(stopLossType == 1 ? m_mo->stopPipWithPrice_isLoss(c, price->text(), true)
+                                        : m_mo->stopPipWithPrice_isLoss(open, price->text(), true));
     } else if (amountDrives) {
         QString typed = take->text();
         typed.remove(QStringLiteral("-$")).remove(QStringLiteral("+$"));
@@ -361,7 +368,7 @@ void HoldModifyWindow2::reloadStopLossTxf()
         if (stopLossType == 1) {
             const QString p = m_mo->stopPriceWithStopType(1, c, text(n), true);
             price->setText(p);
-            pips->setText(m_mo->stopWholePipWithPrice_isLoss(c, p, true));
+            pips->setText(m_mo->stopPipWithPrice_isLoss(c, p, true));
         } else {
             pips->setText(text(n));
             price->setText(m_mo->stopPriceWithStopType(stopLossType + 1, c, pips->text(), true));
@@ -390,7 +397,7 @@ void HoldModifyWindow2::reloadStopProfitTxf()
     WQTextField* take = profit_taketxf->txf;
     const bool amountDrives = !isEdit_profitPrice && curProfitTxf && curProfitTxf != pips;
     if (isEdit_profitPrice) {
-        pips->setText(m_mo->stopWholePipWithPrice_isLoss(m_mo->createPrice, price->text(), false));
+        pips->setText(m_mo->stopPipWithPrice_isLoss(m_mo->createPrice, price->text(), false));
     } else {
         if (amountDrives) {
             QString typed = take->text();
@@ -400,7 +407,7 @@ void HoldModifyWindow2::reloadStopProfitTxf()
         if (amountDrives || !pips->text().isEmpty()) price->setText(m_mo->stopPriceWithStopType(1, c, pips->text(), false));
     }
     profit_pricetxf->step = m_mo->onePriceStep().toDouble();
-    take->setText(QStringLiteral("+$") + text(LTDecimalText::value(pips->text()) * oneTake));
+    take->setText(QStringLiteral("+$") + money(LTDecimalText::value(pips->text()) * oneTake));
     checkProfitPip();
 }
 
@@ -540,6 +547,6 @@ void HoldModifyWindow2::changeProfitSlider()
     profit_pipstxf->txf->setText(points);
     if (isEdit_profitPrice) profit_pricetxf->txf->setText(m_mo->stopPriceWithStopType(1, currentPrice(), points, false));
     if (curProfitTxf == profit_taketxf->txf)
-        profit_taketxf->txf->setText(QStringLiteral("+$") + text(m_mo->oneTakeStep() * Decimal(v)));
+        profit_taketxf->txf->setText(QStringLiteral("+$") + money(m_mo->oneTakeStep() * Decimal(v)));
     reloadStopProfitTxf();
 }

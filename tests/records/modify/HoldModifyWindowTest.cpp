@@ -185,14 +185,14 @@ TEST_F(HoldModify, KindOneSendsTheStopPriceAndWhichFieldWasTypedLast)
     // The kind-1 first fill lets the price drive from the position's stop loss.
     EXPECT_TRUE(window->isEdit_lossPrice);
     EXPECT_EQ(window->loss_pricetxf->txf->text(), "1.09700");
-    EXPECT_EQ(window->loss_pipstxf->txf->text(), "30");
+    EXPECT_EQ(window->loss_pipstxf->txf->text(), "30.0");
     QVariantMap body = window->updateParams();
     EXPECT_EQ(body.value("slType"), QVariant(qint64(3)));
     EXPECT_EQ(body.value("stopLossPrice"), QVariant(QStringLiteral("1.09700")));
     EXPECT_EQ(body.value("slTypeLastPrice"), QVariant(2));
     // An amount typed in kind 1 also refreshes the amount and the range check.
     type(window->loss_taketxf, QStringLiteral("-$1000"));
-    EXPECT_EQ(window->loss_pipstxf->txf->text(), "200");
+    EXPECT_EQ(window->loss_pipstxf->txf->text(), "200.0");
     EXPECT_EQ(window->updateParams().value("slTypeLastPrice"), QVariant(1));
     type(window->loss_taketxf, QStringLiteral("-$100000"));
     EXPECT_TRUE(window->loss_pipstxf->isError());
@@ -209,7 +209,7 @@ TEST_F(HoldModify, KeyboardFocusOnThePriceLetsTheTypedPriceDrive)
     EXPECT_TRUE(window->isEdit_lossPrice);
     type(window->loss_pricetxf, QStringLiteral("1.09900"), false);
     EXPECT_EQ(window->loss_pricetxf->txf->text(), "1.09900");
-    EXPECT_EQ(window->loss_pipstxf->txf->text(), "10");
+    EXPECT_EQ(window->loss_pipstxf->txf->text(), "10.0");
     EXPECT_EQ(window->loss_taketxf->txf->text(), "-$50");
     window->hideAction();
 }
@@ -245,7 +245,7 @@ TEST_P(HoldModifyTypedPrice, APriceTypedAfterAClickStaysAndItsSideFollows)
     StopTextFiled* amount = c.loss ? window->loss_taketxf : window->profit_taketxf;
     EXPECT_EQ(points->txf->text(), c.points);
     EXPECT_EQ(amount->txf->text(), c.amount);
-    // Points are whole on screen as everywhere else, and the amount is theirs.
+    // The points keep the tenth a price between two points gives, so they give the typed price back.
     TestSupport::spin(20);
     const QString shot = TestSupport::saveScreenshot(window.get(), QStringLiteral("hold_typed_price_") + QString::fromLatin1(c.name).replace(u' ', u'_'));
     EXPECT_FALSE(shot.isEmpty());
@@ -254,12 +254,12 @@ TEST_P(HoldModifyTypedPrice, APriceTypedAfterAClickStaysAndItsSideFollows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, HoldModifyTypedPrice, ::testing::Values(
-    TypedPriceCase{"stop loss", true, "1.09900", "10", "-$50"},
-    TypedPriceCase{"take profit", false, "1.10500", "50", "+$250"},
-    TypedPriceCase{"stop loss part of a pip", true, "1.09834", "17", "-$85"},
-    TypedPriceCase{"stop loss under half a pip", true, "1.09836", "16", "-$80"},
-    TypedPriceCase{"take profit part of a pip", false, "1.10167", "17", "+$85"},
-    TypedPriceCase{"take profit half a pip", false, "1.10165", "17", "+$85"}));
+    TypedPriceCase{"stop loss", true, "1.09900", "10.0", "-$50"},
+    TypedPriceCase{"take profit", false, "1.10500", "50.0", "+$250"},
+    TypedPriceCase{"stop loss part of a pip", true, "1.09834", "16.6", "-$83"},
+    TypedPriceCase{"stop loss under half a pip", true, "1.09836", "16.4", "-$82"},
+    TypedPriceCase{"take profit part of a pip", false, "1.10167", "16.7", "+$83.5"},
+    TypedPriceCase{"take profit half a pip", false, "1.10165", "16.5", "+$82.5"}));
 
 TEST_F(HoldModify, SliderSetsThePointsAndTracksItsField)
 {
