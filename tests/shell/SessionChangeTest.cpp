@@ -605,6 +605,9 @@ TEST_F(SessionChange, ANewLoginShowsTheScreensAsAFreshStartDoes)
              vc->leftBar->tapIdxBtnWithIdx(1);
              RecordHead_Q* head = vc->quickView->midView()->recordBox()->recordHead();
              [&] { ASSERT_TRUE(TestSupport::waitUntil([&] { return head->isVisibleTo(vc.get()) && head->btnW() > 0; })); }();
+             // The tab asks for its lists as it shows; on a busy machine their answers can come after
+             // the head has looked still for a moment.
+             TestSupport::waitUntil([&] { return repliesIn(); });
              TestSupport::spin(100);
              // Once the head is drawn as it stays.
              QString shown;
