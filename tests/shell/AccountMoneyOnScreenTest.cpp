@@ -26,6 +26,7 @@
 #include "shell/TopUserAdminView.h"
 #include "strategy/TacticsView.h"
 #include "support/ShownTexts.h"
+#include "ui/LTBaseTableRow.h"
 #include "ui/LTTableView.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/TolTipButton.h"

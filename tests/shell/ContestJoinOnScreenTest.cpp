@@ -5,6 +5,7 @@
 #include "PeerLedger.h"
 
 #include "shell/MainLeftBar.h"
+#include "ui/LTSubBase.h"
 #include "support/PageText.h"
 #include "web/BaseWebView.h"
 
