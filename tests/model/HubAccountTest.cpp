@@ -143,8 +143,10 @@ TEST_F(HubAccount, StoresRecordsOfTheLoggedInUser)
     EXPECT_EQ(posted({NFCK_ReloadNewbie}).size(), 1);
 
     completion([this](LTResponseBlock d) { hub().reqRegCoupons(d); });
-    ASSERT_EQ(hub().regCoupons.size(), 1);
+    // A new account is offered a pair of gifts, one for each column of the pop-up.
+    ASSERT_EQ(hub().regCoupons.size(), 2);
     EXPECT_EQ(hub().regCoupons.first()->title, QStringLiteral("Welcome voucher"));
+    EXPECT_EQ(hub().regCoupons.last()->title, QStringLiteral("holding reward"));
 
     completion([this](LTResponseBlock d) { hub().reqRechargeGiftCycle(d); });
     ASSERT_TRUE(hub().rechargeGiftMo);

@@ -7,8 +7,11 @@
 #include "OrderSteps.h"
 
 #include "PeerLedger.h"
+#include "PeerRewards.h"
 #include "PeerTrading.h"
 
+#include "alerts/MsgListView.h"
+#include "alerts/MsgWindow.h"
 #include "copy/CopyCoItem.h"
 #include "copy/CopyOrderWindow2.h"
 #include "copy/CopyView.h"
@@ -20,14 +23,18 @@
 #include "settings/SettingWindow.h"
 #include "shell/MainLeftBar.h"
 #include "shell/RightMainView.h"
+#include "shell/TopUserAdminView.h"
 #include "strategy/TacticsView.h"
 #include "support/ShownTexts.h"
+#include "ui/LTBaseTableRow.h"
+#include "ui/LTTableView.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 #include "ui/TolTipButton.h"
 #include "wallet/WalletListView.h"
 
 #include <QApplication>
 #include <QJsonObject>
+#include <QTest>
 
 #include <functional>
 
@@ -190,6 +197,56 @@ TEST_F(OrderCredit, ThePanelsCreditIsTheUsableCreditOfTheCreditWindow)
     EXPECT_EQ(list->useAmountLab->text().toStdString(), held.toStdString());
     EXPECT_TRUE(shown.contains(held)) << shown.join(u'|').toStdString();
     creditWindow->hide();
+}
+
+// The fault: the daily sign-in's credit was shown on the rewards page but never reached the
+// account, so the panel's credit stayed as it was before the sign-in.
+TEST_F(OrderCredit, TheDailySignInsCreditReachesThePanelsCredit)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    make(QSize(1600, 1000));
+    settle();
+    AccountView* panel = vc->rightView->accountView();
+    ASSERT_NE(panel, nullptr);
+    const qint64 before = peer.ledger().activeCreditCents(kUser);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == u'$' + PeerTrading::money(before); }, 15000))
+        << panel->valueText(7).toStdString();
+
+    // The top bar's sign-in button opens the sign-in panel, which signs in by itself.
+    QTest::mouseClick(vc->adminView, Qt::LeftButton, Qt::NoModifier, vc->adminView->checkInRect().center().toPoint());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().signedTodayOf(kUser); }, 15000)) << "no sign-in reached the broker";
+    settle();
+    const QString after = u'$' + PeerTrading::money(before + 50);
+    EXPECT_EQ(u'$' + PeerTrading::money(peer.ledger().activeCreditCents(kUser)), after);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == after; }, 15000)) << panel->valueText(7).toStdString();
+    TestSupport::saveScreenshot(panel, QStringLiteral("sign_in_credit_panel"));
+    EXPECT_TRUE(ShownTexts::within(panel).contains(after)) << ShownTexts::within(panel).join(u'|').toStdString();
+}
+
+// The fault: the message centre listed the trading tab's opens and closes but no quick trade.
+TEST_F(OrderCredit, AQuickTradeIsListedInTheMessageCentre)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    make(QSize(1600, 1000));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(kQuickOrder(*this));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.trading().quickTrades(kUser).size() == 1; }, 15000)) << "no quick order placed";
+    const QString id = peer.trading().quickTrades(kUser).first().id;
+
+    vc->leftBar->tapIdxBtnWithIdx(5);
+    MsgWindow* centre = MsgWindow::shown();
+    ASSERT_TRUE(centre);
+    centre->setCurIdx(1);
+    MsgListView* trades = centre->tabView(1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !trades->requesting() && trades->count() == 1; }, 15000)) << "the quick trade is not listed";
+    QWidget* row = trades->tableView()->rowViewAtRow(0);
+    ASSERT_TRUE(row);
+    TestSupport::spin(20);
+    const QString shown = ShownTexts::within(row).join(u' ').simplified();
+    EXPECT_TRUE(shown.contains(QStringLiteral("quick trade ") + id)) << shown.toStdString();
+    EXPECT_FALSE(TestSupport::saveScreenshot(centre, QStringLiteral("quick_trade_message")).isEmpty());
+    MsgWindow::shutWindow();
+    TestSupport::spin(10);
 }
 
 TEST_F(OrderCredit, AfterAStopLossThePanelsBalanceIsTheStartLessTheCommissionPlusTheHistorysProfit)

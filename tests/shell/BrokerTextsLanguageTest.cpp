@@ -326,7 +326,7 @@ const Read kOneClickTermsPage = [](BrokerTextsFixture&) {
 };
 
 // The gifts of the new account in their pop-up, as the login shows it: three gifts, with one
-// condition, then two, then three.
+// condition (a first deposit), then two (and some trading), then three (and before a withdrawal).
 const Step kRegistrationGifts = [](BrokerTextsFixture& t) {
     t.tab(0);
     t.account().regGiftCount = 3;
@@ -339,7 +339,7 @@ const Step kRegistrationGifts = [](BrokerTextsFixture& t) {
     t.window()->giftWindow()->grab().save(QStringLiteral("/tmp/broker-texts-gifts-%1.png").arg(WQLanguage::curLanguage()));
 };
 const Read kGiftPopup = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->giftWindow()); };
-const std::vector<const char*> kGiftsEnglish{"Welcome voucher", "holding reward", "deposit bonus", "Yours for", "of the gift"};
+const std::vector<const char*> kGiftsEnglish{"Welcome voucher", "holding reward", "deposit bonus", "Yours for", "Make a first deposit", "before withdrawing"};
 
 // The deposit panel's records tab, its page loaded.
 const Step kDepositRecords = [](BrokerTextsFixture& t) {
@@ -357,11 +357,11 @@ const std::vector<const char*> kDepositRecordsEnglish{"Deposit records", "Bank c
 
 const ScreenCase kScreens[] = {
     {"RegistrationGiftsFrench", "fr-FR", kRegistrationGifts, kGiftPopup,
-     {"Bon de bienvenue", "prime de détention", "bonus de dépôt", "À vous pendant 7 jours", "Condition 1 du cadeau", "Condition 3 du cadeau"},
+     {"Bon de bienvenue", "prime de détention", "bonus de dépôt", "À vous pendant 7 jours", "Effectuez un premier dépôt de $100", "Tradez 5 lots avant d'en retirer le gain"},
      kGiftsEnglish},
     {"RegistrationGiftsGerman", "de-DE", kRegistrationGifts, kGiftPopup,
-     {"Willkommensgutschein", "Haltebonus", "Einzahlungsbonus", "7 Tage lang Ihrer", "Bedingung 2 des Geschenks"}, kGiftsEnglish},
-    {"RegistrationGiftsChinese", "zh-CN", kRegistrationGifts, kGiftPopup, {"欢迎券", "持仓奖励", "入金奖励", "7天内有效", "礼物条件1"},
+     {"Willkommensgutschein", "Haltebonus", "Einzahlungsbonus", "7 Tage lang Ihrer", "Innerhalb von 7 Tagen 1 Lot handeln"}, kGiftsEnglish},
+    {"RegistrationGiftsChinese", "zh-CN", kRegistrationGifts, kGiftPopup, {"欢迎券", "持仓奖励", "入金奖励", "7天内有效", "首次入金$100"},
      kGiftsEnglish},
     {"NoticeTicker", "de-DE", kTradingTab, kTicker,
      {"Feiertagszeiten:Die Märkte schließen am Freitag früher|Neue Produkte:Drei neue Indizes sind gelistet|"

@@ -79,6 +79,10 @@ Peer::Peer(QObject* parent)
     m_trading->heldCreditCents = [this](const QString& uuid) { return m_ledger->activeCreditCents(uuid); };
     m_trading->normalCreditCents = [this](const QString& uuid) { return m_ledger->normalCreditCents(uuid); };
     m_rewards->hasTraded = [this](const QString& uuid) { return m_ledger->hasTraded(uuid); };
+    m_rewards->signInCredited = [this](const QString& uuid, const QString& dollars) {
+        m_ledger->addVoucherCredit(uuid, PeerTrading::centsOf(dollars).value_or(0));
+    };
+    m_rewards->dayVoucherClaimed = m_rewards->signInCredited;
     m_wallet->setLedger(m_ledger.get());
     // A push goes out after the reply of the request that changed the account, as a server's does.
     m_trading->announce = [this](const QString& uuid, int msgType) {

@@ -37,6 +37,17 @@ QString dollars(qint64 cents)
         .arg(std::llabs(cents) % 100, 2, 10, QLatin1Char('0'));
 }
 
+// Whole dollars as a goal names them ("$1,000"), else with the cents ("$12.50").
+QString goalDollars(qint64 cents)
+{
+    return cents % 100 == 0 ? u'$' + QLocale(QLocale::English, QLocale::UnitedStates).toString(cents / 100) : dollars(cents);
+}
+
+QList<PeerLedger::Goal> defaultGoals()
+{
+    return {{100'000, 1000, QString()}, {500'000, 2500, QStringLiteral("qorvexvantro://cashin")}};
+}
+
 const char* const kCashDesc[3] = {"Released by trading", "Claimed into the account", "Expired unreleased"};
 
 } // namespace
@@ -50,7 +61,7 @@ PeerLedger::Books& PeerLedger::books(const QString& uuid)
     // A welcome programme: two releases, one of them claimed, a part that expired, and the cash
     // of the two goals still held.
     b.cash = {{2, 300, t - 6 * kDayMs}, {0, 1200, t - 4 * kDayMs}, {1, 1200, t - 3 * kDayMs}, {0, 2000, t - kDayMs}};
-    b.goals = {{100'000, 1000, QString()}, {500'000, 2500, QStringLiteral("qorvexvantro://cashin")}};
+    b.goals = defaultGoals();
     // The normal credit: two vouchers received, 3.50 of the first used by two orders.
     b.waitingCreditCents = 750;
     b.normal = {{QStringLiteral("N1-") + uuid, QStringLiteral("Trading voucher %1"), 650, 350, t - 10 * kDayMs, {}, true},
@@ -249,6 +260,37 @@ QJsonArray PeerLedger::tradeMessages(const QString& uuid, const QString& languag
         m.insert(QStringLiteral("content"), content);
         entries.append({c.closeMs, m});
     }
+    // Quick orders are the user's trades too: placed, and ended with what they paid.
+    const QList<PeerTrading::QuickTrade> quick = m_trading.quickTrades ? m_trading.quickTrades(uuid) : QList<PeerTrading::QuickTrade>();
+    for (const PeerTrading::QuickTrade& q : quick) {
+        const auto* product = market.product(q.code);
+        auto message = [&](const QString& id, qint64 ms) {
+            return QJsonObject{{QStringLiteral("id"), id},
+                               {QStringLiteral("createTime"), double(ms)},
+                               {QStringLiteral("userId"), uuid},
+                               {QStringLiteral("productCode"), q.code},
+                               {QStringLiteral("productName"), product ? product->name : q.code},
+                               {QStringLiteral("orderId"), q.id},
+                               {QStringLiteral("orderType"), q.up ? QStringLiteral("2") : QStringLiteral("1")},
+                               {QStringLiteral("excode"), QStringLiteral("QORVEX")}};
+        };
+        auto price = [&](qint64 points) { return product ? PeerMarket::priceText(*product, points) : QString(); };
+        QJsonObject placed = message(QStringLiteral("quick-open-") + q.id, q.openMs);
+        placed.insert(QStringLiteral("content"),
+                      PeerTexts::translated(q.demo ? QStringLiteral("Your %1 demo quick trade %2 of $%3 was placed at %4.")
+                                                   : QStringLiteral("Your %1 quick trade %2 of $%3 was placed at %4."), language)
+                          .arg(q.code, q.id, PeerTrading::money(q.amountCents), price(q.openPoints)));
+        entries.append({q.openMs, placed});
+        if (!q.ended) continue;
+        QJsonObject ended = message(QStringLiteral("quick-close-") + q.id, q.closeMs);
+        ended.insert(QStringLiteral("profitLoss"), PeerTrading::signedMoney(q.profitCents));
+        const QString result = (q.profitCents < 0 ? QStringLiteral("-$") : QStringLiteral("+$")) + PeerTrading::money(std::llabs(q.profitCents));
+        ended.insert(QStringLiteral("content"),
+                     PeerTexts::translated(q.demo ? QStringLiteral("Your %1 demo quick trade %2 ended at %3 with %4.")
+                                                  : QStringLiteral("Your %1 quick trade %2 ended at %3 with %4."), language)
+                         .arg(q.code, q.id, price(q.closePoints), result));
+        entries.append({q.closeMs, ended});
+    }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) { return x.ms > y.ms; });
     QJsonArray out;
     for (const Entry& e : std::as_const(entries)) out.append(e.message);
@@ -343,6 +385,14 @@ qint64 PeerLedger::normalCreditCents(const QString& uuid)
     return sum;
 }
 
+void PeerLedger::addVoucherCredit(const QString& uuid, qint64 cents)
+{
+    if (cents <= 0) return;
+    Books& b = books(uuid);
+    b.normal.append({QStringLiteral("V%1-").arg(b.normal.size() + 1) + uuid, QStringLiteral("Trading voucher %1"), cents, 0, now(), {}, true});
+    if (const PeerTrading::Account* a = m_trading.accountOf(uuid)) m_trading.announceTo(*a, PeerTrading::kPushBalance);
+}
+
 qint64 PeerLedger::activeCreditCents(const QString& uuid)
 {
     qint64 sum = normalCreditCents(uuid);
@@ -435,6 +485,17 @@ QJsonArray PeerLedger::usedCreditsJson(const QString& uuid)
     return out;
 }
 
+// ---------------------------------------------------------------- contest
+
+QString PeerLedger::joinContest(const QString& uuid, const QString& language)
+{
+    if (uuid.isEmpty() || !m_trading.accountOf(uuid)) return PeerTexts::translated(QStringLiteral("Please log in to join the contest."), language);
+    Books& b = books(uuid);
+    if (b.inContest) return PeerTexts::translated(QStringLiteral("You have already joined this contest."), language);
+    b.inContest = true;
+    return QString();
+}
+
 // ---------------------------------------------------------------- pages
 
 void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
@@ -491,6 +552,32 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
         const auto free = withdrawableCents(uuid);
         return reply({{QStringLiteral("message"), QStringLiteral("Your withdrawal of %1 is on its way.").arg(dollars(asked))},
                       {QStringLiteral("withdrawable"), free ? dollars(*free) : QStringLiteral("$-")}});
+    }, json);
+    // The pending cash's rules: what each trading goal asks and releases, the owner's own goals
+    // (a new account's for anyone else), in the page's language.
+    site.setDynamicPage(StaticSite::kHostPrefix + QStringLiteral("activity/withdraw/banner/cash_introduction.html"), [this, owner](const QUrlQuery& q) {
+        const QString uuid = owner(q);
+        const QString language = q.queryItemValue(QStringLiteral("language"), QUrl::FullyDecoded);
+        const QList<Goal> goals = uuid.isEmpty() ? defaultGoals() : books(uuid).goals;
+        QStringList lines;
+        for (const Goal& g : goals)
+            lines << PeerTexts::translated(QStringLiteral("Trade %1 to release %2."), language).arg(goalDollars(g.targetCents), goalDollars(g.releaseCents));
+        return StaticSite::pageWith(QStringLiteral("activity/withdraw/banner/cash_introduction.html"), {{QStringLiteral("goals"), lines.join(u' ')}});
+    }, html);
+    // The trading contest: a contestant's page says so; "Join" enters the page's user.
+    auto joined = [](const QString& language) { return PeerTexts::translated(QStringLiteral("You have joined the trading contest."), language); };
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/contest.html"), [this, owner, joined](const QUrlQuery& q) {
+        const QString uuid = owner(q);
+        const bool in = !uuid.isEmpty() && books(uuid).inContest;
+        const QString language = q.queryItemValue(QStringLiteral("language"), QUrl::FullyDecoded);
+        return StaticSite::pageWith(QStringLiteral("activity/contest.html"),
+                                    {{QStringLiteral("status"), in ? joined(language) : QString()}, {QStringLiteral("statusHidden"), in ? QString() : QStringLiteral("hidden")}});
+    }, html);
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/contest/join.json"), [this, owner, reply, joined](const QUrlQuery& q) {
+        const QString language = q.queryItemValue(QStringLiteral("language"), QUrl::FullyDecoded);
+        const QString error = joinContest(owner(q), language);
+        if (!error.isEmpty()) return reply({{QStringLiteral("error"), error}});
+        return reply({{QStringLiteral("message"), joined(language)}});
     }, json);
     // The page's user: their own streak, and the day's credit once they have signed in today.
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/daily.html"), [&rewards, owner](const QUrlQuery& q) {

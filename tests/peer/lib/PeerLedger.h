@@ -63,6 +63,7 @@ public:
         QList<Credit> limited;
         QList<Use> uses;
         QSet<QString> claimedTasks;      // task codes whose reward was claimed
+        bool inContest = false;          // joined the trading contest
         // Money moved in and out of the trading account through the wallet's pages, oldest first.
         struct Transfer {
             qint64 ms;
@@ -107,6 +108,9 @@ public:
 
     // ---- vouchers
     qint64 normalCreditCents(const QString& uuid);
+    // A sign-in's credit or a claimed trading voucher joins the normal credit as a part of its own,
+    // and the account is told.
+    void addVoucherCredit(const QString& uuid, qint64 cents);
     // Every credit the account holds now: the normal credit and the limited ones.
     qint64 activeCreditCents(const QString& uuid);
     qint64 usedCreditCents(const QString& uuid);
@@ -130,6 +134,9 @@ public:
     // "Withdrawal"), "method", "amount" (+ in, - out), "status"}; a withdrawal is paid out over
     // working days, so it is still processing.
     QJsonArray moneyRecords(const QString& uuid);
+
+    // Enters the user in the trading contest; the reason in the request's language when it does not.
+    QString joinContest(const QString& uuid, const QString& language);
 
     // The web pages that show the books' figures: the withdrawal page (what can be withdrawn), the
     // welfare centre's daily rewards (the sign-in streak and the daily credit) and its trading

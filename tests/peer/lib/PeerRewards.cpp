@@ -355,6 +355,10 @@ void PeerRewards::install(ApiServer& api)
         if (dayClaim == DayClaim::Unreadable) return ApiReply::raw(QByteArrayLiteral("<html>gateway busy</html>"));
         if (dayClaim == DayClaim::Refuse || dayGiftTaken)
             return ApiReply::error(QStringLiteral("50002"), QStringLiteral("already received today"));
+        // The vouchers of the offer are gifts 1 and up, of 5 dollars times their place.
+        const int chosen = c.text(QStringLiteral("id")).toInt() - 60;
+        for (int i = 1; i < dayGifts && dayVoucherClaimed; ++i)
+            if (dayGiftSelectAll || i == chosen) dayVoucherClaimed(c.uuid(), QString::number(5 * i));
         dayGiftTaken = true;
         return ApiReply::ok();
     });
@@ -375,6 +379,7 @@ void PeerRewards::install(ApiServer& api)
             if (olderStatus != 0) return ApiReply::error(QStringLiteral("20002"), QStringLiteral("Already signed in today"));
             ++signedDays;
             olderStatus = 1;
+            if (signInCredited) signInCredited(c.uuid(), QString::number(signedDays));
             return ApiReply::ok(QJsonObject{
                 {QStringLiteral("todayCredit"), QStringLiteral("%1").arg(signedDays)}, {QStringLiteral("todayType"), 0},
                 {QStringLiteral("tomorrowCredit"), QStringLiteral("%1").arg(signedDays + 1)}, {QStringLiteral("tomorrowType"), 0},
@@ -385,6 +390,7 @@ void PeerRewards::install(ApiServer& api)
         if (signStatus != 2) return ApiReply::error(QStringLiteral("20002"), QStringLiteral("Already signed in today"));
         ++signedDays;
         if (!keepOpenAfterSign) signStatus = 3;
+        if (signInCredited) signInCredited(c.uuid(), dailyCredit);
         return ApiReply::ok(signResult(c.language()));
     });
     route(api, QStringLiteral("api/user/sign/endorsement/dream/info"), "", LoggedIn, [this](const ApiCall& c) {

@@ -48,6 +48,8 @@ public:
     int buttons = 1;                // 0 to 3: "buttonType" 4, 5, then 1; "protocol" https, in-app, another scheme
     int rewards = 1;                // 0 to 3 reward lines
     int signedDays = 0;             // days signed in this cycle
+    // Told of each sign-in with the credit it gave, in dollars ("0.50"), for the account's books.
+    std::function<void(const QString& uuid, const QString& dollars)> signInCredited;
 
     // ---- tasks
     QJsonArray tabs;                // "api/user/task/taskNewTab"; the default tabs when empty
@@ -65,6 +67,9 @@ public:
     enum class DayClaim { Accept, Refuse, Unreadable };
     DayClaim dayClaim = DayClaim::Accept;  // Unreadable: a body that is not JSON
     bool dayGiftTaken = false;      // an accepted claim empties the offer
+    // Told of each trading voucher an accepted claim gives, in dollars ("5"), for the account's books;
+    // the deposit bonus is given with a deposit, not by the claim.
+    std::function<void(const QString& uuid, const QString& dollars)> dayVoucherClaimed;
 
     // ---- whose sign-in and daily gift the fields above hold
     // `signedDays`, `signStatus`, `olderStatus` and `dayGiftTaken` are one user's: the first user who

@@ -113,7 +113,7 @@ public:
         // The new-user programme: how many registration gifts the gift list holds (their types run
         // 1 to 7 and round again), the type of the profile banner (0 none, 1 or 2), and how many
         // new-user packages there are (the second one limited to the first deposit).
-        int regGiftCount = 1;
+        int regGiftCount = 2;
         int profileBannerType = 0;
         int newUserPackages = 3;
         qint64 newUserPackagesFromMs = 0;   // when the packages were first offered; 0 not yet
@@ -151,6 +151,22 @@ public:
         int historyOrders = 0;
     };
     QuickSwitches quick;
+    // A quick order as the trade messages name it: placed, and once ended its close and what it paid.
+    struct QuickTrade {
+        QString id;
+        QString code;
+        bool up = true;
+        bool demo = true;
+        qint64 amountCents = 0;
+        qint64 openPoints = 0;
+        qint64 openMs = 0;
+        bool ended = false;
+        qint64 closePoints = 0;
+        qint64 closeMs = 0;
+        qint64 profitCents = 0;
+    };
+    // The user's quick orders, oldest first, from the quick-trading routes.
+    std::function<QList<QuickTrade>(const QString& uuid)> quickTrades;
     // When the user's open quick orders will all have ended, read ahead on the market's price path
     // (up to 30 days from now); none when none is open or one would still be open then.
     std::function<std::optional<qint64>(const QString& uuid)> quickOrdersEndMs;

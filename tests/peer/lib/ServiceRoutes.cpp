@@ -183,8 +183,10 @@ QJsonArray registrationGifts(int count, qint64 nowMs, const QString& language)
         const int type = i % 7 + 1;
         const QString countdown = i == 0 ? QString::number(nowMs + 3'600'000) : i == 1 ? QString::number(nowMs - 60'000) : QString();
         const QString title = i == 0 ? QStringLiteral("Welcome voucher") : QString::fromLatin1(titles[type - 1]);
+        // What the gift asks of the user: a first deposit, then some trading, then before a withdrawal.
+        const char* const conditions[] = {"Make a first deposit of $100", "Trade 1 lot within 7 days", "Trade 5 lots before withdrawing its profit"};
         QJsonArray desc;
-        for (int k = 0; k <= i % 3; ++k) desc.append(PeerTexts::translated(QStringLiteral("Condition %1 of the gift"), language).arg(k + 1));
+        for (int k = 0; k <= i % 3; ++k) desc.append(PeerTexts::translated(QString::fromLatin1(conditions[k]), language));
         list.append(QJsonObject{{QStringLiteral("type"), type},
                                 {QStringLiteral("amount"), QString::number(10 * (i + 1))},
                                 {QStringLiteral("currencySymbol"), QStringLiteral("$")},
@@ -547,6 +549,16 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         for (auto it = state->users.begin(); it != state->users.end(); ++it)
             settleOptions(it.value(), trading.accountOf(it.key()), it.key());
     });
+    trading.quickTrades = [state, settleOptions, &trading](const QString& uuid) {
+        QList<PeerTrading::QuickTrade> out;
+        const auto it = state->users.find(uuid);
+        if (it == state->users.end()) return out;
+        settleOptions(it.value(), trading.accountOf(uuid), uuid);
+        for (const OptionOrder& o : std::as_const(it->options))
+            out.append({o.id, o.contract, o.buyType == 2, o.simulation, o.amountCents, o.openPoints, o.openMs, o.settled,
+                        o.closePoints, o.closeMs, o.payoutCents - o.amountCents});
+        return out;
+    };
     trading.quickOrdersEndMs = [state, &market](const QString& uuid) -> std::optional<qint64> {
         const qint64 now = market.nowMs();
         std::optional<qint64> last;

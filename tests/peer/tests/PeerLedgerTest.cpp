@@ -20,6 +20,9 @@
 #include <QLocale>
 #include <QUrlQuery>
 
+#include <cmath>
+#include <memory>
+
 namespace {
 
 const QString kUser = QStringLiteral("u-books-1");
@@ -90,6 +93,9 @@ protected:
     }
 
     Peer peer;
+
+    // The body of a page or answer of the web site or the static host.
+    QByteArray fetch(const QString& url) { return m_http->get(url).body; }
 
 private:
     QByteArray m_key, m_iv;
@@ -463,6 +469,73 @@ TEST_F(PeerBooks, ATradeJustMadeGetsItsMessagesNewestFirst)
     EXPECT_TRUE(german.first().toObject().value(u"content").toString().startsWith(QStringLiteral("Ihre EURUSD-Position")));
 }
 
+// A quick order, on the demo or the real account, is listed with the trading tab's trades: placed,
+// then ended with what it paid, newest first, in the request's language.
+struct QuickMessageCase {
+    const char* account;
+    bool demo;
+    const char* placedEn;
+    const char* placedDe;
+    const char* endedEn;
+    const char* endedDe;
+};
+class QuickTradeMessages : public PeerBooks, public ::testing::WithParamInterface<QuickMessageCase> {};
+
+TEST_P(QuickTradeMessages, ArePlacedAndEndedInTheRequestsLanguage)
+{
+    const QuickMessageCase& k = GetParam();
+    peer.trading().addUser(kUser, kToken);
+    auto clockMs = std::make_shared<qint64>(1'765'000'000'000);
+    peer.market().setClock([clockMs] { return *clockMs; });
+    auto messages = [&](const QString& language) {
+        return call(QStringLiteral("api/mc/select/trade"), {{"page", 1}, {"pageSize", 20}}, language).toArray();
+    };
+    const QJsonObject order = call(QStringLiteral("api/option/order/create"),
+                                   {{"contract", "EURUSD"}, {"type", "2"}, {"simulation", k.demo}, {"amount", "10"}}).toObject();
+    const QString id = order.value(u"orderId").toString();
+    ASSERT_FALSE(id.isEmpty());
+    const QString price = order.value(u"createPrice").toString();
+    for (const auto& [language, wording] : {std::pair{"en-US", k.placedEn}, std::pair{"de-DE", k.placedDe}}) {
+        SCOPED_TRACE(language);
+        const QJsonArray list = messages(QLatin1String(language));
+        ASSERT_EQ(list.size(), 1);
+        const QJsonObject placed = list.first().toObject();
+        EXPECT_EQ(placed.value(u"orderId").toString(), id);
+        EXPECT_EQ(placed.value(u"productCode").toString(), QStringLiteral("EURUSD"));
+        EXPECT_EQ(placed.value(u"content").toString().toStdString(), QString::fromUtf8(wording).arg(id, price).toStdString());
+    }
+
+    const auto end = peer.trading().quickOrdersEndMs(kUser);
+    ASSERT_TRUE(end.has_value());
+    *clockMs = *end + 5000;
+    const QJsonArray ended = call(QStringLiteral("api/option/history/list"),
+                                  {{"simulation", k.demo ? "1" : "0"}, {"page", 1}, {"pageSize", 20}}).toObject().value(u"orders").toArray();
+    ASSERT_EQ(ended.size(), 1);
+    const QJsonObject history = ended.first().toObject();
+    const double profit = history.value(u"profitLoss").toString().toDouble();
+    const QString result = (profit < 0 ? QStringLiteral("-$") : QStringLiteral("+$")) + QString::number(std::abs(profit), 'f', 2);
+    for (const auto& [language, wording] : {std::pair{"en-US", k.endedEn}, std::pair{"de-DE", k.endedDe}}) {
+        SCOPED_TRACE(language);
+        const QJsonArray list = messages(QLatin1String(language));
+        ASSERT_EQ(list.size(), 2);
+        const QJsonObject close = list.first().toObject();
+        EXPECT_EQ(close.value(u"orderId").toString(), id);
+        EXPECT_EQ(close.value(u"content").toString().toStdString(),
+                  QString::fromUtf8(wording).arg(id, history.value(u"closePrice").toString(), result).toStdString());
+        EXPECT_EQ(list.at(1).toObject().value(u"id").toString(), QStringLiteral("quick-open-") + id);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, QuickTradeMessages,
+    ::testing::Values(QuickMessageCase{"real", false, "Your EURUSD quick trade %1 of $10.00 was placed at %2.",
+                                       "Ihr EURUSD-Schnellhandel %1 über $10.00 wurde zu %2 platziert.",
+                                       "Your EURUSD quick trade %1 ended at %2 with %3.", "Ihr EURUSD-Schnellhandel %1 endete zu %2 mit %3."},
+                      QuickMessageCase{"demo", true, "Your EURUSD demo quick trade %1 of $10.00 was placed at %2.",
+                                       "Ihr EURUSD-Demo-Schnellhandel %1 über $10.00 wurde zu %2 platziert.",
+                                       "Your EURUSD demo quick trade %1 ended at %2 with %3.",
+                                       "Ihr EURUSD-Demo-Schnellhandel %1 endete zu %2 mit %3."}),
+    [](const auto& info) { return std::string(info.param.account); });
+
 TEST_F(PeerBooks, TheFirstTradeTaskFollowsTheTrades)
 {
     // The task stands in two tabs; both show the one state.
@@ -543,6 +616,150 @@ TEST_F(PeerBooks, TheDailySignInCreditIsOneFigureEverywhere)
     EXPECT_EQ(reward, QStringLiteral("<b>$%1</b> credit").arg(credit));
     EXPECT_TRUE(page(QStringLiteral("activity/welfare/daily.html"), kToken).contains(QStringLiteral("id=\"credit-today\">$") + credit + u'<'));
 }
+
+// Each form of the sign-in: the newer one credits the daily credit, the older one the day's own
+// figure; either way the credit lands in the account's credit, its wallet and its received vouchers.
+struct SignInCreditCase {
+    const char* form;
+    int olderStatus;
+    const char* credited;
+};
+class SignInCredit : public PeerBooks, public ::testing::WithParamInterface<SignInCreditCase> {};
+
+TEST_P(SignInCredit, ReachesTheAccountsCredit)
+{
+    peer.trading().addUser(kUser, kToken);
+    peer.rewards().olderStatus = GetParam().olderStatus;
+    auto held = [&] { return number(call(QStringLiteral("api/trade/positions/hold/list/v2")).toObject().value(u"voucherAmount")); };
+    auto active = [&] { return number(call(QStringLiteral("api/user/voucher/amounts"), {{"exchangeId", 7}}).toObject().value(u"active")); };
+    const double before = held();
+    const double activeBefore = active();
+    QJsonObject envelope;
+    call(QStringLiteral("api/user/sign/insert/v3"), {{"recordId", "rec-1"}, {"theme", "0"}}, QStringLiteral("en-US"), &envelope);
+    ASSERT_TRUE(envelope.value(u"success").toBool());
+    const double credited = QString::fromLatin1(GetParam().credited).toDouble();
+    EXPECT_DOUBLE_EQ(held(), before + credited);
+    EXPECT_DOUBLE_EQ(active(), activeBefore + credited);
+    const QJsonArray received = call(QStringLiteral("api/user/voucher/receive/history"),
+                                     {{"page", 1}, {"type", 1}, {"exchangeId", 7}, {"pageSize", 20}}).toArray();
+    ASSERT_FALSE(received.isEmpty());
+    EXPECT_EQ(received.first().toObject().value(u"availableAmount").toString(), QString::fromLatin1(GetParam().credited));
+    EXPECT_DOUBLE_EQ(sumOf(received, "availableAmount"), held());
+    // Signed in already: a second press credits nothing.
+    call(QStringLiteral("api/user/sign/insert/v3"), {{"recordId", "rec-2"}, {"theme", "0"}}, QStringLiteral("en-US"), &envelope);
+    EXPECT_FALSE(envelope.value(u"success").toBool());
+    EXPECT_DOUBLE_EQ(held(), before + credited);
+}
+INSTANTIATE_TEST_SUITE_P(Forms, SignInCredit, ::testing::Values(SignInCreditCase{"newer", -1, "0.50"}, SignInCreditCase{"older", 0, "1.00"}),
+                         [](const auto& info) { return std::string(info.param.form); });
+
+// A claimed daily gift: a trading voucher joins the account's credit, the deposit bonus gives
+// nothing until a deposit; a gift list claimed all at once gives every voucher.
+struct DayGiftCase {
+    const char* name;
+    const char* id;
+    bool selectAll;
+    double credited;
+};
+class DayGiftCredit : public PeerBooks, public ::testing::WithParamInterface<DayGiftCase> {};
+
+TEST_P(DayGiftCredit, AClaimedVoucherReachesTheAccountsCredit)
+{
+    peer.trading().addUser(kUser, kToken);
+    peer.rewards().dayGiftSelectAll = GetParam().selectAll;
+    auto held = [&] { return number(call(QStringLiteral("api/trade/positions/hold/list/v2")).toObject().value(u"voucherAmount")); };
+    const double before = held();
+    const QString key = call(QStringLiteral("api/welfare/select/every/day/gift")).toObject().value(u"welfareKey").toString();
+    ASSERT_TRUE(succeeds(QStringLiteral("api/welfare/receive/every/day/reward"), {{"welfareKey", key}, {"id", GetParam().id}}));
+    EXPECT_DOUBLE_EQ(held(), before + GetParam().credited);
+    EXPECT_DOUBLE_EQ(number(call(QStringLiteral("api/user/voucher/amounts"), {{"exchangeId", 7}}).toObject().value(u"active")), held());
+    EXPECT_FALSE(succeeds(QStringLiteral("api/welfare/receive/every/day/reward"), {{"welfareKey", key}, {"id", GetParam().id}})) << "taken once";
+    EXPECT_DOUBLE_EQ(held(), before + GetParam().credited);
+}
+INSTANTIATE_TEST_SUITE_P(Gifts, DayGiftCredit,
+                         ::testing::Values(DayGiftCase{"FiveDollarVoucher", "61", false, 5.0}, DayGiftCase{"TenDollarVoucher", "62", false, 10.0},
+                                           DayGiftCase{"DepositBonus", "60", false, 0.0}, DayGiftCase{"AllAtOnce", "60", true, 15.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The contest's "Join" is answered every time: whoever is not logged in is told to log in, the
+// first press joins, a second one says it was done already, and the page then shows the user joined;
+// each answer in the page's language.
+TEST_F(PeerBooks, JoiningTheContestIsAnsweredInThePagesLanguage)
+{
+    peer.trading().addUser(kUser, kToken);
+    auto join = [&](const QString& token, const char* language) {
+        QUrlQuery q;
+        q.addQueryItem(QStringLiteral("uuid"), kUser);
+        q.addQueryItem(QStringLiteral("tradeToken"), token);
+        q.addQueryItem(QStringLiteral("language"), QLatin1String(language));
+        return QJsonDocument::fromJson(fetch(peer.staticSiteUrl() + QStringLiteral("activity/contest/join.json?") + q.toString(QUrl::FullyEncoded))).object();
+    };
+    EXPECT_FALSE(page(QStringLiteral("activity/contest.html"), kToken).contains(QStringLiteral("You have joined"))) << "not joined yet";
+    struct Step {
+        const char* token;
+        const char* language;
+        const char* key;
+        const char* answer;
+    };
+    for (const Step& s : {Step{"tok-other", "en-US", "error", "Please log in to join the contest."},
+                          Step{"", "de-DE", "error", "Bitte melden Sie sich an, um am Turnier teilzunehmen."},
+                          Step{"tok-books-1", "de-DE", "message", "Sie nehmen jetzt am Handelsturnier teil."},
+                          Step{"tok-books-1", "en-US", "error", "You have already joined this contest."},
+                          Step{"tok-books-1", "fr-FR", "error", "Vous participez déjà à ce concours."}}) {
+        SCOPED_TRACE(std::string(s.token) + " " + s.language);
+        const QJsonObject answer = join(QLatin1String(s.token), s.language);
+        EXPECT_EQ(answer.value(QLatin1String(s.key)).toString(), QString::fromUtf8(s.answer)) << QJsonDocument(answer).toJson().toStdString();
+    }
+    const QString shown = page(QStringLiteral("activity/contest.html"), kToken);
+    EXPECT_TRUE(shown.contains(QStringLiteral(">You have joined the trading contest.</p>"))) << shown.toStdString();
+    EXPECT_FALSE(page(QStringLiteral("activity/contest.html"), QStringLiteral("tok-other")).contains(QStringLiteral("You have joined")));
+}
+
+// The broker's new-user texts say what a gift asks and what each trading goal releases, never a
+// placeholder, in every language the client offers.
+struct NewUserTextCase {
+    const char* language;
+    const char* firstCondition;
+    const char* lastCondition;
+    const char* firstGoal;
+};
+class NewUserTexts : public PeerBooks, public ::testing::WithParamInterface<NewUserTextCase> {};
+
+TEST_P(NewUserTexts, NameTheGiftsConditionsAndTheGoalsVolumes)
+{
+    const NewUserTextCase& k = GetParam();
+    peer.trading().addUser(kUser, kToken);
+    peer.trading().accountOf(kUser)->regGiftCount = 3;
+    const QJsonArray gifts = call(QStringLiteral("api/user/voucher/list/v3"), {}, QLatin1String(k.language)).toArray();
+    ASSERT_EQ(gifts.size(), 3);
+    QStringList lines;
+    for (const QJsonValue& g : gifts)
+        for (const QJsonValue& line : g.toObject().value(u"descList").toArray()) lines << line.toString();
+    EXPECT_EQ(lines.first(), QString::fromUtf8(k.firstCondition));
+    EXPECT_EQ(lines.last(), QString::fromUtf8(k.lastCondition));
+    for (const QString& line : std::as_const(lines)) EXPECT_FALSE(line.contains(QStringLiteral("%"))) << line.toStdString();
+
+    QUrlQuery q;
+    q.addQueryItem(QStringLiteral("language"), QLatin1String(k.language));
+    q.addQueryItem(QStringLiteral("uuid"), kUser);
+    q.addQueryItem(QStringLiteral("tradeToken"), kToken);
+    const QString rules = QString::fromUtf8(fetch(peer.staticHostUrl() + QStringLiteral("activity/withdraw/banner/cash_introduction.html?") + q.toString(QUrl::FullyEncoded)));
+    EXPECT_TRUE(rules.contains(QString::fromUtf8(k.firstGoal))) << rules.toStdString();
+    EXPECT_FALSE(rules.contains(QStringLiteral("{{"))) << rules.toStdString();
+    EXPECT_FALSE(rules.contains(QStringLiteral("a goal names"))) << rules.toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Languages, NewUserTexts,
+    ::testing::Values(NewUserTextCase{"en-US", "Make a first deposit of $100", "Trade 5 lots before withdrawing its profit", "Trade $1,000 to release $10."},
+                      NewUserTextCase{"de-DE", "Erste Einzahlung von $100 leisten", "Vor der Auszahlung des Gewinns 5 Lots handeln", "Handeln Sie $1,000, um $10 freizugeben."},
+                      NewUserTextCase{"fr-FR", "Effectuez un premier dépôt de $100", "Tradez 5 lots avant d'en retirer le gain", "Tradez $1,000 pour débloquer $10."},
+                      NewUserTextCase{"it-IT", "Effettua un primo deposito di $100", "Negozia 5 lotti prima di prelevarne il profitto", "Negozia $1,000 per sbloccare $10."},
+                      NewUserTextCase{"es-ES", "Haga un primer depósito de $100", "Opere 5 lotes antes de retirar su ganancia", "Opere $1,000 para liberar $10."},
+                      NewUserTextCase{"pt-PT", "Faça um primeiro depósito de $100", "Negoceie 5 lotes antes de levantar o lucro", "Negoceie $1,000 para libertar $10."},
+                      NewUserTextCase{"vi-VN", "Nạp lần đầu $100", "Giao dịch 5 lô trước khi rút lợi nhuận", "Giao dịch $1,000 để nhận $10."},
+                      NewUserTextCase{"zh-CN", "首次入金$100", "交易5手后方可提取收益", "交易$1,000即可释放$10。"},
+                      NewUserTextCase{"zh-TW", "首次入金$100", "交易5手後方可提取收益", "交易$1,000即可釋放$10。"}),
+    [](const auto& info) { return QString::fromLatin1(info.param.language).remove(u'-').toStdString(); });
 
 // ---------------------------------------------------------------- languages
 
