@@ -92,6 +92,23 @@ protected:
 };
 } // namespace
 
+namespace {
+// Keeps a shown window inside the available room of the screen it is on: moved into it, and a
+// window larger than the room brought to the room's size.
+void keepOnScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
+    if (!screen) screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QSize fitted = window->size().boundedTo(room.size());
+    if (fitted != window->size()) window->resize(fitted);
+    const QPoint at(std::clamp(window->x(), room.left(), room.left() + room.width() - fitted.width()),
+                    std::clamp(window->y(), room.top(), room.top() + room.height() - fitted.height()));
+    if (at != window->pos()) window->move(at);
+}
+} // namespace
+
 BaseWindow::BaseWindow(const QRectF& contentRect) : QWidget(nullptr) { construct(contentRect, false); }
 
 BaseWindow::BaseWindow(const QRectF& contentRect, Resizable) : QWidget(nullptr) { construct(contentRect, true); }
@@ -160,6 +177,8 @@ void BaseWindow::resizeEvent(QResizeEvent* event)
     reloadContentView();
     // A window kept on the main window stays centred on it as its content changes its height.
     if (m_mainWatch && isVisible() && showType == 0) placeOnMainWindow();
+    // A window whose content grows after it shows still ends inside the screen.
+    if (showing && isVisible()) keepOnScreen(this);
 }
 
 // ---- title
@@ -350,6 +369,7 @@ void BaseWindow::placeOnMainWindow()
     at.setX(std::clamp(at.x(), m.left(), std::max(m.left(), m.left() + m.width() - own.width())));
     at.setY(std::clamp(at.y(), m.top(), std::max(m.top(), m.top() + m.height() - own.height())));
     move(at);
+    if (showing && isVisible()) keepOnScreen(this);
 }
 
 void BaseWindow::followMainWindow()
@@ -383,6 +403,7 @@ void BaseWindow::showAction()
         hub.resignKeyWindow(front);
     }
     placeOnScreenCentre();
+    keepOnScreen(this);
     hub.makeKeyWindow(this);
     hub.winArr.append(this);
     reloadWindowView();
@@ -411,6 +432,7 @@ void BaseWindow::showSheetAction()
     } else {
         placeOnScreenCentre();
     }
+    keepOnScreen(this);
     raise();
     activateWindow();
     hub.makeKeyWindow(this);
@@ -441,6 +463,7 @@ void BaseWindow::showChild(bool withMask)
     }
     show();
     placeCentredOn(parent);
+    keepOnScreen(this);
     raise();
     activateWindow();
     hub.makeKeyWindow(this);
