@@ -93,18 +93,17 @@ protected:
 } // namespace
 
 namespace {
-// Keeps a shown window inside the available room of the screen it is on: moved into it, and a
-// window larger than the room brought to the room's size.
+// Moves a shown window into the available room of the screen it is on. One larger than the room starts
+// at the room's top-left corner, its title bar on the screen: its content is laid out for its own size,
+// so it is not squeezed.
 void keepOnScreen(QWidget* window)
 {
     const QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
     if (!screen) screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect room = screen->availableGeometry();
-    const QSize fitted = window->size().boundedTo(room.size());
-    if (fitted != window->size()) window->resize(fitted);
-    const QPoint at(std::clamp(window->x(), room.left(), room.left() + room.width() - fitted.width()),
-                    std::clamp(window->y(), room.top(), room.top() + room.height() - fitted.height()));
+    const QPoint at(std::clamp(window->x(), room.left(), std::max(room.left(), room.left() + room.width() - window->width())),
+                    std::clamp(window->y(), room.top(), std::max(room.top(), room.top() + room.height() - window->height())));
     if (at != window->pos()) window->move(at);
 }
 } // namespace
@@ -177,8 +176,9 @@ void BaseWindow::resizeEvent(QResizeEvent* event)
     reloadContentView();
     // A window kept on the main window stays centred on it as its content changes its height.
     if (m_mainWatch && isVisible() && showType == 0) placeOnMainWindow();
-    // A window whose content grows after it shows still ends inside the screen.
-    if (showing && isVisible()) keepOnScreen(this);
+    // A window whose content grows after it shows still ends inside the screen; one that keeps to
+    // the main window follows that instead.
+    else if (showing && isVisible()) keepOnScreen(this);
 }
 
 // ---- title
@@ -369,7 +369,6 @@ void BaseWindow::placeOnMainWindow()
     at.setX(std::clamp(at.x(), m.left(), std::max(m.left(), m.left() + m.width() - own.width())));
     at.setY(std::clamp(at.y(), m.top(), std::max(m.top(), m.top() + m.height() - own.height())));
     move(at);
-    if (showing && isVisible()) keepOnScreen(this);
 }
 
 void BaseWindow::followMainWindow()
