@@ -19,6 +19,7 @@
 #include "rewards/CheckInNewView.h"
 #include "rewards/TaskView.h"
 #include "account/UserInfoView.h"
+#include "ui/EscapeKey.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTImageCache.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
@@ -378,6 +379,13 @@ bool TopUserAdminView::keyDown(const QKeyEvent& event)
 
 bool TopUserAdminView::eventFilter(QObject* watched, QEvent* event)
 {
+    // Escape closes the user menu as a click beside it does, so the next click acts at once.
+    if (m_infoView && EscapeKey::closes(m_infoView, watched, event)) {
+        hideInfoView();
+        LTPublicData::sharedData().showUserInfo = false;
+        NotificationCenter::defaultCenter().post(NFCK_showUserInfo);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject*>(QApplication::focusWindow()))
         return keyDown(*static_cast<QKeyEvent*>(event));
     return false;

@@ -92,6 +92,22 @@ protected:
 };
 } // namespace
 
+namespace {
+// Moves a shown window into the available room of the screen it is on. One larger than the room starts
+// at the room's top-left corner, its title bar on the screen: its content is laid out for its own size,
+// so it is not squeezed.
+void keepOnScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
+    if (!screen) screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QPoint at(std::clamp(window->x(), room.left(), std::max(room.left(), room.left() + room.width() - window->width())),
+                    std::clamp(window->y(), room.top(), std::max(room.top(), room.top() + room.height() - window->height())));
+    if (at != window->pos()) window->move(at);
+}
+} // namespace
+
 BaseWindow::BaseWindow(const QRectF& contentRect) : QWidget(nullptr) { construct(contentRect, false); }
 
 BaseWindow::BaseWindow(const QRectF& contentRect, Resizable) : QWidget(nullptr) { construct(contentRect, true); }
@@ -160,6 +176,9 @@ void BaseWindow::resizeEvent(QResizeEvent* event)
     reloadContentView();
     // A window kept on the main window stays centred on it as its content changes its height.
     if (m_mainWatch && isVisible() && showType == 0) placeOnMainWindow();
+    // A window whose content grows after it shows still ends inside the screen; one that keeps to
+    // the main window follows that instead.
+    else if (showing && isVisible()) keepOnScreen(this);
 }
 
 // ---- title
@@ -383,6 +402,7 @@ void BaseWindow::showAction()
         hub.resignKeyWindow(front);
     }
     placeOnScreenCentre();
+    keepOnScreen(this);
     hub.makeKeyWindow(this);
     hub.winArr.append(this);
     reloadWindowView();
@@ -411,6 +431,7 @@ void BaseWindow::showSheetAction()
     } else {
         placeOnScreenCentre();
     }
+    keepOnScreen(this);
     raise();
     activateWindow();
     hub.makeKeyWindow(this);
@@ -441,6 +462,7 @@ void BaseWindow::showChild(bool withMask)
     }
     show();
     placeCentredOn(parent);
+    keepOnScreen(this);
     raise();
     activateWindow();
     hub.makeKeyWindow(this);

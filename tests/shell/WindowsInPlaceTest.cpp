@@ -1,0 +1,152 @@
+// Windows and pop-ups of the composed main window in place: each secondary window a trader opens ends
+// inside a small screen's available room once its content has loaded, and the user menu opened from
+// the avatar closes on Escape so that the next click acts.
+#include "MainWindowFixture.h"
+
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+
+#include "account/UserInfoView.h"
+#include "model/CopyMo.h"
+#include "model/GuadanMO.h"
+#include "records/RecordsWindow.h"
+#include "shell/TopUserAdminView.h"
+#include "strategy/recommend/RMVMO.h"
+#include "strategy/recommend/RMVWebWindow.h"
+#include "ui/LTPushButton.h"
+
+#include <QGuiApplication>
+#include <QJsonValue>
+#include <QScreen>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-windows-place");
+const QString kToken = QStringLiteral("tok-windows-place");
+
+class WindowsInPlace : public MainWindowPeerFixture {
+public:
+    std::shared_ptr<GuadanMO> placePending(const char* code);
+
+protected:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        account = tradeAs(kUser, kToken);
+    }
+    void TearDown() override
+    {
+        RMVWebWindow::shutWindow();
+        LTUser::setTradeToken(QString());
+        MainWindowPeerFixture::TearDown();
+    }
+
+    // What a person clicks at `point` of the main window: the widget on top there.
+    void clickAt(QPoint point);
+
+    PeerTrading::Account* account = nullptr;
+};
+
+// A buy limit well under the market, so it stays pending through the test.
+std::shared_ptr<GuadanMO> WindowsInPlace::placePending(const char* code)
+{
+    const PeerMarket::Product& p = *peer.market().product(QString::fromLatin1(code));
+    const qint64 below = peer.market().quote(p).ask - 50 * p.pipPoints;
+    const auto r = peer.trading().placePending(*account, p.id, "2", "0.01", PeerMarket::priceText(p, below), "", "", "100");
+    EXPECT_TRUE(r.ok()) << r.error.toStdString();
+    return GuadanMO::objWithDict(QJsonValue(peer.trading().pendingJson(account->pending.last())).toVariant());
+}
+
+void WindowsInPlace::clickAt(QPoint point)
+{
+    QWidget* target = vc->childAt(point);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(vc.get(), point));
+    QCoreApplication::processEvents();
+}
+
+struct ShownWindow {
+    const char* name;
+    std::function<void(WindowsInPlace&)> open;
+};
+
+} // namespace
+
+// The screen of the tests is no larger than a 1280 x 800 laptop's, so windows centred on a larger one
+// must be moved to stay on it.
+TEST_F(WindowsInPlace, EachWindowEndsInsideTheScreensRoom)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect room = screen->availableGeometry();
+    ASSERT_LE(room.width(), 1280);
+    ASSERT_LE(room.height(), 800);
+    make(QSize(860, 481));
+    settle();
+
+    const ShownWindow windows[] = {
+        {"editor's pick details", [](WindowsInPlace&) {
+             auto mo = std::make_shared<RMVMO>();
+             mo->productCode = QStringLiteral("GBPUSD");
+             mo->title = QStringLiteral("Editor's pick");
+             RMVWebWindow::showWindow(mo);
+         }},
+        {"copy order", [](WindowsInPlace&) {
+             WindowCenter::showCopyOrderWindow(QVariantMap{{"orderId", "8801"}, {"code", "EURUSD"}, {"buyType", 1}, {"copyCount", "12"},
+                                                           {"isCopy", 0}, {"uuid", "u-master"}});
+         }},
+        {"pending-order change", [](WindowsInPlace& t) { WindowCenter::showGuaDanModifyWindow(t.placePending("EURUSD")); }},
+        {"records pop-out", [](WindowsInPlace&) { RecordsWindow::showWithRecordType(2); }},
+    };
+    for (const ShownWindow& w : windows) {
+        SCOPED_TRACE(w.name);
+        const QList<QPointer<BaseWindow>> before = LTPublicData::sharedData().winArr;
+        w.open(*this);
+        settle();
+        QCoreApplication::processEvents();
+        BaseWindow* shown = nullptr;
+        for (const auto& candidate : LTPublicData::sharedData().winArr)
+            if (candidate && candidate->isVisible() && !before.contains(candidate)) shown = candidate;
+        ASSERT_NE(shown, nullptr);
+        // Inside the room; one wider or taller than the room starts at the room's edge.
+        const QRect g = shown->frameGeometry();
+        const QRect expected(QPoint(g.width() > room.width() ? room.left() : std::clamp(g.left(), room.left(), room.right() - g.width() + 1),
+                                    g.height() > room.height() ? room.top() : std::clamp(g.top(), room.top(), room.bottom() - g.height() + 1)),
+                             g.size());
+        EXPECT_EQ(g, expected) << "window " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " on a room of "
+                               << room.width() << "x" << room.height();
+        shown->grab().save(TestSupport::saveScreenshot(shown, QStringLiteral("window-in-place-%1").arg(QString::fromLatin1(w.name).replace(' ', '-').remove('\''))));
+        shown->hideAction();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Escape closes the menu opened from the avatar, and the next click goes to what it lands on.
+TEST_F(WindowsInPlace, EscapeClosesTheUserMenuAndTheNextClickActs)
+{
+    make(QSize(1280, 800));
+    settle();
+    TopUserAdminView* admin = vc->adminView;
+    clickAt(admin->mapTo(vc.get(), admin->avatarRect().center().toPoint()));
+    UserInfoView* menu = admin->infoView();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : vc.get(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(LTPublicData::sharedData().showUserInfo);
+
+    // The strategy tab's left-bar button, clicked where it is drawn, opens that tab at once.
+    QWidget* strategy = vc->leftBar->item(2);
+    ASSERT_NE(strategy, nullptr);
+    ASSERT_NE(vc->leftBar->idx(), 2);
+    clickAt(strategy->mapTo(vc.get(), strategy->rect().center()));
+    settle();
+    EXPECT_EQ(vc->leftBar->idx(), 2);
+}
+
