@@ -304,8 +304,8 @@ void CopyView::configTableFrame()
     NSView_SaveImg::setFrame(m_scrollView, QRectF(0, y, width(), std::max(0.0, height() - y)));
     const int cols = columnForCoView();
     // The columns follow the feed's width; the cards are centred in what the scroller leaves. A feed
-    // narrower than its columns keeps the spacing at both ends and scrolls the rows sideways.
-    const double coW = std::max(double(m_scrollView->viewport()->width()), cols * kColStep + kSpace);
+    // narrower than its columns scrolls the rows sideways rather than cut the cards at both ends.
+    const double coW = std::max(double(m_scrollView->viewport()->width()), cols * kColStep - kSpace);
     m_coView->setGeometry(QRectF(0, 0, coW, rowForCoView() * kRowStep + kSpace).toRect());
     m_margin = (coW - (cols * kColStep - kSpace)) / 2;
     fill(m_coView, theme().White_MainBG2());

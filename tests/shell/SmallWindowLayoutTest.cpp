@@ -121,13 +121,14 @@ TEST_P(SmallWindowLayout, CopyCardsAreNeverCutAtBothSidesOfTheirRow)
         EXPECT_EQ(grid->width(), scroller->viewport()->width()) << "a feed wide enough for its cards scrolls sideways";
         EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0);
     } else {
-        // The row scrolls; at its start the first card is whole, its text not cut at the left.
+        // The row scrolls; at its start the first card is whole in view, its text not cut at the left.
         scroller->horizontalScrollBar()->setValue(0);
         QCoreApplication::processEvents();
-        for (CopyCoItem* card : feed->cards())
-            if (card->isVisible() && card->y() < CopyView::kItemH) {
-                EXPECT_GE(card->x(), CopyView::kSpace - 0.5);
-            }
+        CopyCoItem* first = feed->cardAt(0);
+        ASSERT_NE(first, nullptr);
+        const QRect inView(first->mapTo(scroller->viewport(), QPoint()), first->size());
+        EXPECT_GE(inView.left(), 0);
+        EXPECT_LE(inView.right(), scroller->viewport()->width());
         scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
         QCoreApplication::processEvents();
         screenshot(shot("copy-scrolled"));
