@@ -223,7 +223,7 @@ void CopyView::createCoView()
     m_scrollView = new QScrollArea(this);
     m_scrollView->setObjectName(QStringLiteral("copyScroll"));
     m_scrollView->setFrameShape(QFrame::NoFrame);
-    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scrollView->setWidgetResizable(false);
     NSScrollView_LT::lt_customScrollerV(m_scrollView);
     LTThemeScrollBar::install(m_scrollView);
@@ -233,6 +233,7 @@ void CopyView::createCoView()
     m_scrollView->viewport()->installEventFilter(this);
     connect(m_scrollView->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { bindVisibleCards(); });
     connect(m_scrollView->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { hideAllPop(); });
+    connect(m_scrollView->horizontalScrollBar(), &QScrollBar::sliderPressed, this, [this] { hideAllPop(); });
 }
 
 bool CopyView::eventFilter(QObject* watched, QEvent* event)
@@ -302,8 +303,9 @@ void CopyView::configTableFrame()
     const double y = kBannerH + kHeadH + (m_hasNew && updateView && !updateView->isHidden() ? kUpdateH : 0);
     NSView_SaveImg::setFrame(m_scrollView, QRectF(0, y, width(), std::max(0.0, height() - y)));
     const int cols = columnForCoView();
-    // The columns follow the feed's width; the cards are centred in what the scroller leaves.
-    const double coW = m_scrollView->viewport()->width();
+    // The columns follow the feed's width; the cards are centred in what the scroller leaves. A feed
+    // narrower than its columns scrolls the rows sideways rather than cut the cards at both ends.
+    const double coW = std::max(double(m_scrollView->viewport()->width()), cols * kColStep - kSpace);
     m_coView->setGeometry(QRectF(0, 0, coW, rowForCoView() * kRowStep + kSpace).toRect());
     m_margin = (coW - (cols * kColStep - kSpace)) / 2;
     fill(m_coView, theme().White_MainBG2());

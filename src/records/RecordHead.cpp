@@ -133,11 +133,30 @@ void RecordHead::configFrame(const QRectF& rect)
     configInViewBtnFrame();
 }
 
+double RecordHead::lentWidth() const
+{
+    // A selected title that does not fit its double-width tab even in its smallest font borrows,
+    // from each other tab, what that tab's icon and count leave free, as much as it needs.
+    if (m_selIdx < 0 || m_selIdx > 4 || m_btnW <= 0) return 0;
+    const QFont font = NSFont_LT::lt_autoSFontSize(16);
+    QFont least = font;
+    least.setPixelSize((font.pixelSize() * 3 + 3) / 4);
+    const double need = kIconW + QFontMetricsF(least).horizontalAdvance(tabTitle(int(m_selIdx))) + 1 - 2 * m_btnW;
+    if (need <= 0) return 0;
+    double free = need / 4;
+    const QFontMetricsF fm(font);
+    for (int i = 0; i < 5; ++i)
+        if (i != m_selIdx) free = std::min(free, m_btnW - kIconW - std::ceil(fm.horizontalAdvance(tabTitle(i))) - 1);
+    return std::max(0.0, free);
+}
+
 QRectF RecordHead::tabFrame(int index) const
 {
+    const double lent = lentWidth();
+    const auto widthOf = [&](int i) { return i == m_selIdx ? 2 * m_btnW + 4 * lent : m_btnW - lent; };
     double x = 0;
-    for (int i = 0; i < index; ++i) x += i == m_selIdx ? 2 * m_btnW : m_btnW;
-    return QRectF(x, height() - kBtnH, index == m_selIdx ? 2 * m_btnW : m_btnW, kBtnH);
+    for (int i = 0; i < index; ++i) x += widthOf(i);
+    return QRectF(x, height() - kBtnH, widthOf(index), kBtnH);
 }
 
 QRectF RecordHead::hideBtnFrame() const { return QRectF(width() - kBtnX, height() - kBtnH, kBtnX, kBtnH); }
@@ -164,7 +183,11 @@ QString RecordHead::tabTitle(int index) const
 double RecordHead::redPointX(int index) const
 {
     const double w = tabFrame(index).width();
-    const double t = index == m_selIdx ? QFontMetricsF(NSFont_LT::lt_autoSFontSize(16)).horizontalAdvance(tabTitle(index)) : 14;
+    if (index != m_selIdx) return (w + 14) / 2 + 3;
+    // After the title as it is drawn: in its stepped-down font, no wider than the tab leaves it.
+    const QString title = tabTitle(index);
+    const QFont font = NSFont_LT::steppedToFit(NSFont_LT::lt_autoSFontSize(16), title, w - kIconW);
+    const double t = std::min(QFontMetricsF(font).horizontalAdvance(title), std::max(0.0, w - kIconW));
     return (w + t) / 2 + 3;
 }
 
@@ -221,7 +244,7 @@ void RecordHead::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.drawPixmap(QPointF(0, 0), m_box);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(NSFont_LT::lt_autoSFontSize(16));
+    const QFont titleFont = NSFont_LT::lt_autoSFontSize(16);
     for (int i = 0; i < 5; ++i) {
         const QRectF r = tabFrame(i);
         // A small change (a coach mark's dot) repaints only the tabs under it.
@@ -231,9 +254,12 @@ void RecordHead::paintEvent(QPaintEvent* event)
             sel.addRoundedRect(r.adjusted(1, 1, -1, 0), 3, 3);
             p.fillPath(sel, theme().White_MainBG());
         }
-        // The icon, then the title, centred together.
+        // The icon, then the title, centred together; a title too wide for its tab steps its font
+        // down, and is cut only where even the smallest size does not fit.
         LTElidedLine& title = m_tabTitles[i];
-        title.fit(p, tabTitle(i), int(r.width() - kIconW));
+        const QString text = tabTitle(i);
+        p.setFont(NSFont_LT::steppedToFit(titleFont, text, r.width() - kIconW));
+        title.fit(p, text, int(r.width() - kIconW));
         const double tw = title.fittedWidth(p);
         const double x0 = r.x() + (r.width() - kIconW - tw) / 2;
         QString icon = QString::fromLatin1(kTabIcons[i]) + (i == m_selIdx ? QString() : QStringLiteral("0"));

@@ -30,6 +30,14 @@ public:
 
     double btnW() const { return m_btnW; }
     QRectF tabFrame(int index) const;
+    // The width each other tab lends the selected one so that its title fits.
+    double lentWidth() const;
+
+protected:
+    // A longer or shorter title may change what the tabs lend the selected one.
+    void titlesChanged() override { configInViewBtnFrame(); }
+
+public:
     QRectF hideBtnFrame() const;
     QString tabTitle(int index) const;
     double redPointX(int index) const;

@@ -31,24 +31,24 @@ RecordHeadBase::RecordHeadBase(QWidget* parent) : LTChartBaseView(parent)
 void RecordHeadBase::changePositionNum(qint64 count)
 {
     m_positionNum = count;
-    update();
+    titlesChanged();
 }
 
 void RecordHeadBase::changeOrderNum(qint64 count)
 {
     m_orderNum = count;
-    update();
+    titlesChanged();
 }
 
 void RecordHeadBase::changeRemindNum(qint64 count)
 {
     m_remindNum = count;
-    update();
+    titlesChanged();
 }
 
 void RecordHeadBase::changeLanguage()
 {
     m_rpHold = LTPublicData::sharedData().showRP_holdHistory;
     m_rpOrder = LTPublicData::sharedData().showRP_orderHistory;
-    update();
+    titlesChanged();
 }

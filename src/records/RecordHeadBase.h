@@ -18,6 +18,8 @@ public:
 
 protected:
     explicit RecordHeadBase(QWidget* parent);
+    // A count or the language changed the titles.
+    virtual void titlesChanged() { update(); }
 
     // The tabs left to right: positions, pending orders, position history, pending-order history,
     // alerts; their names' keys and icons (a "0" after the icon name when not selected).

@@ -344,7 +344,11 @@ void LTChartView::configFrame_xsLab()
 
 void LTChartView::configFrame_bsView()
 {
-    if (m_bsView) m_bsView->setGeometry(QRectF((vw - kBsW) / 2, scvY + toolBarH + 6, kBsW, double(m_bsView->height())).toRect());
+    if (!m_bsView) return;
+    // Centred on the chart; on a chart too narrow for that, moved left so that it keeps off the
+    // price axis's labels.
+    const double x = std::max(0.0, std::min((vw - kBsW) / 2, vw - priceW - kBsW));
+    m_bsView->setGeometry(QRectF(x, scvY + toolBarH + 6, kBsW, double(m_bsView->height())).toRect());
 }
 
 void LTChartView::reloadWHAndKLine()
