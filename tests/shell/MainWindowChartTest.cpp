@@ -120,6 +120,39 @@ protected:
 // other, as a caption and its value, may come joined).
 QString shownBy(QWidget* w) { return w->isVisible() ? ShownTexts::within(w).join(u'\n') : QString(); }
 
+// The bar the crosshair's vertical line stands on (-1 when none).
+qint64 barUnderCrossLine(LTChartView* cv)
+{
+    const auto& visible = cv->drawMO()->currentDisplayList;
+    const int i = int(std::floor((cv->crossVLine()->x() + cv->ol_ofx) / cv->drawMO()->stockW()));
+    return i >= 0 && i < int(visible.size()) ? visible[size_t(i)]->timeSec : -1;
+}
+
+// After a change with the crosshair up on `bar`: when that bar has left the view the crosshair is
+// taken down, every part of it hidden (false); else it stays on that bar, its time under the line
+// and in the box (true, and the caller checks the rest).
+bool crosshairStaysOnItsBar(LTChartView* cv, qint64 bar)
+{
+    const auto& visible = cv->drawMO()->currentDisplayList;
+    if (std::none_of(visible.begin(), visible.end(), [&](const auto& b) { return b->timeSec == bar; })) {
+        EXPECT_FALSE(cv->showFlag_CL) << "its bar left the view: the crosshair is taken down";
+        for (QWidget* part : std::initializer_list<QWidget*>{cv->crossHLine(), cv->crossVLine(), cv->crossTimeLab(),
+                                                              cv->crossPriceLab(), cv->crossTipView()}) {
+            EXPECT_FALSE(part->isVisible());
+        }
+        return false;
+    }
+    const bool up = cv->showFlag_CL && cv->crossTipView()->isVisible();
+    EXPECT_TRUE(up) << "its bar is in view: the crosshair stays";
+    if (!up) return false;
+    EXPECT_EQ(barUnderCrossLine(cv), bar) << "the line stands on the bar it stood on";
+    const QString time = LTStockMO::fmtCrossTime(double(bar), cv->kLineTypeStr);
+    EXPECT_EQ(cv->crossTimeLab()->text(), time);
+    EXPECT_EQ(cv->crossTipView()->timeText(), time);
+    EXPECT_TRUE(shownBy(cv).contains(time)) << shownBy(cv).toStdString();
+    return true;
+}
+
 } // namespace
 
 // A crosshair left up over GBPUSD while the trader picks EURUSD shows nothing of GBPUSD over
@@ -309,11 +342,7 @@ TEST_F(MainWindowChart, AnOpenCrosshairIsLaidOutAgainWhenTheWindowIsResized)
     LTChartView* cv = chart();
     const auto onWindow = [&](QWidget* w) { return QRect(w->mapTo(vc.get(), QPoint(0, 0)), w->size()); };
     const int fullBoxH = cv->crossTipView()->height();
-    const auto barUnderLine = [&]() -> qint64 {
-        const auto& visible = cv->drawMO()->currentDisplayList;
-        const int i = int(std::floor((cv->crossVLine()->x() + cv->ol_ofx) / cv->drawMO()->stockW()));
-        return i >= 0 && i < int(visible.size()) ? visible[size_t(i)]->timeSec : -1;
-    };
+    const auto barUnderLine = [cv] { return barUnderCrossLine(cv); };
     // A crosshair near the newest bars, whose bar stays in view at every size, and one far back,
     // whose bar leaves the view when the window narrows.
     struct Case {
@@ -348,22 +377,7 @@ TEST_F(MainWindowChart, AnOpenCrosshairIsLaidOutAgainWhenTheWindowIsResized)
         TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_crosshair_resized_%1x%2_to_%3x%4_%5")
                                                   .arg(c.from.width()).arg(c.from.height()).arg(c.to.width()).arg(c.to.height())
                                                   .arg(c.atShare < 0.5 ? u"back" : u"newest"));
-        const auto& visible = cv->drawMO()->currentDisplayList;
-        const bool barInView = std::any_of(visible.begin(), visible.end(), [&](const auto& b) { return b->timeSec == bar; });
-        if (!barInView) {
-            EXPECT_FALSE(cv->showFlag_CL) << "its bar left the view: the crosshair is taken down";
-            for (QWidget* part : std::initializer_list<QWidget*>{cv->crossHLine(), cv->crossVLine(), cv->crossTimeLab(),
-                                                                  cv->crossPriceLab(), cv->crossTipView()}) {
-                EXPECT_FALSE(part->isVisible());
-            }
-            continue;
-        }
-        ASSERT_TRUE(cv->showFlag_CL && cv->crossTipView()->isVisible()) << "its bar is still in view: the crosshair stays";
-        EXPECT_EQ(barUnderLine(), bar) << "the line stands on the bar it stood on";
-        const QString time = LTStockMO::fmtCrossTime(double(bar), cv->kLineTypeStr);
-        EXPECT_EQ(cv->crossTipView()->timeText(), time);
-        EXPECT_EQ(cv->crossTimeLab()->text(), time);
-        EXPECT_TRUE(shownBy(cv).contains(time)) << shownBy(cv).toStdString();
+        if (!crosshairStaysOnItsBar(cv, bar)) continue;
         const double oldPrice = price.toDouble(), newPrice = cv->crossPriceLab()->tit.toDouble();
         if (oldPrice >= cv->drawMO()->lowest && oldPrice <= cv->drawMO()->highest) {
             EXPECT_LE(std::abs(newPrice - oldPrice), 1.5 * cv->drawMO()->onePxPerPrice)
@@ -398,11 +412,7 @@ TEST_F(MainWindowChart, AnOpenCrosshairStaysOnItsBarThroughTheChartsFullScreen)
     ASSERT_NO_FATAL_FAILURE(showPeriod(QStringLiteral("EURUSD"), 6, QStringLiteral("day")));
     LTChartView* cv = chart();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
-    const auto barUnderLine = [&]() -> qint64 {
-        const auto& visible = cv->drawMO()->currentDisplayList;
-        const int i = int(std::floor((cv->crossVLine()->x() + cv->ol_ofx) / cv->drawMO()->stockW()));
-        return i >= 0 && i < int(visible.size()) ? visible[size_t(i)]->timeSec : -1;
-    };
+    const auto barUnderLine = [cv] { return barUnderCrossLine(cv); };
     const QPoint at(int(plot()->width() * 0.8), plot()->height() / 4);
     pointTo(at);
     clickPlot(at);
@@ -707,11 +717,7 @@ TEST_F(MainWindowChart, AnOpenCrosshairStaysWhereItStoodThroughPagesLanguageAndT
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
     TestSupport::spin(50);
     const auto onWindow = [&](QWidget* w) { return QRect(w->mapTo(vc.get(), QPoint(0, 0)), w->size()); };
-    const auto barUnderLine = [&]() -> qint64 {
-        const auto& visible = cv->drawMO()->currentDisplayList;
-        const int i = int(std::floor((cv->crossVLine()->x() + cv->ol_ofx) / cv->drawMO()->stockW()));
-        return i >= 0 && i < int(visible.size()) ? visible[size_t(i)]->timeSec : -1;
-    };
+    const auto barUnderLine = [cv] { return barUnderCrossLine(cv); };
     const QPoint at(int(plot()->width() * 0.6), plot()->height() / 2);
     pointTo(at);
     clickPlot(at);
@@ -781,23 +787,8 @@ TEST_F(MainWindowChart, AnOpenCrosshairStaysWhereItStoodThroughPagesLanguageAndT
         ASSERT_TRUE(TestSupport::waitUntil([&] { return cv->isVisible() && !cv->redrawPending(); }));
         TestSupport::spin(50);
         TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_crosshair_pages_%1").arg(QString::fromLatin1(s.name).replace(u' ', u'_')));
-        const auto& visible = cv->drawMO()->currentDisplayList;
-        const bool barInView = std::any_of(visible.begin(), visible.end(), [&](const auto& b) { return b->timeSec == bar; });
-        if (!barInView) {
-            EXPECT_FALSE(cv->showFlag_CL) << "its bar left the view: the crosshair is taken down";
-            for (QWidget* part : std::initializer_list<QWidget*>{cv->crossHLine(), cv->crossVLine(), cv->crossTimeLab(),
-                                                                  cv->crossPriceLab(), cv->crossTipView()}) {
-                EXPECT_FALSE(part->isVisible());
-            }
-            continue;
-        }
-        ASSERT_TRUE(cv->showFlag_CL && cv->crossTipView()->isVisible()) << "its bar is in view: the crosshair stays";
-        EXPECT_EQ(barUnderLine(), bar) << "the line stands on the bar it stood on";
-        const QString time = LTStockMO::fmtCrossTime(double(bar), cv->kLineTypeStr);
-        EXPECT_EQ(cv->crossTimeLab()->text(), time);
-        EXPECT_EQ(cv->crossTipView()->timeText(), time);
+        if (!crosshairStaysOnItsBar(cv, bar)) continue;
         const QString shown = shownBy(cv);
-        EXPECT_TRUE(shown.contains(time)) << shown.toStdString();
         EXPECT_TRUE(shown.contains(cv->crossPriceLab()->tit)) << shown.toStdString();
         if (price >= cv->drawMO()->lowest && price <= cv->drawMO()->highest) {
             EXPECT_LE(std::abs(cv->crossPriceLab()->tit.toDouble() - price), 1.5 * cv->drawMO()->onePxPerPrice)

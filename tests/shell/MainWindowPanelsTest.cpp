@@ -47,6 +47,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 struct TabCase {
     int index;
@@ -242,22 +244,39 @@ TEST_F(MainWindowPanels, DepositPageTabsShowTheirTitlesWholeAtAReadableSize)
     }
 }
 
-// The deposit page's tab titles, drawn in every language: each in the same font size as its
-// siblings, a longer title not in a smaller one of its own.
-TEST_F(MainWindowPanels, DepositPageTabTitlesAreDrawnInOneSizeInEveryLanguage)
+namespace {
+
+// The deposit page, open in the composed window: its tab row drawn in each language (the page's
+// own language put back after): `check` reads the titles as drawn, and the row is saved as
+// /tmp/qv-deposit-<shot>-<language>.png.
+void drawDepositTabsInEveryLanguage(RechargeMainView* panel, const char* shot,
+                                    const std::function<void(RechargeMainView*, const PlacedTextDevice&)>& check)
 {
-    make(QSize(1600, 1000));
-    post(NFCK_ShowRechargeView);
-    RechargeMainView* panel = vc->rechargeView();
     ASSERT_TRUE(panel->isVisible());
     const QString before = WQLanguage::curLanguage();
-    for (const char* code : {"en-US", "de-DE", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "fr-FR", "vi-VN"}) {
+    for (const char* code : {"en-US", "de-DE", "fr-FR", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "vi-VN"}) {
         SCOPED_TRACE(code);
         WQLanguage::setLanguage(QLatin1String(code));
         panel->changeLanguage();
         ASSERT_EQ(panel->tabItemList.size(), 3);
         PlacedTextDevice device(panel->topView->size());
         panel->topView->render(&device);
+        check(panel, device);
+        panel->topView->grab().save(QStringLiteral("/tmp/qv-deposit-%1-%2.png").arg(QLatin1String(shot), QLatin1String(code)));
+    }
+    WQLanguage::setLanguage(before);
+    panel->changeLanguage();
+}
+
+} // namespace
+
+// The deposit page's tab titles, drawn in every language: each in the same font size as its
+// siblings, a longer title not in a smaller one of its own.
+TEST_F(MainWindowPanels, DepositPageTabTitlesAreDrawnInOneSizeInEveryLanguage)
+{
+    make(QSize(1600, 1000));
+    post(NFCK_ShowRechargeView);
+    drawDepositTabsInEveryLanguage(vc->rechargeView(), "tab-row", [](RechargeMainView* panel, const PlacedTextDevice& device) {
         QStringList heights;
         QSet<int> sizes;
         for (ZMWebTab* tab : std::as_const(panel->tabItemList)) {
@@ -270,10 +289,7 @@ TEST_F(MainWindowPanels, DepositPageTabTitlesAreDrawnInOneSizeInEveryLanguage)
             sizes.insert(int(std::lround(height * 4)));
         }
         EXPECT_EQ(sizes.size(), 1) << heights.join(QStringLiteral(", ")).toStdString();
-        panel->topView->grab().save(QStringLiteral("/tmp/qv-deposit-tab-row-%1.png").arg(QLatin1String(code)));
-    }
-    WQLanguage::setLanguage(before);
-    panel->changeLanguage();
+    });
 }
 
 // Each deposit tab's title keeps the padding it has on the left, 15 points, before the tab's right
@@ -283,16 +299,7 @@ TEST_F(MainWindowPanels, DepositPageTabTitlesKeepTheirPaddingInsideTheirTabsInEv
     constexpr double kPadding = 15;
     make(QSize(1600, 1000));
     post(NFCK_ShowRechargeView);
-    RechargeMainView* panel = vc->rechargeView();
-    ASSERT_TRUE(panel->isVisible());
-    const QString before = WQLanguage::curLanguage();
-    for (const char* code : {"en-US", "de-DE", "fr-FR", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "vi-VN"}) {
-        SCOPED_TRACE(code);
-        WQLanguage::setLanguage(QLatin1String(code));
-        panel->changeLanguage();
-        ASSERT_EQ(panel->tabItemList.size(), 3);
-        PlacedTextDevice device(panel->topView->size());
-        panel->topView->render(&device);
+    drawDepositTabsInEveryLanguage(vc->rechargeView(), "tab-padding", [](RechargeMainView* panel, const PlacedTextDevice& device) {
         for (ZMWebTab* tab : std::as_const(panel->tabItemList)) {
             const QRectF border = QRectF(tab->geometry());
             QRectF drawn;
@@ -304,10 +311,7 @@ TEST_F(MainWindowPanels, DepositPageTabTitlesKeepTheirPaddingInsideTheirTabsInEv
                 << tab->tit().toStdString() << " at " << tab->btn->font().pixelSize() << " px ends " << border.right() - drawn.right()
                 << " px before its tab's right border";
         }
-        panel->topView->grab().save(QStringLiteral("/tmp/qv-deposit-tab-padding-%1.png").arg(QLatin1String(code)));
-    }
-    WQLanguage::setLanguage(before);
-    panel->changeLanguage();
+    });
 }
 
 TEST_F(MainWindowPanels, ActivityTabsReuseTheirWebViewAndDropWhatIsNotAPage)
