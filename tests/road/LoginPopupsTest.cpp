@@ -54,6 +54,18 @@ protected:
                                         tab("Invite friends", "activity/welfare/invite.html")};
     }
 
+    // A login through the window followed by what a new account's sign-up brings: its gift grid
+    // beside the login's prize and offer, each asked for.
+    void logInAsANewAccount()
+    {
+        logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
+        ASSERT_NO_FATAL_FAILURE(makeWindow(0));
+        NotificationCenter::defaultCenter().post(NFCK_ShowRegGiftWin);
+        ASSERT_TRUE(waitForRequestsTo(kPrizePop, 1) && waitForRequestsTo(kSecondOffer, 1) &&
+                    waitForRequestsTo(QStringLiteral("api/user/voucher/list/v3"), 1));
+        settle();
+    }
+
     BaseWindow* prize() const { return LTPublicData::sharedData().windowWithClass(QStringLiteral("ReceiveDreamNumAlert")); }
     BaseWindow* offer() const { return LTPublicData::sharedData().windowWithClass(QStringLiteral("RechargeWindow2")); }
     DayWelfareView* gift() const { return vc->welfareView()->welAlertViewIfMade(); }
@@ -186,13 +198,7 @@ TEST_F(LoginPopups, WaitForTheGiftOnScreenAndComeWhenItsTabIsLeft)
 // with the prize and the offer, and the close button of the one on screen hands the place on.
 TEST_F(LoginPopups, TheNewAccountsGiftGridTakesItsTurnAndEachCloseButtonWorks)
 {
-    logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
-    ASSERT_NO_FATAL_FAILURE(makeWindow(0));
-    // As the sign-up of a new account does.
-    NotificationCenter::defaultCenter().post(NFCK_ShowRegGiftWin);
-    ASSERT_TRUE(waitForRequestsTo(kPrizePop, 1) && waitForRequestsTo(kSecondOffer, 1) &&
-                waitForRequestsTo(QStringLiteral("api/user/voucher/list/v3"), 1));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(logInAsANewAccount());
     auto grid = [] { return NCGiftWinow::getTipWindow(); };
     auto visible = [&] {
         QStringList names = onScreen();
@@ -223,12 +229,7 @@ TEST_F(LoginPopups, TheNewAccountsGiftGridTakesItsTurnAndEachCloseButtonWorks)
 TEST_F(LoginPopups, AfterTheNewAccountsPopupsTheFirstClickOnDepositOpensIt)
 {
     MaskGuide::clearLocFlag();
-    logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
-    ASSERT_NO_FATAL_FAILURE(makeWindow(0));
-    NotificationCenter::defaultCenter().post(NFCK_ShowRegGiftWin);
-    ASSERT_TRUE(waitForRequestsTo(kPrizePop, 1) && waitForRequestsTo(kSecondOffer, 1) &&
-                waitForRequestsTo(QStringLiteral("api/user/voucher/list/v3"), 1));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(logInAsANewAccount());
     auto front = [&]() -> BaseWindow* {
         if (shown(NCGiftWinow::getTipWindow())) return NCGiftWinow::getTipWindow();
         if (shown(prize())) return prize();
