@@ -296,6 +296,8 @@ constexpr Row kPhrases[] = {
      "presente de boas-vindas", "quà chào mừng", "欢迎礼", "歡迎禮"},
     {"Yours for 7 days", "7 Tage lang Ihrer", "À vous pendant 7 jours", "Tuo per 7 giorni", "Tuyo durante 7 días", "Seu durante 7 dias",
      "Của bạn trong 7 ngày", "7天内有效", "7天內有效"},
+    {"Yours with no time limit", "Ohne Frist Ihrer", "À vous sans limite de temps", "Tuo senza limiti di tempo", "Tuyo sin límite de tiempo",
+     "Seu sem limite de tempo", "Của bạn không giới hạn thời gian", "永久有效", "永久有效"},
     {"Make a first deposit of $100", "Erste Einzahlung von $100 leisten", "Effectuez un premier dépôt de $100",
      "Effettua un primo deposito di $100", "Haga un primer depósito de $100", "Faça um primeiro depósito de $100",
      "Nạp lần đầu $100", "首次入金$100", "首次入金$100"},

@@ -172,8 +172,8 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
 
 namespace ServiceRoutes {
 
-// The gifts of a new account: types 1 to 7 in turn, the first with an offer that ends in an hour,
-// the second with one that has ended, the others without an end; their texts in `language`.
+// The gifts of a new account: types 1 to 7 in turn, the first with an offer that ends in 7 days, as
+// its remark says, the others without an end and saying so; their texts in `language`.
 QJsonArray registrationGifts(int count, qint64 nowMs, const QString& language)
 {
     const char* const titles[] = {"trading balance", "holding reward", "deposit bonus", "profile reward",
@@ -181,7 +181,7 @@ QJsonArray registrationGifts(int count, qint64 nowMs, const QString& language)
     QJsonArray list;
     for (int i = 0; i < count; ++i) {
         const int type = i % 7 + 1;
-        const QString countdown = i == 0 ? QString::number(nowMs + 3'600'000) : i == 1 ? QString::number(nowMs - 60'000) : QString();
+        const QString countdown = i == 0 ? QString::number(nowMs + 7 * 86'400'000LL) : QString();
         const QString title = i == 0 ? QStringLiteral("Welcome voucher") : QString::fromLatin1(titles[type - 1]);
         // What the gift asks of the user: a first deposit, then some trading, then before a withdrawal.
         const char* const conditions[] = {"Make a first deposit of $100", "Trade 1 lot within 7 days", "Trade 5 lots before withdrawing its profit"};
@@ -192,7 +192,7 @@ QJsonArray registrationGifts(int count, qint64 nowMs, const QString& language)
                                 {QStringLiteral("currencySymbol"), QStringLiteral("$")},
                                 {QStringLiteral("currency"), QStringLiteral("USD")},
                                 {QStringLiteral("title"), PeerTexts::translated(title, language)},
-                                {QStringLiteral("remark"), i % 2 ? QString() : PeerTexts::translated(QStringLiteral("Yours for 7 days"), language)},
+                                {QStringLiteral("remark"), PeerTexts::translated(i == 0 ? QStringLiteral("Yours for 7 days") : QStringLiteral("Yours with no time limit"), language)},
                                 {QStringLiteral("giftCountdownTime"), countdown},
                                 {QStringLiteral("descList"), desc},
                                 {QStringLiteral("rechargeSource"), QStringLiteral("reg_gift_%1").arg(type)},

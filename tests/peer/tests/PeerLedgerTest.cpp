@@ -126,6 +126,30 @@ TEST_F(PeerBooks, NewUserPackagesEndAtTheSameTimeOnEveryAnswerSoTheyCountDown)
     EXPECT_EQ(first.first().first - now, 7 * 86'400'000LL - 53 * 60'000LL);
 }
 
+// The fault: the second of a new account's two gifts had no remark (its tile read "-") and an offer
+// that had already ended (its band stood at 00:00:00), and the first said "Yours for 7 days" over a
+// one-hour countdown.
+TEST_F(PeerBooks, ANewAccountsGiftsSayHowLongTheyLastAsTheirCountdownsDo)
+{
+    qint64 now = 1'790'000'000'000;
+    peer.market().setClock([&now] { return now; });
+    peer.trading().addUser(kUser, kToken);
+    for (const int count : {2, 3}) {
+        SCOPED_TRACE(count);
+        peer.trading().accountOf(kUser)->regGiftCount = count;
+        const QJsonArray gifts = call(QStringLiteral("api/user/voucher/list/v3")).toArray();
+        ASSERT_EQ(gifts.size(), count);
+        for (const QJsonValue& v : gifts) {
+            const QJsonObject g = v.toObject();
+            const QString remark = g.value(u"remark").toString(), end = g.value(u"giftCountdownTime").toString();
+            EXPECT_FALSE(remark.isEmpty()) << g.value(u"title").toString().toStdString() << " has no remark";
+            if (remark == u"Yours for 7 days") EXPECT_EQ(end.toLongLong() - now, 7 * 86'400'000LL);
+            else EXPECT_TRUE(end.isEmpty()) << remark.toStdString() << " ends at " << end.toStdString();
+        }
+    }
+    peer.market().setClock(nullptr);
+}
+
 TEST_F(PeerBooks, PendingCashPartsAddUpToTheTotalAndToTheirHistories)
 {
     QJsonObject s = call(QStringLiteral("api/welfare/select/regular/index")).toObject();
