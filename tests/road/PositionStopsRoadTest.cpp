@@ -1,10 +1,11 @@
 // A position's stop typed as a price in its modification window, through the composed main window
 // against the simulated broker: the typed price stays in its field when the field is left, the
-// amounts beside it read as money drawn whole, and the broker and the positions tab keep the price
-// that was typed.
+// amounts beside it read as money drawn whole, and the broker, the positions tab and the window
+// opened again keep the price that was typed.
 #include "road/RoadFixture.h"
 
 #include "model/HoldMO.h"
+#include "model/LTDecimalText.h"
 #include "order/components/StopTextFiled.h"
 #include "records/HoldCell.h"
 #include "records/modify/HoldModifyWindow2.h"
@@ -24,6 +25,8 @@
 namespace {
 
 enum class Leave { ByTab, ByConfirm };
+// The price a stop loss's points are counted from; a take profit's always count from the open price.
+enum class From { OpenPrice, CurrentPrice };
 
 struct TypedStopCase {
     const char* name;
@@ -33,6 +36,7 @@ struct TypedStopCase {
     qint64 away;       // the typed price's distance from the open price, in the price's last digit
     Leave leave;
     const char* lots;
+    From from = From::OpenPrice;
 };
 void PrintTo(const TypedStopCase& c, std::ostream* os) { *os << c.name; }
 
@@ -87,6 +91,11 @@ TEST_P(PositionStopsRoad, ATypedStopPriceIsKeptSentAndListed)
     ASSERT_FALSE(sideSwitch->isChecked()) << "a new position has no stops";
     ASSERT_NO_FATAL_FAILURE(click(sideSwitch));
     ASSERT_TRUE(sideSwitch->isChecked());
+    if (c.from == From::CurrentPrice) {
+        ASSERT_NO_FATAL_FAILURE(click(modify->lossCurrentPriceBtn));
+        ASSERT_TRUE(modify->lossCurrentPriceBtn->isChecked());
+    }
+    ASSERT_EQ(modify->stopLossType, c.from == From::CurrentPrice ? 1 : 0);
 
     // A buy's stop loss and a sell's take profit lie below the open price.
     const qint64 below = c.loss != c.sell ? -1 : 1;
@@ -102,6 +111,8 @@ TEST_P(PositionStopsRoad, ATypedStopPriceIsKeptSentAndListed)
         ASSERT_TRUE(amount->txf->hasFocus()) << "the keyboard moves on to the amount";
     }
     EXPECT_EQ(price->txf->text().toStdString(), typed.toStdString()) << "the typed price stays once its field is left";
+    StopTextFiled* points = c.loss ? modify->loss_pipstxf : modify->profit_pipstxf;
+    const QString pointsTyped = points->txf->text();
 
     // The amounts read as money, drawn whole in their fields.
     TestSupport::spin(20);
@@ -125,6 +136,21 @@ TEST_P(PositionStopsRoad, ATypedStopPriceIsKeptSentAndListed)
         return row && row->text(c.loss ? HoldCell::SL : HoldCell::TP) != u"-";
     })) << "positions row";
     EXPECT_EQ(row->text(c.loss ? HoldCell::SL : HoldCell::TP).toStdString(), typed.toStdString());
+
+    // Opened again, the window reads the stop the broker keeps, not one moved to whole points.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !modify->isVisible(); })) << "the window closes on success";
+    holdView->changeItem(holdView->list().at(0));
+    modify = ModifyWindows::holdModifyWindow();
+    ASSERT_TRUE(modify && modify->isVisible());
+    ASSERT_TRUE(sideSwitch->isChecked()) << "the side with a stop opens switched on";
+    EXPECT_EQ(modify->stopLossType, c.from == From::CurrentPrice ? 1 : 0);
+    TestSupport::spin(20);
+    EXPECT_FALSE(TestSupport::saveScreenshot(modify, QStringLiteral("position_stop_reopened_") + QString::fromLatin1(c.name)).isEmpty());
+    EXPECT_EQ(price->txf->text().toStdString(), typed.toStdString()) << "the reopened window's stop price";
+    EXPECT_TRUE(ShownTexts::within(price->txf).contains(typed)) << ShownTexts::within(price->txf).join(u'|').toStdString();
+    EXPECT_EQ(LTDecimalText::text(LTDecimalText::value(points->txf->text())).toStdString(),
+              LTDecimalText::text(LTDecimalText::value(pointsTyped)).toStdString())
+        << "the reopened window's points read " << points->txf->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(PricesBetweenWholePips, PositionStopsRoad, ::testing::Values(
@@ -133,7 +159,12 @@ INSTANTIATE_TEST_SUITE_P(PricesBetweenWholePips, PositionStopsRoad, ::testing::V
     TypedStopCase{"YenSellStopLossTabbedAway", "USDJPY", true, true, 803, Leave::ByTab, "0.1"},
     TypedStopCase{"YenSellFiveLotsStopLossTabbedAway", "USDJPY", true, true, 4803, Leave::ByTab, "5"},
     TypedStopCase{"EuroSellTakeProfitTabbedAway", "EURUSD", true, false, 1234, Leave::ByTab, "0.1"},
-    TypedStopCase{"GoldBuyStopLossConfirmed", "XAUUSD", false, true, 455, Leave::ByConfirm, "0.1"}),
+    TypedStopCase{"GoldBuyStopLossConfirmed", "XAUUSD", false, true, 455, Leave::ByConfirm, "0.1"},
+    TypedStopCase{"EuroBuyStopLossTabbedAway", "EURUSD", false, true, 485, Leave::ByTab, "0.01"},
+    TypedStopCase{"EuroBuyStopLossConfirmed", "EURUSD", false, true, 474, Leave::ByConfirm, "0.01"},
+    TypedStopCase{"YenBuyStopLossTabbedAway", "USDJPY", false, true, 747, Leave::ByTab, "0.01"},
+    TypedStopCase{"EuroBuyStopLossFromCurrentPriceTabbedAway", "EURUSD", false, true, 485, Leave::ByTab, "0.01", From::CurrentPrice},
+    TypedStopCase{"YenSellStopLossFromCurrentPriceConfirmed", "USDJPY", true, true, 747, Leave::ByConfirm, "0.01", From::CurrentPrice}),
     [](const ::testing::TestParamInfo<TypedStopCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "foundation/NSView_SaveImg.h"
 #include "model/HoldMO.h"
 #include "model/LTDecimalText.h"
+#include "model/LTUtils.h"
 #include "net/TrackManager.h"
 #include "order/components/StopTextFiled.h"
 #include "ui/LTPushButton.h"
@@ -43,6 +44,20 @@ Decimal wholePoints(const Decimal& amount, const Decimal& oneTake)
     const auto n = amount.dividedBy(oneTake);
     if (!n || n->isNaN()) return Decimal();
     return n->rounded(0, Decimal::RoundingMode::Plain);
+}
+
+// The stop price `pip` points from its base, as the position places it, but with the points as
+// written: points worked out from a price carry a tenth, and whole points would move that price.
+QString stopPriceAt(const HoldMO& mo, qint64 stopType, const QString& curPrice, const QString& pip, bool isLoss)
+{
+    const Decimal points = LTDecimalText::value(pip);
+    const Decimal whole = points.rounded(0, Decimal::RoundingMode::Plain);
+    const QString atWhole = mo.stopPriceWithStopType(stopType, curPrice, text(whole), isLoss);
+    if (points == whole || !LTDecimalText::isNumber(atWhole)) return atWhole;
+    const Decimal rest = (points - whole) * mo.onePriceStep();
+    const bool below = mo.isSell() != isLoss;  // a buy's stop loss, a sell's take profit
+    const Decimal at = LTDecimalText::value(atWhole);
+    return LTUtils::decimalFormat((below ? at - rest : at + rest).toDouble(), mo.sell);
 }
 
 // The digits of a points text before any decimal point, as a number (toward zero).
@@ -110,7 +125,7 @@ void HoldModifyWindow2::firstLossTxfConfig()
     } else {
         const QString points = m_mo->stopLossPoint.toFloat() > m_mo->minStopLoss.toFloat() ? m_mo->stopLossPoint : m_mo->minStopLoss;
         loss_pipstxf->txf->setText(points);
-        loss_pricetxf->txf->setText(m_mo->stopPriceWithStopType(stopLossType + 1, c, points, true));
+        loss_pricetxf->txf->setText(stopPriceAt(*m_mo, stopLossType + 1, c, points, true));
         loss_taketxf->txf->setText(m_mo->stopTakeMoneyWithStopType(stopLossType + 1, points, true));
     }
     setStopLossText(loss_pipstxf->txf->text(), stopLossType);
@@ -122,7 +137,7 @@ void HoldModifyWindow2::firstProfitConfig()
     const QString points =
         m_mo->stopProfitPoint.toFloat() > m_mo->minStopProfit.toFloat() ? m_mo->stopProfitPoint : m_mo->minStopProfit;
     profit_pipstxf->txf->setText(points);
-    profit_pricetxf->txf->setText(m_mo->stopPriceWithStopType(1, currentPrice(), points, false));
+    profit_pricetxf->txf->setText(stopPriceAt(*m_mo, 1, currentPrice(), points, false));
     profit_taketxf->txf->setText(m_mo->stopTakeMoneyWithStopType(stopLossType + 1, points, false));
 }
 
@@ -366,15 +381,15 @@ void HoldModifyWindow2::reloadStopLossTxf()
         typed.remove(QStringLiteral("-$")).remove(QStringLiteral("+$"));
         const Decimal n = wholePoints(LTDecimalText::value(typed), oneTake);
         if (stopLossType == 1) {
-            const QString p = m_mo->stopPriceWithStopType(1, c, text(n), true);
+            const QString p = stopPriceAt(*m_mo, 1, c, text(n), true);
             price->setText(p);
             pips->setText(m_mo->stopPipWithPrice_isLoss(c, p, true));
         } else {
             pips->setText(text(n));
-            price->setText(m_mo->stopPriceWithStopType(stopLossType + 1, c, pips->text(), true));
+            price->setText(stopPriceAt(*m_mo, stopLossType + 1, c, pips->text(), true));
         }
     } else if (!pips->text().isEmpty()) {
-        price->setText(m_mo->stopPriceWithStopType(stopLossType + 1, c, pips->text(), true));
+        price->setText(stopPriceAt(*m_mo, stopLossType + 1, c, pips->text(), true));
     }
     loss_pricetxf->step = m_mo->onePriceStep().toDouble();
     Decimal f = LTDecimalText::value(pips->text());
@@ -404,7 +419,7 @@ void HoldModifyWindow2::reloadStopProfitTxf()
             typed.remove(QStringLiteral("+$"));
             pips->setText(text(wholePoints(LTDecimalText::value(typed), oneTake)));
         }
-        if (amountDrives || !pips->text().isEmpty()) price->setText(m_mo->stopPriceWithStopType(1, c, pips->text(), false));
+        if (amountDrives || !pips->text().isEmpty()) price->setText(stopPriceAt(*m_mo, 1, c, pips->text(), false));
     }
     profit_pricetxf->step = m_mo->onePriceStep().toDouble();
     take->setText(QStringLiteral("+$") + money(LTDecimalText::value(pips->text()) * oneTake));
@@ -534,7 +549,7 @@ void HoldModifyWindow2::changeLossSlider()
     const QString points = QString::number(v);
     loss_pipstxf->txf->setText(points);
     if (isEdit_lossPrice)
-        loss_pricetxf->txf->setText(m_mo->stopPriceWithStopType(stopLossType + 1, currentPrice(), points, true));
+        loss_pricetxf->txf->setText(stopPriceAt(*m_mo, stopLossType + 1, currentPrice(), points, true));
     if (curLossTxf == loss_taketxf->txf) loss_taketxf->txf->setText(lossAmountText(m_mo->oneTakeStep() * Decimal(v)));
     reloadStopLossTxf();
 }
@@ -545,7 +560,7 @@ void HoldModifyWindow2::changeProfitSlider()
     const int v = profitSlider()->value();
     const QString points = QString::number(v);
     profit_pipstxf->txf->setText(points);
-    if (isEdit_profitPrice) profit_pricetxf->txf->setText(m_mo->stopPriceWithStopType(1, currentPrice(), points, false));
+    if (isEdit_profitPrice) profit_pricetxf->txf->setText(stopPriceAt(*m_mo, 1, currentPrice(), points, false));
     if (curProfitTxf == profit_taketxf->txf)
         profit_taketxf->txf->setText(QStringLiteral("+$") + money(m_mo->oneTakeStep() * Decimal(v)));
     reloadStopProfitTxf();
