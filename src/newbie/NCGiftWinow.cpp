@@ -120,14 +120,30 @@ void NCGiftWinow::configNos()
             line->show();
         }
     }
-    if (bottom < 450) {
-        m_scView->resize(int(m_vw), int(bottom));
-        m_docView->resize(int(m_vw), int(bottom));
-        changeWindowH(bottom + 24);
-    } else {
-        m_docView->resize(int(m_vw), int(bottom));
-    }
+    // A short list is shown whole in a window of its height; a long one scrolls inside the window.
+    m_viewH = bottom < 450 ? bottom : m_vh;
+    m_docView->resize(int(m_vw), int(bottom));
+    fitMainWindow();
     addVLine();
+}
+
+void NCGiftWinow::fitMainWindow()
+{
+    // The grid stands over the main window: where the main window is too low for it, it takes the
+    // main window's height and the list scrolls inside it, so every gift and button stays in reach.
+    double viewH = m_viewH;
+    if (QWidget* main = LTPublicData::sharedData().keyWindow; main && main != this) {
+        const double frameExtra = frameGeometry().height() - height();
+        viewH = std::min(viewH, std::max(0.0, main->height() - frameExtra - titleBarH));
+    }
+    m_scView->resize(int(m_vw), int(viewH));
+    if (height() != int(std::lround(viewH + titleBarH))) changeWindowH(viewH + titleBarH);
+}
+
+bool NCGiftWinow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedMain && event->type() == QEvent::Resize && showing) fitMainWindow();
+    return BaseWindow::eventFilter(watched, event);
 }
 
 void NCGiftWinow::addVLine()
@@ -145,6 +161,15 @@ void NCGiftWinow::showAction()
     setWindowModality(Qt::ApplicationModal);
     BaseWindow::showAction();
     changeThemeColor();
+    // Over the main window's dimming layer, within the main window however small it is.
+    QWidget* main = LTPublicData::sharedData().keyWindow;
+    if (main != m_watchedMain) {
+        if (m_watchedMain) m_watchedMain->removeEventFilter(this);
+        m_watchedMain = main;
+        if (main && main != this) main->installEventFilter(this);
+    }
+    fitMainWindow();
+    followMainWindow();
 }
 
 void NCGiftWinow::hideAction()

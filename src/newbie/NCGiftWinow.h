@@ -2,6 +2,7 @@
 #include "ui/BaseWindow.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -44,8 +45,12 @@ public:
     QWidget* docView() const;
     QScrollArea* scView() const { return m_scView; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void configNos();
+    void fitMainWindow();
     void addVLine();
     void profileAction(const std::shared_ptr<NCGiftMO>& gift);
 
@@ -55,4 +60,7 @@ private:
     LTSubBase* m_docView = nullptr;
     QWidget* m_vLine = nullptr;
     double m_vw = 0, m_vh = 0;
+    // The height of the list's view as laid out, before it is fitted into the main window.
+    double m_viewH = 0;
+    QPointer<QWidget> m_watchedMain;
 };

@@ -19,11 +19,15 @@
 #include "ui/PopupQueue.h"
 #include "ui/TolTipButton.h"
 #include "ui/WindowTitltBar.h"
+#include "newbie/NCGiftItem.h"
 #include "wallet/RechargeMainView.h"
 #include "wallet/RechargeWindow2.h"
 
 #include <QApplication>
 #include <QWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QJsonArray>
 #include <QPainter>
 #include <QPixmap>
@@ -56,10 +60,14 @@ protected:
 
     // A login through the window followed by what a new account's sign-up brings: its gift grid
     // beside the login's prize and offer, each asked for.
-    void logInAsANewAccount()
+    void logInAsANewAccount(int gifts = 0, QSize size = QSize())
     {
         logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
+        if (gifts > 0) peer.trading().accountOf(user)->regGiftCount = gifts;
         ASSERT_NO_FATAL_FAILURE(makeWindow(0));
+        if (size.isValid()) {
+            ASSERT_NO_FATAL_FAILURE(resizeTo(size));
+        }
         NotificationCenter::defaultCenter().post(NFCK_ShowRegGiftWin);
         ASSERT_TRUE(waitForRequestsTo(kPrizePop, 1) && waitForRequestsTo(kSecondOffer, 1) &&
                     waitForRequestsTo(QStringLiteral("api/user/voucher/list/v3"), 1));
@@ -259,3 +267,87 @@ TEST_F(LoginPopups, AfterTheNewAccountsPopupsTheFirstClickOnDepositOpensIt)
     EXPECT_TRUE(TestSupport::waitUntil([&] { return vc->rechargeView()->isVisible(); })) << "the first click opened the deposit tab";
     screenshot(QStringLiteral("login_popups_then_deposit"));
 }
+
+// A new account's gift grid at the main window's smallest size and at a large one: it stands inside
+// the main window, each gift can be wheeled into view with its button free to click, and the close
+// button is within reach. Where the grid fits it keeps its laid-out height and does not scroll.
+struct GiftGridCase {
+    const char* name;
+    QSize size;
+    bool fitsWhole;
+};
+void PrintTo(const GiftGridCase& c, std::ostream* os) { *os << c.name; }
+
+class LoginPopupsGiftGrid : public LoginPopups, public ::testing::WithParamInterface<GiftGridCase> {};
+
+TEST_P(LoginPopupsGiftGrid, StandsInsideTheMainWindowWithEveryGiftAndButtonInReach)
+{
+    const GiftGridCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(logInAsANewAccount(3, c.size));
+    // The login's own pop-ups are closed with their buttons until the grid is the one on screen.
+    for (int step = 0; step < 3 && !shown(NCGiftWinow::getTipWindow()); ++step) {
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return shown(NCGiftWinow::getTipWindow()) || shown(prize()) || shown(offer()); }));
+        if (shown(NCGiftWinow::getTipWindow())) break;
+        BaseWindow* top = shown(prize()) ? prize() : offer();
+        closeWithItsButton(top);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(top); }));
+    }
+    QPointer<NCGiftWinow> grid = NCGiftWinow::getTipWindow();
+    ASSERT_TRUE(grid && shown(grid));
+    settle();
+    ASSERT_EQ(grid->items().size(), 3);
+    screenshot(QStringLiteral("gift_grid_%1_top").arg(QLatin1String(c.name)));
+
+    const QRect main = vc->geometry();
+    EXPECT_TRUE(main.contains(grid->geometry())) << "grid " << grid->geometry().y() << ".." << grid->geometry().bottom() << " in "
+                                                 << main.y() << ".." << main.bottom();
+    QScrollArea* scroller = grid->scView();
+    const QRect room = QRect(scroller->viewport()->mapToGlobal(QPoint(0, 0)), scroller->viewport()->size());
+    EXPECT_TRUE(grid->geometry().contains(room));
+    if (c.fitsWhole) {
+        // The grid as laid out: the whole list without scrolling, the window its height plus the margin.
+        EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(scroller->height(), grid->docView()->height());
+        EXPECT_EQ(grid->height(), grid->docView()->height() + 24);
+    }
+
+    // Each gift, the last first, wheeled into view: its button is on screen, inside the main window,
+    // and what the pointer is over there.
+    const QList<NCGiftItem*> items = grid->items();
+    for (int i = int(items.size()) - 1; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        LTPushButton* btn = items.at(i)->btn();
+        ASSERT_TRUE(btn);
+        auto centre = [&] { return btn->mapToGlobal(btn->rect().center()); };
+        for (int turn = 0; turn < 40 && !room.contains(centre()); ++turn) {
+            const bool down = centre().y() > room.bottom();
+            QWidget* over = scroller->viewport();
+            const QPoint global = over->mapToGlobal(over->rect().center());
+            QWheelEvent e(over->mapFromGlobal(QPointF(global)), QPointF(global), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(over, &e);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(room.contains(centre())) << "button at " << centre().y() << ", room " << room.y() << ".." << room.bottom();
+        EXPECT_TRUE(main.contains(centre()));
+        QWidget* under = grid->childAt(grid->mapFromGlobal(centre()));
+        EXPECT_TRUE(under == btn || btn->isAncestorOf(under)) << (under ? under->metaObject()->className() : "nothing");
+        if (i == int(items.size()) - 1) screenshot(QStringLiteral("gift_grid_%1_last").arg(QLatin1String(c.name)));
+    }
+
+    // The close button, inside the main window and taking its click.
+    ASSERT_TRUE(grid->titleBar && grid->titleBar->closeBtn);
+    QWidget* close = grid->titleBar->closeBtn;
+    EXPECT_TRUE(main.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+
+    // The first gift's button, back in view, takes the click: the grid closes and its trade opens.
+    WindowCenter::clearOpened();
+    LTPushButton* first = items.first()->btn();
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !grid || !grid->isVisible(); })) << "the gift's button closed the grid";
+    EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("AllProductWinView.showWindow"))) << WindowCenter::openedNames().join(u',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LoginPopupsGiftGrid,
+                         ::testing::Values(GiftGridCase{"Smallest", QSize(860, 481), false}, GiftGridCase{"Large", QSize(1600, 1000), true}),
+                         [](const ::testing::TestParamInfo<GiftGridCase>& info) { return std::string(info.param.name); });
