@@ -198,10 +198,18 @@ QString HoldCell::shownText(Column column, const QFontMetricsF& fm) const
     return RecordColumns::fittedBeforeCover(fm, m_texts[column], seenColumnWidth(column), columnWidth(column), iconRoom(column));
 }
 
+QFont HoldCell::textFont(Column column, const QFont& font) const
+{
+    // An opening time keeps all its figures: a column the action column covers in part sets it smaller
+    // before it is cut.
+    if (m_isTipCell || column != OpenTime) return font;
+    return RecordColumns::fontBeforeCover(font, m_texts[column], seenColumnWidth(column), columnWidth(column), iconRoom(column));
+}
+
 QString HoldCell::shownText(Column column) const
 {
     if (m_isTipCell) return RecordColumns::titleShown(NSFont_LT::lt_autoFont(16), m_texts[column], columnWidth(column), kCellH);
-    return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16)));
+    return shownText(column, QFontMetricsF(textFont(column, NSFont_LT::lt_autoFont(16))));
 }
 
 QString HoldCell::cutTextAt(double x) const
@@ -254,8 +262,11 @@ void HoldCell::paintEvent(QPaintEvent*)
             QColor color = m_isTipCell ? theme().Medium_Title() : theme().Dark_Title2();
             if (!m_isTipCell && (c == PL || c == Pips)) color = m_plColor;
             p.setPen(color);
-            const QString shown = shownText(c, fm);
+            const QFont rowFont = p.font();
+            p.setFont(textFont(c, rowFont));
+            const QString shown = shownText(c, QFontMetricsF(p.font()));
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
+            p.setFont(rowFont);
             // A column with no room before the action column shows neither its text nor its icon.
             if (shown.isEmpty()) {
                 x += w;

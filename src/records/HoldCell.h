@@ -65,6 +65,8 @@ private:
 
     double columnX(Column column) const;
     double seenColumnWidth(Column column) const;
+    // The font a column's text is drawn in, `font` being the row's.
+    QFont textFont(Column column, const QFont& font) const;
     double copyIconX() const;
     QString shownText(Column column, const QFontMetricsF& fm) const;
     // Points kept at the end of a column for the icon drawn after its text.

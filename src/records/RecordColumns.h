@@ -42,6 +42,21 @@ inline QString fittedBeforeCover(const QFontMetricsF& fm, const QString& text, d
     return roomBeforeCover(fm, seen, full, reserved) ? fitted(fm, text, seen, reserved) : QString();
 }
 
+// The font a cell's text is drawn in where the action column covers its column in part: `font` when
+// the `seen` part holds the text whole, else the largest size down to three quarters of it in which
+// that part holds it; `font` again where none does, the text then being cut.
+inline QFont fontBeforeCover(QFont font, const QString& text, double seen, double full, double reserved = 0)
+{
+    const int size = font.pixelSize();
+    if (seen >= full || size <= 0) return font;
+    for (int s = size; s >= (size * 3 + 3) / 4; --s) {
+        font.setPixelSize(s);
+        if (fitted(QFontMetricsF(font), text, seen, reserved) == text) return font;
+    }
+    font.setPixelSize(size);
+    return font;
+}
+
 // How a header title is drawn in its column: in `font`, on one line or wrapped onto two.
 struct TitleLook {
     QFont font;

@@ -71,11 +71,13 @@ TEST_F(ChartHeaderFit, NoTextRunsIntoAnotherAtTheSmallestWindowInAnyLanguage)
             const std::vector<Drawn> texts = drawnTexts(head);
             const QStringList shown = [&] {
                 QStringList s;
-                for (const Drawn& t : texts) s << t.text;
+                for (const Drawn& t : texts) s << t.text.trimmed();
                 return s;
             }();
-            // The name, the full name and both prices are drawn, whole.
-            for (const QString& whole : {mo->name, mo->webName, mo->sell, mo->buy})
+            // The name, the full name, both prices and the captions that say which price is which are
+            // drawn, whole.
+            const QString sellTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_5")), buyTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_4"));
+            for (const QString& whole : {mo->name, mo->webName, mo->sell, mo->buy, sellTip, buyTip})
                 EXPECT_TRUE(shown.contains(whole)) << where << ": \"" << whole.toStdString() << "\" not drawn whole: " << shown.join(u'|').toStdString();
             for (size_t i = 0; i < texts.size(); ++i) {
                 EXPECT_GE(texts[i].box.left(), -0.5) << where << " \"" << texts[i].text.toStdString() << "\" starts left of the header";

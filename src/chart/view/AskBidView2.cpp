@@ -19,9 +19,15 @@
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 const QString kGap = QStringLiteral("  ");
-// The pixel sizes of the caption and price fonts, largest first; a narrow view takes the first pair
-// whose titles fit it.
-constexpr int kFontSteps[][2] = {{12, 15}, {11, 14}, {11, 13}, {10, 12}, {9, 11}};
+// The pixel sizes of the caption and price fonts and the room a title keeps around its text, largest
+// first; a narrow view takes the first step whose titles fit it. The last steps keep the captions in
+// the narrowest rows the header gives the prices: the titles closer together, then the prices a pixel
+// smaller.
+struct Step {
+    int caption, price;
+    double padding;
+};
+constexpr Step kSteps[] = {{12, 15, 9}, {11, 14, 9}, {11, 13, 9}, {10, 12, 9}, {9, 11, 9}, {9, 11, 5}, {9, 10, 5}};
 } // namespace
 
 AskBidView2::AskBidView2(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
@@ -47,14 +53,14 @@ double AskBidView2::titleWidth(const QString& caption, const QString& price) con
 
 double AskBidView2::leastWidthForBoth() const
 {
-    const auto& least = kFontSteps[std::size(kFontSteps) - 1];
+    const Step& least = kSteps[std::size(kSteps) - 1];
     QFont small = m_font, big = m_fontBig;
-    small.setPixelSize(least[0]);
-    big.setPixelSize(least[1]);
-    const auto title = [&](const QString& price) {
-        return std::ceil(NSString_LTABStr::lt_advance(kGap, small) + NSString_LTABStr::lt_advance(price, big)) + 9;
+    small.setPixelSize(least.caption);
+    big.setPixelSize(least.price);
+    const auto title = [&](const QString& caption, const QString& price) {
+        return std::ceil(NSString_LTABStr::lt_advance(caption + kGap, small) + NSString_LTABStr::lt_advance(price, big)) + least.padding;
     };
-    return 5 + title(m_sell) + title(m_buy);
+    return 5 + title(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_5")), m_sell) + title(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_4")), m_buy);
 }
 
 void AskBidView2::updateSell(const QString& sell, const QString& buy)
@@ -82,8 +88,8 @@ void AskBidView2::placeTitles(bool captions)
 {
     m_showCaptions = captions;
     const QString sellTip = captions ? m_sellTip : QString(), buyTip = captions ? m_buyTip : QString();
-    m_sellRect = QRectF(5, 0, titleWidth(sellTip, m_sell) + 9, 17);
-    m_buyRect = QRectF(m_sellRect.right(), m_sellRect.y(), titleWidth(buyTip, m_buy) + 9, m_sellRect.height());
+    m_sellRect = QRectF(5, 0, titleWidth(sellTip, m_sell) + m_padding, 17);
+    m_buyRect = QRectF(m_sellRect.right(), m_sellRect.y(), titleWidth(buyTip, m_buy) + m_padding, m_sellRect.height());
 }
 
 void AskBidView2::layoutTitles()
@@ -91,9 +97,10 @@ void AskBidView2::layoutTitles()
     m_sellTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_5"));
     m_buyTip = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_4"));
     const double room = width();
-    for (const auto& step : kFontSteps) {
-        m_font.setPixelSize(step[0]);
-        m_fontBig.setPixelSize(step[1]);
+    for (const Step& step : kSteps) {
+        m_font.setPixelSize(step.caption);
+        m_fontBig.setPixelSize(step.price);
+        m_padding = step.padding;
         placeTitles(true);
         if (m_buyRect.right() <= room) break;
     }
@@ -130,7 +137,7 @@ void AskBidView2::paintTitle(QPainter& p, const QRectF& r, const QString& captio
     if (r.isEmpty()) return;
     const QFontMetricsF small(m_font), big(m_fontBig);
     const double baseline = r.y() + (r.height() + big.ascent() - big.descent()) / 2;
-    double x = r.x() + 4.5;
+    double x = r.x() + m_padding / 2;
     p.setFont(m_font);
     p.setPen(theme().Medium_Title());
     if (m_showCaptions) {

@@ -12,7 +12,8 @@ class QuotationMO;
 // The chart header's sell and buy prices: one row of two text buttons, each its caption, two spaces
 // and the price, the price larger and coloured by the daily change. The buttons grow with their
 // texts, the buy button right after the sell button. Where the view is too narrow for both titles
-// the texts are set smaller, and at the smallest size the captions give way to the prices.
+// the texts are set smaller and the titles closer together; only a view too narrow even then leaves
+// the captions out, the prices whole.
 class AskBidView2 final : public LTBaseView {
     Q_OBJECT
 public:
@@ -22,7 +23,7 @@ public:
     void updateSell(const QString& sell, const QString& buy);
     // Shows each side whose text is not empty, its price in the fixed sell or buy colour.
     void resetSell(const QString& sell, const QString& buy);
-    // The width both prices need whole, in the smallest fonts and without captions.
+    // The width both titles need whole, captions and prices, in the smallest fonts.
     double leastWidthForBoth() const;
     void setCanClick(bool canClick);
     bool canClick() const { return m_canClick; }
@@ -57,6 +58,7 @@ private:
     QColor m_sellColor, m_buyColor;
     QFont m_font, m_fontBig;
     bool m_showCaptions = true;
+    double m_padding = 9; // the room a title keeps around its text, half on either side
     QRectF m_sellRect, m_buyRect;
     bool m_canClick = false;
 };
