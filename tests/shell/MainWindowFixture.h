@@ -37,6 +37,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 // The hub's shell flags as at a fresh start (no reachability monitor, so the network counts as
 // reachable), the day theme and English.
@@ -236,4 +237,28 @@ protected:
     }
 
     Peer peer;
+};
+
+// The main window at 1600 x 1000 of a trader of the test's own, known to the broker on every
+// channel, once it has settled; the trade token goes at the end.
+class MainWindowTraderFixture : public MainWindowPeerFixture {
+protected:
+    MainWindowTraderFixture(QString user, QString token) : m_user(std::move(user)), m_token(std::move(token)) {}
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        account = tradeAs(m_user, m_token);
+        make(QSize(1600, 1000));
+        settle();
+    }
+    void TearDown() override
+    {
+        LTUser::setTradeToken(QString());
+        MainWindowPeerFixture::TearDown();
+    }
+
+    PeerTrading::Account* account = nullptr;
+
+private:
+    QString m_user, m_token;
 };

@@ -20,20 +20,9 @@ namespace {
 const QString kUser = QStringLiteral("u-pending-trade");
 const QString kToken = QStringLiteral("tok-pending-trade");
 
-class PendingCashAfterTrade : public MainWindowPeerFixture {
+class PendingCashAfterTrade : public MainWindowTraderFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowPeerFixture::SetUp();
-        account = tradeAs(kUser, kToken);
-        make(QSize(1600, 1000));
-        settle();
-    }
-    void TearDown() override
-    {
-        LTUser::setTradeToken(QString());
-        MainWindowPeerFixture::TearDown();
-    }
+    PendingCashAfterTrade() : MainWindowTraderFixture(kUser, kToken) {}
 
     // The pending-cash tab chosen with a click on its left-bar button; the texts its overview draws,
     // once they hold `total` as the total pending cash.
@@ -49,8 +38,6 @@ protected:
         }, 15000);
         return texts;
     }
-
-    PeerTrading::Account* account = nullptr;
 };
 
 TEST_F(PendingCashAfterTrade, TheTradeReleasesEachGoalOnceOutOfTheTotal)

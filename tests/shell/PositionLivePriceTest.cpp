@@ -20,20 +20,9 @@ namespace {
 const QString kUser = QStringLiteral("u-live-price");
 const QString kToken = QStringLiteral("tok-live-price");
 
-class PositionLivePrice : public MainWindowPeerFixture {
+class PositionLivePrice : public MainWindowTraderFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowPeerFixture::SetUp();
-        account = tradeAs(kUser, kToken);
-        make(QSize(1600, 1000));
-        settle();
-    }
-    void TearDown() override
-    {
-        LTUser::setTradeToken(QString());
-        MainWindowPeerFixture::TearDown();
-    }
+    PositionLivePrice() : MainWindowTraderFixture(kUser, kToken) {}
 
     // "+$1.23", "-$0.70"; "-" for no profit at all.
     static QString moneyText(qint64 cents)
@@ -42,8 +31,6 @@ protected:
         const qint64 a = cents < 0 ? -cents : cents;
         return QString(cents < 0 ? u'-' : u'+') + QStringLiteral("$%1.%2").arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
     }
-
-    PeerTrading::Account* account = nullptr;
 };
 
 TEST_F(PositionLivePrice, TheRowAndTheAccountDrawTheHeadersPrice)
