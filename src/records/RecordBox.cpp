@@ -29,12 +29,7 @@ RecordBox::RecordBox(QWidget* parent) : LTBaseView(parent)
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ChangeNum_CZ, [this](const Notification& n) { m_head->changePositionNum(n.object.toLongLong()); });
     nc.addObserver(this, NFCK_ChangeNum_GD, [this](const Notification& n) { m_head->changeOrderNum(n.object.toLongLong()); });
-    nc.addObserver(this, NFCK_ChangeNum_HQTX, [this](const Notification& n) {
-        // Only the alert tab within this box: another one beside it may list another product.
-        const auto* counted = qobject_cast<QWidget*>(n.userInfo.value(kChangeNumCountedView).value<QObject*>());
-        if (counted && !isAncestorOf(counted)) return;
-        m_head->changeRemindNum(n.object.toLongLong());
-    });
+    nc.addObserver(this, NFCK_ChangeNum_HQTX, [this](const Notification& n) { m_head->changeRemindNumFrom(n, this); });
     // One detached window, whatever the kind: an open one only changes its tab.
     nc.addObserver(this, NFCK_RecordViewShowFull, [](const Notification& n) { RecordsWindow::showWithRecordType(n.object.toLongLong()); });
     changeThemeColor();

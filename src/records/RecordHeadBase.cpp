@@ -46,6 +46,13 @@ void RecordHeadBase::changeRemindNum(qint64 count)
     titlesChanged();
 }
 
+void RecordHeadBase::changeRemindNumFrom(const Notification& n, const QWidget* host)
+{
+    const auto* counted = qobject_cast<QWidget*>(n.userInfo.value(kChangeNumCountedView).value<QObject*>());
+    if (counted && !host->isAncestorOf(counted)) return;
+    changeRemindNum(n.object.toLongLong());
+}
+
 void RecordHeadBase::changeLanguage()
 {
     m_rpHold = LTPublicData::sharedData().showRP_holdHistory;

@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/LTChartBaseView.h"
 
+struct Notification;
+
 // What the two records tab bars share: the selected tab, the counts of positions, pending orders and
 // alerts, and the history tabs' red points, which follow the hub's flags (shown, and cleared by a look
 // at the tab). Every move to the positions list selects the positions tab.
@@ -12,6 +14,9 @@ public:
     void changePositionNum(qint64 count);
     void changeOrderNum(qint64 count);
     void changeRemindNum(qint64 count);
+    // An alert count (NFCK_ChangeNum_HQTX) from the alert tab within `host`, or one naming no tab: it
+    // is this head's count; one from a tab elsewhere, which may list another product, is not.
+    void changeRemindNumFrom(const Notification& n, const QWidget* host);
     bool redPointShown(int index) const { return index == 2 ? m_rpHold : index == 3 ? m_rpOrder : false; }
 
     void changeLanguage() override;

@@ -42,12 +42,7 @@ RecordsWindow::RecordsWindow(const QRectF& contentRect) : BaseWindow(contentRect
     auto& nc = NotificationCenter::defaultCenter();
     nc.addObserver(this, NFCK_ChangeNum_CZ2, [this](const Notification& n) { m_head->changePositionNum(n.object.toLongLong()); });
     nc.addObserver(this, NFCK_ChangeNum_GD2, [this](const Notification& n) { m_head->changeOrderNum(n.object.toLongLong()); });
-    nc.addObserver(this, NFCK_ChangeNum_HQTX, [this](const Notification& n) {
-        // Only the alert tab within this window: another one beside it may list another product.
-        const auto* counted = qobject_cast<QWidget*>(n.userInfo.value(kChangeNumCountedView).value<QObject*>());
-        if (counted && !isAncestorOf(counted)) return;
-        m_head->changeRemindNum(n.object.toLongLong());
-    });
+    nc.addObserver(this, NFCK_ChangeNum_HQTX, [this](const Notification& n) { m_head->changeRemindNumFrom(n, this); });
     nc.addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
     configColours();
 }

@@ -350,6 +350,12 @@ void LTChartHead::configLabsFrame()
     if (width() > 0) configNewOrderFrame();
 }
 
+double LTChartHead::periodButtonX() const
+{
+    // Right to left on the tools' line: the margin, the lines button, the tool group, a gap, the period button.
+    return width() - 9 - 18 - 5 * (btnH + spaceW) - 9 - 42;
+}
+
 double LTChartHead::orderTitleWidth() const
 {
     return std::ceil(QFontMetricsF(NSFont_LT::lt_autoFont(14)).horizontalAdvance(lsk("LSK_3_1"))) + 24;
@@ -372,8 +378,7 @@ bool LTChartHead::twoLinesHold() const
     if (!full.isEmpty() && fullNameX + fullW > buttonsLeft - 9) return false;
     // The second line: both prices left of the period button.
     if (m_showPrice) {
-        const double menuX = W - 9 - 18 - 5 * (btnH + spaceW) - 9 - 42;
-        if (m_sellBuyView2->leastWidthForBoth() > std::min(360.0, menuX - 9)) return false;
+        if (m_sellBuyView2->leastWidthForBoth() > std::min(360.0, periodButtonX() - 9)) return false;
     }
     return true;
 }
@@ -418,7 +423,7 @@ void LTChartHead::configNewOrderFrame()
     double w = orderTitleWidth();
     if (m_compact) {
         // On the tools' line, between the header's left margin and the period button.
-        const double right = width() - 9 - 18 - 5 * (btnH + spaceW) - 9 - 42 - 9;
+        const double right = periodButtonX() - 9;
         const double room = std::max(0.0, right - 9);
         if (w > room) {
             m_orderBtn->fitTitle(font, room, 6);

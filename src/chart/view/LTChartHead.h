@@ -137,6 +137,8 @@ private:
     void relayout();
     bool twoLinesHold() const;
     double orderTitleWidth() const;
+    // Where the period button starts on the trading header's tools line (its prices end before it).
+    double periodButtonX() const;
 
     uint m_style = 0;
     bool m_styleApplied = false;
