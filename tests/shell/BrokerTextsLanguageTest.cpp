@@ -360,7 +360,7 @@ const ScreenCase kScreens[] = {
      {"Bon de bienvenue", "prime de détention", "bonus de dépôt", "À vous pendant 7 jours", "Effectuez un premier dépôt de $100", "Tradez 5 lots avant d'en retirer le gain"},
      kGiftsEnglish},
     {"RegistrationGiftsGerman", "de-DE", kRegistrationGifts, kGiftPopup,
-     {"Willkommensgutschein", "Haltebonus", "Einzahlungsbonus", "7 Tage lang Ihrer", "Innerhalb von 7 Tagen 1 Lot handeln"}, kGiftsEnglish},
+     {"Willkommensgutschein", "Haltebonus", "Einzahlungsbonus", "7 Tage lang gültig", "Innerhalb von 7 Tagen 1 Lot handeln"}, kGiftsEnglish},
     {"RegistrationGiftsChinese", "zh-CN", kRegistrationGifts, kGiftPopup, {"欢迎券", "持仓奖励", "入金奖励", "7天内有效", "首次入金$100"},
      kGiftsEnglish},
     {"NoticeTicker", "de-DE", kTradingTab, kTicker,

@@ -147,6 +147,11 @@ TEST_F(PeerBooks, ANewAccountsGiftsSayHowLongTheyLastAsTheirCountdownsDo)
             else EXPECT_TRUE(end.isEmpty()) << remark.toStdString() << " ends at " << end.toStdString();
         }
     }
+    // In German each remark is a whole phrase, not a possessive left hanging ("7 Tage lang Ihrer").
+    QStringList german;
+    for (const QJsonValue& v : call(QStringLiteral("api/user/voucher/list/v3"), {}, QStringLiteral("de-DE")).toArray())
+        german << v.toObject().value(u"remark").toString();
+    EXPECT_EQ(german.join(u'|').toStdString(), "7 Tage lang gültig|Unbefristet gültig|Unbefristet gültig");
     peer.market().setClock(nullptr);
 }
 
