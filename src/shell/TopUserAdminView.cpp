@@ -379,11 +379,10 @@ bool TopUserAdminView::keyDown(const QKeyEvent& event)
 
 bool TopUserAdminView::eventFilter(QObject* watched, QEvent* event)
 {
-    // Escape closes the user menu as a click beside it does, so the next click acts at once.
+    // Escape closes the user menu as a click beside it does (the search keeps its text), so the
+    // next click acts at once.
     if (m_infoView && EscapeKey::closes(m_infoView, watched, event)) {
-        hideInfoView();
-        LTPublicData::sharedData().showUserInfo = false;
-        NotificationCenter::defaultCenter().post(NFCK_showUserInfo);
+        showInfoView();
         return true;
     }
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject*>(QApplication::focusWindow()))

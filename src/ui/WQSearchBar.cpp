@@ -90,6 +90,8 @@ void WQSearchBar::setText(const QString& value)
 {
     text = value;
     txf->QLineEdit::setText(value);
+    // No callback, but the clear button follows the text it stands beside.
+    searchBtnConfig();
 }
 
 void WQSearchBar::searchBarPlaceHoderConfig()

@@ -353,6 +353,13 @@ const Step kDepositRecords = [](BrokerTextsFixture& t) {
     BrokerTexts::settle();
 };
 const Read kDepositRecordsPage = [](BrokerTextsFixture& t) { return BrokerTexts::pageText(t.window()->rechargeView()->webView_Record); };
+// The deposit panel's first tab, its page loaded.
+const Step kDepositTab = [](BrokerTextsFixture& t) {
+    t.tab(6);
+    t.window()->rechargeView()->setSelIdx(0);
+    BrokerTexts::settle();
+};
+const Read kDepositPage = [](BrokerTextsFixture& t) { return BrokerTexts::pageText(t.window()->rechargeView()->webView_CZ); };
 const std::vector<const char*> kDepositRecordsEnglish{"Deposit records", "Bank card", "E-wallet", "Bank transfer", "Completed", "Dec"};
 
 const ScreenCase kScreens[] = {
@@ -553,6 +560,9 @@ const ScreenCase kPageScreens[] = {
     {"DepositRecordsFrench", "fr-FR", kDepositRecords, kDepositRecordsPage,
      {"Historique des dépôts", "Carte bancaire", "Portefeuille électronique", "Virement bancaire", "Effectué", "18 déc. 2026", "21 nov. 2026"},
      kDepositRecordsEnglish},
+    // The row of when a deposit arrives names its arrival, not a credit.
+    {"DepositPagePortuguese", "pt-PT", kDepositTab, kDepositPage, {"Depósito mínimo", "Chegada", "Em 5 minutos"},
+     {"Arrives", "Within 5 minutes", "Crédito"}},
     {"DepositRecordsGerman", "de-DE", kDepositRecords, kDepositRecordsPage,
      {"Einzahlungsverlauf", "Bankkarte", "Banküberweisung", "Abgeschlossen", "18. Dez. 2026"}, kDepositRecordsEnglish},
     {"DepositRecordsChinese", "zh-CN", kDepositRecords, kDepositRecordsPage,

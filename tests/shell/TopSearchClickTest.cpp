@@ -1,6 +1,7 @@
 // A person's click on a result of the top bar's search, through the window while the search field
 // has the keyboard: the product is chosen, the chart and the order panel follow, and neither the
-// click nor the second press of a double click reaches what lies under the list.
+// click nor the second press of a double click reaches what lies under the list. Closing the user
+// menu leaves the field and its clear button agreeing.
 #include "MainWindowFixture.h"
 #include "ProductSwitchSteps.h"
 
@@ -9,15 +10,22 @@
 #include "order/panel/BuyBtn.h"
 #include "order/panel/MarketOrderNewView.h"
 #include "order/panel/OrderingView.h"
+#include "account/UserInfoView.h"
+#include "foundation/DayNightThemeManager.h"
 #include "shell/RightMainView.h"
+#include "shell/TopUserAdminView.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQTextField.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -223,4 +231,81 @@ TEST_F(TopSearchClick, AfterAChoiceByReturnTheNextClickReachesItsTargetAndTheCle
     EXPECT_EQ(bar->txf->text().toStdString(), "") << "the clear button empties the field";
     EXPECT_FALSE(list->isVisible());
     TestSupport::saveScreenshot(vc.get(), QStringLiteral("top-search-cleared"));
+}
+
+namespace {
+
+// The pixels of the search bar's clear button place, as the window draws them, that are not the
+// bar's own background: none when no button is drawn there. The place ends inside the bar's border.
+int clearButtonPixels(QWidget* window, WQSearchBar* bar)
+{
+    const QImage shot = window->grab().toImage();
+    const double scale = double(shot.width()) / window->width();
+    const QRect button(bar->searchClearBtn->mapTo(window, QPoint(0, 0)), bar->searchClearBtn->size());
+    const QRect inside = button.intersected(QRect(bar->mapTo(window, QPoint(0, 0)), bar->size()).adjusted(2, 2, -2, -2));
+    const QRect place(inside.topLeft() * scale, inside.size() * scale);
+    const QColor background = DayNightThemeManager::sharedData().White_MainBG();
+    int n = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) + std::abs(c.blue() - background.blue()) > 48) ++n;
+        }
+    return n;
+}
+
+struct MenuCloseCase {
+    const char* name;
+    std::function<void(QWindow*, UserInfoView*)> close;
+    const char* fieldAfter;   // what the search field holds once the menu has closed
+};
+
+} // namespace
+
+// A product chosen in the search, then the user menu opened from the avatar and closed: Escape
+// closes it as a click beside it does and leaves the search as it was; the menu's own hide (after a
+// choice in it) empties the field, and the clear button goes with the text.
+TEST_F(TopSearchClick, ClosingTheUserMenuLeavesTheFieldAndItsClearButtonAgreeing)
+{
+    make(QSize(1600, 1000));
+    ProductSwitchSteps steps(vc.get());
+    openWindow(steps);
+    if (HasFatalFailure()) return;
+    WQSearchBar* bar = vc->adminView->searchField();
+    TopUserAdminView* admin = vc->adminView;
+
+    const MenuCloseCase cases[] = {
+        {"escape", [](QWindow* w, UserInfoView*) { QTest::keyClick(w, Qt::Key_Escape); }, "ETHUSD"},
+        {"menu's own hide", [](QWindow*, UserInfoView* menu) { menu->hideChooseAction(); }, ""},
+    };
+    for (const MenuCloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        clickAt(bar->txf, QPoint(20, bar->txf->height() / 2));
+        ASSERT_TRUE(bar->txf->hasFocus());
+        bar->txf->selectAll();
+        QTest::keyClicks(bar->txf, QStringLiteral("eth"));
+        SearchResultView* list = vc->adminView->searchResultView();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !list->resultList.isEmpty(); }));
+        QTest::keyClick(window(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(bar->txf->text().toStdString(), "ETHUSD");
+        ASSERT_FALSE(list->isVisible());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !list->hideBG()->isVisible(); }));
+        ASSERT_GT(clearButtonPixels(vc.get(), bar), 0) << "the clear button shows beside the chosen product";
+
+        clickAt(admin, admin->avatarRect().center().toPoint());
+        UserInfoView* menu = admin->infoView();
+        ASSERT_TRUE(menu && menu->isVisible());
+        c.close(window(), menu);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(menu->isVisible());
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("top-search-after-menu-%1").arg(QString::fromLatin1(c.name).replace(u' ', u'-').remove(u'\'')));
+
+        const bool empty = !*c.fieldAfter;
+        EXPECT_EQ(bar->txf->text().toStdString(), c.fieldAfter);
+        EXPECT_EQ(bar->searchClearBtn->isVisible(), !empty);
+        if (empty) EXPECT_EQ(clearButtonPixels(vc.get(), bar), 0) << "no clear button over an empty field";
+        else EXPECT_GT(clearButtonPixels(vc.get(), bar), 0) << "the clear button stays beside the product";
+        EXPECT_FALSE(vc->adminView->searchResultView()->isVisible()) << "no result list opens";
+    }
 }

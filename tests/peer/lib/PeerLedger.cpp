@@ -564,20 +564,28 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
             lines << PeerTexts::translated(QStringLiteral("Trade %1 to release %2."), language).arg(goalDollars(g.targetCents), goalDollars(g.releaseCents));
         return StaticSite::pageWith(QStringLiteral("activity/withdraw/banner/cash_introduction.html"), {{QStringLiteral("goals"), lines.join(u' ')}});
     }, html);
-    // The trading contest: a contestant's page says so; "Join" enters the page's user.
+    // The trading contest: a contestant's page says so and its button reads "Joined", resting;
+    // "Join" enters the page's user, and a refusal says when they are in already.
     auto joined = [](const QString& language) { return PeerTexts::translated(QStringLiteral("You have joined the trading contest."), language); };
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/contest.html"), [this, owner, joined](const QUrlQuery& q) {
         const QString uuid = owner(q);
         const bool in = !uuid.isEmpty() && books(uuid).inContest;
         const QString language = q.queryItemValue(QStringLiteral("language"), QUrl::FullyDecoded);
         return StaticSite::pageWith(QStringLiteral("activity/contest.html"),
-                                    {{QStringLiteral("status"), in ? joined(language) : QString()}, {QStringLiteral("statusHidden"), in ? QString() : QStringLiteral("hidden")}});
+                                    {{QStringLiteral("status"), in ? joined(language) : QString()},
+                                     {QStringLiteral("statusHidden"), in ? QString() : QStringLiteral("hidden")},
+                                     {QStringLiteral("joinTitle"), in ? QStringLiteral("Joined") : QStringLiteral("Join")},
+                                     {QStringLiteral("joinDisabled"), in ? QStringLiteral("disabled") : QString()}});
     }, html);
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/contest/join.json"), [this, owner, reply, joined](const QUrlQuery& q) {
         const QString language = q.queryItemValue(QStringLiteral("language"), QUrl::FullyDecoded);
-        const QString error = joinContest(owner(q), language);
-        if (!error.isEmpty()) return reply({{QStringLiteral("error"), error}});
-        return reply({{QStringLiteral("message"), joined(language)}});
+        const QString uuid = owner(q);
+        const QString error = joinContest(uuid, language);
+        if (!error.isEmpty()) {
+            const bool in = !uuid.isEmpty() && books(uuid).inContest;
+            return reply({{QStringLiteral("error"), error}, {QStringLiteral("joined"), in}});
+        }
+        return reply({{QStringLiteral("message"), joined(language)}, {QStringLiteral("joined"), true}});
     }, json);
     // The page's user: their own streak, and the day's credit once they have signed in today.
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/daily.html"), [&rewards, owner](const QUrlQuery& q) {

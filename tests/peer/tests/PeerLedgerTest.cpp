@@ -711,8 +711,8 @@ INSTANTIATE_TEST_SUITE_P(Gifts, DayGiftCredit,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The contest's "Join" is answered every time: whoever is not logged in is told to log in, the
-// first press joins, a second one says it was done already, and the page then shows the user joined;
-// each answer in the page's language.
+// first press joins, a second one says it was done already, and the page then shows the user joined
+// with a resting "Joined" button; each answer in the page's language.
 TEST_F(PeerBooks, JoiningTheContestIsAnsweredInThePagesLanguage)
 {
     peer.trading().addUser(kUser, kToken);
@@ -741,7 +741,13 @@ TEST_F(PeerBooks, JoiningTheContestIsAnsweredInThePagesLanguage)
     }
     const QString shown = page(QStringLiteral("activity/contest.html"), kToken);
     EXPECT_TRUE(shown.contains(QStringLiteral(">You have joined the trading contest.</p>"))) << shown.toStdString();
-    EXPECT_FALSE(page(QStringLiteral("activity/contest.html"), QStringLiteral("tok-other")).contains(QStringLiteral("You have joined")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("id=\"join-button\" disabled>Joined</button>"))) << shown.toStdString();
+    const QString other = page(QStringLiteral("activity/contest.html"), QStringLiteral("tok-other"));
+    EXPECT_FALSE(other.contains(QStringLiteral("You have joined")));
+    EXPECT_TRUE(other.contains(QStringLiteral("id=\"join-button\" >Join</button>"))) << other.toStdString();
+    // A refusal says whether the user is in the contest, so the page can show them joined.
+    EXPECT_TRUE(join(kToken, "en-US").value(u"joined").toBool());
+    EXPECT_FALSE(join(QStringLiteral("tok-other"), "en-US").value(u"joined").toBool());
 }
 
 // The broker's new-user texts say what a gift asks and what each trading goal releases, never a

@@ -26,7 +26,7 @@
     'Account': ['Konto', 'Compte', 'Conto', 'Cuenta', 'Conta', 'Tài khoản', '账户', '帳戶'],
     'Live · USD': ['Echtgeld · USD', 'Réel · USD', 'Reale · USD', 'Real · USD', 'Real · USD', 'Thực · USD', '真实 · USD', '真實 · USD'],
     'Minimum deposit': ['Mindesteinzahlung', 'Dépôt minimum', 'Deposito minimo', 'Depósito mínimo', 'Depósito mínimo', 'Nạp tối thiểu', '最低入金', '最低入金'],
-    'Arrives': ['Gutschrift', 'Crédité', 'Accredito', 'Abono', 'Crédito', 'Thời gian nhận', '到账', '到帳'],
+    'Arrives': ['Gutschrift', 'Crédité', 'Accredito', 'Abono', 'Chegada', 'Thời gian nhận', '到账', '到帳'],
     'Within 5 minutes': ['Innerhalb von 5 Minuten', 'Sous 5 minutes', 'Entro 5 minuti', 'En 5 minutos', 'Em 5 minutos', 'Trong vòng 5 phút', '5分钟内', '5分鐘內'],
     'Amount': ['Betrag', 'Montant', 'Importo', 'Importe', 'Montante', 'Số tiền', '金额', '金額'],
     'Other amount (USD)': ['Anderer Betrag (USD)', 'Autre montant (USD)', 'Altro importo (USD)', 'Otro importe (USD)', 'Outro montante (USD)', 'Số tiền khác (USD)', '其他金额（USD）', '其他金額（USD）'],
@@ -94,6 +94,7 @@
     'Prize pool': ['Preispool', 'Cagnotte', 'Montepremi', 'Bolsa de premios', 'Prémio total', 'Tổng giải thưởng', '奖池', '獎池'],
     'Ends': ['Endet', 'Fin', 'Termina', 'Termina', 'Termina', 'Kết thúc', '结束日期', '結束日期'],
     'Join': ['Teilnehmen', 'Participer', 'Partecipa', 'Participar', 'Participar', 'Tham gia', '参加', '參加'],
+    'Joined': ['Angemeldet', 'Inscrit', 'Iscritto', 'Inscrito', 'Inscrito', 'Đã tham gia', '已参加', '已參加'],
     'Ranking': ['Ranking', 'Classement', 'Classifica', 'Clasificación', 'Classificação', 'Xếp hạng', '排行榜', '排行榜'],
     'Trade and win': ['Handeln und gewinnen', 'Tradez et gagnez', 'Fai trading e vinci', 'Opera y gana', 'Negoceie e ganhe', 'Giao dịch và thắng', '交易赢大奖', '交易贏大獎'],
     'Period': ['Zeitraum', 'Période', 'Periodo', 'Periodo', 'Período', 'Kỳ', '期间', '期間'],
@@ -203,7 +204,8 @@
 
 // A button whose press asks the broker: `request(say)` gives the answer's promise (or nothing when
 // the press asks nothing, having said why with `say`); the button rests until the answer comes,
-// and the status line shows `sending`, then the answer's "message", or its "error" in red.
+// and the status line shows `sending`, then the answer's "message", or its "error" in red; then
+// `answered`, when given, gets every answer, an error's too.
 window.pressAsks = function (button, status, sending, failed, request, answered) {
   function say(text, isError) {
     status.textContent = text;
@@ -218,8 +220,8 @@ window.pressAsks = function (button, status, sending, failed, request, answered)
     say(sending, false);
     asked.then(function (o) {
       button.disabled = false;
-      if (o.error) { say(o.error, true); return; }
-      say(o.message, false);
+      if (o.error) say(o.error, true);
+      else say(o.message, false);
       if (answered) answered(o);
     }, function () {
       button.disabled = false;
