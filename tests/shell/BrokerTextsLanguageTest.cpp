@@ -480,6 +480,11 @@ const Step kContestTab = [](BrokerTextsFixture& t) {
     t.window()->leftBar->tapActivityAction(MainLeftBar::kActivityTagBase);
     BrokerTexts::settle();
 };
+// The same page of a trader who has joined the contest.
+const Step kContestTabJoined = [](BrokerTextsFixture& t) {
+    t.ledger().books(kUser).inContest = true;
+    kContestTab(t);
+};
 const Read kActivityPage = [](BrokerTextsFixture& t) {
     QString text;
     for (BaseWebView* web : t.window()->activityView()->findChildren<BaseWebView*>()) text += BrokerTexts::pageText(web);
@@ -534,6 +539,10 @@ const ScreenCase kPageScreens[] = {
     {"ContestSpanish", "es-ES", kContestTab, kActivityPage, {"Concurso de trading", "Bolsa de premios", "Termina", "Participar"}, kContestEnglish},
     {"ContestPortuguese", "pt-PT", kContestTab, kActivityPage, {"Concurso de negociação", "Prémio total", "Termina", "Participar"},
      kContestEnglish},
+    // A contestant's button says so in the page's language.
+    {"ContestJoinedGerman", "de-DE", kContestTabJoined, kActivityPage, {"Angemeldet", "Sie nehmen jetzt am Handelsturnier teil."},
+     {"Joined", "You have joined", "Teilnehmen"}},
+    {"ContestJoinedChinese", "zh-CN", kContestTabJoined, kActivityPage, {"已报名", "您已报名参加交易大赛。"}, {"Joined", "You have joined"}},
     {"ContestVietnamese", "vi-VN", kContestTab, kActivityPage, {"Cuộc thi giao dịch", "Tổng giải thưởng", "Kết thúc", "Tham gia"},
      kContestEnglish},
     {"ContestChinese", "zh-CN", kContestTab, kActivityPage, {"交易大赛", "奖池", "结束日期", "参加"}, kContestEnglish},

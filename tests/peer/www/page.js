@@ -94,7 +94,7 @@
     'Prize pool': ['Preispool', 'Cagnotte', 'Montepremi', 'Bolsa de premios', 'Prémio total', 'Tổng giải thưởng', '奖池', '獎池'],
     'Ends': ['Endet', 'Fin', 'Termina', 'Termina', 'Termina', 'Kết thúc', '结束日期', '結束日期'],
     'Join': ['Teilnehmen', 'Participer', 'Partecipa', 'Participar', 'Participar', 'Tham gia', '参加', '參加'],
-    'Joined': ['Angemeldet', 'Inscrit', 'Iscritto', 'Inscrito', 'Inscrito', 'Đã tham gia', '已参加', '已參加'],
+    'Joined': ['Angemeldet', 'Inscrit', 'Iscritto', 'Inscrito', 'Inscrito', 'Đã tham gia', '已报名', '已報名'],
     'Ranking': ['Ranking', 'Classement', 'Classifica', 'Clasificación', 'Classificação', 'Xếp hạng', '排行榜', '排行榜'],
     'Trade and win': ['Handeln und gewinnen', 'Tradez et gagnez', 'Fai trading e vinci', 'Opera y gana', 'Negoceie e ganhe', 'Giao dịch và thắng', '交易赢大奖', '交易贏大獎'],
     'Period': ['Zeitraum', 'Période', 'Periodo', 'Periodo', 'Período', 'Kỳ', '期间', '期間'],
