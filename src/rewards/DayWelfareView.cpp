@@ -15,6 +15,7 @@
 #include "rewards/DayWelfareCouponView.h"
 #include "rewards/WelfareDayMo.h"
 #include "shell/WindowCenter.h"
+#include "ui/LTBaseScView.h"
 #include "ui/LTPushButton.h"
 #include "ui/NSButton_LTInit.h"
 #include "ui/NSView_SaveImg_Factory.h"
@@ -23,12 +24,16 @@
 #include "ui/WQLabel.h"
 
 #include <QPointer>
+#include <QScrollBar>
+
+#include <algorithm>
 
 using namespace NSView_SaveImg;
 
 namespace {
 
 constexpr double kCardW = 210, kCardH = 84, kCardStep = 102;
+constexpr double kTopY = 60;
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
@@ -53,9 +58,17 @@ DayWelfareView::DayWelfareView(const QRectF& frame, QWidget* parent) : LTBaseVie
     m_titleLab->setParent(this);
     m_contentView = wq_viewF(QRectF(0, 106, w, h - 106), kWhite);
     m_contentView->setParent(this);
+    // The cards lie in a scroll view that is as tall as the list where the page has the room.
+    m_giftScroll = new LTBaseScView(m_contentView);
+    m_giftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_giftScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_giftScroll->setWidgetResizable(false);
+    setFrame(m_giftScroll, QRectF(0, 0, w, 117));
     m_giftView = wq_viewF(QRectF(0, 0, w, 117));
-    m_giftView->setParent(m_contentView);
-    m_tipLab = wq_labF(QRectF(18, lt_yh(m_giftView), w - 36, 24), NSFont_LT::lt_autoFont(16), QColor(0x90, 0x96, 0xBB), kTextAlignCenter);
+    m_giftScroll->setWidget(m_giftView);
+    // The cards stand on the body's colour (a scroll view's document fills in the window colour).
+    m_giftView->setAutoFillBackground(false);
+    m_tipLab = wq_labF(QRectF(18, lt_yh(m_giftScroll), w - 36, 24), NSFont_LT::lt_autoFont(16), QColor(0x90, 0x96, 0xBB), kTextAlignCenter);
     m_tipLab->minH = 0;
     m_tipLab->setParent(m_contentView);
     m_receiveAllBtn = reviceBtnWithFrame(QRectF(60, lt_h(m_contentView) - 48, w - 120, 30), QStringLiteral("all"));
@@ -111,12 +124,35 @@ void DayWelfareView::reloadContent()
         y += kCardStep;
     }
     setLt_h(m_giftView, kCardStep * rewardList.size());
-    setLt_y(m_tipLab, lt_yh(m_giftView) + (isAll ? 9 : 12));
+    m_listH = lt_h(m_giftView);
+    layoutBody(m_listH);
+    m_giftScroll->verticalScrollBar()->setValue(0);
+    m_receiveAllBtn->setVisible(isAll);
+    configTitle();
+}
+
+void DayWelfareView::layoutBody(double listH)
+{
+    setLt_h(m_giftScroll, listH);
+    setLt_y(m_tipLab, lt_yh(m_giftScroll) + (isAll ? 9 : 12));
     setLt_h(m_contentView, lt_yh(m_tipLab) + 18 + 30);
     setLt_y(m_receiveAllBtn, lt_h(m_contentView) - 30 - 18);
     setLt_h(this, lt_yh(m_contentView));
-    m_receiveAllBtn->setVisible(isAll);
-    configTitle();
+}
+
+void DayWelfareView::placeInPage()
+{
+    layoutBody(m_listH);
+    QWidget* page = parentWidget();
+    if (page) setCenter(this, center(page));
+    setLt_y(this, kTopY);
+    if (!page) return;
+    // Too low a page: the list gives up what runs past the page's bottom, keeping room for one
+    // card; what still does not fit moves the pop-up up.
+    const double overflow = kTopY + lt_h(this) - page->height();
+    if (overflow <= 0) return;
+    layoutBody(std::max(std::min(m_listH, kCardStep), m_listH - overflow));
+    setLt_y(this, std::max(0.0, std::min(kTopY, page->height() - lt_h(this))));
 }
 
 void DayWelfareView::configTitle()
@@ -148,8 +184,7 @@ void DayWelfareView::showView()
     show();
     raise();
     reloadContent();
-    if (QWidget* page = parentWidget()) setCenter(this, center(page));
-    setLt_y(this, 60);
+    placeInPage();
     TrackManager::track(QLatin1String(eventFor("24_6_12", "24_6_19", "24_6_15")));
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class LTBaseScView;
 class LTBaseView;
 class LTPushButton;
 class WQImageView;
@@ -37,6 +38,9 @@ public:
     void showView();
     void hideAction();
     void reloadContent();
+    // Puts the pop-up in its place on the page, its gift list scrolling where the page is too low
+    // for the whole list; the page calls it again when it changes size.
+    void placeInPage();
     LTPushButton* reviceBtnWithFrame(const QRectF& frame, const QString& stringTag);
 
     WQImageView* topImg() const { return m_topImg; }
@@ -55,14 +59,18 @@ private:
     void reviceAction(QWidget* sender);
     void reqReviceDayWelfare(const QString& giftId, long long kind);
     void configTitle();
+    void layoutBody(double listH);
     const char* eventFor(const char* oneAll, const char* severalAll, const char* oneByOne) const;
 
     WQImageView* m_topImg = nullptr;
     WQLabel* m_titleLab = nullptr;
     LTPushButton* m_closeBtn = nullptr;
     LTBaseView* m_contentView = nullptr;
+    LTBaseScView* m_giftScroll = nullptr;
     LTBaseView* m_giftView = nullptr;
     WQLabel* m_tipLab = nullptr;
     LTPushButton* m_receiveAllBtn = nullptr;
     BusyGuard m_claimGuard;
+    // The height of the whole gift list, as laid out before the pop-up is fitted into its page.
+    double m_listH = 0;
 };

@@ -49,7 +49,11 @@ void WelfareMainView::logout()
     }
 }
 
-void WelfareMainView::resizeEvent(QResizeEvent*) { m_webTabsView->setGeometry(rect()); }
+void WelfareMainView::resizeEvent(QResizeEvent*)
+{
+    m_webTabsView->setGeometry(rect());
+    if (m_welAlertView && m_welAlertView->isVisible()) m_welAlertView->placeInPage();
+}
 
 DayWelfareView* WelfareMainView::welAlertView()
 {

@@ -9,6 +9,7 @@
 #include "alerts/MarketAlertWindow.h"
 #include "newbie/MaskGuide.h"
 #include "newbie/NCGiftWinow.h"
+#include "rewards/DayWelfareCouponView.h"
 #include "rewards/DayWelfareView.h"
 #include "rewards/ReceiveDreamNumAlert.h"
 #include "rewards/WelfareMainView.h"
@@ -18,6 +19,7 @@
 #include "ui/LTPushButton.h"
 #include "ui/PopupQueue.h"
 #include "ui/TolTipButton.h"
+#include "ui/WQLabel.h"
 #include "ui/WindowTitltBar.h"
 #include "newbie/NCGiftItem.h"
 #include "wallet/RechargeMainView.h"
@@ -30,6 +32,7 @@
 #include <QWheelEvent>
 #include <QJsonArray>
 #include <QPainter>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QTest>
@@ -38,6 +41,7 @@ namespace {
 
 const QString kPrizePop = QStringLiteral("api/activity/pcTreasure/share/login/after/pop");
 const QString kSecondOffer = QStringLiteral("api/startup/select/recharge/v2");
+const QString kDayClaim = QStringLiteral("api/welfare/receive/every/day/reward");
 
 class LoginPopups : public WindowLoginRoad {
 protected:
@@ -98,6 +102,23 @@ protected:
         painter.end();
         const QString path = TestSupport::saveScreenshot(vc.get(), name);
         shot.save(path);
+    }
+    // A person turns the wheel over a list until the widget's centre lies in the list's room on
+    // screen (at most 40 turns); whether it does.
+    static bool wheelIntoView(QAbstractScrollArea* list, const QWidget* target)
+    {
+        QWidget* over = list->viewport();
+        const QRect room(over->mapToGlobal(QPoint(0, 0)), over->size());
+        auto centre = [&] { return target->mapToGlobal(target->rect().center()); };
+        for (int turn = 0; turn < 40 && !room.contains(centre()); ++turn) {
+            const bool down = centre().y() > room.bottom();
+            const QPoint global = over->mapToGlobal(over->rect().center());
+            QWheelEvent e(over->mapFromGlobal(QPointF(global)), QPointF(global), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(over, &e);
+            QCoreApplication::processEvents();
+        }
+        return room.contains(centre());
     }
     // A person closes a window with its title bar's close button.
     static void closeWithItsButton(BaseWindow* w)
@@ -319,15 +340,7 @@ TEST_P(LoginPopupsGiftGrid, StandsInsideTheMainWindowWithEveryGiftAndButtonInRea
         LTPushButton* btn = items.at(i)->btn();
         ASSERT_TRUE(btn);
         auto centre = [&] { return btn->mapToGlobal(btn->rect().center()); };
-        for (int turn = 0; turn < 40 && !room.contains(centre()); ++turn) {
-            const bool down = centre().y() > room.bottom();
-            QWidget* over = scroller->viewport();
-            const QPoint global = over->mapToGlobal(over->rect().center());
-            QWheelEvent e(over->mapFromGlobal(QPointF(global)), QPointF(global), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(over, &e);
-            QCoreApplication::processEvents();
-        }
+        wheelIntoView(scroller, btn);
         ASSERT_TRUE(room.contains(centre())) << "button at " << centre().y() << ", room " << room.y() << ".." << room.bottom();
         EXPECT_TRUE(main.contains(centre()));
         QWidget* under = grid->childAt(grid->mapFromGlobal(centre()));
@@ -351,3 +364,134 @@ TEST_P(LoginPopupsGiftGrid, StandsInsideTheMainWindowWithEveryGiftAndButtonInRea
 INSTANTIATE_TEST_SUITE_P(Sizes, LoginPopupsGiftGrid,
                          ::testing::Values(GiftGridCase{"Smallest", QSize(860, 481), false}, GiftGridCase{"Large", QSize(1600, 1000), true}),
                          [](const ::testing::TestParamInfo<GiftGridCase>& info) { return std::string(info.param.name); });
+
+// The welfare centre's daily gift at the main window's smallest size and at a large one, its gifts
+// claimed one by one or all at once, and shown large before the window is made smallest: the pop-up
+// lies inside the page, each gift can be wheeled into view with its button free to click, and the
+// close and claim-all buttons are within reach. Where the pop-up fits it stands where and as tall as
+// it is laid out, its list whole.
+struct DayGiftCase {
+    const char* name;
+    QSize size;
+    bool all;
+    QSize shrinkTo;  // the window's size once the pop-up shows; none to keep it
+    bool fitsWhole;
+};
+void PrintTo(const DayGiftCase& c, std::ostream* os) { *os << c.name; }
+
+class LoginPopupsDayGift : public LoginPopups, public ::testing::WithParamInterface<DayGiftCase> {
+protected:
+    // The scroll view the gift list lies in inside the pop-up; none where the list is laid out bare.
+    QAbstractScrollArea* listScroller() const
+    {
+        for (QWidget* w = gift()->giftView()->parentWidget(); w && w != gift(); w = w->parentWidget())
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) return area;
+        return nullptr;
+    }
+    static QRect globalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+};
+
+TEST_P(LoginPopupsDayGift, LiesInsideThePageWithEveryGiftAndButtonInReach)
+{
+    const DayGiftCase& c = GetParam();
+    peer.rewards().dayGiftSelectAll = c.all;
+    logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
+    ASSERT_NO_FATAL_FAILURE(makeWindow(0));
+    ASSERT_NO_FATAL_FAILURE(resizeTo(c.size));
+    QTest::mouseClick(vc->leftBar->item(3), Qt::LeftButton);
+    // The login's own pop-ups are closed with their buttons until the gift is the one on screen.
+    for (int step = 0; step < 3 && !shown(gift()); ++step) {
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return shown(gift()) || shown(prize()) || shown(offer()); }));
+        if (shown(gift())) break;
+        BaseWindow* top = shown(prize()) ? prize() : offer();
+        closeWithItsButton(top);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(top); }));
+    }
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown(gift()); }));
+    if (c.shrinkTo.isValid()) {
+        ASSERT_NO_FATAL_FAILURE(resizeTo(c.shrinkTo));
+    }
+    settle();
+    DayWelfareView* a = gift();
+    ASSERT_EQ(a->isAll, c.all);
+    const QList<DayWelfareCouponView*> cards = a->giftView()->findChildren<DayWelfareCouponView*>();
+    ASSERT_EQ(cards.size(), 3);
+    screenshot(QStringLiteral("day_gift_%1_top").arg(QLatin1String(c.name)));
+
+    const QRect main = vc->geometry();
+    const QRect page = globalRect(vc->welfareView());
+    EXPECT_TRUE(main.contains(page));
+    EXPECT_TRUE(page.contains(globalRect(a))) << "pop-up " << globalRect(a).y() << ".." << globalRect(a).bottom() << " in page " << page.y() << ".."
+                                            << page.bottom();
+    QAbstractScrollArea* scroller = listScroller();
+    const QRect room = scroller ? globalRect(scroller->viewport()) : globalRect(a->giftView());
+    EXPECT_TRUE(globalRect(a).contains(room));
+    // The cards stand on the body's colour, the list's margin as the body under the hint.
+    const QImage look = a->grab().toImage();
+    const QPoint listMargin = a->mapFromGlobal(room.topLeft()) + QPoint(4, 4);
+    const QPoint bodyFoot = a->contentView()->mapTo(a, QPoint(4, a->contentView()->height() - 4));
+    EXPECT_EQ(look.pixelColor(listMargin), look.pixelColor(bodyFoot)) << look.pixelColor(listMargin).name().toStdString() << " against "
+                                                                        << look.pixelColor(bodyFoot).name().toStdString();
+    if (c.fitsWhole) {
+        // As laid out: 60 from the page's top, its centre on the page frame's centre, the list whole
+        // above the hint and the claim-all button's room.
+        const double gap = c.all ? 9 : 12;
+        EXPECT_DOUBLE_EQ(NSView_SaveImg::lt_y(a), 60);
+        EXPECT_DOUBLE_EQ(NSView_SaveImg::center(a).x(), NSView_SaveImg::center(vc->welfareView()).x());
+        EXPECT_EQ(room.height(), 306);
+        EXPECT_EQ(a->giftView()->height(), 306);
+        EXPECT_DOUBLE_EQ(NSView_SaveImg::lt_y(a->tipLab()), 306 + gap);
+        EXPECT_DOUBLE_EQ(NSView_SaveImg::lt_h(a), 106 + 306 + gap + NSView_SaveImg::lt_h(a->tipLab()) + 18 + 30);
+        if (scroller) {
+            EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0);
+        }
+    }
+
+    // Each gift, the last first, wheeled into view: the card shows in the list's room inside the page,
+    // and its own button, when it has one, is what the pointer is over there.
+    auto pointedAt = [&](const QWidget* w) {
+        const QPoint at = w->mapToGlobal(w->rect().center());
+        QWidget* under = vc->childAt(vc->mapFromGlobal(at));
+        return under == w || w->isAncestorOf(under);
+    };
+    QList<LTPushButton*> buttons;
+    for (LTPushButton* b : a->giftView()->findChildren<LTPushButton*>())
+        if (!NSView_SaveImg::stringTag(b).isNull()) buttons << b;
+    ASSERT_EQ(buttons.size(), c.all ? 0 : 3);
+    for (int i = int(cards.size()) - 1; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        QWidget* target = c.all ? static_cast<QWidget*>(cards.at(i)) : buttons.at(i);
+        if (scroller) wheelIntoView(scroller, target);
+        const QPoint centre = target->mapToGlobal(target->rect().center());
+        ASSERT_TRUE(room.contains(centre)) << "gift at " << centre.y() << ", room " << room.y() << ".." << room.bottom();
+        EXPECT_TRUE(page.contains(centre));
+        EXPECT_TRUE(pointedAt(target)) << "what the pointer is over";
+        if (i == int(cards.size()) - 1) screenshot(QStringLiteral("day_gift_%1_last").arg(QLatin1String(c.name)));
+    }
+
+    // The close button and the claim-all button, inside the page and taking the pointer.
+    EXPECT_TRUE(page.contains(globalRect(a->closeBtn())));
+    EXPECT_TRUE(pointedAt(a->closeBtn()));
+    if (c.all) {
+        EXPECT_TRUE(page.contains(globalRect(a->receiveAllBtn())));
+        EXPECT_TRUE(pointedAt(a->receiveAllBtn()));
+    }
+
+    // The last gift's button, or the claim-all button, takes the click: the claim is sent for it and
+    // the pop-up goes.
+    LTPushButton* claim = c.all ? a->receiveAllBtn() : buttons.last();
+    if (scroller && !c.all) wheelIntoView(scroller, claim);
+    const QString id = c.all ? QString() : NSView_SaveImg::stringTag(claim);
+    QTest::mouseClick(claim, Qt::LeftButton, Qt::NoModifier, claim->rect().center());
+    ASSERT_TRUE(waitForRequestsTo(kDayClaim, 1));
+    EXPECT_EQ(lastParams(peer, kDayClaim).value(QStringLiteral("id")).toString(), id);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !shown(gift()); })) << "the claim closed the pop-up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LoginPopupsDayGift,
+                         ::testing::Values(DayGiftCase{"SmallestOneByOne", QSize(860, 481), false, QSize(), false},
+                                           DayGiftCase{"SmallestAllAtOnce", QSize(860, 481), true, QSize(), false},
+                                           DayGiftCase{"LargeOneByOne", QSize(1600, 1000), false, QSize(), true},
+                                           DayGiftCase{"LargeAllAtOnce", QSize(1600, 1000), true, QSize(), true},
+                                           DayGiftCase{"ShownLargeThenSmallest", QSize(1600, 1000), false, QSize(860, 481), false}),
+                         [](const ::testing::TestParamInfo<DayGiftCase>& info) { return std::string(info.param.name); });
