@@ -22,6 +22,7 @@
 #include "newbie/NCGiftItem.h"
 #include "records/RecordBox.h"
 #include "records/RecordHead.h"
+#include "records/RecordView.h"
 #include "rewards/WelfareView.h"
 #include "shell/MidMainView.h"
 #include "shell/RightMainView.h"
@@ -420,6 +421,45 @@ TEST_F(LoginsOfARun, TheWelfareBannerIsInViewAtTheHeadOfTheRightColumnAtEachLogi
         scroller->setValue(scroller->maximum());
         QCoreApplication::processEvents();
         ASSERT_FALSE(inView());
+        ASSERT_NO_FATAL_FAILURE(logOutWithTheMenu());
+    }
+}
+
+// The login prize shows at each login whose pop-up reply carries a plan, the same account's later
+// logins too, once each; after its close button, opening the records' price alerts tab brings it
+// back neither on screen nor into the queue.
+TEST_F(LoginsOfARun, TheLoginPrizeShowsOnceAtEachLoginAndTheAlertsTabBringsItNotBack)
+{
+    ASSERT_NO_FATAL_FAILURE(make(QSize(1280, 800)));
+    RecordHead* head = vc->midView->records()->recordHead();
+    const QList<Login> all = logins();
+    for (int n = 0; n < all.size(); ++n) {
+        SCOPED_TRACE(all[n].name);
+        ASSERT_NO_FATAL_FAILURE(logInAgain(all[n], n));
+        // The login's pop-ups, each closed with its own button as it comes.
+        bool prizeSeen = false;
+        for (int step = 0; step < 2 && !prizeSeen; ++step) {
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !onScreen().isEmpty(); })) << "the next pop-up shows";
+            const QStringList now = onScreen();
+            ASSERT_EQ(now.size(), 1) << now.join(u',').toStdString();
+            prizeSeen = now.first() == u"prize";
+            if (prizeSeen) screenshot(QStringLiteral("login_prize_%1").arg(QLatin1String(all[n].name)));
+            BaseWindow* top = prizeSeen ? prize() : offer();
+            closeWithItsButton(top);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(top); }));
+        }
+        ASSERT_TRUE(prizeSeen);
+        EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("9_9_1")), n + 1) << "shown once at each login";
+
+        QTest::mouseClick(head, Qt::LeftButton, Qt::NoModifier, head->tabFrame(4).center().toPoint());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->midView->records()->recordView()->shownType() == 4; }));
+        settle();
+        TestSupport::spin(50);
+        screenshot(QStringLiteral("login_prize_then_alerts_%1").arg(QLatin1String(all[n].name)));
+        EXPECT_FALSE(shown(prize())) << "the alerts tab brought the prize back";
+        EXPECT_FALSE(PopupQueue::isWaiting(QStringLiteral("loginPrize")));
+        EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("9_9_1")), n + 1);
+        QTest::mouseClick(head, Qt::LeftButton, Qt::NoModifier, head->tabFrame(0).center().toPoint());
         ASSERT_NO_FATAL_FAILURE(logOutWithTheMenu());
     }
 }
