@@ -105,6 +105,8 @@ RightMainView::RightMainView(QWidget* parent) : LTBaseView(parent)
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
         m_needTicketView = false;
         configSubsFrame();
+        // Where the user left the column is theirs: the next login starts at its head, as a fresh start.
+        m_scroll->verticalScrollBar()->setValue(0);
     });
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_oTypeMenu->isVisible()) m_oTypeMenu->show(false);

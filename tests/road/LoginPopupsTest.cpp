@@ -22,6 +22,13 @@
 #include "ui/WQLabel.h"
 #include "ui/WindowTitltBar.h"
 #include "newbie/NCGiftItem.h"
+#include "records/RecordBox.h"
+#include "records/RecordHead.h"
+#include "records/RecordView.h"
+#include "rewards/WelfareView.h"
+#include "shell/MidMainView.h"
+#include "shell/RightMainView.h"
+#include "shell/SystemMenuConfig.h"
 #include "wallet/RechargeMainView.h"
 #include "wallet/RechargeWindow2.h"
 
@@ -495,3 +502,108 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LoginPopupsDayGift,
                                            DayGiftCase{"LargeAllAtOnce", QSize(1600, 1000), true, QSize(), true},
                                            DayGiftCase{"ShownLargeThenSmallest", QSize(1600, 1000), false, QSize(860, 481), false}),
                          [](const ::testing::TestParamInfo<DayGiftCase>& info) { return std::string(info.param.name); });
+
+// Logins one after the other in one run of the client, each through the login window and ended with
+// the menu's log out: the demo account, an account of its own, the demo account again.
+class LoginsOfARun : public LoginPopups {
+protected:
+    struct Login {
+        const char* name;
+        QString email;
+        QString password;
+    };
+    QList<Login> logins() const
+    {
+        return {{"demo", PeerAccount::kDemoUser, PeerAccount::kDemoPassword},
+                {"fresh", QStringLiteral("fresh@qorvexvantro.test"), QStringLiteral("fresh-vantro-1")},
+                {"demo_again", PeerAccount::kDemoUser, PeerAccount::kDemoPassword}};
+    }
+    void SetUp() override
+    {
+        LoginPopups::SetUp();
+        peer.account()->registered.insert(PeerAccount::accountKey(QString(), QStringLiteral("fresh@qorvexvantro.test")),
+                                          {QStringLiteral("fresh-vantro-1"), QStringLiteral("40777")});
+    }
+    // The n-th login of the run (from 0), once its pop-ups were asked for and everything it sent is in.
+    void logInAgain(const Login& l, int n)
+    {
+        if (login && !login->isVisible()) login->showWindow();
+        ASSERT_NO_FATAL_FAILURE(logInThroughTheWindow(l.email, l.password));
+        ASSERT_TRUE(waitForRequestsTo(kPrizePop, n + 1));
+        settle();
+    }
+    void logOutWithTheMenu()
+    {
+        SystemMenuConfig::shareInstance().logOutAction();
+        settle();
+    }
+};
+
+// At the client's own start size the right column scrolls, and the welfare banner at its head is in
+// view at every login: neither the order forms that the first login of the run builds nor where the
+// last user left the column scrolls it away.
+TEST_F(LoginsOfARun, TheWelfareBannerIsInViewAtTheHeadOfTheRightColumnAtEachLogin)
+{
+    ASSERT_NO_FATAL_FAILURE(make(QSize(1280, 800)));
+    WelfareView* banner = vc->rightView->welfareView();
+    QScrollBar* scroller = vc->rightView->findChild<QScrollBar*>(QStringLiteral("rightScroller"));
+    ASSERT_TRUE(banner && scroller);
+    auto inView = [&] { return banner->isVisible() && banner->height() == 90 && !banner->visibleRegion().isEmpty(); };
+    const QList<Login> all = logins();
+    for (int n = 0; n < all.size(); ++n) {
+        SCOPED_TRACE(all[n].name);
+        ASSERT_NO_FATAL_FAILURE(logInAgain(all[n], n));
+        EXPECT_TRUE(TestSupport::waitUntil(inView)) << "the column stands at " << scroller->value() << " of " << scroller->maximum();
+        screenshot(QStringLiteral("welfare_banner_login_%1").arg(QLatin1String(all[n].name)));
+        // The whole height of the banner shows (the column's scroller may stand over its right edge).
+        const QRect shown = banner->visibleRegion().boundingRect();
+        EXPECT_EQ(shown.top(), 0);
+        EXPECT_EQ(shown.height(), banner->height());
+
+        // The trader scrolls the column to its end and logs out from there.
+        ASSERT_GT(scroller->maximum(), 0) << "the column scrolls at this size";
+        scroller->setValue(scroller->maximum());
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(inView());
+        ASSERT_NO_FATAL_FAILURE(logOutWithTheMenu());
+    }
+}
+
+// The login prize shows at each login whose pop-up reply carries a plan, the same account's later
+// logins too, once each; after its close button, opening the records' price alerts tab brings it
+// back neither on screen nor into the queue.
+TEST_F(LoginsOfARun, TheLoginPrizeShowsOnceAtEachLoginAndTheAlertsTabBringsItNotBack)
+{
+    ASSERT_NO_FATAL_FAILURE(make(QSize(1280, 800)));
+    RecordHead* head = vc->midView->records()->recordHead();
+    const QList<Login> all = logins();
+    for (int n = 0; n < all.size(); ++n) {
+        SCOPED_TRACE(all[n].name);
+        ASSERT_NO_FATAL_FAILURE(logInAgain(all[n], n));
+        // The login's pop-ups, each closed with its own button as it comes.
+        bool prizeSeen = false;
+        for (int step = 0; step < 2 && !prizeSeen; ++step) {
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !onScreen().isEmpty(); })) << "the next pop-up shows";
+            const QStringList now = onScreen();
+            ASSERT_EQ(now.size(), 1) << now.join(u',').toStdString();
+            prizeSeen = now.first() == u"prize";
+            if (prizeSeen) screenshot(QStringLiteral("login_prize_%1").arg(QLatin1String(all[n].name)));
+            BaseWindow* top = prizeSeen ? prize() : offer();
+            closeWithItsButton(top);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(top); }));
+        }
+        ASSERT_TRUE(prizeSeen);
+        EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("9_9_1")), n + 1) << "shown once at each login";
+
+        QTest::mouseClick(head, Qt::LeftButton, Qt::NoModifier, head->tabFrame(4).center().toPoint());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->midView->records()->recordView()->shownType() == 4; }));
+        settle();
+        TestSupport::spin(50);
+        screenshot(QStringLiteral("login_prize_then_alerts_%1").arg(QLatin1String(all[n].name)));
+        EXPECT_FALSE(shown(prize())) << "the alerts tab brought the prize back";
+        EXPECT_FALSE(PopupQueue::isWaiting(QStringLiteral("loginPrize")));
+        EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("9_9_1")), n + 1);
+        QTest::mouseClick(head, Qt::LeftButton, Qt::NoModifier, head->tabFrame(0).center().toPoint());
+        ASSERT_NO_FATAL_FAILURE(logOutWithTheMenu());
+    }
+}

@@ -226,7 +226,6 @@ void LimitOrderNewView::buyAction(bool buy)
     if (changed) priceView->setIsSell(!buy);
     stopView->setIsSell(!buy);
     configTotal();
-    NotificationCenter::defaultCenter().post(NFCK_RV_ScrollToEnd);
 }
 
 void LimitOrderNewView::configSelectBuy()

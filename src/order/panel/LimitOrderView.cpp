@@ -242,7 +242,6 @@ void LimitOrderView::buyAction(bool buy)
     if (changed) priceView->setIsSell(!buy);
     stopView->setIsSell(!buy);
     configTotal();
-    NotificationCenter::defaultCenter().post(NFCK_RV_ScrollToEnd);
 }
 
 QString LimitOrderView::totalText() const { return totalLine(money2(m_fig.total)); }

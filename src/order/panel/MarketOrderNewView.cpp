@@ -235,7 +235,6 @@ void MarketOrderNewView::buyAction(bool buy)
     configSelectBuy();
     stopView->setIsSell(!buy);
     reloadVolumeProfit();
-    NotificationCenter::defaultCenter().post(NFCK_RV_ScrollToEnd);
 }
 
 void MarketOrderNewView::configBuySellPrice()

@@ -231,7 +231,6 @@ void MarketOrderView::buyAction(bool buy)
     pv_buy->selectBtn(buy);
     configSelectBuy();
     pv_lp->setIsSell(!buy);
-    NotificationCenter::defaultCenter().post(NFCK_RV_ScrollToEnd);
 }
 
 void MarketOrderView::configSelectBuy()

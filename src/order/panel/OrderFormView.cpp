@@ -81,6 +81,14 @@ void OrderFormView::logout()
 
 // ---------------------------------------------------------------- construction
 
+void OrderFormView::pressSide(bool buy)
+{
+    buyAction(buy);
+    // The trader's own choice brings the form into view; the side the form starts on or is set back
+    // to (when it is built, at logout) leaves the right column where it stands.
+    NotificationCenter::defaultCenter().post(NFCK_RV_ScrollToEnd);
+}
+
 QWidget* OrderFormView::createSides(int height, bool isLimit, bool rounded, bool named)
 {
     auto* strip = new QWidget(this);
@@ -89,11 +97,11 @@ QWidget* OrderFormView::createSides(int height, bool isLimit, bool rounded, bool
     pv_sell = new BuyBtn(QRectF(0, 0, 108, height), strip);
     if (named) pv_sell->setObjectName(QStringLiteral("pv_sell"));
     if (isLimit) pv_sell->setIsLimit(true);
-    pv_sell->buyBtnBlock = [this] { buyAction(false); };
+    pv_sell->buyBtnBlock = [this] { pressSide(false); };
     pv_buy = new BuyBtn(QRectF(108, 0, 108, height), strip);
     if (named) pv_buy->setObjectName(QStringLiteral("pv_buy"));
     if (isLimit) pv_buy->setIsLimit(true);
-    pv_buy->buyBtnBlock = [this] { buyAction(true); };
+    pv_buy->buyBtnBlock = [this] { pressSide(true); };
     return strip;
 }
 

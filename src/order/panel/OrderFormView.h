@@ -36,7 +36,9 @@ public:
     bool selBuy() const { return m_selBuy; }
     double lot() const { return m_lot; }
 
+    // Selects a side; `pressSide` is a press of a side button.
     virtual void buyAction(bool buy) = 0;
+    void pressSide(bool buy);
     virtual void sureAction() = 0;
     void logout();
 
