@@ -30,6 +30,8 @@ public:
     void nfc_login();
     void nfc_logout();
     void showMask_Order();
+    // A successful order of the user puts the first-order guide away for good.
+    void firstOrderPlaced();
     void nfc_MG_Quan_ShutOrderLoss();
 
     // The forms, null until their mode was first in force.
