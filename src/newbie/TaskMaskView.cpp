@@ -544,8 +544,10 @@ void TaskMaskView::restack()
     running = true;
     QHash<const QWidget*, QRegion> taken;
     shownMarks().removeAll(nullptr);
-    const QList<QPointer<TaskMaskView>> marks = shownMarks();
-    for (const QPointer<TaskMaskView>& m : marks) {
+    // The latest asked for goes first: it is the hint of the moment.
+    QList<QPointer<TaskMaskView>> marks = shownMarks();
+    std::reverse(marks.begin(), marks.end());
+    for (const QPointer<TaskMaskView>& m : std::as_const(marks)) {
         if (!m || !m->m_showing || !m->parentWidget()) continue;
         const QRegion drawn = m->drawnInWindow();
         QRegion& before = taken[m->window()];

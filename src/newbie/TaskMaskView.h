@@ -122,8 +122,8 @@ private:
     void watchTarget(bool watch);
     bool targetOnScreen() const;
     void followVisibility();
-    // Marks shown at once take turns where they would stand over each other: the one shown first
-    // stays, a later one waits, hidden, until the way is clear (the first one closed or moved off).
+    // Marks shown at once take turns where they would stand over each other: the one shown last
+    // stays, an earlier one waits, hidden, until the way is clear (the later one closed or moved off).
     static void restack();
     QRegion drawnInWindow() const;
     void raiseUnderCovers();
