@@ -2,9 +2,12 @@
 // the positions guide of the records bar and the order panel's guide. Where the window is small they
 // would stand over each other; as a person sees them, none covers another.
 #include "MainWindowFixture.h"
+#include "OrderSteps.h"
 
 #include "support/CoachMarkCheck.h"
 
+#include "order/panel/LimitOrderNewView.h"
+#include "order/panel/LimitOrderView.h"
 #include "order/panel/OrderingView.h"
 #include "records/RecordBox.h"
 #include "records/RecordHead.h"
@@ -117,26 +120,39 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CoachMarksTogether,
                          [](const ::testing::TestParamInfo<TogetherCase>& info) { return std::string(info.param.name); });
 
 // The order panel's "Place your first order here" goes once the trader's first order is placed
-// (the broker answered it), and stays away at the account's next login, in a new window too.
-TEST_F(CoachMarksTrader, TheFirstOrderGuideGoesOnceAnOrderIsPlaced)
+// (the broker answered it), a market or a limit order of the panel, and stays away at the account's
+// next login, in a new window too.
+struct FirstOrderCase {
+    const char* name;
+    bool limit;
+};
+void PrintTo(const FirstOrderCase& c, std::ostream* os) { *os << c.name; }
+
+class CoachMarksFirstOrder : public CoachMarksTrader, public ::testing::WithParamInterface<FirstOrderCase> {};
+
+TEST_P(CoachMarksFirstOrder, TheFirstOrderGuideGoesOnceAnOrderIsPlaced)
 {
+    const FirstOrderCase& c = GetParam();
     make(QSize(1600, 1000));
     settle();
     OrderingView* ordering = vc->rightView->orderingView();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return ordering->maskView() && ordering->maskView()->showing(); }, 15000));
     EXPECT_TRUE(coachMarkPointsAt(ordering->maskView(), ordering->marketBtn(), WQLanguage::ltLocalizedStr(QStringLiteral("LSK_8_11"))));
-    const qsizetype before = account->positions.size();
+    const qsizetype positions = account->positions.size(), pending = account->pending.size();
 
     QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
     settle();
-    ordering->marketAction();
-    auto* form = qobject_cast<OrderFormView*>(ordering->shownForm());
-    ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->pmo() && form->curSpecs(); }, 15000));
-    form->sureAction();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.size() == before + 1; }, 15000));
+    if (c.limit) {
+        ordering->limitAction();
+        if (LTPublicData::sharedData().isNewTradeMode) OrderSteps::buyWith(qobject_cast<LimitOrderNewView*>(ordering->limitView_new()));
+        else OrderSteps::buyWith(qobject_cast<LimitOrderView*>(ordering->limitView()));
+    } else {
+        OrderSteps::panelMarketBuy(vc.get());
+    }
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.size() + account->pending.size() == positions + pending + 1; }, 15000))
+        << "the broker took the order";
     settle();
-    screenshot(QStringLiteral("coach_mark_order_after_first_order"));
+    screenshot(QStringLiteral("coach_mark_order_after_first_%1_order").arg(QLatin1String(c.name)));
     EXPECT_FALSE(ordering->maskView() && ordering->maskView()->isVisible()) << "the guide stays after the first order";
     EXPECT_EQ(shownCoachMarkOfType(vc.get(), 6), nullptr);
 
@@ -153,5 +169,9 @@ TEST_F(CoachMarksTrader, TheFirstOrderGuideGoesOnceAnOrderIsPlaced)
     TestSupport::spin(50);
     EXPECT_EQ(shownCoachMarkOfType(vc.get(), 6), nullptr) << "the guide came back at the next login";
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, CoachMarksFirstOrder,
+                         ::testing::Values(FirstOrderCase{"Market", false}, FirstOrderCase{"Limit", true}),
+                         [](const ::testing::TestParamInfo<FirstOrderCase>& info) { return std::string(info.param.name); });
 
 } // namespace
