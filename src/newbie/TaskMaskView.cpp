@@ -24,6 +24,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegion>
@@ -42,6 +43,19 @@ QPointF originIn(QWidget* targer, QWidget* superView)
     if (!superView || !targer->parentWidget()) return targer->geometry().topLeft();
     // Through global coordinates, so the target may lie in any branch of the window.
     return QPointF(superView->mapFromGlobal(targer->parentWidget()->mapToGlobal(targer->geometry().topLeft())));
+}
+
+// The marks that are showing, in the order they were shown.
+QList<QPointer<TaskMaskView>>& shownMarks()
+{
+    static QList<QPointer<TaskMaskView>> marks;
+    return marks;
+}
+
+QList<QPointer<QWidget>>& covers()
+{
+    static QList<QPointer<QWidget>> layers;
+    return layers;
 }
 
 } // namespace
@@ -123,7 +137,16 @@ TaskMaskView::TaskMaskView() : LTBaseView(nullptr)
     nc.addObserver(this, NFCK_MG_Hide, [this](const Notification& n) { hideMask(n); });
 }
 
-TaskMaskView::~TaskMaskView() { qDebug("TaskMaskView dealloc"); }
+TaskMaskView::~TaskMaskView()
+{
+    shownMarks().removeAll(this);
+    qDebug("TaskMaskView dealloc");
+}
+
+void TaskMaskView::keepAboveMarks(QWidget* cover)
+{
+    if (cover && !covers().contains(cover)) covers().append(cover);
+}
 
 void TaskMaskView::createView()
 {
@@ -213,6 +236,7 @@ void TaskMaskView::followTarget()
         return;
     }
     move(std::max(0, origin.x()), std::max(0, origin.y()));
+    restack();
 }
 
 double TaskMaskView::fitShift(const QRectF& frame, double bubbleW, double bubbleH) const
@@ -423,6 +447,7 @@ void TaskMaskView::configView()
     // Only the drawn parts take the pointer: what lies in the frame around them (the chart, the
     // tab the mark points at) stays under the user's hand.
     setMask(QRegion(dot.toRect()) + QRegion(line.toRect()) + QRegion(arrow.toRect()) + QRegion(bubble.toRect()));
+    if (m_showing) restack();
 }
 
 // ---------------------------------------------------------------- clicks on the pointer
@@ -494,10 +519,54 @@ void TaskMaskView::show()
     if (parentWidget() != spv) setParent(spv);
     watchTarget(true);
     playBreathing();
+    shownMarks().removeAll(this);
+    shownMarks().append(this);
     configProperty();
     configView();
-    setVisible(targetOnScreen());
+    restack();
+    if (isVisible()) raiseUnderCovers();
+}
+
+QRegion TaskMaskView::drawnInWindow() const
+{
+    const QWidget* win = window();
+    QRegion drawn = mask().isEmpty() ? QRegion(rect()) : mask();
+    drawn.translate(mapTo(win, QPoint(0, 0)));
+    if (const QWidget* holder = parentWidget(); holder && holder != win)
+        drawn &= QRegion(QRect(holder->mapTo(win, QPoint(0, 0)), holder->size()));
+    return drawn;
+}
+
+void TaskMaskView::restack()
+{
+    static bool running = false;
+    if (running) return;
+    running = true;
+    QHash<const QWidget*, QRegion> taken;
+    shownMarks().removeAll(nullptr);
+    // The latest asked for goes first: it is the hint of the moment.
+    QList<QPointer<TaskMaskView>> marks = shownMarks();
+    std::reverse(marks.begin(), marks.end());
+    for (const QPointer<TaskMaskView>& m : std::as_const(marks)) {
+        if (!m || !m->m_showing || !m->parentWidget()) continue;
+        const QRegion drawn = m->drawnInWindow();
+        QRegion& before = taken[m->window()];
+        const bool onScreen = m->targetOnScreen() && !before.intersects(drawn);
+        if (onScreen) before += drawn;
+        const bool wasVisible = m->isVisible();
+        m->setVisible(onScreen);
+        if (onScreen && !wasVisible) m->raiseUnderCovers();
+    }
+    running = false;
+}
+
+void TaskMaskView::raiseUnderCovers()
+{
     raise();
+    const QWidget* win = window();
+    covers().removeAll(nullptr);
+    for (const QPointer<QWidget>& cover : std::as_const(covers()))
+        if (cover->isVisible() && cover->window() == win) cover->raise();
 }
 
 bool TaskMaskView::targetOnScreen() const
@@ -511,10 +580,9 @@ void TaskMaskView::followVisibility()
 {
     m_visibilityPending = false;
     if (!m_showing) return;
-    const bool onScreen = targetOnScreen();
-    if (onScreen) followTarget();
-    setVisible(onScreen);
-    if (onScreen) raise();
+    if (targetOnScreen()) followTarget();
+    restack();
+    if (isVisible()) raiseUnderCovers();
 }
 
 void TaskMaskView::shut()
@@ -525,6 +593,8 @@ void TaskMaskView::shut()
     watchTarget(false);
     setVisible(false);
     m_breathingImg->stop();
+    // The marks this one kept waiting may come up now.
+    if (shownMarks().removeAll(this) > 0) restack();
     if (step4Type()) {
         leaveSuperview();
         if (!wasShowing) return;

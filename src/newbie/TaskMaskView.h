@@ -15,6 +15,7 @@ class LTLottieView;
 class LTPushButton;
 class LTSubBase;
 class QLabel;
+class QRegion;
 struct Notification;
 
 // The arrow pop-over that draws the client's coach marks: a bubble with a text (a title above it for
@@ -47,6 +48,9 @@ public:
     // Places a pop-over at its target again after a layout change (with its own distance and
     // offset, as when it was shown), its origin kept inside the super view; only its origin changes.
     static void calucateMask(TaskMaskView* mask, QWidget* targer);
+    // A layer that stands over the whole window while it shows (the dimming behind a modal grid):
+    // coach marks that come up or raise themselves meanwhile stay beneath it.
+    static void keepAboveMarks(QWidget* cover);
 
     TaskMaskView();
     ~TaskMaskView() override;
@@ -118,6 +122,11 @@ private:
     void watchTarget(bool watch);
     bool targetOnScreen() const;
     void followVisibility();
+    // Marks shown at once take turns where they would stand over each other: the one shown last
+    // stays, an earlier one waits, hidden, until the way is clear (the later one closed or moved off).
+    static void restack();
+    QRegion drawnInWindow() const;
+    void raiseUnderCovers();
     void configTrack_Show(bool shown);
     void hideMask(const Notification& n);
     void leaveSuperview();

@@ -12,6 +12,7 @@
 #include "model/LTUser.h"
 #include "model/NCGiftMO.h"
 #include "model/TopBannerMO.h"
+#include "newbie/TaskMaskView.h"
 #include "newbie/NCGiftWinow.h"
 #include "newbie/Newbie3GiftMO.h"
 #include "newbie/NewbieBalanceAlertView.h"
@@ -408,6 +409,7 @@ void ViewController::resizeEvent(QResizeEvent*)
     if (!mainView) return;
     mainView->setGeometry(rect());
     applyRadius(isFullScreen() ? 0 : 6);
+    fitGiftWindowBg();
     configSubViewsFrame();
     if (LTPublicData::sharedData().keyWindow) resizeShutAllMenu();
     NotificationCenter::defaultCenter().post(NSWindowDidResizeNotification);
@@ -1001,15 +1003,26 @@ void ViewController::showNewcomerGiftView(const QVariantList& gifts)
 void ViewController::show_giftWindowBg()
 {
     if (!m_giftWindowBg) {
-        m_giftWindowBg = new QWidget(mainView);
+        // Over the whole window, above the coach marks shown in it too, not only over the page.
+        m_giftWindowBg = new QWidget(this);
         m_giftWindowBg->setObjectName(QStringLiteral("giftWindowBg"));
+        TaskMaskView::keepAboveMarks(m_giftWindowBg);
     }
     QColor c(0x0C, 0x14, 0x2C);
     c.setAlphaF(DayNightThemeManager::sharedData().isDay() ? 0.4 : 0.5);
     fill(m_giftWindowBg, c);
-    m_giftWindowBg->setGeometry(mainView->rect());
+    fitGiftWindowBg();
     m_giftWindowBg->show();
     m_giftWindowBg->raise();
+}
+
+void ViewController::fitGiftWindowBg()
+{
+    if (!m_giftWindowBg) return;
+    m_giftWindowBg->setGeometry(mainView->geometry());
+    // The page's rounded corners.
+    if (mainView->mask().isEmpty()) m_giftWindowBg->clearMask();
+    else m_giftWindowBg->setMask(mainView->mask());
 }
 
 void ViewController::shut_giftWindowBg()

@@ -131,6 +131,7 @@ public:
     static BaseWindow* showWindow();
     // A green, 30 % opaque button over the whole window that hides itself when clicked.
     QPushButton* createMaskBg();
+    void fitGiftWindowBg();
     void maskBgAction();
 
     // ---- session

@@ -8,11 +8,13 @@
 
 #include "alerts/MarketAlertWindow.h"
 #include "newbie/MaskGuide.h"
+#include "newbie/TaskMaskView.h"
 #include "newbie/NCGiftWinow.h"
 #include "rewards/DayWelfareCouponView.h"
 #include "rewards/DayWelfareView.h"
 #include "rewards/ReceiveDreamNumAlert.h"
 #include "rewards/WelfareMainView.h"
+#include "rewards/WelfareView.h"
 #include "shell/LeftItemView.h"
 #include "shell/MainLeftBar.h"
 #include "shell/WindowCenter.h"
@@ -607,3 +609,66 @@ TEST_F(LoginsOfARun, TheLoginPrizeShowsOnceAtEachLoginAndTheAlertsTabBringsItNot
         ASSERT_NO_FATAL_FAILURE(logOutWithTheMenu());
     }
 }
+
+// A new account's gift grid dims the whole main window behind it: the coach marks that come up with
+// the login (the sign-in and the order panel's guides) and the welfare banner are dimmed like the rest
+// of the page, at the smallest size and at a large one. Read from the window as drawn: each point
+// changes when the dimming layer is taken away for a moment.
+class LoginPopupsGridDims : public LoginPopups, public ::testing::WithParamInterface<GiftGridCase> {};
+
+TEST_P(LoginPopupsGridDims, CoachMarksAndTheWelfareBannerBehindTheGrid)
+{
+    const GiftGridCase& c = GetParam();
+    MaskGuide::clearLocFlag();
+    ASSERT_NO_FATAL_FAILURE(logInAsANewAccount(3, c.size));
+    for (int step = 0; step < 3 && !shown(NCGiftWinow::getTipWindow()); ++step) {
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return shown(NCGiftWinow::getTipWindow()) || shown(prize()) || shown(offer()); }));
+        if (shown(NCGiftWinow::getTipWindow())) break;
+        BaseWindow* top = shown(prize()) ? prize() : offer();
+        closeWithItsButton(top);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(top); }));
+    }
+    ASSERT_TRUE(shown(NCGiftWinow::getTipWindow()));
+    QWidget* dim = vc->findChild<QWidget*>(QStringLiteral("giftWindowBg"));
+    ASSERT_TRUE(dim && dim->isVisible());
+    // The guides a new account's login asks for, while the grid stands.
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return std::any_of(vc->findChildren<TaskMaskView*>().cbegin(), vc->findChildren<TaskMaskView*>().cend(),
+                           [](TaskMaskView* m) { return m->showing() && m->isVisible(); });
+    }, 15000)) << "no coach mark came up";
+    settle();
+    TestSupport::spin(50);
+    screenshot(QStringLiteral("gift_grid_dims_%1").arg(QLatin1String(c.name)));
+
+    struct Spot {
+        QString name;
+        QPoint at;   // in the main window
+    };
+    QList<Spot> spots;
+    for (TaskMaskView* m : vc->findChildren<TaskMaskView*>())
+        if (m->showing() && m->isVisible()) {
+            const QWidget* bubble = m->bubble();
+            // Inside the bubble, at its lower left corner clear of the text; a bubble outside the
+            // window (its target scrolled away) is not drawn.
+            const QPoint at = bubble->mapTo(vc.get(), QPoint(4, bubble->height() - 4));
+            if (vc->rect().contains(at)) spots << Spot{QStringLiteral("coach mark %1").arg(m->typ), at};
+        }
+    if (QWidget* banner = vc->rightView->welfareView(); banner && banner->isVisible() && !banner->visibleRegion().isEmpty())
+        spots << Spot{QStringLiteral("welfare banner"), banner->mapTo(vc.get(), banner->visibleRegion().boundingRect().center())};
+    ASSERT_FALSE(spots.isEmpty());
+
+    const QImage dimmed = vc->grab().toImage();
+    dim->hide();
+    const QImage plain = vc->grab().toImage();
+    dim->show();
+    const qreal ratio = dimmed.devicePixelRatio();
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(s.name.toStdString());
+        const QPoint px = (QPointF(s.at) * ratio).toPoint();
+        EXPECT_NE(dimmed.pixelColor(px), plain.pixelColor(px)) << "drawn over the dimming layer at " << s.at.x() << "," << s.at.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LoginPopupsGridDims,
+                         ::testing::Values(GiftGridCase{"Smallest", QSize(860, 481), false}, GiftGridCase{"Large", QSize(1600, 1000), true}),
+                         [](const ::testing::TestParamInfo<GiftGridCase>& info) { return std::string(info.param.name); });

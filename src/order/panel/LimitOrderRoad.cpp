@@ -12,6 +12,7 @@
 #include "net/TrackManager.h"
 #include "order/panel/CopyPubView.h"
 #include "order/panel/OrderConfirmWindow.h"
+#include "order/panel/OrderingView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/WindowCenter.h"
@@ -115,6 +116,7 @@ bool LimitOrderRoad::start(QObject* owner, const Order& order)
             NSView_SaveImg::lt_hideLoadingView();
             if (window && !newMode) OrderConfirmWindow::hideConfirmWin();
             if (rr.success()) {
+                OrderingView::firstOrderPlaced();
                 const QVariantMap d = rr.resDict();
                 const QVariantMap record{{QStringLiteral("title"), d.value(QStringLiteral("msg")).toString()},
                                          {QStringLiteral("msg"), d.value(QStringLiteral("desc")).toString()},

@@ -2,10 +2,12 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
+#include "foundation/NSUserDefaults_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
+#include "newbie/MaskGuide.h"
 #include "newbie/TaskMaskView.h"
 #include "net/TrackManager.h"
 #include "order/panel/LimitOrderNewView.h"
@@ -86,6 +88,7 @@ void OrderingView::createView()
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) { nfc_logout(); });
     nc.addObserver(this, NFCK_Login, [this](const Notification&) { nfc_login(); });
     nc.addObserver(this, NFCK_MG_Order, [this](const Notification&) { showMask_Order(); });
+    nc.addObserver(this, NFCK_CreatOrderSuccess, [](const Notification&) { firstOrderPlaced(); });
     nc.addObserver(this, NFCK_MG_Quan_ShutOrderLoss, [this](const Notification&) { nfc_MG_Quan_ShutOrderLoss(); });
     for (const QString& name : {NFCK_PLViewChangeH})
         nc.addObserver(this, name, [this](const Notification&) { configSubsFrame(); });
@@ -246,10 +249,18 @@ TaskMaskView* OrderingView::makeMask(const QString& text, quint64 type)
 
 void OrderingView::showMask_Order()
 {
-    if ((m_maskView && m_maskView->showing()) || !WindowCenter::MaskGuide_notShow(6)) return;
+    if ((m_maskView && m_maskView->showing()) || !WindowCenter::MaskGuide_notShow(kGuideOrder)) return;
     // A pop-over shut without its flag (a logout, a full chart) has left the window: a new one shows.
     delete m_maskView.data();
-    m_maskView = makeMask(lsk("LSK_8_11"), 6);
+    m_maskView = makeMask(lsk("LSK_8_11"), kGuideOrder);
+}
+
+void OrderingView::firstOrderPlaced()
+{
+    // "Place your first order here" is done with once the broker took an order of this user.
+    if (!LTUser::hasLogin()) return;
+    NSUserDefaults_LT::lt_setObj(true, MaskGuide::keyWithType(kGuideOrder));
+    NotificationCenter::defaultCenter().post(NFCK_MG_Hide, quint64(kGuideOrder));
 }
 
 void OrderingView::nfc_MG_Quan_ShutOrderLoss()

@@ -30,6 +30,9 @@ public:
     void nfc_login();
     void nfc_logout();
     void showMask_Order();
+    // A market or limit order of the user that the broker took puts the first-order guide away for good.
+    static void firstOrderPlaced();
+    static constexpr quint64 kGuideOrder = 6;
     void nfc_MG_Quan_ShutOrderLoss();
 
     // The forms, null until their mode was first in force.
