@@ -4,6 +4,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
+#include "foundation/ReadableText.h"
 #include "foundation/WQLanguage.h"
 #include "chart/view/KLineMenu.h"
 #include "model/LTPublicData.h"
@@ -222,7 +223,8 @@ void LTChartTool::changeThemeColor() { update(); }
 void LTChartTool::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), theme().Light1_BG());
+    const QColor strip = theme().Light1_BG();
+    p.fillRect(rect(), strip);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage setting = Resources::image(themed("P_Setting"), devicePixelRatioF());
     if (!setting.isNull()) p.drawImage(setBtnFrame(), setting);
@@ -238,8 +240,10 @@ void LTChartTool::paintEvent(QPaintEvent*)
     if (!hideTip && !m_tipPieces.isEmpty()) {
         p.setFont(NSFont_LT::lt_autoFont(12));
         const QRectF tip = tipTextRect();
+        // A line's colour may be too faint or too dark for its value to be read on the strip:
+        // the value then takes the nearest shade of it that reads; the line keeps its own.
         for (const TipPiece& piece : m_tipPieces) {
-            p.setPen(piece.color.isValid() ? piece.color : theme().Dark_Title2());
+            p.setPen(ReadableText::on(piece.color.isValid() ? piece.color : theme().Dark_Title2(), strip));
             p.drawText(QRectF(tip.x() + piece.x, 0, tip.width() - piece.x, kHeight),
                        Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip, piece.text);
         }
