@@ -1,5 +1,6 @@
 #include "foundation/ReadableText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ReadableText {
@@ -38,7 +39,8 @@ QColor on(const QColor& text, const QColor& background, double minimum)
     if (reads(from)) return text;
     // The darker background goes to white, the lighter to black; the end itself is the most there is.
     const QColor end = contrast(Qt::white, bg) >= contrast(Qt::black, bg) ? QColor(Qt::white) : QColor(Qt::black);
-    // The least mix that reads, to a few thousandths: contrast grows with the mix towards that end.
+    // The least mix that reads, to a few thousandths: from the mix that first reads on, every mix
+    // further towards that end reads too.
     double low = 0, high = 1;
     for (int i = 0; i < 12; ++i) {
         const double mid = (low + high) / 2;
