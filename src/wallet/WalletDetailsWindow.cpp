@@ -14,7 +14,6 @@
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Wallet.h"
 #include "shell/LeftItemView.h"
-#include "ui/NSView_SaveImg_Overlays.h"
 #include "web/BaseWebView.h"
 
 namespace {
@@ -47,7 +46,7 @@ WalletDetailsWindow::WalletDetailsWindow(const QRectF& contentRect) : BaseWindow
         item->setImgSel(QString::fromLatin1(kTabs[i].iconSel));
         item->setShowLab(true);
         item->setTitle(i == 3 ? QStringLiteral("-") : lsk(kTabs[i].title));
-        NSView_SaveImg::setTag(item, 10 + i);
+        NSView_SaveImg::setATag(item, 10 + i);
         item->tapAction = [this](long long tag) { tapAction(tag); };
         items.append(item);
     }
@@ -75,7 +74,7 @@ void WalletDetailsWindow::tapAction(long long tag)
 {
     const qint64 idx = tag - 10;
     if (idx < 0 || idx > 3) return;
-    for (LeftItemView* item : std::as_const(items)) item->setIsSelect(NSView_SaveImg::tag(item) == tag);
+    for (LeftItemView* item : std::as_const(items)) item->setIsSelect(NSView_SaveImg::aTag(item) == tag);
     setCurIdx(idx);
     if (idx == exchangeIdx) TrackManager::track(QStringLiteral("22_3_3"));
 }

@@ -20,6 +20,7 @@
 #include "chart/view/MoveLable.h"
 #include "chart/view/QDCrossTipView.h"
 #include "model/UserSetManger.h"
+#include "support/PixelContrast.h"
 #include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
 #include "ui/LTBaseScView.h"
@@ -800,5 +801,68 @@ TEST_F(MainWindowChart, AnOpenCrosshairStaysWhereItStoodThroughPagesLanguageAndT
         EXPECT_TRUE(timeLab.left() <= vLine.x() && timeLab.right() >= vLine.x()) << "the time tag stands under the line";
         const QRect priceLab = onWindow(cv->crossPriceLab());
         EXPECT_TRUE(priceLab.top() <= hLine.y() && priceLab.bottom() >= hLine.y()) << "the price tag stands at the line's height";
+    }
+}
+
+// Every text of the crosshair box but its direction-coloured values (the rise and fall colours of the
+// whole client) reads on the box, by day and at night: the time and the captions, measured on the
+// screen's pixels against the box's own background.
+TEST_F(MainWindowChart, TheCrosshairBoxsCaptionsReadOnTheBoxInEitherTheme)
+{
+    open();
+    showProduct(QStringLiteral("EURUSD"));
+    LTChartView* cv = chart();
+    QDCrossTipView* box = cv->crossTipView();
+    for (bool day : {true, false}) {
+        SCOPED_TRACE(day ? "day" : "night");
+        DayNightThemeManager::sharedData().changeTheme(day);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
+        if (!box->isVisible()) clickPlot(QPoint(plot()->width() / 3, plot()->height() / 3));
+        ASSERT_TRUE(box->isVisible()) << "a click puts the crosshair up";
+        QCoreApplication::processEvents();
+        const QImage shot = vc->grab().toImage();
+        shot.save(TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_crosshair_box_%1").arg(day ? u"day" : u"night")));
+        QStringList labels{box->timeText()};
+        for (int row = 0; row < QDCrossTipView::RowCount; ++row) labels << box->caption(row);
+        int checked = 0;
+        // Left of the captions, inside the border: the box's own fill.
+        for (const PixelContrast::Measured& m : PixelContrast::measure(vc.get(), shot, box, QPoint(3, box->height() / 2))) {
+            if (!labels.contains(m.text)) continue;
+            ++checked;
+            EXPECT_GE(m.ratio, 4.5) << PixelContrast::describe(m);
+        }
+        EXPECT_EQ(checked, labels.size()) << "the time and every caption are drawn";
+    }
+}
+
+// The values the indicator headers draw in their lines' colours read on the header strip by day and
+// at night: each text of the price pane's and both sub panes' headers, measured on the screen's
+// pixels against the strip's background.
+TEST_F(MainWindowChart, TheIndicatorHeadersValuesReadOnTheirStripInEitherTheme)
+{
+    open();
+    showProduct(QStringLiteral("EURUSD"));
+    LTChartView* cv = chart();
+    for (bool day : {true, false}) {
+        SCOPED_TRACE(day ? "day" : "night");
+        DayNightThemeManager::sharedData().changeTheme(day);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
+        QCoreApplication::processEvents();
+        const QImage shot = vc->grab().toImage();
+        shot.save(TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_indicator_headers_%1").arg(day ? u"day" : u"night")));
+        for (LTChartTool* header : {cv->mainTool(), cv->viceTool(), cv->viceTool2()}) {
+            ASSERT_TRUE(header->isVisible());
+            SCOPED_TRACE(header->curKey.toStdString());
+            ASSERT_NE(header->tipShownText(), QStringLiteral("-")) << "the header shows the last bar's values";
+            int values = 0;
+            // In the gap between the picker and the tip: the strip's own fill.
+            const QPoint gap(int(header->menuBtnFrame().right()) + 3, 2);
+            for (const PixelContrast::Measured& m : PixelContrast::measure(vc.get(), shot, header, gap)) {
+                if (m.text == header->curKey) continue;
+                ++values;
+                EXPECT_GE(m.ratio, 4.5) << PixelContrast::describe(m);
+            }
+            EXPECT_GE(values, 1) << "the values are drawn";
+        }
     }
 }

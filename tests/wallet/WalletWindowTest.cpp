@@ -27,6 +27,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/NotificationNames_Wallet.h"
+#include "shell/LeftItemView.h"
 #include "shell/WindowCenter.h"
 #include "ui/LTBaseIV.h"
 #include "ui/LTPushButton.h"
@@ -202,6 +203,26 @@ TEST_F(WalletWindow, AnAcceptedRegistrationVoucherOpensTheNewUserOrderWindow)
     ASSERT_FALSE(WindowCenter::opened().isEmpty());
     EXPECT_EQ(WindowCenter::opened().last().name, QStringLiteral("NewbieWindow"));
     EXPECT_TRUE(TestSupport::waitUntil([] { return hub().windowWithClass(QStringLiteral("NewbieWindow")) != nullptr; }));
+}
+
+// The fault: the side tabs were tagged where their clicks do not read, so a click on History or
+// Redeem code left the list tab showing.
+TEST_F(WalletWindow, AClickOnASideTabShowsItsPage)
+{
+    WalletDetailsWindow* w = openWindow();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        int tab;
+        QWidget* page;
+    } steps[] = {{1, w->hisView}, {3, w->exchangeView}, {0, w->myWalletView}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.tab);
+        LeftItemView* item = w->items.at(step.tab);
+        QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, item->rect().center());
+        EXPECT_EQ(w->curIdx(), step.tab);
+        EXPECT_TRUE(step.page->isVisibleTo(w));
+        for (LeftItemView* other : std::as_const(w->items)) EXPECT_EQ(other->isSelect(), other == item);
+    }
 }
 
 TEST_F(WalletWindow, WithoutRegistrationVouchersTheFirstSegmentGoes)

@@ -4,6 +4,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
+#include "foundation/ReadableText.h"
 #include "foundation/WQLanguage.h"
 #include "chart/view/KLineMenu.h"
 #include "model/LTPublicData.h"
@@ -111,16 +112,20 @@ void LTChartTool::layoutTip()
 {
     m_tipPieces.clear();
     m_tipElided = false;
+    // A line's colour may be too faint or too dark for its value to be read on the strip: the value
+    // then takes the nearest shade of it that reads; the line keeps its own.
+    const QColor strip = theme().Light1_BG();
+    auto readable = [&](const QColor& c) { return ReadableText::on(c.isValid() ? c : theme().Dark_Title2(), strip); };
     const QFontMetricsF fm(NSFont_LT::lt_autoFont(12), this);
     const double avail = tipTextRect().width();
     QList<TipPiece> runs;
     QList<double> widths;
     double total = 0;
     if (m_tip.isEmpty()) {
-        runs.push_back({tipText, QColor(), 0});
+        runs.push_back({tipText, readable(QColor()), 0});
     } else {
         m_tip.enumerateRuns([&](const LTRange& range, const LTTextAttributes& a) {
-            runs.push_back({m_tip.string().mid(range.location, range.length), a.foregroundColor.value_or(QColor()), 0});
+            runs.push_back({m_tip.string().mid(range.location, range.length), readable(a.foregroundColor.value_or(QColor())), 0});
         });
     }
     for (const TipPiece& r : runs) {
@@ -140,7 +145,7 @@ void LTChartTool::layoutTip()
     const QString ellipsis(QChar(0x2026));
     const double budget = avail - fm.horizontalAdvance(ellipsis);
     double x = 0;
-    QColor cutColor = runs.isEmpty() ? QColor() : runs.front().color;
+    QColor cutColor = runs.isEmpty() ? readable(QColor()) : runs.front().color;
     for (int i = 0; i < runs.size(); ++i) {
         if (x + widths[i] <= budget) {
             m_tipPieces.push_back({runs[i].text, runs[i].color, x});
@@ -217,7 +222,11 @@ void LTChartTool::changeLanguage()
     update();
 }
 
-void LTChartTool::changeThemeColor() { update(); }
+void LTChartTool::changeThemeColor()
+{
+    layoutTip();
+    update();
+}
 
 void LTChartTool::paintEvent(QPaintEvent*)
 {
@@ -239,7 +248,7 @@ void LTChartTool::paintEvent(QPaintEvent*)
         p.setFont(NSFont_LT::lt_autoFont(12));
         const QRectF tip = tipTextRect();
         for (const TipPiece& piece : m_tipPieces) {
-            p.setPen(piece.color.isValid() ? piece.color : theme().Dark_Title2());
+            p.setPen(piece.color);
             p.drawText(QRectF(tip.x() + piece.x, 0, tip.width() - piece.x, kHeight),
                        Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip, piece.text);
         }

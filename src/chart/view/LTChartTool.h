@@ -84,7 +84,7 @@ private:
     // One coloured piece of the tip as drawn, at x from the tip's left edge.
     struct TipPiece {
         QString text;
-        QColor color;   // invalid: the title colour
+        QColor color;   // as drawn: the line's colour, or the title colour, made readable on the strip
         double x = 0;
     };
     void layoutParts();

@@ -4,6 +4,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
+#include "foundation/ReadableText.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTUtils.h"
 
@@ -24,8 +25,12 @@ QDCrossTipView::QDCrossTipView(const QRectF& frame, QWidget* parent) : LTChartBa
     }
     m_values[High].color = theme().Green_Title();
     m_values[Low].color = theme().Red_Title();
+    m_captionColor = captionColor();
     changeLanguage();
 }
+
+// The theme's caption colour is faint on the day box: it is darkened as far as it takes to be read.
+QColor QDCrossTipView::captionColor() { return ReadableText::on(theme().Light_Title2(), theme().Light_BG()); }
 
 std::array<QDCrossTipView::Value, QDCrossTipView::RowCount> QDCrossTipView::barValues(const LTStockMO& b)
 {
@@ -86,6 +91,7 @@ void QDCrossTipView::changeLanguage()
 
 void QDCrossTipView::changeThemeColor()
 {
+    m_captionColor = captionColor();
     m_values[High].color = theme().Green_Title();
     m_values[Low].color = theme().Red_Title();
     if (m_mo) m_values = barValues(*m_mo);
@@ -102,13 +108,13 @@ void QDCrossTipView::paintEvent(QPaintEvent*)
     p.drawRoundedRect(box, 2, 2);
     const double w = width();
     p.setFont(NSFont_LT::lt_autoFont(12));
-    p.setPen(theme().Light_Title2());
+    p.setPen(m_captionColor);
     p.drawText(QRectF(6, 6, w - 12, kRowH), Qt::AlignLeft | Qt::AlignVCenter, m_time);
     for (int i = 0; i < RowCount; ++i) {
         const double y = 6 + kRowH * (i + 1);
         // A box cut to a low plot shows the rows that fit whole.
         if (y + kRowH > height()) break;
-        p.setPen(theme().Light_Title2());
+        p.setPen(m_captionColor);
         p.drawText(QRectF(i == Percent ? 8 : 6, y, 60, kRowH), Qt::AlignLeft | Qt::AlignVCenter, m_captions[size_t(i)]);
         p.setPen(m_values[size_t(i)].color);
         p.drawText(QRectF(66, y, w - 72, kRowH), Qt::AlignRight | Qt::AlignVCenter, m_values[size_t(i)].text);

@@ -42,8 +42,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The colour of the time and the captions in the current theme.
+    static QColor captionColor();
+
     std::shared_ptr<LTStockMO> m_mo;
     QString m_time = QStringLiteral("-");
     std::array<Value, RowCount> m_values;
     std::array<QString, RowCount> m_captions;
+    QColor m_captionColor;
 };

@@ -153,6 +153,10 @@ bool Peer::start(const PeerOptions& options)
     HousekeepingRoutes::install(*m_api, m_endpoints);
     const auto account = std::make_shared<PeerAccount>(*m_market);
     m_account = account;
+    m_ledger->isNewAccount = [weak = std::weak_ptr<PeerAccount>(account)](const QString& uuid) {
+        const auto a = weak.lock();
+        return a && a->isRegistered(uuid);
+    };
     account->messages = std::make_shared<PeerMessages>(
         m_endpoints.staticSiteUrl(), QString(m_endpoints.staticSiteUrl()).replace(QStringLiteral("127.0.0.1"), QStringLiteral("untrusted.localhost")));
     account->messages->trades = [this](const QString& uuid, const QString& language) { return m_ledger->tradeMessages(uuid, language); };

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <algorithm>
+
 bool PeerAccount::Registered::accepts(const QString& typed) const
 {
     return PeerState::isPasswordDigest(password) ? PeerState::digestMatches(password, typed) : password == typed;
@@ -81,3 +83,8 @@ QJsonObject PeerAccount::productSymbol(const PeerMarket::Product& p) const
 }
 
 QJsonObject PeerAccount::quotation(const PeerMarket::Product& p) const { return market.quotationRecord(p); }
+
+bool PeerAccount::isRegistered(const QString& uuid) const
+{
+    return std::any_of(registered.cbegin(), registered.cend(), [&](const Registered& r) { return r.uuid == uuid; });
+}

@@ -45,6 +45,8 @@ struct PeerAccount {
         bool accepts(const QString& typed) const;
     };
     QHash<QString, Registered> registered;
+    // Signed up on this broker (the demo and the traders a test adds are older customers).
+    bool isRegistered(const QString& uuid) const;
     qint64 nextUserId = 40001;
     // The last verification code sent to each phone ("telCode telNum").
     QHash<QString, QString> sentCodes;

@@ -57,11 +57,12 @@ PeerLedger::Books& PeerLedger::books(const QString& uuid)
     auto it = m_books.find(uuid);
     if (it != m_books.end()) return *it;
     Books b;
+    b.goals = defaultGoals();
+    if (isNewAccount && isNewAccount(uuid)) return *m_books.insert(uuid, b);
     const qint64 t = now();
     // A welcome programme: two releases, one of them claimed, a part that expired, and the cash
     // of the two goals still held.
     b.cash = {{2, 300, t - 6 * kDayMs}, {0, 1200, t - 4 * kDayMs}, {1, 1200, t - 3 * kDayMs}, {0, 2000, t - kDayMs}};
-    b.goals = defaultGoals();
     // The normal credit: two vouchers received, 3.50 of the first used by two orders.
     b.waitingCreditCents = 750;
     b.normal = {{QStringLiteral("N1-") + uuid, QStringLiteral("Trading voucher %1"), 650, 350, t - 10 * kDayMs, {}, true},

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class PeerRewards;
@@ -21,6 +22,10 @@ class StaticSite;
 class PeerLedger final {
 public:
     explicit PeerLedger(PeerTrading& trading) : m_trading(trading) {}
+
+    // Whether an account signed up on this broker: its books open empty, as a new account's, with
+    // no voucher, no credit used and no pending cash yet; any other account's open with a history.
+    std::function<bool(const QString& uuid)> isNewAccount;
 
     // The credit each day's sign-in gives, in cents.
     static constexpr qint64 kDailyCreditCents = 50;
