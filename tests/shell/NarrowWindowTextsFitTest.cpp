@@ -189,8 +189,10 @@ TEST_F(NarrowWindowTextsFit, TheCopyFeedsSortCaptionRunsIntoNoFilter)
                     EXPECT_FALSE(t.box.intersects(rectIn(w, head))) << '"' << caption.toStdString() << "\" runs into the " << what << " at x " << rectIn(w, head).x();
                 }
             }
-            // The filters stand whole in the row, none over another.
+            // The filters stand whole in the row, none over another, and the caption's box over
+            // none of them: it would take their clicks.
             for (size_t i = 0; i < std::size(neighbours); ++i) {
+                EXPECT_FALSE(captionBox.intersects(rectIn(neighbours[i].second, head))) << "the caption's box lies over the " << neighbours[i].first;
                 const QRectF r = rectIn(neighbours[i].second, head);
                 EXPECT_GE(r.left(), 0) << neighbours[i].first;
                 EXPECT_LE(r.right(), head->width()) << neighbours[i].first;
