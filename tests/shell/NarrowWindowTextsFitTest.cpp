@@ -8,6 +8,9 @@
 #include "order/components/MarketStopView1.h"
 #include "order/panel/OrderFormView.h"
 #include "order/panel/OrderingView.h"
+#include "records/HoldView.h"
+#include "records/modify/HoldModifyWindow2.h"
+#include "shell/ModifyWindows.h"
 #include "shell/RightMainView.h"
 #include "strategy/TacticsView.h"
 #include "strategy/recommend/HotHeadItem.h"
@@ -25,6 +28,8 @@
 #include "ui/WQLabel.h"
 #include "ui/WQLabel2.h"
 #include "ui/WQSearchBar.h"
+
+#include "PeerMarket.h"
 
 #include <QScrollArea>
 #include <QTest>
@@ -270,6 +275,54 @@ TEST_F(NarrowWindowTextsFit, TheOrderPanelsStopTitlesAndShareLineAreDrawnWhole)
                                                                   << rateInColumn.width() << "x" << rateInColumn.height() << " in a column of "
                                                                   << column->width() << "x" << column->height();
             }
+        }
+    }
+}
+
+// The position window of a position the main window lists: each stop caption, bold while its side
+// is on, keeps clear of its info icon, with either side off or on.
+TEST_F(NarrowWindowTextsFit, ThePositionWindowsStopCaptionsKeepClearOfTheirIcons)
+{
+    tradeAsKnownUser();
+    PeerTrading::Account* account = peer.trading().accountOf(QStringLiteral("10086"));
+    ASSERT_NE(account, nullptr);
+    const auto opened = peer.trading().open(*account, peer.market().product(QStringLiteral("EURUSD"))->id, QStringLiteral("2"), QStringLiteral("0.1"),
+                                            QString(), QString(), false, false, QStringLiteral("100"));
+    ASSERT_TRUE(opened.ok()) << opened.error.toStdString();
+    for (const Size& s : kSizes) {
+        for (const QString& language : TextFit::languages()) {
+            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+            HoldView* holds = nullptr;
+            for (HoldView* v : vc->findChildren<HoldView*>())
+                if (!v->showInWindow()) holds = v;
+            ASSERT_NE(holds, nullptr);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !holds->list().isEmpty(); }, 15000)) << unfinishedReplies();
+            holds->changeItem(holds->list().at(0));
+            HoldModifyWindow2* modify = ModifyWindows::holdModifyWindow();
+            ASSERT_TRUE(modify && modify->isVisible());
+            for (const bool on : {false, true}) {
+                SCOPED_TRACE(language.toStdString() + ' ' + s.name + (on ? " on" : " off"));
+                for (LTPushButton* side : {modify->lossSwitchBtn, modify->profitSwitchBtn})
+                    if (side->isChecked() != on) QTest::mouseClick(side, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(modify->lossSwitchBtn->isChecked(), on);
+                ASSERT_EQ(modify->profitSwitchBtn->isChecked(), on);
+                TestSupport::saveScreenshot(modify, shotName(on ? "position-stops-on" : "position-stops-off", language, s));
+                const std::vector<Drawn> texts = drawnTexts(modify);
+                const std::pair<LTPushButton*, TolTipButton*> sides[] = {{modify->stopLossBtn, modify->lossNoteBtn}, {modify->stopProfitBtn, modify->profitNoteBtn}};
+                for (const auto& [caption, note] : sides) {
+                    const QString title = caption->title().trimmed();
+                    const QRectF noteBox = rectIn(note, modify);
+                    bool found = false;
+                    for (const Drawn& t : texts) {
+                        if (t.text.trimmed() != title) continue;
+                        found = true;
+                        EXPECT_LE(t.box.right() + 2, noteBox.left()) << '"' << title.toStdString() << "\" ends at " << t.box.right() << ", its icon starts at " << noteBox.left();
+                    }
+                    EXPECT_TRUE(found) << '"' << title.toStdString() << "\" is not drawn whole";
+                }
+            }
+            modify->hideAction();
         }
     }
 }
