@@ -101,10 +101,12 @@ void RecommendLCell::configLayout()
 {
     const double w = width();
     NSView_SaveImg::setFrame(box, QRectF(0, 0, w, vh));
+    // A row told nothing of its list fits at least the titles and its own texts; a row of a list
+    // keeps the list's columns, and a live price grown past them takes a smaller font in its label.
     ColumnTexts widest = m_widest;
-    // A row told nothing of its list fits at least its own texts and the titles.
+    const bool toldOfList = std::any_of(m_widest.begin(), m_widest.end(), [](const QString& t) { return !t.isEmpty(); });
     const ColumnTexts titles = titleTexts();
-    const ColumnTexts own = m_tipCell || !m_mo ? titles : shownTexts(*m_mo);
+    const ColumnTexts own = m_tipCell || !m_mo || toldOfList ? titles : shownTexts(*m_mo);
     const QFontMetricsF usual(NSFont_LT::lt_autoFont(16));
     for (int i = 0; i < 5; ++i)
         for (const QString& t : {titles[i], i == 0 ? QString() : own[i]})
