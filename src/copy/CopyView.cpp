@@ -41,6 +41,7 @@
 
 #include <QAbstractButton>
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -272,9 +273,6 @@ void CopyView::configSubsFrame()
     NSView_SaveImg::setFrame(headView, QRectF(0, kBannerH, w, kHeadH));
     NSView_SaveImg::setFrame(headLine, QRectF(0, kHeadH - 1, w, 1));
     layoutSearchAndFilters();
-    NSView_SaveImg::setFrame(sortBtn, QRectF(w - 12 - 36, 12, 36, 24));
-    rateFilterView->configFrame(QRectF(NSView_SaveImg::lt_x(sortBtn) - kFilterW, 12, kFilterW, 24));
-    NSView_SaveImg::setFrame(orderByLab, QRectF(NSView_SaveImg::lt_x(rateFilterView) - 6 - 330, 12, 330, 24));
     if (updateView) NSView_SaveImg::setFrame(updateView, QRectF(0, kBannerH + kHeadH, w, kUpdateH));
     if (hidePopBG) NSView_SaveImg::setFrame(hidePopBG, QRectF(rect()));
     if (hideChooseBG) NSView_SaveImg::setFrame(hideChooseBG, QRectF(rect()));
@@ -284,10 +282,28 @@ void CopyView::configSubsFrame()
 
 void CopyView::layoutSearchAndFilters()
 {
+    const double w = width();
     // The search box widens to show its placeholder whole in the language shown; the filters follow it.
-    NSView_SaveImg::setFrame(searchBar, QRectF(12, 12, std::max(kFilterW, searchBar->widthToShow(searchBar->placeholder)), 24));
-    codeFilterView->configFrame(QRectF(NSView_SaveImg::lt_right(searchBar) + 12, 12, kFilterW, 24));
-    statusFilterView->configFrame(QRectF(NSView_SaveImg::lt_right(codeFilterView) + 12, 12, kFilterW, 24));
+    const double searchW = std::max(kFilterW, searchBar->widthToShow(searchBar->placeholder));
+    // The sort caption stands whole between the status filter and the rate filter: in a narrow feed
+    // the three filters give up some of their width for it, and then its font steps down.
+    QFont captionFont = NSFont_LT::lt_autoFont(16);
+    const double captionW = std::ceil(QFontMetricsF(captionFont).horizontalAdvance(orderByLab->text())) + 2;
+    const double besides = 12 + searchW + 12 + 12 + 12 + captionW + 6 + 36 + 12;
+    const double filterW = std::clamp((w - besides) / 3, kLeastFilterW, kFilterW);
+    NSView_SaveImg::setFrame(searchBar, QRectF(12, 12, searchW, 24));
+    codeFilterView->configFrame(QRectF(NSView_SaveImg::lt_right(searchBar) + 12, 12, filterW, 24));
+    statusFilterView->configFrame(QRectF(NSView_SaveImg::lt_right(codeFilterView) + 12, 12, filterW, 24));
+    NSView_SaveImg::setFrame(sortBtn, QRectF(w - 12 - 36, 12, 36, 24));
+    rateFilterView->configFrame(QRectF(NSView_SaveImg::lt_x(sortBtn) - filterW, 12, filterW, 24));
+    // The caption's box ends 6 before the rate filter and never reaches over the status filter,
+    // whose clicks it would take.
+    const double right = NSView_SaveImg::lt_x(rateFilterView) - 6;
+    const double left = std::max(right - 330, NSView_SaveImg::lt_right(statusFilterView) + 12);
+    const double room = std::max(0.0, right - left);
+    if (captionW > room) captionFont = NSFont_LT::steppedToFit(captionFont, orderByLab->text(), room - 2);
+    if (orderByLab->font() != captionFont) orderByLab->setFont(captionFont);
+    NSView_SaveImg::setFrame(orderByLab, QRectF(left, 12, room, 24));
 }
 
 int CopyView::columnForCoView() const { return m_scrollView && m_scrollView->width() > kThreeColumns ? 3 : 2; }
@@ -883,14 +899,13 @@ void CopyView::mousePressEvent(QMouseEvent* event)
 void CopyView::changeLanguage()
 {
     searchBar->setPlaceholder(lsk("LSK_9_13"));
+    orderByLab->setText(lsk("LSK_9_14"));
     layoutSearchAndFilters();
     configCodeList();
     showChosenCode();
     rebuildTitles();
     statusFilterView->setBtnTitle(statusArr.value(statusIdx));
     rateFilterView->setBtnTitle(rateTypeArr.value(rateIdx));
-    orderByLab->setText(lsk("LSK_9_14"));
-    NSView_SaveImg::setFrame(orderByLab, QRectF(NSView_SaveImg::lt_x(rateFilterView) - 6 - 330, 12, 330, 24));
     if (updateView) configUpdateView();
     configBaner(localIsCowUser());
     hideChoose();

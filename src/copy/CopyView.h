@@ -45,6 +45,7 @@ public:
     static constexpr double kHeadH = 48;
     static constexpr double kUpdateH = 30;
     static constexpr double kFilterW = 165;
+    static constexpr double kLeastFilterW = 120;  // a filter in a narrow feed
 
     Q_INVOKABLE void showView(bool show);
     void loadData();

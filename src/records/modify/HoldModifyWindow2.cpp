@@ -244,6 +244,8 @@ void HoldModifyWindow2::configNote()
 {
     const QFontMetricsF fm(NSFont_LT::lt_autoFont(16));
     auto place = [&](TolTipButton*& note, LTPushButton* caption, const char* key, const char* track) {
+        // Measured in the caption's own font: it is bold while its side is on.
+        const QFontMetricsF captionFm(caption->font());
         if (!note) {
             note = TolTipButton::wq_noteBtnF(QRectF(0, 0, 12, 12), lsk(key));
             note->setParent(caption->parentWidget());
@@ -254,7 +256,7 @@ void HoldModifyWindow2::configNote()
             note->show();
         }
         note->setTolTip(lsk(key));
-        const double tw = std::min(150.0, fm.horizontalAdvance(caption->title().trimmed()));
+        const double tw = std::min(150.0, captionFm.horizontalAdvance(caption->title().trimmed()));
         note->setFrame(QRectF(caption->x() + tw + 6, caption->y() + (caption->height() - 12) / 2.0, 12, 12));
     };
     place(lossNoteBtn, stopLossBtn, "LSK_2_150", "3_4_26");

@@ -83,6 +83,7 @@ void HoldModifyWindow2::setIsSetLoss(bool on)
 {
     isSetLoss = on;
     stopLossBtn->setFont(on ? NSFont_LT::lt_autoBoldFontSize(16) : NSFont_LT::lt_autoFont(16));
+    if (lossNoteBtn) configNote();  // the info icon follows the caption's width in its new font
     lossSwitchBtn->setChecked(on);
     setFieldsEnabled(true, on);
     if (on) firstLossTxfConfig();
@@ -97,6 +98,7 @@ void HoldModifyWindow2::setIsSetProfit(bool on)
 {
     isSetProfit = on;
     stopProfitBtn->setFont(on ? NSFont_LT::lt_autoBoldFontSize(16) : NSFont_LT::lt_autoFont(16));
+    if (lossNoteBtn) configNote();  // the info icon follows the caption's width in its new font
     profitSwitchBtn->setChecked(on);
     setFieldsEnabled(false, on);
     if (on) firstProfitConfig();

@@ -11,6 +11,8 @@
 #include "ui/NSImageView_Init.h"
 #include "ui/WQLabel.h"
 
+#include <QFontMetricsF>
+
 namespace {
 QColor rgb(int r, int g, int b) { return QColor::fromRgb(r, g, b); }
 } // namespace
@@ -66,6 +68,7 @@ void HotHeadItem::configFrame_progressAndLab()
         m_iconXs->raise();
     }
     NSView_SaveImg::setFrame(nameLab, QRectF(6, 45, w - 12, 30));
+    fitName();
     bgBtn->raise();
     update();
 }
@@ -75,6 +78,7 @@ void HotHeadItem::bindData(const HotMO::Ptr& mo)
     m_mo = mo;
     if (!mo) return;
     nameLab->setText(mo->categoryName);
+    fitName();
     if (!mo->closed()) {
         if (m_iconXs) m_iconXs->hide();
         lab->show();
@@ -86,6 +90,20 @@ void HotHeadItem::bindData(const HotMO::Ptr& mo)
         lab->hide();
         progressView->configProgress(0);
     }
+}
+
+void HotHeadItem::fitName()
+{
+    // The name wraps between its words; a word too long for the tile takes a smaller font rather
+    // than break inside.
+    const QString name = nameLab->text();
+    QString longest;
+    const QFont usual = NSFont_LT::lt_autoFont(16);
+    const QFontMetricsF fm(usual);
+    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(word) > fm.horizontalAdvance(longest)) longest = word;
+    const QFont font = NSFont_LT::steppedToFit(usual, longest, nameLab->width() - 1);
+    if (nameLab->font() != font) nameLab->setFont(font);
 }
 
 void HotHeadItem::setSel(bool sel)

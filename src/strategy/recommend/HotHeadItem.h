@@ -39,6 +39,7 @@ protected:
 
 private:
     void createView();
+    void fitName();
 
     bool m_sel = false;
     HotMO::Ptr m_mo;

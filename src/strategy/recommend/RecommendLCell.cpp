@@ -20,6 +20,55 @@
 namespace {
 // "LSK_3_5" reads Sell and "LSK_3_4" Buy: each title stands over its own price.
 const char* const kTitleKeys[] = {"LSK_3_39", "LSK_2_2", "LSK_2_203", "LSK_3_5", "LSK_3_4"};
+
+// Insets and gaps of a row too narrow for the usual ones.
+constexpr double kNarrowInset = 8;
+constexpr double kNarrowGap = 4;
+
+struct ColumnPlan {
+    QFont font;
+    double inset = 0;
+    double gap = 0;
+    std::array<double, 5> widths{};
+};
+
+// The columns of a row of width `w` in which each column's widest text fits on one line, with the
+// largest font that allows it: equal columns with the usual insets first, then value columns as
+// wide as their texts, then smaller insets.
+ColumnPlan planColumns(double w, const RecommendLCell::ColumnTexts& widest, double inset, double gap)
+{
+    const QFont usual = NSFont_LT::lt_autoFont(16);
+    const int top = usual.pixelSize();
+    const int least = (top * 3 + 3) / 4;
+    ColumnPlan plan;
+    for (int px = top; px >= least; --px) {
+        QFont font = usual;
+        font.setPixelSize(px);
+        const QFontMetricsF fm(font);
+        std::array<double, 5> need{};
+        double sum = 0;
+        for (int i = 0; i < 5; ++i) sum += need[i] = widest[i].isEmpty() ? 0 : std::ceil(fm.horizontalAdvance(widest[i])) + 1;
+        const double equal = (w - 2 * inset - 4 * gap) / 5;
+        if (*std::max_element(need.begin(), need.end()) <= equal) {
+            plan = {font, inset, gap, {equal, equal, equal, equal, equal}};
+            return plan;
+        }
+        for (const auto& [in, between] : {std::pair{inset, gap}, std::pair{kNarrowInset, kNarrowGap}}) {
+            const double room = w - 2 * in - 4 * between;
+            if (sum > room) continue;
+            plan = {font, in, between, need};
+            plan.widths[0] = room - (sum - need[0]);
+            return plan;
+        }
+        // At the least font nothing fits: the columns share the room in proportion to their needs.
+        if (px == least) {
+            const double room = std::max(0.0, w - 2 * kNarrowInset - 4 * kNarrowGap);
+            plan = {font, kNarrowInset, kNarrowGap, {}};
+            for (int i = 0; i < 5; ++i) plan.widths[i] = sum > 0 ? room * need[i] / sum : room / 5;
+        }
+    }
+    return plan;
+}
 } // namespace
 
 RecommendLCell::RecommendLCell(const QRectF& frame, QWidget* parent) : RecommendRow(frame, parent, QStringLiteral("RecommendLCell"))
@@ -28,13 +77,59 @@ RecommendLCell::RecommendLCell(const QRectF& frame, QWidget* parent) : Recommend
     makeLabels(labs);
 }
 
+RecommendLCell::ColumnTexts RecommendLCell::shownTexts(const HotProductMO& mo)
+{
+    const bool up = mo.rising();
+    return {mo.name, up ? QStringLiteral("+") + mo.margin : mo.margin, up ? QStringLiteral("+") + mo.mp : mo.mp, mo.sell, mo.buy};
+}
+
+RecommendLCell::ColumnTexts RecommendLCell::titleTexts()
+{
+    ColumnTexts t;
+    for (int i = 0; i < 5; ++i) t[i] = WQLanguage::ltLocalizedStr(QLatin1String(kTitleKeys[i]));
+    return t;
+}
+
+void RecommendLCell::setColumnTexts(const ColumnTexts& widest)
+{
+    if (widest == m_widest) return;
+    m_widest = widest;
+    configLayout();
+}
+
 void RecommendLCell::configLayout()
 {
     const double w = width();
     NSView_SaveImg::setFrame(box, QRectF(0, 0, w, vh));
-    const double labW = std::max(0.0, (w - 2 * cvx - 4 * mar) / 5);
-    for (int i = 0; i < 5; ++i) NSView_SaveImg::setFrame(labs[i], QRectF(cvx + i * (labW + mar), 0, labW, vh));
-    if (m_mo && !m_tipCell) showName();
+    // A row told nothing of its list fits at least the titles and its own texts; a row of a list
+    // keeps the list's columns, and a live price grown past them takes a smaller font in its label.
+    ColumnTexts widest = m_widest;
+    const bool toldOfList = std::any_of(m_widest.begin(), m_widest.end(), [](const QString& t) { return !t.isEmpty(); });
+    const ColumnTexts titles = titleTexts();
+    const ColumnTexts own = m_tipCell || !m_mo || toldOfList ? titles : shownTexts(*m_mo);
+    const QFontMetricsF usual(NSFont_LT::lt_autoFont(16));
+    for (int i = 0; i < 5; ++i)
+        for (const QString& t : {titles[i], i == 0 ? QString() : own[i]})
+            if (usual.horizontalAdvance(t) > usual.horizontalAdvance(widest[i])) widest[i] = t;
+    const ColumnPlan plan = planColumns(w, widest, cvx, mar);
+    m_font = plan.font;
+    double x = plan.inset;
+    for (int i = 0; i < 5; ++i) {
+        const double labW = std::max(0.0, plan.widths[i]);
+        NSView_SaveImg::setFrame(labs[i], QRectF(x, 0, labW, vh));
+        x += labW + plan.gap;
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (i == 0 && m_mo && !m_tipCell) showName();
+        else fitLabel(labs[i]);
+    }
+}
+
+void RecommendLCell::fitLabel(WQLabel2* lab)
+{
+    QFont font = m_font;
+    if (QFontMetricsF(font).horizontalAdvance(lab->text()) > lab->width()) font = NSFont_LT::steppedToFit(font, lab->text(), lab->width());
+    if (lab->font() != font) lab->setFont(font);
 }
 
 void RecommendLCell::showName()
@@ -45,8 +140,8 @@ void RecommendLCell::showName()
     WQLabel2* lab = labs[0];
     const QString& name = m_mo->name;
     const double room = std::max(0.0, lab->width() - 1.0);
-    QFont font = NSFont_LT::steppedToFit(NSFont_LT::lt_autoFont(16), name, room);
-    if (QFontMetricsF(font).horizontalAdvance(name) > room) font = NSFont_LT::lt_autoFont(16);
+    QFont font = NSFont_LT::steppedToFit(m_font, name, room);
+    if (QFontMetricsF(font).horizontalAdvance(name) > room) font = m_font;
     const QString shown = QFontMetricsF(font).elidedText(name, Qt::ElideRight, room);
     lab->setFont(font);
     lab->setText(shown);
@@ -61,7 +156,9 @@ void RecommendLCell::setTipCell(bool tip)
 
 void RecommendLCell::confitTextTip()
 {
-    for (int i = 0; i < 5; ++i) labs[i]->setText(WQLanguage::ltLocalizedStr(QLatin1String(kTitleKeys[i])));
+    const ColumnTexts titles = titleTexts();
+    for (int i = 0; i < 5; ++i) labs[i]->setText(titles[i]);
+    configLayout();
 }
 
 void RecommendLCell::bindData(const std::any& data)
@@ -89,13 +186,10 @@ void RecommendLCell::showData()
 {
     configTextColor();
     const auto& theme = DayNightThemeManager::sharedData();
-    showName();
-    const bool up = m_mo->rising();
-    labs[1]->setText(up ? QStringLiteral("+") + m_mo->margin : m_mo->margin);
-    labs[2]->setText(up ? QStringLiteral("+") + m_mo->mp : m_mo->mp);
-    labs[3]->setText(m_mo->sell);
-    labs[4]->setText(m_mo->buy);
-    const QColor c = up ? theme.Green_Title() : theme.Red_Title();
+    const ColumnTexts texts = shownTexts(*m_mo);
+    for (int i = 1; i < 5; ++i) labs[i]->setText(texts[i]);
+    configLayout();
+    const QColor c = m_mo->rising() ? theme.Green_Title() : theme.Red_Title();
     for (int i = 1; i < 5; ++i) labs[i]->setTextColor(c);
     checkShowBgColor();
 }

@@ -3,6 +3,10 @@
 #include "strategy/recommend/HotProductMO.h"
 #include "strategy/recommend/RecommendRow.h"
 
+#include <QFont>
+
+#include <array>
+
 class WQLabel2;
 
 // A hot product row: name, change, change in percent, sell and buy, as the server sent them and then
@@ -13,6 +17,16 @@ class RecommendLCell final : public RecommendRow {
     Q_OBJECT
 public:
     explicit RecommendLCell(const QRectF& frame, QWidget* parent = nullptr);
+
+    using ColumnTexts = std::array<QString, 5>;
+    // The five texts a product row shows, and the five column titles.
+    static ColumnTexts shownTexts(const HotProductMO& mo);
+    static ColumnTexts titleTexts();
+    // The widest text of each column over the whole list, titles included (the name column counts
+    // its title only: a name may be cut). The columns are laid out so that these fit: the usual
+    // equal columns where they do, else a smaller font, the value columns as wide as their texts
+    // need and the name column the rest, and in a narrow row smaller insets.
+    void setColumnTexts(const ColumnTexts& widest);
 
     void setTipCell(bool tip);
     WQLabel2* labs[5] = {};
@@ -40,6 +54,11 @@ private:
     // The name on one line of its column: whole, in a smaller font where needed, or cut with an
     // ellipsis and whole in the tooltip.
     void showName();
+    // A value or title on its one line: in the row's font, or a little smaller where it would not fit.
+    void fitLabel(WQLabel2* lab);
+
+    ColumnTexts m_widest;
+    QFont m_font;
 
     HotProductMO::Ptr m_mo;
     QuoteObserver m_quotes;

@@ -2,6 +2,7 @@
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/LTAttributedString.h"
+#include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTUser.h"
@@ -27,6 +28,7 @@
 #include "ui/TolTipButton.h"
 #include "ui/WQLabel.h"
 
+#include <QFontMetricsF>
 #include <QTimer>
 
 namespace {
@@ -109,8 +111,25 @@ LTBaseTableRow* RecommendLV::recordRow(LTTableView* table, int row, double width
     }
     auto* cell = static_cast<RecommendLCell*>(table->makeViewWithIdentifier(QStringLiteral("RecommendLCell")));
     if (!cell) cell = new RecommendLCell(QRectF(0, 0, width, cellH));
+    cell->setColumnTexts(m_widest);
     cell->bindData(entry);
     return cell;
+}
+
+void RecommendLV::configColumns()
+{
+    RecommendLCell::ColumnTexts widest = RecommendLCell::titleTexts();
+    const QFontMetricsF fm(NSFont_LT::lt_autoFont(16));
+    for (const std::any& entry : m_list) {
+        const auto* p = std::any_cast<HotProductMO::Ptr>(&entry);
+        if (!p || !*p) continue;
+        const RecommendLCell::ColumnTexts texts = RecommendLCell::shownTexts(**p);
+        // The name column fits its title: a long name is cut with its tooltip.
+        for (int i = 1; i < 5; ++i)
+            if (fm.horizontalAdvance(texts[i]) > fm.horizontalAdvance(widest[i])) widest[i] = texts[i];
+    }
+    m_widest = widest;
+    tipCell->setColumnTexts(m_widest);
 }
 
 bool RecommendLV::timerRunning() const { return m_timer && m_timer->isActive(); }
@@ -203,6 +222,7 @@ void RecommendLV::configDatas(const HotProductListMO::Ptr& reply, qint64 page)
     m_pageNo = page;
     m_hasMore = reply->productList.size() == pageSize;
     for (const auto& p : reply->productList) m_list.append(p);
+    configColumns();
     lt_tableReload();
     updateOnlykeys();
 }
@@ -246,6 +266,7 @@ void RecommendLV::changeLanguage()
     descBtn->setTolTip(QStringLiteral("%1\n%2").arg(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_198")),
                                                      WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_199"))));
     tipCell->confitTextTip();
+    configColumns();
     reqHotList();
     lt_tableReload();
 }

@@ -3,12 +3,12 @@
 #include "strategy/recommend/HotMO.h"
 #include "strategy/recommend/HotProductListMO.h"
 #include "strategy/recommend/RecommendColumnView.h"
+#include "strategy/recommend/RecommendLCell.h"
 
 #include <any>
 
 class HotHeadView;
 class QTimer;
-class RecommendLCell;
 class TolTipButton;
 
 // The Recommend tab's left column: the hot-category strip, refreshed every 10 seconds, and the chosen
@@ -68,8 +68,12 @@ private:
     void updateOnlykeys();
     void reqList(qint64 page);
     void configDatas(const HotProductListMO::Ptr& reply, qint64 page);
+    // The widest text of each column over the titles and the listed products, told to the title
+    // row; the product rows take it as they are bound, so that every row lays its columns out alike.
+    void configColumns();
 
     HotMO::List m_hotList;
+    RecommendLCell::ColumnTexts m_widest;
     HotMO::Ptr m_hotMO;
     QList<std::any> m_list;
     QTimer* m_timer = nullptr;

@@ -1,0 +1,330 @@
+// Texts a trader reads on the strategy page, the copy feed's filter row and the order panel of the
+// composed main window against the broker, at the window's least size and at a roomy one, in every
+// language the client ships: each text is drawn whole, on its one line, inside its own box, and
+// runs into no neighbour.
+#include "MainWindowFixture.h"
+
+#include "copy/CopyView.h"
+#include "order/components/MarketStopView1.h"
+#include "order/panel/OrderFormView.h"
+#include "order/panel/OrderingView.h"
+#include "records/HoldView.h"
+#include "records/modify/HoldModifyWindow2.h"
+#include "shell/ModifyWindows.h"
+#include "shell/RightMainView.h"
+#include "strategy/TacticsView.h"
+#include "strategy/recommend/HotHeadItem.h"
+#include "strategy/recommend/HotHeadView.h"
+#include "strategy/recommend/HotProductMO.h"
+#include "strategy/recommend/RecommendLCell.h"
+#include "strategy/recommend/RecommendLV.h"
+#include "strategy/recommend/RecommendView.h"
+#include "support/PlacedTexts.h"
+#include "support/TextFit.h"
+#include "ui/LTBorderButtton.h"
+#include "ui/LTPushButton.h"
+#include "ui/LTTableView.h"
+#include "ui/TolTipButton.h"
+#include "ui/WQLabel.h"
+#include "ui/WQLabel2.h"
+#include "ui/WQSearchBar.h"
+
+#include "PeerMarket.h"
+
+#include <QScrollArea>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+constexpr QChar kEllipsis(0x2026);
+
+QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+
+struct Drawn {
+    QString text;
+    QRectF box;  // in the root's coordinates
+};
+
+// Every text `root` and its children draw, where it lands in `root`.
+std::vector<Drawn> drawnTexts(QWidget* root)
+{
+    PlacedTextDevice device(root->size());
+    root->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    std::vector<Drawn> out;
+    for (const auto& t : device.engine.placed)
+        if (!t.text.trimmed().isEmpty()) out.push_back({t.text, t.box});
+    return out;
+}
+
+QRectF rectIn(const QWidget* w, const QWidget* root) { return QRectF(QPointF(w->mapTo(root, QPoint())), QSizeF(w->size())); }
+
+// The texts drawn with their middle inside `box`, top to bottom, left to right.
+std::vector<Drawn> drawnInside(const std::vector<Drawn>& texts, const QRectF& box)
+{
+    std::vector<Drawn> out;
+    for (const Drawn& t : texts)
+        if (box.contains(t.box.center())) out.push_back(t);
+    return out;
+}
+
+// Empty when `text` is drawn whole on one line inside `box`; otherwise what is wrong.
+QString drawnWholeOnOneLine(const std::vector<Drawn>& texts, const QRectF& box, const QString& text)
+{
+    const std::vector<Drawn> inside = drawnInside(texts, box);
+    QString line;
+    QRectF span;
+    for (const Drawn& t : inside) {
+        if (!line.isEmpty() && std::abs(t.box.top() - span.top()) > 0.5)
+            return QStringLiteral("\"%1\" is drawn on more than one line").arg(text);
+        line += t.text;
+        span = span.isNull() ? t.box : span.united(t.box);
+    }
+    if (line.trimmed() != text.trimmed()) return QStringLiteral("\"%1\" is drawn as \"%2\"").arg(text, line);
+    if (span.left() < box.left() - 0.5 || span.right() > box.right() + 0.5)
+        return QStringLiteral("\"%1\" is %2 wide in a box of %3").arg(text).arg(span.width()).arg(box.width());
+    return QString();
+}
+
+class NarrowWindowTextsFit : public MainWindowPeerFixture {
+protected:
+    struct Size {
+        const char* name;
+        QSize size;
+    };
+    static constexpr Size kSizes[] = {{"least", QSize(ViewController::kMinWidth, ViewController::kMinHeight)}, {"roomy", QSize(1600, 1000)}};
+
+    void openIn(const QString& language, QSize size)
+    {
+        tradeAsKnownUser();
+        NSUserDefaults_LT::lt_setObj(QStringLiteral("0"), QStringLiteral("isTraditionModel"));
+        LTPublicData::sharedData().isNewTradeMode = true;
+        WQLanguage::setLanguage(language);
+        ASSERT_NO_FATAL_FAILURE(make(size));
+        post(NFCK_MeLanguageChange);
+        settle();
+    }
+    static QString shotName(const char* what, const QString& language, const Size& s)
+    {
+        return QStringLiteral("narrow-texts-%1-%2-%3").arg(QLatin1String(what), language, QLatin1String(s.name));
+    }
+};
+
+// The hot product list's five column titles and every row's texts, and the category tiles' names.
+TEST_F(NarrowWindowTextsFit, TheStrategyTabsColumnsAndTilesDrawTheirTextsWhole)
+{
+    for (const Size& s : kSizes) {
+        for (const QString& language : TextFit::languages()) {
+            SCOPED_TRACE(language.toStdString() + ' ' + s.name);
+            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+            post(NFCK_ShowTacticsView);
+            RecommendLV* hot = vc->tacticsView->recommendView->lv;
+            ASSERT_TRUE(TestSupport::waitUntil([&] {
+                int rows = 0;
+                for (int r = 0; r < hot->tableView->numberOfRowsCached(); ++r)
+                    if (auto* cell = qobject_cast<RecommendLCell*>(hot->tableView->rowViewAtRow(r)); cell && cell->isVisible() && !cell->labs[3]->text().isEmpty()) ++rows;
+                return rows >= 2 && hot->hotHeadView->getItem(0);
+            }, 15000)) << unfinishedReplies();
+            settle();
+            screenshot(shotName("strategy", language, s));
+
+            const std::vector<Drawn> texts = drawnTexts(hot);
+            std::vector<RecommendLCell*> rows{hot->tipCell};
+            for (int r = 0; r < hot->tableView->numberOfRowsCached(); ++r)
+                if (auto* cell = qobject_cast<RecommendLCell*>(hot->tableView->rowViewAtRow(r)); cell && cell->isVisible()) rows.push_back(cell);
+            for (RecommendLCell* row : rows) {
+                const QRectF rowBox = rectIn(row, hot);
+                if (!QRectF(hot->rect()).contains(rowBox.center())) continue;
+                for (int i = 0; i < 5; ++i) {
+                    WQLabel2* lab = row->labs[i];
+                    // A long product name may be cut with an ellipsis, with the whole name in its tooltip.
+                    const QString problem = drawnWholeOnOneLine(texts, rectIn(lab, hot), lab->text());
+                    EXPECT_TRUE(problem.isEmpty()) << "column " << i << ": " << problem.toStdString();
+                    if (i > 0 || row == hot->tipCell) {
+                        EXPECT_FALSE(lab->text().contains(kEllipsis)) << "column " << i << " cut: " << lab->text().toStdString();
+                    }
+                }
+            }
+            for (int i = 0; i < 3; ++i) {
+                HotHeadItem* tile = hot->hotHeadView->getItem(i);
+                if (!tile || !tile->isVisible()) continue;
+                const QString name = tile->nameLab->text();
+                const QRectF nameBox = rectIn(tile->nameLab, hot);
+                QStringList lines;
+                for (const Drawn& t : drawnInside(texts, nameBox)) {
+                    lines << t.text.trimmed();
+                    EXPECT_GE(t.box.left(), nameBox.left() - 0.5) << '"' << name.toStdString() << "\" runs out of its tile";
+                    EXPECT_LE(t.box.right(), nameBox.right() + 0.5) << '"' << name.toStdString() << "\" runs out of its tile";
+                }
+                // Lines break between words, never inside one.
+                EXPECT_EQ(lines.join(u' ').simplified().toStdString(), name.simplified().toStdString()) << "tile " << i << " drawn as " << lines.join(u'|').toStdString();
+            }
+        }
+    }
+}
+
+// The copy feed's filter row: the sort caption stands whole clear of the filters beside it.
+TEST_F(NarrowWindowTextsFit, TheCopyFeedsSortCaptionRunsIntoNoFilter)
+{
+    for (const Size& s : kSizes) {
+        for (const QString& language : TextFit::languages()) {
+            SCOPED_TRACE(language.toStdString() + ' ' + s.name);
+            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+            post(NFCK_ShowTacticsView);
+            post(NFCK_ShowCopyView);
+            settle();
+            CopyView* feed = vc->tacticsView->followView;
+            screenshot(shotName("copy", language, s));
+            QWidget* head = feed->headView;
+            const std::vector<Drawn> texts = drawnTexts(head);
+            const QString caption = lsk("LSK_9_14");
+            const QRectF captionBox = rectIn(feed->orderByLab, head);
+            std::vector<Drawn> drawnCaption;
+            for (const Drawn& t : drawnInside(texts, captionBox))
+                if (caption.contains(t.text.trimmed())) drawnCaption.push_back(t);
+            QString line;
+            for (const Drawn& t : drawnCaption) line += t.text;
+            EXPECT_EQ(line.trimmed().toStdString(), caption.toStdString());
+            const std::pair<const char*, QWidget*> neighbours[] = {
+                {"search field", feed->searchBar}, {"product filter", feed->codeFilterView}, {"status filter", feed->statusFilterView}, {"rate filter", feed->rateFilterView}};
+            for (const Drawn& t : drawnCaption) {
+                EXPECT_GE(t.box.left(), 0);
+                for (const auto& [what, w] : neighbours) {
+                    EXPECT_FALSE(t.box.intersects(rectIn(w, head))) << '"' << caption.toStdString() << "\" runs into the " << what << " at x " << rectIn(w, head).x();
+                }
+            }
+            // The filters stand whole in the row, none over another, and the caption's box over
+            // none of them: it would take their clicks.
+            for (size_t i = 0; i < std::size(neighbours); ++i) {
+                EXPECT_FALSE(captionBox.intersects(rectIn(neighbours[i].second, head))) << "the caption's box lies over the " << neighbours[i].first;
+                const QRectF r = rectIn(neighbours[i].second, head);
+                EXPECT_GE(r.left(), 0) << neighbours[i].first;
+                EXPECT_LE(r.right(), head->width()) << neighbours[i].first;
+                for (size_t j = 0; j < i; ++j) EXPECT_FALSE(r.intersects(rectIn(neighbours[j].second, head))) << neighbours[i].first << " over " << neighbours[j].first;
+            }
+        }
+    }
+}
+
+// The order panel's market and limit forms, each side chosen: the stop loss and take profit titles
+// stand clear of their info icons, and the share of traders on the chosen side is drawn whole.
+TEST_F(NarrowWindowTextsFit, TheOrderPanelsStopTitlesAndShareLineAreDrawnWhole)
+{
+    struct Case {
+        const char* name;
+        bool limit;
+        bool buy;
+    };
+    const Case cases[] = {{"market-sell", false, false}, {"market-buy", false, true}, {"limit-sell", true, false}, {"limit-buy", true, true}};
+    for (const Size& s : kSizes) {
+        for (const QString& language : TextFit::languages()) {
+            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+            OrderingView* panel = vc->rightView->orderingView();
+            for (const Case& c : cases) {
+                SCOPED_TRACE(language.toStdString() + ' ' + s.name + ' ' + c.name);
+                if (c.limit) panel->limitAction();
+                else panel->marketAction();
+                auto* form = qobject_cast<OrderFormView*>(panel->shownForm());
+                ASSERT_NE(form, nullptr);
+                ASSERT_TRUE(TestSupport::waitUntil([&] { return form->pmo() && repliesIn(); }, 15000)) << unfinishedReplies();
+                form->buyAction(c.buy);
+                settle();
+                auto* stops = form->findChild<MarketStopView1*>();
+                auto* rateLab = form->findChild<WQLabel*>(QStringLiteral("rateLab"));
+                ASSERT_NE(stops, nullptr);
+                ASSERT_NE(rateLab, nullptr);
+                ASSERT_TRUE(rateLab->attributedStringValue().has_value());
+                // The trader scrolls the right column down to the form.
+                vc->rightView->rightContentView()->ensureWidgetVisible(rateLab);
+                QCoreApplication::processEvents();
+                screenshot(shotName(c.name, language, s));
+
+                const std::vector<Drawn> stopTexts = drawnTexts(stops);
+                const std::pair<LTPushButton*, TolTipButton*> sides[] = {{stops->stopLossBtn, stops->lossNoteBtn}, {stops->stopProfitBtn, stops->profitNoteBtn}};
+                for (const auto& [title, note] : sides) {
+                    const QRectF noteBox = rectIn(note, stops);
+                    bool found = false;
+                    for (const Drawn& t : stopTexts) {
+                        if (t.text.trimmed() != title->title()) continue;
+                        found = true;
+                        // The icon keeps a little air after the title's last letter.
+                        EXPECT_LE(t.box.right() + 2, noteBox.left()) << '"' << title->title().toStdString() << "\" ends at " << t.box.right() << ", its icon starts at " << noteBox.left();
+                    }
+                    EXPECT_TRUE(found) << '"' << title->title().toStdString() << "\" is not drawn whole";
+                }
+
+                const QString rate = rateLab->attributedStringValue()->string();
+                EXPECT_TRUE(rate.contains(u'%')) << rate.toStdString();
+                const std::vector<Drawn> formTexts = drawnTexts(form);
+                const QRectF rateBox = rectIn(rateLab, form);
+                QString line;
+                for (const Drawn& t : drawnInside(formTexts, rateBox)) {
+                    line += t.text;
+                    EXPECT_GE(t.box.left(), rateBox.left() - 0.5) << t.text.toStdString();
+                    EXPECT_LE(t.box.right(), rateBox.right() + 0.5) << t.text.toStdString();
+                    EXPECT_GE(t.box.top(), rateBox.top() - 0.5) << t.text.toStdString() << " starts above its line";
+                    EXPECT_LE(t.box.bottom(), rateBox.bottom() + 0.5) << t.text.toStdString() << " runs below its line";
+                }
+                // Spaces are drawn as text items of their own, which the reading leaves out.
+                EXPECT_EQ(line.simplified().remove(u' ').toStdString(), rate.simplified().remove(u' ').toStdString());
+                // The line lies whole in the part of the panel a person sees.
+                QWidget* column = vc->rightView->rightContentView()->viewport();
+                const QRect rateInColumn(rateLab->mapTo(column, QPoint()), rateLab->size());
+                EXPECT_TRUE(column->rect().contains(rateInColumn)) << "the share line at " << rateInColumn.x() << "," << rateInColumn.y() << " "
+                                                                  << rateInColumn.width() << "x" << rateInColumn.height() << " in a column of "
+                                                                  << column->width() << "x" << column->height();
+            }
+        }
+    }
+}
+
+// The position window of a position the main window lists: each stop caption, bold while its side
+// is on, keeps clear of its info icon, with either side off or on.
+TEST_F(NarrowWindowTextsFit, ThePositionWindowsStopCaptionsKeepClearOfTheirIcons)
+{
+    tradeAsKnownUser();
+    PeerTrading::Account* account = peer.trading().accountOf(QStringLiteral("10086"));
+    ASSERT_NE(account, nullptr);
+    const auto opened = peer.trading().open(*account, peer.market().product(QStringLiteral("EURUSD"))->id, QStringLiteral("2"), QStringLiteral("0.1"),
+                                            QString(), QString(), false, false, QStringLiteral("100"));
+    ASSERT_TRUE(opened.ok()) << opened.error.toStdString();
+    for (const Size& s : kSizes) {
+        for (const QString& language : TextFit::languages()) {
+            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+            HoldView* holds = nullptr;
+            for (HoldView* v : vc->findChildren<HoldView*>())
+                if (!v->showInWindow()) holds = v;
+            ASSERT_NE(holds, nullptr);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !holds->list().isEmpty(); }, 15000)) << unfinishedReplies();
+            holds->changeItem(holds->list().at(0));
+            HoldModifyWindow2* modify = ModifyWindows::holdModifyWindow();
+            ASSERT_TRUE(modify && modify->isVisible());
+            for (const bool on : {false, true}) {
+                SCOPED_TRACE(language.toStdString() + ' ' + s.name + (on ? " on" : " off"));
+                for (LTPushButton* side : {modify->lossSwitchBtn, modify->profitSwitchBtn})
+                    if (side->isChecked() != on) QTest::mouseClick(side, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(modify->lossSwitchBtn->isChecked(), on);
+                ASSERT_EQ(modify->profitSwitchBtn->isChecked(), on);
+                TestSupport::saveScreenshot(modify, shotName(on ? "position-stops-on" : "position-stops-off", language, s));
+                const std::vector<Drawn> texts = drawnTexts(modify);
+                const std::pair<LTPushButton*, TolTipButton*> sides[] = {{modify->stopLossBtn, modify->lossNoteBtn}, {modify->stopProfitBtn, modify->profitNoteBtn}};
+                for (const auto& [caption, note] : sides) {
+                    const QString title = caption->title().trimmed();
+                    const QRectF noteBox = rectIn(note, modify);
+                    bool found = false;
+                    for (const Drawn& t : texts) {
+                        if (t.text.trimmed() != title) continue;
+                        found = true;
+                        EXPECT_LE(t.box.right() + 2, noteBox.left()) << '"' << title.toStdString() << "\" ends at " << t.box.right() << ", its icon starts at " << noteBox.left();
+                    }
+                    EXPECT_TRUE(found) << '"' << title.toStdString() << "\" is not drawn whole";
+                }
+            }
+            modify->hideAction();
+        }
+    }
+}
+
+} // namespace
