@@ -12,24 +12,49 @@
 #include "support/PlacedTexts.h"
 #include "ui/LTTableView.h"
 
+#include <QApplication>
+#include <QScrollBar>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
+#include <QSet>
+
 #include "ProductSwitchSteps.h"
 
 namespace {
 
-// The texts a row draws, trimmed.
-QStringList drawnTexts(QWidget* row)
+// What a row draws: each text with its box and font.
+std::vector<PlacedTextEngine::Placed> drawnItems(QWidget* row)
 {
     PlacedTextDevice device(row->size());
     row->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    QStringList out;
+    std::vector<PlacedTextEngine::Placed> out;
     for (const auto& t : device.engine.placed)
-        if (!t.text.trimmed().isEmpty()) out << t.text.trimmed();
+        if (!t.text.trimmed().isEmpty()) out.push_back(t);
+    return out;
+}
+
+// The texts a row draws, trimmed.
+QStringList drawnTexts(QWidget* row)
+{
+    QStringList out;
+    for (const auto& t : drawnItems(row)) out << t.text.trimmed();
     return out;
 }
 
 } // namespace
 
-class PositionsOnScreen : public MainWindowPeerFixture {};
+class PositionsOnScreen : public MainWindowPeerFixture {
+protected:
+    // A wheel turned with the pointer over the middle of `over`, as the desktop delivers it.
+    void wheelOver(QWidget* over, QPoint angle)
+    {
+        const QPoint at = over->mapTo(vc.get(), over->rect().center());
+        QWheelEvent e(at, vc->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(vc->windowHandle(), &e);
+        QCoreApplication::processEvents();
+    }
+};
 
 TEST_F(PositionsOnScreen, EveryOpeningTimeIsDrawnWholeWithThreePositionsOpen)
 {
@@ -62,5 +87,72 @@ TEST_F(PositionsOnScreen, EveryOpeningTimeIsDrawnWholeWithThreePositionsOpen)
             EXPECT_TRUE(shown.contains(time)) << "row " << i << ": \"" << time.toStdString() << "\" not drawn whole: " << shown.join(u'|').toStdString();
         }
         screenshot(QStringLiteral("positions_three_%1").arg(newTradeMode ? "new" : "old"));
+    }
+}
+
+// A position with both stops, the list scrolled sideways to its first and to its last column: every
+// column that stands clear of the action column draws its value and its title whole, the titles in
+// one font.
+TEST_F(PositionsOnScreen, EveryColumnClearOfTheActionColumnIsDrawnWholeAtEitherEndOfTheScroll)
+{
+    tradeAsKnownUser();
+    PeerTrading::Account* account = peer.trading().accountOf(QStringLiteral("10086"));
+    ASSERT_NE(account, nullptr);
+    const auto opened = peer.trading().open(*account, QStringLiteral("101"), QStringLiteral("2"), QStringLiteral("0.01"),
+                                            QStringLiteral("30"), QStringLiteral("40"), false, false, QString());
+    ASSERT_TRUE(opened.ok()) << opened.error.toStdString();
+    for (const auto& [size, newTradeMode] : {std::pair{QSize(1600, 1000), false}, std::pair{QSize(1600, 1000), true},
+                                             std::pair{QSize(1280, 800), true}}) {
+        LTPublicData::sharedData().isNewTradeMode = newTradeMode;
+        vc.reset();
+        make(size);
+        HoldView* holds = ProductSwitchSteps(vc.get()).records()->holdView();
+        LTTableView* rows = holds->tableView();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return rows->numberOfRowsCached() == 1 && rows->rowViewAtRow(0); }, 15000));
+        QCoreApplication::processEvents();
+        QScrollBar* across = holds->acrossScroller();
+        ASSERT_TRUE(across->isVisible());
+        for (const bool toEnd : {false, true}) {
+            SCOPED_TRACE(std::to_string(size.width()) + (newTradeMode ? " wide, new trade mode" : " wide, old trade mode") + (toEnd ? ", scrolled to the end" : ", at the start"));
+            // Turned sideways over the rows, as a person does, until the columns move no more.
+            for (int turns = 0, last = -1; turns < 100 && across->value() != last; ++turns) {
+                last = across->value();
+                wheelOver(rows->viewport(), QPoint(toEnd ? -120 : 120, 0));
+            }
+            EXPECT_EQ(across->value(), toEnd ? across->maximum() : across->minimum());
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return qobject_cast<HoldCell*>(rows->rowViewAtRow(0)) != nullptr; }, 15000));
+            QCoreApplication::processEvents();
+            auto* row = qobject_cast<HoldCell*>(rows->rowViewAtRow(0));
+            HoldCell* header = holds->headerRow();
+            ASSERT_NE(row, nullptr);
+            ASSERT_FALSE(row->text(HoldCell::SL).isEmpty());
+            const auto rowItems = drawnItems(row);
+            const auto headItems = drawnItems(header);
+            QSet<int> titleSizes;
+            for (const auto& t : headItems) titleSizes.insert(t.font.pixelSize());
+            EXPECT_EQ(titleSizes.size(), 1) << "titles drawn in more than one font size";
+            const double clipW = row->width() - HoldCell::kActionW;
+            int whole = 0;
+            double x = -across->value();
+            for (const HoldCell::Column c : HoldCell::columnOrder(newTradeMode)) {
+                const double w = HoldCell::columnWidth(c);
+                const bool clear = x >= 0 && x + w <= clipW;
+                x += w;
+                if (!clear) continue;
+                ++whole;
+                for (const auto& [cell, items] : {std::pair{row, &rowItems}, std::pair{header, &headItems}}) {
+                    const QString text = cell->text(c).trimmed();
+                    if (text.isEmpty()) continue;
+                    const auto found = std::find_if(items->begin(), items->end(), [&](const auto& t) { return t.text.trimmed() == text; });
+                    EXPECT_NE(found, items->end()) << (cell == header ? "title" : "value") << " \"" << text.toStdString() << "\" of column "
+                                                   << int(c) << " not drawn whole";
+                    if (found != items->end()) {
+                        EXPECT_LE(found->box.width(), w) << "\"" << text.toStdString() << "\" wider than its column";
+                    }
+                }
+            }
+            EXPECT_GT(whole, 3);
+            screenshot(QStringLiteral("positions_stops_%1_%2_%3").arg(newTradeMode ? "new" : "old", toEnd ? "end" : "start").arg(size.width()));
+        }
     }
 }

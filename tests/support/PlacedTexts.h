@@ -1,6 +1,7 @@
 #pragma once
 // Where each text a painting draws lands: a paint device that keeps every drawn text item with the
 // box it takes on the device, for layout tests that check texts stay clear of each other.
+#include <QFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QRectF>
@@ -16,6 +17,7 @@ public:
     struct Placed {
         QString text;
         QRectF box;
+        QFont font;
     };
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -29,7 +31,7 @@ public:
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
         const QPointF at = m_transform.map(p);
-        placed.push_back({item.text(), QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent())});
+        placed.push_back({item.text(), QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent()), item.font()});
     }
     Type type() const override { return QPaintEngine::User; }
     std::vector<Placed> placed;

@@ -1,0 +1,125 @@
+// Stop prices typed into the order panel's market form while quotes keep arriving: the points the
+// order carries are those of the quote the press prices the order at, on both sides, so a broker
+// filling at that quote opens the position with the typed stop loss and take profit, as the
+// positions list then shows them.
+#include "MainWindowFixture.h"
+
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+#include "model/LTPublicData.h"
+#include "model/ProductInfoMO.h"
+#include "model/QuotationMO.h"
+#include "order/components/MarketStopView1.h"
+#include "order/components/StopTextFiled.h"
+#include "order/panel/MarketOrderNewView.h"
+#include "order/panel/OrderingView.h"
+#include "records/HoldCell.h"
+#include "records/HoldView.h"
+#include "records/RecordView.h"
+#include "shell/MainLeftBar.h"
+#include "shell/RightMainView.h"
+#include "ui/LTPushButton.h"
+#include "ui/LTTableView.h"
+#include "ui/WQSlider.h"
+#include "ui/WQTextField.h"
+
+#include "ProductSwitchSteps.h"
+
+#include <QTest>
+
+namespace {
+
+class MarketStopsAtPress : public MainWindowPeerFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowPeerFixture::SetUp();
+        // The broker's quotes stand still, so its fill is the quote the client last shows.
+        peer.market().setClock([] { return qint64(1798000000000); });
+    }
+    void TearDown() override
+    {
+        MainWindowPeerFixture::TearDown();
+        peer.market().setClock({});
+    }
+    // A quote of `p` reaching the client, `shift` points of the price away from the broker's.
+    void pushQuote(const PeerMarket::Product& p, qint64 shift)
+    {
+        const auto q = peer.market().quote(p);
+        auto mo = std::make_shared<QuotationMO>();
+        mo->code = p.code;
+        mo->sell = PeerMarket::priceText(p, q.bid + shift);
+        mo->buy = PeerMarket::priceText(p, q.ask + shift);
+        LTPublicData::sharedData().deliverQuote(mo);
+        QCoreApplication::processEvents();
+    }
+    // A click into `field` and the price typed over what it held.
+    static void typeInto(StopTextFiled* field, const QString& text)
+    {
+        QTest::mouseClick(field->txf, Qt::LeftButton);
+        field->txf->selectAll();
+        QTest::keyClicks(field->txf, text);
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(MarketStopsAtPress, BothStopsLandOnTheTypedPricesOfTheQuoteThePressPricesTheOrderAt)
+{
+    LTPublicData::sharedData().isNewTradeMode = true;
+    tradeAsKnownUser();
+    PeerTrading::Account* account = peer.trading().accountOf(QStringLiteral("10086"));
+    ASSERT_NE(account, nullptr);
+    make(QSize(1600, 1000));
+    QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
+    settle();
+    OrderingView* panel = vc->rightView->orderingView();
+    panel->marketAction();
+    MarketOrderNewView* form = panel->marketView_new();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->canConfirm(); }, 15000)) << "the order form is not ready";
+    const PeerMarket::Product* product = peer.market().product(form->pmo()->code);
+    ASSERT_NE(product, nullptr);
+    MarketStopView1* stops = form->stopView;
+    for (LTPushButton* toggle : {stops->lossSwitchBtn, stops->profitSwitchBtn}) {
+        toggle->setChecked(true);
+        stops->imgTitleBtnAction(toggle);
+    }
+    const qint64 pip = product->pipPoints;
+    for (const bool buy : {true, false}) {
+        SCOPED_TRACE(buy ? "buy" : "sell");
+        form->buyAction(buy);
+        const auto q = peer.market().quote(*product);
+        const qint64 at = buy ? q.ask : q.bid;
+        const qint64 side = buy ? -1 : 1;   // a buy's stop loss lies below, a sell's above
+        const qint64 loss = at + side * 30 * pip, profit = at - side * 50 * pip;
+        // Typed while the quotes stand elsewhere, with more of them, off the whole points, after.
+        pushQuote(*product, 37);
+        typeInto(stops->loss_pricetxf, PeerMarket::priceText(*product, loss));
+        pushQuote(*product, -23);
+        typeInto(stops->profit_pricetxf, PeerMarket::priceText(*product, profit));
+        for (const qint64 shift : {14, -6, 51, 0}) pushQuote(*product, shift);
+        const qsizetype before = account->positions.size();
+        form->sureAction();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.size() == before + 1 && !form->isReq(); }, 15000));
+        const PeerTrading::Position& opened = account->positions.last();
+        EXPECT_EQ(opened.openPoints, at);
+        EXPECT_EQ(opened.stopLoss, loss) << PeerMarket::priceText(*product, opened.stopLoss).toStdString();
+        EXPECT_EQ(opened.stopProfit, profit) << PeerMarket::priceText(*product, opened.stopProfit).toStdString();
+        // The positions list draws them so.
+        HoldView* holds = ProductSwitchSteps(vc.get()).records()->holdView();
+        LTTableView* rows = holds->tableView();
+        const QString orderId = opened.orderId;
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            for (int r = 0; r < rows->numberOfRowsCached(); ++r)
+                if (auto* row = qobject_cast<HoldCell*>(rows->rowViewAtRow(r)); row && row->text(HoldCell::OrderID) == orderId) {
+                    EXPECT_EQ(row->text(HoldCell::SL), PeerMarket::priceText(*product, loss));
+                    EXPECT_EQ(row->text(HoldCell::TP), PeerMarket::priceText(*product, profit));
+                    return true;
+                }
+            return false;
+        }, 15000)) << "the new position is not listed";
+    }
+    screenshot(QStringLiteral("market_stops_at_press"));
+}
