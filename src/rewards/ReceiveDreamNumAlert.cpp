@@ -26,6 +26,7 @@
 #include "ui/NSView_SaveImg_Factory.h"
 #include "ui/WQLabel.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <cmath>
@@ -308,6 +309,9 @@ void ReceiveDreamNumAlert::changeThemeColor()
 void ReceiveDreamNumAlert::showAction()
 {
     BaseWindow::showAction();
+    // Centred on the main window and kept within it, so its close button stays in reach however small
+    // the main window is and wherever it stands on the screen.
+    followMainWindow();
     switch (rdnTyp) {
     case 0: track("9_9_1"); break;
     case 1:
@@ -332,6 +336,17 @@ void ReceiveDreamNumAlert::hideAction()
     }
     showing = false;
     BaseWindow::hideAction();
+}
+
+void ReceiveDreamNumAlert::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the alert as its close button does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        closeAction();
+        return;
+    }
+    BaseWindow::keyPressEvent(event);
 }
 
 void ReceiveDreamNumAlert::closeAction()

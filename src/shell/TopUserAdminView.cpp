@@ -63,6 +63,8 @@ TopUserAdminView::TopUserAdminView(const QRectF& frame, QWidget* parent) : LTBas
     setObjectName(QStringLiteral("TopUserAdminView"));
     m_search = new WQSearchBar(QRectF(0, 6, 120, kIconWH), this);
     m_search->setObjectName(QStringLiteral("searchBar"));
+    // The field keeps the chosen product's name; the next click in it starts a new search.
+    m_search->txf->selectsAllOnTap = true;
     m_search->beginEditBlock = [] { TrackManager::track(QStringLiteral("5_10_1")); };
     m_search->textChangeAction = [this](const QString& text) {
         if (!text.trimmed().isEmpty()) TrackManager::track(QStringLiteral("5_10_3"));

@@ -160,6 +160,7 @@ QString WQTextField::numericStringFromString(const QString& text)
 void WQTextField::mousePressEvent(QMouseEvent* event)
 {
     // While editing, the press belongs to the editor.
+    if (!hasFocus()) m_tapStartedEditing = true;
     if (!hasFocus() && tapTxfAction) {
         QPointer<WQTextField> self(this);
         tapTxfAction(this);
@@ -173,7 +174,16 @@ void WQTextField::focusInEvent(QFocusEvent* event)
     // A press into an active window gives the field the keyboard before the field sees the press,
     // which then finds it editing: the tap is told here instead.
     const bool tapped = event->reason() == Qt::MouseFocusReason && tapTxfAction;
+    if (event->reason() == Qt::MouseFocusReason) m_tapStartedEditing = true;
     QPointer<WQTextField> self(this);
     QLineEdit::focusInEvent(event);
     if (tapped && self) tapTxfAction(this);
+}
+
+void WQTextField::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    const bool started = m_tapStartedEditing;
+    m_tapStartedEditing = false;
+    if (started && selectsAllOnTap && event->button() == Qt::LeftButton && !hasSelectedText()) selectAll();
 }

@@ -23,6 +23,9 @@ public:
     double minH = 0;
     VerticalTextFieldCell customCell;
     std::function<void(WQTextField*)> tapTxfAction;
+    // A click that starts editing selects the whole text (unless it drags a selection of its own),
+    // so what is typed next replaces it.
+    bool selectsAllOnTap = false;
 
     // An empty or blank text shows as empty; with fitting on, the font is fitted first, and in the
     // fitting's error state a longer text than the last fitted one shows that one.
@@ -64,9 +67,12 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void applyMargins();
+
+    bool m_tapStartedEditing = false;
 
     LTFontFit m_fit;
     QPointer<QWidget> m_leftView;

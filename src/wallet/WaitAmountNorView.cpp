@@ -193,7 +193,8 @@ void WaitAmountNorView::reloadBtmView()
     const bool needTrade = mo && mo->showTrade();
     for (qsizetype i = 0; i < goals.size(); ++i) {
         if (i > 0 && i % 2 == 0) {
-            y = cards.last()->geometry().bottom() + 1 + 18;
+            // Below the taller card of the row above: a card grows with its wrapped lines.
+            y = std::max(cards.at(i - 1)->geometry().bottom(), cards.at(i - 2)->geometry().bottom()) + 1 + 18;
             x = 18;
         }
         auto* card = new WaitAmountProssCardView(QRectF(x, y, kCardW, kCardH), btmBGView);

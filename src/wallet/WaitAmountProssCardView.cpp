@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,21 @@ LTAttributedString withBlueValue(const QString& text, const QString& value)
         out.addAttributes({at, value.size()}, blue);
     }
     return out;
+}
+
+// Every text of the card but the title is drawn in one size, wrapped within its room.
+LTTextRenderOptions textOptions(const QColor& ink)
+{
+    LTTextRenderOptions options;
+    options.defaultFont = NSFont_LT::lt_autoFont(15);
+    options.defaultColor = ink;
+    return options;
+}
+
+double textHeight(const LTAttributedString& text, double width)
+{
+    if (text.isEmpty() || width <= 0) return 0;
+    return std::ceil(text.layoutFor(width, textOptions(textColor()))->size().height());
 }
 } // namespace
 
@@ -65,16 +81,23 @@ void WaitAmountProssCardView::bindMo(const std::shared_ptr<WaitAmountMoreMO>& go
     amountText = NSString_LTABStr::lt_notemptyString(goal->taskTradeAmount) ? QStringLiteral("$") + goal->taskTradeAmount : QStringLiteral("$-");
     const double amountW = std::min(QFontMetricsF(NSFont_LT::lt_autoFont(15)).horizontalAdvance(amountText), 150.0) + 6;
     amountRect = QRectF(w - 18 - amountW, trackRect.bottom() + 9, amountW, 15);
-    prossRect = QRectF(18, trackRect.bottom() + 3, amountRect.x() - 18, amountRect.height() + 12);
     prossText = goal->taskProssAbs();
+    // A progress text longer than its room beside the goal amount wraps there instead of running into it.
+    const double prossW = amountRect.x() - 18;
+    const double prossTextH = std::max(amountRect.height(), textHeight(prossText, prossW));
+    prossRect = QRectF(18, trackRect.bottom() + 3, prossW, std::max(amountRect.height() + 12, amountRect.y() - trackRect.bottom() - 3 + prossTextH + 6));
 
-    tradeRect = QRectF(0, prossRect.bottom() + 12, w, kTradeH);
     tradeShown = needTrade;
     reloadTradeView();
     // A title too long for the button is drawn a step smaller; one that still does not fit widens
     // the button to the left, its right edge kept 18 inside the card, and the lines give way.
     const double tradeW = tradeBtn->fitTitle(NSFont_LT::lt_autoFont(15), 66, 4);
-    tradeBtn->setGeometry(QRectF(w - 18 - tradeW, tradeRect.y() + (kTradeH - 30) / 2, tradeW, 30).toRect());
+    // The lines end 8 points before the trade button.
+    lineRoom = std::min(249.0, w - 18 - tradeW - 8.0 - 18.0);
+    promptH = std::max(kTradeH / 2, textHeight(promptText, lineRoom));
+    releaseH = std::max(kTradeH / 2, textHeight(releaseText, lineRoom));
+    tradeRect = QRectF(0, prossRect.bottom() + 12, w, std::max(kTradeH, promptH + releaseH));
+    tradeBtn->setGeometry(QRectF(w - 18 - tradeW, tradeRect.y() + (tradeRect.height() - 30) / 2, tradeW, 30).toRect());
     tradeBtn->setVisible(tradeShown);
     NSView_SaveImg::setLt_h(this, (tradeShown ? tradeRect.bottom() : prossRect.bottom()) + 18);
     update();
@@ -129,35 +152,15 @@ void WaitAmountProssCardView::paintEvent(QPaintEvent*)
         p.restore();
     }
 
-    LTTextRenderOptions options;
-    options.defaultFont = NSFont_LT::lt_autoFont(15);
-    options.defaultColor = ink;
-    options.wrap = false;
-    prossText.draw(p, QRectF(prossRect.x(), amountRect.y(), prossRect.width(), prossRect.height()), options);
+    LTTextRenderOptions options = textOptions(ink);
+    prossText.draw(p, QRectF(prossRect.x(), amountRect.y(), prossRect.width(), prossRect.bottom() - amountRect.y()), options);
     p.setPen(ink);
     p.setFont(options.defaultFont);
     p.drawText(amountRect, Qt::AlignRight | Qt::AlignVCenter, amountText);
 
     if (tradeShown) {
         options.defaultColor = theme().Dark_Title();
-        const double half = tradeRect.height() / 2;
-        // The lines end 8 points before the trade button: a longer line (a long language, a large
-        // amount) is drawn in a smaller size down to 12, and what still does not fit is cut there.
-        const double room = std::min(249.0, tradeBtn->geometry().left() - 8.0 - 18.0);
-        const QFont base = NSFont_LT::lt_autoFont(15), least = NSFont_LT::lt_autoFont(12);
-        auto drawLine = [&](const LTAttributedString& text, double y) {
-            LTTextRenderOptions o = options;
-            const double need = QFontMetricsF(base).horizontalAdvance(text.string());
-            if (need > room) {
-                o.defaultFont.setPixelSize(std::max(least.pixelSize(), int(std::floor(base.pixelSize() * room / need))));
-            }
-            const QRectF box(18, y, room, half);
-            p.save();
-            p.setClipRect(box);
-            text.draw(p, box, o);
-            p.restore();
-        };
-        drawLine(promptText, tradeRect.y());
-        drawLine(releaseText, tradeRect.y() + half);
+        promptText.draw(p, QRectF(18, tradeRect.y(), lineRoom, promptH), options);
+        releaseText.draw(p, QRectF(18, tradeRect.y() + promptH, lineRoom, releaseH), options);
     }
 }

@@ -34,6 +34,11 @@ public:
     bool tradeShown = false;
     LTAttributedString promptText;
     LTAttributedString releaseText;
+    // The next-step lines' width and each line's height: a line too long for the width wraps, in the
+    // same size, and the trade area grows with it.
+    double lineRoom = 0;
+    double promptH = 0;
+    double releaseH = 0;
     LTPushButton* tradeBtn = nullptr;
 
     void changeThemeColor() override;

@@ -309,3 +309,58 @@ TEST_F(TopSearchClick, ClosingTheUserMenuLeavesTheFieldAndItsClearButtonAgreeing
         EXPECT_FALSE(vc->adminView->searchResultView()->isVisible()) << "no result list opens";
     }
 }
+
+// The field keeps the chosen product after a choice, by a click on the result or by Return; the next
+// click in the field and what is typed then start a new search instead of adding to the product's name.
+TEST_F(TopSearchClick, TypingAfterAChoiceStartsANewSearch)
+{
+    make(QSize(1600, 1000));
+    ProductSwitchSteps steps(vc.get());
+    openWindow(steps);
+    if (HasFatalFailure()) return;
+    WQSearchBar* bar = vc->adminView->searchField();
+
+    struct Choice { const char* name; bool byReturn; };
+    for (const Choice& c : {Choice{"click", false}, Choice{"return", true}}) {
+        SCOPED_TRACE(c.name);
+        clickAt(bar->txf, QPoint(20, bar->txf->height() / 2));
+        ASSERT_TRUE(bar->txf->hasFocus());
+        QTest::keyClicks(bar->txf, QStringLiteral("gbp"));
+        SearchResultView* list = vc->adminView->searchResultView();
+        ASSERT_TRUE(list && list->isVisible());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !list->resultList.isEmpty() && list->searchTxt() == u"GBP"; }))
+            << "results for " << list->searchTxt().toStdString();
+        ASSERT_EQ(list->resultList.first()->code, QStringLiteral("GBPUSD"));
+        if (c.byReturn) {
+            QTest::keyClick(window(), Qt::Key_Return);
+        } else {
+            QWidget* row = list->table()->rowViewAtRow(0);
+            ASSERT_TRUE(row);
+            QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, row->mapTo(vc.get(), QPoint(row->width() / 3, row->height() / 2)));
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return steps.allOn(QStringLiteral("GBPUSD")); }, 5000))
+            << ProductSwitchSteps::describe(steps.shown());
+        ASSERT_EQ(bar->txf->text().toStdString(), "GBPUSD") << "the field keeps the chosen product";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !list->hideBG()->isVisible(); }));
+
+        // The trader clicks in the middle of the product's name and types the next search.
+        clickAt(bar->txf, QPoint(bar->txf->fontMetrics().horizontalAdvance(QStringLiteral("GBP")), bar->txf->height() / 2));
+        ASSERT_TRUE(bar->txf->hasFocus());
+        for (char key : {'x', 'a', 'u'}) QTest::keyClick(window(), key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->txf->text().toStdString(), "xau") << "the typed text replaces the chosen product";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !list->resultList.isEmpty(); })) << "results for " << list->searchTxt().toStdString();
+        EXPECT_EQ(list->searchTxt().toStdString(), "XAU");
+        EXPECT_EQ(list->resultList.first()->code.toStdString(), "XAUUSD");
+        EXPECT_TRUE(list->isVisible());
+        TestSupport::saveScreenshot(vc.get(), QStringLiteral("top-search-new-search-after-%1").arg(QLatin1String(c.name)));
+
+        // Leave the search empty for the next case.
+        bar->txf->selectAll();
+        QTest::keyClick(window(), Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        QCoreApplication::processEvents();
+    }
+}

@@ -4,19 +4,28 @@
 #include "MainWindowFixture.h"
 
 #include "PeerMarket.h"
+#include "PeerRewards.h"
 #include "PeerTrading.h"
 
 #include "account/UserInfoView.h"
 #include "model/CopyMo.h"
 #include "model/GuadanMO.h"
+#include "model/PlanPrizeMO.h"
+#include "net/LTResponse.h"
+#include "net/RequestCenter.h"
 #include "records/RecordsWindow.h"
+#include "rewards/ReceiveDreamNumAlert.h"
 #include "shell/TopUserAdminView.h"
 #include "strategy/recommend/RMVMO.h"
 #include "strategy/recommend/RMVWebWindow.h"
 #include "ui/LTPushButton.h"
+#include "ui/TolTipButton.h"
+#include "ui/WindowTitltBar.h"
 
 #include <QGuiApplication>
 #include <QJsonValue>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 
@@ -150,3 +159,50 @@ TEST_F(WindowsInPlace, EscapeClosesTheUserMenuAndTheNextClickActs)
     EXPECT_EQ(vc->leftBar->idx(), 2);
 }
 
+
+// The alert of received dream numbers, shown over a small main window at the screen's top-left corner,
+// which the screen's centre is not on: the alert lies inside the main window with its close
+// button there too, and Escape pressed in it closes it.
+TEST_F(WindowsInPlace, DreamNumbersAlertLiesInsideTheMainWindowAndClosesOnEscape)
+{
+    peer.rewards().loginDreamPlan = {{QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
+                                     {QStringLiteral("lotteryTime"), QString::number(peer.market().nowMs() + 3 * 86'400'000LL)},
+                                     {QStringLiteral("tickerNo"), QStringLiteral("2026121805")},
+                                     {QStringLiteral("periodId"), QStringLiteral("P-2026-51")}};
+    make(QSize(860, 481));
+    vc->move(0, 0);
+    settle();
+    const QList<QPointer<BaseWindow>> opened = LTPublicData::sharedData().winArr;
+    for (const auto& w : opened)
+        if (w) w->hideAction();
+    QCoreApplication::processEvents();
+
+    std::shared_ptr<PlanPrizeMO> prize;
+    RequestCenter::reqLoginAfterPop([&prize](const LTResponse& r) {
+        if (r.success()) prize = PlanPrizeMO::objWithDict(r.resDict().value(QStringLiteral("planPrizeModel")));
+    });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return prize && prize->dreamPlanMO; }));
+    QPointer<ReceiveDreamNumAlert> alert = ReceiveDreamNumAlert::showWindow(prize);
+    ASSERT_TRUE(alert && alert->isVisible());
+    QCoreApplication::processEvents();
+
+    QPixmap shot = vc->grab();
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(alert->geometry().topLeft() - vc->geometry().topLeft(), alert->grab());
+    }
+    shot.save(TestSupport::saveScreenshot(vc.get(), QStringLiteral("dream-numbers-alert-small-window")));
+
+    const QRect main = vc->geometry();
+    const QRect g = alert->geometry();
+    EXPECT_TRUE(main.contains(g)) << "alert " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in main "
+                                  << main.x() << "," << main.y() << " " << main.width() << "x" << main.height();
+    ASSERT_TRUE(alert->titleBar && alert->titleBar->closeBtn);
+    QWidget* close = alert->titleBar->closeBtn;
+    EXPECT_TRUE(main.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size()))) << "the close button is inside the main window";
+
+    QTest::keyClick(alert->windowHandle(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!alert || !alert->isVisible()) << "Escape closes the alert";
+    EXPECT_EQ(ReceiveDreamNumAlert::getTipWindow(), nullptr);
+}

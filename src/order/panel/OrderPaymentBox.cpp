@@ -8,6 +8,8 @@
 #include "model/AccountInfoMO.h"
 #include "model/LTPublicData.h"
 #include "model/LTUser.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "platform/Resources.h"
 #include "shell/VoucherChooser.h"
 #include "shell/WindowCenter.h"
@@ -57,6 +59,11 @@ OrderPaymentBox::OrderPaymentBox(const QRectF& frame, bool leadingSpace, QWidget
     p2more->setAction([this](QWidget*) { if (moreAction) moreAction(); });
     changeLanguage();
     changeThemeColor();
+    // A new wallet (a sign-in's credit, a claimed voucher) changes the vouchers' sum even when the
+    // account itself is not fetched again: counted once the chooser has taken the wallet.
+    NotificationCenter::defaultCenter().addObserver(this, NFCK_WalletMo_Reload, [this](const Notification&) {
+        QMetaObject::invokeMethod(this, [this] { configPayment(); }, Qt::QueuedConnection);
+    });
 }
 
 OrderPaymentBox::~OrderPaymentBox() = default;

@@ -143,15 +143,14 @@ QJsonObject PeerLedger::pendingSummary(const QString& uuid, const QString& langu
     const qint64 claimable = claimableCents(uuid);
     const Books& b = books(uuid);
     const qint64 traded = tradedCents(uuid);
-    const QLocale grouped(QLocale::English, QLocale::UnitedStates);
     QJsonArray goals;
     for (int i = 0; i < int(b.goals.size()); ++i) {
         const Goal& g = b.goals.at(i);
         const bool done = b.releasedGoals.contains(i);
         const qint64 reached = std::min(traded, g.targetCents);
         goals.append(QJsonObject{
-            {QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Trade %1"), language)
-                                          .arg(u'$' + grouped.toString(g.targetCents / 100))},
+            // The goal's amount as the summary's amounts are written: "$1000", in every language.
+            {QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Trade %1"), language).arg(u'$' + amount(g.targetCents))},
             {QStringLiteral("askTradeAmount"), amount(g.targetCents)},
             {QStringLiteral("askSendAmount"), amount(g.releaseCents)},
             {QStringLiteral("tradeAmount"), amount(reached)},

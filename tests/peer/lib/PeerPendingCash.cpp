@@ -47,8 +47,8 @@ QJsonObject PeerPendingCash::goal(const QString& title, const QString& traded, c
 QJsonObject PeerPendingCash::defaultSummary()
 {
     return summary(QStringLiteral("35"), QStringLiteral("20"),
-                   QJsonArray{goal(QStringLiteral("Trade $1,000"), QStringLiteral("500"), QStringLiteral("1000")),
-                              goal(QStringLiteral("Trade $5,000"), QStringLiteral("1500"), QStringLiteral("5000"), QStringLiteral("qorvexvantro://cashin"))});
+                   QJsonArray{goal(QStringLiteral("Trade $1000"), QStringLiteral("500"), QStringLiteral("1000")),
+                              goal(QStringLiteral("Trade $5000"), QStringLiteral("1500"), QStringLiteral("5000"), QStringLiteral("qorvexvantro://cashin"))});
 }
 
 void PeerPendingCash::install(ApiServer& api)

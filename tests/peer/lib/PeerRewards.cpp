@@ -323,11 +323,12 @@ int PeerRewards::firstTradeStatus(const QString& uuid) const
     return hasTraded && hasTraded(uuid) ? 0 : 1;
 }
 
-QJsonObject PeerRewards::unReceiveCredit() const
+QJsonObject PeerRewards::unReceiveCredit(const QString& uuid) const
 {
+    const int signedToday = todaySign == 1 || (!uuid.isEmpty() && signedTodayOf(uuid)) ? 1 : todaySign;
     return {{QStringLiteral("cashSteerFlag"), false}, {QStringLiteral("signRewradType"), signRewradType},
-            {QStringLiteral("todaySign"), todaySign},
-            {QStringLiteral("signAmount"), !signAmount.isEmpty() ? signAmount : todaySign == 1 ? QStringLiteral("0") : dailyCredit},
+            {QStringLiteral("todaySign"), signedToday},
+            {QStringLiteral("signAmount"), !signAmount.isEmpty() ? signAmount : signedToday == 1 ? QStringLiteral("0") : dailyCredit},
             {QStringLiteral("taskAmount"), taskAmount}, {QStringLiteral("collectCardAmount"), collectCardAmount}};
 }
 
@@ -342,7 +343,7 @@ void PeerRewards::install(ApiServer& api)
         return ApiReply::ok(loginPrize(c.language(), c.uuid()));
     });
     route(api, QStringLiteral("api/user/voucher/select/about/you/frame"), "", LoggedIn, [this](const ApiCall&) { return ApiReply::ok(ayFrameList()); });
-    route(api, QStringLiteral("api/user/task/unReceive/credit"), "", LoggedIn, [this](const ApiCall&) { return ApiReply::ok(unReceiveCredit()); });
+    route(api, QStringLiteral("api/user/task/unReceive/credit"), "", LoggedIn, [this](const ApiCall& c) { return ApiReply::ok(unReceiveCredit(c.uuid())); });
     route(api, QStringLiteral("api/welfare/select/every/day/gift"), "", LoggedIn, [this](const ApiCall& c) {
         holdSignInOf(c.uuid());
         if (dayGiftFails) return ApiReply::error(QStringLiteral("50003"), QStringLiteral("Gifts are unavailable"));

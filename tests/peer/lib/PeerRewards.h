@@ -93,8 +93,9 @@ public:
     QString signAmount;             // empty: the daily credit, while today is not signed
     QString collectCardAmount = QStringLiteral("2.5");
     int signRewradType = 0;         // 0: the sign-in reward is money; 1 or more: a reward that is not money
-    int todaySign = 0;              // 1: signed in today, so no sign-in badge
-    QJsonObject unReceiveCredit() const;
+    // 1: today is signed for every user, so no sign-in badge; a user who signed in today is answered 1 in any case.
+    int todaySign = 0;
+    QJsonObject unReceiveCredit(const QString& uuid = QString()) const;
 
     // ---- what trading completes: the task "Place your first trade" is in progress until the user
     // has traded (`hasTraded`, from the account's books), then done, then claimed once its reward is.

@@ -204,7 +204,7 @@ TEST_P(PendingCashTrade, ReleasesEachGoalReachedOnceOutOfTheCashStillHeld)
     const QJsonObject before = summary();
     const QJsonArray goalsBefore = before.value(u"itemList").toArray();
     ASSERT_EQ(goalsBefore.size(), 2);
-    EXPECT_EQ(goalsBefore.at(0).toObject().value(u"title").toString(), QStringLiteral("Trade $1,000"));
+    EXPECT_EQ(goalsBefore.at(0).toObject().value(u"title").toString(), QStringLiteral("Trade $1000"));
     double held = 0;
     for (const QJsonValue& g : goalsBefore) {
         EXPECT_EQ(g.toObject().value(u"tradeAmount").toString(), QStringLiteral("0"));
