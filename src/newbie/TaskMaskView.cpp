@@ -52,6 +52,17 @@ QList<QPointer<TaskMaskView>>& shownMarks()
     return marks;
 }
 
+// Where a widget stands in its window's stacking: the index of each widget from the window down in
+// its parent's children (the later raised, the higher). Of two marks that would stand over each
+// other, the one whose target lies in what is stacked higher (a menu open over the page) goes first.
+QList<int> stackingPath(const QWidget* w)
+{
+    QList<int> path;
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        path.prepend(int(w->parentWidget()->children().indexOf(const_cast<QWidget*>(w))));
+    return path;
+}
+
 QList<QPointer<QWidget>>& covers()
 {
     static QList<QPointer<QWidget>> layers;
@@ -544,9 +555,16 @@ void TaskMaskView::restack()
     running = true;
     QHash<const QWidget*, QRegion> taken;
     shownMarks().removeAll(nullptr);
-    // The latest asked for goes first: it is the hint of the moment.
+    // The mark whose target stands higher goes first; among targets of one layer the latest asked
+    // for, the hint of the moment.
     QList<QPointer<TaskMaskView>> marks = shownMarks();
+    marks.removeIf([](const QPointer<TaskMaskView>& m) { return !m || !m->m_showing || !m->parentWidget(); });
     std::reverse(marks.begin(), marks.end());
+    QHash<const TaskMaskView*, QList<int>> paths;
+    for (const QPointer<TaskMaskView>& m : std::as_const(marks)) paths.insert(m.data(), stackingPath(m->m_target));
+    std::stable_sort(marks.begin(), marks.end(), [&](const QPointer<TaskMaskView>& a, const QPointer<TaskMaskView>& b) {
+        return paths.value(a.data()) > paths.value(b.data());
+    });
     for (const QPointer<TaskMaskView>& m : std::as_const(marks)) {
         if (!m || !m->m_showing || !m->parentWidget()) continue;
         const QRegion drawn = m->drawnInWindow();

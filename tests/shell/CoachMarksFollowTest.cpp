@@ -225,4 +225,42 @@ TEST_F(CoachMarksFollow, QuestionnaireGuideStaysOnTheVerificationStatus)
     }, QStringLiteral("coach_follow_profile"));
 }
 
+// The profile menu stands over the account summary: a guide of the summary that comes up while the
+// menu's own guide is shown waits beneath the menu, whichever was asked for last, and comes up once
+// the menu is closed.
+TEST_F(CoachMarksFollow, APageGuideComingUpUnderTheOpenProfileMenuWaitsForIt)
+{
+    auto coupon = std::make_shared<CouponMo>();
+    coupon->finishAyAmount = QStringLiteral("20");
+    LTPublicData::sharedData().couponMo = coupon;
+    DayNightThemeManager::sharedData().changeTheme(false);
+    make(QSize(1600, 1000));
+    AccountView* account = vc->rightView->accountView();
+    // The summary's guide first comes up on its own, then the menu opens over it with its guide.
+    account->showNetMask();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shownOfType(29) != nullptr; }, 15000));
+    TaskMaskView* profit = shownOfType(29);
+    vc->adminView->showInfoView();
+    UserInfoView* info = vc->adminView->infoView();
+    const ShownMark menu{info->ayMask(), info->verStatusLab(), WQLanguage::localizedStr(QStringLiteral("LSK_8_17"), {QStringLiteral("20")})};
+    ASSERT_NE(menu.mask, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(coachMarkPointsAt(menu.mask, menu.target, menu.text));
+
+    // Asked for again while the menu shows (as a reload of the summary does), it still waits.
+    profit->show();
+    QCoreApplication::processEvents();
+    resizeTo(QSize(1280, 800));
+    resizeTo(QSize(1600, 1000));
+    QCoreApplication::processEvents();
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("coach_profile_menu_over_summary"));
+    EXPECT_TRUE(coachMarkPointsAt(menu.mask, menu.target, menu.text));
+    EXPECT_FALSE(profit->isVisible()) << "the summary's guide stands over the open menu";
+    EXPECT_TRUE(profit->showing()) << "it waits";
+
+    vc->adminView->showInfoView();
+    ASSERT_FALSE(info->isVisible());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return profit->isVisible(); }, 2000)) << "the summary's guide comes back with the menu closed";
+}
+
 } // namespace
