@@ -168,46 +168,50 @@ TEST_F(NarrowWindowTextsFit, TheStrategyTabsColumnsAndTilesDrawTheirTextsWhole)
     }
 }
 
-// The market-movement column beside it: the title bar's title and date, the four column titles and
-// every movement row's time, code, size and kind, each whole on its one line in its own cell.
+// The market-movement and AI column beside it, in each of its five lists: the title bar's title and
+// date, the four column titles and every row's texts, each whole on its one line in its own cell.
 TEST_F(NarrowWindowTextsFit, TheMovementColumnDrawsItsTitlesAndRowsWhole)
 {
     for (const Size& s : kSizes) {
         for (const QString& language : TextFit::languages()) {
-            SCOPED_TRACE(language.toStdString() + ' ' + s.name);
             ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
             post(NFCK_ShowTacticsView);
             RecommendRV* moves = vc->tacticsView->recommendView->rv;
-            ASSERT_TRUE(TestSupport::waitUntil([&] {
-                int rows = 0;
-                for (int r = 0; r < moves->tableView->numberOfRowsCached(); ++r)
-                    if (auto* cell = qobject_cast<RVCell_AI*>(moves->tableView->rowViewAtRow(r)); cell && cell->isVisible() && !cell->labs[3]->text().isEmpty()) ++rows;
-                return rows >= 2;
-            }, 15000)) << unfinishedReplies();
-            settle();
-            screenshot(shotName("movements", language, s));
+            for (quint64 typ = 0; typ <= 4; ++typ) {
+                SCOPED_TRACE(language.toStdString() + ' ' + s.name + " list " + std::to_string(typ));
+                if (typ != moves->typ()) moves->selIdx_aiHeadView(qint64(typ));
+                auto shownRows = [&] {
+                    std::vector<RVCell_AI*> rows;
+                    for (int r = 0; r < moves->tableView->numberOfRowsCached(); ++r)
+                        if (auto* cell = qobject_cast<RVCell_AI*>(moves->tableView->rowViewAtRow(r)); cell && cell->isVisible() && cell->typ() == typ && !cell->labs[3]->text().isEmpty())
+                            rows.push_back(cell);
+                    return rows;
+                };
+                ASSERT_TRUE(TestSupport::waitUntil([&] { return !moves->requestInFlight() && shownRows().size() >= 2; }, 15000)) << unfinishedReplies();
+                settle();
+                screenshot(shotName(("movements-" + std::to_string(typ)).c_str(), language, s));
 
-            const std::vector<Drawn> texts = drawnTexts(moves);
-            for (const WQLabel* lab : {moves->headLab, moves->timeLab}) {
-                const QString problem = drawnWholeOnOneLine(texts, rectIn(lab, moves), lab->text());
-                EXPECT_TRUE(problem.isEmpty()) << "title bar: " << problem.toStdString();
-            }
-            EXPECT_FALSE(rectIn(moves->headLab, moves).intersects(rectIn(moves->timeLab, moves))) << "the title runs into the date";
-            std::vector<RVCell_AI*> rows{moves->tipCell};
-            for (int r = 0; r < moves->tableView->numberOfRowsCached(); ++r)
-                if (auto* cell = qobject_cast<RVCell_AI*>(moves->tableView->rowViewAtRow(r)); cell && cell->isVisible()) rows.push_back(cell);
-            for (RVCell_AI* row : rows) {
-                const QRectF rowBox = rectIn(row, moves);
-                if (!QRectF(moves->rect()).contains(rowBox.center())) continue;
-                for (int i = 0; i < 4; ++i) {
-                    WQLabel2* lab = row->labs[i];
-                    const QRectF cellBox = rectIn(lab, moves);
-                    const QString problem = drawnWholeOnOneLine(texts, cellBox, lab->text());
-                    EXPECT_TRUE(problem.isEmpty()) << "column " << i << ": " << problem.toStdString();
-                    EXPECT_FALSE(lab->text().contains(kEllipsis)) << "column " << i << " cut: " << lab->text().toStdString();
-                    EXPECT_LE(cellBox.right(), rowBox.right() + 0.5) << "column " << i << " runs out of its row";
-                    if (i < 3) {
-                        EXPECT_LE(cellBox.right(), rectIn(row->labs[i + 1], moves).left() + 0.5) << "column " << i << " runs into the next";
+                const std::vector<Drawn> texts = drawnTexts(moves);
+                for (const WQLabel* lab : {moves->headLab, moves->timeLab}) {
+                    const QString problem = drawnWholeOnOneLine(texts, rectIn(lab, moves), lab->text());
+                    EXPECT_TRUE(problem.isEmpty()) << "title bar: " << problem.toStdString();
+                }
+                EXPECT_FALSE(rectIn(moves->headLab, moves).intersects(rectIn(moves->timeLab, moves))) << "the title runs into the date";
+                std::vector<RVCell_AI*> rows = shownRows();
+                rows.insert(rows.begin(), moves->tipCell);
+                for (RVCell_AI* row : rows) {
+                    const QRectF rowBox = rectIn(row, moves);
+                    if (!QRectF(moves->rect()).contains(rowBox.center())) continue;
+                    for (int i = 0; i < 4; ++i) {
+                        WQLabel2* lab = row->labs[i];
+                        const QRectF cellBox = rectIn(lab, moves);
+                        const QString problem = drawnWholeOnOneLine(texts, cellBox, lab->text());
+                        EXPECT_TRUE(problem.isEmpty()) << "column " << i << ": " << problem.toStdString();
+                        EXPECT_FALSE(lab->text().contains(kEllipsis)) << "column " << i << " cut: " << lab->text().toStdString();
+                        EXPECT_LE(cellBox.right(), rowBox.right() + 0.5) << "column " << i << " runs out of its row";
+                        if (i < 3) {
+                            EXPECT_LE(cellBox.right(), rectIn(row->labs[i + 1], moves).left() + 0.5) << "column " << i << " runs into the next";
+                        }
                     }
                 }
             }
