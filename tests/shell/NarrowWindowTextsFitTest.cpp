@@ -18,6 +18,8 @@
 #include "strategy/recommend/HotProductMO.h"
 #include "strategy/recommend/RecommendLCell.h"
 #include "strategy/recommend/RecommendLV.h"
+#include "strategy/recommend/RecommendRV.h"
+#include "strategy/recommend/RVCell_AI.h"
 #include "strategy/recommend/RecommendView.h"
 #include "support/PlacedTexts.h"
 #include "support/TextFit.h"
@@ -76,7 +78,9 @@ QString drawnWholeOnOneLine(const std::vector<Drawn>& texts, const QRectF& box, 
     QString line;
     QRectF span;
     for (const Drawn& t : inside) {
-        if (!line.isEmpty() && std::abs(t.box.top() - span.top()) > 0.5)
+        // Runs of one line may come in fonts of different heights (Latin beside Chinese); a run on
+        // another line stands wholly above or below the ones before it.
+        if (!line.isEmpty() && (t.box.top() >= span.bottom() - 0.5 || t.box.bottom() <= span.top() + 0.5))
             return QStringLiteral("\"%1\" is drawn on more than one line").arg(text);
         line += t.text;
         span = span.isNull() ? t.box : span.united(t.box);
@@ -159,6 +163,57 @@ TEST_F(NarrowWindowTextsFit, TheStrategyTabsColumnsAndTilesDrawTheirTextsWhole)
                 }
                 // Lines break between words, never inside one.
                 EXPECT_EQ(lines.join(u' ').simplified().toStdString(), name.simplified().toStdString()) << "tile " << i << " drawn as " << lines.join(u'|').toStdString();
+            }
+        }
+    }
+}
+
+// The market-movement and AI column beside it, in each of its five lists: the title bar's title and
+// date, the four column titles and every row's texts, each whole on its one line in its own cell.
+TEST_F(NarrowWindowTextsFit, TheMovementColumnDrawsItsTitlesAndRowsWhole)
+{
+    for (const Size& s : kSizes) {
+        for (const QString& language : TextFit::languages()) {
+            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+            post(NFCK_ShowTacticsView);
+            RecommendRV* moves = vc->tacticsView->recommendView->rv;
+            for (quint64 typ = 0; typ <= 4; ++typ) {
+                SCOPED_TRACE(language.toStdString() + ' ' + s.name + " list " + std::to_string(typ));
+                if (typ != moves->typ()) moves->selIdx_aiHeadView(qint64(typ));
+                auto shownRows = [&] {
+                    std::vector<RVCell_AI*> rows;
+                    for (int r = 0; r < moves->tableView->numberOfRowsCached(); ++r)
+                        if (auto* cell = qobject_cast<RVCell_AI*>(moves->tableView->rowViewAtRow(r)); cell && cell->isVisible() && cell->typ() == typ && !cell->labs[3]->text().isEmpty())
+                            rows.push_back(cell);
+                    return rows;
+                };
+                ASSERT_TRUE(TestSupport::waitUntil([&] { return !moves->requestInFlight() && shownRows().size() >= 2; }, 15000)) << unfinishedReplies();
+                settle();
+                screenshot(shotName(("movements-" + std::to_string(typ)).c_str(), language, s));
+
+                const std::vector<Drawn> texts = drawnTexts(moves);
+                for (const WQLabel* lab : {moves->headLab, moves->timeLab}) {
+                    const QString problem = drawnWholeOnOneLine(texts, rectIn(lab, moves), lab->text());
+                    EXPECT_TRUE(problem.isEmpty()) << "title bar: " << problem.toStdString();
+                }
+                EXPECT_FALSE(rectIn(moves->headLab, moves).intersects(rectIn(moves->timeLab, moves))) << "the title runs into the date";
+                std::vector<RVCell_AI*> rows = shownRows();
+                rows.insert(rows.begin(), moves->tipCell);
+                for (RVCell_AI* row : rows) {
+                    const QRectF rowBox = rectIn(row, moves);
+                    if (!QRectF(moves->rect()).contains(rowBox.center())) continue;
+                    for (int i = 0; i < 4; ++i) {
+                        WQLabel2* lab = row->labs[i];
+                        const QRectF cellBox = rectIn(lab, moves);
+                        const QString problem = drawnWholeOnOneLine(texts, cellBox, lab->text());
+                        EXPECT_TRUE(problem.isEmpty()) << "column " << i << ": " << problem.toStdString();
+                        EXPECT_FALSE(lab->text().contains(kEllipsis)) << "column " << i << " cut: " << lab->text().toStdString();
+                        EXPECT_LE(cellBox.right(), rowBox.right() + 0.5) << "column " << i << " runs out of its row";
+                        if (i < 3) {
+                            EXPECT_LE(cellBox.right(), rectIn(row->labs[i + 1], moves).left() + 0.5) << "column " << i << " runs into the next";
+                        }
+                    }
+                }
             }
         }
     }

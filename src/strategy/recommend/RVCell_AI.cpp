@@ -16,6 +16,7 @@
 #include "ui/TolTipButton.h"
 #include "ui/WQLabel2.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -28,6 +29,8 @@ const char* const kTitles[3][4] = {{"LSK_2_208", "LSK_3_39", "LSK_2_209", "LSK_2
 
 QString withoutMinus(QString text) { return text.remove(u'-'); }
 
+int titleRow(quint64 typ) { return typ == 0 ? 0 : (typ == 3 ? 2 : 1); }
+
 } // namespace
 
 RVCell_AI::RVCell_AI(const QRectF& frame, QWidget* parent) : RecommendRow(frame, parent, QStringLiteral("RVCell_AI"))
@@ -35,28 +38,71 @@ RVCell_AI::RVCell_AI(const QRectF& frame, QWidget* parent) : RecommendRow(frame,
     makeLabels(labs);
 }
 
+RVCell_AI::ColumnTexts RVCell_AI::titleTexts(quint64 typ)
+{
+    ColumnTexts t;
+    for (int i = 0; i < 4; ++i) t[i] = WQLanguage::ltLocalizedStr(QLatin1String(kTitles[titleRow(typ)][i]));
+    return t;
+}
+
+RVCell_AI::ColumnTexts RVCell_AI::shownTexts(quint64 typ, const std::any& record)
+{
+    if (typ == 0) {
+        const auto* yd = std::any_cast<YDMO::Ptr>(&record);
+        if (!yd || !*yd) return {};
+        return {(*yd)->changeTime_fmt(), (*yd)->productCode, (*yd)->changeValue, (*yd)->changeName};
+    }
+    const auto* ai = std::any_cast<RRVMO::Ptr>(&record);
+    if (!ai || !*ai) return {};
+    const RRVMO& mo = **ai;
+    const QString second = typ == 3 ? mo.tradingVolume : (mo.rising() ? QStringLiteral("+") + mo.mp : mo.mp);
+    return {mo.name, second, mo.sell, mo.buy};
+}
+
+void RVCell_AI::setColumnTexts(const ColumnTexts& widest)
+{
+    if (widest == m_widest) return;
+    m_widest = widest;
+    configLayout();
+}
+
 void RVCell_AI::configLayout()
 {
     const double w = width();
     NSView_SaveImg::setFrame(box, QRectF(0, 0, w, vh));
-    double widths[] = {w * 0.22, w * 0.22, w * 0.22, w * 0.28};
+    double usual[] = {w * 0.22, w * 0.22, w * 0.22, w * 0.28};
     // Below about 500 points the shares and gaps add up to more than the row: the last cell ends at
-    // the row's edge, so a long movement name wraps in it instead of running out of sight.
-    widths[3] = std::clamp(w - (cvx + widths[0] + widths[1] + widths[2] + 3 * mar), 0.0, widths[3]);
-    double x = cvx;
+    // the row's edge.
+    usual[3] = std::clamp(w - (cvx + usual[0] + usual[1] + usual[2] + 3 * mar), 0.0, usual[3]);
+    // A row told nothing of its list fits at least the titles and its own texts.
+    ColumnTexts widest = m_widest;
+    if (std::all_of(widest.begin(), widest.end(), [](const QString& t) { return t.isEmpty(); })) {
+        const QFontMetricsF fm(NSFont_LT::lt_autoFont(16));
+        const ColumnTexts titles = titleTexts(m_typ);
+        for (int i = 0; i < 4; ++i) {
+            const QString own = m_tipCell ? QString() : labs[i]->text();
+            widest[i] = fm.horizontalAdvance(own) > fm.horizontalAdvance(titles[i]) ? own : titles[i];
+        }
+    }
+    const ColumnPlan plan = planColumns(w, widest, usual, cvx, mar, -1);
+    m_font = plan.font;
+    double x = plan.inset;
     const bool badge = m_typ == 4 && m_lab4 && m_lab4->isVisibleTo(this);
     for (int i = 0; i < 4; ++i) {
-        if (i == 1 && badge) NSView_SaveImg::setFrame(labs[i], QRectF(x, vh / 2 - 8 - 7, widths[i], 14));
-        else NSView_SaveImg::setFrame(labs[i], QRectF(x, 0, widths[i], vh));
+        const double labW = std::max(0.0, plan.widths[size_t(i)]);
+        if (i == 1 && badge) NSView_SaveImg::setFrame(labs[i], QRectF(x, vh / 2 - 8 - 7, labW, 14));
+        else NSView_SaveImg::setFrame(labs[i], QRectF(x, 0, labW, vh));
         if (i == 1 && m_lab4) m_lab4->setFrame(QRectF(x, vh / 2 + 7 - 6, m_badgeW, 12));
-        x += widths[i] + mar;
+        fitLabel(labs[i], m_font);
+        x += labW + plan.gap;
     }
 }
 
 void RVCell_AI::confitTextTip()
 {
-    const int row = m_typ == 0 ? 0 : (m_typ == 3 ? 2 : 1);
-    for (int i = 0; i < 4; ++i) labs[i]->setText(WQLanguage::ltLocalizedStr(QLatin1String(kTitles[row][i])));
+    const ColumnTexts titles = titleTexts(m_typ);
+    for (int i = 0; i < 4; ++i) labs[i]->setText(titles[i]);
+    configLayout();
 }
 
 void RVCell_AI::bindData(const std::any& data)
@@ -89,6 +135,7 @@ void RVCell_AI::bindData(const std::any& data)
         labs[2]->setTextColor(c);
         labs[3]->setTextColor(c);
     }
+    configLayout();
     checkShowBgColor();
 }
 

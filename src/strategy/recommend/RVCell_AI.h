@@ -3,6 +3,10 @@
 #include "strategy/recommend/YDMO.h"
 #include "strategy/recommend/RecommendRow.h"
 
+#include <QFont>
+
+#include <array>
+
 class TolTipButton;
 class WQLabel2;
 
@@ -13,6 +17,16 @@ class RVCell_AI final : public RecommendRow {
     Q_OBJECT
 public:
     explicit RVCell_AI(const QRectF& frame, QWidget* parent = nullptr);
+
+    using ColumnTexts = std::array<QString, 4>;
+    // The four column titles of a type, and the four texts a record shows in it (empty for a record
+    // of the other kind).
+    static ColumnTexts titleTexts(quint64 typ);
+    static ColumnTexts shownTexts(quint64 typ, const std::any& record);
+    // The widest text of each column over the titles and the whole list: the cells are laid out so
+    // that these fit, the usual shares where they do, else a smaller font and cells as wide as
+    // their texts (the hot list's rule).
+    void setColumnTexts(const ColumnTexts& widest);
 
     void setTipCell(bool tip) { m_tipCell = tip; }
     qint64 idx() const { return m_idx; }
@@ -48,4 +62,6 @@ private:
     RRVMO::Ptr m_mo;
     TolTipButton* m_lab4 = nullptr;
     double m_badgeW = 0;
+    ColumnTexts m_widest;
+    QFont m_font;
 };

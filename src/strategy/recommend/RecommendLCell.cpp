@@ -21,54 +21,6 @@ namespace {
 // "LSK_3_5" reads Sell and "LSK_3_4" Buy: each title stands over its own price.
 const char* const kTitleKeys[] = {"LSK_3_39", "LSK_2_2", "LSK_2_203", "LSK_3_5", "LSK_3_4"};
 
-// Insets and gaps of a row too narrow for the usual ones.
-constexpr double kNarrowInset = 8;
-constexpr double kNarrowGap = 4;
-
-struct ColumnPlan {
-    QFont font;
-    double inset = 0;
-    double gap = 0;
-    std::array<double, 5> widths{};
-};
-
-// The columns of a row of width `w` in which each column's widest text fits on one line, with the
-// largest font that allows it: equal columns with the usual insets first, then value columns as
-// wide as their texts, then smaller insets.
-ColumnPlan planColumns(double w, const RecommendLCell::ColumnTexts& widest, double inset, double gap)
-{
-    const QFont usual = NSFont_LT::lt_autoFont(16);
-    const int top = usual.pixelSize();
-    const int least = (top * 3 + 3) / 4;
-    ColumnPlan plan;
-    for (int px = top; px >= least; --px) {
-        QFont font = usual;
-        font.setPixelSize(px);
-        const QFontMetricsF fm(font);
-        std::array<double, 5> need{};
-        double sum = 0;
-        for (int i = 0; i < 5; ++i) sum += need[i] = widest[i].isEmpty() ? 0 : std::ceil(fm.horizontalAdvance(widest[i])) + 1;
-        const double equal = (w - 2 * inset - 4 * gap) / 5;
-        if (*std::max_element(need.begin(), need.end()) <= equal) {
-            plan = {font, inset, gap, {equal, equal, equal, equal, equal}};
-            return plan;
-        }
-        for (const auto& [in, between] : {std::pair{inset, gap}, std::pair{kNarrowInset, kNarrowGap}}) {
-            const double room = w - 2 * in - 4 * between;
-            if (sum > room) continue;
-            plan = {font, in, between, need};
-            plan.widths[0] = room - (sum - need[0]);
-            return plan;
-        }
-        // At the least font nothing fits: the columns share the room in proportion to their needs.
-        if (px == least) {
-            const double room = std::max(0.0, w - 2 * kNarrowInset - 4 * kNarrowGap);
-            plan = {font, kNarrowInset, kNarrowGap, {}};
-            for (int i = 0; i < 5; ++i) plan.widths[i] = sum > 0 ? room * need[i] / sum : room / 5;
-        }
-    }
-    return plan;
-}
 } // namespace
 
 RecommendLCell::RecommendLCell(const QRectF& frame, QWidget* parent) : RecommendRow(frame, parent, QStringLiteral("RecommendLCell"))
@@ -111,7 +63,9 @@ void RecommendLCell::configLayout()
     for (int i = 0; i < 5; ++i)
         for (const QString& t : {titles[i], i == 0 ? QString() : own[i]})
             if (usual.horizontalAdvance(t) > usual.horizontalAdvance(widest[i])) widest[i] = t;
-    const ColumnPlan plan = planColumns(w, widest, cvx, mar);
+    const double equal = (w - 2 * cvx - 4 * mar) / 5;
+    const double usualWidths[] = {equal, equal, equal, equal, equal};
+    const ColumnPlan plan = planColumns(w, widest, usualWidths, cvx, mar, 0);
     m_font = plan.font;
     double x = plan.inset;
     for (int i = 0; i < 5; ++i) {
@@ -121,15 +75,8 @@ void RecommendLCell::configLayout()
     }
     for (int i = 0; i < 5; ++i) {
         if (i == 0 && m_mo && !m_tipCell) showName();
-        else fitLabel(labs[i]);
+        else fitLabel(labs[i], m_font);
     }
-}
-
-void RecommendLCell::fitLabel(WQLabel2* lab)
-{
-    QFont font = m_font;
-    if (QFontMetricsF(font).horizontalAdvance(lab->text()) > lab->width()) font = NSFont_LT::steppedToFit(font, lab->text(), lab->width());
-    if (lab->font() != font) lab->setFont(font);
 }
 
 void RecommendLCell::showName()

@@ -54,8 +54,6 @@ private:
     // The name on one line of its column: whole, in a smaller font where needed, or cut with an
     // ellipsis and whole in the tooltip.
     void showName();
-    // A value or title on its one line: in the row's font, or a little smaller where it would not fit.
-    void fitLabel(WQLabel2* lab);
 
     ColumnTexts m_widest;
     QFont m_font;

@@ -25,6 +25,7 @@
 #include "ui/WQLabel.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QTimer>
 
 namespace {
@@ -63,11 +64,29 @@ void RecommendRV::placeViews()
 {
     const double w = width();
     NSView_SaveImg::setFrame(headView, QRectF(0, 0, w, 30));
-    NSView_SaveImg::setFrame(headLab, QRectF(lrMar, 0, std::max(0.0, w / 2 - lrMar), 30));
-    NSView_SaveImg::setFrame(timeLab, QRectF(w / 2, 0, std::max(0.0, w / 2 - 12), 30));
+    placeTitleBar();
     NSView_SaveImg::setFrame(aiHeadView, QRectF(0, 30, w, 30));
     NSView_SaveImg::setFrame(tipCell, QRectF(0, 60, w, cellH));
     NSView_SaveImg::setFrame(tableView, QRectF(0, 60 + cellH, w, std::max(0.0, height() - 60 - cellH)));
+}
+
+void RecommendRV::placeTitleBar()
+{
+    // The title and the date share the bar, each on its one line: halves where both fit, else the
+    // hot list's rule (the date as wide as its text, the title the rest, a smaller font if need be).
+    const double w = width();
+    const QString texts[] = {headLab->text(), timeLab->text()};
+    const double half = std::max(0.0, w / 2 - lrMar);
+    const double usual[] = {half, std::max(0.0, w / 2 - 12)};
+    const RecommendRow::ColumnPlan plan = RecommendRow::planColumns(w, texts, usual, lrMar, 0, 0);
+    const double headW = std::max(0.0, plan.widths[0]);
+    NSView_SaveImg::setFrame(headLab, QRectF(plan.inset, 0, headW, 30));
+    NSView_SaveImg::setFrame(timeLab, QRectF(plan.inset + headW + plan.gap, 0, std::max(0.0, plan.widths[1]), 30));
+    for (WQLabel* lab : {headLab, timeLab}) {
+        QFont font = plan.font;
+        if (QFontMetricsF(font).horizontalAdvance(lab->text()) > lab->width()) font = NSFont_LT::steppedToFit(font, lab->text(), lab->width());
+        if (lab->font() != font) lab->setFont(font);
+    }
 }
 
 LTBaseTableRow* RecommendRV::recordRow(LTTableView* table, int row, double width)
@@ -76,9 +95,23 @@ LTBaseTableRow* RecommendRV::recordRow(LTTableView* table, int row, double width
     if (!cell) cell = new RVCell_AI(QRectF(0, 0, width, cellH));
     cell->setIdx(row);
     cell->setTyp(m_typ);
+    cell->setColumnTexts(m_widest);
     cell->bindData(m_list.at(row));
     cell->configUpDownToltipBtn();
     return cell;
+}
+
+void RecommendRV::configColumns()
+{
+    RVCell_AI::ColumnTexts widest = RVCell_AI::titleTexts(m_typ);
+    const QFontMetricsF fm(NSFont_LT::lt_autoFont(16));
+    for (const std::any& entry : m_list) {
+        const RVCell_AI::ColumnTexts texts = RVCell_AI::shownTexts(m_typ, entry);
+        for (int i = 0; i < 4; ++i)
+            if (fm.horizontalAdvance(texts[i]) > fm.horizontalAdvance(widest[i])) widest[i] = texts[i];
+    }
+    m_widest = widest;
+    tipCell->setColumnTexts(m_widest);
 }
 
 bool RecommendRV::timerRunning() const { return m_timer && m_timer->isActive(); }
@@ -103,6 +136,7 @@ void RecommendRV::selIdx_aiHeadView(qint64 idx)
     m_typ = quint64(idx);
     tipCell->setTyp(m_typ);
     tipCell->confitTextTip();
+    configColumns();
     lt_tableReload();
     loadDatas();
 }
@@ -152,11 +186,13 @@ void RecommendRV::reqList(qint64 page, bool overlay)
             m_pageNo = page;
             m_hasMore = reply->marketChanges.size() == pageSize;
             for (const auto& mo : reply->marketChanges) m_list.append(mo);
+            configColumns();
             lt_tableReload();
             return;
         }
         m_list.clear();
         for (const auto& mo : RRVMO::objsWithList(r.resArr())) m_list.append(mo);
+        configColumns();
         lt_tableReload();
         NSView_SaveImg::lt_showTips(this, WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_117")));
     };
@@ -174,6 +210,7 @@ void RecommendRV::logOutAction()
     m_hasMore = false;
     m_pageNo = 0;
     m_typ = 0;
+    configColumns();
     lt_tableReload();
     // The strip goes back to its first page and type, which loads the movements again.
     aiHeadView->logOutAction();
@@ -183,13 +220,16 @@ void RecommendRV::configTimeLabText()
 {
     timeLab->setText(WQLanguage::localizedStr(QStringLiteral("LSK_2_206"),
                                              {NSDate_LT::systemFmt(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd"))}));
+    placeTitleBar();
 }
 
 void RecommendRV::changeLanguage()
 {
     headLab->setText(WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_205")));
+    placeTitleBar();
     tipCell->setTyp(m_typ);
     tipCell->confitTextTip();
+    configColumns();
     m_tits.clear();
     for (const char* key : kTypeTitles) m_tits.append(WQLanguage::ltLocalizedStr(QLatin1String(key)));
     // Binding the titles the first time selects the first type, which loads it.

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ReplyGuard.h"
 #include "strategy/recommend/RecommendColumnView.h"
+#include "strategy/recommend/RVCell_AI.h"
 
 #include <QStringList>
 
@@ -8,7 +9,6 @@
 
 class AIHeadView;
 class QTimer;
-class RVCell_AI;
 class WQLabel;
 
 // The Recommend tab's right column: market movements (type 0, 20 a page) or one of four AI lists
@@ -61,11 +61,16 @@ private:
     void reqList(qint64 page, bool overlay);
     void beginTimer();
     void clearTimers();
+    // The widest text of each column over the titles and the listed records, told to the title row;
+    // the record rows take it as they are bound, so that every row lays its cells out alike.
+    void configColumns();
+    void placeTitleBar();
 
     quint64 m_typ = 0;
     bool m_inFlight = false;
     QList<std::any> m_list;
     QStringList m_tits;
+    RVCell_AI::ColumnTexts m_widest;
     QTimer* m_timer = nullptr;
     ReplyGuard m_guard;
 };

@@ -2,8 +2,11 @@
 #include "ui/LTBaseTableRow.h"
 
 #include <QColor>
+#include <QFont>
+#include <QString>
 
 #include <span>
+#include <vector>
 
 class LTSubBase;
 class WQLabel2;
@@ -29,6 +32,20 @@ public:
     static QColor norBgColor();
     QColor boxColor() const { return m_boxColor; }
 
+    // The columns of a row of width `w` in which each column's widest text fits on one line, with the
+    // largest font that allows it, down to three quarters of the usual size: the `usual` widths
+    // (laid out with `inset` and `gap`) where every text fits them, else columns as wide as their
+    // texts, the room left going to column `flex` (to all alike when it is negative), with the usual
+    // insets and then with smaller ones. Where nothing fits even so, the columns share the room in
+    // proportion to their texts at the least font.
+    struct ColumnPlan {
+        QFont font;
+        double inset = 0;
+        double gap = 0;
+        std::vector<double> widths;
+    };
+    static ColumnPlan planColumns(double w, std::span<const QString> widest, std::span<const double> usual, double inset, double gap, int flex);
+
 protected:
     // Takes the frame and the reuse identifier and makes the box; the subclass then makes its labels.
     RecommendRow(const QRectF& frame, QWidget* parent, const QString& identifier);
@@ -37,6 +54,8 @@ protected:
     void makeLabels(std::span<WQLabel2*> labels);
     virtual void configLayout() = 0;
     void setBoxColor(const QColor& color);
+    // A value or title on its one line: in `font`, or a little smaller where it would not fit.
+    static void fitLabel(WQLabel2* lab, const QFont& font);
     void resizeEvent(QResizeEvent* event) override;
 
     bool m_tipCell = false;
