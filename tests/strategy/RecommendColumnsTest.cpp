@@ -429,6 +429,32 @@ TEST_F(RecommendColumns, TypeButtonsSendTheirEventsAndTypeEmptiesTheListAtOnce)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return std::abs(right->aiHeadView->contentOffset() - page) < 1; }));
 }
 
+// In every AI list the bid stands under "Sell" and the ask under "Buy", as in the product list.
+TEST_F(RecommendColumns, EachAiListsPriceTitlesStandOverTheirOwnPrices)
+{
+    makeRight();
+    ASSERT_TRUE(rightSettled(20));
+    for (int type : {1, 2, 3, 4}) {
+        SCOPED_TRACE(type);
+        right->aiHeadView->getItem(type)->click();
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return right->typ() == quint64(type) && !right->list().isEmpty() && !right->requestInFlight();
+        }));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(right->tipCell);
+        EXPECT_EQ(right->tipCell->labs[2]->text(), QStringLiteral("Sell"));
+        EXPECT_EQ(right->tipCell->labs[3]->text(), QStringLiteral("Buy"));
+        const auto* mo = std::any_cast<RRVMO::Ptr>(&right->list().at(0));
+        ASSERT_TRUE(mo && *mo);
+        EXPECT_LT((*mo)->sell.toDouble(), (*mo)->buy.toDouble()) << "the broker's bid is below its ask";
+        auto* cell = dynamic_cast<RVCell_AI*>(right->tableView->rowViewAtRow(0));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->labs[2]->text(), (*mo)->sell);
+        EXPECT_EQ(cell->labs[3]->text(), (*mo)->buy);
+    }
+    TestSupport::saveScreenshot(right.get(), QStringLiteral("strategy-ai-price-titles"));
+}
+
 TEST_F(RecommendColumns, RepliesOutOfOrderNeverPutOneTypesRowsUnderAnother)
 {
     makeRight();

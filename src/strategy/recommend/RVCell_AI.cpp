@@ -23,9 +23,10 @@
 
 namespace {
 
+// "LSK_3_5" reads Sell and "LSK_3_4" Buy: each title stands over its own price, the bid then the ask.
 const char* const kTitles[3][4] = {{"LSK_2_208", "LSK_3_39", "LSK_2_209", "LSK_2_210"},
-                                   {"LSK_3_39", "LSK_2_203", "LSK_3_4", "LSK_3_5"},
-                                   {"LSK_3_39", "LSK_2_222", "LSK_3_4", "LSK_3_5"}};
+                                   {"LSK_3_39", "LSK_2_203", "LSK_3_5", "LSK_3_4"},
+                                   {"LSK_3_39", "LSK_2_222", "LSK_3_5", "LSK_3_4"}};
 
 QString withoutMinus(QString text) { return text.remove(u'-'); }
 
