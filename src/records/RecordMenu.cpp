@@ -15,6 +15,9 @@
 #include <QPainterPath>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 } // namespace
@@ -33,7 +36,7 @@ void RecordMenu::setTyp(uint typ)
     const qint64 from = m_showInWindow ? qint64(m_fromType) : qint64(hub.recordType);
     m_datas = hub.recordsMenu(qint64(typ), from);
     m_scroll = 0;
-    if (m_list.width() > 1) configContentRect(m_list);
+    if (m_list.width() > 1) configContentRect(m_asked, m_upTo);
     update();
 }
 
@@ -49,16 +52,39 @@ RecordMenu* RecordMenu::showInOwner(QPointer<RecordMenu>& menu, QWidget* owner, 
     menu->setShowInWindow(true);
     menu->setFromType(fromType);
     menu->setTyp(typ);
-    const double x = anchor ? anchor->mapTo(owner, QPoint(0, 0)).x() : 0;
-    menu->configContentRect(QRectF(QPointF(x, toolBottom), size));
+    const QPoint at = anchor ? anchor->mapTo(owner, QPoint(0, 0)) : QPoint();
+    menu->configContentRect(QRectF(QPointF(at.x(), toolBottom), size), anchor ? at.y() - 6.0 : -1.0);
     menu->show(true);
     return menu;
 }
 
-void RecordMenu::configContentRect(const QRectF& rect)
+void RecordMenu::configContentRect(const QRectF& rect, double upTo)
 {
+    m_asked = rect;
+    m_upTo = upTo;
     const double total = kItemH * double(m_datas.size());
-    m_list = QRectF(rect.topLeft(), QSizeF(rect.width(), std::min(total, kMaxVisibleH)));
+    const double wanted = std::min(total, kMaxVisibleH);
+    // The room the list has: the menu's own bounds, as far as its window shows them (an owner may
+    // run on past a window brought down low).
+    const QWidget* top = window();
+    const double bottom = std::min(double(height()), double(mapFrom(top, QPoint(0, top->height())).y()));
+    const double ceiling = std::max(0.0, double(mapFrom(top, QPoint(0, 0)).y()));
+    const double below = bottom - rect.y();
+    const double above = upTo - ceiling;
+    double y = rect.y(), h = wanted;
+    if (wanted > below) {
+        if (wanted <= above) {
+            y = upTo - wanted;
+        } else if (above > below) {
+            // Whole entries only, so the last one shown is never half cut.
+            h = std::max(kItemH, std::floor(above / kItemH) * kItemH);
+            y = std::max(ceiling, upTo - h);
+        } else {
+            h = std::max(std::min(kItemH, wanted), std::floor(below / kItemH) * kItemH);
+        }
+    }
+    m_list = QRectF(QPointF(rect.x(), y), QSizeF(rect.width(), h));
+    m_scroll = std::clamp(m_scroll, 0.0, std::max(0.0, total - h));
     update();
 }
 

@@ -24,7 +24,10 @@ public:
     std::function<void(const std::shared_ptr<RecordMenuMO>&)> selBlock;
     uint typ() const { return m_typ; }
     void setTyp(uint typ);
-    void configContentRect(const QRectF& rect);
+    // Places the list at `rect`'s top left, as high as its entries (four at most). Where that runs
+    // past the menu's bottom edge the list opens upward instead, its bottom at `upTo` (the top of the
+    // tool bar that opened it); where neither side holds it all it takes the roomier side and scrolls.
+    void configContentRect(const QRectF& rect, double upTo = -1);
     QRectF contentRect() const { return m_list; }
     void show(bool show);
     qint64 idx() const { return m_idx; }
@@ -60,4 +63,7 @@ private:
     double m_scroll = 0;
     QStringList m_datas;
     QRectF m_list;
+    // Where the list asked to open, and the bottom edge it may open upward to.
+    QRectF m_asked;
+    double m_upTo = -1;
 };

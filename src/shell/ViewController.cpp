@@ -879,7 +879,10 @@ void ViewController::configRecordMenuRect(const QVariantMap& request, int type)
     menu->setTyp(uint(type));
     // The pending-order history's state menu is wider.
     const bool state = type == 3 && LTPublicData::sharedData().recordType == 3;
-    menu->configContentRect(QRectF(realMenuPoint(request), QSizeF(state ? 155 : 140, 144)));
+    // The list hangs 6 under the records tool bar (36 high); where it opens upward it keeps the
+    // same gap above the bar.
+    const QPointF at = realMenuPoint(request);
+    menu->configContentRect(QRectF(at, QSizeF(state ? 155 : 140, 144)), at.y() - 6 - 36 - 6);
     menu->show(true);
 }
 
