@@ -575,24 +575,21 @@ bool TaskMaskView::targetOnScreen() const
     const QWidget* holder = m_target ? m_target->parentWidget() : nullptr;
     if (!holder) return true;
     if (!holder->isVisible()) return false;
-    // The spot of the target the pointer points at must lie inside every view that holds it: a
-    // target scrolled out of its scroll view's visible part is out of sight, and the pop-over, kept
-    // inside its super view, would otherwise point at whatever stands at that view's edge.
-    const QRect t = m_target->rect();
-    QPoint spot;
-    if (!t.isEmpty()) {
-        switch (m_arrowTyp) {
-        case 1: spot = QPoint(t.left(), t.center().y()); break;
-        case 2: spot = QPoint(t.center().x(), t.bottom()); break;
-        case 3: spot = QPoint(t.center().x(), t.top()); break;
-        default: spot = QPoint(t.right(), t.center().y()); break;
-        }
-    }
+    // The part of the target that the views holding it show must take in the middle line the
+    // pointer points along: a target scrolled out of its scroll view's visible part is out of
+    // sight, and the pop-over, kept inside its super view, would otherwise point at whatever stands
+    // at that view's edge.
     const QWidget* win = m_target->window();
-    const QPoint at = m_target->mapTo(win, spot);
-    for (const QWidget* w = holder; w && w != win; w = w->parentWidget())
-        if (!QRect(w->mapTo(win, QPoint(0, 0)), w->size()).contains(at)) return false;
-    return win->rect().contains(at);
+    QRect whole(m_target->mapTo(win, QPoint(0, 0)), m_target->size());
+    if (whole.isEmpty()) whole.setSize(QSize(1, 1));
+    QRect seen = whole;
+    for (const QWidget* w = holder; w; w = w->parentWidget()) {
+        seen &= QRect(w->mapTo(win, QPoint(0, 0)), w->size());
+        if (w == win) break;
+    }
+    if (seen.isEmpty()) return false;
+    const QPoint mid = whole.center();
+    return m_arrowTyp >= 2 ? mid.x() >= seen.left() && mid.x() <= seen.right() : mid.y() >= seen.top() && mid.y() <= seen.bottom();
 }
 
 void TaskMaskView::followVisibility()

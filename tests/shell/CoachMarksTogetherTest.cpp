@@ -113,6 +113,10 @@ TEST_P(CoachMarksTogether, NoneStandsOverAnother)
         now.first()->closeMask();
         TestSupport::spin(20);
     }
+    // In a low window the order panel lies below the right column's view: its guide comes with it.
+    vc->rightView->rightContentView()->ensureWidgetVisible(ordering->marketBtn());
+    TestSupport::spin(20);
+    for (TaskMaskView* m : visibleMarks()) seen << markName(m);
     seen.removeDuplicates();
     for (const char* key : {"LSK_15_25", "LSK_8_19", "LSK_8_11"})
         EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const QString& s) { return s.contains(WQLanguage::ltLocalizedStr(QLatin1String(key))); }))
