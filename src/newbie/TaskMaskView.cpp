@@ -591,7 +591,23 @@ bool TaskMaskView::targetOnScreen() const
 {
     // The target's own visibility does not count: some targets are bare anchors that never show.
     const QWidget* holder = m_target ? m_target->parentWidget() : nullptr;
-    return !holder || holder->isVisible();
+    if (!holder) return true;
+    if (!holder->isVisible()) return false;
+    // The part of the target that the views holding it show must take in the middle line the
+    // pointer points along: a target scrolled out of its scroll view's visible part is out of
+    // sight, and the pop-over, kept inside its super view, would otherwise point at whatever stands
+    // at that view's edge.
+    const QWidget* win = m_target->window();
+    QRect whole(m_target->mapTo(win, QPoint(0, 0)), m_target->size());
+    if (whole.isEmpty()) whole.setSize(QSize(1, 1));
+    QRect seen = whole;
+    for (const QWidget* w = holder; w; w = w->parentWidget()) {
+        seen &= QRect(w->mapTo(win, QPoint(0, 0)), w->size());
+        if (w == win) break;
+    }
+    if (seen.isEmpty()) return false;
+    const QPoint mid = whole.center();
+    return m_arrowTyp >= 2 ? mid.x() >= seen.left() && mid.x() <= seen.right() : mid.y() >= seen.top() && mid.y() <= seen.bottom();
 }
 
 void TaskMaskView::followVisibility()

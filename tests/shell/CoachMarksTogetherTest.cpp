@@ -14,8 +14,12 @@
 #include "rewards/QuickView.h"
 #include "ui/WQLabel.h"
 #include "shell/MidMainView.h"
+#include "shell/RightMainView.h"
 
 #include <QRegion>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -109,6 +113,10 @@ TEST_P(CoachMarksTogether, NoneStandsOverAnother)
         now.first()->closeMask();
         TestSupport::spin(20);
     }
+    // In a low window the order panel lies below the right column's view: its guide comes with it.
+    vc->rightView->rightContentView()->ensureWidgetVisible(ordering->marketBtn());
+    TestSupport::spin(20);
+    for (TaskMaskView* m : visibleMarks()) seen << markName(m);
     seen.removeDuplicates();
     for (const char* key : {"LSK_15_25", "LSK_8_19", "LSK_8_11"})
         EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const QString& s) { return s.contains(WQLanguage::ltLocalizedStr(QLatin1String(key))); }))
@@ -173,5 +181,77 @@ TEST_P(CoachMarksFirstOrder, TheFirstOrderGuideGoesOnceAnOrderIsPlaced)
 INSTANTIATE_TEST_SUITE_P(Orders, CoachMarksFirstOrder,
                          ::testing::Values(FirstOrderCase{"Market", false}, FirstOrderCase{"Limit", true}),
                          [](const ::testing::TestParamInfo<FirstOrderCase>& info) { return std::string(info.param.name); });
+
+// The order panel's guide while the trader scrolls the right column by the wheel: it stays on its
+// button while the button is in the column's view, is away while the button is scrolled out of it
+// (never standing at the window's edge over the top bar), and comes back with the button.
+class CoachMarksScrolled : public CoachMarksTrader, public ::testing::WithParamInterface<TogetherCase> {};
+
+TEST_P(CoachMarksScrolled, TheOrderGuideGoesAndComesWithItsButton)
+{
+    const TogetherCase& c = GetParam();
+    make(c.size);
+    settle();
+    OrderingView* ordering = vc->rightView->orderingView();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return ordering->maskView() && ordering->maskView()->showing(); }, 15000));
+    settle();
+    TestSupport::spin(50);
+    // The other marks put away, so only the scrolling decides whether the guide shows.
+    for (TaskMaskView* m : visibleMarks())
+        if (m != ordering->maskView()) m->closeMask();
+    TestSupport::spin(20);
+    TaskMaskView* mark = ordering->maskView();
+    QWidget* button = ordering->marketBtn();
+    const QString text = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_8_11"));
+
+    QScrollArea* column = vc->rightView->rightContentView();
+    QWidget* viewport = column->viewport();
+    QScrollBar* scroller = column->verticalScrollBar();
+    // Where the mark's dot points: the middle of the button's left edge.
+    const auto buttonInView = [&] {
+        const QPoint edge = button->mapTo(viewport, QPoint(0, button->height() / 2));
+        return viewport->rect().contains(edge);
+    };
+    bool seenInView = false, seenOutOfView = false;
+    // What a person sees at each place of the column.
+    const auto check = [&](const char* way) {
+        if (buttonInView()) {
+            seenInView = true;
+            EXPECT_TRUE(coachMarkPointsAt(mark, button, text)) << way << ", scrolled to " << scroller->value();
+        } else {
+            if (!seenOutOfView) screenshot(QStringLiteral("coach_mark_order_scrolled_away_%1").arg(QLatin1String(c.name)));
+            seenOutOfView = true;
+            EXPECT_TRUE(mark->showing());
+            EXPECT_FALSE(mark->isVisible()) << way << ": the guide stands at " << mark->mapTo(vc.get(), QPoint(0, 0)).y()
+                                            << " with its button out of the column's view, scrolled to " << scroller->value();
+        }
+    };
+    const auto wheel = [&](int notches) {
+        const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+        QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &e);
+        TestSupport::spin(20);
+    };
+    check("at the head");
+    // Down through the column a notch at a time, then back up to its head.
+    for (int guard = 0; scroller->value() < scroller->maximum() && guard < 60; ++guard) {
+        wheel(-1);
+        check("down");
+    }
+    screenshot(QStringLiteral("coach_mark_order_scrolled_down_%1").arg(QLatin1String(c.name)));
+    for (int guard = 0; scroller->value() > 0 && guard < 60; ++guard) {
+        wheel(1);
+        check("up");
+    }
+    EXPECT_TRUE(seenInView) << "the button never came into the column's view";
+    if (c.size.height() < 700) {
+        EXPECT_TRUE(seenOutOfView) << "the button never left the column's view";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CoachMarksScrolled,
+                         ::testing::Values(TogetherCase{"Smallest", QSize(860, 481)}, TogetherCase{"Large", QSize(1600, 1000)}),
+                         [](const ::testing::TestParamInfo<TogetherCase>& info) { return std::string(info.param.name); });
 
 } // namespace
