@@ -30,6 +30,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -68,6 +69,30 @@ QList<QPointer<QWidget>>& covers()
     static QList<QPointer<QWidget>> layers;
     return layers;
 }
+
+// A menu inside the window's content that marks must not stand over, with the part of it that is
+// drawn (in its own coordinates); marks that would cover that part wait, hidden, while it shows.
+struct Layer {
+    QPointer<QWidget> widget;
+    std::function<QRegion()> drawn;
+};
+QList<Layer>& layersBelowMarks()
+{
+    static QList<Layer> layers;
+    return layers;
+}
+
+// Shows and hides of such a menu let the marks take their places again.
+class LayerWatcher : public QObject {
+public:
+    using QObject::QObject;
+    std::function<void()> changed;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) changed();
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -157,6 +182,15 @@ TaskMaskView::~TaskMaskView()
 void TaskMaskView::keepAboveMarks(QWidget* cover)
 {
     if (cover && !covers().contains(cover)) covers().append(cover);
+}
+
+void TaskMaskView::keepClearOf(QWidget* menu, std::function<QRegion()> drawn)
+{
+    if (!menu) return;
+    layersBelowMarks().append(Layer{menu, std::move(drawn)});
+    auto* watcher = new LayerWatcher(menu);
+    watcher->changed = [] { restack(); };
+    menu->installEventFilter(watcher);
 }
 
 void TaskMaskView::createView()
@@ -555,6 +589,14 @@ void TaskMaskView::restack()
     running = true;
     QHash<const QWidget*, QRegion> taken;
     shownMarks().removeAll(nullptr);
+    // An open menu of the content takes its place first.
+    layersBelowMarks().removeIf([](const Layer& l) { return !l.widget; });
+    for (const Layer& l : std::as_const(layersBelowMarks())) {
+        if (!l.widget->isVisible()) continue;
+        QRegion drawn = l.drawn ? l.drawn() : QRegion(l.widget->rect());
+        drawn.translate(l.widget->mapTo(l.widget->window(), QPoint(0, 0)));
+        taken[l.widget->window()] += drawn;
+    }
     // The mark whose target stands higher goes first; among targets of one layer the latest asked
     // for, the hint of the moment.
     QList<QPointer<TaskMaskView>> marks = shownMarks();

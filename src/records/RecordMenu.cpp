@@ -3,6 +3,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "model/LTPublicData.h"
+#include "newbie/TaskMaskView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "records/RecordMenuMO.h"
@@ -27,6 +28,8 @@ RecordMenu::RecordMenu(QWidget* parent) : LTBaseView(parent)
     setObjectName(QStringLiteral("RecordMenu"));
     setMouseTracking(true);
     hide();
+    // The coach marks of the page keep off the open list.
+    TaskMaskView::keepClearOf(this, [this] { return QRegion(m_list.toAlignedRect()); });
 }
 
 void RecordMenu::setTyp(uint typ)

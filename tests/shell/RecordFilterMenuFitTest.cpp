@@ -12,6 +12,8 @@
 #include "records/RecordTool.h"
 #include "records/RecordView.h"
 #include "records/RecordsWindow.h"
+#include "newbie/MaskGuide.h"
+#include "newbie/TaskMaskView.h"
 #include "shell/MainLeftBar.h"
 #include "shell/MidMainView.h"
 #include "ui/LTBorderButtton.h"
@@ -99,6 +101,52 @@ TEST_F(RecordFilterMenuFit, ListShowsWholeInsideTheWindow)
         QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(int(list.x() + 20), int(list.y() + RecordMenu::kItemH / 2)));
         settle();
         EXPECT_FALSE(menu->isVisible());
+    }
+}
+
+// A coach mark of the page never stands over an open filter list: the positions guide, which points
+// at the tab over the tool bar, waits hidden while the list would lie under it, and comes back once
+// the list is closed.
+TEST_F(RecordFilterMenuFit, NoCoachMarkStandsOverTheOpenList)
+{
+    ASSERT_NO_FATAL_FAILURE(openTwoPositions());
+    QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
+    for (const QSize size : {QSize(1600, 1000), QSize(860, 481)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        ASSERT_NO_FATAL_FAILURE(resizeTo(size));
+        vc->midView->records()->recordHead()->configSelIdx(0);
+        MaskGuide::clearLocFlag();
+        post(NFCK_MG_Hold);
+        settle();
+        TaskMaskView* guide = vc->midView->records()->recordHead()->holdMask();
+        ASSERT_TRUE(guide && guide->showing());
+        const bool guideShown = guide->isVisible();
+        RecordTool* tool = nullptr;
+        for (RecordTool* t : vc->midView->records()->findChildren<RecordTool*>())
+            if (t->isVisible() && t->recordType() == 0) tool = t;
+        ASSERT_NE(tool, nullptr);
+        LTBorderButtton* b = tool->productBtn();
+        QTest::mouseClick(b->btn, Qt::LeftButton, {}, b->btn->rect().center());
+        settle();
+        RecordMenu* menu = vc->recordMenu();
+        ASSERT_TRUE(menu->isVisible());
+        const QRectF list = menu->contentRect();
+        const QRect listInWindow(menu->mapTo(vc.get(), list.topLeft().toPoint()), list.size().toSize());
+        screenshot(QStringLiteral("record_filter_under_guide_%1x%2").arg(size.width()).arg(size.height()));
+        for (TaskMaskView* m : vc->findChildren<TaskMaskView*>()) {
+            if (!m->isVisible()) continue;
+            QRegion drawn = m->mask().isEmpty() ? QRegion(m->rect()) : m->mask();
+            drawn.translate(m->mapTo(vc.get(), QPoint(0, 0)));
+            EXPECT_FALSE(drawn.intersects(listInWindow)) << "coach mark " << m->typ << " over the list";
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(int(list.x() + 20), int(list.y() + RecordMenu::kItemH / 2)));
+        settle();
+        ASSERT_FALSE(menu->isVisible());
+        if (guideShown) {
+            EXPECT_TRUE(TestSupport::waitUntil([&] { return guide->isVisible(); }, 2000)) << "the guide comes back";
+        }
+        guide->closeMask();
+        settle();
     }
 }
 
