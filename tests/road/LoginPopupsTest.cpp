@@ -46,6 +46,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 const QString kPrizePop = QStringLiteral("api/activity/pcTreasure/share/login/after/pop");
@@ -135,6 +137,18 @@ protected:
         ASSERT_TRUE(w && w->titleBar && w->titleBar->closeBtn);
         QTest::mouseClick(w->titleBar->closeBtn, Qt::LeftButton, Qt::NoModifier, w->titleBar->closeBtn->rect().center());
         QCoreApplication::processEvents();
+    }
+    // The login's own pop-ups (the prize, the offer) are closed with their buttons until the window
+    // wanted is the one on screen.
+    void closeLoginPopupsUntilShown(const std::function<const QWidget*()>& wanted)
+    {
+        for (int step = 0; step < 3 && !shown(wanted()); ++step) {
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return shown(wanted()) || shown(prize()) || shown(offer()); }));
+            if (shown(wanted())) break;
+            BaseWindow* top = shown(prize()) ? prize() : offer();
+            closeWithItsButton(top);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(top); }));
+        }
     }
 };
 
@@ -314,14 +328,7 @@ TEST_P(LoginPopupsGiftGrid, StandsInsideTheMainWindowWithEveryGiftAndButtonInRea
 {
     const GiftGridCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(logInAsANewAccount(3, c.size));
-    // The login's own pop-ups are closed with their buttons until the grid is the one on screen.
-    for (int step = 0; step < 3 && !shown(NCGiftWinow::getTipWindow()); ++step) {
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return shown(NCGiftWinow::getTipWindow()) || shown(prize()) || shown(offer()); }));
-        if (shown(NCGiftWinow::getTipWindow())) break;
-        BaseWindow* top = shown(prize()) ? prize() : offer();
-        closeWithItsButton(top);
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(top); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(closeLoginPopupsUntilShown([] { return NCGiftWinow::getTipWindow(); }));
     QPointer<NCGiftWinow> grid = NCGiftWinow::getTipWindow();
     ASSERT_TRUE(grid && shown(grid));
     settle();
@@ -408,14 +415,7 @@ TEST_P(LoginPopupsDayGift, LiesInsideThePageWithEveryGiftAndButtonInReach)
     ASSERT_NO_FATAL_FAILURE(makeWindow(0));
     ASSERT_NO_FATAL_FAILURE(resizeTo(c.size));
     QTest::mouseClick(vc->leftBar->item(3), Qt::LeftButton);
-    // The login's own pop-ups are closed with their buttons until the gift is the one on screen.
-    for (int step = 0; step < 3 && !shown(gift()); ++step) {
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return shown(gift()) || shown(prize()) || shown(offer()); }));
-        if (shown(gift())) break;
-        BaseWindow* top = shown(prize()) ? prize() : offer();
-        closeWithItsButton(top);
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(top); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(closeLoginPopupsUntilShown([&] { return gift(); }));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shown(gift()); }));
     if (c.shrinkTo.isValid()) {
         ASSERT_NO_FATAL_FAILURE(resizeTo(c.shrinkTo));
@@ -621,13 +621,7 @@ TEST_P(LoginPopupsGridDims, CoachMarksAndTheWelfareBannerBehindTheGrid)
     const GiftGridCase& c = GetParam();
     MaskGuide::clearLocFlag();
     ASSERT_NO_FATAL_FAILURE(logInAsANewAccount(3, c.size));
-    for (int step = 0; step < 3 && !shown(NCGiftWinow::getTipWindow()); ++step) {
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return shown(NCGiftWinow::getTipWindow()) || shown(prize()) || shown(offer()); }));
-        if (shown(NCGiftWinow::getTipWindow())) break;
-        BaseWindow* top = shown(prize()) ? prize() : offer();
-        closeWithItsButton(top);
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(top); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(closeLoginPopupsUntilShown([] { return NCGiftWinow::getTipWindow(); }));
     ASSERT_TRUE(shown(NCGiftWinow::getTipWindow()));
     QWidget* dim = vc->findChild<QWidget*>(QStringLiteral("giftWindowBg"));
     ASSERT_TRUE(dim && dim->isVisible());

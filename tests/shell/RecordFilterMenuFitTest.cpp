@@ -53,6 +53,20 @@ struct Filter {
 };
 const Filter kFilters[] = {{"product", &RecordTool::productBtn}, {"direction", &RecordTool::directionBtn}};
 
+// Clicks the filter button of the positions tool bar shown in the records view given; the button
+// clicked is handed back where asked for.
+void clickFilterOfPositions(QWidget* records, Button button, LTBorderButtton** clicked = nullptr)
+{
+    RecordTool* tool = nullptr;
+    for (RecordTool* t : records->findChildren<RecordTool*>())
+        if (t->isVisible() && t->recordType() == 0) tool = t;
+    ASSERT_NE(tool, nullptr);
+    LTBorderButtton* b = (tool->*button)();
+    ASSERT_TRUE(b->isVisible());
+    QTest::mouseClick(b->btn, Qt::LeftButton, {}, b->btn->rect().center());
+    if (clicked) *clicked = b;
+}
+
 TEST_F(RecordFilterMenuFit, ListShowsWholeInsideTheWindow)
 {
     ASSERT_NO_FATAL_FAILURE(openTwoPositions());
@@ -74,13 +88,8 @@ TEST_F(RecordFilterMenuFit, ListShowsWholeInsideTheWindow)
         ASSERT_NO_FATAL_FAILURE(resizeTo(c.size));
         vc->midView->records()->recordHead()->configSelIdx(0);
         settle();
-        RecordTool* tool = nullptr;
-        for (RecordTool* t : vc->midView->records()->findChildren<RecordTool*>())
-            if (t->isVisible() && t->recordType() == 0) tool = t;
-        ASSERT_NE(tool, nullptr);
-        LTBorderButtton* b = (tool->*c.button)();
-        ASSERT_TRUE(b->isVisible());
-        QTest::mouseClick(b->btn, Qt::LeftButton, {}, b->btn->rect().center());
+        LTBorderButtton* b = nullptr;
+        ASSERT_NO_FATAL_FAILURE(clickFilterOfPositions(vc->midView->records(), c.button, &b));
         settle();
         RecordMenu* menu = vc->recordMenu();
         ASSERT_TRUE(menu->isVisible());
@@ -121,12 +130,7 @@ TEST_F(RecordFilterMenuFit, NoCoachMarkStandsOverTheOpenList)
         TaskMaskView* guide = vc->midView->records()->recordHead()->holdMask();
         ASSERT_TRUE(guide && guide->showing());
         const bool guideShown = guide->isVisible();
-        RecordTool* tool = nullptr;
-        for (RecordTool* t : vc->midView->records()->findChildren<RecordTool*>())
-            if (t->isVisible() && t->recordType() == 0) tool = t;
-        ASSERT_NE(tool, nullptr);
-        LTBorderButtton* b = tool->productBtn();
-        QTest::mouseClick(b->btn, Qt::LeftButton, {}, b->btn->rect().center());
+        ASSERT_NO_FATAL_FAILURE(clickFilterOfPositions(vc->midView->records(), &RecordTool::productBtn));
         settle();
         RecordMenu* menu = vc->recordMenu();
         ASSERT_TRUE(menu->isVisible());
@@ -163,13 +167,7 @@ TEST_F(RecordFilterMenuFit, ListShowsWholeInsideTheRecordsWindow)
         settle();
         for (const Filter& f : kFilters) {
             SCOPED_TRACE(QStringLiteral("%1 at %2 x %3").arg(QLatin1String(f.name)).arg(window->width()).arg(window->height()).toStdString());
-            RecordTool* tool = nullptr;
-            for (RecordTool* t : window->recordView()->findChildren<RecordTool*>())
-                if (t->isVisible() && t->recordType() == 0) tool = t;
-            ASSERT_NE(tool, nullptr);
-            LTBorderButtton* b = (tool->*f.button)();
-            ASSERT_TRUE(b->isVisible());
-            QTest::mouseClick(b->btn, Qt::LeftButton, {}, b->btn->rect().center());
+            ASSERT_NO_FATAL_FAILURE(clickFilterOfPositions(window->recordView(), f.button));
             settle();
             RecordMenu* menu = nullptr;
             for (RecordMenu* m : window->findChildren<RecordMenu*>())
