@@ -589,14 +589,21 @@ void TaskMaskView::restack()
     running = true;
     QHash<const QWidget*, QRegion> taken;
     shownMarks().removeAll(nullptr);
-    // An open menu of the content takes its place first.
+    // An open menu or panel of the content takes its place first, for every mark but its own.
     layersBelowMarks().removeIf([](const Layer& l) { return !l.widget; });
+    QList<std::pair<const QWidget*, QRegion>> open;
     for (const Layer& l : std::as_const(layersBelowMarks())) {
         if (!l.widget->isVisible()) continue;
         QRegion drawn = l.drawn ? l.drawn() : QRegion(l.widget->rect());
         drawn.translate(l.widget->mapTo(l.widget->window(), QPoint(0, 0)));
-        taken[l.widget->window()] += drawn;
+        open.append({l.widget.data(), drawn});
     }
+    const auto coveredFor = [&](const TaskMaskView* m) {
+        QRegion covered;
+        for (const auto& [layer, drawn] : std::as_const(open))
+            if (layer->window() == m->window() && !(m->m_target && layer->isAncestorOf(m->m_target))) covered += drawn;
+        return covered;
+    };
     // The mark whose target stands higher goes first; among targets of one layer the latest asked
     // for, the hint of the moment.
     QList<QPointer<TaskMaskView>> marks = shownMarks();
@@ -611,7 +618,7 @@ void TaskMaskView::restack()
         if (!m || !m->m_showing || !m->parentWidget()) continue;
         const QRegion drawn = m->drawnInWindow();
         QRegion& before = taken[m->window()];
-        const bool onScreen = m->targetOnScreen() && !before.intersects(drawn);
+        const bool onScreen = m->targetOnScreen() && !before.intersects(drawn) && !coveredFor(m.data()).intersects(drawn);
         if (onScreen) before += drawn;
         const bool wasVisible = m->isVisible();
         m->setVisible(onScreen);

@@ -51,8 +51,9 @@ public:
     // A layer that stands over the whole window while it shows (the dimming behind a modal grid):
     // coach marks that come up or raise themselves meanwhile stay beneath it.
     static void keepAboveMarks(QWidget* cover);
-    // A menu inside the window's content (a drop-down list): while it shows, a mark that would stand
-    // over its drawn part (in the menu's coordinates; its whole rect when none is given) waits hidden.
+    // A menu or panel inside the window's content (a drop-down list, the task centre): while it
+    // shows, a mark that would stand over its drawn part (in its own coordinates; its whole rect when
+    // none is given) waits hidden; the marks of its own targets stay.
     static void keepClearOf(QWidget* menu, std::function<QRegion()> drawn = {});
 
     TaskMaskView();

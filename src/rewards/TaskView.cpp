@@ -81,6 +81,8 @@ TaskView::TaskView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, par
     changeThemeColor();
     reloadSegmentView();
     NotificationCenter::defaultCenter().addObserver(this, NFCK_Logout, [this](const Notification&) { logoutAction(); });
+    // The coach marks of the page keep off the open card; its own guide stays on it.
+    TaskMaskView::keepClearOf(this, [this] { return QRegion(m_contentView->geometry()); });
 }
 
 TaskView::~TaskView() = default;

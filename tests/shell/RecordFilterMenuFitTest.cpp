@@ -12,10 +12,12 @@
 #include "records/RecordTool.h"
 #include "records/RecordView.h"
 #include "records/RecordsWindow.h"
+#include "rewards/TaskView.h"
 #include "newbie/MaskGuide.h"
 #include "newbie/TaskMaskView.h"
 #include "shell/MainLeftBar.h"
 #include "shell/MidMainView.h"
+#include "shell/TopUserAdminView.h"
 #include "ui/LTBorderButtton.h"
 #include "ui/LTPushButton.h"
 
@@ -146,6 +148,42 @@ TEST_F(RecordFilterMenuFit, NoCoachMarkStandsOverTheOpenList)
         QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(int(list.x() + 20), int(list.y() + RecordMenu::kItemH / 2)));
         settle();
         ASSERT_FALSE(menu->isVisible());
+        if (guideShown) {
+            EXPECT_TRUE(TestSupport::waitUntil([&] { return guide->isVisible(); }, 2000)) << "the guide comes back";
+        }
+        guide->closeMask();
+        settle();
+    }
+}
+
+// Nor over the task centre open over the page: the positions guide waits beneath the card while it
+// shows, the card's own guide stays, and the positions guide comes back once the card is closed.
+TEST_F(RecordFilterMenuFit, NoPageCoachMarkStandsOverTheOpenTaskCentre)
+{
+    QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
+    for (const QSize size : {QSize(1600, 1000), QSize(860, 481)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        ASSERT_NO_FATAL_FAILURE(resizeTo(size));
+        MaskGuide::clearLocFlag();
+        post(NFCK_MG_Hold);
+        settle();
+        TaskMaskView* guide = vc->midView->records()->recordHead()->holdMask();
+        ASSERT_TRUE(guide && guide->showing());
+        const bool guideShown = guide->isVisible();
+        vc->adminView->showView_Task();
+        settle();
+        TaskView* centre = vc->adminView->taskView();
+        ASSERT_TRUE(centre && centre->isVisible());
+        const QRect card(centre->contentView()->mapTo(vc.get(), QPoint(0, 0)), centre->contentView()->size());
+        screenshot(QStringLiteral("task_centre_over_guide_%1x%2").arg(size.width()).arg(size.height()));
+        for (TaskMaskView* m : vc->findChildren<TaskMaskView*>()) {
+            if (!m->isVisible() || (m->target() && centre->isAncestorOf(m->target()))) continue;
+            QRegion drawn = m->mask().isEmpty() ? QRegion(m->rect()) : m->mask();
+            drawn.translate(m->mapTo(vc.get(), QPoint(0, 0)));
+            EXPECT_FALSE(drawn.intersects(card)) << "coach mark " << m->typ << " over the task centre";
+        }
+        centre->hide();
+        settle();
         if (guideShown) {
             EXPECT_TRUE(TestSupport::waitUntil([&] { return guide->isVisible(); }, 2000)) << "the guide comes back";
         }
