@@ -383,9 +383,15 @@ void TaskMaskView::configView()
     double labBottom = 0;
     auto textH = [this](double width) { return NSString_LTABStr::lt_boundingH(labText, width, labFont); };
     if (amv_style == 2) {
+        // The text stops short of the close button, its size stepped down until it fits there.
+        const double titleW = W0 - 23 - 4 - 12;
+        double size = 16;
+        QFont titleFont = NSFont_LT::baseFontAuto(size, QFont::Normal);
+        while (size > 7 && QFontMetricsF(titleFont).horizontalAdvance(labText) > titleW)
+            titleFont = NSFont_LT::baseFontAuto(--size, QFont::Normal);
         m_titleLab->setText(labText);
-        m_titleLab->setFont(NSFont_LT::baseFontAuto(16, QFont::Normal));
-        m_titleLab->setGeometry(QRectF(12, 12, W0 - 24, 14).toRect());
+        m_titleLab->setFont(titleFont);
+        m_titleLab->setGeometry(QRectF(12, 12, titleW, 14).toRect());
         m_lab->setVisible(false);
         m_rbtn->setVisible(true);
         m_rbtn->setTitle(btnText);

@@ -13,6 +13,12 @@
 #include "shell/LeftItemView.h"
 #include "shell/LeftMainView.h"
 #include "shell/MainLeftBar.h"
+#include "ui/LTPushButton.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,6 +111,12 @@ TEST_F(LeftBarCoachMarkLanguage, TheDreamPlanMarkShowsAgainInTheLanguageChosen)
         const QString shown = drawnText(mask);
         for (const QString& want : {text, button}) EXPECT_TRUE(shown.contains(want.simplified())) << shown.toStdString();
         for (const QString& english : {englishText, englishButton}) EXPECT_FALSE(shown.contains(english)) << shown.toStdString();
+        // The text is drawn whole and ends before the close button begins.
+        const QLabel* title = mask->titleLab();
+        const double textW = QFontMetricsF(title->font()).horizontalAdvance(title->text());
+        EXPECT_LE(textW, title->width()) << "\"" << title->text().toStdString() << "\" is cut";
+        EXPECT_LE(title->x() + std::min<double>(textW, title->width()), mask->btn()->x() - 2)
+            << "\"" << title->text().toStdString() << "\" runs into the close button";
         TestSupport::saveScreenshot(vc.get(), QStringLiteral("dream_plan_mark_%1").arg(code));
     }
 }
