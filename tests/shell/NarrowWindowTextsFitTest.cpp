@@ -18,6 +18,9 @@
 #include "strategy/recommend/HotProductMO.h"
 #include "strategy/recommend/RecommendLCell.h"
 #include "strategy/recommend/RecommendLV.h"
+#include "strategy/recommend/RecommendMV.h"
+#include "strategy/recommend/MiniChartView.h"
+#include "strategy/recommend/RMVCell.h"
 #include "strategy/recommend/RecommendRV.h"
 #include "strategy/recommend/RVCell_AI.h"
 #include "strategy/recommend/RecommendView.h"
@@ -163,6 +166,38 @@ TEST_F(NarrowWindowTextsFit, TheStrategyTabsColumnsAndTilesDrawTheirTextsWhole)
                 }
                 // Lines break between words, never inside one.
                 EXPECT_EQ(lines.join(u' ').simplified().toStdString(), name.simplified().toStdString()) << "tile " << i << " drawn as " << lines.join(u'|').toStdString();
+            }
+        }
+    }
+}
+
+// The editors' picks beside them: each pick's price line is drawn clear of its sparkline.
+TEST_F(NarrowWindowTextsFit, TheEditorsPicksDrawTheirPricesClearOfTheSparkline)
+{
+    for (const Size& s : kSizes) {
+        for (const QString& language : TextFit::languages()) {
+            SCOPED_TRACE(language.toStdString() + ' ' + s.name);
+            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+            post(NFCK_ShowTacticsView);
+            RecommendMV* picks = vc->tacticsView->recommendView->mv;
+            auto shownPicks = [&] {
+                std::vector<RMVCell*> cells;
+                for (int r = 0; r < picks->tableView->numberOfRowsCached(); ++r)
+                    if (auto* cell = qobject_cast<RMVCell*>(picks->tableView->rowViewAtRow(r)); cell && cell->isVisible() && !cell->priceLab->text().isEmpty())
+                        cells.push_back(cell);
+                return cells;
+            };
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return shownPicks().size() >= 2; }, 15000)) << unfinishedReplies();
+            settle();
+            screenshot(shotName("picks", language, s));
+            const std::vector<Drawn> texts = drawnTexts(picks);
+            for (RMVCell* cell : shownPicks()) {
+                const QRectF cellBox = rectIn(cell, picks);
+                if (!QRectF(picks->rect()).contains(cellBox.center())) continue;
+                const QRectF chart = rectIn(cell->chartView, picks);
+                EXPECT_GT(chart.width(), 0) << cell->nameLab->text().toStdString();
+                for (const Drawn& t : drawnInside(texts, cellBox))
+                    EXPECT_FALSE(t.box.intersects(chart)) << '"' << t.text.toStdString() << "\" lies under the sparkline of " << cell->nameLab->text().toStdString();
             }
         }
     }
