@@ -13,6 +13,7 @@
 #include "shell/ModifyWindows.h"
 #include "shell/RightMainView.h"
 #include "strategy/TacticsView.h"
+#include "strategy/recommend/AIHeadView.h"
 #include "strategy/recommend/HotHeadItem.h"
 #include "strategy/recommend/HotHeadView.h"
 #include "strategy/recommend/HotProductMO.h"
@@ -205,6 +206,39 @@ TEST_F(NarrowWindowTextsFit, TheEditorsPicksDrawTheirPricesClearOfTheSparkline)
 
 // The market-movement and AI column beside it, in each of its five lists: the title bar's title and
 // date, the four column titles and every row's texts, each whole on its one line in its own cell.
+// The streak list in German: a badge of one day reads "1 Tag", of more days "<n> Tage", as drawn.
+TEST_F(NarrowWindowTextsFit, TheStreakBadgesNameOneDayInTheSingular)
+{
+    ASSERT_NO_FATAL_FAILURE(openIn(QStringLiteral("de-DE"), kSizes[0].size));
+    post(NFCK_ShowTacticsView);
+    RecommendRV* moves = vc->tacticsView->recommendView->rv;
+    // Choosing the streak type through its strip, as a press does.
+    moves->aiHeadView->selIdx(4);
+    auto shownRows = [&] {
+        std::vector<RVCell_AI*> rows;
+        for (int r = 0; r < moves->tableView->numberOfRowsCached(); ++r)
+            if (auto* cell = qobject_cast<RVCell_AI*>(moves->tableView->rowViewAtRow(r));
+                cell && cell->isVisible() && cell->typ() == 4 && cell->mo() && cell->lab4() && cell->lab4()->isVisible())
+                rows.push_back(cell);
+        return rows;
+    };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !moves->requestInFlight() && shownRows().size() >= 2; }, 15000)) << unfinishedReplies();
+    settle();
+    screenshot(QStringLiteral("narrow-texts-streak-badges-de-DE"));
+    const std::vector<Drawn> texts = drawnTexts(moves);
+    bool sawOne = false;
+    for (RVCell_AI* row : shownRows()) {
+        const QRectF badge = rectIn(row->lab4(), moves);
+        if (!QRectF(moves->rect()).contains(badge.center())) continue;
+        const QString days = row->mo()->upsDownsDay.trimmed().remove(u'-');
+        sawOne = sawOne || days == u"1";
+        QString drawn;
+        for (const Drawn& t : drawnInside(texts, badge)) drawn += t.text;
+        EXPECT_EQ(drawn.trimmed().toStdString(), (days == u"1" ? days + QStringLiteral(" Tag") : days + QStringLiteral(" Tage")).toStdString());
+    }
+    EXPECT_TRUE(sawOne) << "the broker's streak list shows no one-day streak";
+}
+
 TEST_F(NarrowWindowTextsFit, TheMovementColumnDrawsItsTitlesAndRowsWhole)
 {
     for (const Size& s : kSizes) {
