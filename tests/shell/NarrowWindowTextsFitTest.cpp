@@ -13,11 +13,15 @@
 #include "shell/ModifyWindows.h"
 #include "shell/RightMainView.h"
 #include "strategy/TacticsView.h"
+#include "strategy/recommend/AIHeadView.h"
 #include "strategy/recommend/HotHeadItem.h"
 #include "strategy/recommend/HotHeadView.h"
 #include "strategy/recommend/HotProductMO.h"
 #include "strategy/recommend/RecommendLCell.h"
 #include "strategy/recommend/RecommendLV.h"
+#include "strategy/recommend/RecommendMV.h"
+#include "strategy/recommend/MiniChartView.h"
+#include "strategy/recommend/RMVCell.h"
 #include "strategy/recommend/RecommendRV.h"
 #include "strategy/recommend/RVCell_AI.h"
 #include "strategy/recommend/RecommendView.h"
@@ -168,8 +172,73 @@ TEST_F(NarrowWindowTextsFit, TheStrategyTabsColumnsAndTilesDrawTheirTextsWhole)
     }
 }
 
+// The editors' picks beside them: each pick's price line is drawn clear of its sparkline.
+TEST_F(NarrowWindowTextsFit, TheEditorsPicksDrawTheirPricesClearOfTheSparkline)
+{
+    for (const Size& s : kSizes) {
+        for (const QString& language : TextFit::languages()) {
+            SCOPED_TRACE(language.toStdString() + ' ' + s.name);
+            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+            post(NFCK_ShowTacticsView);
+            RecommendMV* picks = vc->tacticsView->recommendView->mv;
+            auto shownPicks = [&] {
+                std::vector<RMVCell*> cells;
+                for (int r = 0; r < picks->tableView->numberOfRowsCached(); ++r)
+                    if (auto* cell = qobject_cast<RMVCell*>(picks->tableView->rowViewAtRow(r)); cell && cell->isVisible() && !cell->priceLab->text().isEmpty())
+                        cells.push_back(cell);
+                return cells;
+            };
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return shownPicks().size() >= 2; }, 15000)) << unfinishedReplies();
+            settle();
+            screenshot(shotName("picks", language, s));
+            const std::vector<Drawn> texts = drawnTexts(picks);
+            for (RMVCell* cell : shownPicks()) {
+                const QRectF cellBox = rectIn(cell, picks);
+                if (!QRectF(picks->rect()).contains(cellBox.center())) continue;
+                const QRectF chart = rectIn(cell->chartView, picks);
+                EXPECT_GT(chart.width(), 0) << cell->nameLab->text().toStdString();
+                for (const Drawn& t : drawnInside(texts, cellBox))
+                    EXPECT_FALSE(t.box.intersects(chart)) << '"' << t.text.toStdString() << "\" lies under the sparkline of " << cell->nameLab->text().toStdString();
+            }
+        }
+    }
+}
+
 // The market-movement and AI column beside it, in each of its five lists: the title bar's title and
 // date, the four column titles and every row's texts, each whole on its one line in its own cell.
+// The streak list in German: a badge of one day reads "1 Tag", of more days "<n> Tage", as drawn.
+TEST_F(NarrowWindowTextsFit, TheStreakBadgesNameOneDayInTheSingular)
+{
+    ASSERT_NO_FATAL_FAILURE(openIn(QStringLiteral("de-DE"), kSizes[0].size));
+    post(NFCK_ShowTacticsView);
+    RecommendRV* moves = vc->tacticsView->recommendView->rv;
+    // Choosing the streak type through its strip, as a press does.
+    moves->aiHeadView->selIdx(4);
+    auto shownRows = [&] {
+        std::vector<RVCell_AI*> rows;
+        for (int r = 0; r < moves->tableView->numberOfRowsCached(); ++r)
+            if (auto* cell = qobject_cast<RVCell_AI*>(moves->tableView->rowViewAtRow(r));
+                cell && cell->isVisible() && cell->typ() == 4 && cell->mo() && cell->lab4() && cell->lab4()->isVisible())
+                rows.push_back(cell);
+        return rows;
+    };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !moves->requestInFlight() && shownRows().size() >= 2; }, 15000)) << unfinishedReplies();
+    settle();
+    screenshot(QStringLiteral("narrow-texts-streak-badges-de-DE"));
+    const std::vector<Drawn> texts = drawnTexts(moves);
+    bool sawOne = false;
+    for (RVCell_AI* row : shownRows()) {
+        const QRectF badge = rectIn(row->lab4(), moves);
+        if (!QRectF(moves->rect()).contains(badge.center())) continue;
+        const QString days = row->mo()->upsDownsDay.trimmed().remove(u'-');
+        sawOne = sawOne || days == u"1";
+        QString drawn;
+        for (const Drawn& t : drawnInside(texts, badge)) drawn += t.text;
+        EXPECT_EQ(drawn.trimmed().toStdString(), (days == u"1" ? days + QStringLiteral(" Tag") : days + QStringLiteral(" Tage")).toStdString());
+    }
+    EXPECT_TRUE(sawOne) << "the broker's streak list shows no one-day streak";
+}
+
 TEST_F(NarrowWindowTextsFit, TheMovementColumnDrawsItsTitlesAndRowsWhole)
 {
     for (const Size& s : kSizes) {

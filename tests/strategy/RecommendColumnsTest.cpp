@@ -12,6 +12,7 @@
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
+#include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
@@ -310,6 +311,45 @@ TEST(EditorPick, HoverTintsBehindTheTextsAndTheWholeRowStaysClickable)
     theme.changeTheme(wasDay);
 }
 
+// In a narrow column the sparkline keeps off the price line: no pixel of the price's colour lies
+// under the sparkline, nor does the sparkline reach over the stars.
+TEST(EditorPick, NarrowRowKeepsTheSparklineOffThePrice)
+{
+    const auto& theme = DayNightThemeManager::sharedData();
+    for (int w : {390, 260, 236}) {
+        SCOPED_TRACE(w);
+        LTPublicData::sharedData().TRMVW = w;
+        RMVCell cell(QRectF(0, 0, w, 100));
+        auto mo = std::make_shared<RMVMO>();
+        mo->productName = QStringLiteral("BTCUSD");
+        mo->sell = QStringLiteral("65301.27");
+        mo->margin = QStringLiteral("-344.48");
+        mo->mp = QStringLiteral("-0.52%");
+        mo->heatLevel = 2;
+        mo->title = QStringLiteral("Tipp 3: BTCUSD wirkt schwach");
+        mo->lastPrices = {5, 3, 4, 2, 6, 3};
+        cell.bindData(std::any(mo));
+        cell.resize(w, int(RMVCell::cellH(mo)));
+        cell.show();
+        const QImage shot = cell.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        TestSupport::saveScreenshot(&cell, QStringLiteral("editor-pick-narrow-%1").arg(w));
+        const QColor red = theme.Red_Title();
+        const QRect chart = cell.chartView->geometry();
+        int under = 0;
+        for (int y = chart.top(); y <= chart.bottom(); ++y)
+            for (int x = chart.left(); x <= chart.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (std::abs(c.red() - red.red()) + std::abs(c.green() - red.green()) + std::abs(c.blue() - red.blue()) < 60) ++under;
+            }
+        EXPECT_EQ(under, 0) << "the price is drawn under the sparkline";
+        const int priceRight = cell.priceLab->x() + cell.priceLab->fontMetrics().horizontalAdvance(cell.priceLab->text());
+        EXPECT_FALSE(chart.intersects(QRect(cell.priceLab->x(), cell.priceLab->y(), priceRight - cell.priceLab->x(), cell.priceLab->height())));
+        EXPECT_FALSE(chart.intersects(cell.starView->geometry()));
+        EXPECT_GT(chart.width(), 0);
+        EXPECT_TRUE(cell.chartView->isVisibleTo(&cell));
+    }
+}
+
 TEST_F(RecommendColumns, TwoRowClicksOpenOneArticleWindowWithTheSecondPick)
 {
     makeMiddle();
@@ -469,6 +509,36 @@ TEST_F(RecommendColumns, RepliesOutOfOrderNeverPutOneTypesRowsUnderAnother)
     ASSERT_TRUE(peer.api().releaseHeld(0));
     TestSupport::spin(300);
     for (int i = 0; i < right->list().size(); ++i) EXPECT_TRUE(aiName(i).startsWith(u"AI3 ")) << aiName(i).toStdString();
+}
+
+// A streak of one day names its unit in the singular, in the badge and in its tooltip, whichever
+// way the price went; longer streaks keep the plural.
+TEST(AiStreakBadge, OneDayTakesTheSingular)
+{
+    struct DayCase { const char* lang; const char* days; const char* badge; const char* tip; };
+    const DayCase cases[] = {{"de-DE", "1", " 1 Tag", "1 Tag in Folge gestiegen"},
+                             {"de-DE", "-1", " 1 Tag", "1 Tag in Folge gefallen"},
+                             {"de-DE", "2", " 2 Tage", "2 Tage in Folge gestiegen"},
+                             {"en-US", "1", " 1 day", "Up 1 day in a row"},
+                             {"en-US", "-3", " 3 days", "Down 3 days in a row"}};
+    const QString before = WQLanguage::curLanguage();
+    RVCell_AI cell(QRectF(0, 0, 390, 30));
+    cell.setTyp(4);
+    for (const DayCase& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.days);
+        WQLanguage::setLanguage(QString::fromUtf8(c.lang));
+        auto mo = std::make_shared<RRVMO>();
+        mo->contract = QStringLiteral("EURUSD");
+        mo->name = QStringLiteral("Euro");
+        mo->mp = QStringLiteral("0.5");
+        mo->upsDownsDay = QString::fromUtf8(c.days);
+        cell.bindData(std::any(mo));
+        cell.configUpDownToltipBtn();
+        ASSERT_TRUE(cell.lab4());
+        EXPECT_EQ(cell.lab4()->title(), QString::fromUtf8(c.badge));
+        EXPECT_EQ(cell.lab4()->tolTip, QString::fromUtf8(c.tip));
+    }
+    WQLanguage::setLanguage(before);
 }
 
 TEST_F(RecommendColumns, AiRowsTakeTheirColoursAndTheStreakBadge)

@@ -14,6 +14,7 @@
 #include "ui/NSButton_LTInit.h"
 #include "ui/WQLabel.h"
 
+#include <algorithm>
 #include <cmath>
 
 RMVCell::RMVCell(const QRectF& frame, QWidget* parent) : LTBaseTableRow(parent)
@@ -60,7 +61,15 @@ void RMVCell::placeViews()
     NSView_SaveImg::setFrame(nameLab, QRectF(cvx, 18, 57, 17));
     NSView_SaveImg::setFrame(starView, QRectF(cvx + 57 + 12, 18, 63, 15));
     NSView_SaveImg::setFrame(priceLab, QRectF(cvx, 18 + 17 + 9, 225, 15));
-    NSView_SaveImg::setFrame(chartView, QRectF(w - 12 - 64, 26, 64, 27));
+    // The sparkline sits beside the price line; where the column is too narrow for both, it moves up
+    // beside the stars, narrowing rather than reaching over them.
+    QRectF chart(w - 12 - 64, 26, 64, 27);
+    const double priceRight = cvx + NSString_LTABStr::lt_boundingW(priceLab->text(), 15, priceLab->font());
+    if (priceRight + 6 > chart.left()) {
+        const double left = std::max(chart.left(), cvx + 57 + 12 + 63 + 6);
+        chart = QRectF(left, 18 + 17 + 9 - 2 - 27, std::max(0.0, w - 12 - left), 27);
+    }
+    NSView_SaveImg::setFrame(chartView, chart);
     NSView_SaveImg::setFrame(titLab, QRectF(cvx, 73, cvw, m_mo ? calH_str(m_mo->title) : 15));
     NSView_SaveImg::setFrame(lineView, QRectF(12, height() - 1, std::max(0.0, w - 24), 1));
 }

@@ -155,8 +155,9 @@ void RVCell_AI::configUpDownToltipBtn()
         m_lab4->setImagePosition(LTPushButton::ImageLeft);
     }
     const auto& theme = DayNightThemeManager::sharedData();
-    const QString days = m_mo->upsDownsDay;
-    const QString text = QStringLiteral(" ") + withoutMinus(WQLanguage::localizedStr(QStringLiteral("LSK_2_219"), {days}));
+    // The minus goes before the count picks its text, so a fall of one day reads in the singular too.
+    const QString days = withoutMinus(m_mo->upsDownsDay);
+    const QString text = QStringLiteral(" ") + withoutMinus(WQLanguage::localizedCount(QStringLiteral("LSK_2_219"), days));
     m_badgeW = NSString_LTABStr::lt_boundingW(text, 75, m_lab4->font()) + 21;
     m_lab4->setTitle(text);
     const bool up = m_mo->days() > 0;
@@ -164,7 +165,7 @@ void RVCell_AI::configUpDownToltipBtn()
     m_lab4->setImage(NSImage_LT::lt_changeColor(Resources::image(up ? QStringLiteral("DL_Up") : QStringLiteral("DL_Down")), c));
     NSButton_LTInit::lt_setTitleColor(m_lab4, c);
     NSView_SaveImg::setLt_bgColor(m_lab4, up ? theme.Green_TitleAlpha(0.1) : theme.Red_TitleAlpha(0.1));
-    m_lab4->setTolTip(withoutMinus(WQLanguage::localizedStr(up ? QStringLiteral("LSK_2_220") : QStringLiteral("LSK_2_221"), {days})));
+    m_lab4->setTolTip(withoutMinus(WQLanguage::localizedCount(up ? QStringLiteral("LSK_2_220") : QStringLiteral("LSK_2_221"), days)));
     m_lab4->setProperty("badgeImage", up ? QStringLiteral("DL_Up") : QStringLiteral("DL_Down"));
     m_lab4->show();
     configLayout();
