@@ -532,8 +532,9 @@ const std::vector<const char*> kRulesEnglish{"Pending cash", "credit earned from
 
 const ScreenCase kPageScreens[] = {
     // The page names the contest with the word of its tab in the left bar.
-    {"ContestGerman", "de-DE", kContestTab, kActivityPage, {"Handelsturnier", "Preispool", "Endet", "Teilnehmen"},
-     {"Trading contest", "Prize pool", "Ends", "Join", "wettbewerb"}},
+    // The prize pool groups its thousands as German does.
+    {"ContestGerman", "de-DE", kContestTab, kActivityPage, {"Handelsturnier", "Preispool", "Endet", "Teilnehmen", "$10.000"},
+     {"Trading contest", "Prize pool", "Ends", "Join", "wettbewerb", "$10,000"}},
     {"ContestFrench", "fr-FR", kContestTab, kActivityPage, {"Concours de trading", "Cagnotte", "Fin", "Participer"}, kContestEnglish},
     {"ContestItalian", "it-IT", kContestTab, kActivityPage, {"Gara di trading", "Montepremi", "Termina", "Partecipa"}, kContestEnglish},
     {"ContestSpanish", "es-ES", kContestTab, kActivityPage, {"Concurso de trading", "Bolsa de premios", "Termina", "Participar"}, kContestEnglish},
@@ -547,9 +548,11 @@ const ScreenCase kPageScreens[] = {
      kContestEnglish},
     {"ContestChinese", "zh-CN", kContestTab, kActivityPage, {"交易大赛", "奖池", "结束日期", "参加"}, kContestEnglish},
     {"ContestTraditionalChinese", "zh-TW", kContestTab, kActivityPage, {"交易大賽", "獎池", "結束日期", "參加"}, kContestEnglish},
+    // The goals' amounts as the pending-cash cards write them, without a thousands separator.
     {"PendingCashRulesGerman", "de-DE", kPendingCashRules, kPendingCashRulesWindow,
-     {"Ausstehendes Guthaben", "Ausstehendes Guthaben stammt aus Prämien.", "bis zu seinem Datum nicht freigegeben ist, verfällt."},
-     kRulesEnglish},
+     {"Ausstehendes Guthaben", "Ausstehendes Guthaben stammt aus Prämien.", "bis zu seinem Datum nicht freigegeben ist, verfällt.",
+      "Handeln Sie $1000, um $10 freizugeben. Handeln Sie $5000, um $25 freizugeben."},
+     {"Pending cash", "credit earned from rewards", "not released before", "$1,000", "$5,000", "$1.000", "$5.000"}},
     {"PendingCashRulesFrench", "fr-FR", kPendingCashRules, kPendingCashRulesWindow,
      {"Crédit en attente", "Le crédit en attente provient des récompenses.", "non libéré avant sa date expire."}, kRulesEnglish},
     {"PendingCashRulesItalian", "it-IT", kPendingCashRules, kPendingCashRulesWindow,
@@ -570,8 +573,10 @@ const ScreenCase kPageScreens[] = {
      {"Historique des dépôts", "Carte bancaire", "Portefeuille électronique", "Virement bancaire", "Effectué", "18 déc. 2026", "21 nov. 2026"},
      kDepositRecordsEnglish},
     // The row of when a deposit arrives names its arrival, not a credit.
-    {"DepositPagePortuguese", "pt-PT", kDepositTab, kDepositPage, {"Depósito mínimo", "Chegada", "Em 5 minutos"},
-     {"Arrives", "Within 5 minutes", "Crédito"}},
+    // An amount of four figures as Portuguese writes it: without a separator.
+    {"DepositPagePortuguese", "pt-PT", kDepositTab, kDepositPage, {"Depósito mínimo", "Chegada", "Em 5 minutos", "$1000"},
+     {"Arrives", "Within 5 minutes", "Crédito", "$1,000", "$1.000"}},
+    {"DepositPageGerman", "de-DE", kDepositTab, kDepositPage, {"Mindesteinzahlung", "Gutschrift", "$1.000"}, {"Minimum deposit", "$1,000"}},
     {"DepositRecordsGerman", "de-DE", kDepositRecords, kDepositRecordsPage,
      {"Einzahlungsverlauf", "Bankkarte", "Banküberweisung", "Abgeschlossen", "18. Dez. 2026"}, kDepositRecordsEnglish},
     {"DepositRecordsChinese", "zh-CN", kDepositRecords, kDepositRecordsPage,

@@ -37,10 +37,11 @@ QString dollars(qint64 cents)
         .arg(std::llabs(cents) % 100, 2, 10, QLatin1Char('0'));
 }
 
-// Whole dollars as a goal names them ("$1,000"), else with the cents ("$12.50").
+// A goal's amount as its card writes it: whole dollars ("$1000"), else with the cents ("$12.50");
+// the pending cash's amounts carry no thousands separator.
 QString goalDollars(qint64 cents)
 {
-    return cents % 100 == 0 ? u'$' + QLocale(QLocale::English, QLocale::UnitedStates).toString(cents / 100) : dollars(cents);
+    return u'$' + amount(cents);
 }
 
 QList<PeerLedger::Goal> defaultGoals()

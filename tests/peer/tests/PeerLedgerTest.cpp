@@ -785,15 +785,15 @@ TEST_P(NewUserTexts, NameTheGiftsConditionsAndTheGoalsVolumes)
 }
 INSTANTIATE_TEST_SUITE_P(
     Languages, NewUserTexts,
-    ::testing::Values(NewUserTextCase{"en-US", "Make a first deposit of $100", "Trade 5 lots before withdrawing its profit", "Trade $1,000 to release $10."},
-                      NewUserTextCase{"de-DE", "Erste Einzahlung von $100 leisten", "Vor der Auszahlung des Gewinns 5 Lots handeln", "Handeln Sie $1,000, um $10 freizugeben."},
-                      NewUserTextCase{"fr-FR", "Effectuez un premier dépôt de $100", "Tradez 5 lots avant d'en retirer le gain", "Tradez $1,000 pour débloquer $10."},
-                      NewUserTextCase{"it-IT", "Effettua un primo deposito di $100", "Negozia 5 lotti prima di prelevarne il profitto", "Negozia $1,000 per sbloccare $10."},
-                      NewUserTextCase{"es-ES", "Haga un primer depósito de $100", "Opere 5 lotes antes de retirar su ganancia", "Opere $1,000 para liberar $10."},
-                      NewUserTextCase{"pt-PT", "Faça um primeiro depósito de $100", "Negoceie 5 lotes antes de levantar o lucro", "Negoceie $1,000 para libertar $10."},
-                      NewUserTextCase{"vi-VN", "Nạp lần đầu $100", "Giao dịch 5 lô trước khi rút lợi nhuận", "Giao dịch $1,000 để nhận $10."},
-                      NewUserTextCase{"zh-CN", "首次入金$100", "交易5手后方可提取收益", "交易$1,000即可释放$10。"},
-                      NewUserTextCase{"zh-TW", "首次入金$100", "交易5手後方可提取收益", "交易$1,000即可釋放$10。"}),
+    ::testing::Values(NewUserTextCase{"en-US", "Make a first deposit of $100", "Trade 5 lots before withdrawing its profit", "Trade $1000 to release $10."},
+                      NewUserTextCase{"de-DE", "Erste Einzahlung von $100 leisten", "Vor der Auszahlung des Gewinns 5 Lots handeln", "Handeln Sie $1000, um $10 freizugeben."},
+                      NewUserTextCase{"fr-FR", "Effectuez un premier dépôt de $100", "Tradez 5 lots avant d'en retirer le gain", "Tradez $1000 pour débloquer $10."},
+                      NewUserTextCase{"it-IT", "Effettua un primo deposito di $100", "Negozia 5 lotti prima di prelevarne il profitto", "Negozia $1000 per sbloccare $10."},
+                      NewUserTextCase{"es-ES", "Haga un primer depósito de $100", "Opere 5 lotes antes de retirar su ganancia", "Opere $1000 para liberar $10."},
+                      NewUserTextCase{"pt-PT", "Faça um primeiro depósito de $100", "Negoceie 5 lotes antes de levantar o lucro", "Negoceie $1000 para libertar $10."},
+                      NewUserTextCase{"vi-VN", "Nạp lần đầu $100", "Giao dịch 5 lô trước khi rút lợi nhuận", "Giao dịch $1000 để nhận $10."},
+                      NewUserTextCase{"zh-CN", "首次入金$100", "交易5手后方可提取收益", "交易$1000即可释放$10。"},
+                      NewUserTextCase{"zh-TW", "首次入金$100", "交易5手後方可提取收益", "交易$1000即可釋放$10。"}),
     [](const auto& info) { return QString::fromLatin1(info.param.language).remove(u'-').toStdString(); });
 
 // ---------------------------------------------------------------- languages

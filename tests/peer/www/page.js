@@ -162,6 +162,18 @@
       }
       times[t].textContent = shown;
     }
+    // Whole dollars (an element's "data-dollars") with the thousands separator of the page's
+    // language: "$10,000" in English, "$10.000" in German, "$1000" in Portuguese.
+    var sums = document.querySelectorAll('[data-dollars]');
+    for (var d = 0; d < sums.length; ++d) {
+      var whole = Number(sums[d].getAttribute('data-dollars'));
+      if (!isFinite(whole)) continue;
+      var written = '';
+      try {
+        written = new Intl.NumberFormat(c >= 0 ? pageLanguage() : 'en-US', { maximumFractionDigits: 0 }).format(whole);
+      } catch (e) { written = String(whole); }
+      sums[d].textContent = '$' + written;
+    }
     var fields = document.querySelectorAll('[placeholder]');
     for (var k = 0; k < fields.length; ++k) {
       if (!fields[k].hasAttribute('data-english-placeholder')) fields[k].setAttribute('data-english-placeholder', fields[k].getAttribute('placeholder'));
