@@ -263,7 +263,9 @@ void QuickView::nfc_Sign_Update()
         m_quickItem_Sign->setRedTip(hub.signRewradType > 0 ? QStringLiteral("$?") : QStringLiteral("$") + hub.sign_curCredit);
     } else {
         m_quickItem_Sign->hiddenRedTip();
+        if (m_mask0) m_mask0->shut();
     }
+    if (hub.showRedPoint_Sign && LTUser::hasLogin()) showSignMask();
 }
 
 void QuickView::nfc_Task_Update()
@@ -329,6 +331,8 @@ void QuickView::showMask()
 void QuickView::showSignMask()
 {
     if (!MaskGuide::notShow(13) || !m_quickItem_Sign || !m_topShow || !parentWidget()) return;
+    // The guide asks for today's sign-in: once the broker says today is signed it has nothing to ask.
+    if (!LTPublicData::sharedData().showRedPoint_Sign) return;
     if (m_mask0 && m_mask0->showing()) return;
     if (!m_mask0) {
         m_mask0 = TaskMaskView::showAMV_arrowD(lsk("LSK_12_2"), lsk("LSK_5_46"), -42, 0, m_quickItem_Sign, parentWidget());

@@ -16,6 +16,7 @@
 #include "shell/LeftMainView.h"
 #include "shell/RightMainView.h"
 #include "shell/TopUserAdminView.h"
+#include "support/CoachMarkCheck.h"
 #include "support/ShownTexts.h"
 #include "ui/WQLabel.h"
 
@@ -48,6 +49,25 @@ protected:
     }
     // The credit of the account panel, as drawn ("13.00").
     QString accountPanelCredit() const { return vc->findChild<AccountView*>()->valueText(7).remove(u'$'); }
+    // The activity bar's sign-in guide, while it is on screen.
+    TaskMaskView* signGuide() const
+    {
+        TaskMaskView* mark = vc->leftView->productView()->quickView->mask0();
+        return mark && mark->showing() && mark->isVisible() ? mark : nullptr;
+    }
+    // Logs the trader out and in again, and lets every reply of the new login come in.
+    void logInAgain()
+    {
+        const int polls = requestsTo(QStringLiteral("api/user/task/unReceive/credit"));
+        LTUser::logout();
+        post(NFCK_Logout);
+        settle();
+        logIn(kUser);
+        LTUser::setTradeToken(kToken);
+        post(NFCK_Login);
+        ASSERT_TRUE(waitForRequestsTo(QStringLiteral("api/user/task/unReceive/credit"), polls + 1));
+        settle();
+    }
 };
 
 TEST_F(DailySignInScreens, SigningInHidesTheCardsBadgeAndTheOrderPanelsVouchersFollowTheCredit)
@@ -93,5 +113,48 @@ TEST_F(DailySignInScreens, SigningInHidesTheCardsBadgeAndTheOrderPanelsVouchersF
     EXPECT_TRUE(signBadge().isEmpty()) << "badge after logging in again: " << signBadge().toStdString();
     screenshot(QStringLiteral("daily_sign_in_relogin"));
 }
+
+// The sign-in guide asks the trader to sign in every day: it is back at the next login only while
+// today is still to be signed, as the card's badge is.
+struct SignGuideCase {
+    const char* name;
+    bool signsInFirst;
+    bool guideAfterRelogin;
+};
+
+class SignGuideAtRelogin : public DailySignInScreens, public ::testing::WithParamInterface<SignGuideCase> {};
+
+TEST_P(SignGuideAtRelogin, ShowsOnlyWhileTodayIsNotSigned)
+{
+    const SignGuideCase c = GetParam();
+    const QString guideText = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_12_2"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return signGuide() != nullptr; }, 15000)) << "the guide shows before today is signed";
+    EXPECT_TRUE(coachMarkPointsAt(signGuide(), signCard(), guideText));
+    if (c.signsInFirst) {
+        QuickItem* card = signCard();
+        QTest::mouseClick(card->bgBtn(), Qt::LeftButton, Qt::NoModifier, card->bgBtn()->rect().center());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().signedTodayOf(kUser); }, 15000)) << "the broker signed today in";
+        settle();
+        const QList<QPointer<BaseWindow>> opened = LTPublicData::sharedData().winArr;
+        for (const auto& w : opened)
+            if (w) w->hideAction();
+        if (CheckInNewView* panel = vc->adminView->checkInView()) panel->hide();
+        QCoreApplication::processEvents();
+    }
+
+    logInAgain();
+    screenshot(QStringLiteral("sign_guide_relogin_%1").arg(QString::fromLatin1(c.name)));
+    if (c.guideAfterRelogin) {
+        EXPECT_TRUE(coachMarkPointsAt(signGuide(), signCard(), guideText));
+        EXPECT_EQ(signBadge(), u"$0.50");
+    } else {
+        EXPECT_EQ(signGuide(), nullptr) << "the guide asks to sign in after today was signed";
+        EXPECT_TRUE(signBadge().isEmpty()) << "badge: " << signBadge().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SignGuideAtRelogin,
+                         ::testing::Values(SignGuideCase{"signed_today", true, false}, SignGuideCase{"not_signed_today", false, true}),
+                         [](const ::testing::TestParamInfo<SignGuideCase>& info) { return std::string(info.param.name); });
 
 } // namespace
