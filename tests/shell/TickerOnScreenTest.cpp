@@ -6,11 +6,14 @@
 #include "shell/BottomAdView.h"
 #include "shell/MainBottomBar.h"
 #include "support/PlacedTexts.h"
+#include "ui/LTAnimation.h"
 #include "ui/LTPushButton.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -145,5 +148,79 @@ std::vector<std::pair<QSize, MidScroll>> midScrollCases()
 
 INSTANTIATE_TEST_SUITE_P(Composed, TickerMidScroll, ::testing::ValuesIn(midScrollCases()),
                          [](const auto& info) { return std::to_string(info.param.first.width()) + "_" + info.param.second.what; });
+
+// At rest, between two scrolls, the status bar's strip shows the one notice and nothing of the next:
+// the next one lies wholly outside what the bar shows, and below the shown line the strip is bare.
+struct AtRest {
+    QSize size;
+    bool day;
+};
+
+class TickerAtRest : public TickerOnScreen, public ::testing::WithParamInterface<AtRest> {
+protected:
+    void expectOneNoticeInTheStrip(const std::string& how)
+    {
+        MainBottomBar* bar = vc->btmBar;
+        const QRect strip = bar->rect().intersected(QRect(bar->mapFrom(vc.get(), QPoint()), vc->size()));
+        const auto inBar = [&](const QWidget* lab) {
+            const QRegion seen = lab->visibleRegion().translated(lab->mapTo(bar, QPoint()));
+            return seen.intersected(strip);
+        };
+        const QRect shown = QRect(ticker()->curLab->mapTo(bar, QPoint()), ticker()->curLab->size()).intersected(strip);
+        EXPECT_EQ(inBar(ticker()->curLab).boundingRect(), shown) << how << ": the shown notice shows whole";
+        EXPECT_TRUE(inBar(ticker()->nextLab).isEmpty())
+            << how << ": the next notice shows at " << inBar(ticker()->nextLab).boundingRect().y() << " in a strip "
+            << strip.height() << " high";
+
+        const auto drawn = drawnTexts();
+        EXPECT_EQ(drawn.size(), 1u) << how << ": notices drawn in the ticker";
+        ASSERT_FALSE(drawn.empty()) << how;
+        const Drawn& line = *std::min_element(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.top < b.top; });
+        const QImage shot = vc->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor bg = DayNightThemeManager::sharedData().BtmBar_BG();
+        const QPoint at = ticker()->mapTo(vc.get(), QPoint());
+        const int textLeft = at.x() + int(line.box.left()), textRight = at.x() + int(line.box.right());
+        int inked = 0, firstRow = -1;
+        for (int y = at.y() + int(std::ceil(line.box.bottom())) + 1; y < shot.height(); ++y)
+            for (int x = textLeft; x < textRight && x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (std::abs(c.red() - bg.red()) + std::abs(c.green() - bg.green()) + std::abs(c.blue() - bg.blue()) > 60) {
+                    if (firstRow < 0) firstRow = y;
+                    ++inked;
+                }
+            }
+        EXPECT_EQ(inked, 0) << how << ": text below the shown notice from row " << firstRow << " of " << shot.height();
+    }
+};
+
+TEST_P(TickerAtRest, TheStripShowsOneNoticeAndNothingOfTheNext)
+{
+    const AtRest& c = GetParam();
+    const std::string how = std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()) + (c.day ? ", day" : ", night");
+    Clock::useManualClock(QDateTime::currentMSecsSinceEpoch());
+    DayNightThemeManager::sharedData().changeTheme(c.day);
+    make(c.size);
+    settle();
+    ASSERT_GE(ticker()->list.size(), 2) << how;
+
+    // Before the first scroll, and at rest again after it with the next notice shown.
+    Clock::advance(1000);
+    QCoreApplication::processEvents();
+    expectOneNoticeInTheStrip(how + ", before the first scroll");
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("shell_ticker_rest_%1_%2").arg(c.size.width()).arg(c.day ? "day" : "night"));
+    for (int ms = 0; ms < 5000; ms += 10) {
+        Clock::advance(10);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_FALSE(LTAnimation::isAnimating(ticker())) << how;
+    expectOneNoticeInTheStrip(how + ", after the first scroll");
+}
+
+INSTANTIATE_TEST_SUITE_P(Composed, TickerAtRest,
+                         ::testing::Values(AtRest{QSize(1600, 1000), true}, AtRest{QSize(1600, 1000), false},
+                                           AtRest{QSize(860, 481), true}, AtRest{QSize(860, 481), false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.size.width()) + (info.param.day ? "_day" : "_night");
+                         });
 
 } // namespace
