@@ -58,6 +58,7 @@ double textH(const QString& text, const QFont& font, double width)
 ReceiveDreamNumAlert::ReceiveDreamNumAlert(const QRectF& contentRect) : BaseWindow(contentRect)
 {
     releasedWhenClosed = true;
+    closeOnEscape();
     changeTitleBarH32();
     vw = lt_w(continerView);
     cvw = vw - 2 * cvx;

@@ -387,6 +387,11 @@ bool TopUserAdminView::eventFilter(QObject* watched, QEvent* event)
         showInfoView();
         return true;
     }
+    // Escape closes the task centre as a click beside it does, unless a window stands over it.
+    if (m_task && LTPublicData::sharedData().lastWindow() == m_task->window() && EscapeKey::closes(m_task, watched, event)) {
+        m_task->hide();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && watched == static_cast<QObject*>(QApplication::focusWindow()))
         return keyDown(*static_cast<QKeyEvent*>(event));
     return false;

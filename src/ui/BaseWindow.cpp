@@ -13,7 +13,9 @@
 #include "ui/WindowTitltBar.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -382,6 +384,50 @@ void BaseWindow::followMainWindow()
     m_mainWatch = new GeometryWatch(main, this, [this] {
         if (isVisible() && showType == 0) placeOnMainWindow();
     });
+}
+
+namespace {
+// Hears every key pressed in the application for one window and closes that window on Escape typed
+// in it while it is the top window, or in the main window until a press there since it showed turns
+// the user to the main window and its own pop-ups. The press is taken, so nothing under the window
+// acts on it too.
+class EscapeWatch final : public QObject {
+public:
+    explicit EscapeWatch(BaseWindow* window) : QObject(window), m_window(window) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show && watched == m_window) m_mainPressed = false;
+        if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) return false;
+        if (!m_window || !m_window->showing || !m_window->isVisible()) return false;
+        auto& hub = LTPublicData::sharedData();
+        const QWidget* main = hub.keyWindow;
+        const QWidget* typedIn = nullptr;
+        if (watched->isWidgetType()) typedIn = static_cast<QWidget*>(watched)->window();
+        else if (watched == m_window->windowHandle()) typedIn = m_window;
+        else if (main && watched == main->windowHandle()) typedIn = main;
+        if (!typedIn) return false;
+        if (type == QEvent::MouseButtonPress) {
+            if (typedIn == main && typedIn != m_window) m_mainPressed = true;
+            return false;
+        }
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || hub.lastWindow() != m_window) return false;
+        if (typedIn != m_window && (typedIn != main || m_mainPressed)) return false;
+        m_window->closeAction();
+        return true;
+    }
+
+private:
+    QPointer<BaseWindow> m_window;
+    bool m_mainPressed = false;
+};
+} // namespace
+
+void BaseWindow::closeOnEscape()
+{
+    if (!m_escapeWatch) m_escapeWatch = new EscapeWatch(this);
 }
 
 void BaseWindow::showAction()

@@ -81,6 +81,9 @@ public:
     // For a free window shown over the main window: centred on the main window and kept within its
     // frame, now and each time the main window changes its size or place while this window shows.
     void followMainWindow();
+    // From now on Escape closes this window as its close button does while it is the top window,
+    // whether the key is typed in it or in the main window under it.
+    void closeOnEscape();
     virtual void showSheetAction();
     virtual void showChildWindow();
     virtual void showChildWindowNoneBG();
@@ -115,6 +118,7 @@ private:
     QPointer<QWidget> m_parentWindow;
     QPointer<QWidget> m_followed;   // the main window this window keeps to
     QPointer<QObject> m_mainWatch;  // what hears its resizes and moves
+    QPointer<QObject> m_escapeWatch;
     bool m_canMove = true;
     bool m_resizable = false;
     bool m_docModal = false;

@@ -124,6 +124,7 @@ LTAttributedString RechargeGiftWindow::priceLine(const QString& symbol, const QS
 RechargeGiftWindow::RechargeGiftWindow(const QRectF& contentRect) : BaseWindow(contentRect)
 {
     releasedWhenClosed = true;
+    closeOnEscape();
     changeTitleBarH32();
     m_body = new QWidget(continerView);
     m_body->setGeometry(continerView->rect());

@@ -59,6 +59,7 @@ void RechargeWindow2::shutWindow()
 RechargeWindow2::RechargeWindow2(const QRectF& contentRect) : BaseWindow(contentRect)
 {
     releasedWhenClosed = true;
+    closeOnEscape();
     changeTitleBarH32();
     m_body = new QWidget(continerView);
     m_body->setGeometry(continerView->rect());

@@ -8,6 +8,12 @@
 #include "PeerTrading.h"
 
 #include "account/UserInfoView.h"
+#include "chart/view/LTChartBox.h"
+#include "chart/view/LTChartHead.h"
+#include "chart/windows/LTChartVSWindow.h"
+#include "rewards/TaskView.h"
+#include "shell/MidMainView.h"
+#include "wallet/RechargeGiftWindow.h"
 #include "model/CopyMo.h"
 #include "model/GuadanMO.h"
 #include "model/PlanPrizeMO.h"
@@ -205,4 +211,110 @@ TEST_F(WindowsInPlace, DreamNumbersAlertLiesInsideTheMainWindowAndClosesOnEscape
     QCoreApplication::processEvents();
     EXPECT_TRUE(!alert || !alert->isVisible()) << "Escape closes the alert";
     EXPECT_EQ(ReceiveDreamNumAlert::getTipWindow(), nullptr);
+}
+
+namespace {
+// Escape as a person presses it: to the widget with the keyboard focus, else to the active window.
+void pressEscape(QWidget* fallback)
+{
+    QWidget* to = QApplication::focusWidget();
+    if (!to) to = QApplication::activeWindow();
+    if (!to) to = fallback;
+    QTest::keyClick(to, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
+struct EscapedWindow {
+    const char* name;
+    std::function<QPointer<BaseWindow>(WindowsInPlace&)> open;
+};
+} // namespace
+
+// Each pop-up window shown over a small main window closes on Escape while it is the top one, whether
+// the key lands in the pop-up or in the main window under it, without a click into it first; and it
+// lies inside the main window with its close button there.
+TEST_F(WindowsInPlace, PopUpWindowsLieInsideTheMainWindowAndCloseOnEscape)
+{
+    peer.rewards().loginDreamPlan = {{QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
+                                     {QStringLiteral("lotteryTime"), QString::number(peer.market().nowMs() + 3 * 86'400'000LL)},
+                                     {QStringLiteral("tickerNo"), QStringLiteral("2026121805")},
+                                     {QStringLiteral("periodId"), QStringLiteral("P-2026-51")}};
+    make(QSize(860, 481));
+    vc->move(0, 0);
+    settle();
+    for (const auto& w : QList<QPointer<BaseWindow>>(LTPublicData::sharedData().winArr))
+        if (w) w->hideAction();
+    QCoreApplication::processEvents();
+
+    const EscapedWindow windows[] = {
+        {"deposit bonus", [](WindowsInPlace&) { return QPointer<BaseWindow>(RechargeGiftWindow::showWindow_1C(QStringLiteral("500"), false)); }},
+        {"dream numbers", [](WindowsInPlace&) {
+             std::shared_ptr<PlanPrizeMO> prize;
+             RequestCenter::reqLoginAfterPop([&prize](const LTResponse& r) {
+                 if (r.success()) prize = PlanPrizeMO::objWithDict(r.resDict().value(QStringLiteral("planPrizeModel")));
+             });
+             EXPECT_TRUE(TestSupport::waitUntil([&] { return prize && prize->dreamPlanMO; }));
+             return prize ? QPointer<BaseWindow>(ReceiveDreamNumAlert::showWindow(prize)) : QPointer<BaseWindow>();
+         }},
+        {"compare", [this](WindowsInPlace&) {
+             QTest::mouseClick(vc->midView->chartBox()->chartHead()->vsBtn(), Qt::LeftButton);
+             return QPointer<BaseWindow>(qobject_cast<BaseWindow*>(LTPublicData::sharedData().windowWithClass(QStringLiteral("LTChartVSWindow"))));
+         }},
+    };
+    for (const bool intoMain : {true, false}) {
+        for (const EscapedWindow& w : windows) {
+            SCOPED_TRACE(std::string(w.name) + (intoMain ? ", key in the main window" : ", key in the pop-up"));
+            QPointer<BaseWindow> shown = w.open(*this);
+            settle();
+            ASSERT_TRUE(shown && shown->isVisible());
+            const QRect main = vc->geometry();
+            const QRect g = shown->geometry();
+            EXPECT_TRUE(main.contains(g)) << "window " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in main "
+                                          << main.width() << "x" << main.height();
+            ASSERT_TRUE(shown->titleBar && shown->titleBar->closeBtn);
+            QWidget* close = shown->titleBar->closeBtn;
+            EXPECT_TRUE(main.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size()))) << "the close button is inside the main window";
+            if (intoMain) {
+                QPixmap shot = vc->grab();
+                {
+                    QPainter painter(&shot);
+                    painter.drawPixmap(g.topLeft() - main.topLeft(), shown->grab());
+                }
+                shot.save(TestSupport::saveScreenshot(vc.get(), QStringLiteral("escape-window-%1").arg(QString::fromLatin1(w.name).replace(' ', '-'))));
+                // The main window keeps the keyboard, as when the pop-up was never clicked into.
+                vc->activateWindow();
+                QApplication::setActiveWindow(vc.get());
+                vc->setFocus();
+                QCoreApplication::processEvents();
+                pressEscape(vc.get());
+            } else {
+                QTest::keyClick(shown->windowHandle(), Qt::Key_Escape);
+                QCoreApplication::processEvents();
+            }
+            EXPECT_TRUE(!shown || !shown->isVisible()) << "Escape closes the window";
+            if (shown && shown->isVisible()) shown->hideAction();
+            settle();
+        }
+    }
+}
+
+// The task centre hanging from the top bar closes on Escape pressed in the main window, as a click
+// beside it does.
+TEST_F(WindowsInPlace, EscapeClosesTheTaskCentre)
+{
+    make(QSize(1280, 800));
+    settle();
+    for (const auto& w : QList<QPointer<BaseWindow>>(LTPublicData::sharedData().winArr))
+        if (w) w->hideAction();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(vc->adminView, Qt::LeftButton, Qt::NoModifier, vc->adminView->taskRect().center().toPoint());
+    settle();
+    TaskView* centre = vc->adminView->taskView();
+    ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(centre->isVisible());
+    vc->activateWindow();
+    QApplication::setActiveWindow(vc.get());
+    QCoreApplication::processEvents();
+    pressEscape(vc.get());
+    EXPECT_FALSE(centre->isVisible());
 }

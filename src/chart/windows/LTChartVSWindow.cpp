@@ -14,6 +14,8 @@
 #include <QDebug>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 const QString kOnlykeyOwner = QStringLiteral("LTChartVSWindow");
 
@@ -46,7 +48,8 @@ LTChartVSWindow::LTChartVSWindow(const QRectF& frame) : BaseWindow(frame, BaseWi
 {
     setObjectName(QStringLiteral("LTChartVSWindow"));
     releasedWhenClosed = true;
-    setMinimumSize(960, 660);
+    closeOnEscape();
+    setMinimumSize(kMinW, kMinH);
     leftTileConfig();
     m_vw = continerView->width();
     m_vh = continerView->height();
@@ -159,6 +162,15 @@ void LTChartVSWindow::showBorder(int index)
 void LTChartVSWindow::showAction()
 {
     BaseWindow::showAction();
+    // Over a main window smaller than the window it shrinks to the main window's size, and it opens
+    // inside the main window, so its title bar and close button are in reach.
+    if (QWidget* main = LTPublicData::sharedData().keyWindow; main && main != this) {
+        const QRect m = main->geometry();
+        setMinimumSize(QSize(kMinW, kMinH).boundedTo(m.size()));
+        resize(size().expandedTo(QSize(kMinW, kMinH)).boundedTo(m.size()));
+        const QPoint at = m.center() - QPoint(width() / 2, height() / 2);
+        move(std::clamp(at.x(), m.left(), m.left() + m.width() - width()), std::clamp(at.y(), m.top(), m.top() + m.height() - height()));
+    }
     changeThemeColor();
 }
 

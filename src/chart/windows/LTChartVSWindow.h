@@ -18,6 +18,7 @@ public:
     ~LTChartVSWindow() override;
 
     static constexpr double barH = 30;
+    static constexpr int kMinW = 960, kMinH = 660;
     static LTChartVSWindow* showWindow(const std::shared_ptr<QuotationMO>& mo);
 
     void setMo1(const std::shared_ptr<QuotationMO>& mo);
