@@ -46,6 +46,15 @@ protected:
         LTPublicData::sharedData().reqTradesInfo();
         settle();
     }
+    // The positions guide, asked for afresh, as a new user meets it.
+    void showPositionsGuide(TaskMaskView** guide)
+    {
+        MaskGuide::clearLocFlag();
+        post(NFCK_MG_Hold);
+        settle();
+        *guide = vc->midView->records()->recordHead()->holdMask();
+        ASSERT_TRUE(*guide && (*guide)->showing());
+    }
 };
 
 using Button = LTBorderButtton* (RecordTool::*)() const;
@@ -126,11 +135,8 @@ TEST_F(RecordFilterMenuFit, NoCoachMarkStandsOverTheOpenList)
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
         ASSERT_NO_FATAL_FAILURE(resizeTo(size));
         vc->midView->records()->recordHead()->configSelIdx(0);
-        MaskGuide::clearLocFlag();
-        post(NFCK_MG_Hold);
-        settle();
-        TaskMaskView* guide = vc->midView->records()->recordHead()->holdMask();
-        ASSERT_TRUE(guide && guide->showing());
+        TaskMaskView* guide = nullptr;
+        ASSERT_NO_FATAL_FAILURE(showPositionsGuide(&guide));
         const bool guideShown = guide->isVisible();
         ASSERT_NO_FATAL_FAILURE(clickFilterOfPositions(vc->midView->records(), &RecordTool::productBtn));
         settle();
@@ -164,11 +170,8 @@ TEST_F(RecordFilterMenuFit, NoPageCoachMarkStandsOverTheOpenTaskCentre)
     for (const QSize size : {QSize(1600, 1000), QSize(860, 481)}) {
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
         ASSERT_NO_FATAL_FAILURE(resizeTo(size));
-        MaskGuide::clearLocFlag();
-        post(NFCK_MG_Hold);
-        settle();
-        TaskMaskView* guide = vc->midView->records()->recordHead()->holdMask();
-        ASSERT_TRUE(guide && guide->showing());
+        TaskMaskView* guide = nullptr;
+        ASSERT_NO_FATAL_FAILURE(showPositionsGuide(&guide));
         const bool guideShown = guide->isVisible();
         vc->adminView->showView_Task();
         settle();

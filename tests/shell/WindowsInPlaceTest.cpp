@@ -62,6 +62,18 @@ protected:
 
     // What a person clicks at `point` of the main window: the widget on top there.
     void clickAt(QPoint point);
+    // The broker offers a dream plan at login, and the main window is the smallest at the screen's
+    // top-left corner, which the screen's centre is not on.
+    void makeSmallWindowWithADreamPlan()
+    {
+        peer.rewards().loginDreamPlan = {{QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
+                                         {QStringLiteral("lotteryTime"), QString::number(peer.market().nowMs() + 3 * 86'400'000LL)},
+                                         {QStringLiteral("tickerNo"), QStringLiteral("2026121805")},
+                                         {QStringLiteral("periodId"), QStringLiteral("P-2026-51")}};
+        make(QSize(860, 481));
+        vc->move(0, 0);
+        settle();
+    }
 
     PeerTrading::Account* account = nullptr;
 };
@@ -171,13 +183,7 @@ TEST_F(WindowsInPlace, EscapeClosesTheUserMenuAndTheNextClickActs)
 // button there too, and Escape pressed in it closes it.
 TEST_F(WindowsInPlace, DreamNumbersAlertLiesInsideTheMainWindowAndClosesOnEscape)
 {
-    peer.rewards().loginDreamPlan = {{QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
-                                     {QStringLiteral("lotteryTime"), QString::number(peer.market().nowMs() + 3 * 86'400'000LL)},
-                                     {QStringLiteral("tickerNo"), QStringLiteral("2026121805")},
-                                     {QStringLiteral("periodId"), QStringLiteral("P-2026-51")}};
-    make(QSize(860, 481));
-    vc->move(0, 0);
-    settle();
+    ASSERT_NO_FATAL_FAILURE(makeSmallWindowWithADreamPlan());
     const QList<QPointer<BaseWindow>> opened = LTPublicData::sharedData().winArr;
     for (const auto& w : opened)
         if (w) w->hideAction();
@@ -235,13 +241,7 @@ struct EscapedWindow {
 // lies inside the main window with its close button there.
 TEST_F(WindowsInPlace, PopUpWindowsLieInsideTheMainWindowAndCloseOnEscape)
 {
-    peer.rewards().loginDreamPlan = {{QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
-                                     {QStringLiteral("lotteryTime"), QString::number(peer.market().nowMs() + 3 * 86'400'000LL)},
-                                     {QStringLiteral("tickerNo"), QStringLiteral("2026121805")},
-                                     {QStringLiteral("periodId"), QStringLiteral("P-2026-51")}};
-    make(QSize(860, 481));
-    vc->move(0, 0);
-    settle();
+    ASSERT_NO_FATAL_FAILURE(makeSmallWindowWithADreamPlan());
     for (const auto& w : QList<QPointer<BaseWindow>>(LTPublicData::sharedData().winArr))
         if (w) w->hideAction();
     QCoreApplication::processEvents();
