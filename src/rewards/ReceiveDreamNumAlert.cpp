@@ -26,7 +26,6 @@
 #include "ui/NSView_SaveImg_Factory.h"
 #include "ui/WQLabel.h"
 
-#include <QKeyEvent>
 #include <QPointer>
 
 #include <cmath>
@@ -337,17 +336,6 @@ void ReceiveDreamNumAlert::hideAction()
     }
     showing = false;
     BaseWindow::hideAction();
-}
-
-void ReceiveDreamNumAlert::keyPressEvent(QKeyEvent* event)
-{
-    // Escape closes the alert as its close button does.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        closeAction();
-        return;
-    }
-    BaseWindow::keyPressEvent(event);
 }
 
 void ReceiveDreamNumAlert::closeAction()

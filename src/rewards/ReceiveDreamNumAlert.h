@@ -74,9 +74,6 @@ public:
     RDNCell* jpView2 = nullptr;
     LTPushButton* lookDetailBtn = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void configPMO();
     void configListVariant(const QStringList& numbers, bool limit, const QString& limitLine, const QString& moreCount,
