@@ -33,8 +33,17 @@ TaskStepView::TaskStepView(const QRectF& frame, QWidget* parent) : LTBaseView(fr
 
 QString TaskStepView::stepText(double curStep, double allStep) { return QString::asprintf("%g/%g", curStep, allStep); }
 
+void TaskStepView::anchorAt(double x, double w)
+{
+    oldx = x;
+    oldw = w;
+    configCurStep(m_curStep, m_allStep);
+}
+
 void TaskStepView::configCurStep(double curStep, double allStep)
 {
+    m_curStep = curStep;
+    m_allStep = allStep;
     const auto& t = DayNightThemeManager::sharedData();
     const QString text = stepText(curStep, allStep);
     const double tw = std::ceil(NSString_LTABStr::lt_boundingW(text, 42, rateLab->font())) + 6;

@@ -17,6 +17,11 @@ public:
     WQLabel* rateLab = nullptr;
 
     void configCurStep(double curStep, double allStep);
+    // Moves the view's right edge to x + w and lays the count out again from there.
+    void anchorAt(double x, double w);
     // The count as shown: each number in its shortest form ("3/5", "2.5/5").
     static QString stepText(double curStep, double allStep);
+
+private:
+    double m_curStep = 0, m_allStep = 1;
 };

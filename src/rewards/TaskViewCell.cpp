@@ -61,7 +61,7 @@ void TaskViewCell::resizeEvent(QResizeEvent*)
     setFrame(m_contentView, QRectF(12, 0, cw, height()));
     setFrame(m_rightBtn, QRectF(cw - 9 - lt_w(m_rightBtn), lt_y(m_rightBtn), lt_w(m_rightBtn), lt_h(m_rightBtn)));
     for (WQLabel* l : {m_titleLab, m_creditLab}) setFrame(l, QRectF(lt_x(l), lt_y(l), labelW(), lt_h(l)));
-    if (m_stepView) setFrame(m_stepView, QRectF(lt_x(m_rightBtn), lt_y(m_stepView), lt_w(m_rightBtn), lt_h(m_stepView)));
+    if (m_stepView) m_stepView->anchorAt(lt_x(m_rightBtn), lt_w(m_rightBtn));
     if (m_stepListView) setFrame(m_stepListView, QRectF(lt_x(m_stepListView), lt_y(m_stepListView), width(), lt_h(m_stepListView)));
 }
 
@@ -181,7 +181,7 @@ void TaskViewCell::fitBtn()
         m_rightBtn->setToolTip(QString());
     }
     setFrame(m_rightBtn, QRectF(lt_w(m_contentView) - 9 - w, lt_y(m_rightBtn), w, lt_h(m_rightBtn)));
-    if (m_stepView) setFrame(m_stepView, QRectF(lt_x(m_rightBtn), lt_y(m_stepView), w, lt_h(m_stepView)));
+    if (m_stepView) m_stepView->anchorAt(lt_x(m_rightBtn), w);
 }
 
 // The title and credit lines end 8 before the button.

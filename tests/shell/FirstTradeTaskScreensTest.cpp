@@ -9,6 +9,13 @@
 
 #include "order/panel/OrderFormView.h"
 #include "order/panel/OrderingView.h"
+#include "order/components/LotLevelView.h"
+#include "model/LTPublicData.h"
+#include "order/components/ChooseLotTypeView.h"
+#include "order/panel/MarketOrderNewView.h"
+#include "order/components/MarketStopView1.h"
+#include "order/components/StopTextFiled.h"
+#include "rewards/TaskStepView.h"
 #include "rewards/TaskView.h"
 #include "rewards/TaskViewCell.h"
 #include "rewards/WelfareMainView.h"
@@ -18,12 +25,16 @@
 #include "support/PageText.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
+#include "ui/WQSlider.h"
+#include "ui/WQTextField.h"
 #include "web/WebTabItem.h"
 #include "web/WebTabsView.h"
 
 #include <QJsonArray>
 #include <QPainter>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -46,6 +57,8 @@ protected:
         peer.rewards().welfareTitles = {tab("Daily rewards", "activity/welfare/daily.html"), tab("Trading tasks", "activity/welfare/tasks.html"),
                                         tab("Invite friends", "activity/welfare/invite.html")};
         account = tradeAs(kUser, kToken);
+        // Lots typed as numbers: the order panel of the new trade mode.
+        LTPublicData::sharedData().isNewTradeMode = true;
         make(QSize(1600, 1000));
         settle();
     }
@@ -79,7 +92,8 @@ protected:
     }
     // The task centre's row of the task, opened with a click on its top-bar button, once its button
     // reads `expected`; the row as it stands last otherwise.
-    TaskViewCell* taskCentreRow(const char* expected)
+    TaskViewCell* taskCentreRow(const char* expected, const QString& title = kFirstTrade,
+                                const std::function<bool(TaskViewCell*)>& shows = {})
     {
         QTest::mouseClick(vc->adminView, Qt::LeftButton, Qt::NoModifier, vc->adminView->taskRect().center().toPoint());
         TaskViewCell* row = nullptr;
@@ -87,8 +101,8 @@ protected:
             TaskView* centre = vc->adminView->taskView();
             if (!centre || !centre->isVisible()) return false;
             for (TaskViewCell* cell : centre->findChildren<TaskViewCell*>())
-                if (cell->isVisible() && cell->mo && cell->titleLab()->text() == kFirstTrade) row = cell;
-            return row && row->rightBtn()->title() == QLatin1String(expected);
+                if (cell->isVisible() && cell->mo && cell->titleLab()->text() == title) row = cell;
+            return row && row->rightBtn()->title() == QLatin1String(expected) && (!shows || shows(row));
         }, 15000);
         return row;
     }
@@ -127,6 +141,74 @@ TEST_F(FirstTradeTask, ThePageAndTheTaskCentreFollowTheTradeAlike)
     closeTaskCentre();
     const QString claimed = pageShows("Claimed");
     EXPECT_TRUE(claimed.contains(QStringLiteral("$5 credit · Claimed"))) << claimed.toStdString();
+}
+
+TEST_F(FirstTradeTask, TheStopLossAndLotsTasksFollowTheAccountsTrades)
+{
+    const QString stopTask = QStringLiteral("Set a stop loss on a trade"), lotsTask = QStringLiteral("Trade 5 lots");
+    auto counts = [](const char* text) {
+        return [text](TaskViewCell* row) { return row->hasStepView() && row->stepView()->rateLab->text() == QLatin1String(text); };
+    };
+    // Before any trade: both in progress, no lot traded.
+    ASSERT_NE(taskCentreRow("Go", stopTask), nullptr);
+    TaskViewCell* lots = taskCentreRow("Go", lotsTask, counts("0/5"));
+    ASSERT_NE(lots, nullptr);
+    EXPECT_EQ(lots->stepView()->rateLab->text(), QStringLiteral("0/5"));
+    closeTaskCentre();
+
+    // Trades from the order panel: 1.1 lots with a stop loss, then 4 lots more without one.
+    QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
+    settle();
+    OrderingView* panel = vc->rightView->orderingView();
+    panel->marketAction();
+    MarketOrderNewView* form = panel->marketView_new();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->canConfirm(); }, 15000)) << "the order form is not ready";
+    struct Trade { const char* lots; bool stopLoss; const char* stopButton; const char* count; const char* lotsButton; };
+    for (const Trade& t : {Trade{"1.1", true, "Claim", "1.1/5", "Go"}, Trade{"4", false, "Claim", "5/5", "Claim"}}) {
+        SCOPED_TRACE(t.lots);
+        QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
+        settle();
+        WQTextField* lotField = form->lotView->details_leftLab;
+        lotField->setFocus();
+        lotField->selectAll();
+        QTest::keyClicks(lotField, QLatin1String(t.lots));
+        QTest::keyClick(lotField, Qt::Key_Tab);
+        MarketStopView1* stops = form->stopView;
+        if (stops->lossSwitchBtn->isChecked() != t.stopLoss) stops->lossSwitchBtn->click();
+        if (t.stopLoss) {
+            stops->loss_pipstxf->txf->setFocus();
+            stops->loss_pipstxf->txf->selectAll();
+            QTest::keyClicks(stops->loss_pipstxf->txf, QStringLiteral("40"));
+        }
+        const qsizetype before = account->positions.size();
+        form->sureAction();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.size() == before + 1 && !form->isReq(); }, 15000));
+        EXPECT_EQ(account->positions.last().stopLoss > 0, t.stopLoss);
+
+        TaskViewCell* stop = taskCentreRow(t.stopButton, stopTask);
+        ASSERT_NE(stop, nullptr);
+        EXPECT_EQ(stop->rightBtn()->title(), QLatin1String(t.stopButton));
+        lots = taskCentreRow(t.lotsButton, lotsTask, counts(t.count));
+        ASSERT_NE(lots, nullptr);
+        ASSERT_TRUE(lots->hasStepView());
+        EXPECT_EQ(lots->stepView()->rateLab->text(), QLatin1String(t.count));
+        EXPECT_EQ(lots->rightBtn()->title(), QLatin1String(t.lotsButton));
+        // The count is drawn whole, inside its bar's view and the row.
+        const TaskStepView* step = lots->stepView();
+        const QRect label = step->rateLab->geometry();
+        EXPECT_GE(label.width(), QFontMetricsF(step->rateLab->font()).horizontalAdvance(step->rateLab->text()));
+        EXPECT_TRUE(step->rect().contains(label)) << label.x() << "+" << label.width() << " in " << step->width();
+        EXPECT_TRUE(step->parentWidget()->rect().contains(step->geometry()));
+        screenshot(QStringLiteral("trading_tasks_after_%1_lots").arg(QLatin1String(t.lots)));
+        closeTaskCentre();
+    }
+
+    // Claimed once; a second claim is refused by the broker.
+    TaskViewCell* stop = taskCentreRow("Claim", stopTask);
+    ASSERT_NE(stop, nullptr);
+    QTest::mouseClick(stop->rightBtn(), Qt::LeftButton, Qt::NoModifier, stop->rightBtn()->rect().center());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().taskStatus(kUser, QStringLiteral("stop-loss")) == 2; }, 15000));
 }
 
 } // namespace

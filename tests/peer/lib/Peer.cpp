@@ -79,6 +79,8 @@ Peer::Peer(QObject* parent)
     m_trading->heldCreditCents = [this](const QString& uuid) { return m_ledger->activeCreditCents(uuid); };
     m_trading->normalCreditCents = [this](const QString& uuid) { return m_ledger->normalCreditCents(uuid); };
     m_rewards->hasTraded = [this](const QString& uuid) { return m_ledger->hasTraded(uuid); };
+    m_rewards->hasSetStopLoss = [this](const QString& uuid) { return m_ledger->hasSetStopLoss(uuid); };
+    m_rewards->tradedLots = [this](const QString& uuid) { return m_ledger->tradedLots(uuid); };
     m_rewards->signInCredited = [this](const QString& uuid, const QString& dollars) {
         m_ledger->addVoucherCredit(uuid, PeerTrading::centsOf(dollars).value_or(0));
     };

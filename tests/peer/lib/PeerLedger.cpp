@@ -220,6 +220,24 @@ bool PeerLedger::hasTraded(const QString& uuid)
     return a && (!a->positions.isEmpty() || !a->history.isEmpty());
 }
 
+bool PeerLedger::hasSetStopLoss(const QString& uuid)
+{
+    const PeerTrading::Account* a = m_trading.accountOf(uuid);
+    if (!a) return false;
+    return std::any_of(a->positions.cbegin(), a->positions.cend(), [](const auto& p) { return p.stopLoss > 0; })
+        || std::any_of(a->history.cbegin(), a->history.cend(), [](const auto& c) { return c.position.stopLoss > 0; });
+}
+
+double PeerLedger::tradedLots(const QString& uuid)
+{
+    const PeerTrading::Account* a = m_trading.accountOf(uuid);
+    if (!a) return 0;
+    qint64 hundredths = 0;
+    for (const auto& p : a->positions) hundredths += p.hundredths;
+    for (const auto& c : a->history) hundredths += c.position.hundredths;
+    return double(hundredths) / 100;
+}
+
 QJsonArray PeerLedger::tradeMessages(const QString& uuid, const QString& language)
 {
     const PeerTrading::Account* a = m_trading.accountOf(uuid);

@@ -104,6 +104,10 @@ public:
     // What the user traded so far: the value of every position opened, open or closed, in cents.
     qint64 tradedCents(const QString& uuid);
     bool hasTraded(const QString& uuid);
+    // Whether a position of the user, open or closed, carries a stop loss.
+    bool hasSetStopLoss(const QString& uuid);
+    // The lots of every position opened, open or closed.
+    double tradedLots(const QString& uuid);
     // The trade messages, newest first: one for each position opened and one for each closed.
     QJsonArray tradeMessages(const QString& uuid, const QString& language);
     // The trading account's balance and free margin; what can be withdrawn is the smaller, never

@@ -7,6 +7,7 @@
 #include "PeerTexts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include <QDateTime>
@@ -42,12 +43,21 @@ QString taskName(const QString& tab, int i, const QString& language)
 }
 
 const QString kFirstTradeCode = QStringLiteral("first-trade");
+const QString kStopLossCode = QStringLiteral("stop-loss");
+const QString kTradeLotsCode = QStringLiteral("trade-lots");
+constexpr double kTradeLotsTarget = 5;
 
-bool isFirstTrade(const QString& tab, int i)
+// The code of a row whose state the account's books decide, empty for a row of fixed state.
+QString bookCode(const QString& tab, int i)
 {
-    if (i >= 4) return false;
+    if (i == 4) return kTradeLotsCode;
+    if (i > 4) return QString();
     const int start = std::max(0, tab.toInt()) * 2;
-    return kTaskPool[std::size_t(start + i) % std::size(kTaskPool)] == Text::TaskFirstTrade;
+    switch (kTaskPool[std::size_t(start + i) % std::size(kTaskPool)]) {
+    case Text::TaskFirstTrade: return kFirstTradeCode;
+    case Text::TaskStopLoss: return kStopLossCode;
+    default: return QString();
+    }
 }
 
 QJsonObject task(const QString& tab, int i, int status, const QString& language)
@@ -73,14 +83,17 @@ QJsonObject task(const QString& tab, int i, int status, const QString& language)
             {QStringLiteral("taskCategory"), 0},
             {QStringLiteral("taskCode"), QStringLiteral("code%1").arg(i)},
             {QStringLiteral("lastLevelFlag"), false}};
-    // The task "Place your first trade" is one task wherever a tab lists it: in progress until the
-    // account's books say otherwise (the list route sets its state).
-    if (isFirstTrade(tab, i)) {
-        t.insert(QStringLiteral("id"), QStringLiteral("t%1-%2-").arg(tab).arg(i) + kFirstTradeCode);
+    // A task the account's books decide is one task wherever a tab lists it: in progress until the
+    // books say otherwise (the list route sets its state and progress).
+    const QString code = bookCode(tab, i);
+    if (!code.isEmpty()) {
+        t.insert(QStringLiteral("id"), QStringLiteral("t%1-%2-").arg(tab).arg(i) + code);
         t.insert(QStringLiteral("taskStatus"), 1);
+        t.insert(QStringLiteral("taskCode"), code);
+    }
+    if (code == kFirstTradeCode) {
         t.insert(QStringLiteral("rewardValue"), QStringLiteral("5"));
         t.insert(QStringLiteral("receiveType"), 0);
-        t.insert(QStringLiteral("taskCode"), kFirstTradeCode);
     }
     return t;
 }
@@ -109,8 +122,8 @@ QJsonObject PeerRewards::defaultList(const QString& tabValue, const QString& lan
     // A counted task and a combined task, both in progress.
     QJsonObject counted = task(tabValue, 4, 1, language);
     counted.insert(QStringLiteral("showBarFlag"), true);
-    counted.insert(QStringLiteral("completeValue"), 5);
-    counted.insert(QStringLiteral("completedValue"), 3);
+    counted.insert(QStringLiteral("completeValue"), kTradeLotsTarget);
+    counted.insert(QStringLiteral("completedValue"), 0);
     rows.append(counted);
     QJsonObject combined = task(tabValue, 5, 1, language);
     combined.insert(QStringLiteral("showType"), 2);
@@ -317,11 +330,24 @@ bool PeerRewards::signedTodayOf(const QString& uuid) const
     return b.olderStatus >= 0 ? b.olderStatus == 1 : b.signStatus != 2 && b.signedDays > 0;
 }
 
-int PeerRewards::firstTradeStatus(const QString& uuid) const
+int PeerRewards::taskStatus(const QString& uuid, const QString& code) const
 {
-    if (firstTradeClaimed.contains(uuid)) return 2;
-    return hasTraded && hasTraded(uuid) ? 0 : 1;
+    if (tasksClaimed.value(uuid).contains(code)) return 2;
+    bool done = false;
+    if (code == kFirstTradeCode) done = hasTraded && hasTraded(uuid);
+    else if (code == kStopLossCode) done = hasSetStopLoss && hasSetStopLoss(uuid);
+    else if (code == kTradeLotsCode) done = taskProgress(uuid, code) >= kTradeLotsTarget;
+    return done ? 0 : 1;
 }
+
+double PeerRewards::taskProgress(const QString& uuid, const QString& code) const
+{
+    if (code != kTradeLotsCode || !tradedLots) return 0;
+    // Shown as "lots/5": the lots traded to two decimals, no further than the target.
+    return std::min(kTradeLotsTarget, std::round(tradedLots(uuid) * 100) / 100);
+}
+
+int PeerRewards::firstTradeStatus(const QString& uuid) const { return taskStatus(uuid, kFirstTradeCode); }
 
 QJsonObject PeerRewards::unReceiveCredit(const QString& uuid) const
 {
@@ -441,8 +467,10 @@ void PeerRewards::install(ApiServer& api)
         QJsonArray rows = list.value(u"infoList").toArray();
         for (qsizetype i = 0; i < rows.size(); ++i) {
             QJsonObject row = rows.at(i).toObject();
-            if (row.value(u"taskCode").toString() != kFirstTradeCode) continue;
-            row.insert(QStringLiteral("taskStatus"), firstTradeStatus(c.uuid()));
+            const QString code = row.value(u"taskCode").toString();
+            if (code != kFirstTradeCode && code != kStopLossCode && code != kTradeLotsCode) continue;
+            row.insert(QStringLiteral("taskStatus"), taskStatus(c.uuid(), code));
+            if (code == kTradeLotsCode) row.insert(QStringLiteral("completedValue"), taskProgress(c.uuid(), code));
             rows.replace(i, row);
         }
         list.insert(QStringLiteral("infoList"), rows);
@@ -451,10 +479,12 @@ void PeerRewards::install(ApiServer& api)
     route(api, QStringLiteral("api/user/task/task/receive/reward"), "taskId:s! receiveType:n", LoggedIn, [this](const ApiCall& c) {
         if (claimFails) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
         const QString taskId = c.text(QStringLiteral("taskId"));
-        if (taskId.endsWith(QStringLiteral("-first-trade"))) {
-            if (firstTradeStatus(c.uuid()) == 2) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
-            if (firstTradeStatus(c.uuid()) != 0) return ApiReply::error(QStringLiteral("30004"), QStringLiteral("Place a trade first"));
-            firstTradeClaimed.insert(c.uuid());
+        for (const QString& code : {kFirstTradeCode, kStopLossCode, kTradeLotsCode}) {
+            if (!taskId.endsWith(u'-' + code)) continue;
+            const int status = taskStatus(c.uuid(), code);
+            if (status == 2) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
+            if (status != 0) return ApiReply::error(QStringLiteral("30004"), QStringLiteral("The task is not done yet"));
+            tasksClaimed[c.uuid()].insert(code);
         }
         return ApiReply::ok(claimResult(taskId));
     });

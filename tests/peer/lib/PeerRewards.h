@@ -97,10 +97,15 @@ public:
     int todaySign = 0;
     QJsonObject unReceiveCredit(const QString& uuid = QString()) const;
 
-    // ---- what trading completes: the task "Place your first trade" is in progress until the user
-    // has traded (`hasTraded`, from the account's books), then done, then claimed once its reward is.
+    // ---- what the account's books complete: the tasks "Place your first trade", "Set a stop loss on a
+    // trade" and "Trade 5 lots" are in progress until the books say they are done, then done, then
+    // claimed once their reward is. The lots task counts the lots traded.
     std::function<bool(const QString& uuid)> hasTraded;
-    QSet<QString> firstTradeClaimed;    // users who claimed it
+    std::function<bool(const QString& uuid)> hasSetStopLoss;
+    std::function<double(const QString& uuid)> tradedLots;
+    QHash<QString, QSet<QString>> tasksClaimed;    // per user, the codes of the tasks claimed
+    int taskStatus(const QString& uuid, const QString& code) const;
+    double taskProgress(const QString& uuid, const QString& code) const;
     int firstTradeStatus(const QString& uuid) const;
 
     // ---- the welfare centre's tabs: "welfareTitleList" of "api/startup/switch", each
