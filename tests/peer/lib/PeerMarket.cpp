@@ -22,7 +22,18 @@ double lattice(quint64 seed, quint64 scale, qint64 step)
     return double(x >> 11) / double(1ull << 52) - 1.0;
 }
 
-quint64 seedOf(const QString& code) { return qHash(code, 7u); }
+// The seed of a product's walk: a hash of its code of our own (FNV-1a over its UTF-16 units), the
+// same in every run. Qt's qHash mixes in a seed it draws for each process, so the walk it seeded
+// was another one every time the broker started.
+quint64 seedOf(const QString& code)
+{
+    quint64 h = 0xcbf29ce484222325ull;
+    for (const QChar c : code) {
+        h ^= c.unicode();
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
 
 // a × b ÷ d rounded half away from zero.
 qint64 mulDivRound(__int128 a, __int128 b, __int128 d)

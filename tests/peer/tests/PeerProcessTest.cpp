@@ -1,16 +1,23 @@
-// The qv-peer program: its start-up lines, the deployment file it writes, and how it stops.
+// The qv-peer program: its start-up lines, the deployment file it writes, how it stops, and the
+// same market in every run.
+#include "HandEnvelope.h"
+#include "PeerHttp.h"
+
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 
 #include <csignal>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +91,46 @@ TEST(PeerProcess, RefusesBadOptions)
         EXPECT_NE(p.exitCode(), 0) << args.join(' ').toStdString();
         EXPECT_FALSE(p.readAllStandardOutput().contains("ready"));
     }
+}
+
+// The fault: the walk of each product's price was seeded by a hash that Qt mixes with a seed drawn
+// anew by every process, so every run of the broker walked another path: its charts showed other
+// hours gone by, and a test that waits for the price to reach a stop passed in one run and not in
+// the next.
+TEST(PeerProcess, EveryRunServesTheSamePastPrices)
+{
+    const QJsonObject defaults = clientDefaults();
+    const QByteArray key = defaults.value(u"bodyKey").toString().toUtf8(), iv = defaults.value(u"bodyIv").toString().toUtf8();
+    // The closes of the hours of the day before a past moment, newest first, of every kind of product.
+    auto pastBars = [&](const QString& api) {
+        PeerHttp http({});
+        std::vector<std::string> out;
+        for (const char* code : {"XAUUSD", "GBPUSD", "USDJPY", "EURUSD"}) {
+            const QJsonObject params{{"device", 4}, {"language", "en-US"}, {"code", code}, {"excode", "QORVEX"},
+                                     {"type", "5"}, {"count", 24}, {"ut", 1'790'000'000}};
+            const PeerHttp::Result r = http.post(api + QStringLiteral("api/quotation/kChart/more/v2"),
+                                                 QJsonDocument(HandEnvelope::build(params, key, iv)).toJson());
+            const QByteArray reply = HandEnvelope::decipher(r.json().value(u"data").toString().toLatin1(), key, iv);
+            const QJsonArray bars = QJsonDocument::fromJson(reply).object().value(u"data").toArray();
+            EXPECT_EQ(bars.size(), 24) << code;
+            std::string closes = code;
+            for (const QJsonValue& bar : bars) closes += ' ' + bar[u"c"].toString().toStdString();
+            out.push_back(closes);
+        }
+        return out;
+    };
+    std::vector<std::vector<std::string>> runs;
+    for (int run = 0; run < 3; ++run) {
+        QProcess p;
+        p.start(QV_PEER_EXE, {"--plain-http", "--time-limit", "60"});
+        const Started s = readUntilReady(p);
+        ASSERT_TRUE(s.ready) << p.readAllStandardError().toStdString();
+        runs.push_back(pastBars(s.lines.value("api")));
+        p.terminate();
+        ASSERT_TRUE(p.waitForFinished(15000));
+    }
+    EXPECT_EQ(runs.at(1), runs.at(0));
+    EXPECT_EQ(runs.at(2), runs.at(0));
 }
 
 } // namespace
