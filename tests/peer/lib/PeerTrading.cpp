@@ -197,8 +197,10 @@ PeerTrading::Result PeerTrading::close(Account& a, const QString& orderId, int c
     return fail(QStringLiteral("30030"), QStringLiteral("no such position"));
 }
 
-PeerTrading::Result PeerTrading::closeAt(Account& a, const QString& orderId, int closeType, qint64 closePoints)
+PeerTrading::Result PeerTrading::closeAt(Account& a, const QString& orderIdIn, int closeType, qint64 closePoints)
 {
+    // A copy: the caller's may be the position's own, which is taken out of the list below.
+    const QString orderId = orderIdIn;
     for (qsizetype i = 0; i < a.positions.size(); ++i) {
         if (a.positions[i].orderId != orderId) continue;
         Closed c;
