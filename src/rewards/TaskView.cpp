@@ -36,6 +36,10 @@
 #include <QFontMetricsF>
 #include <QJsonDocument>
 
+#include <cmath>
+#include <numeric>
+#include <vector>
+
 using namespace NSView_SaveImg;
 
 namespace {
@@ -223,8 +227,7 @@ void TaskView::reloadSegmentView()
 {
     const auto& t = DayNightThemeManager::sharedData();
     const bool day = t.isDay();
-    const int n = std::max<int>(1, int(segmentArr.size()));
-    const double tabW = lt_w(m_segmentView) / n, tabH = lt_h(m_segmentView);
+    const double tabH = lt_h(m_segmentView);
     taskTypeArr.clear();
     QPointer<TaskView> self(this);
     bool hasZero = false;
@@ -253,7 +256,6 @@ void TaskView::reloadSegmentView()
         NSButton_LTInit::lt_setTitleColor(b, day || selected ? t.Dark_Title() : QColor(0x98, 0x9E, 0xA7));
         setLt_bgColor(b, selected ? (day ? t.White_MainBG() : t.Light_Alert()) : t.Segment_BG());
         taskTypeArr.append(tab->tabValue);
-        setFrame(b, QRectF(i * tabW, 0, tabW, tabH));
         auto* red = qobject_cast<LTBaseIV*>(viewWithTag(b, kRedTag));
         if (!red) {
             red = new LTBaseIV(b);
@@ -261,9 +263,10 @@ void TaskView::reloadSegmentView()
             setTag(red, kRedTag);
             red->hide();
         }
-        fitTab(i, tab->isRed);
+        red->setVisible(tab->isRed);
         if (tab->tabValue.isEmpty() || tab->tabValue.trimmed().toLongLong() == 0) hasZero = true;
     }
+    layoutTabs();
     if (!taskType.isEmpty()) {
         curSegmentIdx = int(taskTypeArr.indexOf(taskType));
         taskType.clear();
@@ -390,25 +393,90 @@ QWidget* TaskView::redpointWithTaskType(const QString& type) const
 void TaskView::showRedPointWithTaskType(const QString& type, bool isShow)
 {
     const qsizetype i = taskTypeArr.indexOf(type);
-    if (i >= 0 && i < segmentArr.size() && redpointWithTaskType(type)) fitTab(int(i), isShow);
+    QWidget* point = i >= 0 && i < segmentArr.size() ? redpointWithTaskType(type) : nullptr;
+    if (!point) return;
+    point->setVisible(isShow);
+    layoutTabs();
 }
 
-// A tab's title, cut with an ellipsis (and shown whole as the tooltip) when it is wider than its
-// tab less, while the red point shows, the point's room on both sides, as the title stays centred.
-void TaskView::fitTab(int i, bool red)
+// The tabs share the bar evenly while every title fits its share whole (beside its red point while
+// that shows). Otherwise a tab with a longer title takes the room it needs from the others, and where
+// the bar has too little room for that the titles step their font down together, to three quarters
+// of its size at most; only a title too wide even then is cut, with an ellipsis and a tooltip.
+void TaskView::layoutTabs()
 {
-    LTPushButton* b = tabButton(i);
-    QWidget* point = b ? viewWithTag(b, kRedTag) : nullptr;
-    if (!point || i >= segmentArr.size() || !segmentArr.at(i)) return;
-    const QString& name = segmentArr.at(i)->tabName;
-    const double tabW = lt_w(b);
-    const QFontMetricsF fm(b->font());
-    const double room = red ? tabW - 2 * (9 + 3 + 2) : tabW - 8;
-    const QString title = fm.horizontalAdvance(name) <= room ? name : fm.elidedText(name, Qt::ElideRight, room);
-    b->setTitle(title);
-    b->setToolTip(title == name ? QString() : name);
-    setFrame(point, QRectF(std::min(tabW - 9 - 2, fm.horizontalAdvance(title) * 0.5 + tabW * 0.5 + 3), 5, 9, 9));
-    point->setVisible(red);
+    std::vector<LTPushButton*> tabs;
+    std::vector<QWidget*> points;
+    for (int i = 0; i < segmentArr.size(); ++i) {
+        LTPushButton* b = tabButton(i);
+        QWidget* point = b ? viewWithTag(b, kRedTag) : nullptr;
+        if (!point || !segmentArr.at(i)) return;
+        tabs.push_back(b);
+        points.push_back(point);
+    }
+    const size_t n = tabs.size();
+    if (n == 0) return;
+    const double barW = lt_w(m_segmentView), barH = lt_h(m_segmentView);
+    // A title keeps kTitlePad clear on either side; a red point needs its gap and side beside it.
+    constexpr double kTitlePad = 4, kPointGap = 3, kPointSide = 9, kPointEdge = 2;
+    const auto needs = [&](const QFont& font) {
+        const QFontMetricsF fm(font);
+        std::vector<double> out;
+        for (size_t i = 0; i < n; ++i)
+            out.push_back(std::ceil(fm.horizontalAdvance(segmentArr.at(qsizetype(i))->tabName)) + 2 * kTitlePad
+                          + (points[i]->isHidden() ? 0 : kPointGap + kPointSide));
+        return out;
+    };
+    const auto total = [](const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); };
+    const QFont base = NSFont_LT::lt_autoFont(16);
+    QFont font = base;
+    std::vector<double> need = needs(font);
+    for (int px = base.pixelSize() - 1; total(need) > barW && px >= (base.pixelSize() * 3 + 3) / 4; --px) {
+        font.setPixelSize(px);
+        need = needs(font);
+    }
+    // Each tab's width: the even share, raised to a tab's need (the others share what is left), or,
+    // where the needs pass the bar, each need capped at one level so that the tabs fill the bar.
+    const bool fits = total(need) <= barW;
+    double level = barW / double(n);
+    for (size_t fixedN = 0;;) {
+        double fixedW = 0;
+        size_t nowFixed = 0;
+        for (const double w : need)
+            if (fits ? w > level : w < level) {
+                fixedW += w;
+                ++nowFixed;
+            }
+        if (nowFixed == fixedN || nowFixed == n) break;
+        fixedN = nowFixed;
+        level = (barW - fixedW) / double(n - fixedN);
+    }
+    std::vector<double> width;
+    for (const double w : need) width.push_back(fits ? std::max(w, level) : std::min(w, level));
+    const QFontMetricsF fm(font);
+    double x = 0;
+    for (size_t i = 0; i < n; ++i) {
+        LTPushButton* b = tabs[i];
+        const bool red = !points[i]->isHidden();
+        // Whole points, so that the tabs tile the bar.
+        const double left = std::round(x), right = i + 1 == n ? barW : std::round(x + width[i]);
+        x += width[i];
+        setFrame(b, QRectF(left, 0, right - left, barH));
+        const double tabW = b->width();
+        const QString& name = segmentArr.at(qsizetype(i))->tabName;
+        const double room = tabW - 2 * kTitlePad - (red ? kPointGap + kPointSide : 0);
+        const QString title = fm.horizontalAdvance(name) <= room ? name : fm.elidedText(name, Qt::ElideRight, room);
+        b->setFont(font);
+        b->setTitle(title);
+        b->setToolTip(title == name ? QString() : name);
+        const double titleW = fm.horizontalAdvance(title);
+        // The title stays centred while its point fits beside it; otherwise it moves left just as far
+        // as the point needs.
+        const int shift = red ? int(std::ceil(std::max(0.0, titleW + 2 * (kPointGap + kPointSide + kPointEdge) - tabW))) : 0;
+        b->setContentsMargins(0, 0, shift, 0);
+        const double titleRight = (tabW - shift + titleW) / 2;
+        setFrame(points[i], QRectF(std::min(tabW - kPointSide - kPointEdge, titleRight + kPointGap), 5, kPointSide, kPointSide));
+    }
 }
 
 // ---- claims

@@ -75,7 +75,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fitTab(int i, bool red);
+    // Frames the tabs, their titles and their red points in the bar.
+    void layoutTabs();
     void initDatas();
     void createSubViews();
     void reloadSegmentView();

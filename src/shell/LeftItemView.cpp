@@ -14,9 +14,30 @@
 #include <algorithm>
 
 namespace {
+// The gap between the icon and the title, and how far a short tab may narrow it and shrink the icon.
+constexpr double kTitleGap = 6, kLeastTitleGap = 2, kLeastIconSide = 12;
+
 bool isWebAddress(const QString& name)
 {
     return name.startsWith(QLatin1String("http://")) || name.startsWith(QLatin1String("https://"));
+}
+
+// The height of the tallest of the title's lines as laid out, with the fallback font a script takes
+// (a Chinese title's line is taller than the font's own).
+double linesHeight(const QStringList& lines, const QFont& font)
+{
+    double h = QFontMetricsF(font).height();
+    for (const QString& text : lines) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(1.0e6);
+            h = std::max(h, line.height());
+        }
+        layout.endLayout();
+    }
+    return h;
 }
 } // namespace
 
@@ -108,16 +129,26 @@ void LeftItemView::paintEvent(QPaintEvent*)
 
     QRectF icon = iconRect();
     // The title in at most two lines under the icon, broken between words; a word or a rest that
-    // does not fit ends in an ellipsis. Where two lines would pass the item's bottom, icon and
-    // title move up together, so the title stays whole inside its own item.
+    // does not fit ends in an ellipsis. In a tab too short for its icon's own place the icon first
+    // comes down inside the tab; where the title would then pass the tab's bottom, the icon moves
+    // up, the gap narrows and last the icon grows smaller, so that icon and title stand whole and
+    // apart inside the tab.
     const QFont titleFont = NSFont_LT::lt_fontSize(9);
     const QStringList lines = m_showLab ? titleLines(titleFont) : QStringList();
-    const double lineH = QFontMetricsF(titleFont).height();
-    double titleTop = icon.bottom() + 6;
-    if (const double over = titleTop + lineH * double(lines.size()) - height(); over > 0) {
-        icon.translate(0, -std::min(over, icon.top()));
-        titleTop = icon.bottom() + 6;
+    const double lineH = linesHeight(lines, titleFont);
+    if (icon.top() < 0) icon.moveTop(0);
+    double gap = kTitleGap;
+    if (double over = icon.bottom() + gap + lineH * double(lines.size()) - height(); !lines.isEmpty() && over > 0) {
+        const double lift = std::min(over, icon.top());
+        icon.translate(0, -lift);
+        over -= lift;
+        const double narrower = std::min(over, kTitleGap - kLeastTitleGap);
+        gap -= narrower;
+        over -= narrower;
+        const double side = std::max(kLeastIconSide, icon.width() - over);
+        icon = QRectF(width() / 2.0 - side / 2.0, icon.top(), side, side);
     }
+    const double titleTop = icon.bottom() + gap;
     const QString name = shownIcon();
     if (!name.isEmpty() && !isWebAddress(name)) {
         const QPixmap pm = Resources::pixmap(name, devicePixelRatioF());

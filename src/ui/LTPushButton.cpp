@@ -108,7 +108,9 @@ QSizeF LTPushButton::titleSize() const
 
 void LTPushButton::layoutContent(QRectF* imageOut, QRectF* titleOut) const
 {
-    const QRectF bounds(0, 0, width(), height());
+    // Inside the contents margins (none unless an owner keeps room clear, as for a badge).
+    const QMargins m = contentsMargins();
+    const QRectF bounds(0, 0, std::max(0, width() - m.left() - m.right()), std::max(0, height() - m.top() - m.bottom()));
     const bool hasImage = !m_image.isNull() && m_imagePosition != NoImage;
     const bool hasTitle = !text().isEmpty() && !(hasImage && m_imagePosition == ImageOnly);
     QSizeF imageSize = hasImage ? m_image.deviceIndependentSize() : QSizeF();
@@ -133,8 +135,8 @@ void LTPushButton::layoutContent(QRectF* imageOut, QRectF* titleOut) const
         const double tx = sideBySide && m_imagePosition == ImageLeft ? x + imageSize.width() + gap : x;
         title = QRectF(tx, (bounds.height() - t.height()) / 2, titleWidth, t.height());
     }
-    if (imageOut) *imageOut = image;
-    if (titleOut) *titleOut = title;
+    if (imageOut) *imageOut = image.translated(m.left(), m.top());
+    if (titleOut) *titleOut = title.translated(m.left(), m.top());
 }
 
 QRectF LTPushButton::imageRect() const

@@ -137,7 +137,8 @@ TEST_F(TaskCentre, ATabTitleTooWideIsCutWithATooltipAndLeavesItsRedPointClear)
         QWidget* red = panel->redpointWithTaskType(tabs.at(i).toObject().value(u"tabValue").toString());
         ASSERT_TRUE(red);
         if (!red->isVisibleTo(panel)) continue;
-        EXPECT_GE(red->x(), (b->width() + titleW) / 2 + 2) << "tab " << i << ": the point stands clear of \"" << b->title().toStdString() << '"';
+        // The title stands centred, or left of centre where its point needs the room.
+        EXPECT_GE(red->x(), b->titleRect().x() + titleW + 2) << "tab " << i << ": the point stands clear of \"" << b->title().toStdString() << '"';
         EXPECT_LE(red->geometry().right() + 1, b->width()) << "tab " << i;
     }
     EXPECT_NE(panel->tabButton(1)->title(), tabs.at(1).toObject().value(u"tabName").toString()) << "the long title is cut";

@@ -1,6 +1,7 @@
 #pragma once
 // Where each text a painting draws lands: a paint device that keeps every drawn text item with the
-// box it takes on the device, for layout tests that check texts stay clear of each other.
+// box it takes on the device, and the box of every picture drawn, for layout tests that check texts
+// stay clear of each other and of the icons beside them.
 #include <QFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -11,9 +12,11 @@
 
 #include <vector>
 
-// Keeps every drawn text with the box it takes on the device.
+// Keeps every drawn text with the box it takes on the device, and where each picture lands.
 class PlacedTextEngine final : public QPaintEngine {
 public:
+    // Pictures come with the painter's transform kept apart, as texts do, also where they are scaled.
+    PlacedTextEngine() : QPaintEngine(QPaintEngine::PixmapTransform) {}
     struct Placed {
         QString text;
         QRectF box;
@@ -25,7 +28,8 @@ public:
     {
         if (s.state() & QPaintEngine::DirtyTransform) m_transform = s.transform();
     }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { pictures.push_back(m_transform.mapRect(r)); }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { pictures.push_back(m_transform.mapRect(r)); }
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawTextItem(const QPointF& p, const QTextItem& item) override
@@ -35,6 +39,7 @@ public:
     }
     Type type() const override { return QPaintEngine::User; }
     std::vector<Placed> placed;
+    std::vector<QRectF> pictures;
 
 private:
     QTransform m_transform;
