@@ -238,6 +238,8 @@ TEST_F(RechargeTabs, ALanguageChangedAgainWhileThePageStillLoadsEndsWithTheLastL
         }, 30000)) << "shown " << shown().toStdString() << "\nasked " << web->realURL().toStdString() << "\n"
                    << heading().toStdString();
     }
+    TestSupport::spin(1500);
+    TestSupport::saveScreenshot(view.get(), QStringLiteral("wallet-deposit-language-changed-again"));
 }
 
 TEST_F(RechargeTabs, APageNotYetReadyIsReloadedWithTheSource)
