@@ -103,6 +103,7 @@ void BaseWebView::install(BaseWebPage* page)
     connect(page, &QWebEnginePage::urlChanged, this, [this] {
         if (!m_reloadOnArrival) return;
         m_reloadOnArrival = false;
+        m_loadInFlight = true;
         this->page()->triggerAction(m_reloadIgnoringCache ? QWebEnginePage::ReloadAndBypassCache : QWebEnginePage::Reload);
     });
     connect(page, &QWebEnginePage::loadStarted, this, &BaseWebView::loadStartedAt);
@@ -191,6 +192,13 @@ void BaseWebView::loadRequest(const QUrl& url, bool withHandOver, bool ignoreCac
     m_reloadOnArrival = url.hasFragment() && !shown.isEmpty()
         && url.adjusted(QUrl::RemoveFragment) == shown.adjusted(QUrl::RemoveFragment);
     m_reloadIgnoringCache = ignoreCache;
+    // A move within the document does not cancel a load of the page still under way (the reload of
+    // the last such move, say): that load would end after the move, and its address would stay. A
+    // fresh page takes the address instead; the old one goes with its load.
+    if (m_reloadOnArrival && (m_loadInFlight || page()->isLoading())) {
+        replacePage();
+        m_reloadOnArrival = false;
+    }
     // A hidden view keeps the last picture its page drew until the page draws again, some time after
     // the view shows: a page of the other theme would show there for a moment. A fresh page, which
     // has drawn nothing, takes such a load instead; until it draws, the view shows the theme's page
@@ -203,6 +211,7 @@ void BaseWebView::loadRequest(const QUrl& url, bool withHandOver, bool ignoreCac
     m_pageTheme = theme;
     page()->setBackgroundColor(theme >= 0 ? DayNightThemeManager::sharedData().White_MainBG() : QColor(Qt::white));
     page()->load(request);
+    m_loadInFlight = true;
     m_loadTimer->start(m_loadTimeoutMs);
 }
 
@@ -221,6 +230,7 @@ void BaseWebView::releasePage()
 void BaseWebView::replacePage()
 {
     m_pageTheme = -1;
+    m_loadInFlight = false;
     auto* old = qobject_cast<BaseWebPage*>(page());
     const double zoom = zoomFactor();
     install(new BaseWebPage(this, false, this));
@@ -369,6 +379,7 @@ void BaseWebView::loadStartedAt()
 
 void BaseWebView::loadFinishedWith(bool ok)
 {
+    m_loadInFlight = false;
     m_loadTimer->stop();
     if (!ok) {
         qInfo() << "web page failed to load";

@@ -151,6 +151,8 @@ private:
     // Set while a load that only moves within the shown document waits to be loaded anew.
     bool m_reloadOnArrival = false;
     bool m_reloadIgnoringCache = false;
+    // Set from a load's request until the page reports its end.
+    bool m_loadInFlight = false;
     QTimer* m_loadTimer = nullptr;
     // The theme named by the present page's address ("theme": 0 day, 1 night), -1 when none.
     int m_pageTheme = -1;

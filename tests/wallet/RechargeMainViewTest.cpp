@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include "NssTrust.h"
+#include "StaticSite.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSDate_LT.h"
@@ -186,6 +187,59 @@ TEST_F(RechargeTabs, TheDepositPageShowsItsHeadingAndTextInTheClientsLanguage)
             return heading() == QString::fromUtf8(c.heading) && text().contains(QString::fromUtf8(c.method));
         }, 30000)) << heading().toStdString() << " / " << text().toStdString();
     }
+}
+
+TEST_F(RechargeTabs, ALanguageChangedAgainWhileThePageStillLoadsEndsWithTheLastLanguage)
+{
+    BaseWebView* web = view->webView_CZ;
+    auto heading = [&] { return evaluate(web, "(document.getElementById('route') || {}).textContent || ''").toString(); };
+    auto text = [&] { return evaluate(web, "document.body ? document.body.innerText : ''").toString(); };
+    auto shown = [&] { return web->page()->url().toString(QUrl::FullyEncoded); };
+    auto settled = [&] { return web->jsReady && !web->page()->isLoading(); };
+    auto served = [&](const char* path) { return peer.staticSite().requestedPaths().count(QLatin1String(path)); };
+    int started = 0;
+    QObject::connect(web, &QWebEngineView::loadStarted, web, [&started] { ++started; });
+    ASSERT_TRUE(TestSupport::waitUntil(settled, 60000));
+    // The first change moves the page to its address and loads it anew there; the second comes at a
+    // moment of that load, and the page ends with the second language all the same.
+    enum Moment { LoadStarted, PageAnswered, ScriptAnswered, PageAnnounced };
+    struct Case { Moment moment; const char* first; const char* then; const char* heading; const char* method; } cases[] = {
+        {LoadStarted, "vi-VN", "zh-CN", "入金", "支付方式"},
+        {PageAnswered, "de-DE", "en-US", "Deposit", "Payment method"},
+        {ScriptAnswered, "zh-CN", "vi-VN", "Nạp tiền", "Phương thức thanh toán"},
+        {PageAnnounced, "vi-VN", "zh-CN", "入金", "支付方式"},
+        {LoadStarted, "en-US", "de-DE", "Einzahlung", "Zahlungsmethode"},
+        {ScriptAnswered, "de-DE", "zh-CN", "入金", "支付方式"},
+        {PageAnnounced, "zh-CN", "de-DE", "Einzahlung", "Zahlungsmethode"},
+        {PageAnswered, "en-US", "vi-VN", "Nạp tiền", "Phương thức thanh toán"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.then + " at moment " + std::to_string(int(c.moment)));
+        const int startedBefore = started;
+        const qsizetype pagesBefore = served("h5/vantropcstatic/pcfund/index.html"), scriptsBefore = served("h5/page.js");
+        WQLanguage::setLanguage(QLatin1String(c.first));
+        view->changeLanguage();
+        const QString first = QStringLiteral("language=") + QLatin1String(c.first);
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            if (!shown().contains(first)) return false;
+            switch (c.moment) {
+            case LoadStarted: return started > startedBefore;
+            case PageAnswered: return served("h5/vantropcstatic/pcfund/index.html") > pagesBefore;
+            case ScriptAnswered: return served("h5/page.js") > scriptsBefore;
+            case PageAnnounced: return web->jsReady;
+            }
+            return false;
+        }, 30000)) << shown().toStdString();
+        WQLanguage::setLanguage(QLatin1String(c.then));
+        view->changeLanguage();
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            return settled() && shown() == web->realURL() && heading() == QString::fromUtf8(c.heading)
+                && text().contains(QString::fromUtf8(c.method));
+        }, 30000)) << "shown " << shown().toStdString() << "\nasked " << web->realURL().toStdString() << "\n"
+                   << heading().toStdString();
+    }
+    TestSupport::spin(1500);
+    TestSupport::saveScreenshot(view.get(), QStringLiteral("wallet-deposit-language-changed-again"));
 }
 
 TEST_F(RechargeTabs, APageNotYetReadyIsReloadedWithTheSource)
