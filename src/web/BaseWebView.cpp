@@ -253,6 +253,23 @@ void BaseWebView::hideEvent(QHideEvent* event)
     // shrinks to a pixel: a hidden page draws nothing, and each view would otherwise hold a picture of
     // its size for as long as it exists. The page stays loaded where it was scrolled; it is laid out
     // for the small size while hidden and for the view's size again as it shows.
+    releaseDrawingSurfaceSoon();
+}
+
+bool BaseWebView::event(QEvent* event)
+{
+    const bool handled = QWebEngineView::event(event);
+    // A hidden view given a new size, or a surface the page made while hidden, lays the surface out
+    // at the view's size again; the first thing to draw the hidden view's holder (a rounded tab cut
+    // through its layer, a grab) would then give the surface a picture of that size to keep.
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) && !isVisible())
+        releaseDrawingSurfaceSoon();
+    return handled;
+}
+
+void BaseWebView::releaseDrawingSurfaceSoon()
+{
+    // Not at once: a view being shown hears of its size just before it becomes visible.
     QPointer<BaseWebView> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self && !self->isVisible()) self->releaseDrawingSurface();

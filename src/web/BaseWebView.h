@@ -121,6 +121,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     friend class BaseWebPage;
@@ -135,6 +136,7 @@ private:
     // The widget the page is drawn into: it keeps a picture of the view's size while it exists.
     QWidget* drawingSurface() const;
     void releaseDrawingSurface();
+    void releaseDrawingSurfaceSoon();
     void loadStartedAt();
     void loadFinishedWith(bool ok);
     void flushWrites();
