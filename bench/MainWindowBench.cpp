@@ -152,6 +152,16 @@ void memoryCensus(const QString& label)
     std::fprintf(stderr, "memory census of %s: %d top-level widgets, %d with a platform window, %d of them hidden\n",
                  qUtf8Printable(label), int(tops.size()), native, hidden);
     for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) std::fprintf(stderr, "  %dx %s\n", it.value(), qUtf8Printable(it.key()));
+    // The surfaces web pages are drawn into, each keeping a picture of its size.
+    for (QWidget* w : tops)
+        for (QWidget* surface : w->findChildren<QWidget*>())
+            if (surface->inherits("QQuickWidget")) {
+                QString path;
+                for (QWidget* p = surface->parentWidget(); p && path.count(u'<') < 4; p = p->parentWidget())
+                    path += QStringLiteral(" < ") + QString::fromLatin1(p->metaObject()->className());
+                std::fprintf(stderr, "  surface %dx%d %s%s\n", surface->width(), surface->height(),
+                             surface->isVisible() ? "shown" : "hidden", qUtf8Printable(path));
+            }
 }
 
 // The resident memory and its parts under that label.

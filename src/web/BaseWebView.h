@@ -122,6 +122,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class BaseWebPage;
@@ -136,7 +137,6 @@ private:
     // The widget the page is drawn into: it keeps a picture of the view's size while it exists.
     QWidget* drawingSurface() const;
     void releaseDrawingSurface();
-    void releaseDrawingSurfaceSoon();
     void loadStartedAt();
     void loadFinishedWith(bool ok);
     void flushWrites();
