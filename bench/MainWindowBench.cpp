@@ -16,7 +16,8 @@
 //                 same login and every tab again; its resident memory after each step has goals
 // Every scene streams 20 quotes a second over the 8 subscribed products.
 // With QV_PAINT_CENSUS set, a scene (`--scene base`) also writes what it painted while measured, by
-// widget, to standard error.
+// widget, to standard error; with QV_MEMORY_CENSUS set, each memory reading also lists the top-level
+// windows alive there.
 #include "BenchRatio.h"
 #include "PeerAccount.h"
 
@@ -133,9 +134,40 @@ ResidentParts residentParts()
 
 void figure(const QString& key, double value);
 
+// With QV_MEMORY_CENSUS set: the top-level windows alive (those with a window of the platform, and
+// those of them hidden, whose backing stores stay), written to standard error.
+void memoryCensus(const QString& label)
+{
+    if (!qEnvironmentVariableIsSet("QV_MEMORY_CENSUS")) return;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    int native = 0, hidden = 0;
+    QMap<QString, int> kinds;
+    for (QWidget* w : tops) {
+        if (!w->windowHandle()) continue;
+        ++native;
+        if (!w->isVisible()) ++hidden;
+        kinds[QStringLiteral("%1 %2x%3 %4").arg(QString::fromLatin1(w->metaObject()->className())).arg(w->width()).arg(w->height())
+                  .arg(w->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))] += 1;
+    }
+    std::fprintf(stderr, "memory census of %s: %d top-level widgets, %d with a platform window, %d of them hidden\n",
+                 qUtf8Printable(label), int(tops.size()), native, hidden);
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) std::fprintf(stderr, "  %dx %s\n", it.value(), qUtf8Printable(it.key()));
+    // The surfaces web pages are drawn into, each keeping a picture of its size.
+    for (QWidget* w : tops)
+        for (QWidget* surface : w->findChildren<QWidget*>())
+            if (surface->inherits("QQuickWidget")) {
+                QString path;
+                for (QWidget* p = surface->parentWidget(); p && path.count(u'<') < 4; p = p->parentWidget())
+                    path += QStringLiteral(" < ") + QString::fromLatin1(p->metaObject()->className());
+                std::fprintf(stderr, "  surface %dx%d %s%s\n", surface->width(), surface->height(),
+                             surface->isVisible() ? "shown" : "hidden", qUtf8Printable(path));
+            }
+}
+
 // The resident memory and its parts under that label.
 void memoryFigures(const QString& label)
 {
+    memoryCensus(label);
     figure(label + QStringLiteral("_rss_mb"), residentMb());
     figure(label + QStringLiteral("_heap_mb"), heapMb());
     figure(label + QStringLiteral("_heap_free_mb"), double(mallinfo2().fordblks) / (1024.0 * 1024.0));

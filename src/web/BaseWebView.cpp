@@ -67,6 +67,7 @@ BaseWebView::BaseWebView(const QRectF& frame, QWidget* parent) : QWebEngineView(
 {
     setGeometry(frame.toRect());
     setAttribute(Qt::WA_DeleteOnClose, false);
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) child->installEventFilter(this);
     install(new BaseWebPage(this, false, this));
     m_loadTimer = new QTimer(this);
     m_loadTimer->setSingleShot(true);
@@ -267,6 +268,32 @@ void BaseWebView::hideEvent(QHideEvent* event)
     QTimer::singleShot(0, this, [self] {
         if (self && !self->isVisible()) self->releaseDrawingSurface();
     });
+}
+
+bool BaseWebView::event(QEvent* event)
+{
+    // The surfaces the pages make are watched for their size (see eventFilter).
+    if (event->type() == QEvent::ChildAdded)
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child && child->isWidgetType()) child->installEventFilter(this);
+    return QWebEngineView::event(event);
+}
+
+bool BaseWebView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Drawing a hidden view's holder (a rounded tab cut through its layer, a grab) lays the hidden
+    // surface out at the view's size again, as after a reload or a new size while hidden; it would
+    // then make and keep a picture of that size. It stays at a pixel until the view shows.
+    if (event->type() == QEvent::Resize && !isVisible() && watched == drawingSurface()) {
+        auto* surface = static_cast<QWidget*>(watched);
+        if (surface->size() != QSize(1, 1)) {
+            const QSize old = static_cast<QResizeEvent*>(event)->oldSize();
+            surface->resize(1, 1);
+            QResizeEvent small(surface->size(), old);
+            QCoreApplication::sendEvent(surface, &small);
+            return true;
+        }
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 QWidget* BaseWebView::drawingSurface() const

@@ -1,5 +1,7 @@
 // A web page whose view is hidden (its own tab or window away) and shown again looks as it did: the
-// page at the view's size, scrolled where it was, drawn over the whole view.
+// page at the view's size, scrolled where it was, drawn over the whole view; also when the view was
+// given a new size while hidden and its holder was drawn meanwhile (as a rounded tab is cut through
+// its layer).
 #include "web/WebFixture.h"
 
 #include "support/TestSupport.h"
@@ -32,8 +34,9 @@ TEST_F(WebTest, HiddenPageComesBackAsItWas)
     struct Case {
         const char* name;
         bool hideHolder;  // the tab or window holding the view goes, not the view itself
+        bool resizeWhileHidden;
     };
-    for (const Case c : {Case{"view", false}, Case{"holder", true}}) {
+    for (const Case c : {Case{"view", false, false}, Case{"holder", true, false}, Case{"holder_resized", true, true}}) {
         SCOPED_TRACE(c.name);
         QWidget holder;
         holder.resize(480, 360);
@@ -48,13 +51,21 @@ TEST_F(WebTest, HiddenPageComesBackAsItWas)
         QWidget* hidden = c.hideHolder ? &holder : static_cast<QWidget*>(view);
         hidden->hide();
         TestSupport::spin(300);
+        if (c.resizeWhileHidden) {
+            holder.resize(560, 400);
+            view->setGeometry(0, 0, 560, 400);
+            (void)holder.grab();
+            TestSupport::spin(300);
+            (void)holder.grab();
+        }
         hidden->show();
 
         ASSERT_TRUE(TestSupport::waitUntil([&] { return drawnInPageColour(view); }))
             << TestSupport::saveScreenshot(&holder, QStringLiteral("hidden_web_view_back_%1").arg(QLatin1String(c.name))).toStdString();
         TestSupport::saveScreenshot(&holder, QStringLiteral("hidden_web_view_back_%1").arg(QLatin1String(c.name)));
-        EXPECT_EQ(evaluate(view, QStringLiteral("window.innerWidth")).toInt(), width);
-        EXPECT_EQ(evaluate(view, QStringLiteral("window.innerHeight")).toInt(), height);
+        const QSize grown = c.resizeWhileHidden ? QSize(80, 40) : QSize(0, 0);
+        EXPECT_EQ(evaluate(view, QStringLiteral("window.innerWidth")).toInt(), width + grown.width());
+        EXPECT_EQ(evaluate(view, QStringLiteral("window.innerHeight")).toInt(), height + grown.height());
         EXPECT_EQ(evaluate(view, QStringLiteral("window.scrollY")).toInt(), 1200);
         EXPECT_EQ(view->focusProxy() ? view->focusProxy()->size() : view->size(), view->size());
     }
