@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -176,8 +177,12 @@ void BaseWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     reloadContentView();
+    // A size the user gives it is the one it keeps to while the main window has room for it, and the
+    // edge they drag stays under their pointer: the window is kept inside, not centred again.
+    const bool sizedByUser = m_shrinkToMain && !m_fitting && event->size() != m_fittedSize;
+    if (sizedByUser) m_wantedSize = event->size();
     // A window kept on the main window stays centred on it as its content changes its height.
-    if (m_mainWatch && isVisible() && showType == 0) placeOnMainWindow();
+    if (m_mainWatch && isVisible() && showType == 0) placeOnMainWindow(!sizedByUser);
     // A window whose content grows after it shows still ends inside the screen; one that keeps to
     // the main window follows that instead.
     else if (showing && isVisible()) keepOnScreen(this);
@@ -360,23 +365,42 @@ private:
 };
 } // namespace
 
-void BaseWindow::placeOnMainWindow()
+void BaseWindow::placeOnMainWindow(bool centred)
 {
     QWidget* main = LTPublicData::sharedData().keyWindow;
     if (!main || main == this) return;
     const QRect m = main->geometry();
+    if (m_shrinkToMain && !m_fitting) fitToMainWindow(m.size() - (frameGeometry().size() - size()));
     const QSize own = frameGeometry().size();
-    QPoint at = m.center() - QPoint(own.width() / 2, own.height() / 2);
+    QPoint at = centred ? m.center() - QPoint(own.width() / 2, own.height() / 2) : frameGeometry().topLeft();
     // Within the main window's frame; one larger than it keeps its top-left corner on the frame's.
     at.setX(std::clamp(at.x(), m.left(), std::max(m.left(), m.left() + m.width() - own.width())));
     at.setY(std::clamp(at.y(), m.top(), std::max(m.top(), m.top() + m.height() - own.height())));
     move(at);
 }
 
-void BaseWindow::followMainWindow()
+void BaseWindow::fitToMainWindow(QSize room)
+{
+    const QSize fitted = m_wantedSize.boundedTo(room);
+    m_fitting = true;
+    m_fittedSize = fitted;
+    // The least size is lowered before the window shrinks and raised after it grows, so neither
+    // step resizes it to a size of its own.
+    setMinimumSize(minimumSize().boundedTo(fitted));
+    if (size() != fitted) resize(fitted);
+    setMinimumSize(m_ownMinimum.boundedTo(fitted));
+    m_fitting = false;
+}
+
+void BaseWindow::followMainWindow(bool shrinkToFit)
 {
     QWidget* main = LTPublicData::sharedData().keyWindow;
     if (!main || main == this) return;
+    if (shrinkToFit && !m_shrinkToMain) {
+        m_wantedSize = size();
+        m_ownMinimum = minimumSize();
+        m_shrinkToMain = true;
+    }
     placeOnMainWindow();
     if (m_mainWatch && m_followed == main) return;
     delete m_mainWatch.data();

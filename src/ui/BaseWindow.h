@@ -80,7 +80,9 @@ public:
     virtual void showAction();
     // For a free window shown over the main window: centred on the main window and kept within its
     // frame, now and each time the main window changes its size or place while this window shows.
-    void followMainWindow();
+    // With `shrinkToFit`, one larger than the main window also takes the main window's size, and
+    // grows back to the size it opened at, or was last given by the user, as the main window grows.
+    void followMainWindow(bool shrinkToFit = false);
     // From now on Escape closes this window as its close button does while it is the top window,
     // whether the key is typed in it or in the main window under it.
     void closeOnEscape();
@@ -109,7 +111,8 @@ private:
     void finishHide();
     void placeCentredOn(QWidget* reference);
     void placeOnScreenCentre();
-    void placeOnMainWindow();
+    void placeOnMainWindow(bool centred = true);
+    void fitToMainWindow(QSize room);
 
     QWidget* m_contentView = nullptr;
     QList<QWidget*> m_corners;
@@ -119,6 +122,11 @@ private:
     QPointer<QWidget> m_followed;   // the main window this window keeps to
     QPointer<QObject> m_mainWatch;  // what hears its resizes and moves
     QPointer<QObject> m_escapeWatch;
+    // For a window shrunk to fit the main window: the size and the least size it would have with room
+    // enough, the size it was last fitted to, and whether it is being fitted now.
+    bool m_shrinkToMain = false;
+    QSize m_wantedSize, m_ownMinimum, m_fittedSize;
+    bool m_fitting = false;
     bool m_canMove = true;
     bool m_resizable = false;
     bool m_docModal = false;

@@ -11,9 +11,13 @@
 #include "chart/view/LTChartBox.h"
 #include "chart/view/LTChartHead.h"
 #include "chart/windows/LTChartVSWindow.h"
+#include "alerts/MarketAlertWindow.h"
+#include "model/QuotationMO.h"
+#include "model/RechargeMO2.h"
 #include "rewards/TaskView.h"
 #include "shell/MidMainView.h"
 #include "wallet/RechargeGiftWindow.h"
+#include "wallet/RechargeWindow2.h"
 #include "model/CopyMo.h"
 #include "model/GuadanMO.h"
 #include "model/PlanPrizeMO.h"
@@ -29,6 +33,7 @@
 #include "ui/WindowTitltBar.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonValue>
 #include <QPainter>
 #include <QPixmap>
@@ -64,16 +69,50 @@ protected:
     void clickAt(QPoint point);
     // The broker offers a dream plan at login, and the main window is the smallest at the screen's
     // top-left corner, which the screen's centre is not on.
-    void makeSmallWindowWithADreamPlan()
+    void makeSmallWindowWithADreamPlan() { makeWindowWithADreamPlan(QSize(860, 481)); }
+    void makeWindowWithADreamPlan(QSize size)
     {
         peer.rewards().loginDreamPlan = {{QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
                                          {QStringLiteral("lotteryTime"), QString::number(peer.market().nowMs() + 3 * 86'400'000LL)},
                                          {QStringLiteral("tickerNo"), QStringLiteral("2026121805")},
                                          {QStringLiteral("periodId"), QStringLiteral("P-2026-51")}};
-        make(QSize(860, 481));
+        make(size);
         vc->move(0, 0);
         settle();
     }
+public:
+    // The alert of the dream numbers the broker offers at login.
+    static QPointer<BaseWindow> showDreamNumbers()
+    {
+        std::shared_ptr<PlanPrizeMO> prize;
+        RequestCenter::reqLoginAfterPop([&prize](const LTResponse& r) {
+            if (r.success()) prize = PlanPrizeMO::objWithDict(r.resDict().value(QStringLiteral("planPrizeModel")));
+        });
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return prize && prize->dreamPlanMO; }));
+        return prize ? QPointer<BaseWindow>(ReceiveDreamNumAlert::showWindow(prize)) : QPointer<BaseWindow>();
+    }
+    // The compare window, opened with a click on the chart toolbar's compare button.
+    QPointer<BaseWindow> openCompare()
+    {
+        QTest::mouseClick(vc->midView->chartBox()->chartHead()->vsBtn(), Qt::LeftButton);
+        return QPointer<BaseWindow>(qobject_cast<BaseWindow*>(LTPublicData::sharedData().windowWithClass(QStringLiteral("LTChartVSWindow"))));
+    }
+    // The main window with `over` drawn where each stands on the desktop, on a grey ground, so a
+    // window running past the main window's edges shows so.
+    void saveOverMain(BaseWindow* over, const QString& name)
+    {
+        const QRect all = vc->geometry().united(over->frameGeometry()).adjusted(-20, -20, 20, 20);
+        QImage desk(all.size(), QImage::Format_RGB32);
+        desk.fill(QColor(0x50, 0x50, 0x58));
+        {
+            QPainter p(&desk);
+            p.drawPixmap(vc->geometry().topLeft() - all.topLeft(), vc->grab());
+            p.drawPixmap(over->frameGeometry().topLeft() - all.topLeft(), over->grab());
+        }
+        desk.save(TestSupport::saveScreenshot(vc.get(), name));
+    }
+
+protected:
 
     PeerTrading::Account* account = nullptr;
 };
@@ -248,18 +287,8 @@ TEST_F(WindowsInPlace, PopUpWindowsLieInsideTheMainWindowAndCloseOnEscape)
 
     const EscapedWindow windows[] = {
         {"deposit bonus", [](WindowsInPlace&) { return QPointer<BaseWindow>(RechargeGiftWindow::showWindow_1C(QStringLiteral("500"), false)); }},
-        {"dream numbers", [](WindowsInPlace&) {
-             std::shared_ptr<PlanPrizeMO> prize;
-             RequestCenter::reqLoginAfterPop([&prize](const LTResponse& r) {
-                 if (r.success()) prize = PlanPrizeMO::objWithDict(r.resDict().value(QStringLiteral("planPrizeModel")));
-             });
-             EXPECT_TRUE(TestSupport::waitUntil([&] { return prize && prize->dreamPlanMO; }));
-             return prize ? QPointer<BaseWindow>(ReceiveDreamNumAlert::showWindow(prize)) : QPointer<BaseWindow>();
-         }},
-        {"compare", [this](WindowsInPlace&) {
-             QTest::mouseClick(vc->midView->chartBox()->chartHead()->vsBtn(), Qt::LeftButton);
-             return QPointer<BaseWindow>(qobject_cast<BaseWindow*>(LTPublicData::sharedData().windowWithClass(QStringLiteral("LTChartVSWindow"))));
-         }},
+        {"dream numbers", [](WindowsInPlace&) { return showDreamNumbers(); }},
+        {"compare", [](WindowsInPlace& t) { return t.openCompare(); }},
     };
     for (const bool intoMain : {true, false}) {
         for (const EscapedWindow& w : windows) {
@@ -317,4 +346,118 @@ TEST_F(WindowsInPlace, EscapeClosesTheTaskCentre)
     QCoreApplication::processEvents();
     pressEscape(vc.get());
     EXPECT_FALSE(centre->isVisible());
+}
+
+namespace {
+// Where `window`'s close button is, on the desktop, and whether a click there reaches it: nothing of
+// its own window lies over it.
+QRect closeButtonRect(BaseWindow* window)
+{
+    QWidget* close = window->titleBar ? window->titleBar->closeBtn : nullptr;
+    if (!close || !close->isVisible()) return {};
+    const QPoint centre = close->mapTo(window, close->rect().center());
+    QWidget* top = window->childAt(centre);
+    if (top != close && !close->isAncestorOf(top)) return {};
+    return QRect(close->mapToGlobal(QPoint(0, 0)), close->size());
+}
+
+QString describe(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+} // namespace
+
+// Each window kept inside the main window stays inside it when the main window is made smaller while
+// the window is open, moved and, where it is larger than the main window, shrunk, so its title bar and
+// close button stay in reach; when the main window grows back it stands inside it again, no larger
+// than it opened; and a click on its close button closes it.
+TEST_F(WindowsInPlace, WindowsOverTheMainWindowStayInsideItWhenItShrinks)
+{
+    const QSize large(1600, 1000), small(ViewController::kMinWidth, ViewController::kMinHeight);
+    ASSERT_EQ(small, QSize(860, 481));
+    ASSERT_NO_FATAL_FAILURE(makeWindowWithADreamPlan(large));
+    for (const auto& w : QList<QPointer<BaseWindow>>(LTPublicData::sharedData().winArr))
+        if (w) w->hideAction();
+    QCoreApplication::processEvents();
+
+    const EscapedWindow windows[] = {
+        {"compare", [](WindowsInPlace& t) { return t.openCompare(); }},
+        {"alert", [](WindowsInPlace&) {
+             auto mo = std::make_shared<QuotationMO>();
+             mo->code = mo->name = QStringLiteral("EURUSD");
+             mo->sell = mo->buy = QStringLiteral("1.08500");
+             return QPointer<BaseWindow>(MarketAlertWindow::showWindow(mo));
+         }},
+        {"deposit offer", [](WindowsInPlace&) {
+             auto offer = std::make_shared<RechargeMO2>();
+             offer->currencySymbol = QStringLiteral("$");
+             offer->rechargeAmount = QStringLiteral("500");
+             offer->giveAmount = QStringLiteral("50");
+             return QPointer<BaseWindow>(RechargeWindow2::showWindow(offer, false));
+         }},
+        {"deposit bonus", [](WindowsInPlace&) { return QPointer<BaseWindow>(RechargeGiftWindow::showWindow_1C(QStringLiteral("500"), false)); }},
+        {"dream numbers", [](WindowsInPlace&) { return showDreamNumbers(); }},
+    };
+    for (const EscapedWindow& w : windows) {
+        SCOPED_TRACE(w.name);
+        ASSERT_NO_FATAL_FAILURE(resizeTo(large));
+        settle();
+        QPointer<BaseWindow> shown = w.open(*this);
+        settle();
+        ASSERT_TRUE(shown && shown->isVisible());
+        const QSize opened = shown->frameGeometry().size();
+        ASSERT_TRUE(vc->geometry().contains(shown->frameGeometry())) << "at open, " << describe(shown->frameGeometry()).toStdString();
+
+        for (const QSize main : {small, large, small}) {
+            ASSERT_NO_FATAL_FAILURE(resizeTo(main));
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(shown && shown->isVisible());
+            const QRect m = vc->geometry();
+            const QRect g = shown->frameGeometry();
+            const std::string where = describe(g).toStdString() + " in the main window at " + describe(m).toStdString();
+            EXPECT_TRUE(m.contains(g)) << where;
+            EXPECT_LE(g.width(), opened.width()) << where;
+            EXPECT_LE(g.height(), opened.height()) << where;
+            const QRect close = closeButtonRect(shown);
+            EXPECT_TRUE(close.isValid() && m.contains(close)) << "the close button at " << describe(close).toStdString() << ", " << where;
+            if (main == small)
+                saveOverMain(shown, QStringLiteral("over-shrunk-main-%1").arg(QString::fromLatin1(w.name).replace(' ', '-')));
+        }
+        if (QWidget* close = shown->titleBar ? shown->titleBar->closeBtn : nullptr)
+            QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!shown || !shown->isVisible()) << "a click on the close button closes the window";
+        if (shown && shown->isVisible()) shown->hideAction();
+        settle();
+    }
+}
+
+// A size the user gives the compare window is kept: the drag of its corner leaves it where it stands,
+// and when the main window grows back after a shrink the window takes that size again, inside it.
+TEST_F(WindowsInPlace, TheCompareWindowKeepsTheSizeItsUserGaveItAcrossAShrink)
+{
+    const QSize large(1600, 1000), small(ViewController::kMinWidth, ViewController::kMinHeight);
+    make(large);
+    vc->move(0, 0);
+    settle();
+    for (const auto& w : QList<QPointer<BaseWindow>>(LTPublicData::sharedData().winArr))
+        if (w) w->hideAction();
+    QCoreApplication::processEvents();
+    QPointer<BaseWindow> shown = openCompare();
+    settle();
+    ASSERT_TRUE(shown && shown->isVisible());
+
+    // As the desktop does at the end of a drag of the window's bottom-right corner.
+    const QPoint at = shown->pos();
+    const QSize given(1100, 760);
+    shown->resize(given);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown->pos(), at) << "the window stays where it stood as its corner is dragged";
+    EXPECT_EQ(shown->size(), given);
+
+    for (const QSize main : {small, large}) {
+        ASSERT_NO_FATAL_FAILURE(resizeTo(main));
+        QCoreApplication::processEvents();
+        const QRect g = shown->frameGeometry();
+        EXPECT_TRUE(vc->geometry().contains(g)) << describe(g).toStdString() << " in the main window at " << describe(vc->geometry()).toStdString();
+        EXPECT_EQ(g.size(), main == small ? small : given);
+    }
+    saveOverMain(shown, QStringLiteral("compare-user-size-after-regrow"));
 }

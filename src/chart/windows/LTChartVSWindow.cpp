@@ -14,8 +14,6 @@
 #include <QDebug>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace {
 const QString kOnlykeyOwner = QStringLiteral("LTChartVSWindow");
 
@@ -162,15 +160,9 @@ void LTChartVSWindow::showBorder(int index)
 void LTChartVSWindow::showAction()
 {
     BaseWindow::showAction();
-    // Over a main window smaller than the window it shrinks to the main window's size, and it opens
-    // inside the main window, so its title bar and close button are in reach.
-    if (QWidget* main = LTPublicData::sharedData().keyWindow; main && main != this) {
-        const QRect m = main->geometry();
-        setMinimumSize(QSize(kMinW, kMinH).boundedTo(m.size()));
-        resize(size().expandedTo(QSize(kMinW, kMinH)).boundedTo(m.size()));
-        const QPoint at = m.center() - QPoint(width() / 2, height() / 2);
-        move(std::clamp(at.x(), m.left(), m.left() + m.width() - width()), std::clamp(at.y(), m.top(), m.top() + m.height() - height()));
-    }
+    // Inside the main window, shrunk to it where the main window is smaller, whenever the main window
+    // changes, so its title bar and close button stay in reach.
+    followMainWindow(true);
     changeThemeColor();
 }
 
