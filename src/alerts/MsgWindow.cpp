@@ -37,6 +37,7 @@ void setBg(QWidget* w, const QColor& c)
 MsgWindow::MsgWindow(const QRectF& frame) : BaseWindow(frame)
 {
     releasedWhenClosed = true;
+    closeOnEscape();
     QWidget* content = continerView;
     const double vw = content->width() > 0 ? content->width() : frame.width();
     const double vh = content->height() > 0 ? content->height() : frame.height() - titleBarH;

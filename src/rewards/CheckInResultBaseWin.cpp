@@ -1,6 +1,10 @@
 #include "rewards/CheckInResultBaseWin.h"
 
-CheckInResultBaseWin::CheckInResultBaseWin(const QRectF& contentRect) : BaseWindow(contentRect) { releasedWhenClosed = true; }
+CheckInResultBaseWin::CheckInResultBaseWin(const QRectF& contentRect) : BaseWindow(contentRect)
+{
+    releasedWhenClosed = true;
+    closeOnEscape();
+}
 
 void CheckInResultBaseWin::clearChildren(QWidget* view)
 {

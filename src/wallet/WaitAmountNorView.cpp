@@ -119,6 +119,8 @@ void WaitAmountNorView::setShowing(bool showing)
 {
     const bool became = showing && !m_showing;
     m_showing = showing;
+    // The explainer belongs to this page: it goes when the trader turns to another page or tab.
+    if (!showing && ruleView && ruleView->isVisible()) ruleView->hideAction();
     if (became && mo) {
         firstRuleViewShow();
         showWaitLimitPauseAlert();

@@ -223,7 +223,10 @@ void WaitAmoutView::showView(bool show)
 {
     setHidden(!show);
     showing = show;
-    if (!show) return;
+    if (!show) {
+        norView->setShowing(false);
+        return;
+    }
     norView->setShowing(true);
     reqWaitInfo();
     hisView->loadData();

@@ -35,6 +35,7 @@ const Tab kTabs[4] = {{"LSK_3_24", "wallet_list0", "wallet_list1"},
 WalletDetailsWindow::WalletDetailsWindow(const QRectF& contentRect) : BaseWindow(contentRect)
 {
     releasedWhenClosed = true;
+    closeOnEscape();
     setCenterTitle(lsk("LSK_3_119"));
     showSimpleType();
     const double w = continerView->width(), h = continerView->height();

@@ -24,6 +24,7 @@ constexpr double kButtonRoom = 63;
 RuleWebWindow::RuleWebWindow(const QRectF& contentRect) : BaseWindow(contentRect)
 {
     releasedWhenClosed = true;
+    closeOnEscape();
     m_pageZoom = 0.75;
     setLt_layerColor(continerView, DayNightThemeManager::sharedData().Line_BG());
 }

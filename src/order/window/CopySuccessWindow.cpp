@@ -82,6 +82,7 @@ CopySuccessWindow::CopySuccessWindow(const QRectF& contentRect) : BaseWindow(con
     setType(0);
     changeLanguage();
     changeThemeColor();
+    closeOnEscape();
 }
 
 QString CopySuccessWindow::cutReason(const QString& text)
