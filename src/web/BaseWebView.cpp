@@ -99,6 +99,9 @@ void BaseWebView::install(BaseWebPage* page)
 {
     setPage(page);
     connect(page, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
+        // Until a page names itself the engine gives its address as its title: that is no name to
+        // show, and the address carries the user's token.
+        if (isAddressTitle(title)) return;
         if (reloadTitleAction) reloadTitleAction(title);
     });
     connect(page, &QWebEnginePage::urlChanged, this, [this] {
@@ -294,6 +297,14 @@ bool BaseWebView::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWebEngineView::eventFilter(watched, event);
+}
+
+bool BaseWebView::isAddressTitle(const QString& title)
+{
+    const QUrl asUrl(title.trimmed(), QUrl::StrictMode);
+    if (!asUrl.isValid()) return false;
+    const QString scheme = asUrl.scheme();
+    return ((scheme == u"http" || scheme == u"https") && !asUrl.host().isEmpty()) || (scheme == u"file" && !asUrl.path().isEmpty());
 }
 
 QWidget* BaseWebView::drawingSurface() const

@@ -118,6 +118,9 @@ public:
     // Tests shorten the time-out.
     void setLoadTimeoutForTests(int ms) { m_loadTimeoutMs = ms; }
 
+    // Whether a page's title is an address (what the engine reports until the page names itself).
+    static bool isAddressTitle(const QString& title);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -61,6 +61,28 @@ TEST_F(WebWindows, ShowsThePageWithItsTitleAndNoSpinnerOnceLoaded)
     EXPECT_DOUBLE_EQ(w->detailsWeb()->zoomFactor(), 1.0);
 }
 
+TEST_F(WebWindows, TheTitleBarNeverShowsThePagesAddress)
+{
+    // Until a page has named itself the engine reports its address as its title.
+    const QString address = trustedPage(QStringLiteral("bridge/events.html?uuid=u-3"));
+    WebWindow* w = WindowCenter::webWindowWithUrl(address, QStringLiteral("Opener"));
+    ASSERT_NE(w, nullptr);
+    QStringList titles{w->winTitle};
+    const auto shown = w->detailsWeb()->reloadTitleAction;
+    w->detailsWeb()->reloadTitleAction = [&titles, shown](const QString& title) {
+        shown(title);
+        titles << title;
+    };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->winTitle == QStringLiteral("Deposit offers"); }, 20000)) << w->winTitle.toStdString();
+    for (const QString& t : titles) {
+        const QUrl asUrl = QUrl::fromUserInput(t);
+        EXPECT_FALSE(t.contains(QStringLiteral("events.html")) || t.contains(QStringLiteral("uuid=")) || asUrl.path().endsWith(QStringLiteral(".html")))
+            << t.toStdString();
+    }
+    // The window title as drawn shows the page's own name.
+    EXPECT_EQ(w->winTitle, QStringLiteral("Deposit offers"));
+}
+
 TEST_F(WebWindows, CloseAsksThePageWhichClosesItWithItsAnswer)
 {
     QPointer<WebWindow> w = openAsking(true);
