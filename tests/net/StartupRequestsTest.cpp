@@ -140,9 +140,17 @@ TEST_F(Housekeeping, StartupRequestGoesToTheApiBaseUrl)
     DomainConfig::sharedData().mobile_domain = peer.apiBaseUrl() + QStringLiteral("asia");
     peer.api().route(QStringLiteral("asia/api/startup/init"), [](const ApiCall&) { return ApiReply::ok(); });
     LTUser::reqStartup();
-    ASSERT_TRUE(waitForRequests(1));
-    EXPECT_EQ(peer.requests().value(0).path, "asia/api/startup/init");
-    EXPECT_TRUE(peer.requests().value(0).accepted());
+    // Other requests of the logged-in client (those of its push channel opening) may come first.
+    auto startups = [&] {
+        QList<decltype(peer.requests().value(0))> found;
+        for (const auto& r : peer.requests())
+            if (r.path.endsWith(QStringLiteral("api/startup/init"))) found << r;
+        return found;
+    };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !startups().isEmpty(); }));
+    ASSERT_EQ(startups().size(), 1);
+    EXPECT_EQ(startups().value(0).path, "asia/api/startup/init");
+    EXPECT_TRUE(startups().value(0).accepted());
 }
 
 TEST_F(Housekeeping, EventsCarryTheirMembers)
