@@ -74,6 +74,20 @@ QRectF LeftItemView::iconRect() const
     return QRectF(width() / 2.0 - s / 2.0, cy - s / 2.0, s, s);
 }
 
+QFont LeftItemView::titleFontToFit() const
+{
+    // A word longer than the item (a German compound) steps the size down before it is cut.
+    const double w = std::max(1.0, width() - 4.0);
+    const QStringList words = m_title.simplified().split(u' ', Qt::SkipEmptyParts);
+    QFont font = NSFont_LT::lt_fontSize(9);
+    for (int px = 9; px >= 7; --px) {
+        font = NSFont_LT::lt_fontSize(px);
+        const QFontMetricsF fm(font);
+        if (std::all_of(words.begin(), words.end(), [&](const QString& word) { return fm.horizontalAdvance(word) <= w; })) break;
+    }
+    return font;
+}
+
 QStringList LeftItemView::titleLines(const QFont& font) const
 {
     const double w = std::max(1.0, width() - 4.0);
@@ -110,7 +124,7 @@ void LeftItemView::paintEvent(QPaintEvent*)
     // The title in at most two lines under the icon, broken between words; a word or a rest that
     // does not fit ends in an ellipsis. Where two lines would pass the item's bottom, icon and
     // title move up together, so the title stays whole inside its own item.
-    const QFont titleFont = NSFont_LT::lt_fontSize(9);
+    const QFont titleFont = titleFontToFit();
     const QStringList lines = m_showLab ? titleLines(titleFont) : QStringList();
     const double lineH = QFontMetricsF(titleFont).height();
     double titleTop = icon.bottom() + 6;

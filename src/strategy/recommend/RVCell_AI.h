@@ -62,6 +62,8 @@ private:
     RRVMO::Ptr m_mo;
     TolTipButton* m_lab4 = nullptr;
     double m_badgeW = 0;
+    // The badge's width, its title's font fitted, at most `room`.
+    double badgeWidthWithin(double room);
     ColumnTexts m_widest;
     QFont m_font;
 };
