@@ -20,7 +20,6 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 constexpr double kBtnW = 54, kBtnH = 18;
 
-// The remark in at most two lines of the width, the second cut with an ellipsis.
 // The title's font: 16 points, smaller where its longest word would not fit its line.
 QFont titleFont(const QString& text, double width)
 {
@@ -32,6 +31,7 @@ QFont titleFont(const QString& text, double width)
     return NSFont_LT::steppedToFit(f16, longest, width);
 }
 
+// The remark in at most two lines of the width, each cut with an ellipsis where it is too wide.
 QStringList twoLines(const QString& text, const QFont& font, double width)
 {
     QStringList lines;

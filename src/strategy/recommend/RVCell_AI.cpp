@@ -106,7 +106,7 @@ double RVCell_AI::badgeWidthWithin(double room)
     const QString title = m_lab4->title();
     const QFont font = NSFont_LT::steppedToFit(NSFont_LT::lt_autoFont(12), title, room - 21);
     if (font != m_lab4->font()) m_lab4->setFont(font);
-    return std::min(m_badgeW > 0 ? NSString_LTABStr::lt_boundingW(title, 75, font) + 21 : 0.0, std::max(0.0, room));
+    return std::min(NSString_LTABStr::lt_boundingW(title, 75, font) + 21, std::max(0.0, room));
 }
 
 void RVCell_AI::confitTextTip()
@@ -169,7 +169,6 @@ void RVCell_AI::configUpDownToltipBtn()
     // The minus goes before the count picks its text, so a fall of one day reads in the singular too.
     const QString days = withoutMinus(m_mo->upsDownsDay);
     const QString text = QStringLiteral(" ") + withoutMinus(WQLanguage::localizedCount(QStringLiteral("LSK_2_219"), days));
-    m_badgeW = NSString_LTABStr::lt_boundingW(text, 75, NSFont_LT::lt_autoFont(12)) + 21;
     m_lab4->setTitle(text);
     const bool up = m_mo->days() > 0;
     const QColor c = up ? theme.Green_Title() : theme.Red_Title();
