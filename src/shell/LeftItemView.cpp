@@ -95,6 +95,20 @@ QRectF LeftItemView::iconRect() const
     return QRectF(width() / 2.0 - s / 2.0, cy - s / 2.0, s, s);
 }
 
+QFont LeftItemView::titleFontToFit() const
+{
+    // A word longer than the item (a German compound) steps the size down before it is cut.
+    const double w = std::max(1.0, width() - 4.0);
+    const QStringList words = m_title.simplified().split(u' ', Qt::SkipEmptyParts);
+    QFont font = NSFont_LT::lt_fontSize(9);
+    for (int px = 9; px >= 7; --px) {
+        font = NSFont_LT::lt_fontSize(px);
+        const QFontMetricsF fm(font);
+        if (std::all_of(words.begin(), words.end(), [&](const QString& word) { return fm.horizontalAdvance(word) <= w; })) break;
+    }
+    return font;
+}
+
 QStringList LeftItemView::titleLines(const QFont& font) const
 {
     const double w = std::max(1.0, width() - 4.0);
@@ -129,11 +143,11 @@ void LeftItemView::paintEvent(QPaintEvent*)
 
     QRectF icon = iconRect();
     // The title in at most two lines under the icon, broken between words; a word or a rest that
-    // does not fit ends in an ellipsis. In a tab too short for its icon's own place the icon first
-    // comes down inside the tab; where the title would then pass the tab's bottom, the icon moves
-    // up, the gap narrows and last the icon grows smaller, so that icon and title stand whole and
-    // apart inside the tab.
-    const QFont titleFont = NSFont_LT::lt_fontSize(9);
+    // does not fit ends in an ellipsis; a word longer than the item first steps the size down. In a
+    // tab too short for its icon's own place the icon first comes down inside the tab; where the
+    // title would then pass the tab's bottom, the icon moves up, the gap narrows and last the icon
+    // grows smaller, so that icon and title stand whole and apart inside the tab.
+    const QFont titleFont = titleFontToFit();
     const QStringList lines = m_showLab ? titleLines(titleFont) : QStringList();
     const double lineH = linesHeight(lines, titleFont);
     if (icon.top() < 0) icon.moveTop(0);

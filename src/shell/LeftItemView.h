@@ -39,6 +39,8 @@ public:
     QString shownIcon() const;
     // The title as drawn: at most two lines within the item's width, broken between words.
     QStringList titleLines(const QFont& font) const;
+    // The title's font: 9 points, smaller where a word of it would not fit the item's width.
+    QFont titleFontToFit() const;
 
     std::function<void(long long tag)> tapAction;
 

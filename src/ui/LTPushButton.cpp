@@ -4,8 +4,11 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QPointer>
 
 #include <algorithm>
@@ -13,7 +16,40 @@
 
 namespace {
 constexpr double kImageTitleGap = 3;
+
+// The width of the widest line a laid-out title takes.
+double lineWidth(QTextDocument& doc)
+{
+    doc.documentLayout()->documentSize();
+    double w = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        if (const QTextLayout* layout = block.layout())
+            for (int i = 0; i < layout->lineCount(); ++i) w = std::max(w, double(layout->lineAt(i).naturalTextWidth()));
+    return w;
 }
+
+// The one-line title laid out for `width`: whole where it fits, else its longest start that fits
+// with an ellipsis after it.
+std::unique_ptr<QTextDocument> layoutCutAtTail(const LTAttributedString& title, double width, const LTTextRenderOptions& o)
+{
+    auto whole = title.layoutFor(width, o);
+    if (lineWidth(*whole) <= width + 0.5) return whole;
+    const auto cutAt = [&](qint64 n) {
+        const QString& text = title.string();
+        while (n > 0 && (text.at(n - 1).isSpace() || text.at(n - 1).isHighSurrogate())) --n;
+        LTAttributedString cut = title;
+        cut.replaceCharacters({n, title.length() - n}, QString(QChar(0x2026)));
+        return cut.layoutFor(width, o);
+    };
+    qint64 lo = 0, hi = title.length() - 1;
+    while (lo < hi) {
+        const qint64 mid = (lo + hi + 1) / 2;
+        if (lineWidth(*cutAt(mid)) <= width + 0.5) lo = mid;
+        else hi = mid - 1;
+    }
+    return cutAt(lo);
+}
+} // namespace
 
 LTPushButton::LTPushButton(QWidget* parent) : QAbstractButton(parent)
 {
@@ -190,7 +226,8 @@ void LTPushButton::paintEvent(QPaintEvent*)
         if (m_attributedTitle->isEmpty()) return;
         // Laid out again only when the title, its width, the font or the colour changed.
         if (!m_titleDoc || m_titleDocWidth != titleRect.width() || m_titleDocFont != o.defaultFont || m_titleDocColour != colour) {
-            m_titleDoc = m_attributedTitle->layoutFor(titleRect.width(), o);
+            m_titleDoc = m_lineBreak == LineBreakTruncatingTail ? layoutCutAtTail(*m_attributedTitle, titleRect.width(), o)
+                                                                : m_attributedTitle->layoutFor(titleRect.width(), o);
             m_titleDocWidth = titleRect.width();
             m_titleDocFont = o.defaultFont;
             m_titleDocColour = colour;

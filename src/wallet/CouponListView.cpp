@@ -20,7 +20,18 @@ DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 constexpr double kBtnW = 54, kBtnH = 18;
 
-// The remark in at most two lines of the width, the second cut with an ellipsis.
+// The title's font: 16 points, smaller where its longest word would not fit its line.
+QFont titleFont(const QString& text, double width)
+{
+    const QFont f16 = NSFont_LT::lt_autoFont(16);
+    const QFontMetricsF fm(f16);
+    QString longest;
+    for (const QString& word : text.simplified().split(u' ', Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(word) > fm.horizontalAdvance(longest)) longest = word;
+    return NSFont_LT::steppedToFit(f16, longest, width);
+}
+
+// The remark in at most two lines of the width, each cut with an ellipsis where it is too wide.
 QStringList twoLines(const QString& text, const QFont& font, double width)
 {
     QStringList lines;
@@ -32,7 +43,7 @@ QStringList twoLines(const QString& text, const QFont& font, double width)
             lines << QFontMetricsF(font).elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
             break;
         }
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        lines << QFontMetricsF(font).elidedText(text.mid(line.textStart(), line.textLength()).trimmed(), Qt::ElideRight, width);
     }
     layout.endLayout();
     return lines;
@@ -171,7 +182,7 @@ void CouponListView::paintEvent(QPaintEvent*)
     if (!m_mo) return;
     const double r = rightW(), x = textX(), textW = width() - r - 12 - (x - 6);
     const QColor titleColor = m_newbie ? QColor(0x0C, 0x14, 0x2C) : theme().Dark_Title();
-    const QFont f16 = NSFont_LT::lt_autoFont(16);
+    const QFont f16 = titleFont(titleText(), textW);
     p.setFont(f16);
     p.setPen(titleColor);
     const QStringList lines = twoLines(titleText(), f16, textW);

@@ -34,6 +34,10 @@
 #include "ui/WQLabel.h"
 #include "ui/WQLabel2.h"
 #include "ui/WQSearchBar.h"
+#include "shell/LeftItemView.h"
+#include "shell/WindowCenter.h"
+#include "wallet/CouponListView.h"
+#include "wallet/WalletDetailsWindow.h"
 
 #include "PeerMarket.h"
 
@@ -447,6 +451,144 @@ TEST_F(NarrowWindowTextsFit, ThePositionWindowsStopCaptionsKeepClearOfTheirIcons
                 }
             }
             modify->hideAction();
+        }
+    }
+}
+
+// What a widget paints itself, its children left out, in its own coordinates.
+std::vector<Drawn> drawnByItself(QWidget* w)
+{
+    PlacedTextDevice device(w->size());
+    w->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    std::vector<Drawn> out;
+    for (const auto& t : device.engine.placed)
+        if (!t.text.trimmed().isEmpty()) out.push_back({t.text, t.box});
+    return out;
+}
+
+// The wallet window of the account panel's credit link: each side tab's title and each voucher's
+// title are drawn whole, without an ellipsis, inside the tab and beside the voucher's amount column.
+TEST_F(NarrowWindowTextsFit, TheWalletWindowsTabsAndVoucherTitlesAreDrawnWhole)
+{
+    for (const QString& language : TextFit::languages()) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_NO_FATAL_FAILURE(openIn(language, kSizes[0].size));
+        WindowCenter::showWalletInfoWindow();
+        QPointer<WalletDetailsWindow> wallet;
+        std::vector<CouponListView*> cards;
+        const auto collect = [&] {
+            cards.clear();
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                QList<WalletDetailsWindow*> found = top->findChildren<WalletDetailsWindow*>();
+                if (auto* w = qobject_cast<WalletDetailsWindow*>(top)) found << w;
+                for (WalletDetailsWindow* w : found)
+                    if (w->isVisible()) wallet = w;
+            }
+            if (!wallet) return false;
+            for (CouponListView* card : wallet->findChildren<CouponListView*>())
+                if (card->isVisible() && card->mo()) cards.push_back(card);
+            return !cards.empty();
+        };
+        ASSERT_TRUE(TestSupport::waitUntil(collect, 15000)) << "the wallet window shows no voucher " << unfinishedReplies();
+        settle();
+        ASSERT_TRUE(collect());
+        TestSupport::saveScreenshot(wallet->window(), QStringLiteral("narrow-texts-wallet-%1").arg(language));
+        for (LeftItemView* tab : std::as_const(wallet->items)) {
+            QString drawn;
+            for (const Drawn& t : drawnByItself(tab)) {
+                drawn += (drawn.isEmpty() ? QString() : QStringLiteral(" ")) + t.text.trimmed();
+                EXPECT_GE(t.box.left(), -0.5) << '"' << t.text.toStdString() << "\" starts out of its tab";
+                EXPECT_LE(t.box.right(), tab->width() + 0.5) << '"' << t.text.toStdString() << "\" runs out of its tab";
+            }
+            EXPECT_EQ(drawn.toStdString(), tab->title().simplified().toStdString()) << "side tab";
+        }
+        for (CouponListView* card : cards) {
+            const QString title = card->titleText().simplified();
+            const double columnLeft = card->width() - card->rightW();
+            QString drawn;
+            for (const Drawn& t : drawnByItself(card)) {
+                // The expiry line and the amount column are not the title.
+                if (card->timeText().contains(t.text.trimmed()) || t.box.left() >= columnLeft) continue;
+                drawn += (drawn.isEmpty() ? QString() : QStringLiteral(" ")) + t.text.trimmed();
+                EXPECT_LE(t.box.right(), columnLeft + 0.5) << '"' << t.text.toStdString() << "\" runs under the amount column at " << columnLeft;
+            }
+            EXPECT_EQ(drawn.toStdString(), title.toStdString()) << "voucher title";
+        }
+        wallet->window()->hide();
+    }
+}
+
+// The streak list, in the languages whose badges run widest or tallest, at the least window and a
+// roomy one: the inked part of every text, and each badge with its background, keeps at least a
+// point clear of every other cell's text, in its own row and the rows above and below.
+TEST_F(NarrowWindowTextsFit, TheStreakBadgesTouchNoOtherText)
+{
+    for (const Size& s : kSizes) {
+        for (const char* language : {"de-DE", "zh-CN", "en-US"}) {
+            SCOPED_TRACE(std::string(language) + ' ' + s.name);
+            ASSERT_NO_FATAL_FAILURE(openIn(QString::fromLatin1(language), s.size));
+            post(NFCK_ShowTacticsView);
+            RecommendRV* moves = vc->tacticsView->recommendView->rv;
+            moves->aiHeadView->selIdx(4);
+            auto shownRows = [&] {
+                std::vector<RVCell_AI*> rows;
+                for (int r = 0; r < moves->tableView->numberOfRowsCached(); ++r)
+                    if (auto* cell = qobject_cast<RVCell_AI*>(moves->tableView->rowViewAtRow(r));
+                        cell && cell->isVisible() && cell->typ() == 4 && cell->mo() && cell->lab4() && cell->lab4()->isVisible())
+                        rows.push_back(cell);
+                return rows;
+            };
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !moves->requestInFlight() && shownRows().size() >= 3; }, 15000)) << unfinishedReplies();
+            settle();
+            screenshot(shotName("streak-badges", QString::fromLatin1(language), s));
+
+            // Each cell of each row in view, and what it draws in ink.
+            struct Owner {
+                QString name;
+                QRectF box;
+                bool badge = false;
+            };
+            std::vector<Owner> owners;
+            const QRectF view(moves->tableView->mapTo(moves, QPoint()), QSizeF(moves->tableView->size()));
+            int row = 0;
+            for (RVCell_AI* cell : shownRows()) {
+                if (!view.contains(rectIn(cell, moves).center())) continue;
+                for (int i = 0; i < 4; ++i) owners.push_back({QStringLiteral("row %1 column %2").arg(row).arg(i), rectIn(cell->labs[i], moves)});
+                owners.push_back({QStringLiteral("row %1 badge").arg(row), rectIn(cell->lab4(), moves), true});
+                ++row;
+            }
+            ASSERT_GE(row, 3);
+            PlacedTextDevice device(moves->size());
+            moves->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+            struct Ink {
+                int owner;
+                QString text;
+                QRectF box;
+            };
+            std::vector<Ink> inks;
+            for (const auto& t : device.engine.placed) {
+                if (t.text.trimmed().isEmpty() || !view.contains(t.box.center())) continue;
+                int owner = -1;
+                // A badge stands over the cells' boxes: it owns what lies in it.
+                for (int o = 0; o < int(owners.size()); ++o)
+                    if (owners[size_t(o)].box.contains(t.box.center()) && (owner < 0 || owners[size_t(o)].badge)) owner = o;
+                const QFontMetricsF fm(t.font);
+                const QRectF ink = fm.tightBoundingRect(t.text).translated(t.box.left(), t.box.top() + fm.ascent());
+                inks.push_back({owner, t.text.trimmed(), ink});
+            }
+            int failures = 0;
+            for (size_t a = 0; a < inks.size(); ++a) {
+                for (size_t b = a + 1; b < inks.size(); ++b) {
+                    if (inks[a].owner == inks[b].owner) continue;
+                    if (inks[a].box.adjusted(-1, -1, 1, 1).intersects(inks[b].box) && failures++ < 6)
+                        ADD_FAILURE() << '"' << inks[a].text.toStdString() << "\" touches \"" << inks[b].text.toStdString() << '"';
+                }
+                for (int o = 0; o < int(owners.size()); ++o) {
+                    if (!owners[size_t(o)].badge || o == inks[a].owner) continue;
+                    if (owners[size_t(o)].box.adjusted(-1, -1, 1, 1).intersects(inks[a].box) && failures++ < 6)
+                        ADD_FAILURE() << owners[size_t(o)].name.toStdString() << " touches \"" << inks[a].text.toStdString() << '"';
+                }
+            }
         }
     }
 }

@@ -223,4 +223,71 @@ INSTANTIATE_TEST_SUITE_P(Composed, TickerAtRest,
                              return std::to_string(info.param.size.width()) + (info.param.day ? "_day" : "_night");
                          });
 
+// A notice longer than the strip ends in an ellipsis where the strip ends, in every language,
+// at the least window and a roomy one; one that fits is drawn whole.
+struct LongNotice {
+    const char* language;
+    QSize size;
+};
+
+class TickerLongNotice : public TickerOnScreen, public ::testing::WithParamInterface<LongNotice> {};
+
+TEST_P(TickerLongNotice, ANoticeTooLongForTheStripEndsInAnEllipsis)
+{
+    const LongNotice& c = GetParam();
+    const std::string how = std::string(c.language) + ", " + std::to_string(c.size.width()) + "x" + std::to_string(c.size.height());
+    Clock::useManualClock(QDateTime::currentMSecsSinceEpoch());
+    WQLanguage::setLanguage(QString::fromLatin1(c.language));
+    make(c.size);
+    settle();
+    ASSERT_GE(ticker()->list.size(), 2) << how;
+    const double room = ticker()->width();
+    bool sawCut = false;
+    for (qsizetype shown = 0; shown < ticker()->list.size(); ++shown) {
+        // At rest, a second into the notice's turn.
+        for (int ms = 0; ms < 1000; ms += 10) {
+            Clock::advance(10);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_FALSE(LTAnimation::isAnimating(ticker())) << how;
+        const auto mo = ticker()->noticeOf(ticker()->curLab);
+        ASSERT_TRUE(mo) << how;
+        const QString full = BottomAdView::noticeText(*mo).trimmed();
+        PlacedTextDevice device(ticker()->size());
+        ticker()->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+        QString drawn;
+        double right = 0;
+        for (const auto& t : device.engine.placed)
+            if (t.box.intersects(QRectF(ticker()->rect())) && !t.text.trimmed().isEmpty()) {
+                drawn += t.text;
+                right = std::max(right, t.box.right());
+            }
+        drawn = drawn.trimmed();
+        if (shown == 0) TestSupport::saveScreenshot(vc.get(), QStringLiteral("shell_ticker_long_%1_%2").arg(QLatin1String(c.language)).arg(c.size.width()));
+        EXPECT_LE(right, room + 0.5) << how << ": \"" << drawn.toStdString() << "\" runs " << right << " wide in a strip of " << room;
+        if (drawn != full) {
+            sawCut = true;
+            EXPECT_TRUE(drawn.endsWith(QChar(0x2026))) << how << ": \"" << full.toStdString() << "\" is drawn as \"" << drawn.toStdString() << '"';
+            EXPECT_TRUE(full.startsWith(drawn.chopped(1).trimmed()))
+                << how << ": \"" << drawn.toStdString() << "\" is not the start of \"" << full.toStdString() << '"';
+            TestSupport::saveScreenshot(vc.get(), QStringLiteral("shell_ticker_cut_%1_%2").arg(QLatin1String(c.language)).arg(c.size.width()));
+        }
+        // On to the next notice's turn.
+        for (int ms = 0; ms < 4000; ms += 10) {
+            Clock::advance(10);
+            QCoreApplication::processEvents();
+        }
+    }
+    if (std::string(c.language) == "pt-PT" && c.size.width() < 1000) {
+        EXPECT_TRUE(sawCut) << how << ": no notice was too long for the strip";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Composed, TickerLongNotice,
+                         ::testing::Values(LongNotice{"pt-PT", QSize(860, 481)}, LongNotice{"de-DE", QSize(860, 481)},
+                                           LongNotice{"en-US", QSize(860, 481)}, LongNotice{"pt-PT", QSize(1600, 1000)}),
+                         [](const auto& info) {
+                             return std::string(info.param.language).substr(0, 2) + "_" + std::to_string(info.param.size.width());
+                         });
+
 } // namespace

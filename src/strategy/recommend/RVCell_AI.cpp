@@ -93,10 +93,20 @@ void RVCell_AI::configLayout()
         const double labW = std::max(0.0, plan.widths[size_t(i)]);
         if (i == 1 && badge) NSView_SaveImg::setFrame(labs[i], QRectF(x, vh / 2 - 8 - 7, labW, 14));
         else NSView_SaveImg::setFrame(labs[i], QRectF(x, 0, labW, vh));
-        if (i == 1 && m_lab4) m_lab4->setFrame(QRectF(x, vh / 2 + 7 - 6, m_badgeW, 12));
+        if (i == 1 && m_lab4) m_lab4->setFrame(QRectF(x, vh / 2 + 7 - 6, badgeWidthWithin(labW + plan.gap / 2), 12));
         fitLabel(labs[i], m_font);
         x += labW + plan.gap;
     }
+}
+
+double RVCell_AI::badgeWidthWithin(double room)
+{
+    // The badge keeps clear of the next column: where its title would pass it, the title is set
+    // smaller, and cut (its tooltip says it all) where even that is too wide.
+    const QString title = m_lab4->title();
+    const QFont font = NSFont_LT::steppedToFit(NSFont_LT::lt_autoFont(12), title, room - 21);
+    if (font != m_lab4->font()) m_lab4->setFont(font);
+    return std::min(NSString_LTABStr::lt_boundingW(title, 75, font) + 21, std::max(0.0, room));
 }
 
 void RVCell_AI::confitTextTip()
@@ -153,12 +163,12 @@ void RVCell_AI::configUpDownToltipBtn()
         m_lab4->setFont(NSFont_LT::lt_autoFont(12));
         m_lab4->showTolBg = false;
         m_lab4->setImagePosition(LTPushButton::ImageLeft);
+        m_lab4->setLineBreakMode(LTPushButton::LineBreakTruncatingTail);
     }
     const auto& theme = DayNightThemeManager::sharedData();
     // The minus goes before the count picks its text, so a fall of one day reads in the singular too.
     const QString days = withoutMinus(m_mo->upsDownsDay);
     const QString text = QStringLiteral(" ") + withoutMinus(WQLanguage::localizedCount(QStringLiteral("LSK_2_219"), days));
-    m_badgeW = NSString_LTABStr::lt_boundingW(text, 75, m_lab4->font()) + 21;
     m_lab4->setTitle(text);
     const bool up = m_mo->days() > 0;
     const QColor c = up ? theme.Green_Title() : theme.Red_Title();

@@ -61,7 +61,8 @@ private:
     YDMO::Ptr m_ydmo;
     RRVMO::Ptr m_mo;
     TolTipButton* m_lab4 = nullptr;
-    double m_badgeW = 0;
+    // The badge's width, its title's font fitted, at most `room`.
+    double badgeWidthWithin(double room);
     ColumnTexts m_widest;
     QFont m_font;
 };
