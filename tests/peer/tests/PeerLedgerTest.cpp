@@ -469,6 +469,41 @@ TEST_F(PeerBooks, AnOrderWithItsStopsAtTheLeastDistanceOpensWhileTheMarketMoves)
     peer.market().setClock(nullptr);
 }
 
+// An order sent with the price and request time the broker quoted for it fills at that quote,
+// with its stops measured from it, though the market has moved on by the time it arrives; a
+// request time the broker did not just quote fills at the market.
+TEST_F(PeerBooks, AMarketOrderFillsAtThePriceItWasQuoted)
+{
+    qint64 now = 1'790'000'000'000;
+    peer.market().setClock([&now] { return now; });
+    const auto* product = eurusd();
+    const qint64 pip = product->pipPoints;
+    struct FillCase { const char* type; qint64 sentAfterMs; bool quoted; };
+    for (const FillCase& f : {FillCase{"2", 700, true}, FillCase{"1", 700, true}, FillCase{"2", 60'000, false}}) {
+        SCOPED_TRACE(std::string(f.type) + " sent after " + std::to_string(f.sentAfterMs) + " ms");
+        const QJsonObject quote = call(QStringLiteral("api/trade/ask/price"),
+                                       {{"code", product->code}, {"buyType", f.type}, {"tradeType", 1}, {"productId", product->id}})
+                                      .toObject();
+        const bool sell = QLatin1String(f.type) == QLatin1String("1");
+        const QString price = quote.value(sell ? u"sell" : u"buy").toString();
+        now += f.sentAfterMs;
+        const auto later = peer.market().quote(*product);
+        const qint64 market = sell ? later.bid : later.ask;
+        ASSERT_NE(PeerMarket::priceText(*product, market), price) << "the market has not moved";
+        const QString id = call(QStringLiteral("api/trade/positions/create/V3"),
+                                {{"productId", product->id}, {"type", f.type}, {"number", "0.1"}, {"price", price},
+                                 {"requestTime", quote.value(u"requestTime").toString()}, {"stopLoss", "30"}, {"stopProfit", "50"}})
+                               .toObject().value(u"orderId").toString();
+        ASSERT_FALSE(id.isEmpty());
+        const PeerTrading::Position& opened = peer.trading().accountOf(kUser)->positions.last();
+        const qint64 at = f.quoted ? *PeerMarket::pointsOf(*product, price) : market;
+        EXPECT_EQ(opened.openPoints, at);
+        EXPECT_EQ(opened.stopLoss, at + (sell ? 30 : -30) * pip);
+        EXPECT_EQ(opened.stopProfit, at + (sell ? -50 : 50) * pip);
+    }
+    peer.market().setClock(nullptr);
+}
+
 TEST_F(PeerBooks, ATradeJustMadeGetsItsMessagesNewestFirst)
 {
     auto messages = [&] {
