@@ -89,9 +89,12 @@ protected:
         LTTableView* rows = ProductSwitchSteps(vc.get()).records()->holdView()->tableView();
         std::optional<std::pair<QString, QString>> found;
         TestSupport::waitUntil([&] {
-            for (int r = 0; r < rows->numberOfRowsCached(); ++r)
+            for (int r = 0; r < rows->numberOfRowsCached(); ++r) {
+                rows->scrollRowToVisible(r);   // only the rows in view are drawn
+                QCoreApplication::processEvents();
                 if (auto* row = qobject_cast<HoldCell*>(rows->rowViewAtRow(r)); row && row->text(HoldCell::OrderID) == orderId)
                     found = std::pair{row->text(HoldCell::SL), row->text(HoldCell::TP)};
+            }
             return found.has_value();
         }, 15000);
         return found;
@@ -162,8 +165,9 @@ TEST_F(MarketStopsAtPress, BothStopsLandOnTheTypedPricesOfTheQuoteThePressPrices
 
 // The market moves between the last quote the panel shows and the press: the broker prices the
 // order at its own newer quote and fills there. Stops typed as prices are measured from that
-// executable price, not from the older quote on screen, so the position carries the typed prices.
-TEST_F(MarketStopsAtPress, StopsTypedAsPricesAreMeasuredFromTheExecutablePriceOfThePress)
+// executable price, not from the older quote on screen, so the position carries the typed prices;
+// stops typed as points stay those points from the fill.
+TEST_F(MarketStopsAtPress, TypedStopsLandWhereTypedWhenThePressIsPricedAtANewerQuote)
 {
     MarketOrderNewView* form = readyFormWithStops();
     ASSERT_NE(form, nullptr) << "the order form is not ready";
@@ -173,8 +177,11 @@ TEST_F(MarketStopsAtPress, StopsTypedAsPricesAreMeasuredFromTheExecutablePriceOf
     ASSERT_NE(product, nullptr);
     MarketStopView1* stops = form->stopView;
     const qint64 pip = product->pipPoints;
-    for (const bool buy : {true, false}) {
-        SCOPED_TRACE(buy ? "buy" : "sell");
+    struct TypedCase { const char* name; bool buy; bool asPrice; };
+    for (const TypedCase& c : {TypedCase{"buy, stops typed as prices", true, true}, TypedCase{"sell, stops typed as prices", false, true},
+                               TypedCase{"buy, stops typed as points", true, false}, TypedCase{"sell, stops typed as points", false, false}}) {
+        SCOPED_TRACE(c.name);
+        const bool buy = c.buy;
         form->buyAction(buy);
         // A later moment at which the broker's price of the side lies at least two points away.
         const auto shownQuote = peer.market().quote(*product);
@@ -190,8 +197,13 @@ TEST_F(MarketStopsAtPress, StopsTypedAsPricesAreMeasuredFromTheExecutablePriceOf
         const qint64 side = buy ? -1 : 1;   // a buy's stop loss lies below, a sell's above
         const qint64 loss = at + side * 30 * pip, profit = at - side * 50 * pip;
         pushQuote(*product, 0);
-        typeInto(stops->loss_pricetxf, PeerMarket::priceText(*product, loss));
-        typeInto(stops->profit_pricetxf, PeerMarket::priceText(*product, profit));
+        if (c.asPrice) {
+            typeInto(stops->loss_pricetxf, PeerMarket::priceText(*product, loss));
+            typeInto(stops->profit_pricetxf, PeerMarket::priceText(*product, profit));
+        } else {
+            typeInto(stops->loss_pipstxf, QStringLiteral("30"));
+            typeInto(stops->profit_pipstxf, QStringLiteral("50"));
+        }
         const qsizetype before = account->positions.size();
         m_now = pressAt;
         form->sureAction();
