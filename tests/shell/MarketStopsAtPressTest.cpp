@@ -27,6 +27,9 @@
 
 #include <QTest>
 
+#include <cstdlib>
+#include <optional>
+
 namespace {
 
 class MarketStopsAtPress : public MainWindowPeerFixture {
@@ -34,8 +37,9 @@ protected:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        // The broker's quotes stand still, so its fill is the quote the client last shows.
-        peer.market().setClock([] { return qint64(1798000000000); });
+        // The broker's quotes stand still, so its fill is the quote the client last shows, until
+        // a test moves the broker's time on.
+        peer.market().setClock([this] { return m_now; });
     }
     void TearDown() override
     {
@@ -61,6 +65,41 @@ protected:
         QTest::keyClicks(field->txf, text);
         QCoreApplication::processEvents();
     }
+    // The order panel's market form of a logged-in window, ready, with both stop sides on.
+    MarketOrderNewView* readyFormWithStops()
+    {
+        LTPublicData::sharedData().isNewTradeMode = true;
+        tradeAsKnownUser();
+        make(QSize(1600, 1000));
+        QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
+        settle();
+        OrderingView* panel = vc->rightView->orderingView();
+        panel->marketAction();
+        MarketOrderNewView* form = panel->marketView_new();
+        if (!form || !TestSupport::waitUntil([&] { return form->canConfirm(); }, 15000)) return nullptr;
+        for (LTPushButton* toggle : {form->stopView->lossSwitchBtn, form->stopView->profitSwitchBtn}) {
+            toggle->setChecked(true);
+            form->stopView->imgTitleBtnAction(toggle);
+        }
+        return form;
+    }
+    // The stop loss and take profit texts of the position `orderId` as the positions list draws them.
+    std::optional<std::pair<QString, QString>> listedStops(const QString& orderId)
+    {
+        LTTableView* rows = ProductSwitchSteps(vc.get()).records()->holdView()->tableView();
+        std::optional<std::pair<QString, QString>> found;
+        TestSupport::waitUntil([&] {
+            for (int r = 0; r < rows->numberOfRowsCached(); ++r) {
+                rows->scrollRowToVisible(r);   // only the rows in view are drawn
+                QCoreApplication::processEvents();
+                if (auto* row = qobject_cast<HoldCell*>(rows->rowViewAtRow(r)); row && row->text(HoldCell::OrderID) == orderId)
+                    found = std::pair{row->text(HoldCell::SL), row->text(HoldCell::TP)};
+            }
+            return found.has_value();
+        }, 15000);
+        return found;
+    }
+    qint64 m_now = 1798000000000;
 };
 
 } // namespace
@@ -122,4 +161,63 @@ TEST_F(MarketStopsAtPress, BothStopsLandOnTheTypedPricesOfTheQuoteThePressPrices
         }, 15000)) << "the new position is not listed";
     }
     screenshot(QStringLiteral("market_stops_at_press"));
+}
+
+// The market moves between the last quote the panel shows and the press: the broker prices the
+// order at its own newer quote and fills there. Stops typed as prices are measured from that
+// executable price, not from the older quote on screen, so the position carries the typed prices;
+// stops typed as points stay those points from the fill.
+TEST_F(MarketStopsAtPress, TypedStopsLandWhereTypedWhenThePressIsPricedAtANewerQuote)
+{
+    MarketOrderNewView* form = readyFormWithStops();
+    ASSERT_NE(form, nullptr) << "the order form is not ready";
+    PeerTrading::Account* account = peer.trading().accountOf(QStringLiteral("10086"));
+    ASSERT_NE(account, nullptr);
+    const PeerMarket::Product* product = peer.market().product(form->pmo()->code);
+    ASSERT_NE(product, nullptr);
+    MarketStopView1* stops = form->stopView;
+    const qint64 pip = product->pipPoints;
+    struct TypedCase { const char* name; bool buy; bool asPrice; };
+    for (const TypedCase& c : {TypedCase{"buy, stops typed as prices", true, true}, TypedCase{"sell, stops typed as prices", false, true},
+                               TypedCase{"buy, stops typed as points", true, false}, TypedCase{"sell, stops typed as points", false, false}}) {
+        SCOPED_TRACE(c.name);
+        const bool buy = c.buy;
+        form->buyAction(buy);
+        // A later moment at which the broker's price of the side lies at least two points away.
+        const auto shownQuote = peer.market().quote(*product);
+        const qint64 shown = buy ? shownQuote.ask : shownQuote.bid;
+        const qint64 pressAt = [&] {
+            for (qint64 t = m_now + 1000;; t += 1000) {
+                const auto q = peer.market().quoteAt(*product, t);
+                if (std::llabs((buy ? q.ask : q.bid) - shown) >= 2 * pip) return t;
+            }
+        }();
+        const auto pressQuote = peer.market().quoteAt(*product, pressAt);
+        const qint64 at = buy ? pressQuote.ask : pressQuote.bid;
+        const qint64 side = buy ? -1 : 1;   // a buy's stop loss lies below, a sell's above
+        const qint64 loss = at + side * 30 * pip, profit = at - side * 50 * pip;
+        pushQuote(*product, 0);
+        if (c.asPrice) {
+            typeInto(stops->loss_pricetxf, PeerMarket::priceText(*product, loss));
+            typeInto(stops->profit_pricetxf, PeerMarket::priceText(*product, profit));
+        } else {
+            typeInto(stops->loss_pipstxf, QStringLiteral("30"));
+            typeInto(stops->profit_pipstxf, QStringLiteral("50"));
+        }
+        const qsizetype before = account->positions.size();
+        m_now = pressAt;
+        form->sureAction();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.size() == before + 1 && !form->isReq(); }, 15000));
+        const PeerTrading::Position& opened = account->positions.last();
+        EXPECT_EQ(opened.openPoints, at);
+        const std::string typedLoss = PeerMarket::priceText(*product, loss).toStdString();
+        const std::string typedProfit = PeerMarket::priceText(*product, profit).toStdString();
+        EXPECT_EQ(PeerMarket::priceText(*product, opened.stopLoss).toStdString(), typedLoss);
+        EXPECT_EQ(PeerMarket::priceText(*product, opened.stopProfit).toStdString(), typedProfit);
+        const auto listed = listedStops(opened.orderId);
+        ASSERT_TRUE(listed) << "the new position is not listed";
+        EXPECT_EQ(listed->first.toStdString(), typedLoss);
+        EXPECT_EQ(listed->second.toStdString(), typedProfit);
+    }
+    screenshot(QStringLiteral("market_stops_at_executable_price"));
 }

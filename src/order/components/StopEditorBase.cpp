@@ -275,6 +275,12 @@ void StopEditorBase::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
 {
     if (!quote || !m_pmo || quote->code != m_pmo->code) return;
     StopArithmetic::takeQuote(*m_pmo, *quote);
+    referenceChanged();
+}
+
+void StopEditorBase::referenceChanged()
+{
+    if (!m_pmo) return;
     m_curPrice = StopArithmetic::referencePrice(type, m_isSell, *m_pmo, m_gmo.get(), m_curPrice);
     for (Side* s : {&m_loss, &m_profit})
         if (isOn(*s)) configSideTxf(*s);

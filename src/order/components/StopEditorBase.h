@@ -38,6 +38,9 @@ public:
     const QString& stopLoss() const { return m_loss.result; }
     const QString& stopProfit() const { return m_profit.result; }
     bool isErrorStop() const;
+    // The product record now holds the price the order goes out at: the reference is read from it
+    // again and each side that is on is figured anew from its edited field, as on a quote.
+    void referenceChanged();
     int lossEditIdx() const { return m_loss.editIdx; }
 
     // Both sides off and emptied; `report`: each switch turned off is reported as the user's.

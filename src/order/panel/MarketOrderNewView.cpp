@@ -414,6 +414,7 @@ void MarketOrderNewView::configPayment() { pv_payment->configPayment(); }
 MarketOrderRoad::Order MarketOrderNewView::currentOrder() const
 {
     auto o = orderFromForm<MarketOrderRoad::Order>();
+    o.stopsAtPrice = stopsAtPrice();
     o.isQuan = m_isQuan;
     o.creditIds = pv_payment->creditIds();
     const auto& a = LTPublicData::sharedData().accountInfo;

@@ -235,6 +235,7 @@ void MarketOrderRoad::askPrice(const std::shared_ptr<Run>& run)
             run->token.finish();
             return;
         }
+        if (run->order.stopsAtPrice) run->order.stopsAtPrice(run->order.stopLoss, run->order.stopProfit);
         sendOrder(run, buy, sell, d.value(QStringLiteral("requestTime")).toString());
     }));
 }

@@ -336,6 +336,7 @@ void MarketOrderView::p2moreAction()
 MarketOrderRoad::Order MarketOrderView::currentOrder() const
 {
     auto o = orderFromForm<MarketOrderRoad::Order>();
+    o.stopsAtPrice = stopsAtPrice();
     o.isQuan = m_isQuan;
     o.creditIds = pv_payment->creditIds();
     o.rebate = kindView->rebate;

@@ -22,6 +22,8 @@
 #include "order/panel/MarketCodeView.h"
 #include "order/panel/OrderFormParts.h"
 #include "order/panel/OrderPaymentBox.h"
+
+#include <QPointer>
 #include "order/panel/PanelQuote.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -382,6 +384,18 @@ void OrderFormView::enableSureBtn(bool enabled)
 bool OrderFormView::mayConfirm(bool sending) const { return m_canDeal && !sending && !m_stops->isErrorStop(); }
 QString OrderFormView::stopLoss() const { return m_stops->stopLoss(); }
 QString OrderFormView::stopProfit() const { return m_stops->stopProfit(); }
+
+std::function<bool(QString&, QString&)> OrderFormView::stopsAtPrice() const
+{
+    return [stops = QPointer<MarketStopView1>(m_stops)](QString& stopLoss, QString& stopProfit) {
+        if (!stops) return false;
+        stops->referenceChanged();
+        if (stops->isErrorStop()) return false;
+        stopLoss = stops->stopLoss();
+        stopProfit = stops->stopProfit();
+        return true;
+    };
+}
 
 // ---------------------------------------------------------------- mouse and painting
 

@@ -4,6 +4,7 @@
 #include "platform/ReplyGuard.h"
 #include "ui/LTBaseView.h"
 
+#include <functional>
 #include <memory>
 
 class BuyBtn;
@@ -137,6 +138,9 @@ protected:
     }
     QString stopLoss() const;
     QString stopProfit() const;
+    // The stops figured again from the form's record, for an order priced after the press; false
+    // when the form is gone or its stops are then out of range.
+    std::function<bool(QString& stopLoss, QString& stopProfit)> stopsAtPrice() const;
 
     void mousePressEvent(QMouseEvent* event) override;
     // The form's ground and the shaded bottom box as their layers' colours, from the theme hook:

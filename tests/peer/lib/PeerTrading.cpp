@@ -147,7 +147,7 @@ int PeerTrading::leverFor(const Account& a, const PeerMarket::Product& p, const 
 
 PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, const QString& type, const QString& lots,
                                       const QString& stopLoss, const QString& stopProfit, bool deferred, bool isJuan,
-                                      const QString& lever, Lots kind)
+                                      const QString& lever, Lots kind, std::optional<qint64> pricedAtMs)
 {
     const auto lotType = m_market.lotType(productId);
     if (!lotType) return fail(QStringLiteral("30001"), QStringLiteral("unknown product"));
@@ -156,7 +156,7 @@ PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, cons
     const auto h = lotsOf(lots, kind);
     if (!h) return fail(QStringLiteral("30003"), QStringLiteral("lots out of range"));
     const bool sell = type == u"1";
-    const auto q = m_market.quote(*product);
+    const auto q = pricedAtMs ? m_market.quoteAt(*product, *pricedAtMs) : m_market.quote(*product);
     const qint64 openPoints = sell ? q.bid : q.ask;
     const auto stops = stopsFrom(*product, sell, openPoints, stopLoss, stopProfit);
     if (!stops) return fail(QStringLiteral("30011"), QStringLiteral("stop distance out of range"));
@@ -188,6 +188,16 @@ PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, cons
     a.balanceCents -= p.feeCents;
     a.positions.append(p);
     return {{}, {}, p.orderId};
+}
+
+std::optional<qint64> PeerTrading::quotedMoment(const QString& requestTime) const
+{
+    constexpr qint64 kQuoteValidMs = 10'000;
+    bool ok = false;
+    const qint64 at = requestTime.toLongLong(&ok);
+    const qint64 now = m_market.nowMs();
+    if (!ok || at > now || now - at > kQuoteValidMs) return std::nullopt;
+    return at;
 }
 
 PeerTrading::Result PeerTrading::close(Account& a, const QString& orderId, int closeType)

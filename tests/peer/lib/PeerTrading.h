@@ -213,8 +213,14 @@ public:
     // "orderNumber").
     enum class Lots { Fractional, Whole };
     // A market order; its stops are distances in pips from the open price ("", "0": off).
+    // `pricedAtMs`: the moment of the quote the order was priced at, when it is one the broker may
+    // still fill at; the position opens at that quote instead of the market's.
     Result open(Account& a, const QString& productId, const QString& type, const QString& lots, const QString& stopLoss,
-                const QString& stopProfit, bool deferred, bool isJuan, const QString& lever, Lots kind = Lots::Fractional);
+                const QString& stopProfit, bool deferred, bool isJuan, const QString& lever, Lots kind = Lots::Fractional,
+                std::optional<qint64> pricedAtMs = std::nullopt);
+    // The moment of a quote the broker gave with `requestTime`, while an order may still be filled
+    // at it; none for any other text.
+    std::optional<qint64> quotedMoment(const QString& requestTime) const;
     Result close(Account& a, const QString& orderId, int closeType = 1);
     // The close at a price read once (a stop's check reads the price it then closes at).
     Result closeAt(Account& a, const QString& orderId, int closeType, qint64 closePoints);

@@ -66,7 +66,8 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
             if (!a->createErrorCode.isEmpty()) return ApiReply::error(a->createErrorCode, a->createErrorMessage);
             const auto r = trading.open(*a, c.text(QStringLiteral("productId")), c.text(QStringLiteral("type")), c.text(QLatin1String(lotsKey)),
                                         c.text(QStringLiteral("stopLoss")), c.text(QStringLiteral("stopProfit")), truthy(c, "deferred"),
-                                        truthy(c, "isJuan"), c.text(QStringLiteral("lever")), kind);
+                                        truthy(c, "isJuan"), c.text(QStringLiteral("lever")), kind,
+                                        trading.quotedMoment(c.text(QStringLiteral("requestTime"))));
             if (!r.ok()) return failed(r);
             // A copy keeps the id of the published order it follows.
             if (truthy(c, "isCopy")) a->positions.last().copyId = c.text(QStringLiteral("copyId"));
