@@ -459,8 +459,8 @@ void CopyView::configResDatas(const QList<std::shared_ptr<CopyMo>>& records)
 
 void CopyView::copySuccess(const std::shared_ptr<CopyMo>& copied)
 {
-    // The copy window counted the copy in the record it was opened with. A refresh since then has
-    // put a fresh record of the same order in the list, and that is the one the card shows.
+    // The copy window counted the copy in the record it was opened with. A refresh since then may
+    // have put a fresh record of the same order in the list, and that is the one the card shows.
     if (copied) {
         for (const auto& mo : std::as_const(m_list)) {
             if (!mo || mo->orderId != copied->orderId) continue;

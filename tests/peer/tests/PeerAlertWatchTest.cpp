@@ -22,9 +22,9 @@ struct WatchCase {
 
 class PeerAlertWatch : public ::testing::TestWithParam<WatchCase> {
 protected:
-    // The watch runs at one fixed moment: the price path differs from moment to moment, and at
-    // some moments of the wall clock the price takes longer than an alert's day to reach a target
-    // 8 pips away.
+    // The watch runs at one fixed moment: the price path differs from moment to moment, and from
+    // some moments of the wall clock the price does not reach a target 8 pips away within the
+    // alert's day.
     void SetUp() override { market.setClock([this] { return now; }); }
     const PeerMarket::Product& eurusd() const { return *market.product(QStringLiteral("EURUSD")); }
     PeerMarket market;
