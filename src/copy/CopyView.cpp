@@ -99,7 +99,7 @@ CopyView::CopyView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, par
     changeThemeColor();
     initTimer();
     auto& nc = NotificationCenter::defaultCenter();
-    nc.addObserver(this, NFCK_CopySuccess, [this](const Notification&) { copySuccess(); });
+    nc.addObserver(this, NFCK_CopySuccess, [this](const Notification& n) { copySuccess(n.object.value<std::shared_ptr<CopyMo>>()); });
     nc.addObserver(this, NFCK_Login, [this](const Notification&) {
         // The banner page carries the user's identity: the new user's page replaces the last one's,
         // also while the stored period spares the flag request.
@@ -457,7 +457,21 @@ void CopyView::configResDatas(const QList<std::shared_ptr<CopyMo>>& records)
     for (const auto& mo : std::as_const(m_list)) CopyItemWindow::updateWindow(mo);
 }
 
-void CopyView::copySuccess() { reloadCards(); }
+void CopyView::copySuccess(const std::shared_ptr<CopyMo>& copied)
+{
+    // The copy window counted the copy in the record it was opened with. A refresh since then may
+    // have put a fresh record of the same order in the list, and that is the one the card shows.
+    if (copied) {
+        for (const auto& mo : std::as_const(m_list)) {
+            if (!mo || mo->orderId != copied->orderId) continue;
+            mo->markCopied();
+            CopyItemWindow::updateWindow(mo);
+        }
+    }
+    // A refresh asked before the copy answers the figures from before it.
+    ++m_listVersion;
+    reloadCards();
+}
 
 // ---- refresh
 

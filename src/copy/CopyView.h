@@ -53,7 +53,8 @@ public:
     void layoutSearchAndFilters();
     void changeLanguage() override;
     void changeThemeColor() override;
-    void copySuccess();
+    // The user copied the order of `copied`: its card counts the copy.
+    void copySuccess(const std::shared_ptr<CopyMo>& copied);
     void reqCopyList();
 
     // The refresh.

@@ -379,10 +379,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, CopyFeedLots, ::testing::Values(
 
 
 // After the user copies a master's order, the card and its details count the user among the
-// copiers: at once, after the feed's next refresh, and in a list loaded afresh, in either trade mode.
+// copiers: at once, after the feed's next refresh, and in a list loaded afresh, in either trade mode;
+// also when the feed's refresh meets the copy, replacing the card's record while the copy window
+// is open, or asked before the copy and answered after it.
+enum class RefreshMeets { Nothing, WhileTheWindowIsOpen, AnsweredAfterTheCopy };
 struct CopiedCountCase {
     const char* name;
     bool newMode;
+    RefreshMeets refresh = RefreshMeets::Nothing;
 };
 void PrintTo(const CopiedCountCase& c, std::ostream* os) { *os << c.name; }
 class CopyFromFeedCount : public CopyFromFeed, public ::testing::WithParamInterface<CopiedCountCase> {
@@ -420,13 +424,34 @@ TEST_P(CopyFromFeedCount, TheCardAndItsDetailsCountTheUsersCopy)
     const QString after = QString::number(before.toLongLong() + 1);
     EXPECT_TRUE(drawnCopiers(card->copiersLab).contains(before)) << drawnCopiers(card->copiersLab).join(u'|').toStdString();
 
+    const QString ids = QStringLiteral("api/trade/copyorder/list/ids");
+    const auto recordOf = [&](const QString& orderId) {
+        for (const auto& mo : feed->list())
+            if (mo && mo->orderId == orderId) return mo;
+        return std::shared_ptr<CopyMo>();
+    };
+    if (c.refresh == RefreshMeets::AnsweredAfterTheCopy) {
+        // The broker reads its figures as the refresh comes and keeps the answer back.
+        peer.api().holdPath(ids, true);
+        feed->reqUpdateCopyList();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() > 0; }));
+    }
+
     // Follow the card's order and confirm in the copy window.
     LTPublicData::sharedData().isNewTradeMode = c.newMode;
     card->followAction();
     auto* w = qobject_cast<CopyOrderWindowBase*>(LTPublicData::sharedData().windowWithClass(
         QLatin1String(c.newMode ? "CopyOrderWindow2" : "CopyOrderWindow")));
     ASSERT_TRUE(w);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() && w->pmo()->code == card->mo()->code && w->curSpecs(); }));
+    const QString code = card->mo()->code;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() && w->pmo()->code == code && w->curSpecs(); }));
+    if (c.refresh == RefreshMeets::WhileTheWindowIsOpen) {
+        const auto opened = w->mo();
+        feed->reqUpdateCopyList();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return recordOf(QStringLiteral("8001")) && recordOf(QStringLiteral("8001")) != opened; }))
+            << "a refresh replaces the card's record";
+        settle();
+    }
     w->confirmView->createOrderAction(6);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return OrderCopySuccessWindow::getTipWindow() != nullptr; }));
     const auto* account = peer.trading().accountOf(kUser);
@@ -434,6 +459,13 @@ TEST_P(CopyFromFeedCount, TheCardAndItsDetailsCountTheUsersCopy)
     ASSERT_EQ(account->positions.size(), 1);
     ASSERT_EQ(account->positions.first().copyId, QStringLiteral("8001"));
     OrderCopySuccessWindow::getTipWindow()->hideAction();
+    if (c.refresh == RefreshMeets::AnsweredAfterTheCopy) {
+        peer.api().holdPath(ids, false);
+        const int held = peer.api().heldCount();
+        ASSERT_GT(held, 0);
+        for (int i = 0; i < held; ++i) ASSERT_TRUE(peer.api().releaseHeld(i));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !feed->idsInFlight(); }));
+    }
     settle();
 
     const auto expectCounted = [&](const char* when) {
@@ -455,9 +487,9 @@ TEST_P(CopyFromFeedCount, TheCardAndItsDetailsCountTheUsersCopy)
     expectCounted("at once");
 
     // The feed's refresh brings the broker's figures for the shown orders.
-    const int asked = requestsTo(QStringLiteral("api/trade/copyorder/list/ids"));
+    const int asked = requestsTo(ids);
     feed->reqUpdateCopyList();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(QStringLiteral("api/trade/copyorder/list/ids")) > asked && !feed->idsInFlight(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(ids) > asked && !feed->idsInFlight(); }));
     settle();
     expectCounted("after a refresh");
     TestSupport::saveScreenshot(cardWithOrder(QStringLiteral("8001")), QStringLiteral("copy_card_counted_%1").arg(QLatin1String(c.name)));
@@ -469,7 +501,11 @@ TEST_P(CopyFromFeedCount, TheCardAndItsDetailsCountTheUsersCopy)
     expectCounted("in a new list");
 }
 INSTANTIATE_TEST_SUITE_P(Modes, CopyFromFeedCount,
-                         ::testing::Values(CopiedCountCase{"new", true}, CopiedCountCase{"old", false}),
+                         ::testing::Values(CopiedCountCase{"new", true}, CopiedCountCase{"old", false},
+                                           CopiedCountCase{"newRefreshedWhileTheWindowIsOpen", true, RefreshMeets::WhileTheWindowIsOpen},
+                                           CopiedCountCase{"oldRefreshedWhileTheWindowIsOpen", false, RefreshMeets::WhileTheWindowIsOpen},
+                                           CopiedCountCase{"newRefreshAnsweredAfterTheCopy", true, RefreshMeets::AnsweredAfterTheCopy},
+                                           CopiedCountCase{"oldRefreshAnsweredAfterTheCopy", false, RefreshMeets::AnsweredAfterTheCopy}),
                          [](const ::testing::TestParamInfo<CopiedCountCase>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -22,15 +22,14 @@ struct WatchCase {
 
 class PeerAlertWatch : public ::testing::TestWithParam<WatchCase> {
 protected:
-    void SetUp() override
-    {
-        now = market.nowMs();
-        market.setClock([this] { return now; });
-    }
+    // The watch runs at one fixed moment: the price path differs from moment to moment, and from
+    // some moments of the wall clock the price does not reach a target 8 pips away within the
+    // alert's day.
+    void SetUp() override { market.setClock([this] { return now; }); }
     const PeerMarket::Product& eurusd() const { return *market.product(QStringLiteral("EURUSD")); }
     PeerMarket market;
     PeerAlerts alerts;
-    qint64 now = 0;
+    qint64 now = 1'800'000'000'000LL;
 };
 
 } // namespace
@@ -41,9 +40,10 @@ TEST_P(PeerAlertWatch, FiresAsThePriceOfItsSideReachesTheTarget)
     const auto q = market.quote(eurusd());
     const qint64 side = c.buyType == 1 ? q.bid : q.ask;
     const qint64 target = side + c.offsetPoints;
+    const qint64 expiry = c.expired ? now : now + PeerAlerts::spanMs(1);
     alerts.insert(kUser, {{"pid", "7001"}, {"productCode", "EURUSD"}, {"customizedProfit", PeerMarket::priceText(eurusd(), target)},
                           {"floatUpProfit", c.tolerance}, {"buyType", c.buyType}, {"cycleType", 1},
-                          {"expirationTime", double(c.expired ? now : now + PeerAlerts::spanMs(1))}});
+                          {"expirationTime", double(expiry)}});
 
     QList<PeerAlerts::Fired> fired = alerts.takeFired(market);
     if (c.crossBeforeSecondWatch) {
@@ -52,10 +52,11 @@ TEST_P(PeerAlertWatch, FiresAsThePriceOfItsSideReachesTheTarget)
         const auto at = c.offsetPoints > 0 ? market.firstBidOutside(eurusd(), now, now + 90LL * 86400000LL, 0, bidTarget + 20)
                                            : market.firstBidOutside(eurusd(), now, now + 90LL * 86400000LL, bidTarget - 20, 1LL << 40);
         ASSERT_TRUE(at.has_value());
+        ASSERT_LT(*at, expiry) << "the price passes the target while the alert lives";
         now = *at;
         fired = alerts.takeFired(market);
     }
-    EXPECT_EQ(fired.size(), c.fires ? 1 : 0);
+    ASSERT_EQ(fired.size(), c.fires ? 1 : 0);
     if (c.fires) {
         EXPECT_EQ(fired.first().uuid, kUser);
         EXPECT_EQ(fired.first().record.value("pid").toString(), "7001");
