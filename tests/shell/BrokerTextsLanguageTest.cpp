@@ -625,6 +625,19 @@ Step depositChosen(const char* dollars)
     };
 }
 
+// The deposit tab, then `typed` written into its field of another amount.
+Step depositTyped(const char* typed)
+{
+    return [typed](BrokerTextsFixture& t) {
+        kDepositTab(t);
+        BaseWebView* web = t.window()->rechargeView()->webView_CZ;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return BrokerTexts::pageText(web).contains(QLatin1String("USD")); }, 45000)) << "no deposit page";
+        ASSERT_NO_FATAL_FAILURE(runIn(web, QStringLiteral("(function(){var f=document.querySelector('#deposit input');f.value='%1';"
+                                                          "f.dispatchEvent(new Event('input'));})()")
+                                               .arg(QLatin1String(typed))));
+    };
+}
+
 // The withdrawal window of an account holding $9,950.06 and nothing else; with `dollars`, that
 // much withdrawn on the page once its figure shows.
 Step withdrawWindow(const char* dollars)
@@ -673,6 +686,10 @@ const ScreenCase kMoneyPages[] = {
     {"DepositButtonAfterAChoicePortuguese", "pt-PT", depositChosen("200"), kDepositPage, {"Depositar $200,00"},
      {"Deposit $", "$200.00", "Depositar $100,00"}},
     {"DepositButtonAfterAChoiceEnglish", "en-US", depositChosen("1000"), kDepositPage, {"Deposit $1,000.00"}, {"$1000.00", "Deposit $100.00"}},
+    // An amount typed as the page's language writes it is read so.
+    {"DepositButtonAfterTypingGerman", "de-DE", depositTyped("1.234,5"), kDepositPage, {"$1.234,50 einzahlen"}, {"$1,23 einzahlen", "$12.345,00"}},
+    {"DepositButtonAfterTypingPortuguese", "pt-PT", depositTyped("1234,5"), kDepositPage, {"Depositar $1234,50"}, {"$12345", "$12 345", "Deposit $"}},
+    {"DepositButtonAfterTypingEnglish", "en-US", depositTyped("1,234.5"), kDepositPage, {"Deposit $1,234.50"}, {"Deposit $1.23"}},
     // What can be withdrawn, before and after a withdrawal, and the withdrawal's own amount.
     {"WithdrawFiguresGerman", "de-DE", withdrawWindow(nullptr), kPageWindows, {"Auszahlbar", "$9.950,06"}, {"$9,950.06"}},
     {"WithdrawFiguresPortuguese", "pt-PT", withdrawWindow(nullptr), kPageWindows, {"Disponível para levantar", "$9950,06"},
@@ -681,6 +698,7 @@ const ScreenCase kMoneyPages[] = {
     {"WithdrawnFiguresGerman", "de-DE", withdrawWindow("50"), kPageWindows, {"$9.900,06", "$50,00"}, {"$9,900.06", "$9.950,06", "$50.00"}},
     {"WithdrawnFiguresPortuguese", "pt-PT", withdrawWindow("50"), kPageWindows, {"$9900,06", "$50,00"}, {"$9,900.06", "$9950,06", "$50.00"}},
     {"WithdrawnFiguresEnglish", "en-US", withdrawWindow("50"), kPageWindows, {"$9,900.06", "$50.00"}, {"$9,950.06", "$50,00"}},
+    {"WithdrawnTypedGerman", "de-DE", withdrawWindow("50,5"), kPageWindows, {"$9.899,56", "$50,50"}, {"$9.950,06", "$505"}},
     // The amounts of the records.
     {"MoneyRecordsGerman", "de-DE", kMoneyRecords, kMoneyRecordsPage, {"+$1.234,56", "-$50,00"}, {"$1,234.56", "$50.00"}},
     {"MoneyRecordsPortuguese", "pt-PT", kMoneyRecords, kMoneyRecordsPage, {"+$1234,56", "-$50,00"}, {"$1,234.56", "$1.234,56", "$50.00"}},

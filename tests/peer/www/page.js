@@ -207,6 +207,19 @@
     if (window.englishTitle === undefined) window.englishTitle = document.title;
     document.title = TEXTS[window.englishTitle] && c >= 0 ? TEXTS[window.englishTitle][c] : window.englishTitle;
   }
+  // An amount typed as the page's language writes it ("1.234,50" in German, "1 234,50" in
+  // Portuguese, "1,234.50" in English) in the form the broker reads ("1234.50"); any other text
+  // is given on without its spaces, for the broker to refuse.
+  window.typedAmount = function (typed) {
+    var group = ',', decimal = '.';
+    try {
+      new Intl.NumberFormat(column() >= 0 ? pageLanguage() : 'en-US').formatToParts(12345.6).forEach(function (p) {
+        if (p.type === 'group') group = p.value;
+        else if (p.type === 'decimal') decimal = p.value;
+      });
+    } catch (e) { /* read as English */ }
+    return String(typed || '').replace(/[$\s]/g, '').split(group.trim() || ' ').join('').split(decimal).join('.');
+  };
   window.translatePage = translate;
   window.addEventListener('hashchange', translate);
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', translate);
