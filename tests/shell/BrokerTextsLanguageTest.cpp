@@ -459,6 +459,20 @@ TEST_P(BrokerTexts, TheScreenShowsTheBrokersTextsInTheTradersLanguage)
             if (!showsOneOf(screen, one)) return false;
         return true;
     }, 45000);   // a page's first renderer on a machine busy with the whole run can take a while to start
+    // A page is drawn a moment after its text is in: its picture is taken once it has one.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (BaseWebView* web : top->isVisible() ? top->findChildren<BaseWebView*>() : QList<BaseWebView*>())
+            if (web->isVisible()) {
+                QImage page;
+                TestSupport::waitUntil([&] {
+                    page = web->grab().toImage();
+                    for (int y = 0; y < page.height(); y += 3)
+                        for (int x = 0; x < page.width(); x += 3)
+                            if (page.pixel(x, y) != page.pixel(0, 0)) return true;
+                    return false;
+                }, 3000);
+                page.save(QStringLiteral("/tmp/broker-texts-%1-page-%2.png").arg(QLatin1String(c.name), web->objectName().isEmpty() ? QString::number(quintptr(web) % 997) : web->objectName()));
+            }
     window()->grab().toImage().save(QStringLiteral("/tmp/broker-texts-%1.png").arg(QLatin1String(c.name)));
     // The windows standing over the main window, each on its own.
     for (QWidget* top : QApplication::topLevelWidgets())
