@@ -459,6 +459,20 @@ TEST_P(BrokerTexts, TheScreenShowsTheBrokersTextsInTheTradersLanguage)
             if (!showsOneOf(screen, one)) return false;
         return true;
     }, 45000);   // a page's first renderer on a machine busy with the whole run can take a while to start
+    // A page is drawn a moment after its text is in: its picture is taken once it has one.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (BaseWebView* web : top->isVisible() ? top->findChildren<BaseWebView*>() : QList<BaseWebView*>())
+            if (web->isVisible()) {
+                QImage page;
+                TestSupport::waitUntil([&] {
+                    page = web->grab().toImage();
+                    for (int y = 0; y < page.height(); y += 3)
+                        for (int x = 0; x < page.width(); x += 3)
+                            if (page.pixel(x, y) != page.pixel(0, 0)) return true;
+                    return false;
+                }, 3000);
+                page.save(QStringLiteral("/tmp/broker-texts-%1-page-%2.png").arg(QLatin1String(c.name), web->objectName().isEmpty() ? QString::number(quintptr(web) % 997) : web->objectName()));
+            }
     window()->grab().toImage().save(QStringLiteral("/tmp/broker-texts-%1.png").arg(QLatin1String(c.name)));
     // The windows standing over the main window, each on its own.
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -600,6 +614,112 @@ const ScreenCase kPageScreens[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, BrokerTexts, ::testing::ValuesIn(kPageScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// The money pages: every figure as the page's language writes it, with its own thousands and
+// decimal separators ("$9.950,06" in German, "$9950,06" in Portuguese, "$9,950.06" in English),
+// the deposit button's too once another amount is chosen.
+
+// Runs `script` in `web` and waits for it to have run.
+void runIn(BaseWebView* web, const QString& script)
+{
+    bool done = false;
+    web->page()->runJavaScript(script, [&done](const QVariant&) { done = true; });
+    ASSERT_TRUE(TestSupport::waitUntil([&done] { return done; }, 20000));
+}
+
+// The deposit tab, then a click on the amount button of `dollars`.
+Step depositChosen(const char* dollars)
+{
+    return [dollars](BrokerTextsFixture& t) {
+        kDepositTab(t);
+        BaseWebView* web = t.window()->rechargeView()->webView_CZ;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return BrokerTexts::pageText(web).contains(QLatin1String("USD")); }, 45000)) << "no deposit page";
+        ASSERT_NO_FATAL_FAILURE(runIn(web, QStringLiteral("document.querySelector('.chip[data-dollars=\"%1\"]').click()").arg(QLatin1String(dollars))));
+    };
+}
+
+// The deposit tab, then `typed` written into its field of another amount.
+Step depositTyped(const char* typed)
+{
+    return [typed](BrokerTextsFixture& t) {
+        kDepositTab(t);
+        BaseWebView* web = t.window()->rechargeView()->webView_CZ;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return BrokerTexts::pageText(web).contains(QLatin1String("USD")); }, 45000)) << "no deposit page";
+        ASSERT_NO_FATAL_FAILURE(runIn(web, QStringLiteral("(function(){var f=document.querySelector('#deposit input');f.value='%1';"
+                                                          "f.dispatchEvent(new Event('input'));})()")
+                                               .arg(QLatin1String(typed))));
+    };
+}
+
+// The withdrawal window of an account holding $9,950.06 and nothing else; with `dollars`, that
+// much withdrawn on the page once its figure shows.
+Step withdrawWindow(const char* dollars)
+{
+    return [dollars](BrokerTextsFixture& t) {
+        t.account().balanceCents = 995'006;
+        t.tab(0);
+        WindowCenter::showWithdrawWindow();
+        BrokerTexts::settle();
+        if (!dollars) return;
+        BaseWebView* web = nullptr;
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* w = qobject_cast<WebWindow*>(top); w && w->isVisible() && w->pageUrl().contains(QStringLiteral("withdraw.html")))
+                    web = w->detailsWeb();
+            return web && BrokerTexts::pageText(web).contains(QLatin1String("950"));
+        }, 45000)) << "no withdrawal page";
+        ASSERT_NO_FATAL_FAILURE(runIn(web, QStringLiteral("(function(){var f=document.getElementById('withdraw-amount');f.value='%1';"
+                                                          "document.getElementById('withdraw-button').click();})()")
+                                               .arg(QLatin1String(dollars))));
+    };
+}
+
+// The deposits and withdrawals tab, listing a deposit of $1,234.56 and a withdrawal of $50.
+const Step kMoneyRecords = [](BrokerTextsFixture& t) {
+    auto at = [](const char* when) { return QDateTime::fromString(QLatin1String(when), Qt::ISODate).toMSecsSinceEpoch(); };
+    t.ledger().books(kUser).deposits = {{at("2026-12-02T18:40:00Z"), QStringLiteral("Bank card"), 123'456}};
+    t.ledger().books(kUser).withdrawals = {{at("2026-12-18T09:12:00Z"), QStringLiteral("Bank transfer"), 5'000}};
+    t.tab(6);
+    t.window()->rechargeView()->setSelIdx(2);
+    BrokerTexts::settle();
+};
+const Read kMoneyRecordsPage = [](BrokerTextsFixture& t) { return BrokerTexts::pageText(t.window()->rechargeView()->webViewOfTab(2)); };
+
+const ScreenCase kMoneyPages[] = {
+    // The amount buttons, the minimum and the deposit button of the amount chosen at first.
+    {"DepositFiguresGerman", "de-DE", kDepositTab, kDepositPage, {"$1.000", "$50,00", "$100,00 einzahlen", "$100 oder mehr"},
+     {"$1,000", "$50.00", "$100.00"}},
+    {"DepositFiguresPortuguese", "pt-PT", kDepositTab, kDepositPage, {"$1000", "$50,00", "Depositar $100,00", "$100 ou mais"},
+     {"$1,000", "$1.000", "$50.00", "$100.00"}},
+    {"DepositFiguresEnglish", "en-US", kDepositTab, kDepositPage, {"$1,000", "$50.00", "Deposit $100.00", "Deposit $100 or more"},
+     {"$1.000", "$50,00", "$100,00"}},
+    // The deposit button follows the amount chosen, in the page's language.
+    {"DepositButtonAfterAChoiceGerman", "de-DE", depositChosen("1000"), kDepositPage, {"$1.000,00 einzahlen"},
+     {"Deposit $", "$1000.00", "$1,000.00", "$100,00 einzahlen"}},
+    {"DepositButtonAfterAChoicePortuguese", "pt-PT", depositChosen("200"), kDepositPage, {"Depositar $200,00"},
+     {"Deposit $", "$200.00", "Depositar $100,00"}},
+    {"DepositButtonAfterAChoiceEnglish", "en-US", depositChosen("1000"), kDepositPage, {"Deposit $1,000.00"}, {"$1000.00", "Deposit $100.00"}},
+    // An amount typed as the page's language writes it is read so.
+    {"DepositButtonAfterTypingGerman", "de-DE", depositTyped("1.234,5"), kDepositPage, {"$1.234,50 einzahlen"}, {"$1,23 einzahlen", "$12.345,00"}},
+    {"DepositButtonAfterTypingPortuguese", "pt-PT", depositTyped("1234,5"), kDepositPage, {"Depositar $1234,50"}, {"$12345", "$12 345", "Deposit $"}},
+    {"DepositButtonAfterTypingEnglish", "en-US", depositTyped("1,234.5"), kDepositPage, {"Deposit $1,234.50"}, {"Deposit $1.23"}},
+    // What can be withdrawn, before and after a withdrawal, and the withdrawal's own amount.
+    {"WithdrawFiguresGerman", "de-DE", withdrawWindow(nullptr), kPageWindows, {"Auszahlbar", "$9.950,06"}, {"$9,950.06"}},
+    {"WithdrawFiguresPortuguese", "pt-PT", withdrawWindow(nullptr), kPageWindows, {"Disponível para levantar", "$9950,06"},
+     {"$9,950.06", "$9.950,06"}},
+    {"WithdrawFiguresEnglish", "en-US", withdrawWindow(nullptr), kPageWindows, {"Withdrawable", "$9,950.06"}, {"$9.950,06", "$9950,06"}},
+    {"WithdrawnFiguresGerman", "de-DE", withdrawWindow("50"), kPageWindows, {"$9.900,06", "$50,00"}, {"$9,900.06", "$9.950,06", "$50.00"}},
+    {"WithdrawnFiguresPortuguese", "pt-PT", withdrawWindow("50"), kPageWindows, {"$9900,06", "$50,00"}, {"$9,900.06", "$9950,06", "$50.00"}},
+    {"WithdrawnFiguresEnglish", "en-US", withdrawWindow("50"), kPageWindows, {"$9,900.06", "$50.00"}, {"$9,950.06", "$50,00"}},
+    {"WithdrawnTypedGerman", "de-DE", withdrawWindow("50,5"), kPageWindows, {"$9.899,56", "$50,50"}, {"$9.950,06", "$505"}},
+    // The amounts of the records.
+    {"MoneyRecordsGerman", "de-DE", kMoneyRecords, kMoneyRecordsPage, {"+$1.234,56", "-$50,00"}, {"$1,234.56", "$50.00"}},
+    {"MoneyRecordsPortuguese", "pt-PT", kMoneyRecords, kMoneyRecordsPage, {"+$1234,56", "-$50,00"}, {"$1,234.56", "$1.234,56", "$50.00"}},
+    {"MoneyRecordsEnglish", "en-US", kMoneyRecords, kMoneyRecordsPage, {"+$1,234.56", "-$50.00"}, {"$1.234,56", "$50,00"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(MoneyPages, BrokerTexts, ::testing::ValuesIn(kMoneyPages),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // The records panel's filters follow each language change at once: the position history, its time

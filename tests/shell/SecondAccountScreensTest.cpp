@@ -264,8 +264,8 @@ TEST_F(SecondAccount, DepositAndWithdrawalPressesAreAnsweredOnThePage)
     window->close();
     settle();
 
-    // The deposits and withdrawals tab lists both, newest first, each with its state, in the
-    // client's language; the deposit records stay the deposits'.
+    // The deposits and withdrawals tab lists both, newest first, each with its state and amount in
+    // the client's language; the deposit records stay the deposits'.
     struct Case {
         const char* language;
         const char* withdrawal;
@@ -273,7 +273,7 @@ TEST_F(SecondAccount, DepositAndWithdrawalPressesAreAnsweredOnThePage)
         const char* depositState;
     };
     for (const Case& c : {Case{"en-US", "Withdrawal · Bank transfer", "-$50.00 · Processing", "+$100.00 · Completed"},
-                          Case{"de-DE", "Auszahlung · Banküberweisung", "-$50.00 · In Bearbeitung", "+$100.00 · Abgeschlossen"}}) {
+                          Case{"de-DE", "Auszahlung · Banküberweisung", "-$50,00 · In Bearbeitung", "+$100,00 · Abgeschlossen"}}) {
         SCOPED_TRACE(c.language);
         speak(QLatin1String(c.language));
         text = pageShows(depositTab(2), [&](const QString& t) { return t.contains(QString::fromUtf8(c.depositState)); },

@@ -39,7 +39,7 @@
     'E-wallet': ['E-Wallet', 'Portefeuille électronique', 'Portafoglio elettronico', 'Monedero electrónico', 'Carteira eletrónica', 'Ví điện tử', '电子钱包', '電子錢包'],
     'Bank transfer': ['Banküberweisung', 'Virement bancaire', 'Bonifico bancario', 'Transferencia bancaria', 'Transferência bancária', 'Chuyển khoản ngân hàng', '银行转账', '銀行轉帳'],
     '1 to 3 working days': ['1 bis 3 Werktage', '1 à 3 jours ouvrés', 'Da 1 a 3 giorni lavorativi', 'De 1 a 3 días hábiles', '1 a 3 dias úteis', '1 đến 3 ngày làm việc', '1至3个工作日', '1至3個工作日'],
-    'Deposit $100.00': ['$100.00 einzahlen', 'Déposer $100.00', 'Deposita $100.00', 'Depositar $100.00', 'Depositar $100.00', 'Nạp $100.00', '入金$100.00', '入金$100.00'],
+    'Deposit %1': ['%1 einzahlen', 'Déposer %1', 'Deposita %1', 'Depositar %1', 'Depositar %1', 'Nạp %1', '入金%1', '入金%1'],
     'Deposits are held in segregated client accounts. Trading CFDs carries a high risk of losing money.': ['Einzahlungen werden auf getrennten Kundenkonten verwahrt. Der Handel mit CFDs birgt ein hohes Verlustrisiko.', 'Les dépôts sont conservés sur des comptes clients séparés. Le trading de CFD comporte un risque élevé de perte.', 'I depositi sono custoditi su conti separati dei clienti. Il trading di CFD comporta un alto rischio di perdita.', 'Los depósitos se guardan en cuentas de clientes segregadas. Operar con CFD conlleva un alto riesgo de pérdida.', 'Os depósitos são mantidos em contas de clientes segregadas. Negociar CFD acarreta um risco elevado de perda.', 'Tiền nạp được giữ trong tài khoản khách hàng tách biệt. Giao dịch CFD có rủi ro thua lỗ cao.', '入金存放于独立的客户账户。差价合约交易具有较高的亏损风险。', '入金存放於獨立的客戶帳戶。差價合約交易具有較高的虧損風險。'],
     'Withdraw': ['Auszahlen', 'Retirer', 'Preleva', 'Retirar', 'Levantar', 'Rút tiền', '出金', '出金'],
     'Withdrawable': ['Auszahlbar', 'Retirable', 'Prelevabile', 'Retirable', 'Disponível para levantar', 'Có thể rút', '可出金', '可出金'],
@@ -129,23 +129,59 @@
   }
   // Every text keeps its English original, so the page can change language again: a single-page
   // route takes the new language as a change of its hash, without loading again.
+  // Money as English writes it: "$1,234.56", "$1000", "$50.00" (a sign before the "$" stays).
+  var FIGURE = /\$(\d{1,3}(?:,\d{3})+|\d+)(?:\.(\d+))?/g;
+  // One figure in the page's language, with its thousands and decimal separators and as many
+  // decimals as written: "$1.234,56" in German, "$1234,56" in Portuguese, "$1,234.56" in English.
+  function dollars(value, decimals, c) {
+    try {
+      return '$' + new Intl.NumberFormat(c >= 0 ? pageLanguage() : 'en-US', { minimumFractionDigits: decimals,
+                                                                              maximumFractionDigits: decimals }).format(value);
+    } catch (e) { return '$' + value.toFixed(decimals); }
+  }
+  // Every figure of an English text written in the page's language.
+  function figures(text, c) {
+    return text.replace(FIGURE, function (all, whole, cents) {
+      var value = Number(whole.replace(/,/g, '') + (cents ? '.' + cents : ''));
+      return isFinite(value) ? dollars(value, cents ? cents.length : 0, c) : all;
+    });
+  }
+  // A text's entry in TEXTS: the text itself, else the text with its figures as "%1", "%2", ...
+  // ("Deposit %1" for "Deposit $250.00"); '' when it has none.
+  function keyOf(text) {
+    if (TEXTS[text]) return text;
+    var n = 0;
+    var template = text.replace(FIGURE, function () { return '%' + (++n); });
+    return n && TEXTS[template] ? template : '';
+  }
+  function shownText(english, key, c) {
+    var text = english.trim();
+    var shown = text;
+    if (key && c >= 0) {
+      var amounts = text.match(FIGURE) || [];
+      shown = TEXTS[key][c].replace(/%(\d)/g, function (all, i) { return amounts[i - 1] || all; });
+    }
+    return english.replace(text, figures(shown, c));
+  }
+  // Amounts a page shows as served, with no separators of the language (its "data-as-written").
+  function asWritten(node) { return node.parentElement && node.parentElement.closest('[data-as-written]'); }
   function translate() {
     var c = column();
     var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (var node = walker.nextNode(); node; node = walker.nextNode()) {
-      if (node.englishText === undefined) {
+      if (node.englishText === undefined || node.nodeValue !== node.shownText) {
+        // A text not seen before, or one a script of the page wrote since.
         var text = node.nodeValue.trim();
-        if (!TEXTS[text]) continue;
+        var key = keyOf(text);
+        var money = !asWritten(node) && text.search(FIGURE) >= 0;
+        if (node.englishText === undefined && !key && !money) continue;
         node.englishText = node.nodeValue;
-        node.englishKey = text;
-      } else if (node.nodeValue !== node.shownText) {
-        // A script of the page wrote a new text since.
-        var written = node.nodeValue.trim();
-        node.englishText = node.nodeValue;
-        node.englishKey = TEXTS[written] ? written : '';
+        node.englishKey = key;
+        node.englishMoney = money;
       }
-      var key = node.englishKey;
-      node.nodeValue = key && c >= 0 ? node.englishText.replace(key, TEXTS[key][c]) : node.englishText;
+      node.nodeValue = node.englishMoney ? shownText(node.englishText, node.englishKey, c)
+                     : node.englishKey && c >= 0 ? node.englishText.replace(node.englishKey, TEXTS[node.englishKey][c])
+                     : node.englishText;
       node.shownText = node.nodeValue;
     }
     // Dates and times (a <time> with its "datetime") in the page's language, as written when English.
@@ -162,18 +198,6 @@
       }
       times[t].textContent = shown;
     }
-    // Whole dollars (an element's "data-dollars") with the thousands separator of the page's
-    // language: "$10,000" in English, "$10.000" in German, "$1000" in Portuguese.
-    var sums = document.querySelectorAll('[data-dollars]');
-    for (var d = 0; d < sums.length; ++d) {
-      var whole = Number(sums[d].getAttribute('data-dollars'));
-      if (!isFinite(whole)) continue;
-      var written = '';
-      try {
-        written = new Intl.NumberFormat(c >= 0 ? pageLanguage() : 'en-US', { maximumFractionDigits: 0 }).format(whole);
-      } catch (e) { written = String(whole); }
-      sums[d].textContent = '$' + written;
-    }
     var fields = document.querySelectorAll('[placeholder]');
     for (var k = 0; k < fields.length; ++k) {
       if (!fields[k].hasAttribute('data-english-placeholder')) fields[k].setAttribute('data-english-placeholder', fields[k].getAttribute('placeholder'));
@@ -183,6 +207,19 @@
     if (window.englishTitle === undefined) window.englishTitle = document.title;
     document.title = TEXTS[window.englishTitle] && c >= 0 ? TEXTS[window.englishTitle][c] : window.englishTitle;
   }
+  // An amount typed as the page's language writes it ("1.234,50" in German, "1 234,50" in
+  // Portuguese, "1,234.50" in English) in the form the broker reads ("1234.50"); any other text
+  // is given on without its spaces, for the broker to refuse.
+  window.typedAmount = function (typed) {
+    var group = ',', decimal = '.';
+    try {
+      new Intl.NumberFormat(column() >= 0 ? pageLanguage() : 'en-US').formatToParts(12345.6).forEach(function (p) {
+        if (p.type === 'group') group = p.value;
+        else if (p.type === 'decimal') decimal = p.value;
+      });
+    } catch (e) { /* read as English */ }
+    return String(typed || '').replace(/[$\s]/g, '').split(group.trim() || ' ').join('').split(decimal).join('.');
+  };
   window.translatePage = translate;
   window.addEventListener('hashchange', translate);
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', translate);
@@ -223,6 +260,7 @@ window.pressAsks = function (button, status, sending, failed, request, answered)
     status.textContent = text;
     status.className = isError ? 'error' : 'accent';
     status.hidden = false;
+    if (window.translatePage) window.translatePage();
   }
   button.addEventListener('click', function () {
     if (button.disabled) return;
@@ -235,6 +273,7 @@ window.pressAsks = function (button, status, sending, failed, request, answered)
       if (o.error) say(o.error, true);
       else say(o.message, false);
       if (answered) answered(o);
+      if (window.translatePage) window.translatePage();
     }, function () {
       button.disabled = false;
       say(failed, true);
