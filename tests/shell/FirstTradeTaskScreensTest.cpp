@@ -157,13 +157,8 @@ TEST_F(FirstTradeTask, TheStopLossAndLotsTasksFollowTheAccountsTrades)
     closeTaskCentre();
 
     // Trades from the order panel: 1.1 lots with a stop loss, then 4 lots more without one.
-    QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
-    settle();
-    OrderingView* panel = vc->rightView->orderingView();
-    panel->marketAction();
-    MarketOrderNewView* form = panel->marketView_new();
-    ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->canConfirm(); }, 15000)) << "the order form is not ready";
+    MarketOrderNewView* form = readyMarketFormNew();
+    ASSERT_NE(form, nullptr) << "the order form is not ready";
     struct Trade { const char* lots; bool stopLoss; const char* stopButton; const char* count; const char* lotsButton; };
     for (const Trade& t : {Trade{"1.1", true, "Claim", "1.1/5", "Go"}, Trade{"4", false, "Claim", "5/5", "Claim"}}) {
         SCOPED_TRACE(t.lots);

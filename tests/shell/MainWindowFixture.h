@@ -7,6 +7,7 @@
 #include "model/LTUser.h"
 #include "net/LTHttpSession.h"
 #include "net/TrackManager.h"
+#include "order/panel/MarketOrderNewView.h"
 #include "order/panel/OrderFormView.h"
 #include "order/panel/OrderingView.h"
 #include "platform/Clock.h"
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QNetworkReply>
 #include <QTest>
@@ -58,6 +60,16 @@ inline void resetMainWindowState()
 // A logged-in session with a main window of a chosen size and every notification, analytics event
 // and opened window recorded. Its requests go to the offline deployment and fail at once; tests
 // that need the server's replies use MainWindowPeerFixture.
+// Escape as a person presses it: to the widget with the keyboard focus, else to the active window.
+inline void pressEscape(QWidget* fallback)
+{
+    QWidget* to = QApplication::focusWidget();
+    if (!to) to = QApplication::activeWindow();
+    if (!to) to = fallback;
+    QTest::keyClick(to, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
 class MainWindowFixture : public ::testing::Test {
 protected:
     std::unique_ptr<ViewController> vc;
@@ -199,6 +211,17 @@ protected:
         ASSERT_TRUE(TestSupport::waitUntil([&] { return form->pmo() && form->curSpecs(); }, 15000));
         form->sureAction();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.size() == 1; }, 15000));
+    }
+    // The trading tab's market form of the new trade mode once it can order; null when it cannot.
+    MarketOrderNewView* readyMarketFormNew()
+    {
+        QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
+        settle();
+        OrderingView* panel = vc->rightView->orderingView();
+        panel->marketAction();
+        MarketOrderNewView* form = panel->marketView_new();
+        if (!form || !TestSupport::waitUntil([&] { return form->canConfirm(); }, 15000)) return nullptr;
+        return form;
     }
     // The window as a person sees it.
     void screenshot(const QString& name)

@@ -71,12 +71,8 @@ protected:
         LTPublicData::sharedData().isNewTradeMode = true;
         tradeAsKnownUser();
         make(QSize(1600, 1000));
-        QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
-        settle();
-        OrderingView* panel = vc->rightView->orderingView();
-        panel->marketAction();
-        MarketOrderNewView* form = panel->marketView_new();
-        if (!form || !TestSupport::waitUntil([&] { return form->canConfirm(); }, 15000)) return nullptr;
+        MarketOrderNewView* form = readyMarketFormNew();
+        if (!form) return nullptr;
         for (LTPushButton* toggle : {form->stopView->lossSwitchBtn, form->stopView->profitSwitchBtn}) {
             toggle->setChecked(true);
             form->stopView->imgTitleBtnAction(toggle);
@@ -111,13 +107,8 @@ TEST_F(MarketStopsAtPress, BothStopsLandOnTheTypedPricesOfTheQuoteThePressPrices
     PeerTrading::Account* account = peer.trading().accountOf(QStringLiteral("10086"));
     ASSERT_NE(account, nullptr);
     make(QSize(1600, 1000));
-    QTest::mouseClick(vc->leftBar->item(0), Qt::LeftButton);
-    settle();
-    OrderingView* panel = vc->rightView->orderingView();
-    panel->marketAction();
-    MarketOrderNewView* form = panel->marketView_new();
-    ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->canConfirm(); }, 15000)) << "the order form is not ready";
+    MarketOrderNewView* form = readyMarketFormNew();
+    ASSERT_NE(form, nullptr) << "the order form is not ready";
     const PeerMarket::Product* product = peer.market().product(form->pmo()->code);
     ASSERT_NE(product, nullptr);
     MarketStopView1* stops = form->stopView;

@@ -101,6 +101,16 @@ QString drawnWholeOnOneLine(const std::vector<Drawn>& texts, const QRectF& box, 
 
 class NarrowWindowTextsFit : public MainWindowPeerFixture {
 protected:
+    // The rows of the streak list in view whose badge shows.
+    static std::vector<RVCell_AI*> shownStreakRows(RecommendRV* moves)
+    {
+        std::vector<RVCell_AI*> rows;
+        for (int r = 0; r < moves->tableView->numberOfRowsCached(); ++r)
+            if (auto* cell = qobject_cast<RVCell_AI*>(moves->tableView->rowViewAtRow(r));
+                cell && cell->isVisible() && cell->typ() == 4 && cell->mo() && cell->lab4() && cell->lab4()->isVisible())
+                rows.push_back(cell);
+        return rows;
+    }
     struct Size {
         const char* name;
         QSize size;
@@ -218,14 +228,7 @@ TEST_F(NarrowWindowTextsFit, TheStreakBadgesNameOneDayInTheSingular)
     RecommendRV* moves = vc->tacticsView->recommendView->rv;
     // Choosing the streak type through its strip, as a press does.
     moves->aiHeadView->selIdx(4);
-    auto shownRows = [&] {
-        std::vector<RVCell_AI*> rows;
-        for (int r = 0; r < moves->tableView->numberOfRowsCached(); ++r)
-            if (auto* cell = qobject_cast<RVCell_AI*>(moves->tableView->rowViewAtRow(r));
-                cell && cell->isVisible() && cell->typ() == 4 && cell->mo() && cell->lab4() && cell->lab4()->isVisible())
-                rows.push_back(cell);
-        return rows;
-    };
+    auto shownRows = [&] { return shownStreakRows(moves); };
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !moves->requestInFlight() && shownRows().size() >= 2; }, 15000)) << unfinishedReplies();
     settle();
     screenshot(QStringLiteral("narrow-texts-streak-badges-de-DE"));
@@ -530,14 +533,7 @@ TEST_F(NarrowWindowTextsFit, TheStreakBadgesTouchNoOtherText)
             post(NFCK_ShowTacticsView);
             RecommendRV* moves = vc->tacticsView->recommendView->rv;
             moves->aiHeadView->selIdx(4);
-            auto shownRows = [&] {
-                std::vector<RVCell_AI*> rows;
-                for (int r = 0; r < moves->tableView->numberOfRowsCached(); ++r)
-                    if (auto* cell = qobject_cast<RVCell_AI*>(moves->tableView->rowViewAtRow(r));
-                        cell && cell->isVisible() && cell->typ() == 4 && cell->mo() && cell->lab4() && cell->lab4()->isVisible())
-                        rows.push_back(cell);
-                return rows;
-            };
+            auto shownRows = [&] { return shownStreakRows(moves); };
             ASSERT_TRUE(TestSupport::waitUntil([&] { return !moves->requestInFlight() && shownRows().size() >= 3; }, 15000)) << unfinishedReplies();
             settle();
             screenshot(shotName("streak-badges", QString::fromLatin1(language), s));

@@ -94,16 +94,6 @@ public:
     }
 };
 
-// Escape as a person presses it: to the widget that has the keyboard, else to the active window.
-void pressEscape(QWidget* fallback)
-{
-    QWidget* to = QApplication::focusWidget();
-    if (!to) to = QApplication::activeWindow();
-    if (!to) to = fallback;
-    QTest::keyClick(to, Qt::Key_Escape);
-    QCoreApplication::processEvents();
-}
-
 struct OpenedWindow {
     const char* name;
     std::function<QPointer<BaseWindow>(WindowsClose&)> open;

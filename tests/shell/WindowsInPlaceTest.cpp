@@ -259,16 +259,6 @@ TEST_F(WindowsInPlace, DreamNumbersAlertLiesInsideTheMainWindowAndClosesOnEscape
 }
 
 namespace {
-// Escape as a person presses it: to the widget with the keyboard focus, else to the active window.
-void pressEscape(QWidget* fallback)
-{
-    QWidget* to = QApplication::focusWidget();
-    if (!to) to = QApplication::activeWindow();
-    if (!to) to = fallback;
-    QTest::keyClick(to, Qt::Key_Escape);
-    QCoreApplication::processEvents();
-}
-
 struct EscapedWindow {
     const char* name;
     std::function<QPointer<BaseWindow>(WindowsInPlace&)> open;
