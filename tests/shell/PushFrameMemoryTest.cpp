@@ -125,11 +125,11 @@ TEST_F(PushFrameMemory, AHundredThousandIgnoredAndNoticeFramesHoldNoMemory)
                                 + std::to_string(heapBefore) + " MB before, " + std::to_string(heapAfter) + " MB after";
     // What the client holds is the heap in use: a few MB at most (up to four and a half on a busy
     // machine, where more of the work is under way when it is read), where a hundred bytes a frame
-    // would be ten. Resident memory also counts pages the allocator keeps and the web engine's own
-    // allocator (alive in this process once an earlier test showed a page), so its bound is wider;
-    // the half a kilobyte to two a frame this test was written against would pass it many times over.
+    // would be ten. Resident memory is shown beside it but not bounded: it also counts pages the
+    // allocator keeps and the web engine's own allocator and threads (alive in this process once an
+    // earlier test showed a page), and on a loaded machine it grew by 41 MB with the heap in use
+    // unchanged to the tenth of a MB.
     EXPECT_LT(heapAfter - heapBefore, 7.0) << figures;
-    EXPECT_LT(after - before, 32.0) << figures;
     // What the client keeps of the notices for a click is bounded too.
     EXPECT_LE(DesktopNotices::shared().shown().size(), DesktopNotices::kKeptShown);
     EXPECT_LE(WindowCenter::opened().size(), WindowCenter::kKeptOpened);
