@@ -32,6 +32,7 @@ AboutAppWindow* AboutAppWindow::showView()
 AboutAppWindow::AboutAppWindow(const QRectF& contentRect) : BaseWindow(contentRect)
 {
     releasedWhenClosed = true;
+    closeOnEscape();
     createView();
     QPointer<AboutAppWindow> self(this);
     NotificationCenter::defaultCenter().addObserver(this, NFCK_reloadCompany, [self](const Notification&) {

@@ -124,6 +124,7 @@ WebWindow* SettingWindow::showURLWindow(const QString& url)
 SettingWindow::SettingWindow(const QRectF& contentRect) : BaseWindow(contentRect)
 {
     releasedWhenClosed = true;
+    closeOnEscape();
     tipFont = NSFont_LT::baseFontAuto(18, QFont::DemiBold);
     descFont = NSFont_LT::baseFontAuto(14, QFont::Normal);
     curIdx = 0;

@@ -159,7 +159,8 @@ void WindowCenter::showQuickRuleWindow()
 void WindowCenter::showWithdrawWindow()
 {
     TrackManager::track(QStringLiteral("7_4_1"));
-    webWindowWithUrl(staticBase() + QStringLiteral("vantropcstatic/withdraw.html"), lsk("LSK_5_45"), 0.75);
+    if (WebWindow* window = webWindowWithUrl(staticBase() + QStringLiteral("vantropcstatic/withdraw.html"), lsk("LSK_5_45"), 0.75))
+        window->closeOnEscape();
 }
 
 void WindowCenter::showVipWindow()
@@ -187,6 +188,7 @@ void WindowCenter::showEchatWindow(const QString& url)
     }
     window->setWinTitle(lsk("LSK_5_17"));
     recordWeb(url, lsk("LSK_5_17"));
+    window->closeOnEscape();
     window->showAction();
 }
 

@@ -38,6 +38,11 @@
 #include "order/components/LotLevelView.h"
 #include "order/components/MarketStopView1.h"
 #include "order/panel/BuyBtn.h"
+#include "order/components/MarketTypeLotView.h"
+#include "order/components/UpDownView.h"
+#include "order/panel/LimitOrderView.h"
+#include "order/panel/MarketOrderView.h"
+#include "order/panel/OrderingView.h"
 #include "order/panel/CopyPubView.h"
 #include "records/AccountView.h"
 #include "shell/RightMainView.h"
@@ -693,4 +698,72 @@ TEST_F(SessionChange, AllProductsHighlightTheFirstProductOfANewLogin)
     EXPECT_TRUE(TestSupport::waitUntil([&] { return steps.highlightedRows() == QStringList{first}; }, 3000))
         << steps.highlightedRows().join(u',').toStdString();
     TestSupport::saveScreenshot(vc->leftView, QStringLiteral("all_products_first_product_of_a_new_login"));
+}
+
+// In the trade mode of whole lots the panel's market and limit forms start again at one lot after a
+// logout, whether the same account or another one logs in next: the lots stepped up in the last
+// session are not kept for anybody.
+TEST_F(SessionChange, WholeLotFormsStartAtOneLotAfterANewLogin)
+{
+    const auto storeWholeLotMode = [] { NSUserDefaults_LT::lt_setObj(QStringLiteral("1"), QStringLiteral("isTraditionModel")); };
+    storeWholeLotMode();
+    LTPublicData::sharedData().isNewTradeMode = false;
+    peer.account()->favorites = {QStringLiteral("EURUSD"), QStringLiteral("XAUUSD")};
+    make(QSize(1600, 1000));
+    OrderingView* panel = vc->rightView->orderingView();
+
+    struct Form {
+        const char* name;
+        bool limit;
+    };
+    const Form forms[] = {{"market", false}, {"limit", true}};
+    struct Row {
+        OrderFormView* form;
+        MarketTypeLotView* lots;
+    };
+    const auto shownRow = [&](bool limit) -> Row {
+        if (limit) {
+            auto* f = qobject_cast<LimitOrderView*>(panel->limitView());
+            return {f, f ? f->lotView : nullptr};
+        }
+        MarketOrderView* f = panel->marketView();
+        return {f, f ? f->lotView : nullptr};
+    };
+    // The form chosen on the panel's tabs, with its product's terms in and its lot row filled.
+    const auto ready = [&](bool limit) {
+        ProductSwitchSteps::click(limit ? panel->limitBtn() : panel->marketBtn());
+        return TestSupport::waitUntil([&] {
+            const Row r = shownRow(limit);
+            return r.form && r.form->isVisibleTo(vc.get()) && r.form->curSpecs() && !r.lots->details_leftLab->text().isEmpty();
+        });
+    };
+
+    int next = 0;
+    for (const Form& f : forms) {
+        for (const bool sameAccount : {true, false}) {
+            SCOPED_TRACE(std::string(f.name) + (sameAccount ? " same account" : " another account"));
+            ASSERT_TRUE(ready(f.limit));
+            Row row = shownRow(f.limit);
+            const QString fresh = row.lots->details_leftLab->text();
+            ASSERT_EQ(row.form->lot(), 1.0);
+            // Two steps up, as a person clicks the stepper.
+            for (int i = 0; i < 2; ++i) ProductSwitchSteps::click(row.lots->updownView->upBtn);
+            ASSERT_EQ(row.form->lot(), 3.0);
+            ASSERT_NE(row.lots->details_leftLab->text(), fresh);
+
+            const QString user = sameAccount ? LTUser::userId() : QString::number(30001 + next++);
+            if (!sameAccount) peer.trading().addUser(user, tokenOf(user));
+            LTUser::logout();
+            post(NFCK_Logout);
+            logInAs(user);
+            storeWholeLotMode();
+            post(NFCK_Login);
+            ASSERT_TRUE(ready(f.limit));
+            row = shownRow(f.limit);
+            EXPECT_EQ(row.form->lot(), 1.0);
+            EXPECT_EQ(row.lots->details_leftLab->text().toStdString(), fresh.toStdString());
+            EXPECT_EQ(row.lots->selectIdx(), 0);
+        }
+    }
+    TestSupport::saveScreenshot(vc->rightView, QStringLiteral("whole_lot_forms_after_relogin"));
 }

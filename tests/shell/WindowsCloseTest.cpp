@@ -148,6 +148,24 @@ QPointer<BaseWindow> withdraw(WindowsClose& t)
     return t.opened([&] { QTest::mouseClick(t.window()->leftBar->item(7), Qt::LeftButton); });
 }
 
+// Customer service, from the headset of the top bar.
+QPointer<BaseWindow> customerService(WindowsClose& t)
+{
+    TopUserAdminView* bar = t.window()->adminView;
+    return t.opened([&] { QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->customerRect().center().toPoint()); });
+}
+
+// The settings and the about window, as the top bar's menu opens them.
+QPointer<BaseWindow> settings(WindowsClose& t)
+{
+    return t.opened([] { WindowCenter::SettingWindow_showView(); });
+}
+
+QPointer<BaseWindow> about(WindowsClose& t)
+{
+    return t.opened([] { WindowCenter::AboutAppWindow_showView(); });
+}
+
 } // namespace
 
 // Each window on top closes on Escape as its close button does, the key going where the keyboard is.
@@ -155,7 +173,8 @@ TEST_F(WindowsClose, EscapeClosesTheTopWindow)
 {
     const OpenedWindow windows[] = {
         {"signed in", signedIn},   {"order placed", orderPlaced},     {"messages", messages},
-        {"pending cash", pendingCashRules}, {"bonus credit", bonusCredit},
+        {"pending cash", pendingCashRules}, {"bonus credit", bonusCredit}, {"withdraw", withdraw},
+        {"customer service", customerService}, {"settings", settings},   {"about", about},
     };
     for (const OpenedWindow& w : windows) {
         SCOPED_TRACE(w.name);

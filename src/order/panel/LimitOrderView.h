@@ -45,6 +45,7 @@ private:
     void createView();
     void nfc_changeProductMO(const std::shared_ptr<QuotationMO>& quote) override;
     void configCode(bool canDeal) override;
+    void startLots() override { setLot(1); }
     void updateMenuDatas_Type();
     void updateMenuDatas_Num();
     void configTotal();

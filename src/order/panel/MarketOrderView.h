@@ -57,6 +57,7 @@ private:
     void createView();
     void nfc_changeProductMO(const std::shared_ptr<QuotationMO>& quote) override;
     void configCode(bool canDeal) override;
+    void startLots() override { setLot(1); }
     void reqProductRebateWithCode();
     void chooseCode();
     void configSelectBuy();

@@ -78,6 +78,7 @@ void OrderFormView::logout()
     // off, as it opens.
     m_stops->reset(false);
     buyAction(false);
+    startLots();
     enableSureBtn(false);
 }
 

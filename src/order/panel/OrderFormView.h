@@ -64,6 +64,9 @@ protected:
     virtual void quoteArrived(const std::shared_ptr<QuotationMO>& quote) = 0;
     // The rows follow whether the product `m_selCode` can be dealt.
     virtual void configCode(bool canDeal) = 0;
+    // The lots go back to where the form starts, for the next user. The forms of the new trade mode
+    // keep theirs: they take the next user's remembered lot when the login brings the product's terms.
+    virtual void startLots() {}
 
     // Construction. The side buttons sit on a strip 216 wide at (12, 48), each half of it.
     QWidget* createSides(int height, bool isLimit, bool rounded, bool named);
