@@ -562,6 +562,8 @@ private:
     QPointer<QWidget> m_bsView;
     CrossAnchor m_crossRelay;
     bool m_crossRelayDown = false;
+    // The product and period of the bars in `list`.
+    QString m_barsKey;
     std::optional<QPointF> m_pointerIn;   // the pointer's last place inside the scroll view
     int m_laying = 0;
     QLabel* m_xsLab = nullptr;

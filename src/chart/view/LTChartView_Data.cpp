@@ -186,6 +186,11 @@ void LTChartView::reqKLineCharts(const QString& period)
 
 void LTChartView::configDatas(const LTStockMOList& bars, bool onlyRef)
 {
+    // The same product and period fetched again (back to the page, a language or theme change) may
+    // have rolled on to a new bar, moving the price range: an open crosshair keeps its bar and price.
+    const QString barsKey = (mo ? mo->code : QString()) + u'|' + kLineTypeStr;
+    const CrossAnchor keep = !onlyRef && barsKey == m_barsKey ? crossAnchor() : CrossAnchor{};
+    if (!onlyRef) m_barsKey = barsKey;
     if (!onlyRef) {
         canReceiveData = false;
         needScrollToEnd = true;
@@ -198,7 +203,12 @@ void LTChartView::configDatas(const LTStockMOList& bars, bool onlyRef)
     m_priceView->setVisible(!list.empty());
     reloadKLine();
     // A crosshair left up over a new history (another period) reads its bar and price again.
-    if (!onlyRef && showFlag_CL && !list.empty()) configCross(m_crossVLine->x(), m_crossHLine->y());
+    if (keep.up && !list.empty()) {
+        relayCross(keep);
+        dropCrossRelay();
+    } else if (!onlyRef && showFlag_CL && !list.empty()) {
+        configCross(m_crossVLine->x(), m_crossHLine->y());
+    }
     configIndicators(nullptr);
     configRightTipViceText();
     reloadDrawLineInfos();
