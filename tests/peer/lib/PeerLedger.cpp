@@ -480,10 +480,12 @@ QJsonArray PeerLedger::receivedCreditsJson(const QString& uuid, const QString& l
         all.append({&b.normal.at(i), PeerTexts::translated(b.normal.at(i).title, language).arg(i + 1)});
     for (const Credit& c : b.limited) all.append({&c, PeerTexts::translated(c.title, language)});
     std::stable_sort(all.begin(), all.end(), [](const Row& x, const Row& y) { return x.credit->receivedMs > y.credit->receivedMs; });
+    // A kind that names no source lists them all.
+    const bool filtered = source == NewUser || source == Trading || source == Activity || source == TaskCentre;
     QJsonArray out;
     for (const Row& r : std::as_const(all)) {
         const Credit& c = *r.credit;
-        if (source != AnySource && c.source != source) continue;
+        if (filtered && c.source != source) continue;
         out.append(QJsonObject{{QStringLiteral("beginTime"), double(c.receivedMs)},
                                {QStringLiteral("endTime"), double(c.receivedMs + kCreditLifeMs)},
                                {QStringLiteral("availableAmount"), PeerTrading::money(c.cents)},

@@ -131,7 +131,7 @@ public:
     qint64 usedCreditCents(const QString& uuid);
     QJsonObject normalCreditJson(const QString& uuid);
     QJsonArray limitCreditsJson(const QString& uuid, const QString& language);
-    // The credits received of one source, newest first; AnySource lists them all.
+    // The credits received of one source, newest first; a kind that is no source lists them all.
     QJsonArray receivedCreditsJson(const QString& uuid, const QString& language, int source = AnySource);
     QJsonArray usedCreditsJson(const QString& uuid);
 
