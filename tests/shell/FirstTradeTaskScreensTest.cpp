@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 
 #include "NssTrust.h"
+#include "PeerLedger.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
 
@@ -22,14 +23,21 @@
 #include "shell/MainLeftBar.h"
 #include "shell/RightMainView.h"
 #include "shell/TopUserAdminView.h"
+#include "records/AccountView.h"
 #include "support/PageText.h"
+#include "support/ShownTexts.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
 #include "ui/WQSlider.h"
 #include "ui/WQTextField.h"
 #include "web/WebTabItem.h"
+#include "wallet/WalletDetailsWindow.h"
+#include "wallet/WalletHisView.h"
+#include "wallet/WalletListView.h"
 #include "web/WebTabsView.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QPainter>
 #include <QTest>
@@ -110,6 +118,25 @@ protected:
     {
         if (TaskView* centre = vc->adminView->taskView()) centre->hide();
         settle();
+    }
+    // The credit window, opened from the account panel's credit, once it shows its usable credit.
+    QWidget* creditWindow(AccountView* panel)
+    {
+        panel->showWalletWindow();
+        QWidget* window = nullptr;
+        TestSupport::waitUntil([&] {
+            window = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->findChild<WalletListView*>()) window = top;
+            return window && !window->findChild<WalletListView*>()->useAmountLab->text().isEmpty();
+        }, 15000);
+        settle();
+        return window;
+    }
+    static WalletDetailsWindow* detailsOf(QWidget* window)
+    {
+        auto* details = window->findChild<WalletDetailsWindow*>();
+        return details ? details : qobject_cast<WalletDetailsWindow*>(window);
     }
     PeerTrading::Account* account = nullptr;
 };
@@ -204,6 +231,88 @@ TEST_F(FirstTradeTask, TheStopLossAndLotsTasksFollowTheAccountsTrades)
     ASSERT_NE(stop, nullptr);
     QTest::mouseClick(stop->rightBtn(), Qt::LeftButton, Qt::NoModifier, stop->rightBtn()->rect().center());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().taskStatus(kUser, QStringLiteral("stop-loss")) == 2; }, 15000));
+}
+
+TEST_F(FirstTradeTask, AClaimedTaskCreditShowsInEveryCreditFigureAndUnderItsSource)
+{
+    auto* panel = vc->findChild<AccountView*>();
+    ASSERT_NE(panel, nullptr);
+    const qint64 before = peer.ledger().activeCreditCents(kUser);
+    const QString creditBefore = u'$' + PeerTrading::money(before), creditAfter = u'$' + PeerTrading::money(before + 500);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == creditBefore; }, 15000)) << panel->valueText(7).toStdString();
+
+    buyFromOrderPanel(account);
+    if (HasFatalFailure()) return;
+    TaskViewCell* row = taskCentreRow("Claim");
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->creditLab()->text(), QStringLiteral("+$5 credit"));
+    QTest::mouseClick(row->rightBtn(), Qt::LeftButton, Qt::NoModifier, row->rightBtn()->rect().center());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().firstTradeStatus(kUser) == 2; }, 15000));
+    closeTaskCentre();
+
+    // The account panel's credit and the credit window's usable credit take the reward in.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == creditAfter; }, 15000))
+        << "the account panel's credit: " << panel->valueText(7).toStdString();
+    QWidget* window = creditWindow(panel);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->findChild<WalletListView*>()->useAmountLab->text().toStdString(), creditAfter.toStdString());
+    TestSupport::saveScreenshot(window, QStringLiteral("task_credit_wallet"));
+
+    // The history's received list, kind by kind as a person clicks them: the reward is listed under
+    // the task centre and in the whole list, and no other kind's list holds it.
+    WalletDetailsWindow* details = detailsOf(window);
+    ASSERT_NE(details, nullptr);
+    QTest::mouseClick(details->items.at(1), Qt::LeftButton, Qt::NoModifier, details->items.at(1)->rect().center());
+    WalletHisView* history = details->hisView;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return history->isVisible() && history->mo; }, 15000));
+    struct Kind { int index; const char* name; QStringList listed; };
+    const QStringList all{QStringLiteral("Trading voucher 3|+$5.00"), QStringLiteral("Trading voucher 2|+$6.00"),
+                          QStringLiteral("Trading voucher 1|+$10.00")};
+    for (const Kind& k : {Kind{1, "task_centre", {all.first()}}, Kind{2, "new_user", all.mid(1)}, Kind{4, "activity", {}},
+                          Kind{0, "all", all}}) {
+        SCOPED_TRACE(k.name);
+        LTPushButton* button = history->typeBtns.at(k.index);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return history->type == k.index && !history->isReviceReq; }, 15000));
+        settle();
+        TestSupport::saveScreenshot(window, QStringLiteral("task_credit_history_%1").arg(QLatin1String(k.name)));
+        const QStringList shown = ShownTexts::within(window);
+        QStringList listed;
+        for (qsizetype i = 0; i + 1 < shown.size(); ++i)
+            if (shown.at(i).startsWith(QStringLiteral("Trading voucher"))) listed << shown.at(i) + u'|' + shown.at(i + 1);
+        // The order in which the rows are found is not the order on screen.
+        QStringList expected = k.listed;
+        listed.sort();
+        expected.sort();
+        EXPECT_EQ(listed.join(u',').toStdString(), expected.join(u',').toStdString()) << shown.join(u'|').toStdString();
+    }
+    window->hide();
+}
+
+// Each credit's expiry is fixed in the books when it is received: the credit window shows the same
+// moment however late it is asked.
+TEST_F(FirstTradeTask, TheCreditWindowShowsTheExpiriesTheBooksHold)
+{
+    auto* panel = vc->findChild<AccountView*>();
+    ASSERT_NE(panel, nullptr);
+    // The books as they were opened a while ago.
+    PeerLedger::Books& books = peer.ledger().books(kUser);
+    constexpr qint64 kAgo = 3LL * 3600 * 1000 + 17 * 60 * 1000 + 29 * 1000;
+    books.openedMs -= kAgo;
+    for (PeerLedger::Credit& c : books.normal) c.receivedMs -= kAgo;
+    auto at = [](qint64 ms, const char* pattern) { return QDateTime::fromMSecsSinceEpoch(ms).toString(QLatin1String(pattern)); };
+    const PeerLedger::Credit& expiring = books.normal.first();
+    const QString expires = QStringLiteral("$%1 expires on %2").arg(PeerTrading::money(expiring.cents),
+                                                                   at(expiring.receivedMs + PeerLedger::kCreditLifeMs, "dd/MM HH:mm"));
+    const QString ends = QStringLiteral("Ends ") + at(books.openedMs + 5 * 86'400'000LL, "dd/MM HH:mm:ss");
+
+    QWidget* window = creditWindow(panel);
+    ASSERT_NE(window, nullptr);
+    TestSupport::saveScreenshot(window, QStringLiteral("credit_expiries"));
+    const QStringList shown = ShownTexts::within(window);
+    EXPECT_TRUE(shown.contains(expires)) << expires.toStdString() << " in " << shown.join(u'|').toStdString();
+    EXPECT_EQ(shown.count(ends), 2) << ends.toStdString() << " in " << shown.join(u'|').toStdString();
+    window->hide();
 }
 
 } // namespace

@@ -85,6 +85,9 @@ Peer::Peer(QObject* parent)
         m_ledger->addVoucherCredit(uuid, PeerTrading::centsOf(dollars).value_or(0));
     };
     m_rewards->dayVoucherClaimed = m_rewards->signInCredited;
+    m_rewards->taskCredited = [this](const QString& uuid, const QString& dollars) {
+        m_ledger->addVoucherCredit(uuid, PeerTrading::centsOf(dollars).value_or(0), PeerLedger::TaskCentre);
+    };
     m_wallet->setLedger(m_ledger.get());
     // A push goes out after the reply of the request that changed the account, as a server's does.
     m_trading->announce = [this](const QString& uuid, int msgType) {

@@ -58,9 +58,10 @@ PeerLedger::Books& PeerLedger::books(const QString& uuid)
     auto it = m_books.find(uuid);
     if (it != m_books.end()) return *it;
     Books b;
+    b.openedMs = now();
     b.goals = defaultGoals();
     if (isNewAccount && isNewAccount(uuid)) return *m_books.insert(uuid, b);
-    const qint64 t = now();
+    const qint64 t = b.openedMs;
     // A welcome programme: two releases, one of them claimed, a part that expired, and the cash
     // of the two goals still held.
     b.cash = {{2, 300, t - 6 * kDayMs}, {0, 1200, t - 4 * kDayMs}, {1, 1200, t - 3 * kDayMs}, {0, 2000, t - kDayMs}};
@@ -89,9 +90,9 @@ void PeerLedger::setLimitCredits(const QString& uuid, bool on)
     }
     if (!b.limited.isEmpty()) return;
     const qint64 t = now();
-    b.limited = {{QStringLiteral("L-1"), QStringLiteral("Any product"), 300, 0, t - kDayMs, QString(), true},
-                 {QStringLiteral("L-2"), QStringLiteral("Gold and euro"), 425, 0, t - kDayMs, QStringLiteral("XAUUSD,EURUSD"), true},
-                 {QStringLiteral("L-3"), QStringLiteral("Aussie next week"), 600, 0, t - kDayMs, QStringLiteral("AUDUSD"), false}};
+    b.limited = {{QStringLiteral("L-1"), QStringLiteral("Any product"), 300, 0, t - kDayMs, QString(), true, Trading},
+                 {QStringLiteral("L-2"), QStringLiteral("Gold and euro"), 425, 0, t - kDayMs, QStringLiteral("XAUUSD,EURUSD"), true, Trading},
+                 {QStringLiteral("L-3"), QStringLiteral("Aussie next week"), 600, 0, t - kDayMs, QStringLiteral("AUDUSD"), false, Trading}};
 }
 
 // ---------------------------------------------------------------- pending cash
@@ -404,11 +405,11 @@ qint64 PeerLedger::normalCreditCents(const QString& uuid)
     return sum;
 }
 
-void PeerLedger::addVoucherCredit(const QString& uuid, qint64 cents)
+void PeerLedger::addVoucherCredit(const QString& uuid, qint64 cents, Source source)
 {
     if (cents <= 0) return;
     Books& b = books(uuid);
-    b.normal.append({QStringLiteral("V%1-").arg(b.normal.size() + 1) + uuid, QStringLiteral("Trading voucher %1"), cents, 0, now(), {}, true});
+    b.normal.append({QStringLiteral("V%1-").arg(b.normal.size() + 1) + uuid, QStringLiteral("Trading voucher %1"), cents, 0, now(), {}, true, source});
     if (const PeerTrading::Account* a = m_trading.accountOf(uuid)) m_trading.announceTo(*a, PeerTrading::kPushBalance);
 }
 
@@ -432,9 +433,11 @@ QJsonObject PeerLedger::normalCreditJson(const QString& uuid)
     const qint64 usable = normalCreditCents(uuid);
     // The oldest part with money left runs out first.
     QString expiring;
+    qint64 expiresMs = b.openedMs + kCreditLifeMs;
     for (const Credit& c : b.normal)
         if (c.cents > 0) {
             expiring = PeerTrading::money(c.cents);
+            expiresMs = c.receivedMs + kCreditLifeMs;
             break;
         }
     return {{QStringLiteral("voucherId"), QStringLiteral("N-") + uuid},
@@ -444,14 +447,15 @@ QJsonObject PeerLedger::normalCreditJson(const QString& uuid)
             {QStringLiteral("normalAmount"), usable == 0 ? QStringLiteral("0") : PeerTrading::money(usable)},
             {QStringLiteral("waitReceiveAmount"), PeerTrading::money(b.waitingCreditCents)},
             {QStringLiteral("recentExpireAmount"), expiring},
-            {QStringLiteral("recentExpire"), QString::number(now() + 3 * kDayMs)}};
+            {QStringLiteral("recentExpire"), QString::number(expiresMs)}};
 }
 
 QJsonArray PeerLedger::limitCreditsJson(const QString& uuid, const QString& language)
 {
     QJsonArray out;
-    const qint64 t = now();
     for (const Credit& c : std::as_const(books(uuid).limited)) {
+        // Received a day before it is usable; the one of next week starts a week after that.
+        const qint64 t = c.receivedMs + kDayMs;
         const QString remark = c.inUse ? QStringLiteral("Trading credit") : QStringLiteral("Usable from next week");
         out.append(QJsonObject{{QStringLiteral("voucherId"), c.id},
                                {QStringLiteral("amount"), amount(c.cents)},
@@ -466,7 +470,7 @@ QJsonArray PeerLedger::limitCreditsJson(const QString& uuid, const QString& lang
     return out;
 }
 
-QJsonArray PeerLedger::receivedCreditsJson(const QString& uuid, const QString& language)
+QJsonArray PeerLedger::receivedCreditsJson(const QString& uuid, const QString& language, int source)
 {
     const Books& b = books(uuid);
     struct Row { const Credit* credit; QString name; };
@@ -476,11 +480,14 @@ QJsonArray PeerLedger::receivedCreditsJson(const QString& uuid, const QString& l
         all.append({&b.normal.at(i), PeerTexts::translated(b.normal.at(i).title, language).arg(i + 1)});
     for (const Credit& c : b.limited) all.append({&c, PeerTexts::translated(c.title, language)});
     std::stable_sort(all.begin(), all.end(), [](const Row& x, const Row& y) { return x.credit->receivedMs > y.credit->receivedMs; });
+    // A kind that names no source lists them all.
+    const bool filtered = source == NewUser || source == Trading || source == Activity || source == TaskCentre;
     QJsonArray out;
     for (const Row& r : std::as_const(all)) {
         const Credit& c = *r.credit;
+        if (filtered && c.source != source) continue;
         out.append(QJsonObject{{QStringLiteral("beginTime"), double(c.receivedMs)},
-                               {QStringLiteral("endTime"), double(c.receivedMs + 30 * kDayMs)},
+                               {QStringLiteral("endTime"), double(c.receivedMs + kCreditLifeMs)},
                                {QStringLiteral("availableAmount"), PeerTrading::money(c.cents)},
                                {QStringLiteral("amount"), PeerTrading::money(c.cents + c.usedCents)},
                                {QStringLiteral("expireAmount"), QStringLiteral("0")},

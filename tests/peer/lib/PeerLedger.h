@@ -43,6 +43,8 @@ public:
         QString link;
     };
     // ---- vouchers
+    // Where a credit came from, as the received history's kinds ask for it: 0 asks for every kind.
+    enum Source { AnySource = 0, NewUser = 2, Trading = 3, Activity = 4, TaskCentre = 15 };
     struct Credit {
         QString id;
         QString title;           // English; served in the request's language
@@ -51,6 +53,7 @@ public:
         qint64 receivedMs = 0;
         QString contracts;       // limited credits: the products it pays for ("" any)
         bool inUse = true;       // limited credits: usable now
+        int source = NewUser;
     };
     struct Use {
         QString code;
@@ -60,6 +63,7 @@ public:
         qint64 ms = 0;
     };
     struct Books {
+        qint64 openedMs = 0;     // when the books were opened: the welcome offers run from it
         QList<CashEntry> cash;   // oldest first
         QList<Goal> goals;
         QSet<int> releasedGoals;
@@ -117,15 +121,18 @@ public:
 
     // ---- vouchers
     qint64 normalCreditCents(const QString& uuid);
-    // A sign-in's credit or a claimed trading voucher joins the normal credit as a part of its own,
-    // and the account is told.
-    void addVoucherCredit(const QString& uuid, qint64 cents);
+    // A sign-in's credit, a claimed trading voucher or a task's reward joins the normal credit as a
+    // part of its own, from `source`, and the account is told.
+    void addVoucherCredit(const QString& uuid, qint64 cents, Source source = Activity);
+    // How long a received credit lasts; its expiry is fixed when it is received.
+    static constexpr qint64 kCreditLifeMs = 30LL * 86'400'000;
     // Every credit the account holds now: the normal credit and the limited ones.
     qint64 activeCreditCents(const QString& uuid);
     qint64 usedCreditCents(const QString& uuid);
     QJsonObject normalCreditJson(const QString& uuid);
     QJsonArray limitCreditsJson(const QString& uuid, const QString& language);
-    QJsonArray receivedCreditsJson(const QString& uuid, const QString& language);
+    // The credits received of one source, newest first; a kind that is no source lists them all.
+    QJsonArray receivedCreditsJson(const QString& uuid, const QString& language, int source = AnySource);
     QJsonArray usedCreditsJson(const QString& uuid);
 
     // ---- deposits and withdrawals

@@ -485,6 +485,13 @@ void PeerRewards::install(ApiServer& api)
             if (status == 2) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
             if (status != 0) return ApiReply::error(QStringLiteral("30004"), QStringLiteral("The task is not done yet"));
             tasksClaimed[c.uuid()].insert(code);
+            // The row claimed, as its list served it: a credit reward enters the books, once.
+            static const QRegularExpression row(QStringLiteral("^t(\\d+)-(\\d+)-"));
+            const QRegularExpressionMatch m = row.match(taskId);
+            if (!m.hasMatch() || !taskCredited) continue;
+            const QJsonObject served = task(m.captured(1), m.captured(2).toInt(), 0, QString());
+            if (served.value(u"taskCode").toString() == code && served.value(u"receiveType").toInt() == 0)
+                taskCredited(c.uuid(), served.value(u"rewardValue").toString());
         }
         return ApiReply::ok(claimResult(taskId));
     });

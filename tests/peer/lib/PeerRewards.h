@@ -58,6 +58,9 @@ public:
     QJsonObject lists;
     bool listsFail = false;
     int claimKind = 0;              // the "type" of a claim's answer: 0 to 3
+    // Told of each claimed task whose reward is credit, with its reward in dollars ("4"), for the
+    // account's books.
+    std::function<void(const QString& uuid, const QString& dollars)> taskCredited;
     bool claimFails = false;
 
     // ---- the daily gift ("api/welfare/select/every/day/gift", "api/welfare/receive/every/day/reward")

@@ -17,27 +17,26 @@ namespace {
 using EndpointRules::LoggedIn;
 using EndpointRules::route;
 
-QString ms(qint64 offsetDays)
-{
-    return QString::number(QDateTime::currentMSecsSinceEpoch() + offsetDays * 86400000LL);
-}
 
 QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QString& uuid, PeerLedger& ledger, const QString& language)
 {
     ledger.setLimitCredits(uuid, s.limitCredits);
+    // The welcome offers run from the day the account's books were opened, not from each request.
+    const qint64 opened = ledger.books(uuid).openedMs;
+    auto ms = [opened](qint64 offsetDays) { return QString::number(opened + offsetDays * 86400000LL); };
     const QJsonObject normal = ledger.normalCreditJson(uuid);
     const QJsonArray limits = ledger.limitCreditsJson(uuid, language);
     QJsonArray reg;
     if (s.regVouchers) {
         reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-1")}, {QStringLiteral("amount"), QStringLiteral("10")},
                                {QStringLiteral("remark"), PeerTexts::translated(QStringLiteral("Welcome voucher"), language)}, {QStringLiteral("status"), 1},
-                               {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(QDateTime::currentMSecsSinceEpoch())},
-                               {QStringLiteral("endTime"), double(QDateTime::currentMSecsSinceEpoch() + 5 * 86400000LL)},
+                               {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
+                               {QStringLiteral("endTime"), double(opened + 5 * 86400000LL)},
                                {QStringLiteral("link"), QStringLiteral("qorvexvantro://myWallet")}});
         reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-2")}, {QStringLiteral("amount"), QStringLiteral("20")},
                                {QStringLiteral("remark"), PeerTexts::translated(QStringLiteral("First trade voucher"), language)}, {QStringLiteral("status"), 4},
-                               {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(QDateTime::currentMSecsSinceEpoch())},
-                               {QStringLiteral("endTime"), double(QDateTime::currentMSecsSinceEpoch() + 5 * 86400000LL)}});
+                               {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
+                               {QStringLiteral("endTime"), double(opened + 5 * 86400000LL)}});
     }
     QJsonArray deposits;
     if (s.depositCredits) {
@@ -131,7 +130,9 @@ void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticS
               const int pages = s.receivedPages;
               if (pages == 0) {
                   m_ledger->setLimitCredits(c.uuid(), s.limitCredits);
-                  return ApiReply::ok(EndpointRules::page(m_ledger->receivedCreditsJson(c.uuid(), c.language()), page, 20));
+                  // The kind asked for: every credit (0 or none), else those of one source.
+                  const int kind = c.text(QStringLiteral("type")).toInt();
+                  return ApiReply::ok(EndpointRules::page(m_ledger->receivedCreditsJson(c.uuid(), c.language(), kind), page, 20));
               }
               const int count = page > pages || page < 1 ? 0 : (page == 1 && pages > 1 ? 20 : 19);
               return ApiReply::ok(received(count, page));
