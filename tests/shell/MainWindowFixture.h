@@ -60,6 +60,13 @@ inline void resetMainWindowState()
 // A logged-in session with a main window of a chosen size and every notification, analytics event
 // and opened window recorded. Its requests go to the offline deployment and fail at once; tests
 // that need the server's replies use MainWindowPeerFixture.
+// The window sizes texts are fitted at: the least the window allows, and a roomy one.
+struct FitSize {
+    const char* name;
+    QSize size;
+};
+inline constexpr FitSize kFitSizes[] = {{"least", QSize(ViewController::kMinWidth, ViewController::kMinHeight)}, {"roomy", QSize(1600, 1000)}};
+
 // Escape as a person presses it: to the widget with the keyboard focus, else to the active window.
 inline void pressEscape(QWidget* fallback)
 {

@@ -111,11 +111,8 @@ protected:
                 rows.push_back(cell);
         return rows;
     }
-    struct Size {
-        const char* name;
-        QSize size;
-    };
-    static constexpr Size kSizes[] = {{"least", QSize(ViewController::kMinWidth, ViewController::kMinHeight)}, {"roomy", QSize(1600, 1000)}};
+    using Size = FitSize;
+    static constexpr const auto& kSizes = kFitSizes;
 
     void openIn(const QString& language, QSize size)
     {

@@ -88,11 +88,8 @@ QString wholeInside(const std::vector<Drawn>& inside, const QRectF& span, const 
 
 class TabTitlesFit : public MainWindowPeerFixture {
 protected:
-    struct Size {
-        const char* name;
-        QSize size;
-    };
-    static constexpr Size kSizes[] = {{"least", QSize(ViewController::kMinWidth, ViewController::kMinHeight)}, {"roomy", QSize(1600, 1000)}};
+    using Size = FitSize;
+    static constexpr const auto& kSizes = kFitSizes;
 
     void openIn(const QString& language, QSize size)
     {
