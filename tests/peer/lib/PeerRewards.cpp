@@ -46,6 +46,8 @@ const QString kFirstTradeCode = QStringLiteral("first-trade");
 const QString kStopLossCode = QStringLiteral("stop-loss");
 const QString kTradeLotsCode = QStringLiteral("trade-lots");
 constexpr double kTradeLotsTarget = 5;
+// The codes of the tasks whose state the account's books decide.
+const QString kBookCodes[] = {kFirstTradeCode, kStopLossCode, kTradeLotsCode};
 
 // The code of a row whose state the account's books decide, empty for a row of fixed state.
 QString bookCode(const QString& tab, int i)
@@ -468,7 +470,7 @@ void PeerRewards::install(ApiServer& api)
         for (qsizetype i = 0; i < rows.size(); ++i) {
             QJsonObject row = rows.at(i).toObject();
             const QString code = row.value(u"taskCode").toString();
-            if (code != kFirstTradeCode && code != kStopLossCode && code != kTradeLotsCode) continue;
+            if (std::find(std::begin(kBookCodes), std::end(kBookCodes), code) == std::end(kBookCodes)) continue;
             row.insert(QStringLiteral("taskStatus"), taskStatus(c.uuid(), code));
             if (code == kTradeLotsCode) row.insert(QStringLiteral("completedValue"), taskProgress(c.uuid(), code));
             rows.replace(i, row);
@@ -479,7 +481,7 @@ void PeerRewards::install(ApiServer& api)
     route(api, QStringLiteral("api/user/task/task/receive/reward"), "taskId:s! receiveType:n", LoggedIn, [this](const ApiCall& c) {
         if (claimFails) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
         const QString taskId = c.text(QStringLiteral("taskId"));
-        for (const QString& code : {kFirstTradeCode, kStopLossCode, kTradeLotsCode}) {
+        for (const QString& code : kBookCodes) {
             if (!taskId.endsWith(u'-' + code)) continue;
             const int status = taskStatus(c.uuid(), code);
             if (status == 2) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
