@@ -65,7 +65,8 @@ QJsonArray PeerMessages::generated(const QString& kind, int count, const QString
             m.insert(QStringLiteral("profitLoss"), pl);
             m.insert(QStringLiteral("orderId"), QString::number(880000 + i));
             const auto closedAt = pl.startsWith(u'-') ? PeerTexts::Text::ClosedAtStopLoss : PeerTexts::Text::ClosedAtTakeProfit;
-            m.insert(QStringLiteral("content"), PeerTexts::text(closedAt, language).arg(code).arg(880000 + i));
+            const QString price = i % 3 ? QStringLiteral("2365.85") : QStringLiteral("1.08095");
+            m.insert(QStringLiteral("content"), PeerTexts::text(closedAt, language).arg(code, QString::number(880000 + i), price));
         } else if (kind == u"gg") {
             m.insert(QStringLiteral("title"), i == 0 ? PeerTexts::translated(QStringLiteral("Trading hours change over the holidays for metals, energy and indices"), language)
                                                      : PeerTexts::translated(QStringLiteral("Notice %1"), language).arg(i + 1));
