@@ -37,31 +37,29 @@ QStringList drawnTexts(QWidget* row)
 class TradedVolumeOnScreen : public MainWindowPeerFixture {
 protected:
     RecordView* records() const { return vc->midView->records()->recordView(); }
-    // The rows of a list once it shows `count` of them, its across scroller moved so that the
-    // volume column is in view.
-    QList<LTBaseTableRow*> rowsShown(RecordListView* list, int count, double volumeLeft)
+    // The rows of a list once it shows `count` records (not its empty row), its across scroller
+    // moved so that the volume column is in view.
+    template <typename Cell>
+    QList<Cell*> rowsShown(RecordListView* list, int count, typename Cell::Column volume)
     {
         LTTableView* table = list->tableView();
-        if (!TestSupport::waitUntil([&] { return list->isVisible() && table->numberOfRowsCached() == count && table->rowViewAtRow(count - 1); }, 15000))
-            return {};
-        list->acrossScroller()->setValue(int(std::min<double>(volumeLeft, list->acrossScroller()->maximum())));
+        auto rows = [&] {
+            QList<Cell*> out;
+            for (int i = 0; i < table->numberOfRowsCached(); ++i)
+                if (auto* cell = qobject_cast<Cell*>(table->rowViewAtRow(i))) out << cell;
+            return out;
+        };
+        if (!TestSupport::waitUntil([&] { return list->isVisible() && rows().size() == count; }, 15000)) return {};
+        double left = 0;
+        for (const auto c : Cell::columnOrder(LTPublicData::sharedData().isNewTradeMode)) {
+            if (c == volume) break;
+            left += Cell::columnWidth(c);
+        }
+        list->acrossScroller()->setValue(int(std::min<double>(left, list->acrossScroller()->maximum())));
         QCoreApplication::processEvents();
-        QList<LTBaseTableRow*> rows;
-        for (int i = 0; i < count; ++i) rows << table->rowViewAtRow(i);
-        return rows;
+        return rows();
     }
 };
-
-template <typename Cell>
-double leftOf(typename Cell::Column column, bool newTradeMode)
-{
-    double left = 0;
-    for (const auto c : Cell::columnOrder(newTradeMode)) {
-        if (c == column) return left;
-        left += Cell::columnWidth(c);
-    }
-    return left;
-}
 
 TEST_F(TradedVolumeOnScreen, ATenthOfALotReadsAsTheQuantityItTrades)
 {
@@ -79,12 +77,10 @@ TEST_F(TradedVolumeOnScreen, ATenthOfALotReadsAsTheQuantityItTrades)
 
     LTPublicData::sharedData().isNewTradeMode = true;
     make(QSize(1600, 1000));
-    const QList<LTBaseTableRow*> holds = rowsShown(records()->holdView(), 2, leftOf<HoldCell>(HoldCell::Volume, true));
+    const QList<HoldCell*> holds = rowsShown<HoldCell>(records()->holdView(), 2, HoldCell::Volume);
     ASSERT_EQ(holds.size(), 2);
     QStringList volumes;
-    for (LTBaseTableRow* row : holds) {
-        auto* cell = qobject_cast<HoldCell*>(row);
-        ASSERT_NE(cell, nullptr);
+    for (HoldCell* cell : holds) {
         volumes << cell->text(HoldCell::Volume);
         EXPECT_TRUE(drawnTexts(cell).contains(cell->text(HoldCell::Volume))) << cell->text(HoldCell::Volume).toStdString() << " not drawn whole";
     }
@@ -93,10 +89,9 @@ TEST_F(TradedVolumeOnScreen, ATenthOfALotReadsAsTheQuantityItTrades)
     screenshot(QStringLiteral("traded_volume_positions"));
 
     vc->midView->records()->recordHead()->configSelIdx(2);
-    const QList<LTBaseTableRow*> history = rowsShown(records()->holdHisView(), 1, leftOf<HoldHisCell>(HoldHisCell::Volume, true));
+    const QList<HoldHisCell*> history = rowsShown<HoldHisCell>(records()->holdHisView(), 1, HoldHisCell::Volume);
     ASSERT_EQ(history.size(), 1);
-    auto* cell = qobject_cast<HoldHisCell*>(history.first());
-    ASSERT_NE(cell, nullptr);
+    HoldHisCell* cell = history.first();
     EXPECT_EQ(cell->text(HoldHisCell::Volume), "10000EUR");
     EXPECT_TRUE(drawnTexts(cell).contains(QStringLiteral("10000EUR")));
     screenshot(QStringLiteral("traded_volume_closed_positions"));
