@@ -187,6 +187,7 @@ bool Peer::start(const PeerOptions& options)
         return fail(QStringLiteral("cannot write %1: %2").arg(m_deployFile, writeError));
 
     m_trading->settlePasses.clear();
+    m_trading->keptParts.clear();
     StartupRoutes::install(*m_api, m_endpoints, m_keys);
     HousekeepingRoutes::install(*m_api, m_endpoints);
     const auto account = std::make_shared<PeerAccount>(*m_market);
@@ -198,6 +199,8 @@ bool Peer::start(const PeerOptions& options)
     account->messages = std::make_shared<PeerMessages>(
         m_endpoints.staticSiteUrl(), QString(m_endpoints.staticSiteUrl()).replace(QStringLiteral("127.0.0.1"), QStringLiteral("untrusted.localhost")));
     account->messages->trades = [this](const QString& uuid, const QString& language) { return m_ledger->tradeMessages(uuid, language); };
+    m_trading->keptParts.insert(QStringLiteral("alertMessages"), {[messages = account->messages] { return messages->keptAlertsFired(); },
+                                                                 [messages = account->messages](const QJsonValue& v) { messages->restoreAlertsFired(v); }});
     SessionRoutes::install(*m_api, account, {*m_trading, *m_socketSessions});
     SessionRoutes::installAuthPage(*m_static, account, {*m_trading, *m_socketSessions});
     AccountRoutes::install(*m_api, account);

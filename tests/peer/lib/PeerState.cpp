@@ -412,6 +412,9 @@ QJsonObject capture(const Broker& broker)
     std::sort(bookIds.begin(), bookIds.end());
     QJsonArray books;
     for (const QString& uuid : bookIds) books.append(booksJson(uuid, broker.ledger.allBooks().value(uuid)));
+    QJsonObject parts;
+    for (auto it = broker.trading.keptParts.cbegin(); it != broker.trading.keptParts.cend(); ++it)
+        if (it->capture) parts.insert(it.key(), it->capture());
     return QJsonObject{
         {QStringLiteral("version"), kVersion},
         {QStringLiteral("sessions"), sessionList},
@@ -421,6 +424,7 @@ QJsonObject capture(const Broker& broker)
         {QStringLiteral("accounts"), accounts},
         {QStringLiteral("nextOrderId"), double(broker.trading.nextOrderId())},
         {QStringLiteral("books"), books},
+        {QStringLiteral("parts"), parts},
     };
 }
 
@@ -482,6 +486,9 @@ QSet<QString> restore(const QJsonObject& state, const Broker& broker)
         trading.keepAccount(*a);
     }
     trading.setNextOrderId(std::max<qint64>(qint64(state.value(u"nextOrderId").toDouble()), highestId + 1));
+    const QJsonObject parts = state.value(u"parts").toObject();
+    for (auto it = trading.keptParts.cbegin(); it != trading.keptParts.cend(); ++it)
+        if (it->restore && parts.contains(it.key())) it->restore(parts.value(it.key()));
     return kept;
 }
 

@@ -195,6 +195,13 @@ public:
     // orders), then the passes of other routes (quick orders that have ended).
     void settleAll();
     QList<std::function<void()>> settlePasses;
+    // Parts of the ledger other routes hold (the quick orders), kept in the state file under their
+    // names: what each part captures, and how it takes a kept value back.
+    struct KeptPart {
+        std::function<QJsonValue()> capture;
+        std::function<void(const QJsonValue&)> restore;
+    };
+    QHash<QString, KeptPart> keptParts;
 
     // The account's credits, from its books: every credit it holds (the account's
     // "voucherAmount") and the normal credit, which quick orders may use. None when unset.

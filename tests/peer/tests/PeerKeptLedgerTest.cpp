@@ -1,7 +1,7 @@
 // A broker given a state file, stopped and started again with the same file: every account is as
-// its user left it (positions, pending orders, both histories, balance, credits, deposits, trade
-// messages, favourites), and the broker serves the same certificate, so a client left running
-// reconnects to it.
+// its user left it (positions, pending orders, both histories, quick orders, balance, credits,
+// deposits, trade messages, favourites), and the broker serves the same certificate, so a client
+// left running reconnects to it.
 #include "HandCaller.h"
 
 #include "Peer.h"
@@ -69,6 +69,8 @@ protected:
                 {"favourites", data("api/quotation/favorite/list")},
                 {"wallet", data("api/user/voucher/wallet/v2")},
                 {"pending cash", data("api/welfare/select/regular/index")},
+                {"open quick orders", data("api/option/hold/list")},
+                {"quick demo balance", data("api/option/user/simulation")},
                 {"deposits and withdrawals", client.sitePage(QStringLiteral("vantropcstatic/pcfund/records.json"), uuid, token)}};
         QList<std::pair<QString, QString>> out;
         for (const auto& [name, value] : parts) {
@@ -124,6 +126,11 @@ TEST_F(PeerKeptLedger, TheNextBrokerShowsEveryAccountAsItWasLeft)
                                 PeerAccount::kDemoUuid, demoToken).value(u"success").toBool());
         EXPECT_TRUE(client.call(QStringLiteral("api/quotation/favorite/update"), {{"products", "GBPUSD,EURUSD"}}, freshUuid, freshToken)
                         .value(u"success").toBool());
+        // Quick orders on the real and the demo balance, open when the broker stops.
+        for (const char* simulation : {"0", "1"})
+            EXPECT_TRUE(client.call(QStringLiteral("api/option/order/create"),
+                                    {{"contract", "XAUUSD"}, {"type", "2"}, {"simulation", simulation}, {"amount", "10"}},
+                                    PeerAccount::kDemoUuid, demoToken).value(u"success").toBool()) << simulation;
         ASSERT_TRUE(first->ledger().deposit(freshUuid, 25'000, QStringLiteral("E-wallet")).isEmpty());
         ASSERT_TRUE(first->ledger().withdraw(freshUuid, 5'000).isEmpty());
 
