@@ -2,6 +2,7 @@
 // table other than English translates its texts, keeping the English text's placeholders.
 #include "foundation/WQLanguage.h"
 #include "platform/Resources.h"
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +227,6 @@ INSTANTIATE_TEST_SUITE_P(Tables, LocalizationTerms, ::testing::Values(
     // Spanish speaks to the trader as usted: "Opere", never "Opera".
     TermCase{"es", "", "", "", "\\bOpera\\b"},
     // Italian calls a voucher "buono" throughout.
-    TermCase{"it", "(?i)\\bvouchers?\\b", "", "(?i)\\bbuon[oi]\\b", "(?i)\\bvoucher\\b"}));
+    TermCase{"it", "(?i)\\bvouchers?\\b", "", "(?i)\\bbuon[oi]\\b", "(?i)\\bvoucher\\b"}), TestSupport::CaseByFields());
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/WQSlider.h"
 #include "ui/WQTextField.h"
 
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 #include "foundation/QtPrinters.h"
 
@@ -74,7 +75,7 @@ TEST_P(StopPrices, FiftyPointsLieOnTheSidesOfTheReference)
     EXPECT_FALSE(view->isErrorStop());
 }
 INSTANTIATE_TEST_SUITE_P(BuyAndSell, StopPrices,
-                         ::testing::Values(StopPriceCase{false, "1.1950", "1.2050"}, StopPriceCase{true, "1.2050", "1.1950"}));
+                         ::testing::Values(StopPriceCase{false, "1.1950", "1.2050"}, StopPriceCase{true, "1.2050", "1.1950"}), TestSupport::CaseByFields());
 
 TEST_F(StopEditor, SwitchingASideOnFillsTheMinimumAndOffEmptiesIt)
 {

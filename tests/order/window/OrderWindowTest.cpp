@@ -2,6 +2,7 @@
 // the coach mark; and against the simulated broker the product loading, the preset price, one
 // order per press on both tabs in both modes, the notifications that end each road, and closing
 // the window while an order is on its way.
+#include "support/CaseNames.h"
 #include "support/CoachMarkCheck.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
@@ -541,7 +542,7 @@ INSTANTIATE_TEST_SUITE_P(BothModesBothTabs, OrderWindowRoads, ::testing::Values(
     RoadCase{true, false, kV3, {NFCK_ReloadAccountInfo, NFCK_CloseOrderWindow}},
     RoadCase{false, false, kV2, {NFCK_ReloadAccountInfo, NFCK_CloseOrderWindow}},
     RoadCase{true, true, kGdV2, {NFCK_CloseOrderWindow, NFCK_ReloadGDList}},
-    RoadCase{false, true, kGd, {NFCK_CloseOrderWindow, NFCK_ReloadGDList}}));
+    RoadCase{false, true, kGd, {NFCK_CloseOrderWindow, NFCK_ReloadGDList}}), (TestSupport::CaseBy<&RoadCase::newMode, &RoadCase::limit, &RoadCase::createPath>()));
 
 // ---------------------------------------------------------------- publishing
 
