@@ -435,7 +435,7 @@ TEST_F(CopyOrderOld, ACountBelowOneIsOneLot)
 
 // ---------------------------------------------------------------- how they look
 
-TEST_F(CopyOrderLive, ScreenshotsOfBothWindowsInBothThemes)
+TEST_F(CopyOrderLive, Pictures_ScreenshotsOfBothWindowsInBothThemes)
 {
     for (const bool newMode : {true, false}) {
         for (const bool day : {true, false}) {

@@ -248,7 +248,7 @@ TEST_F(RewardWindows, ATradingButtonRowShowsItsTextBesideTheTradesButton)
     EXPECT_EQ(plain.taskBtn()->title(), QStringLiteral("Open"));
 }
 
-TEST_F(RewardWindows, ResultAndTaskWindowsInBothThemes)
+TEST_F(RewardWindows, Pictures_ResultAndTaskWindowsInBothThemes)
 {
     auto result = std::make_unique<CheckInResultNewWin>(QRectF(0, 0, 330, 183));
     result->setMo(CheckInResultNewMo::objWithDict(QVariantMap{{"detailModelList", rewards(2)},

@@ -173,7 +173,7 @@ TEST_F(Chooser, AWalletReloadRebuildsKeepingTheChoice)
     hub().walletMo.reset();
 }
 
-TEST_F(Chooser, Screenshots)
+TEST_F(Chooser, Pictures_Screenshots)
 {
     tap("a");
     w->showAction();

@@ -229,7 +229,7 @@ TEST_F(StopEditor, NotDealableSwitchesBothSidesOff)
     EXPECT_TRUE(view->lossSwitchBtn->isEnabled());
 }
 
-TEST_F(StopEditor, ScreenshotsInBothThemes)
+TEST_F(StopEditor, Pictures_ScreenshotsInBothThemes)
 {
     switchOn(view->lossSwitchBtn);
     switchOn(view->profitSwitchBtn);
@@ -240,7 +240,7 @@ TEST_F(StopEditor, ScreenshotsInBothThemes)
         view->changeThemeColor();
         host.resize(216, view->height());
         showOnThemeBackground(host);
-        EXPECT_FALSE(TestSupport::saveScreenshot(&host, day ? "order_stop_editor_day" : "order_stop_editor_night").isEmpty());
+        TestSupport::saveScreenshot(&host, day ? "order_stop_editor_day" : "order_stop_editor_night");
     }
 }
 

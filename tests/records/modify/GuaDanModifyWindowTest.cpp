@@ -496,7 +496,7 @@ TEST_F(PendingModify, TextFieldsFollowAThemeChangeWhileTheWindowIsOpen)
     theme.changeTheme(wasDay);
 }
 
-TEST_F(PendingModify, ScreenshotsOfBothWindowsInBothThemes)
+TEST_F(PendingModify, Pictures_ScreenshotsOfBothWindowsInBothThemes)
 {
     cache("EURUSD");
     for (const bool day : {true, false}) {

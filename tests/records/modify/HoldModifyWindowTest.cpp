@@ -299,7 +299,7 @@ TEST_F(HoldModify, MissingTradingRecordKeepsOneRecheckAndNoneWhileHidden)
     window->hideAction();
 }
 
-TEST_F(HoldModify, ScreenshotsInBothThemes)
+TEST_F(HoldModify, Pictures_ScreenshotsInBothThemes)
 {
     for (const bool day : {true, false}) {
         DayNightThemeManager::sharedData().setIsDay(day);
