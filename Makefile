@@ -11,7 +11,7 @@ export CCACHE_NOHASHDIR := true
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE   ?= 5G
 
-.PHONY: setup configure build test run screenshot bench bench-long install clean
+.PHONY: setup configure build test run screenshot screenshots bench bench-long install clean
 
 setup:
 	@scripts/setup.sh
@@ -30,6 +30,10 @@ run: build
 
 screenshot: build
 	scripts/screenshot.sh $(BUILD)
+
+# The pictures of the screens that the tests named Pictures_* write, for a person to look at.
+screenshots: build
+	scripts/screenshots.sh $(BUILD)
 
 bench: build
 	scripts/bench.sh $(BUILD)

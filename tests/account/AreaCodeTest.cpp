@@ -1,5 +1,6 @@
 // The calling-code list: search and ranking, the rows' highlight and choice mark, and the panel
 // against the broker's area list (no request storm on an empty list).
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Areas, AreaSearch, ::testing::Values(
     SearchCase{"Ch", "China,Chile,chad"},
     SearchCase{"ch", "chad,China,Chile"},
     SearchCase{"+44", ""},
-    SearchCase{"an", "Germany,Angola,Isle of Man,Switzerland"}));
+    SearchCase{"an", "Germany,Angola,Isle of Man,Switzerland"}), TestSupport::CaseByFields());
 
 TEST(AreaCodeCell, ShowsTheCodeAndNameWithTheFirstExactMatchHighlighted)
 {

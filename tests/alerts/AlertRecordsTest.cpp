@@ -1,4 +1,5 @@
 // The records of the alerts and the message centre, and the figures their screens derive.
+#include "support/CaseNames.h"
 #include "alerts/MAlertChangeCell.h"
 #include "alerts/MsgMoMarket.h"
 #include "alerts/MsgMoMessage.h"
@@ -50,7 +51,7 @@ TEST(Tolerances, ChoicesShowTheNumberAndTheUnitApart)
 INSTANTIATE_TEST_SUITE_P(Settings, Tolerances, ::testing::Values(
     ToleranceCase{R"({"pointListStr": "5,10,20"})", "10.0", 1, 3}, ToleranceCase{R"({"pointListStr": "5,10.0,20"})", "10", 1, 3},
     ToleranceCase{R"({"pointListStr": "5,10,20"})", "15", -1, 3}, ToleranceCase{R"({"pointListStr": "5,10,20"})", "", -1, 3},
-    ToleranceCase{R"({"code": "EURUSD"})", "10", -1, 0}, ToleranceCase{R"({"pointListStr": ""})", "10", -1, 1}));
+    ToleranceCase{R"({"code": "EURUSD"})", "10", -1, 0}, ToleranceCase{R"({"pointListStr": ""})", "10", -1, 1}), TestSupport::CaseByFields());
 
 TEST(AlertRecords, ExpiryIsMillisecondsInTheSystemZone)
 {
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, Band, ::testing::Values(
     BandCase{"2400", "20Points", "0.01", 1, "2350.50", "2399.80", "2400.20"},
     BandCase{"0", "10Points", "0.0001", 1, "1.2000", "-", "-"}, BandCase{"", "10Points", "0.0001", 1, "1.2", "-", "-"},
     // Typed digits past a 32-bit float's precision stay exact.
-    BandCase{"12345.12345", "10Points", "0.00001", 1, "1.00000", "12345.12335", "12345.12355"}));
+    BandCase{"12345.12345", "10Points", "0.00001", 1, "1.00000", "12345.12335", "12345.12355"}), TestSupport::CaseByFields());
 
 struct PlCase {
     const char* received;
@@ -101,7 +102,7 @@ TEST_P(ProfitText, SignAndDollarAroundTheReceivedDigits)
 }
 INSTANTIATE_TEST_SUITE_P(Trades, ProfitText, ::testing::Values(
     PlCase{"", "", false}, PlCase{"<null>", "", false}, PlCase{"0.00", "+$0.00", false}, PlCase{"0", "+$0", false},
-    PlCase{"-0.5", "-$0.5", true}, PlCase{"-3.20", "-$3.20", true}, PlCase{"12.50", "+$12.50", false}, PlCase{"abc", "+$abc", false}));
+    PlCase{"-0.5", "-$0.5", true}, PlCase{"-3.20", "-$3.20", true}, PlCase{"12.50", "+$12.50", false}, PlCase{"abc", "+$abc", false}), TestSupport::CaseByFields());
 
 TEST(MessageRecords, SecondsAndMillisecondsShowTheSameTime)
 {
@@ -143,6 +144,6 @@ TEST_P(Badges, CircleBelowTenPillFromTenNoneBelowOne)
 }
 INSTANTIATE_TEST_SUITE_P(Counts, Badges, ::testing::Values(
     BadgeCase{"100", "99+", true, false}, BadgeCase{"250", "99+", true, false}, BadgeCase{"99", "99", true, false},
-    BadgeCase{"7", "7", true, true}, BadgeCase{"0", "0", false, false}, BadgeCase{"", "", false, false}));
+    BadgeCase{"7", "7", true, true}, BadgeCase{"0", "0", false, false}, BadgeCase{"", "", false, false}), TestSupport::CaseByFields());
 
 } // namespace

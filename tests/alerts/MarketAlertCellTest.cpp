@@ -1,5 +1,6 @@
 // The alert row: the side's word and picture both in the side's colour, in either theme; the
 // tolerance and the expiry apart in every language.
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include "alerts/MarketAlertCell.h"
@@ -67,7 +68,7 @@ TEST_P(AlertRowSide, PictureTakesTheSidesColour)
 
 INSTANTIATE_TEST_SUITE_P(Sides, AlertRowSide,
                          ::testing::Values(SideCase{1, true, true}, SideCase{2, true, false}, SideCase{0, true, false},
-                                           SideCase{1, false, true}, SideCase{2, false, false}));
+                                           SideCase{1, false, true}, SideCase{2, false, false}), TestSupport::CaseByFields());
 
 // At the alert window's row width the tolerance ends at least the expiry's 9 points of lead before
 // the expiry's text, in every language; a tolerance cut for room ends with "…".

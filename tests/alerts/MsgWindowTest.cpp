@@ -1,6 +1,7 @@
 // The message centre against the simulated broker: the tab it opens on, badges and cleared counts,
 // paging with the "more" row, a failed page asked again, system messages that act, and the notice
 // pane's pages (identity only for trusted ones).
+#include "support/CaseNames.h"
 #include "support/ScrollBars.h"
 #include "support/HubFixture.h"
 #include "support/TestSupport.h"
@@ -137,7 +138,7 @@ TEST_P(Paging, MoreRowFollowsFullPages)
     EXPECT_FALSE(market->hasMore());
     EXPECT_EQ(table->rectOfRow(table->numberOfRowsCached() - 1).height(), 12);
 }
-INSTANTIATE_TEST_SUITE_P(Counts, Paging, ::testing::Values(PageCase{20, true}, PageCase{7, false}, PageCase{0, false}));
+INSTANTIATE_TEST_SUITE_P(Counts, Paging, ::testing::Values(PageCase{20, true}, PageCase{7, false}, PageCase{0, false}), TestSupport::CaseByFields());
 
 TEST_F(MessageCentre, BuiltItLoadsMarketAndALanguageChangeReloadsTheShownTab)
 {
@@ -304,7 +305,7 @@ TEST_P(ShortCardList, BelowTheLastCardIsTheThemesBackground)
         TestSupport::spin(10);
     }
 }
-INSTANTIATE_TEST_SUITE_P(CardTabs, ShortCardList, ::testing::Values(0, 1, 4));
+INSTANTIATE_TEST_SUITE_P(CardTabs, ShortCardList, ::testing::Values(0, 1, 4), TestSupport::CaseByFields());
 
 // The notice and mail panes show the broker's page in the client's theme: dark at night, light by day.
 TEST_F(MessageCentre, PanePagesTakeTheTheme)

@@ -228,7 +228,7 @@ TEST_F(RemindTab, MoreThanOnePageListsTheFirstHundred)
     ASSERT_TRUE(TestSupport::waitUntil([this] { return pv()->list().size() == 100; }));
 }
 
-TEST_F(RemindTab, Screenshots)
+TEST_F(RemindTab, Pictures_Screenshots)
 {
     for (bool day : {true, false}) {
         DayNightThemeManager::sharedData().setIsDay(day);

@@ -20,6 +20,7 @@
 #include "platform/DisplaySettings.h"
 #include "products/ChooseCodeView1.h"
 #include "strategy/TacticsView.h"
+#include "support/CaseNames.h"
 #include "support/ShownTexts.h"
 #include "ui/NSView_SaveImg_MouseTip.h"
 #include "ui/TolTipButton.h"
@@ -240,7 +241,7 @@ TEST_P(CopyFromFeedOwnOrder, CarriesTheUsersNameAndItsButtonSaysWhyItCannotBeCop
     EXPECT_EQ(LTPublicData::sharedData().windowWithClass(QStringLiteral("CopyOrderWindow2")), nullptr);
 }
 INSTANTIATE_TEST_SUITE_P(Names, CopyFromFeedOwnOrder,
-                         ::testing::Values(OwnOrderCase{"", "Trader pier"}, OwnOrderCase{"Mia R.", "Mia R."}));
+                         ::testing::Values(OwnOrderCase{"", "Trader pier"}, OwnOrderCase{"Mia R.", "Mia R."}), TestSupport::CaseByFields());
 
 // A master's position keeps the price it was opened at while the market moves; its profit on the
 // card is its lots times the move times the contract of a lot (a hundred hundredths of the
@@ -375,7 +376,7 @@ TEST_P(CopyFeedLots, ACountOfOneLotTakesTheSingular)
 
 INSTANTIATE_TEST_SUITE_P(Languages, CopyFeedLots, ::testing::Values(
     LotWords{"en-US", "lot", "lots"}, LotWords{"es-ES", "lote", "lotes"}, LotWords{"fr-FR", "lot", "lots"},
-    LotWords{"it-IT", "lotto", "lotti"}, LotWords{"pt-PT", "lote", "lotes"}, LotWords{"de-DE", "Lot", "Lot"}));
+    LotWords{"it-IT", "lotto", "lotti"}, LotWords{"pt-PT", "lote", "lotes"}, LotWords{"de-DE", "Lot", "Lot"}), TestSupport::CaseByFields());
 
 
 // After the user copies a master's order, the card and its details count the user among the

@@ -1,6 +1,7 @@
 // The copy-order windows of both trade modes against the simulated broker: the published order's
 // product, side, stops and lot; the figures; one copy per press with the copy parameters; the
 // success steps and their order; refusals; stale product replies; the copy link; how they look.
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/ShownTexts.h"
 #include "support/TestSupport.h"
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"qorvexvantro://copyOrder?code=EURUSD&direction=buy&copyId=77", true, false},
                       LinkCase{"qorvexvantro://copyOrder?code=EURUSD&direction=up&copyId=77", false, false},
                       LinkCase{"qorvexvantro://copyOrder?code=..%2Fetc&direction=1&copyId=77", false, false},
-                      LinkCase{"qorvexvantro://copyOrder?code=EUR%20USD&direction=1&copyId=77", false, false}));
+                      LinkCase{"qorvexvantro://copyOrder?code=EUR%20USD&direction=1&copyId=77", false, false}), TestSupport::CaseByFields());
 
 // ---------------------------------------------------------------- new trade mode
 
@@ -434,7 +435,7 @@ TEST_F(CopyOrderOld, ACountBelowOneIsOneLot)
 
 // ---------------------------------------------------------------- how they look
 
-TEST_F(CopyOrderLive, ScreenshotsOfBothWindowsInBothThemes)
+TEST_F(CopyOrderLive, Pictures_ScreenshotsOfBothWindowsInBothThemes)
 {
     for (const bool newMode : {true, false}) {
         for (const bool day : {true, false}) {

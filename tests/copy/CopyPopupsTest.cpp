@@ -205,7 +205,7 @@ TEST_F(CopyHoldClose, APriceThatIsNotExecutableClosesNothing)
     EXPECT_EQ(view.list().size(), 1);
 }
 
-TEST_F(CopyHoldClose, ScreenshotsOfBothPopupsInBothThemes)
+TEST_F(CopyHoldClose, Pictures_ScreenshotsOfBothPopupsInBothThemes)
 {
     openCopied();
     openCopied();

@@ -138,7 +138,7 @@ TEST_F(CopySuccessWindow, TheVoucherButtonWithoutALinkOnlyCloses)
     EXPECT_EQ(OrderCopySuccessWindow::getTipWindow(), nullptr);
 }
 
-TEST_F(CopySuccessWindow, ScreenshotsWithAndWithoutRewardsInBothThemes)
+TEST_F(CopySuccessWindow, Pictures_ScreenshotsWithAndWithoutRewardsInBothThemes)
 {
     for (const bool day : {true, false}) {
         DayNightThemeManager::sharedData().setIsDay(day);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -50,13 +51,13 @@ INSTANTIATE_TEST_SUITE_P(Worked, DecimalArithmetic, ::testing::Values(
     ArithCase{"-1", "8", 4, "-0.125"},
     ArithCase{"1", "3", 4, "0.33333333333333333333333333333333333333"},
     ArithCase{"2", "3", 4, "0.66666666666666666666666666666666666667"},
-    ArithCase{"0", "7", 4, "0"}));
+    ArithCase{"0", "7", 4, "0"}), TestSupport::CaseByFields());
 
 INSTANTIATE_TEST_SUITE_P(NotNumbers, DecimalArithmetic, ::testing::Values(
     ArithCase{"abc", "1", 1, "NaN"},
     ArithCase{"1", "1,5", 3, "NaN"},
     ArithCase{"12abc", "1", 2, "NaN"},
-    ArithCase{"NaN", "0", 4, "NaN"}));
+    ArithCase{"NaN", "0", 4, "NaN"}), TestSupport::CaseByFields());
 
 // Division by zero gives the empty text and never throws, whatever the form of the zero.
 INSTANTIATE_TEST_SUITE_P(DivideByZero, DecimalArithmetic, ::testing::Values(
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(DivideByZero, DecimalArithmetic, ::testing::Values(
     ArithCase{"-3.5", "0.000", 4, ""},
     ArithCase{"0", "-0", 4, ""},
     ArithCase{"5", "", 4, ""},
-    ArithCase{"5", "-", 4, ""}));
+    ArithCase{"5", "-", 4, ""}), TestSupport::CaseByFields());
 
 // 38 significant digits: exact up to there, rounded half away from zero beyond.
 INSTANTIATE_TEST_SUITE_P(ThirtyEightDigits, DecimalArithmetic, ::testing::Values(
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(ThirtyEightDigits, DecimalArithmetic, ::testing::Values
     ArithCase{"1234567890123456789.123", "9876543210987654321.456", 3, "12193263113702179524152415783960413046"},
     ArithCase{"1e100", "1e-100", 1, "10000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
     ArithCase{"0.00000000000000001", "100000000000000000000", 1, "100000000000000000000.00000000000000001"},
-    ArithCase{"0.00000000000000000001", "100000000000000000000", 1, "100000000000000000000"}));
+    ArithCase{"0.00000000000000000001", "100000000000000000000", 1, "100000000000000000000"}), TestSupport::CaseByFields());
 
 TEST(Decimal, ReadsTextsStrictlyAndLocaleFree)
 {
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(AtOnePointOhOhFive, DecimalRounding, ::testing::Values(
     RoundCase{"1.005", 0, 2, "1.01"}, RoundCase{"-1.005", 0, 2, "-1.01"},
     RoundCase{"1.005", 1, 2, "1"}, RoundCase{"-1.005", 1, 2, "-1.01"},
     RoundCase{"1.005", 2, 2, "1.01"}, RoundCase{"-1.005", 2, 2, "-1"},
-    RoundCase{"1.005", 3, 2, "1"}, RoundCase{"1.015", 3, 2, "1.02"}, RoundCase{"-1.005", 3, 2, "-1"}));
+    RoundCase{"1.005", 3, 2, "1"}, RoundCase{"1.015", 3, 2, "1.02"}, RoundCase{"-1.005", 3, 2, "-1"}), TestSupport::CaseByFields());
 
 INSTANTIATE_TEST_SUITE_P(Worked, DecimalRounding, ::testing::Values(
     RoundCase{"2.50", 0, 2, "2.5"}, RoundCase{"2.50", 0, 0, "3"}, RoundCase{"-2.5", 0, 0, "-3"},
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Worked, DecimalRounding, ::testing::Values(
     RoundCase{"0.0000001", 2, 2, "0.01"}, RoundCase{"-0.0000001", 1, 2, "-0.01"},
     RoundCase{"99.995", 0, 2, "100"}, RoundCase{"12345678901234567890123456789012345678", 0, -37, "10000000000000000000000000000000000000"},
     RoundCase{"1.5", 0, 40000, "1.5"}, RoundCase{"1.5", 0, -40000, "0"},
-    RoundCase{"", 0, 2, "NaN"}, RoundCase{"abc", 1, 2, "NaN"}));
+    RoundCase{"", 0, 2, "NaN"}, RoundCase{"abc", 1, 2, "NaN"}), TestSupport::CaseByFields());
 
 TEST(DecimalTexts, TwoPlaceFormsPadToExactlyTwoDecimals)
 {

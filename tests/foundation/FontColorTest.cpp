@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "foundation/NSColor_LT.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
@@ -32,7 +33,7 @@ TEST_P(AutoFontSize, ScalesByThreeQuartersRoundedUp)
 
 INSTANTIATE_TEST_SUITE_P(DesignSizes, AutoFontSize, ::testing::Values(
     SizeCase{9, 7}, SizeCase{10, 8}, SizeCase{11, 9}, SizeCase{12, 9}, SizeCase{13, 10}, SizeCase{14, 11},
-    SizeCase{15, 12}, SizeCase{16, 12}, SizeCase{18, 14}, SizeCase{20, 15}, SizeCase{22, 17}, SizeCase{28, 21}));
+    SizeCase{15, 12}, SizeCase{16, 12}, SizeCase{18, 14}, SizeCase{20, 15}, SizeCase{22, 17}, SizeCase{28, 21}), TestSupport::CaseByFields());
 
 TEST(Fonts, FacesAndUnscaledSizes)
 {
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, HexAlphaString, ::testing::Values(
     HexCase{"12G456", 0, 0, 0x12, 1.0},             // digits up to the first non-hex character
     HexCase{"#FFF", 0, 0, 0, 0.0},                  // short forms are not read
     HexCase{"", 0, 0, 0, 0.0},
-    HexCase{"1234567", 0, 0, 0, 0.0}));
+    HexCase{"1234567", 0, 0, 0, 0.0}), TestSupport::CaseByFields());
 
 TEST(HexColours, HexStringIgnoresTheLengthAndTakesTheCallersAlpha)
 {
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, HexStringValue, ::testing::Values(
     HexOutCase{QColor::fromRgbF(0.5f, 0.5f, 0.5f), "7f7f7f"},
     HexOutCase{QColor::fromRgbF(1.0f, 0.0038f, 0.0f), "ff0000"},  // just below 1/256 gives 00
     HexOutCase{QColor(1, 2, 254, 10), "0102fe"},                  // alpha is dropped
-    HexOutCase{QColor::fromHsv(0, 255, 255), "ff0000"}));         // other specs convert first
+    HexOutCase{QColor::fromHsv(0, 255, 255), "ff0000"}), TestSupport::CaseByFields());         // other specs convert first
 
 TEST(HexColours, RoundTripsEveryEightBitChannel)
 {

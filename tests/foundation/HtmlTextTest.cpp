@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSAttributedString_LT.h"
 #include "foundation/NSFont_LT.h"
@@ -111,7 +112,7 @@ TEST_P(SubStrings, FindsEveryOccurrenceOverlapsIncluded)
 }
 INSTANTIATE_TEST_SUITE_P(Cases, SubStrings, ::testing::Values(
     SubCase{"aaa", "aa", {0, 1}}, SubCase{"aab", "ab", {1}}, SubCase{"abc", "", {}}, SubCase{"abc", " ", {}},
-    SubCase{"]x[", "[", {2}}));
+    SubCase{"]x[", "[", {2}}), TestSupport::CaseByFields());
 
 TEST(AgreementText, AClosingBracketBeforeItsOpeningIsSkipped)
 {

@@ -1,4 +1,5 @@
 #include "foundation/NSImage_LT.h"
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST_P(DownloadName, KeepsOnlySafeCharactersAndNoLeadingDots)
 }
 INSTANTIATE_TEST_SUITE_P(Names, DownloadName, ::testing::Values(
     NameCase{"../x.png", "x.png"}, NameCase{"..", "image"}, NameCase{"a/b\\c.jpg", "abc.jpg"}, NameCase{"", "image"},
-    NameCase{"poster 1 (2).jpeg", "poster12.jpeg"}, NameCase{"汇率.png", "image.png"}));
+    NameCase{"poster 1 (2).jpeg", "poster12.jpeg"}, NameCase{"汇率.png", "image.png"}), TestSupport::CaseByFields());
 
 TEST(SaveToDownloads, StaysInTheFolderAndNeverOverwrites)
 {

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTUser.h"
@@ -25,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, SystemLanguageDefault, ::testing::Values(
     PairCase{"zh-Hant-TW", "zh-CN"}, PairCase{"zh-TW", "zh-TW"}, PairCase{"zh-Hans-CN", "zh-CN"},
     PairCase{"zh", "zh-CN"}, PairCase{"pt-BR", "pt-PT"}, PairCase{"en-GB", "en-US"}, PairCase{"ko-KR", "en-US"},
     PairCase{"it-CH", "it-IT"}, PairCase{"de-AT", "de-DE"}, PairCase{"es-MX", "es-ES"}, PairCase{"fr-CA", "fr-FR"},
-    PairCase{"vi", "vi-VN"}, PairCase{"", "en-US"}));
+    PairCase{"vi", "vi-VN"}, PairCase{"", "en-US"}), TestSupport::CaseByFields());
 
 class CodeFolder : public ::testing::TestWithParam<PairCase> {};
 TEST_P(CodeFolder, SelectsTheTableFolder)
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, CodeFolder, ::testing::Values(
     PairCase{"zh-TW", "zh-Hant"}, PairCase{"zh-CN", "zh-Hans"}, PairCase{"zh-HK", "zh-Hans"}, PairCase{"it-IT", "it"},
     PairCase{"de-DE", "de"}, PairCase{"pt-PT", "pt-PT"}, PairCase{"es-ES", "es"}, PairCase{"vi-VN", "vi"},
     PairCase{"fr-FR", "fr"}, PairCase{"en-US", "en"}, PairCase{"ko-KR", "en"}, PairCase{"it", "en"},
-    PairCase{"pt-BR", "en"}, PairCase{"", "en"}));
+    PairCase{"pt-BR", "en"}, PairCase{"", "en"}), TestSupport::CaseByFields());
 
 TEST(Language, FirstUseStoresTheSystemDefault)
 {
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, LanguagePredicates, ::testing::Values(
     PredicateCase{"fr-FR", false, false, false, false, false, false, "fr", "usa", "Français"},
     PredicateCase{"vi-VN", false, true, false, false, false, false, "vi", "usa", "Tiếng Việt"},
     PredicateCase{"pt-BR", false, false, false, false, false, false, "pt", "usa", "EN"},
-    PredicateCase{"en", false, false, false, false, false, false, "en", "usa", "EN"}));
+    PredicateCase{"en", false, false, false, false, false, false, "en", "usa", "EN"}), TestSupport::CaseBy<&PredicateCase::code>());
 
 TEST(Language, ListsTheNineLanguagesInMenuOrder)
 {
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Placeholders, ::testing::Values(
     InsertCase{"LSK_1_6", {"a", "b", "c"}, "a x b y c"},
     InsertCase{"LSK_1_7", {"x"}, "xx"},                       // every occurrence
     InsertCase{"LSK_1_8", {"a", "b"}, "a b {2}"},             // fewer values than placeholders
-    InsertCase{"LSK_1_3", {}, "Pay &value& in {1}"}));        // no first value: nothing inserted
+    InsertCase{"LSK_1_3", {}, "Pay &value& in {1}"}), TestSupport::CaseByFields());        // no first value: nothing inserted
 
 TEST(Language, SpanishNoticeNeedsALoggedInUserOfTheSpanishMarket)
 {

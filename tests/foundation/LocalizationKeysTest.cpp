@@ -2,6 +2,7 @@
 // table other than English translates its texts, keeping the English text's placeholders.
 #include "foundation/WQLanguage.h"
 #include "platform/Resources.h"
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,24 @@
 
 namespace {
 
+// Every key a text names: numbered ("LSK_3_188") and named ("LSK_AppName") alike.
+QSet<QString> keysIn(const QString& text)
+{
+    static const QRegularExpression key(QStringLiteral(R"(\bLSK_[A-Za-z0-9]+(?:_[A-Za-z0-9]+)*)"));
+    QSet<QString> keys;
+    for (auto m = key.globalMatch(text); m.hasNext();) keys.insert(m.next().captured());
+    return keys;
+}
+
 QSet<QString> keysUsedInSources()
 {
-    static const QRegularExpression key(QStringLiteral(R"(LSK_\d+_\d+)"));
     QSet<QString> keys;
     QDirIterator it(TestSupport::sourcePath(QStringLiteral("src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
         if (!f.open(QIODevice::ReadOnly)) continue;
-        const QString text = QString::fromUtf8(f.readAll());
-        for (auto m = key.globalMatch(text); m.hasNext();) keys.insert(m.next().captured());
+        keys.unite(keysIn(QString::fromUtf8(f.readAll())));
     }
     return keys;
 }
@@ -44,6 +52,14 @@ TEST(LocalizationKeys, EveryTableParsesWithoutErrors)
         Resources::parseStrings(tableText(folder), &errors);
         EXPECT_TRUE(errors.isEmpty()) << folder.toStdString() << ": " << errors.join(u", ").toStdString();
     }
+}
+
+TEST(LocalizationKeys, KeysAreFoundWhateverTheirShape)
+{
+    const QSet<QString> found = keysIn(QStringLiteral(
+        R"(tr("LSK_3_188"); lsk("LSK_PriceUnavailable"), u"LSK_AppName"_s; // by "LSK_" key; LSK_3_185_one)"));
+    EXPECT_EQ(found, (QSet<QString>{QStringLiteral("LSK_3_188"), QStringLiteral("LSK_PriceUnavailable"),
+                                    QStringLiteral("LSK_AppName"), QStringLiteral("LSK_3_185_one")}));
 }
 
 TEST(LocalizationKeys, EveryKeyInTheSourcesHasATextInAllNineTables)
@@ -211,6 +227,6 @@ INSTANTIATE_TEST_SUITE_P(Tables, LocalizationTerms, ::testing::Values(
     // Spanish speaks to the trader as usted: "Opere", never "Opera".
     TermCase{"es", "", "", "", "\\bOpera\\b"},
     // Italian calls a voucher "buono" throughout.
-    TermCase{"it", "(?i)\\bvouchers?\\b", "", "(?i)\\bbuon[oi]\\b", "(?i)\\bvoucher\\b"}));
+    TermCase{"it", "(?i)\\bvouchers?\\b", "", "(?i)\\bbuon[oi]\\b", "(?i)\\bvoucher\\b"}), TestSupport::CaseByFields());
 
 } // namespace

@@ -1,6 +1,7 @@
 // A shape layer's stroke drawn part of the way along its path, and the animation of that end.
 #include "foundation/CAShapeLayer.h"
 
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Foundation, ShapeLayerStrokeEnd, ::testing::Values(
     StrokeEndCase{0.75, 49, 30},
     StrokeEndCase{1, 49, 10},
     StrokeEndCase{-2, -1, -1},  // clamped to 0
-    StrokeEndCase{7, 49, 10}));  // clamped to 1
+    StrokeEndCase{7, 49, 10}), TestSupport::CaseByFields());  // clamped to 1
 
 TEST(ShapeLayerStrokeEndFill, TheFillIsNotCut)
 {

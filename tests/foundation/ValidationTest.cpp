@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "foundation/NSString_LTABStr_Validation.h"
 #include "QtPrinters.h"
 
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Tests, Patterns, ::testing::Values(
     CASE(is_ContainsPhoneStr, "1381234567 8", false), CASE(is_ContainsPhoneStr, "", false),
     CASE(is_containsSpecStr, "#$%", false),
     CASE(is_liveStringLegal, "room 1234567", true), CASE(is_liveStringLegal, "id 12345678", false),
-    CASE(is_liveStringLegal, "1234\n5678", true)));
+    CASE(is_liveStringLegal, "1234\n5678", true)), TestSupport::CaseByFields());
 
 #undef CASE
 
@@ -89,7 +90,7 @@ TEST_P(NumberFieldEdit, AllowsDigitsAndOnePoint)
 }
 INSTANTIATE_TEST_SUITE_P(Edits, NumberFieldEdit, ::testing::Values(
     EditCase{".", "1.5", false}, EditCase{".", "15", true}, EditCase{"", "1.5", true}, EditCase{"7", "1.5", true},
-    EditCase{"a", "15", false}, EditCase{"..", "15", false}, EditCase{"1.2", "", false}));
+    EditCase{"a", "15", false}, EditCase{"..", "15", false}, EditCase{"1.2", "", false}), TestSupport::CaseByFields());
 
 struct TrimCase {
     const char* in;
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TrimToNumber, ::testing::Values(
     TrimCase{"a.b", false, 0, ""}, TrimCase{"1.234567", false, 0, "1.23456"}, TrimCase{"1.2345", true, 2, "1.23"},
     TrimCase{".5", true, 2, ""}, TrimCase{"7.x", true, 2, "7."}, TrimCase{"12.5", true, 0, "12."},
     TrimCase{"12.5", true, -3, "12."}, TrimCase{"0.1234", true, 4, "0.1234"}, TrimCase{"0.12345", true, 4, "0.1234"},
-    TrimCase{"", true, 2, ""}));
+    TrimCase{"", true, 2, ""}), TestSupport::CaseByFields());
 
 TEST(TrimToNumber, NumberStringRemovesForeignCharactersFromTheEnd)
 {

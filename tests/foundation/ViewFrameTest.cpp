@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "foundation/CALayer.h"
 #include "foundation/CALayer_LTLine.h"
 #include "foundation/CAShapeLayer.h"
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Aliases, FrameSetter, ::testing::Values(
     SET(setLt_o, QPointF(1, 2), 1, 2, 100, 30), SET(setOrigin, QPointF(1, 2), 1, 2, 100, 30),
     SET(setLt_s, QSizeF(3, 4), 10, 20, 3, 4), SET(setSize, QSizeF(3, 4), 10, 20, 3, 4),
     SET(setCenter, QPointF(0, 0), -50, -15, 100, 30), SET(setCenterX, 0, -50, 20, 100, 30),
-    SET(setCenterY, 0, 10, -15, 100, 30)));
+    SET(setCenterY, 0, 10, -15, 100, 30)), TestSupport::CaseByFields());
 #undef SET
 
 TEST(ViewFrame, CentringMovesTheWholeFrame)

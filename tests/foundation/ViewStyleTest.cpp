@@ -2,6 +2,7 @@
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
+#include "support/CaseNames.h"
 #include "support/PaintWatch.h"
 #include "support/TestSupport.h"
 #include "QtPrinters.h"
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SeparatorLine, ::testing::Values(
     LINE(wq_addBottomLinePinned(v), 33333, (0, 99, 200, 1), (0, 49, 300, 1)),
     LINE(wq_addBottomLinePinnedSpc(v, 12), 33333, (12, 99, 176, 1), (12, 49, 276, 1)),
     LINE(wq_addLeftLinePinned(v), 33334, (0, 0, 1, 100), (0, 0, 1, 50)),
-    LINE(wq_addRightLinePinned(v), 33333, (199, 0, 1, 100), (299, 0, 1, 50))));
+    LINE(wq_addRightLinePinned(v), 33333, (199, 0, 1, 100), (299, 0, 1, 50))), TestSupport::CaseByFields());
 #undef LINE
 
 TEST(SeparatorLines, PinnedLinesOfAHiddenReceiverCatchUpWhenShown)
@@ -329,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Backdrops, RoundedOverChildren, ::testing::Values(
         QImage art(8, 8, QImage::Format_ARGB32);
         art.fill(QColor(0xAA, 0x22, 0x22));
         lt_setBgImg(h, art);
-    }, QColor(0xAA, 0x22, 0x22)}));
+    }, QColor(0xAA, 0x22, 0x22)}), TestSupport::CaseByName());
 
 
 namespace {

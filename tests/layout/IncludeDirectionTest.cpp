@@ -1,5 +1,6 @@
 #include "IncludeDirection.h"
 
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Table, IncludeDirectionCases, ::testing::Values(
     DirectionCase{"ui/TipWindow.cpp", "#include <QtWidgets/QWidget>", true, "Qt header"},
     DirectionCase{"ui/TipWindow.cpp", "#include <boost/multiprecision/cpp_int.hpp>", true, "library header"},
     DirectionCase{"foundation/LTAttributedString.cpp", "#include \"LTAttributedString.moc\"", true, "generated file beside the source"},
-    DirectionCase{"ui/TipWindow.cpp", "// #include \"quick/AddSimBalanceWindow.h\"", true, "a comment includes nothing"}));
+    DirectionCase{"ui/TipWindow.cpp", "// #include \"quick/AddSimBalanceWindow.h\"", true, "a comment includes nothing"}), TestSupport::CaseBy<&DirectionCase::why>());
 
 TEST(IncludeDirection, CheckNamesTheFileAndLineOfEachPlantedInclude)
 {

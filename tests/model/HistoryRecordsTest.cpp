@@ -1,4 +1,5 @@
 // The closed-position and pending-order history records: their profit, money and direction texts.
+#include "support/CaseNames.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/WQLanguage.h"
 #include "model/GDHisMO.h"
@@ -19,7 +20,7 @@ TEST_P(ClosedProfit, RoundsToTwoPlacesWithItsSign)
     EXPECT_EQ(mo->profitLoss_fmt(), QString::fromLatin1(GetParam().shown));
 }
 INSTANTIATE_TEST_SUITE_P(History, ClosedProfit, ::testing::Values(PLCase{"-0.004", "$0.00"}, PLCase{"-12.345", "-$12.35"},
-                                                                  PLCase{"3", "+$3.00"}, PLCase{"0", "$0.00"}, PLCase{"12.5", "+$12.50"}));
+                                                                  PLCase{"3", "+$3.00"}, PLCase{"0", "$0.00"}, PLCase{"12.5", "+$12.50"}), TestSupport::CaseByFields());
 
 TEST(ClosedRecord, VoucherLossShowsNoLossButTheQuickFormDoes)
 {

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "foundation/Decimal.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LiveProfit, ::testing::Values(
     LiveCase{kBuy, false, "1.099996", "1.10020", "1.099996", "0.0", "0.00", "-1.75"},   // no "-0.0"
     LiveCase{kSell, false, "1.10130", "1.10150", "1.10150", "+5.0", "10.00", "10"},
     LiveCase{kSell, true, "1.10130", "1.10150", "1.10150", "+5.0", "1000.00", "1000"},
-    LiveCase{kSell, false, "1.10230", "1.10250", "1.10250", "-5.0", "-10.00", "-10"}));
+    LiveCase{kSell, false, "1.10230", "1.10250", "1.10250", "-5.0", "-10.00", "-10"}), TestSupport::CaseByFields());
 
 // A lot of 0.15 earns 0.15 a pip, so the money profit has a third decimal to round.
 const char* kSmallLot = R"({"orderId":"503","type":"0","code":"EURUSD","excode":"QORVEX","createPrice":"1.10000",
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(ThirdDecimal, LiveProfitRounding, ::testing::Values(
     RoundingCase{"1.10129", "1.94"},     // 1.935
     RoundingCase{"1.10122", "1.83"},     // 1.830, nothing to round
     RoundingCase{"1.10001", "0.02"},     // 0.1 pip: 0.015
-    RoundingCase{"1.09999", "-0.02"}));  // -0.015
+    RoundingCase{"1.09999", "-0.02"}), TestSupport::CaseByFields());  // -0.015
 
 TEST(HoldMO, NetProfitSubtractsFeeAndAddsOvernight)
 {
@@ -337,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, StopMoney, ::testing::Values(
     StopMoneyCase{true, 1, "10", "6.66"},    // × 100 in the new trade mode
     StopMoneyCase{true, 2, "10", "8.65"},    // 13 pips from the current price
     StopMoneyCase{true, 1, "0", "0.00"},
-    StopMoneyCase{true, 1, "", "0.00"}));
+    StopMoneyCase{true, 1, "", "0.00"}), TestSupport::CaseByFields());
 
 TEST(HoldMO, ProfitTextsFollowTheNetSetting)
 {
@@ -761,7 +762,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, PassAfterAChange, ::testing::Values(
                    mo.slType = 1;
                    mo.currentPrice = mo.stopProfitPrice = mo.stopLossPrice = QString();
                },
-               "+3.0", "12.00", "12", "", "1.10400"}));
+               "+3.0", "12.00", "12", "", "1.10400"}), TestSupport::CaseBy<&PassChange::name>());
 
 // A record moved from reads the numbers of its profit texts as they stand, not as its last quote
 // wrote them.

@@ -1,4 +1,5 @@
 // Account settings, wallet, vouchers, deposit offers and the windows a refused order opens.
+#include "support/CaseNames.h"
 #include "support/HubFixture.h"
 
 #include "foundation/NSUserDefaults_LT.h"
@@ -94,7 +95,7 @@ TEST_P(HubAccountStaleReplies, WalletAndAccountRepliesOfAnEarlierSessionAreDropp
 INSTANTIATE_TEST_SUITE_P(Sessions, HubAccountStaleReplies, ::testing::Values(
     SessionChange{"LoggedOut", false, false},
     SessionChange{"AnotherUserLoggedIn", true, false},
-    SessionChange{"SameUserLoggedInAgain", false, true}));
+    SessionChange{"SameUserLoggedInAgain", false, true}), TestSupport::CaseByName());
 
 TEST_F(HubAccount, ARequestOfTheNewSessionIsNotRefusedByOneStillInFlightFromTheOld)
 {
@@ -286,6 +287,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"done, first deposit", "30026", true, 1, "1", false, "RechargeGiftWindow", "1C"},
         RefusedCase{"done, other offer, quick code", "80210", true, 4, "1", false, "QuickCreditNoEnoughWindow", ""},
         RefusedCase{"other code with link", "10001", true, 0, "1", true, "ErrorReqWindow", ""},
-        RefusedCase{"other code", "10001", false, 1, "1", false, "ErrorReqWindow", "Order"}));
+        RefusedCase{"other code", "10001", false, 1, "1", false, "ErrorReqWindow", "Order"}), TestSupport::CaseByName());
 
 } // namespace

@@ -1,4 +1,5 @@
 // Reward credits, welfare tabs, the questionnaire reminder and the prize-draw prompts.
+#include "support/CaseNames.h"
 #include "support/HubFixture.h"
 
 #include "foundation/NSUserDefaults_LT.h"
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PrizeCase{"limited, sent", true, 1, "$5", "DPNAlertView", "tag_limit_country_ay", {}},
                       PrizeCase{"limited, over a day", true, 0, "", "DPNAlertView", "tag_limit_country_24h_ay", {"9_9_9"}},
                       PrizeCase{"open, over a day", false, 0, "$5", "DPNAlertView", "", {"9_9_4", "9_9_6"}},
-                      PrizeCase{"open, sent", false, 1, "$5", "ReceiveDreamNumAlert", "", {"9_9_1"}}));
+                      PrizeCase{"open, sent", false, 1, "$5", "ReceiveDreamNumAlert", "", {"9_9_1"}}), TestSupport::CaseByName());
 
 TEST_F(HubRewards, LimitedPlanButtonsLeadToTheQuestionnaireOrTheRetentionPrompt)
 {

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "model/LTUtils.h"
 #include "foundation/DayNightThemeManager.h"
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, DecimalFormat, ::testing::Values(
     FormatCase{0.00001, "0.00001", "0.00001"},
     FormatCase{std::numeric_limits<double>::infinity(), "0.01", ""},
     FormatCase{std::nan(""), "5", ""},
-    FormatCase{std::nan(""), "5.", ""}));
+    FormatCase{std::nan(""), "5.", ""}), TestSupport::CaseByFields());
 
 class FloatFormat : public ::testing::TestWithParam<FormatCase> {};
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Prices, FloatFormat, ::testing::Values(
     FormatCase{1.23456, "0.000001", "1.23456"},     // six decimals: "%g"
     FormatCase{1.5, "3", "2"},
     FormatCase{1.23456, "1.", "1.23456"},
-    FormatCase{std::numeric_limits<double>::infinity(), "0.1", ""}));
+    FormatCase{std::numeric_limits<double>::infinity(), "0.1", ""}), TestSupport::CaseByFields());
 
 TEST(LTUtils, SignedTexts)
 {

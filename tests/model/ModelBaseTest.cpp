@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "model/LTBaseMO.h"
 #include "model/QuotationMO.h"
 
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, NumberToText, ::testing::Values(
     TextCase{"9007199254740993", "9007199254740993"}, TextCase{"9223372036854775807", "9223372036854775807"},
     TextCase{"-9223372036854775808", "-9223372036854775808"}, TextCase{"1e21", "1000000000000000000000"},
     TextCase{"true", "1"}, TextCase{"false", "0"}, TextCase{"\"as sent\"", "as sent"},
-    TextCase{"null", ""}, TextCase{"[1,2]", ""}, TextCase{"{\"a\":1}", ""}));
+    TextCase{"null", ""}, TextCase{"[1,2]", ""}, TextCase{"{\"a\":1}", ""}), TestSupport::CaseByFields());
 
 TEST(LTBaseMO, ValuesOfTheWrongKindGiveEmptyFields)
 {

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "foundation/Decimal.h"
 #include "model/LTPublicData.h"
 #include "model/ProductCodeMO.h"
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Symbols, PipValue, ::testing::Values(
     PipCase{"AUDNZD", "10", "1", false, true, "10"},            // no conversion quote: yk × lot, no factor
     PipCase{"ZERO", "10", "1", false, true, "0"},               // a conversion price of 0
     PipCase{"UNKNOWN", "10", "1", false, true, "0"},
-    PipCase{"", "10", "1", false, true, "0"}));
+    PipCase{"", "10", "1", false, true, "0"}), TestSupport::CaseByFields());
 
 TEST_F(PipValue, DoubleFormAgreesWithTheDecimalOne)
 {

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "foundation/Decimal.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, Margin, ::testing::Values(
     MarginCase{R"({"marginSymbol":"GBPUSD","marginIsMultiply":2,"buy":"2"})", false, "150", "100", "2000"},
     MarginCase{R"({"marginSymbol":"GBPUSD","marginReverse":1,"buy":"0"})", false, "150", "100", "0"},
     MarginCase{R"({"marginSymbol":"USDJPY","marginReverse":1})", false, "0", "100", "0"},
-    MarginCase{R"({})", false, "150", "0", "0"}));
+    MarginCase{R"({})", false, "150", "0", "0"}), TestSupport::CaseByFields());
 
 TEST(ProductInfoMO, MinimumMarginIsTheMinimumLotSoldAtTheBid)
 {

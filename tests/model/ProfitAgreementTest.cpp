@@ -1,6 +1,7 @@
 // What the client makes of the broker's product and position records agrees with what the broker
 // realises: the pip value, the floating profit (gross and net) against the realised one, and the
 // money at a stop against the floating profit at the stop's price, in both trade modes.
+#include "support/CaseNames.h"
 #include "support/HubFixture.h"
 
 #include "foundation/Decimal.h"
@@ -184,6 +185,6 @@ INSTANTIATE_TEST_SUITE_P(Products, ProfitAgreement, ::testing::Values(
     ProfitCase{"BTCUSD", false, "-3", "1", true, "5"},
     // Yen profit is converted at the closing price.
     ProfitCase{"USDJPY", true, "", "0.5", true, nullptr},
-    ProfitCase{"USDJPY", false, "-2", "2", false, nullptr}));
+    ProfitCase{"USDJPY", false, "-2", "2", false, nullptr}), TestSupport::CaseByFields());
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "model/ProductCodeMO.h"
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Feed, QuoteLineRules, ::testing::Values(
     LineCase{"QORVEX,EURUSD,1.0851,1.0840,1.0838,\xc2\xa0\t,1.0830,0.0013,0.12%,1700000000000,1.0853", false, true, false},
     LineCase{"QORVEX,EURUSD,1.0851,1.0840,1.0838, 1.0860 ,1.0830,0.0013,0.12%,1700000000000,1.0853", true, true, false},
     LineCase{"", false, false, true},
-    LineCase{"-1", false, false, true}));
+    LineCase{"-1", false, false, true}), TestSupport::CaseByFields());
 
 TEST(QuoteLine, AnEmptyPriceIsDroppedOnBothTransports)
 {
@@ -268,4 +269,4 @@ INSTANTIATE_TEST_SUITE_P(Spread, ZeroSpreadKeys, ::testing::Values(
     SpreadCase{2, "", "", true, "QORVEX|EURUSD", "QORVEX|EURUSD|2|1"},
     SpreadCase{1, "", "", true, "QORVEX|EURUSD", "QORVEX|EURUSD|1"},
     SpreadCase{12, "", "", true, "QORVEX|EURUSD", "QORVEX|EURUSD|12"},
-    SpreadCase{0, "", "", true, "QORVEX|EURUSD", "QORVEX|EURUSD|1"}));
+    SpreadCase{0, "", "", true, "QORVEX|EURUSD", "QORVEX|EURUSD|1"}), TestSupport::CaseByFields());

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "net/NetInfoManager.h"
 #include "net/TrackManager.h"
 #include "platform/DeploySettings.h"
@@ -35,7 +36,7 @@ TEST_P(Reachability, EachReportSetsTheStateAndAnnouncesIt)
 
 INSTANTIATE_TEST_SUITE_P(Statuses, Reachability, ::testing::Values(
     StatusCase{-1, "Unknown", false, false}, StatusCase{0, "NotReachable", false, false},
-    StatusCase{1, "4g", true, false}, StatusCase{2, "wifi", true, true}));
+    StatusCase{1, "4g", true, false}, StatusCase{2, "wifi", true, true}), TestSupport::CaseByFields());
 
 TEST(Reachability, AnUnknownStatusValueKeepsTheLastTextAndFlag)
 {

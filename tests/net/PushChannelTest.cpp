@@ -1,4 +1,5 @@
 // The account push channel against the broker on loopback.
+#include "support/CaseNames.h"
 #include "support/QuoteFeedFixture.h"
 
 #include "foundation/NSUserDefaults_LT.h"
@@ -151,7 +152,7 @@ const MessageCase kMessageCases[] = {
     MessageCase{R"(not json)", {}},
     MessageCase{R"({"type":"connect"})", {}}};
 
-INSTANTIATE_TEST_SUITE_P(Table, PushMessages, ::testing::ValuesIn(kMessageCases));
+INSTANTIATE_TEST_SUITE_P(Table, PushMessages, ::testing::ValuesIn(kMessageCases), TestSupport::CaseByFields());
 
 TEST_F(Push, LevelChangeCarriesTheProductCodeOrAnEmptyText)
 {

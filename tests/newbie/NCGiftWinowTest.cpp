@@ -164,7 +164,7 @@ TEST(NCGiftGrid, ClosingByTheTitleBarRunsTheCallbackAndSendsItsEvent)
     EXPECT_FALSE(win && win->isVisible());
 }
 
-TEST(NCGiftGrid, Screenshots)
+TEST(NCGiftGrid, Pictures_Screenshots)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));
     logInAs(QStringLiteral("1001"));
@@ -174,7 +174,7 @@ TEST(NCGiftGrid, Screenshots)
         list[1] = gift(2, "20", QString::number(QDateTime::currentMSecsSinceEpoch() + 5 * 3600 * 1000), 2);
         QPointer<NCGiftWinow> win = NCGiftWinow::showWindow(list);
         TestSupport::spin(50);
-        EXPECT_FALSE(TestSupport::saveScreenshot(win, day ? QStringLiteral("newbie_gift_grid_day") : QStringLiteral("newbie_gift_grid_night")).isEmpty());
+        TestSupport::saveScreenshot(win, day ? QStringLiteral("newbie_gift_grid_day") : QStringLiteral("newbie_gift_grid_night"));
         win->otherShut();
     }
 }

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "platform/DeploySettings.h"
 #include "platform/TrustedPages.h"
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Addresses, TrustedPagesTable, ::testing::Values(
     TrustCase{"https:h5.qorvexvantro.com/", false},
     TrustCase{"https:///h5.qorvexvantro.com/", false},
     TrustCase{"h5.qorvexvantro.com", false},
-    TrustCase{"", false}));
+    TrustCase{"", false}), TestSupport::CaseByFields());
 
 TEST(TrustedPages, NoPageIsTrustedWithoutTrustedHosts)
 {

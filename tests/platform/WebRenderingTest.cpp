@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "platform/WebRendering.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RendererCase{"AMD Radeon RX 5700 (radeonsi, navi10, LLVM 15.0.6, DRM 3.49, 6.1.0)", true, false},
                       RendererCase{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", true, false},
                       RendererCase{"NVIDIA GeForce RTX 3060/PCIe/SSE2", true, false},
-                      RendererCase{"virgl (Intel(R) Iris Xe Graphics)", true, false}));
+                      RendererCase{"virgl (Intel(R) Iris Xe Graphics)", true, false}), TestSupport::CaseByFields());
 
 struct DeviceCase {
     const char* name;
@@ -67,4 +68,4 @@ INSTANTIATE_TEST_SUITE_P(
                       DeviceCase{"a render node", {"dri/renderD128"}, true},
                       DeviceCase{"a card", {"dri/card0"}, true},
                       DeviceCase{"a vendor device", {"nvidia0"}, true},
-                      DeviceCase{"the vendor's control device alone", {"nvidiactl"}, false}));
+                      DeviceCase{"the vendor's control device alone", {"nvidiactl"}, false}), TestSupport::CaseByName());

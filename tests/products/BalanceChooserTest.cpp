@@ -265,7 +265,7 @@ TEST_F(BalanceChooser, ClosingWithNothingOpenOnlyPostsTheNoticeAndTheCloseButton
     EXPECT_EQ(posted({NFCK_Shut_AllProductWinView}).size(), 1);
 }
 
-TEST_F(BalanceChooser, ScreenshotOfTheCreditChooser)
+TEST_F(BalanceChooser, Pictures_ScreenshotOfTheCreditChooser)
 {
     loadParameters();
     loadCatalogue();

@@ -434,7 +434,7 @@ TEST_F(QuickChartMarks, ShowLinesMenuFromTheHeader)
     LTPublicData::sharedData().keyWindow = nullptr;
 }
 
-TEST_F(QuickChartMarks, Screenshots)
+TEST_F(QuickChartMarks, Pictures_Screenshots)
 {
     auto& theme = DayNightThemeManager::sharedData();
     for (bool day : {true, false}) {

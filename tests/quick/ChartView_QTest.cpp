@@ -450,7 +450,7 @@ TEST_F(QuickChart, ThePriceAxisAndTheCurrentPriceTagAreTheirOwnViews)
     EXPECT_FALSE(tag->isVisible());
 }
 
-TEST_F(QuickChart, Screenshots)
+TEST_F(QuickChart, Pictures_Screenshots)
 {
     peer.trading().addUser(kUser, kToken);
     logIn(kUser, kToken);

@@ -160,7 +160,7 @@ TEST_F(QuickCoachMarks, FirstMarksAfterTheInitWaitForTheDemoGuide)
     EXPECT_TRUE(tab->existingMask(25));
 }
 
-TEST_F(QuickCoachMarks, Screenshots)
+TEST_F(QuickCoachMarks, Pictures_Screenshots)
 {
     auto& theme = DayNightThemeManager::sharedData();
     for (bool day : {true, false}) {

@@ -1,6 +1,7 @@
 // The quick order panel's road against the simulated broker: the one-click notice, the
 // confirmation, the pre-check and the create request, one order per press, the refusals and the
 // voucher flag on the wire.
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 #include "support/TextFit.h"
@@ -456,6 +457,6 @@ INSTANTIATE_TEST_SUITE_P(Panel, QuickStopPrices, ::testing::Values(
     StopCase{"0.30000", "3", "0.1", "1", "1", "0.60000/0.00000"},
     StopCase{"105", "1", "1", "5", "5", "110/100"},
     StopCase{"", "1", "0.0001", "100", "50", ""},
-    StopCase{"n/a", "1", "0.0001", "100", "50", ""}));
+    StopCase{"n/a", "1", "0.0001", "100", "50", ""}), TestSupport::CaseByFields());
 
 } // namespace

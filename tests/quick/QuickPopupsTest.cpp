@@ -190,7 +190,7 @@ TEST_F(QuickPopups, AFailedTopUpShowsTheServersMessage)
     tip->hideAction();
 }
 
-TEST_F(QuickPopups, TopUpScreenshots)
+TEST_F(QuickPopups, Pictures_TopUpScreenshots)
 {
     for (bool day : {true, false}) {
         theme().changeTheme(day);
@@ -438,7 +438,7 @@ TEST_F(QuickNotices, LogoutHidesWithoutReporting)
     EXPECT_EQ(count(kShow), 0);
 }
 
-TEST_F(QuickNotices, PanelScreenshots)
+TEST_F(QuickNotices, Pictures_PanelScreenshots)
 {
     PanelHost h;
     h.host.resize(480, 132);
@@ -502,7 +502,7 @@ TEST_F(QuickPopups, GuideButtonsPostTheNextCoachMarks)
     }
 }
 
-TEST_F(QuickPopups, GuideScreenshots)
+TEST_F(QuickPopups, Pictures_GuideScreenshots)
 {
     for (bool day : {true, false}) {
         theme().changeTheme(day);

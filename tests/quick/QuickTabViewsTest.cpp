@@ -466,7 +466,7 @@ TEST_F(QuickTabViews, MiddleViewDividerStopsAtTheLeastHeightsAndFolds)
     EXPECT_EQ(mid.chartBox()->geometry(), QRect(0, 6, 900, 694));
 }
 
-TEST_F(QuickTabViews, ScreenshotsOfHeaderRowsAndRecordsHead)
+TEST_F(QuickTabViews, Pictures_ScreenshotsOfHeaderRowsAndRecordsHead)
 {
     auto& theme = DayNightThemeManager::sharedData();
     for (bool day : {true, false}) {

@@ -187,7 +187,7 @@ TEST_F(RecordsConfirm, EveryLineIsWholeAboveTheButtonsInEveryLanguage)
     WQLanguage::setLanguage(QStringLiteral("en-US"));
 }
 
-TEST_F(RecordsConfirm, Screenshots)
+TEST_F(RecordsConfirm, Pictures_Screenshots)
 {
     auto& theme = DayNightThemeManager::sharedData();
     for (bool day : {true, false}) {

@@ -345,7 +345,7 @@ TEST_F(OrderHistory, TheWindowsTabOpensItsOwnMenusAndTakesTheirChoices)
     EXPECT_EQ(view->stateMenu()->contentRect().height(), 144);   // six states: four shown, the rest scroll
 }
 
-TEST_F(OrderHistory, Screenshots)
+TEST_F(OrderHistory, Pictures_Screenshots)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));
     addEntry("EURUSD", 1);

@@ -242,7 +242,7 @@ TEST_F(ArrowKeys, OtherFocusCodeRepeatsOtherKeysAndTextFieldsDoNothing)
     EXPECT_EQ(LTPublicData::sharedData().mouseLastClick, 110u);
 }
 
-TEST_F(PendingRow, Screenshots)
+TEST_F(PendingRow, Pictures_Screenshots)
 {
     auto& theme = DayNightThemeManager::sharedData();
     for (bool day : {true, false}) {

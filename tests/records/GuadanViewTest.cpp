@@ -179,7 +179,7 @@ TEST_F(PendingOrders, CancelAllUnderAFilterGoesOneByOneAndStopsAtAFailure)
     Q_UNUSED(c);
 }
 
-TEST_F(PendingOrders, Screenshots)
+TEST_F(PendingOrders, Pictures_Screenshots)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));
     place("EURUSD");

@@ -202,7 +202,7 @@ TEST_F(ClosedPositions, VolumeIsTheQuantityTheLotsTraded)
     EXPECT_EQ(shown, expected);
 }
 
-TEST_F(ClosedPositions, Screenshots)
+TEST_F(ClosedPositions, Pictures_Screenshots)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));
     closeOne("EURUSD");

@@ -183,7 +183,7 @@ TEST_F(Tool, APullDownShowingItsTitleCutHasTheWholeTitleAsItsTooltip)
     QToolTip::hideText();
 }
 
-TEST_F(Tool, Screenshots)
+TEST_F(Tool, Pictures_Screenshots)
 {
     auto& theme = DayNightThemeManager::sharedData();
     for (bool day : {true, false}) {

@@ -1,4 +1,5 @@
 // The records of the sign-in, the tasks and the dream numbers, and the texts made from them.
+#include "support/CaseNames.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSDate_LT.h"
 #include "foundation/WQLanguage.h"
@@ -32,7 +33,7 @@ TEST_P(CalendarState, OnlyTwoSignsAndOnlyTwoAndFourShowTheButton)
 }
 INSTANTIATE_TEST_SUITE_P(States, CalendarState,
                          ::testing::Values(StateCase{2, true, true}, StateCase{3, false, false}, StateCase{4, false, true},
-                                           StateCase{0, false, false}, StateCase{-2, false, false}));
+                                           StateCase{0, false, false}, StateCase{-2, false, false}), TestSupport::CaseByFields());
 
 TEST(CheckInRecords, NestedListsBecomeRecordsAndMissingOnesAreEmpty)
 {
@@ -168,7 +169,7 @@ TEST_P(TicketGrouping, GroupsFromTheEnd)
 }
 INSTANTIATE_TEST_SUITE_P(Numbers, TicketGrouping,
                          ::testing::Values(GroupCase{"1234567890", "1234 5678 90"}, GroupCase{"12345678", "12 3456 78"},
-                                           GroupCase{"123456", "1234 56"}, GroupCase{"12345", "12345"}, GroupCase{"", ""}));
+                                           GroupCase{"123456", "1234 56"}, GroupCase{"12345", "12345"}, GroupCase{"", ""}), TestSupport::CaseByFields());
 
 TEST(DreamRecords, SecondsAndMillisecondsOfOneMomentGiveOneText)
 {

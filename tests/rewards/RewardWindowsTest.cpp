@@ -1,5 +1,6 @@
 // The sign-in result windows, the day icons, the task rows and the dream-number and notice windows:
 // their layout by content, their buttons and how they look in both themes.
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -178,7 +179,7 @@ TEST_P(ResultRewards, RewardLinesArePaddedByTheirCount)
     EXPECT_EQ(lt_h(win.rewardView) - items.last().bottom(), c.below);
 }
 INSTANTIATE_TEST_SUITE_P(Counts, ResultRewards,
-                         ::testing::Values(RewardAreaCase{0, 0, 0, 0}, RewardAreaCase{1, 24, 0, 30}, RewardAreaCase{3, 18, 6, 24}));
+                         ::testing::Values(RewardAreaCase{0, 0, 0, 0}, RewardAreaCase{1, 24, 0, 30}, RewardAreaCase{3, 18, 6, 24}), TestSupport::CaseByFields());
 
 TEST_F(RewardWindows, AMiddleTextRetitlesTheResultAndSurvivesALanguageChange)
 {
@@ -214,7 +215,7 @@ TEST_P(ResultButtons, AButtonOpensWebPagesOrScreensAndAlwaysCloses)
 }
 INSTANTIATE_TEST_SUITE_P(Links, ResultButtons,
                          ::testing::Values(LinkCase{"https://example.test/offer", "web", false}, LinkCase{"zelmar://cashin", "", true},
-                                           LinkCase{"ftp://example.test/file", "", false}, LinkCase{"", "", false}));
+                                           LinkCase{"ftp://example.test/file", "", false}, LinkCase{"", "", false}), TestSupport::CaseByFields());
 
 TEST_F(RewardWindows, TaskWindowRowsAreSixtySixApartInABoxOfAtLeast153)
 {
@@ -247,7 +248,7 @@ TEST_F(RewardWindows, ATradingButtonRowShowsItsTextBesideTheTradesButton)
     EXPECT_EQ(plain.taskBtn()->title(), QStringLiteral("Open"));
 }
 
-TEST_F(RewardWindows, ResultAndTaskWindowsInBothThemes)
+TEST_F(RewardWindows, Pictures_ResultAndTaskWindowsInBothThemes)
 {
     auto result = std::make_unique<CheckInResultNewWin>(QRectF(0, 0, 330, 183));
     result->setMo(CheckInResultNewMo::objWithDict(QVariantMap{{"detailModelList", rewards(2)},

@@ -1,6 +1,7 @@
 // The task centre against the broker: tabs and their lists, the cache per user, a tab chosen while
 // a list is on its way, replies from an earlier session, claims and their four kinds of result,
 // the new-user reward coach mark and the logout reset.
+#include "support/CaseNames.h"
 #include "support/ScrollBars.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
@@ -294,7 +295,7 @@ TEST_P(TaskClaims, EachKindShowsItsResultOnce)
     hub.AYPreWin_StringTag.clear();
 }
 INSTANTIATE_TEST_SUITE_P(Kinds, TaskClaims,
-                         ::testing::Values(ClaimCase{0, ""}, ClaimCase{1, "16_7_5"}, ClaimCase{2, "16_7_1"}, ClaimCase{3, "16_7_12"}));
+                         ::testing::Values(ClaimCase{0, ""}, ClaimCase{1, "16_7_5"}, ClaimCase{2, "16_7_1"}, ClaimCase{3, "16_7_12"}), TestSupport::CaseByFields());
 
 TEST_F(TaskCentre, AFailedClaimKeepsTheRowAndShowsTheError)
 {

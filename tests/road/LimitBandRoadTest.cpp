@@ -4,6 +4,7 @@
 // for another product; in the order panel's limit form the band of the default price follows the
 // product's quotes, and a typed price with its band stays put.
 #include "road/RoadFixture.h"
+#include "support/CaseNames.h"
 #include "support/ShownTexts.h"
 
 #include "QuoteTcpFeed.h"
@@ -128,7 +129,7 @@ TEST_P(PendingBand, TheModifyWindowShowsTheOrdersOwnBandOnItsSideOfTheMarket)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PendingBand, ::testing::Values(KindCase{"buy_limit", "2", false}, KindCase{"sell_limit", "1", true}));
+INSTANTIATE_TEST_SUITE_P(Kinds, PendingBand, ::testing::Values(KindCase{"buy_limit", "2", false}, KindCase{"sell_limit", "1", true}), TestSupport::CaseByName());
 
 // ---------------------------------------------------------------- the order panel's limit form
 
@@ -193,6 +194,6 @@ TEST_P(PanelBand, TheBandStaysThatOfThePriceInTheFieldAsTheMarketMoves)
     EXPECT_EQ(form->currentOrder().priceStr, typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, PanelBand, ::testing::Values(SideCase{"buy", true}, SideCase{"sell", false}));
+INSTANTIATE_TEST_SUITE_P(Sides, PanelBand, ::testing::Values(SideCase{"buy", true}, SideCase{"sell", false}), TestSupport::CaseByName());
 
 } // namespace

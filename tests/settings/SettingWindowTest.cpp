@@ -365,7 +365,7 @@ TEST_F(SettingWindowTest, TheTipIconsOpenTheExplanationPageOnePerAddress)
 }
 
 // Screenshots of what a person sees, in two languages and both themes.
-TEST_F(SettingWindowTest, Screenshots)
+TEST_F(SettingWindowTest, Pictures_Screenshots)
 {
     NSUserDefaults_LT::lt_setObj(QStringLiteral("1"), QStringLiteral("option"));
     auto& theme = DayNightThemeManager::sharedData();

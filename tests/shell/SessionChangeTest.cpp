@@ -273,9 +273,14 @@ TEST_F(SessionChange, LateRepliesOfTheFirstAccountAreDroppedAfterTheSwitch)
             WindowCenter::clearOpened();
             releaseHeld(path);
             // Kept in its session the reply shows within a few turns of the event loop; after the
-            // switch it does not, given the same turns many times over.
-            if (switched) EXPECT_FALSE(TestSupport::waitUntil(c.applied, 1500));
-            else EXPECT_TRUE(TestSupport::waitUntil(c.applied, 10000));
+            // switch it does not, given the same turns many times over (a second and a half: a wait
+            // for what must not come would take the load allowance of waitUntil, three times that).
+            if (switched) {
+                TestSupport::spin(1500);
+                EXPECT_FALSE(c.applied());
+            } else {
+                EXPECT_TRUE(TestSupport::waitUntil(c.applied, 10000));
+            }
             for (const auto& w : LTPublicData::sharedData().winArr)
                 if (w) w->hideAction();
         }

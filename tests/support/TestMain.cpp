@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QThread>
@@ -116,12 +117,32 @@ void spin(int ms)
     while (!deadline.hasExpired()) runEventsOnce();
 }
 
+namespace {
+// Qt maps a PNG quality of 80 to zlib's compression level 1.
+constexpr int kFastPngQuality = 80;
+
+bool isOpaque(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
+} // namespace
+
 QString saveScreenshot(QWidget* widget, const QString& name)
 {
     const QString dir = QStringLiteral(QV_SCREENSHOT_DIR);
     QDir().mkpath(dir);
     const QString path = dir + QStringLiteral("/") + name + QStringLiteral(".png");
-    widget->grab().save(path);
+    // The same picture written with a fast compression, and without an alpha channel where every
+    // pixel is opaque: the default took a fifth of a second a window, and some tests save dozens.
+    QImage picture = widget->grab().toImage();
+    if (picture.hasAlphaChannel() && isOpaque(picture)) picture = picture.convertToFormat(QImage::Format_RGB888);
+    picture.save(path, "PNG", kFastPngQuality);
     return path;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/NSView_SaveImg_Animation.h"
 #include "foundation/QtPrinters.h"
 #include "platform/Clock.h"
+#include "support/CaseNames.h"
 #include "support/PaintWatch.h"
 #include "support/TestSupport.h"
 
@@ -293,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Kit, AnimationFrames, ::testing::Values(
     AnimatedCase{"LoadingSpin", startSpin, 30, false, 0},
     AnimatedCase{"BreathingPoint", startPulse, 30, false, 0},
     AnimatedCase{"CoachMarkDot", startLottie, 24, false, 0},
-    AnimatedCase{"FrameMove", startFrameMove, 30, true, 2}));
+    AnimatedCase{"FrameMove", startFrameMove, 30, true, 2}), TestSupport::CaseByName());
 
 // Coach marks show several breathing dots at once; started at different moments, they still
 // change frames together, so the window draws one pass per frame rather than one per dot. A cap on

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "KitSupport.h"
 
 #include "model/LTPublicData.h"
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, ThemeAndLanguageHooks, ::testing::Values(
     HookCase{"LTBaseControl", [](HookCount* c) { return new Counting<LTBaseControl>(c); }, false, false},
     HookCase{"BaseWindow", [](HookCount* c) { return new Counting<BaseWindow>(c, QRectF(0, 0, 300, 200)); }, true, true},
     HookCase{"BaseWindowResizable", [](HookCount* c) {
-        return new Counting<BaseWindow>(c, QRectF(0, 0, 300, 200), BaseWindow::Resizable{}); }, false, true}));
+        return new Counting<BaseWindow>(c, QRectF(0, 0, 300, 200), BaseWindow::Resizable{}); }, false, true}), TestSupport::CaseByName());
 
 class RowHooks : public LTBaseTableRow {
 public:

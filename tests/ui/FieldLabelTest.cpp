@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Keystrokes, NumberFilter, ::testing::Values(
     FilterCase{"00", true, 5, false}, FilterCase{".", true, 5, true}, FilterCase{".5", true, 5, true},
     FilterCase{"5.", true, 5, true}, FilterCase{"1.2.3", true, 5, false}, FilterCase{"1,5", true, 5, false},
     FilterCase{"-1", true, 5, false}, FilterCase{"0.25", true, 1, false}, FilterCase{"0.25", true, 2, true},
-    FilterCase{"١٢", false, 0, true}));
+    FilterCase{"١٢", false, 0, true}), TestSupport::CaseByFields());
 
 TEST(NumberField, TypingIsFilteredAsAWhole)
 {
@@ -86,7 +87,7 @@ TEST_P(NumericPrefix, KeepsTheLongestLeadingNumber)
 }
 INSTANTIATE_TEST_SUITE_P(Texts, NumericPrefix, ::testing::Values(
     NumericCase{"12.5abc", "12.5"}, NumericCase{"abc", ""}, NumericCase{"42", "42"}, NumericCase{" -3e2 ", " -3e2 "},
-    NumericCase{"1e", "1"}, NumericCase{".5x", ".5"}));
+    NumericCase{"1e", "1"}, NumericCase{".5x", ".5"}), TestSupport::CaseByFields());
 
 class FontFitting : public ::testing::Test {
 protected:

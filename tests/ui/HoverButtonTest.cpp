@@ -10,6 +10,7 @@
 #include "foundation/NSString_LTABStr.h"
 #include "platform/Clock.h"
 #include "platform/Resources.h"
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 #include "ui/LTBorderButtton.h"
 #include "ui/LTImageCache.h"
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelGate, ::testing::Values(
     LevelCase{9999, false, 0, true}, LevelCase{9999, true, 2, true}, LevelCase{9998, false, 0, true},
     LevelCase{1, false, 2, false}, LevelCase{1, true, 0, false}, LevelCase{1, true, 2, true},
     LevelCase{4, true, 0, true}, LevelCase{4, true, 1, false}, LevelCase{3, true, 1, true},
-    LevelCase{0, true, 3, true}, LevelCase{1, true, 7, true}));
+    LevelCase{0, true, 3, true}, LevelCase{1, true, 7, true}), TestSupport::CaseByFields());
 
 TEST_F(Hover, AButtonWithNothingToShowIgnoresThePointer)
 {

@@ -93,7 +93,7 @@ TEST_P(KitTwo, AlertAndNoticeWindows)
     TestSupport::saveScreenshot(tip, name("tip_window"));
 }
 
-TEST_P(KitTwo, Toasts)
+TEST_P(KitTwo, Pictures_Toasts)
 {
     const auto& t = DayNightThemeManager::sharedData();
     QWidget board;
@@ -117,7 +117,7 @@ TEST_P(KitTwo, Toasts)
     board.hide();
 }
 
-TEST_P(KitTwo, PopupMenuAndTabBar)
+TEST_P(KitTwo, Pictures_PopupMenuAndTabBar)
 {
     const auto& t = DayNightThemeManager::sharedData();
     QWidget board;

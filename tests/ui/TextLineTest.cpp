@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "foundation/NSFont_LT.h"
 #include "ui/LTTextLine.h"
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, KeptLine, ::testing::Values(
     FlagsCase{"RightBottom", Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine},
     FlagsCase{"RightAbsoluteVCenter", Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter},
     FlagsCase{"JustifyTop", Qt::AlignJustify | Qt::AlignTop | Qt::TextSingleLine},
-    FlagsCase{"CentreUnclipped", Qt::AlignCenter | Qt::TextDontClip}));
+    FlagsCase{"CentreUnclipped", Qt::AlignCenter | Qt::TextDontClip}), TestSupport::CaseByName());
 
 TEST(KeptLineShape, ANewTextOrFontIsShapedAgain)
 {

@@ -7,6 +7,7 @@
 #include "ui/NSView_SaveImg_MouseTip.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 #include "ui/BaseWindow.h"
 #include "ui/LTBaseView.h"
@@ -175,7 +176,7 @@ TEST_P(ParentMask, BlocksClicksOnTheParentUntilHidden)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ParentMask, ::testing::Values(
     MaskCase{"Sheet", &BaseWindow::showSheetAction, false, 1},
-    MaskCase{"ChildWindow", &BaseWindow::showChildWindow, false, 2}));
+    MaskCase{"ChildWindow", &BaseWindow::showChildWindow, false, 2}), TestSupport::CaseByName());
 
 TEST(ParentMaskColour, ThemeHookDimsAndClearRemovesTheDimming)
 {
@@ -287,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, TitleBarLayout, ::testing::Values(
     BarCase{"LeftTitle", [](WindowTitltBar* b) { b->leftTileConfig(); }, WindowTitltBar::LeftTitle, false, QRectF(12, 0, -1, 24), QRectF(376, 0, 24, 24), QSizeF(24, 24), 0, false, true},
     BarCase{"CenterTitleConfig", [](WindowTitltBar* b) { b->centerTitleConfig(); }, WindowTitltBar::CenterTitleConfig, false, QRectF(24, 0, 352, 24), QRectF(376, 0, 24, 24), QSizeF(24, 24), 2, false, true},
     BarCase{"CenterTitle", [](WindowTitltBar* b) { b->setCenterTitle(QStringLiteral("Deposit")); }, WindowTitltBar::CenterTitle, false, QRectF(20, 0, 360, 24), QRectF(376, 0, 24, 24), QSizeF(24, 24), 2, true, true},
-    BarCase{"NoIconGray", [](WindowTitltBar* b) { b->configNoIconGrayBG(); }, WindowTitltBar::NoIconGray, false, QRectF(6, 0, -1, 24), QRectF(376, 0, 24, 24), QSizeF(18, 18), 0, false, true}));
+    BarCase{"NoIconGray", [](WindowTitltBar* b) { b->configNoIconGrayBG(); }, WindowTitltBar::NoIconGray, false, QRectF(6, 0, -1, 24), QRectF(376, 0, 24, 24), QSizeF(18, 18), 0, false, true}), TestSupport::CaseByName());
 
 TEST(TitleBar, EmptyTitleIsStoredEmptyAndCloseWithoutActionOnlyHidesTheTip)
 {

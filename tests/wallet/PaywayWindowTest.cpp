@@ -4,6 +4,7 @@
 #include "wallet/PaywayItem.h"
 #include "wallet/PaywayWindow.h"
 
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PayCase{"missing code", PeerWallet::Pay::MissingCode, false, nullptr, "payment unavailable, try again"},
                       PayCase{"code abc", PeerWallet::Pay::NotANumber, false, nullptr, "payment unavailable, try again"},
                       PayCase{"0 without a page", PeerWallet::Pay::ZeroWithoutUrl, false, nullptr, "payment unavailable, try again"},
-                      PayCase{"failed with 80043", PeerWallet::Pay::Refused, false, nullptr, ""}));
+                      PayCase{"failed with 80043", PeerWallet::Pay::Refused, false, nullptr, ""}), TestSupport::CaseBy<&PayCase::what>());
 
 TEST_F(Payway, ADoublePressSendsOnePay)
 {

@@ -279,7 +279,7 @@ TEST_F(RechargeTabs, LogoutUnloadsEveryPageAndTheNextLoginLoadsThemAgain)
     EXPECT_TRUE(view->webViewOfTab(3)->url() == extra);
 }
 
-TEST_F(RechargeTabs, Screenshots)
+TEST_F(RechargeTabs, Pictures_Screenshots)
 {
     view->nfc_RechargeOpenTabUrl(page("news/1.html"));
     view->setSelIdx(0);
@@ -381,7 +381,7 @@ TEST_F(DepositHint, OffersWithoutAKeyShowAtEveryLoadAndNoOfferChangesNothing)
     EXPECT_FALSE(hint.amount.contains(QStringLiteral("NaN")) || hint.credit.contains(QStringLiteral("NaN")));
 }
 
-TEST_F(DepositHint, Screenshots)
+TEST_F(DepositHint, Pictures_Screenshots)
 {
     QWidget panel;
     panel.resize(336, 220);

@@ -3,6 +3,7 @@
 #include "wallet/WalletChooseCell.h"
 #include "wallet/WalletChooseWindow.h"
 
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"one unticked, rebuilt", {"b"}, false, true, {"n1", "a"}, "12.75"},
                       ChoiceCase{"all unticked, rebuilt", {"n1", "a", "b"}, false, true, {}, "0"},
                       ChoiceCase{"empty confirm, rebuilt", {"n1", "a", "b"}, true, true, {}, "0"},
-                      ChoiceCase{"greyed rows tapped", {"c", "d"}, false, false, {"n1", "a", "b"}, "15.75"}));
+                      ChoiceCase{"greyed rows tapped", {"c", "d"}, false, false, {"n1", "a", "b"}, "15.75"}), TestSupport::CaseBy<&ChoiceCase::what>());
 
 TEST_F(Chooser, AnotherProductOrAnOrderResetsTheChoiceTheSameProductKeepsIt)
 {
@@ -172,7 +173,7 @@ TEST_F(Chooser, AWalletReloadRebuildsKeepingTheChoice)
     hub().walletMo.reset();
 }
 
-TEST_F(Chooser, Screenshots)
+TEST_F(Chooser, Pictures_Screenshots)
 {
     tap("a");
     w->showAction();

@@ -11,6 +11,7 @@
 
 #include "foundation/WQLanguage.h"
 
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST_P(TwoDecimalsUp, EveryAmountTextOfACredit)
 INSTANTIATE_TEST_SUITE_P(Credit, TwoDecimalsUp,
                          ::testing::Values(AmountCase{"", "0.00"}, AmountCase{"0.001", "0.01"}, AmountCase{"7.5", "7.50"},
                                            AmountCase{"5", "5.00"}, AmountCase{"12.341", "12.35"},
-                                           AmountCase{"2000.0049", "2000.01"}, AmountCase{"abc", "0.00"}));
+                                           AmountCase{"2000.0049", "2000.01"}, AmountCase{"abc", "0.00"}), TestSupport::CaseByFields());
 
 TEST(WalletRecords, NullAmountIsZero)
 {
@@ -102,7 +103,7 @@ TEST_P(QuickTabAmount, IsTheDollarAmountOverTheSmallCreditLabel)
 }
 INSTANTIATE_TEST_SUITE_P(Amounts, QuickTabAmount,
                          ::testing::Values(QuickAmountCase{"5.004", "$5.01"}, QuickAmountCase{"-3", "-$3.00"},
-                                           QuickAmountCase{"", "$0.00"}, QuickAmountCase{"+7.5", "$7.50"}));
+                                           QuickAmountCase{"", "$0.00"}, QuickAmountCase{"+7.5", "$7.50"}), TestSupport::CaseByFields());
 
 struct NormalCase {
     const char* json;
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Wallet, NormalCredits,
                          ::testing::Values(NormalCase{R"({"normalCredit":{"normalAmount":"12.50"}})", 1},
                                            NormalCase{R"({"normalCredit":{"normalAmount":"0"}})", 0},
                                            NormalCase{R"({"normalCredit":{"normalAmount":""}})", 0},
-                                           NormalCase{R"({"normalCredit":{}})", 0}, NormalCase{R"({})", 0}));
+                                           NormalCase{R"({"normalCredit":{}})", 0}, NormalCase{R"({})", 0}), TestSupport::CaseByFields());
 
 struct ExpiryCase {
     const char* what;
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Credit, ExpiryNotice,
                                            ExpiryCase{"limited, recentExpire also present", false, "20", "5", false},
                                            ExpiryCase{"amount 0", true, "0", "5", true},
                                            ExpiryCase{"nothing expiring", true, "20", "0", true},
-                                           ExpiryCase{"empty expiring", false, "20", "", true}));
+                                           ExpiryCase{"empty expiring", false, "20", "", true}), TestSupport::CaseByFields());
 
 TEST(WalletRecords, ExpiryNoticeColoursOnlyWhatItHolds)
 {

@@ -8,6 +8,7 @@
 #include "wallet/WalletListSubView.h"
 #include "wallet/WalletListView.h"
 
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -335,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"twelve", "ABCD1234efgh", "ABCD 1234 efgh", true},
                       FieldCase{"thirteen", "ABCD1234efghZ", "ABCD 1234 efgh", true},
                       FieldCase{"marks dropped", "ab-cd/12é中34", "abcd 1234 ", false},
-                      FieldCase{"nothing", "", "", false}));
+                      FieldCase{"nothing", "", "", false}), TestSupport::CaseByFields());
 
 TEST_F(WalletWindow, RedeemFieldPasteBackspaceAndEnter)
 {
@@ -407,7 +408,7 @@ TEST_P(RedeemReply, TheResultPanelAndTheCode)
 INSTANTIATE_TEST_SUITE_P(Statuses, RedeemReply,
                          ::testing::Values(RedeemCase{"status 0", PeerWallet::Redeem::Status0, true, false},
                                            RedeemCase{"status 3", PeerWallet::Redeem::Status3, false, true},
-                                           RedeemCase{"no status", PeerWallet::Redeem::NoStatus, false, true}));
+                                           RedeemCase{"no status", PeerWallet::Redeem::NoStatus, false, true}), TestSupport::CaseByFields());
 
 TEST(RedeemTip, AmountLines)
 {

@@ -79,7 +79,7 @@ public:
     // end of its period.
     static qint64 usableEnd(const LTStockMO& last, qint64 length);
 
-    // ---- layout (7.101)
+    // ---- layout: the frame, the number of sub panes and the border
     void configFrame(const QRectF& rect) override;
     void reloadWHAndKLine();
     void changeNumberType();
@@ -87,7 +87,7 @@ public:
     void showBorder(bool show);
     QRectF priceViewRect() const;
 
-    // ---- loading (7.102)
+    // ---- loading: the first page of bars, live updates, older pages on scrolling back
     void configMO(const std::shared_ptr<QuotationMO>& q);
     void setShowing(bool showing);
     bool showing() const { return m_showing; }
@@ -105,7 +105,7 @@ public:
     void loadMoreDataRefresh(const LTStockMOList& bars, int count);
     void clearMoreFlag();
 
-    // ---- zoom and scroll (7.103)
+    // ---- zoom and scroll
     void zoomAction(bool zoomIn);
     void magnify(double m);
     void configStockRate(double r);
@@ -120,7 +120,7 @@ public:
     void reloadKLine();
     void showCurrentDisplayList(int n);
 
-    // ---- indicator panes as far as the layout and the redraw need them (7.104)
+    // ---- indicator panes as far as the layout and the redraw need them
     void selectMainIndicator(int t);
     void selectViceIndicator(int t);
     void selectViceIndicator2(int t);
@@ -263,7 +263,7 @@ public:
     static LTChartView* keyChart();
     void nfc_addObserver_Fast();
 
-    // ---- display switches (7.107)
+    // ---- display switches: which lines, labels and marks are shown
     void getLinesSeting();
     void hideSellBuy();
     // Every line of the price pane's, the first or the second sub pane's indicator on or off.

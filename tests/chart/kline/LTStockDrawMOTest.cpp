@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "chart/kline/LTStockDrawMO.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST_P(LTStockDrawMOZoom, ClampsTheFactorAndPicksTheBodyShare)
 
 INSTANTIATE_TEST_SUITE_P(Factors, LTStockDrawMOZoom, ::testing::Values(
     ZoomCase{0.1, 0.3, 0.3}, ZoomCase{0.99, 0.99, 0.3}, ZoomCase{1, 1, 0.6}, ZoomCase{2, 2, 0.6},
-    ZoomCase{3, 3, 0.8}, ZoomCase{3.01, 3.01, 0.9}, ZoomCase{100, 46.25, 0.9}));
+    ZoomCase{3, 3, 0.8}, ZoomCase{3.01, 3.01, 0.9}, ZoomCase{100, 46.25, 0.9}), TestSupport::CaseByFields());
 
 TEST(LTStockDrawMO, WidthChangeMovesTheFirstBarBySlotsGainedOrLost)
 {

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "KLineTestUtil.h"
 
 #include "chart/kline/LTStockMO.h"
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Values, LTStockMOBadValue, ::testing::Values(
     BadValue{QVariant(120.9), 120.9, 120}, BadValue{QVariant(-0.5), -0.5, 0},
     BadValue{QVariant("abc"), 0, 0}, BadValue{QVariant("nan"), 0, 0}, BadValue{QVariant("inf"), 0, 0},
     BadValue{QVariant(std::numeric_limits<double>::infinity()), 0, 0}, BadValue{QVariant(1e30), 1e30, 0},
-    BadValue{QVariant(), 0, 0}, BadValue{QVariant(QVariantList{1}), 0, 0}, BadValue{QVariant(" 7 "), 0, 0}, BadValue{QVariant("7"), 7, 7}));
+    BadValue{QVariant(), 0, 0}, BadValue{QVariant(QVariantList{1}), 0, 0}, BadValue{QVariant(" 7 "), 0, 0}, BadValue{QVariant("7"), 7, 7}), TestSupport::CaseByFields());
 
 TEST(LTStockMORaw, WritesBackTheReceivedCloseTextAndRoundTripsEveryPrice)
 {

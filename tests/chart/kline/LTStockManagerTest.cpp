@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "KLineTestUtil.h"
 
 #include "chart/kline/LTStockMO.h"
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LTStockManagerPeriod, ::testing::Values(
     StoredPeriod{QVariant("500"), "500", 300}, StoredPeriod{QVariant("abc"), "abc", 5},
     StoredPeriod{QVariant("  "), "5", 5}, StoredPeriod{QVariant("<null>"), "5", 5},
     StoredPeriod{QVariant("12abc"), "12abc", 12}, StoredPeriod{QVariant("2.9"), "2.9", 2},
-    StoredPeriod{QVariant(8), "8", 8}, StoredPeriod{QVariant(99999999999LL), "99999999999", 300}));
+    StoredPeriod{QVariant(8), "8", 8}, StoredPeriod{QVariant(99999999999LL), "99999999999", 300}), TestSupport::CaseByFields());
 
 TEST_F(LTStockManagerTest, BbiLongestPeriodFollowsItsTexts)
 {

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "platform/CurrentUser.h"
 #include "ChartViewTestUtil.h"
 
@@ -63,7 +64,7 @@ TEST_P(ChartKeysByFocus, ZoomAndProductKeysActOnlyAfterAClickInAChart)
 INSTANTIATE_TEST_SUITE_P(Keys, ChartKeysByFocus, ::testing::Values(
     FocusCase{105, Qt::Key_Up, true}, FocusCase{105, Qt::Key_Down, true}, FocusCase{105, Qt::Key_Period, true},
     FocusCase{105, Qt::Key_Comma, true}, FocusCase{101, Qt::Key_Up, false}, FocusCase{102, Qt::Key_Down, false},
-    FocusCase{118, Qt::Key_Period, false}, FocusCase{0, Qt::Key_Comma, false}, FocusCase{105, Qt::Key_A, false}));
+    FocusCase{118, Qt::Key_Period, false}, FocusCase{0, Qt::Key_Comma, false}, FocusCase{105, Qt::Key_A, false}), TestSupport::CaseByFields());
 
 TEST(ChartKeys, UpZoomsInOneStepAndARepeatedReleaseIsIgnored)
 {

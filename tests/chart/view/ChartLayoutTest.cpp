@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "ChartViewTestUtil.h"
 
 #include "chart/kline/LTBaseLineLayer.h"
@@ -147,7 +148,7 @@ TEST_P(TimeLabelSpacing, StepFollowsTheBarWidth)
 }
 // 8 wide: trunc(600 / 5 / 8) = 15; 40 wide: 3 becomes 4; 16 wide: 7; 4 wide: 30.
 INSTANTIATE_TEST_SUITE_P(Chart, TimeLabelSpacing,
-                         ::testing::Values(LabelCase{1, 15}, LabelCase{5, 4}, LabelCase{2, 7}, LabelCase{0.5, 30}));
+                         ::testing::Values(LabelCase{1, 15}, LabelCase{5, 4}, LabelCase{2, 7}, LabelCase{0.5, 30}), TestSupport::CaseByFields());
 
 TEST(ChartLayout, TimeLabelsAreMadeOnlyForTheBarsInView)
 {
@@ -296,7 +297,7 @@ TEST_P(ZoomStep, StepsByATenthUpToThreeAndByOneAbove)
 INSTANTIATE_TEST_SUITE_P(Chart, ZoomStep,
                          ::testing::Values(ZoomCase{2.95, true, 3.05}, ZoomCase{3.0, true, 3.1}, ZoomCase{3.1, true, 4.1},
                                            ZoomCase{3.1, false, 2.1}, ZoomCase{0.35, false, 0.3}, ZoomCase{0.3, false, 0.3},
-                                           ZoomCase{33.5, true, 33.75}));
+                                           ZoomCase{33.5, true, 33.75}), TestSupport::CaseByFields());
 
 struct PinchCase {
     double from;
@@ -315,7 +316,7 @@ TEST_P(PinchZoom, AddsTheMagnificationOrWholeSteps)
 }
 INSTANTIATE_TEST_SUITE_P(Chart, PinchZoom,
                          ::testing::Values(PinchCase{1, 0.05, 1.05}, PinchCase{4, 0.05, 5}, PinchCase{4, -0.02, 3},
-                                           PinchCase{0.32, -0.1, 0.3}));
+                                           PinchCase{0.32, -0.1, 0.3}), TestSupport::CaseByFields());
 
 TEST(ChartScroll, ZoomLimitFollowsThePlotWidth)
 {

@@ -1,5 +1,6 @@
 #include "ChartViewTestUtil.h"
 
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/kline/LTStockManager.h"
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Chart, NextBarTimes, ::testing::Values(
     BarTimeCase{345600, 950400, 950400 + 3600, 604800, 950400, 1555200},
     // No usable end (0, or not after the open): the period grid.
     BarTimeCase{960, 0, 1031, 60, 1020, 1080},
-    BarTimeCase{960, 960, 1031, 60, 1020, 1080}));
+    BarTimeCase{960, 960, 1031, 60, 1020, 1080}), TestSupport::CaseByFields());
 
 struct MergeCase {
     const char* name;
@@ -88,7 +89,7 @@ TEST_P(TickMerge, UpdatesTheRunningBarOrStartsTheNext)
 INSTANTIATE_TEST_SUITE_P(Chart, TickMerge, ::testing::Values(
     MergeCase{"just before the end (truncated)", 59.999, false},
     MergeCase{"at the end", 60, true},
-    MergeCase{"inside the next slot", 71, true}));
+    MergeCase{"inside the next slot", 71, true}), TestSupport::CaseByName());
 
 TEST(ChartLive, LowerTickLowersTheLowAndKeepsTheOpen)
 {

@@ -9,6 +9,7 @@
 #include "chart/view/LTLineTip.h"
 #include "chart/view/LTStockBaseView.h"
 #include "chart/view/LTStockPriceView.h"
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 #include "chart/view/MoveLable.h"
 #include "chart/view/QDCrossTipView.h"
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(CrossTip, CrossTipChange, ::testing::Values(
     ChangeCase{1.2345, 1.2300, 1.2345, "1.2300", "-0.0045", "-0.36%", -1},
     ChangeCase{1.2300, 1.2345, 0, "1.2345", "0.0000", "0.00%", 0},
     ChangeCase{0, 0, 0, "0.00000", "0.00000", "0.00%", 0},
-    ChangeCase{1.08, 1.08125, 1.08125, "1.08125", "0.00000", "0.00%", 0}));
+    ChangeCase{1.08, 1.08125, 1.08125, "1.08125", "0.00000", "0.00%", 0}), TestSupport::CaseByFields());
 
 TEST(CrossTip, OpenAndCloseColoursFollowTheirComparisons)
 {

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "shell/WindowCenter.h"
 #include "foundation/WQLanguage.h"
+#include "support/CaseNames.h"
 #include "support/PlacedTexts.h"
 #include "support/TestSupport.h"
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Chart, PriceColour, ::testing::Values(
     ColourCase{"0.00", false, &DayNightThemeManager::Dark_Title},
     ColourCase{"-0.5", false, &DayNightThemeManager::Red_Title},
     ColourCase{"0.3", false, &DayNightThemeManager::Green_Title},
-    ColourCase{"0.3", true, &DayNightThemeManager::Light_Title}));
+    ColourCase{"0.3", true, &DayNightThemeManager::Light_Title}), TestSupport::CaseByFields());
 
 TEST(PriceButtons, ThemeChangeRecoloursAndKeepsTheTexts)
 {

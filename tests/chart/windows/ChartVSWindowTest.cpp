@@ -543,7 +543,7 @@ TEST_F(ChartVSTest, ThePeriodListShowsThreeRowsAtATimeAndAChoiceLoadsThatPeriod)
         << "the H1 bars arrive";
 }
 
-TEST_F(ChartVSTest, CrosshairAndAreaZoomScreenshots)
+TEST_F(ChartVSTest, Pictures_CrosshairAndAreaZoomScreenshots)
 {
     LTChartViewVS* c = loadedChart("EURUSD");
     c->configDatas(bars(120));

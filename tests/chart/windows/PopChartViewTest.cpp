@@ -10,6 +10,7 @@
 #include "model/QuotationMO.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -201,7 +202,7 @@ TEST_P(PopChartShortHistory, TheNewestBarStaysInViewAsBarsAreAdded)
         EXPECT_EQ(chart->drawMO().currentDisplayList.back(), chart->list().back()) << "bar " << bar;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Bars, PopChartShortHistory, ::testing::Values(31, 45, 59));
+INSTANTIATE_TEST_SUITE_P(Bars, PopChartShortHistory, ::testing::Values(31, 45, 59), TestSupport::CaseByFields());
 
 class PopChartLocal : public ::testing::Test {
 protected:

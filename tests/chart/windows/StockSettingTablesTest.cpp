@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "chart/kline/LTStockManager.h"
 #include "chart/windows/StockSettingTable.h"
 #include "chart/windows/StockSettingWindow1.h"
@@ -103,7 +104,7 @@ TEST_P(RecordColour, ReadsSixOrEightHexDigitsAfterRemovingHashes)
 INSTANTIATE_TEST_SUITE_P(Texts, RecordColour, ::testing::Values(
     ColourCase{"ff0000", true, 0xFFFF0000}, ColourCase{"#FF0000", true, 0xFFFF0000}, ColourCase{"##ff0000", true, 0xFFFF0000},
     ColourCase{"80ff0000", true, 0x80FF0000}, ColourCase{"red", false, 0}, ColourCase{"", false, 0},
-    ColourCase{"zzzzzz", false, 0}, ColourCase{"ff00000", false, 0}));
+    ColourCase{"zzzzzz", false, 0}, ColourCase{"ff00000", false, 0}), TestSupport::CaseByFields());
 
 TEST(RecordColourText, WritesSixLowerCaseDigitsWithoutAlpha)
 {
@@ -121,7 +122,7 @@ TEST_P(RecordFlag, ReadsLikeThePlatformBooleanOfItsText)
 }
 INSTANTIATE_TEST_SUITE_P(Texts, RecordFlag, ::testing::Values(
     FlagCase{"1", true}, FlagCase{"true", true}, FlagCase{"TRUE", true}, FlagCase{"Yes", true}, FlagCase{"0", false},
-    FlagCase{"false", false}, FlagCase{"no", false}, FlagCase{"", false}, FlagCase{"007", true}, FlagCase{"000", false}));
+    FlagCase{"false", false}, FlagCase{"no", false}, FlagCase{"", false}, FlagCase{"007", true}, FlagCase{"000", false}), TestSupport::CaseByFields());
 
 QVariantMap macdRecord(const QVariantList& params, const QVariantList& styles = {})
 {

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "OrderFixture.h"
 
 #include "order/components/ChooseLotTypeView.h"
@@ -38,7 +39,7 @@ TEST_P(VoucherLimit, GreysRowsAboveTheLimitAndAddsTheNoteWhileItApplies)
     }
 }
 INSTANTIATE_TEST_SUITE_P(Cases, VoucherLimit, ::testing::Values(
-    LimitCase{true, 0, 5, -1}, LimitCase{true, 2, 6, 3}, LimitCase{true, 5, 6, -1}, LimitCase{false, 2, 5, -1}));
+    LimitCase{true, 0, 5, -1}, LimitCase{true, 2, 6, 3}, LimitCase{true, 5, 6, -1}, LimitCase{false, 2, 5, -1}), TestSupport::CaseByFields());
 
 TEST_F(OrderTest, BadgesFollowTheRebateLinesAndTheLotUnitIsAppended)
 {

@@ -1,4 +1,5 @@
 // The direction switch, the ratio bar and the confirm bar.
+#include "support/CaseNames.h"
 #include "OrderFixture.h"
 
 #include "order/components/BuyTypeRateView.h"
@@ -104,7 +105,7 @@ TEST_P(Totals, PrintFourDecimalsThenRoundDownToCents)
     EXPECT_EQ(bar.totalLab->text(), QStringLiteral("Total ") + GetParam().shown);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Totals, ::testing::Values(TotalCase{"12.3456", "$12.34"}, TotalCase{"12.99996", "$13.00"},
-                                                          TotalCase{"7", "$7.00"}, TotalCase{"0", "$0.00"}));
+                                                          TotalCase{"7", "$7.00"}, TotalCase{"0", "$0.00"}), TestSupport::CaseByFields());
 
 TEST_F(OrderTest, ADiscountedFeeIsFollowedByTheStruckFullFee)
 {

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "OrderFixture.h"
 
 #include "order/components/LimitPriceView.h"
@@ -91,7 +92,7 @@ TEST_P(Typing, FiltersWhatIsTyped)
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Typing, ::testing::Values(
     TypedCase{true, "1.234567", "1.23456"}, TypedCase{true, "1.2a", "1.2"}, TypedCase{true, "1,5", "15"},
-    TypedCase{true, ".5", ""}));
+    TypedCase{true, ".5", ""}), TestSupport::CaseByFields());
 
 // A new order's price keeps the decimals of the product's sell text; five while it has none.
 struct DecimalsCase { const char* sell; const char* typed; const char* shown; };
@@ -107,7 +108,7 @@ TEST_P(NewOrderDecimals, FollowTheProductsSellText)
 }
 INSTANTIATE_TEST_SUITE_P(Sells, NewOrderDecimals, ::testing::Values(
     DecimalsCase{"1.2345", "1.23456", "1.2345"}, DecimalsCase{"150.123", "150.1234", "150.123"},
-    DecimalsCase{"1.23450", "1.234567", "1.23456"}, DecimalsCase{"", "1.234567", "1.23456"}));
+    DecimalsCase{"1.23450", "1.234567", "1.23456"}, DecimalsCase{"", "1.234567", "1.23456"}), TestSupport::CaseByFields());
 
 TEST_F(LimitPrice, APendingOrderKeepsItsDecimalsAndIsNotRefilled)
 {

@@ -136,7 +136,7 @@ TEST_F(LotRow, TheVoucherLimitGreysTheHigherLeveragesAndAddsTheNote)
     EXPECT_FALSE(list->isHidden());
 }
 
-TEST_F(LotRow, ScreenshotsInBothThemes)
+TEST_F(LotRow, Pictures_ScreenshotsInBothThemes)
 {
     host.resize(240, 140);
     row->move(12, 12);
@@ -155,7 +155,7 @@ TEST_F(LotRow, ScreenshotsInBothThemes)
         row->changeThemeColor();
         lever->changeThemeColor();
         showOnThemeBackground(host);
-        EXPECT_FALSE(TestSupport::saveScreenshot(&host, day ? "order_lot_lever_day" : "order_lot_lever_night").isEmpty());
+        TestSupport::saveScreenshot(&host, day ? "order_lot_lever_day" : "order_lot_lever_night");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "order/components/MarketPayTypeView.h"
 #include "wallet/WalletChooseWindow.h"
 
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 
 #include "foundation/NSUserDefaults_LT.h"
@@ -105,7 +106,7 @@ TEST_P(VoucherSums, PrintThreeDecimalsThenRoundUp)
     EXPECT_EQ(view.creditLab->text(), QStringLiteral("Vouchers $") + GetParam().shown);
     EXPECT_EQ(view.creditIds, QStringList{"n1"});
 }
-INSTANTIATE_TEST_SUITE_P(Cases, VoucherSums, ::testing::Values(SumCase{"12.3456", "12.35"}, SumCase{"12.3401", "12.34"}));
+INSTANTIATE_TEST_SUITE_P(Cases, VoucherSums, ::testing::Values(SumCase{"12.3456", "12.35"}, SumCase{"12.3401", "12.34"}), TestSupport::CaseByFields());
 
 TEST_F(Payment, OpeningTheChooserChoosesVouchersAtOnce)
 {

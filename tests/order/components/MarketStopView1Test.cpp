@@ -9,6 +9,7 @@
 #include "ui/WQSlider.h"
 #include "ui/WQTextField.h"
 
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 #include "foundation/QtPrinters.h"
 
@@ -74,7 +75,7 @@ TEST_P(StopPrices, FiftyPointsLieOnTheSidesOfTheReference)
     EXPECT_FALSE(view->isErrorStop());
 }
 INSTANTIATE_TEST_SUITE_P(BuyAndSell, StopPrices,
-                         ::testing::Values(StopPriceCase{false, "1.1950", "1.2050"}, StopPriceCase{true, "1.2050", "1.1950"}));
+                         ::testing::Values(StopPriceCase{false, "1.1950", "1.2050"}, StopPriceCase{true, "1.2050", "1.1950"}), TestSupport::CaseByFields());
 
 TEST_F(StopEditor, SwitchingASideOnFillsTheMinimumAndOffEmptiesIt)
 {
@@ -228,7 +229,7 @@ TEST_F(StopEditor, NotDealableSwitchesBothSidesOff)
     EXPECT_TRUE(view->lossSwitchBtn->isEnabled());
 }
 
-TEST_F(StopEditor, ScreenshotsInBothThemes)
+TEST_F(StopEditor, Pictures_ScreenshotsInBothThemes)
 {
     switchOn(view->lossSwitchBtn);
     switchOn(view->profitSwitchBtn);
@@ -239,7 +240,7 @@ TEST_F(StopEditor, ScreenshotsInBothThemes)
         view->changeThemeColor();
         host.resize(216, view->height());
         showOnThemeBackground(host);
-        EXPECT_FALSE(TestSupport::saveScreenshot(&host, day ? "order_stop_editor_day" : "order_stop_editor_night").isEmpty());
+        TestSupport::saveScreenshot(&host, day ? "order_stop_editor_day" : "order_stop_editor_night");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "support/CaseNames.h"
 #include "OrderFixture.h"
 
 #include "order/components/StepTextFiled.h"
@@ -32,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Stepping, ::testing::Values(
     StepCase{"123456.7", true, 1, 0, 0, "", "123458"}, StepCase{"999999", true, 1, 0, 0, "", "1e+06"},
     StepCase{"007", true, 0, 0, 0, "", "7"}, StepCase{"-5", true, 0, 0, 0, "", "0"},
     StepCase{"abc", true, 1, 0, 0, "", "1"}, StepCase{"abc", false, 1, 0, 0, "", "0"},
-    StepCase{"", true, 1, 0, 0, "", ""}));
+    StepCase{"", true, 1, 0, 0, "", ""}), TestSupport::CaseByFields());
 
 TEST_F(OrderTest, ADisabledStepperIgnoresClicksAndShowsGreyArrows)
 {

@@ -1,6 +1,7 @@
 // The order panel's limit forms: the default entrust price and band, a typed price kept until the
 // product or the side changes, when confirm is allowed, and the pending-order requests of both
 // trade modes against the simulated broker, with screenshots of both forms in the panel.
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/ShownTexts.h"
 #include "support/TestSupport.h"
@@ -130,7 +131,7 @@ TEST_P(ConfirmRule, NeedsAPriceAndTheMinimumOffset)
 }
 INSTANTIATE_TEST_SUITE_P(Table, ConfirmRule, ::testing::Values(
     ConfirmCase{"", "15", false}, ConfirmCase{"1.08", "10", false}, ConfirmCase{"1.08", "", false},
-    ConfirmCase{"1.08", "15", true}, ConfirmCase{"1.08", "15.5", true}));
+    ConfirmCase{"1.08", "15", true}, ConfirmCase{"1.08", "15.5", true}), TestSupport::CaseByFields());
 
 TEST_F(LimitForms, OffsetRuleComparesNumbers)
 {
@@ -156,7 +157,7 @@ TEST_P(FreeMarginChoice, OldFormTakesTheDearestLotTypeTheMarginCovers)
     ASSERT_NE(form.curSpecs(), nullptr);
     EXPECT_EQ(form.curSpecs()->ID, QString::fromLatin1(GetParam().chosenId));
 }
-INSTANTIATE_TEST_SUITE_P(Table, FreeMarginChoice, ::testing::Values(MarginCase{"120", "502"}, MarginCase{"40", "501"}));
+INSTANTIATE_TEST_SUITE_P(Table, FreeMarginChoice, ::testing::Values(MarginCase{"120", "502"}, MarginCase{"40", "501"}), TestSupport::CaseByFields());
 
 TEST_F(LimitForms, OldFormFeesAndTotal)
 {

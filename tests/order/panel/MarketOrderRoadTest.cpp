@@ -2,6 +2,7 @@
 // the create request of the panel's forms in both trade modes and of the chart's buy/sell bar, the
 // bodies on the wire, the notifications, the one success display, the errors and deposit offers,
 // and one order per press.
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -229,7 +230,7 @@ TEST_P(PreOrderContent, BlankGoesOnAnyTextStopsAsATip)
 }
 INSTANTIATE_TEST_SUITE_P(Content, PreOrderContent,
                          ::testing::Values(ContentCase{"", true}, ContentCase{"   \t ", true},
-                                           ContentCase{"The market is closed", false}));
+                                           ContentCase{"The market is closed", false}), TestSupport::CaseByFields());
 
 TEST_F(MarketRoad, PriceStatusOtherThanOneSendsNoOrderAndTipsPriceUnavailable)
 {
@@ -271,7 +272,7 @@ TEST_P(CreateFailure, DepositCodesOfferADepositOthersTheErrorWindow)
 }
 INSTANTIATE_TEST_SUITE_P(Codes, CreateFailure,
                          ::testing::Values(FailCase{"30026", "RechargeGiftWindow"}, FailCase{"30018", "RechargeGiftWindow"},
-                                           FailCase{"640019", "RechargeGiftWindow"}, FailCase{"30099", "ErrorReqWindow"}));
+                                           FailCase{"640019", "RechargeGiftWindow"}, FailCase{"30099", "ErrorReqWindow"}), TestSupport::CaseByFields());
 
 TEST_F(MarketRoad, DoublePressPlacesOneOrder)
 {

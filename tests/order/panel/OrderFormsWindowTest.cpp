@@ -2,6 +2,7 @@
 // mouse clicks through the window: the stop switches each turn their own side, a typed stop goes
 // out as typed whatever moves the slider's range (in both trade modes), and a user-level change reaches both forms and
 // the orders they send.
+#include "support/CaseNames.h"
 #include "shell/MainWindowFixture.h"
 #include "LevelChangeSteps.h"
 #include "shell/ProductSwitchSteps.h"
@@ -207,7 +208,7 @@ TEST_P(StopSwitches, EachTurnsItsOwnSideOnAndOff)
 }
 INSTANTIATE_TEST_SUITE_P(ModesAndSizes, StopSwitches, ::testing::Values(
     SwitchCase{true, QSize(1280, 1100)}, SwitchCase{true, QSize(1000, 700)},
-    SwitchCase{false, QSize(1280, 1100)}, SwitchCase{false, QSize(1000, 700)}));
+    SwitchCase{false, QSize(1280, 1100)}, SwitchCase{false, QSize(1000, 700)}), TestSupport::CaseByFields());
 
 TEST_F(OrderFormsWindow, ATypedStopGoesOutAsTypedWhateverMovesTheSliderRange)
 {

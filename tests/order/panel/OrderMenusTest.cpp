@@ -173,7 +173,7 @@ TEST_F(OrderMenus, OnlyTheSelectedProductIsHighlightedWhenTheMenuOpens)
     menu->show(false);
 }
 
-TEST_F(OrderMenus, MenusScreenshot)
+TEST_F(OrderMenus, Pictures_MenusScreenshot)
 {
     auto sel = std::make_shared<QuotationMO>();
     sel->code = QStringLiteral("C1");

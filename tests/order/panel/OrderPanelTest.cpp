@@ -1,6 +1,7 @@
 // The order panel of the right column: its form pairs by trade mode, the tabs, folding, and the
 // figures of the market forms (old-mode fee table, new-mode margin cut to two decimals, the
 // publish limit), with screenshots of both forms against the simulated broker.
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OldModeFees, ::testing::Values(
     FeeCase{"100", "2", "0.5", 3, false, "6", "3", "303"},
     FeeCase{"100", "2", "0.5", 3, true, "0", "0", "300"},
     FeeCase{"0.1", "0.2", "", 3, false, "0.6", "0.6", "0.9"},   // no single-precision drift
-    FeeCase{"100", "5", "0.5", 3, false, "15", "7.5", "307.5"}));
+    FeeCase{"100", "5", "0.5", 3, false, "15", "7.5", "307.5"}), TestSupport::CaseByFields());
 
 struct FloorCase {
     const char* margin;
@@ -156,7 +157,7 @@ TEST_P(MarginCut, MarginIsCutDownToTwoDecimals)
 }
 INSTANTIATE_TEST_SUITE_P(Table, MarginCut, ::testing::Values(
     FloorCase{"12.3456", "12.34"}, FloorCase{"12.3499", "12.34"}, FloorCase{"12.999", "12.99"}, FloorCase{"0", "0.00"},
-    FloorCase{"7", "7.00"}));
+    FloorCase{"7", "7.00"}), TestSupport::CaseByFields());
 
 struct PublishCase {
     bool isQuan;
@@ -173,7 +174,7 @@ TEST_P(PublishRule, OnlyBalanceOrdersStrictlyAboveTheLimit)
 }
 INSTANTIATE_TEST_SUITE_P(Table, PublishRule, ::testing::Values(
     PublishCase{false, "100.00", "100", false}, PublishCase{false, "100.01", "100", true}, PublishCase{true, "500", "100", false},
-    PublishCase{false, "0.1", "abc", true}, PublishCase{false, "100.1", "100.1", false}));
+    PublishCase{false, "0.1", "abc", true}, PublishCase{false, "100.1", "100.1", false}), TestSupport::CaseByFields());
 
 TEST(PublishBox, TicksByDefaultUntilTheUserUnticks)
 {
@@ -254,7 +255,7 @@ TEST_P(PublishBoxHover, EachIconTellsOnceAnEntryWhileItHasATip)
 }
 INSTANTIATE_TEST_SUITE_P(Types, PublishBoxHover, ::testing::Values(
     HoverCase{0, "2_1_32", "2_1_33"}, HoverCase{3, "2_4_31", "2_4_32"}, HoverCase{17, "2_6_32", "2_6_33"},
-    HoverCase{18, "2_7_31", "2_7_32"}, HoverCase{5, nullptr, nullptr}));
+    HoverCase{18, "2_7_31", "2_7_32"}, HoverCase{5, nullptr, nullptr}), TestSupport::CaseByFields());
 
 TEST(PriceButton, LooksFollowSelectionAndDealability)
 {

@@ -1,5 +1,6 @@
 // The published-order success window: what each kind of order shows, the reason's 500-character
 // cut, the checks before sending and the reason reaching the broker.
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -44,7 +45,7 @@ TEST_P(ReasonCut, KeepsAtMostFiveHundredCharactersAndNeverHalfAPair)
 INSTANTIATE_TEST_SUITE_P(Reasons, ReasonCut, ::testing::Values(
     CutCase{QString(600, QLatin1Char('a')), 500}, CutCase{QString(500, QLatin1Char('a')), 500},
     CutCase{QString(499, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("bb"), 499},
-    CutCase{QString(498, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("bb"), 500}));
+    CutCase{QString(498, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("bb"), 500}), TestSupport::CaseByFields());
 
 class CopySuccess : public NetTest {
 protected:

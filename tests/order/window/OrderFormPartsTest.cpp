@@ -1,4 +1,5 @@
 // The order forms' shared parts: which rebate each lot type gets, and the old mode's lot-count rows.
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include "foundation/WQLanguage.h"
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RebateCase{"a lot type without a rebate gets an empty one", {"100", "200", "300"}, {{"200", "0.3"}}, {"", "0.3", ""}},
                       RebateCase{"no rebates at all: nothing", {"100", "200"}, {}, {}},
                       RebateCase{"a null entry is passed over, the first match wins", {"100"}, {{nullptr, ""}, {"100", "0.1"}, {"100", "0.9"}}, {"0.1"}},
-                      RebateCase{"rebates of prices no lot type has", {"100"}, {{"999", "0.4"}}, {""}}));
+                      RebateCase{"rebates of prices no lot type has", {"100"}, {{"999", "0.4"}}, {""}}), TestSupport::CaseByName());
 
 TEST(RebatesPerLotTypeWithoutProduct, IsEmpty)
 {

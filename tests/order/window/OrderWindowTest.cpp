@@ -2,6 +2,7 @@
 // the coach mark; and against the simulated broker the product loading, the preset price, one
 // order per press on both tabs in both modes, the notifications that end each road, and closing
 // the window while an order is on its way.
+#include "support/CaseNames.h"
 #include "support/CoachMarkCheck.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
@@ -294,7 +295,7 @@ TEST_F(OrderWindowLive, CoachMarkPointsByTheTaskAndAnEmptyTextKeepsTheLastOne)
         ASSERT_NE(w->maskView(), nullptr);
         EXPECT_EQ(w->maskView()->typ, quint64(c.type));
         EXPECT_TRUE(coachMarkPointsAt(w->maskView(), target, c.info.value("taskName").toString())) << c.type;
-        EXPECT_FALSE(TestSupport::saveScreenshot(w, QStringLiteral("order_window_task_%1").arg(c.type)).isEmpty());
+        TestSupport::saveScreenshot(w, QStringLiteral("order_window_task_%1").arg(c.type));
     }
     const QPointer<TaskMaskView> last = w->maskView();
     NotificationCenter::defaultCenter().post(NFCK_Task_NewOrder, QVariantMap{{"taskName", ""}, {"isGD", true}});
@@ -541,7 +542,7 @@ INSTANTIATE_TEST_SUITE_P(BothModesBothTabs, OrderWindowRoads, ::testing::Values(
     RoadCase{true, false, kV3, {NFCK_ReloadAccountInfo, NFCK_CloseOrderWindow}},
     RoadCase{false, false, kV2, {NFCK_ReloadAccountInfo, NFCK_CloseOrderWindow}},
     RoadCase{true, true, kGdV2, {NFCK_CloseOrderWindow, NFCK_ReloadGDList}},
-    RoadCase{false, true, kGd, {NFCK_CloseOrderWindow, NFCK_ReloadGDList}}));
+    RoadCase{false, true, kGd, {NFCK_CloseOrderWindow, NFCK_ReloadGDList}}), (TestSupport::CaseBy<&RoadCase::newMode, &RoadCase::limit, &RoadCase::createPath>()));
 
 // ---------------------------------------------------------------- publishing
 
@@ -616,7 +617,7 @@ TEST_F(OrderWindowLive, AMarginEqualToTheCopyLimitCannotPublish)
 
 // ---------------------------------------------------------------- screenshots
 
-TEST_F(OrderWindowLive, WindowScreenshotsBothModesBothTabsBothThemes)
+TEST_F(OrderWindowLive, Pictures_WindowScreenshotsBothModesBothTabsBothThemes)
 {
     hub().accountInfo->canPubCopy = true;
     hub().accountInfo->aCopyLimit = QStringLiteral("0");

@@ -1,5 +1,6 @@
 // A request parameter read as text: numbers come out in the digits the sender wrote, so a lot of 0.1
 // sent as a JSON number reads "0.1" and passes the lot checks.
+#include "support/CaseNames.h"
 #include "ApiCall.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ApiCallText, ::testing::Values(
     TextCase{R"({"v": 1700000000000})", "1700000000000"},
     TextCase{R"({"v": "0.10"})", "0.10"},
     TextCase{R"({"v": true})", "1"},
-    TextCase{R"({})", ""}));
+    TextCase{R"({})", ""}), TestSupport::CaseByFields());
 
 // A market order of a tenth of a lot sent as a number, as the order panel sends it, is taken.
 TEST(ApiCallText, ATenthOfALotSentAsANumberIsTaken)

@@ -1,6 +1,7 @@
 // The broker's new and changed positions and pending orders: stops arrive as distances in pips, the
 // stop loss of a change by its type, distances outside the allowed range are refused, and the
 // records carry the distances and their limits back.
+#include "support/CaseNames.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
 
@@ -236,6 +237,6 @@ INSTANTIATE_TEST_SUITE_P(LotTypes, PeerLots, ::testing::Values(
     LotCase{"-3", "2", PeerTrading::Lots::Whole, "", "1000.00", "5.00"},
     LotCase{"-3", "1.5", PeerTrading::Lots::Whole, "30003", "", ""},
     LotCase{"-3", "201", PeerTrading::Lots::Whole, "30003", "", ""},
-    LotCase{"-9", "1", PeerTrading::Lots::Whole, "30001", "", ""}));
+    LotCase{"-9", "1", PeerTrading::Lots::Whole, "30001", "", ""}), TestSupport::CaseByFields());
 
 } // namespace

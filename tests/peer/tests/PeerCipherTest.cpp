@@ -1,5 +1,6 @@
 // The peer's ciphers against known answers of the openssl command line and the byte rules of
 // the client's wire format.
+#include "support/CaseNames.h"
 #include "PeerCipher.h"
 #include "PeerKeys.h"
 
@@ -40,7 +41,7 @@ TEST_P(BodyCipherLength, PadsToWholeBlocksAndRoundTrips)
 }
 
 INSTANTIATE_TEST_SUITE_P(Padding, BodyCipherLength,
-                         ::testing::Values(LengthCase{0, 16}, LengthCase{15, 16}, LengthCase{16, 32}, LengthCase{17, 32}));
+                         ::testing::Values(LengthCase{0, 16}, LengthCase{15, 16}, LengthCase{16, 32}, LengthCase{17, 32}), TestSupport::CaseByFields());
 
 TEST(PeerCipher, BodyDecipherKeepsAnInvalidPadding)
 {

@@ -3,6 +3,7 @@
 // it opens and a cancelled order none, a trade gets its message, the first-trade task follows the
 // trades, the credit figures of every endpoint agree, the account pages show the account's own
 // figures, and the broker's texts come in the request's language.
+#include "support/CaseNames.h"
 #include "HandEnvelope.h"
 #include "PeerAccount.h"
 #include "PeerHttp.h"
@@ -880,7 +881,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, PeerBookTexts, ::testing::Values(
     TextCase{"zh-TW", "貴金屬", "透過交易逐步釋放您的待領現金。", "交易券1", "每日獎勵", "標準"},
     TextCase{"fr-FR", "Métaux", "Tradez pour débloquer pas à pas votre cash en attente.", "Bon de trading 1", "Récompenses du jour", "Standard"},
     TextCase{"es-ES", "Metales", "Opere para liberar paso a paso su efectivo pendiente.", "Bono de trading 1", "Recompensas diarias", "Estándar"},
-    TextCase{"xx-YY", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards", "Standard"}));
+    TextCase{"xx-YY", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards", "Standard"}), TestSupport::CaseBy<&TextCase::language>());
 
 // The sign-in calendar words its credit as the client's account bar words the bonus credit.
 TEST_F(PeerBooks, TheSignInCreditIsWordedAsTheBonusCredit)
@@ -936,7 +937,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, PeerTradeReplies, ::testing::Values(
     TradeReplyCase{"en-US", "Order placed", "Pending order placed", "Position closed"},
     TradeReplyCase{"de-DE", "Order platziert", "Limit-Order platziert", "Position geschlossen"},
     TradeReplyCase{"zh-TW", "下單成功", "掛單成功", "平倉成功"},
-    TradeReplyCase{"xx-YY", "Order placed", "Pending order placed", "Position closed"}));
+    TradeReplyCase{"xx-YY", "Order placed", "Pending order placed", "Position closed"}), TestSupport::CaseBy<&TradeReplyCase::language>());
 
 // The profit display a user chose is the one the broker gives back, at the next login too; an
 // account that never chose gets the gross one, whose figures add up to the equity.

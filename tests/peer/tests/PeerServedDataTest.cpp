@@ -1,6 +1,7 @@
 // What the broker serves by default reads like a broker's: one form of a product's change in per
 // cent in list records and feed lines, trade messages whose wording and amounts agree, named tasks
 // and sign-in buttons, and texts in the language a request names.
+#include "support/CaseNames.h"
 #include "PeerMarket.h"
 #include "PeerMessages.h"
 #include "PeerQuoteBook.h"
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, PeerServedTexts, ::testing::Values(
     LanguageCase{"zh-TW", "完善個人資料", "您的EURUSD持倉880000已觸發止損，成交價1.08095"},
     LanguageCase{"vi-VN", "Hoàn thiện hồ sơ", "Vị thế EURUSD 880000"},
     LanguageCase{"", "Complete your profile", "Your EURUSD position"},
-    LanguageCase{"xx-YY", "Complete your profile", "Your EURUSD position"}));
+    LanguageCase{"xx-YY", "Complete your profile", "Your EURUSD position"}), TestSupport::CaseBy<&LanguageCase::language>());
 
 TEST(PeerServedData, TaskTabsNameEveryTaskOnceAndNoneByNumber)
 {

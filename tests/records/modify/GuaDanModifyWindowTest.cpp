@@ -1,6 +1,7 @@
 // The pending-order windows of both trade modes against the simulated broker: the order's lot is
 // kept, the body of each mode exactly, what stops sending, a copy of the order for editing, one
 // request per press, refusals keep the edits, a held reply keeps its order, and the product record.
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "ModifyBody.h"
 #include "support/TestSupport.h"
@@ -268,7 +269,7 @@ TEST_P(PendingModifyRefused, GoesOutAndTheServersMessageShows)
 }
 INSTANTIATE_TEST_SUITE_P(Entries, PendingModifyRefused, ::testing::Values(
     RefusedEntry{true, "", -1}, RefusedEntry{true, "abc", -1}, RefusedEntry{true, "0", -1}, RefusedEntry{true, "-1.2", -1},
-    RefusedEntry{false, "", -1}, RefusedEntry{false, "0", -1}, RefusedEntry{false, nullptr, 0}));
+    RefusedEntry{false, "", -1}, RefusedEntry{false, "0", -1}, RefusedEntry{false, nullptr, 0}), TestSupport::CaseByFields());
 
 // A buy limit switched to a sell at its own price, below the bid, would fill at once: the broker's refusal
 // is what the trader reads, and the order stays a buy.
@@ -495,7 +496,7 @@ TEST_F(PendingModify, TextFieldsFollowAThemeChangeWhileTheWindowIsOpen)
     theme.changeTheme(wasDay);
 }
 
-TEST_F(PendingModify, ScreenshotsOfBothWindowsInBothThemes)
+TEST_F(PendingModify, Pictures_ScreenshotsOfBothWindowsInBothThemes)
 {
     cache("EURUSD");
     for (const bool day : {true, false}) {

@@ -1,6 +1,7 @@
 // The position window: its layout, the stop editors' arithmetic and memories, the update body, and
 // the whole change against the simulated broker (busy until the reply, refusals keep the edits,
 // one request per press, a held reply keeps its position).
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "ModifyBody.h"
 #include "support/ShownTexts.h"
@@ -259,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, HoldModifyTypedPrice, ::testing::Values(
     TypedPriceCase{"stop loss part of a pip", true, "1.09834", "16.6", "-$83"},
     TypedPriceCase{"stop loss under half a pip", true, "1.09836", "16.4", "-$82"},
     TypedPriceCase{"take profit part of a pip", false, "1.10167", "16.7", "+$83.5"},
-    TypedPriceCase{"take profit half a pip", false, "1.10165", "16.5", "+$82.5"}));
+    TypedPriceCase{"take profit half a pip", false, "1.10165", "16.5", "+$82.5"}), TestSupport::CaseByName());
 
 TEST_F(HoldModify, SliderSetsThePointsAndTracksItsField)
 {
@@ -298,7 +299,7 @@ TEST_F(HoldModify, MissingTradingRecordKeepsOneRecheckAndNoneWhileHidden)
     window->hideAction();
 }
 
-TEST_F(HoldModify, ScreenshotsInBothThemes)
+TEST_F(HoldModify, Pictures_ScreenshotsInBothThemes)
 {
     for (const bool day : {true, false}) {
         DayNightThemeManager::sharedData().setIsDay(day);
