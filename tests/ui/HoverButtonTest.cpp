@@ -309,6 +309,27 @@ TEST(WQButtonHover, ATipClearedWhileThePointerEntersOutlivesTheReportThatCleared
     EXPECT_EQ(ins, 1) << "the retired area reports nothing more";
 }
 
+TEST(WQImageViewHover, ATipClearedWhileThePointerEntersOutlivesTheReportThatClearedIt)
+{
+    Kit::MainWindow main;
+    auto* v = new WQImageView(main.get());
+    v->setGeometry(10, 10, 40, 40);
+    v->setMouseTip(QStringLiteral("Info"));
+    v->show();
+    QPointer<LTTrackingArea> area = v->area();
+    ASSERT_TRUE(area);
+    bool areaAliveInItsReport = false;
+    v->mouseInAction = [&] {
+        v->setMouseTip(QString());
+        areaAliveInItsReport = !area.isNull();
+    };
+    Kit::enter(v, QPointF(5, 5));
+    EXPECT_TRUE(areaAliveInItsReport);
+    EXPECT_EQ(v->area(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.isNull()) << "the area goes once its report is over";
+}
+
 TEST(ImageViewFactory, EmptyOrMissingNamesGiveNoImageAndKeepTheAction)
 {
     Resources::clearMissedImages();
