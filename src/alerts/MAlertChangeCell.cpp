@@ -342,6 +342,13 @@ void MAlertChangeCell::configToolTip()
     m_pip->setTolTip(WQLanguage::localizedStr(QStringLiteral("LSK_2_74"), {code, ends.at(0), ends.at(1)}));
 }
 
+void MAlertChangeCell::setCode(const QString& productCode)
+{
+    if (productCode == code) return;
+    code = productCode;
+    m_pmo.reset();
+}
+
 void MAlertChangeCell::reqProductInfoMO()
 {
     if (code.isEmpty()) return;
@@ -350,14 +357,15 @@ void MAlertChangeCell::reqProductInfoMO()
         m_pmo = cached;
         return configToolTip();
     }
-    if (m_infoAsked) return;
-    m_infoAsked = true;
+    if (m_infoAskedFor == code) return;
+    m_infoAskedFor = code;
     QPointer<MAlertChangeCell> self(this);
     const QString asked = code;
     hub.reqProductInfoWithCode(asked, [self, asked](const LTResponse& r) {
-        if (!self || self->code != asked) return;
-        self->m_infoAsked = false;
-        if (!r.success()) return;
+        if (!self) return;
+        // Answered, whether the row still shows that code or not: a later ask is not held back.
+        if (self->m_infoAskedFor == asked) self->m_infoAskedFor.clear();
+        if (self->code != asked || !r.success()) return;
         const auto info = LTPublicData::sharedData().pmoCache.value(asked);
         if (!info) return;
         self->m_pmo = info;

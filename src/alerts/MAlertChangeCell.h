@@ -39,7 +39,8 @@ public:
 
     void setFmtPrice(const QString& price) { fmtPrice = price.isEmpty() ? QStringLiteral("0") : price; }
     void setIsAdd(bool add) { isAdd = add; }
-    void setCode(const QString& productCode) { code = productCode; }
+    // Another code drops the details of the previous one.
+    void setCode(const QString& productCode);
     void setFromChangeWindow(bool value) { fromChangeWindow = value; }
     void setASetMO(const std::shared_ptr<MAlertSetMO>& setMO);
     void bindData(const std::shared_ptr<RemindMO>& mo);
@@ -92,7 +93,7 @@ private:
     QString m_curPrice;
     bool m_error = false;
     bool m_lineHidden = false;
-    bool m_infoAsked = false;
+    QString m_infoAskedFor;  // the code whose details are being asked for
     MAlertPDView* m_direct = nullptr;
     MAlertPDView* m_pip = nullptr;
     MAlertPDView* m_exp = nullptr;

@@ -1,4 +1,7 @@
+#include "model/LTUser.h"
+#include "net/LTSocketConfig.h"
 #include "platform/DeploySettings.h"
+#include "platform/SecretStore.h"
 #include "platform/WebRendering.h"
 #include "shell/AppDelegate.h"
 #include "shell/AppInstanceGuard.h"
@@ -34,6 +37,9 @@ int main(int argc, char** argv)
     // A second launch by the same user on the same config folder raises the running client.
     AppInstanceGuard instance;
     if (!instance.claim(AppInstanceGuard::currentServerName())) return 0;
+
+    // Every secret the client keeps is read now, before anything runs, so that no read waits later.
+    SecretStore::shared().preload(LTUser::secretServices() + LTSocketConfig::secretServices());
 
     AppDelegate delegate;
     QObject::connect(&instance, &AppInstanceGuard::reopenRequested, &delegate,

@@ -27,6 +27,8 @@ public:
     static void setQuoteKey(const QString& key);
     static QString pushKey();
     static void setPushKey(const QString& key);
+    // The secret-store items above, read once at start-up.
+    static QStringList secretServices();
     // Sends "api/startup/init" to the API host chosen by the domain selection.
     static void reqStartup();
     static void reqStartupIsLogin();

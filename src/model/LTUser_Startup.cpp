@@ -45,6 +45,8 @@ void LTUser::setPushKey(const QString& key)
     NSUserDefaults_LT::lt_removeObjFoKey(kPushKey);
 }
 
+QStringList LTUser::secretServices() { return {kTradeTokenService, kQuoteKey, kPushKey}; }
+
 QString LTUser::tradeToken()
 {
     const auto secret = SecretStore::shared().secret(kTradeTokenService);

@@ -1,6 +1,7 @@
 #include "net/LTJsonReader.h"
 
 #include <QString>
+#include <QStringDecoder>
 #include <QUtf8StringView>
 #include <QVariantList>
 #include <QVariantMap>
@@ -64,6 +65,18 @@ const char* findQuoteOrEscape(const char* p, const char* end, bool* ascii)
     for (; p < end && *p != '"' && *p != '\\'; ++p) high |= uchar(*p) & 0x80;
     *ascii = !high;
     return p;
+}
+
+// Valid UTF-8 as text, a byte-order mark at its start kept. QString::fromUtf8 drops such a mark, but
+// a run of a string between its escapes is no document of its own: the mark is one of its characters
+// (Qt keeps it too in a string with escapes).
+QString utf8Text(QByteArrayView bytes)
+{
+    if (bytes.size() >= 3 && uchar(bytes[0]) == 0xEF && uchar(bytes[1]) == 0xBB && uchar(bytes[2]) == 0xBF) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(bytes);
+    }
+    return QString::fromUtf8(bytes);
 }
 
 // Short ASCII texts that recur (keys above all) are made once per document and shared.
@@ -261,7 +274,7 @@ private:
             } else {
                 const QByteArrayView bytes(run, stop - run);
                 if (!QUtf8StringView(bytes).isValidUtf8()) return false;
-                *out = QString::fromUtf8(bytes);
+                *out = QString::fromUtf8(bytes);  // as Qt, which drops a mark that begins a string without escapes
             }
             m_p = stop + 1;
             return true;
@@ -270,7 +283,7 @@ private:
         for (;;) {
             const QByteArrayView bytes(run, stop - run);
             if (!ascii && !QUtf8StringView(bytes).isValidUtf8()) return false;
-            if (!bytes.isEmpty()) text += ascii ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+            if (!bytes.isEmpty()) text += ascii ? QString::fromLatin1(bytes) : utf8Text(bytes);
             if (*stop == '"') break;
             // An escape.
             const char* p = stop + 1;

@@ -130,20 +130,23 @@ std::optional<QByteArray> cipherFor(const QVariantMap& parameters)
                                                            settings.string(QStringLiteral("bodyIv")));
 }
 
-Envelope envelopeFor(const QVariantMap& parameters)
+// The answer to a request whose body could not be enciphered (the body key or IV cannot be used):
+// nothing was sent.
+LTResponse uncipheredFailure()
 {
-    const auto cipher = cipherFor(parameters);
-    return signedEnvelope(cipher ? toBase64(*cipher) : QByteArray());
+    return LTResponse::responseFailed(LTHttpSession::kErrorUnknown,
+                                      QStringLiteral("the request could not be enciphered: the body cipher cannot be set up"));
 }
+
+Envelope envelopeFor(const QByteArray& cipher) { return signedEnvelope(toBase64(cipher)); }
 
 // The POST body {"t":"<t>","data":"<data>","sign":"<sign>"}, with the Base64 written straight into
 // it and signed where it lies: large bodies are built without a copy of the text. Empty when it
 // cannot be signed.
-QByteArray envelopeJsonFor(const QVariantMap& parameters)
+QByteArray envelopeJsonFor(const QByteArray& cipher)
 {
-    const auto cipher = cipherFor(parameters);
     const QByteArray t = NSDate_LT::curMSString().toLatin1();
-    const qsizetype dataLength = cipher ? Base64Codec::encodedLength(cipher->size()) : 0;
+    const qsizetype dataLength = Base64Codec::encodedLength(cipher.size());
     static constexpr QByteArrayView kHead(R"({"t":")"), kData(R"(","data":")"), kSign(R"(","sign":")"), kTail("\"}");
     QByteArray json(kHead.size() + t.size() + kData.size() + dataLength + kSign.size() + kSignatureLength + kTail.size(),
                     Qt::Uninitialized);
@@ -156,7 +159,7 @@ QByteArray envelopeJsonFor(const QVariantMap& parameters)
     put(t);
     put(kData);
     char* const data = o;
-    if (cipher) o = Base64Codec::encode(reinterpret_cast<const uchar*>(cipher->constData()), cipher->size(), o);
+    o = Base64Codec::encode(reinterpret_cast<const uchar*>(cipher.constData()), cipher.size(), o);
     put(kSign);
     const QByteArray sign = signatureOf(QByteArrayView(data, dataLength), t);
     if (sign.isEmpty()) return QByteArray();
@@ -257,9 +260,15 @@ void LTRequest::baseReq(const QString& url, const QVariantMap& parameters, doubl
     QVariantMap params = parameters;
     addDefaultParameters(params);
 
-    // The envelope goes in the body of a POST and in the query of a GET; unsigned, nothing is sent.
-    const QByteArray body = isPost ? envelopeJsonFor(params) : QByteArray();
-    const Envelope query = isPost ? Envelope() : envelopeFor(params);
+    // The envelope goes in the body of a POST and in the query of a GET; without its enciphered
+    // "data" or unsigned, nothing is sent.
+    const auto cipher = cipherFor(params);
+    if (!cipher) {
+        completeLater(std::move(finish), uncipheredFailure());
+        return;
+    }
+    const QByteArray body = isPost ? envelopeJsonFor(*cipher) : QByteArray();
+    const Envelope query = isPost ? Envelope() : envelopeFor(*cipher);
     if (isPost ? body.isEmpty() : query.sign.isEmpty()) {
         completeLater(std::move(finish), unsignedFailure());
         return;
@@ -355,7 +364,9 @@ void LTRequest::addDefaultParameters(QVariantMap& parameters)
 
 QVariantMap LTRequest::addAuth(const QVariantMap& parameters)
 {
-    const Envelope e = envelopeFor(parameters);
+    const auto cipher = cipherFor(parameters);
+    if (!cipher) return {};
+    const Envelope e = envelopeFor(*cipher);
     return e.sign.isEmpty() ? QVariantMap() : e.toMap();
 }
 
@@ -367,4 +378,8 @@ QVariantMap LTRequest::addSign(const QString& data)
 
 void LTRequest::setSignatureDigest(SignatureDigest digest) { g_signatureDigest = digest ? digest : md5Signature; }
 
-QByteArray LTRequest::envelopeBody(const QVariantMap& parameters) { return envelopeJsonFor(parameters); }
+QByteArray LTRequest::envelopeBody(const QVariantMap& parameters)
+{
+    const auto cipher = cipherFor(parameters);
+    return cipher ? envelopeJsonFor(*cipher) : QByteArray();
+}

@@ -43,11 +43,11 @@ public:
     // Adds the default parameters in place; they replace the caller's keys of the same name
     // ("uuid" and "tradeToken" only when there is a value to put in).
     static void addDefaultParameters(QVariantMap& parameters);
-    // The parameters as the envelope {"t", "data", "sign"}; empty when it cannot be signed.
+    // The parameters as the envelope {"t", "data", "sign"}; empty when it cannot be enciphered or signed.
     static QVariantMap addAuth(const QVariantMap& parameters);
     // The enciphered text as the envelope, signed with the current time; empty when it cannot be signed.
     static QVariantMap addSign(const QString& data);
-    // The parameters' envelope as the POST body, compact JSON; empty when it cannot be signed.
+    // The parameters' envelope as the POST body, compact JSON; empty when it cannot be enciphered or signed.
     static QByteArray envelopeBody(const QVariantMap& parameters);
 
     // The digest behind "sign" over "data=<data>&timestamp=<t>": 32 lower-case hexadecimal digits,

@@ -23,6 +23,8 @@ void LTSocketConfig::setToken(const QString& token)
     else SecretStore::shared().setSecret(kTokenKey, token.toUtf8());
 }
 
+QStringList LTSocketConfig::secretServices() { return {kTokenKey}; }
+
 QString LTSocketConfig::getToken()
 {
     const auto secret = SecretStore::shared().secret(kTokenKey);

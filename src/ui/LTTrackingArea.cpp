@@ -19,6 +19,13 @@ LTTrackingArea::~LTTrackingArea()
     if (m_owner) m_owner->removeEventFilter(this);
 }
 
+void LTTrackingArea::retire()
+{
+    if (m_owner) m_owner->removeEventFilter(this);
+    m_inside = false;
+    deleteLater();
+}
+
 QRectF LTTrackingArea::activeRect() const
 {
     if (!m_owner) return {};

@@ -33,6 +33,9 @@ public:
     unsigned options() const { return m_options; }
     bool isInside() const { return m_inside; }
     QWidget* owner() const { return m_owner; }
+    // Stops reporting at once and is deleted when control is back in the event loop: the way to
+    // remove an area from inside one of its own handlers.
+    void retire();
 
     Handler entered;
     Handler moved;

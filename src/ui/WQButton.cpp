@@ -34,7 +34,8 @@ void WQButton::setHasArea(bool has)
     if (has && !m_area) {
         m_area = area();
     } else if (!has && m_area) {
-        delete m_area;
+        // The area may be reporting to us right now (a tip cleared from mouseInAction).
+        m_area->retire();
         m_area = nullptr;
         m_made = nullptr;
     }

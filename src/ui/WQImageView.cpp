@@ -24,7 +24,8 @@ void WQImageView::setMouseTip(const QString& text)
     if (NSString_LTABStr::lt_notemptyString(text)) {
         addTrackingArea();
     } else if (m_area) {
-        delete m_area;
+        // The area may be reporting to us right now (a tip cleared from mouseInAction).
+        m_area->retire();
         m_area = nullptr;
     }
 }

@@ -48,7 +48,12 @@ BaseWebView* WebWindow::detailsWeb()
         LT_endAnimation(self->loadImg());
         self->loadImg()->hide();
     };
-    m_detailsWeb->dontCloseWeb = [self](bool dontClose) { if (self) self->m_dontCloseWin = dontClose; };
+    m_detailsWeb->dontCloseWeb = [self](bool dontClose) {
+        if (!self) return;
+        self->m_dontCloseWin = dontClose;
+        // A navigation clears the wish, and the page that comes next is asked afresh when it wishes again.
+        if (!dontClose) self->m_askedPage = false;
+    };
     m_detailsWeb->closeWeb = [self] {
         if (!self || self->m_ignoreCloseBlock) return;
         self->m_dontCloseWin = false;

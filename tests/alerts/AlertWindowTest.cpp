@@ -303,6 +303,27 @@ TEST_F(AlertWindow, AProductMissingFromTheSettingsAsksForThemOncePerBinding)
     EXPECT_EQ(sent.value("cycleType").toInt(), 1);
 }
 
+TEST_F(AlertWindow, ADetailsReplyForAnEarlierCodeLetsTheRowAskForItsNewCode)
+{
+    const QString path = QStringLiteral("api/trade/product/list");
+    hub().pmoCache.clear();
+    MAlertChangeCell cell(QRectF(0, 0, 450, MAlertChangeCell::kCellH));
+    peer.api().holdPath(path, true);
+    cell.setCode(QStringLiteral("EURUSD"));
+    cell.setCurPrice(QStringLiteral("1.08500"));
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 1; }));
+    // The row moves to another product before the first details come back.
+    cell.setCode(QStringLiteral("GBPUSD"));
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    TestSupport::spin(200);
+    peer.api().holdPath(path, false);
+    const int before = requestsTo(path);
+    cell.setCurPrice(QStringLiteral("1.27140"));
+    ASSERT_TRUE(waitForPath(path, before + 1)) << "the row asks for the details of the code it now shows";
+    ASSERT_TRUE(TestSupport::waitUntil([&cell] { return cell.toolTipText().contains(QStringLiteral("GBPUSD")); }));
+    EXPECT_FALSE(cell.toolTipText().contains(QStringLiteral("EURUSD")));
+}
+
 TEST_F(AlertWindow, AHeldListOfTheEarlierProductIsDropped)
 {
     window = new MarketAlertWindow(QRectF(0, 0, 450, 480));

@@ -111,6 +111,43 @@ TEST(JsonReader, ReadsWhatQtReads)
     EXPECT_TRUE(readsAsQt(QByteArray("[1]\0", 4)));
 }
 
+// A byte-order mark in a string with escapes is one of its characters, wherever it stands, as in Qt
+// (which drops only the mark that begins a string without escapes, like the document's own).
+struct MarkCase {
+    const char* name;
+    const char* json;
+    const char16_t* key;
+    const char16_t* text;
+};
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+class MarkInText : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(MarkInText, StaysInTheText)
+{
+    const QByteArray json(GetParam().json);
+    EXPECT_TRUE(readsAsQt(json));
+    const auto object = LTJsonReader::readObject(json);
+    ASSERT_TRUE(object);
+    // Built unit by unit: QString::fromUtf16 would drop a leading mark itself.
+    const QString key = QStringView(GetParam().key).toString();
+    ASSERT_EQ(object->keys(), QStringList{key});
+    if (GetParam().text) {
+        EXPECT_EQ(object->value(key).toString(), QStringView(GetParam().text).toString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JsonReader, MarkInText,
+    ::testing::Values(MarkCase{"KeyOfAnEscapeThenTheMark", "{\"\\\\\xEF\xBB\xBF\":1}", u"\\\uFEFF", nullptr},
+                      MarkCase{"KeyOfAnEscapeThenTheMarkThenText", "{\"\\\\\xEF\xBB\xBF" "data\":0.1}", u"\\\uFEFFdata",
+                               nullptr},
+                      MarkCase{"KeyOfTheMarkThenAnEscape", "{\"\xEF\xBB\xBF\\n\":1}", u"\uFEFF\n", nullptr},
+                      MarkCase{"TextOfTwoMarksAfterAnEscape", "{\"k\":\"\\t\xEF\xBB\xBF\xEF\xBB\xBF\"}", u"k", u"\t\uFEFF\uFEFF"},
+                      MarkCase{"TextWithTheMarkAfterANewline", "{\"k\":\"a\\n\xEF\xBB\xBF" "b\"}", u"k", u"a\n\uFEFFb"},
+                      MarkCase{"DocumentMarkThenKeyOfAnEscapeThenTheMark", "\xEF\xBB\xBF{\"\\/\xEF\xBB\xBF\":1}", u"/\uFEFF",
+                               nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(JsonReader, NestsAsDeepAsQtAndNoDeeper)
 {
     for (int depth : {1023, 1024, 1025}) {

@@ -240,6 +240,37 @@ TEST_F(RequestEnvelope, WithoutASignatureNothingIsSentAndTheRequestFailsSayingSo
     EXPECT_EQ(peer.requests().size(), 1);
 }
 
+// A body key or IV the cipher cannot take: nothing goes out, not even signed with an empty "data".
+struct CipherCase {
+    const char* name;
+    const char* setting;
+    const char* value;
+};
+void PrintTo(const CipherCase& c, std::ostream* os) { *os << c.name; }
+class UnusableBodyCipher : public RequestEnvelope, public ::testing::WithParamInterface<CipherCase> {};
+
+TEST_P(UnusableBodyCipher, NothingIsSentAndTheRequestFailsSayingSo)
+{
+    echoRoute(QStringLiteral("api/echo"));
+    DeploySettings::shared().setValue(QString::fromLatin1(GetParam().setting), QString::fromLatin1(GetParam().value));
+    const LTResponse post = completion([&](LTResponseBlock f) { LTRequest::baseAuthPost(api("api/echo"), {{"a", 1}}, f); });
+    const LTResponse get = completion([&](LTResponseBlock f) { LTRequest::baseAuthGet(api("api/echo"), {{"a", 1}}, f); });
+    for (const LTResponse& r : {post, get}) {
+        EXPECT_FALSE(r.success());
+        EXPECT_EQ(r.code(), QString::number(LTHttpSession::kErrorUnknown));
+        EXPECT_TRUE(r.message().contains(QStringLiteral("could not be enciphered"))) << r.message().toStdString();
+    }
+    EXPECT_TRUE(LTRequest::envelopeBody({{"a", 1}}).isEmpty());
+    EXPECT_TRUE(LTRequest::addAuth({{"a", 1}}).isEmpty());
+    TestSupport::spin(50);
+    EXPECT_TRUE(peer.requests().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(RequestEnvelope, UnusableBodyCipher,
+                         ::testing::Values(CipherCase{"NoKey", "bodyKey", ""}, CipherCase{"ShortKey", "bodyKey", "short"},
+                                           CipherCase{"KeyOfSeventeen", "bodyKey", "0123456789abcdefg"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct TimeoutCase { double given; double effective; };
 void PrintTo(const TimeoutCase& c, std::ostream* os) { *os << c.given << " s"; }
 class Timeouts : public RequestEnvelope, public ::testing::WithParamInterface<TimeoutCase> {};

@@ -1,7 +1,11 @@
 #include "platform/AppPaths.h"
 #include "platform/DefaultsStore.h"
 #include "platform/DeploySettings.h"
+#include "platform/SecretBackend.h"
 #include "platform/SecretStore.h"
+#include "model/GSKeyChain.h"
+#include "model/LTUser.h"
+#include "net/LTSocketConfig.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryFile>
+#include <QTimer>
 
 namespace {
 // Writes, saves, and reads the store back from its file.
@@ -155,6 +160,105 @@ TEST(SecretStore, DamagedFallbackFileIsSetAsideAndLoggedWithoutItsContent)
     EXPECT_EQ(*store.secret("kKey"), QByteArray("fresh"));
     EXPECT_FALSE(store.secret("tradeToken").has_value());
 }
+
+namespace {
+// A secret service of the test's own: it keeps items in memory, answers from the event loop as the
+// desktop's does over D-Bus, and refuses to store items while told to (it still removes them).
+class FakeSecretService final : public SecretBackend {
+public:
+    struct State {
+        QHash<QString, QByteArray> items;
+        bool refuse = false;
+        int writes = 0;
+    };
+    explicit FakeSecretService(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+
+    std::optional<QByteArray> read(const QString& service) override
+    {
+        if (!m_state->items.contains(service)) return std::nullopt;
+        return m_state->items.value(service);
+    }
+    void write(const QString& service, const std::optional<QByteArray>& data, std::function<void(bool)> done) override
+    {
+        ++m_state->writes;
+        QTimer::singleShot(0, [state = m_state, service, data, done = std::move(done)] {
+            if (data && state->refuse) return done(false);
+            if (data) state->items.insert(service, *data);
+            else state->items.remove(service);
+            done(true);
+        });
+    }
+
+private:
+    std::shared_ptr<State> m_state;
+};
+
+// The store over a fake secret service, put back to the usual backend afterwards.
+class SecretService : public ::testing::Test {
+protected:
+    void SetUp() override { SecretStore::shared().useBackend(std::make_unique<FakeSecretService>(service)); }
+    void TearDown() override { SecretStore::shared().reopen(); }
+    static bool settled() { return TestSupport::waitUntil([] { return !SecretStore::shared().writing(); }); }
+    std::shared_ptr<FakeSecretService::State> service = std::make_shared<FakeSecretService::State>();
+};
+} // namespace
+
+TEST_F(SecretService, AWriteTheServiceRefusesReadsBackAsAbsent)
+{
+    auto& store = SecretStore::shared();
+    service->items.insert("tradeToken", "older");
+    ASSERT_EQ(store.secret("tradeToken"), QByteArray("older"));
+    service->refuse = true;
+    store.setSecret("tradeToken", "newer");
+    store.setSecret("kKey", "first");
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(store.secret("tradeToken").has_value()) << "a refused write leaves no item";
+    EXPECT_FALSE(store.secret("kKey").has_value());
+    EXPECT_FALSE(service->items.contains("tradeToken")) << "the item the refused write would have replaced is gone too";
+    // A fresh start reads the same.
+    store.useBackend(std::make_unique<FakeSecretService>(service));
+    EXPECT_FALSE(store.secret("tradeToken").has_value());
+}
+
+TEST_F(SecretService, TheLastOfSeveralWritesDecides)
+{
+    auto& store = SecretStore::shared();
+    store.setSecret("tradeToken", "one");
+    store.setSecret("tradeToken", "two");
+    store.removeSecret("kKey");
+    EXPECT_EQ(store.secret("tradeToken"), QByteArray("two")) << "a read during the writes answers what was last set";
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(service->items.value("tradeToken"), QByteArray("two"));
+    EXPECT_EQ(store.secret("tradeToken"), QByteArray("two"));
+}
+
+// Every write of a secret returns at once: no timer, quote or reply runs in the middle of it.
+struct WriteCase {
+    const char* name;
+    void (*write)();
+    const char* service;
+};
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+class SecretWrite : public SecretService, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(SecretWrite, RunsNoTimerAndStoresOnceAnswered)
+{
+    bool fired = false;
+    QTimer::singleShot(0, [&fired] { fired = true; });
+    GetParam().write();
+    EXPECT_FALSE(fired) << "a timer ran inside the write";
+    EXPECT_TRUE(SecretStore::shared().secret(QString::fromLatin1(GetParam().service)).has_value());
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(service->items.contains(QString::fromLatin1(GetParam().service)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SecretService, SecretWrite,
+    ::testing::Values(WriteCase{"KeyChainSave", [] { GSKeyChain::save(QStringLiteral("kept"), QVariant(7)); }, "kept"},
+                      WriteCase{"TradeToken", [] { LTUser::setTradeToken(QStringLiteral("tok")); }, "tradeToken"},
+                      WriteCase{"SocketToken", [] { LTSocketConfig::setToken(QStringLiteral("sock")); }, "kSocketTokenKey"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AppPaths, TheConfigFolderAndItsStoresAreTheUsersOnly)
 {

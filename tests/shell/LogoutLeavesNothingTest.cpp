@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScrollBar>
+#include <QSet>
 #include <QSpontaneKeyEvent>
 #include <QWebEnginePage>
 #include <QWheelEvent>
@@ -16,8 +17,8 @@
 
 namespace {
 
-// The web engine's renderer processes started by this test program (children of its zygote).
-int rendererProcesses()
+// The web engine's renderer processes started by this test program (children of its zygote), by id.
+QSet<int> rendererProcesses()
 {
     QHash<int, int> parentOf;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -30,15 +31,15 @@ int rendererProcesses()
         const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
         if (fields.size() > 1) parentOf.insert(pid, fields.at(1).toInt());
     }
-    int count = 0;
+    QSet<int> out;
     for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
         bool ours = false;
         for (int p = it.value(), hops = 0; p > 1 && hops < 8 && !ours; p = parentOf.value(p, 0), ++hops) ours = p == getpid();
         if (!ours) continue;
         QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(it.key()));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("--type=renderer")) ++count;
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains("--type=renderer")) out.insert(it.key());
     }
-    return count;
+    return out;
 }
 
 // The addresses the web pages of the application's widgets hold.
@@ -83,18 +84,21 @@ TEST_F(LogoutLeavesNothing, NoPageProcessOrSidewaysScrollOfTheLastUserStays)
 {
     make(QSize(1280, 800));
     visitEveryTab();
-    ASSERT_TRUE(TestSupport::waitUntil([] { return rendererProcesses() > 0 && !pageAddresses().isEmpty(); }, 10000));
+    ASSERT_TRUE(TestSupport::waitUntil([] { return !rendererProcesses().isEmpty() && !pageAddresses().isEmpty(); }, 10000));
     QScrollBar* across = ProductSwitchSteps(vc.get()).records()->holdView()->acrossScroller();
     ASSERT_TRUE(across->isVisible()) << "the positions' columns are wider than the window";
     wheelAcrossPositions(-240);
     ASSERT_GT(across->value(), 0) << "the wheel moved the columns";
 
+    // The renderers that drew the user's pages: each must end once its pages have gone. One the engine
+    // starts later draws no page of theirs (no page holds an address of theirs), so it is not waited for.
+    const QSet<int> ofTheUser = rendererProcesses();
     LTUser::logout();
     post(NFCK_Logout);
     EXPECT_TRUE(TestSupport::waitUntil([] { return pageAddresses().isEmpty(); })) << pageAddresses().join(u' ').toStdString();
-    // A renderer ends once its last page has gone; on a machine busy with a whole parallel test run
-    // that can take more than ten seconds, so the bound is generous: what fails is one that stays.
-    EXPECT_TRUE(TestSupport::waitUntil([] { return rendererProcesses() == 0; }, 45000)) << rendererProcesses() << " renderer processes";
+    // Bounded well inside the runner's limit for the whole test, so a renderer that stays is reported.
+    EXPECT_TRUE(TestSupport::waitUntil([&ofTheUser] { return !rendererProcesses().intersects(ofTheUser); }, 15000))
+        << QSet<int>(rendererProcesses() & ofTheUser).size() << " renderer processes of the last user";
     EXPECT_EQ(across->value(), 0);
 
     logIn();
@@ -102,5 +106,5 @@ TEST_F(LogoutLeavesNothing, NoPageProcessOrSidewaysScrollOfTheLastUserStays)
     post(NFCK_Login);
     visitEveryTab();
     // The pages on screen, and those of every tab shown again, load for the new login.
-    EXPECT_TRUE(TestSupport::waitUntil([] { return !pageAddresses().isEmpty() && rendererProcesses() > 0; }, 10000));
+    EXPECT_TRUE(TestSupport::waitUntil([] { return !pageAddresses().isEmpty() && !rendererProcesses().isEmpty(); }, 10000));
 }

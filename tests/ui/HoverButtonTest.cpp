@@ -14,6 +14,7 @@
 #include "support/TestSupport.h"
 #include "ui/LTBorderButtton.h"
 #include "ui/LTImageCache.h"
+#include "ui/LTTrackingArea.h"
 #include "ui/MenuCellBtn.h"
 #include "ui/TolTipButton.h"
 #include "ui/TolTipView.h"
@@ -30,6 +31,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 
 using namespace NSView_SaveImg;
@@ -279,6 +281,54 @@ TEST(WQButtonHover, AnEmptyTipRemovesTheTrackingArea)
     EXPECT_FALSE(b->hasArea());
     Kit::enter(b, QPointF(5, 5));
     EXPECT_EQ(ins, 1);
+}
+
+TEST(WQButtonHover, ATipClearedWhileThePointerEntersOutlivesTheReportThatClearedIt)
+{
+    Kit::MainWindow main;
+    auto* b = new WQButton(QRectF(10, 10, 60, 24), main.get());
+    b->setMouseTip(QStringLiteral("Refresh"));
+    b->show();
+    QPointer<LTTrackingArea> area = b->area();
+    bool areaAliveInItsReport = false;
+    int ins = 0;
+    b->mouseInAction = [&] {
+        ++ins;
+        b->setMouseTip(QString());
+        // The area is still reporting this entry; it must not be gone beneath its own handler.
+        areaAliveInItsReport = !area.isNull();
+    };
+    Kit::enter(b, QPointF(5, 5));
+    EXPECT_EQ(ins, 1);
+    EXPECT_TRUE(areaAliveInItsReport);
+    EXPECT_FALSE(b->hasArea());
+    EXPECT_EQ(getCurMouseLab(), nullptr) << "no tip for a cleared text";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.isNull()) << "the area goes once its report is over";
+    Kit::leave(b);
+    Kit::enter(b, QPointF(5, 5));
+    EXPECT_EQ(ins, 1) << "the retired area reports nothing more";
+}
+
+TEST(WQImageViewHover, ATipClearedWhileThePointerEntersOutlivesTheReportThatClearedIt)
+{
+    Kit::MainWindow main;
+    auto* v = new WQImageView(main.get());
+    v->setGeometry(10, 10, 40, 40);
+    v->setMouseTip(QStringLiteral("Info"));
+    v->show();
+    QPointer<LTTrackingArea> area = v->area();
+    ASSERT_TRUE(area);
+    bool areaAliveInItsReport = false;
+    v->mouseInAction = [&] {
+        v->setMouseTip(QString());
+        areaAliveInItsReport = !area.isNull();
+    };
+    Kit::enter(v, QPointF(5, 5));
+    EXPECT_TRUE(areaAliveInItsReport);
+    EXPECT_EQ(v->area(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.isNull()) << "the area goes once its report is over";
 }
 
 TEST(ImageViewFactory, EmptyOrMissingNamesGiveNoImageAndKeepTheAction)

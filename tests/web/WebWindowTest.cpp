@@ -104,6 +104,28 @@ TEST_F(WebWindows, SilentPageStaysOpenUntilTheSecondPress)
     EXPECT_FALSE(shown(w)) << "the second press closes";
 }
 
+TEST_F(WebWindows, APageThatAsksAgainAfterANavigationIsAskedAgain)
+{
+    QPointer<WebWindow> w = openAsking(false);
+    ASSERT_TRUE(w);
+    w->hideAction();
+    ASSERT_TRUE(shown(w)) << "asked, not closed";
+    // The page moves on, and the next one asks to be asked before it closes too.
+    ASSERT_TRUE(loadWith(w->detailsWeb(), [&] {
+        evaluate(w->detailsWeb(), QStringLiteral("location.href = '%1'").arg(trustedPage(QStringLiteral("bridge/events.html?step=2"))));
+    }));
+    ASSERT_FALSE(w->dontCloseWin()) << "the navigation cleared the wish";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return evaluate(w->detailsWeb(), "typeof window.askBeforeClosing").toString() == "function"; }, 20000));
+    runInPage(w->detailsWeb(), QStringLiteral("window.askBeforeClosing(false)"));
+    ASSERT_TRUE(w->dontCloseWin());
+    w->hideAction();
+    EXPECT_TRUE(shown(w)) << "the new page is asked rather than closed";
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return received(w->detailsWeb()).contains(QStringLiteral("\"event\":\"finish\"")); }));
+    ASSERT_TRUE(shown(w));
+    w->hideAction();
+    EXPECT_FALSE(shown(w)) << "the second press closes";
+}
+
 TEST_F(WebWindows, TheCallBackAndLogoutClosesSendTheCloseEvents)
 {
     const QString done = trustedPage(QStringLiteral("bridge/index.html"));

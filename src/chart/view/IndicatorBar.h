@@ -6,10 +6,11 @@
 
 class LTBaseView;
 
-// Receives the indicator chosen in an IndicatorBar; both operations are optional.
-class IndicatorBarDelegate {
+// Receives the indicator chosen in an IndicatorBar; both operations are optional. A QObject, so that
+// the bar notices when its delegate has gone.
+class IndicatorBarDelegate : public QObject {
 public:
-    virtual ~IndicatorBarDelegate() = default;
+    ~IndicatorBarDelegate() override = default;
     virtual bool respondsToSelectMain() const { return false; }
     virtual bool respondsToSelectVice() const { return false; }
     virtual void selectMainIndicator(uint) {}
@@ -34,7 +35,7 @@ public:
     void swichLandscape(bool, const QRectF&) {}
 
     QStringList tits;
-    IndicatorBarDelegate* delegate = nullptr;
+    QPointer<IndicatorBarDelegate> delegate;
     int defTag = 0;
     bool landscape = false;
     LTBaseView* moveLine = nullptr;

@@ -19,6 +19,7 @@
 #include "platform/NotificationNames.h"
 
 #include <QScrollArea>
+#include <memory>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -385,5 +386,25 @@ TEST(IndicatorBarChoice, TagsGoToTheirOperationAndAreAnnounced)
     for (const Notification& n : nc.recorded())
         if (n.name == NFCK_IndicatorClick) posted << n.object.toInt();
     EXPECT_EQ(posted, (QList<int>{203, 101, 102}));
+    nc.setRecording(false);
+}
+
+TEST(IndicatorBarChoice, ADelegateThatHasGoneIsNotCalled)
+{
+    IndicatorBar bar(QRectF(0, 0, 300, 30));
+    bar.configViceIndicator();
+    auto picks = std::make_unique<Picks>();
+    bar.delegate = picks.get();
+    bar.selectTag(201);
+    ASSERT_EQ(picks->vices, (QList<uint>{201}));
+    picks.reset();
+    auto& nc = NotificationCenter::defaultCenter();
+    nc.setRecording(true);
+    bar.selectTag(203);
+    bar.selectTag(101);
+    QList<int> posted;
+    for (const Notification& n : nc.recorded())
+        if (n.name == NFCK_IndicatorClick) posted << n.object.toInt();
+    EXPECT_EQ(posted, (QList<int>{203, 101})) << "the choice is still announced";
     nc.setRecording(false);
 }
