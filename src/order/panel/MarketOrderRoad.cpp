@@ -235,7 +235,14 @@ void MarketOrderRoad::askPrice(const std::shared_ptr<Run>& run)
             run->token.finish();
             return;
         }
-        if (run->order.stopsAtPrice) run->order.stopsAtPrice(run->order.stopLoss, run->order.stopProfit);
+        // Stops out of range at the price the order would get hold it, as at the press: the
+        // editor keeps the field marked and nothing is sent.
+        if (run->order.stopsAtPrice && !run->order.stopsAtPrice(run->order.stopLoss, run->order.stopProfit)) {
+            OrderConfirmWindow::hideConfirmWin();
+            hideLoading();
+            run->token.finish();
+            return;
+        }
         sendOrder(run, buy, sell, d.value(QStringLiteral("requestTime")).toString());
     }));
 }
