@@ -11,6 +11,7 @@
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "order/panel/CopyPubView.h"
+#include "order/panel/OrderFormParts.h"
 #include "order/panel/OrderConfirmWindow.h"
 #include "order/panel/OrderSuccessMO.h"
 #include "order/panel/OrderSuccessWindow.h"
@@ -195,8 +196,7 @@ void MarketOrderRoad::preCheck(const std::shared_ptr<Run>& run)
 {
     RequestCenter::reqOrderCreateBefore(run->guarded([this, run](const LTResponse& r) {
         if (!r.success()) {
-            // Offline and refused requests were told already or asked nothing of the server.
-            endWithTip(LTResponse::isSilentCode(r.code()) ? QString() : r.message());
+            endWithTip(OrderFormParts::preCheckRefusal(r));
             run->token.finish();
             return;
         }
