@@ -134,6 +134,7 @@ void CopyOrderWindow::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     OnlykeyManager::insertRTC(pmo->onlyKey());
     if (const auto q = pmo->quoMo()) stockView()->configMO(q);
     reqProductRebateWithCode();
+    configConfirmEnable();
 }
 
 void CopyOrderWindow::setLot(qint64 lot)

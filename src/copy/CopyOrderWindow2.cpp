@@ -166,6 +166,7 @@ void CopyOrderWindow2::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     setLot(m_lot);
     OnlykeyManager::insertRTC(pmo->onlyKey());
     if (const auto q = pmo->quoMo()) stockView()->configMO(q);
+    configConfirmEnable();
 }
 
 // The title names the largest lot of the product record held, as the field's bound does; "300"

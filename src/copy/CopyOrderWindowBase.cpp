@@ -66,7 +66,8 @@ CopyOrderWindowBase::CopyOrderWindowBase(const QRectF& contentRect, MarketOrderR
 
     confirmView = new MarketConfirmView(QRectF(0, colH - kConfirmH, kColumnW, kConfirmH), m_orderView);
     confirmView->setType(6);
-    confirmView->setIsEnable(true);
+    // Off until the published order's product record and lot type are there (configConfirmEnable).
+    confirmView->setIsEnable(false);
     confirmView->createOrderAction = [this, pressTrack](uint) {
         TrackManager::track(pressTrack);
         showOrderWindow();
@@ -129,6 +130,7 @@ void CopyOrderWindowBase::setMo(const std::shared_ptr<CopyMo>& mo)
     if (code != m_code) clearProduct();
     chooseCode();
     applyMo();
+    configConfirmEnable();
 }
 
 void CopyOrderWindowBase::clearProduct()
@@ -142,6 +144,7 @@ void CopyOrderWindowBase::clearProduct()
     codeView->setName(code);
     confirmView->setPrice(QString());
     confirmView->refreshAmount(Decimal(), Decimal(), Decimal(), false);
+    configConfirmEnable();
 }
 
 void CopyOrderWindowBase::chooseCode()
@@ -173,6 +176,7 @@ void CopyOrderWindowBase::setCurSpecs(const std::shared_ptr<ProductSpecsMO>& spe
     configLotArr();
     stopView->setSpecsmo(specs);
     reloadConfirmView();
+    configConfirmEnable();
 }
 
 void CopyOrderWindowBase::setIsSell(bool isSell)
@@ -182,6 +186,14 @@ void CopyOrderWindowBase::setIsSell(bool isSell)
     stopView->setIsSell(isSell);
     confirmView->setIsSell(isSell);
     reloadConfirmView();
+    configConfirmEnable();
+}
+
+void CopyOrderWindowBase::configConfirmEnable()
+{
+    // A press could send nothing without the product record and its lot type: the bar takes no
+    // press and looks off until they come (a failed record request leaves it so).
+    confirmView->setIsEnable(m_mo && !m_mo->orderId.isEmpty() && MarketOrderRoad::ready(currentOrder()));
 }
 
 QString CopyOrderWindowBase::sidePrice() const
@@ -266,6 +278,7 @@ void CopyOrderWindowBase::changeThemeColor()
         fillBackground(w, theme().White_MainBG());
     if (buyTypeTipLab) buyTypeTipLab->setTextColor(theme().Medium_Title());
     if (m_stockView) m_stockView->changeThemeColor();
+    configConfirmEnable();
 }
 
 void CopyOrderWindowBase::mousePressEvent(QMouseEvent* event)

@@ -78,6 +78,8 @@ protected:
     void reqProductInfoMO();
     // Applies the common part of a product record: row, direction switch, stops, quotes, chart.
     void applyPmoCommon(const std::shared_ptr<ProductInfoMO>& pmo);
+    // The confirm bar takes presses only while an order could go: the record and lot type are there.
+    void configConfirmEnable();
     QString sidePrice() const;
     void dropCachedProduct();
     void layoutDocument(double bottom);

@@ -6,6 +6,7 @@
 #include "model/LTPublicData.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "records/HoldView.h"
 #include "records/RecordHead2.h"
 #include "records/RecordView.h"
 #include "ui/LTBaseView.h"
@@ -44,6 +45,9 @@ RecordsWindow::RecordsWindow(const QRectF& contentRect) : BaseWindow(contentRect
     nc.addObserver(this, NFCK_ChangeNum_GD2, [this](const Notification& n) { m_head->changeOrderNum(n.object.toLongLong()); });
     nc.addObserver(this, NFCK_ChangeNum_HQTX, [this](const Notification& n) { m_head->changeRemindNumFrom(n, this); });
     nc.addObserver(this, NFCK_ThemeChage, [this](const Notification&) { changeThemeColor(); });
+    // The positions tab counted its list while it was built, before these observers, and counts
+    // again only when shown or when the positions change: the bar takes that count now.
+    m_head->changePositionNum(qint64(m_view->holdView()->holdList().size()));
     configColours();
 }
 

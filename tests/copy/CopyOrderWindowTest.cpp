@@ -6,6 +6,7 @@
 #include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
+#include "ApiReply.h"
 #include "ApiServer.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
@@ -37,11 +38,14 @@
 #include "order/components/ChooseLotTypeView.h"
 #include "products/ChooseCodeView1.h"
 #include "ui/BaseWindow.h"
+#include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QImage>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -139,6 +143,8 @@ struct ModeCase {
     bool newMode;
     QString createPath;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class CopyOrderModes : public CopyOrderLive, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -241,6 +247,45 @@ TEST_P(CopyOrderModes, AHeldProductReplyForThePreviousProductIsDropped)
     TestSupport::spin(300);
     EXPECT_EQ(w->pmo()->code, "GBPUSD");
     EXPECT_EQ(w->code(), "GBPUSD");
+}
+
+// The product record's request fails: the confirm bar looks off and takes no press, until the
+// record is there.
+TEST_P(CopyOrderModes, ConfirmStaysOffUntilTheProductRecordArrives)
+{
+    const ModeCase c = GetParam();
+    hub().isNewTradeMode = c.newMode;
+    peer.api().holdPath(kList, true);
+    const auto mo = published(QStringLiteral("EURUSD"), 1, QStringLiteral("1"));
+    CopyOrderWindowBase* w = CopyOrderWindowBase::showWithMo(mo);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(peer.api().answerHeld(i, ApiReply::error("50000", QStringLiteral("Product list unavailable"))));
+    peer.api().holdPath(kList, false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 0; }));
+    TestSupport::spin(200);
+    ASSERT_EQ(w->pmo(), nullptr);
+
+    LTPushButton* confirm = w->confirmView->confirmBtn;
+    const auto colour = [&] {
+        const QImage shot = confirm->grab().toImage();
+        return shot.pixelColor(4, shot.height() / 2).rgb();
+    };
+    auto& theme = DayNightThemeManager::sharedData();
+    EXPECT_FALSE(confirm->isEnabled());
+    EXPECT_EQ(colour(), theme.Line_BG().rgb());
+    TestSupport::saveScreenshot(w, QStringLiteral("copyorder-no-record-%1").arg(c.newMode ? "new" : "old"));
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    TestSupport::spin(100);
+    EXPECT_EQ(requestsTo(kBefore), 0);
+    EXPECT_FALSE(w->isReq());
+
+    // Shown again, the window asks again and the record comes: the bar takes the press.
+    w->showAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() && w->curSpecs(); }));
+    EXPECT_TRUE(confirm->isEnabled());
+    EXPECT_EQ(colour(), theme.Red_Title().rgb());
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kBefore) == 1; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, CopyOrderModes,

@@ -26,6 +26,7 @@
 #include "shell/LeftMainView.h"
 #include "shell/MidMainView.h"
 #include "support/PlacedTexts.h"
+#include "support/ShownTexts.h"
 #include "support/TextFit.h"
 #include "ui/EmptyCell.h"
 #include "ui/LTBaseScroller.h"
@@ -736,3 +737,44 @@ TEST_F(RecordsOnScreen, NoPartOfARowsTextOrIconShowsAtTheActionColumnsEdge)
     }
     NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("isTraditionModel"));
 }
+
+namespace {
+
+// The detached window opened straight on a tab: its bar names the counts of the account's
+// positions and pending orders at once, whichever tab it opened on, as drawn on screen.
+class RecordsWindowCounts : public RecordsOnScreen, public ::testing::WithParamInterface<qint64> {};
+
+TEST_P(RecordsWindowCounts, TheTabBarNamesBothCountsWhicheverTabItOpensOn)
+{
+    const qint64 tab = GetParam();
+    for (const char* code : {"EURUSD", "XAUUSD"})
+        ASSERT_TRUE(peer.trading().open(*account, product(code).id, "2", "0.1", "", "", false, false, "100").ok());
+    ASSERT_TRUE(peer.trading().placePending(*account, product("EURUSD").id, "2", "0.1", limitAway("EURUSD", 90), "", "", "100").ok());
+    make(QSize(1600, 1000));
+    settle();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return box()->recordView()->holdView()->holdList().size() == 2; }));
+    post(NFCK_RecordViewShowFull, tab);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return detached() && detached()->isVisible(); }));
+    settle();
+    RecordHead2* head = detached()->recordHead();
+    const QString positions = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_36")) + QStringLiteral("(2)");
+    const QString orders = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_61")) + QStringLiteral("(1)");
+    QStringList shown;
+    const bool both = TestSupport::waitUntil([&] {
+        QCoreApplication::processEvents();
+        shown.clear();
+        for (const QString& t : ShownTexts::within(head)) shown << t.trimmed();
+        return shown.contains(positions) && shown.contains(orders);
+    });
+    TestSupport::saveScreenshot(detached(), QStringLiteral("records_window_counts_tab%1").arg(tab));
+    EXPECT_TRUE(both) << "the bar shows: " << shown.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(detached()->recordView()->shownType(), tab);
+}
+std::string tabName(const ::testing::TestParamInfo<qint64>& i)
+{
+    static const char* const names[] = {"positions", "pending_orders", "position_history", "pending_history"};
+    return names[i.param];
+}
+INSTANTIATE_TEST_SUITE_P(Tabs, RecordsWindowCounts, ::testing::Values(0, 1, 2, 3), tabName);
+
+} // namespace

@@ -212,3 +212,52 @@ TEST_F(MarketStopsAtPress, TypedStopsLandWhereTypedWhenThePressIsPricedAtANewerQ
     }
     screenshot(QStringLiteral("market_stops_at_executable_price"));
 }
+
+// The market moves toward a stop loss typed as a price between the quote on screen and the press:
+// at the price the order would get, the stop lies under the product's least distance. Nothing is
+// sent, the form is free for another press, and the typed field stays marked in error.
+TEST_F(MarketStopsAtPress, StopsOutOfRangeAtTheExecutablePriceSendNothingAndStayMarked)
+{
+    MarketOrderNewView* form = readyFormWithStops();
+    ASSERT_NE(form, nullptr) << "the order form is not ready";
+    const PeerMarket::Product* product = peer.market().product(form->pmo()->code);
+    ASSERT_NE(product, nullptr);
+    MarketStopView1* stops = form->stopView;
+    const qint64 pip = product->pipPoints;
+    const QString create = QStringLiteral("api/trade/positions/create/V3");
+    const QString ask = QStringLiteral("api/trade/ask/price");
+    for (const bool buy : {true, false}) {
+        SCOPED_TRACE(buy ? "buy" : "sell");
+        form->buyAction(buy);
+        const auto shownQuote = peer.market().quote(*product);
+        const qint64 shown = buy ? shownQuote.ask : shownQuote.bid;
+        const qint64 toLoss = buy ? -1 : 1;   // a buy's stop loss lies below, a sell's above
+        // A later moment at which the side's price has come at least three pips nearer the stop.
+        const qint64 pressAt = [&] {
+            for (qint64 t = m_now + 1000;; t += 1000) {
+                const auto q = peer.market().quoteAt(*product, t);
+                if (((buy ? q.ask : q.bid) - shown) * toLoss >= 3 * pip) return t;
+            }
+        }();
+        pushQuote(*product, 0);
+        // Seven pips away on screen: in range at the press, under the least five at the fill price.
+        typeInto(stops->loss_pricetxf, PeerMarket::priceText(*product, shown + toLoss * 7 * pip));
+        ASSERT_FALSE(stops->isErrorStop());
+        const int asked = requestsTo(ask), created = requestsTo(create);
+        m_now = pressAt;
+        form->sureAction();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(ask) == asked + 1 && !form->isReq(); }, 15000));
+        settle();
+        EXPECT_EQ(requestsTo(create), created) << "an order went out";
+        EXPECT_TRUE(stops->isErrorStop());
+        EXPECT_TRUE(stops->loss_pricetxf->isError());
+        screenshot(buy ? QStringLiteral("market_stops_out_of_range_at_fill_buy") : QStringLiteral("market_stops_out_of_range_at_fill_sell"));
+        // Back in range, the next press goes out.
+        m_now = pressAt;
+        typeInto(stops->loss_pipstxf, QStringLiteral("30"));
+        ASSERT_FALSE(stops->isErrorStop());
+        form->sureAction();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(create) == created + 1 && !form->isReq(); }, 15000));
+        m_now += 60000;
+    }
+}

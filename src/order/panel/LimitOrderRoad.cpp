@@ -11,6 +11,7 @@
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "order/panel/CopyPubView.h"
+#include "order/panel/OrderFormParts.h"
 #include "order/panel/OrderConfirmWindow.h"
 #include "order/panel/OrderingView.h"
 #include "platform/NotificationCenter.h"
@@ -99,7 +100,7 @@ bool LimitOrderRoad::start(QObject* owner, const Order& order)
         const QVariant content = r.resDict().value(QStringLiteral("content"));
         if (!r.success() || NSString_LTABStr::lt_notemptyString(content)) {
             NSView_SaveImg::lt_hideLoadingView();
-            const QString tip = r.success() ? content.toString() : (LTResponse::isSilentCode(r.code()) ? QString() : r.message());
+            const QString tip = r.success() ? content.toString() : OrderFormParts::preCheckRefusal(r);
             if (NSString_LTABStr::lt_notemptyString(tip)) NSView_SaveImg::lt_showTips(tips ? tips.data() : mainView(), tip);
             token.finish();
             return;

@@ -11,6 +11,7 @@
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "order/panel/CopyPubView.h"
+#include "order/panel/OrderFormParts.h"
 #include "order/panel/OrderConfirmWindow.h"
 #include "order/panel/OrderSuccessMO.h"
 #include "order/panel/OrderSuccessWindow.h"
@@ -195,8 +196,7 @@ void MarketOrderRoad::preCheck(const std::shared_ptr<Run>& run)
 {
     RequestCenter::reqOrderCreateBefore(run->guarded([this, run](const LTResponse& r) {
         if (!r.success()) {
-            // Offline and refused requests were told already or asked nothing of the server.
-            endWithTip(LTResponse::isSilentCode(r.code()) ? QString() : r.message());
+            endWithTip(OrderFormParts::preCheckRefusal(r));
             run->token.finish();
             return;
         }
@@ -235,7 +235,14 @@ void MarketOrderRoad::askPrice(const std::shared_ptr<Run>& run)
             run->token.finish();
             return;
         }
-        if (run->order.stopsAtPrice) run->order.stopsAtPrice(run->order.stopLoss, run->order.stopProfit);
+        // Stops out of range at the price the order would get hold it, as at the press: the
+        // editor keeps the field marked and nothing is sent.
+        if (run->order.stopsAtPrice && !run->order.stopsAtPrice(run->order.stopLoss, run->order.stopProfit)) {
+            OrderConfirmWindow::hideConfirmWin();
+            hideLoading();
+            run->token.finish();
+            return;
+        }
         sendOrder(run, buy, sell, d.value(QStringLiteral("requestTime")).toString());
     }));
 }

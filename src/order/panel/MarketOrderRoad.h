@@ -51,8 +51,8 @@ public:
         QString stopLoss = QStringLiteral("0");
         QString stopProfit = QStringLiteral("0");
         // The form's stops read again once the executable price is in the form's record, so a
-        // stop typed as a price is measured from the price the order is sent with; false keeps
-        // the stops of the press (the form is gone or its stops no longer fit).
+        // stop typed as a price is measured from the price the order is sent with; false (the
+        // form is gone or its stops are out of range at that price) sends nothing.
         std::function<bool(QString& stopLoss, QString& stopProfit)> stopsAtPrice;
         bool publish = false;    // the publish box is ticked and the account may publish
         QString rebate;          // old mode: the chosen lot type's rebate

@@ -17,9 +17,18 @@
 #include "platform/ReplyGuard.h"
 #include "ui/WQLabel.h"
 
+#include <QDebug>
 #include <QFontMetricsF>
 
 namespace OrderFormParts {
+
+QString preCheckRefusal(const LTResponse& response)
+{
+    if (LTResponse::isSilentCode(response.code())) return QString();
+    if (!response.message().trimmed().isEmpty()) return response.message();
+    qInfo().noquote() << QStringLiteral("order pre-check failed without reaching the server: %1").arg(response.code());
+    return WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_23"));
+}
 
 void reqProductInfo(QObject* owner, ReplyGuard& guard, const QString& code, StillAsked stillAsked, ProductApply apply)
 {

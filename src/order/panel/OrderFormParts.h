@@ -8,6 +8,7 @@
 
 class Decimal;
 class LTAttributedString;
+class LTResponse;
 class LotLevelView;
 class QColor;
 class QRectF;
@@ -27,6 +28,11 @@ using ProductApply = std::function<void(const std::shared_ptr<ProductInfoMO>&)>;
 using RebatesApply = std::function<void(const QList<std::shared_ptr<RebateMo>>&)>;
 // Whether the code a reply answers is still the one the form shows.
 using StillAsked = std::function<bool(const QString& code)>;
+
+// What an order press shows when its pre-order check fails: nothing for the request core's own
+// refusals (offline, told already; a guard's, nothing asked), the server's message, and for a
+// failure that reached no server (a stopped or unreachable broker: no message) the offline tip.
+QString preCheckRefusal(const LTResponse& response);
 
 // Loads the record of `code`: from the product cache at once, else from the server. A reply applies
 // only while the guard's ticket is current and `stillAsked(code)` holds, and only a record of that code.

@@ -98,6 +98,10 @@ void GuaDanModifyBase::setMo(const std::shared_ptr<GuadanMO>& order)
         m_pmo.reset();
         m_curSpecs.reset();
         m_productReply.invalidate();
+        // The stop editor forgets them too: holding the last product's record, it would take the
+        // new record for a change of product and put its minimum stops over the order's own.
+        stopView->setPmo(nullptr);
+        stopView->setSpecsmo(nullptr);
     }
     m_code = m_mo->code;
     setIsSell(m_mo->isSell());

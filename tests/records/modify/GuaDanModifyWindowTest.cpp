@@ -45,6 +45,7 @@
 
 #include <QJsonObject>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -194,6 +195,48 @@ TEST_F(PendingModify, ARecordOfTheLastProductIsNotTakenForTheNextOrder)
     EXPECT_EQ(w->pmo()->code, "XAUUSD");
     EXPECT_EQ(w->curSpecs()->ID, product("XAUUSD").id);
 }
+
+// The window reused for an order of another product whose record is still to come: the record,
+// when it arrives, keeps the order's own stops, and confirm sends them.
+class PendingModifyNextProduct : public PendingModify, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PendingModifyNextProduct, KeepsTheOrdersOwnStopsWhenTheNewRecordArrives)
+{
+    const bool newMode = GetParam();
+    const QString path = newMode ? kUpdateV2 : kUpdate;
+    auto withStops = [&](const char* code, const char* loss, const char* profit) {
+        const auto& p = product(code);
+        const qint64 below = peer.market().quote(p).ask - 80 * p.pipPoints;
+        EXPECT_TRUE(peer.trading().placePending(*account, p.id, "2", "1", PeerMarket::priceText(p, below), loss, profit, "100").ok());
+        return GuadanMO::objWithDict(QJsonValue(peer.trading().pendingJson(account->pending.last())).toVariant());
+    };
+    const auto first = withStops("EURUSD", "30", "40");
+    const auto second = withStops("XAUUSD", "60", "70");
+    ASSERT_EQ(second->stopLossPoint, 60);
+    ASSERT_EQ(second->stopProfitPoint, 70);
+    cache("EURUSD");
+    GuaDanModifyBase* w = newMode ? static_cast<GuaDanModifyBase*>(open2(first)) : open1(first);
+    ASSERT_EQ(w->stopView->loss_pipstxf->txf->text(), "30");
+    if (newMode) open2(second);
+    else open1(second);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() && w->pmo()->code == "XAUUSD" && w->curSpecs(); }));
+    EXPECT_EQ(w->stopView->loss_pipstxf->txf->text(), "60");
+    EXPECT_EQ(w->stopView->profit_pipstxf->txf->text(), "70");
+    EXPECT_FALSE(w->stopView->isErrorStop());
+    w->confirmAction();
+    ASSERT_TRUE(settled(w));
+    ASSERT_EQ(sent(path), 1);
+    const QJsonObject body = changeBody(peer, path);
+    EXPECT_EQ(body.value("orderId").toString(), second->orderId);
+    EXPECT_EQ(body.value("stopLoss"), QJsonValue("60"));
+    EXPECT_EQ(body.value("stopProfit"), QJsonValue("70"));
+    EXPECT_EQ(account->pending.last().orderId, second->orderId);
+    const auto& p = product("XAUUSD");
+    EXPECT_EQ(std::llabs(account->pending.last().pricePoints - account->pending.last().stopLoss), 60 * p.pipPoints);
+    EXPECT_EQ(std::llabs(account->pending.last().stopProfit - account->pending.last().pricePoints), 70 * p.pipPoints);
+}
+INSTANTIATE_TEST_SUITE_P(Modes, PendingModifyNextProduct, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "new_mode" : "old_mode"); });
 
 TEST_F(PendingModify, NothingIsSentForAStopErrorOrALotOutOfRange)
 {
