@@ -4,6 +4,7 @@
 #include "EndpointRules.h"
 #include "PeerAccount.h"
 #include "PeerAlerts.h"
+#include "PeerOffers.h"
 
 #include <QDateTime>
 
@@ -80,13 +81,15 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
                                         {QStringLiteral("continent"), QStringLiteral("EU")}, {QStringLiteral("aboutYouStatus"), 0}});
     });
     route(api, QStringLiteral("api/user/voucher/gift/recharge/list"), "", Open,
-              forUser(account, QJsonArray{QJsonObject{{QStringLiteral("rechargeAmount"), QStringLiteral("100")}, {QStringLiteral("giveAmount"), QStringLiteral("20")}}}));
+              forUser(account, QJsonArray{QJsonObject{{QStringLiteral("rechargeAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents)},
+                                                      {QStringLiteral("giveAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents)}}}));
     // "api/user/voucher/select/about/you/frame": PeerRewards
     route(api, QStringLiteral("api/recharge/pop/gift/cycle"), "type:s versionNo:n", Open, [account](const ApiCall& c) {
         if (auto refused = account->refusal(c)) return *refused;
         if (!c.params.contains(QStringLiteral("versionNo"))) return missing("versionNo");
         return ApiReply::ok(QJsonObject{{QStringLiteral("rechargeType"), account->deposited ? 2 : 1},
-                                        {QStringLiteral("rechargeAmount"), QStringLiteral("100")}, {QStringLiteral("giveAmount"), QStringLiteral("30")},
+                                        {QStringLiteral("rechargeAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents)},
+                                        {QStringLiteral("giveAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents)},
                                         {QStringLiteral("currencySymbol"), QStringLiteral("$")}});
     });
     // The second-deposit offer: PeerWallet

@@ -141,6 +141,8 @@ public:
     // Books a deposit into the trading account; an error text (below the minimum, no account)
     // books nothing.
     QString deposit(const QString& uuid, qint64 cents, const QString& method);
+    // Told of each deposit booked, and whether it was the account's first, for the offers it meets.
+    std::function<void(const QString& uuid, qint64 cents, bool first)> deposited;
     // Takes a withdrawal from the balance; an error text (nothing asked, more than can be
     // withdrawn, no account) takes nothing.
     QString withdraw(const QString& uuid, qint64 cents);
