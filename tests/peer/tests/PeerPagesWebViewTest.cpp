@@ -1,12 +1,13 @@
-// The deposit and withdrawal pages in Qt WebEngine, as a trader uses them: a deposit needs a
-// payment method and a confirmation, a withdrawal a confirmation; each is sent once and clears its
-// form; money is written as the client writes it; the pages take the client's day or night look.
+// The broker's pages in Qt WebEngine, as a trader uses them: a deposit needs a payment method and
+// a confirmation, a withdrawal a confirmation; each is sent once and clears its form; money is
+// written as the client writes it; the pages take the client's day or night look and language.
 #include "HandEnvelope.h"
 #include "NssTrust.h"
 #include "PeerHttp.h"
 
 #include "Peer.h"
 #include "PeerLedger.h"
+#include "PeerRewards.h"
 #include "PeerTrading.h"
 
 #include "support/TestSupport.h"
@@ -23,7 +24,7 @@ namespace {
 const QString kUser = QStringLiteral("u-money-pages");
 const QString kToken = QStringLiteral("tok-money-pages");
 
-class MoneyPages : public ::testing::TestWithParam<const char*> {
+class PagesInTheWebView : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
@@ -51,7 +52,7 @@ protected:
         QUrlQuery q;
         q.addQueryItem(QStringLiteral("uuid"), kUser);
         q.addQueryItem(QStringLiteral("tradeToken"), kToken);
-        q.addQueryItem(QStringLiteral("language"), QStringLiteral("en-US"));
+        q.addQueryItem(QStringLiteral("language"), language);
         q.addQueryItem(QStringLiteral("theme"), QLatin1String(GetParam()));
         const QString query = q.toString(QUrl::FullyEncoded);
         bool finished = false, ok = false;
@@ -78,22 +79,23 @@ protected:
                .arg(QLatin1String(id), QLatin1String(value)));
     }
     bool night() const { return QLatin1String(GetParam()) == u"1"; }
-    void checkLook(const char* name)
+    void checkLook(const QString& name)
     {
         EXPECT_EQ(js("getComputedStyle(document.body).backgroundColor"), night() ? u"rgb(30, 31, 35)" : u"rgb(255, 255, 255)");
         TestSupport::spin(200);
-        TestSupport::saveScreenshot(&view, QStringLiteral("%1_%2").arg(QLatin1String(name), night() ? "night" : "day"));
+        TestSupport::saveScreenshot(&view, QStringLiteral("%1_%2").arg(name, night() ? "night" : "day"));
     }
     qsizetype deposits() { return peer.ledger().books(kUser).deposits.size(); }
     qsizetype withdrawals() { return peer.ledger().books(kUser).withdrawals.size(); }
 
     Peer peer;
+    QString language = QStringLiteral("en-US");
     PeerTrading::Account* account = nullptr;
     QWebEngineView view;
 };
 
 // The fault: one press deposited with no payment method chosen and nothing to confirm.
-TEST_P(MoneyPages, ADepositNeedsAMethodAndAConfirmationAndThenClearsItsForm)
+TEST_P(PagesInTheWebView, ADepositNeedsAMethodAndAConfirmationAndThenClearsItsForm)
 {
     ASSERT_TRUE(load(QStringLiteral("vantropcstatic/pcfund/index.html"), QStringLiteral("/deposit")));
     EXPECT_TRUE(text("offer").contains(QStringLiteral("Deposit $100 or more and get $20 trading credit.")));
@@ -111,7 +113,7 @@ TEST_P(MoneyPages, ADepositNeedsAMethodAndAConfirmationAndThenClearsItsForm)
     EXPECT_EQ(text("confirm-amount"), QStringLiteral("$100.00"));
     EXPECT_EQ(text("confirm-method"), QStringLiteral("E-wallet"));
     EXPECT_EQ(deposits(), 0) << "nothing is sent before the confirmation";
-    checkLook("peer_deposit_confirm");
+    checkLook(QStringLiteral("peer_deposit_confirm"));
 
     click(QStringLiteral("#confirm-button"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return text("deposit-status").contains(QStringLiteral("has arrived")); }, 15000));
@@ -130,7 +132,7 @@ TEST_P(MoneyPages, ADepositNeedsAMethodAndAConfirmationAndThenClearsItsForm)
 
 // The fault: after a withdrawal its amount stayed in the field and the button stayed active, so a
 // second press withdrew again; the page wrote "$10,000.00" where the client writes "$10000.00".
-TEST_P(MoneyPages, AWithdrawalIsConfirmedSentOnceAndClearsItsField)
+TEST_P(PagesInTheWebView, AWithdrawalIsConfirmedSentOnceAndClearsItsField)
 {
     account->balanceCents = 1'000'000;
     ASSERT_TRUE(load(QStringLiteral("vantropcstatic/withdraw.html")));
@@ -142,7 +144,7 @@ TEST_P(MoneyPages, AWithdrawalIsConfirmedSentOnceAndClearsItsField)
     ASSERT_TRUE(shown("withdraw-confirm"));
     EXPECT_EQ(text("confirm-amount"), QStringLiteral("$1500.00"));
     EXPECT_EQ(withdrawals(), 0) << "nothing is sent before the confirmation";
-    checkLook("peer_withdraw_confirm");
+    checkLook(QStringLiteral("peer_withdraw_confirm"));
 
     click(QStringLiteral("#confirm-button"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return text("withdraw-status").contains(QStringLiteral("on its way")); }, 15000));
@@ -160,7 +162,34 @@ TEST_P(MoneyPages, AWithdrawalIsConfirmedSentOnceAndClearsItsField)
     EXPECT_EQ(account->balanceCents, 850'000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, MoneyPages, ::testing::Values("0", "1"),
+// The pages the activity bar, a sign-in result and the wallet link to.
+TEST_P(PagesInTheWebView, TheActivityPagesShowTheirFiguresInTheClientsLook)
+{
+    peer.rewards().collectCardAmount = QStringLiteral("2.5");
+    struct Page { const char* file; const char* title; const char* shows; };
+    for (const Page& p : {Page{"activity/cards.html", "Collect cards", "$2.50"},
+                          Page{"activity/offer.html", "Today's offer", "Deposit $100 or more and get $20 trading credit."},
+                          Page{"activity/fees.html", "Fee rules", "Paid when a position opens"},
+                          Page{"activity/rules.html", "Credit rules", "Each credit lasts 30 days"},
+                          Page{"activity/welfare/tasks.html", "Trading tasks", "$20 holding reward"}}) {
+        SCOPED_TRACE(p.file);
+        ASSERT_TRUE(load(QLatin1String(p.file)));
+        EXPECT_EQ(view.title(), QLatin1String(p.title));
+        EXPECT_TRUE(js("document.body.innerText").contains(QLatin1String(p.shows)));
+        checkLook(QStringLiteral("peer_page_") + QString::fromLatin1(p.file).section(u'/', -1).section(u'.', 0, 0));
+    }
+}
+
+// In the client's language.
+TEST_P(PagesInTheWebView, TheCollectCardsPageSpeaksTheClientsLanguage)
+{
+    language = QStringLiteral("de-DE");
+    ASSERT_TRUE(load(QStringLiteral("activity/cards.html")));
+    EXPECT_EQ(view.title(), QStringLiteral("Karten sammeln"));
+    EXPECT_TRUE(js("document.body.innerText").contains(QStringLiteral("Einzulösendes Kartenguthaben")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PagesInTheWebView, ::testing::Values("0", "1"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param[0] == '1' ? "Night" : "Day"); });
 
 } // namespace
