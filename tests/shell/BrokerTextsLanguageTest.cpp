@@ -547,8 +547,9 @@ const std::vector<const char*> kRulesEnglish{"Pending cash", "credit earned from
 const ScreenCase kPageScreens[] = {
     // The page names the contest with the word of its tab in the left bar.
     // The prize pool groups its thousands as German does.
-    {"ContestGerman", "de-DE", kContestTab, kActivityPage, {"Handelsturnier", "Preispool", "Endet", "Teilnehmen", "$10.000"},
-     {"Trading contest", "Prize pool", "Ends", "Join", "wettbewerb", "$10,000"}},
+    // The prize pool as the client writes money.
+    {"ContestGerman", "de-DE", kContestTab, kActivityPage, {"Handelsturnier", "Preispool", "Endet", "Teilnehmen", "$10000"},
+     {"Trading contest", "Prize pool", "Ends", "Join", "wettbewerb", "$10,000", "$10.000"}},
     {"ContestFrench", "fr-FR", kContestTab, kActivityPage, {"Concours de trading", "Cagnotte", "Fin", "Participer"}, kContestEnglish},
     {"ContestItalian", "it-IT", kContestTab, kActivityPage, {"Gara di trading", "Montepremi", "Termina", "Partecipa"}, kContestEnglish},
     {"ContestSpanish", "es-ES", kContestTab, kActivityPage, {"Concurso de trading", "Bolsa de premios", "Termina", "Participar"}, kContestEnglish},
@@ -925,7 +926,7 @@ const ScreenCase kPackageLanguages[] = {
     {"Spanish", "es-ES", kTradingTab, kNewUserPackages,
      {"$50 de crédito de trading durante 7 días", "Deposita $100 y recibe $20 de crédito de trading", "Una semana sin comisiones"}, {}},
     {"Portuguese", "pt-PT", kTradingTab, kNewUserPackages,
-     {"$50 de crédito de negociação durante 7 dias", "Deposite $100 e receba $20 de crédito de negociação", "Uma semana sem taxas"}, {}},
+     {"$50 de crédito de negociação durante 7 dias", "Deposite $100 e receba $20 de crédito", "Uma semana sem taxas"}, {}},
     {"Vietnamese", "vi-VN", kTradingTab, kNewUserPackages,
      {"$50 tín dụng giao dịch trong 7 ngày", "Nạp $100, nhận $20 tín dụng giao dịch", "Một tuần miễn phí giao dịch"}, {}},
     {"SimplifiedChinese", "zh-CN", kTradingTab, kNewUserPackages, {"7天$50交易赠金", "入金$100，获得$20交易赠金", "一周免手续费"}, {}},

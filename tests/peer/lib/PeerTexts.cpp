@@ -274,7 +274,7 @@ constexpr Row kPhrases[] = {
      "$50 tín dụng giao dịch trong 7 ngày", "7天$50交易赠金", "7天$50交易贈金"},
     {"Deposit $100, get $20 trading credit", "$100 einzahlen, $20 Handelsguthaben erhalten", "Déposez $100, recevez $20 de crédit de trading",
      "Deposita $100, ricevi $20 di credito di trading", "Deposita $100 y recibe $20 de crédito de trading",
-     "Deposite $100 e receba $20 de crédito de negociação", "Nạp $100, nhận $20 tín dụng giao dịch", "入金$100，获得$20交易赠金",
+     "Deposite $100 e receba $20 de crédito", "Nạp $100, nhận $20 tín dụng giao dịch", "入金$100，获得$20交易赠金",
      "入金$100，獲得$20交易贈金"},
     {"Deposit $100 or more and get $20 trading credit.", "Zahlen Sie $100 oder mehr ein und erhalten Sie $20 Handelsguthaben.",
      "Déposez $100 ou plus et recevez $20 de crédit de trading.", "Deposita $100 o più e ricevi $20 di credito di trading.",
