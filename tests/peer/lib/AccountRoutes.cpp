@@ -62,14 +62,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
                                                                                  {QStringLiteral("excludeCodes"), QStringLiteral("QORVEX|XAUUSD")},
                                                                                  {QStringLiteral("specialCodes"), QString()}}}}));
 
-    route(api, QStringLiteral("api/user/voucher/wallet/v2"), "", Open,
-              forUser(account, QJsonObject{{QStringLiteral("normalCredit"), QJsonObject{{QStringLiteral("amount"), QStringLiteral("12.50")}}},
-                                           {QStringLiteral("regVouchers"), QJsonArray{QJsonObject{{QStringLiteral("amount"), QStringLiteral("10")}}}},
-                                           {QStringLiteral("limitCredits"), QJsonArray()},
-                                           {QStringLiteral("activityCredits"), QJsonArray()},
-                                           {QStringLiteral("moreCredits"), QJsonArray()},
-                                           {QStringLiteral("useCreditLink"), QStringLiteral("https://example.invalid/credits")},
-                                           {QStringLiteral("isNewbie"), true}}));
+    // The wallet ("api/user/voucher/wallet/v2"): PeerWallet, from the account's books
     route(api, QStringLiteral("api/user/account/point/select"), "", Open, [account](const ApiCall& c) {
         if (auto refused = account->refusal(c)) return *refused;
         return ApiReply::ok(account->profileOf(c.uuid()));
