@@ -311,7 +311,7 @@ TEST_F(FirstTradeTask, ClaimingTheProfileTaskMovesTheCreditShownAndLeavesItClaim
             if (cell->isVisible() && cell->mo && cell->titleLab()->text() == profile) return cell->rightBtn()->title() == QStringLiteral("Claimed");
         return false;
     }, 15000)) << "the row reads Claimed";
-    EXPECT_TRUE(peer.rewards().tasksClaimed.value(kUser).contains(QStringLiteral("t0-0")));
+    EXPECT_TRUE(peer.rewards().claimedTasksOf(kUser).contains(QStringLiteral("t0-0")));
     screenshot(QStringLiteral("profile_task_claimed"));
     closeTaskCentre();
     EXPECT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == creditAfter; }, 15000))

@@ -89,6 +89,7 @@ Peer::Peer(QObject* parent)
     m_rewards->taskCredited = [this](const QString& uuid, const QString& dollars) {
         m_ledger->addVoucherCredit(uuid, PeerTrading::centsOf(dollars).value_or(0), PeerLedger::TaskCentre);
     };
+    m_rewards->claimsOf = [this](const QString& uuid) { return &m_ledger->books(uuid).claimedTasks; };
     m_rewards->hasDeposited = [this](const QString& uuid) { return !m_ledger->books(uuid).deposits.isEmpty(); };
     // The first deposit of the offer's amount brings its bonus credit with it.
     m_ledger->deposited = [this](const QString& uuid, qint64 cents, bool first) {

@@ -71,7 +71,7 @@ public:
         QList<Credit> normal;            // the parts of the normal credit, as received
         QList<Credit> limited;
         QList<Use> uses;
-        QSet<QString> claimedTasks;      // task codes whose reward was claimed
+        QSet<QString> claimedTasks;      // the tasks whose reward was claimed: codes, or row ids
         bool inContest = false;          // joined the trading contest
         // Money moved in and out of the trading account through the wallet's pages, oldest first.
         struct Transfer {

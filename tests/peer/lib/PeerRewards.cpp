@@ -344,7 +344,7 @@ bool PeerRewards::signedTodayOf(const QString& uuid) const
 
 int PeerRewards::taskStatus(const QString& uuid, const QString& code) const
 {
-    if (tasksClaimed.value(uuid).contains(code)) return 2;
+    if (claimedTasksOf(uuid).contains(code)) return 2;
     bool done = false;
     if (code == kFirstTradeCode) done = hasTraded && hasTraded(uuid);
     else if (code == kStopLossCode) done = hasSetStopLoss && hasSetStopLoss(uuid);
@@ -353,9 +353,16 @@ int PeerRewards::taskStatus(const QString& uuid, const QString& code) const
     return done ? 0 : 1;
 }
 
+QSet<QString> PeerRewards::claimedTasksOf(const QString& uuid) const
+{
+    if (claimsOf)
+        if (const QSet<QString>* kept = claimsOf(uuid)) return *kept;
+    return m_claims.value(uuid);
+}
+
 QJsonObject PeerRewards::listOf(const QString& uuid, const QString& type, const QString& language) const
 {
-    const QSet<QString> claimed = tasksClaimed.value(uuid);
+    const QSet<QString> claimed = claimedTasksOf(uuid);
     // A row's state as this user has it: a book task's from the books, any other row claimed once
     // the user claimed it.
     auto stateOf = [&](QJsonObject row) {
@@ -549,7 +556,8 @@ void PeerRewards::install(ApiServer& api)
         if (status != 0) return ApiReply::error(QStringLiteral("30004"), QStringLiteral("The task is not done yet"));
         const QString code = row.value(u"taskCode").toString();
         const bool bookTask = std::find(std::begin(kBookCodes), std::end(kBookCodes), code) != std::end(kBookCodes);
-        tasksClaimed[c.uuid()].insert(bookTask ? code : taskId);
+        QSet<QString>* claimed = claimsOf ? claimsOf(c.uuid()) : &m_claims[c.uuid()];
+        claimed->insert(bookTask ? code : taskId);
         if (row.value(u"receiveType").toInt() == 0 && taskCredited) {
             const QString reward = row.value(u"rewardValue").toString();
             bool isNumber = false;

@@ -112,8 +112,10 @@ public:
     // When the user's new-user window ends (ms since 1970): the new-user tab and its coach mark
     // name this end; unset: the tab's own.
     std::function<qint64(const QString& uuid)> newUserEndsMs;
-    // Per user, the tasks claimed: a book task by its code, any other row by its id.
-    QHash<QString, QSet<QString>> tasksClaimed;
+    // Where each user's claimed tasks are kept (a book task by its code, any other row by its id):
+    // the account's books, so that the state file keeps them; unset, the broker's own list.
+    std::function<QSet<QString>*(const QString& uuid)> claimsOf;
+    QSet<QString> claimedTasksOf(const QString& uuid) const;
     int taskStatus(const QString& uuid, const QString& code) const;
     double taskProgress(const QString& uuid, const QString& code) const;
     int firstTradeStatus(const QString& uuid) const;
@@ -169,4 +171,5 @@ private:
     QString m_ticketHolder;               // the user who holds the plan's own ticket
     QString m_signHolder;                 // whose book the public fields hold; empty: nobody asked yet
     QHash<QString, SignBook> m_signBooks; // the books of the other users who asked
+    QHash<QString, QSet<QString>> m_claims; // the claimed tasks when no books keep them
 };
