@@ -13,7 +13,7 @@ else
   echo "To start logged out again: rm -rf $QV_CONFIG_DIR"
 fi
 if [ -n "$state_file" ]; then
-  echo "The simulated broker keeps its sessions and favourites in $state_file, so it still knows that login;"
+  echo "The simulated broker keeps its sessions, favourites and accounts in $state_file, so it still knows that login;"
   echo "without that file it answers the kept login as expired and the client asks for a new one."
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -70,21 +70,25 @@ int main(int argc, char** argv)
                                        QStringLiteral("Quotes per second on each subscribed quote connection (default 4)."),
                                        QStringLiteral("n"), QStringLiteral("4"));
     const QCommandLineOption demoTrades(QStringLiteral("demo-trades"),
-                                        QStringLiteral("Open two positions and one pending order on the demo account."));
+                                        QStringLiteral("Open two positions and one pending order on the demo account (not on one "
+                                                       "kept in the state file)."));
     const QCommandLineOption noAccountPushes(QStringLiteral("no-account-pushes"),
                                              QStringLiteral("Send no account pushes when positions, pending orders or the balance change."));
     const QCommandLineOption products(QStringLiteral("products"),
                                       QStringLiteral("List this many products (default 12; more are made-up currency pairs)."),
                                       QStringLiteral("n"));
     const QCommandLineOption demoFavorites(QStringLiteral("demo-favorites"),
-                                           QStringLiteral("The demo account's favourites are the first n products (default: two)."),
+                                           QStringLiteral("Accounts start with the first n products as their favourites (default: two)."),
                                            QStringLiteral("n"));
     const QCommandLineOption demoPositions(QStringLiteral("demo-positions"),
-                                           QStringLiteral("Open n positions of 0.01 lots on the demo account, spread over its favourites (its balance raised for their margin)."),
+                                           QStringLiteral("Open n positions of 0.01 lots on the demo account, spread over its favourites (its balance raised for their margin; "
+                                                          "not on one kept in the state file)."),
                                            QStringLiteral("n"));
     const QCommandLineOption stateFile(QStringLiteral("state-file"),
-                                       QStringLiteral("Keep the sessions, the favourites and the registered accounts in this file "
-                                                      "(mode 0600) across runs: read at start, written at every change."),
+                                       QStringLiteral("Keep the sessions, the favourites, the registered accounts and every account's "
+                                                      "ledger (positions, pending orders, history, balance, credits, deposits) in this file "
+                                                      "(mode 0600) across runs: read at start, written at every change. The certificates "
+                                                      "are kept beside it, in <path>.tls.pem (mode 0600), and served again."),
                                        QStringLiteral("path"));
     const QCommandLineOption endLostSessions(
         QStringLiteral("end-lost-sessions"),
@@ -167,7 +171,9 @@ int main(int argc, char** argv)
                                     welfareTab("Invite friends", "activity/welfare/invite.html")};
     // Every list of the strategy page shows each product once.
     peer.strategy().productsPerCategory = int(peer.market().products().size());
-    if (parser.isSet(demoTrades)) {
+    // A demo account kept in the state file is as its user left it.
+    const bool demoKept = peer.keptLedgerOf(PeerAccount::kDemoUuid);
+    if (parser.isSet(demoTrades) && !demoKept) {
         // The account is kept across logins; the login only sets its token (a kept session's stays).
         auto& trading = peer.trading();
         if (!trading.accountOf(PeerAccount::kDemoUuid)) trading.addUser(PeerAccount::kDemoUuid, QString());
@@ -187,12 +193,11 @@ int main(int argc, char** argv)
             if (favorites.size() < favoriteCount) favorites << p.code;
         peer.account()->favorites = favorites;
     }
-    if (positionCount > 0) {
+    if (positionCount > 0 && !demoKept) {
         auto& trading = peer.trading();
         if (!trading.accountOf(PeerAccount::kDemoUuid)) trading.addUser(PeerAccount::kDemoUuid, QString());
-        const QStringList codes = peer.account() && !peer.account()->favorites.isEmpty()
-                                      ? peer.account()->favorites
-                                      : QStringList{peer.market().products().constFirst().code};
+        const QStringList favorites = peer.account() ? peer.account()->favoritesOf(PeerAccount::kDemoUuid) : QStringList();
+        const QStringList codes = !favorites.isEmpty() ? favorites : QStringList{peer.market().products().constFirst().code};
         if (auto* a = trading.accountOf(PeerAccount::kDemoUuid)) {
             // Money enough for the margin of every position.
             a->balanceCents += qint64(positionCount) * 200'000;

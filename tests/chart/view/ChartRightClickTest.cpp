@@ -207,13 +207,13 @@ TEST_F(ChartRightClickFavourites, AddingThenRemovingReachesTheBrokerAndTellsTheL
     host->cv->rmv_mainItem(RightMouseView::Favorite);
     EXPECT_TRUE(nc.recordedNames().contains(NFCK_AddFavorite)) << "at once, before the broker answers";
     EXPECT_TRUE(hub.isFavoriteWithCode(QStringLiteral("GBPUSD")));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.account()->favorites.contains(QStringLiteral("GBPUSD")); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.account()->favoritesOf(QStringLiteral("u1")).contains(QStringLiteral("GBPUSD")); }));
     host->cv->rightMouseView()->show(true);
     EXPECT_EQ(host->cv->rightMouseView()->datas.value(RightMouseView::Favorite).toString(), lsk("LSK_2_41"));
     host->cv->rmv_mainItem(RightMouseView::Favorite);
     EXPECT_TRUE(nc.recordedNames().contains(NFCK_RemoveFavorite));
     EXPECT_FALSE(hub.isFavoriteWithCode(QStringLiteral("GBPUSD")));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !peer.account()->favorites.contains(QStringLiteral("GBPUSD")); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !peer.account()->favoritesOf(QStringLiteral("u1")).contains(QStringLiteral("GBPUSD")); }));
     nc.setRecording(false);
     // The tips come half a second later; a chart gone by then shows nothing and nothing breaks.
     host.reset();

@@ -39,6 +39,7 @@
 #include "WsListener.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSslConfiguration>
@@ -79,6 +80,7 @@ Peer::Peer(QObject* parent)
     // The credits, the first trade and the pending cash are read from the accounts' books.
     m_trading->heldCreditCents = [this](const QString& uuid) { return m_ledger->activeCreditCents(uuid); };
     m_trading->normalCreditCents = [this](const QString& uuid) { return m_ledger->normalCreditCents(uuid); };
+    m_trading->openingBalanceCents = [this](const QString& uuid) { return m_ledger->openingBalanceCents(uuid); };
     m_rewards->hasTraded = [this](const QString& uuid) { return m_ledger->hasTraded(uuid); };
     m_rewards->hasSetStopLoss = [this](const QString& uuid) { return m_ledger->hasSetStopLoss(uuid); };
     m_rewards->tradedLots = [this](const QString& uuid) { return m_ledger->tradedLots(uuid); };
@@ -113,7 +115,36 @@ Peer::Peer(QObject* parent)
     };
 }
 
-void Peer::settleAccounts() { m_trading->settleAll(); }
+void Peer::settleAccounts()
+{
+    m_trading->settleAll();
+    // What the pass and the requests since the last one changed reaches the state file.
+    if (!m_stateFile.isEmpty()) saveState();
+}
+
+QString Peer::keptCertificatesFile(const QString& stateFile) { return stateFile + QStringLiteral(".tls.pem"); }
+
+bool Peer::makeTlsIdentity(const QString& stateFile)
+{
+    if (stateFile.isEmpty()) return m_tls->generate() || fail(m_tls->errorString());
+    const QString kept = keptCertificatesFile(stateFile);
+    QFile file(kept);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            qCWarning(lcPeer).noquote() << "peer: cannot read the certificates kept in" << kept << ":" << file.errorString();
+        else if (m_tls->load(file.readAll()))
+            return true;
+        else
+            qCWarning(lcPeer).noquote() << "peer: the certificates kept in" << kept << "cannot be used:" << m_tls->errorString();
+    }
+    if (!m_tls->generate()) return fail(m_tls->errorString());
+    QString error;
+    if (!PeerState::writePrivate(kept, m_tls->privatePem(), &error))
+        qCWarning(lcPeer).noquote() << "peer: cannot keep the certificates in" << kept << ":" << error;
+    else
+        qCInfo(lcPeer).noquote() << "peer: new certificates kept in" << kept;
+    return true;
+}
 
 void Peer::watchAlerts(PeerAccount& account)
 {
@@ -149,8 +180,10 @@ bool Peer::start(const PeerOptions& options)
 {
     stop();
     m_error.clear();
+    m_keptLedgers.clear();
+    m_savedState = QJsonObject();
     m_tls = std::make_unique<TlsIdentity>();
-    if (!m_tls->generate()) return fail(m_tls->errorString());
+    if (!makeTlsIdentity(options.stateFile.isEmpty() ? QString() : QFileInfo(options.stateFile).absoluteFilePath())) return false;
 
     m_workDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qv-peer-XXXXXX"));
     if (!m_workDir->isValid()) return fail(QStringLiteral("cannot create a temporary folder"));
@@ -169,6 +202,7 @@ bool Peer::start(const PeerOptions& options)
         return fail(QStringLiteral("cannot write %1: %2").arg(m_deployFile, writeError));
 
     m_trading->settlePasses.clear();
+    m_trading->keptParts.clear();
     StartupRoutes::install(*m_api, m_endpoints, m_keys);
     HousekeepingRoutes::install(*m_api, m_endpoints);
     const auto account = std::make_shared<PeerAccount>(*m_market);
@@ -180,6 +214,8 @@ bool Peer::start(const PeerOptions& options)
     account->messages = std::make_shared<PeerMessages>(
         m_endpoints.staticSiteUrl(), QString(m_endpoints.staticSiteUrl()).replace(QStringLiteral("127.0.0.1"), QStringLiteral("untrusted.localhost")));
     account->messages->trades = [this](const QString& uuid, const QString& language) { return m_ledger->tradeMessages(uuid, language); };
+    m_trading->keptParts.insert(QStringLiteral("alertMessages"), {[messages = account->messages] { return messages->keptAlertsFired(); },
+                                                                 [messages = account->messages](const QJsonValue& v) { messages->restoreAlertsFired(v); }});
     SessionRoutes::install(*m_api, account, {*m_trading, *m_socketSessions});
     SessionRoutes::installAuthPage(*m_static, account, {*m_trading, *m_socketSessions});
     AccountRoutes::install(*m_api, account);
@@ -209,11 +245,12 @@ bool Peer::start(const PeerOptions& options)
         QString readError;
         const std::optional<QJsonObject> state = PeerState::read(m_stateFile, &readError);
         if (state && state->isEmpty()) {
-            qCInfo(lcPeer).noquote() << "peer: no state in" << m_stateFile << "yet; it is written at the first login";
+            qCInfo(lcPeer).noquote() << "peer: no state in" << m_stateFile << "yet; it is written at the first change";
         } else if (state) {
             m_restoring = true;
-            PeerState::restore(*state, *m_socketSessions, *account, *m_trading);
+            m_keptLedgers = PeerState::restore(*state, {*m_socketSessions, *account, *m_trading, *m_ledger});
             m_restoring = false;
+            m_savedState = *state;
             qCInfo(lcPeer).noquote() << "peer: state of" << m_socketSessions->all().size() << "sessions read from" << m_stateFile;
         } else {
             // The broker starts afresh; the next change writes a new state over the old file.
@@ -278,6 +315,7 @@ bool Peer::openListeners(const PeerOptions& options)
 
 void Peer::stop()
 {
+    if (m_running && !m_stateFile.isEmpty()) saveState();
     m_running = false;
     if (m_settleTimer) {
         m_settleTimer->stop();
@@ -303,8 +341,13 @@ bool Peer::saveState()
 {
     if (m_stateFile.isEmpty()) return false;
     if (m_restoring || !m_account) return true;
+    const QJsonObject state = PeerState::capture({*m_socketSessions, *m_account, *m_trading, *m_ledger});
+    if (state == m_savedState) return true;
     QString error;
-    if (PeerState::write(m_stateFile, PeerState::capture(*m_socketSessions, *m_account), &error)) return true;
+    if (PeerState::write(m_stateFile, state, &error)) {
+        m_savedState = state;
+        return true;
+    }
     qCWarning(lcPeer).noquote() << "peer: cannot write the state file" << m_stateFile << ":" << error;
     return false;
 }

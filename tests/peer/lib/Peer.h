@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QSslCertificate>
 #include <QString>
 
@@ -114,6 +115,11 @@ public:
     // with the reason in the log, when it cannot be written.
     QString stateFile() const { return m_stateFile; }
     bool saveState();
+    // Whether the user's trading account came back from the state file at start.
+    bool keptLedgerOf(const QString& uuid) const { return m_keptLedgers.contains(uuid); }
+    // Where a broker with a state file keeps its CA and server certificate with their keys (0600),
+    // so one started again serves the same certificate.
+    static QString keptCertificatesFile(const QString& stateFile);
 
     // One (name, address) pair per listener, in port order, for the program's start-up lines.
     QList<QPair<QString, QString>> listenerAddresses() const;
@@ -128,6 +134,9 @@ private:
     // their users, and drops those past their expiry.
     void watchAlerts(PeerAccount& account);
     bool openListeners(const PeerOptions& options);
+    // The certificates: with a state file those kept beside it (made and kept the first time, and
+    // again when the kept ones cannot be used), else new ones.
+    bool makeTlsIdentity(const QString& stateFile);
 
     PeerKeys m_keys;
     std::unique_ptr<PeerMarket> m_market;
@@ -164,4 +173,6 @@ private:
     bool m_accountPushes = true;
     QString m_stateFile;
     bool m_restoring = false;
+    QJsonObject m_savedState;        // what the state file holds, so an unchanged state is not written again
+    QSet<QString> m_keptLedgers;
 };

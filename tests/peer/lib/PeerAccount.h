@@ -31,7 +31,10 @@ struct PeerAccount {
 
     QSet<QString> tokens;                 // trade tokens handed out by logins
     int logins = 0;
+    // The favourites an account starts with; each account that changes its own keeps them apart.
     QStringList favorites{QStringLiteral("EURUSD"), QStringLiteral("XAUUSD")};
+    QHash<QString, QStringList> savedFavorites;   // user id → that account's own favourites
+    QStringList favoritesOf(const QString& uuid) const { return savedFavorites.value(uuid, favorites); }
     std::shared_ptr<PeerAlerts> alerts = std::make_shared<PeerAlerts>();   // shared with the trading routes
     std::shared_ptr<PeerMessages> messages;                                 // the message centre, made with the routes
     bool deposited = false;

@@ -272,8 +272,10 @@ QJsonArray PeerLedger::tradeMessages(const QString& uuid, const QString& languag
         m.insert(QStringLiteral("profitLoss"), PeerTrading::money(c.profitCents));
         const QString price = product ? PeerMarket::priceText(*product, c.closePoints) : QString();
         QString content;
-        if (c.closeType == 2) content = PeerTexts::text(PeerTexts::Text::ClosedAtStopLoss, language).arg(c.position.code, c.position.orderId);
-        else if (c.closeType == 3) content = PeerTexts::text(PeerTexts::Text::ClosedAtTakeProfit, language).arg(c.position.code, c.position.orderId);
+        // A stop becomes a market order once the price reaches it and fills at the price then, which
+        // the message names, as the history and the balance have it.
+        if (c.closeType == 2) content = PeerTexts::text(PeerTexts::Text::ClosedAtStopLoss, language).arg(c.position.code, c.position.orderId, price);
+        else if (c.closeType == 3) content = PeerTexts::text(PeerTexts::Text::ClosedAtTakeProfit, language).arg(c.position.code, c.position.orderId, price);
         else content = PeerTexts::translated(QStringLiteral("Your %1 position %2 was closed at %3."), language).arg(c.position.code, c.position.orderId, price);
         m.insert(QStringLiteral("content"), content);
         entries.append({c.closeMs, m});
@@ -332,6 +334,16 @@ std::optional<qint64> PeerLedger::withdrawableCents(const QString& uuid)
 }
 
 // ---------------------------------------------------------------- deposits and withdrawals
+
+qint64 PeerLedger::openingBalanceCents(const QString& uuid)
+{
+    if (!isNewAccount || !isNewAccount(uuid)) return PeerTrading::kStartBalanceCents;
+    const Books& b = books(uuid);
+    qint64 paidIn = 0;
+    for (const Books::Transfer& t : b.deposits) paidIn += t.cents;
+    for (const Books::Transfer& t : b.withdrawals) paidIn -= t.cents;
+    return paidIn;
+}
 
 QString PeerLedger::deposit(const QString& uuid, qint64 cents, const QString& method)
 {

@@ -85,6 +85,9 @@ public:
 
     Books& books(const QString& uuid);
     void reset() { m_books.clear(); }
+    // Every account's books as they stand, and books put back (the state file's).
+    const QHash<QString, Books>& allBooks() const { return m_books; }
+    void keepBooks(const QString& uuid, const Books& b) { m_books.insert(uuid, b); }
     // Gives the account its three limited credits (two usable now, one from next week) or takes
     // them away (the wallet's `limitCredits`); new books hold the normal credit alone.
     void setLimitCredits(const QString& uuid, bool on);
@@ -136,6 +139,10 @@ public:
     QJsonArray usedCreditsJson(const QString& uuid);
 
     // ---- deposits and withdrawals
+    // What a trading account opens with: one signed up here what its records say it paid in
+    // (nothing, for a new one); a customer from before (the demo, a test's trader) the standing
+    // balance it brings.
+    qint64 openingBalanceCents(const QString& uuid);
     // The smallest deposit the deposit page takes.
     static constexpr qint64 kMinDepositCents = 5000;
     // Books a deposit into the trading account; an error text (below the minimum, no account)

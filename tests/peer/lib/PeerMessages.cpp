@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 PeerMessages::PeerMessages(const QString& staticSite, const QString& untrustedSite)
     : m_site(staticSite), m_untrusted(untrustedSite), m_newestSeconds(QDateTime::currentSecsSinceEpoch())
 {
@@ -33,6 +35,29 @@ QJsonArray PeerMessages::list(const QString& kind, const QString& language, cons
 void PeerMessages::addAlertFired(const QString& uuid, const QString& code, bool sellSide, const QString& price)
 {
     m_alertsFired[uuid].append({QStringLiteral("alert-%1").arg(m_nextAlertMessage++), QDateTime::currentSecsSinceEpoch(), code, sellSide, price});
+}
+
+QJsonValue PeerMessages::keptAlertsFired() const
+{
+    QJsonArray out;
+    QStringList users = m_alertsFired.keys();
+    std::sort(users.begin(), users.end());
+    for (const QString& uuid : std::as_const(users))
+        for (const AlertFired& f : m_alertsFired.value(uuid))
+            out.append(QJsonObject{{QStringLiteral("uuid"), uuid}, {QStringLiteral("id"), f.id}, {QStringLiteral("seconds"), double(f.seconds)},
+                                   {QStringLiteral("code"), f.code}, {QStringLiteral("sellSide"), f.sellSide}, {QStringLiteral("price"), f.price}});
+    return QJsonObject{{QStringLiteral("fired"), out}, {QStringLiteral("next"), double(m_nextAlertMessage)}};
+}
+
+void PeerMessages::restoreAlertsFired(const QJsonValue& kept)
+{
+    for (const QJsonValue& v : kept.toObject().value(u"fired").toArray()) {
+        const QJsonObject f = v.toObject();
+        const QString uuid = f.value(u"uuid").toString(), id = f.value(u"id").toString(), code = f.value(u"code").toString();
+        if (uuid.isEmpty() || id.isEmpty() || code.isEmpty() || !f.value(u"seconds").isDouble()) continue;
+        m_alertsFired[uuid].append({id, qint64(f.value(u"seconds").toDouble()), code, f.value(u"sellSide").toBool(), f.value(u"price").toString()});
+    }
+    m_nextAlertMessage = std::max(m_nextAlertMessage, qint64(kept.toObject().value(u"next").toDouble()));
 }
 
 QString PeerMessages::alertFiredText(const QString& code, bool sellSide, const QString& price, const QString& language)
@@ -65,7 +90,8 @@ QJsonArray PeerMessages::generated(const QString& kind, int count, const QString
             m.insert(QStringLiteral("profitLoss"), pl);
             m.insert(QStringLiteral("orderId"), QString::number(880000 + i));
             const auto closedAt = pl.startsWith(u'-') ? PeerTexts::Text::ClosedAtStopLoss : PeerTexts::Text::ClosedAtTakeProfit;
-            m.insert(QStringLiteral("content"), PeerTexts::text(closedAt, language).arg(code).arg(880000 + i));
+            const QString price = i % 3 ? QStringLiteral("2365.85") : QStringLiteral("1.08095");
+            m.insert(QStringLiteral("content"), PeerTexts::text(closedAt, language).arg(code, QString::number(880000 + i), price));
         } else if (kind == u"gg") {
             m.insert(QStringLiteral("title"), i == 0 ? PeerTexts::translated(QStringLiteral("Trading hours change over the holidays for metals, energy and indices"), language)
                                                      : PeerTexts::translated(QStringLiteral("Notice %1"), language).arg(i + 1));

@@ -29,6 +29,9 @@ public:
     // each list asks for.
     void addAlertFired(const QString& uuid, const QString& code, bool sellSide, const QString& price);
     static QString alertFiredText(const QString& code, bool sellSide, const QString& price, const QString& language);
+    // The market messages of the alerts that fired, as the state file keeps them, and put back.
+    QJsonValue keptAlertsFired() const;
+    void restoreAlertsFired(const QJsonValue& kept);
 
     // Kinds whose list answers with kFailCode.
     QSet<QString> failing;

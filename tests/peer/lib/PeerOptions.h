@@ -19,8 +19,9 @@ struct PeerOptions {
     // The account pushes a real server sends when the account changes (msgType 9 positions, 10
     // pending orders, 4 balance); false: the push channel stays silent about them.
     bool accountPushes = true;
-    // Where the broker keeps its sessions, favourites and registered accounts across runs (read at
-    // start, written at every change, mode 0600); empty: all of it lives in memory only.
+    // Where the broker keeps its sessions, favourites, registered accounts and every account's
+    // ledger across runs (read at start, written at every change, mode 0600), with its certificates
+    // beside it (Peer::keptCertificatesFile); empty: all of it lives in memory only.
     QString stateFile;
     // A session the broker does not hold (an expired token, one another broker issued, one a later
     // login replaced) is answered as a lost session on every channel: the API's user endpoints with

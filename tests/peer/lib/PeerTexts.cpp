@@ -55,14 +55,14 @@ constexpr Row kRows[] = {
      "Deposite e ganhe um bónus", "Nạp tiền nhận thưởng", "入金领赠金", "入金領贈金"},
     {"Download the guide", "Leitfaden laden", "Télécharger le guide", "Scarica la guida", "Descargar la guía", "Transferir o guia",
      "Tải hướng dẫn", "下载交易指南", "下載交易指南"},
-    {"Your %1 position %2 was closed at the take-profit price.", "Ihre %1-Position %2 wurde zum Take-Profit-Kurs geschlossen.",
-     "Votre position %1 %2 a été clôturée au prix de take-profit.", "La tua posizione %1 %2 è stata chiusa al prezzo di take profit.",
-     "Su posición %1 %2 se cerró al precio de take profit.", "A sua posição %1 %2 foi fechada ao preço de take profit.",
-     "Vị thế %1 %2 của bạn đã được đóng tại giá chốt lời.", "您的%1持仓%2已按止盈价平仓。", "您的%1持倉%2已按止盈價平倉。"},
-    {"Your %1 position %2 was closed at the stop-loss price.", "Ihre %1-Position %2 wurde zum Stop-Loss-Kurs geschlossen.",
-     "Votre position %1 %2 a été clôturée au prix de stop-loss.", "La tua posizione %1 %2 è stata chiusa al prezzo di stop loss.",
-     "Su posición %1 %2 se cerró al precio de stop loss.", "A sua posição %1 %2 foi fechada ao preço de stop loss.",
-     "Vị thế %1 %2 của bạn đã được đóng tại giá cắt lỗ.", "您的%1持仓%2已按止损价平仓。", "您的%1持倉%2已按止損價平倉。"},
+    {"Your %1 position %2 was closed by its take profit at %3.", "Ihre %1-Position %2 wurde durch ihren Take-Profit zu %3 geschlossen.",
+     "Votre position %1 %2 a été clôturée par son take-profit à %3.", "La tua posizione %1 %2 è stata chiusa dal take profit a %3.",
+     "Su posición %1 %2 se cerró por su take profit a %3.", "A sua posição %1 %2 foi fechada pelo take profit a %3.",
+     "Vị thế %1 %2 của bạn đã được đóng bởi lệnh chốt lời tại giá %3.", "您的%1持仓%2已触发止盈，成交价%3。", "您的%1持倉%2已觸發止盈，成交價%3。"},
+    {"Your %1 position %2 was closed by its stop loss at %3.", "Ihre %1-Position %2 wurde durch ihren Stop-Loss zu %3 geschlossen.",
+     "Votre position %1 %2 a été clôturée par son stop-loss à %3.", "La tua posizione %1 %2 è stata chiusa dallo stop loss a %3.",
+     "Su posición %1 %2 se cerró por su stop loss a %3.", "A sua posição %1 %2 foi fechada pelo stop loss a %3.",
+     "Vị thế %1 %2 của bạn đã được đóng bởi lệnh cắt lỗ tại giá %3.", "您的%1持仓%2已触发止损，成交价%3。", "您的%1持倉%2已觸發止損，成交價%3。"},
 };
 static_assert(std::size(kRows) == std::size_t(Text::ClosedAtStopLoss) + 1, "one row per text");
 

@@ -16,9 +16,13 @@ qint64 mulDivDown(__int128 a, __int128 b, __int128 d) { return qint64(a * b / d)
 
 void PeerTrading::addUser(const QString& uuid, const QString& token)
 {
-    Account& a = m_accounts[uuid];
-    a.uuid = uuid;
-    a.token = token;
+    auto it = m_accounts.find(uuid);
+    if (it == m_accounts.end()) {
+        it = m_accounts.insert(uuid, Account());
+        it->uuid = uuid;
+        if (openingBalanceCents) it->balanceCents = openingBalanceCents(uuid);
+    }
+    it->token = token;
 }
 
 PeerTrading::Account* PeerTrading::account(const ApiCall& call)
@@ -183,7 +187,8 @@ PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, cons
         return fail(QStringLiteral("30010"), e);
     QJsonObject summary = accountJson(a);
     const qint64 free = centsOf(summary.value(u"freeMargin").toString()).value_or(0);
-    if (marginCents(p) + p.feeCents > free) return fail(QStringLiteral("30020"), QStringLiteral("not enough free margin"));
+    // A voucher pays the margin of its position, which the account does not count as used.
+    if (!isJuan && marginCents(p) + p.feeCents > free) return fail(QStringLiteral("30020"), QStringLiteral("not enough free margin"));
     // The commission is paid out of the balance as the position opens.
     a.balanceCents -= p.feeCents;
     a.positions.append(p);
@@ -471,7 +476,8 @@ QJsonObject PeerTrading::positionJsonAt(const Position& p, const PeerMarket::Quo
             {QStringLiteral("stopLoss"), stop(p.stopLoss)},
             {QStringLiteral("stopProfit"), stop(p.stopProfit)},
             {QStringLiteral("unit"), product->unit},
-            {QStringLiteral("weight"), QString::number(product->weight * p.lotTimes)},
+            // The quantity the position trades, which the records show with the unit.
+            {QStringLiteral("weight"), QString::number(product->weight * contractHundredths(p.hundredths, p.lotTimes, p.wholeLots))},
             {QStringLiteral("yk"), PeerMarket::ykText(*product, p.lotTimes)},
             {QStringLiteral("ykUnit"), PeerMarket::ykUnit(*product)},
             {QStringLiteral("calculatePoint"), double(product->pipPoints)},
@@ -503,9 +509,6 @@ QJsonObject PeerTrading::closedJson(const Closed& c) const
     o.insert(QStringLiteral("profitLoss"), money(c.profitCents));
     o.insert(QStringLiteral("plFeeAmount"), money(c.profitCents - c.position.feeCents));
     o.insert(QStringLiteral("closeType"), c.closeType);
-    // A closed position names the quantity it traded, which the history shows with the unit.
-    const Position& p = c.position;
-    o.insert(QStringLiteral("weight"), QString::number(product->weight * contractHundredths(p.hundredths, p.lotTimes, p.wholeLots)));
     return o;
 }
 
@@ -514,7 +517,8 @@ QJsonObject PeerTrading::pendingJson(const Pending& o, const QString& language) 
     const auto* product = m_market.product(o.code);
     auto stop = [&](qint64 points) { return points > 0 ? PeerMarket::priceText(*product, points) : QString(); };
     const auto lotType = m_market.lotType(o.specId.isEmpty() ? product->id : o.specId).value_or(m_market.lotTypes(*product).first());
-    const qint64 margin = marginCentsAt(o.code, contractHundredths(o.hundredths, lotType.times, o.wholeLots), o.wholeLots,
+    const qint64 contract = contractHundredths(o.hundredths, lotType.times, o.wholeLots);
+    const qint64 margin = marginCentsAt(o.code, contract, o.wholeLots,
                                         centsOf(m_market.lotPrice(lotType)).value_or(0), o.hundredths, o.pricePoints, o.lever);
     // The commission is charged when the order fills: a waiting order shows what it will cost, a
     // filled one what it cost, and one cancelled, failed or expired none.
@@ -532,7 +536,7 @@ QJsonObject PeerTrading::pendingJson(const Pending& o, const QString& language) 
                   {QStringLiteral("buyMoney"), money(margin)},
                   {QStringLiteral("fee"), money(fee)},
                   {QStringLiteral("unit"), product->unit},
-                  {QStringLiteral("weight"), QString::number(product->weight * lotType.times)},
+                  {QStringLiteral("weight"), QString::number(product->weight * contract)},   // the quantity it will trade
                   {QStringLiteral("lever"), QString::number(o.lever)},
                   {QStringLiteral("createTime"), QString::number(o.createMs)},
                   {QStringLiteral("orderNum"), QStringLiteral("E") + o.orderId},

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -174,18 +175,33 @@ public:
     explicit PeerTrading(const PeerMarket& market) : m_market(market) {}
     const PeerMarket& market() const { return m_market; }
 
-    // Registers a user with the trade token the peer will accept from it.
+    // Registers a user with the trade token the peer will accept from it; a user new to the broker
+    // gets an account holding `openingBalanceCents` (kStartBalanceCents without it).
     void addUser(const QString& uuid, const QString& token);
+    std::function<qint64(const QString& uuid)> openingBalanceCents;
     // The caller's account: an unknown user is opened with the token it first shows; a known one must
     // show the same token. Nothing when nobody is logged in or the token does not match.
     Account* account(const ApiCall& call);
     Account* accountOf(const QString& uuid);
+    // Every account, and the next order id: what the state file keeps of the ledger. A kept account
+    // replaces the one of its user; the ids go on after the highest one handed out.
+    const QHash<QString, Account>& accounts() const { return m_accounts; }
+    void keepAccount(const Account& a) { m_accounts.insert(a.uuid, a); }
+    qint64 nextOrderId() const { return m_nextId; }
+    void setNextOrderId(qint64 next) { m_nextId = std::max(m_nextId, next); }
 
     void settle(Account& a);
     // Every account settled against the market now (the broker's own pass over stops and pending
     // orders), then the passes of other routes (quick orders that have ended).
     void settleAll();
     QList<std::function<void()>> settlePasses;
+    // Parts of the ledger other routes hold (the quick orders), kept in the state file under their
+    // names: what each part captures, and how it takes a kept value back.
+    struct KeptPart {
+        std::function<QJsonValue()> capture;
+        std::function<void(const QJsonValue&)> restore;
+    };
+    QHash<QString, KeptPart> keptParts;
 
     // The account's credits, from its books: every credit it holds (the account's
     // "voucherAmount") and the normal credit, which quick orders may use. None when unset.

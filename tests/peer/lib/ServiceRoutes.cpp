@@ -77,6 +77,54 @@ struct State {
     qint64 nextId = 40001;
 };
 
+// A quick order as the state file keeps it, and read back: nothing for one that is not a quick
+// order of a listed product.
+QJsonObject keptOption(const OptionOrder& o)
+{
+    return {{QStringLiteral("id"), o.id},
+            {QStringLiteral("contract"), o.contract},
+            {QStringLiteral("buyType"), o.buyType},
+            {QStringLiteral("simulation"), o.simulation},
+            {QStringLiteral("amountCents"), double(o.amountCents)},
+            {QStringLiteral("openPoints"), double(o.openPoints)},
+            {QStringLiteral("openMs"), double(o.openMs)},
+            {QStringLiteral("checkedMs"), double(o.checkedMs)},
+            {QStringLiteral("closePoints"), double(o.closePoints)},
+            {QStringLiteral("closeMs"), double(o.closeMs)},
+            {QStringLiteral("payoutCents"), double(o.payoutCents)},
+            {QStringLiteral("settled"), o.settled},
+            {QStringLiteral("noticeShown"), o.noticeShown},
+            {QStringLiteral("compensateAmount"), o.compensateAmount}};
+}
+
+std::optional<OptionOrder> optionFromKept(const QJsonObject& j, const PeerMarket& market)
+{
+    OptionOrder o;
+    bool whole = true;
+    auto integer = [&j, &whole](const char* key) {
+        const QJsonValue v = j.value(QLatin1String(key));
+        whole = whole && v.isDouble() && v.toDouble() == std::floor(v.toDouble());
+        return whole ? qint64(v.toDouble()) : 0;
+    };
+    o.id = j.value(u"id").toString();
+    o.contract = j.value(u"contract").toString();
+    o.buyType = int(integer("buyType"));
+    o.simulation = j.value(u"simulation").toBool();
+    o.amountCents = integer("amountCents");
+    o.openPoints = integer("openPoints");
+    o.openMs = integer("openMs");
+    o.checkedMs = integer("checkedMs");
+    o.closePoints = integer("closePoints");
+    o.closeMs = integer("closeMs");
+    o.payoutCents = integer("payoutCents");
+    o.settled = j.value(u"settled").toBool();
+    o.noticeShown = j.value(u"noticeShown").toBool();
+    o.compensateAmount = j.value(u"compensateAmount").toString();
+    if (!whole || o.id.isEmpty() || !market.product(o.contract) || (o.buyType != 1 && o.buyType != 2) || o.amountCents <= 0 || o.openPoints <= 0)
+        return std::nullopt;
+    return o;
+}
+
 constexpr int kPushQuickClosed = 102;
 constexpr qint64 kOptionPayoutPercent = 85;
 // The fixed stops of a quick order as the product list serves them: 100 pips of profit and 50 of
@@ -552,6 +600,32 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         if (paidReal && trading.announce) trading.announce(uuid, PeerTrading::kPushBalance);
     };
     // The broker ends quick orders on its own pass too, not only when the user asks.
+    // The quick orders and the demo balances are the ledger's too: the state file keeps them.
+    trading.keptParts.insert(QStringLiteral("quickOrders"), {[state] {
+        QJsonArray users;
+        QStringList ids = state->users.keys();
+        std::sort(ids.begin(), ids.end());
+        for (const QString& uuid : std::as_const(ids)) {
+            const UserState& u = state->users.value(uuid);
+            QJsonArray options;
+            for (const OptionOrder& o : u.options) options.append(keptOption(o));
+            users.append(QJsonObject{{QStringLiteral("uuid"), uuid}, {QStringLiteral("demoCents"), double(u.demoCents)}, {QStringLiteral("options"), options}});
+        }
+        return QJsonValue(QJsonObject{{QStringLiteral("users"), users}, {QStringLiteral("nextId"), double(state->nextId)}});
+    }, [state, &market](const QJsonValue& kept) {
+        for (const QJsonValue& v : kept.toObject().value(u"users").toArray()) {
+            const QJsonObject j = v.toObject();
+            const QString uuid = j.value(u"uuid").toString();
+            const QJsonValue demo = j.value(u"demoCents");
+            if (uuid.isEmpty() || !demo.isDouble() || demo.toDouble() != std::floor(demo.toDouble())) continue;
+            UserState& u = state->users[uuid];
+            u.demoCents = qint64(demo.toDouble());
+            u.options.clear();
+            for (const QJsonValue& o : j.value(u"options").toArray())
+                if (const auto order = optionFromKept(o.toObject(), market)) u.options.append(*order);
+        }
+        state->nextId = std::max(state->nextId, qint64(kept.toObject().value(u"nextId").toDouble()));
+    }});
     trading.settlePasses.append([state, settleOptions, &trading] {
         for (auto it = state->users.begin(); it != state->users.end(); ++it)
             settleOptions(it.value(), trading.accountOf(it.key()), it.key());

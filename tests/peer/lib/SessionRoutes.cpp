@@ -184,11 +184,11 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
         return ApiReply::ok(list);
     });
 
-    // Favourites: one exchange group whose code list is the favourites in order.
+    // Favourites: one exchange group whose code list is the caller's favourites in order.
     route(api, QStringLiteral("api/quotation/favorite/list"), "", Open, [account](const ApiCall& c) {
         if (auto refused = account->refusal(c)) return *refused;
         QJsonArray codes;
-        for (const QString& code : account->favorites)
+        for (const QString& code : account->favoritesOf(c.uuid()))
             for (const auto& p : account->products())
                 if (code == p.code) codes.append(account->quotation(p));
         return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("exchangeName"), QStringLiteral("Favourites")},
@@ -201,7 +201,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
         if (!c.params.contains(QStringLiteral("products")))
             return ApiReply::error(QStringLiteral("10001"), QStringLiteral("products is required"));
         const QString products = c.text(QStringLiteral("products"));
-        account->favorites = products.isEmpty() ? QStringList() : products.split(u',');
+        account->savedFavorites.insert(c.uuid(), products.isEmpty() ? QStringList() : products.split(u','));
         if (account->changed) account->changed();
         return ApiReply::ok();
     });

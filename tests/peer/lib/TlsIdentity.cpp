@@ -4,12 +4,14 @@
 
 #include <openssl/bio.h>
 #include <openssl/bn.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -94,6 +96,9 @@ QByteArray privateKeyPem(EVP_PKEY* key)
     return QByteArray(data, int(n));
 }
 
+// The kept keys are not enciphered: an enciphered one is refused, never asked a passphrase for.
+int noPassword(char*, int, int, void*) { return 0; }
+
 } // namespace
 
 bool TlsIdentity::generate()
@@ -114,14 +119,62 @@ bool TlsIdentity::generate()
         m_error = QStringLiteral("cannot make the server certificate");
         return false;
     }
-    m_ca = QSslCertificate(certificatePem(ca.get()), QSsl::Pem);
-    m_server = QSslCertificate(certificatePem(server.get()), QSsl::Pem);
-    m_serverKey = QSslKey(privateKeyPem(serverKey.get()), QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
+    return take(certificatePem(ca.get()), privateKeyPem(caKey.get()), certificatePem(server.get()), privateKeyPem(serverKey.get()));
+}
+
+bool TlsIdentity::take(const QByteArray& caPem, const QByteArray& caKeyPem, const QByteArray& serverPem, const QByteArray& serverKeyPem)
+{
+    m_ca = QSslCertificate(caPem, QSsl::Pem);
+    m_server = QSslCertificate(serverPem, QSsl::Pem);
+    m_caKeyPem = caKeyPem;
+    m_serverKeyPem = serverKeyPem;
+    m_serverKey = QSslKey(m_serverKeyPem, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
     if (m_ca.isNull() || m_server.isNull() || m_serverKey.isNull()) {
-        m_error = QStringLiteral("Qt cannot read the generated certificates");
+        m_error = QStringLiteral("Qt cannot read the certificates");
         return false;
     }
     return true;
+}
+
+QByteArray TlsIdentity::privatePem() const { return m_ca.toPem() + m_caKeyPem + m_server.toPem() + m_serverKeyPem; }
+
+bool TlsIdentity::load(const QByteArray& pem)
+{
+    // What a refused content leaves in libcrypto's error queue is not left for the TLS connections.
+    struct ClearErrors {
+        ~ClearErrors() { ERR_clear_error(); }
+    } clearErrors;
+    Bio bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), &BIO_free);
+    if (!bio) {
+        m_error = QStringLiteral("cannot read the kept certificates");
+        return false;
+    }
+    // In the order privatePem writes them.
+    Cert ca(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr), &X509_free);
+    PKey caKey(ca ? PEM_read_bio_PrivateKey(bio.get(), nullptr, noPassword, nullptr) : nullptr, &EVP_PKEY_free);
+    Cert server(caKey ? PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr) : nullptr, &X509_free);
+    PKey serverKey(server ? PEM_read_bio_PrivateKey(bio.get(), nullptr, noPassword, nullptr) : nullptr, &EVP_PKEY_free);
+    if (!serverKey) {
+        m_error = QStringLiteral("the kept certificates are not two certificates with their keys");
+        return false;
+    }
+    if (X509_check_private_key(ca.get(), caKey.get()) != 1 || X509_check_private_key(server.get(), serverKey.get()) != 1) {
+        m_error = QStringLiteral("a kept key does not belong to its certificate");
+        return false;
+    }
+    if (X509_check_ca(ca.get()) == 0 || X509_verify(server.get(), caKey.get()) != 1) {
+        m_error = QStringLiteral("the kept server certificate is not signed by the kept CA");
+        return false;
+    }
+    // Valid now, and for a day more: a broker of a long run does not start on one about to expire.
+    time_t inADay = time(nullptr) + 24 * 60 * 60;
+    for (X509* cert : {ca.get(), server.get()}) {
+        if (X509_cmp_current_time(X509_get0_notBefore(cert)) >= 0 || X509_cmp_time(X509_get0_notAfter(cert), &inADay) <= 0) {
+            m_error = QStringLiteral("the kept certificates are not valid for a day more");
+            return false;
+        }
+    }
+    return take(certificatePem(ca.get()), privateKeyPem(caKey.get()), certificatePem(server.get()), privateKeyPem(serverKey.get()));
 }
 
 bool TlsIdentity::writeCaPem(const QString& path) const

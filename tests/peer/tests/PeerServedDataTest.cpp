@@ -54,7 +54,7 @@ TEST(PeerServedData, TradeMessagesSayHowEachPositionClosedWithTwoDecimalAmounts)
         const QString content = m.value(u"content").toString();
         EXPECT_TRUE(amount.match(pl).hasMatch()) << pl.toStdString();
         EXPECT_NE(pl.toDouble(), 0.0) << "a closed trade of no result reads as a fault";
-        EXPECT_TRUE(content.contains(pl.startsWith(u'-') ? u"stop-loss" : u"take-profit")) << pl.toStdString() << ": " << content.toStdString();
+        EXPECT_TRUE(content.contains(pl.startsWith(u'-') ? u"by its stop loss at " : u"by its take profit at ")) << pl.toStdString() << ": " << content.toStdString();
         EXPECT_TRUE(content.contains(m.value(u"productCode").toString())) << content.toStdString();
         EXPECT_TRUE(content.contains(m.value(u"orderId").toString())) << content.toStdString();
     }
@@ -78,11 +78,11 @@ TEST_P(PeerServedTexts, TasksAndMessagesComeInTheRequestsLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PeerServedTexts, ::testing::Values(
-    LanguageCase{"en-US", "Complete your profile", "Your EURUSD position 880000 was closed at the stop-loss price."},
-    LanguageCase{"de-DE", "Profil vervollständigen", "Ihre EURUSD-Position 880000 wurde zum Stop-Loss-Kurs"},
+    LanguageCase{"en-US", "Complete your profile", "Your EURUSD position 880000 was closed by its stop loss at 1.08095."},
+    LanguageCase{"de-DE", "Profil vervollständigen", "Ihre EURUSD-Position 880000 wurde durch ihren Stop-Loss zu 1.08095"},
     LanguageCase{"fr-FR", "Complétez votre profil", "Votre position EURUSD 880000"},
-    LanguageCase{"zh-CN", "完善个人资料", "您的EURUSD持仓880000已按止损价平仓"},
-    LanguageCase{"zh-TW", "完善個人資料", "您的EURUSD持倉880000已按止損價平倉"},
+    LanguageCase{"zh-CN", "完善个人资料", "您的EURUSD持仓880000已触发止损，成交价1.08095"},
+    LanguageCase{"zh-TW", "完善個人資料", "您的EURUSD持倉880000已觸發止損，成交價1.08095"},
     LanguageCase{"vi-VN", "Hoàn thiện hồ sơ", "Vị thế EURUSD 880000"},
     LanguageCase{"", "Complete your profile", "Your EURUSD position"},
     LanguageCase{"xx-YY", "Complete your profile", "Your EURUSD position"}));

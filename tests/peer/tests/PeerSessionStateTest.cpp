@@ -189,10 +189,12 @@ TEST(PeerSessionState, AStateFileCarriesSessionsFavouritesAndRegistrationsToTheN
         first.stop();
     }
 
-    // Written for its owner alone, whole, and with the password only as a digest.
+    // Written for its owner alone, whole, and with the password only as a digest; beside it the
+    // broker's certificates with their keys, as private.
     EXPECT_EQ(modeOf(options.stateFile), 0600u) << std::oct << modeOf(options.stateFile);
-    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("broker-state.json")});
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({QStringLiteral("broker-state.json"), QStringLiteral("broker-state.json.tls.pem")}));
+    EXPECT_EQ(modeOf(Peer::keptCertificatesFile(options.stateFile)), 0600u);
     QFile file(options.stateFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains(regPassword.toUtf8()));

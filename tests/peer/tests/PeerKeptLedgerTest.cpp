@@ -1,0 +1,274 @@
+// A broker given a state file, stopped and started again with the same file: every account is as
+// its user left it (positions, pending orders, both histories, quick orders, balance, credits,
+// deposits, trade messages, favourites), and the broker serves the same certificate, so a client
+// left running reconnects to it.
+#include "HandCaller.h"
+
+#include "Peer.h"
+#include "PeerAccount.h"
+#include "PeerLedger.h"
+#include "PeerMarket.h"
+#include "PeerTrading.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QUrl>
+
+#include <limits>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+unsigned modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xffffu;
+}
+
+class PeerKeptLedger : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = TestSupport::testRoot() + QStringLiteral("/kept-ledger");
+        QDir(dir).removeRecursively();
+        QDir().mkpath(dir);
+        options.stateFile = dir + QStringLiteral("/broker-state.json");
+        options.endLostSessions = true;
+    }
+    // A broker on the shared frozen clock, started with the options.
+    std::unique_ptr<Peer> startBroker()
+    {
+        auto peer = std::make_unique<Peer>();
+        peer->market().setClock([clock = clockMs] { return *clock; });
+        EXPECT_TRUE(peer->start(options)) << peer->errorString().toStdString();
+        peer->setAccountPushes(false);
+        return peer;
+    }
+
+    // Everything the client reads of a user's account, by name, as JSON texts; the addresses of the
+    // broker's listeners, chosen anew at every start, as "https://broker/".
+    static QList<std::pair<QString, QString>> ledgerOf(const Peer& peer, HandCaller& client, const QString& uuid, const QString& token)
+    {
+        auto data = [&](const char* path, const QJsonObject& params = {}) { return client.data(QLatin1String(path), params, uuid, token); };
+        const QJsonObject page{{"page", 1}, {"pageSize", 50}};
+        const QList<std::pair<QString, QJsonValue>> parts{
+                {"account and positions", data("api/trade/positions/hold/list/v2")},
+                {"pending orders", data("api/trade/entrust/hold/list/v2")},
+                {"closed positions", data("api/trade/positions/history/list", page)},
+                {"pending order history", data("api/trade/entrust/history/list/v2", page)},
+                {"trade messages", data("api/mc/select/trade", page)},
+                {"favourites", data("api/quotation/favorite/list")},
+                {"wallet", data("api/user/voucher/wallet/v2")},
+                {"pending cash", data("api/welfare/select/regular/index")},
+                {"open quick orders", data("api/option/hold/list")},
+                {"quick demo balance", data("api/option/user/simulation")},
+                {"deposits and withdrawals", client.sitePage(QStringLiteral("vantropcstatic/pcfund/records.json"), uuid, token)}};
+        QList<std::pair<QString, QString>> out;
+        for (const auto& [name, value] : parts) {
+            QString text = value.isUndefined() || value.isNull() ? QString()
+                                                                  : QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
+            for (const QString& origin : {peer.apiBaseUrl(), peer.staticSiteUrl(), peer.staticHostUrl()})
+                text.replace(QUrl(origin).adjusted(QUrl::RemovePath).toString(), QStringLiteral("https://broker"));
+            out.append({name, text});
+        }
+        return out;
+    }
+
+    QString dir;
+    PeerOptions options;
+    std::shared_ptr<qint64> clockMs = std::make_shared<qint64>(1'790'000'000'000);
+};
+
+// The fault: the state file kept the sessions alone, so after a restart an open position was gone,
+// with nothing in the history, and the balance was back at $10,000.00.
+TEST_F(PeerKeptLedger, TheNextBrokerShowsEveryAccountAsItWasLeft)
+{
+    QString demoToken, freshUuid, freshToken;
+    QList<std::pair<QString, QString>> demoBefore, freshBefore;
+    QStringList keptIds;
+    {
+        const auto first = startBroker();
+        HandCaller client(*first);
+        demoToken = client.logInDemo().value(u"tradeToken").toString();
+        const QJsonObject fresh = client.registerAccount(QStringLiteral("kept@example.test"), QStringLiteral("kept-pass-1"));
+        freshUuid = fresh.value(u"uuid").toString();
+        freshToken = fresh.value(u"tradeToken").toString();
+        ASSERT_FALSE(demoToken.isEmpty());
+        ASSERT_FALSE(freshToken.isEmpty());
+        const auto& eur = *first->market().product(QStringLiteral("EURUSD"));
+        const auto& gold = *first->market().product(QStringLiteral("XAUUSD"));
+        auto demo = [&](const char* path, const QJsonObject& params) {
+            const QJsonObject reply = client.call(QLatin1String(path), params, PeerAccount::kDemoUuid, demoToken);
+            EXPECT_TRUE(reply.value(u"success").toBool()) << path << ": " << reply.value(u"errorInfo").toString().toStdString();
+            return reply.value(u"data").toObject().value(u"orderId").toString();
+        };
+        // Positions, one with a stop the market then reaches, one closed by hand; pending orders,
+        // one of them cancelled; a leverage chosen, a deposit and favourites of each account.
+        const QString stopped = demo("api/trade/positions/create/V3", {{"productId", eur.id}, {"type", "2"}, {"number", "0.3"}, {"stopLoss", "5"}});
+        demo("api/trade/positions/create/V3", {{"productId", eur.id}, {"type", "1"}, {"number", "0.1"}, {"lever", "200"}});
+        const QString closed = demo("api/trade/positions/create/V3", {{"productId", gold.id}, {"type", "1"}, {"number", "0.2"}});
+        demo("api/trade/positions/close/V2", {{"orderId", closed}, {"price", "0"}, {"requestTime", "0"}, {"methodVersion", 2}});
+        const QString below = PeerMarket::priceText(eur, first->market().quote(eur).ask * 9 / 10);
+        demo("api/trade/entrust/create/v2", {{"productId", eur.id}, {"type", "2"}, {"number", "0.2"}, {"price", below}, {"stopProfit", "40"}});
+        const QString cancelled = demo("api/trade/entrust/create/v2", {{"productId", gold.id}, {"type", "2"}, {"number", "0.1"},
+                                                                      {"price", PeerMarket::priceText(gold, first->market().quote(gold).ask * 9 / 10)}});
+        demo("api/trade/entrust/delete", {{"orderId", cancelled}, {"reason", "changed my mind"}});
+        EXPECT_TRUE(client.call(QStringLiteral("api/trade/product/lever/change"), {{"lever", "200"}, {"productCode", "XAUUSD"}},
+                                PeerAccount::kDemoUuid, demoToken).value(u"success").toBool());
+        EXPECT_TRUE(client.call(QStringLiteral("api/quotation/favorite/update"), {{"products", "GBPUSD,EURUSD"}}, freshUuid, freshToken)
+                        .value(u"success").toBool());
+        // Quick orders on the real and the demo balance, open when the broker stops.
+        for (const char* simulation : {"0", "1"})
+            EXPECT_TRUE(client.call(QStringLiteral("api/option/order/create"),
+                                    {{"contract", "XAUUSD"}, {"type", "2"}, {"simulation", simulation}, {"amount", "10"}},
+                                    PeerAccount::kDemoUuid, demoToken).value(u"success").toBool()) << simulation;
+        ASSERT_TRUE(first->ledger().deposit(freshUuid, 25'000, QStringLiteral("E-wallet")).isEmpty());
+        ASSERT_TRUE(first->ledger().withdraw(freshUuid, 5'000).isEmpty());
+
+        const qint64 stop = first->trading().accountOf(PeerAccount::kDemoUuid)->positions.first().stopLoss;
+        const auto reached = first->market().firstBidOutside(eur, *clockMs, *clockMs + 30LL * 86'400'000, stop, std::numeric_limits<qint64>::max());
+        ASSERT_TRUE(reached.has_value());
+        *clockMs = *reached;
+        first->settleAccounts();
+        const PeerTrading::Account& demoAccount = *first->trading().accountOf(PeerAccount::kDemoUuid);
+        ASSERT_EQ(demoAccount.history.size(), 2);
+        ASSERT_EQ(demoAccount.history.first().position.orderId, stopped);
+        ASSERT_EQ(demoAccount.positions.size(), 1);
+        ASSERT_EQ(demoAccount.pending.size(), 1);
+        for (const auto& p : demoAccount.positions) keptIds << p.orderId;
+        for (const auto& c : demoAccount.history) keptIds << c.position.orderId;
+        for (const auto& o : demoAccount.pendingHistory) keptIds << o.orderId;
+        keptIds << demoAccount.pending.first().orderId;
+
+        demoBefore = ledgerOf(*first, client, PeerAccount::kDemoUuid, demoToken);
+        freshBefore = ledgerOf(*first, client, freshUuid, freshToken);
+        first->stop();
+    }
+    EXPECT_EQ(modeOf(options.stateFile), 0600u);
+
+    const auto second = startBroker();
+    HandCaller client(*second);
+    EXPECT_TRUE(second->keptLedgerOf(PeerAccount::kDemoUuid));
+    for (const auto& [who, uuid, token, before] : {std::tuple{"demo", PeerAccount::kDemoUuid, demoToken, demoBefore},
+                                                   std::tuple{"registered", freshUuid, freshToken, freshBefore}}) {
+        const auto after = ledgerOf(*second, client, uuid, token);
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            EXPECT_FALSE(before.at(i).second.isEmpty()) << who << " " << before.at(i).first.toStdString();
+            EXPECT_EQ(after.at(i).second.toStdString(), before.at(i).second.toStdString()) << who << " " << before.at(i).first.toStdString();
+        }
+    }
+    // The next order takes an id of its own.
+    const auto& eur = *second->market().product(QStringLiteral("EURUSD"));
+    const QString next = client.data(QStringLiteral("api/trade/positions/create/V3"), {{"productId", eur.id}, {"type", "2"}, {"number", "0.01"}},
+                                     PeerAccount::kDemoUuid, demoToken).toObject().value(u"orderId").toString();
+    ASSERT_FALSE(next.isEmpty());
+    EXPECT_FALSE(keptIds.contains(next)) << next.toStdString();
+}
+
+// A state file whose ledger part cannot be read leaves those accounts fresh and keeps the rest.
+TEST_F(PeerKeptLedger, KeptRecordsThatAreNotTheBrokersAreSkipped)
+{
+    const QString demoToken = QStringLiteral("tt-kept-demo");
+    const QJsonObject position{{"orderId", "90001"}, {"code", "EURUSD"}, {"sell", false}, {"hundredths", 10}, {"openPoints", 108500},
+                               {"openMs", 1.79e12}, {"lever", 100}, {"stopLoss", 0}, {"stopProfit", 0}, {"feeCents", 5},
+                               {"slType", 1}, {"lotTypeId", "101"}, {"lotTimes", 1}, {"lotPriceCents", 10000}};
+    QJsonObject unlisted = position, fractional = position;
+    unlisted.insert("code", "NOPE");
+    unlisted.insert("orderId", "90002");
+    fractional.insert("hundredths", 10.5);
+    fractional.insert("orderId", "90003");
+    const QJsonObject state{
+        {"version", 1},
+        {"sessions", QJsonArray{QJsonObject{{"uuid", PeerAccount::kDemoUuid}, {"token", demoToken}}}},
+        {"accounts", QJsonArray{QJsonObject{{"uuid", PeerAccount::kDemoUuid}, {"balanceCents", 123456}, {"quickMarginCents", 0},
+                                            {"newUserPackagesFromMs", 0}, {"positions", QJsonArray{position, unlisted, fractional}}},
+                                QJsonObject{{"uuid", "40009"}, {"balanceCents", "lots"}}}},
+    };
+    QFile f(options.stateFile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(state).toJson());
+    f.close();
+    const auto peer = startBroker();
+    const PeerTrading::Account* demo = peer->trading().accountOf(PeerAccount::kDemoUuid);
+    ASSERT_NE(demo, nullptr);
+    EXPECT_EQ(demo->balanceCents, 123456);
+    ASSERT_EQ(demo->positions.size(), 1);
+    EXPECT_EQ(demo->positions.first().orderId, "90001");
+    EXPECT_EQ(peer->trading().accountOf(QStringLiteral("40009")), nullptr);
+    HandCaller client(*peer);
+    const QJsonObject holds = client.data(QStringLiteral("api/trade/positions/hold/list/v2"), {}, PeerAccount::kDemoUuid, demoToken).toObject();
+    EXPECT_EQ(holds.value(u"holdList").toArray().size(), 1);
+}
+
+// The certificate a client sees on a TLS connection to the broker's API port, trusting `ca` alone.
+QSslCertificate servedCertificate(const Peer& peer, const QSslCertificate& ca)
+{
+    QSslSocket socket;
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.setCaCertificates({ca});
+    socket.setSslConfiguration(conf);
+    socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), peer.endpoints().apiPort);
+    if (!TestSupport::waitUntil([&] { return socket.isEncrypted() || socket.state() == QAbstractSocket::UnconnectedState; })) return QSslCertificate();
+    return socket.isEncrypted() ? socket.peerCertificate() : QSslCertificate();
+}
+
+// The fault: every start made a new CA, so a client left running stayed on "Connecting…" with the
+// next broker's certificate untrusted.
+TEST_F(PeerKeptLedger, TheNextBrokerServesTheSameCertificate)
+{
+    QSslCertificate ca, served;
+    {
+        const auto first = startBroker();
+        ca = first->caCertificate();
+        served = servedCertificate(*first, ca);
+        ASSERT_FALSE(served.isNull());
+    }
+    const QString kept = Peer::keptCertificatesFile(options.stateFile);
+    EXPECT_EQ(modeOf(kept), 0600u) << "it holds the keys";
+    const auto second = startBroker();
+    EXPECT_EQ(second->caCertificate(), ca);
+    EXPECT_EQ(servedCertificate(*second, ca), served) << "a client trusting the first broker's CA connects to the next";
+}
+
+// Kept certificates that cannot be used (cut short, or not a pair) are made anew and kept again.
+TEST_F(PeerKeptLedger, KeptCertificatesThatCannotBeUsedAreMadeAnew)
+{
+    const QString kept = Peer::keptCertificatesFile(options.stateFile);
+    QByteArray pair;
+    {
+        const auto first = startBroker();
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        pair = f.readAll();
+    }
+    const QByteArray caOnly = pair.left(pair.indexOf("-----END PRIVATE KEY-----") + 25);
+    for (const auto& [name, content] : {std::pair{"cut short", pair.left(pair.size() / 2)}, std::pair{"the CA alone", caOnly},
+                                        std::pair{"not a certificate", QByteArray("hello")}}) {
+        SCOPED_TRACE(name);
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        QSslCertificate ca;
+        {
+            const auto peer = startBroker();
+            ca = peer->caCertificate();
+            EXPECT_FALSE(servedCertificate(*peer, ca).isNull());
+        }
+        EXPECT_EQ(modeOf(kept), 0600u);
+        const auto again = startBroker();
+        EXPECT_EQ(again->caCertificate(), ca) << "the new ones are kept";
+    }
+}
+
+} // namespace
