@@ -2,18 +2,23 @@
 // and leaves the task claimed, any other is refused with a message; a first deposit of the offer's
 // amount brings its bonus and completes the deposit task; every reply and page names each offer
 // alike; and every page the replies link to is the broker's own.
+#include "HandCaller.h"
 #include "HandEnvelope.h"
 #include "PeerHttp.h"
 
 #include "Peer.h"
 #include "PeerLedger.h"
 #include "PeerOffers.h"
+#include "PeerOptions.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
+
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QDir>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -145,6 +150,40 @@ INSTANTIATE_TEST_SUITE_P(Rows, TaskClaim, ::testing::Values(
     ClaimCase{"NoSuchTask", "0", "t0-99", false, false, 0},
     ClaimCase{"AnUnreadableId", "0", "profile", false, false, 0}),
     [](const ::testing::TestParamInfo<ClaimCase>& info) { return std::string(info.param.name); });
+
+// The fault: the claims were held apart from the account's books, so a broker started again with
+// its state file forgot them, and a claimed reward could be claimed and credited again.
+TEST(PeerKeptClaims, ABrokerStartedAgainWithItsStateFileKeepsTheClaimsAndTheirCredit)
+{
+    const QString dir = TestSupport::testRoot() + QStringLiteral("/kept-claims");
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    PeerOptions options;
+    options.stateFile = dir + QStringLiteral("/broker-state.json");
+    QString uuid, token;
+    QString credit;
+    {
+        Peer peer;
+        ASSERT_TRUE(peer.start(options)) << peer.errorString().toStdString();
+        HandCaller client(peer);
+        const QJsonObject user = client.registerAccount(QStringLiteral("claims@example.com"), QStringLiteral("claims-pass-1"));
+        uuid = user.value(u"uuid").toVariant().toString();
+        token = user.value(u"tradeToken").toString();
+        ASSERT_FALSE(uuid.isEmpty());
+        ASSERT_TRUE(client.call(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", "t0-0"}, {"receiveType", 0}}, uuid, token)
+                        .value(u"success").toBool());
+        credit = client.data(QStringLiteral("api/user/voucher/amounts"), {{"exchangeId", 7}}, uuid, token).toObject().value(u"active").toString();
+        ASSERT_FALSE(credit.isEmpty());
+    }
+    Peer again;
+    ASSERT_TRUE(again.start(options)) << again.errorString().toStdString();
+    HandCaller client(again);
+    const QJsonObject list = client.data(QStringLiteral("api/user/task/taskNewList"), {{"type", "0"}}, uuid, token).toObject();
+    EXPECT_EQ(PeerRewards::rowOf(list, QStringLiteral("t0-0")).value(u"taskStatus").toInt(), 2);
+    EXPECT_FALSE(client.call(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", "t0-0"}, {"receiveType", 0}}, uuid, token)
+                     .value(u"success").toBool());
+    EXPECT_EQ(client.data(QStringLiteral("api/user/voucher/amounts"), {{"exchangeId", 7}}, uuid, token).toObject().value(u"active").toString(), credit);
+}
 
 // ---------------------------------------------------------------- the first-deposit bonus
 
