@@ -166,7 +166,7 @@ TEST_F(QuickBar, ClicksOpenInAppLinksAndWebPagesOnly)
     EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("17_0_3")));
     bar->item(2)->bgBtn()->click();
     EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("15_3_17")));
-    auto* web = qobject_cast<WebWindow*>(LTPublicData::sharedData().windowWithStringTag(QStringLiteral("https://example.test/activity/cards.html")));
+    auto* web = qobject_cast<WebWindow*>(LTPublicData::sharedData().windowWithStringTag(peer.staticSiteUrl() + QStringLiteral("activity/cards.html")));
     ASSERT_NE(web, nullptr) << "a web link opens its page";
 
     auto odd = std::make_shared<QuickItemMO>();

@@ -161,8 +161,11 @@ TEST_F(TaskCentre, TabsListsRedPointsAndTheCoachMarkShow)
     EXPECT_EQ(panel->mask->typ, 12u);
     EXPECT_FALSE(panel->mask->isTaskMask);
     EXPECT_TRUE(panel->mask->showing());
-    EXPECT_EQ(panel->mask_amount, QStringLiteral("$25"));
-    EXPECT_EQ(panel->mask_time, TaskView::maskTimeText(1893456000000.0));
+    // The mark names what the new-user tab's tasks still give and when the user's new-user window ends.
+    const QJsonObject newUser = peer.rewards().listOf(kUser, QStringLiteral("0"), QString());
+    EXPECT_EQ(panel->mask_amount, newUser.value(u"creditAmount").toString());
+    EXPECT_EQ(panel->mask_amount, QStringLiteral("$21"));
+    EXPECT_EQ(panel->mask_time, TaskView::maskTimeText(newUser.value(u"expireDate").toDouble()));
     EXPECT_FALSE(panel->timeLab()->text().isEmpty()) << "tab 0 has a deadline";
     shoot(QStringLiteral("rewards_task_centre"));
 

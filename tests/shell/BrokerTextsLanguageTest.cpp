@@ -547,8 +547,9 @@ const std::vector<const char*> kRulesEnglish{"Pending cash", "credit earned from
 const ScreenCase kPageScreens[] = {
     // The page names the contest with the word of its tab in the left bar.
     // The prize pool groups its thousands as German does.
-    {"ContestGerman", "de-DE", kContestTab, kActivityPage, {"Handelsturnier", "Preispool", "Endet", "Teilnehmen", "$10.000"},
-     {"Trading contest", "Prize pool", "Ends", "Join", "wettbewerb", "$10,000"}},
+    // The prize pool as the client writes money.
+    {"ContestGerman", "de-DE", kContestTab, kActivityPage, {"Handelsturnier", "Preispool", "Endet", "Teilnehmen", "$10000"},
+     {"Trading contest", "Prize pool", "Ends", "Join", "wettbewerb", "$10,000", "$10.000"}},
     {"ContestFrench", "fr-FR", kContestTab, kActivityPage, {"Concours de trading", "Cagnotte", "Fin", "Participer"}, kContestEnglish},
     {"ContestItalian", "it-IT", kContestTab, kActivityPage, {"Gara di trading", "Montepremi", "Termina", "Partecipa"}, kContestEnglish},
     {"ContestSpanish", "es-ES", kContestTab, kActivityPage, {"Concurso de trading", "Bolsa de premios", "Termina", "Participar"}, kContestEnglish},
@@ -587,10 +588,10 @@ const ScreenCase kPageScreens[] = {
      {"Historique des dépôts", "Carte bancaire", "Portefeuille électronique", "Virement bancaire", "Effectué", "18 déc. 2026", "21 nov. 2026"},
      kDepositRecordsEnglish},
     // The row of when a deposit arrives names its arrival, not a credit.
-    // An amount of four figures as Portuguese writes it: without a separator.
+    // An amount of four figures as the client writes it: without a separator.
     {"DepositPagePortuguese", "pt-PT", kDepositTab, kDepositPage, {"Depósito mínimo", "Chegada", "Em 5 minutos", "$1000"},
      {"Arrives", "Within 5 minutes", "Crédito", "$1,000", "$1.000"}},
-    {"DepositPageGerman", "de-DE", kDepositTab, kDepositPage, {"Mindesteinzahlung", "Gutschrift", "$1.000"}, {"Minimum deposit", "$1,000"}},
+    {"DepositPageGerman", "de-DE", kDepositTab, kDepositPage, {"Mindesteinzahlung", "Gutschrift", "$1000"}, {"Minimum deposit", "$1,000", "$1.000"}},
     {"DepositRecordsGerman", "de-DE", kDepositRecords, kDepositRecordsPage,
      {"Einzahlungsverlauf", "Bankkarte", "Banküberweisung", "Abgeschlossen", "18. Dez. 2026"}, kDepositRecordsEnglish},
     {"DepositRecordsChinese", "zh-CN", kDepositRecords, kDepositRecordsPage,
@@ -616,9 +617,8 @@ const ScreenCase kPageScreens[] = {
 INSTANTIATE_TEST_SUITE_P(Pages, BrokerTexts, ::testing::ValuesIn(kPageScreens),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
-// The money pages: every figure as the page's language writes it, with its own thousands and
-// decimal separators ("$9.950,06" in German, "$9950,06" in Portuguese, "$9,950.06" in English),
-// the deposit button's too once another amount is chosen.
+// The money pages: every figure as the client writes money, in every language: no thousands
+// separator and a decimal point ("$9950.06"), the deposit button's too once another amount is chosen.
 
 // Runs `script` in `web` and waits for it to have run.
 void runIn(BaseWebView* web, const QString& script)
@@ -669,8 +669,10 @@ Step withdrawWindow(const char* dollars)
                     web = w->detailsWeb();
             return web && BrokerTexts::pageText(web).contains(QLatin1String("950"));
         }, 45000)) << "no withdrawal page";
+        // Typed, pressed and confirmed.
         ASSERT_NO_FATAL_FAILURE(runIn(web, QStringLiteral("(function(){var f=document.getElementById('withdraw-amount');f.value='%1';"
-                                                          "document.getElementById('withdraw-button').click();})()")
+                                                          "f.dispatchEvent(new Event('input'));document.getElementById('withdraw-button').click();"
+                                                          "document.getElementById('confirm-button').click();})()")
                                                .arg(QLatin1String(dollars))));
     };
 }
@@ -688,35 +690,36 @@ const Read kMoneyRecordsPage = [](BrokerTextsFixture& t) { return BrokerTexts::p
 
 const ScreenCase kMoneyPages[] = {
     // The amount buttons, the minimum and the deposit button of the amount chosen at first.
-    {"DepositFiguresGerman", "de-DE", kDepositTab, kDepositPage, {"$1.000", "$50,00", "$100,00 einzahlen", "$100 oder mehr"},
-     {"$1,000", "$50.00", "$100.00"}},
-    {"DepositFiguresPortuguese", "pt-PT", kDepositTab, kDepositPage, {"$1000", "$50,00", "Depositar $100,00", "$100 ou mais"},
-     {"$1,000", "$1.000", "$50.00", "$100.00"}},
-    {"DepositFiguresEnglish", "en-US", kDepositTab, kDepositPage, {"$1,000", "$50.00", "Deposit $100.00", "Deposit $100 or more"},
-     {"$1.000", "$50,00", "$100,00"}},
-    // The deposit button follows the amount chosen, in the page's language.
-    {"DepositButtonAfterAChoiceGerman", "de-DE", depositChosen("1000"), kDepositPage, {"$1.000,00 einzahlen"},
-     {"Deposit $", "$1000.00", "$1,000.00", "$100,00 einzahlen"}},
-    {"DepositButtonAfterAChoicePortuguese", "pt-PT", depositChosen("200"), kDepositPage, {"Depositar $200,00"},
-     {"Deposit $", "$200.00", "Depositar $100,00"}},
-    {"DepositButtonAfterAChoiceEnglish", "en-US", depositChosen("1000"), kDepositPage, {"Deposit $1,000.00"}, {"$1000.00", "Deposit $100.00"}},
+    {"DepositFiguresGerman", "de-DE", kDepositTab, kDepositPage, {"$1000", "$50.00", "$100.00 einzahlen", "$100 oder mehr"},
+     {"$1,000", "$1.000", "$50,00", "$100,00"}},
+    {"DepositFiguresPortuguese", "pt-PT", kDepositTab, kDepositPage, {"$1000", "$50.00", "Depositar $100.00", "$100 ou mais"},
+     {"$1,000", "$1.000", "$50,00", "$100,00"}},
+    {"DepositFiguresEnglish", "en-US", kDepositTab, kDepositPage, {"$1000", "$50.00", "Deposit $100.00", "Deposit $100 or more"},
+     {"$1,000", "$1.000", "$50,00", "$100,00"}},
+    // The deposit button follows the amount chosen.
+    {"DepositButtonAfterAChoiceGerman", "de-DE", depositChosen("1000"), kDepositPage, {"$1000.00 einzahlen"},
+     {"Deposit $", "$1.000,00", "$1,000.00", "$100.00 einzahlen"}},
+    {"DepositButtonAfterAChoicePortuguese", "pt-PT", depositChosen("200"), kDepositPage, {"Depositar $200.00"},
+     {"Deposit $", "$200,00", "Depositar $100.00"}},
+    {"DepositButtonAfterAChoiceEnglish", "en-US", depositChosen("1000"), kDepositPage, {"Deposit $1000.00"}, {"$1,000.00", "Deposit $100.00"}},
     // An amount typed as the page's language writes it is read so.
-    {"DepositButtonAfterTypingGerman", "de-DE", depositTyped("1.234,5"), kDepositPage, {"$1.234,50 einzahlen"}, {"$1,23 einzahlen", "$12.345,00"}},
-    {"DepositButtonAfterTypingPortuguese", "pt-PT", depositTyped("1234,5"), kDepositPage, {"Depositar $1234,50"}, {"$12345", "$12 345", "Deposit $"}},
-    {"DepositButtonAfterTypingEnglish", "en-US", depositTyped("1,234.5"), kDepositPage, {"Deposit $1,234.50"}, {"Deposit $1.23"}},
+    {"DepositButtonAfterTypingGerman", "de-DE", depositTyped("1.234,5"), kDepositPage, {"$1234.50 einzahlen"},
+     {"$1.23 einzahlen", "$12345.00", "$1.234,50"}},
+    {"DepositButtonAfterTypingPortuguese", "pt-PT", depositTyped("1234,5"), kDepositPage, {"Depositar $1234.50"}, {"$12345", "$12 345", "Deposit $"}},
+    {"DepositButtonAfterTypingEnglish", "en-US", depositTyped("1,234.5"), kDepositPage, {"Deposit $1234.50"}, {"Deposit $1.23", "$1,234.50"}},
     // What can be withdrawn, before and after a withdrawal, and the withdrawal's own amount.
-    {"WithdrawFiguresGerman", "de-DE", withdrawWindow(nullptr), kPageWindows, {"Auszahlbar", "$9.950,06"}, {"$9,950.06"}},
-    {"WithdrawFiguresPortuguese", "pt-PT", withdrawWindow(nullptr), kPageWindows, {"Disponível para levantar", "$9950,06"},
-     {"$9,950.06", "$9.950,06"}},
-    {"WithdrawFiguresEnglish", "en-US", withdrawWindow(nullptr), kPageWindows, {"Withdrawable", "$9,950.06"}, {"$9.950,06", "$9950,06"}},
-    {"WithdrawnFiguresGerman", "de-DE", withdrawWindow("50"), kPageWindows, {"$9.900,06", "$50,00"}, {"$9,900.06", "$9.950,06", "$50.00"}},
-    {"WithdrawnFiguresPortuguese", "pt-PT", withdrawWindow("50"), kPageWindows, {"$9900,06", "$50,00"}, {"$9,900.06", "$9950,06", "$50.00"}},
-    {"WithdrawnFiguresEnglish", "en-US", withdrawWindow("50"), kPageWindows, {"$9,900.06", "$50.00"}, {"$9,950.06", "$50,00"}},
-    {"WithdrawnTypedGerman", "de-DE", withdrawWindow("50,5"), kPageWindows, {"$9.899,56", "$50,50"}, {"$9.950,06", "$505"}},
+    {"WithdrawFiguresGerman", "de-DE", withdrawWindow(nullptr), kPageWindows, {"Auszahlbar", "$9950.06"}, {"$9,950.06", "$9.950,06"}},
+    {"WithdrawFiguresPortuguese", "pt-PT", withdrawWindow(nullptr), kPageWindows, {"Disponível para levantar", "$9950.06"},
+     {"$9,950.06", "$9.950,06", "$9950,06"}},
+    {"WithdrawFiguresEnglish", "en-US", withdrawWindow(nullptr), kPageWindows, {"Withdrawable", "$9950.06"}, {"$9,950.06", "$9.950,06"}},
+    {"WithdrawnFiguresGerman", "de-DE", withdrawWindow("50"), kPageWindows, {"$9900.06", "$50.00"}, {"$9.900,06", "$9950.06", "$50,00"}},
+    {"WithdrawnFiguresPortuguese", "pt-PT", withdrawWindow("50"), kPageWindows, {"$9900.06", "$50.00"}, {"$9900,06", "$9950.06", "$50,00"}},
+    {"WithdrawnFiguresEnglish", "en-US", withdrawWindow("50"), kPageWindows, {"$9900.06", "$50.00"}, {"$9,900.06", "$9950.06"}},
+    {"WithdrawnTypedGerman", "de-DE", withdrawWindow("50,5"), kPageWindows, {"$9899.56", "$50.50"}, {"$9950.06", "$505"}},
     // The amounts of the records.
-    {"MoneyRecordsGerman", "de-DE", kMoneyRecords, kMoneyRecordsPage, {"+$1.234,56", "-$50,00"}, {"$1,234.56", "$50.00"}},
-    {"MoneyRecordsPortuguese", "pt-PT", kMoneyRecords, kMoneyRecordsPage, {"+$1234,56", "-$50,00"}, {"$1,234.56", "$1.234,56", "$50.00"}},
-    {"MoneyRecordsEnglish", "en-US", kMoneyRecords, kMoneyRecordsPage, {"+$1,234.56", "-$50.00"}, {"$1.234,56", "$50,00"}},
+    {"MoneyRecordsGerman", "de-DE", kMoneyRecords, kMoneyRecordsPage, {"+$1234.56", "-$50.00"}, {"$1,234.56", "$1.234,56", "$50,00"}},
+    {"MoneyRecordsPortuguese", "pt-PT", kMoneyRecords, kMoneyRecordsPage, {"+$1234.56", "-$50.00"}, {"$1,234.56", "$1234,56", "$50,00"}},
+    {"MoneyRecordsEnglish", "en-US", kMoneyRecords, kMoneyRecordsPage, {"+$1234.56", "-$50.00"}, {"$1,234.56", "$50,00"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(MoneyPages, BrokerTexts, ::testing::ValuesIn(kMoneyPages),
@@ -913,21 +916,21 @@ TEST_P(PackageCards, ShowTheirTextsWholeAboveTheCountAndTheButton)
 
 // Each language with its three package texts as the broker words them.
 const ScreenCase kPackageLanguages[] = {
-    {"English", "en-US", kTradingTab, kNewUserPackages, {"$50 trading credit for 7 days", "Deposit $100, get $100 more", "A week without fees"}, {}},
+    {"English", "en-US", kTradingTab, kNewUserPackages, {"$50 trading credit for 7 days", "Deposit $100, get $20 trading credit", "A week without fees"}, {}},
     {"German", "de-DE", kTradingTab, kNewUserPackages,
-     {"$50 Handelsguthaben für 7 Tage", "$100 einzahlen, $100 dazu erhalten", "Eine Woche ohne Gebühren"}, {}},
+     {"$50 Handelsguthaben für 7 Tage", "$100 einzahlen, $20 Handelsguthaben erhalten", "Eine Woche ohne Gebühren"}, {}},
     {"French", "fr-FR", kTradingTab, kNewUserPackages,
-     {"$50 de crédit de trading pendant 7 jours", "Déposez $100, recevez $100 de plus", "Une semaine sans frais"}, {}},
+     {"$50 de crédit de trading pendant 7 jours", "Déposez $100, recevez $20 de crédit de trading", "Une semaine sans frais"}, {}},
     {"Italian", "it-IT", kTradingTab, kNewUserPackages,
-     {"$50 di credito di trading per 7 giorni", "Deposita $100, ricevi altri $100", "Una settimana senza commissioni"}, {}},
+     {"$50 di credito di trading per 7 giorni", "Deposita $100, ricevi $20 di credito di trading", "Una settimana senza commissioni"}, {}},
     {"Spanish", "es-ES", kTradingTab, kNewUserPackages,
-     {"$50 de crédito de trading durante 7 días", "Deposita $100 y recibe $100 más", "Una semana sin comisiones"}, {}},
+     {"$50 de crédito de trading durante 7 días", "Deposita $100 y recibe $20 de crédito de trading", "Una semana sin comisiones"}, {}},
     {"Portuguese", "pt-PT", kTradingTab, kNewUserPackages,
-     {"$50 de crédito de negociação durante 7 dias", "Deposite $100 e receba mais $100", "Uma semana sem taxas"}, {}},
+     {"$50 de crédito de negociação durante 7 dias", "Deposite $100 e receba $20 de crédito", "Uma semana sem taxas"}, {}},
     {"Vietnamese", "vi-VN", kTradingTab, kNewUserPackages,
-     {"$50 tín dụng giao dịch trong 7 ngày", "Nạp $100, nhận thêm $100", "Một tuần miễn phí giao dịch"}, {}},
-    {"SimplifiedChinese", "zh-CN", kTradingTab, kNewUserPackages, {"7天$50交易赠金", "入金$100，再得$100", "一周免手续费"}, {}},
-    {"TraditionalChinese", "zh-TW", kTradingTab, kNewUserPackages, {"7天$50交易贈金", "入金$100，再得$100", "一週免手續費"}, {}},
+     {"$50 tín dụng giao dịch trong 7 ngày", "Nạp $100, nhận $20 tín dụng giao dịch", "Một tuần miễn phí giao dịch"}, {}},
+    {"SimplifiedChinese", "zh-CN", kTradingTab, kNewUserPackages, {"7天$50交易赠金", "入金$100，获得$20交易赠金", "一周免手续费"}, {}},
+    {"TraditionalChinese", "zh-TW", kTradingTab, kNewUserPackages, {"7天$50交易贈金", "入金$100，獲得$20交易贈金", "一週免手續費"}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, PackageCards, ::testing::ValuesIn(kPackageLanguages),

@@ -5,6 +5,7 @@
 
 #include "NssTrust.h"
 #include "PeerLedger.h"
+#include "PeerOffers.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
 
@@ -287,6 +288,58 @@ TEST_F(FirstTradeTask, AClaimedTaskCreditShowsInEveryCreditFigureAndUnderItsSour
         EXPECT_EQ(listed.join(u',').toStdString(), expected.join(u',').toStdString()) << shown.join(u'|').toStdString();
     }
     window->hide();
+}
+
+// The fault: "Complete your profile" › Claim toasted its reward but the credit stayed and the row
+// still read Claim.
+TEST_F(FirstTradeTask, ClaimingTheProfileTaskMovesTheCreditShownAndLeavesItClaimed)
+{
+    auto* panel = vc->findChild<AccountView*>();
+    ASSERT_NE(panel, nullptr);
+    const qint64 before = peer.ledger().activeCreditCents(kUser);
+    const QString creditAfter = u'$' + PeerTrading::money(before + 100);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == u'$' + PeerTrading::money(before); }, 15000));
+
+    const QString profile = QStringLiteral("Complete your profile");
+    TaskViewCell* row = taskCentreRow("Claim", profile);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->creditLab()->text(), QStringLiteral("+$1 credit"));
+    QTest::mouseClick(row->rightBtn(), Qt::LeftButton, Qt::NoModifier, row->rightBtn()->rect().center());
+    EXPECT_TRUE(TestSupport::waitUntil([&] {
+        TaskView* centre = vc->adminView->taskView();
+        for (TaskViewCell* cell : centre->findChildren<TaskViewCell*>())
+            if (cell->isVisible() && cell->mo && cell->titleLab()->text() == profile) return cell->rightBtn()->title() == QStringLiteral("Claimed");
+        return false;
+    }, 15000)) << "the row reads Claimed";
+    EXPECT_TRUE(peer.rewards().claimedTasksOf(kUser).contains(QStringLiteral("t0-0")));
+    screenshot(QStringLiteral("profile_task_claimed"));
+    closeTaskCentre();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == creditAfter; }, 15000))
+        << "the account panel's credit: " << panel->valueText(7).toStdString();
+    EXPECT_NE(taskCentreRow("Claimed", profile), nullptr) << "opened again, the broker's list keeps it claimed";
+    closeTaskCentre();
+}
+
+// The fault: after a first deposit of $100 the credit stayed, the new-user package still offered
+// the deposit and the task centre still showed "Make your first deposit – Go".
+TEST_F(FirstTradeTask, AFirstDepositBringsItsBonusToTheCreditAndEndsTheDepositOffers)
+{
+    auto* panel = vc->findChild<AccountView*>();
+    ASSERT_NE(panel, nullptr);
+    const qint64 before = peer.ledger().activeCreditCents(kUser);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == u'$' + PeerTrading::money(before); }, 15000));
+    const QString deposit = QStringLiteral("Make your first deposit");
+    ASSERT_NE(taskCentreRow("Go", deposit), nullptr);
+    closeTaskCentre();
+
+    ASSERT_TRUE(peer.ledger().deposit(kUser, PeerOffers::kFirstDepositCents, QStringLiteral("Bank card")).isEmpty());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == u'$' + PeerTrading::money(before + PeerOffers::kFirstDepositBonusCents); },
+                                       15000))
+        << "the account panel's credit: " << panel->valueText(7).toStdString();
+    TaskViewCell* row = taskCentreRow("Claim", deposit);
+    EXPECT_NE(row, nullptr) << "the deposit task is done";
+    screenshot(QStringLiteral("first_deposit_task_done"));
+    closeTaskCentre();
 }
 
 // Each credit's expiry is fixed in the books when it is received: the credit window shows the same

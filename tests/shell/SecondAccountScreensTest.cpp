@@ -225,15 +225,19 @@ TEST_F(SecondAccount, DepositAndWithdrawalPressesAreAnsweredOnThePage)
     // Below the minimum: said on the page, nothing booked.
     BaseWebView* deposit = depositTab(0);
     ASSERT_FALSE(pageShows(deposit, [](const QString& t) { return t.contains(QStringLiteral("Deposit $100.00")); }, QStringLiteral("deposit-page")).isEmpty());
+    // Each deposit is paid with a method chosen and confirmed.
     typeInto(deposit, QStringLiteral("#deposit input"), QStringLiteral("20"));
+    click(deposit, QStringLiteral(".method[data-method=\"Bank card\"]"));
     click(deposit, QStringLiteral("#deposit-button"));
+    click(deposit, QStringLiteral("#confirm-button"));
     QString text = pageShows(deposit, [](const QString& t) { return t.contains(QStringLiteral("minimum deposit")); }, QStringLiteral("deposit-too-small"));
     EXPECT_TRUE(text.contains(QStringLiteral("The minimum deposit is $50.00."))) << text.toStdString();
     EXPECT_EQ(account->balanceCents, before);
 
-    // $100, the chip chosen at first: confirmed on the page, booked, and listed in the records.
+    // $100, the chip chosen at first: answered on the page, booked, and listed in the records.
     typeInto(deposit, QStringLiteral("#deposit input"), QString());
     click(deposit, QStringLiteral("#deposit-button"));
+    click(deposit, QStringLiteral("#confirm-button"));
     text = pageShows(deposit, [](const QString& t) { return t.contains(QStringLiteral("has arrived")); }, QStringLiteral("deposit-done"));
     EXPECT_TRUE(text.contains(QStringLiteral("Your deposit of $100.00 has arrived."))) << text.toStdString();
     EXPECT_EQ(account->balanceCents, before + 10000);
@@ -256,6 +260,7 @@ TEST_F(SecondAccount, DepositAndWithdrawalPressesAreAnsweredOnThePage)
         SCOPED_TRACE(amount);
         typeInto(page, QStringLiteral("#withdraw-amount"), QLatin1String(amount));
         click(page, QStringLiteral("#withdraw-button"));
+        click(page, QStringLiteral("#confirm-button"));
         text = pageShows(page, [&](const QString& t) { return t.contains(QLatin1String(expected)); }, QString());
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << text.toStdString();
     }
@@ -273,7 +278,7 @@ TEST_F(SecondAccount, DepositAndWithdrawalPressesAreAnsweredOnThePage)
         const char* depositState;
     };
     for (const Case& c : {Case{"en-US", "Withdrawal · Bank transfer", "-$50.00 · Processing", "+$100.00 · Completed"},
-                          Case{"de-DE", "Auszahlung · Banküberweisung", "-$50,00 · In Bearbeitung", "+$100,00 · Abgeschlossen"}}) {
+                          Case{"de-DE", "Auszahlung · Banküberweisung", "-$50.00 · In Bearbeitung", "+$100.00 · Abgeschlossen"}}) {
         SCOPED_TRACE(c.language);
         speak(QLatin1String(c.language));
         text = pageShows(depositTab(2), [&](const QString& t) { return t.contains(QString::fromUtf8(c.depositState)); },

@@ -4,6 +4,7 @@
 #include "EndpointRules.h"
 #include "PeerAccount.h"
 #include "PeerAlerts.h"
+#include "PeerOffers.h"
 
 #include <QDateTime>
 
@@ -61,14 +62,7 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
                                                                                  {QStringLiteral("excludeCodes"), QStringLiteral("QORVEX|XAUUSD")},
                                                                                  {QStringLiteral("specialCodes"), QString()}}}}));
 
-    route(api, QStringLiteral("api/user/voucher/wallet/v2"), "", Open,
-              forUser(account, QJsonObject{{QStringLiteral("normalCredit"), QJsonObject{{QStringLiteral("amount"), QStringLiteral("12.50")}}},
-                                           {QStringLiteral("regVouchers"), QJsonArray{QJsonObject{{QStringLiteral("amount"), QStringLiteral("10")}}}},
-                                           {QStringLiteral("limitCredits"), QJsonArray()},
-                                           {QStringLiteral("activityCredits"), QJsonArray()},
-                                           {QStringLiteral("moreCredits"), QJsonArray()},
-                                           {QStringLiteral("useCreditLink"), QStringLiteral("https://example.invalid/credits")},
-                                           {QStringLiteral("isNewbie"), true}}));
+    // The wallet ("api/user/voucher/wallet/v2"): PeerWallet, from the account's books
     route(api, QStringLiteral("api/user/account/point/select"), "", Open, [account](const ApiCall& c) {
         if (auto refused = account->refusal(c)) return *refused;
         return ApiReply::ok(account->profileOf(c.uuid()));
@@ -80,13 +74,15 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
                                         {QStringLiteral("continent"), QStringLiteral("EU")}, {QStringLiteral("aboutYouStatus"), 0}});
     });
     route(api, QStringLiteral("api/user/voucher/gift/recharge/list"), "", Open,
-              forUser(account, QJsonArray{QJsonObject{{QStringLiteral("rechargeAmount"), QStringLiteral("100")}, {QStringLiteral("giveAmount"), QStringLiteral("20")}}}));
+              forUser(account, QJsonArray{QJsonObject{{QStringLiteral("rechargeAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents)},
+                                                      {QStringLiteral("giveAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents)}}}));
     // "api/user/voucher/select/about/you/frame": PeerRewards
     route(api, QStringLiteral("api/recharge/pop/gift/cycle"), "type:s versionNo:n", Open, [account](const ApiCall& c) {
         if (auto refused = account->refusal(c)) return *refused;
         if (!c.params.contains(QStringLiteral("versionNo"))) return missing("versionNo");
         return ApiReply::ok(QJsonObject{{QStringLiteral("rechargeType"), account->deposited ? 2 : 1},
-                                        {QStringLiteral("rechargeAmount"), QStringLiteral("100")}, {QStringLiteral("giveAmount"), QStringLiteral("30")},
+                                        {QStringLiteral("rechargeAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents)},
+                                        {QStringLiteral("giveAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents)},
                                         {QStringLiteral("currencySymbol"), QStringLiteral("$")}});
     });
     // The second-deposit offer: PeerWallet

@@ -16,6 +16,7 @@
 #include "PeerLog.h"
 #include "PeerQuoteBook.h"
 #include "PeerMarket.h"
+#include "PeerOffers.h"
 #include "PeerLedger.h"
 #include "PeerTrading.h"
 #include "PushChannel.h"
@@ -89,6 +90,20 @@ Peer::Peer(QObject* parent)
     m_rewards->dayVoucherClaimed = m_rewards->signInCredited;
     m_rewards->taskCredited = [this](const QString& uuid, const QString& dollars) {
         m_ledger->addVoucherCredit(uuid, PeerTrading::centsOf(dollars).value_or(0), PeerLedger::TaskCentre);
+    };
+    m_rewards->claimsOf = [this](const QString& uuid) { return &m_ledger->books(uuid).claimedTasks; };
+    m_rewards->hasDeposited = [this](const QString& uuid) { return !m_ledger->books(uuid).deposits.isEmpty(); };
+    // The first deposit of the offer's amount brings its bonus credit with it.
+    m_ledger->deposited = [this](const QString& uuid, qint64 cents, bool first) {
+        if (first && cents >= PeerOffers::kFirstDepositCents)
+            m_ledger->addVoucherCredit(uuid, PeerOffers::kFirstDepositBonusCents, PeerLedger::NewUser);
+    };
+    // The new-user window runs from the account's first offer, as its packages do.
+    m_rewards->newUserEndsMs = [this](const QString& uuid) -> qint64 {
+        PeerTrading::Account* a = m_trading->accountOf(uuid);
+        if (!a) return m_market->nowMs() + PeerOffers::kNewUserWindowMs;
+        if (a->newUserPackagesFromMs == 0) a->newUserPackagesFromMs = m_market->nowMs();
+        return a->newUserPackagesFromMs + PeerOffers::kNewUserWindowMs;
     };
     m_wallet->setLedger(m_ledger.get());
     // A push goes out after the reply of the request that changed the account, as a server's does.
@@ -209,7 +224,9 @@ bool Peer::start(const PeerOptions& options)
     ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading, *m_rewards);
     ShellRoutes::install(*m_api, m_endpoints, *m_static, *m_objectStore);
     m_drawings->install(*m_api, *m_objectStore, m_endpoints, m_keys.ossBucketName);
+    m_rewards->site = m_endpoints.staticSiteUrl();
     m_rewards->install(*m_api);
+    m_rewards->installPages(*m_static);
     m_userValues->install(*m_api);
     m_wallet->install(*m_api, m_endpoints, *m_static);
     m_ledger->installPages(*m_static, *m_rewards);

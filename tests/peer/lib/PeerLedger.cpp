@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QTimeZone>
-#include <QLocale>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -29,11 +28,10 @@ QString amount(qint64 cents)
     return cents % 100 == 0 ? QString::number(cents / 100) : PeerTrading::money(cents);
 }
 
-// Dollars with a thousands separator: "$10,000.71".
 QString dollars(qint64 cents)
 {
-    const QLocale grouped(QLocale::English, QLocale::UnitedStates);
-    return QStringLiteral("%1$%2.%3").arg(cents < 0 ? QStringLiteral("-") : QString(), grouped.toString(std::llabs(cents) / 100))
+    // As the client writes money: no thousands separator ("$10000.00").
+    return QStringLiteral("%1$%2.%3").arg(cents < 0 ? QStringLiteral("-") : QString()).arg(std::llabs(cents) / 100)
         .arg(std::llabs(cents) % 100, 2, 10, QLatin1Char('0'));
 }
 
@@ -352,9 +350,11 @@ QString PeerLedger::deposit(const QString& uuid, qint64 cents, const QString& me
     PeerTrading::Account* a = m_trading.accountOf(uuid);
     if (!a) return QStringLiteral("Please log in to deposit.");
     if (cents < kMinDepositCents) return QStringLiteral("The minimum deposit is %1.").arg(dollars(kMinDepositCents));
+    const bool first = books(uuid).deposits.isEmpty();
     books(uuid).deposits.append({now(), method.isEmpty() ? QStringLiteral("Bank card") : method, cents});
     a->balanceCents += cents;
     m_trading.announceTo(*a, PeerTrading::kPushBalance);
+    if (deposited) deposited(uuid, cents, first);
     return QString();
 }
 

@@ -71,7 +71,7 @@ public:
         QList<Credit> normal;            // the parts of the normal credit, as received
         QList<Credit> limited;
         QList<Use> uses;
-        QSet<QString> claimedTasks;      // task codes whose reward was claimed
+        QSet<QString> claimedTasks;      // the tasks whose reward was claimed: codes, or row ids
         bool inContest = false;          // joined the trading contest
         // Money moved in and out of the trading account through the wallet's pages, oldest first.
         struct Transfer {
@@ -148,6 +148,8 @@ public:
     // Books a deposit into the trading account; an error text (below the minimum, no account)
     // books nothing.
     QString deposit(const QString& uuid, qint64 cents, const QString& method);
+    // Told of each deposit booked, and whether it was the account's first, for the offers it meets.
+    std::function<void(const QString& uuid, qint64 cents, bool first)> deposited;
     // Takes a withdrawal from the balance; an error text (nothing asked, more than can be
     // withdrawn, no account) takes nothing.
     QString withdraw(const QString& uuid, qint64 cents);

@@ -4,7 +4,9 @@
 
 #include "ApiServer.h"
 #include "EndpointRules.h"
+#include "PeerOffers.h"
 #include "PeerTexts.h"
+#include "StaticSite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +47,10 @@ QString taskName(const QString& tab, int i, const QString& language)
 const QString kFirstTradeCode = QStringLiteral("first-trade");
 const QString kStopLossCode = QStringLiteral("stop-loss");
 const QString kTradeLotsCode = QStringLiteral("trade-lots");
+const QString kFirstDepositCode = QStringLiteral("first-deposit");
 constexpr double kTradeLotsTarget = 5;
 // The codes of the tasks whose state the account's books decide.
-const QString kBookCodes[] = {kFirstTradeCode, kStopLossCode, kTradeLotsCode};
+const QString kBookCodes[] = {kFirstTradeCode, kStopLossCode, kTradeLotsCode, kFirstDepositCode};
 
 // The code of a row whose state the account's books decide, empty for a row of fixed state.
 QString bookCode(const QString& tab, int i)
@@ -58,6 +61,7 @@ QString bookCode(const QString& tab, int i)
     switch (kTaskPool[std::size_t(start + i) % std::size(kTaskPool)]) {
     case Text::TaskFirstTrade: return kFirstTradeCode;
     case Text::TaskStopLoss: return kStopLossCode;
+    case Text::TaskFirstDeposit: return kFirstDepositCode;
     default: return QString();
     }
 }
@@ -72,7 +76,7 @@ QJsonObject task(const QString& tab, int i, int status, const QString& language)
             {QStringLiteral("receiveType"), i == 1 ? 1 : 0},
             {QStringLiteral("receiveBuryingPoint"), QStringLiteral("16_5_%1").arg(i)},
             {QStringLiteral("clickBuryingPoint"), QStringLiteral("16_6_%1").arg(i)},
-            {QStringLiteral("pcLinkUrl"), i == 2 ? QStringLiteral("https://example.test/task") : QStringLiteral("zelmar://deposit")},
+            {QStringLiteral("pcLinkUrl"), i == 2 ? QStringLiteral("qorvexvantro://trade") : QStringLiteral("zelmar://deposit")},
             {QStringLiteral("h5Title"), QString()},
             {QStringLiteral("iconImages"), QString()},
             {QStringLiteral("completeValue"), 0},
@@ -197,8 +201,9 @@ QJsonObject PeerRewards::signResult(const QString& language) const
 {
     const Text texts[] = {Text::ButtonOffer, Text::ButtonDeposit, Text::ButtonGuide};
     QJsonArray list;
-    const QString protocols[] = {QStringLiteral("https://example.test/offer"), QStringLiteral("zelmar://deposit"),
-                                 QStringLiteral("ftp://example.test/file")};
+    // The third is of a scheme the client drops; it is served only when a test asks for three buttons.
+    const QString protocols[] = {site + QStringLiteral("activity/offer.html"), QStringLiteral("zelmar://deposit"),
+                                 QStringLiteral("ftp://127.0.0.1/file")};
     const int types[] = {4, 5, 1};
     for (int i = 0; i < std::clamp(buttons, 0, 3); ++i)
         list.append(QJsonObject{{QStringLiteral("buttonText"), PeerTexts::text(texts[i], language)},
@@ -234,10 +239,12 @@ QJsonObject PeerRewards::dayGiftOffer(const QString& uuid, const QString& langua
     QJsonArray gifts;
     for (int i = 0; i < (dayGiftTaken ? 0 : dayGifts); ++i) {
         const bool bonus = i == 0;
+        // The deposit bonus is the first deposit's; once the account has deposited it is not offered.
+        if (bonus && hasDeposited && hasDeposited(uuid)) continue;
         gifts.append(QJsonObject{{QStringLiteral("id"), QString::number(60 + i)},
                                  {QStringLiteral("type"), bonus ? 0 : 1},
-                                 {QStringLiteral("rechargeAmount"), bonus ? QStringLiteral("100") : QString()},
-                                 {QStringLiteral("giveAmount"), bonus ? QStringLiteral("20") : QString::number(5 * i)},
+                                 {QStringLiteral("rechargeAmount"), bonus ? PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents) : QString()},
+                                 {QStringLiteral("giveAmount"), bonus ? PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents) : QString::number(5 * i)},
                                  {QStringLiteral("currency"), QStringLiteral("$")},
                                  {QStringLiteral("voucherName"), bonus ? QString() : PeerTexts::translated(QStringLiteral("Trading voucher %1"), language).arg(i)},
                                  {QStringLiteral("protocolUrl"), QString()}});
@@ -253,14 +260,17 @@ QJsonArray PeerRewards::quickButtons(const QString& language) const
     static const Button all[] = {
         {"11", "Daily sign-in", "qorvexvantro://sign"},
         {"1", "Task centre", "qorvexvantro://mission"},
-        {"14", "Collect cards", "https://example.test/activity/cards.html"},
+        {"14", "Collect cards", "activity/cards.html"},
         {"16", "Dream plan", "qorvexvantro://dreamPlan"},
-        {"20", "Fee rules", "https://example.test/activity/fees.html"},
-        {nullptr, "Weekly contest", "https://example.test/activity/contest.html"},
+        {"20", "Fee rules", "activity/fees.html"},
+        {nullptr, "Weekly contest", "activity/contest.html"},
     };
     QJsonArray out;
     for (int i = 0; i < std::min<int>(quickButtonCount, int(std::size(all))); ++i) {
-        QJsonObject b{{QStringLiteral("title"), PeerTexts::translated(QLatin1String(all[i].title), language)}, {QStringLiteral("link"), QLatin1String(all[i].link)},
+        // A page's address is the broker's own web site's.
+        const QString link = QLatin1String(all[i].link);
+        QJsonObject b{{QStringLiteral("title"), PeerTexts::translated(QLatin1String(all[i].title), language)},
+                      {QStringLiteral("link"), link.contains(u':') ? link : site + link},
                       {QStringLiteral("icon"), quickIconBase.isEmpty() ? QString() : quickIconBase + QStringLiteral("quick_%1.png").arg(i)}};
         if (all[i].code) b.insert(QStringLiteral("code"), QLatin1String(all[i].code));
         out.append(b);
@@ -334,12 +344,69 @@ bool PeerRewards::signedTodayOf(const QString& uuid) const
 
 int PeerRewards::taskStatus(const QString& uuid, const QString& code) const
 {
-    if (tasksClaimed.value(uuid).contains(code)) return 2;
+    if (claimedTasksOf(uuid).contains(code)) return 2;
     bool done = false;
     if (code == kFirstTradeCode) done = hasTraded && hasTraded(uuid);
     else if (code == kStopLossCode) done = hasSetStopLoss && hasSetStopLoss(uuid);
     else if (code == kTradeLotsCode) done = taskProgress(uuid, code) >= kTradeLotsTarget;
+    else if (code == kFirstDepositCode) done = hasDeposited && hasDeposited(uuid);
     return done ? 0 : 1;
+}
+
+QSet<QString> PeerRewards::claimedTasksOf(const QString& uuid) const
+{
+    if (claimsOf)
+        if (const QSet<QString>* kept = claimsOf(uuid)) return *kept;
+    return m_claims.value(uuid);
+}
+
+QJsonObject PeerRewards::listOf(const QString& uuid, const QString& type, const QString& language) const
+{
+    const QSet<QString> claimed = claimedTasksOf(uuid);
+    // A row's state as this user has it: a book task's from the books, any other row claimed once
+    // the user claimed it.
+    auto stateOf = [&](QJsonObject row) {
+        const QString code = row.value(u"taskCode").toString();
+        if (std::find(std::begin(kBookCodes), std::end(kBookCodes), code) != std::end(kBookCodes)) {
+            row.insert(QStringLiteral("taskStatus"), taskStatus(uuid, code));
+            if (code == kTradeLotsCode) row.insert(QStringLiteral("completedValue"), taskProgress(uuid, code));
+        } else if (claimed.contains(row.value(u"id").toString())) {
+            row.insert(QStringLiteral("taskStatus"), 2);
+        }
+        return row;
+    };
+    QJsonObject list = lists.contains(type) ? lists.value(type).toObject() : defaultList(type, language);
+    QJsonArray rows = list.value(u"infoList").toArray();
+    double unclaimedCredit = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QJsonObject row = stateOf(rows.at(i).toObject());
+        QJsonArray steps = row.value(u"combinationList").toArray();
+        for (qsizetype k = 0; k < steps.size(); ++k) steps.replace(k, stateOf(steps.at(k).toObject()));
+        if (!steps.isEmpty()) row.insert(QStringLiteral("combinationList"), steps);
+        if (row.value(u"taskStatus").toInt() != 2 && row.value(u"receiveType").toInt() == 0)
+            unclaimedCredit += row.value(u"rewardValue").toString().toDouble();
+        rows.replace(i, row);
+    }
+    list.insert(QStringLiteral("infoList"), rows);
+    if (lists.contains(type)) return list;
+    // The new-user tab's coach mark names what its tasks still give and when the new-user window
+    // ends, as the tab and the new-user packages do.
+    if (type == u"0") {
+        if (newUserEndsMs) list.insert(QStringLiteral("expireDate"), double(newUserEndsMs(uuid)));
+        list.insert(QStringLiteral("creditAmount"), unclaimedCredit > 0 ? u'$' + QString::number(unclaimedCredit) : QString());
+    }
+    return list;
+}
+
+QJsonObject PeerRewards::rowOf(const QJsonObject& list, const QString& taskId)
+{
+    for (const QJsonValue& v : list.value(u"infoList").toArray()) {
+        const QJsonObject row = v.toObject();
+        if (row.value(u"id").toString() == taskId) return row;
+        for (const QJsonValue& step : row.value(u"combinationList").toArray())
+            if (step.toObject().value(u"id").toString() == taskId) return step.toObject();
+    }
+    return {};
 }
 
 double PeerRewards::taskProgress(const QString& uuid, const QString& code) const
@@ -459,42 +526,62 @@ void PeerRewards::install(ApiServer& api)
     });
     route(api, QStringLiteral("api/user/task/taskNewTab"), "", LoggedIn, [this](const ApiCall& c) {
         if (tabsFail) return ApiReply::error(QStringLiteral("30001"), QStringLiteral("Tabs are unavailable"));
-        return ApiReply::ok(tabs.isEmpty() ? defaultTabs(c.language()) : tabs);
+        if (!tabs.isEmpty()) return ApiReply::ok(tabs);
+        QJsonArray served = defaultTabs(c.language());
+        // The new-user tab ends with the user's new-user window.
+        if (newUserEndsMs && !served.isEmpty()) {
+            QJsonObject first = served.first().toObject();
+            first.insert(QStringLiteral("expireDate"), double(newUserEndsMs(c.uuid())));
+            served.replace(0, first);
+        }
+        return ApiReply::ok(served);
     });
     route(api, QStringLiteral("api/user/task/taskNewList"), "type:s!", LoggedIn, [this](const ApiCall& c) {
         if (listsFail) return ApiReply::error(QStringLiteral("30002"), QStringLiteral("Tasks are unavailable"));
-        const QString type = c.text(QStringLiteral("type"));
-        if (lists.contains(type)) return ApiReply::ok(lists.value(type).toObject());
-        QJsonObject list = defaultList(type, c.language());
-        QJsonArray rows = list.value(u"infoList").toArray();
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            QJsonObject row = rows.at(i).toObject();
-            const QString code = row.value(u"taskCode").toString();
-            if (std::find(std::begin(kBookCodes), std::end(kBookCodes), code) == std::end(kBookCodes)) continue;
-            row.insert(QStringLiteral("taskStatus"), taskStatus(c.uuid(), code));
-            if (code == kTradeLotsCode) row.insert(QStringLiteral("completedValue"), taskProgress(c.uuid(), code));
-            rows.replace(i, row);
-        }
-        list.insert(QStringLiteral("infoList"), rows);
-        return ApiReply::ok(list);
+        return ApiReply::ok(listOf(c.uuid(), c.text(QStringLiteral("type")), c.language()));
     });
     route(api, QStringLiteral("api/user/task/task/receive/reward"), "taskId:s! receiveType:n", LoggedIn, [this](const ApiCall& c) {
         if (claimFails) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
         const QString taskId = c.text(QStringLiteral("taskId"));
-        for (const QString& code : kBookCodes) {
-            if (!taskId.endsWith(u'-' + code)) continue;
-            const int status = taskStatus(c.uuid(), code);
-            if (status == 2) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
-            if (status != 0) return ApiReply::error(QStringLiteral("30004"), QStringLiteral("The task is not done yet"));
-            tasksClaimed[c.uuid()].insert(code);
-            // The row claimed, as its list served it: a credit reward enters the books, once.
-            static const QRegularExpression row(QStringLiteral("^t(\\d+)-(\\d+)-"));
-            const QRegularExpressionMatch m = row.match(taskId);
-            if (!m.hasMatch() || !taskCredited) continue;
-            const QJsonObject served = task(m.captured(1), m.captured(2).toInt(), 0, QString());
-            if (served.value(u"taskCode").toString() == code && served.value(u"receiveType").toInt() == 0)
-                taskCredited(c.uuid(), served.value(u"rewardValue").toString());
+        // The row claimed, as the user's list serves it now: only a task done and not yet claimed
+        // gives its reward, once; a credit reward enters the books by its amount.
+        static const QRegularExpression tabOf(QStringLiteral("^t(\\d+)-"));
+        const QRegularExpressionMatch m = tabOf.match(taskId);
+        QJsonObject row = m.hasMatch() ? rowOf(listOf(c.uuid(), m.captured(1), QString()), taskId) : QJsonObject();
+        for (auto it = lists.constBegin(); it != lists.constEnd() && row.isEmpty(); ++it)
+            row = rowOf(listOf(c.uuid(), it.key(), QString()), taskId);
+        if (row.isEmpty()) return ApiReply::error(QStringLiteral("30005"), QStringLiteral("There is no such task."));
+        const int status = row.value(u"taskStatus").toInt();
+        if (status == 2) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
+        if (status != 0) return ApiReply::error(QStringLiteral("30004"), QStringLiteral("The task is not done yet"));
+        const QString code = row.value(u"taskCode").toString();
+        const bool bookTask = std::find(std::begin(kBookCodes), std::end(kBookCodes), code) != std::end(kBookCodes);
+        QSet<QString>* claimed = claimsOf ? claimsOf(c.uuid()) : &m_claims[c.uuid()];
+        claimed->insert(bookTask ? code : taskId);
+        if (row.value(u"receiveType").toInt() == 0 && taskCredited) {
+            const QString reward = row.value(u"rewardValue").toString();
+            bool isNumber = false;
+            if (reward.toDouble(&isNumber) > 0 && isNumber) taskCredited(c.uuid(), reward);
         }
         return ApiReply::ok(claimResult(taskId));
     });
+
+}
+
+void PeerRewards::installPages(StaticSite& site)
+{
+    const QByteArray html = "text/html; charset=utf-8";
+    // The card credit is the one the activity bar counts as unclaimed.
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/cards.html"), [this](const QUrlQuery&) {
+        const double credit = collectCardAmount.toDouble();
+        return StaticSite::pageWith(QStringLiteral("activity/cards.html"),
+                                    {{QStringLiteral("cardCredit"), u'$' + QString::number(credit, 'f', 2)}});
+    }, html);
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/offer.html"), [](const QUrlQuery&) {
+        return StaticSite::pageWith(QStringLiteral("activity/offer.html"), {{QStringLiteral("firstDepositOffer"), PeerOffers::firstDepositText()}});
+    }, html);
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pcfund/index.html"), [](const QUrlQuery&) {
+        return StaticSite::pageWith(QStringLiteral("vantropcstatic/pcfund/index.html"),
+                                    {{QStringLiteral("firstDepositOffer"), PeerOffers::firstDepositText()}});
+    }, html);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class ApiServer;
+class StaticSite;
 
 // The broker's side of the daily sign-in and the task centre: the user's calendar and what signing
 // in gives, the task tabs, the lists of each tab and the claims of their rewards. Tests set the
@@ -106,10 +107,23 @@ public:
     std::function<bool(const QString& uuid)> hasTraded;
     std::function<bool(const QString& uuid)> hasSetStopLoss;
     std::function<double(const QString& uuid)> tradedLots;
-    QHash<QString, QSet<QString>> tasksClaimed;    // per user, the codes of the tasks claimed
+    // "Make your first deposit" is done once the account has deposited.
+    std::function<bool(const QString& uuid)> hasDeposited;
+    // When the user's new-user window ends (ms since 1970): the new-user tab and its coach mark
+    // name this end; unset: the tab's own.
+    std::function<qint64(const QString& uuid)> newUserEndsMs;
+    // Where each user's claimed tasks are kept (a book task by its code, any other row by its id):
+    // the account's books, so that the state file keeps them; unset, the broker's own list.
+    std::function<QSet<QString>*(const QString& uuid)> claimsOf;
+    QSet<QString> claimedTasksOf(const QString& uuid) const;
     int taskStatus(const QString& uuid, const QString& code) const;
     double taskProgress(const QString& uuid, const QString& code) const;
     int firstTradeStatus(const QString& uuid) const;
+    // A tab's list as the user has it: each row in the user's state; the new-user tab's coach mark
+    // with what its tasks still give in credit.
+    QJsonObject listOf(const QString& uuid, const QString& type, const QString& language) const;
+    // The row or sub-step of a list with that id; empty when there is none.
+    static QJsonObject rowOf(const QJsonObject& list, const QString& taskId);
 
     // ---- the welfare centre's tabs: "welfareTitleList" of "api/startup/switch", each
     // {"title", "jumpLink", "canClose"}; empty: the centre shows no tabs
@@ -137,7 +151,13 @@ public:
     QJsonObject claimResult(const QString& taskId) const;
     QJsonObject dayGiftOffer(const QString& uuid, const QString& language = QString()) const;
 
+    // The broker's web site (ends in "/"): the pages the buttons and results link to are its own.
+    QString site;
+
     void install(ApiServer& api);
+    // The pages of the activity bar the broker serves itself: the collect-card page with the
+    // user's card credit, the fee rules and today's offer.
+    void installPages(StaticSite& site);
 
 private:
     struct SignBook {
@@ -151,4 +171,5 @@ private:
     QString m_ticketHolder;               // the user who holds the plan's own ticket
     QString m_signHolder;                 // whose book the public fields hold; empty: nobody asked yet
     QHash<QString, SignBook> m_signBooks; // the books of the other users who asked
+    QHash<QString, QSet<QString>> m_claims; // the claimed tasks when no books keep them
 };

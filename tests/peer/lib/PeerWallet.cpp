@@ -3,6 +3,7 @@
 #include "ApiServer.h"
 #include "EndpointRules.h"
 #include "PeerLedger.h"
+#include "PeerOffers.h"
 #include "PeerTexts.h"
 #include "PeerEndpoints.h"
 #include "PeerTrading.h"
@@ -38,15 +39,19 @@ QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QSt
                                {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
                                {QStringLiteral("endTime"), double(opened + 5 * 86400000LL)}});
     }
+    // The first-deposit bonus, until the account has deposited: once through the deposit window,
+    // once through today's offer page.
     QJsonArray deposits;
-    if (s.depositCredits) {
-        deposits.append(QJsonObject{{QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Deposit bonus"), language)}, {QStringLiteral("remark"), QStringLiteral("+$20 credit")},
-                                    {QStringLiteral("amount"), QStringLiteral("100")}, {QStringLiteral("expireDate"), ms(2)},
-                                    {QStringLiteral("link"), QStringLiteral("qorvexvantro://directGoCashin?amount=100&rechargeSource=wallet")},
+    if (s.depositCredits && ledger.books(uuid).deposits.isEmpty()) {
+        const QString remark = QStringLiteral("+$%1 credit").arg(PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents));
+        const QString amount = PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents);
+        deposits.append(QJsonObject{{QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Deposit bonus"), language)}, {QStringLiteral("remark"), remark},
+                                    {QStringLiteral("amount"), amount}, {QStringLiteral("expireDate"), ms(2)},
+                                    {QStringLiteral("link"), QStringLiteral("qorvexvantro://directGoCashin?amount=%1&rechargeSource=wallet").arg(amount)},
                                     {QStringLiteral("rechargeVoucherId"), 501}, {QStringLiteral("currency"), QStringLiteral("USD")}});
-        deposits.append(QJsonObject{{QStringLiteral("title"), QString()}, {QStringLiteral("remark"), QStringLiteral("+$50 credit")},
-                                    {QStringLiteral("amount"), QStringLiteral("250")}, {QStringLiteral("expireDate"), ms(4)},
-                                    {QStringLiteral("link"), site + QStringLiteral("activity/deposit.html")},
+        deposits.append(QJsonObject{{QStringLiteral("title"), QString()}, {QStringLiteral("remark"), remark},
+                                    {QStringLiteral("amount"), amount}, {QStringLiteral("expireDate"), ms(2)},
+                                    {QStringLiteral("link"), site + QStringLiteral("activity/offer.html")},
                                     {QStringLiteral("rechargeVoucherId"), 502}, {QStringLiteral("currency"), QStringLiteral("USD")}});
     }
     QJsonArray more{QJsonObject{{QStringLiteral("activityName"), PeerTexts::translated(QStringLiteral("Invite a friend and earn more credit"), language)},

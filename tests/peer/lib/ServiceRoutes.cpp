@@ -6,6 +6,7 @@
 #include "PeerEndpoints.h"
 #include "PeerMarket.h"
 #include "PeerRewards.h"
+#include "PeerOffers.h"
 #include "PeerTexts.h"
 #include "PeerTrading.h"
 
@@ -236,7 +237,9 @@ QJsonArray registrationGifts(int count, qint64 nowMs, const QString& language)
         QJsonArray desc;
         for (int k = 0; k <= i % 3; ++k) desc.append(PeerTexts::translated(QString::fromLatin1(conditions[k]), language));
         list.append(QJsonObject{{QStringLiteral("type"), type},
-                                {QStringLiteral("amount"), QString::number(10 * (i + 1))},
+                                {QStringLiteral("amount"), type == 2   ? PeerOffers::wholeDollars(PeerOffers::kHoldingRewardCents)
+                                                                   : type == 3 ? PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents)
+                                                                               : QString::number(10 * (i + 1))},
                                 {QStringLiteral("currencySymbol"), QStringLiteral("$")},
                                 {QStringLiteral("currency"), QStringLiteral("USD")},
                                 {QStringLiteral("title"), PeerTexts::translated(title, language)},
@@ -481,19 +484,23 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         const auto* a = trading.accountOf(c.uuid());
         return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, market.nowMs(), c.language()));
     });
-    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading, &market](const ApiCall& c) {
+    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading, &market, &rewards](const ApiCall& c) {
         auto* a = trading.account(c);
         if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         QJsonArray packages;
-        const char* const texts[] = {"$50 trading credit for 7 days", "Deposit $100, get $100 more", "A week without fees"};
+        const QString texts[] = {QStringLiteral("$50 trading credit for 7 days"), PeerOffers::firstDepositPackageText(),
+                                 QStringLiteral("A week without fees")};
         // The packages run from their first offer to the account, so every answer names the same end.
         if (a->newUserPackagesFromMs == 0) a->newUserPackagesFromMs = market.nowMs();
         const qint64 from = a->newUserPackagesFromMs;
+        // The first-deposit bonus is offered until the account has made its first deposit.
+        const bool deposited = rewards.hasDeposited && rewards.hasDeposited(c.uuid());
         for (int i = 0; i < std::min(a->newUserPackages, 3); ++i) {
-            QJsonObject o{{QStringLiteral("content"), PeerTexts::translated(QString::fromLatin1(texts[i]), c.language())},
+            if (i == 1 && deposited) continue;
+            QJsonObject o{{QStringLiteral("content"), PeerTexts::translated(texts[i], c.language())},
                           {QStringLiteral("btnLink"), QStringLiteral("qorvexvantro://deposit")},
                           {QStringLiteral("limited"), i == 1},
-                          {QStringLiteral("pcNewPackageExpireDate"), QString::number(from + 7 * 86400000LL)}};
+                          {QStringLiteral("pcNewPackageExpireDate"), QString::number(from + PeerOffers::kNewUserWindowMs)}};
             // The limited entry ends sooner, with its added amount.
             if (i == 1) o.insert(QStringLiteral("addAmountEndTime"), QString::number(from + 2 * 3600000LL));
             packages.append(o);

@@ -663,7 +663,7 @@ TEST_F(PeerBooks, TheWithdrawalPageShowsTheAccountsOwnFigureToItsOwner)
     const double free = number(account.value(u"freeMargin"));
     ASSERT_LT(free, 10'000.71);
     const QString shown = page(QStringLiteral("vantropcstatic/withdraw.html"), kToken);
-    const QString expected = QLocale(QLocale::English, QLocale::UnitedStates).toString(free, 'f', 2);
+    const QString expected = QString::number(free, 'f', 2);   // as the client writes money: no thousands separator
     EXPECT_TRUE(shown.contains(QStringLiteral("id=\"withdrawable\">$") + expected + u'<')) << shown.toStdString();
     // Another user's token, or none, shows no figure.
     for (const QString& token : {QStringLiteral("tok-other"), QString()})

@@ -53,9 +53,9 @@
     'Credit today': ['Bonusguthaben heute', 'Crédit du jour', 'Credito di oggi', 'Crédito de hoy', 'Crédito de hoje', 'Tín dụng hôm nay', '今日赠金', '今日贈金'],
     'Trading tasks': ['Handelsaufgaben', 'Missions de trading', 'Missioni di trading', 'Tareas de trading', 'Tarefas de negociação', 'Nhiệm vụ giao dịch', '交易任务', '交易任務'],
     'Place your first trade': ['Ersten Trade platzieren', 'Passez votre premier ordre', 'Apri la prima operazione', 'Haz tu primera operación', 'Faça a primeira negociação', 'Đặt lệnh đầu tiên', '完成首笔交易', '完成首筆交易'],
-    'Trade 1 lot this week': ['Diese Woche 1 Lot handeln', 'Tradez 1 lot cette semaine', 'Negozia 1 lotto questa settimana', 'Opere 1 lote esta semana', 'Negoceie 1 lote esta semana', 'Giao dịch 1 lô trong tuần này', '本周交易1手', '本週交易1手'],
+    'Deposit $100 and trade 1 lot within 7 days': ['$100 einzahlen und innerhalb von 7 Tagen 1 Lot handeln', 'Déposez $100 et tradez 1 lot sous 7 jours', 'Deposita $100 e negozia 1 lotto entro 7 giorni', 'Deposita $100 y opera 1 lote en 7 días', 'Deposite $100 e negoceie 1 lote em 7 dias', 'Nạp $100 và giao dịch 1 lô trong 7 ngày', '入金$100并在7天内交易1手', '入金$100並在7天內交易1手'],
+    '$20 holding reward': ['$20 Haltebonus', '$20 de prime de détention', '$20 di premio di mantenimento', '$20 de premio por mantener', '$20 de prémio de manutenção', '$20 thưởng nắm giữ', '$20持仓奖励', '$20持倉獎勵'],
     '$5 credit': ['$5 Bonusguthaben', '$5 de crédit', '$5 di credito', '$5 de crédito', '$5 de crédito', '$5 tín dụng', '$5赠金', '$5贈金'],
-    '$10 credit': ['$10 Bonusguthaben', '$10 de crédit', '$10 di credito', '$10 de crédito', '$10 de crédito', '$10 tín dụng', '$10赠金', '$10贈金'],
     'In progress': ['In Arbeit', 'En cours', 'In corso', 'En curso', 'Em curso', 'Đang thực hiện', '进行中', '進行中'],
     'Done': ['Erledigt', 'Terminé', 'Completato', 'Hecho', 'Concluído', 'Đã hoàn thành', '已完成', '已完成'],
     'Claimed': ['Eingelöst', 'Réclamé', 'Riscattato', 'Canjeado', 'Resgatado', 'Đã nhận', '已领取', '已領取'],
@@ -111,6 +111,36 @@
     'Deposits arrive within minutes; withdrawals are paid to the account they came from.': ['Einzahlungen kommen innerhalb von Minuten an; Auszahlungen gehen an das Konto, von dem das Geld kam.', "Les dépôts arrivent en quelques minutes ; les retraits sont versés sur le compte d'origine.", 'I depositi arrivano in pochi minuti; i prelievi vengono pagati sul conto di provenienza.', 'Los depósitos llegan en minutos; los retiros se pagan a la cuenta de origen.', 'Os depósitos chegam em minutos; os levantamentos são pagos na conta de origem.', 'Tiền nạp đến trong vài phút; tiền rút được trả về tài khoản đã nạp.', '入金几分钟内到账；出金将退回原入金账户。', '入金幾分鐘內到帳；出金將退回原入金帳戶。'],
     'Withdrawal': ['Auszahlung', 'Retrait', 'Prelievo', 'Retiro', 'Levantamento', 'Rút tiền', '出金', '出金'],
     'Processing': ['In Bearbeitung', 'En traitement', 'In elaborazione', 'En proceso', 'Em processamento', 'Đang xử lý', '处理中', '處理中'],
+    'Choose a payment method.': ['Wählen Sie eine Zahlungsmethode.', 'Choisissez un moyen de paiement.', 'Scegli un metodo di pagamento.', 'Elige un método de pago.', 'Escolha um método de pagamento.', 'Chọn phương thức thanh toán.', '请选择支付方式。', '請選擇支付方式。'],
+    'Confirm your deposit': ['Einzahlung bestätigen', 'Confirmez votre dépôt', 'Conferma il deposito', 'Confirma tu depósito', 'Confirme o seu depósito', 'Xác nhận nạp tiền', '确认入金', '確認入金'],
+    'Confirm your withdrawal': ['Auszahlung bestätigen', 'Confirmez votre retrait', 'Conferma il prelievo', 'Confirma tu retiro', 'Confirme o seu levantamento', 'Xác nhận rút tiền', '确认出金', '確認出金'],
+    'Confirm': ['Bestätigen', 'Confirmer', 'Conferma', 'Confirmar', 'Confirmar', 'Xác nhận', '确认', '確認'],
+    'Cancel': ['Abbrechen', 'Annuler', 'Annulla', 'Cancelar', 'Cancelar', 'Hủy', '取消', '取消'],
+    'Enter the amount to withdraw.': ['Geben Sie den Auszahlungsbetrag ein.', 'Saisissez le montant à retirer.', "Inserisci l'importo da prelevare.", 'Introduce el importe a retirar.', 'Introduza o montante a levantar.', 'Nhập số tiền cần rút.', '请输入出金金额。', '請輸入出金金額。'],
+    "Today's offer": ['Heutiges Angebot', 'Offre du jour', 'Offerta di oggi', 'Oferta de hoy', 'Oferta de hoje', 'Ưu đãi hôm nay', '今日优惠', '今日優惠'],
+    'The credit is added to your account with the deposit.': ['Das Guthaben wird Ihrem Konto mit der Einzahlung gutgeschrieben.', 'Le crédit est ajouté à votre compte avec le dépôt.', 'Il credito viene aggiunto al conto con il deposito.', 'El crédito se añade a tu cuenta con el depósito.', 'O crédito é adicionado à sua conta com o depósito.', 'Tín dụng được cộng vào tài khoản cùng khoản nạp.', '赠金随入金一并计入您的账户。', '贈金隨入金一併計入您的帳戶。'],
+    'Collect cards': ['Karten sammeln', 'Collecter des cartes', 'Raccogli carte', 'Colecciona cartas', 'Colecionar cartas', 'Sưu tập thẻ', '集卡', '集卡'],
+    'Trade to collect the five cards of the week; each full set adds trading credit.': ['Handeln Sie, um die fünf Karten der Woche zu sammeln; jeder volle Satz bringt Handelsguthaben.', 'Tradez pour collecter les cinq cartes de la semaine ; chaque série complète ajoute du crédit de trading.', 'Fai trading per raccogliere le cinque carte della settimana; ogni serie completa aggiunge credito di trading.', 'Opera para coleccionar las cinco cartas de la semana; cada serie completa añade crédito de trading.', 'Negoceie para colecionar as cinco cartas da semana; cada série completa acrescenta crédito de negociação.', 'Giao dịch để sưu tập năm thẻ của tuần; mỗi bộ đủ thẻ cộng thêm tín dụng giao dịch.', '交易即可收集本周五张卡片，每集齐一套即得交易赠金。', '交易即可收集本週五張卡片，每集齊一套即得交易贈金。'],
+    'Card credit to claim': ['Einzulösendes Kartenguthaben', 'Crédit de cartes à réclamer', 'Credito carte da riscattare', 'Crédito de cartas por canjear', 'Crédito de cartas por resgatar', 'Tín dụng thẻ chờ nhận', '待领取卡片赠金', '待領取卡片贈金'],
+    'Fee rules': ['Gebührenregeln', 'Règles des frais', 'Regole commissioni', 'Reglas de comisiones', 'Regras de taxas', 'Quy định phí', '费用规则', '費用規則'],
+    'Commission': ['Provision', 'Commission', 'Commissione', 'Comisión', 'Comissão', 'Phí hoa hồng', '手续费', '手續費'],
+    'Paid when a position opens': ['Bei Eröffnung einer Position fällig', "Payée à l'ouverture d'une position", "Pagata all'apertura di una posizione", 'Se paga al abrir una posición', 'Paga na abertura de uma posição', 'Trả khi mở vị thế', '开仓时收取', '開倉時收取'],
+    'Overnight fee': ['Übernachtgebühr', 'Frais de nuit', 'Commissione overnight', 'Comisión nocturna', 'Taxa overnight', 'Phí qua đêm', '隔夜费', '隔夜費'],
+    'Paid for each night a position stays open': ['Für jede Nacht fällig, die eine Position offen bleibt', 'Payés pour chaque nuit où une position reste ouverte', 'Pagata per ogni notte in cui una posizione resta aperta', 'Se paga por cada noche que una posición sigue abierta', 'Paga por cada noite em que uma posição fica aberta', 'Trả cho mỗi đêm vị thế còn mở', '持仓过夜每晚收取', '持倉過夜每晚收取'],
+    'Deposits': ['Einzahlungen', 'Dépôts', 'Depositi', 'Depósitos', 'Depósitos', 'Nạp tiền', '入金', '入金'],
+    'Withdrawals': ['Auszahlungen', 'Retraits', 'Prelievi', 'Retiros', 'Levantamentos', 'Rút tiền', '出金', '出金'],
+    'The order panel shows the commission of each order before you send it.': ['Das Orderfenster zeigt die Provision jeder Order, bevor Sie sie senden.', "Le panneau d'ordre affiche la commission de chaque ordre avant l'envoi.", "Il pannello ordini mostra la commissione di ogni ordine prima dell'invio.", 'El panel de órdenes muestra la comisión de cada orden antes de enviarla.', 'O painel de ordens mostra a comissão de cada ordem antes de a enviar.', 'Bảng đặt lệnh hiển thị phí hoa hồng của mỗi lệnh trước khi gửi.', '下单面板会在发送前显示每笔订单的手续费。', '下單面板會在送出前顯示每筆訂單的手續費。'],
+    'Credit rules': ['Guthabenregeln', 'Règles du crédit', 'Regole del credito', 'Reglas del crédito', 'Regras do crédito', 'Quy tắc tín dụng', '赠金规则', '贈金規則'],
+    'Trading credit pays for part of the margin of your orders and cannot be withdrawn.': ['Handelsguthaben deckt einen Teil der Margin Ihrer Orders und kann nicht ausgezahlt werden.', 'Le crédit de trading couvre une partie de la marge de vos ordres et ne peut pas être retiré.', 'Il credito di trading copre parte del margine dei tuoi ordini e non può essere prelevato.', 'El crédito de trading cubre parte del margen de tus órdenes y no se puede retirar.', 'O crédito de negociação cobre parte da margem das suas ordens e não pode ser levantado.', 'Tín dụng giao dịch trả một phần ký quỹ cho lệnh của bạn và không thể rút.', '交易赠金可抵扣部分订单保证金，不可出金。', '交易贈金可抵扣部分訂單保證金，不可出金。'],
+    'Each credit lasts 30 days from the day it is received.': ['Jedes Guthaben gilt 30 Tage ab dem Tag des Erhalts.', 'Chaque crédit est valable 30 jours à compter de sa réception.', 'Ogni credito vale 30 giorni dal giorno in cui viene ricevuto.', 'Cada crédito dura 30 días desde el día en que se recibe.', 'Cada crédito é válido durante 30 dias a partir do dia em que é recebido.', 'Mỗi khoản tín dụng có hiệu lực 30 ngày kể từ ngày nhận.', '每笔赠金自领取之日起30天内有效。', '每筆贈金自領取之日起30天內有效。'],
+    'Sending your deposit…': ['Ihre Einzahlung wird gesendet…', 'Envoi de votre dépôt…', 'Invio del deposito…', 'Enviando tu depósito…', 'A enviar o seu depósito…', 'Đang gửi khoản nạp…', '正在提交入金…', '正在提交入金…'],
+    'The deposit could not be sent. Please try again.': ['Die Einzahlung konnte nicht gesendet werden. Bitte versuchen Sie es erneut.', "Le dépôt n'a pas pu être envoyé. Veuillez réessayer.", 'Non è stato possibile inviare il deposito. Riprova.', 'No se pudo enviar el depósito. Inténtalo de nuevo.', 'Não foi possível enviar o depósito. Tente novamente.', 'Không gửi được khoản nạp. Vui lòng thử lại.', '入金提交失败，请重试。', '入金提交失敗，請重試。'],
+    'Your deposit of %1 has arrived.': ['Ihre Einzahlung von %1 ist eingegangen.', 'Votre dépôt de %1 est arrivé.', 'Il tuo deposito di %1 è arrivato.', 'Tu depósito de %1 ha llegado.', 'O seu depósito de %1 chegou.', 'Khoản nạp %1 của bạn đã đến.', '您的%1入金已到账。', '您的%1入金已到帳。'],
+    'Sending your withdrawal…': ['Ihre Auszahlung wird gesendet…', 'Envoi de votre retrait…', 'Invio del prelievo…', 'Enviando tu retiro…', 'A enviar o seu levantamento…', 'Đang gửi yêu cầu rút tiền…', '正在提交出金…', '正在提交出金…'],
+    'The withdrawal could not be sent. Please try again.': ['Die Auszahlung konnte nicht gesendet werden. Bitte versuchen Sie es erneut.', "Le retrait n'a pas pu être envoyé. Veuillez réessayer.", 'Non è stato possibile inviare il prelievo. Riprova.', 'No se pudo enviar el retiro. Inténtalo de nuevo.', 'Não foi possível enviar o levantamento. Tente novamente.', 'Không gửi được yêu cầu rút tiền. Vui lòng thử lại.', '出金提交失败，请重试。', '出金提交失敗，請重試。'],
+    'Your withdrawal of %1 is on its way.': ['Ihre Auszahlung von %1 ist unterwegs.', 'Votre retrait de %1 est en route.', 'Il tuo prelievo di %1 è in arrivo.', 'Tu retiro de %1 está en camino.', 'O seu levantamento de %1 está a caminho.', 'Khoản rút %1 của bạn đang được chuyển.', '您的%1出金正在处理中。', '您的%1出金正在處理中。'],
+    'The minimum deposit is %1.': ['Die Mindesteinzahlung beträgt %1.', 'Le dépôt minimum est de %1.', 'Il deposito minimo è di %1.', 'El depósito mínimo es de %1.', 'O depósito mínimo é de %1.', 'Số tiền nạp tối thiểu là %1.', '最低入金为%1。', '最低入金為%1。'],
+    'You can withdraw at most %1.': ['Sie können höchstens %1 auszahlen.', 'Vous pouvez retirer au plus %1.', 'Puoi prelevare al massimo %1.', 'Puedes retirar como máximo %1.', 'Pode levantar no máximo %1.', 'Bạn có thể rút tối đa %1.', '您最多可出金%1。', '您最多可出金%1。'],
     'No deposits yet.': ['Noch keine Einzahlungen.', 'Aucun dépôt pour le moment.', 'Nessun deposito finora.', 'Aún no hay depósitos.', 'Ainda não há depósitos.', 'Chưa có khoản nạp nào.', '暂无入金。', '暫無入金。'],
     'No deposits or withdrawals yet.': ['Noch keine Ein- oder Auszahlungen.', 'Aucun dépôt ni retrait pour le moment.', 'Nessun deposito o prelievo finora.', 'Aún no hay depósitos ni retiros.', 'Ainda não há depósitos nem levantamentos.', 'Chưa có khoản nạp hoặc rút nào.', '暂无出入金记录。', '暫無出入金記錄。'],
   };
@@ -131,19 +161,16 @@
   // route takes the new language as a change of its hash, without loading again.
   // Money as English writes it: "$1,234.56", "$1000", "$50.00" (a sign before the "$" stays).
   var FIGURE = /\$(\d{1,3}(?:,\d{3})+|\d+)(?:\.(\d+))?/g;
-  // One figure in the page's language, with its thousands and decimal separators and as many
-  // decimals as written: "$1.234,56" in German, "$1234,56" in Portuguese, "$1,234.56" in English.
-  function dollars(value, decimals, c) {
-    try {
-      return '$' + new Intl.NumberFormat(c >= 0 ? pageLanguage() : 'en-US', { minimumFractionDigits: decimals,
-                                                                              maximumFractionDigits: decimals }).format(value);
-    } catch (e) { return '$' + value.toFixed(decimals); }
+  // One figure as the client writes money, in every language: no thousands separator and a point
+  // before as many decimals as written ("$1234.56", "$1000").
+  function dollars(value, decimals) {
+    return '$' + value.toFixed(decimals);
   }
-  // Every figure of an English text written in the page's language.
-  function figures(text, c) {
+  // Every figure of a text written as the client writes money.
+  function figures(text) {
     return text.replace(FIGURE, function (all, whole, cents) {
       var value = Number(whole.replace(/,/g, '') + (cents ? '.' + cents : ''));
-      return isFinite(value) ? dollars(value, cents ? cents.length : 0, c) : all;
+      return isFinite(value) ? dollars(value, cents ? cents.length : 0) : all;
     });
   }
   // A text's entry in TEXTS: the text itself, else the text with its figures as "%1", "%2", ...
@@ -161,9 +188,9 @@
       var amounts = text.match(FIGURE) || [];
       shown = TEXTS[key][c].replace(/%(\d)/g, function (all, i) { return amounts[i - 1] || all; });
     }
-    return english.replace(text, figures(shown, c));
+    return english.replace(text, figures(shown));
   }
-  // Amounts a page shows as served, with no separators of the language (its "data-as-written").
+  // Amounts a page shows as served (its "data-as-written").
   function asWritten(node) { return node.parentElement && node.parentElement.closest('[data-as-written]'); }
   function translate() {
     var c = column();

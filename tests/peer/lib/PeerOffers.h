@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+// The broker's offers, each held once: every reply and page that names an offer reads its amounts,
+// conditions and deadline from here, so that none contradicts another.
+namespace PeerOffers {
+
+// The first-deposit bonus: a first deposit of at least $100 gives $20 trading credit with it.
+constexpr qint64 kFirstDepositCents = 10'000;
+constexpr qint64 kFirstDepositBonusCents = 2'000;
+
+// The holding reward: $20 for a first deposit of $100 and 1 lot traded within 7 days.
+constexpr qint64 kHoldingRewardCents = 2'000;
+constexpr int kHoldingLots = 1;
+constexpr int kHoldingDays = 7;
+
+// The new-user window: the new-user packages, the new-user tasks tab and its coach mark all end
+// this long after the account's first offer.
+constexpr qint64 kNewUserWindowMs = 7 * 86'400'000LL;
+
+// Whole dollars of an amount in cents ("100"), as the offers' replies carry them.
+inline QString wholeDollars(qint64 cents) { return QString::number(cents / 100); }
+
+// The first-deposit bonus in English, as the deposit page and today's offer write it.
+inline QString firstDepositText()
+{
+    return QStringLiteral("Deposit $%1 or more and get $%2 trading credit.")
+        .arg(wholeDollars(kFirstDepositCents), wholeDollars(kFirstDepositBonusCents));
+}
+// The same, as a new-user package names it.
+inline QString firstDepositPackageText()
+{
+    return QStringLiteral("Deposit $%1, get $%2 trading credit").arg(wholeDollars(kFirstDepositCents), wholeDollars(kFirstDepositBonusCents));
+}
+
+} // namespace PeerOffers

@@ -1,0 +1,195 @@
+// The broker's pages in Qt WebEngine, as a trader uses them: a deposit needs a payment method and
+// a confirmation, a withdrawal a confirmation; each is sent once and clears its form; money is
+// written as the client writes it; the pages take the client's day or night look and language.
+#include "HandEnvelope.h"
+#include "NssTrust.h"
+#include "PeerHttp.h"
+
+#include "Peer.h"
+#include "PeerLedger.h"
+#include "PeerRewards.h"
+#include "PeerTrading.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QUrlQuery>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-money-pages");
+const QString kToken = QStringLiteral("tok-money-pages");
+
+class PagesInTheWebView : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.start()) << peer.errorString().toStdString();
+        peer.setAccountPushes(false);
+        QString error;
+        ASSERT_TRUE(NssTrust::importCa(peer.caFile(), "qvpeer", QString(), &error)) << error.toStdString();
+        // The user's account, opened by a first request of theirs.
+        const QJsonObject defaults = clientDefaults();
+        const QByteArray key = defaults.value(u"bodyKey").toString().toUtf8();
+        const QByteArray iv = defaults.value(u"bodyIv").toString().toUtf8();
+        PeerHttp http({peer.caCertificate()});
+        const QJsonObject p{{"device", 4}, {"sourceId", 10}, {"language", "en-US"}, {"market", "pc_website"}, {"v", "1.0.0"},
+                            {"deviceId", "dev-money"}, {"uuid", kUser}, {"tradeToken", kToken}};
+        http.post(peer.apiBaseUrl() + QStringLiteral("api/trade/positions/hold/list/v2"), QJsonDocument(HandEnvelope::build(p, key, iv)).toJson());
+        account = peer.trading().accountOf(kUser);
+        ASSERT_NE(account, nullptr);
+        view.resize(520, 720);
+        view.show();
+    }
+
+    // The page with the identity and look the client gives it; single-page routes carry them after the hash.
+    bool load(const QString& file, const QString& route = QString())
+    {
+        QUrlQuery q;
+        q.addQueryItem(QStringLiteral("uuid"), kUser);
+        q.addQueryItem(QStringLiteral("tradeToken"), kToken);
+        q.addQueryItem(QStringLiteral("language"), language);
+        q.addQueryItem(QStringLiteral("theme"), QLatin1String(GetParam()));
+        const QString query = q.toString(QUrl::FullyEncoded);
+        bool finished = false, ok = false;
+        auto c = QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool good) { finished = true; ok = good; });
+        view.load(QUrl(peer.staticSiteUrl() + file + (route.isEmpty() ? u'?' + query : u'#' + route + u'?' + query)));
+        TestSupport::waitUntil([&] { return finished; }, 30000);
+        QObject::disconnect(c);
+        return ok && TestSupport::waitUntil([&] { return js("document.readyState") == u"complete"; }, 10000);
+    }
+    QString js(const QString& script)
+    {
+        QString result;
+        bool done = false;
+        view.page()->runJavaScript(script, [&](const QVariant& v) { result = v.toString(); done = true; });
+        TestSupport::waitUntil([&done] { return done; }, 10000);
+        return result;
+    }
+    QString text(const char* id) { return js(QStringLiteral("document.getElementById('%1').textContent").arg(QLatin1String(id))); }
+    bool shown(const char* id) { return js(QStringLiteral("String(!document.getElementById('%1').hidden)").arg(QLatin1String(id))) == u"true"; }
+    void click(const QString& selector) { js(QStringLiteral("document.querySelector(\"%1\").click()").arg(selector)); }
+    void type(const char* id, const char* value)
+    {
+        js(QStringLiteral("(function(){var f=document.getElementById('%1');f.value='%2';f.dispatchEvent(new Event('input'));})()")
+               .arg(QLatin1String(id), QLatin1String(value)));
+    }
+    bool night() const { return QLatin1String(GetParam()) == u"1"; }
+    void checkLook(const QString& name)
+    {
+        EXPECT_EQ(js("getComputedStyle(document.body).backgroundColor"), night() ? u"rgb(30, 31, 35)" : u"rgb(255, 255, 255)");
+        TestSupport::spin(200);
+        TestSupport::saveScreenshot(&view, QStringLiteral("%1_%2").arg(name, night() ? "night" : "day"));
+    }
+    qsizetype deposits() { return peer.ledger().books(kUser).deposits.size(); }
+    qsizetype withdrawals() { return peer.ledger().books(kUser).withdrawals.size(); }
+
+    Peer peer;
+    QString language = QStringLiteral("en-US");
+    PeerTrading::Account* account = nullptr;
+    QWebEngineView view;
+};
+
+// The fault: one press deposited with no payment method chosen and nothing to confirm.
+TEST_P(PagesInTheWebView, ADepositNeedsAMethodAndAConfirmationAndThenClearsItsForm)
+{
+    ASSERT_TRUE(load(QStringLiteral("vantropcstatic/pcfund/index.html"), QStringLiteral("/deposit")));
+    EXPECT_TRUE(text("offer").contains(QStringLiteral("Deposit $100 or more and get $20 trading credit.")));
+    EXPECT_EQ(text("deposit-button"), QStringLiteral("Deposit $100.00"));
+    EXPECT_EQ(js("document.querySelector('.chip[data-dollars=\"1000\"]').textContent"), QStringLiteral("$1000")) << "no thousands separator";
+
+    click(QStringLiteral("#deposit-button"));
+    EXPECT_EQ(text("deposit-status"), QStringLiteral("Choose a payment method."));
+    EXPECT_FALSE(shown("deposit-confirm"));
+    EXPECT_EQ(deposits(), 0);
+
+    click(QStringLiteral(".method[data-method='E-wallet']"));
+    click(QStringLiteral("#deposit-button"));
+    ASSERT_TRUE(shown("deposit-confirm"));
+    EXPECT_EQ(text("confirm-amount"), QStringLiteral("$100.00"));
+    EXPECT_EQ(text("confirm-method"), QStringLiteral("E-wallet"));
+    EXPECT_EQ(deposits(), 0) << "nothing is sent before the confirmation";
+    checkLook(QStringLiteral("peer_deposit_confirm"));
+
+    click(QStringLiteral("#confirm-button"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return text("deposit-status").contains(QStringLiteral("has arrived")); }, 15000));
+    EXPECT_EQ(deposits(), 1);
+    EXPECT_EQ(peer.ledger().books(kUser).deposits.last().method, QStringLiteral("E-wallet"));
+    EXPECT_FALSE(shown("deposit-confirm"));
+    EXPECT_EQ(js("String(document.querySelectorAll('.method.chosen').length)"), QStringLiteral("0")) << "the form starts again";
+
+    // Pressing again sends nothing: no method is chosen, and the confirmation is gone.
+    click(QStringLiteral("#confirm-button"));
+    click(QStringLiteral("#deposit-button"));
+    TestSupport::spin(300);
+    EXPECT_EQ(deposits(), 1);
+    EXPECT_EQ(text("deposit-status"), QStringLiteral("Choose a payment method."));
+}
+
+// The fault: after a withdrawal its amount stayed in the field and the button stayed active, so a
+// second press withdrew again; the page wrote "$10,000.00" where the client writes "$10000.00".
+TEST_P(PagesInTheWebView, AWithdrawalIsConfirmedSentOnceAndClearsItsField)
+{
+    account->balanceCents = 1'000'000;
+    ASSERT_TRUE(load(QStringLiteral("vantropcstatic/withdraw.html")));
+    EXPECT_EQ(text("withdrawable"), QStringLiteral("$10000.00"));
+    EXPECT_EQ(js("String(document.getElementById('withdraw-button').disabled)"), QStringLiteral("true")) << "nothing typed yet";
+
+    type("withdraw-amount", "1500");
+    click(QStringLiteral("#withdraw-button"));
+    ASSERT_TRUE(shown("withdraw-confirm"));
+    EXPECT_EQ(text("confirm-amount"), QStringLiteral("$1500.00"));
+    EXPECT_EQ(withdrawals(), 0) << "nothing is sent before the confirmation";
+    checkLook(QStringLiteral("peer_withdraw_confirm"));
+
+    click(QStringLiteral("#confirm-button"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return text("withdraw-status").contains(QStringLiteral("on its way")); }, 15000));
+    EXPECT_EQ(withdrawals(), 1);
+    EXPECT_EQ(text("withdrawable"), QStringLiteral("$8500.00"));
+    EXPECT_EQ(text("withdraw-status"), QStringLiteral("Your withdrawal of $1500.00 is on its way."));
+    EXPECT_EQ(js("document.getElementById('withdraw-amount').value"), QString());
+    EXPECT_EQ(js("String(document.getElementById('withdraw-button').disabled)"), QStringLiteral("true"));
+    EXPECT_FALSE(shown("withdraw-confirm"));
+
+    click(QStringLiteral("#withdraw-button"));
+    click(QStringLiteral("#confirm-button"));
+    TestSupport::spin(300);
+    EXPECT_EQ(withdrawals(), 1) << "a second press withdraws nothing";
+    EXPECT_EQ(account->balanceCents, 850'000);
+}
+
+// The pages the activity bar, a sign-in result and the wallet link to.
+TEST_P(PagesInTheWebView, TheActivityPagesShowTheirFiguresInTheClientsLook)
+{
+    peer.rewards().collectCardAmount = QStringLiteral("2.5");
+    struct Page { const char* file; const char* title; const char* shows; };
+    for (const Page& p : {Page{"activity/cards.html", "Collect cards", "$2.50"},
+                          Page{"activity/offer.html", "Today's offer", "Deposit $100 or more and get $20 trading credit."},
+                          Page{"activity/fees.html", "Fee rules", "Paid when a position opens"},
+                          Page{"activity/rules.html", "Credit rules", "Each credit lasts 30 days"},
+                          Page{"activity/welfare/tasks.html", "Trading tasks", "$20 holding reward"}}) {
+        SCOPED_TRACE(p.file);
+        ASSERT_TRUE(load(QLatin1String(p.file)));
+        EXPECT_EQ(view.title(), QLatin1String(p.title));
+        EXPECT_TRUE(js("document.body.innerText").contains(QLatin1String(p.shows)));
+        checkLook(QStringLiteral("peer_page_") + QString::fromLatin1(p.file).section(u'/', -1).section(u'.', 0, 0));
+    }
+}
+
+// In the client's language.
+TEST_P(PagesInTheWebView, TheCollectCardsPageSpeaksTheClientsLanguage)
+{
+    language = QStringLiteral("de-DE");
+    ASSERT_TRUE(load(QStringLiteral("activity/cards.html")));
+    EXPECT_EQ(view.title(), QStringLiteral("Karten sammeln"));
+    EXPECT_TRUE(js("document.body.innerText").contains(QStringLiteral("Einzulösendes Kartenguthaben")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PagesInTheWebView, ::testing::Values("0", "1"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param[0] == '1' ? "Night" : "Day"); });
+
+} // namespace
