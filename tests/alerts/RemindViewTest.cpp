@@ -191,9 +191,9 @@ TEST_F(RemindTab, AnEmptyListShowsOnePlaceholderRowAndCountsZero)
     EXPECT_EQ(pv()->tableView()->numberOfRowsCached(), 1);
     EXPECT_EQ(pv()->tableView()->rectOfRow(0).height(), 105);
     // One placeholder as wide as both tables: its text stands in the middle of the two.
-    TestSupport::spin(50);
     LTTableView* left = pv()->tableView();
     LTTableView* right = pv()->tableViewR();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return qobject_cast<EmptyCell*>(left->rowViewAtRow(0)) != nullptr; }));
     auto* empty = qobject_cast<EmptyCell*>(left->rowViewAtRow(0));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->width(), left->width() + right->width());
