@@ -130,11 +130,16 @@ LTTableView* RemindView::makeTable(const QString& name, bool actions)
     table->rowHeight = kRowH;
     table->numberOfRows = [this] { return std::max<int>(1, int(m_list.size())); };
     table->heightOfRow = [this](int) { return m_list.isEmpty() ? kEmptyRowH : kRowH; };
+    // The placeholder spans both tables, so its text stands in the middle of the two.
+    table->widthOfRow = [this, table](int) {
+        const double own = table->viewport()->width();
+        return m_list.isEmpty() && m_tableR ? double(m_table->width() + m_tableR->width()) : own;
+    };
     table->viewForRow = [this, actions](LTTableView* t, int row) -> LTBaseTableRow* {
         if (m_list.isEmpty()) {
             auto* empty = qobject_cast<EmptyCell*>(t->makeViewWithIdentifier(QStringLiteral("EmptyCell")));
             if (!empty) empty = new EmptyCell(QRectF(0, 0, t->viewport()->width(), kEmptyRowH));
-            // The placeholder spans both tables: its text stands in the wide one.
+            // The text stands in the left table, which shows the middle of the two.
             empty->setMsg(actions ? QString() : lsk("LSK_5_27"));
             empty->setTextColor(theme().Light_Title());
             return empty;

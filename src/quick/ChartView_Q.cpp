@@ -39,6 +39,7 @@
 #include "ui/NSView_SaveImg_Overlays.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
@@ -97,7 +98,10 @@ ChartView_Q::ChartView_Q(QWidget* parent) : LTChartBaseView(parent), m_drawMO(st
         UserSetManger::fristSettingLines_Q();
         getLinesSeting();
     };
-    nc.addObserver(this, NFCK_Login, loggedIn);
+    nc.addObserver(this, NFCK_Login, [this, loggedIn](const Notification& n) {
+        loggedIn(n);
+        changeLanguage();
+    });
     nc.addObserver(this, NFCK_Register, loggedIn);
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
         QPublicData::sharedData().holds_Q.clear();
@@ -106,6 +110,7 @@ ChartView_Q::ChartView_Q(QWidget* parent) : LTChartBaseView(parent), m_drawMO(st
         crossAllSubViewShow(false);
         m_zoomFrame->shut();
         getLinesSeting();
+        changeLanguage();
         update();
     });
     // Every key release of the application passes here; the chart acts only on its own.
@@ -159,6 +164,8 @@ void ChartView_Q::configMO(const std::shared_ptr<ProductMO>& product)
     if (!product) return;
     m_mo = product;
     resetValue();
+    // Each product asks for the symbol list again when the list lacks it (an earlier request may have failed).
+    m_symbolAsked = false;
     xsCheck();
     m_onlyKey = product->onlykey();
     OnlykeyManager::insertRTC(m_onlyKey);
@@ -175,7 +182,10 @@ void ChartView_Q::configMO(const std::shared_ptr<ProductMO>& product)
         if (q->onlyKey() == m_onlyKey) checkHoldPointClose(q->sell);
     });
     changeTimeIndicator();
-    configCurPirce(QString());
+    // The marker waits for the new product's bars: the old price stays off them, and so does a
+    // quote of the new product on the old bars' scale.
+    m_curPirce.clear();
+    configCurPriceViewsFrame();
 }
 
 void ChartView_Q::setShowing(bool showing)
@@ -466,7 +476,8 @@ void ChartView_Q::configCurPriceViewsFrame()
 {
     if (!m_curPriceLab) return;
     const double cur = priceOf(m_curPirce);
-    const bool shown = cur > 0 && m_drawMO->onePxPerPrice != 0 && !m_list.empty();
+    const bool ownBars = m_mo && m_lastChartKey.startsWith(m_mo->contract + u'|');
+    const bool shown = cur > 0 && m_drawMO->onePxPerPrice != 0 && !m_list.empty() && ownBars;
     m_curPriceLab->setVisible(shown);
     m_curPriceLine->setVisible(shown);
     if (!shown) return;
@@ -598,7 +609,7 @@ void ChartView_Q::calculateScale(double r)
         m_drawMO->changeScale(r);
         const double w = m_drawMO->stockW();
         m_drawMO->idx = std::max(0, c - int(m_drawMO->realw() / 2 / w));
-        m_offsetX = std::clamp(m_drawMO->idx * w, 0.0, std::max(0.0, documentWidth() - width()));
+        scrollToOffsetX(m_drawMO->xCoordWithIdx(m_drawMO->idx));
     }
     reloadKLine();
 }
@@ -693,6 +704,7 @@ QList<std::pair<double, QString>> ChartView_Q::timeLabelsInView() const
 void ChartView_Q::xsCheck()
 {
     m_closedText.clear();
+    m_closedTime.clear();
     if (!m_mo) return;
     auto& main = LTPublicData::sharedData();
     const auto record = main.codeMoWitCode(m_mo->contract);
@@ -706,7 +718,10 @@ void ChartView_Q::xsCheck()
         }));
         return;
     }
-    if (record->isClosed_fmt()) m_closedText = WQLanguage::localizedStr(QStringLiteral("LSK_2_49"), {record->closeOpenTimeStr()});
+    if (record->isClosed_fmt()) {
+        m_closedTime = record->closeOpenTimeStr();
+        m_closedText = WQLanguage::localizedStr(QStringLiteral("LSK_2_49"), {m_closedTime});
+    }
     update();
 }
 
@@ -771,8 +786,22 @@ void ChartView_Q::paintEvent(QPaintEvent*)
     if (!m_closedText.isEmpty()) {
         const QRectF bar(0, height() - 24, vw, 24);
         p.fillRect(bar, t.Light1A_BG(0.95));
-        p.setPen(t.Gray3_Title());
         p.setFont(NSFont_LT::lt_autoFont(14));
-        p.drawText(bar, Qt::AlignCenter, m_closedText);
+        // The text centred, its reopening time in the theme's blue.
+        const qsizetype at = m_closedTime.trimmed().isEmpty() ? -1 : m_closedText.indexOf(m_closedTime);
+        if (at < 0) {
+            p.setPen(t.Gray3_Title());
+            p.drawText(bar, Qt::AlignCenter, m_closedText);
+        } else {
+            const QFontMetricsF fm(p.font());
+            const QString parts[3] = {m_closedText.left(at), m_closedTime, m_closedText.mid(at + m_closedTime.size())};
+            double x = bar.center().x() - fm.horizontalAdvance(m_closedText) / 2;
+            for (int i = 0; i < 3; ++i) {
+                const double w = fm.horizontalAdvance(parts[i]);
+                p.setPen(i == 1 ? t.Blue_Title() : t.Gray3_Title());
+                p.drawText(QRectF(x, bar.y(), w + 1, bar.height()), Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
+                x += w;
+            }
+        }
     }
 }

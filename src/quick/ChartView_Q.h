@@ -253,6 +253,7 @@ private:
     bool m_showing = true;
     bool m_symbolAsked = false;
     QString m_closedText;
+    QString m_closedTime;   // the reopening time inside m_closedText
     QPointF m_dragStart;
     double m_dragOffset = 0;
     int m_clickCount = 1;

@@ -90,8 +90,7 @@ QRectF ChartView_Q::plotRect() const { return QRectF(0, toolBarH, plotWidth(), m
 void ChartView_Q::changeThemeColor()
 {
     const auto& t = theme();
-    m_crossTimeLab->setTextColor(t.Dark_Title());
-    NSView_SaveImg::lt_layerRadius(m_crossTimeLab, 2, t.isDay() ? t.Blue_Title() : t.CrossTime_BG(), 1, t.CrossTime_BG());
+    CrossHairParts::themeTimeLabel(m_crossTimeLab);
     m_crossTipView->changeThemeColor();
     m_crossTipView2->changeThemeColor();
     m_crossPriceLab->changeThemeColor();

@@ -387,8 +387,9 @@ QString CreateOrderView_Q::rowCaption(int row) const
 
 double CreateOrderView_Q::captionRoom(int row) const
 {
-    const double maxW[] = {m_priceBtn.width(), m_payTypeBtn.width(), 138};
-    return row >= 0 && row < 3 ? maxW[row] - 24 : 0;
+    // At most 12 under the amount and pay-type buttons' widths; 138 for the prices.
+    const double maxW[] = {m_priceBtn.width() - 12, m_payTypeBtn.width() - 12, 138};
+    return row >= 0 && row < 3 ? std::max(0.0, maxW[row]) : 0;
 }
 
 QFont CreateOrderView_Q::rowCaptionFont(int row) const
@@ -407,7 +408,9 @@ QRectF CreateOrderView_Q::captionRect(int row) const
 QRectF CreateOrderView_Q::descRect(int row) const
 {
     const QRectF caption = captionRect(row);
-    return caption.isNull() ? QRectF() : QRectF(caption.right() + 2, kStripH + 8, 20, 20);
+    // 24 x 24, 2 under the strip's top, its left edge 6 inside the caption's right edge (the picture's
+    // circle starts 5.4 into its box, so it stands clear of the caption's text).
+    return caption.isNull() ? QRectF() : QRectF(caption.right() - 6, kStripH + 2, 24, 24);
 }
 
 QString CreateOrderView_Q::getDescImgName(bool entered) { return entered ? QStringLiteral("QD_desc1") : QStringLiteral("QD_desc"); }

@@ -24,8 +24,11 @@
 #include <QApplication>
 #include <QDebug>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QWindow>
 
 #include <algorithm>
@@ -162,6 +165,10 @@ void LeftView_Q::key_changeMO(int direction)
 void LeftView_Q::keyUp(int key)
 {
     if (LTPublicData::sharedData().mouseLastClick != kFocusCode) return;
+    // The arrows of a text field move its cursor, not the selection (the search box above the list).
+    const QWidget* focus = QApplication::focusWidget();
+    if (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus))
+        return;
     if (key == Qt::Key_Up) {
         qDebug("Products up key");
         key_changeMO(1);

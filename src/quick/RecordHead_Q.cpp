@@ -72,7 +72,8 @@ void RecordHead_Q::changePositionNum(qint64 count)
 
 QRectF RecordHead_Q::stripRect() const
 {
-    return QRectF(0, 0, std::min(tabRect(1).right(), std::max(0.0, width() - btnX)), height());
+    // The strip runs under both tabs and on to the collapse button.
+    return QRectF(0, 0, std::max(0.0, width() - btnX), height());
 }
 
 QString RecordHead_Q::tabTitle(int index) const

@@ -37,10 +37,12 @@ namespace {
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 void track(const char* id) { TrackManager::track(QLatin1String(id)); }
 
-bool isWebAddress(const QString& link)
+// The page a link that is not an in-app link opens: one written without its scheme ("www.…") is an
+// https page. The web window takes http and https pages only.
+QString webAddress(const QString& link)
 {
-    const QString scheme = QUrl(link.trimmed()).scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    const QString address = link.trimmed();
+    return QUrl(address).scheme().isEmpty() ? QStringLiteral("https://") + address : address;
 }
 
 } // namespace
@@ -213,8 +215,8 @@ void QuickView::clickAction(long long position, const std::shared_ptr<QuickItemM
     if (!mo) return;
     if (SchemeCenter::isZMScheme(mo->link)) {
         SchemeCenter::schemeWithStr(mo->link);
-    } else if (isWebAddress(mo->link)) {
-        if (WebWindow* win = WindowCenter::webWindow(mo->link, mo->title)) {
+    } else if (!mo->link.trimmed().isEmpty()) {
+        if (WebWindow* win = WindowCenter::webWindow(webAddress(mo->link), mo->title)) {
             win->setIsReloadWeb(true);
             win->showAction();
         }
@@ -263,9 +265,7 @@ void QuickView::nfc_Sign_Update()
         m_quickItem_Sign->setRedTip(hub.signRewradType > 0 ? QStringLiteral("$?") : QStringLiteral("$") + hub.sign_curCredit);
     } else {
         m_quickItem_Sign->hiddenRedTip();
-        if (m_mask0) m_mask0->shut();
     }
-    if (hub.showRedPoint_Sign && LTUser::hasLogin()) showSignMask();
 }
 
 void QuickView::nfc_Task_Update()
@@ -331,8 +331,6 @@ void QuickView::showMask()
 void QuickView::showSignMask()
 {
     if (!MaskGuide::notShow(13) || !m_quickItem_Sign || !m_topShow || !parentWidget()) return;
-    // The guide asks for today's sign-in: once the broker says today is signed it has nothing to ask.
-    if (!LTPublicData::sharedData().showRedPoint_Sign) return;
     if (m_mask0 && m_mask0->showing()) return;
     if (!m_mask0) {
         m_mask0 = TaskMaskView::showAMV_arrowD(lsk("LSK_12_2"), lsk("LSK_5_46"), -42, 0, m_quickItem_Sign, parentWidget());

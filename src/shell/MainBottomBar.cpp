@@ -11,11 +11,12 @@
 #include "platform/Resources.h"
 #include "shell/BottomAdView.h"
 #include "ui/AnimationGate.h"
+#include "ui/TolTipButton.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace {
 // Before the monitor's first report the network counts as reachable, as for the request layer.
@@ -29,6 +30,16 @@ MainBottomBar::MainBottomBar(QWidget* parent) : LTBaseView(parent)
     m_statusText = QStringLiteral("Connected");
     m_timeText = QStringLiteral("--------    UTC+0");
     m_noticeView = new BottomAdView(QRectF(0, 0, 0.7 * LTPublicData::sharedData().sw, 24), this);
+    m_statusBtn = new TolTipButton(this);
+    m_statusBtn->setObjectName(QStringLiteral("statusIcon"));
+    m_statusBtn->setImagePosition(LTPushButton::ImageOnly);
+    m_statusBtn->setAction([this](QWidget* sender) {
+        if (clickWifiBlock) clickWifiBlock(sender);
+    });
+    m_statusBtn->setFrame(statusIconRect());
+    // The hover look: the kit's rounded highlight behind the icon.
+    NSView_SaveImg::lt_makeLayer(m_statusBtn);
+    m_statusBtn->setTolBgColor(DayNightThemeManager::sharedData().Line_BG());
     initTimer();
 }
 
@@ -82,7 +93,11 @@ void MainBottomBar::reloadView()
         break;
     }
     m_timeText = clockText(Clock::nowMs());
-    if (toolTip() != m_statusTip) setToolTip(m_statusTip);
+    // The state in the shared hover bubble of the icon, up and to the left of it.
+    m_statusBtn->setTolTip(m_statusTip);
+    m_statusBtn->offectX = -60;
+    m_statusBtn->offectY = -60;
+    if (icon != m_statusIcon) m_statusBtn->setImage(Resources::image(m_statusIcon, 2.0));
     // Each second repaints the clock only, and nothing while nobody can see the bar.
     if (time == m_timeText && status == m_statusText && icon == m_statusIcon) return;
     if (AnimationGate::canPaint(this)) update(before | statusAreaRect());
@@ -97,6 +112,12 @@ QRect MainBottomBar::statusAreaRect() const
 }
 
 QRectF MainBottomBar::statusIconRect() const { return QRectF(width() - 12 - 12, (height() - 12) / 2.0, 12, 12); }
+
+void MainBottomBar::resizeEvent(QResizeEvent* event)
+{
+    LTBaseView::resizeEvent(event);
+    m_statusBtn->setFrame(statusIconRect());
+}
 
 void MainBottomBar::configSubsFrame()
 {
@@ -113,6 +134,7 @@ void MainBottomBar::changeLanguage()
 void MainBottomBar::changeThemeColor()
 {
     m_noticeView->changeThemeColor();
+    m_statusBtn->setTolBgColor(DayNightThemeManager::sharedData().Line_BG());
     update();
 }
 
@@ -129,8 +151,6 @@ void MainBottomBar::paintEvent(QPaintEvent*)
     const double dpr = devicePixelRatioF();
 
     const QRectF icon = statusIconRect();
-    const QPixmap wifi = Resources::pixmap(m_statusIcon, dpr);
-    if (!wifi.isNull()) p.drawPixmap(icon, wifi, QRectF(wifi.rect()));
     if (p.font() != m_widthFont) {
         m_widthFont = p.font();
         m_statusWidthOf = m_timeWidthOf = QString();
@@ -150,9 +170,4 @@ void MainBottomBar::paintEvent(QPaintEvent*)
     m_timeLine.draw(p, timeRect, Qt::AlignLeft | Qt::AlignVCenter, m_timeText);
     const QPixmap clock = Resources::pixmap(QStringLiteral("clock"), dpr);
     if (!clock.isNull()) p.drawPixmap(QRectF(timeRect.left() - 3 - 12, (height() - 12) / 2.0, 12, 12), clock, QRectF(clock.rect()));
-}
-
-void MainBottomBar::mousePressEvent(QMouseEvent* event)
-{
-    if (statusIconRect().adjusted(-4, -4, 4, 4).contains(event->position()) && clickWifiBlock) clickWifiBlock(this);
 }

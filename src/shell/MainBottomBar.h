@@ -6,10 +6,11 @@
 #include <functional>
 
 class BottomAdView;
+class TolTipButton;
 
 // The 24-point status bar along the bottom of the main window: the notice ticker on the left; the
-// clock and the quote connection's state on the right, refreshed every second. A click on the
-// connection icon opens the network-status pop-up.
+// clock and the quote connection's state on the right, refreshed every second. The connection icon
+// tells the state in the hover bubble, and a click on it opens the network-status pop-up.
 class MainBottomBar final : public LTBaseView {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ public:
     QString statusIcon() const { return m_statusIcon; }
     QString timeText() const { return m_timeText; }
     QRectF statusIconRect() const;
+    TolTipButton* statusBtn() const { return m_statusBtn; }
     // The clock and the connection state at the bar's right end, as painted now.
     QRect statusAreaRect() const;
     bool timerActive() const { return m_timer.isActive(); }
@@ -43,7 +45,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void initTimer();
@@ -60,5 +62,6 @@ private:
     double m_statusW = 0, m_timeW = 0;
     QFont m_widthFont;
     BottomAdView* m_noticeView = nullptr;
+    TolTipButton* m_statusBtn = nullptr;
     RepeatingTimer m_timer;
 };

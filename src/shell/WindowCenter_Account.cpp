@@ -27,7 +27,9 @@ using namespace WindowCenterParts;
 
 void WindowCenter::showUpdateWindow(const QVariantMap& offer)
 {
-    if (!offersUpdate(offer.value(QStringLiteral("v")).toString(), appVersionString())) return;
+    // An offer names its version: a reply without one ({} when there is no update) shows nothing.
+    const QString offered = offer.value(QStringLiteral("v")).toString();
+    if (offered.isEmpty() || !offersUpdate(offered, appVersionString())) return;
     recordOpen(QStringLiteral("UpdateWindow"), offer);
     UpdateWindow::showUpdateWindow(offer);
 }

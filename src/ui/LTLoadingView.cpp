@@ -13,13 +13,33 @@
 #include "ui/LTSubBase.h"
 #include "ui/WQLabel.h"
 
+#include <QEvent>
+
 using namespace NSView_SaveImg;
 
 namespace {
 const QString kHideKey = QStringLiteral("hide");
 }
 
-LTLoadingView::LTLoadingView(QWidget* parent) : LTBaseView(parent) { createView(); }
+LTLoadingView::LTLoadingView(QWidget* parent) : LTBaseView(parent)
+{
+    createView();
+    if (parent) parent->installEventFilter(this);
+}
+
+bool LTLoadingView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) centreOnHost();
+    return LTBaseView::eventFilter(watched, event);
+}
+
+void LTLoadingView::centreOnHost()
+{
+    const double w = cardWidth();
+    QWidget* host = parentWidget();
+    const QRectF f = host ? QRectF((host->width() - w) / 2, (host->height() - def_vh) / 2, w, def_vh) : QRectF(0, 0, w, def_vh);
+    setFrame(this, f);
+}
 
 void LTLoadingView::createView()
 {
@@ -96,11 +116,8 @@ void LTLoadingView::show()
     raise();
     Scheduler::shared().cancelPrevious(this, kHideKey);
     if (IV) LT_startRotationAnimation(IV);
-    const double w = cardWidth();
-    QWidget* host = parentWidget();
-    const QRectF f = host ? QRectF((host->width() - w) / 2, (host->height() - def_vh) / 2, w, def_vh) : QRectF(0, 0, w, def_vh);
-    setFrame(this, f);
-    setFrame(continerView, QRectF(0, 0, w, def_vh));
+    centreOnHost();
+    setFrame(continerView, QRectF(0, 0, cardWidth(), def_vh));
     updateLoadingY();
 }
 

@@ -39,8 +39,13 @@ public:
     // The card's width once laid out: icon, gaps and the text column.
     double cardWidth() const { return imgW + 24 + labW + labrm; }
 
+protected:
+    // The card stays centred on its host while the host is resized.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createView();
+    void centreOnHost();
     void layoutLines();
     bool m_onlyMsg = false;
 };

@@ -168,7 +168,8 @@ void LTTableView::layoutRows(bool rebindAll)
         if (!view) continue;
         const double top = m_offsets[size_t(r)] - scroll;
         const double h = m_offsets[size_t(r) + 1] - m_offsets[size_t(r)];
-        view->setGeometry(0, int(std::floor(top)), w, int(std::ceil(h)));
+        const int rowW = widthOfRow ? int(std::ceil(widthOfRow(r))) : w;
+        view->setGeometry(0, int(std::floor(top)), rowW, int(std::ceil(h)));
         view->setSelected(r == m_selected);
         if (!view->isVisible()) view->show();
         // A row whose own updates were turned off would never paint, and the list would show a gap

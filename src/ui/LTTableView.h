@@ -35,6 +35,8 @@ public:
     std::function<int()> numberOfRows;
     // Heights per row; without it every row is rowHeight high.
     std::function<double(int row)> heightOfRow;
+    // Widths per row; without it every row is as wide as the viewport, which clips a wider one.
+    std::function<double(int row)> widthOfRow;
     // The bound view of a row: reuse makeViewWithIdentifier or make one; called only for visible rows.
     std::function<LTBaseTableRow*(LTTableView* table, int row)> viewForRow;
     std::function<void(int row)> selectionDidChange;

@@ -37,7 +37,7 @@ NAlertWindow::NAlertWindow(const QRectF& contentRect) : ServerAlertWindow(conten
 void NAlertWindow::configTitleAndMessage()
 {
     empty_tit = NSString_LTABStr::lt_emptyString(tit);
-    empty_msg = NSString_LTABStr::lt_emptyString(msg);
+    empty_msg = NSString_LTABStr::lt_emptyString(msgABStr ? msgABStr->string() : msg);
     titLab->setTextColor(textColour());
     msgLab->setTextColor(textColour());
 }
@@ -52,8 +52,17 @@ void NAlertWindow::configMO()
     setFrame(titLab, QRectF(cvx, 24, cvw, titleH));
     titLab->setVisible(!empty_tit);
     const double msgTop = empty_tit ? lt_y(titLab) : lt_yh(titLab) + 12;
-    const double msgH = empty_msg ? 0 : neededHeight(msg, cvw, msgLab->font(), kMaxMessageLines);
-    msgLab->setText(empty_msg ? QString() : msg);
+    double msgH = 0;
+    if (empty_msg) {
+        msgLab->setText(QString());
+    } else if (msgABStr) {
+        const double lines = std::ceil(QFontMetricsF(msgLab->font()).lineSpacing() * kMaxMessageLines);
+        msgH = std::min(std::ceil(msgABStr->boundingSize(QSizeF(cvw, 1.0e7)).height()) + 2, lines);
+        msgLab->setAttributedStringValue(*msgABStr);
+    } else {
+        msgH = neededHeight(msg, cvw, msgLab->font(), kMaxMessageLines);
+        msgLab->setText(msg);
+    }
     setFrame(msgLab, QRectF(cvx, msgTop, cvw, msgH));
     msgLab->setVisible(!empty_msg);
     const double above = empty_msg ? lt_yh(titLab) : lt_yh(msgLab);
@@ -64,13 +73,26 @@ void NAlertWindow::configMO()
 NAlertWindow* NAlertWindow::alertTitle(const QString& title, const QString& message, const QString& btnTitle, Callback btn,
                                        Callback shut)
 {
+    if (NAlertWindow* shown = getTipWindow()) shown->msgABStr.reset();
     return alert(getTipWindow(), title, message, btnTitle, std::move(btn), std::move(shut));
 }
 
 NAlertWindow* NAlertWindow::alertTitle(const QString& title, const QString& message, const QString& btnTitle, Callback btn,
                                        Callback shut, const QString& tag)
 {
+    if (NAlertWindow* shown = getTipWindow(tag)) shown->msgABStr.reset();
     return alert(getTipWindow(tag), title, message, btnTitle, std::move(btn), std::move(shut), &tag);
+}
+
+NAlertWindow* NAlertWindow::alertTitle(const QString& title, const LTAttributedString& message, const QString& btnTitle,
+                                       Callback btn, Callback shut, const QString& tag)
+{
+    NAlertWindow* w = getTipWindow(tag);
+    if (!w) w = new NAlertWindow(QRectF(0, 0, 330, 282));
+    w->stringTag = tag;
+    w->msgABStr = message;
+    w->present(title, message.string(), btnTitle, std::move(btn), std::move(shut));
+    return w;
 }
 
 NAlertWindow* NAlertWindow::getTipWindow() { return qobject_cast<NAlertWindow*>(shownWithClass("NAlertWindow")); }

@@ -22,6 +22,9 @@
 
 namespace {
 
+QFont textFont() { return NSFont_LT::lt_autoFont(15); }
+QFont countFont() { return NSFont_LT::lt_autoFont(14); }
+
 // The text as it fits in at most two wrapped lines of that width and no more than that height, cut
 // with "…" when it needs more.
 QString inTwoLines(const QString& text, const QFont& font, double width, double height)
@@ -72,8 +75,12 @@ void CouponListView3::countDownConfig()
     }
     m_countDownText = NSString_LTABStr::countDownStrWithNum(m_countDownSecNum);
     --m_countDownSecNum;
-    // Each second changes the count alone.
-    update(countDownRect().toAlignedRect());
+    // Each second changes the count alone: the old digits and the new ones, not the button beside them.
+    const QRectF box = countDownRect();
+    const double textW = std::ceil(QFontMetricsF(countFont()).horizontalAdvance(m_countDownText)) + 2;
+    const QRectF now(box.x(), box.y(), std::min(box.width(), textW), box.height());
+    update(now.united(m_countPainted).toAlignedRect());
+    m_countPainted = now;
 }
 
 QString CouponListView3::shownText() const
@@ -117,13 +124,32 @@ bool CouponListView3::event(QEvent* event)
     return true;
 }
 
-QRectF CouponListView3::countDownRect() const { return QRectF(66, 51, width() - 66 - 12 - 72 - 8, 16); }
+QRectF CouponListView3::countDownRect() const
+{
+    // 6 under the text, from beside the image to 12 from the right edge.
+    const double h = std::ceil(QFontMetricsF(countFont()).height());
+    return QRectF(66, textRect().bottom() + 6, std::max(0.0, double(width()) - 66 - 12), h);
+}
+
+const QString& CouponListView3::fittedText() const
+{
+    const QString text = shownText();
+    const double textW = std::max(0.0, double(width()) - 66 - 12);
+    if (text != m_fitFor || textW != m_fitWidth) {
+        m_fitFor = text;
+        m_fitWidth = textW;
+        const QFont font = textFont();
+        m_fitted = inTwoLines(text, font, textW, 1e4);
+        m_fittedH = m_fitted.isEmpty() ? 0
+                                      : std::ceil(QFontMetricsF(font).boundingRect(QRectF(0, 0, textW, 1e4), Qt::TextWordWrap, m_fitted).height());
+    }
+    return m_fitted;
+}
 
 QRectF CouponListView3::textRect() const
 {
-    // From beside the image to 12 from the right edge, ending above the count and the button.
-    const double bottom = std::min(countDownRect().top(), buttonRect().top()) - 1;
-    return QRectF(66, 12, std::max(0.0, double(width()) - 66 - 12), std::max(0.0, bottom - 12));
+    fittedText();
+    return QRectF(66, 12, m_fitWidth, m_fittedH);
 }
 
 void CouponListView3::paintEvent(QPaintEvent* event)
@@ -134,30 +160,18 @@ void CouponListView3::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), t.White_MainBG2());
-    p.setPen(t.Line_BG());
-    p.drawLine(QPointF(6, height() - 0.5), QPointF(width() - 6, height() - 0.5));
+    p.fillRect(QRectF(6, height() - 0.5, width() - 12, 0.5), t.Line_BG());
     const QImage image = Resources::image(imageName());
     if (!image.isNull()) p.drawImage(QRectF(11, 11, 54, 51), image);
     p.setPen(t.Dark_Title());
-    p.setFont(NSFont_LT::lt_autoFont(15));
+    p.setFont(textFont());
     // At most two lines: the countdown and the button sit under them.
     const QRectF textRect = this->textRect();
-    const double textW = textRect.width();
     // The text ends above the count; a repaint of the count alone leaves it.
-    if (painted.intersects(textRect)) {
-        // Fitted again only when the text, the font or the width changed, not with each count.
-        const QString text = shownText();
-        if (text != m_fitFor || textW != m_fitWidth || p.font() != m_fitFont) {
-            m_fitFor = text;
-            m_fitWidth = textW;
-            m_fitFont = p.font();
-            m_fitted = inTwoLines(text, p.font(), textW, textRect.height());
-        }
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_fitted);
-    }
+    if (painted.intersects(textRect)) p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, fittedText());
     if (!m_countDownText.isEmpty()) {
         p.setPen(t.Red_Title());
-        p.setFont(NSFont_LT::lt_autoFont(14));
+        p.setFont(countFont());
         p.drawText(countDownRect(), Qt::AlignLeft | Qt::AlignVCenter, m_countDownText);
     }
     const QRectF b = buttonRect();

@@ -2,7 +2,8 @@
 #include "platform/Scheduler.h"
 #include "ui/LTBaseView.h"
 
-#include <QFont>
+#include <QRectF>
+#include <QString>
 
 #include <memory>
 
@@ -28,7 +29,7 @@ public:
     QString shownText() const;
     // Where the count stands.
     QRectF countDownRect() const;
-    // Where the text stands: its lines wrap in it and end above the count and the button.
+    // Where the text stands: from 12 under the top, as tall as its (at most two) wrapped lines.
     QRectF textRect() const;
     QString imageName() const;
 
@@ -42,14 +43,18 @@ protected:
 
 private:
     void countDownConfig();
+    // The text as it fits its two lines, fitted again only when the text or the width changed.
+    const QString& fittedText() const;
 
     qsizetype m_idx = 0;
     qint64 m_countDownSecNum = 0;
     QString m_countDownText;
     std::shared_ptr<CouponListMo3> m_mo;
     RepeatingTimer m_timer;
-    // The text as it fits its two lines, for the text, font and width it was fitted to.
-    QString m_fitted, m_fitFor;
-    QFont m_fitFont;
-    double m_fitWidth = -1;
+    // The text as it fits its two lines, for the text and width it was fitted to, and its height.
+    mutable QString m_fitted, m_fitFor;
+    mutable double m_fitWidth = -1;
+    mutable double m_fittedH = 0;
+    // The part of the count painted last, repainted with the next second.
+    QRectF m_countPainted;
 };

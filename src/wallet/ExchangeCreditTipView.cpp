@@ -94,8 +94,9 @@ QString ExchangeCreditTipView::amountLine(const QString& amount, qint64 creditTy
 void ExchangeCreditTipView::setDict(const QVariantMap& d)
 {
     dict = d;
-    // Only a whole-number status of 0 is a redeemed code; a reply without one shows as not redeemed.
-    const auto s = wholeOf(d, "status");
+    // A status of 0 is a redeemed code, and a reply without one counts as 0; a status that is not a
+    // whole number is not redeemed.
+    const auto s = d.value(QStringLiteral("status")).isNull() ? std::optional<qint64>(0) : wholeOf(d, "status");
     status = s.value_or(-1);
     exchangeSuccess = s.has_value() && *s == 0;
     iconName = exchangeSuccess ? QStringLiteral("ECSuccessIcon") : QStringLiteral("ECFailIcon");

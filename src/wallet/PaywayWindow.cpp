@@ -3,6 +3,7 @@
 #include "wallet/PaywayItem.h"
 
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/NSAttributedString_LT.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
@@ -474,7 +475,17 @@ void PaywayWindow::configText()
     setWinTitle(lsk("LSK_3_17"));
     titleLab->setText(lsk("LSK_3_17"));
     sureBtn->setTitle(lsk("LSK_5_99"));
-    moreBtn->setTitle(lsk("LSK_5_11") + QStringLiteral(" \u25BE"));
+    configMoreTitle();
+}
+
+void PaywayWindow::configMoreTitle()
+{
+    // The title, then the arrow lowered by 1.
+    LTTextAttributes font;
+    font.font = NSFont_LT::lt_autoFont(16);
+    const LTAttributedString title(lsk("LSK_5_11") + u' ', font);
+    const QString arrow = theme().isDay() ? QStringLiteral("DL_Down_Black") : QStringLiteral("B_DL_Down_Black");
+    moreBtn->setAttributedTitle(NSAttributedString_LT::addImg(title, arrow, QRectF(0, -1, 12, 12), true));
 }
 
 void PaywayWindow::changeLanguage()
@@ -494,5 +505,6 @@ void PaywayWindow::changeThemeColor()
     NSButton_LTInit::lt_setTitleColor(sureBtn, theme().White_Title());
     NSView_SaveImg::setLt_bgColor(moreBtn, theme().White_MainBG());
     NSButton_LTInit::lt_setTitleColor(moreBtn, QColor(0xAC, 0xB5, 0xC9));
+    configMoreTitle();
     for (PaywayItem* row : docView->findChildren<PaywayItem*>(Qt::FindDirectChildrenOnly)) row->changeThemeColor();
 }

@@ -81,6 +81,8 @@ public:
     static void toRecharge(const QString& url, const QString& title, const QString& callback);
     static void pushWithUrl(const QString& url);
     void configText();
+    // "More" and the arrow under it.
+    void configMoreTitle();
     void changeLanguage() override;
     void changeThemeColor() override;
 

@@ -2,6 +2,7 @@
 // each press reaches one view, delete-all sends the shown pids once, the arrow keys step one row.
 #include "support/ScrollBars.h"
 #include "support/HubFixture.h"
+#include "support/PixelContrast.h"
 #include "support/TestSupport.h"
 
 #include "ApiServer.h"
@@ -22,10 +23,13 @@
 #include "records/RecordCellR.h"
 #include "records/RecordMenuMO.h"
 #include "shell/WindowCenter.h"
+#include "foundation/WQLanguage.h"
+#include "ui/EmptyCell.h"
 #include "ui/LTBaseMenu.h"
 #include "ui/LTBaseScroller.h"
 #include "ui/LTTableView.h"
 #include "ui/NSScrollView_LT.h"
+#include "ui/WQLabel.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -186,6 +190,22 @@ TEST_F(RemindTab, AnEmptyListShowsOnePlaceholderRowAndCountsZero)
     ASSERT_TRUE(TestSupport::waitUntil([this] { return pv()->list().isEmpty(); }));
     EXPECT_EQ(pv()->tableView()->numberOfRowsCached(), 1);
     EXPECT_EQ(pv()->tableView()->rectOfRow(0).height(), 105);
+    // One placeholder as wide as both tables: its text stands in the middle of the two.
+    LTTableView* left = pv()->tableView();
+    LTTableView* right = pv()->tableViewR();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return qobject_cast<EmptyCell*>(left->rowViewAtRow(0)) != nullptr; }));
+    auto* empty = qobject_cast<EmptyCell*>(left->rowViewAtRow(0));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->width(), left->width() + right->width());
+    ASSERT_TRUE(empty->textLabel->isVisible());
+    EXPECT_EQ(empty->textLabel->text(), WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_27")));
+    const QRect text(empty->textLabel->mapTo(panel.get(), QPoint(0, 0)), empty->textLabel->size());
+    const auto drawn = PixelContrast::drawnBy(empty->textLabel);
+    ASSERT_EQ(drawn.size(), 1u);
+    const double textCentre = text.x() + drawn.front().box.center().x();
+    EXPECT_NEAR(textCentre, left->x() + (left->width() + right->width()) / 2.0, 2);
+    EXPECT_LE(text.x() + drawn.front().box.right(), left->geometry().right() + 1) << "the text shows whole in the left table";
+    TestSupport::saveScreenshot(panel.get(), QStringLiteral("alert_records_empty"));
     const auto counts = NotificationCenter::defaultCenter().recorded();
     bool zero = false;
     for (const auto& n : counts)

@@ -3,7 +3,9 @@
 // spacing, the price range with the product's open orders, and what it looks like.
 #include "support/NetFixture.h"
 #include "support/QuoteFeedFixture.h"
+#include "support/PixelContrast.h"
 #include "support/TestSupport.h"
+#include "ApiReply.h"
 #include "ApiServer.h"
 #include "PeerMarket.h"
 #include "PeerTrading.h"
@@ -13,14 +15,19 @@
 #include "model/LTUtils.h"
 #include "chart/view/LTStockPriceView.h"
 #include "chart/view/CurPriceLab.h"
+#include "chart/view/CVShowLineMenu.h"
 #include "chart/kline/LTStockManager.h"
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
 #include "foundation/NSUserDefaults_LT.h"
 #include "foundation/NSView_SaveImg.h"
+#include "foundation/WQLanguage.h"
 #include "model/HoldMO.h"
 #include "model/LTPublicData.h"
+#include "model/ProductCodeMO.h"
 #include "model/ProductMO.h"
 #include "model/QuotationMO.h"
+#include "model/QuoteObserver.h"
 #include "model/UserSetManger.h"
 #include "net/SocketServer.h"
 #include "platform/Clock.h"
@@ -33,6 +40,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QCoreApplication>
 #include <QImage>
 #include <QNativeGestureEvent>
@@ -294,6 +303,28 @@ TEST_F(QuickChart, ZoomSteps)
     }
 }
 
+// Zooming while the newest bar is off screen keeps the centre bar: the view goes to the slot centre of
+// the new first bar, and the part of a bar cut off at the left follows the new offset.
+TEST_F(QuickChart, ZoomAwayFromTheNewestBarScrollsToTheFirstBarsSlotCentre)
+{
+    show("EURUSD", 2);
+    const double w0 = chart->drawMO().stockW();
+    ASSERT_GT(double(chart->list().size()) * w0, 2 * 860.0);
+    chart->scrollToOffsetX(std::trunc(chart->offsetX() / 2 / w0) * w0 + 3);
+    const double x = chart->offsetX();
+    const double realw = chart->drawMO().realw();
+    const double oldOfx = chart->drawMO().ol_ofx;
+    ASSERT_NEAR(oldOfx, 3, 1e-9);
+    const int centre = int(std::trunc((x + realw / 2) / w0));
+    chart->setRate(1.0);
+    chart->zoomAction(true);
+    const double w = chart->drawMO().stockW();
+    ASSERT_GT(w, w0);
+    const int first = std::max(0, centre - int(std::trunc(realw / 2 / w)));
+    EXPECT_NEAR(chart->offsetX(), first * w + w / 2 - oldOfx, 1e-9);
+    EXPECT_NEAR(chart->drawMO().ol_ofx, chart->offsetX() - chart->drawMO().idx * w, 1e-9);
+}
+
 TEST_F(QuickChart, FewBarsStartAtTheLeftEdge)
 {
     peer.api().route(kFirst, [this](const ApiCall&) { return ApiReply::ok(peer.market().bars(*peer.market().product("EURUSD"), 60, noon() + 31, 40)); });
@@ -448,6 +479,109 @@ TEST_F(QuickChart, ThePriceAxisAndTheCurrentPriceTagAreTheirOwnViews)
     chart->installBars(product("EURUSD"), 2, {});
     EXPECT_FALSE(axis->isVisible());
     EXPECT_FALSE(tag->isVisible());
+}
+
+// A product switch hides the current-price marker until the new product's bars are in: the old
+// price stays off the old bars, and so does a quote of the new product on the old bars' scale.
+TEST_F(QuickChart, AProductSwitchHidesThePriceMarkerUntilItsOwnBarsCome)
+{
+    show("EURUSD", 2);
+    chart->show();
+    CurPriceLab* tag = chart->curPriceLab();
+    ASSERT_TRUE(tag->isVisible());
+    const int before = count(kFirst);
+    peer.api().holdPath(kFirst, true);
+    chart->configMO(product("GBPUSD"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
+    EXPECT_FALSE(tag->isVisible()) << "the old price over the old bars";
+    QuoteObserver::dispatch(tick("GBPUSD", double(nowMs), "1.27000"));
+    EXPECT_FALSE(tag->isVisible()) << "a quote of the new product on the old bars";
+    peer.api().holdPath(kFirst, false);
+    ASSERT_TRUE(peer.api().releaseHeld(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kFirst) > before && chart->canReceiveData(); }, 5000))
+        << count(kFirst) - before << " " << chart->canReceiveData() << " held " << peer.api().heldCount();
+    ASSERT_TRUE(tag->isVisible());
+    EXPECT_EQ(tag->price(), chart->curPirce());
+    const double y = chart->drawMO().yCoordFormPrice(chart->curPirce().toDouble());
+    EXPECT_NEAR(NSView_SaveImg::frame(tag).center().y(), y, 1) << "on the new bars' scale";
+}
+
+// A login runs the language change: among other things it closes the show-lines menu.
+TEST_F(QuickChart, ALoginRunsTheLanguageChange)
+{
+    QWidget host;
+    host.resize(1200, 700);
+    LTPublicData::sharedData().keyWindow = &host;
+    host.show();
+    show("EURUSD", 2);
+    chart->showLineMenuAction(QPointF(800, 40));
+    CVShowLineMenu* menu = chart->showLineMenuIfMade();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    NotificationCenter::defaultCenter().post(NFCK_Login);
+    EXPECT_FALSE(menu->isVisible());
+    LTPublicData::sharedData().keyWindow = nullptr;
+}
+
+// The market-closed bar: each product asks for the symbol list while the list lacks it (a failed
+// request does not silence the bar), and the reopening time stands in blue.
+TEST_F(QuickChart, EachProductAsksForAMissingSymbolAndTheReopeningTimeIsBlue)
+{
+    const QString kSymbols = QStringLiteral("api/quotation/trade/symbols");
+    peer.trading().addUser(kUser, kToken);
+    logIn(kUser, kToken);
+    LTPublicData::sharedData().codeSysbolCache.clear();
+    peer.api().route(kSymbols, [](const ApiCall&) { return ApiReply::error(QStringLiteral("50001"), QStringLiteral("busy")); });
+    show("EURUSD", 2);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kSymbols) >= 1; }));
+    TestSupport::spin(50);
+    const int failed = count(kSymbols);
+
+    const qint64 now = Clock::nowMs();
+    peer.api().route(kSymbols, [now](const ApiCall&) {
+        const QJsonObject hour{{QStringLiteral("start"), double(now - 3600000)}, {QStringLiteral("end"), double(now + 3600000)}};
+        return ApiReply::ok(QJsonArray{QJsonObject{{QStringLiteral("code"), QStringLiteral("GBPUSD")}, {QStringLiteral("closeTimes"), QJsonArray{hour}}}});
+    });
+    show("GBPUSD", 2);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kSymbols) > failed; })) << "the next product asks again";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return chart->closedBarShown(); }));
+    const auto record = LTPublicData::sharedData().codeMoWitCode(QStringLiteral("GBPUSD"));
+    ASSERT_TRUE(record);
+    const QString time = record->closeOpenTimeStr();
+    const QString whole = WQLanguage::localizedStr(QStringLiteral("LSK_2_49"), {time});
+    chart->show();
+    auto& theme = DayNightThemeManager::sharedData();
+    for (bool day : {true, false}) {
+        SCOPED_TRACE(day ? "day" : "night");
+        theme.changeTheme(day);
+        chart->update();
+        TestSupport::saveScreenshot(chart.get(), day ? QStringLiteral("quick_chart_closed_day") : QStringLiteral("quick_chart_closed_night"));
+        QString drawn;
+        QRectF timeBox, barText;
+        const int barFont = NSFont_LT::lt_autoFont(14).pixelSize();
+        for (const auto& d : PixelContrast::drawnBy(chart.get())) {
+            // The bar's own text, over the time axis it covers.
+            if (d.box.top() < chart->height() - 24 || d.font.pixelSize() != barFont) continue;
+            drawn += d.text;
+            barText |= d.box;
+            if (d.text == time) timeBox = d.box;
+        }
+        EXPECT_EQ(drawn, whole) << "the bar's text whole and in order";
+        ASSERT_FALSE(timeBox.isEmpty());
+        EXPECT_NEAR(barText.center().x(), chart->width() / 2.0, 2) << "centred";
+        const QImage shot = chart->grab().toImage();
+        const double dpr = shot.devicePixelRatio();
+        auto hasColour = [&](const QRectF& box, const QColor& want) {
+            for (int y = int(box.top() * dpr); y < int(box.bottom() * dpr); ++y)
+                for (int x = int(box.left() * dpr); x < int(box.right() * dpr); ++x)
+                    if (shot.pixelColor(x, y).rgb() == want.rgb()) return true;
+            return false;
+        };
+        EXPECT_TRUE(hasColour(timeBox, theme.Blue_Title())) << "the time in blue";
+        EXPECT_FALSE(hasColour(QRectF(barText.left(), barText.top(), timeBox.left() - barText.left(), barText.height()), theme.Blue_Title()))
+            << "the words before it are not";
+    }
+    theme.changeTheme(true);
 }
 
 TEST_F(QuickChart, Pictures_Screenshots)

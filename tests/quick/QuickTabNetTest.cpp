@@ -38,6 +38,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 #include <memory>
 
 namespace {
@@ -152,6 +156,30 @@ TEST_F(QuickTab, ArrowKeysStepByContractClampAndNeedTheListClickedLast)
         EXPECT_EQ(hub.selProductMO_Q->contract, QString::fromLatin1(s.contract));
     }
     EXPECT_EQ(posts, 6) << "a step at either end still posts";
+}
+
+// While the user types in a text field (the search box above the list) the arrows are the field's.
+TEST_F(QuickTab, ArrowKeysLeaveTheSelectionWhileATextFieldHasTheFocus)
+{
+    QWidget window;
+    window.resize(278, 640);
+    auto* search = new QLineEdit(&window);
+    search->setGeometry(0, 0, 278, 30);
+    auto* view = new LeftView_Q(QRectF(0, 30, 278, 600), &window);
+    view->configList({QVariantMap{{"contract", "A"}, {"name", "A"}, {"excode", "X"}}, QVariantMap{{"contract", "B"}, {"name", "B"}, {"excode", "X"}}});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    LTPublicData::sharedData().mouseLastClick = LeftView_Q::kFocusCode;
+    auto& hub = QPublicData::sharedData();
+    search->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), search);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(hub.selProductMO_Q->contract, QStringLiteral("A")) << "typing in the field";
+    search->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(hub.selProductMO_Q->contract, QStringLiteral("B"));
 }
 
 TEST_F(QuickTab, RowMenuOpensWithItsLeftEdgeKeptInTheList)

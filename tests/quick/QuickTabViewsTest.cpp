@@ -377,10 +377,9 @@ TEST_F(QuickTabViews, RecordHeadTabsTakeTwoUnitsWhenSelected)
     EXPECT_TRUE(head.tabTitle(0).endsWith(QStringLiteral("(3)")));
 }
 
-// What the records head shows: its two tabs in the strip, then the head's background up to the
-// collapse button, with no third, empty tab between them, whichever tab is selected and by day and
-// by night.
-TEST_F(QuickTabViews, RecordHeadShowsTwoTabsAndNoEmptyThirdOne)
+// What the records head shows: the strip from the left edge to the collapse button, its two tabs at
+// its left, whichever tab is selected and by day and by night.
+TEST_F(QuickTabViews, RecordHeadStripRunsFromTheLeftEdgeToTheCollapseButton)
 {
     auto& theme = DayNightThemeManager::sharedData();
     for (const bool day : {true, false}) {
@@ -400,9 +399,12 @@ TEST_F(QuickTabViews, RecordHeadShowsTwoTabsAndNoEmptyThirdOne)
             // The strip behind the unselected tab.
             const QRectF other = head.tabRect(selected == 0 ? 1 : 0);
             EXPECT_TRUE(columnIs(int(other.left()) + 4, theme.Medium_BG2()));
-            // Right of the second tab, up to the collapse button: only the head's background.
-            for (int x = int(head.tabRect(1).right()) + 2; x < int(head.hideBtnRect().left()); x += 5)
-                ASSERT_TRUE(columnIs(x, background)) << "x " << x;
+            EXPECT_EQ(head.stripRect(), QRectF(0, 0, 605 - 55, 24));
+            // Right of the second tab, up to the collapse button: the strip.
+            for (int x = int(head.tabRect(1).right()) + 2; x < int(head.hideBtnRect().left()) - 3; x += 5)
+                ASSERT_TRUE(columnIs(x, theme.Medium_BG2())) << "x " << x;
+            // Under the collapse button: the head's background.
+            EXPECT_EQ(image.pixelColor(int(head.hideBtnRect().left()) + 2, 2), background);
             if (selected == 0) TestSupport::saveScreenshot(&head, QStringLiteral("quick_records_head_%1").arg(day ? "day" : "night"));
         }
     }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -231,12 +232,10 @@ TEST_F(ArrowKeys, OtherFocusCodeRepeatsOtherKeysAndTextFieldsDoNothing)
     release(0, Qt::Key_Down);
     LTPublicData::sharedData().mouseLastClick = 110;
     windows[0]->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows[0].get()));
     fields[0]->setFocus();
-    QApplication::setActiveWindow(windows[0].get());
-    if (QApplication::focusWidget() == fields[0]) {
-        release(0, Qt::Key_Down);
-        EXPECT_TRUE(steps[0].isEmpty());
-    }
+    ASSERT_EQ(QApplication::focusWidget(), fields[0]);
+    release(0, Qt::Key_Down);
     EXPECT_TRUE(steps[0].isEmpty());
     switches[0]->mouseDown(QStringLiteral("MouseLastClick_Record_Orders"));
     EXPECT_EQ(LTPublicData::sharedData().mouseLastClick, 110u);

@@ -176,6 +176,21 @@ TEST_F(QuickBar, ClicksOpenInAppLinksAndWebPagesOnly)
     EXPECT_EQ(LTPublicData::sharedData().windowWithStringTag(odd->link), nullptr) << "any other scheme is dropped";
 }
 
+// A link that is not an in-app link opens a web window, also one written without its scheme.
+TEST_F(QuickBar, ALinkWithoutItsSchemeOpensItsPageInAWebWindow)
+{
+    make();
+    ASSERT_TRUE(buttonsLoaded(6));
+    auto bare = std::make_shared<QuickItemMO>();
+    bare->link = QStringLiteral("www.example.test/dream.html");
+    bare->title = QStringLiteral("Dream plan");
+    bar->configButtonsData({bare});
+    bar->item(0)->bgBtn()->click();
+    auto* web = qobject_cast<WebWindow*>(LTPublicData::sharedData().windowWithStringTag(QStringLiteral("https://www.example.test/dream.html")));
+    ASSERT_NE(web, nullptr) << "the page opens as an https page";
+    EXPECT_TRUE(web->isVisible());
+}
+
 TEST_F(QuickBar, ThePollRunsEveryFiveSecondsWhileLoggedInAndOneAtATime)
 {
     Clock::useManualClock();

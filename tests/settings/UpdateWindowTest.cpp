@@ -148,7 +148,7 @@ TEST_F(UpdateAtLaunch, NewerVersionFromTheServerIsOfferedAndTheSameOneIsNot)
     UpdateWindow::quitBlock() = [] {};
     LTUser::reqVersionUpdate();
     TestSupport::spin(500);
-    EXPECT_EQ(LTPublicData::sharedData().windowWithClass(QStringLiteral("UpdateWindow")), nullptr) << "the broker names our own version";
+    EXPECT_EQ(LTPublicData::sharedData().windowWithClass(QStringLiteral("UpdateWindow")), nullptr) << "the broker has no update to offer: {}";
     peer.api().route(QStringLiteral("api/startup/auto/update/version"), [](const ApiCall&) {
         return ApiReply::ok(QJsonObject{{"v", "999.1.0"}, {"isForcibly", true}, {"message", "Required"}, {"url", "https://127.0.0.1/get"}});
     });

@@ -114,17 +114,18 @@ TEST_F(DailySignInScreens, SigningInHidesTheCardsBadgeAndTheOrderPanelsVouchersF
     screenshot(QStringLiteral("daily_sign_in_relogin"));
 }
 
-// The sign-in guide asks the trader to sign in every day: it is back at the next login only while
-// today is still to be signed, as the card's badge is.
+// The sign-in guide ("Sign in every day to collect your credit") follows its own shown flag alone:
+// until the trader answers it, it is back at the next login whether today was signed or not; the
+// card's badge follows today's sign-in.
 struct SignGuideCase {
     const char* name;
     bool signsInFirst;
-    bool guideAfterRelogin;
+    bool badgeAfterRelogin;
 };
 
 class SignGuideAtRelogin : public DailySignInScreens, public ::testing::WithParamInterface<SignGuideCase> {};
 
-TEST_P(SignGuideAtRelogin, ShowsOnlyWhileTodayIsNotSigned)
+TEST_P(SignGuideAtRelogin, ComesBackUntilAnsweredAndTheBadgeFollowsTodaysSignIn)
 {
     const SignGuideCase c = GetParam();
     const QString guideText = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_12_2"));
@@ -144,13 +145,10 @@ TEST_P(SignGuideAtRelogin, ShowsOnlyWhileTodayIsNotSigned)
 
     logInAgain();
     screenshot(QStringLiteral("sign_guide_relogin_%1").arg(QString::fromLatin1(c.name)));
-    if (c.guideAfterRelogin) {
-        EXPECT_TRUE(coachMarkPointsAt(signGuide(), signCard(), guideText));
-        EXPECT_EQ(signBadge(), u"$0.50");
-    } else {
-        EXPECT_EQ(signGuide(), nullptr) << "the guide asks to sign in after today was signed";
-        EXPECT_TRUE(signBadge().isEmpty()) << "badge: " << signBadge().toStdString();
-    }
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return signGuide() != nullptr; }, 15000)) << "the unanswered guide is back";
+    EXPECT_TRUE(coachMarkPointsAt(signGuide(), signCard(), guideText));
+    if (c.badgeAfterRelogin) EXPECT_EQ(signBadge(), u"$0.50");
+    else EXPECT_TRUE(signBadge().isEmpty()) << "badge: " << signBadge().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SignGuideAtRelogin,

@@ -23,7 +23,10 @@
 #include "model/UserVipExInfoMo.h"
 #include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
+#include "foundation/CALayer.h"
+#include "ui/NSView_SaveImg_MouseTip.h"
 #include "ui/TolTipButton.h"
+#include "ui/WQLabel.h"
 #include "ui/LTSubBase.h"
 #include "order/panel/ONumMenu.h"
 #include "order/panel/OrderPNMenu.h"
@@ -208,6 +211,56 @@ TEST_F(MainWindowBars, NetworkPopUpSitsAboveTheStatusBarAndOffersAReconnect)
     pop->reConnectAction();
     EXPECT_TRUE(pop->isVisible());
     EXPECT_TRUE(events().contains("5_23_1"));
+}
+
+// The connection state is told by the icon's own hover bubble, up and to the left of the pointer,
+// with the icon's hover look; the bar itself has no platform tooltip, and a click on the icon opens
+// the pop-up right above it.
+TEST_F(MainWindowBars, TheConnectionIconTellsItsStateInTheHoverBubbleAndOpensThePopUp)
+{
+    make(QSize(1200, 800));
+    LTPublicData::sharedData().keyWindow = vc.get();
+    LTPublicData::sharedData().socketNetState = 0;
+    vc->btmBar->reloadView();
+    EXPECT_TRUE(vc->btmBar->toolTip().isEmpty()) << "no platform tooltip over the whole bar";
+    TolTipButton* icon = vc->btmBar->statusBtn();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(QRectF(icon->geometry()), vc->btmBar->statusIconRect());
+    EXPECT_EQ(icon->tolTip, text("LSK_3_229"));
+    EXPECT_EQ(icon->offectX, -60);
+    EXPECT_EQ(icon->offectY, -60);
+
+    const QPointF at(6, 6);
+    QEnterEvent enter(at, icon->window()->mapFromGlobal(icon->mapToGlobal(at.toPoint())), QPointF(icon->mapToGlobal(at.toPoint())));
+    QApplication::sendEvent(icon, &enter);
+    EXPECT_TRUE(icon->isHovered());
+    EXPECT_TRUE(icon->bgLayer()->superlayer() && !icon->bgLayer()->isHidden()) << "the hover look";
+    WQLabel* bubble = NSView_SaveImg::getCurMouseLab();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->text(), text("LSK_3_229"));
+    const QRect bubbleBox(bubble->mapTo(vc.get(), QPoint(0, 0)), bubble->size());
+    const QRect iconBox(icon->mapTo(vc.get(), QPoint(0, 0)), icon->size());
+    EXPECT_LT(bubbleBox.bottom(), vc->btmBar->mapTo(vc.get(), QPoint(0, 0)).y()) << "above the bar";
+    EXPECT_FALSE(bubbleBox.intersects(iconBox));
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("status_icon_bubble"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(icon, &leave);
+    EXPECT_EQ(NSView_SaveImg::getCurMouseLab(), nullptr);
+
+    QWidget* sender = nullptr;
+    const auto open = vc->btmBar->clickWifiBlock;
+    vc->btmBar->clickWifiBlock = [&](QWidget* s) {
+        sender = s;
+        open(s);
+    };
+    QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(sender, icon);
+    BottomNetSateView* pop = vc->netSateView();
+    ASSERT_TRUE(pop->isVisible());
+    EXPECT_EQ(pop->boxRect().right(), iconBox.x() + iconBox.width()) << "its right edge on the icon's";
+    EXPECT_EQ(pop->boxRect().bottom(), vc->btmBar->mapTo(vc.get(), QPoint(0, 0)).y()) << "right above the bar";
+    LTPublicData::sharedData().keyWindow = nullptr;
 }
 
 TEST_F(MainWindowBars, BannerBarColourTitleAndClick)

@@ -11,6 +11,7 @@
 #include "shell/MainLeftBar.h"
 #include "support/PlacedTexts.h"
 #include "support/ShownTexts.h"
+#include "platform/Resources.h"
 
 #include <QFontMetricsF>
 #include <QTest>
@@ -102,13 +103,26 @@ TEST_F(QuickOrderPanelFit, TheDetailCaptionsAreDrawnWholeBeforeTheirIcons)
 
         PlacedTextDevice device(p->size());
         p->render(&device);
+        // Where the icon's picture starts inside its 24-point box.
+        const QImage icon = Resources::image(QStringLiteral("QD_desc"), 4.0).convertToFormat(QImage::Format_ARGB32);
+        int firstColumn = icon.width();
+        for (int x = 0; x < icon.width() && firstColumn == icon.width(); ++x)
+            for (int y = 0; y < icon.height(); ++y)
+                if (qAlpha(icon.pixel(x, y)) > 40) {
+                    firstColumn = x;
+                    break;
+                }
+        const double inset = 24.0 * firstColumn / icon.width();
         const char* keys[] = {"LSK_13_23", "LSK_3_233", "LSK_3_250"};
         for (int row = 0; row < 3; ++row) {
             const QString caption = lsk(keys[row]);
             const auto drawn = std::find_if(device.engine.placed.begin(), device.engine.placed.end(),
                                             [&](const PlacedTextEngine::Placed& t) { return t.text == caption; });
             ASSERT_NE(drawn, device.engine.placed.end()) << language << ": \"" << caption.toStdString() << "\" is not drawn whole";
-            EXPECT_LE(drawn->box.right(), p->descRect(row).left() + 0.5) << language << ": \"" << caption.toStdString() << "\" runs under its icon";
+            const QRectF desc = p->descRect(row);
+            EXPECT_EQ(desc.size(), QSizeF(24, 24));
+            EXPECT_DOUBLE_EQ(desc.left(), p->captionRect(row).right() - 6) << "6 inside the caption's right edge";
+            EXPECT_LE(drawn->box.right(), desc.left() + inset + 0.5) << language << ": \"" << caption.toStdString() << "\" runs under its icon";
         }
     }
 }

@@ -356,15 +356,17 @@ TEST_F(WindowCenterTest, UpdateIsOfferedForAnyVersionOtherThanTheRunningOne)
         const char* running;
         bool offers;
     } cases[] = {
-        {"1.0.1", "1.0.0", true}, {"0.9.9", "1.0.0", true}, {"1.0", "1.0.0", true},
-        {"", "1.0.0", true},      {"1.0.0", "1.0.0", false},
+        {"1.0.1", "1.0.0", true}, {"0.9.9", "1.0.0", true}, {"1.0", "1.0.0", true}, {"1.0.0", "1.0.0", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WindowCenter::offersUpdate(QLatin1String(c.offered), QLatin1String(c.running)), c.offers)
             << c.offered << " vs " << c.running;
 
+    // The running version, and a reply that names none ({} is "no update"), show nothing.
     WindowCenter::showUpdateWindow({{QStringLiteral("v"), appVersionString()}});
-    EXPECT_TRUE(WindowCenter::opened().isEmpty());
+    WindowCenter::showUpdateWindow({});
+    WindowCenter::showUpdateWindow({{QStringLiteral("v"), QString()}, {QStringLiteral("isForcibly"), true}});
+    EXPECT_TRUE(WindowCenter::opened().isEmpty()) << WindowCenter::openedNames().join(u',').toStdString();
     WindowCenter::showUpdateWindow({{QStringLiteral("v"), QStringLiteral("0.0.1")}});
     EXPECT_EQ(WindowCenter::openedNames(), QStringList{"UpdateWindow"}) << "an older release offered by the server withdraws the running one";
     for (const QPointer<BaseWindow>& w : LTPublicData::sharedData().winArr)

@@ -219,7 +219,7 @@ TEST_F(ExpertAnalysis, EachBannersTitleKeepsClearOfTheArrows)
         SCOPED_TRACE(page);
         b->setCurPage(page);
         TestSupport::spin(20);
-        b->grab().save(QStringLiteral("/tmp/banner-page%1.png").arg(page));
+        TestSupport::saveScreenshot(b, QStringLiteral("banner-page%1").arg(page));
         // The title is the white of the image; the arrows are children of the carousel, not of the image.
         LTBaseIV* iv = b->imageView(page);
         const QImage shot = iv->grab().toImage();

@@ -35,9 +35,12 @@
 #include "ui/WQLabel2.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QPair>
+#include <QSet>
 
 #include <memory>
 
@@ -539,7 +542,7 @@ protected:
 
 } // namespace
 
-TEST_F(HotColumnLive, EachTitleStandsOverItsOwnPriceAndThePricesFollowTheQuotesWhileShown)
+TEST_F(HotColumnLive, EachTitleStandsOverItsOwnPriceAndThePricesAreTheListsSnapshot)
 {
     column = std::make_unique<RecommendLV>();
     column->resize(390, 700);
@@ -562,34 +565,36 @@ TEST_F(HotColumnLive, EachTitleStandsOverItsOwnPriceAndThePricesFollowTheQuotesW
         EXPECT_LT(row->labs[3]->text().toDouble(), row->labs[4]->text().toDouble()) << "the bid is below the ask";
     }
 
-    // While the column shows, its products are in the quote subscription and each row takes its own quotes.
-    QStringList shownKeys;
-    for (RecommendLCell* row : rows()) shownKeys << row->mo()->excode + u'|' + row->get_CurCode();
+    // The prices are the list's snapshot: quotes of the listed products (here asked for by another
+    // screen) leave them as the list sent them.
+    EXPECT_FALSE(OnlykeyManager::windowOnlykeys.contains(QStringLiteral("RecommendLV"))) << "the column asks for no quotes";
+    QHash<QString, QPair<QString, QString>> listed;
+    QString keys;
+    for (RecommendLCell* row : rows()) {
+        listed.insert(row->get_CurCode(), {row->labs[3]->text(), row->labs[4]->text()});
+        keys += row->mo()->excode + u'|' + row->get_CurCode() + u',';
+    }
+    OnlykeyManager::windowOnlykeys.insert(QStringLiteral("another screen"), keys);
+    OnlykeyManager::sendRTC_UpdateOnlykeys();
     ASSERT_TRUE(waitFor([&] {
         const QStringList subscribed = peer.quoteTcp().subscribedKeys();
-        return std::all_of(shownKeys.begin(), shownKeys.end(), [&](const QString& k) { return subscribed.contains(k); });
+        return std::all_of(listed.keyBegin(), listed.keyEnd(), [&](const QString& code) {
+            return std::any_of(subscribed.begin(), subscribed.end(), [&](const QString& k) { return k.endsWith(u'|' + code); });
+        });
     }));
     const int subscribed = int(peer.quoteTcp().subscribedKeys().size());
     ASSERT_GT(peer.quoteTcp().pushQuotes(3 * subscribed), 0);
     ASSERT_TRUE(waitFor([&] { return delivered.size() >= 3 * subscribed; }));
     TestSupport::spin(50);
-    QHash<QString, std::shared_ptr<QuotationMO>> last;
-    for (const auto& q : std::as_const(delivered)) last.insert(q->code, q);
-    int followed = 0;
+    QSet<QString> quoted;
+    for (const auto& q : std::as_const(delivered)) quoted.insert(q->code);
     for (RecommendLCell* row : rows()) {
-        const auto q = last.value(row->get_CurCode());
-        if (!q) continue;
         SCOPED_TRACE(row->get_CurCode().toStdString());
-        EXPECT_EQ(row->labs[3]->text(), q->sell);
-        EXPECT_EQ(row->labs[4]->text(), q->buy);
-        ++followed;
+        EXPECT_TRUE(quoted.contains(row->get_CurCode()));
+        EXPECT_EQ(row->labs[3]->text(), listed.value(row->get_CurCode()).first);
+        EXPECT_EQ(row->labs[4]->text(), listed.value(row->get_CurCode()).second);
     }
-    EXPECT_EQ(followed, int(rows().size()));
-    TestSupport::saveScreenshot(column.get(), QStringLiteral("strategy-hot-live"));
-
-    // Hidden, the column takes its products out of the subscription again.
-    column->hide();
-    EXPECT_FALSE(OnlykeyManager::windowOnlykeys.contains(QStringLiteral("RecommendLV")));
-    column->show();
-    EXPECT_TRUE(OnlykeyManager::windowOnlykeys.contains(QStringLiteral("RecommendLV")));
+    TestSupport::saveScreenshot(column.get(), QStringLiteral("strategy-hot-snapshot"));
+    OnlykeyManager::windowOnlykeys.remove(QStringLiteral("another screen"));
+    OnlykeyManager::sendRTC_UpdateOnlykeys();
 }

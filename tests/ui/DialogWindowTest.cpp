@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPointer>
 #include <QCoreApplication>
 #include <QTextBrowser>
@@ -328,6 +329,42 @@ TEST_F(Dialogs, PlainTextPopupStacksEachPartAsTallAsItsText)
     NAlertWindow::shutWindow(QStringLiteral("plain"));
     settle();
     EXPECT_FALSE(gone);
+}
+
+TEST_F(Dialogs, PlainTextPopupShowsAStyledMessageWithItsStylesAndAPlainOneAfterIt)
+{
+    const QColor red(0xE0, 0x10, 0x20);
+    LTAttributedString styled(QStringLiteral("Your voucher of $50 is ready."));
+    LTTextAttributes redBold;
+    redBold.foregroundColor = red;
+    redBold.font = NSFont_LT::baseFontAuto(16, QFont::Bold);
+    styled.addAttributes(LTRange{16, 3}, redBold);
+    NAlertWindow* w = NAlertWindow::alertTitle(QStringLiteral("Weekly bonus"), styled, QStringLiteral("OK"), nullptr, nullptr,
+                                               QStringLiteral("plain"));
+    ASSERT_EQ(w, NAlertWindow::getTipWindow(QStringLiteral("plain")));
+    ASSERT_TRUE(w->msgLab->attributedStringValue().has_value());
+    EXPECT_EQ(*w->msgLab->attributedStringValue(), styled);
+    EXPECT_TRUE(w->msgLab->isVisibleTo(w));
+    const double lineH = QFontMetricsF(w->msgLab->font()).lineSpacing();
+    EXPECT_GE(lt_h(w->msgLab), lineH - 1);
+    EXPECT_DOUBLE_EQ(lt_y(w->sureBtn), lt_yh(w->msgLab) + 24);
+    settle();
+    TestSupport::saveScreenshot(w, QStringLiteral("nalert_styled_message"));
+    const QImage shot = w->msgLab->grab().toImage();
+    int redPixels = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 90 && c.blue() < 90) ++redPixels;
+        }
+    EXPECT_GT(redPixels, 10) << "the styled figure is drawn in its own colour";
+
+    // A plain message given next shows as plain text.
+    NAlertWindow::alertTitle(QString(), QStringLiteral("Plain again."), QStringLiteral("OK"), nullptr, nullptr, "plain");
+    EXPECT_FALSE(w->msgLab->attributedStringValue().has_value());
+    EXPECT_EQ(w->msgLab->text(), QStringLiteral("Plain again."));
+    NAlertWindow::shutWindow(QStringLiteral("plain"));
+    settle();
 }
 
 // ---- empty placeholder

@@ -6,6 +6,7 @@
 #include "net/NetInfoManager.h"
 #include "platform/Clock.h"
 #include "platform/Resources.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 #include "ui/BaseWindow.h"
 #include "ui/LTBaseIV.h"
@@ -18,6 +19,8 @@
 #include "ui/WQLabel.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 using namespace NSView_SaveImg;
 
@@ -260,6 +263,29 @@ TEST_F(Overlays, LoadingCardGeometryFollowsTheIcon)
     toast->setDict(QVariantMap{{"title", "Later"}, {"msg", "x"}});
     EXPECT_EQ(toast->titLab->text(), QStringLiteral("Later"));
     EXPECT_FALSE(toast->titLab->isVisibleTo(toast)) << "the title stays hidden once only the message shows";
+}
+
+// The card stays centred on its host while the window is resized, and its text shows whole.
+TEST_F(Overlays, LoadingCardStaysCentredWhileTheHostIsResized)
+{
+    QWidget host;
+    host.resize(600, 400);
+    host.show();
+    auto* toast = new LTLoadingView(&host);
+    toast->setDict(QVariantMap{{"title", "Closing order"}, {"msg", "EURUSD @ 1.08620"}});
+    toast->show();
+    for (const QSize size : {QSize(1000, 700), QSize(420, 300)}) {
+        SCOPED_TRACE(size.width());
+        host.resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(toast->geometry().center().x(), host.width() / 2.0, 1);
+        EXPECT_NEAR(toast->geometry().center().y(), host.height() / 2.0, 1);
+        TestSupport::saveScreenshot(&host, QStringLiteral("loading_card_%1").arg(size.width()));
+        const QStringList shown = ShownTexts::within(toast);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Closing order"))) << shown.join(u'|').toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("EURUSD @ 1.08620"))) << shown.join(u'|').toStdString();
+        EXPECT_TRUE(host.rect().contains(toast->geometry()));
+    }
 }
 
 TEST_F(Overlays, IconTipsOnTheMainWindowViewStackWhileASecondaryWindowIsInFront)

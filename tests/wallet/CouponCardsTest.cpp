@@ -8,6 +8,7 @@
 
 #include "support/NetFixture.h"
 #include "support/PaintWatch.h"
+#include "support/PixelContrast.h"
 #include "support/TestSupport.h"
 
 #include "PeerTrading.h"
@@ -269,6 +270,54 @@ TEST_F(PackageCard, TheButtonSitsOnTheCountAndTheLineIsInsetSix)
     EXPECT_EQ(at(b.left() + 2, b.center().y()), DayNightThemeManager::sharedData().Blue_Title());
 }
 
+// The count stands 6 under the text, however many lines the text takes, and reaches 12 from the
+// right edge; the line at the bottom is half a point high.
+TEST_F(PackageCard, TheCountStandsSixUnderTheTextAndTheLineIsHalfAPoint)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    struct Case { const char* name; QString text; };
+    for (const Case& c : {Case{"one line", QStringLiteral("Trade with a bonus")},
+                          Case{"two lines", QStringLiteral("Deposit in the first week and trade with a bonus of fifty")}}) {
+        SCOPED_TRACE(c.name);
+        CouponListView3 card(QRectF(0, 0, 300, 78));
+        auto mo = entry(QString(), at(60000));
+        mo->content = c.text;
+        card.setMo(mo);
+        card.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+        TestSupport::saveScreenshot(&card, QStringLiteral("package-card-%1").arg(QString::fromLatin1(c.name).replace(u' ', u'-')));
+        const auto drawn = PixelContrast::drawnBy(&card);
+        double textBottom = -1, countTop = -1, countLeft = -1;
+        int textLines = 0;
+        for (const auto& d : drawn) {
+            if (d.text == card.countdownText()) {
+                countTop = d.box.top();
+                countLeft = d.box.left();
+            } else if (d.text != WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_44"))) {
+                textBottom = std::max(textBottom, d.box.bottom());
+                ++textLines;
+            }
+        }
+        ASSERT_GE(textBottom, 0);
+        ASSERT_GE(countTop, 0);
+        EXPECT_EQ(textLines, c.text.size() > 30 ? 2 : 1);
+        EXPECT_NEAR(countTop - textBottom, 6, 2);
+        EXPECT_NEAR(countLeft, 66, 1);
+        EXPECT_NEAR(card.countDownRect().top(), card.textRect().bottom() + 6, 0.01);
+        EXPECT_EQ(card.countDownRect().right(), 300 - 12);
+        EXPECT_LE(card.countDownRect().bottom(), card.height() - 1) << "the count stays inside the card";
+        EXPECT_EQ(card.buttonRect().center().y(), card.countDownRect().center().y());
+        // At twice the pixels the line takes the last row alone.
+        QImage sharp(card.size() * 2, QImage::Format_ARGB32);
+        sharp.setDevicePixelRatio(2);
+        card.render(&sharp);
+        const auto& theme = DayNightThemeManager::sharedData();
+        EXPECT_EQ(sharp.pixelColor(40, 2 * 78 - 1).rgb(), theme.Line_BG().rgb());
+        EXPECT_EQ(sharp.pixelColor(40, 2 * 78 - 2).rgb(), theme.White_MainBG2().rgb());
+        EXPECT_EQ(sharp.pixelColor(2 * 3, 2 * 78 - 1).rgb(), theme.White_MainBG2().rgb()) << "6 in from the left";
+    }
+}
+
 TEST_F(PackageCard, CountdownShowsEachSecondThenAsksForThePackagesOnce)
 {
     int reloads = 0;
@@ -318,7 +367,7 @@ TEST_F(PackageCard, EachSecondRepaintsOnlyTheCount)
         Clock::advance(1000);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.painted.isEmpty(); }, 2000));
         const QRect bounds = watch.painted.boundingRect();
-        EXPECT_GE(bounds.top(), 50) << "the text above the count is not painted again";
+        EXPECT_GE(bounds.top(), card.textRect().bottom()) << "the text above the count is not painted again";
         EXPECT_LT(bounds.right(), card.width() - 72) << "nor the button";
         const QImage counted = TestSupport::flushedPixels(card);
         card.repaint();

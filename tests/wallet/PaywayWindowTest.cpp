@@ -6,6 +6,7 @@
 
 #include "support/CaseNames.h"
 #include "support/NetFixture.h"
+#include "support/PlacedTexts.h"
 #include "support/TestSupport.h"
 
 #include "NssTrust.h"
@@ -88,6 +89,39 @@ protected:
         return out;
     }
 };
+
+// "More" is its title followed by the down arrow image, both whole in the button, in either theme.
+TEST_F(Payway, MoreShowsItsTitleAndTheDownArrowImage)
+{
+    auto& theme = DayNightThemeManager::sharedData();
+    for (bool day : {true, false}) {
+        SCOPED_TRACE(day ? "day" : "night");
+        theme.changeTheme(day);
+        PaywayWindow* w = open(3);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->moreBtn->isVisibleTo(w));
+        TestSupport::saveScreenshot(w, day ? QStringLiteral("payway-more-day") : QStringLiteral("payway-more-night"));
+        PlacedTextDevice device(w->moreBtn->size());
+        w->moreBtn->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+        QString drawnText;
+        QRectF textBox;
+        for (const auto& t : device.engine.placed) {
+            drawnText += t.text;
+            textBox |= t.box;
+        }
+        EXPECT_EQ(drawnText.trimmed(), WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_11")));
+        EXPECT_FALSE(drawnText.contains(QChar(0x25BE)));
+        ASSERT_EQ(device.engine.pictures.size(), 1u) << "the arrow image";
+        const QRectF arrow = device.engine.pictures.front();
+        EXPECT_NEAR(arrow.width(), 12, 0.5);
+        EXPECT_GE(arrow.left(), textBox.right() - 0.5) << "after the title";
+        EXPECT_TRUE(QRectF(w->moreBtn->rect()).contains(arrow));
+        EXPECT_TRUE(QRectF(w->moreBtn->rect()).contains(textBox));
+        PaywayWindow::shutWindow();
+        ASSERT_TRUE(TestSupport::waitUntil([] { return PaywayWindow::current() == nullptr; }));
+    }
+    theme.changeTheme(true);
+}
 
 TEST_F(Payway, ShortListsShowEveryMethodLongOnesTwoAndMore)
 {

@@ -367,6 +367,8 @@ struct RedeemCase {
     PeerWallet::Redeem redeem;
     bool success;
     bool keepsCode;
+    const char* amount;   // on the success card, with its kind
+    qint64 creditType;
 };
 class RedeemReply : public WalletWindow, public ::testing::WithParamInterface<RedeemCase> {};
 
@@ -394,9 +396,9 @@ TEST_P(RedeemReply, TheResultPanelAndTheCode)
     EXPECT_EQ(tip->exchangeSuccess, GetParam().success) << GetParam().what;
     EXPECT_EQ(tip->titLab->text(), WQLanguage::ltLocalizedStr(GetParam().success ? "LSK_14_50" : "LSK_14_51"));
     EXPECT_EQ(view->field->realStr().isEmpty(), !GetParam().keepsCode);
-    if (GetParam().success) { EXPECT_EQ(tip->amountLab->text(), "+$10" + WQLanguage::ltLocalizedStr("LSK_11_12")); }
+    if (GetParam().success) { EXPECT_EQ(tip->amountLab->text(), ExchangeCreditTipView::amountLine(QString::fromLatin1(GetParam().amount), GetParam().creditType)); }
     else EXPECT_FALSE(tip->subLab->text().isEmpty());
-    shot(w, QStringLiteral("wallet-redeem-%1").arg(GetParam().success ? "success" : "failure"));
+    shot(w, QStringLiteral("wallet-redeem-%1").arg(QString::fromLatin1(GetParam().what).replace(u' ', u'-')));
     bool closed = false;
     if (GetParam().success) {
         QPointer<WalletDetailsWindow> watched(w);
@@ -406,9 +408,10 @@ TEST_P(RedeemReply, TheResultPanelAndTheCode)
     }
 }
 INSTANTIATE_TEST_SUITE_P(Statuses, RedeemReply,
-                         ::testing::Values(RedeemCase{"status 0", PeerWallet::Redeem::Status0, true, false},
-                                           RedeemCase{"status 3", PeerWallet::Redeem::Status3, false, true},
-                                           RedeemCase{"no status", PeerWallet::Redeem::NoStatus, false, true}), TestSupport::CaseByFields());
+                         ::testing::Values(RedeemCase{"status 0", PeerWallet::Redeem::Status0, true, false, "10", 1},
+                                           RedeemCase{"status 3", PeerWallet::Redeem::Status3, false, true, "", 0},
+                                           // A reply without a status counts as redeemed: the code goes.
+                                           RedeemCase{"no status", PeerWallet::Redeem::NoStatus, true, false, "", 0}), TestSupport::CaseBy<&RedeemCase::what>());
 
 TEST(RedeemTip, AmountLines)
 {

@@ -401,18 +401,30 @@ void DrawNewWindow::showChooseView()
     configChooseData();
     m_chooseView->showView();
     // While the list is open, a press outside it closes it (eventFilter).
+    m_catchRelease = false;
     qApp->installEventFilter(this);
 }
 
 bool DrawNewWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // A press outside the list and the palette closes the list and still goes where it was aimed:
-    // opening the list has chosen the family's tool, so a press on the chart places its first point.
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && m_chooseView && m_chooseView->isVisible()) {
+    // A press outside the list and the palette lands on a catcher: it closes the list and goes
+    // nowhere else, nor does its release.
+    if (!watched->isWidgetType()) return LTBaseView::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && m_chooseView && m_chooseView->isVisible()) {
         const QPointF global = static_cast<QMouseEvent*>(event)->globalPosition();
         const bool onList = QRectF(m_chooseView->rect()).contains(m_chooseView->mapFromGlobal(global));
         const bool onPalette = QRectF(rect()).contains(mapFromGlobal(global));
-        if (!onList && !onPalette) chooseBGAction();
+        if (!onList && !onPalette) {
+            m_catchRelease = true;
+            chooseBGAction();
+            return true;
+        }
+    }
+    if (type == QEvent::MouseButtonRelease && m_catchRelease) {
+        m_catchRelease = false;
+        if (qApp) qApp->removeEventFilter(this);
+        return true;
     }
     return LTBaseView::eventFilter(watched, event);
 }
@@ -459,7 +471,8 @@ void DrawNewWindow::tapCell(int row)
 void DrawNewWindow::hideChooseView()
 {
     if (m_chooseView) m_chooseView->hideView();
-    if (qApp) qApp->removeEventFilter(this);
+    // The filter stays for the release of a press it caught.
+    if (qApp && !m_catchRelease) qApp->removeEventFilter(this);
 }
 
 void DrawNewWindow::chooseBGAction()

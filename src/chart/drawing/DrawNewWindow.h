@@ -96,4 +96,6 @@ private:
     bool m_dragging = false;
     bool m_pressed = false;
     QPointer<DrawTypeChooseView> m_chooseView;
+    // A press outside the open list closed it: its release is caught too.
+    bool m_catchRelease = false;
 };

@@ -3,6 +3,7 @@
 #include "chart/kline/LTStockMO.h"
 #include "chart/view/CrossTipView2.h"
 #include "chart/view/QDCrossTipView.h"
+#include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "ui/WQLabel.h"
@@ -26,6 +27,13 @@ WQLabel* timeLabel(QWidget* parent)
     label->setTextAlignment(Qt::AlignCenter);
     label->hide();
     return label;
+}
+
+void themeTimeLabel(WQLabel* label)
+{
+    const auto& t = DayNightThemeManager::sharedData();
+    label->setTextColor(t.Dark_Title());
+    NSView_SaveImg::lt_layerRadius(label, 2, t.isDay() ? t.Blue_Title() : t.CrossTime_BG(), 1, t.CrossTime_BG());
 }
 
 void showParts(std::initializer_list<QWidget*> parts, bool show)

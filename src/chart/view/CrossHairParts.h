@@ -19,6 +19,8 @@ QWidget* dotLine(QWidget* parent, const char* image);
 // The hidden time label of the bar under the crosshair; the pointer passes through it. Its colours
 // and frame are the chart's to set.
 WQLabel* timeLabel(QWidget* parent);
+// The time label's theme colours: a blue border by day, none to be seen at night.
+void themeTimeLabel(WQLabel* label);
 
 // Shows or hides every part, raised over the chart when shown.
 void showParts(std::initializer_list<QWidget*> parts, bool show);

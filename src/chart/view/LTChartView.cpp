@@ -26,6 +26,7 @@
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/kline/LTWRLayer.h"
 #include "chart/view/AskBidView.h"
+#include "chart/view/CrossHairParts.h"
 #include "chart/view/CrossMenu.h"
 #include "chart/view/CrossTipView2.h"
 #include "chart/view/CVShowLineMenu.h"
@@ -999,8 +1000,7 @@ void LTChartView::changeThemeColor()
     m_crossTipView->changeThemeColor();
     m_crossTipView2->changeThemeColor();
     m_crossPriceLab->changeThemeColor();
-    m_crossTimeLab->setTextColor(theme().Dark_Title());
-    NSView_SaveImg::lt_layerRadius(m_crossTimeLab, 2, theme().Blue_Title(), 1, theme().CrossTime_BG());
+    CrossHairParts::themeTimeLabel(m_crossTimeLab);
     if (m_crossMenu) m_crossMenu->changeThemeColor();
     if (m_showLineMenu) m_showLineMenu->changeThemeColor();
     if (m_intervalMenu) m_intervalMenu->changeThemeColor();

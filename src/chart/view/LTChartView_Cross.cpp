@@ -47,8 +47,7 @@ void LTChartView::createCross()
     m_crossAddBtn->hide();
     configImg_crossAddBtn();
     m_crossTimeLab = CrossHairParts::timeLabel(m_docView);
-    m_crossTimeLab->setTextColor(theme().Dark_Title());
-    NSView_SaveImg::lt_layerRadius(m_crossTimeLab, 2, theme().Blue_Title(), 1, theme().CrossTime_BG());
+    CrossHairParts::themeTimeLabel(m_crossTimeLab);
     NSView_SaveImg::setFrame(m_crossTimeLab, QRectF(0, mainH, kTimeLabW, timeH));
 }
 

@@ -14,6 +14,7 @@ namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 const QColor kFlat(0x88, 0xA0, 0xC2);
 constexpr double kRowH = 14;
+constexpr double kChangeMaxFS = 9;
 } // namespace
 
 QDCrossTipView::QDCrossTipView(const QRectF& frame, QWidget* parent) : LTChartBaseView(frame, parent)
@@ -26,6 +27,7 @@ QDCrossTipView::QDCrossTipView(const QRectF& frame, QWidget* parent) : LTChartBa
     m_values[High].color = theme().Green_Title();
     m_values[Low].color = theme().Red_Title();
     m_captionColor = captionColor();
+    m_changeFit.maxFS = kChangeMaxFS;
     changeLanguage();
 }
 
@@ -98,6 +100,17 @@ void QDCrossTipView::changeThemeColor()
     update();
 }
 
+const QFont& QDCrossTipView::changeFont()
+{
+    const QString& text = m_values[Change].text;
+    const double maxW = width() - 72;
+    if (m_changeFont == QFont() || text != m_changeFit.lastStr || maxW != m_changeFit.maxW) {
+        m_changeFit.maxW = maxW;
+        m_changeFont = m_changeFit.resetFont(text, kRowH, false);
+    }
+    return m_changeFont;
+}
+
 void QDCrossTipView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -110,13 +123,20 @@ void QDCrossTipView::paintEvent(QPaintEvent*)
     p.setFont(NSFont_LT::lt_autoFont(12));
     p.setPen(m_captionColor);
     p.drawText(QRectF(6, 6, w - 12, kRowH), Qt::AlignLeft | Qt::AlignVCenter, m_time);
+    const QFont rowFont = p.font();
     for (int i = 0; i < RowCount; ++i) {
-        const double y = 6 + kRowH * (i + 1);
+        // The percentage row hangs 1 point under the change value, its caption 8 from the edge.
+        const bool percent = i == Percent;
+        const double y = 6 + kRowH * (i + 1) + (percent ? 1 : 0);
         // A box cut to a low plot shows the rows that fit whole.
         if (y + kRowH > height()) break;
+        const double captionX = percent ? 8 : 6;
+        p.setFont(rowFont);
         p.setPen(m_captionColor);
-        p.drawText(QRectF(i == Percent ? 8 : 6, y, 60, kRowH), Qt::AlignLeft | Qt::AlignVCenter, m_captions[size_t(i)]);
+        p.drawText(QRectF(captionX, y, 60, kRowH), Qt::AlignLeft | Qt::AlignVCenter, m_captions[size_t(i)]);
+        if (i == Change) p.setFont(changeFont());
         p.setPen(m_values[size_t(i)].color);
-        p.drawText(QRectF(66, y, w - 72, kRowH), Qt::AlignRight | Qt::AlignVCenter, m_values[size_t(i)].text);
+        const QRectF valueBox = percent ? QRectF(captionX + 60, y, w - 6 - (captionX + 60), kRowH) : QRectF(66, y, w - 72, kRowH);
+        p.drawText(valueBox, Qt::AlignRight | Qt::AlignVCenter, m_values[size_t(i)].text);
     }
 }

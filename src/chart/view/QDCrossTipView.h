@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/LTChartBaseView.h"
+#include "ui/LTFontFit.h"
 
 #include <QColor>
 #include <QString>
@@ -44,10 +45,14 @@ protected:
 private:
     // The colour of the time and the captions in the current theme.
     static QColor captionColor();
+    // The change value's font: the largest from 9 down at which its text fits its width.
+    const QFont& changeFont();
 
     std::shared_ptr<LTStockMO> m_mo;
     QString m_time = QStringLiteral("-");
     std::array<Value, RowCount> m_values;
     std::array<QString, RowCount> m_captions;
     QColor m_captionColor;
+    LTFontFit m_changeFit;
+    QFont m_changeFont;
 };

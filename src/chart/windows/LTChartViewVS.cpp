@@ -419,7 +419,7 @@ void LTChartViewVS::calculateScale(double r)
     const double w = m_drawMO->stockW();
     const int first = std::max(0, centre - int(std::trunc(realw / 2 / w)));
     m_documentW = std::max(m_vw, double(list.size()) * w + srm);
-    scrollToOffsetX(first * w);
+    scrollToOffsetX(m_drawMO->xCoordWithIdx(first));
 }
 
 // ---------------------------------------------------------------- painting
@@ -711,9 +711,7 @@ void LTChartViewVS::changeThemeColor()
 
 void LTChartViewVS::configCrossTimeLabBg()
 {
-    auto& th = theme();
-    m_crossTimeLab->setTextColor(th.Dark_Title());
-    NSView_SaveImg::lt_layerRadius(m_crossTimeLab, 2, th.isDay() ? th.Blue_Title() : th.CrossTime_BG(), 1, th.CrossTime_BG());
+    CrossHairParts::themeTimeLabel(m_crossTimeLab);
 }
 
 void LTChartViewVS::changeLanguage()

@@ -5,7 +5,6 @@
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
-#include "model/QuotationMO.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames_Strategy.h"
 #include "ui/LTSubBase.h"
@@ -113,19 +112,7 @@ void RecommendLCell::bindData(const std::any& data)
     const auto* mo = std::any_cast<HotProductMO::Ptr>(&data);
     if (!mo || !*mo) return;
     m_mo = *mo;
-    // The row's prices follow the live quotes of its own product while it is shown.
-    if (m_quotes.code() != m_mo->contract)
-        m_quotes.observe(this, m_mo->contract, [this](const std::shared_ptr<QuotationMO>& quote) { updateQuote(quote); });
-    showData();
-}
-
-void RecommendLCell::updateQuote(const std::shared_ptr<QuotationMO>& quote)
-{
-    if (!m_mo || !quote || quote->code != m_mo->contract) return;
-    if (!quote->sell.isEmpty()) m_mo->sell = quote->sell;
-    if (!quote->buy.isEmpty()) m_mo->buy = quote->buy;
-    if (!quote->margin.isEmpty()) m_mo->margin = quote->margin;
-    if (!quote->mp.isEmpty()) m_mo->mp = quote->mp;
+    // The prices are the list's snapshot: they change with the list's next reply, not with the quotes.
     showData();
 }
 

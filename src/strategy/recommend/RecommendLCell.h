@@ -1,5 +1,4 @@
 #pragma once
-#include "model/QuoteObserver.h"
 #include "strategy/recommend/HotProductMO.h"
 #include "strategy/recommend/RecommendRow.h"
 
@@ -9,8 +8,8 @@
 
 class WQLabel2;
 
-// A hot product row: name, change, change in percent, sell and buy, as the server sent them and then
-// as the live quotes of its product bring them (QuoteObserver). A click
+// A hot product row: name, change, change in percent, sell and buy, as the server's list sent them
+// (a snapshot, not followed by the live quotes). A click
 // makes its product the hot selection; a double click opens it in the trading view. In title mode
 // it is the fixed row of column titles.
 class RecommendLCell final : public RecommendRow {
@@ -49,7 +48,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void updateQuote(const std::shared_ptr<QuotationMO>& quote);
     void showData();
     // The name on one line of its column: whole, in a smaller font where needed, or cut with an
     // ellipsis and whole in the tooltip.
@@ -59,6 +57,5 @@ private:
     QFont m_font;
 
     HotProductMO::Ptr m_mo;
-    QuoteObserver m_quotes;
     QColor m_rowColor;
 };

@@ -9,7 +9,6 @@
 #include "model/SectionMO.h"
 #include "net/LTRequest.h"
 #include "net/LTResponse.h"
-#include "net/OnlykeyManager.h"
 #include "net/RequestCenter.h"
 #include "net/TrackManager.h"
 #include "platform/NotificationCenter.h"
@@ -31,29 +30,12 @@
 #include <QFontMetricsF>
 #include <QTimer>
 
-namespace {
-const QString kOnlykeyOwner = QStringLiteral("RecommendLV");
-} // namespace
-
 RecommendLV::RecommendLV(QWidget* parent) : RecommendColumnView(parent)
 {
     createView();
 }
 
-RecommendLV::~RecommendLV() { OnlykeyManager::windowOnlykeys.remove(kOnlykeyOwner); }
-
-void RecommendLV::updateOnlykeys()
-{
-    QString keys;
-    if (isVisible())
-        for (const std::any& entry : std::as_const(m_list))
-            if (const auto* p = std::any_cast<HotProductMO::Ptr>(&entry); p && *p && !(*p)->excode.isEmpty() && !(*p)->contract.isEmpty())
-                keys += (*p)->excode + u'|' + (*p)->contract + u',';
-    if (keys == OnlykeyManager::windowOnlykeys.value(kOnlykeyOwner)) return;
-    if (keys.isEmpty()) OnlykeyManager::windowOnlykeys.remove(kOnlykeyOwner);
-    else OnlykeyManager::windowOnlykeys.insert(kOnlykeyOwner, keys);
-    OnlykeyManager::sendRTC_UpdateOnlykeys();
-}
+RecommendLV::~RecommendLV() = default;
 
 void RecommendLV::createView()
 {
@@ -164,16 +146,9 @@ void RecommendLV::reqHotList()
 void RecommendLV::showEvent(QShowEvent* event)
 {
     RecommendColumnView::showEvent(event);
-    updateOnlykeys();
     if (!m_hotStale) return;
     m_hotStale = false;
     hotHeadView->bindDatas(m_hotList);
-}
-
-void RecommendLV::hideEvent(QHideEvent* event)
-{
-    RecommendColumnView::hideEvent(event);
-    updateOnlykeys();
 }
 
 void RecommendLV::selHotMO(const HotMO::Ptr& mo)
@@ -224,7 +199,6 @@ void RecommendLV::configDatas(const HotProductListMO::Ptr& reply, qint64 page)
     for (const auto& p : reply->productList) m_list.append(p);
     configColumns();
     lt_tableReload();
-    updateOnlykeys();
 }
 
 void RecommendLV::beginTimer()
@@ -256,7 +230,6 @@ void RecommendLV::logOutAction()
     m_hasMore = false;
     m_pageNo = 0;
     lt_tableReload();
-    updateOnlykeys();
     clearTimer();
 }
 

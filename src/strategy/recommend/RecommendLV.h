@@ -59,13 +59,9 @@ protected:
     LTBaseTableRow* recordRow(LTTableView* table, int row, double width) override;
     void placeViews() override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void createView();
-    // Keeps the listed products in the quote subscription while the column shows, so their rows
-    // follow the live prices; takes them out when it hides.
-    void updateOnlykeys();
     void reqList(qint64 page);
     void configDatas(const HotProductListMO::Ptr& reply, qint64 page);
     // The widest text of each column over the titles and the listed products, told to the title

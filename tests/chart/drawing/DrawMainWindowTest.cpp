@@ -119,7 +119,7 @@ protected:
     }
 };
 
-TEST_F(DrawingInMainWindow, TheFirstClickAfterPickingALineToolPlacesItsFirstPoint)
+TEST_F(DrawingInMainWindow, TheFirstClickOnTheChartAfterPickingALineToolPlacesItsFirstPoint)
 {
     DrawNewWindow* palette = openPalette();
     ASSERT_TRUE(palette);
@@ -127,17 +127,18 @@ TEST_F(DrawingInMainWindow, TheFirstClickAfterPickingALineToolPlacesItsFirstPoin
         const char* name;
         std::function<void()> pick;
         uint type;
+        bool listOpen;   // the pick leaves the sub-type list open
     };
     const Case cases[] = {
-        {"the line family's button", [&] { clickAt(onTool(palette, DrawNewWindow::kLines)); }, 31},
+        {"the line family's button", [&] { clickAt(onTool(palette, DrawNewWindow::kLines)); }, 31, false},
         // The right half of the same icon opens the sub-type list and chooses the current one.
-        {"the corner of the line family's button", [&] { clickAt(onTool(palette, DrawNewWindow::kMoreLines, 6)); }, 31},
+        {"the corner of the line family's button", [&] { clickAt(onTool(palette, DrawNewWindow::kMoreLines, 6)); }, 31, true},
         {"the line row of the sub-type list", [&] {
              clickAt(onTool(palette, DrawNewWindow::kMoreLines, 6));
              const DrawTypeChooseView* list = palette->chooseView();
              ASSERT_TRUE(list && list->isVisible());
              clickAt(inWindow(list, QPointF(60, 3 + 1 * list->cellH + list->cellH / 2)));
-         }, 35},
+         }, 35, false},
     };
     DrawLineView* canvas = chart()->drawLineView();
     int row = 0;
@@ -149,9 +150,15 @@ TEST_F(DrawingInMainWindow, TheFirstClickAfterPickingALineToolPlacesItsFirstPoin
         const QPoint a = inPane(200, 60 + 50 * row), b = inPane(420, 110 + 50 * row);
         ++row;
         moveTo(a);
+        if (c.listOpen) {
+            // A press outside the open list only closes it.
+            clickAt(a);
+            EXPECT_FALSE(palette->chooseView() && palette->chooseView()->isVisible()) << "the press closed the list";
+            ASSERT_EQ(canvas->drawInfos().size(), before) << "and went nowhere else";
+            ASSERT_EQ(palette->curDrawType(), c.type) << "the tool stays chosen";
+        }
         clickAt(a);
-        EXPECT_FALSE(palette->chooseView() && palette->chooseView()->isVisible()) << "the press closed the list";
-        ASSERT_EQ(canvas->drawInfos().size(), before + 1) << "the first click starts the drawing";
+        ASSERT_EQ(canvas->drawInfos().size(), before + 1) << "the first click on the chart starts the drawing";
         ASSERT_FALSE(canvas->isNewDraw());
         const DrawLineMoPtr drawing = canvas->drawInfos().back();
         const QPointF start = canvas->mapFromGlobal(vc->mapToGlobal(a));

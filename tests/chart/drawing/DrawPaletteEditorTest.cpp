@@ -12,6 +12,7 @@
 #include "ui/WQColorView.h"
 
 #include <QColorDialog>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -84,6 +85,36 @@ TEST_F(DrawPanels, TheLineListSelectsTheCurrentSubTypeAndARowChoosesIt)
     EXPECT_FALSE(palette->showMoreLine);
     EXPECT_EQ(palette->buttonImage(DrawNewWindow::kLines), QStringLiteral("draw_line_3-2"));
     EXPECT_EQ(palette->buttonToolTip(DrawNewWindow::kLines), WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_182")));
+}
+
+// The chart under the palette: counts the presses and releases that reach it.
+class PressCounter final : public QWidget {
+public:
+    using QWidget::QWidget;
+    int presses = 0, releases = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+    void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
+};
+
+TEST_F(DrawPanels, APressOutsideTheSubTypeListClosesItAndGoesNowhereElse)
+{
+    auto* chart = new PressCounter(&box);
+    chart->setGeometry(300, 160, 200, 180);
+    chart->show();
+    press(palette, palette->buttonFrame(DrawNewWindow::kMoreLines).center() + QPointF(4, 0));
+    ASSERT_TRUE(palette->chooseView() && palette->chooseView()->isVisible());
+    const uint tool = palette->curDrawType();
+    press(chart, QPointF(100, 90));
+    EXPECT_FALSE(palette->chooseView()->isVisible());
+    EXPECT_FALSE(palette->showMoreLine);
+    EXPECT_EQ(chart->presses, 0) << "the press closed the list only";
+    EXPECT_EQ(chart->releases, 0);
+    EXPECT_EQ(palette->curDrawType(), tool) << "the tool stays chosen";
+    press(chart, QPointF(100, 90));
+    EXPECT_EQ(chart->presses, 1) << "with the list closed the chart has its presses";
+    EXPECT_EQ(chart->releases, 1);
 }
 
 TEST_F(DrawPanels, SubTypeTablesEndInNoTool)

@@ -8,6 +8,7 @@
 #include "chart/view/LTChartTool.h"
 #include "chart/view/MoveLable.h"
 #include "chart/view/QDCrossTipView.h"
+#include "foundation/DayNightThemeManager.h"
 #include "model/LTUser.h"
 #include "model/LTUtils.h"
 #include "model/UserSetManger.h"
@@ -306,9 +307,34 @@ TEST(ChartCrosshair, ScreenshotWithTwoSubPanesAndTheCrosshair)
     QApplication::processEvents();
     const QImage shot = cv->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    shot.save(QStringLiteral("/tmp/chart2_crosshair.png"));
+    TestSupport::saveScreenshot(cv.get(), QStringLiteral("chart2_crosshair"));
     EXPECT_TRUE(cv->crossVLine()->isVisible());
     EXPECT_TRUE(cv->crossTipView()->isVisible());
+}
+
+// The time label under the crosshair has a blue border by day; at night its border is its own fill.
+TEST(ChartCrosshair, TimeLabelsBorderFollowsTheTheme)
+{
+    auto& theme = DayNightThemeManager::sharedData();
+    for (bool day : {true, false}) {
+        SCOPED_TRACE(day ? "day" : "night");
+        theme.changeTheme(day);
+        auto cv = crossChart();
+        cv->show();
+        cv->configMouseUp_CrossLine(QPointF(420, 160));
+        QApplication::processEvents();
+        WQLabel* lab = cv->crossTimeLab();
+        ASSERT_TRUE(lab->isVisible());
+        const QImage shot = cv->grab().toImage();
+        TestSupport::saveScreenshot(cv.get(), day ? QStringLiteral("chart_cross_time_day") : QStringLiteral("chart_cross_time_night"));
+        const double dpr = shot.devicePixelRatio();
+        const QPoint at = lab->mapTo(cv.get(), QPoint(0, lab->height() / 2));
+        const QColor border = shot.pixelColor(int(at.x() * dpr), int(at.y() * dpr));
+        const QColor fill = shot.pixelColor(int((at.x() + 4) * dpr), int((at.y() - lab->height() / 2 + 2) * dpr));
+        EXPECT_EQ(fill.rgb(), theme.CrossTime_BG().rgb()) << fill.name().toStdString();
+        EXPECT_EQ(border.rgb(), (day ? theme.Blue_Title() : theme.CrossTime_BG()).rgb()) << border.name().toStdString();
+    }
+    theme.changeTheme(true);
 }
 
 TEST(ChartPriceMarkers, CurrentPriceShowsOnlyForOnePriceProductsInsideThePane)

@@ -175,12 +175,11 @@ TEST(ChartKeys, DeleteRemovesTheEditedDrawingButNotAText)
     QLineEdit field;
     field.show();
     field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
     field.setFocus();
-    QApplication::processEvents();
-    if (QApplication::focusWidget() == &field) {
-        cv->keyUp(Qt::Key_Delete);
-        EXPECT_EQ(deletes, 1);
-    }
+    ASSERT_EQ(QApplication::focusWidget(), &field);
+    cv->keyUp(Qt::Key_Delete);
+    EXPECT_EQ(deletes, 1);
 }
 
 TEST(ChartKeys, EscapeCancelsTheToolOnlyWhileThePaletteShows)

@@ -10,6 +10,7 @@
 #include "chart/view/LTStockBaseView.h"
 #include "chart/view/LTStockPriceView.h"
 #include "support/CaseNames.h"
+#include "support/PixelContrast.h"
 #include "support/TestSupport.h"
 #include "chart/view/MoveLable.h"
 #include "chart/view/QDCrossTipView.h"
@@ -99,9 +100,44 @@ TEST(CrossTip, BoxKeepsItsBarWhenGivenNoneAndTheStripJoinsChangeAndPercentage)
     EXPECT_EQ(strip.value(QDCrossTipView::Change).text, QStringLiteral("+0.0045(+0.37%)"));
     strip.setTimeText(QStringLiteral("12-17 11:00"));
     strip.show();
-    strip.grab().save(QStringLiteral("/tmp/chart2_strip.png"));
+    TestSupport::saveScreenshot(&strip, QStringLiteral("chart2_strip"));
     box.setTimeText(QStringLiteral("2026-12-17 11:00"));
-    box.grab().save(QStringLiteral("/tmp/chart2_box.png"));
+    TestSupport::saveScreenshot(&box, QStringLiteral("chart2_box"));
+}
+
+// The change value is drawn at 9 and steps down until a long change fits its row; the percentage row
+// hangs 1 point under it.
+TEST(CrossTip, ChangeValueStepsDownFromNineAndThePercentageHangsUnderIt)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    struct Case { const char* name; double close, pre; const char* text; bool shrinks; };
+    for (const Case& c : {Case{"short", 1.2345, 1.2300, "1.2345", false}, Case{"long", 9876543.21, 1.0, "9876543.21", true}}) {
+        SCOPED_TRACE(c.name);
+        QDCrossTipView box(QRectF(0, 3, 135, 114));
+        box.setTimeText(QStringLiteral("2026-12-17 11:00"));
+        box.configMO(bar(c.pre, c.close, c.pre, c.text));
+        box.show();
+        TestSupport::saveScreenshot(&box, QStringLiteral("chart_cross_box_%1").arg(QString::fromLatin1(c.name)));
+        const auto drawn = PixelContrast::drawnBy(&box);
+        auto find = [&](const QString& text) {
+            for (const auto& d : drawn)
+                if (d.text == text) return d;
+            ADD_FAILURE() << text.toStdString() << " not drawn";
+            return PlacedTextEngine::Placed{};
+        };
+        const auto change = find(box.value(QDCrossTipView::Change).text);
+        const auto changeCaption = find(box.caption(QDCrossTipView::Change));
+        const auto percentCaption = find(box.caption(QDCrossTipView::Percent));
+        const auto percent = find(box.value(QDCrossTipView::Percent).text);
+        if (c.shrinks) EXPECT_LT(change.font.pixelSize(), 9);
+        else EXPECT_EQ(change.font.pixelSize(), 9);
+        EXPECT_GE(change.box.left(), 66 - 0.5);
+        EXPECT_LE(change.box.right(), 135 - 6 + 0.5);
+        EXPECT_NEAR(percentCaption.box.center().y() - changeCaption.box.center().y(), 15, 0.5);
+        EXPECT_NEAR(percentCaption.box.left(), 8, 1);
+        EXPECT_NEAR(percent.box.center().y(), percentCaption.box.center().y(), 0.5);
+        EXPECT_LE(percent.box.right(), 135 - 6 + 0.5);
+    }
 }
 
 TEST(CrossTip, PriceLabelKeepsItsLeftEdgeAtOneWhateverX)

@@ -173,7 +173,8 @@ protected:
         ASSERT_TRUE(waitFor([&] { return chart->loaded(); }));
         for (int i = 0; i < std::abs(GetParam().zoomSteps); ++i) chart->zoom(GetParam().zoomSteps > 0);
         ASSERT_NEAR(chart->viewport().scale(), GetParam().zoom, 1e-9);
-        ASSERT_TRUE(chart->newestInView());
+        // A zoom keeps the centre bar, which may leave the newest bar part beyond the right edge.
+        scrollToTheNewestBar();
     }
     void TearDown() override
     {

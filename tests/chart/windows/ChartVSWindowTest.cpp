@@ -27,6 +27,7 @@
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QFontMetricsF>
@@ -34,7 +35,9 @@
 #include <QNativeGestureEvent>
 #include <QPointer>
 #include <QPointingDevice>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -181,6 +184,33 @@ TEST_F(ChartVSTest, ZoomStepsByATenthUpToThreeAndByOneAbove)
         EXPECT_NEAR(c->rate, z.to, 1e-9) << z.from;
         EXPECT_NEAR(LTPublicData::sharedData().kline_scale, z.to, 1e-9) << z.from;
     }
+}
+
+// Zooming while the newest bar is off screen keeps the centre bar: the view goes to the slot centre of
+// the new first bar, and the part of a bar cut off at the left follows the new offset.
+TEST_F(ChartVSTest, ZoomAwayFromTheNewestBarScrollsToTheFirstBarsSlotCentre)
+{
+    LTChartViewVS* c = loadedChart("EURUSD");
+    const double w0 = c->drawMO().stockW();
+    ASSERT_GT(double(c->list.size()) * w0, 3 * 750.0);
+    // Roll back to about the middle, off the whole bar pitches.
+    const double target = std::trunc(c->offsetX() / 2 / w0) * w0 + 3;
+    QWheelEvent roll(QPointF(300, 90), QPointF(300, 90), QPoint(), QPoint(0, int(std::lround(2 * (c->offsetX() - target)))),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(c, &roll);
+    ASSERT_NEAR(c->offsetX(), target, 1);
+    const double x = c->offsetX();
+    const double realw = c->drawMO().realw();
+    const double oldOfx = c->drawMO().ol_ofx;
+    ASSERT_GT(oldOfx, 0);
+    const int centre = int(std::trunc((x + realw / 2) / w0));
+    c->rate = 1.0;
+    c->zoomAction(true);
+    const double w = c->drawMO().stockW();
+    ASSERT_GT(w, w0);
+    const int first = std::max(0, centre - int(std::trunc(realw / 2 / w)));
+    EXPECT_NEAR(c->offsetX(), first * w + w / 2 - oldOfx, 1e-9);
+    EXPECT_NEAR(c->drawMO().ol_ofx, c->offsetX() - c->drawMO().idx * w, 1e-9);
 }
 
 // A trackpad pinch over a pane's plot zooms that pane: by the magnification up to 3, by whole steps

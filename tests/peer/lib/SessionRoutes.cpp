@@ -148,12 +148,9 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
                                         {QStringLiteral("supportVoice"), true}});
     });
 
-    // The current version: by default the asking client's own, so nothing is offered; tests route
-    // a newer "v" and "isForcibly" to see the offer.
-    route(api, QStringLiteral("api/startup/auto/update/version"), "", Open, [](const ApiCall& c) {
-        return ApiReply::ok(QJsonObject{{QStringLiteral("v"), c.version()}, {QStringLiteral("isForcibly"), false},
-                                        {QStringLiteral("message"), QString()}, {QStringLiteral("url"), QString()}});
-    });
+    // The update offer: by default there is none, and a reply without an offer names no version
+    // ({}); tests route a "v" and "isForcibly" to see the offer.
+    route(api, QStringLiteral("api/startup/auto/update/version"), "", Open, [](const ApiCall&) { return ApiReply::ok(QJsonObject()); });
 
     // The voucher notice: due once per login, confirmed with its code.
     route(api, QStringLiteral("api/user/voucher/popup/v2"), "type:t", Open, [](const ApiCall& c) {
