@@ -57,6 +57,13 @@ BuySellView::BuySellView(const QRectF& frame, QWidget* parent) : LTBaseView(fram
         if (n.object.toString() == kSender || !m_pmo) return;
         config_lot(LTPublicData::sharedData().lastLotWithCode(m_pmo->code));
     });
+    // The product's terms (leverage, lot spec) and the lot are the user's own: they go at logout,
+    // and the next login fetches its own record of the product the bar shows.
+    NotificationCenter::defaultCenter().addObserver(this, NFCK_Logout, [this](const Notification&) { forgetProduct(); });
+    NotificationCenter::defaultCenter().addObserver(this, NFCK_Login, [this](const Notification&) {
+        forgetProduct();
+        if (m_qmo) reqProduct(m_qmo->code);
+    });
     m_road.setBusyChanged([this](bool) { update(); });
     // The cache holds a newer record of the product: the form takes it whole, lot spec included.
     m_road.pmoReplaced = [this](const std::shared_ptr<ProductInfoMO>& p) { setPmo(p); };
@@ -114,6 +121,20 @@ void BuySellView::reqProduct(const QString& code)
             setPmo(cached);
         }
     }));
+}
+
+void BuySellView::forgetProduct()
+{
+    m_productGuard.invalidate();
+    m_reqCode.clear();
+    m_failedCode.clear();
+    m_backoffMs = 0;
+    m_pmo = nullptr;
+    m_curSpecs = nullptr;
+    setListShown(false);
+    m_lotListView->setList({});
+    m_lotListView->setSelectIdx(0);
+    config_lot(QStringLiteral("0.01"));
 }
 
 void BuySellView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)

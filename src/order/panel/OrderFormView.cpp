@@ -77,6 +77,7 @@ void OrderFormView::logout()
     // The side and the stops were the last user's: the form starts on the sell side with both stops
     // off, as it opens.
     m_stops->reset(false);
+    forgetEntries();
     buyAction(false);
     startLots();
     enableSureBtn(false);
