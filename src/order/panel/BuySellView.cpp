@@ -57,13 +57,10 @@ BuySellView::BuySellView(const QRectF& frame, QWidget* parent) : LTBaseView(fram
         if (n.object.toString() == kSender || !m_pmo) return;
         config_lot(LTPublicData::sharedData().lastLotWithCode(m_pmo->code));
     });
-    // The product's terms (leverage, lot spec) and the lot are the user's own: they go at logout,
-    // and the next login fetches its own record of the product the bar shows.
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_Logout, [this](const Notification&) { forgetProduct(); });
-    NotificationCenter::defaultCenter().addObserver(this, NFCK_Login, [this](const Notification&) {
-        forgetProduct();
-        if (m_qmo) reqProduct(m_qmo->code);
-    });
+    // The product's terms (leverage, lot spec) and the lot are the user's own: they go at logout
+    // (and what came in between at login), and the next quote fetches the new login's record.
+    for (const QString& name : {NFCK_Logout, NFCK_Login})
+        NotificationCenter::defaultCenter().addObserver(this, name, [this](const Notification&) { forgetProduct(); });
     m_road.setBusyChanged([this](bool) { update(); });
     // The cache holds a newer record of the product: the form takes it whole, lot spec included.
     m_road.pmoReplaced = [this](const std::shared_ptr<ProductInfoMO>& p) { setPmo(p); };
