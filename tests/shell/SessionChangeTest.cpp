@@ -836,7 +836,10 @@ TEST_F(SessionChange, TheLimitFormStartsFromTodaysMarketOnEveryLoadAndLogin)
         << editor->priceTxf->text().toStdString() << " for " << sellDefault().toStdString();
     closedQuote->tradeFlag = 1;
 
-    // The user types a price and an offset and logs out; the next user's terms are other ones.
+    // The market moves on; the user types a price and an offset and logs out; the next user's
+    // terms are other ones.
+    marketMs += 3600 * 1000;
+    ASSERT_TRUE(TestSupport::waitUntil(quoteIsNow)) << "the feed brings the moved market";
     typeInto(editor->priceTxf, QStringLiteral("1.00000"));
     typeInto(editor->floatingTxf, QStringLiteral("77"));
     ASSERT_EQ(editor->priceStr, QStringLiteral("1.00000"));
@@ -847,7 +850,6 @@ TEST_F(SessionChange, TheLimitFormStartsFromTodaysMarketOnEveryLoadAndLogin)
     EXPECT_TRUE(editor->priceStr.isEmpty());
     peer.market().overrideProductInfo(code, {{QStringLiteral("entrustOffset"), QStringLiteral("30")},
                                              {QStringLiteral("entrustMinOffset"), QStringLiteral("40")}});
-    marketMs += 3600 * 1000;
     logInAs(kSecond);
     storeTradeMode();
     post(NFCK_Login);

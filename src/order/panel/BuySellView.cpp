@@ -57,10 +57,6 @@ BuySellView::BuySellView(const QRectF& frame, QWidget* parent) : LTBaseView(fram
         if (n.object.toString() == kSender || !m_pmo) return;
         config_lot(LTPublicData::sharedData().lastLotWithCode(m_pmo->code));
     });
-    // The product's terms (leverage, lot spec) and the lot are the user's own: they go at logout
-    // (and what came in between at login), and the next quote fetches the new login's record.
-    for (const QString& name : {NFCK_Logout, NFCK_Login})
-        NotificationCenter::defaultCenter().addObserver(this, name, [this](const Notification&) { forgetProduct(); });
     m_road.setBusyChanged([this](bool) { update(); });
     // The cache holds a newer record of the product: the form takes it whole, lot spec included.
     m_road.pmoReplaced = [this](const std::shared_ptr<ProductInfoMO>& p) { setPmo(p); };
@@ -118,20 +114,6 @@ void BuySellView::reqProduct(const QString& code)
             setPmo(cached);
         }
     }));
-}
-
-void BuySellView::forgetProduct()
-{
-    m_productGuard.invalidate();
-    m_reqCode.clear();
-    m_failedCode.clear();
-    m_backoffMs = 0;
-    m_pmo = nullptr;
-    m_curSpecs = nullptr;
-    setListShown(false);
-    m_lotListView->setList({});
-    m_lotListView->setSelectIdx(0);
-    config_lot(QStringLiteral("0.01"));
 }
 
 void BuySellView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
