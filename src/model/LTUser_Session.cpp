@@ -51,7 +51,9 @@ const QStringList kSessionKeys{kUuid,
                                kTradeToken,
                                QStringLiteral("showVip"),
                                kTraditionModel,
-                               kAccountTrades};
+                               kAccountTrades,
+                               // The game page's address carries the user's id.
+                               QStringLiteral("kGameUrl")};
 
 
 QString pageOrFallback(const QString& key)

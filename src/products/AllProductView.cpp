@@ -17,6 +17,8 @@
 #include "products/ProductSubHead.h"
 #include "ui/LTTableView.h"
 
+#include <QScrollBar>
+
 
 AllProductView::AllProductView(QWidget* parent)
     : ProductListBase(102, 2, false, QStringLiteral("AllProductView_SC"), parent)
@@ -34,6 +36,8 @@ AllProductView::AllProductView(QWidget* parent)
     nc.addObserver(this, NFCK_Logout, [this](const Notification&) {
         subIdx = -1;
         reloadLastSelIdx();
+        // The list starts at its top for the next user, as it opens.
+        tableView()->verticalScrollBar()->setValue(0);
     });
     // A login's first product becomes the selection in the chart box's observer, which may run after
     // this one: the rows look at the selection once the announcement is through.

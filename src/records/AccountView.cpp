@@ -154,6 +154,9 @@ void AccountView::applyAccountReply(const LTResponse& response)
             configAccountInfo();
         }
     } else if (LTResponse::isLostSessionCode(response.code())) {
+        // The login ends before the screens hear of it, so what they send as they forget the user
+        // goes out without it.
+        LTUser::logout();
         nc.post(NFCK_Logout);
         hub.otherLoginErrorMsg = response.message();
         WindowCenter::tokenTimeOuntAlert();

@@ -189,7 +189,8 @@ void AppDelegate::otherLogin()
     LoginRegisterWindow* win = loginWin();
     win->showWindow();
     win->setIsOtherLogin(true);
-    LTUser::logout();
+    // A lost session the account fetch met has ended the login already.
+    if (LTUser::hasLogin()) LTUser::logout();
 }
 
 void AppDelegate::reOpenApp()

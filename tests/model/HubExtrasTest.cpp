@@ -258,6 +258,12 @@ TEST_F(HubExtras, StartUpValuesAreStoredTheKeyAsASecretAndTheGamePageOnlyWhenTru
         LTUser::saveGameUrl();
         EXPECT_EQ(NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("kGameUrl")), c.stored) << c.game.toStdString();
     }
+    // The address names the user: it goes with the logout.
+    NSUserDefaults_LT::lt_setObj(trustedGame, QStringLiteral("kGameUrlSimple"));
+    LTUser::saveGameUrl();
+    ASSERT_TRUE(NSUserDefaults_LT::lt_objFoKey(QStringLiteral("kGameUrl")).isValid());
+    LTUser::logout();
+    EXPECT_FALSE(NSUserDefaults_LT::lt_objFoKey(QStringLiteral("kGameUrl")).isValid());
     logOut();
 }
 

@@ -7,10 +7,12 @@
 #include "account/ModifyNickNameWindow.h"
 #include "model/HoldHisMO.h"
 #include "model/QuotationMO.h"
+#include "foundation/NSDate_LT.h"
 #include "net/LTHttpSession.h"
 #include "products/AllProductView.h"
 #include "products/ProductCell.h"
 #include "products/ProductSubHead.h"
+#include "model/ProductInfoMO.h"
 #include "model/ProductMO.h"
 #include "model/UserSetManger.h"
 #include "net/LTResponse.h"
@@ -40,6 +42,8 @@
 #include "order/panel/BuyBtn.h"
 #include "order/components/MarketTypeLotView.h"
 #include "order/components/UpDownView.h"
+#include "order/components/LimitPriceView.h"
+#include "order/panel/LimitOrderNewView.h"
 #include "order/panel/LimitOrderView.h"
 #include "order/panel/MarketOrderView.h"
 #include "order/panel/OrderingView.h"
@@ -54,10 +58,14 @@
 #include "ApiCall.h"
 #include "ApiReply.h"
 #include "PeerAccount.h"
+#include "PeerMarket.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
+#include "QuoteTcpFeed.h"
+#include "QuoteWsFeed.h"
 
 #include <QEnterEvent>
+#include <QEvent>
 #include <QNetworkAccessManager>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -771,4 +779,182 @@ TEST_F(SessionChange, WholeLotFormsStartAtOneLotAfterANewLogin)
         }
     }
     TestSupport::saveScreenshot(vc->rightView, QStringLiteral("whole_lot_forms_after_relogin"));
+}
+
+// The order panel's limit form proposes a price 20 points off today's market whenever it (re)loads
+// its product: after a product that cannot be dealt and back, and after a logout and a login as
+// another user, where nothing the last user typed or was offered stays.
+TEST_F(SessionChange, TheLimitFormStartsFromTodaysMarketOnEveryLoadAndLogin)
+{
+    const QString code = QStringLiteral("EURUSD"), closed = QStringLiteral("XAUUSD");
+    peer.account()->favorites = {code, closed};
+    // Both users are known to the quote feed, so the moving market reaches the client.
+    for (const QString& user : {kFirst, kSecond}) peer.socketSessions().add(user, tokenOf(user));
+    qint64 marketMs = peer.market().nowMs();
+    peer.market().setClock([&] { return marketMs; });
+    const auto storeTradeMode = [] { NSUserDefaults_LT::lt_setObj(QStringLiteral("0"), QStringLiteral("isTraditionModel")); };
+    storeTradeMode();
+    LTPublicData::sharedData().isNewTradeMode = true;
+    make(QSize(1600, 1000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return LTPublicData::sharedData().productFromCode(closed) != nullptr; }));
+    OrderingView* panel = vc->rightView->orderingView();
+    panel->limitAction();
+    auto* form = qobject_cast<LimitOrderNewView*>(panel->limitView_new());
+    ASSERT_NE(form, nullptr);
+    LimitPriceView* editor = form->priceView;
+    const PeerMarket::Product& p = *peer.market().product(code);
+    // A sell limit 20 points (of 10 price steps each) above the broker's bid of now.
+    const auto sellDefault = [&] { return PeerMarket::priceText(p, peer.market().quote(p).bid + 20 * p.pipPoints); };
+    const auto quoteIsNow = [&] {
+        // Each look pushes the subscribed products' quotes of now.
+        peer.quoteTcp().pushQuotes(int(peer.quoteTcp().subscribedKeys().size()));
+        peer.quoteWs().pushQuotes(int(peer.quoteWs().subscribedKeys().size()));
+        const auto q = LTPublicData::sharedData().quoCache.value(code);
+        return q && q->sell == PeerMarket::priceText(p, peer.market().quote(p).bid);
+    };
+    const auto typeInto = [](WQTextField* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    };
+    const auto filledWith = [&](const QString& price, const QString& offset) {
+        return TestSupport::waitUntil([&] {
+            return form->pmo() && form->pmo()->code == code && editor->priceTxf->text() == price
+                && editor->floatingTxf->text() == offset && form->canConfirm();
+        });
+    };
+    ASSERT_TRUE(filledWith(sellDefault(), QStringLiteral("20")))
+        << editor->priceTxf->text().toStdString() << " for " << sellDefault().toStdString();
+
+    // The market moves; the user types a price, turns to a product that cannot be dealt now, and
+    // comes back.
+    marketMs += 3600 * 1000;
+    ASSERT_TRUE(TestSupport::waitUntil(quoteIsNow)) << "the feed brings the moved market";
+    typeInto(editor->priceTxf, QStringLiteral("1.00000"));
+    const auto closedQuote = LTPublicData::sharedData().productFromCode(closed);
+    closedQuote->tradeFlag = 0;
+    post(NFCK_ChangeOrder_SelCode, closed);
+    EXPECT_TRUE(editor->priceTxf->text().isEmpty());
+    EXPECT_FALSE(form->canConfirm());
+    post(NFCK_ChangeOrder_SelCode, code);
+    EXPECT_TRUE(filledWith(sellDefault(), QStringLiteral("20")))
+        << editor->priceTxf->text().toStdString() << " for " << sellDefault().toStdString();
+    closedQuote->tradeFlag = 1;
+
+    // The market moves on; the user types a price and an offset and logs out; the next user's
+    // terms are other ones.
+    marketMs += 3600 * 1000;
+    ASSERT_TRUE(TestSupport::waitUntil(quoteIsNow)) << "the feed brings the moved market";
+    typeInto(editor->priceTxf, QStringLiteral("1.00000"));
+    typeInto(editor->floatingTxf, QStringLiteral("77"));
+    ASSERT_EQ(editor->priceStr, QStringLiteral("1.00000"));
+    LTUser::logout();
+    post(NFCK_Logout);
+    EXPECT_TRUE(editor->priceTxf->text().isEmpty());
+    EXPECT_TRUE(editor->floatingTxf->text().isEmpty());
+    EXPECT_TRUE(editor->priceStr.isEmpty());
+    peer.market().overrideProductInfo(code, {{QStringLiteral("entrustOffset"), QStringLiteral("30")},
+                                             {QStringLiteral("entrustMinOffset"), QStringLiteral("40")}});
+    logInAs(kSecond);
+    storeTradeMode();
+    post(NFCK_Login);
+    EXPECT_TRUE(filledWith(sellDefault(), QStringLiteral("40")))
+        << editor->priceTxf->text().toStdString() << " / " << editor->floatingTxf->text().toStdString() << " for "
+        << sellDefault().toStdString();
+    peer.market().clearProductInfoOverrides();
+    peer.market().setClock(nullptr);
+}
+
+// All products starts at its top for the next user, as it opens, not where the last one scrolled.
+TEST_F(SessionChange, AllProductsStartAtTheTopAfterALoginAsAnotherUser)
+{
+    // A window low enough that the list of all products scrolls.
+    make(QSize(ViewController::kMinWidth, ViewController::kMinHeight));
+    ProductView* products = vc->leftView->productView();
+    products->otherAction();
+    AllProductView* all = products->allProductView;
+    QScrollBar* bar = all->tableView()->verticalScrollBar();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return all->datas.size() >= 12 && bar->maximum() > 0; }))
+        << all->datas.size() << " rows, scroll range " << bar->maximum();
+    bar->setValue(bar->maximum());
+    TestSupport::spin(50);
+    ASSERT_GT(bar->value(), 0);
+
+    logOutAndIn(kSecond);
+    settle();
+    products->otherAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return all->datas.size() >= 12 && bar->maximum() > 0; }))
+        << all->datas.size() << " rows, scroll range " << bar->maximum();
+    TestSupport::spin(50);
+    EXPECT_EQ(bar->value(), 0);
+    const QString first = all->datas.first()->code;
+    const LTBaseTableRow* row = ProductSwitchSteps::productRow(all->tableView(), first);
+    ASSERT_NE(row, nullptr) << "the first row is shown";
+    EXPECT_TRUE(all->tableView()->viewport()->rect().contains(row->geometry())) << first.toStdString();
+    TestSupport::saveScreenshot(vc->leftView, QStringLiteral("all_products_top_for_the_next_user"));
+}
+
+namespace {
+// The requests the client makes once it has read the broker's reply that ended the session (the
+// request manager hears of a reply before the reply's own handler), and those of them made while
+// it still held the user.
+class SentAfterLostSession final : public QObject {
+public:
+    explicit SentAfterLostSession(QString lostPath) : m_lostPath(std::move(lostPath))
+    {
+        LTHttpSession::manager().installEventFilter(this);
+        m_finished = QObject::connect(&LTHttpSession::manager(), &QNetworkAccessManager::finished, this, [this](QNetworkReply* r) {
+            if (!lostMs && r->url().path().endsWith(m_lostPath)) lostMs = qint64(NSDate_LT::curMS());
+        });
+    }
+    ~SentAfterLostSession() override { LTHttpSession::manager().removeEventFilter(this); }
+    qint64 lostMs = 0;   // the client's clock as it read the reply
+    int sent = 0;
+    int underEndedLogin = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // A new reply object is a request going out (it is not built yet, so only counted).
+        if (event->type() != QEvent::ChildAdded || !lostMs) return false;
+        ++sent;
+        if (LTUser::hasLogin() || !LTUser::tradeToken().isEmpty()) ++underEndedLogin;
+        return false;
+    }
+
+private:
+    QString m_lostPath;
+    QMetaObject::Connection m_finished;
+};
+} // namespace
+
+// The broker ends the session (the account fetch meets "00019"): the login ends before the screens
+// hear of the logout, so nothing they send as they forget the user goes out under it.
+TEST_F(SessionChange, ALostSessionSendsNothingUnderTheLoginItEnded)
+{
+    make(QSize(1600, 1000));
+    settle();
+    ASSERT_TRUE(TestSupport::waitUntil([] { return LTPublicData::sharedData().accountInfo != nullptr; }));
+    peer.trading().accountOf(kFirst)->accountErrorCode = QStringLiteral("00019");
+    const QString holdList = QStringLiteral("api/trade/positions/hold/list/v2");
+    SentAfterLostSession sent(holdList);
+    const int before = int(peer.api().requests().size());
+    post(NFCK_ReloadAccountInfo);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return sent.lostMs > 0; }));
+    settle();
+    EXPECT_FALSE(LTUser::hasLogin());
+    EXPECT_GT(sent.sent, 0) << "the screens send as they forget the user";
+    EXPECT_EQ(sent.underEndedLogin, 0);
+    // The broker met the lost session once, and nothing it got that the client sent later (its
+    // envelope's time) carries the user or the token.
+    const QList<RecordedRequest> all = peer.api().requests();
+    int lost = 0;
+    for (qsizetype i = before; i < all.size(); ++i) {
+        const RecordedRequest& r = all.at(i);
+        if (r.replyCode.toString() == u"00019") ++lost;
+        if (r.envelope.value(QStringLiteral("t")).toString().toLongLong() <= sent.lostMs) continue;
+        EXPECT_NE(r.params.value(QStringLiteral("uuid")).toString(), kFirst) << r.path.toStdString();
+        EXPECT_FALSE(r.params.contains(QStringLiteral("tradeToken"))) << r.path.toStdString();
+    }
+    EXPECT_EQ(lost, 1);
 }

@@ -125,7 +125,7 @@ void LimitPriceView::setIsSell(bool isSell)
 
 void LimitPriceView::setCurMo(const std::shared_ptr<ProductInfoMO>& mo)
 {
-    if (m_curMo && mo && m_curMo->code == mo->code) return;
+    if (!m_isPanelForm && m_curMo && mo && m_curMo->code == mo->code) return;
     m_curMo = mo;
     // A loaded order keeps its price and offset; its band is measured in the product's points.
     if (m_gmo) changeWaveText();
@@ -159,6 +159,16 @@ void LimitPriceView::setPipsStr(const QString& text)
     floatingTxf->setText(text);
 }
 
+void LimitPriceView::forgetProduct()
+{
+    m_curMo.reset();
+    m_gmo.reset();
+    isErrorMinOffset = false;
+    setPriceStr(QString());
+    setPipsStr(QString());
+    changeWaveText();
+}
+
 void LimitPriceView::setIsNoDeal(bool isNoDeal)
 {
     m_isNoDeal = isNoDeal;
@@ -178,7 +188,8 @@ QString LimitPriceView::defaultPrice(const ProductInfoMO& mo) const
 
 void LimitPriceView::refreshTxf()
 {
-    if (!m_curMo || m_gmo) return;
+    // A product that cannot be dealt now keeps both fields empty until it can.
+    if (!m_curMo || m_gmo || m_isNoDeal) return;
     priceTxf->setText(defaultPrice(*m_curMo));
     QString offset = m_curMo->entrustOffset;
     const QString& minOffset = m_curMo->entrustMinOffset;
@@ -203,9 +214,11 @@ void LimitPriceView::textFieldDidChange(WQTextField* field)
 {
     int places = 1;
     if (field == priceTxf) {
-        // A pending order's price keeps the decimals of its own sell text, a new one those of the
-        // product's; five while neither is known.
-        const QString sample = m_gmo ? m_gmo->sell : (m_curMo ? m_curMo->sell : QString());
+        // A pending order's price keeps the decimals of its own sell text; a new one in the order
+        // panel those of the product's, in the order window five.
+        QString sample;
+        if (m_gmo) sample = m_gmo->sell;
+        else if (m_isPanelForm && m_curMo) sample = m_curMo->sell;
         places = sample.isEmpty() ? 5 : NSString_LTABStr::floatStringLength(sample);
     }
     const QString cut = NSString_LTABStr::onlyFloatStringWithLength(field->text(), places);

@@ -25,6 +25,12 @@ public:
     bool isNoDeal() const { return m_isNoDeal; }
     void setPriceStr(const QString& text);
     void setPipsStr(const QString& text);
+    // The host is a limit form of the order panel: every record it is given (the same product's
+    // too) fills the defaults again, and a typed price keeps the product's decimals. The order
+    // window's panels keep a typed price over a record of the same product and cut it to five.
+    void setIsPanelForm(bool isPanelForm) { m_isPanelForm = isPanelForm; }
+    // The record and both entries go, as at a logout: nothing is filled until the next record.
+    void forgetProduct();
 
     bool isErrorMinOffset = false;
     QString priceStr;
@@ -62,6 +68,7 @@ private:
     QString defaultPrice(const ProductInfoMO& mo) const;
 
     bool m_oneRow = false;
+    bool m_isPanelForm = false;
     bool m_isSell = true;
     bool m_isNoDeal = false;
     std::shared_ptr<ProductInfoMO> m_curMo;

@@ -31,6 +31,8 @@ void LimitFormView::markLimitRows(bool canDeal, const std::function<void()>& mar
     if (canDeal) reqProductInfoMO();
 }
 
+void LimitFormView::forgetEntries() { priceView->forgetProduct(); }
+
 QString LimitFormView::priceStr() const { return priceView->priceStr; }
 QString LimitFormView::pipsStr() const { return priceView->floatingTxf->text(); }
 void LimitFormView::setPriceStr(const QString& text) { priceView->setPriceStr(text); }

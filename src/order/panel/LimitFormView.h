@@ -33,6 +33,8 @@ protected:
     // Dealability reaches the rows (the form's own lot rows through `markLotRows`) and the
     // payment box, whose voucher row shows but cannot be chosen; a dealable product is loaded.
     void markLimitRows(bool canDeal, const std::function<void()>& markLotRows);
+    // The entrust price and offset wait, empty, for the next login's record of the product.
+    void forgetEntries() override;
 
     LimitOrderRoad m_road;
 

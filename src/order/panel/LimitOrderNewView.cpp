@@ -54,6 +54,7 @@ void LimitOrderNewView::createView()
     m_rateLab = OrderFormParts::formLabel(this, QRectF(12, 78, 216, 24));
     m_rateLab->setObjectName(QStringLiteral("rateLab"));
     priceView = new LimitPriceView(QRectF(12, 108, 216, 82), this);
+    priceView->setIsPanelForm(true);
     priceView->entrustPriceChangeAction = [this](const QString&) {
         stopView->setCurPrice(priceView->priceStr);
         reloadVolumeProfit();
@@ -186,7 +187,7 @@ void LimitOrderNewView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
     // A record that comes while the product cannot be dealt brings no lot type.
     m_curSpecs = m_canDeal ? pmo->firstSpecs() : nullptr;
     codeView->setName(pmo->name.isEmpty() ? pmo->code : pmo->name);
-    // The default entrust price and offset refill only when the product's code changes.
+    // Every record, the same product's too, fills the default entrust price and offset again.
     priceView->setCurMo(pmo);
     levelView->setPmo(pmo);
     showPrices();
@@ -216,14 +217,12 @@ void LimitOrderNewView::quoteArrived(const std::shared_ptr<QuotationMO>& quote)
 
 void LimitOrderNewView::buyAction(bool buy)
 {
-    const bool changed = !m_sideSet || buy != m_selBuy;
-    m_sideSet = true;
     m_selBuy = buy;
     pv_sell->selectBtn(!buy);
     pv_buy->selectBtn(buy);
     configSelectBuy();
-    // The defaults of the new side; pressing the chosen side again keeps what was typed.
-    if (changed) priceView->setIsSell(!buy);
+    // The defaults of the side, also when the chosen side is pressed again.
+    priceView->setIsSell(!buy);
     stopView->setIsSell(!buy);
     configTotal();
 }

@@ -42,7 +42,6 @@ private:
     void configPLBottomRect();
     void quoteArrived(const std::shared_ptr<QuotationMO>& quote) override;
 
-    bool m_sideSet = false;
     Decimal m_total;
     QString m_margin;
 

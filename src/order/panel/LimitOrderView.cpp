@@ -58,6 +58,7 @@ void LimitOrderView::createView()
     };
     createSides(30, true, false, false);
     priceView = new LimitPriceView(QRectF(12, 90, 216, 82), this);
+    priceView->setIsPanelForm(true);
     priceView->entrustPriceChangeAction = [this](const QString&) {
         stopView->setCurPrice(priceView->priceStr);
         configSureEnabled();
@@ -142,7 +143,7 @@ void LimitOrderView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)
 {
     if (!adoptPmo(pmo)) return;
     codeView->setName(pmo->name.isEmpty() ? pmo->code : pmo->name);
-    // The default entrust price and offset refill only when the product's code changes.
+    // Every record, the same product's too, fills the default entrust price and offset again.
     priceView->setCurMo(pmo);
     showPrices();
     updateMenuDatas_Type();
@@ -234,12 +235,10 @@ void LimitOrderView::addSub_lot(bool addSub)
 
 void LimitOrderView::buyAction(bool buy)
 {
-    const bool changed = !m_sideSet || buy != m_selBuy;
-    m_sideSet = true;
     m_selBuy = buy;
     pv_sell->selectBtn(!buy);
     pv_buy->selectBtn(buy);
-    if (changed) priceView->setIsSell(!buy);
+    priceView->setIsSell(!buy);
     stopView->setIsSell(!buy);
     configTotal();
 }

@@ -53,6 +53,5 @@ private:
     void quoteArrived(const std::shared_ptr<QuotationMO>& quote) override;
 
     qint64 m_typeIdx = 0;
-    bool m_sideSet = false;
     MarketOrderView::Figures m_fig;
 };

@@ -77,6 +77,7 @@ void OrderFormView::logout()
     // The side and the stops were the last user's: the form starts on the sell side with both stops
     // off, as it opens.
     m_stops->reset(false);
+    forgetEntries();
     buyAction(false);
     startLots();
     enableSureBtn(false);
@@ -189,8 +190,17 @@ void OrderFormView::changeProduct_first(bool setCodeFirst)
 void OrderFormView::reqProductInfoMO()
 {
     if (m_selCode.isEmpty()) return;
-    const auto cached = LTPublicData::sharedData().pmoCache.value(m_selCode);
-    if (cached) setPmo(cached);
+    auto& hub = LTPublicData::sharedData();
+    const auto cached = hub.pmoCache.value(m_selCode);
+    if (cached) {
+        // The record holds the prices of when it was fetched; the feed's latest quote of the
+        // product is today's market.
+        if (const auto q = hub.quoCache.value(m_selCode); q && !q->sell.isEmpty() && !q->buy.isEmpty()) {
+            cached->sell = q->sell;
+            cached->buy = q->buy;
+        }
+        setPmo(cached);
+    }
     else reqProductListWithCode();
 }
 

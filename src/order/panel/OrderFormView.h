@@ -67,6 +67,8 @@ protected:
     // The lots go back to where the form starts, for the next user. The forms of the new trade mode
     // keep theirs: they take the next user's remembered lot when the login brings the product's terms.
     virtual void startLots() {}
+    // What the user typed into the form's own entries, and the record they were filled from, go.
+    virtual void forgetEntries() {}
 
     // Construction. The side buttons sit on a strip 216 wide at (12, 48), each half of it.
     QWidget* createSides(int height, bool isLimit, bool rounded, bool named);

@@ -94,11 +94,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Typing, ::testing::Values(
     TypedCase{true, "1.234567", "1.23456"}, TypedCase{true, "1.2a", "1.2"}, TypedCase{true, "1,5", "15"},
     TypedCase{true, ".5", ""}), TestSupport::CaseByFields());
 
-// A new order's price keeps the decimals of the product's sell text; five while it has none.
-struct DecimalsCase { const char* sell; const char* typed; const char* shown; };
+// A new order's typed price: the order panel's forms keep the decimals of the product's sell text
+// (five while it has none), the order window's panels cut it to five.
+struct DecimalsCase { const char* name; bool panelForm; const char* sell; const char* typed; const char* shown; };
 class NewOrderDecimals : public LimitPrice, public ::testing::WithParamInterface<DecimalsCase> {};
-TEST_P(NewOrderDecimals, FollowTheProductsSellText)
+TEST_P(NewOrderDecimals, FollowTheHostsRule)
 {
+    view.setIsPanelForm(GetParam().panelForm);
     auto mo = productFromJson(kProduct);
     mo->sell = QString::fromLatin1(GetParam().sell);
     view.setCurMo(mo);
@@ -106,9 +108,52 @@ TEST_P(NewOrderDecimals, FollowTheProductsSellText)
     EXPECT_EQ(view.priceTxf->text(), GetParam().shown);
     EXPECT_EQ(lastPrice, GetParam().shown);
 }
-INSTANTIATE_TEST_SUITE_P(Sells, NewOrderDecimals, ::testing::Values(
-    DecimalsCase{"1.2345", "1.23456", "1.2345"}, DecimalsCase{"150.123", "150.1234", "150.123"},
-    DecimalsCase{"1.23450", "1.234567", "1.23456"}, DecimalsCase{"", "1.234567", "1.23456"}), TestSupport::CaseByFields());
+INSTANTIATE_TEST_SUITE_P(Hosts, NewOrderDecimals, ::testing::Values(
+    DecimalsCase{"PanelFourDecimalSell", true, "1.2345", "1.23456", "1.2345"},
+    DecimalsCase{"PanelThreeDecimalSell", true, "150.123", "150.1234", "150.123"},
+    DecimalsCase{"PanelFiveDecimalSell", true, "1.23450", "1.234567", "1.23456"},
+    DecimalsCase{"PanelNoSell", true, "", "1.234567", "1.23456"},
+    DecimalsCase{"WindowFourDecimalSell", false, "1.2345", "1.23456", "1.23456"},
+    DecimalsCase{"WindowThreeDecimalSell", false, "150.123", "150.1234", "150.1234"},
+    DecimalsCase{"WindowTwoDecimalSell", false, "2000.50", "2000.123456", "2000.12345"},
+    DecimalsCase{"WindowNoSell", false, "", "1.234567", "1.23456"}),
+    TestSupport::CaseByName());
+
+// The order panel's forms fill the defaults again from every record of the product, also the same
+// product's; after a product that could not be dealt; and nothing once the record is forgotten.
+TEST_F(LimitPrice, APanelFormFillsFromEveryRecordAndForgetsItsProduct)
+{
+    view.setIsPanelForm(true);
+    view.setCurMo(productFromJson(kProduct));
+    typeInto(view, view.priceTxf, QStringLiteral("1.30000"));
+    typeInto(view, view.floatingTxf, QStringLiteral("77"));
+    auto later = productFromJson(kProduct);
+    later->sell = QStringLiteral("1.25000");
+    later->entrustMinOffset = QStringLiteral("30");
+    view.setCurMo(later);
+    EXPECT_EQ(view.priceTxf->text(), "1.25200");
+    EXPECT_EQ(view.floatingTxf->text(), "30");
+
+    view.setIsNoDeal(true);
+    view.setCurMo(later);
+    EXPECT_TRUE(view.priceTxf->text().isEmpty()) << "nothing is proposed while the product cannot be dealt";
+    view.setIsNoDeal(false);
+    view.setCurMo(later);
+    EXPECT_EQ(view.priceTxf->text(), "1.25200");
+    EXPECT_EQ(view.floatingTxf->text(), "30");
+    EXPECT_EQ(view.priceStr, "1.25200");
+
+    typeInto(view, view.floatingTxf, QStringLiteral("3"));
+    ASSERT_TRUE(view.isErrorMinOffset);
+    view.forgetProduct();
+    EXPECT_TRUE(view.priceTxf->text().isEmpty());
+    EXPECT_TRUE(view.floatingTxf->text().isEmpty());
+    EXPECT_TRUE(view.priceStr.isEmpty());
+    EXPECT_FALSE(view.isErrorMinOffset);
+    EXPECT_EQ(view.curMo(), nullptr);
+    view.setIsSell(false);
+    EXPECT_TRUE(view.priceTxf->text().isEmpty()) << "no record, no default";
+}
 
 TEST_F(LimitPrice, APendingOrderKeepsItsDecimalsAndIsNotRefilled)
 {

@@ -1,6 +1,6 @@
-// The order panel's limit forms: the default entrust price and band, a typed price kept until the
-// product or the side changes, when confirm is allowed, and the pending-order requests of both
-// trade modes against the simulated broker, with screenshots of both forms in the panel.
+// The order panel's limit forms: the default entrust price and band, filled again on every load of
+// the product and press of a side, a typed price's decimals, when confirm is allowed, and the
+// pending-order requests of both trade modes against the simulated broker, with screenshots of both forms in the panel.
 #include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/ShownTexts.h"
@@ -40,6 +40,7 @@
 #include <QDir>
 #include <QJsonDocument>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -97,21 +98,50 @@ TEST_F(LimitForms, DefaultPriceIsTwentyPointsOffTheMarketAndTheBandExact)
     EXPECT_TRUE(band.contains("1.08715")) << band.toStdString();
 }
 
-TEST_F(LimitForms, TypedPriceStaysUntilTheProductOrTheSideChanges)
+// The defaults are set again on every load of the product's record and every press of a side,
+// the chosen one too; a theme change keeps what was typed.
+struct RefillCase {
+    const char* name;
+    std::function<void(LimitOrderNewView&)> act;
+    bool refills;
+};
+class TypedPrice : public LimitForms, public ::testing::WithParamInterface<RefillCase> {};
+TEST_P(TypedPrice, GoesOnEveryReloadAndSidePress)
 {
     LimitOrderNewView form(QRectF(0, 0, 240, 594));
     type(form.priceView, form.priceView->priceTxf, "1.07000");
     type(form.priceView, form.priceView->floatingTxf, "20");
-    // A leverage change, the form's own re-post, a re-selection and a theme change keep the entry.
-    NotificationCenter::defaultCenter().post(NFCK_UpdateLever, QVariant::fromValue(product(kEurusd)));
-    NotificationCenter::defaultCenter().post(NFCK_ChangeOrder_SelCode, QStringLiteral("EURUSD"));
-    NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO, QStringLiteral("EURUSD"));
-    form.buyAction(false);  // the side already chosen
-    NotificationCenter::defaultCenter().post(NFCK_ThemeChage);
-    EXPECT_EQ(form.priceView->priceTxf->text(), "1.07000");
-    EXPECT_EQ(form.priceView->floatingTxf->text(), "20");
-    form.buyAction(true);
-    EXPECT_EQ(form.priceView->priceTxf->text(), "1.08565");
+    GetParam().act(form);
+    EXPECT_EQ(form.priceView->priceTxf->text(), GetParam().refills ? "1.08950" : "1.07000");
+    EXPECT_EQ(form.priceView->floatingTxf->text(), GetParam().refills ? "15" : "20");
+}
+INSTANTIATE_TEST_SUITE_P(Events, TypedPrice, ::testing::Values(
+    RefillCase{"LeverageChanged", [](LimitOrderNewView&) {
+        NotificationCenter::defaultCenter().post(NFCK_UpdateLever, QVariant::fromValue(product(kEurusd)));
+    }, true},
+    RefillCase{"TermsOfANewLevel", [](LimitOrderNewView&) {
+        NotificationCenter::defaultCenter().post(NFCK_UserLevelChangeReloadUI);
+    }, true},
+    RefillCase{"ChosenSidePressedAgain", [](LimitOrderNewView& f) { f.buyAction(false); }, true},
+    RefillCase{"ThemeChanged", [](LimitOrderNewView&) { NotificationCenter::defaultCenter().post(NFCK_ThemeChage); }, false}),
+    [](const ::testing::TestParamInfo<RefillCase>& info) { return std::string(info.param.name); });
+
+// The panel's forms cut a typed price to the product's decimals (the order window's cut it to five).
+TEST_F(LimitForms, BothFormsCutATypedPriceToTheProductsDecimals)
+{
+    auto mo = product(kEurusd);
+    mo->sell = QStringLiteral("1.087");
+    mo->buy = QStringLiteral("1.088");
+    hub().pmoCache.insert(QStringLiteral("EURUSD"), mo);
+    LimitOrderNewView newForm(QRectF(0, 0, 240, 594));
+    hub().isNewTradeMode = false;
+    LimitOrderView oldForm(QRectF(0, 0, 240, 594));
+    for (LimitFormView* form : {static_cast<LimitFormView*>(&newForm), static_cast<LimitFormView*>(&oldForm)}) {
+        ASSERT_NE(form->pmo(), nullptr);
+        type(form->priceView, form->priceView->priceTxf, "1.07123");
+        EXPECT_EQ(form->priceView->priceTxf->text(), "1.071") << form->metaObject()->className();
+        EXPECT_EQ(form->priceStr(), "1.071") << form->metaObject()->className();
+    }
 }
 
 struct ConfirmCase {

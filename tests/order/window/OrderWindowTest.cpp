@@ -424,6 +424,22 @@ TEST_F(OrderWindowLive, LimitPanelsProposeTwentyPointsBeyondTheMarket)
     }
 }
 
+// The window's limit panels cut a new order's typed price to five decimals, whatever the product's
+// own (the order panel's forms keep the product's).
+TEST_F(OrderWindowLive, LimitPanelsCutATypedPriceToFiveDecimals)
+{
+    peer.market().overrideProductInfo(QStringLiteral("XAUUSD"), QJsonObject{{"sell", "2350.10"}, {"buy", "2350.40"}});
+    for (bool newMode : {true, false}) {
+        hub().pmoCache.clear();
+        OrderWindow* w = open(newMode, QStringLiteral("XAUUSD"));
+        LimitPriceView* price = w->limitPanel()->limitPriceView();
+        price->priceTxf->setText(QStringLiteral("2351.1234567"));
+        price->controlTextDidChange(price->priceTxf);
+        EXPECT_EQ(price->priceTxf->text(), "2351.12345") << newMode;
+        EXPECT_EQ(price->priceStr, "2351.12345") << newMode;
+    }
+}
+
 TEST_F(OrderWindowLive, OldModeAmountsAndTheLotTypeByPriceOrFreeMargin)
 {
     QJsonArray specs;
