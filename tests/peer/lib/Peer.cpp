@@ -173,6 +173,7 @@ bool Peer::start(const PeerOptions& options)
     ServiceRoutes::install(*m_api, m_endpoints, *m_market, *m_trading, *m_rewards);
     ShellRoutes::install(*m_api, m_endpoints, *m_static, *m_objectStore);
     m_drawings->install(*m_api, *m_objectStore, m_endpoints, m_keys.ossBucketName);
+    m_rewards->staticSiteBase = m_endpoints.staticSiteUrl();
     m_rewards->install(*m_api);
     m_userValues->install(*m_api);
     m_wallet->install(*m_api, m_endpoints, *m_static);

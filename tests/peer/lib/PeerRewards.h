@@ -89,6 +89,7 @@ public:
     int quickButtonCount = 6;
     bool quickButtonsFail = false;
     QString quickIconBase;          // prefix of the button pictures; empty: no pictures
+    QString staticSiteBase;         // the static web site, ends in "/": the dream plan's page lives there
     QJsonArray quickButtons(const QString& language = QString()) const;
 
     // ---- unclaimed credits ("api/user/task/unReceive/credit")
