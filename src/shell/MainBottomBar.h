@@ -34,6 +34,7 @@ public:
     QRectF statusIconRect() const;
     // The clock and the connection state at the bar's right end, as painted now.
     QRect statusAreaRect() const;
+    static constexpr double kNoticeGap = 18;  // between the ticker and the clock
     bool timerActive() const { return m_timer.isActive(); }
     BottomAdView* noticeView() const { return m_noticeView; }
 
@@ -46,6 +47,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void placeNoticeView();
     void initTimer();
 
     bool m_hasNet = false;
