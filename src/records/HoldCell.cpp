@@ -257,7 +257,7 @@ void HoldCell::paintEvent(QPaintEvent*)
                 // A title the action column covers in part takes the part that shows as its room: smaller
                 // or on two lines there before it is cut, so it never runs on under the icons.
                 if (const double seen = seenColumnWidth(c); RecordColumns::roomBeforeCover(fm, seen, w))
-                    RecordColumns::drawTitle(p, titleFont, m_texts[c], x, seen, kCellH, 18, titleFont.pixelSize());
+                    RecordColumns::drawTitle(p, titleFont, m_texts[c], x, seen, kCellH, 18, seen < w ? 0 : titleFont.pixelSize());
                 x += w;
                 continue;
             }
