@@ -133,14 +133,8 @@ QSizeF LTPushButton::titleSize() const
         m_titleSizeText = text();
         if (text().isEmpty())
             m_titleSize = {};
-        else if (m_attributedTitle) {
-            // As wide as it is drawn: in the button's font where the title names none, on one line.
-            LTTextRenderOptions o;
-            o.defaultFont = font();
-            o.wrap = false;
-            const auto drawn = m_attributedTitle->layoutFor(1.0e7, o);
-            m_titleSize = QSizeF(std::ceil(lineWidth(*drawn)), m_attributedTitle->boundingSize(QSizeF(1.0e7, 1.0e7)).height());
-        }
+        else if (m_attributedTitle)
+            m_titleSize = m_attributedTitle->boundingSize(QSizeF(1.0e7, 1.0e7));
         else
             m_titleSize = QSizeF(QFontMetricsF(font()).horizontalAdvance(text()), QFontMetricsF(font()).height());
         m_titleSizeValid = true;
