@@ -5,6 +5,8 @@
 #include "account/ModifyEmailNewWindow.h"
 #include "account/VerifyEmailCodeWindow.h"
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/NSFont_LT.h"
+#include "foundation/NSString_LTABStr.h"
 #include "foundation/NSView_SaveImg.h"
 #include "model/LTPublicData.h"
 #include "model/UserVipExInfoMo.h"
@@ -19,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 using namespace AccountWindowKit;
 
 namespace {
@@ -32,8 +36,9 @@ VerifyEmailWindow::VerifyEmailWindow(const QRectF& contentRect) : BaseWindow(con
     m_cvw = continerView->width() - 60;
     m_tipLab = label(continerView, 14);
     m_emailTipLab = label(continerView, 16, true);
-    m_emailLab = label(continerView, 26, true);
-    m_emailLab->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_emailLab = new WQLabel(continerView);
+    m_emailLab->setFont(NSFont_LT::lt_autoBoldFontSize(26));
+    m_emailLab->minH = 0;
     m_subTipLab1 = label(continerView, 14);
     m_errorLab = label(continerView, 14);
     m_cancelBtn = button(continerView, 16);
@@ -103,7 +108,9 @@ void VerifyEmailWindow::configErrorFrame()
     m_tipLab->resize(w, textHeight(m_tipLab, 5));
     m_emailTipLab->setGeometry(x, m_tipLab->geometry().bottom() + 1 + 12, w, 20);
     m_emailLab->setGeometry(x, m_emailTipLab->geometry().bottom() + 1 + 12, w, 20);
-    m_emailLab->resize(w, textHeight(m_emailLab, 5));
+    const QString email = m_emailLab->text();
+    const int emailH = email.isEmpty() ? 0 : int(std::ceil(NSString_LTABStr::lt_boundingH(email, w, m_emailLab->font())));
+    m_emailLab->resize(w, emailH + 5);
     m_subTipLab1->setGeometry(x, m_emailLab->geometry().bottom() + 1 + 36, w, 20);
     m_subTipLab1->resize(w, textHeight(m_subTipLab1, 3));
     const int bw = int((m_cvw - 30) / 2);
@@ -144,7 +151,7 @@ void VerifyEmailWindow::changeThemeColor()
     NSView_SaveImg::setLt_bgColor(continerView, t.White_MainBG3());
     setLabelColor(m_tipLab, t.Medium_Title());
     setLabelColor(m_emailTipLab, t.Medium2_Title());
-    setLabelColor(m_emailLab, t.Medium2_Title());
+    m_emailLab->setTextColor(t.Medium2_Title());
     setLabelColor(m_subTipLab1, t.Orange2_Title());
     setLabelColor(m_errorLab, t.Red_Title2());
     styleCancel(m_cancelBtn);

@@ -3,6 +3,7 @@
 
 class QLabel;
 class QPushButton;
+class WQLabel;
 
 // Shown for a bound address that is not verified yet: the address in large type; confirm opens
 // the e-mail code window, the other button offers changing the address. Sends nothing itself.
@@ -21,7 +22,7 @@ public:
     void sureAction();
     void cancelAction();
 
-    QLabel* emailLab() const { return m_emailLab; }
+    WQLabel* emailLab() const { return m_emailLab; }
     QPushButton* sureBtn() const { return m_sureBtn; }
     QPushButton* cancelBtn() const { return m_cancelBtn; }
 
@@ -35,7 +36,7 @@ private:
     double m_cvw = 0;
     QLabel* m_tipLab = nullptr;
     QLabel* m_emailTipLab = nullptr;
-    QLabel* m_emailLab = nullptr;
+    WQLabel* m_emailLab = nullptr;  // an address has no spaces: it wraps between any characters
     QLabel* m_subTipLab1 = nullptr;
     QLabel* m_errorLab = nullptr;
     QPushButton* m_cancelBtn = nullptr;

@@ -28,6 +28,7 @@
 
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
+QString css(const QColor& c) { return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF()); }
 
 // A row of the notices and mail lists: title, time and the selected or hovered card colour.
 class MsgPaneCell final : public LTBaseTableRow {
@@ -209,21 +210,34 @@ void MsgViewMessage::clickCell(const std::shared_ptr<MsgMoMessage>& mo, qint64)
 MsgPaneView::MsgPaneView(const QRectF& frame, QWidget* parent) : MsgListView(frame, parent)
 {
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
     createTable(QRectF(0, 0, kListW, frame.height()));
     m_webBox = new QWidget(this);
     m_webBox->setObjectName(QStringLiteral("MsgWebBox"));
-    m_webBox->setStyleSheet(QStringLiteral("#MsgWebBox { background: white; border: 1px solid #DEE2EB; border-radius: 3px; }"));
+    m_webBox->setAttribute(Qt::WA_StyledBackground);
     m_webTitLab = new QLabel(m_webBox);
     m_webTitLab->setWordWrap(true);
     m_webTitLab->setFont(NSFont_LT::lt_autoMediumFontSize(20));
-    m_webTitLab->setStyleSheet(QStringLiteral("color: #0C142C; background: white;"));
     m_line = new QWidget(m_webBox);
-    m_line->setStyleSheet(QStringLiteral("background: #DEE2EB;"));
+    m_line->setAttribute(Qt::WA_StyledBackground);
     m_webView = new BaseWebView(QRectF(12, 0, 10, 10), m_webBox);
+    configWebTheme();
     layoutPane();
+}
+
+void MsgPaneView::configWebTheme()
+{
+    // By day the pane is white around the page; at night the page is dark (it is told the theme),
+    // so the tab and the pane take the night background around it rather than framing it in white.
+    const bool day = theme().isDay();
+    const QColor bg = day ? QColor(Qt::white) : theme().White_MainBG();
+    const QColor border = day ? QColor(0xDE, 0xE2, 0xEB) : theme().Line_BG();
+    const QColor title = day ? QColor(0x0C, 0x14, 0x2C) : theme().Dark_Title();
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, bg);
+    setPalette(pal);
+    m_webBox->setStyleSheet(QStringLiteral("#MsgWebBox { background: %1; border: 1px solid %2; border-radius: 3px; }").arg(css(bg), css(border)));
+    m_webTitLab->setStyleSheet(QStringLiteral("color: %1; background: %2;").arg(css(title), css(bg)));
+    m_line->setStyleSheet(QStringLiteral("background: %1;").arg(css(border)));
 }
 
 void MsgPaneView::resizeEvent(QResizeEvent* event)
@@ -308,6 +322,7 @@ QColor MsgPaneView::tableBackground() const { return theme().isDay() ? QColor(0x
 void MsgPaneView::changeThemeColor()
 {
     MsgListView::changeThemeColor();
+    configWebTheme();
     if (m_emptyBig) configEmptyCell();
 }
 

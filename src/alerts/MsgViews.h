@@ -91,6 +91,7 @@ public:
     QString shownTitle() const;
     QString shownUrl() const { return m_shownUrl; }
     BaseWebView* webView() const { return m_webView; }
+    QWidget* webBox() const { return m_webBox; }
     bool emptyShown() const;
     void configEmptyCell();
     void changeThemeColor() override;
@@ -107,6 +108,7 @@ protected:
 
 private:
     void layoutPane();
+    void configWebTheme();
 
     QWidget* m_webBox = nullptr;
     QLabel* m_webTitLab = nullptr;

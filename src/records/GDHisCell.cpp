@@ -223,6 +223,9 @@ void GDHisCell::paintEvent(QPaintEvent*)
     p.setFont(NSFont_LT::lt_autoFont(16));
     const QFontMetricsF fm(p.font());
     const QString night = theme().isDay() ? QString() : QStringLiteral("B_");
+    const QFont titleFont = !m_isTipCell ? p.font() : RecordColumns::rowTitleFont(p.font(), kCellH, [this](auto take) {
+        for (Column c : columnOrder(m_isNewTradeMode)) take(m_texts[c], columnWidth(c));
+    });
     double x = -m_offset;
     for (Column c : columnOrder(m_isNewTradeMode)) {
         const double w = columnWidth(c);
@@ -230,7 +233,7 @@ void GDHisCell::paintEvent(QPaintEvent*)
             const QRectF r(x, (kCellH - kLabH) / 2, w, kLabH);
             p.setPen(m_isTipCell ? theme().Medium_Title() : theme().Dark_Title2());
             if (m_isTipCell) {
-                RecordColumns::drawTitle(p, p.font(), m_texts[c], x, w, kCellH, kLabH);
+                RecordColumns::drawTitle(p, titleFont, m_texts[c], x, w, kCellH, kLabH, titleFont.pixelSize());
                 x += w;
                 continue;
             }

@@ -270,6 +270,9 @@ void GuadanCell::paintEvent(QPaintEvent*)
     const bool day = theme().isDay();
     const double clipW = columnsClipW();
     p.setClipRect(QRectF(0, 0, clipW, height()));
+    const QFont titleFont = !m_isTipCell ? p.font() : RecordColumns::rowTitleFont(p.font(), kCellH, [this](auto take) {
+        for (int i = 0; i < 11; ++i) take(m_texts.value(i), columnWidths().at(i));
+    });
     double x = -m_offset;
     for (int i = 0; i < 11; ++i) {
         const double w = columnWidths().at(i);
@@ -277,7 +280,7 @@ void GuadanCell::paintEvent(QPaintEvent*)
             // A title the action column covers in part takes the part that shows as its room: smaller
             // or on two lines there before it is cut, so it never runs on under the icons.
             if (const double seen = seenColumnWidth(i); RecordColumns::roomBeforeCover(fm, seen, w))
-                RecordColumns::drawTitle(p, p.font(), m_texts.value(i), x, seen, kCellH);
+                RecordColumns::drawTitle(p, titleFont, m_texts.value(i), x, seen, kCellH, 18, seen < w ? 0 : titleFont.pixelSize());
             x += w;
             continue;
         }

@@ -245,6 +245,9 @@ void HoldCell::paintEvent(QPaintEvent*)
     p.setFont(NSFont_LT::lt_autoFont(16));
     const QFontMetricsF fm(p.font());
     const bool day = theme().isDay();
+    const QFont titleFont = !m_isTipCell ? p.font() : RecordColumns::rowTitleFont(p.font(), kCellH, [this](auto take) {
+        for (Column c : columnOrder(m_isNewTradeMode)) take(m_texts[c], columnWidth(c));
+    });
     double x = -m_offset;
     for (Column c : columnOrder(m_isNewTradeMode)) {
         const double w = columnWidth(c);
@@ -254,7 +257,7 @@ void HoldCell::paintEvent(QPaintEvent*)
                 // A title the action column covers in part takes the part that shows as its room: smaller
                 // or on two lines there before it is cut, so it never runs on under the icons.
                 if (const double seen = seenColumnWidth(c); RecordColumns::roomBeforeCover(fm, seen, w))
-                    RecordColumns::drawTitle(p, p.font(), m_texts[c], x, seen, kCellH);
+                    RecordColumns::drawTitle(p, titleFont, m_texts[c], x, seen, kCellH, 18, seen < w ? 0 : titleFont.pixelSize());
                 x += w;
                 continue;
             }

@@ -189,13 +189,16 @@ void HoldHisCell::paintEvent(QPaintEvent*)
     p.setFont(NSFont_LT::lt_autoFont(16));
     const QFontMetricsF fm(p.font());
     const bool day = theme().isDay();
+    const QFont titleFont = !m_isTipCell ? p.font() : RecordColumns::rowTitleFont(p.font(), kCellH, [this](auto take) {
+        for (Column c : columnOrder(m_isNewTradeMode)) take(m_texts[c], columnWidth(c));
+    });
     double x = -m_offset;
     for (Column c : columnOrder(m_isNewTradeMode)) {
         const double w = columnWidth(c);
         if (x + w > 0 && x < width()) {
             if (m_isTipCell) {
                 p.setPen(theme().Medium_Title());
-                RecordColumns::drawTitle(p, p.font(), m_texts[c], x, w, kCellH);
+                RecordColumns::drawTitle(p, titleFont, m_texts[c], x, w, kCellH, 18, titleFont.pixelSize());
                 x += w;
                 continue;
             }

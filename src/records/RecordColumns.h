@@ -66,11 +66,12 @@ struct TitleLook {
 // A header title too wide for its column `width` wide at the row's size steps its font down a pixel
 // at a time, to three quarters of the size at the least; a title that one line does not hold even
 // then goes onto two lines within `height`, in the largest of those sizes that holds it whole. One
-// that two lines do not hold either stays on one line in the smallest size, cut.
-inline TitleLook titleLook(QFont font, const QString& title, double width, double height)
+// that two lines do not hold either stays on one line in the smallest size, cut. `floor`, when
+// given, is the smallest size instead.
+inline TitleLook titleLook(QFont font, const QString& title, double width, double height, int floor = 0)
 {
     const int full = font.pixelSize();
-    const int smallest = (full * 3 + 3) / 4;
+    const int smallest = floor > 0 ? std::min(full, floor) : (full * 3 + 3) / 4;
     for (int size = full; size >= smallest; --size) {
         font.setPixelSize(size);
         if (fitted(QFontMetricsF(font), title, width) == title) return {font, false};
@@ -86,6 +87,21 @@ inline TitleLook titleLook(QFont font, const QString& title, double width, doubl
     return {font, false};
 }
 
+// The one font of a header row: the largest size at which every title of the row shows as
+// titleLook shows it, so that no title is drawn smaller than its neighbours. `forEachTitle` hands
+// each column's title and width to the callback it is given.
+template <class Each>
+inline QFont rowTitleFont(QFont font, double rowH, Each forEachTitle)
+{
+    int size = font.pixelSize();
+    if (size <= 0) return font;
+    forEachTitle([&](const QString& title, double width) {
+        if (!title.isEmpty()) size = std::min(size, titleLook(font, title, width, rowH).font.pixelSize());
+    });
+    font.setPixelSize(size);
+    return font;
+}
+
 // A header title as its column `width` wide in a row `rowH` high shows it, `font` being the row's:
 // whole, in a smaller font or on two lines where the row's size is too wide, else cut with "…".
 inline QString titleShown(const QFont& font, const QString& title, double width, double rowH)
@@ -96,9 +112,10 @@ inline QString titleShown(const QFont& font, const QString& title, double width,
 
 // Draws a header title in its column, whose left edge is at x; a one-line title sits in the middle
 // `labH` points of the row.
-inline void drawTitle(QPainter& p, const QFont font, const QString& title, double x, double width, double rowH, double labH = 18)
+inline void drawTitle(QPainter& p, const QFont font, const QString& title, double x, double width, double rowH, double labH = 18,
+                      int floor = 0)
 {
-    const TitleLook look = titleLook(font, title, width, rowH);
+    const TitleLook look = titleLook(font, title, width, rowH, floor);
     p.setFont(look.font);
     if (look.twoLines)
         p.drawText(QRectF(x, 0, width - kGap, rowH), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, title);

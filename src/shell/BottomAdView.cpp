@@ -96,8 +96,13 @@ void BottomAdView::bindLabDataWithMo(const std::shared_ptr<NoticeListMo>& mo, LT
     const QString left = prefix + (mo->importNum ? QStringLiteral("BB_Notice1") : QStringLiteral("BB_Notice"));
     const QString right = prefix + (mo->importNum ? QStringLiteral("BB_More1") : QStringLiteral("BB_More"));
     const QColor color = mo->importNum ? theme.Blue_Title() : theme.Dark_Title();
-    lab->setAttributedTitle(NSString_LTABStr::ABStrWithLeftImg(noticeText(*mo), left, QRectF(0, -2, 12, 12), right,
-                                                               QRectF(0, 1, 6, 6), color));
+    LTAttributedString title = NSString_LTABStr::ABStrWithLeftImg(noticeText(*mo), left, QRectF(0, -2, 12, 12), right,
+                                                                  QRectF(0, 1, 6, 6), color);
+    // In the label's own font, so the label measures the title at the width it is drawn.
+    LTTextAttributes inLabelFont;
+    inLabelFont.font = lab->font();
+    title.addAttributes({0, title.length()}, inLabelFont);
+    lab->setAttributedTitle(title);
     NSView_SaveImg::setStringTag(lab, mo->link);
     m_bound.insert(lab, mo);
 }

@@ -100,6 +100,7 @@ void MainBottomBar::reloadView()
     if (icon != m_statusIcon) m_statusBtn->setImage(Resources::image(m_statusIcon, 2.0));
     // Each second repaints the clock only, and nothing while nobody can see the bar.
     if (time == m_timeText && status == m_statusText && icon == m_statusIcon) return;
+    if (statusAreaRect().left() != before.left()) placeNoticeView();
     if (AnimationGate::canPaint(this)) update(before | statusAreaRect());
 }
 
@@ -121,8 +122,16 @@ void MainBottomBar::resizeEvent(QResizeEvent* event)
 
 void MainBottomBar::configSubsFrame()
 {
-    NSView_SaveImg::setFrame(m_noticeView, QRectF(6, 1, 0.5 * LTPublicData::sharedData().sw, height() - 1));
+    placeNoticeView();
     update();
+}
+
+// The ticker takes the bar's room up to the clock and the connection state, so a notice is cut
+// only where the bar has no more room for it.
+void MainBottomBar::placeNoticeView()
+{
+    const double right = statusAreaRect().left() - kNoticeGap;
+    NSView_SaveImg::setFrame(m_noticeView, QRectF(6, 1, std::max(0.0, right - 6), height() - 1));
 }
 
 void MainBottomBar::changeLanguage()

@@ -36,6 +36,7 @@ public:
     TolTipButton* statusBtn() const { return m_statusBtn; }
     // The clock and the connection state at the bar's right end, as painted now.
     QRect statusAreaRect() const;
+    static constexpr double kNoticeGap = 18;  // between the ticker and the clock
     bool timerActive() const { return m_timer.isActive(); }
     BottomAdView* noticeView() const { return m_noticeView; }
 
@@ -48,6 +49,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeNoticeView();
     void initTimer();
 
     bool m_hasNet = false;

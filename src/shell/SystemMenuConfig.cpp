@@ -211,8 +211,8 @@ void SystemMenuConfig::updateMenu(QAction* item, const QString& title)
 
 void SystemMenuConfig::changeLanguage()
 {
-    // The web-site item keeps the text it was made with.
     updateMenu(abountMenu(), localized("LSK_5_31"));
+    updateMenu(webMenu(), localized("LSK_5_32"));
     updateMenu(settingMenu(), localized("LSK_5_43"));
     updateMenu(helpMenu()->menuAction(), localized("LSK_5_29"));
     updateMenu(customerMenu(), localized("LSK_5_17"));

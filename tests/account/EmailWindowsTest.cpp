@@ -1,6 +1,7 @@
 // The e-mail windows of the profile against the broker: binding, the mailed code (purpose 216),
 // changing the address (purpose 214), the information and modification-failure notices.
 #include "support/NetFixture.h"
+#include "support/PixelContrast.h"
 #include "support/TestSupport.h"
 
 #include "account/AccountWindowKit.h"
@@ -19,6 +20,7 @@
 #include "platform/NotificationNames.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTTypeField.h"
+#include "ui/WQLabel.h"
 #include "ui/WQTextField.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +255,48 @@ TEST_F(EmailWindows, TheVerifyWindowLeadsToTheCodeOrTheChangeOrTheInformation)
     w->sureBtn()->click();
     EXPECT_NE(VerifyEmailCodeWindow::shownWindow(), nullptr);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return !peer.api().requestsTo(kSendCode).isEmpty(); }));
+}
+
+// The address is shown whole: a long one, which has no spaces to break at, wraps inside the label
+// and the window grows; every address that fits one line gives the same window.
+TEST_F(EmailWindows, TheVerifyWindowWrapsALongAddressAndGrows)
+{
+    struct Case { const char* name; const char* email; bool wraps; };
+    const Case cases[] = {
+        {"short", "kim@example.com", false},
+        {"other_short", "jo.li@mail.de", false},
+        {"long", "christopher.montgomery-wellington@subsidiary.example-holdings.com", true},
+    };
+    int oneLineH = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vip->email = QString::fromLatin1(c.email);
+        VerifyEmailWindow* w = VerifyEmailWindow::showWindow();
+        QWidget* lab = w->emailLab();
+        TestSupport::saveScreenshot(w, QStringLiteral("verify_email_%1").arg(QLatin1String(c.name)));
+        QString drawn;
+        int lines = 0;
+        for (const PlacedTextEngine::Placed& p : PixelContrast::drawnBy(lab)) {
+            if (p.text.trimmed().isEmpty()) continue;
+            drawn += p.text;
+            ++lines;
+            EXPECT_GE(p.box.left(), -0.5) << p.text.toStdString();
+            EXPECT_LE(p.box.right(), lab->width() + 0.5) << p.text.toStdString() << " in a label " << lab->width() << " wide";
+            EXPECT_LE(p.box.bottom(), lab->height() + 0.5) << p.text.toStdString();
+        }
+        EXPECT_EQ(drawn.remove(u'\n').remove(QChar::LineSeparator).trimmed(), vip->email) << "the address is drawn whole";
+        const QRect inWindow(lab->mapTo(w, QPoint(0, 0)), lab->size());
+        EXPECT_TRUE(w->rect().contains(inWindow));
+        if (c.wraps) {
+            EXPECT_GT(lines, 1);
+            EXPECT_GT(w->height(), oneLineH) << "the window grows with the wrapped address";
+        } else if (oneLineH == 0) {
+            oneLineH = w->height();
+        } else {
+            EXPECT_EQ(w->height(), oneLineH);
+        }
+        w->hideAction();
+    }
 }
 
 TEST_F(EmailWindows, TheInformationWindowHasTheChangeButtonOnlyWhenAllowed)

@@ -2,6 +2,7 @@
 // paging with the "more" row, a failed page asked again, system messages that act, and the notice
 // pane's pages (identity only for trusted ones).
 #include "support/CaseNames.h"
+#include "support/PixelContrast.h"
 #include "support/ScrollBars.h"
 #include "support/HubFixture.h"
 #include "support/TestSupport.h"
@@ -27,6 +28,7 @@
 #include <QCoreApplication>
 #include <QWebEngineView>
 #include <QJsonArray>
+#include <QLabel>
 #include <QPointer>
 
 namespace {
@@ -198,6 +200,50 @@ TEST_F(MessageCentre, AReplyOfAnEarlierLoadIsDropped)
     EXPECT_EQ(market->count(), 5);
 }
 
+// The badge a tab button draws: the texts painted inside its badge, empty when none.
+QString drawnBadge(MsgTabBtn* btn)
+{
+    QString badge;
+    for (const PlacedTextEngine::Placed& p : PixelContrast::drawnBy(btn))
+        if (p.box.intersects(btn->badgeRect())) badge += p.text;
+    return badge.trimmed();
+}
+
+// The broker's counts are of what the user has not fetched: no tab counts more than its list
+// shows, a tab once read stays read at the next poll, the total falls to nothing with them (the
+// messages button's red point goes), and a message that comes later counts again.
+TEST_F(MessageCentre, ReadTabsStayReadAndTheCountsMatchTheLists)
+{
+    auto poll = [this] {
+        bool answered = false;
+        hub().reqMsgUnRead([&answered](const LTResponse&) { answered = true; });
+        if (!TestSupport::waitUntil([&answered] { return answered; })) return false;
+        NotificationCenter::defaultCenter().post(NFCK_ReceivedUnreadMsg);
+        return true;
+    };
+    ASSERT_TRUE(poll());
+    open();
+    TestSupport::saveScreenshot(window, QStringLiteral("message_centre_counts_opened"));
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const int badge = drawnBadge(window->button(i)).toInt();
+        window->setCurIdx(i);
+        MsgListView* list = window->tabView(i);
+        ASSERT_TRUE(waitForPath(QStringLiteral("api/mc/select/") + PeerMessages::kKinds.at(i)));
+        ASSERT_TRUE(settled(list));
+        EXPECT_LE(badge, list->count()) << "a badge counts messages its list shows";
+    }
+    ASSERT_TRUE(poll());
+    EXPECT_EQ(hub().msgUnReadMO->totalCount, QStringLiteral("0")) << "every tab was read: the red point goes";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(drawnBadge(window->button(i)), QString()) << "tab " << i << " was read";
+    TestSupport::saveScreenshot(window, QStringLiteral("message_centre_counts_read"));
+
+    messages().addAlertFired(PeerAccount::kDemoUuid, QStringLiteral("EURUSD"), false, QStringLiteral("1.0950"));
+    ASSERT_TRUE(poll());
+    EXPECT_EQ(hub().msgUnReadMO->totalCount, QStringLiteral("1"));
+    EXPECT_EQ(drawnBadge(window->button(0)), QStringLiteral("1")) << "a new market message is unread";
+}
+
 TEST_F(MessageCentre, SystemMessagesAct)
 {
     const QString web = peer.staticSiteUrl() + QStringLiteral("index.html");
@@ -339,6 +385,25 @@ TEST_F(MessageCentre, PanePagesTakeTheTheme)
                 if (day ? c.lightness() < 200 : c.lightness() > 60) off << QStringLiteral("%1: %2").arg(x).arg(c.name());
             }
             EXPECT_TRUE(off.isEmpty()) << (day ? "day" : "night") << ", tab " << idx << ": " << off.join(u' ').toStdString();
+
+            // Around the page: the margin between the list and the pane, and the pane's own edge
+            // beside the title, in the theme; the title reads clearly on it.
+            const QWidget* box = pane->webBox();
+            const QPoint boxAt = box->mapTo(window, QPoint(0, 0));
+            const QPoint paneAt = pane->mapTo(window, QPoint(0, 0));
+            const QPoint around[] = {{paneAt.x() + int(MsgPaneView::kListW) + 6, paneAt.y() + pane->height() / 2},
+                                     {boxAt.x() + 6, boxAt.y() + 6},
+                                     {boxAt.x() + box->width() - 6, boxAt.y() + 20}};
+            QStringList light;
+            for (const QPoint& p : around) {
+                const QColor c = shot.pixelColor(QPointF(p.x() * dpr, p.y() * dpr).toPoint());
+                if (day ? c.lightness() < 200 : c.lightness() > 60) light << QStringLiteral("(%1, %2): %3").arg(p.x()).arg(p.y()).arg(c.name());
+            }
+            EXPECT_TRUE(light.isEmpty()) << (day ? "day" : "night") << ", tab " << idx << ", around the page: " << light.join(u' ').toStdString();
+            auto* title = box->findChild<QLabel*>();
+            ASSERT_NE(title, nullptr);
+            for (const PixelContrast::Measured& m : PixelContrast::measure(window, shot, title, QPoint(title->width() - 2, 2)))
+                EXPECT_GE(m.ratio, 4.5) << PixelContrast::describe(m);
         }
         window->hideAction();
         TestSupport::spin(10);

@@ -121,7 +121,9 @@ TEST_F(HubAlerts, UnreadCountsAndCallingCodes)
     logInDemo();
     completion([this](LTResponseBlock d) { hub().reqMsgUnRead(d); });
     ASSERT_TRUE(hub().msgUnReadMO);
-    EXPECT_EQ(hub().msgUnReadMO->totalCount, QStringLiteral("3"));
+    // The newest market message; the demo has made no trades, so no trade message is unread.
+    EXPECT_EQ(hub().msgUnReadMO->totalCount, QStringLiteral("1"));
+    EXPECT_EQ(hub().msgUnReadMO->tradeCount, QStringLiteral("0"));
     completion([this](LTResponseBlock d) { hub().reqLoginAreaList(d); });
     ASSERT_EQ(hub().areaList.size(), 8);
     EXPECT_EQ(hub().areaList.at(1)->telCode, QStringLiteral("44"));

@@ -1,9 +1,11 @@
 // The account summary's captions as a trader reads them, in every language the client ships: each
-// is drawn whole in its cell, in a smaller font where the design size is too wide, never cut.
+// is drawn whole in its cell, in a smaller font where the design size is too wide, never cut, and
+// never more than a step smaller than its neighbours.
 #include "support/NetFixture.h"
 
 #include "PeerTrading.h"
 
+#include "foundation/NSFont_LT.h"
 #include "foundation/WQLanguage.h"
 #include "model/AccountInfoMO.h"
 #include "model/LTPublicData.h"
@@ -55,6 +57,8 @@ TEST_F(AccountCaptions, EveryCaptionIsDrawnWholeInItsCellInEveryLanguage)
             EXPECT_FALSE(parts.cut) << code << " caption " << i << " \"" << full.toStdString() << "\" shows as \""
                                     << (parts.head + parts.link).toStdString() << '"';
             const QFontMetricsF fm(parts.font);
+            EXPECT_GE(parts.font.pixelSize(), NSFont_LT::autoSize(14) - 1)
+                << code << " caption " << i << " \"" << full.toStdString() << "\" is drawn in a tiny font";
             const bool linked = i == 4 || i == 7;
             const double used = fm.horizontalAdvance(parts.head) + fm.horizontalAdvance(parts.link) + (linked ? AccountView::kArrowW : 0);
             EXPECT_LE(used, view->captionBox(i).width() - 6) << code << " caption " << i;

@@ -1,6 +1,8 @@
 // The records tables' header rows as a trader reads them (open and closed positions, pending orders
 // and their history), in every language the client ships and both trade modes: every column title
-// is drawn whole, in a smaller font or on two lines where the row's size is too wide for its column.
+// is drawn whole, in a smaller font or on two lines where the row's size is too wide for its column,
+// and the titles of a row share one size.
+#include "support/PixelContrast.h"
 #include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 #include "support/TextFit.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QPair>
 
 namespace {
@@ -33,6 +36,13 @@ void expectTitlesWhole(QWidget& header, double width, const Titles& titles, cons
         EXPECT_EQ(shown, title) << code.toStdString() << ' ' << table << " mode " << newMode;
         EXPECT_TRUE(drawn.contains(title)) << code.toStdString() << ' ' << table << " \"" << title.toStdString() << "\" not drawn whole";
     }
+    // One size for the whole row: a long title is not drawn smaller than its neighbours.
+    QMap<int, QStringList> bySize;
+    for (const PlacedTextEngine::Placed& p : PixelContrast::drawnBy(&header))
+        if (!p.text.trimmed().isEmpty()) bySize[p.font.pixelSize()] << p.text;
+    EXPECT_LE(bySize.size(), 1) << code.toStdString() << ' ' << table << " mode " << newMode << ": \""
+                                << (bySize.isEmpty() ? QString() : bySize.first().join(u'|')).toStdString() << "\" in "
+                                << (bySize.isEmpty() ? 0 : bySize.firstKey()) << " px, the rest in " << (bySize.isEmpty() ? 0 : bySize.lastKey());
 }
 
 template <class Cell>

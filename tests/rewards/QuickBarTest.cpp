@@ -191,6 +191,27 @@ TEST_F(QuickBar, ALinkWithoutItsSchemeOpensItsPageInAWebWindow)
     EXPECT_TRUE(web->isVisible());
 }
 
+// The dream-plan button leads somewhere: the broker's link opens the welfare centre's tab on the
+// prize-draw page, the page the client's own dream-number links open.
+TEST_F(QuickBar, TheDreamPlanButtonOpensThePrizeDrawInTheWelfareCentre)
+{
+    make();
+    ASSERT_TRUE(buttonsLoaded(6));
+    ASSERT_NE(bar->quickItem_DreamPlan(), nullptr);
+    auto& center = NotificationCenter::defaultCenter();
+    center.setRecording(true);
+    bar->quickItem_DreamPlan()->bgBtn()->click();
+    QStringList pages;
+    QList<uint> tabs;
+    for (const Notification& n : center.recorded()) {
+        if (n.name == NFCK_WelfareViewTabUrl) pages << n.object.toString();
+        if (n.name == NFCK_ChooseLeftTab) tabs << n.object.toUInt();
+    }
+    center.setRecording(false);
+    EXPECT_EQ(tabs, QList<uint>{3}) << "the welfare centre's tab is chosen";
+    EXPECT_EQ(pages, QStringList{peer.staticSiteUrl() + QStringLiteral("vantropcstatic/pc_activity/tradeloot/index.html#/")});
+}
+
 TEST_F(QuickBar, ThePollRunsEveryFiveSecondsWhileLoggedInAndOneAtATime)
 {
     Clock::useManualClock();

@@ -2,6 +2,8 @@
 // click on a row stores its switch and sends one record; the P/L choice follows the server's answer;
 // language and theme changes repaint it at once.
 #include "support/NetFixture.h"
+#include "support/PixelContrast.h"
+#include "support/TextFit.h"
 
 #include "NssTrust.h"
 
@@ -362,6 +364,57 @@ TEST_F(SettingWindowTest, TheTipIconsOpenTheExplanationPageOnePerAddress)
     EXPECT_EQ(LTPublicData::sharedData().windowWithStringTag(oldMode), page.data()) << "the same address reuses its window";
     EXPECT_EQ(SettingWindow::showURLWindow(QString()), nullptr);
     page->hideAction();
+}
+
+// What the "off" side of one-click trading says is what it does: order forms still send on the
+// press, closes and cancels ask first, the chart's buttons open the order window. In every
+// language the text is drawn whole in its column, clear of the section under it.
+class OneClickOffText : public SettingWindowTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(OneClickOffText, SaysWhatTheSettingDoesAndIsShownWhole)
+{
+    NSUserDefaults_LT::lt_setObj(QStringLiteral("1"), QStringLiteral("option"));
+    const QString language = QString::fromStdString(GetParam());
+    WQLanguage::setLanguage(language);
+    NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+    openTrade();
+    TestSupport::saveScreenshot(window, QStringLiteral("settings_one_click_off_") + language);
+    const QString text = lsk("LSK_3_218");
+    EXPECT_FALSE(text.contains(QStringLiteral("LSK_"))) << "the table has the key";
+    for (WQLabel* lab : {window->jd_descLab_R, window->kj_descLab_R}) {
+        EXPECT_EQ(lab->text(), text);
+        QString drawn;
+        for (const PlacedTextEngine::Placed& p : PixelContrast::drawnBy(lab)) {
+            drawn += p.text;
+            EXPECT_LE(p.box.right(), lab->width() + 0.5) << p.text.toStdString();
+            EXPECT_LE(p.box.bottom(), lab->height() + 0.5) << p.text.toStdString();
+        }
+        EXPECT_EQ(drawn.remove(u' '), QString(text).remove(u' ')) << "drawn whole";
+    }
+    EXPECT_LE(window->jd_descLab_R->geometry().bottom(), window->kj_TipLab->geometry().top());
+    EXPECT_LE(window->kj_descLab_R->geometry().bottom(), window->plTipLab->geometry().top());
+    for (QWidget* last : std::initializer_list<QWidget*>{window->plFormulaTipLab, window->plNetFormulaTipLab})
+        EXPECT_LE(last->mapTo(window, QPoint(0, last->height())).y(), window->height()) << "the P/L section stays in the window";
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+    NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("option"));
+}
+std::vector<std::string> languageCodes()
+{
+    std::vector<std::string> codes;
+    for (const QString& code : TextFit::languages()) codes.push_back(code.toStdString());
+    return codes;
+}
+INSTANTIATE_TEST_SUITE_P(Languages, OneClickOffText, ::testing::ValuesIn(languageCodes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return QString::fromStdString(info.param).replace(u'-', u'_').toStdString(); });
+
+TEST_F(SettingWindowTest, TheOneClickOffTextNamesWhatStillSendsAndWhatAsks)
+{
+    // The old wording promised a confirmation of every order, which the order forms never show.
+    const QString text = lsk("LSK_3_218");
+    EXPECT_FALSE(text.contains(QStringLiteral("Every order"), Qt::CaseInsensitive)) << text.toStdString();
+    for (const char* part : {"send on the press", "confirm", "order window"})
+        EXPECT_TRUE(text.contains(QLatin1String(part))) << part << " in " << text.toStdString();
 }
 
 // Screenshots of what a person sees, in two languages and both themes.

@@ -816,8 +816,8 @@ TEST_F(MainWindowBars, UserWithoutWelfareOffersSeesNoSignInOrTaskDots)
     hub.showRedPoint_Sign = hub.showRedPoint_Task = false;
 }
 
-// The notice ticker takes half the window's width after every resize, the new size's and not the one
-// before: grown it uses the room it gains, shrunk to the smallest window it stays clear of the clock.
+// The notice ticker takes the bar's room up to the clock after every resize, the new size's and not
+// the one before: grown it uses the room it gains, shrunk to the smallest window it stays clear of the clock.
 TEST_F(MainWindowBars, TickerFollowsTheWindowWidthAtOnce)
 {
     const QSize smallest(ViewController::kMinWidth, ViewController::kMinHeight);
@@ -827,8 +827,9 @@ TEST_F(MainWindowBars, TickerFollowsTheWindowWidthAtOnce)
         QCoreApplication::processEvents();
         const BottomAdView* ticker = vc->btmBar->noticeView();
         const std::string where = std::to_string(to.width()) + 'x' + std::to_string(to.height());
-        EXPECT_EQ(ticker->width(), to.width() / 2) << where;
-        EXPECT_EQ(ticker->curLab->width(), to.width() / 2 - 6) << where << ": the shown notice's label";
+        const int room = int(vc->btmBar->statusAreaRect().left() - MainBottomBar::kNoticeGap) - 6;
+        EXPECT_NEAR(ticker->width(), room, 1) << where;
+        EXPECT_NEAR(ticker->curLab->width(), room - 6, 1) << where << ": the shown notice's label";
         EXPECT_LT(ticker->geometry().right(), vc->btmBar->width() - 150) << where << ": the ticker runs under the clock";
     }
 }

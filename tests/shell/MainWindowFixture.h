@@ -37,6 +37,9 @@
 #include <QCoreApplication>
 #include <QNetworkReply>
 #include <QTest>
+#include <QScreen>
+#include <QGuiApplication>
+#include <QCursor>
 
 #include <memory>
 #include <utility>
@@ -118,6 +121,8 @@ protected:
 
     void make(QSize size = QSize(1000, 700))
     {
+        // A pointer an earlier test left over the left bar would open the bar as the window shows.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) QCursor::setPos(screen->geometry().bottomRight());
         vc = std::make_unique<ViewController>();
         vc->resize(size);
         vc->show();

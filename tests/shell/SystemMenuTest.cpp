@@ -138,16 +138,16 @@ TEST_F(MenuBar, MissingStoredValuesShowDashes)
     }
 }
 
-TEST_F(MenuBar, LanguageChangeRetitlesAllButTheWebSiteItemAndReportsOnlyWhenLoggedIn)
+// The web-site item too: left in the language of the start, it showed English in a French menu.
+TEST_F(MenuBar, LanguageChangeRetitlesEveryItemAndReportsOnlyWhenLoggedIn)
 {
     menus().config();
-    const QString webTitle = menus().webMenu()->text();
     WQLanguage::setLanguage(QStringLiteral("de-DE"));
     post(NFCK_MeLanguageChange);
     EXPECT_EQ(menus().settingMenu()->text(), QStringLiteral("Einstellungen"));
     EXPECT_EQ(menus().helpMenu()->title(), QStringLiteral("Hilfe"));
     EXPECT_EQ(titles(menus().helpMenu()), (QStringList{"Kundenservice", "Handelswissen", "Feedback"}));
-    EXPECT_EQ(menus().webMenu()->text(), webTitle);
+    EXPECT_EQ(menus().webMenu()->text(), QStringLiteral("Offizielle Website"));
     TestSupport::spin(300);
     EXPECT_EQ(requestsTo(QStringLiteral("api/user/update/language")), 0);
 
@@ -158,7 +158,7 @@ TEST_F(MenuBar, LanguageChangeRetitlesAllButTheWebSiteItemAndReportsOnlyWhenLogg
     EXPECT_EQ(menus().adminMenu()->title(), QStringLiteral("Compte"));
     EXPECT_EQ(titles(menus().adminMenu()), (QStringList{"Kim", "E-mail : -", "Téléphone : --", "Se déconnecter",
                                                          "Fermer le compte"}));
-    EXPECT_EQ(menus().webMenu()->text(), webTitle);
+    EXPECT_EQ(menus().webMenu()->text(), QStringLiteral("Site officiel"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(QStringLiteral("api/user/update/language")) == 1; }));
     EXPECT_EQ(lastParams(QStringLiteral("api/user/update/language")).value("language").toString(), QStringLiteral("fr-FR"));
 }

@@ -5,12 +5,14 @@
 
 #include "shell/BottomAdView.h"
 #include "shell/MainBottomBar.h"
+#include "shell/NoticeListMo.h"
 #include "support/PlacedTexts.h"
 #include "ui/LTAnimation.h"
 #include "ui/LTPushButton.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -241,6 +243,13 @@ TEST_P(TickerLongNotice, ANoticeTooLongForTheStripEndsInAnEllipsis)
     make(c.size);
     settle();
     ASSERT_GE(ticker()->list.size(), 2) << how;
+    if (std::string(c.language) == "pt-PT" && c.size.width() < 1000) {
+        // One notice longer than the strip of the least window, to be cut.
+        auto longer = std::make_shared<NoticeListMo>();
+        longer->title = QStringLiteral("Manutenção programada");
+        longer->descStr = QStringLiteral("Os mercados de metais, energia e índices fecham mais cedo na sexta-feira e reabrem na segunda-feira às 01:00");
+        ticker()->list.append(longer);
+    }
     const double room = ticker()->width();
     bool sawCut = false;
     for (qsizetype shown = 0; shown < ticker()->list.size(); ++shown) {
@@ -289,5 +298,42 @@ INSTANTIATE_TEST_SUITE_P(Composed, TickerLongNotice,
                          [](const auto& info) {
                              return std::string(info.param.language).substr(0, 2) + "_" + std::to_string(info.param.size.width());
                          });
+
+// The strip takes the bar's room up to the clock: a notice that fits there is drawn whole, and
+// the strip ends just short of the clock and the connection state, at every window size.
+class TickerRoom : public TickerOnScreen, public ::testing::WithParamInterface<FitSize> {};
+
+TEST_P(TickerRoom, TheStripReachesTheClockAndShowsANoticeThatFitsWhole)
+{
+    Clock::useManualClock(QDateTime::currentMSecsSinceEpoch());
+    make(GetParam().size);
+    settle();
+    ASSERT_FALSE(ticker()->list.isEmpty());
+    MainBottomBar* bar = vc->btmBar;
+    const double stripRight = ticker()->geometry().right() + 1;
+    EXPECT_LE(stripRight, bar->statusAreaRect().left()) << "the strip stays clear of the clock";
+    EXPECT_GE(stripRight, bar->statusAreaRect().left() - MainBottomBar::kNoticeGap - 1) << "the strip takes the room up to the clock";
+    for (const auto& mo : ticker()->list) {
+        ticker()->bindLabDataWithMo(mo, ticker()->curLab);
+        const QString full = BottomAdView::noticeText(*mo).trimmed();
+        PlacedTextDevice device(ticker()->size());
+        ticker()->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+        QString drawn;
+        double right = 0;
+        for (const auto& t : device.engine.placed)
+            if (t.box.intersects(QRectF(ticker()->curLab->geometry())) && !t.text.trimmed().isEmpty()) {
+                drawn += t.text;
+                right = std::max(right, t.box.right());
+            }
+        const double textW = QFontMetricsF(ticker()->curLab->font()).horizontalAdvance(full);
+        if (textW + 24 < ticker()->curLab->width()) {
+            EXPECT_EQ(drawn.trimmed().toStdString(), full.toStdString())
+                << "a notice with room is drawn whole: " << textW << " wide in a strip of " << ticker()->curLab->width();
+        }
+        EXPECT_LE(right, ticker()->curLab->geometry().right() + 1.5);
+    }
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("shell_ticker_room_%1").arg(QLatin1String(GetParam().name)));
+}
+INSTANTIATE_TEST_SUITE_P(Composed, TickerRoom, ::testing::ValuesIn(kFitSizes), [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -143,10 +143,13 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
     for (const QString& kind : PeerMessages::kKinds) {
         route(api, QStringLiteral("api/mc/select/") + kind, "page:n! pageSize:n!", Open, [account, kind](const ApiCall& c) {
             if (auto refused = account->refusal(c)) return *refused;
-            const auto& store = *account->messages;
+            auto& store = *account->messages;
             if (store.failing.contains(kind)) return ApiReply::error(PeerMessages::kFailCode, QStringLiteral("messages are unavailable"));
             if (store.dataAsObject.contains(kind)) return ApiReply::ok(QJsonObject{{QStringLiteral("list"), store.list(kind, c.language(), c.uuid())}});
-            return ApiReply::ok(EndpointRules::page(store.list(kind, c.language(), c.uuid()), c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger()));
+            const QJsonArray sent = EndpointRules::page(store.list(kind, c.language(), c.uuid()), c.params.value(u"page").toInteger(), c.params.value(u"pageSize").toInteger());
+            // A page sent is a page read: the user's unread count of the kind falls by what it held.
+            if (!c.uuid().isEmpty()) store.markRead(c.uuid(), kind, sent);
+            return ApiReply::ok(sent);
         });
     }
     route(api, QStringLiteral("api/mc/select/unread"), "", Open, [account](const ApiCall& c) {

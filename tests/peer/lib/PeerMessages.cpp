@@ -9,9 +9,47 @@
 PeerMessages::PeerMessages(const QString& staticSite, const QString& untrustedSite)
     : m_site(staticSite), m_untrusted(untrustedSite), m_newestSeconds(QDateTime::currentSecsSinceEpoch())
 {
-    m_defaultUnread = QJsonObject{{QStringLiteral("totalCount"), QStringLiteral("3")}, {QStringLiteral("quotationCount"), QStringLiteral("1")},
-                                  {QStringLiteral("tradeCount"), QStringLiteral("2")}, {QStringLiteral("ggCount"), QStringLiteral("0")},
-                                  {QStringLiteral("emailCount"), QStringLiteral("0")}, {QStringLiteral("systemCount"), QStringLiteral("0")}};
+}
+
+QSet<QString>& PeerMessages::readOf(const QString& uuid, const QString& kind)
+{
+    auto& kinds = m_read[uuid];
+    auto it = kinds.find(kind);
+    if (it != kinds.end()) return *it;
+    // What the user finds when first counted: all read but the newest market and two newest trade messages.
+    const int unreadAtFirst = kind == u"quo" ? 1 : kind == u"trade" ? 2 : 0;
+    QSet<QString> read;
+    const QJsonArray all = list(kind, QString(), uuid);
+    for (qsizetype i = unreadAtFirst; i < all.size(); ++i) read.insert(all.at(i).toObject().value(u"id").toString());
+    return *kinds.insert(kind, read);
+}
+
+QJsonObject PeerMessages::unread(const QString& uuid)
+{
+    if (auto it = m_unread.constFind(uuid); it != m_unread.cend()) return *it;
+    static const QHash<QString, QString> kField{{QStringLiteral("quo"), QStringLiteral("quotationCount")},
+                                                {QStringLiteral("trade"), QStringLiteral("tradeCount")},
+                                                {QStringLiteral("gg"), QStringLiteral("ggCount")},
+                                                {QStringLiteral("mail"), QStringLiteral("emailCount")},
+                                                {QStringLiteral("sysnews"), QStringLiteral("systemCount")}};
+    QJsonObject out;
+    int total = 0;
+    for (const QString& kind : kKinds) {
+        const QSet<QString>& read = readOf(uuid, kind);
+        int n = 0;
+        for (const QJsonValue& m : list(kind, QString(), uuid))
+            if (!read.contains(m.toObject().value(u"id").toString())) ++n;
+        total += n;
+        out.insert(kField.value(kind), QString::number(n));
+    }
+    out.insert(QStringLiteral("totalCount"), QString::number(total));
+    return out;
+}
+
+void PeerMessages::markRead(const QString& uuid, const QString& kind, const QJsonArray& sent)
+{
+    QSet<QString>& read = readOf(uuid, kind);
+    for (const QJsonValue& m : sent) read.insert(m.toObject().value(u"id").toString());
 }
 
 QJsonArray PeerMessages::list(const QString& kind, const QString& language, const QString& uuid) const

@@ -40,9 +40,13 @@ public:
     // The system messages, as tests set them; empty: the generated ones.
     QJsonArray sysnews;
 
-    // The unread counts of a user; one without counts set gets the defaults.
-    QJsonObject unread(const QString& uuid) const { return m_unread.value(uuid, m_defaultUnread); }
+    // The unread counts of a user: as set for the user, else what the lists hold that the user has
+    // not fetched yet. When the broker first counts for a user, the newest market message and the
+    // two newest trade messages are unread; every message that comes later is unread until fetched.
+    QJsonObject unread(const QString& uuid);
     void setUnread(const QString& uuid, const QJsonObject& counts) { m_unread.insert(uuid, counts); }
+    // The user was sent these messages of the kind (a page of its list): they are read.
+    void markRead(const QString& uuid, const QString& kind, const QJsonArray& sent);
     bool unreadFails = false;
 
 private:
@@ -51,8 +55,10 @@ private:
     QString m_site;
     QString m_untrusted;
     qint64 m_newestSeconds;     // the made-up messages are dated from the broker's start, an hour apart
-    QJsonObject m_defaultUnread;
+    // The ids of each kind's messages that a user has read, per user; made on first use.
+    QSet<QString>& readOf(const QString& uuid, const QString& kind);
     QHash<QString, QJsonObject> m_unread;
+    QHash<QString, QHash<QString, QSet<QString>>> m_read;
     struct AlertFired {
         QString id;
         qint64 seconds;

@@ -256,19 +256,21 @@ QJsonObject PeerRewards::dayGiftOffer(const QString& uuid, const QString& langua
 
 QJsonArray PeerRewards::quickButtons(const QString& language) const
 {
-    struct Button { const char* code; const char* title; const char* link; };
-    static const Button all[] = {
-        {"11", "Daily sign-in", "qorvexvantro://sign"},
-        {"1", "Task centre", "qorvexvantro://mission"},
-        {"14", "Collect cards", "activity/cards.html"},
-        {"16", "Dream plan", "qorvexvantro://dreamPlan"},
-        {"20", "Fee rules", "activity/fees.html"},
-        {nullptr, "Weekly contest", "activity/contest.html"},
+    struct Button { const char* code; const char* title; QString link; };
+    // The dream plan is the prize-draw page of the welfare centre, as the client's own links to it.
+    const QString dreamPlan = QStringLiteral("qorvexvantro://welfareCenter?url=") + site + QStringLiteral("vantropcstatic/pc_activity/tradeloot/index.html#/");
+    const Button all[] = {
+        {"11", "Daily sign-in", QStringLiteral("qorvexvantro://sign")},
+        {"1", "Task centre", QStringLiteral("qorvexvantro://mission")},
+        {"14", "Collect cards", QStringLiteral("activity/cards.html")},
+        {"16", "Dream plan", dreamPlan},
+        {"20", "Fee rules", QStringLiteral("activity/fees.html")},
+        {nullptr, "Weekly contest", QStringLiteral("activity/contest.html")},
     };
     QJsonArray out;
     for (int i = 0; i < std::min<int>(quickButtonCount, int(std::size(all))); ++i) {
         // A page's address is the broker's own web site's.
-        const QString link = QLatin1String(all[i].link);
+        const QString& link = all[i].link;
         QJsonObject b{{QStringLiteral("title"), PeerTexts::translated(QLatin1String(all[i].title), language)},
                       {QStringLiteral("link"), link.contains(u':') ? link : site + link},
                       {QStringLiteral("icon"), quickIconBase.isEmpty() ? QString() : quickIconBase + QStringLiteral("quick_%1.png").arg(i)}};
