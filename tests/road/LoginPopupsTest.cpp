@@ -411,6 +411,8 @@ TEST_P(LoginPopupsDayGift, LiesInsideThePageWithEveryGiftAndButtonInReach)
 {
     const DayGiftCase& c = GetParam();
     peer.rewards().dayGiftSelectAll = c.all;
+    // Every gift, the first deposit's bonus among them, as a user who has not deposited sees them.
+    peer.rewards().hasDeposited = [](const QString&) { return false; };
     logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
     ASSERT_NO_FATAL_FAILURE(makeWindow(0));
     ASSERT_NO_FATAL_FAILURE(resizeTo(c.size));

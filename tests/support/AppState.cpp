@@ -27,6 +27,9 @@
 #include "ui/LTTipView.h"
 #include "ui/PopupQueue.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -48,6 +51,11 @@ std::unique_ptr<QTemporaryDir> g_root;
 void makeFreshFolders()
 {
     g_root = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qvtest-XXXXXX"));
+    // Without its own folder a test would write, and the program at its end remove, where it runs.
+    if (!g_root->isValid()) {
+        std::fprintf(stderr, "cannot make a test folder in %s: %s\n", qPrintable(QDir::tempPath()), qPrintable(g_root->errorString()));
+        std::abort();
+    }
     const QString root = g_root->path();
     for (const char* sub : {"config", "Documents", "Downloads", "cache", "home"})
         QDir(root).mkpath(QLatin1String(sub));

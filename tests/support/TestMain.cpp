@@ -186,7 +186,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     std::fflush(stderr);
     endHelperProcesses();
-    QDir(TestSupport::testRoot()).removeRecursively();
+    if (!TestSupport::testRoot().isEmpty()) QDir(TestSupport::testRoot()).removeRecursively();
     home.remove();
     std::_Exit(result);
 }

@@ -134,6 +134,9 @@ TEST_F(StockDetailsWindowTest, ClosingDeletesTheWindowAndItsTimerAndTheNextOpeni
     EXPECT_EQ(first->code(), QStringLiteral("TSLA"));
     EXPECT_TRUE(OnlykeyManager::windowOnlykeys.contains(QStringLiteral("StockDetailsWindow")));
     waitForGrid(7);
+    // Both products' requests have reached the broker before the window closes, so a later count
+    // can only come from a timer.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requests(kPk) == 2; }));
     first->closeAction();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(window.isNull()) << "the closed window stays alive";

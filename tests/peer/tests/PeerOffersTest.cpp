@@ -3,7 +3,6 @@
 // amount brings its bonus and completes the deposit task; every reply and page names each offer
 // alike; and every page the replies link to is the broker's own.
 #include "HandCaller.h"
-#include "HandEnvelope.h"
 #include "PeerHttp.h"
 
 #include "Peer.h"
@@ -36,9 +35,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(peer.start()) << peer.errorString().toStdString();
-        const QJsonObject defaults = clientDefaults();
-        m_key = defaults.value(u"bodyKey").toString().toUtf8();
-        m_iv = defaults.value(u"bodyIv").toString().toUtf8();
+        m_caller = std::make_unique<HandCaller>(peer);
         m_http = std::make_unique<PeerHttp>(QList<QSslCertificate>{peer.caCertificate()});
         peer.setAccountPushes(false);
         // The user's trading account, opened by a first request of theirs.
@@ -47,14 +44,7 @@ protected:
     }
 
     // The whole reply of a request the user sends.
-    QJsonObject envelope(const QString& path, const QJsonObject& extra = {})
-    {
-        QJsonObject p{{"device", 4}, {"sourceId", 10}, {"language", "en-US"}, {"market", "pc_website"}, {"v", "1.0.0"},
-                      {"deviceId", "dev-offers"}, {"timeZoneOffset", 0}, {"uuid", kUser}, {"tradeToken", kToken}};
-        for (auto it = extra.begin(); it != extra.end(); ++it) p.insert(it.key(), it.value());
-        const PeerHttp::Result r = m_http->post(peer.apiBaseUrl() + path, QJsonDocument(HandEnvelope::build(p, m_key, m_iv)).toJson());
-        return QJsonDocument::fromJson(HandEnvelope::decipher(r.json().value(u"data").toString().toLatin1(), m_key, m_iv)).object();
-    }
+    QJsonObject envelope(const QString& path, const QJsonObject& extra = {}) { return m_caller->call(path, extra, kUser, kToken); }
     QJsonValue call(const QString& path, const QJsonObject& extra = {}) { return envelope(path, extra).value(u"data"); }
 
     // A page of the web site or the static host, as the client opens it for the user.
@@ -93,7 +83,7 @@ protected:
     Peer peer;
 
 private:
-    QByteArray m_key, m_iv;
+    std::unique_ptr<HandCaller> m_caller;
     std::unique_ptr<PeerHttp> m_http;
 };
 
