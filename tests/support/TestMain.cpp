@@ -159,7 +159,10 @@ int main(int argc, char** argv)
     QByteArray flags = "--disable-background-networking --disable-component-update --disable-sync "
                        "--no-first-run --disable-domain-reliability --disable-client-side-phishing-detection "
                        "--disable-default-apps --disable-breakpad --disable-gpu --disable-quic "
-                       "--no-pings --disable-features=OptimizationHints,MediaRouter,Translate";
+                       "--no-pings --disable-features=OptimizationHints,MediaRouter,Translate "
+                       // The main window holds a dozen web views and each site would start a renderer
+                       // of its own, the costliest helper process a test starts: one serves them all.
+                       "--renderer-process-limit=1";
     if (geteuid() == 0) flags += " --no-sandbox";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", geteuid() == 0 ? "1" : "0");
