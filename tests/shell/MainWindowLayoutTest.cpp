@@ -4,6 +4,7 @@
 
 #include "rewards/WelfareMainView.h"
 
+#include "shell/LeftItemView.h"
 #include "shell/LeftMainView.h"
 #include "shell/MainBottomBar.h"
 #include "shell/MainLeftBar.h"
@@ -19,7 +20,9 @@
 #include "quick/MidView_Q.h"
 #include "quick/QuickDealView.h"
 #include "quick/TopView_Q.h"
+#include "support/AppState.h"
 
+#include <QCursor>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -51,6 +54,24 @@ TEST_F(MainWindowLayout, RootViewOf1000By700LaysOutTheWorkedFrames)
     EXPECT_EQ(vc->topBar->closeButton()->mapTo(vc->topBar, QPoint(0, 0)).x(), 12);
     EXPECT_EQ(vc->topBar->minimiseButton()->mapTo(vc->topBar, QPoint(0, 0)).x(), 30);
     EXPECT_EQ(vc->topBar->zoomButton()->mapTo(vc->topBar, QPoint(0, 0)).x(), 48);
+}
+
+// A test that leaves the pointer over the left bar does not open the next test's bar wide: the
+// fresh start before each test takes the pointer out of every window.
+TEST_F(MainWindowLayout, APointerLeftOverTheLeftBarIsGoneBeforeTheNextTest)
+{
+    make();
+    const QWidget* tab = vc->leftBar->item(1);
+    QCursor::setPos(tab->mapToGlobal(tab->rect().center()));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame(vc->leftBar).width(), 60) << "the pointer over the bar opens it wide";
+
+    vc.reset();
+    TestSupport::resetAppState();
+    SetUp();
+    make();
+    EXPECT_EQ(frame(vc->leftBar).width(), 42);
+    EXPECT_EQ(frame(vc->leftBar->item(1)).width(), 42);
 }
 
 TEST_F(MainWindowLayout, BannerMovesTheContentAndThePinnedPanelsDownBy35)

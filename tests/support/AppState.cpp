@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,11 @@ void forgetFeeds()
     OnlykeyManager::sharedData().onlykeys.clear();
 }
 
+// The pointer an earlier test moved over a window (QCursor::setPos, QTest::mouseMove on a widget)
+// goes far out of every window: left where it was, it would stand over the next test's new windows
+// as they show, which enter the widget under it (the left bar opens wide, a row or tab hovers).
+void movePointerAway() { QCursor::setPos(QPoint(-100000, -100000)); }
+
 void forgetDomainSelection()
 {
     DomainConfig& domains = DomainConfig::sharedData();
@@ -150,6 +156,7 @@ void resetAppState()
     NotificationCenter::defaultCenter().setRecording(false);
     NotificationCenter::defaultCenter().clearRecorded();
     closeWindows();
+    movePointerAway();
     PopupQueue::reset();
     deleteReleasedObjects();
     forgetFeeds();

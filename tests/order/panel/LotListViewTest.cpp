@@ -131,10 +131,11 @@ TEST_F(LotList, HoveringShadesARowAndLeavingKeepsOnlyTheChosenOne)
 {
     const QColor shade = DayNightThemeManager::sharedData().Lighter_BG();
     LotListItem* row = list->rowView(2);
-    QTest::mouseMove(host.windowHandle(), row->mapTo(&host, QPoint(100, 22)));
+    // The pointer comes into the window onto the row, as a mouse does, and moves off the list.
+    QTest::mouseMove(&host, row->mapTo(&host, QPoint(100, 22)));
     TestSupport::spin(20);
     EXPECT_EQ(pixelOf(2), shade);
-    QTest::mouseMove(host.windowHandle(), QPoint(2, 2));
+    QTest::mouseMove(&host, QPoint(2, 2));
     TestSupport::spin(20);
     EXPECT_NE(pixelOf(2), shade);
     EXPECT_EQ(pixelOf(0), shade);
