@@ -280,6 +280,15 @@ QJsonObject deployOf(const Peer& peer)
     return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
 }
 
+// The listeners' addresses as the start-up lines name them, and the deployment file, as texts.
+std::string addressesOf(const Peer& peer)
+{
+    QString text;
+    for (const auto& [name, address] : peer.listenerAddresses()) text += name + u' ' + address + u'\n';
+    return text.toStdString();
+}
+std::string deployTextOf(const Peer& peer) { return QJsonDocument(deployOf(peer)).toJson().toStdString(); }
+
 // The warnings the broker logs while it starts (the program writes them on stderr).
 QStringList g_warnings;
 void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -292,23 +301,22 @@ void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& messa
 TEST_F(PeerKeptLedger, TheNextBrokerListensOnTheSamePorts)
 {
     options.deployOut = dir + QStringLiteral("/deploy.json");
-    QList<QPair<QString, QString>> addresses;
-    QJsonObject deploy;
+    std::string addresses, deploy;
     QSslCertificate served;
     std::unique_ptr<HandCaller> leftRunning;
     {
         const auto first = startBroker();
-        addresses = first->listenerAddresses();
-        deploy = deployOf(*first);
+        addresses = addressesOf(*first);
+        deploy = deployTextOf(*first);
         served = servedCertificate(*first, first->caCertificate());
         leftRunning = std::make_unique<HandCaller>(*first);
         ASSERT_FALSE(leftRunning->logInDemo().value(u"tradeToken").toString().isEmpty());
     }
     EXPECT_EQ(modeOf(Peer::keptPortsFile(options.stateFile)), 0600u);
     const auto second = startBroker();
-    EXPECT_EQ(second->listenerAddresses(), addresses);
-    EXPECT_EQ(deployOf(*second), deploy) << "the deployment file names the same addresses";
-    EXPECT_EQ(servedCertificate(*second, second->caCertificate()), served);
+    EXPECT_EQ(addressesOf(*second), addresses);
+    EXPECT_EQ(deployTextOf(*second), deploy) << "the deployment file names the same addresses";
+    EXPECT_EQ(servedCertificate(*second, second->caCertificate()).toPem().toStdString(), served.toPem().toStdString());
     EXPECT_FALSE(leftRunning->logInDemo().value(u"tradeToken").toString().isEmpty())
         << "a client of the first broker, with its addresses and its CA, reaches the next";
 }
