@@ -88,7 +88,9 @@ int main(int argc, char** argv)
                                        QStringLiteral("Keep the sessions, the favourites, the registered accounts and every account's "
                                                       "ledger (positions, pending orders, history, balance, credits, deposits) in this file "
                                                       "(mode 0600) across runs: read at start, written at every change. The certificates "
-                                                      "are kept beside it, in <path>.tls.pem (mode 0600), and served again."),
+                                                      "are kept beside it, in <path>.tls.pem (mode 0600), and served again; the ports "
+                                                      "in <path>.ports.json, listened on again unless --port-base is given (a kept port "
+                                                      "another program holds is replaced by a new one, with a warning)."),
                                        QStringLiteral("path"));
     const QCommandLineOption endLostSessions(
         QStringLiteral("end-lost-sessions"),

@@ -43,6 +43,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSslConfiguration>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -51,6 +52,11 @@ namespace {
 const QString kRegionListPath = QStringLiteral("static/config/pcdomain.json");
 
 quint16 portAt(quint16 base, int index) { return base == 0 ? 0 : quint16(base + index); }
+
+// The listeners by name, in port order, as the ports file and the start-up lines name them.
+const QStringList kListenerNames{QStringLiteral("api"),          QStringLiteral("static"),    QStringLiteral("ip-lookup"),
+                                 QStringLiteral("analytics"),    QStringLiteral("object-store"), QStringLiteral("quote-tcp"),
+                                 QStringLiteral("quote-ws"),     QStringLiteral("push")};
 
 } // namespace
 
@@ -124,6 +130,50 @@ void Peer::settleAccounts()
 
 QString Peer::keptCertificatesFile(const QString& stateFile) { return stateFile + QStringLiteral(".tls.pem"); }
 
+QString Peer::keptPortsFile(const QString& stateFile) { return stateFile + QStringLiteral(".ports.json"); }
+
+QList<quint16> Peer::readKeptPorts(const QString& file)
+{
+    QList<quint16> ports(kListenerNames.size(), 0);
+    QFile f(file);
+    if (!f.exists()) return ports;
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCWarning(lcPeer).noquote() << "peer: cannot read the ports kept in" << file << ":" << f.errorString();
+        return ports;
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    if (!doc.isObject()) {
+        qCWarning(lcPeer).noquote() << "peer: the ports kept in" << file << "cannot be used; the listeners take new ones";
+        return ports;
+    }
+    const QJsonObject kept = doc.object();
+    for (int i = 0; i < kListenerNames.size(); ++i) {
+        const QJsonValue v = kept.value(kListenerNames.at(i));
+        if (v.isUndefined()) continue;
+        const int port = v.isDouble() && v.toDouble() == double(v.toInt()) ? v.toInt() : 0;
+        if (port >= 1024 && port <= 65535)
+            ports[i] = quint16(port);
+        else
+            qCWarning(lcPeer).noquote() << "peer: the" << kListenerNames.at(i) << "port kept in" << file << "is not a port; it takes a new one";
+    }
+    return ports;
+}
+
+void Peer::keepPorts(const QString& file) const
+{
+    const PeerEndpoints& e = m_endpoints;
+    const QList<quint16> ports{e.apiPort, e.staticPort, e.ipLookupPort, e.analyticsPort, e.objectStorePort, e.quoteTcpPort, e.quoteWsPort, e.pushPort};
+    QJsonObject kept;
+    for (int i = 0; i < kListenerNames.size(); ++i) kept.insert(kListenerNames.at(i), int(ports.at(i)));
+    const QByteArray content = QJsonDocument(kept).toJson(QJsonDocument::Indented);
+    QFile current(file);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == content) return;
+    current.close();
+    QString error;
+    if (!PeerState::writePrivate(file, content, &error))
+        qCWarning(lcPeer).noquote() << "peer: cannot keep the ports in" << file << ":" << error;
+}
+
 bool Peer::makeTlsIdentity(const QString& stateFile)
 {
     if (stateFile.isEmpty()) return m_tls->generate() || fail(m_tls->errorString());
@@ -183,7 +233,9 @@ bool Peer::start(const PeerOptions& options)
     m_keptLedgers.clear();
     m_savedState = QJsonObject();
     m_tls = std::make_unique<TlsIdentity>();
-    if (!makeTlsIdentity(options.stateFile.isEmpty() ? QString() : QFileInfo(options.stateFile).absoluteFilePath())) return false;
+    const QString stateFile = options.stateFile.isEmpty() ? QString() : QFileInfo(options.stateFile).absoluteFilePath();
+    if (!makeTlsIdentity(stateFile)) return false;
+    m_keptPorts = stateFile.isEmpty() ? QList<quint16>() : readKeptPorts(keptPortsFile(stateFile));
 
     m_workDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qv-peer-XXXXXX"));
     if (!m_workDir->isValid()) return fail(QStringLiteral("cannot create a temporary folder"));
@@ -195,6 +247,7 @@ bool Peer::start(const PeerOptions& options)
     if (!m_tls->writeCaPem(m_caFile)) return fail(QStringLiteral("cannot write %1").arg(m_caFile));
 
     if (!openListeners(options)) return false;
+    if (!stateFile.isEmpty()) keepPorts(keptPortsFile(stateFile));
 
     m_deploySettings = DeployFile::build(m_endpoints, m_keys, m_caFile);
     QString writeError;
@@ -285,28 +338,46 @@ bool Peer::openListeners(const PeerOptions& options)
     m_endpoints.httpTls = !options.plainHttp;
     m_endpoints.socketTls = !options.plainSockets;
 
+    // The port a listener asks for: the static one given, else the one from the base, else the one
+    // kept beside the state file; a kept port another program holds now is given up for a new one.
+    auto listenAt = [&](int index, auto&& listen) {
+        bool kept = false;
+        quint16 wanted = portAt(options.portBase, index);
+        if (index == 1 && options.staticPort != 0) {
+            wanted = options.staticPort;
+        } else if (options.portBase == 0 && index < m_keptPorts.size() && m_keptPorts.at(index) != 0) {
+            wanted = m_keptPorts.at(index);
+            kept = true;
+        }
+        if (listen(wanted)) return true;
+        if (!kept) return false;
+        qCWarning(lcPeer).noquote() << QStringLiteral("peer: the %1 listener cannot listen on its kept port %2 again; it takes a new one")
+                                               .arg(kListenerNames.at(index))
+                                               .arg(wanted);
+        return bool(listen(0));
+    };
     auto openHttp = [&](int index, auto* service, quint16& port) {
         auto* listener = new HttpListener(
             [service](const QHttpServerRequest& request, QHttpServerResponder& responder) { service->serve(request, responder); },
             this);
         m_httpListeners << listener;
-        const quint16 wanted = index == 1 && options.staticPort != 0 ? options.staticPort : portAt(options.portBase, index);
-        if (!listener->start(wanted, httpTls)) return false;
+        if (!listenAt(index, [&](quint16 wanted) { return listener->start(wanted, httpTls); })) return false;
         port = listener->port();
         return true;
     };
-    const quint16 base = options.portBase;
     if (!openHttp(0, m_api, m_endpoints.apiPort)) return fail(QStringLiteral("the API listener cannot listen"));
     if (!openHttp(1, m_static, m_endpoints.staticPort)) return fail(QStringLiteral("the static listener cannot listen"));
     if (!openHttp(2, m_ipLookup, m_endpoints.ipLookupPort)) return fail(QStringLiteral("the IP lookup listener cannot listen"));
     if (!openHttp(3, m_analytics, m_endpoints.analyticsPort)) return fail(QStringLiteral("the analytics listener cannot listen"));
     if (!openHttp(4, m_objectStore, m_endpoints.objectStorePort))
         return fail(QStringLiteral("the object store listener cannot listen"));
-    if (!m_quoteTcp->start(portAt(base, 5), socketTls)) return fail(QStringLiteral("the TCP quote feed cannot listen"));
+    if (!listenAt(5, [&](quint16 wanted) { return m_quoteTcp->start(wanted, socketTls); }))
+        return fail(QStringLiteral("the TCP quote feed cannot listen"));
     m_endpoints.quoteTcpPort = m_quoteTcp->listener().port();
-    if (!m_quoteWs->start(portAt(base, 6), socketTls)) return fail(QStringLiteral("the WebSocket quote feed cannot listen"));
+    if (!listenAt(6, [&](quint16 wanted) { return m_quoteWs->start(wanted, socketTls); }))
+        return fail(QStringLiteral("the WebSocket quote feed cannot listen"));
     m_endpoints.quoteWsPort = m_quoteWs->listener().port();
-    if (!m_push->start(portAt(base, 7), socketTls)) return fail(QStringLiteral("the push channel cannot listen"));
+    if (!listenAt(7, [&](quint16 wanted) { return m_push->start(wanted, socketTls); })) return fail(QStringLiteral("the push channel cannot listen"));
     m_endpoints.pushPort = m_push->listener().port();
     m_quoteTcp->setQuoteRate(options.quoteRate);
     m_quoteWs->setQuoteRate(options.quoteRate);

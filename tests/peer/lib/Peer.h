@@ -120,6 +120,9 @@ public:
     // Where a broker with a state file keeps its CA and server certificate with their keys (0600),
     // so one started again serves the same certificate.
     static QString keptCertificatesFile(const QString& stateFile);
+    // Where a broker with a state file keeps the ports it listens on, so one started again with the
+    // same options listens at the same addresses (a kept port it cannot bind is replaced by a new one).
+    static QString keptPortsFile(const QString& stateFile);
 
     // One (name, address) pair per listener, in port order, for the program's start-up lines.
     QList<QPair<QString, QString>> listenerAddresses() const;
@@ -137,6 +140,9 @@ private:
     // The certificates: with a state file those kept beside it (made and kept the first time, and
     // again when the kept ones cannot be used), else new ones.
     bool makeTlsIdentity(const QString& stateFile);
+    // The ports kept beside the state file, by listener in port order (0: none kept for it).
+    static QList<quint16> readKeptPorts(const QString& file);
+    void keepPorts(const QString& file) const;
 
     PeerKeys m_keys;
     std::unique_ptr<PeerMarket> m_market;
@@ -172,6 +178,7 @@ private:
     QTimer* m_settleTimer = nullptr;
     bool m_accountPushes = true;
     QString m_stateFile;
+    QList<quint16> m_keptPorts;      // the ports read beside the state file at start
     bool m_restoring = false;
     QJsonObject m_savedState;        // what the state file holds, so an unchanged state is not written again
     QSet<QString> m_keptLedgers;

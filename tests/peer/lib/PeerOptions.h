@@ -4,7 +4,8 @@
 
 // How a peer starts.
 struct PeerOptions {
-    // 0: every port chosen by the system; otherwise the listeners take portBase, portBase + 1, ...
+    // 0: every port chosen by the system (or, with a state file, the ones kept beside it); otherwise
+    // the listeners take portBase, portBase + 1, ...
     // in the order of `PeerEndpoints` (api, static, ipLookup, analytics, objectStore, quoteTcp,
     // quoteWs, push).
     quint16 portBase = 0;
@@ -21,7 +22,8 @@ struct PeerOptions {
     bool accountPushes = true;
     // Where the broker keeps its sessions, favourites, registered accounts and every account's
     // ledger across runs (read at start, written at every change, mode 0600), with its certificates
-    // beside it (Peer::keptCertificatesFile); empty: all of it lives in memory only.
+    // beside it (Peer::keptCertificatesFile), and the ports the listeners took (Peer::keptPortsFile),
+    // taken again at the next start when portBase is 0; empty: all of it lives in memory only.
     QString stateFile;
     // A session the broker does not hold (an expired token, one another broker issued, one a later
     // login replaced) is answered as a lost session on every channel: the API's user endpoints with

@@ -20,10 +20,12 @@
 #include <QJsonDocument>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTcpServer>
 #include <QUrl>
 
 #include <limits>
 #include <memory>
+#include <tuple>
 #include <sys/stat.h>
 
 namespace {
@@ -269,6 +271,104 @@ TEST_F(PeerKeptLedger, KeptCertificatesThatCannotBeUsedAreMadeAnew)
         const auto again = startBroker();
         EXPECT_EQ(again->caCertificate(), ca) << "the new ones are kept";
     }
+}
+
+// What the deployment file of a running broker says.
+QJsonObject deployOf(const Peer& peer)
+{
+    QFile f(peer.deployFile());
+    return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+}
+
+// The listeners' addresses as the start-up lines name them, and the deployment file, as texts.
+std::string addressesOf(const Peer& peer)
+{
+    QString text;
+    for (const auto& [name, address] : peer.listenerAddresses()) text += name + u' ' + address + u'\n';
+    return text.toStdString();
+}
+std::string deployTextOf(const Peer& peer) { return QJsonDocument(deployOf(peer)).toJson().toStdString(); }
+
+// The warnings the broker logs while it starts (the program writes them on stderr).
+QStringList g_warnings;
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg) g_warnings << message;
+}
+
+// The fault: without --port-base every start took new ports, so a client left running, pointed at
+// the old ones by its deployment file, stayed on "Connecting…" although the certificate was kept.
+TEST_F(PeerKeptLedger, TheNextBrokerListensOnTheSamePorts)
+{
+    options.deployOut = dir + QStringLiteral("/deploy.json");
+    std::string addresses, deploy;
+    QSslCertificate served;
+    std::unique_ptr<HandCaller> leftRunning;
+    {
+        const auto first = startBroker();
+        addresses = addressesOf(*first);
+        deploy = deployTextOf(*first);
+        served = servedCertificate(*first, first->caCertificate());
+        leftRunning = std::make_unique<HandCaller>(*first);
+        ASSERT_FALSE(leftRunning->logInDemo().value(u"tradeToken").toString().isEmpty());
+    }
+    EXPECT_EQ(modeOf(Peer::keptPortsFile(options.stateFile)), 0600u);
+    const auto second = startBroker();
+    EXPECT_EQ(addressesOf(*second), addresses);
+    EXPECT_EQ(deployTextOf(*second), deploy) << "the deployment file names the same addresses";
+    EXPECT_EQ(servedCertificate(*second, second->caCertificate()).toPem().toStdString(), served.toPem().toStdString());
+    EXPECT_FALSE(leftRunning->logInDemo().value(u"tradeToken").toString().isEmpty())
+        << "a client of the first broker, with its addresses and its CA, reaches the next";
+}
+
+// A kept port another program holds now: that listener takes a new port, says so, and the new port
+// is the one kept for the next start; the others keep theirs.
+TEST_F(PeerKeptLedger, AKeptPortThatIsTakenIsReplaced)
+{
+    PeerEndpoints kept;
+    {
+        const auto first = startBroker();
+        kept = first->endpoints();
+    }
+    QTcpServer apiTaker, pushTaker;
+    ASSERT_TRUE(apiTaker.listen(QHostAddress::LocalHost, kept.apiPort));
+    ASSERT_TRUE(pushTaker.listen(QHostAddress::LocalHost, kept.pushPort));
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    auto second = startBroker();
+    qInstallMessageHandler(previous);
+    const PeerEndpoints now = second->endpoints();
+    EXPECT_NE(now.apiPort, 0);
+    EXPECT_NE(now.apiPort, kept.apiPort);
+    EXPECT_NE(now.pushPort, 0);
+    EXPECT_NE(now.pushPort, kept.pushPort);
+    for (const auto& [name, port, keptPort] : {std::tuple{"static", now.staticPort, kept.staticPort},
+                                                std::tuple{"ip-lookup", now.ipLookupPort, kept.ipLookupPort},
+                                                std::tuple{"analytics", now.analyticsPort, kept.analyticsPort},
+                                                std::tuple{"object-store", now.objectStorePort, kept.objectStorePort},
+                                                std::tuple{"quote-tcp", now.quoteTcpPort, kept.quoteTcpPort},
+                                                std::tuple{"quote-ws", now.quoteWsPort, kept.quoteWsPort}})
+        EXPECT_EQ(port, keptPort) << name;
+    EXPECT_EQ(deployOf(*second).value(u"apiBaseUrl").toString(), now.apiBaseUrl());
+    EXPECT_EQ(deployOf(*second).value(u"pushWsUrl").toString(), now.pushWsUrl());
+    const QString said = g_warnings.join(u'\n');
+    EXPECT_TRUE(said.contains(QStringLiteral("the api listener cannot listen on its kept port %1 again").arg(kept.apiPort))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("the push listener cannot listen on its kept port %1 again").arg(kept.pushPort))) << said.toStdString();
+    EXPECT_FALSE(servedCertificate(*second, second->caCertificate()).isNull());
+    second.reset();
+    apiTaker.close();
+    const auto third = startBroker();
+    EXPECT_EQ(third->endpoints().apiPort, now.apiPort) << "the new port is kept";
+    EXPECT_EQ(third->endpoints().pushPort, now.pushPort);
+}
+
+// Without a state file every start takes the ports the system chooses, and keeps nothing.
+TEST_F(PeerKeptLedger, WithoutAStateFileNoPortIsKept)
+{
+    options.stateFile.clear();
+    const auto peer = startBroker();
+    EXPECT_NE(peer->endpoints().apiPort, 0);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 } // namespace

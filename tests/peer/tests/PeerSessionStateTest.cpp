@@ -190,10 +190,11 @@ TEST(PeerSessionState, AStateFileCarriesSessionsFavouritesAndRegistrationsToTheN
     }
 
     // Written for its owner alone, whole, and with the password only as a digest; beside it the
-    // broker's certificates with their keys, as private.
+    // broker's certificates with their keys, as private, and the ports it listened on.
     EXPECT_EQ(modeOf(options.stateFile), 0600u) << std::oct << modeOf(options.stateFile);
     EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
-              QStringList({QStringLiteral("broker-state.json"), QStringLiteral("broker-state.json.tls.pem")}));
+              QStringList({QStringLiteral("broker-state.json"), QStringLiteral("broker-state.json.ports.json"),
+                           QStringLiteral("broker-state.json.tls.pem")}));
     EXPECT_EQ(modeOf(Peer::keptCertificatesFile(options.stateFile)), 0600u);
     QFile file(options.stateFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
