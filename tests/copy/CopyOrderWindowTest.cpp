@@ -25,6 +25,7 @@
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
+#include "model/QuotationMO.h"
 #include "order/components/LotLevelView.h"
 #include "order/components/MarketBuyTypeView.h"
 #include "order/components/MarketConfirmView.h"
@@ -46,6 +47,8 @@
 #include <QImage>
 #include <QPointer>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -286,6 +289,44 @@ TEST_P(CopyOrderModes, ConfirmStaysOffUntilTheProductRecordArrives)
     EXPECT_EQ(colour(), theme.Red_Title().rgb());
     QTest::mouseClick(confirm, Qt::LeftButton);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kBefore) == 1; }));
+}
+
+// The product's record was cached a while ago; the feed has moved on since. The window opens on
+// the feed's latest quote, in the direction switch and the chart's header alike.
+TEST_P(CopyOrderModes, ACachedProductOpensOnTheLatestQuote)
+{
+    const ModeCase c = GetParam();
+    const QString code = QStringLiteral("GBPUSD");
+    ASSERT_TRUE(completion([&](LTResponseBlock done) { hub().reqProductInfoWithCode(code, done); }).success());
+    const auto cached = hub().pmoCache.value(code);
+    ASSERT_NE(cached, nullptr);
+    cached->sell = QStringLiteral("1.27061");
+    cached->buy = QStringLiteral("1.27073");
+    auto latest = std::make_shared<QuotationMO>();
+    latest->excode = QStringLiteral("QORVEX");
+    latest->code = code;
+    latest->sell = QStringLiteral("1.26770");
+    latest->buy = QStringLiteral("1.26782");
+    latest->margin = cached->margin;
+    latest->mp = cached->mp;
+    hub().quoCache.insert(code, latest);
+
+    hub().isNewTradeMode = c.newMode;
+    WindowCenter::showCopyOrderWindow(published(code, 1, QStringLiteral("1")));
+    auto* w = qobject_cast<CopyOrderWindowBase*>(hub().windowWithClass(c.newMode ? QStringLiteral("CopyOrderWindow2") : QStringLiteral("CopyOrderWindow")));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->pmo());
+    TestSupport::spin(100);
+    TestSupport::saveScreenshot(w, QStringLiteral("copyorder-latest-quote-%1").arg(c.newMode ? "new" : "old"));
+    const QStringList shown = ShownTexts::within(w);
+    const auto showing = [&](const QString& part) {
+        return std::any_of(shown.begin(), shown.end(), [&](const QString& t) { return t.contains(part); });
+    };
+    EXPECT_TRUE(showing(QStringLiteral("1.26770"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(showing(QStringLiteral("1.26782"))) << "the chart's header shows the buy side too";
+    EXPECT_FALSE(showing(QStringLiteral("1.27061"))) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(showing(QStringLiteral("1.27073")));
+    hub().quoCache.remove(code);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, CopyOrderModes,

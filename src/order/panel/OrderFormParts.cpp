@@ -8,6 +8,7 @@
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
+#include "model/QuotationMO.h"
 #include "net/LTResponse.h"
 #include "net/RequestCenter.h"
 #include "order/components/ChooseLotTypeView.h"
@@ -30,10 +31,21 @@ QString preCheckRefusal(const LTResponse& response)
     return WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_23"));
 }
 
+void takeLatestQuote(ProductInfoMO& pmo)
+{
+    if (const auto q = LTPublicData::sharedData().quoCache.value(pmo.code); q && !q->sell.isEmpty() && !q->buy.isEmpty()) {
+        pmo.sell = q->sell;
+        pmo.buy = q->buy;
+    }
+}
+
 void reqProductInfo(QObject* owner, ReplyGuard& guard, const QString& code, StillAsked stillAsked, ProductApply apply)
 {
     auto& hub = LTPublicData::sharedData();
-    if (const auto cached = hub.pmoCache.value(code)) return apply(cached);
+    if (const auto cached = hub.pmoCache.value(code)) {
+        takeLatestQuote(*cached);
+        return apply(cached);
+    }
     const auto ticket = guard.next(owner);
     auto reply = [code, stillAsked = std::move(stillAsked), apply = std::move(apply)](const LTResponse& r) {
         // A reply for a product the form has left since is dropped.

@@ -34,7 +34,11 @@ using StillAsked = std::function<bool(const QString& code)>;
 // failure that reached no server (a stopped or unreachable broker: no message) the offline tip.
 QString preCheckRefusal(const LTResponse& response);
 
-// Loads the record of `code`: from the product cache at once, else from the server. A reply applies
+// A cached record holds the prices of when it was fetched: it takes the hub's latest quote of its
+// product, when the hub holds one with both sides.
+void takeLatestQuote(ProductInfoMO& pmo);
+
+// Loads the record of `code`: from the product cache at once (with the latest quote), else from the server. A reply applies
 // only while the guard's ticket is current and `stillAsked(code)` holds, and only a record of that code.
 void reqProductInfo(QObject* owner, ReplyGuard& guard, const QString& code, StillAsked stillAsked, ProductApply apply);
 

@@ -190,15 +190,9 @@ void OrderFormView::changeProduct_first(bool setCodeFirst)
 void OrderFormView::reqProductInfoMO()
 {
     if (m_selCode.isEmpty()) return;
-    auto& hub = LTPublicData::sharedData();
-    const auto cached = hub.pmoCache.value(m_selCode);
+    const auto cached = LTPublicData::sharedData().pmoCache.value(m_selCode);
     if (cached) {
-        // The record holds the prices of when it was fetched; the feed's latest quote of the
-        // product is today's market.
-        if (const auto q = hub.quoCache.value(m_selCode); q && !q->sell.isEmpty() && !q->buy.isEmpty()) {
-            cached->sell = q->sell;
-            cached->buy = q->buy;
-        }
+        OrderFormParts::takeLatestQuote(*cached);
         setPmo(cached);
     }
     else reqProductListWithCode();
