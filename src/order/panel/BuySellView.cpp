@@ -112,9 +112,10 @@ void BuySellView::reqProduct(const QString& code)
         // A reply for a product the bar no longer shows is dropped.
         if (!m_qmo || m_qmo->code != code) return;
         const auto list = ProductInfoMO::objsWithList(r.resArr());
-        auto& cache = LTPublicData::sharedData().pmoCache;
+        // The bar keeps its record to itself: the order forms load the product's shared record on
+        // their own, from their own fetch, as each login starts.
+        const auto& cache = LTPublicData::sharedData().pmoCache;
         if (!list.isEmpty() && list.first()->code == code) {
-            cache.insert(code, list.first());
             setPmo(list.first());
         } else if (const auto cached = cache.value(code); cached && !cached->code.isEmpty()) {
             setPmo(cached);
