@@ -6,6 +6,7 @@
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
+#include "model/LTUser.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
@@ -57,6 +58,9 @@ BuySellView::BuySellView(const QRectF& frame, QWidget* parent) : LTBaseView(fram
         if (n.object.toString() == kSender || !m_pmo) return;
         config_lot(LTPublicData::sharedData().lastLotWithCode(m_pmo->code));
     });
+    // The product's terms (leverage, lot spec) and the lot are the user's own: they go at logout,
+    // and the first quote of the next login fetches that login's record of the product.
+    NotificationCenter::defaultCenter().addObserver(this, NFCK_Logout, [this](const Notification&) { forgetProduct(); });
     m_road.setBusyChanged([this](bool) { update(); });
     // The cache holds a newer record of the product: the form takes it whole, lot spec included.
     m_road.pmoReplaced = [this](const std::shared_ptr<ProductInfoMO>& p) { setPmo(p); };
@@ -89,6 +93,8 @@ void BuySellView::reqProduct(const QString& code)
 {
     // One request in flight per code, and a pause after a failure that grows while it keeps failing.
     if (code.isEmpty() || m_reqCode == code) return;
+    // Nobody is logged in: the record would be nobody's, and the next login asks for its own.
+    if (!LTUser::hasLogin()) return;
     if (code == m_failedCode && m_failedAt.isValid() && m_failedAt.elapsed() < m_backoffMs) return;
     m_reqCode = code;
     ++m_productRequests;
@@ -106,14 +112,29 @@ void BuySellView::reqProduct(const QString& code)
         // A reply for a product the bar no longer shows is dropped.
         if (!m_qmo || m_qmo->code != code) return;
         const auto list = ProductInfoMO::objsWithList(r.resArr());
-        auto& cache = LTPublicData::sharedData().pmoCache;
+        // The bar keeps its record to itself: the order forms load the product's shared record on
+        // their own, from their own fetch, as each login starts.
+        const auto& cache = LTPublicData::sharedData().pmoCache;
         if (!list.isEmpty() && list.first()->code == code) {
-            cache.insert(code, list.first());
             setPmo(list.first());
         } else if (const auto cached = cache.value(code); cached && !cached->code.isEmpty()) {
             setPmo(cached);
         }
     }));
+}
+
+void BuySellView::forgetProduct()
+{
+    m_productGuard.invalidate();
+    m_reqCode.clear();
+    m_failedCode.clear();
+    m_backoffMs = 0;
+    m_pmo = nullptr;
+    m_curSpecs = nullptr;
+    setListShown(false);
+    m_lotListView->setList({});
+    m_lotListView->setSelectIdx(0);
+    config_lot(QStringLiteral("0.01"));
 }
 
 void BuySellView::setPmo(const std::shared_ptr<ProductInfoMO>& pmo)

@@ -63,6 +63,7 @@ private:
     void setListShown(bool shown);
     void fold();
     void reqProduct(const QString& code);
+    void forgetProduct();
     QColor sideColor(bool sell) const;
     QRectF lotBoxRect() const;
 

@@ -74,6 +74,9 @@ void OrderFormView::logout()
         m_pmo = bare;
     }
     m_curSpecs = nullptr;
+    // An unticked publish box was the last user's choice: the next login's form ticks it again by
+    // the publish rule, whichever screen fetches that login's first record of the product.
+    if (pubView) pubView->setIsCanleSelect(false);
     // The side and the stops were the last user's: the form starts on the sell side with both stops
     // off, as it opens.
     m_stops->reset(false);

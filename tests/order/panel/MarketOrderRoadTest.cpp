@@ -9,10 +9,12 @@
 #include "ApiCall.h"
 #include "ApiReply.h"
 #include "ApiServer.h"
+#include "PeerMarket.h"
 #include "PeerTrading.h"
 
 #include "model/AccountInfoMO.h"
 #include "model/LTPublicData.h"
+#include "model/LTUser.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
 #include "model/QuotationMO.h"
@@ -29,6 +31,7 @@
 #include "settings/SettingWindow.h"
 #include "shell/WindowCenter.h"
 #include "wallet/RechargeGiftWindow.h"
+#include "foundation/NSUserDefaults_LT.h"
 #include "foundation/WQLanguage.h"
 #include "ui/LTTipView.h"
 #include "ui/NSView_SaveImg_Overlays.h"
@@ -408,6 +411,68 @@ TEST_F(MarketRoad, ChartBarPlacesAOneClickOrderWithTheLotAsText)
     EXPECT_FALSE(body.contains("voucherIds"));
     EXPECT_FALSE(body.contains("copyIsSelf"));
     EXPECT_EQ(account->positions.size(), 1);
+}
+
+// The bar's product terms are the user's own: after a logout and a login on the same product, a
+// one-click order goes with the next user's leverage and last lot, not the last user's.
+TEST_F(MarketRoad, ChartBarSendsTheNextUsersLeverAndLotAfterALogin)
+{
+    const QString code = QStringLiteral("EURUSD");
+    const QString nextUser = QStringLiteral("u-market-2"), nextToken = QStringLiteral("tok-market-2");
+    peer.trading().addUser(nextUser, nextToken);
+    PeerTrading::Account* first = peer.trading().accountOf(kUser);
+    PeerTrading::Account* next = peer.trading().accountOf(nextUser);
+    ASSERT_TRUE(first && next);
+    first->levers.insert(code, 200);
+    next->levers.insert(code, 50);
+    // Each user's record of the product carries that user's leverage.
+    peer.api().route(QStringLiteral("api/trade/product/list"), [this](const ApiCall& c) {
+        const PeerTrading::Account* a = peer.trading().accountOf(c.uuid());
+        QJsonArray list;
+        for (const auto& p : peer.market().products())
+            if (p.code == c.text(QStringLiteral("code"))) list.append(peer.market().productInfo(p, a ? a->levers.value(p.code, p.defaultLever) : p.defaultLever));
+        return ApiReply::ok(list);
+    });
+    NSUserDefaults_LT::lt_setObj(QVariantMap{{code, QStringLiteral("0.03")}}, QStringLiteral("lastLotKeyWithCode_") + nextUser);
+    SettingWindow::setShowed_yjjy_jd(true);
+    SettingWindow::setYjjy_jd(true);
+    bar = std::make_unique<BuySellView>(QRectF(0, 0, 192, 21));
+    bar->show();
+    auto q = std::make_shared<QuotationMO>();
+    q->code = code;
+    q->sell = QStringLiteral("1.08000");
+    q->buy = QStringLiteral("1.08020");
+    bar->configMO(q);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return bar->pmo() != nullptr; }));
+    ASSERT_EQ(bar->pmo()->lever, QStringLiteral("200"));
+    hub().config_selLot(QStringLiteral("0.05"), code, QStringLiteral("MarketOrderNewView"));
+    ASSERT_EQ(bar->lot(), QStringLiteral("0.05"));
+
+    const int asked = requestsTo(QStringLiteral("api/trade/product/list"));
+    LTUser::logout();
+    NotificationCenter::defaultCenter().post(NFCK_Logout);
+    EXPECT_EQ(bar->pmo(), nullptr) << "nothing of the last user's terms stays";
+    logIn(nextUser, nextToken);
+    NotificationCenter::defaultCenter().post(NFCK_Login);
+    // The next user's account trades in lots, and one-click trading is on for them too.
+    hub().isNewTradeMode = true;
+    SettingWindow::setShowed_yjjy_jd(true);
+    SettingWindow::setYjjy_jd(true);
+    bar->configMO(q);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return requestsTo(QStringLiteral("api/trade/product/list")) > asked && bar->pmo() && !bar->isReq();
+    })) << "the next login's record of the product is asked for";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return bar->pmo() && bar->pmo()->lever == u"50"; }));
+    EXPECT_EQ(bar->lot(), QStringLiteral("0.03"));
+    bar->pointerEntered(10);
+    bar->sellAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kV3) == 1 && !bar->isReq(); }));
+    const QJsonObject body = lastParams(peer, kV3);
+    EXPECT_EQ(body.value("lever").toString(), "50");
+    EXPECT_EQ(body.value("number").toString(), "0.03");
+    ASSERT_EQ(next->positions.size(), 1);
+    EXPECT_EQ(next->positions.first().lever, 50);
+    EXPECT_TRUE(first->positions.isEmpty());
 }
 
 TEST_F(MarketRoad, ChartBarPriceFailureShowsTheErrorWindow)
