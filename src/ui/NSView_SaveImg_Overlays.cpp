@@ -19,6 +19,7 @@
 #include "ui/LTSuccessView.h"
 #include "ui/LTTipView.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -128,19 +129,33 @@ template <class Toast> Toast* toastFor(QWidget* found, QWidget* host, long long 
     return toast;
 }
 
+void removeToast(QWidget* found) { lt_removeFromSuperview(found); }
+
+// The loading toast last shown, wherever it is hosted: the window in front may change while its
+// request is on its way (an error window of another request), and the hide still finds it.
+QPointer<LTLoadingView>& shownLoadingToast()
+{
+    static QPointer<LTLoadingView> shown;
+    return shown;
+}
+
 void showLoadingToast(QWidget* view, QWidget* host, const std::function<void(LTLoadingView*)>& fill)
 {
     if (!hasNet()) {
         if (view) hideLoadingView(view);
         return;
     }
-    if (auto* toast = toastFor<LTLoadingView>(findLoadingView(), host, kLoadingToastTag)) {
+    // One toast at a time: one left in a window that is no longer in front goes.
+    QPointer<LTLoadingView>& shown = shownLoadingToast();
+    QWidget* found = findLoadingView();
+    if (shown && shown.data() != found && !lt_isRemoved(shown)) removeToast(shown);
+    if (auto* toast = toastFor<LTLoadingView>(found, host, kLoadingToastTag)) {
         fill(toast);
         toast->show();
+        shown = toast;
     }
 }
 
-void removeToast(QWidget* found) { lt_removeFromSuperview(found); }
 
 } // namespace
 
@@ -323,7 +338,13 @@ void lt_showTips_success(QWidget* view, const QString& text)
     if (auto* t = toastFor<LTIconTipView>(found, view, kIconTipTag)) t->showSuccessTip(text);
 }
 
-void lt_hideLoadingView() { removeToast(findLoadingView()); }
+void lt_hideLoadingView()
+{
+    QPointer<LTLoadingView>& shown = shownLoadingToast();
+    if (shown && !lt_isRemoved(shown)) removeToast(shown);
+    shown.clear();
+    removeToast(findLoadingView());
+}
 void lt_hideSuccessView() { removeToast(findSuccessView()); }
 void lt_hideFailView() { removeToast(findFailView()); }
 

@@ -1,7 +1,8 @@
 // A trader presses an order button (market or limit, in the order panel or the order window)
 // while the broker is stopped: the quote feed is lost, the window says "Disconnected", and the
 // press reaches no server. The trader is told so with a tip,
-// once per press, and no order comes later.
+// once per press, and no order comes later. The "placing order" card of the press goes with the
+// refusal, also when another window came to the front while the press was on its way.
 #include "MainWindowFixture.h"
 
 #include "PeerTrading.h"
@@ -10,8 +11,10 @@
 #include "order/panel/LimitFormView.h"
 #include "order/window/CopyOrderPanel.h"
 #include "order/window/OrderWindow.h"
+#include "ui/LTLoadingView.h"
 #include "ui/LTPushButton.h"
 #include "ui/LTTipView.h"
+#include "ui/ReqFailedWindow.h"
 #include "ui/NSView_SaveImg_Overlays.h"
 
 #include <QLabel>
@@ -39,6 +42,23 @@ protected:
         LTTipView* tip = LTTipView::sharedInstance();
         if (!tip || !tip->isVisible() || !tip->msgLable) return QString();
         return tip->msgLable->text();
+    }
+    // The shown "placing order" cards, wherever they are hosted.
+    static QList<LTLoadingView*> shownLoadingCards()
+    {
+        QList<LTLoadingView*> shown;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* card = qobject_cast<LTLoadingView*>(w); card && card->isVisible()) shown.append(card);
+        return shown;
+    }
+    // Whether the tip banner is the topmost thing at its own centre (no card or mask over it).
+    static bool tipOnTop()
+    {
+        LTTipView* tip = LTTipView::sharedInstance();
+        if (!tip || !tip->isVisible()) return false;
+        QWidget* top = tip->window();
+        QWidget* at = top->childAt(tip->mapTo(top, tip->rect().center()));
+        return at == tip || (at && tip->isAncestorOf(at)) || top == tip;
     }
     static OrderWindow* shownOrderWindow()
     {
@@ -93,8 +113,20 @@ TEST_P(BrokerStoppedPress, EachPressShowsOneTipAndNoOrderFollows)
         SCOPED_TRACE(press);
         ASSERT_TRUE(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
+        // In the order window, another request's failure comes to the front while the press is on
+        // its way (as when the broker stops): the press's card still goes with its refusal.
+        if (c.inOrderWindow) WindowCenter::errorWindow(QStringLiteral("Request failed"), QStringLiteral("5001"));
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !shownTip().isEmpty(); }, 15000)) << "the press shows nothing";
         EXPECT_EQ(shownTip(), offline);
+        EXPECT_TRUE(tipOnTop()) << "the tip is covered";
+        settle();
+        EXPECT_TRUE(shownLoadingCards().isEmpty()) << "the placing-order card stays after the refusal";
+        if (c.inOrderWindow) {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* failed = qobject_cast<ReqFailedWindow*>(top); failed && failed->showing) failed->hideAction();
+            settle();
+            EXPECT_TRUE(shownLoadingCards().isEmpty()) << "the placing-order card stays in the order window";
+        }
         if (press == 1) TestSupport::saveScreenshot(shot, QStringLiteral("broker_stopped_press_%1").arg(QLatin1String(c.name)));
         // The chain has ended; nothing of this press shows again.
         settle();
