@@ -55,6 +55,21 @@ protected:
         return shown;
     }
 
+    // The text the ticker draws inside `area`, in drawing order, and where its last glyph ends.
+    std::pair<QString, double> drawnWithin(const QRectF& area) const
+    {
+        PlacedTextDevice device(ticker()->size());
+        ticker()->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+        QString drawn;
+        double right = 0;
+        for (const auto& t : device.engine.placed)
+            if (t.box.intersects(area) && !t.text.trimmed().isEmpty()) {
+                drawn += t.text;
+                right = std::max(right, t.box.right());
+            }
+        return {drawn, right};
+    }
+
     // Where a notice's text shows now, or nothing when it is out of sight.
     static std::optional<double> topOf(const std::vector<Drawn>& drawn, const QString& text)
     {
@@ -262,15 +277,7 @@ TEST_P(TickerLongNotice, ANoticeTooLongForTheStripEndsInAnEllipsis)
         const auto mo = ticker()->noticeOf(ticker()->curLab);
         ASSERT_TRUE(mo) << how;
         const QString full = BottomAdView::noticeText(*mo).trimmed();
-        PlacedTextDevice device(ticker()->size());
-        ticker()->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
-        QString drawn;
-        double right = 0;
-        for (const auto& t : device.engine.placed)
-            if (t.box.intersects(QRectF(ticker()->rect())) && !t.text.trimmed().isEmpty()) {
-                drawn += t.text;
-                right = std::max(right, t.box.right());
-            }
+        auto [drawn, right] = drawnWithin(QRectF(ticker()->rect()));
         drawn = drawn.trimmed();
         if (shown == 0) TestSupport::saveScreenshot(vc.get(), QStringLiteral("shell_ticker_long_%1_%2").arg(QLatin1String(c.language)).arg(c.size.width()));
         EXPECT_LE(right, room + 0.5) << how << ": \"" << drawn.toStdString() << "\" runs " << right << " wide in a strip of " << room;
@@ -316,15 +323,7 @@ TEST_P(TickerRoom, TheStripReachesTheClockAndShowsANoticeThatFitsWhole)
     for (const auto& mo : ticker()->list) {
         ticker()->bindLabDataWithMo(mo, ticker()->curLab);
         const QString full = BottomAdView::noticeText(*mo).trimmed();
-        PlacedTextDevice device(ticker()->size());
-        ticker()->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
-        QString drawn;
-        double right = 0;
-        for (const auto& t : device.engine.placed)
-            if (t.box.intersects(QRectF(ticker()->curLab->geometry())) && !t.text.trimmed().isEmpty()) {
-                drawn += t.text;
-                right = std::max(right, t.box.right());
-            }
+        const auto [drawn, right] = drawnWithin(QRectF(ticker()->curLab->geometry()));
         const double textW = QFontMetricsF(ticker()->curLab->font()).horizontalAdvance(full);
         if (textW + 24 < ticker()->curLab->width()) {
             EXPECT_EQ(drawn.trimmed().toStdString(), full.toStdString())
