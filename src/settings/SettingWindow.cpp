@@ -279,7 +279,8 @@ void SettingWindow::configText_kj()
     kj_TipLab->setTitle(QStringLiteral("%1  ").arg(lsk("LSK_3_215")));
     kjBtn_L->setTitle(lsk("LSK_3_216"));
     kjBtn_R->setTitle(lsk("LSK_3_217"));
-    const QString left = lsk("LSK_3_221"), right = lsk("LSK_3_218");
+    // The "off" side of quick trading: each quick order opens its confirmation window first.
+    const QString left = lsk("LSK_3_221"), right = lsk("LSK_3_901");
     const double w = lt_w(kj_descLab_L);
     const double d2 = 18 + std::max(textHeight(left, descFont, w), textHeight(right, descFont, w));
     setLt_y(kj_TipLab, lt_yh(jd_descLab_L) + 3);

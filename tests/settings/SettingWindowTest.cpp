@@ -367,8 +367,9 @@ TEST_F(SettingWindowTest, TheTipIconsOpenTheExplanationPageOnePerAddress)
 }
 
 // What the "off" side of one-click trading says is what it does: order forms still send on the
-// press, closes and cancels ask first, the chart's buttons open the order window. In every
-// language the text is drawn whole in its column, clear of the section under it.
+// press, closes and cancels ask first, the chart's buttons open the order window; under the quick
+// section, each quick order opens its confirmation window first. In every language each text is
+// drawn whole in its column, clear of the section under it.
 class OneClickOffText : public SettingWindowTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(OneClickOffText, SaysWhatTheSettingDoesAndIsShownWhole)
@@ -379,9 +380,10 @@ TEST_P(OneClickOffText, SaysWhatTheSettingDoesAndIsShownWhole)
     NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
     openTrade();
     TestSupport::saveScreenshot(window, QStringLiteral("settings_one_click_off_") + language);
-    const QString text = lsk("LSK_3_218");
-    EXPECT_FALSE(text.contains(QStringLiteral("LSK_"))) << "the table has the key";
-    for (WQLabel* lab : {window->jd_descLab_R, window->kj_descLab_R}) {
+    const std::pair<WQLabel*, QString> lines[] = {{window->jd_descLab_R, lsk("LSK_3_218")}, {window->kj_descLab_R, lsk("LSK_3_901")}};
+    EXPECT_NE(lines[0].second, lines[1].second) << "the quick section has a text of its own";
+    for (const auto& [lab, text] : lines) {
+        EXPECT_FALSE(text.contains(QStringLiteral("LSK_"))) << "the table has the key";
         EXPECT_EQ(lab->text(), text);
         QString drawn;
         for (const PlacedTextEngine::Placed& p : PixelContrast::drawnBy(lab)) {
@@ -415,6 +417,20 @@ TEST_F(SettingWindowTest, TheOneClickOffTextNamesWhatStillSendsAndWhatAsks)
     EXPECT_FALSE(text.contains(QStringLiteral("Every order"), Qt::CaseInsensitive)) << text.toStdString();
     for (const char* part : {"send on the press", "confirm", "order window"})
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part << " in " << text.toStdString();
+}
+
+TEST_F(SettingWindowTest, TheQuickOffLineSaysEachQuickOrderIsConfirmedFirst)
+{
+    // Under the quick section the order forms' text misled: there, off means each quick order
+    // opens its confirmation window before it goes.
+    NSUserDefaults_LT::lt_setObj(QStringLiteral("1"), QStringLiteral("option"));
+    openTrade();
+    ASSERT_TRUE(window->kj_descLab_R->isVisible());
+    const QString text = window->kj_descLab_R->text();
+    EXPECT_NE(text, lsk("LSK_3_218"));
+    for (const char* part : {"quick order", "confirmation window", "before"})
+        EXPECT_TRUE(text.contains(QLatin1String(part), Qt::CaseInsensitive)) << part << " in " << text.toStdString();
+    NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("option"));
 }
 
 // Screenshots of what a person sees, in two languages and both themes.
