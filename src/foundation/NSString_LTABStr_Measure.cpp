@@ -36,13 +36,16 @@ QStringList paragraphsOf(const QString& text)
 }
 
 // The text broken into lines at `maxWidth` (words first, then anywhere) and at its line breaks.
-// Lines whose bottom passes `maxHeight` are dropped, but the first line always counts.
+// Lines whose bottom passes `maxHeight` are dropped, but the first line always counts. A line whose
+// glyphs come from a taller font than the text's own (Chinese characters in a Latin font are drawn
+// from a fallback font) is as high as the drawing makes it, so the text measured is the text drawn.
 Layout layOut(const QString& text, const QFont& font, qreal maxWidth, qreal maxHeight, bool withLeading, qreal lineGap)
 {
     Layout out;
     if (text.isEmpty()) return out;
     const QFontMetricsF fm(font);
     const qreal lineHeight = withLeading ? fm.lineSpacing() : fm.height();
+    const qreal extra = lineHeight - fm.height();
     const qreal width = std::min(maxWidth, kUnlimited);
 
     QString normalised = text;
@@ -58,7 +61,9 @@ Layout layOut(const QString& text, const QFont& font, qreal maxWidth, qreal maxH
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            const qreal bottom = (lines + 1) * lineHeight + lines * lineGap;
+            const qreal glyphs = line.ascent() + line.descent();
+            const qreal h = glyphs > fm.height() + 0.01 ? std::ceil(glyphs) + extra : lineHeight;
+            const qreal bottom = out.height + (lines > 0 ? lineGap : 0) + h;
             if (lines > 0 && bottom > maxHeight) break;
             out.width = std::max(out.width, line.naturalTextWidth());
             out.height = bottom;

@@ -36,7 +36,9 @@ void AnalysisCell::placeViews()
     NSView_SaveImg::setFrame(bgView, QRectF(6, 0, std::max(0.0, R - 12), height()));
     NSView_SaveImg::setFrame(codeLab, QRectF(12, 11, 105, 15));
     NSView_SaveImg::setFrame(timeLab, QRectF(R - 117, 11, 105, 15));
-    NSView_SaveImg::setFrame(desLab, QRectF(12, 32, std::max(0.0, R - 24), std::max(15.0, height() - 42.0)));
+    // The title's label grows to its text at its width; the row is made high enough for it.
+    NSView_SaveImg::setFrame(desLab, QRectF(12, 32, std::max(0.0, R - 24), desLab->height() > 0 ? desLab->height() : 15.0));
+    if (!desLab->text().isEmpty()) desLab->setText(desLab->text());
     tapBtn->setGeometry(rect());
     tapBtn->raise();
 }

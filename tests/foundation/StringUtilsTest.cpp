@@ -9,6 +9,8 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QJsonDocument>
 
 using namespace NSString_LTABStr;
@@ -156,6 +158,49 @@ TEST(TextMeasuring, SizesFollowTheFont)
     EXPECT_EQ(wq_labwidthWithFont(u""_qs, font, 60), 0);
 
     EXPECT_EQ(lt_autoFitW(text, 12.7), lt_boundingW(text, 12.7, NSFont_LT::lt_fontSize(12)));
+}
+
+// A text is measured as high as it is drawn: lines of Chinese characters, which a Latin font draws
+// from a taller fallback font, are as high as the drawing makes them, so a label sized by the
+// measure shows its last line whole; Latin lines keep the font's own line spacing.
+TEST(TextMeasuring, ATextIsAsHighAsItIsDrawnAlsoInAFallbackFont)
+{
+    QFont font = NSFont_LT::lt_autoFont(16);
+    const QFontMetricsF fm(font);
+    // The height a painter gives the text wrapped at the width: its lines one under the other.
+    const auto drawnHeight = [&](const QString& text, qreal width) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal h = 0;
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            h += line.height();
+            ++lines;
+        }
+        layout.endLayout();
+        return std::pair{h, lines};
+    };
+    const struct { const char* name; QString text; int lines; } cases[] = {
+        {"Latin, three lines", u"Analysis 2: XAUUSD after the central bank, with the support and resistance to watch"_qs, 3},
+        {"Chinese, two lines", u"分析2：央行之后的XAUUSD，本周需关注的支撑位和阻力位"_qs, 2},
+        {"Traditional Chinese, two lines", u"分析2：央行之後的XAUUSD，本週需關注的支撐位和阻力位"_qs, 2},
+        {"Chinese, one line", u"分析1：EURUSD展望"_qs, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [drawn, lines] = drawnHeight(c.text, 246);
+        ASSERT_EQ(lines, c.lines);
+        const qreal measured = lt_boundingH(c.text, 246, font);
+        EXPECT_GE(measured, drawn) << "the last line would be cut";
+        EXPECT_LE(measured, drawn + 1);
+        EXPECT_GE(wq_labheightWidth(c.text, 246, font) + 1, drawn);
+    }
+    // Latin lines keep the font's spacing.
+    EXPECT_EQ(lt_boundingH(u"a\nb"_qs, 1000, font), std::ceil(2 * fm.lineSpacing()));
 }
 
 // Every kind of line break starts a line of its own ("\r\n" is one break), empty lines count, and

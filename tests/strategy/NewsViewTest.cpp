@@ -1,7 +1,10 @@
 // The expert-analysis tab against the simulated broker (the list, its pages and the right pane, the
 // banners and their links) and the banner carousel.
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
+#include "support/PixelContrast.h"
 #include "support/TestSupport.h"
+#include "support/TextFit.h"
 
 #include "ApiServer.h"
 #include "PeerStrategy.h"
@@ -13,6 +16,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "shell/WindowCenter.h"
+#include "strategy/AnalysisCell.h"
 #include "strategy/AnalysisMo.h"
 #include "strategy/BannerView.h"
 #include "strategy/NewsView.h"
@@ -20,13 +24,17 @@
 #include "ui/LTPushButton.h"
 #include "ui/LTTableView.h"
 #include "ui/PageControlView.h"
+#include "ui/WQLabel.h"
 #include "web/BaseWebView.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScrollBar>
 
+#include <cmath>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -298,3 +306,110 @@ TEST(AnalysisRow, HeightAndTimeFollowTheTitleAndTheLanguage)
     EXPECT_EQ(mo->createTimeStr().mid(4, 1), QStringLiteral("/"));
     WQLanguage::setLanguage(QStringLiteral("en-US"));
 }
+
+// ---------------------------------------------------------------- the rows in every language
+
+namespace {
+
+QRectF onPage(QWidget* w, QWidget* page, const QRectF& box) { return box.translated(w->mapTo(page, QPoint(0, 0))); }
+
+// The texts a widget draws, each box on the page, and the text they make together (spaces and line
+// breaks aside).
+struct Drawn {
+    std::vector<QRectF> boxes;
+    QString text;
+};
+Drawn drawnOnPage(QWidget* w, QWidget* page)
+{
+    Drawn out;
+    for (const PlacedTextEngine::Placed& p : PixelContrast::drawnBy(w)) {
+        out.boxes.push_back(onPage(w, page, p.box));
+        out.text += p.text;
+    }
+    out.text.remove(u' ').remove(QChar::LineSeparator).remove(u'\n');
+    return out;
+}
+
+} // namespace
+
+// Every title is drawn whole inside its row, in as many lines as its length needs, clear of the
+// row's code and time; scrolled to the end, the last row stands above the "more" strip, whose text
+// keeps clear of every row's. In each language the broker's titles come in their own words, the
+// longer ones taking two lines.
+class ExpertAnalysisRows : public ExpertAnalysis, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ExpertAnalysisRows, EachTitleShowsWholeAndTheMoreStripSitsUnderTheList)
+{
+    const QString language = QString::fromStdString(GetParam());
+    WQLanguage::setLanguage(language);
+    make();
+    ASSERT_TRUE(settled(20));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view->banerList().size() == 3; }));
+    ASSERT_TRUE(view->footerShown());
+    TestSupport::spin(50);
+    TestSupport::saveScreenshot(view.get(), QStringLiteral("analysis-rows-top-") + language);
+    NewsView* page = view.get();
+    QWidget* viewport = view->table->viewport();
+    const QRectF listArea = onPage(viewport, page, QRectF(viewport->rect()));
+    int twoLineTitles = 0;
+    std::vector<QRectF> rowTexts;
+    for (int r = 0; r < int(view->list().size()); ++r) {
+        SCOPED_TRACE(r);
+        view->table->scrollRowToVisible(r);
+        TestSupport::spin(0);
+        auto* cell = static_cast<AnalysisCell*>(view->table->rowViewAtRow(r));
+        ASSERT_TRUE(cell);
+        const QRectF row = onPage(cell, page, QRectF(cell->rect()));
+        ASSERT_TRUE(listArea.adjusted(-0.5, -0.5, 0.5, 0.5).contains(row)) << "the row is in view";
+        const AnalysisMo::Ptr& mo = view->list().at(r);
+        const Drawn title = drawnOnPage(cell->desLab, page);
+        EXPECT_EQ(title.text, QString(mo->title).remove(u' ')) << "the title is drawn whole: " << mo->title.toStdString();
+        const QRectF label = onPage(cell->desLab, page, QRectF(cell->desLab->rect()));
+        std::set<int> lines;
+        for (const QRectF& b : title.boxes) {
+            lines.insert(int(std::lround(b.top())));
+            EXPECT_TRUE(label.adjusted(-0.5, -0.5, 0.5, 0.5).contains(b)) << "a line of the title runs out of its label, which cuts it: " << b.top() << ".." << b.bottom() << " in " << label.top() << ".." << label.bottom();
+            EXPECT_TRUE(row.adjusted(-0.5, -0.5, 0.5, 0.5).contains(b)) << "a line of the title runs out of its row: " << b.bottom() << " past " << row.bottom();
+        }
+        if (lines.size() >= 2) ++twoLineTitles;
+        for (QWidget* other : {static_cast<QWidget*>(cell->codeLab), static_cast<QWidget*>(cell->timeLab)}) {
+            const Drawn d = drawnOnPage(other, page);
+            EXPECT_FALSE(d.text.isEmpty());
+            for (const QRectF& b : d.boxes)
+                for (const QRectF& t : title.boxes) EXPECT_FALSE(b.intersects(t)) << d.text.toStdString() << " over the title";
+        }
+    }
+    EXPECT_GE(twoLineTitles, 2) << "the longer titles take two lines";
+
+    // At the end of the list its last row stands above the strip of the "more" button.
+    view->table->verticalScrollBar()->setValue(view->table->verticalScrollBar()->maximum());
+    TestSupport::spin(50);
+    TestSupport::saveScreenshot(view.get(), QStringLiteral("analysis-rows-end-") + language);
+    const QRectF footer = onPage(view->footerView, page, QRectF(view->footerView->rect()));
+    ASSERT_TRUE(view->footerView->isVisible());
+    auto* last = static_cast<AnalysisCell*>(view->table->rowViewAtRow(int(view->list().size()) - 1));
+    ASSERT_TRUE(last);
+    EXPECT_LE(onPage(last, page, QRectF(last->rect())).bottom(), footer.top() + 0.5) << "the last row runs under the strip";
+    const Drawn more = drawnOnPage(view->moreBtn, page);
+    EXPECT_EQ(more.text, WQLanguage::ltLocalizedStr(QStringLiteral("LSK_5_11")).remove(u' '));
+    for (const QRectF& b : more.boxes) {
+        EXPECT_TRUE(footer.contains(b)) << "the button's text stands in its strip";
+        for (int r = 0; r < int(view->list().size()); ++r) {
+            auto* cell = static_cast<AnalysisCell*>(view->table->rowViewAtRow(r));
+            if (!cell || !cell->isVisible()) continue;
+            const QRectF shown = onPage(cell, page, QRectF(cell->rect())).intersected(listArea);
+            for (QWidget* part : {static_cast<QWidget*>(cell->codeLab), static_cast<QWidget*>(cell->timeLab), static_cast<QWidget*>(cell->desLab)})
+                for (const QRectF& t : drawnOnPage(part, page).boxes)
+                    EXPECT_FALSE(b.intersects(t.intersected(shown))) << "the button's text over row " << r;
+        }
+    }
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+}
+std::vector<std::string> languageCodes()
+{
+    std::vector<std::string> codes;
+    for (const QString& code : TextFit::languages()) codes.push_back(code.toStdString());
+    return codes;
+}
+INSTANTIATE_TEST_SUITE_P(Languages, ExpertAnalysisRows, ::testing::ValuesIn(languageCodes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return TestSupport::testName(info.param); });
