@@ -99,9 +99,9 @@ void HoldHisCell_Q::bindData(const std::shared_ptr<HoldHisMO>& record)
         m_cells[PL].imageDy = 1;
     }
     const double iconX = m_columns.at(Direction).x + textWidth(m_cells[Direction].text) + 15;
-    if (h.copyId >= 1 || h.isSelf) m_cyIcon = Icon{h.copyIconStr(), iconX, true};
-    else if (h.isEntrust != 0) m_cyIcon = Icon{QStringLiteral("cy_gd"), iconX, true};
-    else m_cyIcon = Icon{QStringLiteral("OV_Icon0"), iconX, h.useJuan()};
+    if (h.copyId >= 1 || h.isSelf) m_cyIcon = Icon{h.copyIconStr(), iconX, true, Direction};
+    else if (h.isEntrust != 0) m_cyIcon = Icon{QStringLiteral("cy_gd"), iconX, true, Direction};
+    else m_cyIcon = Icon{QStringLiteral("OV_Icon0"), iconX, h.useJuan(), Direction};
     m_canShowTip_cy = m_cyIcon.shown;
 
     m_cells[OpenPrice].text = orDash(h.createPrice);
