@@ -171,9 +171,10 @@ void HoldCell_Q::config_PipAndCloseIcon(bool gaining)
 QString HoldCell_Q::tipAtX(double x) const
 {
     if (m_isTipCell || !m_mo) return QString();
-    if (m_canShowTip_pip && insideX(x, m_pipIcon.x, 18)) return lsk("LSK_13_12");
-    if (m_canShowTip_cy && insideX(x, m_cyIcon.x, 18)) return m_mo->copyIconTip();
-    if (m_isShowLossMore && insideX(x, m_columns.at(PL).x, m_columns.at(PL).w)) return lsk("LSK_3_115");
+    // A column left out at the list's edge shows no tip either.
+    if (m_canShowTip_pip && columnShown(Pips) && insideX(x, m_pipIcon.x, 18)) return lsk("LSK_13_12");
+    if (m_canShowTip_cy && columnShown(Direction) && insideX(x, m_cyIcon.x, 18)) return m_mo->copyIconTip();
+    if (m_isShowLossMore && columnShown(PL) && insideX(x, m_columns.at(PL).x, m_columns.at(PL).w)) return lsk("LSK_3_115");
     return QString();
 }
 

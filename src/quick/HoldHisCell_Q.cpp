@@ -120,8 +120,9 @@ void HoldHisCell_Q::bindData(const std::shared_ptr<HoldHisMO>& record)
 QString HoldHisCell_Q::tipAtX(double x) const
 {
     if (m_isTipCell || !m_mo) return QString();
-    if (m_canShowPLTip && insideX(x, m_columns.at(PL).x, m_columns.at(PL).w)) return lsk("LSK_3_115");
-    if (m_canShowTip_cy && insideX(x, m_cyIcon.x, 12)) return m_mo->copyIconTip();
+    // A column left out at the list's edge shows no tip either.
+    if (m_canShowPLTip && columnShown(PL) && insideX(x, m_columns.at(PL).x, m_columns.at(PL).w)) return lsk("LSK_3_115");
+    if (m_canShowTip_cy && columnShown(Direction) && insideX(x, m_cyIcon.x, 12)) return m_mo->copyIconTip();
     return QString();
 }
 

@@ -63,6 +63,8 @@ bool RecordRow_Q::columnShown(int column) const
     if (column < 0 || column >= m_columns.size()) return false;
     const Column& c = m_columns.at(column);
     const double visible = m_visibleW > 0 ? std::min(m_visibleW, double(width())) : width();
+    // A column wider than the whole view can never be shown whole: it scrolls as it is.
+    if (c.w > visible) return c.x + c.w > m_offset && c.x < m_offset + visible;
     return c.x >= m_offset - 0.5 && c.x + c.w <= m_offset + visible + 0.5;
 }
 
