@@ -124,9 +124,9 @@ void HoldCell_Q::bindData(const std::shared_ptr<HoldMO>& hold)
     m_cells[Direction].imageDy = 3;
     // The mark icon: a copy mark wins over the pending-order mark, which wins over the voucher mark.
     m_cyIcon.x = m_columns.at(Direction).x + textWidth(m_cells[Direction].text) + 12;
-    if (hold->copyId >= 1 || hold->isSelf) m_cyIcon = Icon{hold->copyIconStr(), m_cyIcon.x, true};
-    else if (hold->isEntrust != 0) m_cyIcon = Icon{QStringLiteral("cy_gd"), m_cyIcon.x, true};
-    else m_cyIcon = Icon{QStringLiteral("OV_Icon0"), m_cyIcon.x, hold->isJuan};
+    if (hold->copyId >= 1 || hold->isSelf) m_cyIcon = Icon{hold->copyIconStr(), m_cyIcon.x, true, Direction};
+    else if (hold->isEntrust != 0) m_cyIcon = Icon{QStringLiteral("cy_gd"), m_cyIcon.x, true, Direction};
+    else m_cyIcon = Icon{QStringLiteral("OV_Icon0"), m_cyIcon.x, hold->isJuan, Direction};
     m_canShowTip_cy = m_cyIcon.shown;
     if (gaining) {
         m_cells[PL].text = money_fmt(hold->stopProfitAmount);
@@ -156,7 +156,7 @@ void HoldCell_Q::bindData(const std::shared_ptr<HoldMO>& hold)
 void HoldCell_Q::config_PipAndCloseIcon(bool gaining)
 {
     m_cells[Pips].text = orDash(m_mo->changePoint);
-    m_pipIcon = Icon{QStringLiteral("QD_Time"), m_columns.at(Pips).x + textWidth(m_cells[Pips].text) + 3, false};
+    m_pipIcon = Icon{QStringLiteral("QD_Time"), m_columns.at(Pips).x + textWidth(m_cells[Pips].text) + 3, false, Pips};
     const bool closing = HoldMO::willClose(m_mo->currentPrice, *m_mo);
     m_pipIcon.shown = closing;
     m_canShowTip_pip = closing;
@@ -171,9 +171,10 @@ void HoldCell_Q::config_PipAndCloseIcon(bool gaining)
 QString HoldCell_Q::tipAtX(double x) const
 {
     if (m_isTipCell || !m_mo) return QString();
-    if (m_canShowTip_pip && insideX(x, m_pipIcon.x, 18)) return lsk("LSK_13_12");
-    if (m_canShowTip_cy && insideX(x, m_cyIcon.x, 18)) return m_mo->copyIconTip();
-    if (m_isShowLossMore && insideX(x, m_columns.at(PL).x, m_columns.at(PL).w)) return lsk("LSK_3_115");
+    // A column left out at the list's edge shows no tip either.
+    if (m_canShowTip_pip && columnShown(Pips) && insideX(x, m_pipIcon.x, 18)) return lsk("LSK_13_12");
+    if (m_canShowTip_cy && columnShown(Direction) && insideX(x, m_cyIcon.x, 18)) return m_mo->copyIconTip();
+    if (m_isShowLossMore && columnShown(PL) && insideX(x, m_columns.at(PL).x, m_columns.at(PL).w)) return lsk("LSK_3_115");
     return QString();
 }
 

@@ -99,9 +99,9 @@ void HoldHisCell_Q::bindData(const std::shared_ptr<HoldHisMO>& record)
         m_cells[PL].imageDy = 1;
     }
     const double iconX = m_columns.at(Direction).x + textWidth(m_cells[Direction].text) + 15;
-    if (h.copyId >= 1 || h.isSelf) m_cyIcon = Icon{h.copyIconStr(), iconX, true};
-    else if (h.isEntrust != 0) m_cyIcon = Icon{QStringLiteral("cy_gd"), iconX, true};
-    else m_cyIcon = Icon{QStringLiteral("OV_Icon0"), iconX, h.useJuan()};
+    if (h.copyId >= 1 || h.isSelf) m_cyIcon = Icon{h.copyIconStr(), iconX, true, Direction};
+    else if (h.isEntrust != 0) m_cyIcon = Icon{QStringLiteral("cy_gd"), iconX, true, Direction};
+    else m_cyIcon = Icon{QStringLiteral("OV_Icon0"), iconX, h.useJuan(), Direction};
     m_canShowTip_cy = m_cyIcon.shown;
 
     m_cells[OpenPrice].text = orDash(h.createPrice);
@@ -120,8 +120,9 @@ void HoldHisCell_Q::bindData(const std::shared_ptr<HoldHisMO>& record)
 QString HoldHisCell_Q::tipAtX(double x) const
 {
     if (m_isTipCell || !m_mo) return QString();
-    if (m_canShowPLTip && insideX(x, m_columns.at(PL).x, m_columns.at(PL).w)) return lsk("LSK_3_115");
-    if (m_canShowTip_cy && insideX(x, m_cyIcon.x, 12)) return m_mo->copyIconTip();
+    // A column left out at the list's edge shows no tip either.
+    if (m_canShowPLTip && columnShown(PL) && insideX(x, m_columns.at(PL).x, m_columns.at(PL).w)) return lsk("LSK_3_115");
+    if (m_canShowTip_cy && columnShown(Direction) && insideX(x, m_cyIcon.x, 12)) return m_mo->copyIconTip();
     return QString();
 }
 

@@ -51,6 +51,23 @@ void RecordRow_Q::setOffsetX(double offset)
     update();
 }
 
+void RecordRow_Q::setVisibleWidth(double width)
+{
+    if (m_visibleW == width) return;
+    m_visibleW = width;
+    update();
+}
+
+bool RecordRow_Q::columnShown(int column) const
+{
+    if (column < 0 || column >= m_columns.size()) return false;
+    const Column& c = m_columns.at(column);
+    const double visible = m_visibleW > 0 ? std::min(m_visibleW, double(width())) : width();
+    // A column wider than the whole view can never be shown whole: it scrolls as it is.
+    if (c.w > visible) return c.x + c.w > m_offset && c.x < m_offset + visible;
+    return c.x >= m_offset - 0.5 && c.x + c.w <= m_offset + visible + 0.5;
+}
+
 double RecordRow_Q::textWidth(const QString& text) const { return QFontMetricsF(NSFont_LT::lt_autoFont(16)).horizontalAdvance(text); }
 
 QFont RecordRow_Q::cellFont(int) const { return NSFont_LT::lt_autoFont(16); }
@@ -128,8 +145,7 @@ void RecordRow_Q::paintEvent(QPaintEvent*)
     for (qsizetype i = 0; i < m_columns.size(); ++i) {
         const Column& c = m_columns.at(i);
         const Cell& cell = m_cells.at(i);
-        if (c.x > m_offset + width()) break;
-        if (c.x + c.w < m_offset) continue;
+        if (!columnShown(int(i))) continue;
         const QRectF r(c.x, laby, c.w, labh);
         p.setPen(cell.color);
         if (m_isTipCell) p.setFont(cellFont(int(i)));
@@ -142,6 +158,7 @@ void RecordRow_Q::paintEvent(QPaintEvent*)
     }
     for (const Icon* icon : {&m_cyIcon, &m_pipIcon}) {
         if (!icon->shown || icon->image.isEmpty()) continue;
+        if (icon->column >= 0 && !columnShown(icon->column)) continue;
         // The voucher mark has one image for both themes.
         const QString name = icon->image == u"OV_Icon0" ? icon->image : themed(icon->image);
         p.drawPixmap(QRectF(icon->x + 3, laby + 3, 12, 12).toRect(), Resources::pixmap(name));

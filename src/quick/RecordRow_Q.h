@@ -34,6 +34,7 @@ public:
         QString image;
         double x = 0;
         bool shown = false;
+        int column = -1;    // the column whose text it follows, shown and hidden with it
     };
 
     bool isTipCell() const { return m_isTipCell; }
@@ -86,6 +87,12 @@ public:
     // How far the columns are scrolled to the left.
     void setOffsetX(double offset);
     double offsetX() const { return m_offset; }
+    // The width of the list's visible part, where it differs from the row's own (the header row
+    // over a list whose vertical scroller takes room); 0 for the row's own width.
+    void setVisibleWidth(double width);
+    // Whether a column lies wholly in the visible part at the present scroll: a column the list's
+    // edge would cut is left out, title and cells alike, so that no text, date or sum is shown cut.
+    bool columnShown(int column) const;
 
 protected:
     RecordRow_Q(QList<Column> columns, double lineW, QWidget* parent);
@@ -110,6 +117,7 @@ protected:
 private:
     double m_lineW;
     double m_offset = 0;
+    double m_visibleW = 0;
     bool m_hover = false;
     RowMouseTip m_tip{this};
 };

@@ -64,6 +64,7 @@ bool RecordTable_Q::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize) m_header->setVisibleWidth(m_table->viewport()->width());
     return QWidget::eventFilter(watched, event);
 }
 
@@ -83,6 +84,8 @@ bool RecordTable_Q::needsVerticalScroller() const
 void RecordTable_Q::applyOffset(int value)
 {
     m_header->setOffsetX(value);
+    // The header shows the columns the rows below it show: those inside the table's viewport.
+    m_header->setVisibleWidth(m_table->viewport()->width());
     const auto [first, last] = m_table->visibleRows();
     for (int r = first; r < last; ++r)
         if (auto* row = qobject_cast<RecordRow_Q*>(m_table->rowViewAtRow(r))) row->setOffsetX(value);

@@ -97,6 +97,8 @@ TopView_Q::TopView_Q(const QRectF& frame, QWidget* parent) : LTBaseView(frame, p
     m_docView = new SummaryDoc([this](QPainter& p) { paintPart(p, m_summary, Qt::AlignLeft); }, nullptr);
     m_scView->setWidget(m_docView);
     NSScrollView_LT::lt_customScrollerH(m_scView);
+    // Which figures are shown whole changes as the line scrolls.
+    connect(m_scView->horizontalScrollBar(), &QScrollBar::valueChanged, m_docView, [this] { m_docView->update(); });
     configBtnsImg();
     // The stored kind is read by loginConfigSelIdx; the captions come first.
     configMenu_Titles();
@@ -372,6 +374,7 @@ void TopView_Q::configFrame_scView()
     const int barH = overflows ? m_scView->horizontalScrollBar()->sizeHint().height() : 0;
     m_scView->setContentMargins(0, 0, 0, -barH);
     m_docView->resize(m_docView->width(), int(height()));
+    m_docView->update();
 }
 
 void TopView_Q::configSubsFrame()
@@ -454,13 +457,24 @@ void TopView_Q::paintPart(QPainter& p, const Part& part, int align) const
         p.drawText(QRectF(x, 0, vw + 2, height), Qt::AlignLeft | Qt::AlignVCenter, value);
         return;
     }
-    // The summary: captions and values alternate, separated by two blanks and groups by six.
+    // The summary: captions and values alternate, separated by two blanks and groups by six. A
+    // figure the scroll view's edge would cut is left out with its caption until it is scrolled
+    // wholly into view, so no sum is read cut short.
     p.setFont(textFont());
     const QFontMetricsF fm(textFont());
+    const double shownLeft = m_scView->horizontalScrollBar()->value();
+    const double shownRight = shownLeft + m_scView->viewport()->width();
     const QStringList groups = part.text.split(QStringLiteral("      "), Qt::SkipEmptyParts);
     for (const QString& g : groups) {
         const qsizetype cut = g.indexOf(QStringLiteral("  "));
         const QString c = cut < 0 ? g : g.left(cut + 2), v = cut < 0 ? QString() : g.mid(cut + 2);
+        const double groupW = fm.horizontalAdvance(c) + fm.horizontalAdvance(v);
+        // A figure wider than the whole view can never be shown whole: it scrolls as it is.
+        const bool fits = groupW <= shownRight - shownLeft;
+        if (fits && (x < shownLeft - 0.5 || x + groupW > shownRight + 0.5)) {
+            x += fm.horizontalAdvance(c) + fm.horizontalAdvance(v + QStringLiteral("      "));
+            continue;
+        }
         p.setPen(part.caption);
         p.drawText(QRectF(x, 0, fm.horizontalAdvance(c) + 1, height), Qt::AlignLeft | Qt::AlignVCenter, c);
         x += fm.horizontalAdvance(c);
