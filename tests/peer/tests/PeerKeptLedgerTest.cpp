@@ -297,6 +297,14 @@ TEST_F(PeerKeptLedger, KeptRecordsThatAreNotTheBrokersAreSkipped)
         {"accounts", QJsonArray{QJsonObject{{"uuid", PeerAccount::kDemoUuid}, {"balanceCents", 123456}, {"quickMarginCents", 0},
                                             {"newUserPackagesFromMs", 0}, {"positions", QJsonArray{position, unlisted, fractional}}},
                                 QJsonObject{{"uuid", "40009"}, {"balanceCents", "lots"}}}},
+        // An alert with its id and product, one without an id, one that is no record; a feed
+        // published at no moment.
+        {"parts", QJsonObject{{"alerts", QJsonObject{{"nextPid", "many"},
+                                                     {"users", QJsonArray{QJsonObject{
+                                                                   {"uuid", PeerAccount::kDemoUuid},
+                                                                   {"records", QJsonArray{QJsonObject{{"pid", "777"}, {"productCode", "EURUSD"}},
+                                                                                          QJsonObject{{"productCode", "EURUSD"}}, "alert"}}}}}}},
+                              {"copyFeed", QJsonObject{{"publishedMs", "soon"}}}}},
     };
     QFile f(options.stateFile);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -312,6 +320,15 @@ TEST_F(PeerKeptLedger, KeptRecordsThatAreNotTheBrokersAreSkipped)
     HandCaller client(*peer);
     const QJsonObject holds = client.data(QStringLiteral("api/trade/positions/hold/list/v2"), {}, PeerAccount::kDemoUuid, demoToken).toObject();
     EXPECT_EQ(holds.value(u"holdList").toArray().size(), 1);
+    const QJsonArray alerts = client.data(QStringLiteral("api/quotation/reminder/list"), {{"page", 1}, {"pageSize", 100}, {"latestTime", 0}},
+                                          PeerAccount::kDemoUuid, demoToken).toObject().value(u"list").toArray();
+    ASSERT_EQ(alerts.size(), 1) << jsonText(alerts);
+    EXPECT_EQ(alerts.at(0).toObject().value(u"pid").toString(), "777");
+    // The feed is published at its first answer, as a broker without a kept feed does.
+    const QJsonArray cards = client.data(QStringLiteral("api/trade/copyorder/list"), {{"page", 1}, {"pageSize", 1}}, PeerAccount::kDemoUuid,
+                                         demoToken).toObject().value(u"list").toArray();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards.at(0).toObject().value(u"createTime").toString(), QString::number(*clockMs));
 }
 
 // The certificate a client sees on a TLS connection to the broker's API port, trusting `ca` alone.
