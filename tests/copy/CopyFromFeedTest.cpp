@@ -248,7 +248,9 @@ INSTANTIATE_TEST_SUITE_P(Names, CopyFromFeedOwnOrder,
 // product's quantity, as the copy window's lots count it).
 TEST_F(CopyFromFeed, ACardKeepsItsOpenPriceAndItsProfitIsItsLotsTimesTheMove)
 {
-    clockMs = QDateTime::currentMSecsSinceEpoch();
+    // A fixed moment: from some moments of the walk a product's price is back where it was 26
+    // minutes later, and the check that the market moved would fail at those.
+    clockMs = 1'790'000'000'000;
     peer.market().setClock([this] { return clockMs; });
     DisplaySettings::setIsNetValue(false);
     make(QSize(1600, 1000));

@@ -7,6 +7,7 @@
 #include "OrderSteps.h"
 
 #include "PeerLedger.h"
+#include "PeerOffers.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
 
@@ -166,6 +167,33 @@ INSTANTIATE_TEST_SUITE_P(Orders, OrderCreditNotice,
                                            CreditCase{"QuickOrder", kQuickOrder, ""}, CreditCase{"CopyOrder", kCopyOrder, ""},
                                            CreditCase{"CopyOrderGivingCredit", kCopyOrder, "2"}),
                          [](const ::testing::TestParamInfo<CreditCase>& info) { return std::string(info.param.name); });
+
+// The fault: the broker served every account a master voucher of "0.00", so the window of an order
+// published for copying told the trader that followers could earn them "up to $0.00" in master
+// vouchers, and the publish box offered "Master voucher: $0.00".
+TEST_F(OrderCredit, APublishedOrderNamesTheMasterVoucherTheBrokerOffers)
+{
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    make(QSize(1600, 1000));
+    settle();
+    const QString voucher = PeerTrading::money(PeerOffers::kMasterVoucherCents);
+    ASSERT_NE(voucher, QStringLiteral("0.00"));
+    tab(0);
+    OrderSteps::panelMarketBuy(vc.get());
+    ASSERT_EQ(account->positions.size(), 1);
+    QWidget* published = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        published = LTPublicData::sharedData().windowWithClass(QStringLiteral("CopySuccessWindow"));
+        return published && published->isVisible();
+    }, 15000)) << "the order was not published";
+    settle();
+    TestSupport::saveScreenshot(published, QStringLiteral("published_order_master_voucher"));
+    const QStringList shown = ShownTexts::within(published);
+    const QString tip = WQLanguage::localizedStr(QStringLiteral("LSK_9_6"), {voucher});
+    EXPECT_TRUE(shown.contains(tip)) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("$0.00"))) << shown.join(u'|').toStdString();
+    published->hide();
+}
 
 // The fault: the credit window's usable credit added the part still to be activated, so it read
 // $20.00 while the account panel's credit, the credit the account holds, read $12.50.

@@ -17,11 +17,17 @@
 #include "products/ProductView.h"
 #include "shell/AppDelegate.h"
 #include "shell/LeftMainView.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "records/RecordBox.h"
+#include "records/RecordHead.h"
 #include "shell/MidMainView.h"
+#include "support/ShownTexts.h"
 #include "shell/SystemMenuConfig.h"
 #include "ui/LTPushButton.h"
 
 #include "PeerAccount.h"
+#include "PeerAlerts.h"
 #include "PeerOptions.h"
 #include "PushChannel.h"
 
@@ -30,6 +36,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -78,8 +86,9 @@ protected:
     }
 
     // What the first run leaves: the start-up reply's settings, the demo account logged in with the
-    // box ticked, its favourites changed to GBPUSD and XAUUSD; then its broker stops.
-    void firstRun()
+    // box ticked, its favourites changed to GBPUSD and XAUUSD, and what `alsoDo` does; then its
+    // broker stops.
+    void firstRun(const std::function<void()>& alsoDo = {})
     {
         startBroker(true);
         LTUser::reqStartup();
@@ -91,6 +100,7 @@ protected:
         ::keepDemoLogin(login);
         const LTResponse changed = await([](LTResponseBlock done) { RequestCenter::reqUpdateFavoriteProducts(QStringLiteral("GBPUSD,XAUUSD"), done); });
         ASSERT_TRUE(changed.success()) << changed.message().toStdString();
+        if (alsoDo) alsoDo();
         broker.reset();
         // The next run is a new process: only what the client stored stays.
         forgetChosenHosts();
@@ -157,6 +167,46 @@ TEST_F(KeptLoginBroker, ABrokerRestartedWithItsStateOpensTheKeptLoginOnItsFavour
     launch();
     expectWholeMainWindow({QStringLiteral("GBPUSD"), QStringLiteral("XAUUSD")}, QStringLiteral("kept_login_restarted_broker"));
     EXPECT_FALSE(WindowCenter::openedNames().contains(QStringLiteral("ReqFailedWindow"))) << WindowCenter::openedNames().join(u' ').toStdString();
+}
+
+// The alert tab's count as the records head draws its title; -1 when no title with a count is drawn.
+qint64 drawnAlertCount(QWidget* head)
+{
+    const QString name = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_65"));
+    static const QRegularExpression counted(QStringLiteral("\\((\\d+)\\)\\s*$"));
+    for (const QString& t : ShownTexts::within(head))
+        if (t.contains(name))
+            if (const auto m = counted.match(t); m.hasMatch()) return m.captured(1).toLongLong();
+    return -1;
+}
+
+// The fault: the broker did not keep the price alerts, so the next run's alert tab counted the
+// demo account's built-in alerts again, one the trader had deleted among them.
+TEST_F(KeptLoginBroker, ABrokerRestartedWithItsStateCountsTheAlertsAsTheyWereLeft)
+{
+    qsizetype left = 0;
+    firstRun([&] {
+        const LTResponse deleted = await([](LTResponseBlock done) { RequestCenter::reqRemindDelete(QStringLiteral("1"), done); });
+        ASSERT_TRUE(deleted.success()) << deleted.message().toStdString();
+        left = broker->account()->alerts->list(PeerAccount::kDemoUuid).size();
+    });
+    if (HasFatalFailure()) return;
+    ASSERT_GT(left, 0);
+    startBroker(true);
+    launch();
+    expectWholeMainWindow({QStringLiteral("GBPUSD"), QStringLiteral("XAUUSD")}, QStringLiteral("kept_login_alerts_restarted_broker"));
+    // The alert tab opened writes its name beside its count.
+    RecordHead* head = vc->midView->records()->recordHead();
+    QTest::mouseClick(head, Qt::LeftButton, Qt::NoModifier, head->tabFrame(4).center().toPoint());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return drawnAlertCount(head) == left; }, 20000))
+        << ShownTexts::within(head).join(u'|').toStdString();
+    // Nothing brings the deleted one back: the list reloads as the push channel asks, and stays.
+    NotificationCenter::defaultCenter().post(NFCK_ReloadRemindList);
+    ASSERT_TRUE(LTPublicData::sharedData().reqingRemindRecords);
+    ASSERT_TRUE(TestSupport::waitUntil([] { return !LTPublicData::sharedData().reqingRemindRecords; }, 20000));
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("kept_login_alerts_count"));
+    EXPECT_EQ(drawnAlertCount(head), left);
+    EXPECT_EQ(LTPublicData::sharedData().reminds.size(), left);
 }
 
 // Which of the broker's two session-ending answers reaches the client first.

@@ -269,6 +269,9 @@ bool Peer::start(const PeerOptions& options)
     account->messages->trades = [this](const QString& uuid, const QString& language) { return m_ledger->tradeMessages(uuid, language); };
     m_trading->keptParts.insert(QStringLiteral("alertMessages"), {[messages = account->messages] { return messages->keptAlertsFired(); },
                                                                  [messages = account->messages](const QJsonValue& v) { messages->restoreAlertsFired(v); }});
+    // The alerts themselves too, so the list after a restart agrees with those messages.
+    m_trading->keptParts.insert(QStringLiteral("alerts"), {[alerts = account->alerts] { return QJsonValue(alerts->kept()); },
+                                                          [alerts = account->alerts](const QJsonValue& v) { alerts->restoreKept(v.toObject()); }});
     SessionRoutes::install(*m_api, account, {*m_trading, *m_socketSessions});
     SessionRoutes::installAuthPage(*m_static, account, {*m_trading, *m_socketSessions});
     AccountRoutes::install(*m_api, account);

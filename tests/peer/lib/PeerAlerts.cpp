@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -103,6 +104,48 @@ QList<PeerAlerts::Fired> PeerAlerts::takeFired(const PeerMarket& market)
         }
     }
     return fired;
+}
+
+QJsonObject PeerAlerts::kept() const
+{
+    // In the order of the user ids, so an unchanged store writes the same file.
+    QStringList users = m_records.keys();
+    std::sort(users.begin(), users.end());
+    QJsonArray out;
+    for (const QString& uuid : std::as_const(users)) {
+        QJsonArray records;
+        for (const QJsonObject& r : m_records.value(uuid)) records.append(r);
+        out.append(QJsonObject{{QStringLiteral("uuid"), uuid}, {QStringLiteral("records"), records}});
+    }
+    return {{QStringLiteral("users"), out}, {QStringLiteral("nextPid"), double(m_nextPid)}};
+}
+
+void PeerAlerts::restoreKept(const QJsonObject& kept)
+{
+    m_records.clear();
+    m_lastPrice.clear();
+    qint64 next = m_nextPid;
+    const QJsonValue keptNext = kept.value(u"nextPid");
+    if (keptNext.isDouble() && keptNext.toDouble() == std::floor(keptNext.toDouble())) next = std::max(next, qint64(keptNext.toDouble()));
+    for (const QJsonValue& v : kept.value(u"users").toArray()) {
+        const QJsonObject user = v.toObject();
+        const QString uuid = user.value(u"uuid").toString();
+        if (uuid.isEmpty()) continue;
+        QList<QJsonObject>& records = m_records[uuid];
+        QSet<QString> pids;
+        for (const QJsonValue& r : user.value(u"records").toArray()) {
+            const QJsonObject record = r.toObject();
+            const QString pid = record.value(u"pid").toString();
+            if (pid.isEmpty() || record.value(kCode).toString().isEmpty() || pids.contains(pid)) continue;
+            pids.insert(pid);
+            records.append(record);
+            // A new alert never takes the id of a kept one.
+            bool number = false;
+            const qint64 id = pid.toLongLong(&number);
+            if (number) next = std::max(next, id + 1);
+        }
+    }
+    m_nextPid = next;
 }
 
 bool PeerAlerts::remove(const QString& uuid, const QString& pid)

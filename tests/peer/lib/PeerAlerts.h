@@ -65,6 +65,13 @@ public:
         m_lastPrice.remove(uuid);
     }
 
+    // Every user's alerts and the next id, as the state file keeps them; put back, they replace
+    // what the store holds, so a broker started again lists each user's alerts as they were left
+    // (none that was deleted or fired comes back) and watches them from its first price. A record
+    // without an id or a product is skipped.
+    QJsonObject kept() const;
+    void restoreKept(const QJsonObject& kept);
+
     // The most alerts a product may hold, as its setting says.
     int limitFor(const QString& code) const { return limits.value(code, kDefaultLimit); }
     QHash<QString, int> limits;

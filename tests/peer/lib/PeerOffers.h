@@ -15,6 +15,10 @@ constexpr qint64 kHoldingRewardCents = 2'000;
 constexpr int kHoldingLots = 1;
 constexpr int kHoldingDays = 7;
 
+// The master voucher: the most a published order earns its trader in master vouchers from the
+// followers who copy it, as the publish box and the published order's window name it.
+constexpr qint64 kMasterVoucherCents = 5'000;
+
 // The new-user window: the new-user packages, the new-user tasks tab and its coach mark all end
 // this long after the account's first offer.
 constexpr qint64 kNewUserWindowMs = 7 * 86'400'000LL;

@@ -15,7 +15,8 @@ struct PeerAccount;
 // token), each account's favourites, the accounts registered here with the next user id, and the
 // whole ledger: every trading account (balance, positions, pending orders and both histories,
 // leverages, unused new-user vouchers) with the next order id, and every account's books (pending
-// cash, credits, deposits and withdrawals, tasks claimed), from which the trade messages are made.
+// cash, credits, deposits and withdrawals, tasks claimed), from which the trade messages are made;
+// and what the broker's other parts keep beside it (quick orders, price alerts, the copy feed).
 // So a login a client kept from an earlier run is still this broker's, and its account is as it
 // was left. The file holds trade tokens: it is written for its owner alone (0600).
 namespace PeerState {

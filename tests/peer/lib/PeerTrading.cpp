@@ -1,6 +1,7 @@
 #include "PeerTrading.h"
 
 #include "ApiCall.h"
+#include "PeerOffers.h"
 #include "PeerTexts.h"
 
 #include <QRegularExpression>
@@ -596,7 +597,7 @@ QJsonObject PeerTrading::accountJson(Account& a)
             {QStringLiteral("plFeeAmount"), money(net)},
             {QStringLiteral("voucherAmount"), money(heldCreditCents ? heldCreditCents(a.uuid) : 0)},
             {QStringLiteral("voucherProfit"), QStringLiteral("0.00")},
-            {QStringLiteral("masterVoucher"), QStringLiteral("0.00")},
+            {QStringLiteral("masterVoucher"), money(PeerOffers::kMasterVoucherCents)},
             {QStringLiteral("quickMargin"), money(a.quickMarginCents)},
             {QStringLiteral("canPubCopy"), true},
             {QStringLiteral("copyLimit"), QStringLiteral("10")},

@@ -400,6 +400,25 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
             all.append(copyOrder(market, market.products().at(i % market.products().size()), i, c.uuid(), nick, feed.publishedMs, account));
         return all;
     };
+    // The feed's publishing moment and the names chosen in the profiles (the caller's own card is
+    // under that name) are kept, so a broker started again serves the same cards and figures.
+    trading.keptParts.insert(QStringLiteral("copyFeed"), {[state, &market] {
+        QJsonObject nicks;
+        for (auto it = state->users.cbegin(); it != state->users.cend(); ++it)
+            if (!it->nickName.isEmpty()) nicks.insert(it.key(), it->nickName);
+        return QJsonValue(QJsonObject{{QStringLiteral("publishedMs"), double(PeerCopyFeed::of(market).publishedMs)},
+                                      {QStringLiteral("nickNames"), nicks}});
+    }, [state, &market](const QJsonValue& kept) {
+        const QJsonObject j = kept.toObject();
+        const QJsonValue published = j.value(u"publishedMs");
+        if (published.isDouble() && published.toDouble() >= 0 && published.toDouble() == std::floor(published.toDouble()))
+            PeerCopyFeed::of(market).publishedMs = qint64(published.toDouble());
+        const QJsonObject nicks = j.value(u"nickNames").toObject();
+        for (auto it = nicks.constBegin(); it != nicks.constEnd(); ++it) {
+            const QString nick = it.value().toString().trimmed();
+            if (!it.key().isEmpty() && !nick.isEmpty() && nick.size() <= 20) state->users[it.key()].nickName = nick;
+        }
+    }});
     route(api, QStringLiteral("api/trade/copyorder/list"), "page:n! pageSize:n! contract:t cowUserId:t filterType:n sortType:n status:n", Open,
           [copyFeed](const ApiCall& c) {
               QJsonArray all;

@@ -177,6 +177,108 @@ TEST_F(PeerKeptLedger, TheNextBrokerShowsEveryAccountAsItWasLeft)
     EXPECT_FALSE(keptIds.contains(next)) << next.toStdString();
 }
 
+// A value the broker answered, as a JSON text.
+std::string jsonText(const QJsonValue& value)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).toStdString();
+}
+
+// The fault: the copy feed was published anew at every start, so after a restart every master's
+// order had another open time and open price, and another profit, and the caller's own card lost
+// the name chosen in the profile.
+TEST_F(PeerKeptLedger, TheNextBrokerServesTheSameCopyFeed)
+{
+    const QJsonObject page{{"page", 1}, {"pageSize", 50}};
+    auto feedOf = [&page](HandCaller& client, const QString& token) {
+        return jsonText(client.data(QStringLiteral("api/trade/copyorder/list"), page, PeerAccount::kDemoUuid, token));
+    };
+    QString demoToken;
+    std::string before;
+    {
+        const auto first = startBroker();
+        HandCaller client(*first);
+        demoToken = client.logInDemo().value(u"tradeToken").toString();
+        ASSERT_FALSE(demoToken.isEmpty());
+        ASSERT_TRUE(client.call(QStringLiteral("api/user/info/update/nick"), {{"nickName", "Kept Nick"}}, PeerAccount::kDemoUuid, demoToken)
+                        .value(u"success").toBool());
+        // The feed is published at its first answer; the account copies one of its orders.
+        const QJsonArray cards = client.data(QStringLiteral("api/trade/copyorder/list"), page, PeerAccount::kDemoUuid, demoToken)
+                                     .toObject().value(u"list").toArray();
+        ASSERT_GE(cards.size(), 2);
+        const QJsonObject followed = cards.at(1).toObject();
+        EXPECT_TRUE(client.call(QStringLiteral("api/trade/positions/create/V3"),
+                                {{"productId", followed.value(u"productId").toString()}, {"type", "2"}, {"number", "0.01"},
+                                 {"isCopy", "1"}, {"copyId", followed.value(u"orderId").toString()}},
+                                PeerAccount::kDemoUuid, demoToken).value(u"success").toBool());
+        // An hour later the broker stops.
+        *clockMs += 3'600'000;
+        before = feedOf(client, demoToken);
+        first->stop();
+    }
+    EXPECT_NE(before.find("\"nickName\":\"Kept Nick\""), std::string::npos) << before;
+    EXPECT_NE(before.find("\"isCopy\":1"), std::string::npos) << before;
+
+    const auto second = startBroker();
+    HandCaller client(*second);
+    EXPECT_EQ(feedOf(client, demoToken), before) << "the same masters, orders, open prices, profits and copies";
+}
+
+// The fault: the alerts were not kept, so after a restart the demo account's built-in alerts were
+// back (a deleted one too), the ones added were gone, and the alert tab's count moved with no alert
+// added or removed.
+TEST_F(PeerKeptLedger, TheNextBrokerListsTheSameAlerts)
+{
+    const QJsonObject all{{"page", 1}, {"pageSize", 100}, {"latestTime", 0}};
+    QString demoToken, freshUuid, freshToken;
+    std::string demoBefore, freshBefore;
+    QStringList keptPids;
+    {
+        const auto first = startBroker();
+        HandCaller client(*first);
+        demoToken = client.logInDemo().value(u"tradeToken").toString();
+        const QJsonObject fresh = client.registerAccount(QStringLiteral("alerts@example.test"), QStringLiteral("alerts-pass-1"));
+        freshUuid = fresh.value(u"uuid").toString();
+        freshToken = fresh.value(u"tradeToken").toString();
+        ASSERT_FALSE(demoToken.isEmpty());
+        ASSERT_FALSE(freshToken.isEmpty());
+        auto listOf = [&](const QString& uuid, const QString& token) {
+            return client.data(QStringLiteral("api/quotation/reminder/list"), all, uuid, token).toObject().value(u"list").toArray();
+        };
+        const QJsonArray builtIn = listOf(PeerAccount::kDemoUuid, demoToken);
+        ASSERT_GE(builtIn.size(), 2) << "the demo account has alerts of its own";
+        const QString deleted = builtIn.at(0).toObject().value(u"pid").toString();
+        EXPECT_TRUE(client.call(QStringLiteral("api/quotation/reminder/delete"), {{"pid", deleted}}, PeerAccount::kDemoUuid, demoToken)
+                        .value(u"success").toBool());
+        const auto& gold = *first->market().product(QStringLiteral("XAUUSD"));
+        const QString far = PeerMarket::priceText(gold, first->market().quote(gold).ask * 2);
+        for (const auto& [uuid, token] : {std::pair{QString(PeerAccount::kDemoUuid), demoToken}, std::pair{freshUuid, freshToken}})
+            EXPECT_TRUE(client.call(QStringLiteral("api/quotation/reminder/add"),
+                                    {{"code", "XAUUSD"}, {"excode", "QORVEX"}, {"buyType", "2"}, {"cycleType", "2"}, {"floatPoint", "5"},
+                                     {"customizedProfit", far}},
+                                    uuid, token).value(u"success").toBool());
+        demoBefore = jsonText(listOf(PeerAccount::kDemoUuid, demoToken));
+        freshBefore = jsonText(listOf(freshUuid, freshToken));
+        for (const QJsonArray& list : {listOf(PeerAccount::kDemoUuid, demoToken), listOf(freshUuid, freshToken)})
+            for (const QJsonValue& r : list) keptPids << r.toObject().value(u"pid").toString();
+        first->stop();
+    }
+
+    const auto second = startBroker();
+    HandCaller client(*second);
+    auto listText = [&](const QString& uuid, const QString& token) {
+        return jsonText(client.data(QStringLiteral("api/quotation/reminder/list"), all, uuid, token).toObject().value(u"list"));
+    };
+    EXPECT_EQ(listText(PeerAccount::kDemoUuid, demoToken), demoBefore) << "the demo account";
+    EXPECT_EQ(listText(freshUuid, freshToken), freshBefore) << "the registered account";
+    // The next alert takes an id of its own.
+    const QString next = client.data(QStringLiteral("api/quotation/reminder/add"),
+                                     {{"code", "EURUSD"}, {"excode", "QORVEX"}, {"buyType", "2"}, {"cycleType", "1"}, {"floatPoint", "5"},
+                                      {"customizedProfit", "2.00000"}},
+                                     freshUuid, freshToken).toObject().value(u"pid").toString();
+    ASSERT_FALSE(next.isEmpty());
+    EXPECT_FALSE(keptPids.contains(next)) << next.toStdString();
+}
+
 // A state file whose ledger part cannot be read leaves those accounts fresh and keeps the rest.
 TEST_F(PeerKeptLedger, KeptRecordsThatAreNotTheBrokersAreSkipped)
 {
@@ -195,6 +297,14 @@ TEST_F(PeerKeptLedger, KeptRecordsThatAreNotTheBrokersAreSkipped)
         {"accounts", QJsonArray{QJsonObject{{"uuid", PeerAccount::kDemoUuid}, {"balanceCents", 123456}, {"quickMarginCents", 0},
                                             {"newUserPackagesFromMs", 0}, {"positions", QJsonArray{position, unlisted, fractional}}},
                                 QJsonObject{{"uuid", "40009"}, {"balanceCents", "lots"}}}},
+        // An alert with its id and product, one without an id, one that is no record; a feed
+        // published at no moment.
+        {"parts", QJsonObject{{"alerts", QJsonObject{{"nextPid", "many"},
+                                                     {"users", QJsonArray{QJsonObject{
+                                                                   {"uuid", PeerAccount::kDemoUuid},
+                                                                   {"records", QJsonArray{QJsonObject{{"pid", "777"}, {"productCode", "EURUSD"}},
+                                                                                          QJsonObject{{"productCode", "EURUSD"}}, "alert"}}}}}}},
+                              {"copyFeed", QJsonObject{{"publishedMs", "soon"}}}}},
     };
     QFile f(options.stateFile);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -210,6 +320,15 @@ TEST_F(PeerKeptLedger, KeptRecordsThatAreNotTheBrokersAreSkipped)
     HandCaller client(*peer);
     const QJsonObject holds = client.data(QStringLiteral("api/trade/positions/hold/list/v2"), {}, PeerAccount::kDemoUuid, demoToken).toObject();
     EXPECT_EQ(holds.value(u"holdList").toArray().size(), 1);
+    const QJsonArray alerts = client.data(QStringLiteral("api/quotation/reminder/list"), {{"page", 1}, {"pageSize", 100}, {"latestTime", 0}},
+                                          PeerAccount::kDemoUuid, demoToken).toObject().value(u"list").toArray();
+    ASSERT_EQ(alerts.size(), 1) << jsonText(alerts);
+    EXPECT_EQ(alerts.at(0).toObject().value(u"pid").toString(), "777");
+    // The feed is published at its first answer, as a broker without a kept feed does.
+    const QJsonArray cards = client.data(QStringLiteral("api/trade/copyorder/list"), {{"page", 1}, {"pageSize", 1}}, PeerAccount::kDemoUuid,
+                                         demoToken).toObject().value(u"list").toArray();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards.at(0).toObject().value(u"createTime").toString(), QString::number(*clockMs));
 }
 
 // The certificate a client sees on a TLS connection to the broker's API port, trusting `ca` alone.
