@@ -30,7 +30,8 @@ public:
     QStringList columnTexts() const;
     // The P/L or copy-icon text.
     QString tipAtX(double x) const override;
-    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it.
+    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it
+    // or before the view's right edge where that edge cuts through the column.
     QString shownText(Column column) const;
     QString cutTextAt(double x) const override;
 
@@ -43,6 +44,10 @@ private:
     std::shared_ptr<HoldHisMO> m_mo;
 
     double columnX(Column column) const;
+    // How much of a column shows before the view's right edge at the present sideways offset.
+    double seenColumnWidth(Column column) const;
+    // The font a column's text is drawn in, `font` being the row's.
+    QFont textFont(Column column, const QFont& font) const;
     double copyIconX() const;
     QString shownText(Column column, const QFontMetricsF& fm) const;
     // Points kept at the end of a column for the icon drawn after its text.
