@@ -68,16 +68,23 @@ private:
     QString m_measuredFor;
 };
 
+// Whether a column `width` wide holds `text` whole, `reserved` points at its end being kept for an
+// icon after the text (trailing blanks may run into the gap).
+inline bool holdsWhole(const QFontMetricsF& fm, const QString& text, double width, double reserved = 0)
+{
+    const double room = std::max(0.0, width - kGap - reserved);
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ') --end;
+    return fm.horizontalAdvance(text.left(end)) <= room;
+}
+
 // What a column `width` wide shows of `text`, `reserved` points at its end being kept for an icon
 // after the text: the whole text when it fits (trailing blanks may run into the gap), else its start
 // cut with "…".
 inline QString fitted(const QFontMetricsF& fm, const QString& text, double width, double reserved = 0)
 {
-    const double room = std::max(0.0, width - kGap - reserved);
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ') --end;
-    if (fm.horizontalAdvance(text.left(end)) <= room) return text;
-    return fm.elidedText(text, Qt::ElideRight, room);
+    if (holdsWhole(fm, text, width, reserved)) return text;
+    return fm.elidedText(text, Qt::ElideRight, std::max(0.0, width - kGap - reserved));
 }
 
 // Whether a column `full` wide of which the action column leaves `seen` points shows anything
@@ -92,9 +99,8 @@ inline bool roomBeforeCover(const QFontMetricsF& fm, double seen, double full, d
 // where not even "…" fits there.
 inline QString fittedBeforeCover(const QFontMetricsF& fm, const QString& text, double seen, double full, double reserved = 0)
 {
-    const QString shown = fitted(fm, text, seen, reserved);
-    if (shown == text) return text;
-    return roomBeforeCover(fm, seen, full, reserved) ? shown : QString();
+    if (holdsWhole(fm, text, seen, reserved)) return text;
+    return roomBeforeCover(fm, seen, full, reserved) ? fitted(fm, text, seen, reserved) : QString();
 }
 
 // The font a cell's text is drawn in where the action column covers its column in part: `font` when
@@ -106,7 +112,7 @@ inline QFont fontBeforeCover(QFont font, const QString& text, double seen, doubl
     if (seen >= full || size <= 0) return font;
     for (int s = size; s >= (size * 3 + 3) / 4; --s) {
         font.setPixelSize(s);
-        if (fitted(QFontMetricsF(font), text, seen, reserved) == text) return font;
+        if (holdsWhole(QFontMetricsF(font), text, seen, reserved)) return font;
     }
     font.setPixelSize(size);
     return font;
@@ -129,7 +135,7 @@ inline TitleLook titleLook(QFont font, const QString& title, double width, doubl
     const int smallest = floor > 0 ? std::min(full, floor) : (full * 3 + 3) / 4;
     for (int size = full; size >= smallest; --size) {
         font.setPixelSize(size);
-        if (fitted(QFontMetricsF(font), title, width) == title) return {font, false};
+        if (holdsWhole(QFontMetricsF(font), title, width)) return {font, false};
     }
     const double room = std::max(0.0, width - kGap);
     for (int size = full; size >= smallest; --size) {
