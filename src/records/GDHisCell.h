@@ -9,7 +9,8 @@ class GDHisMO;
 class QFontMetricsF;
 
 // One entry of the pending-order history, or its header row: fourteen painted columns (1359 points
-// in either trade mode, lot and leverage or lot type placed by the mode). A failed entry shows its
+// in either trade mode, more where a language's titles need wider columns; lot and leverage or lot
+// type placed by the mode). A failed entry shows its
 // reason as the mouse tooltip over the status column; a click selects the row and switches the client
 // to its product.
 class GDHisCell final : public LTBaseTableRow {

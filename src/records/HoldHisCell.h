@@ -8,7 +8,7 @@ class QFontMetricsF;
 
 // One closed position of the position-history tab, or its header row: seventeen painted columns
 // (1643 points in either trade mode, in that mode's order; more where a language's direction word
-// needs a wider direction column). A click selects the row and switches
+// or titles need wider columns). A click selects the row and switches
 // the client to its product.
 class HoldHisCell final : public RecordHoldCellBase {
     Q_OBJECT
