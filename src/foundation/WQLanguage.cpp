@@ -102,6 +102,8 @@ void WQLanguage::setLanguage(const QString& code)
     DefaultsStore::shared().setValue(kAppLanguageKey, folderForCode(code));
 }
 
+QString WQLanguage::currentTableFolder() { return DefaultsStore::shared().value(kAppLanguageKey).toString(); }
+
 QString WQLanguage::ltLocalizedStr(const QString& key)
 {
     const QString folder = DefaultsStore::shared().value(kAppLanguageKey).toString();

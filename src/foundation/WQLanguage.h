@@ -24,6 +24,9 @@ public:
 
     // The text of a key in the current table; empty when the key or the table is missing.
     static QString ltLocalizedStr(const QString& key);
+    // The folder of the table the texts come from now ("fr", "zh-Hans"); empty before any language
+    // is stored. Reading it stores nothing.
+    static QString currentTableFolder();
     // The same with values inserted: the first value into the first of "&value&", "&value1&", "{0}"
     // the text holds; value k (from 2) into "&value<k>&" and "{<k-1>}". An empty list inserts nothing.
     static QString localizedStr(const QString& key, const QStringList& values);

@@ -19,6 +19,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
@@ -43,8 +45,11 @@ QList<GDHisCell::Column> GDHisCell::columnOrder(bool isNewTradeMode)
 
 double GDHisCell::columnWidth(Column column)
 {
-    static const double widths[kColumns] = {74, 93, 87, 83, 72, 86, 98, 72, 72, 93, 150, 111, 123, 145};
-    return widths[int(column)];
+    static RecordColumns::TitleRoom room{{74, {"LSK_3_39"}}, {93, {"LSK_3_41"}}, {87, {"LSK_3_32"}}, {83, {"LSK_3_99"}},
+                                         {72, {"LSK_3_191", "LSK_3_8"}}, {86, {"LSK_3_184", "LSK_3_6"}}, {98, {"LSK_3_43"}},
+                                         {72, {"LSK_3_47"}}, {72, {"LSK_3_46"}}, {93, {"LSK_3_49"}}, {150, {"LSK_3_100"}},
+                                         {111, {"LSK_3_50"}}, {123, {"LSK_3_101"}}, {145, {"LSK_3_102"}}};
+    return room.width(int(column));
 }
 
 double GDHisCell::rowWidth(bool isNewTradeMode) { return RecordColumns::rowWidth(columnOrder(isNewTradeMode), &columnWidth); }
@@ -191,15 +196,32 @@ QString GDHisCell::iconOf(Column c) const
     return QString();
 }
 
+double GDHisCell::seenColumnWidth(Column c) const
+{
+    const double w = columnWidth(c);
+    // A row not laid out yet has no seen part to keep to.
+    if (width() <= 0) return w;
+    return std::clamp(width() - (columnX(c) - m_offset), 0.0, w);
+}
+
+QFont GDHisCell::textFont(Column c, const QFont& font) const
+{
+    // A value keeps all its figures: where the view's edge cuts through its column it is set smaller
+    // before it is cut (a product name may be cut).
+    if (m_isTipCell || c == Symbol) return font;
+    return RecordColumns::fontBeforeCover(font, m_texts[c], seenColumnWidth(c), columnWidth(c));
+}
+
 QString GDHisCell::shownText(Column c, const QFontMetricsF& fm) const
 {
-    return RecordColumns::fitted(fm, m_texts[c], columnWidth(c), iconOf(c).isEmpty() ? 0 : kIconRoom);
+    // Cut before the view's right edge where it cuts through the column, so no letter shows in part.
+    return RecordColumns::fittedBeforeCover(fm, m_texts[c], seenColumnWidth(c), columnWidth(c), iconOf(c).isEmpty() ? 0 : kIconRoom);
 }
 
 QString GDHisCell::shownText(Column c) const
 {
     if (m_isTipCell) return RecordColumns::titleShown(NSFont_LT::lt_autoFont(16), m_texts[c], columnWidth(c), kCellH);
-    return shownText(c, QFontMetricsF(NSFont_LT::lt_autoFont(16)));
+    return shownText(c, QFontMetricsF(textFont(c, NSFont_LT::lt_autoFont(16))));
 }
 
 QString GDHisCell::cutTextAt(double x) const
@@ -232,17 +254,25 @@ void GDHisCell::paintEvent(QPaintEvent*)
         if (x + w > 0 && x < width()) {
             const QRectF r(x, (kCellH - kLabH) / 2, w, kLabH);
             p.setPen(m_isTipCell ? theme().Medium_Title() : theme().Dark_Title2());
+            const double seen = seenColumnWidth(c);
             if (m_isTipCell) {
-                RecordColumns::drawTitle(p, titleFont, m_texts[c], x, w, kCellH, kLabH, titleFont.pixelSize());
+                // A title the view's edge cuts through takes the part that shows as its room: smaller or
+                // on two lines there before it is cut.
+                if (RecordColumns::roomBeforeCover(fm, seen, w))
+                    RecordColumns::drawTitle(p, titleFont, m_texts[c], x, seen, kCellH, kLabH, seen < w ? 0 : titleFont.pixelSize());
                 x += w;
                 continue;
             }
             const QString icon = iconOf(c);
             const double lower = c == Direction ? 3 : c == Margin ? 2 : 1;
-            const QString shown = shownText(c, fm);
+            const QFont rowFont = p.font();
+            p.setFont(textFont(c, rowFont));
+            const QFontMetricsF textFm(p.font());
+            const QString shown = shownText(c, textFm);
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
-            if (!icon.isEmpty()) {
-                const double ix = x + std::min(fm.horizontalAdvance(shown) + 1, w - RecordColumns::kGap - kIconRoom);
+            p.setFont(rowFont);
+            if (!icon.isEmpty() && !shown.isEmpty()) {
+                const double ix = x + std::min(textFm.horizontalAdvance(shown) + 1, seen - RecordColumns::kGap - kIconRoom);
                 p.drawPixmap(QRectF(ix, r.center().y() - 6 + lower / 2, 12, 12).toRect(), Resources::pixmap(night + icon));
             }
         }

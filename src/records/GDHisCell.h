@@ -9,7 +9,8 @@ class GDHisMO;
 class QFontMetricsF;
 
 // One entry of the pending-order history, or its header row: fourteen painted columns (1359 points
-// in either trade mode, lot and leverage or lot type placed by the mode). A failed entry shows its
+// in either trade mode, more where a language's titles need wider columns; lot and leverage or lot
+// type placed by the mode). A failed entry shows its
 // reason as the mouse tooltip over the status column; a click selects the row and switches the client
 // to its product.
 class GDHisCell final : public LTBaseTableRow {
@@ -41,7 +42,8 @@ public:
     bool showTip() const { return m_showTip; }
     QString text(Column column) const { return m_texts.value(int(column)); }
     QStringList columnTexts() const;
-    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it.
+    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it
+    // or before the view's right edge where that edge cuts through the column.
     QString shownText(Column column) const;
     // The whole text of a column that shows it cut, under x (row coordinates); empty otherwise.
     QString cutTextAt(double x) const;
@@ -60,6 +62,10 @@ private:
     void showStatusTip(bool show, const QPointF& mousePoint = {});
     // The icon drawn after a column's text; none for most columns.
     QString iconOf(Column column) const;
+    // How much of a column shows before the view's right edge at the present sideways offset.
+    double seenColumnWidth(Column column) const;
+    // The font a column's text is drawn in, `font` being the row's.
+    QFont textFont(Column column, const QFont& font) const;
     QString shownText(Column column, const QFontMetricsF& fm) const;
 
     bool m_isTipCell = false;

@@ -255,6 +255,8 @@ void GDHisView::changeLanguage()
     m_tool->setMo_gdHis_t(m_tradeTypeMo);
     m_header->configHeaderData();
     m_header->setIsNewTradeMode(m_isNewTradeMode);
+    // The columns' widths follow the language's titles.
+    layoutTable();
     loadDatas();
 }
 

@@ -27,12 +27,20 @@ namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QString orDash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
-constexpr int kDirection = 1, kMargin = 4;
+constexpr int kSymbol = 0, kDirection = 1, kMargin = 4;
 } // namespace
 
 const QList<double>& GuadanCell::columnWidths()
 {
-    static const QList<double> widths = {74, 93, 86, 96, 98, 94, 131, 72, 72, 135, 111};
+    static RecordColumns::TitleRoom room{{74, {"LSK_3_39"}}, {93, {"LSK_3_41"}}, {86, {"LSK_3_191", "LSK_3_8"}},
+                                         {96, {"LSK_3_184", "LSK_3_6"}}, {98, {"LSK_3_43"}}, {94, {"LSK_3_32"}},
+                                         {131, {"LSK_3_65"}}, {72, {"LSK_3_47"}}, {72, {"LSK_3_46"}}, {135, {"LSK_3_62"}},
+                                         {111, {"LSK_3_50"}}};
+    static QList<double> widths;
+    QList<double> now;
+    for (int i = 0; i < 11; ++i) now.append(room.width(i));
+    // Renewed only when the language changes them, so a caller's reference stays good meanwhile.
+    if (now != widths) widths = now;
     return widths;
 }
 
@@ -239,10 +247,18 @@ QString GuadanCell::shownText(int column, const QFontMetricsF& fm) const
     return RecordColumns::fittedBeforeCover(fm, m_texts.value(column), seenColumnWidth(column), columnWidths().value(column), iconRoom(column));
 }
 
+QFont GuadanCell::textFont(int column, const QFont& font) const
+{
+    // A value keeps all its figures: a column the action column covers in part sets it smaller before
+    // it is cut (a product code may be cut).
+    if (m_isTipCell || column == kSymbol) return font;
+    return RecordColumns::fontBeforeCover(font, m_texts.value(column), seenColumnWidth(column), columnWidths().value(column), iconRoom(column));
+}
+
 QString GuadanCell::shownText(int column) const
 {
     if (m_isTipCell) return RecordColumns::titleShown(NSFont_LT::lt_autoFont(16), m_texts.value(column), columnWidths().value(column), kCellH);
-    return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16)));
+    return shownText(column, QFontMetricsF(textFont(column, NSFont_LT::lt_autoFont(16))));
 }
 
 double GuadanCell::columnsClipW() const { return m_action ? width() - kActionW : width(); }
@@ -285,11 +301,15 @@ void GuadanCell::paintEvent(QPaintEvent*)
             continue;
         }
         const QRectF r(x, (kCellH - 18) / 2, w, 18);
-        const QString shown = shownText(i, fm);
+        const QFont rowFont = p.font();
+        p.setFont(textFont(i, rowFont));
+        const QFontMetricsF textFm(p.font());
+        const QString shown = shownText(i, textFm);
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        p.setFont(rowFont);
         if (!m_isTipCell && m_mo && !shown.isEmpty() && (i == kDirection || (i == kMargin && m_voucher))) {
             // The icon follows the text, inside the column's room for it.
-            const double after = std::min(fm.horizontalAdvance(shown), seenColumnWidth(i) - RecordColumns::kGap - iconRoom(i));
+            const double after = std::min(textFm.horizontalAdvance(shown), seenColumnWidth(i) - RecordColumns::kGap - iconRoom(i));
             const double tx = x + after + (i == kDirection ? 2 : 0);
             const QString img = i == kMargin ? QStringLiteral("OV_Icon0")
                                              : QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy");

@@ -20,7 +20,8 @@ public:
 
     static constexpr double kCellH = 27;
     static double cellH() { return kCellH; }
-    // The widths of the eleven columns, left to right; they end at 1062.
+    // The widths of the eleven columns, left to right; they end at 1062, or further in a language
+    // whose titles need more room.
     static const QList<double>& columnWidths();
     static double columnsWidth();
     static constexpr double kActionW = 57;
@@ -71,6 +72,8 @@ private:
     void configDirection();
     void headerTexts();
     QString shownText(int column, const QFontMetricsF& fm) const;
+    // The font a column's text is drawn in, `font` being the row's.
+    QFont textFont(int column, const QFont& font) const;
     // How much of a column shows left of the action column at the present sideways offset.
     double seenColumnWidth(int column) const;
     // Points kept at the end of a column for the icon drawn after its text.

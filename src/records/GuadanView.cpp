@@ -393,6 +393,8 @@ void GuadanView::changeLanguage()
     m_tool->setMo_gd_p(m_mo0);
     m_tool->setMo_gd_d(m_mo1);
     m_header->configHeaderData();
+    // The columns' widths follow the language's titles.
+    layoutTable();
     reloadData_Tables();
     loadDatas();
 }

@@ -43,8 +43,12 @@ QList<HoldCell::Column> HoldCell::columnOrder(bool isNewTradeMode)
 
 double HoldCell::columnWidth(Column column)
 {
-    static const double widths[kColumns] = {75, 93, 99, 81, 85, 94, 141, 94, 94, 95, 93, 86, 102, 96, 98, 126, 105};
-    return widths[int(column)];
+    static RecordColumns::TitleRoom room{{75, {"LSK_3_39"}}, {93, {"LSK_3_41"}}, {99, {"LSK_10_19", "LSK_3_80"}}, {81, {"LSK_3_13"}},
+                                         {85, {"LSK_3_44"}}, {94, {"LSK_3_114"}}, {141, {"LSK_3_45"}}, {94, {"LSK_3_47"}},
+                                         {94, {"LSK_3_46"}}, {95, {"LSK_3_48"}}, {93, {"LSK_3_49"}}, {86, {"LSK_3_42"}},
+                                         {102, {"LSK_3_191", "LSK_3_8"}}, {96, {"LSK_3_184", "LSK_3_6"}}, {98, {"LSK_3_43"}},
+                                         {126, {"LSK_3_50"}}, {105, {"LSK_3_192"}}};
+    return room.width(int(column));
 }
 
 double HoldCell::rowWidth(bool isNewTradeMode) { return RecordColumns::rowWidth(columnOrder(isNewTradeMode), &columnWidth); }
@@ -200,9 +204,9 @@ QString HoldCell::shownText(Column column, const QFontMetricsF& fm) const
 
 QFont HoldCell::textFont(Column column, const QFont& font) const
 {
-    // An opening time keeps all its figures: a column the action column covers in part sets it smaller
-    // before it is cut.
-    if (m_isTipCell || column != OpenTime) return font;
+    // A value keeps all its figures: a column the action column covers in part sets it smaller before
+    // it is cut (a product code may be cut).
+    if (m_isTipCell || column == Symbol) return font;
     return RecordColumns::fontBeforeCover(font, m_texts[column], seenColumnWidth(column), columnWidth(column), iconRoom(column));
 }
 
@@ -267,7 +271,8 @@ void HoldCell::paintEvent(QPaintEvent*)
             p.setPen(color);
             const QFont rowFont = p.font();
             p.setFont(textFont(c, rowFont));
-            const QString shown = shownText(c, QFontMetricsF(p.font()));
+            const QFontMetricsF textFm(p.font());
+            const QString shown = shownText(c, textFm);
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
             p.setFont(rowFont);
             // A column with no room before the action column shows neither its text nor its icon.
@@ -276,7 +281,7 @@ void HoldCell::paintEvent(QPaintEvent*)
                 continue;
             }
             // An icon follows the text, inside the room the column shows for it.
-            const double after = x + std::min(fm.horizontalAdvance(shown), seenColumnWidth(c) - RecordColumns::kGap - iconRoom(c));
+            const double after = x + std::min(textFm.horizontalAdvance(shown), seenColumnWidth(c) - RecordColumns::kGap - iconRoom(c));
             if (!m_isTipCell && m_mo && c == Direction) {
                 const QString img = QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy");
                 p.drawPixmap(QRectF(after + 2, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(day ? img : QStringLiteral("B_") + img));

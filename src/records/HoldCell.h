@@ -8,7 +8,8 @@ class QFontMetricsF;
 class RecordCellR;
 
 // One open position of the positions tab, or the tab's header row: seventeen painted columns
-// (1657 points in either trade mode, in that mode's order) scrolled sideways by the tab, with the
+// (1657 points in either trade mode, more where a language's titles need wider columns, in that
+// mode's order) scrolled sideways by the tab, with the
 // action column fixed at the right edge. A click selects the row and switches the product, a double
 // click asks for the modification window, a right click for the context menu.
 class HoldCell final : public RecordHoldCellBase {

@@ -21,6 +21,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
@@ -62,9 +64,13 @@ QList<HoldHisCell::Column> HoldHisCell::columnOrder(bool isNewTradeMode)
 
 double HoldHisCell::columnWidth(Column column)
 {
-    static const double widths[kColumns] = {74, 93, 121, 85, 94, 146, 142, 72, 72, 60, 93, 86, 95, 96, 98, 111, 105};
-    if (column == Direction) return directionWidth(widths[int(column)]);
-    return widths[int(column)];
+    static RecordColumns::TitleRoom room{{74, {"LSK_3_39"}}, {93, {"LSK_3_41"}}, {121, {"LSK_10_19", "LSK_3_80"}}, {85, {"LSK_3_44"}},
+                                         {94, {"LSK_3_76"}}, {146, {"LSK_3_45"}}, {142, {"LSK_3_77"}}, {72, {"LSK_3_47"}},
+                                         {72, {"LSK_3_46"}}, {60, {"LSK_3_48"}}, {93, {"LSK_3_49"}}, {86, {"LSK_3_42"}},
+                                         {95, {"LSK_3_191", "LSK_3_8"}}, {96, {"LSK_3_184", "LSK_3_6"}}, {98, {"LSK_3_43"}},
+                                         {111, {"LSK_3_50"}}, {105, {"LSK_3_192"}}};
+    if (column == Direction) return std::max(room.width(int(column)), directionWidth(room.baseWidth(int(column))));
+    return room.width(int(column));
 }
 
 double HoldHisCell::rowWidth(bool isNewTradeMode) { return RecordColumns::rowWidth(columnOrder(isNewTradeMode), &columnWidth); }
@@ -149,15 +155,32 @@ double HoldHisCell::iconRoom(Column column) const
     return 0;
 }
 
+double HoldHisCell::seenColumnWidth(Column column) const
+{
+    const double w = columnWidth(column);
+    // A row not laid out yet has no seen part to keep to.
+    if (width() <= 0) return w;
+    return std::clamp(width() - columnX(column), 0.0, w);
+}
+
+QFont HoldHisCell::textFont(Column column, const QFont& font) const
+{
+    // A value keeps all its figures: where the view's edge cuts through its column it is set smaller
+    // before it is cut (a product name may be cut).
+    if (m_isTipCell || column == Symbol) return font;
+    return RecordColumns::fontBeforeCover(font, m_texts[column], seenColumnWidth(column), columnWidth(column), iconRoom(column));
+}
+
 QString HoldHisCell::shownText(Column column, const QFontMetricsF& fm) const
 {
-    return RecordColumns::fitted(fm, m_texts[column], columnWidth(column), iconRoom(column));
+    // Cut before the view's right edge where it cuts through the column, so no letter shows in part.
+    return RecordColumns::fittedBeforeCover(fm, m_texts[column], seenColumnWidth(column), columnWidth(column), iconRoom(column));
 }
 
 QString HoldHisCell::shownText(Column column) const
 {
     if (m_isTipCell) return RecordColumns::titleShown(NSFont_LT::lt_autoFont(16), m_texts[column], columnWidth(column), kCellH);
-    return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16)));
+    return shownText(column, QFontMetricsF(textFont(column, NSFont_LT::lt_autoFont(16))));
 }
 
 QString HoldHisCell::cutTextAt(double x) const
@@ -196,18 +219,31 @@ void HoldHisCell::paintEvent(QPaintEvent*)
     for (Column c : columnOrder(m_isNewTradeMode)) {
         const double w = columnWidth(c);
         if (x + w > 0 && x < width()) {
+            const double seen = seenColumnWidth(c);
             if (m_isTipCell) {
                 p.setPen(theme().Medium_Title());
-                RecordColumns::drawTitle(p, titleFont, m_texts[c], x, w, kCellH, 18, titleFont.pixelSize());
+                // A title the view's edge cuts through takes the part that shows as its room: smaller or
+                // on two lines there before it is cut.
+                if (RecordColumns::roomBeforeCover(fm, seen, w))
+                    RecordColumns::drawTitle(p, titleFont, m_texts[c], x, seen, kCellH, 18, seen < w ? 0 : titleFont.pixelSize());
                 x += w;
                 continue;
             }
             const QRectF r(x, (kCellH - 18) / 2, w, 18);
             p.setPen(m_isTipCell ? theme().Medium_Title() : c == PL ? m_plColor : theme().Dark_Title2());
-            const QString shown = shownText(c, fm);
+            const QFont rowFont = p.font();
+            p.setFont(textFont(c, rowFont));
+            const QFontMetricsF textFm(p.font());
+            const QString shown = shownText(c, textFm);
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
+            p.setFont(rowFont);
+            // A column with no room before the view's edge shows neither its text nor its icon.
+            if (shown.isEmpty()) {
+                x += w;
+                continue;
+            }
             // An icon follows the text, inside the column's room for it.
-            const double after = x + std::min(fm.horizontalAdvance(shown), w - RecordColumns::kGap - iconRoom(c));
+            const double after = x + std::min(textFm.horizontalAdvance(shown), seen - RecordColumns::kGap - iconRoom(c));
             if (!m_isTipCell && m_mo && c == Direction) {
                 const QString img = QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy");
                 p.drawPixmap(QRectF(after + 2, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(day ? img : QStringLiteral("B_") + img));

@@ -8,7 +8,7 @@ class QFontMetricsF;
 
 // One closed position of the position-history tab, or its header row: seventeen painted columns
 // (1643 points in either trade mode, in that mode's order; more where a language's direction word
-// needs a wider direction column). A click selects the row and switches
+// or titles need wider columns). A click selects the row and switches
 // the client to its product.
 class HoldHisCell final : public RecordHoldCellBase {
     Q_OBJECT
@@ -30,7 +30,8 @@ public:
     QStringList columnTexts() const;
     // The P/L or copy-icon text.
     QString tipAtX(double x) const override;
-    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it.
+    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it
+    // or before the view's right edge where that edge cuts through the column.
     QString shownText(Column column) const;
     QString cutTextAt(double x) const override;
 
@@ -43,6 +44,10 @@ private:
     std::shared_ptr<HoldHisMO> m_mo;
 
     double columnX(Column column) const;
+    // How much of a column shows before the view's right edge at the present sideways offset.
+    double seenColumnWidth(Column column) const;
+    // The font a column's text is drawn in, `font` being the row's.
+    QFont textFont(Column column, const QFont& font) const;
     double copyIconX() const;
     QString shownText(Column column, const QFontMetricsF& fm) const;
     // Points kept at the end of a column for the icon drawn after its text.

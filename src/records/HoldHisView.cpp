@@ -185,7 +185,7 @@ void HoldHisView::changeLanguage()
     m_tool->setMo_czHis_c(m_mo1);
     m_tool->setMo_czHis_t(m_tradeTypeMo);
     m_header->configHeaderData();
-    // The direction column's width follows the language's words.
+    // The columns' widths follow the language's words.
     layoutTable();
     nfc_RecordReload();
     loadDatas();

@@ -610,6 +610,8 @@ void HoldView::changeLanguage()
     m_tool->setMo_cz_d(m_mo1);
     m_tool->setMo_cz_t(m_tradeTypeMo);
     m_header->configHeaderData();
+    // The columns' widths follow the language's titles.
+    layoutTable();
     reloadData_Tables();
 }
 

@@ -5,7 +5,13 @@
 #include <QList>
 #include <QStringList>
 
+#include "foundation/NSFont_LT.h"
+#include "foundation/WQLanguage.h"
+
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
 
 // The painted columns of a records row: the trade mode's order of column keys, each key's width and
 // its text kept at the key's index. A column shows its text whole when it fits, else cut with an
@@ -15,16 +21,70 @@ namespace RecordColumns {
 // Room kept free at the right end of every column, so that a text never runs into the next one.
 inline constexpr double kGap = 6;
 
+// Each column's width in the language shown: its own, or, where that language's title (the longest
+// of the column's title keys) does not hold whole in it in the row's font, the room the title needs.
+// So no title is set smaller or cut for the length of its language's words. Measured again only
+// when the language or the font size changes.
+class TitleRoom {
+public:
+    struct Column {
+        double width;
+        std::initializer_list<const char*> titleKeys;
+    };
+    explicit TitleRoom(std::initializer_list<Column> columns)
+    {
+        for (const Column& c : columns) {
+            m_base.push_back(c.width);
+            QStringList keys;
+            for (const char* k : c.titleKeys) keys << QString::fromLatin1(k);
+            m_keys.push_back(keys);
+        }
+        m_widths = m_base;
+    }
+    double width(int column)
+    {
+        measure();
+        return column >= 0 && column < int(m_widths.size()) ? m_widths[size_t(column)] : 0;
+    }
+    // The columns' own widths, before any title asked for more.
+    double baseWidth(int column) const { return column >= 0 && column < int(m_base.size()) ? m_base[size_t(column)] : 0; }
+
+private:
+    void measure()
+    {
+        const QFont font = NSFont_LT::lt_autoFont(16);
+        const QString key = WQLanguage::currentTableFolder() + u'/' + QString::number(font.pixelSize());
+        if (key == m_measuredFor) return;
+        m_measuredFor = key;
+        const QFontMetricsF fm(font);
+        for (size_t i = 0; i < m_base.size(); ++i) {
+            double need = 0;
+            for (const QString& k : m_keys[i]) need = std::max(need, fm.horizontalAdvance(WQLanguage::ltLocalizedStr(k)));
+            m_widths[i] = need > 0 ? std::max(m_base[i], std::ceil(need + kGap)) : m_base[i];
+        }
+    }
+    std::vector<double> m_base, m_widths;
+    std::vector<QStringList> m_keys;
+    QString m_measuredFor;
+};
+
+// Whether a column `width` wide holds `text` whole, `reserved` points at its end being kept for an
+// icon after the text (trailing blanks may run into the gap).
+inline bool holdsWhole(const QFontMetricsF& fm, const QString& text, double width, double reserved = 0)
+{
+    const double room = std::max(0.0, width - kGap - reserved);
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ') --end;
+    return fm.horizontalAdvance(text.left(end)) <= room;
+}
+
 // What a column `width` wide shows of `text`, `reserved` points at its end being kept for an icon
 // after the text: the whole text when it fits (trailing blanks may run into the gap), else its start
 // cut with "…".
 inline QString fitted(const QFontMetricsF& fm, const QString& text, double width, double reserved = 0)
 {
-    const double room = std::max(0.0, width - kGap - reserved);
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ') --end;
-    if (fm.horizontalAdvance(text.left(end)) <= room) return text;
-    return fm.elidedText(text, Qt::ElideRight, room);
+    if (holdsWhole(fm, text, width, reserved)) return text;
+    return fm.elidedText(text, Qt::ElideRight, std::max(0.0, width - kGap - reserved));
 }
 
 // Whether a column `full` wide of which the action column leaves `seen` points shows anything
@@ -34,11 +94,12 @@ inline bool roomBeforeCover(const QFontMetricsF& fm, double seen, double full, d
     return seen >= full || seen - kGap - reserved >= fm.horizontalAdvance(QStringLiteral("\u2026"));
 }
 
-// What a column the action column covers in part shows of `text`: cut before the cover, within the
-// `seen` part of its `full` width, so no text runs on under the icons; nothing where not even "…"
-// fits there.
+// What a column the action column covers in part shows of `text`: whole where the `seen` part of
+// its `full` width holds it, else cut before the cover, so no text runs on under the icons; nothing
+// where not even "…" fits there.
 inline QString fittedBeforeCover(const QFontMetricsF& fm, const QString& text, double seen, double full, double reserved = 0)
 {
+    if (holdsWhole(fm, text, seen, reserved)) return text;
     return roomBeforeCover(fm, seen, full, reserved) ? fitted(fm, text, seen, reserved) : QString();
 }
 
@@ -51,7 +112,7 @@ inline QFont fontBeforeCover(QFont font, const QString& text, double seen, doubl
     if (seen >= full || size <= 0) return font;
     for (int s = size; s >= (size * 3 + 3) / 4; --s) {
         font.setPixelSize(s);
-        if (fitted(QFontMetricsF(font), text, seen, reserved) == text) return font;
+        if (holdsWhole(QFontMetricsF(font), text, seen, reserved)) return font;
     }
     font.setPixelSize(size);
     return font;
@@ -74,7 +135,7 @@ inline TitleLook titleLook(QFont font, const QString& title, double width, doubl
     const int smallest = floor > 0 ? std::min(full, floor) : (full * 3 + 3) / 4;
     for (int size = full; size >= smallest; --size) {
         font.setPixelSize(size);
-        if (fitted(QFontMetricsF(font), title, width) == title) return {font, false};
+        if (holdsWhole(QFontMetricsF(font), title, width)) return {font, false};
     }
     const double room = std::max(0.0, width - kGap);
     for (int size = full; size >= smallest; --size) {

@@ -13,6 +13,9 @@ QScrollBar* install(LTTableView* table, QWidget* list, int height)
     NSScrollView_LT::lt_customScrollerV(table);
     auto* across = new LTBaseScroller(Qt::Horizontal, list);
     across->setFixedHeight(height);
+    // Shown whenever the columns run past the view (the list shows it only then), so a trader sees
+    // at once that the row goes on.
+    across->setStaysShown(true);
     NSView_SaveImg::setLt_bgColor(across, DayNightThemeManager::sharedData().White_MainBG());
     return across;
 }

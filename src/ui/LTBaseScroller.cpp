@@ -27,6 +27,7 @@ void LTBaseScroller::applyAlpha(double alpha)
 
 void LTBaseScroller::animateTo(double alpha, double seconds)
 {
+    if (m_staysShown) alpha = 1.0;
     stopAnimation();
     m_target = alpha;
     if (seconds <= 0 || m_alpha == alpha) {
@@ -70,6 +71,16 @@ void LTBaseScroller::cancelPendingFade()
 }
 
 void LTBaseScroller::fadeOut() { animateTo(0.0, 0.3); }
+
+void LTBaseScroller::setStaysShown(bool staysShown)
+{
+    m_staysShown = staysShown;
+    if (!staysShown) return;
+    stopAnimation();
+    cancelPendingFade();
+    m_target = 1.0;
+    applyAlpha(1.0);
+}
 
 void LTBaseScroller::mouseEntered()
 {

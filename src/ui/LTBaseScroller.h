@@ -24,6 +24,9 @@ public:
     void mouseExited();
     // The knob moved (scrolling).
     void setFloatValue();
+    // Kept shown, never fading: for a scroller that tells there is more to see beside the view.
+    void setStaysShown(bool staysShown);
+    bool staysShown() const { return m_staysShown; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,4 +49,5 @@ private:
     Scheduler::Id m_frameCall = 0;
     Scheduler::Id m_pendingFade = 0;
     bool m_pointerInside = false;
+    bool m_staysShown = false;
 };
