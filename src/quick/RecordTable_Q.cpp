@@ -6,6 +6,7 @@
 #include "platform/NotificationNames.h"
 #include "quick/RecordRow_Q.h"
 #include "ui/EmptyCell.h"
+#include "ui/LTBaseScroller.h"
 #include "ui/LTTableView.h"
 #include "ui/NSScrollView_LT.h"
 #include "ui/SidewaysWheel.h"
@@ -42,6 +43,9 @@ RecordTable_Q::RecordTable_Q(RecordRow_Q* header, std::function<double()> minRow
         return r;
     };
     m_hScroll = m_table->horizontalScrollBar();
+    // A column that would be cut at the edge is left out until scrolled into view, so the scroller
+    // (shown only while the row runs past the view) stays shown: it tells the row goes on.
+    if (auto* across = qobject_cast<LTBaseScroller*>(m_hScroll)) across->setStaysShown(true);
     connect(m_hScroll, &QScrollBar::valueChanged, this, &RecordTable_Q::applyOffset);
     m_table->viewport()->installEventFilter(this);
     // The next user's list starts at its first column.

@@ -22,6 +22,7 @@
 #include "support/CaseNames.h"
 #include "support/PlacedTexts.h"
 #include "ui/LTBaseScView.h"
+#include "ui/LTBaseScroller.h"
 #include "ui/LTTableView.h"
 
 #include <QFontMetricsF>
@@ -228,6 +229,11 @@ TEST_P(QuickTabTexts, AreDrawnWholeInsideTheirStripAtEveryWidth)
             TestSupport::saveScreenshot(vc.get(), QStringLiteral("quick_texts_%1_%2_%3").arg(QLatin1String(GetParam().language)).arg(size.width()).arg(tab));
             checkTable(t, list);
             if (t->hScroll()->maximum() > 0) {
+                // Before any scroll, the scroller tells there is more beside the view.
+                auto* across = qobject_cast<LTBaseScroller*>(t->hScroll());
+                ASSERT_NE(across, nullptr) << list;
+                EXPECT_TRUE(t->hScroll()->isVisible()) << list << ": the scroller across the rows is hidden";
+                EXPECT_EQ(across->alphaValue(), 1.0) << list << ": the scroller across the rows is not shown";
                 t->hScroll()->setValue(t->hScroll()->maximum());
                 QCoreApplication::processEvents();
                 checkTable(t, list + " scrolled to the end");
