@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include "ApiServer.h"
+#include "PeerLedger.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
 

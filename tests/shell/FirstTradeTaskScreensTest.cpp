@@ -361,7 +361,8 @@ TEST_F(FirstTradeTask, TheCreditWindowShowsTheExpiriesTheBooksHold)
     const PeerLedger::Credit& expiring = books.normal.first();
     const QString expires = QStringLiteral("$%1 expires on %2").arg(PeerTrading::money(expiring.cents),
                                                                    at(expiring.receivedMs + PeerLedger::kCreditLifeMs, "dd/MM HH:mm"));
-    const QString ends = QStringLiteral("Ends ") + at(books.openedMs + 5 * 86'400'000LL, "dd/MM HH:mm:ss");
+    // The new-user vouchers end with the new-user window, as every screen that names them says.
+    const QString ends = QStringLiteral("Ends ") + at(peer.rewards().newUserEndsMs(kUser), "dd/MM HH:mm:ss");
 
     QWidget* window = creditWindow(panel);
     ASSERT_NE(window, nullptr);

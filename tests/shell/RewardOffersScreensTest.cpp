@@ -4,11 +4,13 @@
 // the account's own number of the draw, and none to an account that holds none.
 #include "MainWindowFixture.h"
 
+#include "NssTrust.h"
 #include "PeerAccount.h"
 #include "PeerLedger.h"
 #include "PeerOffers.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
+#include "PeerWallet.h"
 
 #include "model/LTPublicData.h"
 #include "newbie/NewbieView3.h"
@@ -17,6 +19,7 @@
 #include "rewards/TaskView.h"
 #include "rewards/TaskViewCell.h"
 #include "shell/RightMainView.h"
+#include "ui/PopupQueue.h"
 #include "shell/TopUserAdminView.h"
 #include "support/ShownTexts.h"
 #include "ui/LTPushButton.h"
@@ -42,6 +45,11 @@ protected:
     }
     void open(const QString& user = kUser, const QString& token = kToken)
     {
+        // The right column's pages come over https from the broker's own authority.
+        QString error;
+        ASSERT_TRUE(NssTrust::importCa(peer.caFile(), QStringLiteral("qvpeer"), QString(), &error)) << error.toStdString();
+        // No second-deposit offer stands before the login's prize.
+        peer.wallet().user(user).second = PeerWallet::SecondOffer::Empty;
         tradeAs(user, token);
         make(QSize(1600, 1000));
         settle();
@@ -163,7 +171,8 @@ TEST_F(RewardOffersScreens, TheLoginPopUpShowsTheAccountsOwnNumberOfTheDraw)
     open();
     LTPublicData::sharedData().reqLoginAfterPop();
     ReceiveDreamNumAlert* alert = nullptr;
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return (alert = ReceiveDreamNumAlert::getTipWindow()) && alert->isVisible(); }, 15000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return (alert = ReceiveDreamNumAlert::getTipWindow()) && alert->isVisible(); }, 15000))
+        << PopupQueue::onScreen().toStdString() << " waiting " << PopupQueue::isWaiting(QStringLiteral("loginPrize")) << " plan " << bool(LTPublicData::sharedData().planPrizeMO);
     settle();
     const QStringList shown = ShownTexts::within(alert);
     const QString grouped = ticket.left(4) + u' ' + ticket.mid(4, 4) + u' ' + ticket.mid(8);

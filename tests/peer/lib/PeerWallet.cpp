@@ -39,7 +39,7 @@ QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QSt
         reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-2")}, {QStringLiteral("amount"), QStringLiteral("20")},
                                {QStringLiteral("remark"), PeerTexts::translated(QStringLiteral("First trade voucher"), language)}, {QStringLiteral("status"), 4},
                                {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
-                               {QStringLiteral("endTime"), double(opened + 5 * 86400000LL)}});
+                               {QStringLiteral("endTime"), double(newUserEndsMs)}});
     }
     // The first-deposit bonus, until the account has deposited: once through the deposit window,
     // once through today's offer page.
