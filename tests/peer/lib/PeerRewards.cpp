@@ -252,9 +252,11 @@ QJsonObject PeerRewards::claimResult(const QString& taskId, const QStringList& n
                                    {QStringLiteral("name"), !planName.isEmpty() ? planName : QStringLiteral("Gold bar draw")},
                                    {QStringLiteral("drawTime"), !planTime.isEmpty() ? planTime : QStringLiteral("1893456000000")},
                                    {QStringLiteral("periodId"), !planPeriod.isEmpty() ? planPeriod : QStringLiteral("p-") + taskId}}};
-    return {{QStringLiteral("type"), claimKind},
+    // Numbers given are shown as dream numbers (kind 2) unless a test asks for another kind.
+    const int kind = !numbers.isEmpty() && claimKind == 0 ? 2 : claimKind;
+    return {{QStringLiteral("type"), kind},
             {QStringLiteral("totalNumber"), QString::number(list.size())},
-            {QStringLiteral("message"), claimKind == 3 ? QStringLiteral("Deposit to get more numbers") : QString()},
+            {QStringLiteral("message"), kind == 3 ? QStringLiteral("Deposit to get more numbers") : QString()},
             {QStringLiteral("limitAmount"), QStringLiteral("500")},
             {QStringLiteral("numberList"), list},
             {QStringLiteral("lotteryTicketList"), periods}};

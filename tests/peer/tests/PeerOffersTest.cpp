@@ -461,6 +461,7 @@ TEST_F(PeerOffersTest, ThePopUpAndTheDrawPageShowEachAccountsOwnNumbersOfOneDraw
     const QJsonObject result = claimed.value(u"data").toObject();
     const QJsonArray numbers = result.value(u"numberList").toArray();
     ASSERT_EQ(numbers.size(), 2);
+    EXPECT_EQ(result.value(u"type").toInt(), 2) << "shown as the dream numbers received";
     EXPECT_EQ(result.value(u"totalNumber").toString(), QStringLiteral("2"));
     EXPECT_NE(numbers.at(0).toString(), numbers.at(1).toString());
     EXPECT_NE(numbers.at(0).toString(), ticket);
