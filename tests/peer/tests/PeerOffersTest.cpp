@@ -204,7 +204,8 @@ TEST_F(PeerOffersTest, CompleteYourProfileIsInProgressUntilTheProfileIsComplete)
 }
 
 // The fault: the claims were held apart from the account's books, so a broker started again with
-// its state file forgot them, and a claimed reward could be claimed and credited again.
+// its state file forgot them, and a claimed reward could be claimed and credited again. The
+// profile's state and the dream numbers are kept with them.
 TEST(PeerKeptClaims, ABrokerStartedAgainWithItsStateFileKeepsTheClaimsAndTheirCredit)
 {
     const QString dir = TestSupport::testRoot() + QStringLiteral("/kept-claims");
@@ -214,6 +215,7 @@ TEST(PeerKeptClaims, ABrokerStartedAgainWithItsStateFileKeepsTheClaimsAndTheirCr
     options.stateFile = dir + QStringLiteral("/broker-state.json");
     QString uuid, token;
     QString credit;
+    QStringList numbers;
     {
         Peer peer;
         ASSERT_TRUE(peer.start(options)) << peer.errorString().toStdString();
@@ -227,6 +229,8 @@ TEST(PeerKeptClaims, ABrokerStartedAgainWithItsStateFileKeepsTheClaimsAndTheirCr
                         .value(u"success").toBool());
         credit = client.data(QStringLiteral("api/user/voucher/amounts"), {{"exchangeId", 7}}, uuid, token).toObject().value(u"active").toString();
         ASSERT_FALSE(credit.isEmpty());
+        numbers = peer.rewards().grantDreamNumbers(uuid, 2);
+        ASSERT_EQ(numbers.size(), 2);
     }
     Peer again;
     ASSERT_TRUE(again.start(options)) << again.errorString().toStdString();
@@ -236,6 +240,8 @@ TEST(PeerKeptClaims, ABrokerStartedAgainWithItsStateFileKeepsTheClaimsAndTheirCr
     EXPECT_FALSE(client.call(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", "t0-0-profile"}, {"receiveType", 0}}, uuid, token)
                      .value(u"success").toBool());
     EXPECT_EQ(client.data(QStringLiteral("api/user/voucher/amounts"), {{"exchangeId", 7}}, uuid, token).toObject().value(u"active").toString(), credit);
+    EXPECT_TRUE(again.ledger().books(uuid).profileComplete) << "and the profile it completed";
+    EXPECT_EQ(again.rewards().dreamNumbersHeldBy(uuid), numbers) << "and the dream numbers it earned";
 }
 
 // ---------------------------------------------------------------- the first-deposit bonus
