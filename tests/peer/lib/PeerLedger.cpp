@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QTimeZone>
 #include <QUrlQuery>
 
@@ -646,12 +647,14 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
         const QString drawTime = isTime && drawMs > 0 ? QDateTime::fromMSecsSinceEpoch(drawMs, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"))
                                                       : QStringLiteral("-");
         const QString name = plan.value(u"prizeName").toString();
+        // The period is the month under way, in English: the page writes it in its own language.
+        const QString period = QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(now(), QTimeZone::utc()).date(), QStringLiteral("MMMM yyyy"));
         return StaticSite::pageWith(QStringLiteral("vantropcstatic/pc_activity/tradeloot/index.html"),
-                        {{QStringLiteral("drawTitle"), PeerTexts::translated(QStringLiteral("Draw"), language)},
+                        {{QStringLiteral("period"), period},
+                         {QStringLiteral("drawTitle"), PeerTexts::translated(QStringLiteral("Draw"), language)},
                          {QStringLiteral("drawName"), name.isEmpty() ? QStringLiteral("-") : PeerTexts::translated(name, language)},
                          {QStringLiteral("drawTimeTitle"), PeerTexts::translated(QStringLiteral("Draw time"), language)},
                          {QStringLiteral("drawTime"), drawTime},
-                         {QStringLiteral("numbersTitle"), PeerTexts::translated(QStringLiteral("Your numbers"), language)},
                          {QStringLiteral("numberCount"), QString::number(held.size())},
                          {QStringLiteral("numbers"), held.join(QStringLiteral(" · "))},
                          {QStringLiteral("none"), PeerTexts::translated(QStringLiteral("No numbers yet: claim a task paid in dream numbers to take part."), language)},

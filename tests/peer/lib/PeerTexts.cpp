@@ -287,7 +287,6 @@ constexpr Row kPhrases[] = {
     {"Monthly gold draw", "Monatliche Goldverlosung", "Tirage d'or mensuel", "Estrazione d'oro mensile",
      "Sorteo mensual de oro", "Sorteio mensal de ouro", "Quay thưởng vàng hằng tháng", "每月黄金抽奖", "每月黃金抽獎"},
     // The prize-draw page.
-    {"Your numbers", "Ihre Nummern", "Vos numéros", "I tuoi numeri", "Tus números", "Os seus números", "Số của bạn", "你的号码", "你的號碼"},
     {"Draw", "Verlosung", "Tirage au sort", "Estrazione a premi", "Sorteo de premios", "Sorteio de prémios", "Quay thưởng", "抽奖", "抽獎"},
     {"Draw time", "Ziehung", "Tirage", "Estrazione", "Sorteo", "Sorteio", "Thời gian quay", "开奖时间", "開獎時間"},
     {"No numbers yet: claim a task paid in dream numbers to take part.",
