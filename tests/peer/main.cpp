@@ -157,13 +157,7 @@ int main(int argc, char** argv)
     // What a person running the client sees: the activity buttons' pictures, a login prize with its
     // ticket and draw, and the welfare centre's tabs.
     peer.rewards().quickIconBase = peer.staticHostUrl() + QStringLiteral("activity/icons/");
-    peer.rewards().loginDreamPlan = {
-        {QStringLiteral("image"), peer.staticHostUrl() + QStringLiteral("activity/icons/quick_5.png")},
-        {QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
-        {QStringLiteral("lotteryTime"), QString::number(peer.market().nowMs() + 3 * 86'400'000LL)},
-        {QStringLiteral("tickerNo"), QStringLiteral("2026121805")},
-        {QStringLiteral("periodId"), QStringLiteral("P-2026-51")},
-    };
+    peer.rewards().loginDreamPlan = PeerRewards::monthlyDraw(peer.market().nowMs(), peer.staticHostUrl() + QStringLiteral("activity/icons/quick_5.png"));
     auto welfareTab = [&peer](const char* title, const char* page) {
         return QJsonObject{{QStringLiteral("title"), QLatin1String(title)}, {QStringLiteral("canClose"), false},
                            {QStringLiteral("jumpLink"), peer.staticSiteUrl() + QLatin1String(page)}};

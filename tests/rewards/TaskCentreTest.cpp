@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include "ApiServer.h"
+#include "PeerLedger.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
 
@@ -65,6 +66,8 @@ protected:
         NetTest::SetUp();
         peer.trading().addUser(kUser, kToken);
         peer.trading().addUser(kOther, kOtherToken);
+        // The user's profile is complete, so its task is done and its reward may be claimed.
+        peer.ledger().books(kUser).profileComplete = true;
         switchUser(kUser, kToken);
         content = std::make_unique<QWidget>();
         content->resize(900, 640);
@@ -255,8 +258,8 @@ TEST_P(TaskClaims, EachKindShowsItsResultOnce)
     make();
     panel->show();
     ASSERT_TRUE(shownAndLoaded(QStringLiteral("0")));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return row(QStringLiteral("t0-0")) != nullptr; }, 15000));
-    const auto done = row(QStringLiteral("t0-0"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return row(QStringLiteral("t0-0-profile")) != nullptr; }, 15000));
+    const auto done = row(QStringLiteral("t0-0-profile"));
     ASSERT_EQ(done->taskStatus, 0);
     peer.api().holdPath(kClaim, true);
     TrackManager::clearTrackedEvents();
@@ -265,7 +268,7 @@ TEST_P(TaskClaims, EachKindShowsItsResultOnce)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }, 15000));
     TestSupport::spin(200);
     EXPECT_EQ(peer.api().requestsTo(kClaim).size(), 1) << "a claim in flight takes no second press";
-    EXPECT_EQ(lastParams(peer, kClaim).value(QStringLiteral("taskId")).toString(), QStringLiteral("t0-0"));
+    EXPECT_EQ(lastParams(peer, kClaim).value(QStringLiteral("taskId")).toString(), QStringLiteral("t0-0-profile"));
     EXPECT_EQ(lastParams(peer, kClaim).value(QStringLiteral("receiveType")), QJsonValue(0));
     ASSERT_TRUE(peer.api().releaseHeld(0));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return done->taskStatus == 2 && !panel->claiming(done->ID); }, 15000));
@@ -283,7 +286,7 @@ TEST_P(TaskClaims, EachKindShowsItsResultOnce)
     case 2:
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->rdnTyp, 1u);
-        EXPECT_EQ(alert->pid, QStringLiteral("p-t0-0"));
+        EXPECT_EQ(alert->pid, QStringLiteral("p-t0-0-profile"));
         break;
     case 3:
         ASSERT_TRUE(plain);
@@ -305,8 +308,8 @@ TEST_F(TaskCentre, AFailedClaimKeepsTheRowAndShowsTheError)
     peer.rewards().claimFails = true;
     make();
     panel->show();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return row(QStringLiteral("t0-0")) != nullptr && !panel->isReq; }, 15000));
-    const auto done = row(QStringLiteral("t0-0"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return row(QStringLiteral("t0-0-profile")) != nullptr && !panel->isReq; }, 15000));
+    const auto done = row(QStringLiteral("t0-0-profile"));
     WindowCenter::clearOpened();
     panel->reqCompleteTask(done);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return WindowCenter::openedNames().contains(QStringLiteral("ErrorReqWindow")); }, 15000));

@@ -574,19 +574,22 @@ TEST_F(LoginsOfARun, TheWelfareBannerIsInViewAtTheHeadOfTheRightColumnAtEachLogi
 }
 
 // The login prize shows at each login whose pop-up reply carries a plan, the same account's later
-// logins too, once each; after its close button, opening the records' price alerts tab brings it
-// back neither on screen nor into the queue.
+// logins too, once each; a newly registered account, which holds no number of the draw, meets none;
+// after its close button, opening the records' price alerts tab brings it back neither on screen
+// nor into the queue.
 TEST_F(LoginsOfARun, TheLoginPrizeShowsOnceAtEachLoginAndTheAlertsTabBringsItNotBack)
 {
     ASSERT_NO_FATAL_FAILURE(make(QSize(1280, 800)));
     RecordHead* head = vc->midView->records()->recordHead();
     const QList<Login> all = logins();
+    int prizes = 0;
     for (int n = 0; n < all.size(); ++n) {
         SCOPED_TRACE(all[n].name);
         ASSERT_NO_FATAL_FAILURE(logInAgain(all[n], n));
+        const bool holdsANumber = QLatin1String(all[n].name) != QLatin1String("fresh");
         // The login's pop-ups, each closed with its own button as it comes.
         bool prizeSeen = false;
-        for (int step = 0; step < 2 && !prizeSeen; ++step) {
+        for (int step = 0; step < (holdsANumber ? 2 : 1) && !prizeSeen; ++step) {
             ASSERT_TRUE(TestSupport::waitUntil([&] { return !onScreen().isEmpty(); })) << "the next pop-up shows";
             const QStringList now = onScreen();
             ASSERT_EQ(now.size(), 1) << now.join(u',').toStdString();
@@ -596,8 +599,15 @@ TEST_F(LoginsOfARun, TheLoginPrizeShowsOnceAtEachLoginAndTheAlertsTabBringsItNot
             closeWithItsButton(top);
             ASSERT_TRUE(TestSupport::waitUntil([&] { return !shown(top); }));
         }
-        ASSERT_TRUE(prizeSeen);
-        EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("9_9_1")), n + 1) << "shown once at each login";
+        if (holdsANumber) {
+            ASSERT_TRUE(prizeSeen);
+        } else {
+            settle();
+            EXPECT_FALSE(prizeSeen);
+            EXPECT_FALSE(shown(prize())) << "a prize for an account that holds no number";
+        }
+        prizes += holdsANumber ? 1 : 0;
+        EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("9_9_1")), prizes) << "shown once at each login";
 
         QTest::mouseClick(head, Qt::LeftButton, Qt::NoModifier, head->tabFrame(4).center().toPoint());
         ASSERT_TRUE(TestSupport::waitUntil([&] { return vc->midView->records()->recordView()->shownType() == 4; }));
@@ -606,7 +616,7 @@ TEST_F(LoginsOfARun, TheLoginPrizeShowsOnceAtEachLoginAndTheAlertsTabBringsItNot
         screenshot(QStringLiteral("login_prize_then_alerts_%1").arg(QLatin1String(all[n].name)));
         EXPECT_FALSE(shown(prize())) << "the alerts tab brought the prize back";
         EXPECT_FALSE(PopupQueue::isWaiting(QStringLiteral("loginPrize")));
-        EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("9_9_1")), n + 1);
+        EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("9_9_1")), prizes);
         QTest::mouseClick(head, Qt::LeftButton, Qt::NoModifier, head->tabFrame(0).center().toPoint());
         ASSERT_NO_FATAL_FAILURE(logOutWithTheMenu());
     }

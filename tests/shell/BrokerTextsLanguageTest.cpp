@@ -539,7 +539,7 @@ const Read kRewardsTabs = [](BrokerTextsFixture& t) {
     return BrokerTexts::drawnIn(tabs->btnsView) + u'\n' + BrokerTexts::pageText(tabs->pageOfTag(tabs->curIdx()));
 };
 // "Period" is left out: Italian and Spanish write it "Periodo".
-const std::vector<const char*> kTradeAndWinEnglish{"Trade and win", "Your numbers", "Every lot traded", "December"};
+const std::vector<const char*> kTradeAndWinEnglish{"Trade and win", "Your numbers", "December"};
 
 const std::vector<const char*> kContestEnglish{"Trading contest", "Prize pool", "Ends", "Join"};
 const std::vector<const char*> kRulesEnglish{"Pending cash", "credit earned from rewards", "not released before"};
@@ -597,20 +597,20 @@ const ScreenCase kPageScreens[] = {
     {"DepositRecordsChinese", "zh-CN", kDepositRecords, kDepositRecordsPage,
      {"入金记录", "银行卡", "电子钱包", "已完成", "2026年12月18日"}, kDepositRecordsEnglish},
     {"TradeAndWinGerman", "de-DE", kTradeAndWin, kRewardsTabs,
-     {"Handeln und gewinnen", "Zeitraum", "Dezember 2026", "Ihre Losnummern", "Jedes in diesem Monat gehandelte Lot"}, kTradeAndWinEnglish},
+     {"Handeln und gewinnen", "Zeitraum", "Dezember 2026", "Ihre Losnummern"}, kTradeAndWinEnglish},
     {"TradeAndWinFrench", "fr-FR", kTradeAndWin, kRewardsTabs,
-     {"Tradez et gagnez", "Période", "Décembre 2026", "Vos numéros", "Chaque lot tradé ce mois-ci"}, kTradeAndWinEnglish},
+     {"Tradez et gagnez", "Période", "Décembre 2026", "Vos numéros"}, kTradeAndWinEnglish},
     {"TradeAndWinItalian", "it-IT", kTradeAndWin, kRewardsTabs,
-     {"Fai trading e vinci", "Periodo", "Dicembre 2026", "I tuoi numeri", "Ogni lotto negoziato questo mese"}, kTradeAndWinEnglish},
+     {"Fai trading e vinci", "Periodo", "Dicembre 2026", "I tuoi numeri"}, kTradeAndWinEnglish},
     {"TradeAndWinSpanish", "es-ES", kTradeAndWin, kRewardsTabs,
-     {"Opera y gana", "Periodo", "Diciembre de 2026", "Tus números", "Cada lote operado este mes"}, kTradeAndWinEnglish},
+     {"Opera y gana", "Periodo", "Diciembre de 2026", "Tus números"}, kTradeAndWinEnglish},
     {"TradeAndWinPortuguese", "pt-PT", kTradeAndWin, kRewardsTabs,
-     {"Negoceie e ganhe", "Período", "Dezembro de 2026", "Os seus números", "Cada lote negociado este mês"}, kTradeAndWinEnglish},
+     {"Negoceie e ganhe", "Período", "Dezembro de 2026", "Os seus números"}, kTradeAndWinEnglish},
     {"TradeAndWinVietnamese", "vi-VN", kTradeAndWin, kRewardsTabs,
-     {"Giao dịch và thắng", "Kỳ", "Tháng 12 năm 2026", "Số của bạn", "Mỗi lô giao dịch trong tháng này"}, kTradeAndWinEnglish},
-    {"TradeAndWinChinese", "zh-CN", kTradeAndWin, kRewardsTabs, {"交易赢大奖", "期间", "2026年12月", "您的号码", "本月每交易1手"},
+     {"Giao dịch và thắng", "Kỳ", "Tháng 12 năm 2026", "Số của bạn"}, kTradeAndWinEnglish},
+    {"TradeAndWinChinese", "zh-CN", kTradeAndWin, kRewardsTabs, {"交易赢大奖", "期间", "2026年12月", "您的号码"},
      kTradeAndWinEnglish},
-    {"TradeAndWinTraditionalChinese", "zh-TW", kTradeAndWin, kRewardsTabs, {"交易贏大獎", "期間", "2026年12月", "您的號碼", "本月每交易1手"},
+    {"TradeAndWinTraditionalChinese", "zh-TW", kTradeAndWin, kRewardsTabs, {"交易贏大獎", "期間", "2026年12月", "您的號碼"},
      kTradeAndWinEnglish},
 };
 

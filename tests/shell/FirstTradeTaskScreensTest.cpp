@@ -301,6 +301,10 @@ TEST_F(FirstTradeTask, ClaimingTheProfileTaskMovesTheCreditShownAndLeavesItClaim
     ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == u'$' + PeerTrading::money(before); }, 15000));
 
     const QString profile = QStringLiteral("Complete your profile");
+    // Not done while the profile is not complete.
+    ASSERT_NE(taskCentreRow("Go", profile), nullptr);
+    closeTaskCentre();
+    peer.ledger().books(kUser).profileComplete = true;
     TaskViewCell* row = taskCentreRow("Claim", profile);
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->creditLab()->text(), QStringLiteral("+$1 credit"));
@@ -311,7 +315,7 @@ TEST_F(FirstTradeTask, ClaimingTheProfileTaskMovesTheCreditShownAndLeavesItClaim
             if (cell->isVisible() && cell->mo && cell->titleLab()->text() == profile) return cell->rightBtn()->title() == QStringLiteral("Claimed");
         return false;
     }, 15000)) << "the row reads Claimed";
-    EXPECT_TRUE(peer.rewards().claimedTasksOf(kUser).contains(QStringLiteral("t0-0")));
+    EXPECT_TRUE(peer.rewards().claimedTasksOf(kUser).contains(QStringLiteral("profile")));
     screenshot(QStringLiteral("profile_task_claimed"));
     closeTaskCentre();
     EXPECT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == creditAfter; }, 15000))
@@ -357,7 +361,8 @@ TEST_F(FirstTradeTask, TheCreditWindowShowsTheExpiriesTheBooksHold)
     const PeerLedger::Credit& expiring = books.normal.first();
     const QString expires = QStringLiteral("$%1 expires on %2").arg(PeerTrading::money(expiring.cents),
                                                                    at(expiring.receivedMs + PeerLedger::kCreditLifeMs, "dd/MM HH:mm"));
-    const QString ends = QStringLiteral("Ends ") + at(books.openedMs + 5 * 86'400'000LL, "dd/MM HH:mm:ss");
+    // The new-user vouchers end with the new-user window, as every screen that names them says.
+    const QString ends = QStringLiteral("Ends ") + at(peer.rewards().newUserEndsMs(kUser), "dd/MM HH:mm:ss");
 
     QWidget* window = creditWindow(panel);
     ASSERT_NE(window, nullptr);

@@ -4,6 +4,7 @@
 // whole, on its one line, inside its own tab, and touches no mark of its tab.
 #include "MainWindowFixture.h"
 
+#include "PeerLedger.h"
 #include "PeerRewards.h"
 
 #include "foundation/NSFont_LT.h"
@@ -126,6 +127,8 @@ TEST_F(TabTitlesFit, TheTaskCentreTabsDrawTheirTitlesWholeClearOfTheirRedPoints)
     for (const Size& s : kSizes) {
         for (const QString& language : TextFit::languages()) {
             ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+            // A task done and not claimed gives the new-user tab its red point.
+            peer.ledger().books(QStringLiteral("10086")).profileComplete = true;
             for (const Reds& reds : kReds) {
                 SCOPED_TRACE(language.toStdString() + ' ' + s.name + ' ' + reds.name);
                 QJsonArray tabs = PeerRewards::defaultTabs(language);

@@ -99,6 +99,8 @@ Peer::Peer(QObject* parent)
     };
     m_rewards->claimsOf = [this](const QString& uuid) { return &m_ledger->books(uuid).claimedTasks; };
     m_rewards->hasDeposited = [this](const QString& uuid) { return !m_ledger->books(uuid).deposits.isEmpty(); };
+    m_rewards->hasCompletedProfile = [this](const QString& uuid) { return m_ledger->books(uuid).profileComplete; };
+    m_rewards->dreamNumbersOf = [this](const QString& uuid) { return &m_ledger->books(uuid).dreamNumbers; };
     // The first deposit of the offer's amount brings its bonus credit with it.
     m_ledger->deposited = [this](const QString& uuid, qint64 cents, bool first) {
         if (first && cents >= PeerOffers::kFirstDepositCents)
@@ -112,6 +114,7 @@ Peer::Peer(QObject* parent)
         return a->newUserPackagesFromMs + PeerOffers::kNewUserWindowMs;
     };
     m_wallet->setLedger(m_ledger.get());
+    m_wallet->newUserEndsMs = m_rewards->newUserEndsMs;
     // A push goes out after the reply of the request that changed the account, as a server's does.
     m_trading->announce = [this](const QString& uuid, int msgType) {
         if (!m_accountPushes || !m_running) return;
@@ -264,6 +267,7 @@ bool Peer::start(const PeerOptions& options)
         const auto a = weak.lock();
         return a && a->isRegistered(uuid);
     };
+    m_rewards->isNewAccount = m_ledger->isNewAccount;
     account->messages = std::make_shared<PeerMessages>(
         m_endpoints.staticSiteUrl(), QString(m_endpoints.staticSiteUrl()).replace(QStringLiteral("127.0.0.1"), QStringLiteral("untrusted.localhost")));
     account->messages->trades = [this](const QString& uuid, const QString& language) { return m_ledger->tradeMessages(uuid, language); };

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QTimeZone>
 #include <QUrlQuery>
 
@@ -634,6 +635,30 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
                         {{QStringLiteral("streak"), QString::number(streak)},
                          {QStringLiteral("streakUnit"), streak == 1 ? QStringLiteral("day") : QStringLiteral("days")},
                          {QStringLiteral("creditToday"), today ? u'$' + rewards.dailyCredit : QStringLiteral("$0.00")}});
+    }, html);
+    // The prize-draw page: the draw of the login pop-up and the numbers the page's user holds for it.
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pc_activity/tradeloot/index.html"), [&rewards, owner](const QUrlQuery& q) {
+        const QString uuid = owner(q);
+        const QString language = q.queryItemValue(QStringLiteral("language"), QUrl::FullyDecoded);
+        const QJsonObject& plan = rewards.loginDreamPlan;
+        const QStringList held = uuid.isEmpty() ? QStringList() : rewards.dreamNumbersHeldBy(uuid);
+        bool isTime = false;
+        const qint64 drawMs = plan.value(u"lotteryTime").toString().toLongLong(&isTime);
+        const QString drawTime = isTime && drawMs > 0 ? QDateTime::fromMSecsSinceEpoch(drawMs, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd HH:mm 'UTC'"))
+                                                      : QStringLiteral("-");
+        const QString name = plan.value(u"prizeName").toString();
+        // The period is the month under way, in English: the page writes it in its own language.
+        const QString period = QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(now(), QTimeZone::utc()).date(), QStringLiteral("MMMM yyyy"));
+        return StaticSite::pageWith(QStringLiteral("vantropcstatic/pc_activity/tradeloot/index.html"),
+                        {{QStringLiteral("period"), period},
+                         {QStringLiteral("drawTitle"), PeerTexts::translated(QStringLiteral("Draw"), language)},
+                         {QStringLiteral("drawName"), name.isEmpty() ? QStringLiteral("-") : PeerTexts::translated(name, language)},
+                         {QStringLiteral("drawTimeTitle"), PeerTexts::translated(QStringLiteral("Draw time"), language)},
+                         {QStringLiteral("drawTime"), drawTime},
+                         {QStringLiteral("numberCount"), QString::number(held.size())},
+                         {QStringLiteral("numbers"), held.join(QStringLiteral(" · "))},
+                         {QStringLiteral("none"), PeerTexts::translated(QStringLiteral("No numbers yet: claim a task paid in dream numbers to take part."), language)},
+                         {QStringLiteral("noneHidden"), held.isEmpty() ? QString() : QStringLiteral("hidden")}});
     }, html);
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/tasks.html"), [&rewards, owner](const QUrlQuery& q) {
         const QString uuid = owner(q);

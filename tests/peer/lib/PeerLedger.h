@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -72,6 +73,8 @@ public:
         QList<Credit> limited;
         QList<Use> uses;
         QSet<QString> claimedTasks;      // the tasks whose reward was claimed: codes, or row ids
+        bool profileComplete = false;    // the identity check and documents are done
+        QStringList dreamNumbers;        // the prize-draw numbers the account earned, oldest first
         bool inContest = false;          // joined the trading contest
         // Money moved in and out of the trading account through the wallet's pages, oldest first.
         struct Transfer {

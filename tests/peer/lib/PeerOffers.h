@@ -23,6 +23,12 @@ constexpr qint64 kMasterVoucherCents = 5'000;
 // this long after the account's first offer.
 constexpr qint64 kNewUserWindowMs = 7 * 86'400'000LL;
 
+// The welcome voucher of a new account: $50 of trading credit for the new-user window. The gift
+// grid, the new-user packages and the wallet name this one offer, with this one end.
+constexpr qint64 kWelcomeCreditCents = 5'000;
+constexpr int kWelcomeDays = 7;
+static_assert(kWelcomeDays * 86'400'000LL == kNewUserWindowMs, "the welcome voucher lasts the new-user window");
+
 // Whole dollars of an amount in cents ("100"), as the offers' replies carry them.
 inline QString wholeDollars(qint64 cents) { return QString::number(cents / 100); }
 
@@ -37,5 +43,13 @@ inline QString firstDepositPackageText()
 {
     return QStringLiteral("Deposit $%1, get $%2 trading credit").arg(wholeDollars(kFirstDepositCents), wholeDollars(kFirstDepositBonusCents));
 }
+
+// The welcome voucher as a new-user package names it.
+inline QString welcomePackageText()
+{
+    return QStringLiteral("$%1 trading credit for %2 days").arg(wholeDollars(kWelcomeCreditCents)).arg(kWelcomeDays);
+}
+// Its name, as the gift grid and the wallet write it after its amount.
+inline QString welcomeVoucherName() { return QStringLiteral("Welcome voucher"); }
 
 } // namespace PeerOffers

@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include <QDateTime>
+#include <QTimeZone>
 
 namespace {
 
@@ -32,38 +33,49 @@ QJsonObject reward(int i, const QString& credit, const QString& language)
 
 using PeerTexts::Text;
 
-// The names of a tab's four plain rows come from this pool, each tab starting two further on.
-constexpr Text kTaskPool[] = {Text::TaskProfile, Text::TaskFirstDeposit, Text::TaskFirstTrade, Text::TaskStopLoss,
-                              Text::TaskSignIn3Days, Text::TaskPriceAlert, Text::TaskReadAnalysis, Text::TaskCopyOrder};
+// One task of the pool: its name, its code, its reward and how the reward is paid. A task is one
+// record wherever a tab lists it: the same name, reward, link and state on every tab.
+struct PoolTask {
+    Text name;
+    const char* code;
+    const char* reward;
+    int receiveType;    // 1: paid in dream numbers
+    const char* link;
+};
 
-QString taskName(const QString& tab, int i, const QString& language)
+// The tasks of a tab's four plain rows come from this pool, each tab starting two further on.
+constexpr PoolTask kTaskPool[] = {
+    {Text::TaskProfile, "profile", "1", 0, "zelmar://deposit"},
+    {Text::TaskFirstDeposit, "first-deposit", "2", 1, "zelmar://deposit"},
+    {Text::TaskFirstTrade, "first-trade", "5", 0, "qorvexvantro://trade"},
+    {Text::TaskStopLoss, "stop-loss", "4", 0, "qorvexvantro://trade"},
+    {Text::TaskSignIn3Days, "sign-in-3-days", "3", 0, "qorvexvantro://sign"},
+    {Text::TaskPriceAlert, "price-alert", "2", 0, "qorvexvantro://trade"},
+    {Text::TaskReadAnalysis, "read-analysis", "1", 0, "qorvexvantro://trade"},
+    {Text::TaskCopyOrder, "copy-order", "3", 0, "qorvexvantro://trade"},
+};
+
+const PoolTask& poolTask(const QString& tab, int i)
 {
-    if (i == 4) return PeerTexts::text(Text::TaskTradeLots, language);
-    if (i == 5) return PeerTexts::text(Text::TaskGetStarted, language);
     const int start = std::max(0, tab.toInt()) * 2;
-    return PeerTexts::text(kTaskPool[std::size_t(start + i) % std::size(kTaskPool)], language);
+    return kTaskPool[std::size_t(start + i) % std::size(kTaskPool)];
 }
 
+const QString kProfileCode = QStringLiteral("profile");
 const QString kFirstTradeCode = QStringLiteral("first-trade");
 const QString kStopLossCode = QStringLiteral("stop-loss");
 const QString kTradeLotsCode = QStringLiteral("trade-lots");
 const QString kFirstDepositCode = QStringLiteral("first-deposit");
+const QString kSignIn3DaysCode = QStringLiteral("sign-in-3-days");
 constexpr double kTradeLotsTarget = 5;
-// The codes of the tasks whose state the account's books decide.
-const QString kBookCodes[] = {kFirstTradeCode, kStopLossCode, kTradeLotsCode, kFirstDepositCode};
+constexpr int kSignInDaysTarget = 3;
 
-// The code of a row whose state the account's books decide, empty for a row of fixed state.
-QString bookCode(const QString& tab, int i)
+// Whether a row's code is a task of the pool or the lots task: a task whose state the user's own
+// records decide, claimed by its code.
+bool isBookCode(const QString& code)
 {
-    if (i == 4) return kTradeLotsCode;
-    if (i > 4) return QString();
-    const int start = std::max(0, tab.toInt()) * 2;
-    switch (kTaskPool[std::size_t(start + i) % std::size(kTaskPool)]) {
-    case Text::TaskFirstTrade: return kFirstTradeCode;
-    case Text::TaskStopLoss: return kStopLossCode;
-    case Text::TaskFirstDeposit: return kFirstDepositCode;
-    default: return QString();
-    }
+    if (code == kTradeLotsCode) return true;
+    return std::any_of(std::begin(kTaskPool), std::end(kTaskPool), [&code](const PoolTask& t) { return code == QLatin1String(t.code); });
 }
 
 QJsonObject task(const QString& tab, int i, int status, const QString& language)
@@ -71,12 +83,12 @@ QJsonObject task(const QString& tab, int i, int status, const QString& language)
     QJsonObject t{{QStringLiteral("id"), QStringLiteral("t%1-%2").arg(tab).arg(i)},
             {QStringLiteral("type"), tab.toInt()},
             {QStringLiteral("taskStatus"), status},
-            {QStringLiteral("taskName"), i < 50 ? taskName(tab, i, language) : QString()},
+            {QStringLiteral("taskName"), QString()},
             {QStringLiteral("rewardValue"), QStringLiteral("%1").arg(i + 1)},
-            {QStringLiteral("receiveType"), i == 1 ? 1 : 0},
+            {QStringLiteral("receiveType"), 0},
             {QStringLiteral("receiveBuryingPoint"), QStringLiteral("16_5_%1").arg(i)},
             {QStringLiteral("clickBuryingPoint"), QStringLiteral("16_6_%1").arg(i)},
-            {QStringLiteral("pcLinkUrl"), i == 2 ? QStringLiteral("qorvexvantro://trade") : QStringLiteral("zelmar://deposit")},
+            {QStringLiteral("pcLinkUrl"), QStringLiteral("zelmar://deposit")},
             {QStringLiteral("h5Title"), QString()},
             {QStringLiteral("iconImages"), QString()},
             {QStringLiteral("completeValue"), 0},
@@ -89,17 +101,27 @@ QJsonObject task(const QString& tab, int i, int status, const QString& language)
             {QStringLiteral("taskCategory"), 0},
             {QStringLiteral("taskCode"), QStringLiteral("code%1").arg(i)},
             {QStringLiteral("lastLevelFlag"), false}};
-    // A task the account's books decide is one task wherever a tab lists it: in progress until the
-    // books say otherwise (the list route sets its state and progress).
-    const QString code = bookCode(tab, i);
+    QString code;
+    if (i < 4) {
+        const PoolTask& p = poolTask(tab, i);
+        code = QLatin1String(p.code);
+        t.insert(QStringLiteral("taskName"), PeerTexts::text(p.name, language));
+        t.insert(QStringLiteral("rewardValue"), QLatin1String(p.reward));
+        t.insert(QStringLiteral("receiveType"), p.receiveType);
+        t.insert(QStringLiteral("pcLinkUrl"), QLatin1String(p.link));
+    } else if (i == 4) {
+        code = kTradeLotsCode;
+        t.insert(QStringLiteral("taskName"), PeerTexts::text(Text::TaskTradeLots, language));
+        t.insert(QStringLiteral("pcLinkUrl"), QStringLiteral("qorvexvantro://trade"));
+    } else if (i == 5) {
+        t.insert(QStringLiteral("taskName"), PeerTexts::text(Text::TaskGetStarted, language));
+    }
+    // A task the user's records decide: in progress until they say otherwise (the list route sets
+    // its state and progress).
     if (!code.isEmpty()) {
         t.insert(QStringLiteral("id"), QStringLiteral("t%1-%2-").arg(tab).arg(i) + code);
         t.insert(QStringLiteral("taskStatus"), 1);
         t.insert(QStringLiteral("taskCode"), code);
-    }
-    if (code == kFirstTradeCode) {
-        t.insert(QStringLiteral("rewardValue"), QStringLiteral("5"));
-        t.insert(QStringLiteral("receiveType"), 0);
     }
     return t;
 }
@@ -124,7 +146,7 @@ QJsonArray PeerRewards::defaultTabs(const QString& language)
 QJsonObject PeerRewards::defaultList(const QString& tabValue, const QString& language)
 {
     QJsonArray rows;
-    for (int i = 0; i < 4; ++i) rows.append(task(tabValue, i, i, language));
+    for (int i = 0; i < 4; ++i) rows.append(task(tabValue, i, 1, language));
     // A counted task and a combined task, both in progress.
     QJsonObject counted = task(tabValue, 4, 1, language);
     counted.insert(QStringLiteral("showBarFlag"), true);
@@ -219,18 +241,24 @@ QJsonObject PeerRewards::signResult(const QString& language) const
             {QStringLiteral("toDayText"), PeerTexts::text(Text::ComeBackTomorrow, language)}};
 }
 
-QJsonObject PeerRewards::claimResult(const QString& taskId) const
+QJsonObject PeerRewards::claimResult(const QString& taskId, const QStringList& numbers) const
 {
-    QJsonArray numbers{QStringLiteral("1234567890"), QStringLiteral("12345678")};
-    QJsonArray periods{QJsonObject{{QStringLiteral("periodImage"), QString()},
-                                   {QStringLiteral("name"), QStringLiteral("Gold bar draw")},
-                                   {QStringLiteral("drawTime"), QStringLiteral("1893456000000")},
-                                   {QStringLiteral("periodId"), QStringLiteral("p-") + taskId}}};
-    return {{QStringLiteral("type"), claimKind},
-            {QStringLiteral("totalNumber"), QString::number(numbers.size())},
-            {QStringLiteral("message"), claimKind == 3 ? QStringLiteral("Deposit to get more numbers") : QString()},
+    const QJsonArray list = numbers.isEmpty() ? QJsonArray{QStringLiteral("1234567890"), QStringLiteral("12345678")}
+                                              : QJsonArray::fromStringList(numbers);
+    const QString planName = loginDreamPlan.value(u"prizeName").toString();
+    const QString planTime = loginDreamPlan.value(u"lotteryTime").toString();
+    const QString planPeriod = loginDreamPlan.value(u"periodId").toString();
+    QJsonArray periods{QJsonObject{{QStringLiteral("periodImage"), loginDreamPlan.value(u"image").toString()},
+                                   {QStringLiteral("name"), !planName.isEmpty() ? planName : QStringLiteral("Gold bar draw")},
+                                   {QStringLiteral("drawTime"), !planTime.isEmpty() ? planTime : QStringLiteral("1893456000000")},
+                                   {QStringLiteral("periodId"), !planPeriod.isEmpty() ? planPeriod : QStringLiteral("p-") + taskId}}};
+    // Numbers given are shown as dream numbers (kind 2) unless a test asks for another kind.
+    const int kind = !numbers.isEmpty() && claimKind == 0 ? 2 : claimKind;
+    return {{QStringLiteral("type"), kind},
+            {QStringLiteral("totalNumber"), QString::number(list.size())},
+            {QStringLiteral("message"), kind == 3 ? QStringLiteral("Deposit to get more numbers") : QString()},
             {QStringLiteral("limitAmount"), QStringLiteral("500")},
-            {QStringLiteral("numberList"), numbers},
+            {QStringLiteral("numberList"), list},
             {QStringLiteral("lotteryTicketList"), periods}};
 }
 
@@ -293,16 +321,65 @@ QJsonObject PeerRewards::ayFrameList() const
     return {{QStringLiteral("limitCountry"), ayLimitCountry}, {QStringLiteral("frameList"), frames}};
 }
 
+QJsonObject PeerRewards::monthlyDraw(qint64 nowMs, const QString& image)
+{
+    const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs, QTimeZone::utc()).date();
+    const QDate firstOfNext = QDate(today.year(), today.month(), 1).addMonths(1);
+    const QString month = QStringLiteral("%1%2").arg(today.year()).arg(today.month(), 2, 10, QLatin1Char('0'));
+    return {{QStringLiteral("image"), image},
+            {QStringLiteral("prizeName"), QStringLiteral("Monthly gold draw")},
+            {QStringLiteral("lotteryTime"), QString::number(firstOfNext.startOfDay(QTimeZone::utc()).toMSecsSinceEpoch())},
+            {QStringLiteral("tickerNo"), month + QStringLiteral("1805")},
+            {QStringLiteral("periodId"), QStringLiteral("P-%1-%2").arg(today.year()).arg(today.month(), 2, 10, QLatin1Char('0'))}};
+}
+
+QString PeerRewards::planTicketOf(const QString& uuid) const
+{
+    const QString ticket = loginDreamPlan.value(QStringLiteral("tickerNo")).toString();
+    if (ticket.isEmpty() || uuid.isEmpty() || (isNewAccount && isNewAccount(uuid))) return QString();
+    if (m_ticketHolder.isEmpty()) m_ticketHolder = uuid;
+    if (uuid == m_ticketHolder) return ticket;
+    const QString own = QString(uuid).remove(QRegularExpression(QStringLiteral("\\D")));
+    return ticket.left(4) + own.rightJustified(std::max<qsizetype>(ticket.size() - 4, own.size()), u'0');
+}
+
+QStringList PeerRewards::dreamNumbersHeldBy(const QString& uuid) const
+{
+    QStringList held;
+    if (const QString ticket = planTicketOf(uuid); !ticket.isEmpty()) held << ticket;
+    if (dreamNumbersOf) {
+        if (const QStringList* earned = dreamNumbersOf(uuid)) held << *earned;
+    } else {
+        held << m_dreamNumbers.value(uuid);
+    }
+    return held;
+}
+
+QStringList PeerRewards::grantDreamNumbers(const QString& uuid, int count)
+{
+    QStringList* earned = dreamNumbersOf ? dreamNumbersOf(uuid) : &m_dreamNumbers[uuid];
+    if (!earned) return {};
+    // The user's own digits and the number's place among their earned numbers: no two users, and
+    // no two numbers of a user, share one.
+    const QString own = QString(uuid).remove(QRegularExpression(QStringLiteral("\\D"))).rightJustified(8, u'0');
+    QStringList granted;
+    for (int i = 0; i < std::clamp(count, 0, 99 - int(earned->size())); ++i) {
+        granted << own + QStringLiteral("%1").arg(earned->size() + 1, 2, 10, QLatin1Char('0'));
+        earned->append(granted.last());
+    }
+    return granted;
+}
+
 QJsonObject PeerRewards::loginPrize(const QString& language, const QString& uuid)
 {
     QJsonObject prize{{QStringLiteral("limitCountry"), 0}, {QStringLiteral("sendStatus"), 1}, {QStringLiteral("ayAmount"), QStringLiteral("$5")}};
     if (!loginDreamPlan.isEmpty()) {
         QJsonObject plan = loginDreamPlan;
-        const QString ticket = plan.value(QStringLiteral("tickerNo")).toString();
-        if (m_ticketHolder.isEmpty()) m_ticketHolder = uuid;
-        if (!ticket.isEmpty() && uuid != m_ticketHolder) {
-            const QString own = QString(uuid).remove(QRegularExpression(QStringLiteral("\\D")));
-            plan.insert(QStringLiteral("tickerNo"), ticket.left(4) + own.rightJustified(std::max<qsizetype>(ticket.size() - 4, own.size()), u'0'));
+        if (plan.contains(QStringLiteral("tickerNo"))) {
+            const QStringList held = dreamNumbersHeldBy(uuid);
+            // No number of the draw: nothing to tell the user at login.
+            if (held.isEmpty()) return {};
+            plan.insert(QStringLiteral("tickerNo"), held.first());
         }
         const QString name = plan.value(QStringLiteral("prizeName")).toString();
         if (!name.isEmpty()) plan.insert(QStringLiteral("prizeName"), PeerTexts::translated(name, language));
@@ -352,6 +429,8 @@ int PeerRewards::taskStatus(const QString& uuid, const QString& code) const
     else if (code == kStopLossCode) done = hasSetStopLoss && hasSetStopLoss(uuid);
     else if (code == kTradeLotsCode) done = taskProgress(uuid, code) >= kTradeLotsTarget;
     else if (code == kFirstDepositCode) done = hasDeposited && hasDeposited(uuid);
+    else if (code == kProfileCode) done = hasCompletedProfile && hasCompletedProfile(uuid);
+    else if (code == kSignIn3DaysCode) done = signedDaysOf(uuid) >= kSignInDaysTarget;
     return done ? 0 : 1;
 }
 
@@ -369,7 +448,7 @@ QJsonObject PeerRewards::listOf(const QString& uuid, const QString& type, const 
     // the user claimed it.
     auto stateOf = [&](QJsonObject row) {
         const QString code = row.value(u"taskCode").toString();
-        if (std::find(std::begin(kBookCodes), std::end(kBookCodes), code) != std::end(kBookCodes)) {
+        if (isBookCode(code)) {
             row.insert(QStringLiteral("taskStatus"), taskStatus(uuid, code));
             if (code == kTradeLotsCode) row.insert(QStringLiteral("completedValue"), taskProgress(uuid, code));
         } else if (claimed.contains(row.value(u"id").toString())) {
@@ -516,13 +595,20 @@ void PeerRewards::install(ApiServer& api)
         if (answerFails) return ApiReply::error(QStringLiteral("20004"), QStringLiteral("The answer was not saved"));
         const bool right = c.text(QStringLiteral("answer")) == u"2";
         if (olderStatus == 2) olderStatus = 1;
-        if (right && answerGrantsNumbers)
-            return ApiReply::ok(QJsonObject{
-                {QStringLiteral("tickerNos"), QJsonArray{QStringLiteral("12345678")}},
-                {QStringLiteral("periodModels"), QJsonArray{QJsonObject{{QStringLiteral("periodId"), QStringLiteral("3021")},
-                                                                        {QStringLiteral("name"), QStringLiteral("Period 3021")},
-                                                                        {QStringLiteral("drawTime"), 1893456000.0}}}},
-                {QStringLiteral("message"), QString()}});
+        if (right && answerGrantsNumbers) {
+            // One number of the user's own for the plan's draw, when a plan is set.
+            const bool planned = loginDreamPlan.contains(QStringLiteral("periodId"));
+            const QStringList numbers = planned ? grantDreamNumbers(c.uuid(), 1) : QStringList{QStringLiteral("12345678")};
+            const QJsonObject period = planned
+                ? QJsonObject{{QStringLiteral("periodId"), loginDreamPlan.value(u"periodId").toString()},
+                              {QStringLiteral("name"), PeerTexts::translated(loginDreamPlan.value(u"prizeName").toString(), c.language())},
+                              {QStringLiteral("drawTime"), loginDreamPlan.value(u"lotteryTime").toString().toDouble()}}
+                : QJsonObject{{QStringLiteral("periodId"), QStringLiteral("3021")}, {QStringLiteral("name"), QStringLiteral("Period 3021")},
+                              {QStringLiteral("drawTime"), 1893456000.0}};
+            return ApiReply::ok(QJsonObject{{QStringLiteral("tickerNos"), QJsonArray::fromStringList(numbers)},
+                                            {QStringLiteral("periodModels"), QJsonArray{period}},
+                                            {QStringLiteral("message"), QString()}});
+        }
         return ApiReply::ok(QJsonObject{{QStringLiteral("message"), right ? QStringLiteral("The day is made up.")
                                                                           : QStringLiteral("The day is made up; deposit for more numbers.")}});
     });
@@ -557,15 +643,19 @@ void PeerRewards::install(ApiServer& api)
         if (status == 2) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
         if (status != 0) return ApiReply::error(QStringLiteral("30004"), QStringLiteral("The task is not done yet"));
         const QString code = row.value(u"taskCode").toString();
-        const bool bookTask = std::find(std::begin(kBookCodes), std::end(kBookCodes), code) != std::end(kBookCodes);
+        const bool bookTask = isBookCode(code);
         QSet<QString>* claimed = claimsOf ? claimsOf(c.uuid()) : &m_claims[c.uuid()];
         claimed->insert(bookTask ? code : taskId);
+        const QString reward = row.value(u"rewardValue").toString();
+        bool isNumber = false;
+        const double amount = reward.toDouble(&isNumber);
         if (row.value(u"receiveType").toInt() == 0 && taskCredited) {
-            const QString reward = row.value(u"rewardValue").toString();
-            bool isNumber = false;
-            if (reward.toDouble(&isNumber) > 0 && isNumber) taskCredited(c.uuid(), reward);
+            if (amount > 0 && isNumber) taskCredited(c.uuid(), reward);
         }
-        return ApiReply::ok(claimResult(taskId));
+        // A reward paid in dream numbers gives the user that many numbers of their own.
+        QStringList numbers;
+        if (row.value(u"receiveType").toInt() == 1 && isNumber && amount >= 1) numbers = grantDreamNumbers(c.uuid(), int(amount));
+        return ApiReply::ok(claimResult(taskId, numbers));
     });
 
 }

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -101,14 +102,18 @@ public:
     int todaySign = 0;
     QJsonObject unReceiveCredit(const QString& uuid = QString()) const;
 
-    // ---- what the account's books complete: the tasks "Place your first trade", "Set a stop loss on a
-    // trade" and "Trade 5 lots" are in progress until the books say they are done, then done, then
-    // claimed once their reward is. The lots task counts the lots traded.
+    // ---- what the account's books complete: every task of the task centre is one record wherever a
+    // tab lists it, with one reward; it is in progress until the user's records say it is done
+    // ("Place your first trade", "Set a stop loss on a trade", "Trade 5 lots", "Make your first
+    // deposit", "Complete your profile", "Sign in for 3 days"), then done, then claimed once its
+    // reward is. A task nothing here follows stays in progress. The lots task counts the lots traded.
     std::function<bool(const QString& uuid)> hasTraded;
     std::function<bool(const QString& uuid)> hasSetStopLoss;
     std::function<double(const QString& uuid)> tradedLots;
     // "Make your first deposit" is done once the account has deposited.
     std::function<bool(const QString& uuid)> hasDeposited;
+    // "Complete your profile" is done once the account's profile is complete; unset, it never is.
+    std::function<bool(const QString& uuid)> hasCompletedProfile;
     // When the user's new-user window ends (ms since 1970): the new-user tab and its coach mark
     // name this end; unset: the tab's own.
     std::function<qint64(const QString& uuid)> newUserEndsMs;
@@ -133,9 +138,22 @@ public:
     // The plan's own record ("image", "prizeName", "lotteryTime", "tickerNo", "periodId"); empty:
     // the reply carries no "dreamPlan".
     QJsonObject loginDreamPlan;
-    // Each user holds a ticket of their own: the plan's "tickerNo" is the first user's, and every
-    // other user's keeps its first four digits (the year) and ends in their own id.
+    // The month's gold draw of `nowMs` (UTC): drawn when the next month begins, its period named by
+    // the month, and the ticket its older customers hold.
+    static QJsonObject monthlyDraw(qint64 nowMs, const QString& image);
+    // The pop-up names the user's own first number: an account older than this broker holds one
+    // ticket of the plan (the plan's "tickerNo" is the first such user's; every other one keeps its
+    // first four digits, the year, and ends in their own id), and a user earns more by claiming a
+    // task paid in dream numbers. A user who holds none gets no plan, and so no pop-up.
     QJsonObject loginPrize(const QString& language = QString(), const QString& uuid = QString());
+    // Every number the user holds for the plan's draw, the plan's ticket first.
+    QStringList dreamNumbersHeldBy(const QString& uuid) const;
+    // Whether an account signed up on this broker (it holds no ticket of the plan to begin with).
+    std::function<bool(const QString& uuid)> isNewAccount;
+    // Where each user's earned numbers are kept: the account's books; unset, the broker's own list.
+    std::function<QStringList*(const QString& uuid)> dreamNumbersOf;
+    // Gives the user `count` new numbers of their own and answers them.
+    QStringList grantDreamNumbers(const QString& uuid, int count);
 
     // ---- the questionnaire's rewards ("api/user/voucher/select/about/you/frame")
     int ayFrames = 1;               // 0 to 3: an amount of 5, a product reward of 5.001, an amount of 5.001
@@ -144,11 +162,14 @@ public:
 
     // The broker's texts in these are in `language`, the request's "language" ("de-DE" ...).
     static QJsonArray defaultTabs(const QString& language = QString());
-    // The default root of a tab: rows in every state, one counted and one combined.
+    // The default root of a tab: four tasks of the pool, one counted and one combined, each in
+    // progress until `listOf` gives it the user's state.
     static QJsonObject defaultList(const QString& tabValue, const QString& language = QString());
     QJsonObject calendar(qint64 nowMs, const QString& language = QString()) const;
     QJsonObject signResult(const QString& language = QString()) const;
-    QJsonObject claimResult(const QString& taskId) const;
+    // A claim's answer; `numbers` are the dream numbers it gave (none: the fixed numbers of a test's
+    // claim kind). Its draw is the plan's when one is set.
+    QJsonObject claimResult(const QString& taskId, const QStringList& numbers = {}) const;
     QJsonObject dayGiftOffer(const QString& uuid, const QString& language = QString()) const;
 
     // The broker's web site (ends in "/"): the pages the buttons and results link to are its own.
@@ -168,8 +189,10 @@ private:
     };
     SignBook heldBook() const { return {signedDays, signStatus, olderStatus, dayGiftTaken}; }
     SignBook bookOf(const QString& uuid) const;
-    QString m_ticketHolder;               // the user who holds the plan's own ticket
+    QString planTicketOf(const QString& uuid) const;
+    mutable QString m_ticketHolder;       // the user who holds the plan's own ticket
     QString m_signHolder;                 // whose book the public fields hold; empty: nobody asked yet
     QHash<QString, SignBook> m_signBooks; // the books of the other users who asked
     QHash<QString, QSet<QString>> m_claims; // the claimed tasks when no books keep them
+    QHash<QString, QStringList> m_dreamNumbers; // the earned numbers when no books keep them
 };

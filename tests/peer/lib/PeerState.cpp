@@ -346,6 +346,8 @@ QJsonObject booksJson(const QString& uuid, const Books& b)
             {QStringLiteral("uses"), listOf(b.uses, useJson)},
             {QStringLiteral("claimedTasks"), QJsonArray::fromStringList(sortedTexts(b.claimedTasks))},
             {QStringLiteral("inContest"), b.inContest},
+            {QStringLiteral("profileComplete"), b.profileComplete},
+            {QStringLiteral("dreamNumbers"), QJsonArray::fromStringList(b.dreamNumbers)},
             {QStringLiteral("deposits"), listOf(b.deposits, transferJson)},
             {QStringLiteral("withdrawals"), listOf(b.withdrawals, transferJson)}};
 }
@@ -368,6 +370,9 @@ std::optional<std::pair<QString, Books>> booksFrom(const QJsonValue& v)
     for (const QJsonValue& t : f.list("claimedTasks"))
         if (t.isString() && !t.toString().isEmpty()) b.claimedTasks.insert(t.toString());
     b.inContest = f.flag("inContest");
+    b.profileComplete = f.flag("profileComplete");
+    for (const QJsonValue& n : f.list("dreamNumbers"))
+        if (n.isString() && !n.toString().isEmpty()) b.dreamNumbers.append(n.toString());
     b.deposits = readList<Books::Transfer>(f.list("deposits"), transferFrom);
     b.withdrawals = readList<Books::Transfer>(f.list("withdrawals"), transferFrom);
     return std::pair{uuid, b};

@@ -19,25 +19,27 @@ using EndpointRules::LoggedIn;
 using EndpointRules::route;
 
 
-QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QString& uuid, PeerLedger& ledger, const QString& language)
+QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QString& uuid, PeerLedger& ledger, const QString& language,
+                   qint64 newUserEndsMs)
 {
     ledger.setLimitCredits(uuid, s.limitCredits);
-    // The welcome offers run from the day the account's books were opened, not from each request.
+    // The welcome offers run from the day the account's books were opened, not from each request,
+    // and end with the new-user window, as every other screen that names them says.
     const qint64 opened = ledger.books(uuid).openedMs;
-    auto ms = [opened](qint64 offsetDays) { return QString::number(opened + offsetDays * 86400000LL); };
     const QJsonObject normal = ledger.normalCreditJson(uuid);
     const QJsonArray limits = ledger.limitCreditsJson(uuid, language);
     QJsonArray reg;
     if (s.regVouchers) {
-        reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-1")}, {QStringLiteral("amount"), QStringLiteral("10")},
-                               {QStringLiteral("remark"), PeerTexts::translated(QStringLiteral("Welcome voucher"), language)}, {QStringLiteral("status"), 1},
+        reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-1")},
+                               {QStringLiteral("amount"), PeerOffers::wholeDollars(PeerOffers::kWelcomeCreditCents)},
+                               {QStringLiteral("remark"), PeerTexts::translated(PeerOffers::welcomeVoucherName(), language)}, {QStringLiteral("status"), 1},
                                {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
-                               {QStringLiteral("endTime"), double(opened + 5 * 86400000LL)},
+                               {QStringLiteral("endTime"), double(newUserEndsMs)},
                                {QStringLiteral("link"), QStringLiteral("qorvexvantro://myWallet")}});
         reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-2")}, {QStringLiteral("amount"), QStringLiteral("20")},
                                {QStringLiteral("remark"), PeerTexts::translated(QStringLiteral("First trade voucher"), language)}, {QStringLiteral("status"), 4},
                                {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
-                               {QStringLiteral("endTime"), double(opened + 5 * 86400000LL)}});
+                               {QStringLiteral("endTime"), double(newUserEndsMs)}});
     }
     // The first-deposit bonus, until the account has deposited: once through the deposit window,
     // once through today's offer page.
@@ -46,11 +48,11 @@ QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QSt
         const QString remark = QStringLiteral("+$%1 credit").arg(PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents));
         const QString amount = PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents);
         deposits.append(QJsonObject{{QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Deposit bonus"), language)}, {QStringLiteral("remark"), remark},
-                                    {QStringLiteral("amount"), amount}, {QStringLiteral("expireDate"), ms(2)},
+                                    {QStringLiteral("amount"), amount}, {QStringLiteral("expireDate"), QString::number(newUserEndsMs)},
                                     {QStringLiteral("link"), QStringLiteral("qorvexvantro://directGoCashin?amount=%1&rechargeSource=wallet").arg(amount)},
                                     {QStringLiteral("rechargeVoucherId"), 501}, {QStringLiteral("currency"), QStringLiteral("USD")}});
         deposits.append(QJsonObject{{QStringLiteral("title"), QString()}, {QStringLiteral("remark"), remark},
-                                    {QStringLiteral("amount"), amount}, {QStringLiteral("expireDate"), ms(2)},
+                                    {QStringLiteral("amount"), amount}, {QStringLiteral("expireDate"), QString::number(newUserEndsMs)},
                                     {QStringLiteral("link"), site + QStringLiteral("activity/offer.html")},
                                     {QStringLiteral("rechargeVoucherId"), 502}, {QStringLiteral("currency"), QStringLiteral("USD")}});
     }
@@ -117,7 +119,8 @@ void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticS
     }, "text/html");
 
     route(api, QStringLiteral("api/user/voucher/wallet/v2"), "", LoggedIn, [this, trustedSite](const ApiCall& c) {
-        return ApiReply::ok(wallet(switchesOf(c.uuid()), trustedSite, c.uuid(), *m_ledger, c.language()));
+        const qint64 ends = newUserEndsMs ? newUserEndsMs(c.uuid()) : m_ledger->books(c.uuid()).openedMs + PeerOffers::kNewUserWindowMs;
+        return ApiReply::ok(wallet(switchesOf(c.uuid()), trustedSite, c.uuid(), *m_ledger, c.language(), ends));
     });
     // The totals are the books' own: what the credits hold now and what orders took of them.
     route(api, QStringLiteral("api/user/voucher/amounts"), "exchangeId:n!", LoggedIn, [this](const ApiCall& c) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "PeerPendingCash.h"
 
 #include <QHash>
@@ -61,6 +62,10 @@ public:
         m_ledger = ledger;
         m_pendingCash.setLedger(ledger);
     }
+
+    // When the user's new-user window ends (ms since 1970): the welcome voucher and the
+    // first-deposit bonus end then; unset, a week after the account's books were opened.
+    std::function<qint64(const QString& uuid)> newUserEndsMs;
 
     Switches& user(const QString& uuid) { return m_users[uuid]; }
     void reset() { m_users.clear(); }

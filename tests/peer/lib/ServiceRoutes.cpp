@@ -221,23 +221,25 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
 
 namespace ServiceRoutes {
 
-// The gifts of a new account: types 1 to 7 in turn, the first with an offer that ends in 7 days, as
-// its remark says, the others without an end and saying so; their texts in `language`.
-QJsonArray registrationGifts(int count, qint64 nowMs, const QString& language)
+// The gifts of a new account: types 1 to 7 in turn, the first the welcome voucher, whose offer ends
+// with the new-user window (`welcomeEndsMs`), as its remark says, the others without an end and
+// saying so; their texts in `language`.
+QJsonArray registrationGifts(int count, qint64 welcomeEndsMs, const QString& language)
 {
     const char* const titles[] = {"trading balance", "holding reward", "deposit bonus", "profile reward",
                                   "questionnaire reward", "trading credit", "welcome gift"};
     QJsonArray list;
     for (int i = 0; i < count; ++i) {
         const int type = i % 7 + 1;
-        const QString countdown = i == 0 ? QString::number(nowMs + 7 * 86'400'000LL) : QString();
-        const QString title = i == 0 ? QStringLiteral("Welcome voucher") : QString::fromLatin1(titles[type - 1]);
+        const QString countdown = i == 0 ? QString::number(welcomeEndsMs) : QString();
+        const QString title = i == 0 ? PeerOffers::welcomeVoucherName() : QString::fromLatin1(titles[type - 1]);
         // What the gift asks of the user: a first deposit, then some trading, then before a withdrawal.
         const char* const conditions[] = {"Make a first deposit of $100", "Trade 1 lot within 7 days", "Trade 5 lots before withdrawing its profit"};
         QJsonArray desc;
         for (int k = 0; k <= i % 3; ++k) desc.append(PeerTexts::translated(QString::fromLatin1(conditions[k]), language));
         list.append(QJsonObject{{QStringLiteral("type"), type},
-                                {QStringLiteral("amount"), type == 2   ? PeerOffers::wholeDollars(PeerOffers::kHoldingRewardCents)
+                                {QStringLiteral("amount"), i == 0      ? PeerOffers::wholeDollars(PeerOffers::kWelcomeCreditCents)
+                                                         : type == 2   ? PeerOffers::wholeDollars(PeerOffers::kHoldingRewardCents)
                                                                    : type == 3 ? PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents)
                                                                                : QString::number(10 * (i + 1))},
                                 {QStringLiteral("currencySymbol"), QStringLiteral("$")},
@@ -497,21 +499,29 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     // ---- Vouchers and new-user gifts
     // Three new-user packages, the second one limited to the first deposit.
     // The gifts of a new account; one gift for a user the trading side does not know yet.
-    route(api, QStringLiteral("api/user/voucher/list/v3"), "", Open, [&api, &trading, &market](const ApiCall& c) {
+    // The end of a user's new-user window: the welcome voucher, the new-user packages and the
+    // new-user tasks all end then, whichever screen names them.
+    auto newUserEndsMs = [&trading, &market, &rewards](const QString& uuid) -> qint64 {
+        if (rewards.newUserEndsMs) return rewards.newUserEndsMs(uuid);
+        PeerTrading::Account* a = trading.accountOf(uuid);
+        if (!a) return market.nowMs() + PeerOffers::kNewUserWindowMs;
+        if (a->newUserPackagesFromMs == 0) a->newUserPackagesFromMs = market.nowMs();
+        return a->newUserPackagesFromMs + PeerOffers::kNewUserWindowMs;
+    };
+    route(api, QStringLiteral("api/user/voucher/list/v3"), "", Open, [&api, &trading, newUserEndsMs](const ApiCall& c) {
         if (auto lost = api.lostSession(c)) return *lost;
         if (!c.loggedIn()) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         const auto* a = trading.accountOf(c.uuid());
-        return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, market.nowMs(), c.language()));
+        return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, newUserEndsMs(c.uuid()), c.language()));
     });
-    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading, &market, &rewards](const ApiCall& c) {
+    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading, &rewards, newUserEndsMs](const ApiCall& c) {
         auto* a = trading.account(c);
         if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         QJsonArray packages;
-        const QString texts[] = {QStringLiteral("$50 trading credit for 7 days"), PeerOffers::firstDepositPackageText(),
+        const QString texts[] = {PeerOffers::welcomePackageText(), PeerOffers::firstDepositPackageText(),
                                  QStringLiteral("A week without fees")};
-        // The packages run from their first offer to the account, so every answer names the same end.
-        if (a->newUserPackagesFromMs == 0) a->newUserPackagesFromMs = market.nowMs();
-        const qint64 from = a->newUserPackagesFromMs;
+        // Every package ends with the new-user window, so every screen counts down to one end.
+        const QString ends = QString::number(newUserEndsMs(c.uuid()));
         // The first-deposit bonus is offered until the account has made its first deposit.
         const bool deposited = rewards.hasDeposited && rewards.hasDeposited(c.uuid());
         for (int i = 0; i < std::min(a->newUserPackages, 3); ++i) {
@@ -519,9 +529,9 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
             QJsonObject o{{QStringLiteral("content"), PeerTexts::translated(texts[i], c.language())},
                           {QStringLiteral("btnLink"), QStringLiteral("qorvexvantro://deposit")},
                           {QStringLiteral("limited"), i == 1},
-                          {QStringLiteral("pcNewPackageExpireDate"), QString::number(from + PeerOffers::kNewUserWindowMs)}};
-            // The limited entry ends sooner, with its added amount.
-            if (i == 1) o.insert(QStringLiteral("addAmountEndTime"), QString::number(from + 2 * 3600000LL));
+                          {QStringLiteral("pcNewPackageExpireDate"), ends}};
+            // The limited entry's added amount is the first-deposit bonus, offered as long as the window.
+            if (i == 1) o.insert(QStringLiteral("addAmountEndTime"), ends);
             packages.append(o);
         }
         return ApiReply::ok(packages);

@@ -47,13 +47,14 @@ protected:
     QJsonObject envelope(const QString& path, const QJsonObject& extra = {}) { return m_caller->call(path, extra, kUser, kToken); }
     QJsonValue call(const QString& path, const QJsonObject& extra = {}) { return envelope(path, extra).value(u"data"); }
 
-    // A page of the web site or the static host, as the client opens it for the user.
-    QString page(const QString& url, const QList<std::pair<QString, QString>>& extra = {})
+    // A page of the web site or the static host, as the client opens it for the user (another
+    // user's with `who`, {uuid, token}).
+    QString page(const QString& url, const QList<std::pair<QString, QString>>& extra = {}, const std::pair<QString, QString>& who = {kUser, kToken})
     {
         QUrlQuery q;
         q.addQueryItem(QStringLiteral("language"), QStringLiteral("en-US"));
-        q.addQueryItem(QStringLiteral("uuid"), kUser);
-        q.addQueryItem(QStringLiteral("tradeToken"), kToken);
+        q.addQueryItem(QStringLiteral("uuid"), who.first);
+        q.addQueryItem(QStringLiteral("tradeToken"), who.second);
         for (const auto& [k, v] : extra) q.addQueryItem(k, v);
         const QString base = url.section(u'#', 0, 0);
         return QString::fromUtf8(m_http->get(base + (base.contains(u'?') ? u'&' : u'?') + q.toString(QUrl::FullyEncoded)).body);
@@ -80,6 +81,8 @@ protected:
         return QJsonDocument::fromJson(body.toUtf8()).object();
     }
 
+    HandCaller& caller() { return *m_caller; }
+
     Peer peer;
 
 private:
@@ -95,6 +98,7 @@ struct ClaimCase {
     const char* tab;
     const char* taskId;
     bool depositFirst;      // the account deposits before it claims
+    bool profileComplete;   // the account's profile is complete before it claims
     bool accepted;
     qint64 creditCents;     // what an accepted claim adds to the credit
 };
@@ -110,6 +114,7 @@ TEST_P(TaskClaim, MovesTheCreditByItsRewardOnceOrIsRefusedWithAMessage)
     if (c.depositFirst) {
         ASSERT_TRUE(deposit("100").value(u"error").toString().isEmpty());
     }
+    peer.ledger().books(kUser).profileComplete = c.profileComplete;
     const qint64 before = creditCents();
     ASSERT_GE(before, 0);
     const QJsonObject shown = row(QLatin1String(c.tab), id);
@@ -130,19 +135,77 @@ TEST_P(TaskClaim, MovesTheCreditByItsRewardOnceOrIsRefusedWithAMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TaskClaim, ::testing::Values(
-    ClaimCase{"CompleteYourProfile", "0", "t0-0", false, true, 100},
-    ClaimCase{"ADoneRowOfAnotherTab", "4", "t4-0", false, true, 100},
-    ClaimCase{"FirstDepositAfterTheDeposit", "0", "t0-1-first-deposit", true, true, 0},   // paid in dream numbers
-    ClaimCase{"FirstDepositBeforeAnyDeposit", "0", "t0-1-first-deposit", false, false, 0},
-    ClaimCase{"ATaskInProgress", "0", "t0-4-trade-lots", false, false, 0},
-    ClaimCase{"ATaskClaimedAlready", "1", "t1-2", false, false, 0},
-    ClaimCase{"AStopLossNotYetSet", "0", "t0-3-stop-loss", false, false, 0},
-    ClaimCase{"NoSuchTask", "0", "t0-99", false, false, 0},
-    ClaimCase{"AnUnreadableId", "0", "profile", false, false, 0}),
+    ClaimCase{"CompleteYourProfileOnceItIsComplete", "0", "t0-0-profile", false, true, true, 100},
+    ClaimCase{"CompleteYourProfileWhileItIsNot", "0", "t0-0-profile", false, false, false, 0},
+    ClaimCase{"ADoneRowOfAnotherTab", "4", "t4-0-profile", false, true, true, 100},
+    ClaimCase{"FirstDepositAfterTheDeposit", "0", "t0-1-first-deposit", true, false, true, 0},   // paid in dream numbers
+    ClaimCase{"FirstDepositBeforeAnyDeposit", "0", "t0-1-first-deposit", false, false, false, 0},
+    ClaimCase{"ATaskInProgress", "0", "t0-4-trade-lots", false, false, false, 0},
+    ClaimCase{"ASignInStreakNotYetReached", "1", "t1-2-sign-in-3-days", false, false, false, 0},
+    ClaimCase{"AStopLossNotYetSet", "0", "t0-3-stop-loss", false, false, false, 0},
+    ClaimCase{"NoSuchTask", "0", "t0-99", false, false, false, 0},
+    ClaimCase{"AnUnreadableId", "0", "profile", false, false, false, 0}),
     [](const ::testing::TestParamInfo<ClaimCase>& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------- one record per task
+
+// The fault: a task's reward and state were its row's place on the tab: "Complete your profile"
+// gave $1 on one tab and $3 on another, and the third row of every tab read claimed for a user who
+// had claimed nothing.
+TEST_F(PeerOffersTest, EachTaskIsOneRecordWithOneRewardOnEveryTabAndNothingIsClaimedBeforeAClaim)
+{
+    QHash<QString, QList<std::pair<QString, QJsonObject>>> byName;  // task name → (tab, row)
+    auto collect = [&] {
+        byName.clear();
+        for (const char* tab : {"0", "1", "2", "3", "4"})
+            for (const QJsonValue& v : list(QLatin1String(tab)).value(u"infoList").toArray())
+                byName[v[u"taskName"].toString()].append({QLatin1String(tab), v.toObject()});
+    };
+    collect();
+    int listedTwice = 0;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+        listedTwice += it->size() > 1;
+        const QJsonObject& first = it->first().second;
+        for (const auto& [tab, r] : *it) {
+            const std::string where = it.key().toStdString() + " on tab " + tab.toStdString();
+            EXPECT_NE(r.value(u"taskStatus").toInt(), 2) << "claimed before any claim: " << where;
+            EXPECT_EQ(r.value(u"rewardValue"), first.value(u"rewardValue")) << where;
+            EXPECT_EQ(r.value(u"receiveType"), first.value(u"receiveType")) << where;
+            EXPECT_EQ(r.value(u"taskStatus"), first.value(u"taskStatus")) << where;
+            EXPECT_EQ(r.value(u"pcLinkUrl"), first.value(u"pcLinkUrl")) << where;
+        }
+    }
+    EXPECT_GE(listedTwice, 4) << "tasks that several tabs list";
+
+    // Claimed on one tab, the task reads claimed on every tab that lists it, and is not paid twice.
+    peer.ledger().books(kUser).profileComplete = true;
+    ASSERT_TRUE(claim(QStringLiteral("t0-0-profile")).value(u"success").toBool());
+    const qint64 credit = creditCents();
+    collect();
+    const auto profile = byName.value(QStringLiteral("Complete your profile"));
+    ASSERT_GE(profile.size(), 2);
+    for (const auto& [tab, r] : profile) {
+        EXPECT_EQ(r.value(u"taskStatus").toInt(), 2) << "tab " << tab.toStdString();
+        EXPECT_FALSE(claim(r.value(u"id").toString()).value(u"success").toBool()) << "tab " << tab.toStdString();
+    }
+    EXPECT_EQ(creditCents(), credit);
+}
+
+// The fault: "Complete your profile" was served done, and its claim paid, while the profile said
+// "Complete your profile" and "Not uploaded".
+TEST_F(PeerOffersTest, CompleteYourProfileIsInProgressUntilTheProfileIsComplete)
+{
+    const QJsonObject shown = row(QStringLiteral("0"), QStringLiteral("t0-0-profile"));
+    ASSERT_EQ(shown.value(u"taskName").toString(), QStringLiteral("Complete your profile"));
+    EXPECT_EQ(shown.value(u"taskStatus").toInt(), 1);
+    EXPECT_TRUE(page(peer.staticSiteUrl() + QStringLiteral("profile.html")).contains(QStringLiteral("Not uploaded")));
+    peer.ledger().books(kUser).profileComplete = true;
+    EXPECT_EQ(row(QStringLiteral("0"), QStringLiteral("t0-0-profile")).value(u"taskStatus").toInt(), 0);
+}
+
 // The fault: the claims were held apart from the account's books, so a broker started again with
-// its state file forgot them, and a claimed reward could be claimed and credited again.
+// its state file forgot them, and a claimed reward could be claimed and credited again. The
+// profile's state and the dream numbers are kept with them.
 TEST(PeerKeptClaims, ABrokerStartedAgainWithItsStateFileKeepsTheClaimsAndTheirCredit)
 {
     const QString dir = TestSupport::testRoot() + QStringLiteral("/kept-claims");
@@ -152,6 +215,7 @@ TEST(PeerKeptClaims, ABrokerStartedAgainWithItsStateFileKeepsTheClaimsAndTheirCr
     options.stateFile = dir + QStringLiteral("/broker-state.json");
     QString uuid, token;
     QString credit;
+    QStringList numbers;
     {
         Peer peer;
         ASSERT_TRUE(peer.start(options)) << peer.errorString().toStdString();
@@ -160,19 +224,24 @@ TEST(PeerKeptClaims, ABrokerStartedAgainWithItsStateFileKeepsTheClaimsAndTheirCr
         uuid = user.value(u"uuid").toVariant().toString();
         token = user.value(u"tradeToken").toString();
         ASSERT_FALSE(uuid.isEmpty());
-        ASSERT_TRUE(client.call(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", "t0-0"}, {"receiveType", 0}}, uuid, token)
+        peer.ledger().books(uuid).profileComplete = true;
+        ASSERT_TRUE(client.call(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", "t0-0-profile"}, {"receiveType", 0}}, uuid, token)
                         .value(u"success").toBool());
         credit = client.data(QStringLiteral("api/user/voucher/amounts"), {{"exchangeId", 7}}, uuid, token).toObject().value(u"active").toString();
         ASSERT_FALSE(credit.isEmpty());
+        numbers = peer.rewards().grantDreamNumbers(uuid, 2);
+        ASSERT_EQ(numbers.size(), 2);
     }
     Peer again;
     ASSERT_TRUE(again.start(options)) << again.errorString().toStdString();
     HandCaller client(again);
     const QJsonObject list = client.data(QStringLiteral("api/user/task/taskNewList"), {{"type", "0"}}, uuid, token).toObject();
-    EXPECT_EQ(PeerRewards::rowOf(list, QStringLiteral("t0-0")).value(u"taskStatus").toInt(), 2);
-    EXPECT_FALSE(client.call(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", "t0-0"}, {"receiveType", 0}}, uuid, token)
+    EXPECT_EQ(PeerRewards::rowOf(list, QStringLiteral("t0-0-profile")).value(u"taskStatus").toInt(), 2);
+    EXPECT_FALSE(client.call(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", "t0-0-profile"}, {"receiveType", 0}}, uuid, token)
                      .value(u"success").toBool());
     EXPECT_EQ(client.data(QStringLiteral("api/user/voucher/amounts"), {{"exchangeId", 7}}, uuid, token).toObject().value(u"active").toString(), credit);
+    EXPECT_TRUE(again.ledger().books(uuid).profileComplete) << "and the profile it completed";
+    EXPECT_EQ(again.rewards().dreamNumbersHeldBy(uuid), numbers) << "and the dream numbers it earned";
 }
 
 // ---------------------------------------------------------------- the first-deposit bonus
@@ -305,8 +374,112 @@ TEST_F(PeerOffersTest, TheNewUserTabEndsWithTheNewUserWindowAndCountsWhatItsTask
     const double before = owed(newUser);
     ASSERT_GT(before, 1);
     EXPECT_EQ(newUser.value(u"creditAmount").toString(), u'$' + QString::number(before));
-    ASSERT_TRUE(claim(QStringLiteral("t0-0")).value(u"success").toBool());
+    peer.ledger().books(kUser).profileComplete = true;
+    ASSERT_TRUE(claim(QStringLiteral("t0-0-profile")).value(u"success").toBool());
     EXPECT_EQ(list(QStringLiteral("0")).value(u"creditAmount").toString(), u'$' + QString::number(before - 1));
+}
+
+// The fault: a new account met "$50 trading credit for 7 days" in its new-user packages and a
+// "$10 Welcome voucher" in its gift grid and wallet.
+TEST_F(PeerOffersTest, TheWelcomeVoucherIsOneOfferOfOneAmountEverywhere)
+{
+    const QString amount = PeerOffers::wholeDollars(PeerOffers::kWelcomeCreditCents);
+    const QJsonArray packages = call(QStringLiteral("api/trade/main/new/package")).toArray();
+    ASSERT_FALSE(packages.isEmpty());
+    EXPECT_EQ(packages.first()[u"content"].toString(), u'$' + amount + QStringLiteral(" trading credit for 7 days"));
+    const QJsonObject gift = call(QStringLiteral("api/user/voucher/list/v3")).toArray().first().toObject();
+    EXPECT_EQ(gift.value(u"title").toString(), QStringLiteral("Welcome voucher"));
+    EXPECT_EQ(gift.value(u"amount").toString(), amount);
+    EXPECT_EQ(gift.value(u"remark").toString(), QStringLiteral("Yours for 7 days"));
+    const QJsonObject voucher = call(QStringLiteral("api/user/voucher/wallet/v2")).toObject().value(u"regVouchers").toArray().first().toObject();
+    EXPECT_EQ(voucher.value(u"remark").toString(), QStringLiteral("Welcome voucher"));
+    EXPECT_EQ(voucher.value(u"amount").toString(), amount);
+}
+
+// The fault: the new-user panel counted its first-deposit entry down to an end two hours away
+// (01:59:55) where the other entries, the gift grid and the new-user tasks counted down to the
+// window's end (167:59:55); the wallet's welcome voucher ended after 5 days, its deposit bonus after 2.
+TEST_F(PeerOffersTest, EveryScreenCountsTheNewUserOffersDownToOneEnd)
+{
+    qint64 now = 1'790'000'000'000;
+    peer.market().setClock([&now] { return now; });
+    const qint64 end = qint64(call(QStringLiteral("api/user/task/taskNewTab")).toArray().first()[u"expireDate"].toDouble());
+    ASSERT_EQ(end, now + PeerOffers::kNewUserWindowMs);
+    now += 3'600'000;
+    const QJsonArray packages = call(QStringLiteral("api/trade/main/new/package")).toArray();
+    ASSERT_EQ(packages.size(), 3);
+    for (const QJsonValue& p : packages) {
+        // The card counts down to the added amount's end when there is one, else to the package's.
+        const QString added = p[u"addAmountEndTime"].toString();
+        EXPECT_EQ((added.isEmpty() ? p[u"pcNewPackageExpireDate"].toString() : added).toLongLong(), end) << p[u"content"].toString().toStdString();
+    }
+    EXPECT_EQ(call(QStringLiteral("api/user/voucher/list/v3")).toArray().first()[u"giftCountdownTime"].toString().toLongLong(), end);
+    const QJsonObject wallet = call(QStringLiteral("api/user/voucher/wallet/v2")).toObject();
+    EXPECT_EQ(qint64(wallet.value(u"regVouchers").toArray().first()[u"endTime"].toDouble()), end);
+    const QJsonArray bonus = wallet.value(u"activityCredits").toArray();
+    ASSERT_FALSE(bonus.isEmpty());
+    for (const QJsonValue& b : bonus) EXPECT_EQ(b[u"expireDate"].toString().toLongLong(), end);
+}
+
+// ---------------------------------------------------------------- dream numbers
+
+// The fault: the login pop-up named a weekly draw and a ticket where the draw page said a monthly
+// period and no numbers; and a newly registered account met the demo account's pop-up, with a
+// ticket it never earned.
+TEST_F(PeerOffersTest, ThePopUpAndTheDrawPageShowEachAccountsOwnNumbersOfOneDraw)
+{
+    const qint64 now = 1'797'000'000'000;   // 2026-12-10 UTC
+    peer.market().setClock([now] { return now; });
+    peer.rewards().loginDreamPlan = PeerRewards::monthlyDraw(now, QString());
+    const QJsonObject plan = peer.rewards().loginDreamPlan;
+    const QString drawPage = peer.staticSiteUrl() + QStringLiteral("vantropcstatic/pc_activity/tradeloot/index.html#/");
+    const QString kPopUp = QStringLiteral("api/activity/pcTreasure/share/login/after/pop");
+    EXPECT_EQ(plan.value(u"prizeName").toString(), QStringLiteral("Monthly gold draw"));
+    EXPECT_EQ(plan.value(u"periodId").toString(), QStringLiteral("P-2026-12"));
+    EXPECT_EQ(plan.value(u"lotteryTime").toString(), QStringLiteral("1798761600000")) << "drawn when January begins";
+
+    // An older account holds the plan's ticket: the pop-up and the page say so alike.
+    const QJsonObject older = call(kPopUp).toObject().value(u"planPrizeModel").toObject().value(u"dreamPlan").toObject();
+    const QString ticket = older.value(u"tickerNo").toString();
+    EXPECT_EQ(ticket, plan.value(u"tickerNo").toString());
+    EXPECT_EQ(older.value(u"prizeName").toString(), QStringLiteral("Monthly gold draw"));
+    const QString olderPage = page(drawPage);
+    EXPECT_TRUE(olderPage.contains(QStringLiteral("id=\"draw-name\">Monthly gold draw<"))) << olderPage.toStdString();
+    EXPECT_TRUE(olderPage.contains(QStringLiteral("id=\"draw-time\">2027-01-01 00:00 UTC<"))) << olderPage.toStdString();
+    EXPECT_TRUE(olderPage.contains(QStringLiteral("id=\"number-count\">1<"))) << olderPage.toStdString();
+    EXPECT_TRUE(olderPage.contains(ticket));
+
+    // A newly registered account holds none: no pop-up, and the page says it holds none.
+    const QJsonObject user = caller().registerAccount(QStringLiteral("dreams@example.com"), QStringLiteral("dreams-pass-1"));
+    const QString uuid = user.value(u"uuid").toVariant().toString();
+    const QString token = user.value(u"tradeToken").toString();
+    ASSERT_FALSE(uuid.isEmpty());
+    caller().call(QStringLiteral("api/trade/positions/hold/list/v2"), {}, uuid, token);   // opens its trading account
+    auto popUpOf = [&] { return caller().call(kPopUp, {}, uuid, token).value(u"data").toObject(); };
+    EXPECT_FALSE(popUpOf().contains(QStringLiteral("planPrizeModel"))) << QJsonDocument(popUpOf()).toJson().toStdString();
+    EXPECT_TRUE(page(drawPage, {}, {uuid, token}).contains(QStringLiteral("id=\"number-count\">0<")));
+
+    // It earns its own numbers by a task paid in them: the claim, the pop-up and the page agree.
+    peer.ledger().books(uuid).deposits.append({now, QStringLiteral("Bank card"), 10'000});
+    const QJsonObject claimed = caller().call(QStringLiteral("api/user/task/task/receive/reward"),
+                                              {{"taskId", "t0-1-first-deposit"}, {"receiveType", 1}}, uuid, token);
+    ASSERT_TRUE(claimed.value(u"success").toBool()) << QJsonDocument(claimed).toJson().toStdString();
+    const QJsonObject result = claimed.value(u"data").toObject();
+    const QJsonArray numbers = result.value(u"numberList").toArray();
+    ASSERT_EQ(numbers.size(), 2);
+    EXPECT_EQ(result.value(u"type").toInt(), 2) << "shown as the dream numbers received";
+    EXPECT_EQ(result.value(u"totalNumber").toString(), QStringLiteral("2"));
+    EXPECT_NE(numbers.at(0).toString(), numbers.at(1).toString());
+    EXPECT_NE(numbers.at(0).toString(), ticket);
+    const QJsonObject period = result.value(u"lotteryTicketList").toArray().first().toObject();
+    EXPECT_EQ(period.value(u"periodId").toString(), plan.value(u"periodId").toString());
+    EXPECT_EQ(period.value(u"name").toString(), QStringLiteral("Monthly gold draw"));
+    EXPECT_EQ(popUpOf().value(u"planPrizeModel").toObject().value(u"dreamPlan").toObject().value(u"tickerNo").toString(), numbers.at(0).toString());
+    const QString ownPage = page(drawPage, {}, {uuid, token});
+    EXPECT_TRUE(ownPage.contains(QStringLiteral("id=\"number-count\">2<"))) << ownPage.toStdString();
+    EXPECT_TRUE(ownPage.contains(numbers.at(1).toString()));
+    EXPECT_FALSE(ownPage.contains(ticket)) << "the older account's ticket is its own";
+    EXPECT_TRUE(page(drawPage).contains(QStringLiteral("id=\"number-count\">1<"))) << "and its count too";
 }
 
 // ---------------------------------------------------------------- links

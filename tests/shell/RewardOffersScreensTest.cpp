@@ -1,0 +1,212 @@
+// The broker's rewards as the composed window shows them: the task centre lists each task with one
+// reward on every tab and as done only when it is; the new-user packages name the welcome voucher's
+// one amount and count down to the new-user window's one end; the login's dream-number pop-up shows
+// the account's own number of the draw, and none to an account that holds none.
+#include "MainWindowFixture.h"
+
+#include "NssTrust.h"
+#include "PeerAccount.h"
+#include "PeerLedger.h"
+#include "PeerOffers.h"
+#include "PeerRewards.h"
+#include "PeerTrading.h"
+#include "PeerWallet.h"
+
+#include "model/LTPublicData.h"
+#include "newbie/NewbieView3.h"
+#include "rewards/ReceiveDreamNumAlert.h"
+#include "rewards/TaskMo.h"
+#include "rewards/TaskView.h"
+#include "rewards/TaskViewCell.h"
+#include "shell/RightMainView.h"
+#include "ui/PopupQueue.h"
+#include "shell/TopUserAdminView.h"
+#include "support/ShownTexts.h"
+#include "ui/LTPushButton.h"
+#include "ui/WQLabel.h"
+#include "wallet/CouponListView3.h"
+
+#include <QMap>
+#include <QTest>
+
+namespace {
+
+const QString kUser = QStringLiteral("u-reward-offers");
+const QString kToken = QStringLiteral("tok-reward-offers");
+const QString kProfile = QStringLiteral("Complete your profile");
+
+class RewardOffersScreens : public MainWindowPeerFixture {
+protected:
+    void TearDown() override
+    {
+        if (ReceiveDreamNumAlert::getTipWindow()) ReceiveDreamNumAlert::shutWindow();
+        LTUser::setTradeToken(QString());
+        MainWindowPeerFixture::TearDown();
+    }
+    void open(const QString& user = kUser, const QString& token = kToken)
+    {
+        // The right column's pages come over https from the broker's own authority.
+        QString error;
+        ASSERT_TRUE(NssTrust::importCa(peer.caFile(), QStringLiteral("qvpeer"), QString(), &error)) << error.toStdString();
+        // No second-deposit offer stands before the login's prize.
+        peer.wallet().user(user).second = PeerWallet::SecondOffer::Empty;
+        tradeAs(user, token);
+        make(QSize(1600, 1000));
+        settle();
+    }
+
+    // What one row of the task centre shows: its reward line and its button.
+    struct Row {
+        QString credit, button;
+    };
+    // The rows of the task centre's tab `i`, chosen with a click on it, by task title, once every
+    // row of that tab is shown.
+    QMap<QString, Row> rowsOfTab(int i)
+    {
+        TaskView* centre = vc->adminView->taskView();
+        LTPushButton* tab = centre->tabButton(i);
+        EXPECT_NE(tab, nullptr) << i;
+        if (!tab) return {};
+        const int type = centre->segmentArr.at(i)->tabValue.toInt();
+        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+        QMap<QString, Row> rows;
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            rows.clear();
+            if (centre->isReq || centre->list.isEmpty() || centre->list.first()->type != type) return false;
+            for (TaskViewCell* cell : centre->findChildren<TaskViewCell*>())
+                if (cell->isVisible() && cell->mo && cell->mo->type == type)
+                    rows.insert(cell->titleLab()->text(), {cell->creditLab()->text(), cell->rightBtn()->title()});
+            return rows.size() == centre->list.size();
+        }, 15000)) << "tab " << i;
+        return rows;
+    }
+    void openTaskCentre()
+    {
+        QTest::mouseClick(vc->adminView, Qt::LeftButton, Qt::NoModifier, vc->adminView->taskRect().center().toPoint());
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            TaskView* centre = vc->adminView->taskView();
+            return centre && centre->isVisible() && centre->segmentArr.size() == 5 && centre->tabButton(4);
+        }, 15000));
+    }
+    void closeTaskCentre()
+    {
+        if (TaskView* centre = vc->adminView->taskView()) centre->hide();
+        settle();
+    }
+};
+
+// The fault: "Complete your profile" read +$1 on one tab and +$3 on another, a task shown on
+// several tabs read Claim on one and Go on another, and the third row of every tab read Claimed for
+// an account that had claimed nothing; the profile task read Claim while the profile was not done.
+TEST_F(RewardOffersScreens, TheTaskCentreShowsEachTaskAlikeOnEveryTabAndDoneOnlyWhenItIs)
+{
+    open();
+    openTaskCentre();
+    QMap<QString, QStringList> seen;   // title → "credit|button" on each tab that lists it
+    for (int i = 0; i < 5; ++i) {
+        const QMap<QString, Row> rows = rowsOfTab(i);
+        if (i == 0) screenshot(QStringLiteral("task_centre_new_user_tab"));
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            EXPECT_NE(it->button, QStringLiteral("Claimed")) << it.key().toStdString() << " on tab " << i;
+            seen[it.key()] << it->credit + u'|' + it->button;
+        }
+    }
+    int listedTwice = 0;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+        listedTwice += it->size() > 1;
+        EXPECT_EQ(QStringList(*it).removeDuplicates(), it->size() - 1) << it.key().toStdString() << ": " << it->join(u',').toStdString();
+    }
+    EXPECT_GE(listedTwice, 4);
+    ASSERT_TRUE(seen.contains(kProfile));
+    EXPECT_EQ(seen.value(kProfile).first(), QStringLiteral("+$1 credit|Go")) << "not done while the profile is not complete";
+    closeTaskCentre();
+
+    // The profile completed, the task is done on every tab that lists it.
+    peer.ledger().books(kUser).profileComplete = true;
+    openTaskCentre();
+    for (int i : {0, 3, 4}) {
+        const QMap<QString, Row> rows = rowsOfTab(i);
+        ASSERT_TRUE(rows.contains(kProfile)) << "tab " << i;
+        EXPECT_EQ(rows.value(kProfile).button, QStringLiteral("Claim")) << "tab " << i;
+        EXPECT_EQ(rows.value(kProfile).credit, QStringLiteral("+$1 credit")) << "tab " << i;
+    }
+    screenshot(QStringLiteral("task_centre_profile_done"));
+    closeTaskCentre();
+}
+
+// The fault: the right column's first-deposit package counted down from 01:59:59 where every other
+// package counted down from 167:59:59, and the welcome package named $50 where the gift grid and
+// the wallet named a $10 welcome voucher.
+TEST_F(RewardOffersScreens, TheNewUserPackagesNameTheWelcomeVoucherAndCountDownToOneEnd)
+{
+    open();
+    NewbieView3* panel = vc->rightView->newbieView3();
+    QList<CouponListView3*> cards;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        cards.clear();
+        for (CouponListView3* card : panel->findChildren<CouponListView3*>())
+            if (card->isVisible() && card->mo() && !card->countdownText().isEmpty()) cards << card;
+        return panel->isVisible() && cards.size() == 3;
+    }, 15000)) << cards.size();
+    TestSupport::saveScreenshot(vc->rightView, QStringLiteral("new_user_packages"));
+    const QString welcome = u'$' + PeerOffers::wholeDollars(PeerOffers::kWelcomeCreditCents) + QStringLiteral(" trading credit for 7 days");
+    QStringList texts;
+    for (CouponListView3* card : cards) {
+        texts << card->shownText();
+        // Each counts down to the new-user window's end, a week from its first offer.
+        const QString count = card->countdownText();
+        EXPECT_TRUE(count.startsWith(QStringLiteral("167:")) || count.startsWith(QStringLiteral("168:"))) << card->shownText().toStdString() << ": "
+                                                                                                             << count.toStdString();
+    }
+    EXPECT_TRUE(texts.contains(welcome)) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(PeerOffers::firstDepositPackageText())) << texts.join(u'|').toStdString();
+}
+
+// The fault: every account met the same dream-number pop-up at login, a newly registered one too,
+// with a weekly draw that the draw page called a monthly period.
+TEST_F(RewardOffersScreens, TheLoginPopUpShowsTheAccountsOwnNumberOfTheDraw)
+{
+    peer.rewards().loginDreamPlan = PeerRewards::monthlyDraw(peer.market().nowMs(), QString());
+    const QString ticket = peer.rewards().loginDreamPlan.value(u"tickerNo").toString();
+    open();
+    LTPublicData::sharedData().reqLoginAfterPop();
+    ReceiveDreamNumAlert* alert = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return (alert = ReceiveDreamNumAlert::getTipWindow()) && alert->isVisible(); }, 15000))
+        << PopupQueue::onScreen().toStdString() << " waiting " << PopupQueue::isWaiting(QStringLiteral("loginPrize")) << " plan " << bool(LTPublicData::sharedData().planPrizeMO);
+    settle();
+    const QStringList shown = ShownTexts::within(alert);
+    const QString grouped = ticket.left(4) + u' ' + ticket.mid(4, 4) + u' ' + ticket.mid(8);
+    EXPECT_TRUE(shown.contains(grouped)) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Monthly gold draw"))) << shown.join(u'|').toStdString();
+    TestSupport::saveScreenshot(alert, QStringLiteral("login_dream_number_older_account"));
+}
+
+TEST_F(RewardOffersScreens, ANewlyRegisteredAccountMeetsNoDreamNumberPopUpUntilItHoldsANumber)
+{
+    peer.rewards().loginDreamPlan = PeerRewards::monthlyDraw(peer.market().nowMs(), QString());
+    const QString uuid = QStringLiteral("40077");
+    peer.account()->registered.insert(PeerAccount::accountKey(QString(), QStringLiteral("newcomer@example.com")), {QStringLiteral("newcomer-1"), uuid});
+    open(uuid, QStringLiteral("tok-40077"));
+    const qsizetype asked = peer.api().requestsTo(QStringLiteral("api/activity/pcTreasure/share/login/after/pop")).size();
+    LTPublicData::sharedData().reqLoginAfterPop();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return peer.api().requestsTo(QStringLiteral("api/activity/pcTreasure/share/login/after/pop")).size() > asked;
+    }, 15000));
+    settle();
+    EXPECT_EQ(ReceiveDreamNumAlert::getTipWindow(), nullptr);
+    EXPECT_FALSE(LTPublicData::sharedData().planPrizeMO);
+
+    // A number of its own, earned by a task paid in them: the pop-up shows that number.
+    const QStringList earned = peer.rewards().grantDreamNumbers(uuid, 1);
+    ASSERT_EQ(earned.size(), 1);
+    LTPublicData::sharedData().reqLoginAfterPop();
+    ReceiveDreamNumAlert* alert = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return (alert = ReceiveDreamNumAlert::getTipWindow()) && alert->isVisible(); }, 15000));
+    settle();
+    const QString own = earned.first();
+    const QStringList shown = ShownTexts::within(alert);
+    EXPECT_TRUE(shown.contains(own.left(4) + u' ' + own.mid(4, 4) + u' ' + own.mid(8))) << shown.join(u'|').toStdString();
+    TestSupport::saveScreenshot(alert, QStringLiteral("login_dream_number_new_account"));
+}
+
+} // namespace
