@@ -189,10 +189,9 @@ TEST_F(RechargeTabs, TheDepositPageShowsItsHeadingAndTextInTheClientsLanguage)
     }
 }
 
-// Off until the deposit page's fault is found: since the page asks for a method and a confirmation,
-// a language changed while it still loads leaves some cases without the method's heading in the
-// new language within 30 s (two of eight cases, a different two each run).
-TEST_F(RechargeTabs, DISABLED_ALanguageChangedAgainWhileThePageStillLoadsEndsWithTheLastLanguage)
+// Each case ends with the page announced in the last language: a page that takes the place of one
+// still loading may run the bridge script of an earlier page, and its announcement must still count.
+TEST_F(RechargeTabs, ALanguageChangedAgainWhileThePageStillLoadsEndsWithTheLastLanguage)
 {
     BaseWebView* web = view->webView_CZ;
     auto heading = [&] { return evaluate(web, "(document.getElementById('route') || {}).textContent || ''").toString(); };
