@@ -98,7 +98,7 @@ Peer::Peer(QObject* parent)
         m_ledger->addVoucherCredit(uuid, PeerTrading::centsOf(dollars).value_or(0), PeerLedger::TaskCentre);
     };
     m_rewards->claimsOf = [this](const QString& uuid) { return &m_ledger->books(uuid).claimedTasks; };
-    m_rewards->hasDeposited = [this](const QString& uuid) { return !m_ledger->books(uuid).deposits.isEmpty(); };
+    m_rewards->hasDeposited = [this](const QString& uuid) { return m_ledger->hasDeposited(uuid); };
     // The first deposit of the offer's amount brings its bonus credit with it.
     m_ledger->deposited = [this](const QString& uuid, qint64 cents, bool first) {
         if (first && cents >= PeerOffers::kFirstDepositCents)
@@ -264,6 +264,7 @@ bool Peer::start(const PeerOptions& options)
         const auto a = weak.lock();
         return a && a->isRegistered(uuid);
     };
+    account->hasDeposited = [this](const QString& uuid) { return m_ledger->hasDeposited(uuid); };
     account->messages = std::make_shared<PeerMessages>(
         m_endpoints.staticSiteUrl(), QString(m_endpoints.staticSiteUrl()).replace(QStringLiteral("127.0.0.1"), QStringLiteral("untrusted.localhost")));
     account->messages->trades = [this](const QString& uuid, const QString& language) { return m_ledger->tradeMessages(uuid, language); };

@@ -494,9 +494,9 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         if (a->newUserPackagesFromMs == 0) a->newUserPackagesFromMs = market.nowMs();
         const qint64 from = a->newUserPackagesFromMs;
         // The first-deposit bonus is offered until the account has made its first deposit.
-        const bool deposited = rewards.hasDeposited && rewards.hasDeposited(c.uuid());
+        const bool open = !rewards.hasDeposited || PeerOffers::firstDepositOpen(rewards.hasDeposited(c.uuid()));
         for (int i = 0; i < std::min(a->newUserPackages, 3); ++i) {
-            if (i == 1 && deposited) continue;
+            if (i == 1 && !open) continue;
             QJsonObject o{{QStringLiteral("content"), PeerTexts::translated(texts[i], c.language())},
                           {QStringLiteral("btnLink"), QStringLiteral("qorvexvantro://deposit")},
                           {QStringLiteral("limited"), i == 1},
