@@ -18,10 +18,9 @@ namespace {
 const QString kBridgeObject = QStringLiteral("vantroBridge");
 
 // The key the bridge script signs its messages with: one for the whole run, not one per page. A
-// renderer process may keep the bridge script of a page gone before and run it in a later page of
-// that process ahead of the page's own (whose guard then leaves the handlers as they are); with a key
-// of its own per page, the messages of that later page would then all be refused. Each page's
-// messages still reach only that page's own channel.
+// renderer process may run the bridge script of a page gone before in a later page ahead of that
+// page's own, which then finds the handlers made and leaves them; with a key per page, every message
+// of the later page would be refused. A page's messages still reach only its own channel.
 const QString& bridgeKey()
 {
     static const QString key = [] {
