@@ -17,12 +17,19 @@ namespace {
 
 const QString kBridgeObject = QStringLiteral("vantroBridge");
 
-QString newKey()
+// The key the bridge script signs its messages with: one for the whole run, not one per page. A
+// renderer process may run the bridge script of a page gone before in a later page ahead of that
+// page's own, which then finds the handlers made and leaves them; with a key per page, every message
+// of the later page would be refused. A page's messages still reach only its own channel.
+const QString& bridgeKey()
 {
-    QByteArray bytes(16, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(bytes.data()),
-                                         reinterpret_cast<quint32*>(bytes.data() + bytes.size()));
-    return QString::fromLatin1(bytes.toHex());
+    static const QString key = [] {
+        QByteArray bytes(16, Qt::Uninitialized);
+        QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(bytes.data()),
+                                             reinterpret_cast<quint32*>(bytes.data() + bytes.size()));
+        return QString::fromLatin1(bytes.toHex());
+    }();
+    return key;
 }
 
 QString channelLibrary()
@@ -86,7 +93,7 @@ BaseWebPage::BaseWebPage(BaseWebView* view, bool isChild, QObject* parent)
     : QWebEnginePage(WebProfile::shared(), parent), m_view(view), m_isChild(isChild)
 {
     WebProfile::keepFor(this);
-    const QString key = newKey();
+    const QString& key = bridgeKey();
     auto* channel = new QWebChannel(this);
     channel->registerObject(kBridgeObject, new WKScriptMessageDelegate(view, this, key));
     setWebChannel(channel, QWebEngineScript::MainWorld);

@@ -22,6 +22,7 @@
 #include "wallet/RechargeWindow2.h"
 
 #include "PeerAccount.h"
+#include "PeerWallet.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -151,7 +152,7 @@ TEST_F(HubAccount, StoresRecordsOfTheLoggedInUser)
 
     completion([this](LTResponseBlock d) { hub().reqRechargeGiftCycle(d); });
     ASSERT_TRUE(hub().rechargeGiftMo);
-    EXPECT_EQ(hub().rechargeGiftMo->rechargeType, 1);
+    EXPECT_EQ(hub().rechargeGiftMo->rechargeType, -1) << "the demo account has deposited: no offer to follow up";
     const QJsonObject sent = lastParams(peer, QStringLiteral("api/recharge/pop/gift/cycle"));
     EXPECT_EQ(sent.value(QStringLiteral("type")).toInt(), 2);
     EXPECT_EQ(sent.value(QStringLiteral("versionNo")).toInt(), 5);
@@ -171,6 +172,8 @@ TEST_F(HubAccount, QuestionnaireRewardOfTypeSevenMarksEveryEntryBeforeTheWindowO
 
 TEST_F(HubAccount, SecondDepositOfferOpensItsWindowUntilTheUserHasDeposited)
 {
+    // An offer the broker makes the demo account although it has deposited.
+    peer.wallet().user(PeerAccount::kDemoUuid).second = PeerWallet::SecondOffer::Offer;
     logInDemo();
     hub().reqSelectRecharge(true);
     ASSERT_TRUE(TestSupport::waitUntil([] { return WindowCenter::openedNames().contains(QStringLiteral("RechargeWindow2")); }));

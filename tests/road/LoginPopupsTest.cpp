@@ -5,6 +5,7 @@
 
 #include "PeerAccount.h"
 #include "PeerRewards.h"
+#include "PeerWallet.h"
 
 #include "alerts/MarketAlertWindow.h"
 #include "newbie/MaskGuide.h"
@@ -59,8 +60,9 @@ protected:
     void SetUp() override
     {
         WindowLoginRoad::SetUp();
-        // What the broker gives at login: a prize with its ticket and draw, a second-deposit offer,
-        // three welfare tabs and the day's gifts.
+        // What the broker gives at login: a prize with its ticket and draw, a second-deposit offer
+        // (made to the demo account although it has deposited), three welfare tabs and the day's gifts.
+        peer.wallet().user(PeerAccount::kDemoUuid).second = PeerWallet::SecondOffer::Offer;
         peer.rewards().loginDreamPlan = {{QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
                                          {QStringLiteral("lotteryTime"), QString::number(peer.market().nowMs() + 3 * 86'400'000LL)},
                                          {QStringLiteral("tickerNo"), QStringLiteral("2026121805")},
@@ -184,6 +186,41 @@ TEST_F(LoginPopups, TakeTurnsInTheMainWindowTheNextWhenTheOneBeforeCloses)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return onScreen().isEmpty(); }));
     QTest::mouseClick(vc->leftBar->item(3), Qt::LeftButton);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return onScreen() == QStringList{QStringLiteral("gift")}; })) << onScreen().join(u',').toStdString();
+}
+
+// The fault: the broker told every account it had not deposited, so the demo account, which has,
+// was shown the deposit bonus at every login.
+TEST_F(LoginPopups, AnAccountThatHasDepositedIsNotOfferedTheDepositBonusAtLogin)
+{
+    peer.wallet().user(PeerAccount::kDemoUuid).second = PeerWallet::SecondOffer::FromBooks;
+    qsizetype asked = 0;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
+        if (!vc) {
+            ASSERT_NO_FATAL_FAILURE(makeWindow(0));
+        }
+        // The login's own pop-ups have been answered: the prize may show, the offer does not.
+        ASSERT_TRUE(waitForRequestsTo(kPrizePop, round) && waitForRequestsTo(kSecondOffer, 1));
+        ASSERT_TRUE(waitForAnswersTo(kPrizePop) && waitForAnswersTo(kSecondOffer));
+        if (round == 1) {
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return shown(prize()); })) << onScreen().join(u',').toStdString();
+        }
+        settle();
+        EXPECT_FALSE(onScreen().contains(QStringLiteral("offer"))) << onScreen().join(u',').toStdString();
+        EXPECT_FALSE(PopupQueue::isWaiting(QStringLiteral("secondDeposit")));
+        EXPECT_EQ(offer(), nullptr);
+        if (round == 1) {
+            screenshot(QStringLiteral("login_popups_deposited_account"));
+            asked = peer.api().requestsTo(kSecondOffer).size();
+        }
+        if (shown(prize())) closeWithItsButton(prize());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return onScreen().isEmpty(); })) << onScreen().join(u',').toStdString();
+        LTUser::logout();
+        NotificationCenter::defaultCenter().post(NFCK_Logout);
+        login.reset();
+    }
+    EXPECT_EQ(peer.api().requestsTo(kSecondOffer).size(), asked) << "once answered as deposited, the offer is not asked for again";
 }
 
 // Each login pop-up that opens while another window of the client is open stands in front of it,

@@ -7,6 +7,8 @@
 #include "support/TestSupport.h"
 
 #include "NssTrust.h"
+#include "PeerLedger.h"
+#include "PeerTrading.h"
 #include "StaticSite.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -189,10 +191,33 @@ TEST_F(RechargeTabs, TheDepositPageShowsItsHeadingAndTextInTheClientsLanguage)
     }
 }
 
-// Off until the deposit page's fault is found: since the page asks for a method and a confirmation,
-// a language changed while it still loads leaves some cases without the method's heading in the
-// new language within 30 s (two of eight cases, a different two each run).
-TEST_F(RechargeTabs, DISABLED_ALanguageChangedAgainWhileThePageStillLoadsEndsWithTheLastLanguage)
+// The fault: after the user's first deposit the deposit page still offered the first-deposit bonus.
+TEST_F(RechargeTabs, TheDepositPageOffersTheFirstDepositBonusUntilTheUserHasDeposited)
+{
+    const QString offer = QStringLiteral("Deposit $100 or more and get $20 trading credit.");
+    BaseWebView* web = view->webView_CZ;
+    auto offerState = [&] { return evaluate(web, "(document.getElementById('offer') || {getAttribute: function () { return ''; }}).getAttribute('data-offer') || ''").toString(); };
+    auto text = [&] { return evaluate(web, "document.body ? document.body.innerText : ''").toString(); };
+    peer.trading().addUser(QStringLiteral("u-dep-1"), QStringLiteral("tok-dep-1"));
+    view->changeLanguage();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return web->jsReady && offerState() == u"open"; }, 60000)) << offerState().toStdString();
+    EXPECT_TRUE(text().contains(offer)) << text().toStdString();
+
+    // A deposit made elsewhere; the trader comes back to the deposit tab.
+    ASSERT_TRUE(peer.ledger().deposit(QStringLiteral("u-dep-1"), 10'000, QStringLiteral("Bank card")).isEmpty());
+    view->setSelIdx(1);
+    view->setSelIdx(0);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return offerState() == u"ended"; }, 30000)) << offerState().toStdString();
+    EXPECT_FALSE(text().contains(offer)) << text().toStdString();
+    EXPECT_TRUE(text().contains(QStringLiteral("Payment method")));
+    // The picture only: a web page's new frame reaches the window a few turns after its text changed.
+    TestSupport::spin(500);
+    TestSupport::saveScreenshot(view.get(), QStringLiteral("wallet-deposit-offer-spent"));
+}
+
+// Each case ends with the page announced in the last language: a page that takes the place of one
+// still loading may run the bridge script of an earlier page, and its announcement must still count.
+TEST_F(RechargeTabs, ALanguageChangedAgainWhileThePageStillLoadsEndsWithTheLastLanguage)
 {
     BaseWebView* web = view->webView_CZ;
     auto heading = [&] { return evaluate(web, "(document.getElementById('route') || {}).textContent || ''").toString(); };

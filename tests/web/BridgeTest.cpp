@@ -20,6 +20,8 @@
 #include <QJsonObject>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include <iostream>
@@ -112,6 +114,28 @@ TEST_F(Bridge, TrustedPageGetsIdentityAndItsHandlersDispatch)
     ASSERT_EQ(Workspace::openedUrls().size(), before + 1);
     EXPECT_EQ(Workspace::openedUrls().last(), "https://127.0.0.1/h5/index.html");
     EXPECT_TRUE(view->isHidden());
+}
+
+// The fault: a renderer process may run the bridge script of a page gone before in a later page of
+// that process, ahead of the page's own; the page then spoke with the earlier page's key, its
+// messages were all refused and it never counted as ready.
+TEST_F(Bridge, APageRunningTheBridgeScriptOfAnEarlierPageStillReachesItsView)
+{
+    const auto earlier = std::make_unique<BaseWebView>(QRectF(0, 0, 100, 100));
+    const QList<QWebEngineScript> left = earlier->page()->scripts().find(QStringLiteral("vantro-bridge"));
+    QList<QWebEngineScript> own = view->page()->scripts().find(QStringLiteral("vantro-bridge"));
+    ASSERT_EQ(left.size(), 1);
+    ASSERT_EQ(own.size(), 1);
+    // As the renderer ran them: the earlier page's script first, then the page's own.
+    view->page()->scripts().remove(own.first());
+    view->page()->scripts().insert(left.first());
+    view->page()->scripts().insert(own.first());
+    ASSERT_TRUE(open(trustedPage(QStringLiteral("bridge/events.html"))));
+    post("emit", "{type: 'webReady'}");
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return view->jsReady; }, 5000));
+    post("emit", "{type: 'finish', data: {id: 9}}");
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return closes == 1; }, 5000));
+    EXPECT_EQ(view->emit_id, "9");
 }
 
 TEST_F(Bridge, AccountLoginNeedsAUserIdAndATokenFromATrustedPage)

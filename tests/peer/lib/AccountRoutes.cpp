@@ -80,7 +80,11 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
     route(api, QStringLiteral("api/recharge/pop/gift/cycle"), "type:s versionNo:n", Open, [account](const ApiCall& c) {
         if (auto refused = account->refusal(c)) return *refused;
         if (!c.params.contains(QStringLiteral("versionNo"))) return missing("versionNo");
-        return ApiReply::ok(QJsonObject{{QStringLiteral("rechargeType"), account->deposited ? 2 : 1},
+        // The account's own offer: the first-deposit bonus until it has deposited, then none to
+        // follow up (-1), as the broker offers nothing for a later deposit.
+        const bool deposited = account->hasDeposited && account->hasDeposited(c.uuid());
+        if (!PeerOffers::firstDepositOpen(deposited)) return ApiReply::ok(QJsonObject{{QStringLiteral("rechargeType"), -1}});
+        return ApiReply::ok(QJsonObject{{QStringLiteral("rechargeType"), 1},
                                         {QStringLiteral("rechargeAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents)},
                                         {QStringLiteral("giveAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents)},
                                         {QStringLiteral("currencySymbol"), QStringLiteral("$")}});

@@ -98,7 +98,7 @@ Peer::Peer(QObject* parent)
         m_ledger->addVoucherCredit(uuid, PeerTrading::centsOf(dollars).value_or(0), PeerLedger::TaskCentre);
     };
     m_rewards->claimsOf = [this](const QString& uuid) { return &m_ledger->books(uuid).claimedTasks; };
-    m_rewards->hasDeposited = [this](const QString& uuid) { return !m_ledger->books(uuid).deposits.isEmpty(); };
+    m_rewards->hasDeposited = [this](const QString& uuid) { return m_ledger->hasDeposited(uuid); };
     m_rewards->hasCompletedProfile = [this](const QString& uuid) { return m_ledger->books(uuid).profileComplete; };
     m_rewards->dreamNumbersOf = [this](const QString& uuid) { return &m_ledger->books(uuid).dreamNumbers; };
     // The first deposit of the offer's amount brings its bonus credit with it.
@@ -268,6 +268,7 @@ bool Peer::start(const PeerOptions& options)
         return a && a->isRegistered(uuid);
     };
     m_rewards->isNewAccount = m_ledger->isNewAccount;
+    account->hasDeposited = [this](const QString& uuid) { return m_ledger->hasDeposited(uuid); };
     account->messages = std::make_shared<PeerMessages>(
         m_endpoints.staticSiteUrl(), QString(m_endpoints.staticSiteUrl()).replace(QStringLiteral("127.0.0.1"), QStringLiteral("untrusted.localhost")));
     account->messages->trades = [this](const QString& uuid, const QString& language) { return m_ledger->tradeMessages(uuid, language); };

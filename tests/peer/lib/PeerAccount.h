@@ -37,7 +37,8 @@ struct PeerAccount {
     QStringList favoritesOf(const QString& uuid) const { return savedFavorites.value(uuid, favorites); }
     std::shared_ptr<PeerAlerts> alerts = std::make_shared<PeerAlerts>();   // shared with the trading routes
     std::shared_ptr<PeerMessages> messages;                                 // the message centre, made with the routes
-    bool deposited = false;
+    // Whether the account has made a deposit: the ledger's books decide.
+    std::function<bool(const QString& uuid)> hasDeposited;
     // The experience points of each user; the demo account has 320, any other none until set.
     QHash<QString, QString> experience{{kDemoUuid, QStringLiteral("320")}};
 

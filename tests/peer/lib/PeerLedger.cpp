@@ -2,6 +2,7 @@
 #include "PeerAccount.h"
 
 #include "PeerMarket.h"
+#include "PeerOffers.h"
 #include "PeerRewards.h"
 #include "PeerTexts.h"
 #include "PeerTrading.h"
@@ -562,6 +563,30 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
     };
     auto cents = [formValue](const QUrlQuery& q) { return PeerTrading::centsOf(formValue(q, "amount").trimmed()).value_or(0); };
     auto refused = [reply] { return reply({{QStringLiteral("error"), QStringLiteral("Please log in again.")}}); };
+    // The first-deposit bonus as the account's books have it: its sentence while it stands, nothing
+    // once the account has deposited.
+    auto offerFor = [this](const QString& uuid) {
+        return PeerOffers::firstDepositOpen(hasDeposited(uuid)) ? PeerOffers::firstDepositText() : QString();
+    };
+    // The deposit page is one for everybody: its identity follows its route, after the "#", which
+    // the page's address does not carry to the broker; the page asks for the offer itself.
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pcfund/index.html"), [](const QUrlQuery&) {
+        return StaticSite::pageWith(QStringLiteral("vantropcstatic/pcfund/index.html"),
+                                    {{QStringLiteral("firstDepositOffer"), PeerOffers::firstDepositText()}});
+    }, html);
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pcfund/offer.json"), [owner, reply, refused, offerFor](const QUrlQuery& q) {
+        const QString uuid = owner(q);
+        if (uuid.isEmpty()) return refused();
+        return reply({{QStringLiteral("offer"), offerFor(uuid)}});
+    }, json);
+    // Today's offer: the bonus while it stands for the page's user, else that it ended.
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/offer.html"), [this, owner](const QUrlQuery& q) {
+        const QString uuid = owner(q);
+        const bool open = uuid.isEmpty() || PeerOffers::firstDepositOpen(hasDeposited(uuid));
+        return StaticSite::pageWith(QStringLiteral("activity/offer.html"),
+                                    {{QStringLiteral("firstDepositOffer"), open ? PeerOffers::firstDepositText() : PeerOffers::firstDepositEndedText()},
+                                     {QStringLiteral("offerNote"), open ? QStringLiteral("The credit is added to your account with the deposit.") : QString()}});
+    }, html);
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pcfund/records.json"), [this, owner, reply, refused](const QUrlQuery& q) {
         const QString uuid = owner(q);
         if (uuid.isEmpty()) return refused();
@@ -573,14 +598,15 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
         if (uuid.isEmpty()) return refused();
         return reply({{QStringLiteral("records"), moneyRecords(uuid)}});
     }, json);
-    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pcfund/deposit.json"), [this, owner, reply, refused, cents, formValue](const QUrlQuery& q) {
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pcfund/deposit.json"), [this, owner, reply, refused, cents, formValue, offerFor](const QUrlQuery& q) {
         const QString uuid = owner(q);
         if (uuid.isEmpty()) return refused();
         const qint64 asked = cents(q);
         const QString error = deposit(uuid, asked, formValue(q, "method"));
         if (!error.isEmpty()) return reply({{QStringLiteral("error"), error}});
         return reply({{QStringLiteral("message"), QStringLiteral("Your deposit of %1 has arrived.").arg(dollars(asked))},
-                      {QStringLiteral("records"), depositRecords(uuid)}});
+                      {QStringLiteral("records"), depositRecords(uuid)},
+                      {QStringLiteral("offer"), offerFor(uuid)}});
     }, json);
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/withdraw.json"), [this, owner, reply, refused, cents](const QUrlQuery& q) {
         const QString uuid = owner(q);

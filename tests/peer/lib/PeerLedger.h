@@ -87,6 +87,8 @@ public:
     };
 
     Books& books(const QString& uuid);
+    // The account has made a deposit (the demo account's books open with theirs).
+    bool hasDeposited(const QString& uuid) { return !books(uuid).deposits.isEmpty(); }
     void reset() { m_books.clear(); }
     // Every account's books as they stand, and books put back (the state file's).
     const QHash<QString, Books>& allBooks() const { return m_books; }

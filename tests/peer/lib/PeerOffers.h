@@ -38,6 +38,10 @@ inline QString firstDepositText()
     return QStringLiteral("Deposit $%1 or more and get $%2 trading credit.")
         .arg(wholeDollars(kFirstDepositCents), wholeDollars(kFirstDepositBonusCents));
 }
+// The first-deposit bonus stands until the account's first deposit, whatever its amount: once the
+// account has deposited, no page or reply offers it again, and a page that names it says it ended.
+inline bool firstDepositOpen(bool hasDeposited) { return !hasDeposited; }
+inline QString firstDepositEndedText() { return QStringLiteral("This offer has ended."); }
 // The same, as a new-user package names it.
 inline QString firstDepositPackageText()
 {

@@ -268,7 +268,7 @@ QJsonObject PeerRewards::dayGiftOffer(const QString& uuid, const QString& langua
     for (int i = 0; i < (dayGiftTaken ? 0 : dayGifts); ++i) {
         const bool bonus = i == 0;
         // The deposit bonus is the first deposit's; once the account has deposited it is not offered.
-        if (bonus && hasDeposited && hasDeposited(uuid)) continue;
+        if (bonus && hasDeposited && !PeerOffers::firstDepositOpen(hasDeposited(uuid))) continue;
         gifts.append(QJsonObject{{QStringLiteral("id"), QString::number(60 + i)},
                                  {QStringLiteral("type"), bonus ? 0 : 1},
                                  {QStringLiteral("rechargeAmount"), bonus ? PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents) : QString()},
@@ -669,11 +669,6 @@ void PeerRewards::installPages(StaticSite& site)
         return StaticSite::pageWith(QStringLiteral("activity/cards.html"),
                                     {{QStringLiteral("cardCredit"), u'$' + QString::number(credit, 'f', 2)}});
     }, html);
-    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/offer.html"), [](const QUrlQuery&) {
-        return StaticSite::pageWith(QStringLiteral("activity/offer.html"), {{QStringLiteral("firstDepositOffer"), PeerOffers::firstDepositText()}});
-    }, html);
-    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pcfund/index.html"), [](const QUrlQuery&) {
-        return StaticSite::pageWith(QStringLiteral("vantropcstatic/pcfund/index.html"),
-                                    {{QStringLiteral("firstDepositOffer"), PeerOffers::firstDepositText()}});
-    }, html);
+    // Today's offer and the deposit page name the first-deposit bonus from the account's books:
+    // PeerLedger::installPages.
 }

@@ -44,7 +44,7 @@ QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QSt
     // The first-deposit bonus, until the account has deposited: once through the deposit window,
     // once through today's offer page.
     QJsonArray deposits;
-    if (s.depositCredits && ledger.books(uuid).deposits.isEmpty()) {
+    if (s.depositCredits && PeerOffers::firstDepositOpen(ledger.hasDeposited(uuid))) {
         const QString remark = QStringLiteral("+$%1 credit").arg(PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents));
         const QString amount = PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents);
         deposits.append(QJsonObject{{QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Deposit bonus"), language)}, {QStringLiteral("remark"), remark},
@@ -235,7 +235,8 @@ void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticS
     route(api, QStringLiteral("api/startup/select/recharge/v2"), "rechargeSource:t!", LoggedIn, [this](const ApiCall& c) {
         const Switches s = switchesOf(c.uuid());
         if (s.second == SecondOffer::Empty) return ApiReply::ok(QJsonObject());
-        return ApiReply::ok(QJsonObject{{QStringLiteral("recharge"), s.second == SecondOffer::Deposited},
+        const bool deposited = s.second == SecondOffer::Deposited || (s.second == SecondOffer::FromBooks && m_ledger && m_ledger->hasDeposited(c.uuid()));
+        return ApiReply::ok(QJsonObject{{QStringLiteral("recharge"), deposited},
                                         {QStringLiteral("aboutu"), s.secondAboutu},
                                         {QStringLiteral("rechargeAmount"), s.second == SecondOffer::ZeroAmount ? QStringLiteral("0") : QStringLiteral("500")},
                                         {QStringLiteral("giveAmount"), s.secondGive},

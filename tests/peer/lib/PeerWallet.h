@@ -27,8 +27,9 @@ public:
     enum class Redeem { Status0, Status3, Status4, Status5, NoStatus };
     // The deposit gift offer ("api/recharge/pop/gift"): its kind, or a failed request.
     enum class Gift { FirstDeposit, LaterDeposit, AboutYou, Failure };
-    // The second-deposit offer ("api/startup/select/recharge/v2").
-    enum class SecondOffer { Offer, Deposited, Empty, ZeroAmount };
+    // The second-deposit offer ("api/startup/select/recharge/v2"): as the account's books have it
+    // (offered until the account has deposited, then "recharge" true), or one of the fixed answers.
+    enum class SecondOffer { FromBooks, Offer, Deposited, Empty, ZeroAmount };
     // The second-deposit click report.
     enum class SecondClick { Ok, Code80043, Failure };
 
@@ -49,7 +50,7 @@ public:
         Gift gift = Gift::FirstDeposit;
         QString giveAmount = QStringLiteral("20");       // "0", "" or "20"
         QString expireTime = QStringLiteral("7200000");  // ms left of an About You offer; empty: no key
-        SecondOffer second = SecondOffer::Offer;
+        SecondOffer second = SecondOffer::FromBooks;
         bool secondAboutu = true;                         // the questionnaire is done
         QString secondSymbol = QStringLiteral("$");
         QString secondGive = QStringLiteral("50");

@@ -523,9 +523,9 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         // Every package ends with the new-user window, so every screen counts down to one end.
         const QString ends = QString::number(newUserEndsMs(c.uuid()));
         // The first-deposit bonus is offered until the account has made its first deposit.
-        const bool deposited = rewards.hasDeposited && rewards.hasDeposited(c.uuid());
+        const bool open = !rewards.hasDeposited || PeerOffers::firstDepositOpen(rewards.hasDeposited(c.uuid()));
         for (int i = 0; i < std::min(a->newUserPackages, 3); ++i) {
-            if (i == 1 && deposited) continue;
+            if (i == 1 && !open) continue;
             QJsonObject o{{QStringLiteral("content"), PeerTexts::translated(texts[i], c.language())},
                           {QStringLiteral("btnLink"), QStringLiteral("qorvexvantro://deposit")},
                           {QStringLiteral("limited"), i == 1},

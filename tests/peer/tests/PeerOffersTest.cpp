@@ -83,6 +83,12 @@ protected:
 
     HandCaller& caller() { return *m_caller; }
 
+    // The first-deposit offer the deposit page is told for the user.
+    QJsonValue depositPageOffer()
+    {
+        return QJsonDocument::fromJson(page(peer.staticSiteUrl() + QStringLiteral("vantropcstatic/pcfund/offer.json")).toUtf8()).object().value(u"offer");
+    }
+
     Peer peer;
 
 private:
@@ -264,9 +270,11 @@ TEST_P(FirstDeposit, BringsItsBonusOnceAndEndsTheOffer)
     const qint64 balance = peer.ledger().balanceCents(kUser).value_or(-1);
     ASSERT_GE(balance, 0);
     qint64 deposited = 0;
+    QJsonObject lastDeposit;
     for (const char* d : c.deposits) {
         const QJsonObject reply = deposit(d);
         ASSERT_TRUE(reply.value(u"error").toString().isEmpty()) << d;
+        lastDeposit = reply;
         deposited += PeerTrading::centsOf(QLatin1String(d)).value_or(0);
     }
     EXPECT_EQ(creditCents(), credit + c.bonusCents);
@@ -282,6 +290,12 @@ TEST_P(FirstDeposit, BringsItsBonusOnceAndEndsTheOffer)
     EXPECT_TRUE(call(QStringLiteral("api/user/voucher/wallet/v2")).toObject().value(u"activityCredits").toArray().isEmpty());
     for (const QJsonValue& g : call(QStringLiteral("api/welfare/select/every/day/gift")).toObject().value(u"rewardList").toArray())
         EXPECT_NE(g[u"type"].toInt(), 0) << "a deposit bonus in today's gift";
+    // Nor the deposit page, whose deposit answer says so at once, nor today's offer page, which says it ended.
+    EXPECT_EQ(lastDeposit.value(u"offer"), QJsonValue(QString()));
+    EXPECT_EQ(depositPageOffer(), QJsonValue(QString()));
+    const QString today = page(peer.staticSiteUrl() + QStringLiteral("activity/offer.html"));
+    EXPECT_FALSE(today.contains(PeerOffers::firstDepositText()));
+    EXPECT_TRUE(today.contains(PeerOffers::firstDepositEndedText()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Deposits, FirstDeposit, ::testing::Values(
@@ -301,7 +315,57 @@ TEST_F(PeerOffersTest, BeforeTheFirstDepositTheOfferIsOnEveryScreen)
     EXPECT_TRUE(packaged);
     EXPECT_EQ(row(QStringLiteral("0"), QStringLiteral("t0-1-first-deposit")).value(u"taskStatus").toInt(), 1);
     EXPECT_EQ(call(QStringLiteral("api/user/voucher/wallet/v2")).toObject().value(u"activityCredits").toArray().size(), 2);
+    EXPECT_EQ(depositPageOffer(), QJsonValue(PeerOffers::firstDepositText()));
+    EXPECT_TRUE(page(peer.staticSiteUrl() + QStringLiteral("activity/offer.html")).contains(PeerOffers::firstDepositText()));
 }
+
+// ---------------------------------------------------------------- each account's own deposit offers
+
+struct AccountOfferCase {
+    const char* name;
+    friend void PrintTo(const AccountOfferCase& c, std::ostream* os) { *os << c.name; }
+    bool demo;            // the demo account, whose books open with its deposits
+    bool depositFirst;    // the new account deposits first
+    bool deposited;       // the second-deposit offer's "recharge": the account has deposited
+    int giftType;         // the gift cycle's "rechargeType" (-1: no offer to follow up)
+};
+
+class AccountOffers : public PeerOffersTest, public ::testing::WithParamInterface<AccountOfferCase> {};
+
+// The fault: the gift cycle answered every account from one flag that nothing set, and the
+// second-deposit offer told every account it had not deposited, so the demo account, which has,
+// was offered the deposit bonus at every login.
+TEST_P(AccountOffers, FollowTheAccountsOwnDeposits)
+{
+    const AccountOfferCase& c = GetParam();
+    HandCaller caller(peer);
+    QString uuid = kUser, token = kToken;
+    if (c.demo) {
+        const QJsonObject user = caller.logInDemo();
+        uuid = user.value(u"uuid").toVariant().toString();
+        token = user.value(u"tradeToken").toString();
+        ASSERT_FALSE(token.isEmpty());
+    }
+    if (c.depositFirst) {
+        ASSERT_TRUE(deposit("100").value(u"error").toString().isEmpty());
+    }
+    const QJsonObject second =
+        caller.data(QStringLiteral("api/startup/select/recharge/v2"), {{"rechargeSource", "pc_dialog_deposit_2ndopen"}}, uuid, token).toObject();
+    ASSERT_TRUE(second.contains(u"recharge")) << QJsonDocument(second).toJson().toStdString();
+    EXPECT_EQ(second.value(u"recharge").toBool(), c.deposited);
+    const QJsonObject gift = caller.data(QStringLiteral("api/recharge/pop/gift/cycle"), {{"type", 2}, {"versionNo", 1}}, uuid, token).toObject();
+    EXPECT_EQ(gift.value(u"rechargeType").toInt(0), c.giftType) << QJsonDocument(gift).toJson().toStdString();
+    if (c.giftType == 1) {
+        EXPECT_EQ(gift.value(u"rechargeAmount").toString(), PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents));
+        EXPECT_EQ(gift.value(u"giveAmount").toString(), PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, AccountOffers, ::testing::Values(
+    AccountOfferCase{"ANewAccount", false, false, false, 1},
+    AccountOfferCase{"ANewAccountAfterItsFirstDeposit", false, true, true, -1},
+    AccountOfferCase{"TheDemoAccount", true, false, true, -1}),
+    [](const ::testing::TestParamInfo<AccountOfferCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- one record per offer
 

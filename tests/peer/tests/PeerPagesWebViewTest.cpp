@@ -130,6 +130,40 @@ TEST_P(PagesInTheWebView, ADepositNeedsAMethodAndAConfirmationAndThenClearsItsFo
     EXPECT_EQ(text("deposit-status"), QStringLiteral("Choose a payment method."));
 }
 
+// The fault: after a first deposit the deposit page still offered its first-deposit bonus, and
+// today's offer page still promised it.
+TEST_P(PagesInTheWebView, TheFirstDepositOfferLeavesThePagesOnceTheAccountHasDeposited)
+{
+    const QString offer = QStringLiteral("Deposit $100 or more and get $20 trading credit.");
+    auto offerState = [&] { return js("document.getElementById('offer').getAttribute('data-offer') || ''"); };
+    ASSERT_TRUE(load(QStringLiteral("vantropcstatic/pcfund/index.html"), QStringLiteral("/deposit")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return offerState() == u"open"; }, 15000));
+    EXPECT_TRUE(shown("offer"));
+    EXPECT_TRUE(js("document.body.innerText").contains(offer));
+
+    click(QStringLiteral(".method[data-method='Bank card']"));
+    click(QStringLiteral("#deposit-button"));
+    click(QStringLiteral("#confirm-button"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return text("deposit-status").contains(QStringLiteral("has arrived")); }, 15000));
+    EXPECT_EQ(offerState(), QStringLiteral("ended")) << "the deposit's answer ends the offer at once";
+    EXPECT_FALSE(shown("offer"));
+    EXPECT_FALSE(js("document.body.innerText").contains(offer));
+    checkLook(QStringLiteral("peer_deposit_offer_spent"));
+
+    // Opened again, the page offers nothing; today's offer page says the offer ended.
+    ASSERT_TRUE(load(QStringLiteral("vantropcstatic/pcfund/index.html"), QStringLiteral("/deposit")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return offerState() == u"ended"; }, 15000));
+    EXPECT_FALSE(shown("offer"));
+    EXPECT_FALSE(js("document.body.innerText").contains(offer));
+    ASSERT_TRUE(load(QStringLiteral("activity/offer.html")));
+    EXPECT_FALSE(js("document.body.innerText").contains(offer));
+    EXPECT_TRUE(js("document.body.innerText").contains(QStringLiteral("This offer has ended.")));
+    checkLook(QStringLiteral("peer_page_offer_ended"));
+    language = QStringLiteral("de-DE");
+    ASSERT_TRUE(load(QStringLiteral("activity/offer.html")));
+    EXPECT_TRUE(js("document.body.innerText").contains(QStringLiteral("Dieses Angebot ist beendet."))) << js("document.body.innerText").toStdString();
+}
+
 // The fault: after a withdrawal its amount stayed in the field and the button stayed active, so a
 // second press withdrew again; the page wrote "$10,000.00" where the client writes "$10000.00".
 TEST_P(PagesInTheWebView, AWithdrawalIsConfirmedSentOnceAndClearsItsField)
