@@ -108,6 +108,9 @@ protected:
         chart->configMO(product(contract));
         chart->changeTimeIndicator(interval);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return count(kFirst) >= before + 1 && chart->canReceiveData(); }));
+        // The product and the interval each ask for a first page: the later one is answered too,
+        // so that it is not caught by what the test holds next.
+        ASSERT_TRUE(waitForAnswersTo(kFirst));
     }
 
     qint64 nowMs = 0;

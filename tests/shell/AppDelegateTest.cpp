@@ -2,6 +2,7 @@
 // logout and a lost session, the one-time logout of version 1.2.4, the main menu, minimising, coming
 // forward on a later launch, and the single-instance socket.
 #include "MainWindowFixture.h"
+#include "support/Pictures.h"
 
 #include "account/LoginField.h"
 #include "account/LoginRegisterWindow.h"
@@ -254,7 +255,7 @@ TEST_P(LoginWindowAfterLogout, InputBoxesTakeTheThemeInForce)
     ASSERT_TRUE(win && win->isVisible());
     QCoreApplication::processEvents();
     const QImage shot = win->grab().toImage();
-    shot.save(QStringLiteral("/tmp/qv-login-after-logout-%1.png").arg(QLatin1String(c.name)));
+    TestSupport::savePng(shot, QStringLiteral("/tmp/qv-login-after-logout-%1.png").arg(QLatin1String(c.name)));
     // Inside each box, above its text and away from its icons.
     const QWidget* boxes[] = {win->emailField(), win->passWordTxf()};
     for (const QWidget* box : boxes) {

@@ -3,6 +3,7 @@
 // texts in German (in Vietnamese where German words a text as English does) and none of their
 // English wording, whether a native view draws them or a server page shows them.
 #include "MainWindowFixture.h"
+#include "support/Pictures.h"
 #include "OrderSteps.h"
 
 #include "NssTrust.h"
@@ -336,7 +337,7 @@ const Step kRegistrationGifts = [](BrokerTextsFixture& t) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return t.window()->giftWindow() && t.window()->giftWindow()->isVisible(); }, 15000))
         << "no gift pop-up";
     BrokerTexts::settle();
-    t.window()->giftWindow()->grab().save(QStringLiteral("/tmp/broker-texts-gifts-%1.png").arg(WQLanguage::curLanguage()));
+    TestSupport::savePng(t.window()->giftWindow()->grab().toImage(), QStringLiteral("/tmp/broker-texts-gifts-%1.png").arg(WQLanguage::curLanguage()));
 };
 const Read kGiftPopup = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->giftWindow()); };
 const std::vector<const char*> kGiftsEnglish{"Welcome voucher", "holding reward", "deposit bonus", "Yours for", "Make a first deposit", "before withdrawing"};
@@ -471,13 +472,13 @@ TEST_P(BrokerTexts, TheScreenShowsTheBrokersTextsInTheTradersLanguage)
                             if (page.pixel(x, y) != page.pixel(0, 0)) return true;
                     return false;
                 }, 3000);
-                page.save(QStringLiteral("/tmp/broker-texts-%1-page-%2.png").arg(QLatin1String(c.name), web->objectName().isEmpty() ? QString::number(quintptr(web) % 997) : web->objectName()));
+                TestSupport::savePng(page, QStringLiteral("/tmp/broker-texts-%1-page-%2.png").arg(QLatin1String(c.name), web->objectName().isEmpty() ? QString::number(quintptr(web) % 997) : web->objectName()));
             }
-    window()->grab().toImage().save(QStringLiteral("/tmp/broker-texts-%1.png").arg(QLatin1String(c.name)));
+    TestSupport::savePng(window()->grab().toImage(), QStringLiteral("/tmp/broker-texts-%1.png").arg(QLatin1String(c.name)));
     // The windows standing over the main window, each on its own.
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top != window() && top->isVisible() && qobject_cast<BaseWindow*>(top))
-            top->grab().toImage().save(QStringLiteral("/tmp/broker-texts-%1-%2.png").arg(QLatin1String(c.name), QLatin1String(top->metaObject()->className())));
+            TestSupport::savePng(top->grab().toImage(), QStringLiteral("/tmp/broker-texts-%1-%2.png").arg(QLatin1String(c.name), QLatin1String(top->metaObject()->className())));
     for (const char* one : c.shown) EXPECT_TRUE(showsOneOf(screen, one)) << one << "\n-- on screen:\n" << screen.toStdString();
     EXPECT_TRUE(allShown);
     for (const char* english : c.english)
@@ -770,7 +771,7 @@ TEST_F(RecordFiltersLanguage, FollowEveryChangeOfLanguage)
                 if (!screen.contains(QString::fromUtf8(one))) return false;
             return true;
         }, 15000)) << "-- on screen:\n" << screen.toStdString();
-        window()->grab().toImage().save(QStringLiteral("/tmp/record-filters-%1.png").arg(QLatin1String(step.language)));
+        TestSupport::savePng(window()->grab().toImage(), QStringLiteral("/tmp/record-filters-%1.png").arg(QLatin1String(step.language)));
         for (const char* gone : step.gone)
             EXPECT_FALSE(screen.contains(QString::fromUtf8(gone))) << gone << "\n-- on screen:\n" << screen.toStdString();
     }
@@ -851,7 +852,7 @@ TEST_F(RecordFiltersLanguage, FirstEntryChosenByHandFollowsTheChange)
         WQLanguage::setLanguage(QStringLiteral("de-DE"));
         NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
         settle();
-        window()->grab().toImage().save(QStringLiteral("/tmp/record-filters-by-hand-%1.png").arg(c.tab));
+        TestSupport::savePng(window()->grab().toImage(), QStringLiteral("/tmp/record-filters-by-hand-%1.png").arg(c.tab));
         for (const Filter& f : c.filters) {
             const QString german = WQLanguage::ltLocalizedStr(QLatin1String(f.key));
             LTBorderButtton* b = (tool->*f.button)();
@@ -892,7 +893,7 @@ TEST_P(PackageCards, ShowTheirTextsWholeAboveTheCountAndTheButton)
         return true;
     }, 15000)) << "the packages did not come in " << c.language;
     BrokerTexts::settle();
-    panel->grab().save(QStringLiteral("/tmp/package-cards-%1.png").arg(QLatin1String(c.name)));
+    TestSupport::savePng(panel->grab().toImage(), QStringLiteral("/tmp/package-cards-%1.png").arg(QLatin1String(c.name)));
     for (CouponListView3* card : panel->findChildren<CouponListView3*>()) {
         ASSERT_TRUE(card->isVisible());
         const QString content = card->mo()->content;
@@ -978,7 +979,7 @@ TEST_P(RecordFiltersAtTheSmallestSize, KeepTheirTextsApartAndTheCloseAllTitleWho
         for (RecordTool* t : window()->midView->records()->findChildren<RecordTool*>())
             if (t->isVisible()) tool = t;
         ASSERT_NE(tool, nullptr);
-        window()->grab().save(QStringLiteral("/tmp/record-filters-smallest-%1-%2.png").arg(QLatin1String(c.name)).arg(tabIndex));
+        TestSupport::savePng(window()->grab().toImage(), QStringLiteral("/tmp/record-filters-smallest-%1-%2.png").arg(QLatin1String(c.name)).arg(tabIndex));
         const auto texts = buttonTexts(tool);
         const QString closeAll = WQLanguage::ltLocalizedStr(QLatin1String(tabIndex == 0 ? "LSK_3_55" : "LSK_3_63"));
         EXPECT_TRUE(std::ranges::any_of(texts, [&](const ButtonText& t) { return t.text == closeAll; })) << "close-all is not drawn whole";
@@ -1134,7 +1135,7 @@ TEST_P(TextsDrawnWhole, InTheirRoomAndClearOfTheirNeighbours)
     QWidget* w = c.widget(*this);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
-    w->window()->grab().save(QStringLiteral("/tmp/texts-whole-%1.png").arg(QLatin1String(c.name)));
+    TestSupport::savePng(w->window()->grab().toImage(), QStringLiteral("/tmp/texts-whole-%1.png").arg(QLatin1String(c.name)));
     const QString want = c.text();
     QString drawn;
     const QRectF room(0, 0, w->width(), w->height());
@@ -1206,7 +1207,7 @@ TEST_P(RewardsTabTitles, AreDrawnWholeAndInOneSizeWhicheverIsChosen)
         QTest::mouseClick(tabs->buttonOfTag(chosen)->titleBtn, Qt::LeftButton);
         settle();
         ASSERT_EQ(tabs->curIdx(), chosen);
-        tabs->btnsView->grab().save(QStringLiteral("/tmp/rewards-tab-titles-%1-%2.png").arg(QLatin1String(GetParam())).arg(chosen));
+        TestSupport::savePng(tabs->btnsView->grab().toImage(), QStringLiteral("/tmp/rewards-tab-titles-%1-%2.png").arg(QLatin1String(GetParam())).arg(chosen));
         PlacedTextDevice device(tabs->btnsView->size());
         tabs->btnsView->render(&device);
         for (const long long t : tabs->btnTagsList()) {

@@ -1,6 +1,7 @@
 // The main window's chart as a trader meets it against the broker: the crosshair across a product
 // switch, the lines of the charted product's positions and alerts, and the header's menus.
 #include "MainWindowFixture.h"
+#include "support/Pictures.h"
 #include "alerts/MarketAlertWindow.h"
 #include "ProductSwitchSteps.h"
 
@@ -821,7 +822,7 @@ TEST_F(MainWindowChart, TheCrosshairBoxsCaptionsReadOnTheBoxInEitherTheme)
         ASSERT_TRUE(box->isVisible()) << "a click puts the crosshair up";
         QCoreApplication::processEvents();
         const QImage shot = vc->grab().toImage();
-        shot.save(TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_crosshair_box_%1").arg(day ? u"day" : u"night")));
+        TestSupport::savePicture(shot, QStringLiteral("chart_crosshair_box_%1").arg(day ? u"day" : u"night"));
         QStringList labels{box->timeText()};
         for (int row = 0; row < QDCrossTipView::RowCount; ++row) labels << box->caption(row);
         int checked = 0;
@@ -849,7 +850,7 @@ TEST_F(MainWindowChart, TheIndicatorHeadersValuesReadOnTheirStripInEitherTheme)
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !cv->redrawPending(); }));
         QCoreApplication::processEvents();
         const QImage shot = vc->grab().toImage();
-        shot.save(TestSupport::saveScreenshot(vc.get(), QStringLiteral("chart_indicator_headers_%1").arg(day ? u"day" : u"night")));
+        TestSupport::savePicture(shot, QStringLiteral("chart_indicator_headers_%1").arg(day ? u"day" : u"night"));
         for (LTChartTool* header : {cv->mainTool(), cv->viceTool(), cv->viceTool2()}) {
             ASSERT_TRUE(header->isVisible());
             SCOPED_TRACE(header->curKey.toStdString());

@@ -239,7 +239,7 @@ protected:
     void screenshot(const QString& name)
     {
         QCoreApplication::processEvents();
-        vc->grab().save(TestSupport::saveScreenshot(vc.get(), name));
+        TestSupport::saveScreenshot(vc.get(), name);
     }
 
     // Every request the client has sent is answered.

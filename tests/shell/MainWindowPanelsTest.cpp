@@ -1,6 +1,7 @@
 // Panel switching from the left bar, the deposit and activity panels, the gift flow, start-up
 // requests, and the user area following login and logout.
 #include "MainWindowFixture.h"
+#include "support/Pictures.h"
 
 #include "alerts/MsgMoMessage.h"
 #include "alerts/MsgViews.h"
@@ -231,7 +232,7 @@ TEST_F(MainWindowPanels, DepositPageTabsShowTheirTitlesWholeAtAReadableSize)
     ASSERT_EQ(panel->tabItemList.size(), 3);
     TestSupport::spin(50);
     const QImage row = panel->topView->grab().toImage();
-    row.save(QStringLiteral("/tmp/qv-deposit-tab-row.png"));
+    TestSupport::savePng(row, QStringLiteral("/tmp/qv-deposit-tab-row.png"));
     const QStringList shown = ShownTexts::within(panel->topView);
     for (ZMWebTab* tab : std::as_const(panel->tabItemList)) {
         const QString title = tab->tit();
@@ -262,7 +263,7 @@ void drawDepositTabsInEveryLanguage(RechargeMainView* panel, const char* shot,
         PlacedTextDevice device(panel->topView->size());
         panel->topView->render(&device);
         check(panel, device);
-        panel->topView->grab().save(QStringLiteral("/tmp/qv-deposit-%1-%2.png").arg(QLatin1String(shot), QLatin1String(code)));
+        TestSupport::savePng(panel->topView->grab().toImage(), QStringLiteral("/tmp/qv-deposit-%1-%2.png").arg(QLatin1String(shot), QLatin1String(code)));
     }
     WQLanguage::setLanguage(before);
     panel->changeLanguage();

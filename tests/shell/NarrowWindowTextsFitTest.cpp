@@ -130,87 +130,88 @@ protected:
     }
 };
 
-// The hot product list's five column titles and every row's texts, and the category tiles' names.
-TEST_F(NarrowWindowTextsFit, TheStrategyTabsColumnsAndTilesDrawTheirTextsWhole)
-{
-    for (const Size& s : kSizes) {
-        for (const QString& language : TextFit::languages()) {
-            SCOPED_TRACE(language.toStdString() + ' ' + s.name);
-            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
-            post(NFCK_ShowTacticsView);
-            RecommendLV* hot = vc->tacticsView->recommendView->lv;
-            ASSERT_TRUE(TestSupport::waitUntil([&] {
-                int rows = 0;
-                for (int r = 0; r < hot->tableView->numberOfRowsCached(); ++r)
-                    if (auto* cell = qobject_cast<RecommendLCell*>(hot->tableView->rowViewAtRow(r)); cell && cell->isVisible() && !cell->labs[3]->text().isEmpty()) ++rows;
-                return rows >= 2 && hot->hotHeadView->getItem(0);
-            }, 15000)) << unfinishedReplies();
-            settle();
-            screenshot(shotName("strategy", language, s));
+// The same at each of the window sizes, one size a case.
+class NarrowWindowTextsFitAt : public NarrowWindowTextsFit, public ::testing::WithParamInterface<FitSize> {};
 
-            const std::vector<Drawn> texts = drawnTexts(hot);
-            std::vector<RecommendLCell*> rows{hot->tipCell};
+// The hot product list's five column titles and every row's texts, and the category tiles' names.
+TEST_P(NarrowWindowTextsFitAt, TheStrategyTabsColumnsAndTilesDrawTheirTextsWhole)
+{
+    const Size& s = GetParam();
+    for (const QString& language : TextFit::languages()) {
+        SCOPED_TRACE(language.toStdString() + ' ' + s.name);
+        ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+        post(NFCK_ShowTacticsView);
+        RecommendLV* hot = vc->tacticsView->recommendView->lv;
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            int rows = 0;
             for (int r = 0; r < hot->tableView->numberOfRowsCached(); ++r)
-                if (auto* cell = qobject_cast<RecommendLCell*>(hot->tableView->rowViewAtRow(r)); cell && cell->isVisible()) rows.push_back(cell);
-            for (RecommendLCell* row : rows) {
-                const QRectF rowBox = rectIn(row, hot);
-                if (!QRectF(hot->rect()).contains(rowBox.center())) continue;
-                for (int i = 0; i < 5; ++i) {
-                    WQLabel2* lab = row->labs[i];
-                    // A long product name may be cut with an ellipsis, with the whole name in its tooltip.
-                    const QString problem = drawnWholeOnOneLine(texts, rectIn(lab, hot), lab->text());
-                    EXPECT_TRUE(problem.isEmpty()) << "column " << i << ": " << problem.toStdString();
-                    if (i > 0 || row == hot->tipCell) {
-                        EXPECT_FALSE(lab->text().contains(kEllipsis)) << "column " << i << " cut: " << lab->text().toStdString();
-                    }
+                if (auto* cell = qobject_cast<RecommendLCell*>(hot->tableView->rowViewAtRow(r)); cell && cell->isVisible() && !cell->labs[3]->text().isEmpty()) ++rows;
+            return rows >= 2 && hot->hotHeadView->getItem(0);
+        }, 15000)) << unfinishedReplies();
+        settle();
+        screenshot(shotName("strategy", language, s));
+
+        const std::vector<Drawn> texts = drawnTexts(hot);
+        std::vector<RecommendLCell*> rows{hot->tipCell};
+        for (int r = 0; r < hot->tableView->numberOfRowsCached(); ++r)
+            if (auto* cell = qobject_cast<RecommendLCell*>(hot->tableView->rowViewAtRow(r)); cell && cell->isVisible()) rows.push_back(cell);
+        for (RecommendLCell* row : rows) {
+            const QRectF rowBox = rectIn(row, hot);
+            if (!QRectF(hot->rect()).contains(rowBox.center())) continue;
+            for (int i = 0; i < 5; ++i) {
+                WQLabel2* lab = row->labs[i];
+                // A long product name may be cut with an ellipsis, with the whole name in its tooltip.
+                const QString problem = drawnWholeOnOneLine(texts, rectIn(lab, hot), lab->text());
+                EXPECT_TRUE(problem.isEmpty()) << "column " << i << ": " << problem.toStdString();
+                if (i > 0 || row == hot->tipCell) {
+                    EXPECT_FALSE(lab->text().contains(kEllipsis)) << "column " << i << " cut: " << lab->text().toStdString();
                 }
             }
-            for (int i = 0; i < 3; ++i) {
-                HotHeadItem* tile = hot->hotHeadView->getItem(i);
-                if (!tile || !tile->isVisible()) continue;
-                const QString name = tile->nameLab->text();
-                const QRectF nameBox = rectIn(tile->nameLab, hot);
-                QStringList lines;
-                for (const Drawn& t : drawnInside(texts, nameBox)) {
-                    lines << t.text.trimmed();
-                    EXPECT_GE(t.box.left(), nameBox.left() - 0.5) << '"' << name.toStdString() << "\" runs out of its tile";
-                    EXPECT_LE(t.box.right(), nameBox.right() + 0.5) << '"' << name.toStdString() << "\" runs out of its tile";
-                }
-                // Lines break between words, never inside one.
-                EXPECT_EQ(lines.join(u' ').simplified().toStdString(), name.simplified().toStdString()) << "tile " << i << " drawn as " << lines.join(u'|').toStdString();
+        }
+        for (int i = 0; i < 3; ++i) {
+            HotHeadItem* tile = hot->hotHeadView->getItem(i);
+            if (!tile || !tile->isVisible()) continue;
+            const QString name = tile->nameLab->text();
+            const QRectF nameBox = rectIn(tile->nameLab, hot);
+            QStringList lines;
+            for (const Drawn& t : drawnInside(texts, nameBox)) {
+                lines << t.text.trimmed();
+                EXPECT_GE(t.box.left(), nameBox.left() - 0.5) << '"' << name.toStdString() << "\" runs out of its tile";
+                EXPECT_LE(t.box.right(), nameBox.right() + 0.5) << '"' << name.toStdString() << "\" runs out of its tile";
             }
+            // Lines break between words, never inside one.
+            EXPECT_EQ(lines.join(u' ').simplified().toStdString(), name.simplified().toStdString()) << "tile " << i << " drawn as " << lines.join(u'|').toStdString();
         }
     }
 }
 
 // The editors' picks beside them: each pick's price line is drawn clear of its sparkline.
-TEST_F(NarrowWindowTextsFit, TheEditorsPicksDrawTheirPricesClearOfTheSparkline)
+TEST_P(NarrowWindowTextsFitAt, TheEditorsPicksDrawTheirPricesClearOfTheSparkline)
 {
-    for (const Size& s : kSizes) {
-        for (const QString& language : TextFit::languages()) {
-            SCOPED_TRACE(language.toStdString() + ' ' + s.name);
-            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
-            post(NFCK_ShowTacticsView);
-            RecommendMV* picks = vc->tacticsView->recommendView->mv;
-            auto shownPicks = [&] {
-                std::vector<RMVCell*> cells;
-                for (int r = 0; r < picks->tableView->numberOfRowsCached(); ++r)
-                    if (auto* cell = qobject_cast<RMVCell*>(picks->tableView->rowViewAtRow(r)); cell && cell->isVisible() && !cell->priceLab->text().isEmpty())
-                        cells.push_back(cell);
-                return cells;
-            };
-            ASSERT_TRUE(TestSupport::waitUntil([&] { return shownPicks().size() >= 2; }, 15000)) << unfinishedReplies();
-            settle();
-            screenshot(shotName("picks", language, s));
-            const std::vector<Drawn> texts = drawnTexts(picks);
-            for (RMVCell* cell : shownPicks()) {
-                const QRectF cellBox = rectIn(cell, picks);
-                if (!QRectF(picks->rect()).contains(cellBox.center())) continue;
-                const QRectF chart = rectIn(cell->chartView, picks);
-                EXPECT_GT(chart.width(), 0) << cell->nameLab->text().toStdString();
-                for (const Drawn& t : drawnInside(texts, cellBox))
-                    EXPECT_FALSE(t.box.intersects(chart)) << '"' << t.text.toStdString() << "\" lies under the sparkline of " << cell->nameLab->text().toStdString();
-            }
+    const Size& s = GetParam();
+    for (const QString& language : TextFit::languages()) {
+        SCOPED_TRACE(language.toStdString() + ' ' + s.name);
+        ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+        post(NFCK_ShowTacticsView);
+        RecommendMV* picks = vc->tacticsView->recommendView->mv;
+        auto shownPicks = [&] {
+            std::vector<RMVCell*> cells;
+            for (int r = 0; r < picks->tableView->numberOfRowsCached(); ++r)
+                if (auto* cell = qobject_cast<RMVCell*>(picks->tableView->rowViewAtRow(r)); cell && cell->isVisible() && !cell->priceLab->text().isEmpty())
+                    cells.push_back(cell);
+            return cells;
+        };
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return shownPicks().size() >= 2; }, 15000)) << unfinishedReplies();
+        settle();
+        screenshot(shotName("picks", language, s));
+        const std::vector<Drawn> texts = drawnTexts(picks);
+        for (RMVCell* cell : shownPicks()) {
+            const QRectF cellBox = rectIn(cell, picks);
+            if (!QRectF(picks->rect()).contains(cellBox.center())) continue;
+            const QRectF chart = rectIn(cell->chartView, picks);
+            EXPECT_GT(chart.width(), 0) << cell->nameLab->text().toStdString();
+            for (const Drawn& t : drawnInside(texts, cellBox))
+                EXPECT_FALSE(t.box.intersects(chart)) << '"' << t.text.toStdString() << "\" lies under the sparkline of " << cell->nameLab->text().toStdString();
         }
     }
 }
@@ -243,48 +244,47 @@ TEST_F(NarrowWindowTextsFit, TheStreakBadgesNameOneDayInTheSingular)
     EXPECT_TRUE(sawOne) << "the broker's streak list shows no one-day streak";
 }
 
-TEST_F(NarrowWindowTextsFit, TheMovementColumnDrawsItsTitlesAndRowsWhole)
+TEST_P(NarrowWindowTextsFitAt, TheMovementColumnDrawsItsTitlesAndRowsWhole)
 {
-    for (const Size& s : kSizes) {
-        for (const QString& language : TextFit::languages()) {
-            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
-            post(NFCK_ShowTacticsView);
-            RecommendRV* moves = vc->tacticsView->recommendView->rv;
-            for (quint64 typ = 0; typ <= 4; ++typ) {
-                SCOPED_TRACE(language.toStdString() + ' ' + s.name + " list " + std::to_string(typ));
-                if (typ != moves->typ()) moves->selIdx_aiHeadView(qint64(typ));
-                auto shownRows = [&] {
-                    std::vector<RVCell_AI*> rows;
-                    for (int r = 0; r < moves->tableView->numberOfRowsCached(); ++r)
-                        if (auto* cell = qobject_cast<RVCell_AI*>(moves->tableView->rowViewAtRow(r)); cell && cell->isVisible() && cell->typ() == typ && !cell->labs[3]->text().isEmpty())
-                            rows.push_back(cell);
-                    return rows;
-                };
-                ASSERT_TRUE(TestSupport::waitUntil([&] { return !moves->requestInFlight() && shownRows().size() >= 2; }, 15000)) << unfinishedReplies();
-                settle();
-                screenshot(shotName(("movements-" + std::to_string(typ)).c_str(), language, s));
+    const Size& s = GetParam();
+    for (const QString& language : TextFit::languages()) {
+        ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+        post(NFCK_ShowTacticsView);
+        RecommendRV* moves = vc->tacticsView->recommendView->rv;
+        for (quint64 typ = 0; typ <= 4; ++typ) {
+            SCOPED_TRACE(language.toStdString() + ' ' + s.name + " list " + std::to_string(typ));
+            if (typ != moves->typ()) moves->selIdx_aiHeadView(qint64(typ));
+            auto shownRows = [&] {
+                std::vector<RVCell_AI*> rows;
+                for (int r = 0; r < moves->tableView->numberOfRowsCached(); ++r)
+                    if (auto* cell = qobject_cast<RVCell_AI*>(moves->tableView->rowViewAtRow(r)); cell && cell->isVisible() && cell->typ() == typ && !cell->labs[3]->text().isEmpty())
+                        rows.push_back(cell);
+                return rows;
+            };
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !moves->requestInFlight() && shownRows().size() >= 2; }, 15000)) << unfinishedReplies();
+            settle();
+            screenshot(shotName(("movements-" + std::to_string(typ)).c_str(), language, s));
 
-                const std::vector<Drawn> texts = drawnTexts(moves);
-                for (const WQLabel* lab : {moves->headLab, moves->timeLab}) {
-                    const QString problem = drawnWholeOnOneLine(texts, rectIn(lab, moves), lab->text());
-                    EXPECT_TRUE(problem.isEmpty()) << "title bar: " << problem.toStdString();
-                }
-                EXPECT_FALSE(rectIn(moves->headLab, moves).intersects(rectIn(moves->timeLab, moves))) << "the title runs into the date";
-                std::vector<RVCell_AI*> rows = shownRows();
-                rows.insert(rows.begin(), moves->tipCell);
-                for (RVCell_AI* row : rows) {
-                    const QRectF rowBox = rectIn(row, moves);
-                    if (!QRectF(moves->rect()).contains(rowBox.center())) continue;
-                    for (int i = 0; i < 4; ++i) {
-                        WQLabel2* lab = row->labs[i];
-                        const QRectF cellBox = rectIn(lab, moves);
-                        const QString problem = drawnWholeOnOneLine(texts, cellBox, lab->text());
-                        EXPECT_TRUE(problem.isEmpty()) << "column " << i << ": " << problem.toStdString();
-                        EXPECT_FALSE(lab->text().contains(kEllipsis)) << "column " << i << " cut: " << lab->text().toStdString();
-                        EXPECT_LE(cellBox.right(), rowBox.right() + 0.5) << "column " << i << " runs out of its row";
-                        if (i < 3) {
-                            EXPECT_LE(cellBox.right(), rectIn(row->labs[i + 1], moves).left() + 0.5) << "column " << i << " runs into the next";
-                        }
+            const std::vector<Drawn> texts = drawnTexts(moves);
+            for (const WQLabel* lab : {moves->headLab, moves->timeLab}) {
+                const QString problem = drawnWholeOnOneLine(texts, rectIn(lab, moves), lab->text());
+                EXPECT_TRUE(problem.isEmpty()) << "title bar: " << problem.toStdString();
+            }
+            EXPECT_FALSE(rectIn(moves->headLab, moves).intersects(rectIn(moves->timeLab, moves))) << "the title runs into the date";
+            std::vector<RVCell_AI*> rows = shownRows();
+            rows.insert(rows.begin(), moves->tipCell);
+            for (RVCell_AI* row : rows) {
+                const QRectF rowBox = rectIn(row, moves);
+                if (!QRectF(moves->rect()).contains(rowBox.center())) continue;
+                for (int i = 0; i < 4; ++i) {
+                    WQLabel2* lab = row->labs[i];
+                    const QRectF cellBox = rectIn(lab, moves);
+                    const QString problem = drawnWholeOnOneLine(texts, cellBox, lab->text());
+                    EXPECT_TRUE(problem.isEmpty()) << "column " << i << ": " << problem.toStdString();
+                    EXPECT_FALSE(lab->text().contains(kEllipsis)) << "column " << i << " cut: " << lab->text().toStdString();
+                    EXPECT_LE(cellBox.right(), rowBox.right() + 0.5) << "column " << i << " runs out of its row";
+                    if (i < 3) {
+                        EXPECT_LE(cellBox.right(), rectIn(row->labs[i + 1], moves).left() + 0.5) << "column " << i << " runs into the next";
                     }
                 }
             }
@@ -293,51 +293,50 @@ TEST_F(NarrowWindowTextsFit, TheMovementColumnDrawsItsTitlesAndRowsWhole)
 }
 
 // The copy feed's filter row: the sort caption stands whole clear of the filters beside it.
-TEST_F(NarrowWindowTextsFit, TheCopyFeedsSortCaptionRunsIntoNoFilter)
+TEST_P(NarrowWindowTextsFitAt, TheCopyFeedsSortCaptionRunsIntoNoFilter)
 {
-    for (const Size& s : kSizes) {
-        for (const QString& language : TextFit::languages()) {
-            SCOPED_TRACE(language.toStdString() + ' ' + s.name);
-            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
-            post(NFCK_ShowTacticsView);
-            post(NFCK_ShowCopyView);
-            settle();
-            CopyView* feed = vc->tacticsView->followView;
-            screenshot(shotName("copy", language, s));
-            QWidget* head = feed->headView;
-            const std::vector<Drawn> texts = drawnTexts(head);
-            const QString caption = lsk("LSK_9_14");
-            const QRectF captionBox = rectIn(feed->orderByLab, head);
-            std::vector<Drawn> drawnCaption;
-            for (const Drawn& t : drawnInside(texts, captionBox))
-                if (caption.contains(t.text.trimmed())) drawnCaption.push_back(t);
-            QString line;
-            for (const Drawn& t : drawnCaption) line += t.text;
-            EXPECT_EQ(line.trimmed().toStdString(), caption.toStdString());
-            const std::pair<const char*, QWidget*> neighbours[] = {
-                {"search field", feed->searchBar}, {"product filter", feed->codeFilterView}, {"status filter", feed->statusFilterView}, {"rate filter", feed->rateFilterView}};
-            for (const Drawn& t : drawnCaption) {
-                EXPECT_GE(t.box.left(), 0);
-                for (const auto& [what, w] : neighbours) {
-                    EXPECT_FALSE(t.box.intersects(rectIn(w, head))) << '"' << caption.toStdString() << "\" runs into the " << what << " at x " << rectIn(w, head).x();
-                }
+    const Size& s = GetParam();
+    for (const QString& language : TextFit::languages()) {
+        SCOPED_TRACE(language.toStdString() + ' ' + s.name);
+        ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+        post(NFCK_ShowTacticsView);
+        post(NFCK_ShowCopyView);
+        settle();
+        CopyView* feed = vc->tacticsView->followView;
+        screenshot(shotName("copy", language, s));
+        QWidget* head = feed->headView;
+        const std::vector<Drawn> texts = drawnTexts(head);
+        const QString caption = lsk("LSK_9_14");
+        const QRectF captionBox = rectIn(feed->orderByLab, head);
+        std::vector<Drawn> drawnCaption;
+        for (const Drawn& t : drawnInside(texts, captionBox))
+            if (caption.contains(t.text.trimmed())) drawnCaption.push_back(t);
+        QString line;
+        for (const Drawn& t : drawnCaption) line += t.text;
+        EXPECT_EQ(line.trimmed().toStdString(), caption.toStdString());
+        const std::pair<const char*, QWidget*> neighbours[] = {
+            {"search field", feed->searchBar}, {"product filter", feed->codeFilterView}, {"status filter", feed->statusFilterView}, {"rate filter", feed->rateFilterView}};
+        for (const Drawn& t : drawnCaption) {
+            EXPECT_GE(t.box.left(), 0);
+            for (const auto& [what, w] : neighbours) {
+                EXPECT_FALSE(t.box.intersects(rectIn(w, head))) << '"' << caption.toStdString() << "\" runs into the " << what << " at x " << rectIn(w, head).x();
             }
-            // The filters stand whole in the row, none over another, and the caption's box over
-            // none of them: it would take their clicks.
-            for (size_t i = 0; i < std::size(neighbours); ++i) {
-                EXPECT_FALSE(captionBox.intersects(rectIn(neighbours[i].second, head))) << "the caption's box lies over the " << neighbours[i].first;
-                const QRectF r = rectIn(neighbours[i].second, head);
-                EXPECT_GE(r.left(), 0) << neighbours[i].first;
-                EXPECT_LE(r.right(), head->width()) << neighbours[i].first;
-                for (size_t j = 0; j < i; ++j) EXPECT_FALSE(r.intersects(rectIn(neighbours[j].second, head))) << neighbours[i].first << " over " << neighbours[j].first;
-            }
+        }
+        // The filters stand whole in the row, none over another, and the caption's box over
+        // none of them: it would take their clicks.
+        for (size_t i = 0; i < std::size(neighbours); ++i) {
+            EXPECT_FALSE(captionBox.intersects(rectIn(neighbours[i].second, head))) << "the caption's box lies over the " << neighbours[i].first;
+            const QRectF r = rectIn(neighbours[i].second, head);
+            EXPECT_GE(r.left(), 0) << neighbours[i].first;
+            EXPECT_LE(r.right(), head->width()) << neighbours[i].first;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(r.intersects(rectIn(neighbours[j].second, head))) << neighbours[i].first << " over " << neighbours[j].first;
         }
     }
 }
 
 // The order panel's market and limit forms, each side chosen: the stop loss and take profit titles
 // stand clear of their info icons, and the share of traders on the chosen side is drawn whole.
-TEST_F(NarrowWindowTextsFit, TheOrderPanelsStopTitlesAndShareLineAreDrawnWhole)
+TEST_P(NarrowWindowTextsFitAt, TheOrderPanelsStopTitlesAndShareLineAreDrawnWhole)
 {
     struct Case {
         const char* name;
@@ -345,71 +344,70 @@ TEST_F(NarrowWindowTextsFit, TheOrderPanelsStopTitlesAndShareLineAreDrawnWhole)
         bool buy;
     };
     const Case cases[] = {{"market-sell", false, false}, {"market-buy", false, true}, {"limit-sell", true, false}, {"limit-buy", true, true}};
-    for (const Size& s : kSizes) {
-        for (const QString& language : TextFit::languages()) {
-            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
-            OrderingView* panel = vc->rightView->orderingView();
-            for (const Case& c : cases) {
-                SCOPED_TRACE(language.toStdString() + ' ' + s.name + ' ' + c.name);
-                if (c.limit) panel->limitAction();
-                else panel->marketAction();
-                auto* form = qobject_cast<OrderFormView*>(panel->shownForm());
-                ASSERT_NE(form, nullptr);
-                ASSERT_TRUE(TestSupport::waitUntil([&] { return form->pmo() && repliesIn(); }, 15000)) << unfinishedReplies();
-                form->buyAction(c.buy);
-                settle();
-                auto* stops = form->findChild<MarketStopView1*>();
-                auto* rateLab = form->findChild<WQLabel*>(QStringLiteral("rateLab"));
-                ASSERT_NE(stops, nullptr);
-                ASSERT_NE(rateLab, nullptr);
-                ASSERT_TRUE(rateLab->attributedStringValue().has_value());
-                // The trader scrolls the right column down to the form.
-                vc->rightView->rightContentView()->ensureWidgetVisible(rateLab);
-                QCoreApplication::processEvents();
-                screenshot(shotName(c.name, language, s));
+    const Size& s = GetParam();
+    for (const QString& language : TextFit::languages()) {
+        ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+        OrderingView* panel = vc->rightView->orderingView();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(language.toStdString() + ' ' + s.name + ' ' + c.name);
+            if (c.limit) panel->limitAction();
+            else panel->marketAction();
+            auto* form = qobject_cast<OrderFormView*>(panel->shownForm());
+            ASSERT_NE(form, nullptr);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return form->pmo() && repliesIn(); }, 15000)) << unfinishedReplies();
+            form->buyAction(c.buy);
+            settle();
+            auto* stops = form->findChild<MarketStopView1*>();
+            auto* rateLab = form->findChild<WQLabel*>(QStringLiteral("rateLab"));
+            ASSERT_NE(stops, nullptr);
+            ASSERT_NE(rateLab, nullptr);
+            ASSERT_TRUE(rateLab->attributedStringValue().has_value());
+            // The trader scrolls the right column down to the form.
+            vc->rightView->rightContentView()->ensureWidgetVisible(rateLab);
+            QCoreApplication::processEvents();
+            screenshot(shotName(c.name, language, s));
 
-                const std::vector<Drawn> stopTexts = drawnTexts(stops);
-                const std::pair<LTPushButton*, TolTipButton*> sides[] = {{stops->stopLossBtn, stops->lossNoteBtn}, {stops->stopProfitBtn, stops->profitNoteBtn}};
-                for (const auto& [title, note] : sides) {
-                    const QRectF noteBox = rectIn(note, stops);
-                    bool found = false;
-                    for (const Drawn& t : stopTexts) {
-                        if (t.text.trimmed() != title->title()) continue;
-                        found = true;
-                        // The icon keeps a little air after the title's last letter.
-                        EXPECT_LE(t.box.right() + 2, noteBox.left()) << '"' << title->title().toStdString() << "\" ends at " << t.box.right() << ", its icon starts at " << noteBox.left();
-                    }
-                    EXPECT_TRUE(found) << '"' << title->title().toStdString() << "\" is not drawn whole";
+            const std::vector<Drawn> stopTexts = drawnTexts(stops);
+            const std::pair<LTPushButton*, TolTipButton*> sides[] = {{stops->stopLossBtn, stops->lossNoteBtn}, {stops->stopProfitBtn, stops->profitNoteBtn}};
+            for (const auto& [title, note] : sides) {
+                const QRectF noteBox = rectIn(note, stops);
+                bool found = false;
+                for (const Drawn& t : stopTexts) {
+                    if (t.text.trimmed() != title->title()) continue;
+                    found = true;
+                    // The icon keeps a little air after the title's last letter.
+                    EXPECT_LE(t.box.right() + 2, noteBox.left()) << '"' << title->title().toStdString() << "\" ends at " << t.box.right() << ", its icon starts at " << noteBox.left();
                 }
-
-                const QString rate = rateLab->attributedStringValue()->string();
-                EXPECT_TRUE(rate.contains(u'%')) << rate.toStdString();
-                const std::vector<Drawn> formTexts = drawnTexts(form);
-                const QRectF rateBox = rectIn(rateLab, form);
-                QString line;
-                for (const Drawn& t : drawnInside(formTexts, rateBox)) {
-                    line += t.text;
-                    EXPECT_GE(t.box.left(), rateBox.left() - 0.5) << t.text.toStdString();
-                    EXPECT_LE(t.box.right(), rateBox.right() + 0.5) << t.text.toStdString();
-                    EXPECT_GE(t.box.top(), rateBox.top() - 0.5) << t.text.toStdString() << " starts above its line";
-                    EXPECT_LE(t.box.bottom(), rateBox.bottom() + 0.5) << t.text.toStdString() << " runs below its line";
-                }
-                // Spaces are drawn as text items of their own, which the reading leaves out.
-                EXPECT_EQ(line.simplified().remove(u' ').toStdString(), rate.simplified().remove(u' ').toStdString());
-                // The line lies whole in the part of the panel a person sees.
-                QWidget* column = vc->rightView->rightContentView()->viewport();
-                const QRect rateInColumn(rateLab->mapTo(column, QPoint()), rateLab->size());
-                EXPECT_TRUE(column->rect().contains(rateInColumn)) << "the share line at " << rateInColumn.x() << "," << rateInColumn.y() << " "
-                                                                  << rateInColumn.width() << "x" << rateInColumn.height() << " in a column of "
-                                                                  << column->width() << "x" << column->height();
+                EXPECT_TRUE(found) << '"' << title->title().toStdString() << "\" is not drawn whole";
             }
+
+            const QString rate = rateLab->attributedStringValue()->string();
+            EXPECT_TRUE(rate.contains(u'%')) << rate.toStdString();
+            const std::vector<Drawn> formTexts = drawnTexts(form);
+            const QRectF rateBox = rectIn(rateLab, form);
+            QString line;
+            for (const Drawn& t : drawnInside(formTexts, rateBox)) {
+                line += t.text;
+                EXPECT_GE(t.box.left(), rateBox.left() - 0.5) << t.text.toStdString();
+                EXPECT_LE(t.box.right(), rateBox.right() + 0.5) << t.text.toStdString();
+                EXPECT_GE(t.box.top(), rateBox.top() - 0.5) << t.text.toStdString() << " starts above its line";
+                EXPECT_LE(t.box.bottom(), rateBox.bottom() + 0.5) << t.text.toStdString() << " runs below its line";
+            }
+            // Spaces are drawn as text items of their own, which the reading leaves out.
+            EXPECT_EQ(line.simplified().remove(u' ').toStdString(), rate.simplified().remove(u' ').toStdString());
+            // The line lies whole in the part of the panel a person sees.
+            QWidget* column = vc->rightView->rightContentView()->viewport();
+            const QRect rateInColumn(rateLab->mapTo(column, QPoint()), rateLab->size());
+            EXPECT_TRUE(column->rect().contains(rateInColumn)) << "the share line at " << rateInColumn.x() << "," << rateInColumn.y() << " "
+                                                              << rateInColumn.width() << "x" << rateInColumn.height() << " in a column of "
+                                                              << column->width() << "x" << column->height();
         }
     }
 }
 
 // The position window of a position the main window lists: each stop caption, bold while its side
 // is on, keeps clear of its info icon, with either side off or on.
-TEST_F(NarrowWindowTextsFit, ThePositionWindowsStopCaptionsKeepClearOfTheirIcons)
+TEST_P(NarrowWindowTextsFitAt, ThePositionWindowsStopCaptionsKeepClearOfTheirIcons)
 {
     tradeAsKnownUser();
     PeerTrading::Account* account = peer.trading().accountOf(QStringLiteral("10086"));
@@ -417,41 +415,40 @@ TEST_F(NarrowWindowTextsFit, ThePositionWindowsStopCaptionsKeepClearOfTheirIcons
     const auto opened = peer.trading().open(*account, peer.market().product(QStringLiteral("EURUSD"))->id, QStringLiteral("2"), QStringLiteral("0.1"),
                                             QString(), QString(), false, false, QStringLiteral("100"));
     ASSERT_TRUE(opened.ok()) << opened.error.toStdString();
-    for (const Size& s : kSizes) {
-        for (const QString& language : TextFit::languages()) {
-            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
-            HoldView* holds = nullptr;
-            for (HoldView* v : vc->findChildren<HoldView*>())
-                if (!v->showInWindow()) holds = v;
-            ASSERT_NE(holds, nullptr);
-            ASSERT_TRUE(TestSupport::waitUntil([&] { return !holds->list().isEmpty(); }, 15000)) << unfinishedReplies();
-            holds->changeItem(holds->list().at(0));
-            HoldModifyWindow2* modify = ModifyWindows::holdModifyWindow();
-            ASSERT_TRUE(modify && modify->isVisible());
-            for (const bool on : {false, true}) {
-                SCOPED_TRACE(language.toStdString() + ' ' + s.name + (on ? " on" : " off"));
-                for (LTPushButton* side : {modify->lossSwitchBtn, modify->profitSwitchBtn})
-                    if (side->isChecked() != on) QTest::mouseClick(side, Qt::LeftButton);
-                QCoreApplication::processEvents();
-                ASSERT_EQ(modify->lossSwitchBtn->isChecked(), on);
-                ASSERT_EQ(modify->profitSwitchBtn->isChecked(), on);
-                TestSupport::saveScreenshot(modify, shotName(on ? "position-stops-on" : "position-stops-off", language, s));
-                const std::vector<Drawn> texts = drawnTexts(modify);
-                const std::pair<LTPushButton*, TolTipButton*> sides[] = {{modify->stopLossBtn, modify->lossNoteBtn}, {modify->stopProfitBtn, modify->profitNoteBtn}};
-                for (const auto& [caption, note] : sides) {
-                    const QString title = caption->title().trimmed();
-                    const QRectF noteBox = rectIn(note, modify);
-                    bool found = false;
-                    for (const Drawn& t : texts) {
-                        if (t.text.trimmed() != title) continue;
-                        found = true;
-                        EXPECT_LE(t.box.right() + 2, noteBox.left()) << '"' << title.toStdString() << "\" ends at " << t.box.right() << ", its icon starts at " << noteBox.left();
-                    }
-                    EXPECT_TRUE(found) << '"' << title.toStdString() << "\" is not drawn whole";
+    const Size& s = GetParam();
+    for (const QString& language : TextFit::languages()) {
+        ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+        HoldView* holds = nullptr;
+        for (HoldView* v : vc->findChildren<HoldView*>())
+            if (!v->showInWindow()) holds = v;
+        ASSERT_NE(holds, nullptr);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !holds->list().isEmpty(); }, 15000)) << unfinishedReplies();
+        holds->changeItem(holds->list().at(0));
+        HoldModifyWindow2* modify = ModifyWindows::holdModifyWindow();
+        ASSERT_TRUE(modify && modify->isVisible());
+        for (const bool on : {false, true}) {
+            SCOPED_TRACE(language.toStdString() + ' ' + s.name + (on ? " on" : " off"));
+            for (LTPushButton* side : {modify->lossSwitchBtn, modify->profitSwitchBtn})
+                if (side->isChecked() != on) QTest::mouseClick(side, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(modify->lossSwitchBtn->isChecked(), on);
+            ASSERT_EQ(modify->profitSwitchBtn->isChecked(), on);
+            TestSupport::saveScreenshot(modify, shotName(on ? "position-stops-on" : "position-stops-off", language, s));
+            const std::vector<Drawn> texts = drawnTexts(modify);
+            const std::pair<LTPushButton*, TolTipButton*> sides[] = {{modify->stopLossBtn, modify->lossNoteBtn}, {modify->stopProfitBtn, modify->profitNoteBtn}};
+            for (const auto& [caption, note] : sides) {
+                const QString title = caption->title().trimmed();
+                const QRectF noteBox = rectIn(note, modify);
+                bool found = false;
+                for (const Drawn& t : texts) {
+                    if (t.text.trimmed() != title) continue;
+                    found = true;
+                    EXPECT_LE(t.box.right() + 2, noteBox.left()) << '"' << title.toStdString() << "\" ends at " << t.box.right() << ", its icon starts at " << noteBox.left();
                 }
+                EXPECT_TRUE(found) << '"' << title.toStdString() << "\" is not drawn whole";
             }
-            modify->hideAction();
         }
+        modify->hideAction();
     }
 }
 
@@ -521,69 +518,70 @@ TEST_F(NarrowWindowTextsFit, TheWalletWindowsTabsAndVoucherTitlesAreDrawnWhole)
 // The streak list, in the languages whose badges run widest or tallest, at the least window and a
 // roomy one: the inked part of every text, and each badge with its background, keeps at least a
 // point clear of every other cell's text, in its own row and the rows above and below.
-TEST_F(NarrowWindowTextsFit, TheStreakBadgesTouchNoOtherText)
+TEST_P(NarrowWindowTextsFitAt, TheStreakBadgesTouchNoOtherText)
 {
-    for (const Size& s : kSizes) {
-        for (const char* language : {"de-DE", "zh-CN", "en-US"}) {
-            SCOPED_TRACE(std::string(language) + ' ' + s.name);
-            ASSERT_NO_FATAL_FAILURE(openIn(QString::fromLatin1(language), s.size));
-            post(NFCK_ShowTacticsView);
-            RecommendRV* moves = vc->tacticsView->recommendView->rv;
-            moves->aiHeadView->selIdx(4);
-            auto shownRows = [&] { return shownStreakRows(moves); };
-            ASSERT_TRUE(TestSupport::waitUntil([&] { return !moves->requestInFlight() && shownRows().size() >= 3; }, 15000)) << unfinishedReplies();
-            settle();
-            screenshot(shotName("streak-badges", QString::fromLatin1(language), s));
+    const Size& s = GetParam();
+    for (const char* language : {"de-DE", "zh-CN", "en-US"}) {
+        SCOPED_TRACE(std::string(language) + ' ' + s.name);
+        ASSERT_NO_FATAL_FAILURE(openIn(QString::fromLatin1(language), s.size));
+        post(NFCK_ShowTacticsView);
+        RecommendRV* moves = vc->tacticsView->recommendView->rv;
+        moves->aiHeadView->selIdx(4);
+        auto shownRows = [&] { return shownStreakRows(moves); };
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !moves->requestInFlight() && shownRows().size() >= 3; }, 15000)) << unfinishedReplies();
+        settle();
+        screenshot(shotName("streak-badges", QString::fromLatin1(language), s));
 
-            // Each cell of each row in view, and what it draws in ink.
-            struct Owner {
-                QString name;
-                QRectF box;
-                bool badge = false;
-            };
-            std::vector<Owner> owners;
-            const QRectF view(moves->tableView->mapTo(moves, QPoint()), QSizeF(moves->tableView->size()));
-            int row = 0;
-            for (RVCell_AI* cell : shownRows()) {
-                if (!view.contains(rectIn(cell, moves).center())) continue;
-                for (int i = 0; i < 4; ++i) owners.push_back({QStringLiteral("row %1 column %2").arg(row).arg(i), rectIn(cell->labs[i], moves)});
-                owners.push_back({QStringLiteral("row %1 badge").arg(row), rectIn(cell->lab4(), moves), true});
-                ++row;
+        // Each cell of each row in view, and what it draws in ink.
+        struct Owner {
+            QString name;
+            QRectF box;
+            bool badge = false;
+        };
+        std::vector<Owner> owners;
+        const QRectF view(moves->tableView->mapTo(moves, QPoint()), QSizeF(moves->tableView->size()));
+        int row = 0;
+        for (RVCell_AI* cell : shownRows()) {
+            if (!view.contains(rectIn(cell, moves).center())) continue;
+            for (int i = 0; i < 4; ++i) owners.push_back({QStringLiteral("row %1 column %2").arg(row).arg(i), rectIn(cell->labs[i], moves)});
+            owners.push_back({QStringLiteral("row %1 badge").arg(row), rectIn(cell->lab4(), moves), true});
+            ++row;
+        }
+        ASSERT_GE(row, 3);
+        PlacedTextDevice device(moves->size());
+        moves->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+        struct Ink {
+            int owner;
+            QString text;
+            QRectF box;
+        };
+        std::vector<Ink> inks;
+        for (const auto& t : device.engine.placed) {
+            if (t.text.trimmed().isEmpty() || !view.contains(t.box.center())) continue;
+            int owner = -1;
+            // A badge stands over the cells' boxes: it owns what lies in it.
+            for (int o = 0; o < int(owners.size()); ++o)
+                if (owners[size_t(o)].box.contains(t.box.center()) && (owner < 0 || owners[size_t(o)].badge)) owner = o;
+            const QFontMetricsF fm(t.font);
+            const QRectF ink = fm.tightBoundingRect(t.text).translated(t.box.left(), t.box.top() + fm.ascent());
+            inks.push_back({owner, t.text.trimmed(), ink});
+        }
+        int failures = 0;
+        for (size_t a = 0; a < inks.size(); ++a) {
+            for (size_t b = a + 1; b < inks.size(); ++b) {
+                if (inks[a].owner == inks[b].owner) continue;
+                if (inks[a].box.adjusted(-1, -1, 1, 1).intersects(inks[b].box) && failures++ < 6)
+                    ADD_FAILURE() << '"' << inks[a].text.toStdString() << "\" touches \"" << inks[b].text.toStdString() << '"';
             }
-            ASSERT_GE(row, 3);
-            PlacedTextDevice device(moves->size());
-            moves->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
-            struct Ink {
-                int owner;
-                QString text;
-                QRectF box;
-            };
-            std::vector<Ink> inks;
-            for (const auto& t : device.engine.placed) {
-                if (t.text.trimmed().isEmpty() || !view.contains(t.box.center())) continue;
-                int owner = -1;
-                // A badge stands over the cells' boxes: it owns what lies in it.
-                for (int o = 0; o < int(owners.size()); ++o)
-                    if (owners[size_t(o)].box.contains(t.box.center()) && (owner < 0 || owners[size_t(o)].badge)) owner = o;
-                const QFontMetricsF fm(t.font);
-                const QRectF ink = fm.tightBoundingRect(t.text).translated(t.box.left(), t.box.top() + fm.ascent());
-                inks.push_back({owner, t.text.trimmed(), ink});
-            }
-            int failures = 0;
-            for (size_t a = 0; a < inks.size(); ++a) {
-                for (size_t b = a + 1; b < inks.size(); ++b) {
-                    if (inks[a].owner == inks[b].owner) continue;
-                    if (inks[a].box.adjusted(-1, -1, 1, 1).intersects(inks[b].box) && failures++ < 6)
-                        ADD_FAILURE() << '"' << inks[a].text.toStdString() << "\" touches \"" << inks[b].text.toStdString() << '"';
-                }
-                for (int o = 0; o < int(owners.size()); ++o) {
-                    if (!owners[size_t(o)].badge || o == inks[a].owner) continue;
-                    if (owners[size_t(o)].box.adjusted(-1, -1, 1, 1).intersects(inks[a].box) && failures++ < 6)
-                        ADD_FAILURE() << owners[size_t(o)].name.toStdString() << " touches \"" << inks[a].text.toStdString() << '"';
-                }
+            for (int o = 0; o < int(owners.size()); ++o) {
+                if (!owners[size_t(o)].badge || o == inks[a].owner) continue;
+                if (owners[size_t(o)].box.adjusted(-1, -1, 1, 1).intersects(inks[a].box) && failures++ < 6)
+                    ADD_FAILURE() << owners[size_t(o)].name.toStdString() << " touches \"" << inks[a].text.toStdString() << '"';
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NarrowWindowTextsFitAt, ::testing::ValuesIn(kFitSizes), [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -215,7 +215,7 @@ TEST_F(RecordFilterMenuFit, ListShowsWholeInsideTheRecordsWindow)
                 if (m->isVisible()) menu = m;
             ASSERT_NE(menu, nullptr);
             ASSERT_EQ(menu->datas().size(), 3) << menu->datas().join(u',').toStdString();
-            window->grab().save(TestSupport::saveScreenshot(window, QStringLiteral("records_window_filter_%1_%2").arg(QLatin1String(f.name)).arg(window->height())));
+            TestSupport::saveScreenshot(window, QStringLiteral("records_window_filter_%1_%2").arg(QLatin1String(f.name)).arg(window->height()));
             const QRectF list = menu->contentRect();
             const QRect inWindow(menu->mapTo(window, list.topLeft().toPoint()), list.size().toSize());
             EXPECT_TRUE(window->rect().contains(inWindow))

@@ -2,6 +2,7 @@
 // ships: each title is drawn whole in its tab (the font steps down before anything is cut), and the
 // keys of those screens have a text of their own in every table, not the English one.
 #include "foundation/WQLanguage.h"
+#include "support/Pictures.h"
 #include "platform/Resources.h"
 #include "support/ShownTexts.h"
 #include "ui/LTPushButton.h"
@@ -53,7 +54,7 @@ TEST(ScreenTextsFit, DepositTabTitlesAreDrawnWholeInEveryLanguage)
         }
         ++row;
     }
-    sheet.save(QStringLiteral("/tmp/qv-deposit-tabs.png"));
+    TestSupport::savePng(sheet, QStringLiteral("/tmp/qv-deposit-tabs.png"));
 }
 
 TEST(ScreenTextsFit, OrderPanelAndDepositKeysHaveTheirOwnTextInEveryTable)

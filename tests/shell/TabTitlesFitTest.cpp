@@ -111,11 +111,14 @@ protected:
     }
 };
 
+// The same at each of the window sizes, one size a case.
+class TabTitlesFitAt : public TabTitlesFit, public ::testing::WithParamInterface<FitSize> {};
+
 // The task centre opened from the top bar, with the broker's tabs (the new-user tab red for a task
 // done but not claimed, the daily tab red by its own flag) and again with every tab red: each tab's
 // title stands whole, in a font stepped down no further than three quarters of its size, left of its
 // red point, which stays inside its tab.
-TEST_F(TabTitlesFit, TheTaskCentreTabsDrawTheirTitlesWholeClearOfTheirRedPoints)
+TEST_P(TabTitlesFitAt, TheTaskCentreTabsDrawTheirTitlesWholeClearOfTheirRedPoints)
 {
     const QFont tabFont = NSFont_LT::lt_autoFont(16);
     const int leastPixels = (tabFont.pixelSize() * 3 + 3) / 4;
@@ -124,113 +127,113 @@ TEST_F(TabTitlesFit, TheTaskCentreTabsDrawTheirTitlesWholeClearOfTheirRedPoints)
         bool everyTab;
     };
     constexpr Reds kReds[] = {{"broker", false}, {"all-red", true}};
-    for (const Size& s : kSizes) {
-        for (const QString& language : TextFit::languages()) {
-            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
-            // A task done and not claimed gives the new-user tab its red point.
-            peer.ledger().books(QStringLiteral("10086")).profileComplete = true;
-            for (const Reds& reds : kReds) {
-                SCOPED_TRACE(language.toStdString() + ' ' + s.name + ' ' + reds.name);
-                QJsonArray tabs = PeerRewards::defaultTabs(language);
-                if (reds.everyTab) {
-                    for (qsizetype i = 0; i < tabs.size(); ++i) {
-                        QJsonObject tab = tabs.at(i).toObject();
-                        tab.insert(QStringLiteral("isRed"), true);
-                        tabs.replace(i, tab);
-                    }
+    const Size& s = GetParam();
+    for (const QString& language : TextFit::languages()) {
+        ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+        // A task done and not claimed gives the new-user tab its red point.
+        peer.ledger().books(QStringLiteral("10086")).profileComplete = true;
+        for (const Reds& reds : kReds) {
+            SCOPED_TRACE(language.toStdString() + ' ' + s.name + ' ' + reds.name);
+            QJsonArray tabs = PeerRewards::defaultTabs(language);
+            if (reds.everyTab) {
+                for (qsizetype i = 0; i < tabs.size(); ++i) {
+                    QJsonObject tab = tabs.at(i).toObject();
+                    tab.insert(QStringLiteral("isRed"), true);
+                    tabs.replace(i, tab);
                 }
-                peer.rewards().tabs = tabs;
-                vc->adminView->showView_Task();
-                TaskView* centre = vc->adminView->taskView();
-                ASSERT_NE(centre, nullptr);
-                auto redShown = [&](int i) {
-                    QWidget* red = centre->redpointWithTaskType(QString::number(i));
-                    return red && red->isVisibleTo(centre);
-                };
-                ASSERT_TRUE(TestSupport::waitUntil([&] {
-                    if (centre->isReq || !centre->tabButton(4) || !centre->taskAllData.contains(QStringLiteral("0")) || !redShown(0)) return false;
-                    for (int i = 1; i < 5; ++i)
-                        if (reds.everyTab && !redShown(i)) return false;
-                    return true;
-                }, 15000)) << unfinishedReplies();
-                settle();
-                screenshot(shotName(reds.name, language, s));
-
-                QWidget* bar = centre->segmentView();
-                const Painting p = painted(bar);
-                double lastRight = 0;
-                for (int i = 0; i < 5; ++i) {
-                    LTPushButton* tab = centre->tabButton(i);
-                    ASSERT_NE(tab, nullptr);
-                    const QString name = centre->segmentArr.at(i)->tabName;
-                    const QRectF box = rectIn(tab, bar);
-                    EXPECT_GE(box.left(), lastRight - 0.5) << "tab " << i << " overlaps the one before";
-                    EXPECT_LE(box.right(), bar->width() + 0.5) << "tab " << i << " leaves the bar";
-                    lastRight = box.right();
-                    QRectF span;
-                    const std::vector<Drawn> title = textsInside(p, box, &span);
-                    const QString problem = wholeInside(title, span, box, name, 1);
-                    EXPECT_TRUE(problem.isEmpty()) << "tab " << i << ": " << problem.toStdString();
-                    for (const Drawn& t : title) EXPECT_GE(t.pixelSize, leastPixels) << '"' << name.toStdString() << "\" in a font too small";
-                    std::vector<QRectF> points;
-                    for (const QRectF& pic : p.pictures)
-                        if (box.contains(pic.center())) points.push_back(pic);
-                    ASSERT_EQ(points.size(), redShown(i) ? 1u : 0u) << "tab " << i;
-                    if (points.empty()) continue;
-                    EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(points[0])) << "tab " << i << ": its red point leaves the tab";
-                    EXPECT_GE(points[0].left(), span.right() + 1) << "tab " << i << ": \"" << name.toStdString() << "\" ends at " << span.right()
-                                                                  << ", its red point starts at " << points[0].left();
-                }
-                centre->hide();
             }
+            peer.rewards().tabs = tabs;
+            vc->adminView->showView_Task();
+            TaskView* centre = vc->adminView->taskView();
+            ASSERT_NE(centre, nullptr);
+            auto redShown = [&](int i) {
+                QWidget* red = centre->redpointWithTaskType(QString::number(i));
+                return red && red->isVisibleTo(centre);
+            };
+            ASSERT_TRUE(TestSupport::waitUntil([&] {
+                if (centre->isReq || !centre->tabButton(4) || !centre->taskAllData.contains(QStringLiteral("0")) || !redShown(0)) return false;
+                for (int i = 1; i < 5; ++i)
+                    if (reds.everyTab && !redShown(i)) return false;
+                return true;
+            }, 15000)) << unfinishedReplies();
+            settle();
+            screenshot(shotName(reds.name, language, s));
+
+            QWidget* bar = centre->segmentView();
+            const Painting p = painted(bar);
+            double lastRight = 0;
+            for (int i = 0; i < 5; ++i) {
+                LTPushButton* tab = centre->tabButton(i);
+                ASSERT_NE(tab, nullptr);
+                const QString name = centre->segmentArr.at(i)->tabName;
+                const QRectF box = rectIn(tab, bar);
+                EXPECT_GE(box.left(), lastRight - 0.5) << "tab " << i << " overlaps the one before";
+                EXPECT_LE(box.right(), bar->width() + 0.5) << "tab " << i << " leaves the bar";
+                lastRight = box.right();
+                QRectF span;
+                const std::vector<Drawn> title = textsInside(p, box, &span);
+                const QString problem = wholeInside(title, span, box, name, 1);
+                EXPECT_TRUE(problem.isEmpty()) << "tab " << i << ": " << problem.toStdString();
+                for (const Drawn& t : title) EXPECT_GE(t.pixelSize, leastPixels) << '"' << name.toStdString() << "\" in a font too small";
+                std::vector<QRectF> points;
+                for (const QRectF& pic : p.pictures)
+                    if (box.contains(pic.center())) points.push_back(pic);
+                ASSERT_EQ(points.size(), redShown(i) ? 1u : 0u) << "tab " << i;
+                if (points.empty()) continue;
+                EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(points[0])) << "tab " << i << ": its red point leaves the tab";
+                EXPECT_GE(points[0].left(), span.right() + 1) << "tab " << i << ": \"" << name.toStdString() << "\" ends at " << span.right()
+                                                              << ", its red point starts at " << points[0].left();
+            }
+            centre->hide();
         }
     }
 }
 
 // The left bar widened under the pointer, with the broker's two activity tabs: each tab's title is
 // drawn whole, on at most two lines, inside its tab, under its icon, which it does not touch.
-TEST_F(TabTitlesFit, TheWidenedLeftBarDrawsItsTitlesWholeClearOfTheirIcons)
+TEST_P(TabTitlesFitAt, TheWidenedLeftBarDrawsItsTitlesWholeClearOfTheirIcons)
 {
-    for (const Size& s : kSizes) {
-        for (const QString& language : TextFit::languages()) {
-            SCOPED_TRACE(language.toStdString() + ' ' + s.name);
-            ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
-            MainLeftBar* bar = vc->leftBar;
-            ASSERT_TRUE(TestSupport::waitUntil([&] { return bar->activityTabs().size() == 2 && bar->activityItem(1); }, 15000)) << unfinishedReplies();
-            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-            QCoreApplication::sendEvent(bar, &enter);
-            QCoreApplication::processEvents();
-            ASSERT_EQ(bar->width(), 60);
-            screenshot(shotName("left-bar", language, s));
+    const Size& s = GetParam();
+    for (const QString& language : TextFit::languages()) {
+        SCOPED_TRACE(language.toStdString() + ' ' + s.name);
+        ASSERT_NO_FATAL_FAILURE(openIn(language, s.size));
+        MainLeftBar* bar = vc->leftBar;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return bar->activityTabs().size() == 2 && bar->activityItem(1); }, 15000)) << unfinishedReplies();
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(bar, &enter);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(bar->width(), 60);
+        screenshot(shotName("left-bar", language, s));
 
-            std::vector<LeftItemView*> items;
-            for (int i = 0; i < 8; ++i) items.push_back(bar->item(i));
-            for (int i = 0; i < 2; ++i) items.push_back(bar->activityItem(i));
-            const Painting p = painted(bar);
-            for (LeftItemView* item : items) {
-                if (!item->isVisibleTo(bar)) continue;
-                const QRectF box = rectIn(item, bar);
-                // The tab's dot may carry a "$" of its own, over the icon's corner.
-                Painting own = p;
-                if (item->redPointShown() && !item->redPointText().isEmpty())
-                    std::erase_if(own.texts, [&](const Drawn& t) { return t.text == item->redPointText(); });
-                QRectF span;
-                const std::vector<Drawn> title = textsInside(own, box, &span);
-                const QString problem = wholeInside(title, span, box, item->title(), 2);
-                EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
-                // The icon; the lit look's fill over the whole tab comes as a picture too.
-                std::vector<QRectF> icons;
-                for (const QRectF& pic : p.pictures)
-                    if (box.contains(pic.center()) && pic.width() < box.width()) icons.push_back(pic);
-                ASSERT_EQ(icons.size(), 1u) << '"' << item->title().toStdString() << '"';
-                EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(icons[0])) << '"' << item->title().toStdString() << "\": its icon leaves the tab";
-                EXPECT_GE(span.top(), icons[0].bottom() + 1) << '"' << item->title().toStdString() << "\" starts at " << span.top()
-                                                             << ", its icon ends at " << icons[0].bottom();
-            }
-            QEvent leave(QEvent::Leave);
-            QCoreApplication::sendEvent(bar, &leave);
+        std::vector<LeftItemView*> items;
+        for (int i = 0; i < 8; ++i) items.push_back(bar->item(i));
+        for (int i = 0; i < 2; ++i) items.push_back(bar->activityItem(i));
+        const Painting p = painted(bar);
+        for (LeftItemView* item : items) {
+            if (!item->isVisibleTo(bar)) continue;
+            const QRectF box = rectIn(item, bar);
+            // The tab's dot may carry a "$" of its own, over the icon's corner.
+            Painting own = p;
+            if (item->redPointShown() && !item->redPointText().isEmpty())
+                std::erase_if(own.texts, [&](const Drawn& t) { return t.text == item->redPointText(); });
+            QRectF span;
+            const std::vector<Drawn> title = textsInside(own, box, &span);
+            const QString problem = wholeInside(title, span, box, item->title(), 2);
+            EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+            // The icon; the lit look's fill over the whole tab comes as a picture too.
+            std::vector<QRectF> icons;
+            for (const QRectF& pic : p.pictures)
+                if (box.contains(pic.center()) && pic.width() < box.width()) icons.push_back(pic);
+            ASSERT_EQ(icons.size(), 1u) << '"' << item->title().toStdString() << '"';
+            EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(icons[0])) << '"' << item->title().toStdString() << "\": its icon leaves the tab";
+            EXPECT_GE(span.top(), icons[0].bottom() + 1) << '"' << item->title().toStdString() << "\" starts at " << span.top()
+                                                         << ", its icon ends at " << icons[0].bottom();
         }
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(bar, &leave);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TabTitlesFitAt, ::testing::ValuesIn(kFitSizes), [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

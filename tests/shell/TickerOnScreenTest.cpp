@@ -265,7 +265,6 @@ TEST_P(TickerLongNotice, ANoticeTooLongForTheStripEndsInAnEllipsis)
         longer->descStr = QStringLiteral("Os mercados de metais, energia e índices fecham mais cedo na sexta-feira e reabrem na segunda-feira às 01:00");
         ticker()->list.append(longer);
     }
-    const double room = ticker()->width();
     bool sawCut = false;
     for (qsizetype shown = 0; shown < ticker()->list.size(); ++shown) {
         // At rest, a second into the notice's turn.
@@ -277,6 +276,10 @@ TEST_P(TickerLongNotice, ANoticeTooLongForTheStripEndsInAnEllipsis)
         const auto mo = ticker()->noticeOf(ticker()->curLab);
         ASSERT_TRUE(mo) << how;
         const QString full = BottomAdView::noticeText(*mo).trimmed();
+        // The strip as wide as it is in this frame: it gives way to the clock and the connection
+        // state beside it, whose texts change while the notices turn (the feed connects later
+        // under load).
+        const double room = ticker()->width();
         auto [drawn, right] = drawnWithin(QRectF(ticker()->rect()));
         drawn = drawn.trimmed();
         if (shown == 0) TestSupport::saveScreenshot(vc.get(), QStringLiteral("shell_ticker_long_%1_%2").arg(QLatin1String(c.language)).arg(c.size.width()));

@@ -3,6 +3,7 @@
 // theme change, also where only the part of its address after the "#" changes, and a panel hidden
 // while the theme changes shows no picture of the old theme when it comes back.
 #include "MainWindowFixture.h"
+#include "support/Pictures.h"
 
 #include "NssTrust.h"
 #include "PeerRewards.h"
@@ -150,7 +151,7 @@ TEST_F(WebPanelsFollowTheme, APanelHiddenWhileTheThemeChangesComesBackInTheNewTh
             const QImage shot = rewards->grab().toImage();
             ++pictures;
             if (showsBackground(shot, !c.day)) {
-                if (!old) shot.save(TestSupport::saveScreenshot(vc.get(), QStringLiteral("web-hidden-theme-stale-%1").arg(QLatin1String(c.name))));
+                if (!old) TestSupport::savePicture(shot, QStringLiteral("web-hidden-theme-stale-%1").arg(QLatin1String(c.name)));
                 old = true;
             }
             return drawnIn(shot, c.day);

@@ -3,6 +3,7 @@
 // logout together with everything else of the user who left, and, for a window that belongs to a
 // tab's page, when the trader chooses another tab.
 #include "MainWindowFixture.h"
+#include "support/Pictures.h"
 
 #include "PeerRewards.h"
 
@@ -90,7 +91,7 @@ public:
             QPainter painter(&shot);
             painter.drawPixmap(window->geometry().topLeft() - vc->geometry().topLeft(), window->grab());
         }
-        shot.save(TestSupport::saveScreenshot(vc.get(), name));
+        TestSupport::savePicture(shot.toImage(), name);
     }
 };
 

@@ -2,6 +2,7 @@
 // inside a small screen's available room once its content has loaded, and the user menu opened from
 // the avatar closes on Escape so that the next click acts.
 #include "MainWindowFixture.h"
+#include "support/Pictures.h"
 
 #include "PeerMarket.h"
 #include "PeerRewards.h"
@@ -109,7 +110,7 @@ public:
             p.drawPixmap(vc->geometry().topLeft() - all.topLeft(), vc->grab());
             p.drawPixmap(over->frameGeometry().topLeft() - all.topLeft(), over->grab());
         }
-        desk.save(TestSupport::saveScreenshot(vc.get(), name));
+        TestSupport::savePicture(desk, name);
     }
 
 protected:
@@ -185,7 +186,7 @@ TEST_F(WindowsInPlace, EachWindowEndsInsideTheScreensRoom)
                              g.size());
         EXPECT_EQ(g, expected) << "window " << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " on a room of "
                                << room.width() << "x" << room.height();
-        shown->grab().save(TestSupport::saveScreenshot(shown, QStringLiteral("window-in-place-%1").arg(QString::fromLatin1(w.name).replace(' ', '-').remove('\''))));
+        TestSupport::saveScreenshot(shown, QStringLiteral("window-in-place-%1").arg(QString::fromLatin1(w.name).replace(' ', '-').remove('\'')));
         shown->hideAction();
         QCoreApplication::processEvents();
     }
@@ -242,7 +243,7 @@ TEST_F(WindowsInPlace, DreamNumbersAlertLiesInsideTheMainWindowAndClosesOnEscape
         QPainter painter(&shot);
         painter.drawPixmap(alert->geometry().topLeft() - vc->geometry().topLeft(), alert->grab());
     }
-    shot.save(TestSupport::saveScreenshot(vc.get(), QStringLiteral("dream-numbers-alert-small-window")));
+    TestSupport::savePicture(shot.toImage(), QStringLiteral("dream-numbers-alert-small-window"));
 
     const QRect main = vc->geometry();
     const QRect g = alert->geometry();
@@ -299,7 +300,7 @@ TEST_F(WindowsInPlace, PopUpWindowsLieInsideTheMainWindowAndCloseOnEscape)
                     QPainter painter(&shot);
                     painter.drawPixmap(g.topLeft() - main.topLeft(), shown->grab());
                 }
-                shot.save(TestSupport::saveScreenshot(vc.get(), QStringLiteral("escape-window-%1").arg(QString::fromLatin1(w.name).replace(' ', '-'))));
+                TestSupport::savePicture(shot.toImage(), QStringLiteral("escape-window-%1").arg(QString::fromLatin1(w.name).replace(' ', '-')));
                 // The main window keeps the keyboard, as when the pop-up was never clicked into.
                 vc->activateWindow();
                 QApplication::setActiveWindow(vc.get());

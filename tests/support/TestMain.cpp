@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include "support/AppState.h"
+#include "support/Pictures.h"
 
 #include "web/WebProfile.h"
 
@@ -20,6 +21,8 @@
 #include <QUrl>
 #include <QThread>
 #include <QWidget>
+
+#include <zlib.h>
 
 #include <csignal>
 #include <cstdio>
@@ -118,9 +121,6 @@ void spin(int ms)
 }
 
 namespace {
-// Qt maps a PNG quality of 80 to zlib's compression level 1.
-constexpr int kFastPngQuality = 80;
-
 bool isOpaque(const QImage& image)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
@@ -131,18 +131,81 @@ bool isOpaque(const QImage& image)
     }
     return true;
 }
-} // namespace
 
-QString saveScreenshot(QWidget* widget, const QString& name)
+void appendBigEndian(QByteArray& out, quint32 v)
+{
+    const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    out.append(bytes, 4);
+}
+
+void appendChunk(QByteArray& out, const char* type, const QByteArray& data)
+{
+    appendBigEndian(out, quint32(data.size()));
+    const qsizetype start = out.size();
+    out.append(type, 4);
+    out.append(data);
+    appendBigEndian(out, quint32(crc32(0, reinterpret_cast<const Bytef*>(out.constData() + start), uInt(out.size() - start))));
+}
+
+// A PNG of the picture, its rows unfiltered and deflated at zlib's fastest level: the same pixels
+// as Qt's writer, in a third of its time (its filter search is what costs; screens compress well
+// without it), since the suite writes thousands of pictures.
+QByteArray fastPng(const QImage& image)
+{
+    const bool opaque = !image.hasAlphaChannel() || isOpaque(image);
+    const QImage rows = image.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
+    const qsizetype rowBytes = qsizetype(rows.width()) * (opaque ? 3 : 4);
+    QByteArray raw;
+    raw.reserve((rowBytes + 1) * rows.height());
+    for (int y = 0; y < rows.height(); ++y) {
+        raw.append(char(0));  // the row's filter: none
+        raw.append(reinterpret_cast<const char*>(rows.constScanLine(y)), rowBytes);
+    }
+    z_stream z{};
+    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return QByteArray();
+    QByteArray packed(qsizetype(deflateBound(&z, uLong(raw.size()))), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(raw.data());
+    z.avail_in = uInt(raw.size());
+    z.next_out = reinterpret_cast<Bytef*>(packed.data());
+    z.avail_out = uInt(packed.size());
+    const int done = deflate(&z, Z_FINISH);
+    packed.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    if (done != Z_STREAM_END) return QByteArray();
+
+    QByteArray header;
+    appendBigEndian(header, quint32(rows.width()));
+    appendBigEndian(header, quint32(rows.height()));
+    const char depthAndKind[] = {8, char(opaque ? 2 : 6), 0, 0, 0};  // 8 bits, RGB or RGBA, deflate, no filter, no interlace
+    header.append(depthAndKind, 5);
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", packed);
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+QString screenshotPath(const QString& name)
 {
     const QString dir = QStringLiteral(QV_SCREENSHOT_DIR);
     QDir().mkpath(dir);
-    const QString path = dir + QStringLiteral("/") + name + QStringLiteral(".png");
-    // The same picture written with a fast compression, and without an alpha channel where every
-    // pixel is opaque: the default took a fifth of a second a window, and some tests save dozens.
-    QImage picture = widget->grab().toImage();
-    if (picture.hasAlphaChannel() && isOpaque(picture)) picture = picture.convertToFormat(QImage::Format_RGB888);
-    picture.save(path, "PNG", kFastPngQuality);
+    return dir + QStringLiteral("/") + name + QStringLiteral(".png");
+}
+} // namespace
+
+bool savePng(const QImage& picture, const QString& path)
+{
+    const QByteArray png = fastPng(picture);
+    QFile file(path);
+    return !png.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(png) == png.size();
+}
+
+QString saveScreenshot(QWidget* widget, const QString& name) { return savePicture(widget->grab().toImage(), name); }
+
+QString savePicture(const QImage& picture, const QString& name)
+{
+    const QString path = screenshotPath(name);
+    savePng(picture, path);
     return path;
 }
 
