@@ -28,6 +28,20 @@ def target_of(rel):
     return rel.parent.as_posix()
 
 
+def split_top(line):
+    """The line split at the commas outside brackets."""
+    parts, depth, cur = [], 0, ''
+    for ch in line:
+        depth += ch in '([{<'
+        depth -= ch in ')]}>'
+        if ch == ',' and depth == 0:
+            parts.append(cur)
+            cur = ''
+        else:
+            cur += ch
+    return parts + [cur]
+
+
 def local_names(path):
     """The names defined at the top level of the file's unnamed namespaces."""
     names = set()
@@ -43,6 +57,12 @@ def local_names(path):
                 m = re.search(r'[\s*&](\w+)\s*(?:\(|=|\{|\[|;)', s)
             if m and m.group(1) != 'operator':
                 names.add(m.group(1))
+            # "constexpr double kA = 1, kB = 2;" defines each name before a "=" between commas.
+            if '=' in s and ('(' not in s or s.index('=') < s.index('(')):
+                for part in split_top(s):
+                    d = re.search(r'(\w+)\s*(?:\[[^\]]*\])?\s*=', part)
+                    if d:
+                        names.add(d.group(1))
         depth += s.count('{') - s.count('}')
         if anon is not None and depth <= anon:
             anon = None
