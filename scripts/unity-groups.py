@@ -3,8 +3,9 @@
 
 Sources that define the same name at the top of their unnamed namespaces must not share a unit: that
 would be a redefinition, or worse, an overload of the other file's helper that wins a call silently.
-Each target's sources, in path order, join the first group of the target that has room and defines
-none of their names; helpers meant to overload (PrintTo) are left alone. A source the file does not
+A using directive at file scope reaches the sources after it, so only sources with the same directives
+share a group. Each target's sources, in path order, join the first group of the target that has
+room, the same directives and none of their names; helpers meant to overload (PrintTo) are left alone. A source the file does not
 name compiles on its own, so a new source is safe until the list is written again:
     scripts/unity-groups.py > unity-groups.txt
 """
@@ -60,6 +61,12 @@ def local_names(path):
     return names
 
 
+def file_usings(path):
+    """The file's using directives at file scope: they reach the sources after it in a unit, so only
+    sources with the same directives share one."""
+    return frozenset(re.findall(r'^using namespace ([\w:]+);', path.read_text(errors='replace'), re.M))
+
+
 def unity_targets():
     """The sources of each target that compiles in unity groups, as the build globs them."""
     targets = collections.defaultdict(list)
@@ -79,13 +86,14 @@ def main():
     print(f'# Unity groups of {size} sources at most; written by scripts/unity-groups.py.')
     for target, sources in unity_targets().items():
         names = {p: local_names(p) - OVERLOADS for p in sources}
-        groups = []  # [names, sources]
+        usings = {p: file_usings(p) for p in sources}
+        groups = []  # [names, sources, using directives]
         for p in sources:
             for g in groups:
-                if len(g[1]) < size and not (g[0] & names[p]):
+                if len(g[1]) < size and g[2] == usings[p] and not (g[0] & names[p]):
                     break
             else:
-                g = [set(), []]
+                g = [set(), [], usings[p]]
                 groups.append(g)
             g[0] |= names[p]
             g[1].append(p)
