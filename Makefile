@@ -3,6 +3,8 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 # Where `make install` puts the client: the user's own applications by default.
 PREFIX  ?= $(HOME)/.local
+# Extra cache settings for the first configure of $(BUILD), e.g. CMAKE_ARGS=-DQV_LINE_TABLES_ONLY=ON.
+CMAKE_ARGS ?=
 export CCACHE_BASEDIR   := $(CURDIR)
 # Debug info names the build folder, so by default ccache keys every compile on it and a clone in
 # another folder never hits. Without that key a cached object keeps the folder name of the build that
@@ -17,7 +19,7 @@ setup:
 	@scripts/setup.sh
 
 configure: setup
-	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

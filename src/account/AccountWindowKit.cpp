@@ -19,7 +19,6 @@ QString& lastTipText()
 }
 } // namespace
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 QString lskValue(const char* key, const QString& value) { return WQLanguage::localizedStr(QLatin1String(key), {value}); }
 QString css(const QColor& color) { return color.name(QColor::HexArgb); }
 

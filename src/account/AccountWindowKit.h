@@ -1,4 +1,6 @@
 #pragma once
+#include "foundation/Shorthands.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,7 @@ class LTTypeField;
 // voice-code line.
 namespace AccountWindowKit {
 
-QString lsk(const char* key);
+using ::lsk;
 QString lskValue(const char* key, const QString& value);
 QString css(const QColor& color);
 

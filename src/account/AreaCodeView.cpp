@@ -1,4 +1,5 @@
 #include "account/AreaCodeView.h"
+#include "foundation/Shorthands.h"
 
 #include "account/AreaCodeCell.h"
 #include "foundation/DayNightThemeManager.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 QString colorCss(const QColor& c) { return c.name(QColor::HexArgb); }
 } // namespace
 

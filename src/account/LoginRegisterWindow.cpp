@@ -1,4 +1,5 @@
 #include "account/LoginRegisterWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "account/AreaCodeView.h"
 #include "account/LoginField.h"
@@ -28,7 +29,6 @@
 #include <QWindow>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 // The theme in force, not the choice stored for the current login state: a logout keeps the
 // theme the user had on, while the logged-out choice may differ.
 bool isDay() { return DayNightThemeManager::sharedData().isDay(); }

@@ -1,5 +1,6 @@
 // Registration, the e-mail registration switch, the text and voice codes and their countdown.
 #include "account/LoginRegisterWindow.h"
+#include "foundation/Shorthands.h"
 #include "ui/NSView_SaveImg_Animation.h"
 #include "account/AccountWindowKit.h"
 
@@ -28,7 +29,6 @@
 #include <QPushButton>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 const QString kVoiceLink = QStringLiteral("voiceAuthAgree://");
 const QString kCustomerLink = QStringLiteral("customerAgree://");
 

@@ -1,5 +1,6 @@
 // Sign-in, keep-login, the signed-in-elsewhere notice, the reset page, closing and outside accounts.
 #include "account/LoginRegisterWindow.h"
+#include "foundation/Shorthands.h"
 #include "ui/NSView_SaveImg_Animation.h"
 
 #include "account/AreaCodeView.h"
@@ -36,7 +37,6 @@
 #include <QUrlQuery>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 const QString kKeep = QStringLiteral("Key_LoginIsKeep");
 const QString kUserName = QStringLiteral("Key_userName");
 const QString kIsEmail = QStringLiteral("Key_isEmailLogin");

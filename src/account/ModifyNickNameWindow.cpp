@@ -1,4 +1,5 @@
 #include "account/ModifyNickNameWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -22,7 +23,6 @@
 #include <QTextBoundaryFinder>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 QString css(const QColor& c) { return c.name(QColor::HexArgb); }
 constexpr double kCvx = 30;
 } // namespace

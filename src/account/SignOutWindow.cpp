@@ -1,4 +1,5 @@
 #include "account/SignOutWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -10,7 +11,6 @@
 #include <QPushButton>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 QString css(const QColor& c) { return c.name(QColor::HexArgb); }
 constexpr int kSide = 42;
 constexpr int kBtnW = 183;

@@ -1,4 +1,5 @@
 #include "alerts/MAlertChangeCell.h"
+#include "foundation/Shorthands.h"
 
 #include "alerts/AlertButton.h"
 #include "alerts/MAlertPDView.h"
@@ -24,8 +25,6 @@
 #include <QRegularExpression>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 // The price box: Line_BG with a red border while the price is in error.
 class PriceBox final : public QWidget {

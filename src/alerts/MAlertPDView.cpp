@@ -1,4 +1,5 @@
 #include "alerts/MAlertPDView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -13,10 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 MAlertPDView::MAlertPDView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {

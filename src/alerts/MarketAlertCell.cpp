@@ -1,4 +1,5 @@
 #include "alerts/MarketAlertCell.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -15,8 +16,6 @@
 #include <algorithm>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QString themed(const QString& name) { return theme().isDay() ? name : QStringLiteral("B_") + name; }
 
 // The side's picture in the side's colour, made once per picture and colour.

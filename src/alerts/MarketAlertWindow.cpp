@@ -1,4 +1,5 @@
 #include "alerts/MarketAlertWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "newbie/TaskMaskView.h"
 #include "foundation/NSView_SaveImg.h"
@@ -37,8 +38,6 @@
 #include <QTimer>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 void setBg(QWidget* w, const QColor& c)
 {

@@ -1,4 +1,5 @@
 #include "alerts/MsgCardCell.h"
+#include "foundation/Shorthands.h"
 
 #include "alerts/MsgMoMarket.h"
 #include "alerts/MsgMoMessage.h"
@@ -12,7 +13,6 @@
 #include <QPainterPath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 // The height of a text wrapped at the width, in the font.
 double textH(const QString& text, double size, double width = MsgCardCell::kTextW)

@@ -1,4 +1,5 @@
 #include "alerts/MsgListView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/WQLanguage.h"
@@ -7,10 +8,6 @@
 #include "ui/LTTableView.h"
 #include "ui/MoreCell.h"
 #include "ui/NSView_SaveImg_Overlays.h"
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 MsgListView::MsgListView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent) {}
 

@@ -1,4 +1,5 @@
 #include "alerts/MsgTabBtn.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -10,7 +11,6 @@
 #include <QRegularExpression>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 constexpr double kIcon = 18, kIconY = 10, kBadgeH = 12;
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "alerts/MsgViews.h"
+#include "foundation/Shorthands.h"
 
 #include "alerts/MsgCardCell.h"
 #include "alerts/MsgMoMail.h"
@@ -27,7 +28,6 @@
 #include <QPainter>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString css(const QColor& c) { return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF()); }
 
 // A row of the notices and mail lists: title, time and the selected or hovered card colour.

@@ -1,4 +1,5 @@
 #include "alerts/MsgWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "alerts/MsgTabBtn.h"
 #include "alerts/MsgViews.h"
@@ -13,8 +14,6 @@
 #include "ui/NSView_SaveImg_MouseTip.h"
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 struct Tab {
     const char* text;

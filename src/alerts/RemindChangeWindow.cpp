@@ -1,4 +1,5 @@
 #include "alerts/RemindChangeWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "alerts/MAlertChangeCell.h"
 #include "foundation/DayNightThemeManager.h"
@@ -21,8 +22,6 @@
 #include <QPainter>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 class PanelView final : public QWidget {
 public:

@@ -1,4 +1,5 @@
 #include "alerts/RemindView.h"
+#include "foundation/Shorthands.h"
 
 #include "alerts/RemindCell.h"
 #include "alerts/RemindChangeWindow.h"
@@ -33,8 +34,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kInWindow = QStringLiteral("showInWindow");
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "copy/CopyCell.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSAttributedString_LT.h"
@@ -31,8 +32,6 @@
 
 namespace {
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kMidX = 168, kValueW = 107, kReasonMaxW = 518;
 constexpr const char* kUpper[] = {"LSK_3_44", "LSK_3_41", "LSK_3_42"};
 constexpr const char* kLower[] = {"LSK_3_114", "LSK_3_45", "LSK_3_43"};

@@ -1,4 +1,5 @@
 #include "copy/CopyCoItem.h"
+#include "foundation/Shorthands.h"
 
 #include "copy/CopyItemWindow.h"
 #include "foundation/DayNightThemeManager.h"
@@ -29,8 +30,6 @@
 #include <QPainterPath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 int aligmentWithIdx(int idx) { return idx == 0 ? kTextAlignLeft : idx == 1 ? kTextAlignCenter : kTextAlignRight; }
 

@@ -1,4 +1,5 @@
 #include "copy/CopyFeeView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -9,8 +10,6 @@
 #include "ui/WQLabel.h"
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kW = 192, kH = 65, kRowH = (kH - 8) / 3, kHalf = (kW - 12) / 2;
 
 WQLabel* label(QWidget* parent, double x, double y, int alignment)

@@ -1,4 +1,5 @@
 #include "copy/CopyHoldCell.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -20,8 +21,6 @@
 #include <QPointer>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kConfirmTag = QStringLiteral("copyHoldConfirm");
 
 WQLabel* label(QWidget* parent)

@@ -1,4 +1,5 @@
 #include "copy/CopyHoldView.h"
+#include "foundation/Shorthands.h"
 
 #include "copy/CopyHoldCell.h"
 #include "foundation/DayNightThemeManager.h"
@@ -16,7 +17,6 @@
 #include <QScrollBar>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 constexpr double kCardX = 15, kCardW = CopyHoldView::kW - 30, kRowH = CopyHoldCell::kRowH;
 
 void fill(QWidget* w, const QColor& c)

@@ -1,4 +1,5 @@
 #include "copy/CopyItemWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "copy/CopyFeeView.h"
 #include "copy/CopyHoldView.h"
@@ -41,8 +42,6 @@
 
 namespace {
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kFeeW = 192;
 
 WQLabel* label(QWidget* parent, const QRectF& frame, const QFont& font, int alignment)

@@ -1,4 +1,5 @@
 #include "copy/CopyOrderWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/view/LTChartView.h"
 #include "foundation/DayNightThemeManager.h"
@@ -29,8 +30,6 @@
 #include "ui/WQLabel.h"
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kX = 12, kW = 216;
 
 WQLabel* caption(QWidget* parent, double y)

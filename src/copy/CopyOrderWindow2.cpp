@@ -1,4 +1,5 @@
 #include "copy/CopyOrderWindow2.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/LTAttributedString.h"
@@ -28,8 +29,6 @@
 #include "ui/WQLabel.h"
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kSender = QStringLiteral("CopyOrderWindow2");
 constexpr double kX = 12, kW = 216;
 

@@ -1,4 +1,5 @@
 #include "copy/CopyOrderWindowBase.h"
+#include "foundation/Shorthands.h"
 
 #include "copy/CopyOrderWindow.h"
 #include "copy/CopyOrderWindow2.h"
@@ -38,8 +39,6 @@
 #include <QScrollArea>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kColumnW = 240, kConfirmH = 92;
 using OrderFormParts::fillBackground;
 } // namespace

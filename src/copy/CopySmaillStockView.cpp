@@ -1,4 +1,5 @@
 #include "copy/CopySmaillStockView.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/view/KLineMenu.h"
 #include "chart/windows/PopChartView.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 constexpr double kArrowW = 38, kArrowH = 20, kInset = 15;
 constexpr double kCardW = CopySmaillStockView::kW - 2 * kInset, kCardH = CopySmaillStockView::kH - kArrowH - kInset;
 constexpr double kMenuW = 42;

@@ -1,4 +1,5 @@
 #include "copy/CopyView.h"
+#include "foundation/Shorthands.h"
 
 #include "copy/CopyCoItem.h"
 #include "copy/CopyFeeView.h"
@@ -52,8 +53,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 constexpr double kRowStep = CopyView::kItemH + CopyView::kSpace;
 constexpr double kColStep = CopyView::kItemW + CopyView::kSpace;

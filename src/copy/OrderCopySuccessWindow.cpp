@@ -1,4 +1,5 @@
 #include "copy/OrderCopySuccessWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -19,8 +20,6 @@
 #include <QApplication>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 using OrderSuccessParts::textButton;
 
 void setRect(QWidget* w, double x, double y, double width, double height)

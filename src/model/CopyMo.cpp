@@ -1,4 +1,5 @@
 #include "model/CopyMo.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
@@ -15,7 +16,6 @@
 #include <QScreen>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 // A text read as a number; what is empty or no number is nothing.
 std::optional<Decimal> asNumber(const QString& text)

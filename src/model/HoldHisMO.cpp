@@ -1,4 +1,5 @@
 #include "model/HoldHisMO.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
@@ -8,7 +9,6 @@
 #include "platform/DisplaySettings.h"
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 // "+$", "-$" or "$" before the amount rounded to two decimals, half away from zero.
 QString signedMoney(const QString& value, bool* negative = nullptr)

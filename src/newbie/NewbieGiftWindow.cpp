@@ -1,4 +1,5 @@
 #include "newbie/NewbieGiftWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/NSFont_LT.h"
 #include "ui/LTThemeScrollBar.h"
@@ -29,7 +30,6 @@
 #include <QScrollArea>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 bool isNew()
 {
     const auto& mo = LTPublicData::sharedData().couponMo;

@@ -1,4 +1,5 @@
 #include "newbie/NewbieStopView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
@@ -19,7 +20,6 @@
 namespace {
 constexpr int kLossPips = 100, kLossPrice = 101, kLossTake = 102, kProfitPips = 200, kProfitPrice = 201, kProfitTake = 202;
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 // Money printed plainly: no exponent, no trailing zeros.
 QString moneyText(const Decimal& amount) { return amount.isNaN() ? QStringLiteral("0") : amount.toString(); }

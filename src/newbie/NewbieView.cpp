@@ -1,4 +1,5 @@
 #include "newbie/NewbieView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -25,7 +26,6 @@
 #include <QMouseEvent>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr qint64 kCardTag = 50;
 
 class Clickable final : public QLabel {

@@ -1,4 +1,5 @@
 #include "newbie/NewbieWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/view/LTChartView.h"
 #include "foundation/DayNightThemeManager.h"
@@ -38,8 +39,6 @@
 
 namespace {
 constexpr qint64 kLotRows = 200;
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-const DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 } // namespace
 
 // What one press sends: taken at the press, so the voucher that sized the lots is the one named.

@@ -1,4 +1,5 @@
 #include "products/AllProductBalanceView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
@@ -34,7 +35,6 @@
 
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 // A catalogue of this many products or fewer with parameters means the parameters are not loaded yet.
 constexpr qsizetype kFewParameters = 9;

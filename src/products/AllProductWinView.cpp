@@ -1,4 +1,5 @@
 #include "products/AllProductWinView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSColor_LT.h"
@@ -19,7 +20,6 @@
 #include <QPainterPath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 // Swallows the clicks beside the card; it draws nothing.
 class ClearButton final : public QAbstractButton {

@@ -1,4 +1,5 @@
 #include "products/CodeViewCell.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -9,7 +10,6 @@
 #include <QPainter>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 void drawLine(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& color, int align)
 {

@@ -1,4 +1,5 @@
 #include "products/ProductBalanceCell.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -12,11 +13,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-} // namespace
 
 ProductBalanceCell::ProductBalanceCell(const QRectF& frame, QWidget* parent)
     : ProductRowBase(QStringLiteral("ProductBalanceCell"), frame, parent)

@@ -1,4 +1,5 @@
 #include "products/ProductCell.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -12,10 +13,6 @@
 #include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 ProductCell::ProductCell(const QRectF& frame, QWidget* parent) : ProductRowBase(QStringLiteral("ProductCell"), frame, parent)
 {

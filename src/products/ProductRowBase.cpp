@@ -1,4 +1,5 @@
 #include "products/ProductRowBase.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -20,8 +21,6 @@
 #include <QToolTip>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 // The badge of a closed market: a fixed grey-blue in both themes.
 const QColor kClosedBadge = QColor::fromRgbF(0.4745f, 0.5373f, 0.6627f, 1.0f);

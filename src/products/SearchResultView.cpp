@@ -1,4 +1,5 @@
 #include "products/SearchResultView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -31,8 +32,6 @@
 #include <algorithm>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 // The backdrop behind the list: invisible, it only takes the click that closes the list.
 class ClearButton final : public QAbstractButton {

@@ -1,4 +1,5 @@
 #include "quick/AddSimBalanceWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/Decimal.h"
 #include "foundation/DayNightThemeManager.h"
@@ -33,8 +34,6 @@
 using namespace NSView_SaveImg;
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 constexpr double kAmountStep = 84;
 constexpr double kAmountW = 66;
 

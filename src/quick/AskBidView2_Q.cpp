@@ -1,4 +1,5 @@
 #include "quick/AskBidView2_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -12,7 +13,6 @@
 #include <QPainter>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QFont captionFont() { return NSFont_LT::lt_autoFont(15); }
 QFont valueFont() { return NSFont_LT::lt_autoFont(20); }
 // A caption, two blanks and the value, as wide as that text plus 9.

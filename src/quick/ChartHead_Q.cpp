@@ -1,4 +1,5 @@
 #include "quick/ChartHead_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/view/KLineMenuManager.h"
 #include "foundation/DayNightThemeManager.h"
@@ -26,8 +27,6 @@
 #include <algorithm>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kIntervalKey = QStringLiteral("UDK_CTInterval_SelIdx_Q");
 QString themed(const char* name) { return (theme().isDay() ? QString() : QStringLiteral("B_")) + QString::fromLatin1(name); }
 

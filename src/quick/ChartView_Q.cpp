@@ -1,4 +1,5 @@
 #include "quick/ChartView_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/kline/KLinePainter.h"
 #include "chart/kline/LTBarLineLayer.h"
@@ -53,7 +54,6 @@
 
 namespace {
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 constexpr double kLabelW = 98;
 constexpr double kMinRate = 0.3;
 constexpr size_t kMaxTickSlots = 600;

@@ -1,6 +1,7 @@
 // The quick chart's pointer layer: the crosshair with its price and time labels and data tips, the
 // press, drag and release handling with the area zoom, and the show-lines menu.
 #include "quick/ChartView_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/view/AreaZoomFrame.h"
@@ -34,8 +35,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 void track(const char* id) { TrackManager::track(QString::fromLatin1(id)); }
 constexpr double kTipW = 135, kTipH = 114, kTimeLabW = 60, kMinRate = 0.3, kBaseStockW = 8;
 constexpr double kCurLabW = 60, kCurLabH = 14;

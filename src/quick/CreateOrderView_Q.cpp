@@ -1,4 +1,5 @@
 #include "quick/CreateOrderView_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/LTAttributedString.h"
@@ -33,8 +34,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 double textW(const QString& text, const QFont& font) { return QFontMetricsF(font).horizontalAdvance(text); }
 QFont captionFont() { return NSFont_LT::lt_autoFont(14); }
 QFont boardFont() { return NSFont_LT::lt_autoMediumFontSize(16); }

@@ -1,4 +1,5 @@
 #include "quick/HoldHisCell_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
@@ -14,8 +15,6 @@
 #include <QMouseEvent>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QString orDash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
 
 // A time the order lacks shows "-", not the first day of 1970.

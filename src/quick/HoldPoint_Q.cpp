@@ -1,4 +1,5 @@
 #include "quick/HoldPoint_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -17,7 +18,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QColor withAlpha(QColor c, double a)
 {
     c.setAlphaF(float(a));

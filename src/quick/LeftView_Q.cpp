@@ -1,4 +1,5 @@
 #include "quick/LeftView_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "ui/NSScrollView_LT.h"
@@ -32,10 +33,6 @@
 #include <QWindow>
 
 #include <algorithm>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 LeftView_Q::LeftView_Q(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {

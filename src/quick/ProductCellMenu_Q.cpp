@@ -1,4 +1,5 @@
 #include "quick/ProductCellMenu_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/WQLanguage.h"
@@ -14,10 +15,6 @@
 #include <QPainterPath>
 
 #include <algorithm>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 ProductCellMenu_Q::ProductCellMenu_Q(QWidget* parent) : LTBaseView(parent)
 {

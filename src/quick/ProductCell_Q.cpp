@@ -1,4 +1,5 @@
 #include "quick/ProductCell_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -24,8 +25,6 @@
 #include <any>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 void drawText(QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& color)
 {

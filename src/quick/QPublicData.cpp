@@ -1,4 +1,5 @@
 #include "quick/QPublicData.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/Decimal.h"
 #include "foundation/NSDictionary_SafeObject.h"
@@ -56,7 +57,6 @@ bool someOrderLeft(const QList<std::shared_ptr<HoldMO>>& before, const QList<std
     return false;
 }
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 } // namespace
 

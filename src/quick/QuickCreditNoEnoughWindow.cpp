@@ -1,4 +1,5 @@
 #include "quick/QuickCreditNoEnoughWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -17,10 +18,6 @@
 #include <QPointer>
 
 using namespace NSView_SaveImg;
-
-namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-} // namespace
 
 QuickCreditNoEnoughWindow::QuickCreditNoEnoughWindow(const QRectF& contentRect) : BaseWindow(contentRect)
 {

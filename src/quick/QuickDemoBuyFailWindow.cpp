@@ -1,4 +1,5 @@
 #include "quick/QuickDemoBuyFailWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -11,8 +12,6 @@
 #include "ui/LTPushButton.h"
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 LTPushButton* label(QWidget* parent, const QFont& font)
 {

@@ -1,4 +1,5 @@
 #include "quick/QuickDemoGuid.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -23,7 +24,6 @@
 using namespace NSView_SaveImg;
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 void postMask(uint type) { NotificationCenter::defaultCenter().post(NFCK_ShowQuickMaskView, QVariant::fromValue(type)); }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "quick/QuickOrderRoad.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
@@ -18,7 +19,6 @@
 #include <QPointer>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QWidget* mainView()
 {
     auto& hub = LTPublicData::sharedData();

@@ -1,4 +1,5 @@
 #include "quick/QuickStopPushView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
@@ -27,8 +28,6 @@
 using namespace NSView_SaveImg;
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QFont textFont() { return NSFont_LT::lt_autoFont(16); }
 
 // The notice's profit or loss; a text that is not a number counts as 0.

@@ -1,4 +1,5 @@
 #include "quick/QuickWalletWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/LTAttributedString.h"
@@ -21,8 +22,6 @@
 #include <algorithm>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QColor kCreditColour(255, 129, 0);
 
 LTPushButton* label(QWidget* parent, const QFont& font, int align = kTextAlignLeft)

@@ -1,4 +1,5 @@
 #include "quick/RecordBox_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "platform/NotificationCenter.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 void fill(QWidget* view, const QColor& color)
 {
     QPalette pal = view->palette();

@@ -1,4 +1,5 @@
 #include "quick/RecordHead_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -19,8 +20,6 @@
 #include <algorithm>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QString themed(const char* name) { return (theme().isDay() ? QString() : QStringLiteral("B_")) + QString::fromLatin1(name); }
 } // namespace
 

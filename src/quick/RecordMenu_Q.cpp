@@ -1,4 +1,5 @@
 #include "quick/RecordMenu_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
@@ -16,10 +17,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 RecordMenu_Q::RecordMenu_Q(QWidget* parent) : LTBaseView(parent)
 {

@@ -1,4 +1,5 @@
 #include "quick/RecordRow_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -14,7 +15,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString themed(const QString& day) { return theme().isDay() ? day : QStringLiteral("B_") + day; }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "quick/RecordTool_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -10,11 +11,6 @@
 #include "ui/LTPushButton.h"
 
 #include <QPointer>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-} // namespace
 
 RecordTool_Q::RecordTool_Q(QWidget* parent) : LTChartBaseView(parent)
 {

@@ -1,4 +1,5 @@
 #include "quick/SwithAccountMenuItem.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -11,7 +12,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString textOf(const QVariantMap& d, const char* key) { return d.value(QLatin1String(key)).toString(); }
 QFont textFont() { return NSFont_LT::lt_autoFont(16); }
 // The space between the row's button and its right end.

@@ -1,4 +1,5 @@
 #include "quick/TopView_Q.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -37,8 +38,6 @@
 #include <algorithm>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QFont accountFont() { return NSFont_LT::lt_autoFont(18); }
 QFont textFont() { return NSFont_LT::lt_autoFont(16); }
 QFont boldFont() { return NSFont_LT::lt_autoBoldFontSize(16); }

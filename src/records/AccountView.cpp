@@ -1,4 +1,5 @@
 #include "records/AccountView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/NSString_LTABStr.h"
 #include "newbie/TaskMaskView.h"
@@ -31,8 +32,6 @@
 #include <QToolTip>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 bool isDay() { return theme().isDay(); }
 
 constexpr double kBtnX = 18, kBtnX2 = 120, kBtnW = 102, kLabH = 20, kTipH = 17, kBtnY = 41;

@@ -1,4 +1,5 @@
 #include "records/ConfirmOrderWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -18,11 +19,6 @@
 #include <QPainterPath>
 
 #include <algorithm>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-} // namespace
 
 // The window's content: picture, three lines and the two buttons, painted; the buttons take clicks.
 class ConfirmContent final : public QWidget {

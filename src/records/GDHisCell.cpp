@@ -1,4 +1,5 @@
 #include "records/GDHisCell.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -22,8 +23,6 @@
 #include <algorithm>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QString orDash(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("-") : text; }
 QString timeText(qint64 t)
 {

@@ -1,4 +1,5 @@
 #include "records/GuadanCell.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -24,8 +25,6 @@
 #include <numeric>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QString orDash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
 constexpr int kSymbol = 0, kDirection = 1, kMargin = 4;
 } // namespace

@@ -1,4 +1,5 @@
 #include "records/GuadanView.h"
+#include "foundation/Shorthands.h"
 #include "records/RecordListParts.h"
 #include "records/RecordScrollers.h"
 
@@ -29,7 +30,6 @@
 #include <QScrollBar>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kConfirmTag = QStringLiteral("guadanConfirm");
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "records/HoldCell.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
@@ -26,8 +27,6 @@
 #include <algorithm>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QString orDash(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
 constexpr int kColumns = 17;
 } // namespace

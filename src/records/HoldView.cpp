@@ -1,4 +1,5 @@
 #include "records/HoldView.h"
+#include "foundation/Shorthands.h"
 #include "records/RecordListParts.h"
 #include "records/RecordScrollers.h"
 
@@ -33,7 +34,6 @@
 #include <QSet>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kConfirmTag = QStringLiteral("holdConfirm");
 
 QWidget* mainView() { return LTPublicData::sharedData().rootView; }

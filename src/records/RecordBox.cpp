@@ -1,4 +1,5 @@
 #include "records/RecordBox.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "platform/NotificationCenter.h"
@@ -8,10 +9,6 @@
 #include "records/RecordsWindow.h"
 
 #include <QPainter>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 RecordBox::RecordBox(QWidget* parent) : LTBaseView(parent)
 {

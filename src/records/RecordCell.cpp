@@ -1,4 +1,5 @@
 #include "records/RecordCell.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -19,8 +20,6 @@
 #include <QPainter>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 bool filled(const QString& text) { return NSString_LTABStr::lt_notemptyString(text); }
 QString orDash(const QString& text) { return filled(text) ? text : QStringLiteral("-"); }
 QString orZero(const QString& text) { return filled(text) ? text : QStringLiteral("$0.00"); }

@@ -1,4 +1,5 @@
 #include "records/RecordCellR.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/WQLanguage.h"
@@ -15,10 +16,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 RecordCellR::RecordCellR(uint recordType, QWidget* parent) : QWidget(parent), m_type(recordType)
 {

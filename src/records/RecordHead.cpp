@@ -1,4 +1,5 @@
 #include "records/RecordHead.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -24,8 +25,6 @@
 #include <algorithm>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QColor unselectedTitle() { return theme().isDay() ? QColor(11, 21, 44) : QColor(132, 136, 142); }
 } // namespace
 

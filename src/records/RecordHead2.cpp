@@ -1,4 +1,5 @@
 #include "records/RecordHead2.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -15,8 +16,6 @@
 #include <QPainterPath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const char* const kClickEvents[] = {"3_3_9", "3_9_9", "3_15_7", "3_17_8"};
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "records/RecordMenu.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -18,10 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 RecordMenu::RecordMenu(QWidget* parent) : LTBaseView(parent)
 {

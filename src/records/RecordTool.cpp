@@ -1,4 +1,5 @@
 #include "records/RecordTool.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -20,8 +21,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 // The entry's name, or the button's default without an entry or a name. A chosen entry of a menu
 // the client words (the directions, time ranges, states and trade modes, and the product menu's

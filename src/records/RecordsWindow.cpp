@@ -1,4 +1,5 @@
 #include "records/RecordsWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
@@ -12,7 +13,6 @@
 #include "ui/LTBaseView.h"
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 void paint(QWidget* w, const QColor& c)
 {
     QPalette pal = w->palette();

@@ -1,4 +1,5 @@
 #include "rewards/AYFinishWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -34,7 +35,6 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 bool day() { return DayNightThemeManager::sharedData().isDay(); }
 QColor dn(QRgb d, QRgb n) { return QColor::fromRgb(day() ? d : n); }
 const char* limited(const char* ifLimited, const char* otherwise)

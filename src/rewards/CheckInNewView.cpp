@@ -1,4 +1,5 @@
 #include "rewards/CheckInNewView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSAttributedString_LT.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr double kCardW = 348, kCardH = 249;
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 void track(const char* id) { TrackManager::track(QLatin1String(id)); }
 
 double textH(const QString& text, const QFont& font, double width)

@@ -1,4 +1,5 @@
 #include "rewards/CheckInView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr double kCardH = 248;
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 void track(const char* id) { TrackManager::track(QLatin1String(id)); }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "rewards/CloseLossWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSDictionary_SafeObject.h"
@@ -22,7 +23,6 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 // Amounts already carrying the symbol are shown as sent.
 QString withPrefix(const QString& amount, const char* prefix)

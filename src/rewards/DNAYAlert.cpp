@@ -1,4 +1,5 @@
 #include "rewards/DNAYAlert.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/LTAttributedString.h"
@@ -26,7 +27,6 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 const QColor kAccent(0xF1, 0x81, 0x00);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "rewards/DayWelfareView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/LTAttributedString.h"
@@ -36,7 +37,6 @@ constexpr double kCardW = 210, kCardH = 84, kCardStep = 102;
 constexpr double kTopY = 60;
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "rewards/ReSignAnswerWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSDictionary_SafeObject.h"
@@ -34,7 +35,6 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 void track(const char* id) { TrackManager::track(QLatin1String(id)); }
 double textH(const QString& text, double width) { return std::ceil(NSString_LTABStr::lt_boundingH(text, width, NSFont_LT::lt_autoFont(16))); }
 

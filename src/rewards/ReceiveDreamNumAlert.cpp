@@ -1,4 +1,5 @@
 #include "rewards/ReceiveDreamNumAlert.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -34,7 +35,6 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 void track(const char* id) { TrackManager::track(QLatin1String(id)); }
 bool isDay() { return DayNightThemeManager::sharedData().isDay(); }
 

@@ -1,4 +1,5 @@
 #include "rewards/TaskView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSDate_LT.h"
@@ -47,7 +48,6 @@ namespace {
 constexpr double kCardW = 360, kCardH = 480;
 constexpr long long kTabTag = 100, kRedTag = 200, kSepTag = 222;
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 void track(const char* id) { TrackManager::track(QLatin1String(id)); }
 
 QWidget* mainContent()

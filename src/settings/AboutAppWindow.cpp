@@ -1,4 +1,5 @@
 #include "settings/AboutAppWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSColor_LT.h"
@@ -17,10 +18,6 @@
 #include <QLabel>
 
 using namespace NSView_SaveImg;
-
-namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
-} // namespace
 
 AboutAppWindow* AboutAppWindow::showView()
 {

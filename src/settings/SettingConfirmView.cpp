@@ -1,4 +1,5 @@
 #include "settings/SettingConfirmView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSColor_LT.h"
@@ -28,7 +29,6 @@ constexpr double kTopH = 24, kWebH = 225, kBtnStripH = 54;
 // below the card there.
 constexpr double kMinWebH = 60, kFitMargin = 12;
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 bool isDay() { return DayNightThemeManager::sharedData().isDay(); }
 QColor hex(const char* day, const char* night) { return NSColor_LT::colorFromHexAlphaString(QLatin1String(isDay() ? day : night)); }
 QColor textColour() { return hex("#0F172F", "#F2F4F7"); }

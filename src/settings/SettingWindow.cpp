@@ -3,6 +3,7 @@
 // Showing a pane only selects its rows from the stored switches; a click on a row stores the
 // switch (and sends its record or request).
 #include "settings/SettingWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "settings/SettingConfirmView.h"
 
@@ -45,7 +46,6 @@ const QString kTag = QStringLiteral("SettingWindow");
 constexpr double kTabW = 102, kRowH = 48, kTitleH = 38, kLanguageRowH = 42, kListMaxH = 270;
 constexpr int kTradeTag = 11, kCommenTag = 10;
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 bool dayTheme() { return DayNightThemeManager::sharedData().isDay(); }
 QImage img(const QString& name) { return Resources::image(name, 2); }
 bool newTradeMode() { return LTPublicData::sharedData().isNewTradeMode; }

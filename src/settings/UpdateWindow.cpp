@@ -1,4 +1,5 @@
 #include "settings/UpdateWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "account/LoginRegisterWindow.h"
 
@@ -30,7 +31,6 @@
 using namespace NSView_SaveImg;
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 constexpr double kButtonH = 32, kMargin = 16;
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "shell/AppDelegate.h"
+#include "foundation/Shorthands.h"
 
 #include "account/LoginRegisterWindow.h"
 #include "foundation/NSString_LTABStr.h"
@@ -45,7 +46,6 @@ const QString kLogoutVersion = QStringLiteral("1.2.4");
 // Badge, sound, alert and car-play, as asked of a notification centre that wants them.
 constexpr int kAuthorisationOptions = 15;
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 } // namespace
 
 AppDelegate::AppDelegate(QObject* parent) : QObject(parent), shortVersion(appVersionString())

@@ -1,4 +1,5 @@
 #include "shell/BottomNetSateView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -15,7 +16,6 @@
 #include <QPainterPath>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 QColor hex(bool day, unsigned d, unsigned n) { return QColor::fromRgb(day ? d : n); }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "shell/TopContentBar.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/NSFont_LT.h"
 #include "foundation/WQLanguage.h"
@@ -17,7 +18,6 @@
 namespace {
 constexpr double kImgW = 16;
 QFont titleFont() { return NSFont_LT::lt_autoMediumFontSize(16); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 const char* byStatus(long long status, const char* const keys[6])
 {
     return (status >= 1 && status <= 6) ? keys[status - 1] : nullptr;

@@ -1,4 +1,5 @@
 #include "shell/TopUserAdminView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -42,7 +43,6 @@
 #include <QToolTip>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 QString themed(const char* day)
 {
     return DayNightThemeManager::sharedData().isDay() ? QLatin1String(day) : QStringLiteral("b_") + QLatin1String(day);

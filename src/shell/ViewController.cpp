@@ -1,4 +1,5 @@
 #include "shell/ViewController.h"
+#include "foundation/Shorthands.h"
 #include "ui/PopupQueue.h"
 
 #include "account/LoginRegisterWindow.h"
@@ -62,7 +63,6 @@
 
 namespace {
 using NSView_SaveImg::setFrame;
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 NotificationCenter& nc() { return NotificationCenter::defaultCenter(); }
 void fill(QWidget* w, const QColor& c)
 {

@@ -77,8 +77,6 @@ bool WindowCenter::runShutAction(const QString& name) { return runAction(name, f
 
 namespace WindowCenterParts {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
-
 QString staticBase() { return DomainConfig::sharedData().static_domain_url(); }
 
 void recordPopup(const QString& name, const QVariantMap& args, std::function<void()> button, std::function<void()> shut)

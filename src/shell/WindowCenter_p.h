@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the window centre's source files (WindowCenter*.cpp); not for other callers.
+#include "foundation/Shorthands.h"
 #include "model/LTPublicData.h"
 #include "ui/BaseWindow.h"
 
@@ -13,7 +14,7 @@ class LTResponse;
 
 namespace WindowCenterParts {
 
-QString lsk(const char* key);
+using ::lsk;
 // The base address of the product's web site, ending in "/".
 QString staticBase();
 

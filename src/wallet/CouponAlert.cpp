@@ -1,4 +1,5 @@
 #include "wallet/CouponAlert.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -18,10 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-} // namespace
 
 QString CouponAlert::builtInTerms()
 {

@@ -1,4 +1,5 @@
 #include "wallet/CouponListView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -16,8 +17,6 @@
 #include <QTextLayout>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 constexpr double kBtnW = 54, kBtnH = 18;
 
 // The title's font: 16 points, smaller where its longest word would not fit its line.

@@ -1,4 +1,5 @@
 #include "wallet/CouponListView2.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -20,7 +21,6 @@
 #include <QPainterPath>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 const QColor kFill(0xFF, 0xF9, 0xEA);
 const QColor kBoard(0xFF, 0xE8, 0xB1);  // border and corner discs

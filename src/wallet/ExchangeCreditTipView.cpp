@@ -1,4 +1,5 @@
 #include "wallet/ExchangeCreditTipView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -17,8 +18,6 @@
 
 namespace {
 constexpr double kIvw = 270;
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QColor hex(const char* day, const char* night) { return QColor(QString::fromLatin1(theme().isDay() ? day : night)); }
 
 QString textOf(const QVariantMap& d, const char* key)

@@ -1,4 +1,5 @@
 #include "wallet/PaywayWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "wallet/PaywayItem.h"
 
@@ -38,8 +39,6 @@ constexpr double kLeft = 15;
 constexpr double kBottom = 66;
 constexpr int kRowTag = 10086;
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 // The window whose pre-check is pending: not shown, not registered, yet the one to reuse.
 QPointer<PaywayWindow> g_pending;

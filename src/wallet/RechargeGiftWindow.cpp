@@ -1,4 +1,5 @@
 #include "wallet/RechargeGiftWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "wallet/PaywayWindow.h"
 
@@ -36,8 +37,6 @@ namespace {
 constexpr double kLeft = 30;
 constexpr int kAgainMs = 2000;
 const char* const kIcons[3] = {"icon_warning", "icon_warning", "icon_success"};
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 QString orTilde(const QString& s) { return lt_notemptyString(s) ? s : QStringLiteral("~"); }
 void colour(LTAttributedString& text, qsizetype from, qsizetype length, const QColor& c)
 {

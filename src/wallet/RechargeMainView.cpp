@@ -1,4 +1,5 @@
 #include "wallet/RechargeMainView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
@@ -22,7 +23,6 @@ using namespace NSView_SaveImg;
 namespace {
 const QString kExtraTitle = QStringLiteral("Qorvex Vantro");
 const QString kDefaultSource = QStringLiteral("pc_tab");
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 QString beforeQuery(const QString& address)
 {
     const qsizetype q = address.indexOf(u'?');

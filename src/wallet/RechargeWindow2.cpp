@@ -1,4 +1,5 @@
 #include "wallet/RechargeWindow2.h"
+#include "foundation/Shorthands.h"
 
 #include "wallet/PaywayWindow.h"
 #include "wallet/RechargeGiftWindow.h"
@@ -31,8 +32,6 @@
 namespace {
 constexpr double kLeft = 30;
 constexpr double kBoxY = 30;
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 } // namespace
 
 RechargeWindow2* RechargeWindow2::current()

@@ -1,4 +1,5 @@
 #include "wallet/WaitAmountNorView.h"
+#include "foundation/Shorthands.h"
 
 #include "wallet/WaitAmountProssCardView.h"
 
@@ -43,8 +44,6 @@ constexpr double kBandH = 42;
 constexpr double kTitlePadding = 4;
 constexpr double kCardW = 288, kCardH = 118;
 const double kColumnX[3] = {18, 216, 414};
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 QString dollars(const QString& v) { return QStringLiteral("$") + v; }
 QColor bandColor() { return theme().isDay() ? QColor(0xEE, 0xF0, 0xF5) : QColor(0x26, 0x2B, 0x35); }
 QColor tipColor() { return QColor(0xFF, 0x94, 0x00); }

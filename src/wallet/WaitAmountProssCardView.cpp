@@ -1,4 +1,5 @@
 #include "wallet/WaitAmountProssCardView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -20,7 +21,6 @@
 
 namespace {
 constexpr double kTradeH = 33;
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QColor textColor() { return theme().isDay() ? QColor(0x0C, 0x14, 0x2C) : QColor(0xF2, 0xF4, 0xF7); }
 
 // The text with the first occurrence of `value` in Blue_Title.

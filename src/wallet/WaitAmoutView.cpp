@@ -1,4 +1,5 @@
 #include "wallet/WaitAmoutView.h"
+#include "foundation/Shorthands.h"
 
 #include "wallet/WaitAmountHisView.h"
 #include "wallet/WaitAmountNorView.h"
@@ -29,7 +30,6 @@
 using namespace NSView_SaveImg;
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 const char* const kTabEvents[3] = {"29_0_5", "29_0_6", "29_0_7"};
 } // namespace
 

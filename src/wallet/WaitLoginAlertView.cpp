@@ -1,4 +1,5 @@
 #include "wallet/WaitLoginAlertView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -28,8 +29,6 @@
 using namespace NSView_SaveImg;
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 QPointer<WaitLoginAlertView> g_current;
 } // namespace
 

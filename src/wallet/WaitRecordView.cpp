@@ -1,4 +1,5 @@
 #include "wallet/WaitRecordView.h"
+#include "foundation/Shorthands.h"
 
 #include "wallet/WaitRecordCell.h"
 
@@ -18,7 +19,6 @@
 
 namespace {
 const char* const kTitles[3] = {"LSK_18_21", "LSK_18_22", "LSK_18_23"};
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 } // namespace
 
 WaitRecordView::WaitRecordView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)

@@ -1,4 +1,5 @@
 #include "wallet/WalletChooseWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "wallet/WalletChooseCell.h"
 
@@ -23,7 +24,6 @@
 #include <QScrollArea>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 Decimal sumOfTicked(const QList<std::shared_ptr<CreditMo>>& list)
 {

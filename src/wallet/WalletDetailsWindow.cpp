@@ -1,4 +1,5 @@
 #include "wallet/WalletDetailsWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "wallet/WalletExchangeView.h"
 #include "wallet/WalletHisView.h"
@@ -18,8 +19,6 @@
 
 namespace {
 constexpr double kBarW = 102;
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 struct Tab {
     const char* title;

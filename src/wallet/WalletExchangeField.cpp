@@ -1,4 +1,5 @@
 #include "wallet/WalletExchangeField.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -13,7 +14,6 @@
 #include <QRegularExpression>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QColor hex(const char* day, const char* night) { return QColor(QString::fromLatin1(theme().isDay() ? day : night)); }
 bool isCodeChar(QChar c) { return c.unicode() < 128 && (c.isLetterOrNumber()); }
 } // namespace

@@ -1,4 +1,5 @@
 #include "wallet/WalletExchangeView.h"
+#include "foundation/Shorthands.h"
 
 #include "wallet/ExchangeCreditTipView.h"
 #include "wallet/WalletExchangeField.h"
@@ -29,8 +30,6 @@
 
 namespace {
 constexpr double kCx = 36;
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QColor hex(const char* day, const char* night) { return QColor(QString::fromLatin1(theme().isDay() ? day : night)); }
 } // namespace
 

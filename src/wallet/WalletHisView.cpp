@@ -1,4 +1,5 @@
 #include "wallet/WalletHisView.h"
+#include "foundation/Shorthands.h"
 
 #include "wallet/WalletHisCell.h"
 
@@ -37,8 +38,6 @@ constexpr int kTypeTag = 40;
 const char* const kTypeTitles[5] = {"LSK_2_47", "LSK_11_1", "LSK_14_27", "LSK_14_28", "LSK_14_29"};
 const char* const kTypeEvents[5] = {"22_2_2", "22_2_3", "22_2_4", "22_2_5", "22_2_6"};
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QString orZero(const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral("0") : s; }
 QString upTwo(const Decimal& d) { return LTDecimalText::twoPlaces(d, Decimal::RoundingMode::Up); }
 } // namespace

@@ -1,4 +1,5 @@
 #include "wallet/WalletListSubView.h"
+#include "foundation/Shorthands.h"
 
 #include "wallet/PaywayWindow.h"
 
@@ -24,8 +25,6 @@
 #include "ui/WQLabel.h"
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 QString selectedCode()
 {

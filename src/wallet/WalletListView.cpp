@@ -1,4 +1,5 @@
 #include "wallet/WalletListView.h"
+#include "foundation/Shorthands.h"
 
 #include "wallet/CouponAlert.h"
 #include "wallet/CouponListView.h"
@@ -39,8 +40,6 @@
 #include <algorithm>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 struct Segment {
     const char* title;

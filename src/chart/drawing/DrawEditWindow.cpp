@@ -1,4 +1,5 @@
 #include "chart/drawing/DrawEditWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -74,7 +75,6 @@ namespace {
 
 constexpr double kBarH = 42;
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 // The analytics number of a control for a drawing type; 0 when the type has none.
 int trackNumber(int control, uint type)

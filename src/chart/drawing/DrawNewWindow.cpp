@@ -1,4 +1,5 @@
 #include "chart/drawing/DrawNewWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/drawing/DrawTypeChooseView.h"
 #include "foundation/DayNightThemeManager.h"
@@ -30,7 +31,6 @@ const SubType kLineTypes[] = {{31, "LSK_2_180"}, {35, "LSK_2_181"}, {12, "LSK_2_
                           {61, "LSK_2_184"}, {62, "LSK_2_185"}, {64, "LSK_2_186"}, {65, "LSK_2_187"}};
 const SubType kArrowTypes[] = {{67, "LSK_2_189"}, {100, "LSK_2_190"}, {101, "LSK_2_191"}};
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 } // namespace
 

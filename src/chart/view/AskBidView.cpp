@@ -1,4 +1,5 @@
 #include "chart/view/AskBidView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -12,7 +13,6 @@
 #include <QPainter>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 }
 
 AskBidView::AskBidView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)

@@ -1,4 +1,5 @@
 #include "chart/view/AskBidView2.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/view/AskBidView.h"
 #include "foundation/DayNightThemeManager.h"
@@ -17,7 +18,6 @@
 #include <iterator>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 const QString kGap = QStringLiteral("  ");
 // The pixel sizes of the caption and price fonts and the room a title keeps around its text, largest
 // first; a narrow view takes the first step whose titles fit it. The last steps keep the captions in

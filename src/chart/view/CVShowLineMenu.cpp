@@ -1,4 +1,5 @@
 #include "chart/view/CVShowLineMenu.h"
+#include "foundation/Shorthands.h"
 #include "chart/view/MenuEscape.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -19,7 +20,6 @@
 #include <QScrollBar>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QFont rowFont() { return NSFont_LT::lt_autoFont(16); }
 constexpr double kCheck = 12, kCheckX = 5, kArrowW = 12, kArrowRight = 17;
 } // namespace

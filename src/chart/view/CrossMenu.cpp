@@ -1,4 +1,5 @@
 #include "chart/view/CrossMenu.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
@@ -11,10 +12,6 @@
 
 #include <QDebug>
 #include <QMouseEvent>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 CrossMenu::CrossMenu(QWidget* parent) : LTBaseView(parent)
 {

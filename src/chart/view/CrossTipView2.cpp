@@ -1,4 +1,5 @@
 #include "chart/view/CrossTipView2.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/kline/LTStockMO.h"
 #include "foundation/DayNightThemeManager.h"
@@ -9,10 +10,6 @@
 #include <QPainter>
 
 #include <cmath>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 CrossTipView2::CrossTipView2(const QRectF& frame, QWidget* parent) : LTChartBaseView(frame, parent)
 {

@@ -1,4 +1,5 @@
 #include "chart/view/IntervalView.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/view/AddSubView.h"
 #include "foundation/DayNightThemeManager.h"
@@ -15,7 +16,6 @@
 #include <limits>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 constexpr double kW = 248, kH = 285, kBarH = 24;
 // A percentage of a base that may be 0: no base, no change.
 QString percent(double part, double base)

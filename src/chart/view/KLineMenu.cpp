@@ -1,4 +1,5 @@
 #include "chart/view/KLineMenu.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/view/KLineMenuItem.h"
 #include "chart/view/MenuEscape.h"
@@ -17,7 +18,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 }
 
 KLineMenu::KLineMenu(QWidget* host) : LTBaseView(host)

@@ -1,4 +1,5 @@
 #include "chart/view/LTChartHead.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/view/AskBidView2.h"
 #include "chart/view/KLineMenu.h"
@@ -30,8 +31,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 QString timeKey(uint style)
 {

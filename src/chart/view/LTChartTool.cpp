@@ -1,4 +1,5 @@
 #include "chart/view/LTChartTool.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/kline/LTStockMO.h"
 #include "foundation/DayNightThemeManager.h"
@@ -18,8 +19,6 @@
 #include <QToolTip>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QString themed(const char* name) { return (theme().isDay() ? QString() : QStringLiteral("B_")) + QString::fromLatin1(name); }
 } // namespace
 

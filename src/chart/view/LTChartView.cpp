@@ -1,6 +1,7 @@
 // The chart view's structure: construction, pane layout, grid and time axis, watermark, the
 // market-closed banner, the display switches and the painting of the visible window.
 #include "chart/view/LTChartView.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/kline/KLinePainter.h"
 #include "chart/kline/LTARBRLayer.h"
@@ -72,7 +73,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 constexpr double kLabelW = 98;   // one time label, and the column the spacing counts
 constexpr double kBsW = 192, kBsH = 21;

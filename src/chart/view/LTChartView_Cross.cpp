@@ -1,6 +1,7 @@
 // The chart view's crosshair: lines snapped to the bar under the pointer, the price and time labels,
 // the data tips, the pane captions for that bar and the "+" menu at the price.
 #include "chart/view/LTChartView.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/kline/LTStockDrawMO.h"
 #include "chart/view/AskBidView.h"
@@ -29,7 +30,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 constexpr double kTipW = 135, kTipH = 114, kTimeLabW = 60, kAddW = 14;
 // The box's rows (the time and six values) and the room above and below them.
 constexpr double kTipRowH = 14, kTipPad = 10;

@@ -2,6 +2,7 @@
 // and the editor of a selected drawing, hands them pointer input and keeps the canvas on the
 // charted product and period.
 #include "chart/view/LTChartView.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/drawing/DrawEditWindow.h"
 #include "chart/drawing/DrawLineManager.h"
@@ -36,7 +37,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 const qint64 kPeriodSeconds[8] = {60, 300, 900, 1800, 3600, 14400, 86400, 604800};
 
 // One filter on the application for every chart: a key release goes to the charts of the window it

@@ -1,6 +1,7 @@
 // The chart view's menus: the show-lines menu and its display switches, the right-click menus
 // (the chart's own and a selected drawing's), and the teardown of a chart that is let go.
 #include "chart/view/LTChartView.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/drawing/DrawEditWindow.h"
 #include "chart/drawing/DrawLineMo.h"
@@ -36,8 +37,6 @@
 #include <QTimer>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 void track(const char* event) { TrackManager::track(QString::fromLatin1(event)); }
 QString keyOf(const char* key) { return QString::fromLatin1(key); }
 

@@ -1,4 +1,5 @@
 #include "chart/view/MoveLable.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -7,7 +8,6 @@
 #include <QPainter>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 constexpr double kW = 47, kH = 13;
 } // namespace
 

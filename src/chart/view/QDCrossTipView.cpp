@@ -1,4 +1,5 @@
 #include "chart/view/QDCrossTipView.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/kline/LTStockMO.h"
 #include "foundation/DayNightThemeManager.h"
@@ -11,7 +12,6 @@
 #include <QPainter>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 const QColor kFlat(0x88, 0xA0, 0xC2);
 constexpr double kRowH = 14;
 constexpr double kChangeMaxFS = 9;

@@ -1,4 +1,5 @@
 #include "chart/view/RightMouseMenu.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -13,7 +14,6 @@
 #include <QScrollArea>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QFont rowFont() { return NSFont_LT::lt_autoFont(16); }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "chart/view/RightMouseView.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/view/RightMouseMenu.h"
 #include "foundation/DayNightThemeManager.h"
@@ -13,7 +14,6 @@
 #include <QMouseEvent>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const char* const kPeriods[] = {"M1", "M5", "M15", "M30", "H1", "H4", "D1", "W1"};
 } // namespace
 

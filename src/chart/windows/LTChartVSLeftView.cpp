@@ -1,4 +1,5 @@
 #include "chart/windows/LTChartVSLeftView.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/kline/LTStockManager.h"
 #include "foundation/DayNightThemeManager.h"
@@ -25,8 +26,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const char* const kTipKeys[] = {"LSK_2_12", "LSK_2_16", "LSK_2_17", "LSK_2_13"};
 constexpr double kMar = 12, kContentW = 180, kTipW = 93, kTipH = 17, kPriceX = 117, kPriceW = 75;
 // The chooser's parts above and below its rows: the search field, the favourites' heading and the

@@ -1,4 +1,5 @@
 #include "chart/windows/LTChartViewVS.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/kline/KLinePainter.h"
 #include "chart/kline/LTBarLineLayer.h"
@@ -48,7 +49,6 @@
 
 namespace {
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 constexpr const char* kLabels[] = {"M1", "M5", "M15", "M30", "H1", "H4", "D1", "W1"};
 constexpr double kLabelW = 141;

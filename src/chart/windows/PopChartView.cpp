@@ -1,4 +1,5 @@
 #include "chart/windows/PopChartView.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/kline/KLinePainter.h"
 #include "chart/kline/LTBarLineLayer.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 const QString kCurrent = QStringLiteral("Current_line");
 const QString kBuy = QStringLiteral("Buy_line");
 const QString kSell = QStringLiteral("Sell_line");

@@ -1,4 +1,5 @@
 #include "chart/windows/StockDetailsWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/windows/ItemPK.h"
 #include "foundation/DayNightThemeManager.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 constexpr double kHeadH = 36;
 constexpr double kCellH = 65;

@@ -1,4 +1,5 @@
 #include "chart/windows/StockSettingWindow1.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/kline/LTStockManager.h"
 #include "chart/windows/StockSettingTable.h"
@@ -38,8 +39,6 @@
 
 namespace {
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QString userKey(const char* base) { return LTStockManager::userStockCountEnableKey(QString::fromLatin1(base)); }
 
 constexpr double kRowY = 54;

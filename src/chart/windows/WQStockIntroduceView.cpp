@@ -1,4 +1,5 @@
 #include "chart/windows/WQStockIntroduceView.h"
+#include "foundation/Shorthands.h"
 
 #include "chart/windows/StockSettingTable.h"
 #include "foundation/DayNightThemeManager.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 // The help texts of every indicator, read once from the program's resources.
 const QJsonObject& helpTexts()

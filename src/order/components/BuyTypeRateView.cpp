@@ -1,4 +1,5 @@
 #include "order/components/BuyTypeRateView.h"
+#include "foundation/Shorthands.h"
 
 #include "order/components/PrintfText.h"
 
@@ -14,7 +15,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 QString percentText(double value) { return PrintfText::number("%.0f", value); }
 } // namespace

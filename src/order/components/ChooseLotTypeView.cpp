@@ -1,4 +1,5 @@
 #include "order/components/ChooseLotTypeView.h"
+#include "foundation/Shorthands.h"
 
 #include "order/components/LotTypeCell.h"
 #include "order/components/RebateMo.h"
@@ -18,7 +19,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 QString tipText() { return WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_258")); }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "order/components/LimitPriceView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
@@ -18,7 +19,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 Decimal onePoint(const ProductInfoMO& mo)
 {

@@ -1,4 +1,5 @@
 #include "order/components/LotLevelView.h"
+#include "foundation/Shorthands.h"
 
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LotRowParts.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 QString leverText(const QString& lever) { return QStringLiteral("1 : %1").arg(lever); }
 

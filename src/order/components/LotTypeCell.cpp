@@ -1,4 +1,5 @@
 #include "order/components/LotTypeCell.h"
+#include "foundation/Shorthands.h"
 
 #include "order/components/RebateMo.h"
 
@@ -14,7 +15,6 @@
 #include <QFontMetricsF>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 }
 
 LotTypeCell::LotTypeCell(const QRectF& frame, QWidget* parent) : LTBaseTableRow(parent)

@@ -1,4 +1,5 @@
 #include "order/components/MarketBuyTypeView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/LTAttributedString.h"
@@ -10,8 +11,6 @@
 #include "model/QuotationMO.h"
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 LTAttributedString twoLines(const QString& caption, const QString& price, const QColor& color)
 {

@@ -1,4 +1,5 @@
 #include "order/components/MarketPayTypeView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "ui/NSButton_LTInit.h"
@@ -20,7 +21,6 @@
 #include "ui/WQLabel.h"
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 QString radioImage(bool chosen)
 {

@@ -1,4 +1,5 @@
 #include "order/components/MarketStopView.h"
+#include "foundation/Shorthands.h"
 
 #include "order/components/StepTextFiled.h"
 #include "order/components/StopArithmetic.h"
@@ -16,7 +17,6 @@
 #include "ui/WQTextField.h"
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 constexpr double kRowH = 24;
 } // namespace
 

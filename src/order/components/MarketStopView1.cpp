@@ -1,4 +1,5 @@
 #include "order/components/MarketStopView1.h"
+#include "foundation/Shorthands.h"
 
 #include "order/components/StopArithmetic.h"
 #include "order/components/StopTextFiled.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 constexpr double kFieldH = 26;
 constexpr double kRowGap = 35;

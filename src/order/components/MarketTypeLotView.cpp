@@ -1,4 +1,5 @@
 #include "order/components/MarketTypeLotView.h"
+#include "foundation/Shorthands.h"
 
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LotRowParts.h"
@@ -17,7 +18,6 @@
 #include <QFontMetricsF>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 double textW(const QString& text, double size) { return std::ceil(QFontMetricsF(NSFont_LT::lt_autoFont(size)).horizontalAdvance(text)); }
 } // namespace
 

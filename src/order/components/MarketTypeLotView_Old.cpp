@@ -1,4 +1,5 @@
 #include "order/components/MarketTypeLotView_Old.h"
+#include "foundation/Shorthands.h"
 
 #include "order/components/ChooseLotTypeView.h"
 #include "order/components/LotRowParts.h"
@@ -12,7 +13,6 @@
 #include "ui/WQLabel.h"
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 }
 
 MarketTypeLotView_Old::MarketTypeLotView_Old(const QRectF& frame, QWidget* parent) : LotRowBase(frame, parent)

@@ -1,4 +1,5 @@
 #include "order/components/PLSubView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "ui/NSButton_LTInit.h"
@@ -11,7 +12,6 @@
 #include <QEvent>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 const QColor kError(242, 74, 58);
 } // namespace
 

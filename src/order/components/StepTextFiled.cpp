@@ -1,4 +1,5 @@
 #include "order/components/StepTextFiled.h"
+#include "foundation/Shorthands.h"
 
 #include "order/components/PrintfText.h"
 #include "order/components/StopFieldLook.h"
@@ -13,10 +14,6 @@
 #include "ui/WQTextField.h"
 
 #include <algorithm>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 StepTextFiled::StepTextFiled(const QRectF& frame, QWidget* parent)
     : StopFieldRow(frame, parent, {.y = 0, .widthCut = 4, .heightCut = 0, .leftW = 3, .rightW = 12, .sideCut = 3})

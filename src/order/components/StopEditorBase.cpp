@@ -1,4 +1,5 @@
 #include "order/components/StopEditorBase.h"
+#include "foundation/Shorthands.h"
 
 #include "order/components/StopArithmetic.h"
 #include "order/components/StopFieldRow.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 // Switch analytics: {on, off} ids by host kind and trade mode, loss side first.
 struct SwitchIds { uint type; bool newMode; const char* lossOn; const char* lossOff; const char* profitOn; const char* profitOff; };

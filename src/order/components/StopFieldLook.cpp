@@ -1,4 +1,5 @@
 #include "order/components/StopFieldLook.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -8,7 +9,6 @@
 #include <QPalette>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 const QColor kErrorFieldBg(254, 213, 219);
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "order/components/StopTextFiled.h"
+#include "foundation/Shorthands.h"
 
 #include "order/components/StopFieldLook.h"
 
@@ -11,10 +12,6 @@
 #include "ui/WQTextField.h"
 
 #include <cmath>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 StopTextFiled::StopTextFiled(const QRectF& frame, QWidget* parent)
     : StopFieldRow(frame, parent, {.y = 1, .widthCut = 5, .heightCut = 2, .leftW = 12, .rightW = 24, .sideCut = 2})

@@ -1,4 +1,5 @@
 #include "order/panel/BuyBtn.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -7,10 +8,6 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 BuyBtn::BuyBtn(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent)
 {

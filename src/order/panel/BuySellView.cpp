@@ -1,4 +1,5 @@
 #include "order/panel/BuySellView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -28,8 +29,6 @@
 #include <QPainterPath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kSender = QStringLiteral("BuySellView");
 constexpr double kRowH = 21, kBtmH = 30, kSideW = 51;
 constexpr qint64 kFirstBackoffMs = 2000, kMaxBackoffMs = 60000;

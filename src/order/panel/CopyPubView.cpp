@@ -1,4 +1,5 @@
 #include "order/panel/CopyPubView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
@@ -15,8 +16,6 @@
 #include <QToolTip>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const AccountInfoMO* account() { return LTPublicData::sharedData().accountInfo.get(); }
 
 const char* tapEvent(uint type, bool ticked)

@@ -1,4 +1,5 @@
 #include "order/panel/LimitOrderRoad.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/Decimal.h"
 #include "foundation/NSString_LTABStr.h"
@@ -24,7 +25,6 @@
 #include <QJsonObject>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QWidget* mainView() { return LTPublicData::sharedData().rootView; }
 } // namespace
 

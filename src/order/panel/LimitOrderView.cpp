@@ -1,4 +1,5 @@
 #include "order/panel/LimitOrderView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
@@ -28,8 +29,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 // The row `step` away from `idx` in a list of `count` rows, wrapping at both ends.
 qint64 wrapped(qint64 idx, int step, qint64 count) { return ((idx + step) % count + count) % count; }

@@ -1,4 +1,5 @@
 #include "order/panel/LotListItem.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -12,10 +13,6 @@
 
 #include <QPushButton>
 #include <QVariantMap>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 LotListItem::LotListItem(const QRectF& frame, QWidget* parent) : LTBaseTableRow(parent)
 {

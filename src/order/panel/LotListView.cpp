@@ -1,4 +1,5 @@
 #include "order/panel/LotListView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "order/components/RebateMo.h"
@@ -10,10 +11,6 @@
 #include <QWheelEvent>
 
 #include <cmath>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 LotListView::LotListView(const QRectF& frame, QWidget* parent) : LTBaseView(frame, parent) { changeThemeColor(); }
 

@@ -1,4 +1,5 @@
 #include "order/panel/MarketCodeView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -14,7 +15,6 @@
 #include <QPainterPath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 constexpr double kChooserH = 222;
 } // namespace
 

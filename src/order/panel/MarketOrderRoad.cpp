@@ -1,4 +1,5 @@
 #include "order/panel/MarketOrderRoad.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/NSString_LTABStr.h"
 #include "foundation/WQLanguage.h"
@@ -25,7 +26,6 @@
 #include <QJsonObject>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QWidget* mainView() { return LTPublicData::sharedData().rootView; }
 
 QString logText(const QVariantMap& body)

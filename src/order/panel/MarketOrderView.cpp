@@ -1,4 +1,5 @@
 #include "order/panel/MarketOrderView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSView_SaveImg.h"
@@ -26,11 +27,6 @@
 #include "shell/VoucherChooser.h"
 #include "ui/LTPushButton.h"
 
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-} // namespace
 
 MarketOrderView::MarketOrderView(const QRectF& frame, QWidget* parent)
     : OrderFormView(frame, parent, QStringLiteral("MarketOrderView"), 1)

@@ -1,4 +1,5 @@
 #include "order/panel/OTypeMenu.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -9,10 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-} // namespace
 
 OTypeMenu::OTypeMenu(QWidget* parent) : LTBaseView(parent)
 {

@@ -1,4 +1,5 @@
 #include "order/panel/OrderConfirmWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -16,8 +17,6 @@
 #include <QFontMetricsF>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kTag = QStringLiteral("OrderConfirmWindow");
 constexpr double kW = 330, kH = 225;
 

@@ -1,4 +1,5 @@
 #include "order/panel/OrderFormView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/LTAttributedString.h"
@@ -34,11 +35,6 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
-
-namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-} // namespace
 
 OrderFormView::OrderFormView(const QRectF& frame, QWidget* parent, const QString& name, double lot)
     : LTBaseView(frame, parent), m_lot(lot)

@@ -1,4 +1,5 @@
 #include "order/panel/OrderPaymentBox.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/Decimal.h"
@@ -18,8 +19,6 @@
 #include <QPainter>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 LTPushButton* row(QWidget* parent, const QRectF& r)
 {

@@ -1,4 +1,5 @@
 #include "order/panel/OrderSuccessWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -15,8 +16,6 @@
 #include <QFontMetricsF>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kMargin = 30;
 using OrderSuccessParts::textButton;
 

@@ -1,4 +1,5 @@
 #include "order/panel/OrderingView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -26,8 +27,6 @@
 #include <QPainterPath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 void post(const QString& name, const QVariant& object = {}) { NotificationCenter::defaultCenter().post(name, object); }
 constexpr double kBarH = 30, kTabY = 6, kTabH = 24;
 constexpr double kMarketH = 462, kLimitH = 594;

@@ -1,4 +1,5 @@
 #include "order/window/CopyLimitOrderNewView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -28,8 +29,6 @@
 #include "ui/WQTextField.h"
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kSender = QStringLiteral("CopyLimitOrderNewView");
 constexpr double kX = 12, kW = 216;
 

@@ -1,4 +1,5 @@
 #include "order/window/CopyLimitOrderView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/WQLanguage.h"
 #include "model/ProductInfoMO.h"
@@ -20,7 +21,6 @@
 #include <algorithm>
 
 namespace {
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kX = 12, kW = 216;
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "order/window/CopyMarketOrderNewView.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -26,8 +27,6 @@
 #include "ui/WQLabel.h"
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kSender = QStringLiteral("CopyMarketOrderNewView");
 constexpr double kX = 12, kW = 224;
 

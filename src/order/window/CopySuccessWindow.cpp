@@ -1,4 +1,5 @@
 #include "order/window/CopySuccessWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSFont_LT.h"
@@ -28,8 +29,6 @@
 #include <cmath>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 QString str(const QVariantMap& d, const char* key) { return d.value(QString::fromLatin1(key)).toString(); }
 
 WQLabel* label(QWidget* parent, const QFont& font)

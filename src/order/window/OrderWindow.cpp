@@ -1,4 +1,5 @@
 #include "order/window/OrderWindow.h"
+#include "foundation/Shorthands.h"
 
 #include "newbie/TaskMaskView.h"
 
@@ -39,8 +40,6 @@
 #include <QScrollBar>
 
 namespace {
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 constexpr double kLeftW = 248, kTabH = 32;
 using OrderFormParts::fillBackground;
 } // namespace

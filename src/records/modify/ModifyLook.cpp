@@ -12,10 +12,6 @@
 
 namespace ModifyLook {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
-
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
-
 QString switchImage(bool on)
 {
     const bool day = theme().isDay();

@@ -1,4 +1,6 @@
 #pragma once
+#include "foundation/Shorthands.h"
+
 #include <QFont>
 #include <QString>
 
@@ -7,8 +9,8 @@ class LTPushButton;
 
 // The small looks the modification windows share.
 namespace ModifyLook {
-QString lsk(const char* key);
-DayNightThemeManager& theme();
+using ::lsk;
+using ::theme;
 // The switch image of the theme in force.
 QString switchImage(bool on);
 // A toggle button's title: its "plainTitle" property in regular 16, or while checked its

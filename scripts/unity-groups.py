@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Writes unity-groups.txt: which sources of a target share a translation unit in the unity build.
+
+Sources that define the same name at the top of their unnamed namespaces must not share a unit: that
+would be a redefinition, or worse, an overload of the other file's helper that wins a call silently.
+A using directive at file scope reaches the sources after it, so only sources with the same directives
+share a group. Each target's sources, in path order, join the first group of the target that has
+room, the same directives and none of their names; helpers meant to overload (PrintTo) are left alone. A source the file does not
+name compiles on its own, so a new source is safe until the list is written again:
+    scripts/unity-groups.py > unity-groups.txt
+"""
+import collections
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+OVERLOADS = {'PrintTo'}
+BATCH = 16
+SKIP_WORDS = ('//', '#', '}', '{', 'namespace', 'template', 'public', 'private', 'using namespace')
+
+
+def split_top(line):
+    """The line split at the commas outside brackets."""
+    parts, depth, cur = [], 0, ''
+    for ch in line:
+        depth += ch in '([{<'
+        depth -= ch in ')]}>'
+        if ch == ',' and depth == 0:
+            parts.append(cur)
+            cur = ''
+        else:
+            cur += ch
+    return parts + [cur]
+
+
+def local_names(path):
+    """The names defined at the top level of the file's unnamed namespaces."""
+    names = set()
+    depth = 0
+    anon = None
+    for line in path.read_text(errors='replace').splitlines():
+        s = line.rstrip()
+        if anon is None and re.match(r'^namespace\s*\{', s):
+            anon = depth
+        if anon is not None and depth == anon + 1 and s and not s[0].isspace() and not s.startswith(SKIP_WORDS):
+            m = re.match(r'^(?:static\s+|inline\s+|constexpr\s+|const\s+)*(?:struct|class|union|enum(?:\s+class)?)\s+(\w+)', s)
+            if not m:
+                m = re.search(r'[\s*&](\w+)\s*(?:\(|=|\{|\[|;)', s)
+            if m and m.group(1) != 'operator':
+                names.add(m.group(1))
+            # "constexpr double kA = 1, kB = 2;" defines each name before a "=" between commas.
+            if '=' in s and ('(' not in s or s.index('=') < s.index('(')):
+                for part in split_top(s):
+                    d = re.search(r'(\w+)\s*(?:\[[^\]]*\])?\s*=', part)
+                    if d:
+                        names.add(d.group(1))
+        depth += s.count('{') - s.count('}')
+        if anon is not None and depth <= anon:
+            anon = None
+    return names
+
+
+def file_usings(path):
+    """The file's using directives at file scope: they reach the sources after it in a unit, so only
+    sources with the same directives share one."""
+    return frozenset(re.findall(r'^using namespace ([\w:]+);', path.read_text(errors='replace'), re.M))
+
+
+def unity_targets():
+    """The sources of each target that compiles in unity groups, as the build globs them."""
+    targets = collections.defaultdict(list)
+    for p in sorted((ROOT / 'src').rglob('*.cpp')):
+        if not p.relative_to(ROOT).as_posix().startswith('src/app/'):
+            targets['qvcore'].append(p)
+    targets['qvpeer'] = sorted((ROOT / 'tests/peer/lib').glob('*.cpp'))
+    test_dirs = {p.parent for p in (ROOT / 'tests').rglob('*.cpp')
+                 if p.name.endswith(('_test.cpp', 'Test.cpp', 'Tests.cpp'))}
+    for d in sorted(test_dirs):
+        targets['test_' + d.relative_to(ROOT / 'tests').as_posix().replace('/', '_')] = sorted(d.glob('*.cpp'))
+    return targets
+
+
+def main():
+    size = int(sys.argv[1]) if len(sys.argv) > 1 else BATCH
+    print(f'# Unity groups of {size} sources at most; written by scripts/unity-groups.py.')
+    for target, sources in unity_targets().items():
+        names = {p: local_names(p) - OVERLOADS for p in sources}
+        usings = {p: file_usings(p) for p in sources}
+        groups = []  # [names, sources, using directives]
+        for p in sources:
+            for g in groups:
+                if len(g[1]) < size and g[2] == usings[p] and not (g[0] & names[p]):
+                    break
+            else:
+                g = [set(), [], usings[p]]
+                groups.append(g)
+            g[0] |= names[p]
+            g[1].append(p)
+        for i, g in enumerate(groups):
+            for p in g[1]:
+                print(f'{target}_{i} {p.relative_to(ROOT).as_posix()}')
+
+
+if __name__ == '__main__':
+    sys.exit(main())
