@@ -298,15 +298,7 @@ struct CountCase {
 class AlertTabCount : public AlertsOnScreen, public ::testing::WithParamInterface<CountCase> {
 protected:
     // The alert tab's count as the tab's title draws it; -1 when no title with a count is drawn.
-    static qint64 drawnCount(QWidget* head)
-    {
-        const QString name = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_65"));
-        static const QRegularExpression counted(QStringLiteral("\\((\\d+)\\)\\s*$"));
-        for (const QString& t : ShownTexts::within(head))
-            if (t.contains(name))
-                if (const auto m = counted.match(t); m.hasMatch()) return m.captured(1).toLongLong();
-        return -1;
-    }
+    static qint64 drawnCount(QWidget* head) { return ShownTexts::countAfter(head, WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_65"))); }
 };
 
 } // namespace

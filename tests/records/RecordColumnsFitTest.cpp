@@ -20,6 +20,7 @@
 #include "records/RecordColumns.h"
 #include "records/RecordHead.h"
 #include "records/RecordListView.h"
+#include "records/RecordRowColumns.h"
 #include "records/RecordView.h"
 #include "records/RecordsWindow.h"
 #include "shell/MidMainView.h"
@@ -45,42 +46,9 @@ constexpr QChar kEllipsis(0x2026);
 
 QFont rowFont() { return NSFont_LT::lt_autoFont(16); }
 
-// One painted column of a row: its whole text and where it lies before the row is scrolled.
-struct Column {
-    QString full;
-    double left = 0, width = 0;
-    bool isSymbol = false;   // a product name may be cut with an ellipsis, its whole name in the tooltip
-    bool isDirection = false;   // its value is followed by the direction's arrow
-};
-struct RowColumns {
-    QList<Column> columns;
-    double seenW = 0;   // how much of the row shows the columns: up to the action column or the view's edge
-};
-
-RowColumns columnsOf(QWidget* row)
-{
-    RowColumns out;
-    double left = 0;
-    auto add = [&](const QString& full, double w, int index) {
-        out.columns.append({full, left, w, index == 0, index == 1});
-        left += w;
-    };
-    if (auto* c = qobject_cast<HoldCell*>(row)) {
-        for (HoldCell::Column k : HoldCell::columnOrder(c->isNewTradeMode())) add(c->text(k), HoldCell::columnWidth(k), int(k));
-        out.seenW = c->columnsClipW();
-    } else if (auto* c = qobject_cast<HoldHisCell*>(row)) {
-        for (HoldHisCell::Column k : HoldHisCell::columnOrder(c->isNewTradeMode()))
-            add(c->text(k), HoldHisCell::columnWidth(k), int(k));
-        out.seenW = c->width();
-    } else if (auto* c = qobject_cast<GuadanCell*>(row)) {
-        for (int i = 0; i < GuadanCell::columnWidths().size(); ++i) add(c->columnTexts().value(i), GuadanCell::columnWidths().at(i), i);
-        out.seenW = c->columnsClipW();
-    } else if (auto* c = qobject_cast<GDHisCell*>(row)) {
-        for (GDHisCell::Column k : GDHisCell::columnOrder(c->isNewTradeMode())) add(c->text(k), GDHisCell::columnWidth(k), int(k));
-        out.seenW = c->width();
-    }
-    return out;
-}
+using RecordRows::Column;
+using RecordRows::columnsOf;
+using RecordRows::RowColumns;
 
 // Room the direction's value keeps before the view's edge for its arrow.
 constexpr double kArrowRoom = 14;
@@ -185,17 +153,8 @@ protected:
         if (type == 2) return view->holdHisView();
         return view->gdHisView();
     }
-    static LTBaseTableRow* firstRow(RecordListView* list)
-    {
-        LTBaseTableRow* row = list->tableView()->rowViewAtRow(0);
-        return row && !qobject_cast<EmptyCell*>(row) && !columnsOf(row).columns.isEmpty() ? row : nullptr;
-    }
-    static LTBaseTableRow* headerRow(RecordListView* list)
-    {
-        for (LTBaseTableRow* row : list->findChildren<LTBaseTableRow*>(QString(), Qt::FindDirectChildrenOnly))
-            if (!columnsOf(row).columns.isEmpty()) return row;
-        return nullptr;
-    }
+    static LTBaseTableRow* firstRow(RecordListView* list) { return RecordRows::firstRow(list); }
+    static LTBaseTableRow* headerRow(RecordListView* list) { return RecordRows::headerRow(list); }
     // The tab of `type` in the panel, or in the detached window, once its first record shows.
     RecordListView* showTab(qint64 type, bool inWindow)
     {

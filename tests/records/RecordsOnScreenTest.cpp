@@ -21,6 +21,7 @@
 #include "records/RecordHead.h"
 #include "records/RecordHead2.h"
 #include "records/RecordListView.h"
+#include "records/RecordRowColumns.h"
 #include "records/RecordView.h"
 #include "records/RecordsWindow.h"
 #include "shell/LeftMainView.h"
@@ -52,41 +53,9 @@ QFont columnFont() { return NSFont_LT::lt_autoFont(16); }
 // Room a column's text leaves before the next column at the least, so that two texts never read as one.
 constexpr double kMinGap = 4;
 
-// One painted column of a records row: its whole text, what it shows, and where it lies in the
-// row's columns before they are scrolled.
-struct Column {
-    QString full, shown;
-    double left = 0, width = 0;
-};
-struct RowColumns {
-    QList<Column> columns;
-    double seenW = 0;   // how much of the row shows the columns (the action column excluded)
-};
-
-RowColumns columnsOf(QWidget* row)
-{
-    RowColumns out;
-    double left = 0;
-    auto add = [&](const QString& full, const QString& shown, double w) {
-        out.columns.append({full, shown, left, w});
-        left += w;
-    };
-    if (auto* c = qobject_cast<HoldCell*>(row)) {
-        for (HoldCell::Column k : HoldCell::columnOrder(c->isNewTradeMode())) add(c->text(k), c->shownText(k), HoldCell::columnWidth(k));
-        out.seenW = c->columnsClipW();
-    } else if (auto* c = qobject_cast<HoldHisCell*>(row)) {
-        for (HoldHisCell::Column k : HoldHisCell::columnOrder(c->isNewTradeMode()))
-            add(c->text(k), c->shownText(k), HoldHisCell::columnWidth(k));
-        out.seenW = c->width();
-    } else if (auto* c = qobject_cast<GuadanCell*>(row)) {
-        for (int i = 0; i < GuadanCell::columnWidths().size(); ++i) add(c->columnTexts().value(i), c->shownText(i), GuadanCell::columnWidths().at(i));
-        out.seenW = c->columnsClipW();
-    } else if (auto* c = qobject_cast<GDHisCell*>(row)) {
-        for (GDHisCell::Column k : GDHisCell::columnOrder(c->isNewTradeMode())) add(c->text(k), c->shownText(k), GDHisCell::columnWidth(k));
-        out.seenW = c->width();
-    }
-    return out;
-}
+using RecordRows::Column;
+using RecordRows::columnsOf;
+using RecordRows::RowColumns;
 
 QString trimmedEnd(QString s)
 {
@@ -222,17 +191,8 @@ protected:
         return row->window()->childAt(row->window()->mapFromGlobal(global)) == row;
     }
     // The first row of the table showing a record (not the empty row), and the header row.
-    static LTBaseTableRow* firstRow(RecordListView* list)
-    {
-        LTBaseTableRow* row = list->tableView()->rowViewAtRow(0);
-        return row && !qobject_cast<EmptyCell*>(row) && !columnsOf(row).columns.isEmpty() ? row : nullptr;
-    }
-    static LTBaseTableRow* headerRow(RecordListView* list)
-    {
-        for (LTBaseTableRow* row : list->findChildren<LTBaseTableRow*>(QString(), Qt::FindDirectChildrenOnly))
-            if (!columnsOf(row).columns.isEmpty()) return row;
-        return nullptr;
-    }
+    static LTBaseTableRow* firstRow(RecordListView* list) { return RecordRows::firstRow(list); }
+    static LTBaseTableRow* headerRow(RecordListView* list) { return RecordRows::headerRow(list); }
     // The records tables of `view` in another language (the whole window's change reloads every web
     // page, which only slows the test down).
     static void switchLanguage(const QString& code, RecordView* view)

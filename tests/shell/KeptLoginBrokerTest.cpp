@@ -170,15 +170,7 @@ TEST_F(KeptLoginBroker, ABrokerRestartedWithItsStateOpensTheKeptLoginOnItsFavour
 }
 
 // The alert tab's count as the records head draws its title; -1 when no title with a count is drawn.
-qint64 drawnAlertCount(QWidget* head)
-{
-    const QString name = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_65"));
-    static const QRegularExpression counted(QStringLiteral("\\((\\d+)\\)\\s*$"));
-    for (const QString& t : ShownTexts::within(head))
-        if (t.contains(name))
-            if (const auto m = counted.match(t); m.hasMatch()) return m.captured(1).toLongLong();
-    return -1;
-}
+qint64 drawnAlertCount(QWidget* head) { return ShownTexts::countAfter(head, WQLanguage::ltLocalizedStr(QStringLiteral("LSK_2_65"))); }
 
 // The fault: the broker did not keep the price alerts, so the next run's alert tab counted the
 // demo account's built-in alerts again, one the trader had deleted among them.

@@ -346,4 +346,15 @@ private:
     QSet<QString> m_allowed;
 };
 
+// The count a tab title drawn under `root` carries after its name, as in "Price alerts(2)"; -1 when
+// no title with that name and a count is drawn.
+inline qint64 countAfter(const QWidget* root, const QString& name)
+{
+    static const QRegularExpression counted(QStringLiteral("\\((\\d+)\\)\\s*$"));
+    for (const QString& t : within(root))
+        if (t.contains(name))
+            if (const auto m = counted.match(t); m.hasMatch()) return m.captured(1).toLongLong();
+    return -1;
+}
+
 } // namespace ShownTexts
