@@ -142,17 +142,8 @@ protected:
         MainWindowPeerFixture::TearDown();
     }
 
-    static RecordsWindow* detached()
-    {
-        return qobject_cast<RecordsWindow*>(LTPublicData::sharedData().windowWithStringTag(QStringLiteral("RecordsWindow")));
-    }
-    static RecordListView* listOf(RecordView* view, qint64 type)
-    {
-        if (type == 0) return view->holdView();
-        if (type == 1) return view->guadanView();
-        if (type == 2) return view->holdHisView();
-        return view->gdHisView();
-    }
+    static RecordsWindow* detached() { return RecordRows::detached(); }
+    static RecordListView* listOf(RecordView* view, qint64 type) { return RecordRows::listOf(view, type); }
     static LTBaseTableRow* firstRow(RecordListView* list) { return RecordRows::firstRow(list); }
     static LTBaseTableRow* headerRow(RecordListView* list) { return RecordRows::headerRow(list); }
     // The tab of `type` in the panel, or in the detached window, once its first record shows.

@@ -8,6 +8,9 @@
 #include "records/HoldCell.h"
 #include "records/HoldHisCell.h"
 #include "records/RecordListView.h"
+#include "records/RecordView.h"
+#include "records/RecordsWindow.h"
+#include "model/LTPublicData.h"
 #include "ui/EmptyCell.h"
 #include "ui/LTTableView.h"
 
@@ -68,6 +71,21 @@ inline LTBaseTableRow* headerRow(RecordListView* list)
     for (LTBaseTableRow* row : list->findChildren<LTBaseTableRow*>(QString(), Qt::FindDirectChildrenOnly))
         if (!columnsOf(row).columns.isEmpty()) return row;
     return nullptr;
+}
+
+// The list of `type` in a records view: 0 positions, 1 pending orders, 2 trading history, 3 order history.
+inline RecordListView* listOf(RecordView* view, qint64 type)
+{
+    if (type == 0) return view->holdView();
+    if (type == 1) return view->guadanView();
+    if (type == 2) return view->holdHisView();
+    return view->gdHisView();
+}
+
+// The detached records window, when it is open.
+inline RecordsWindow* detached()
+{
+    return qobject_cast<RecordsWindow*>(LTPublicData::sharedData().windowWithStringTag(QStringLiteral("RecordsWindow")));
 }
 
 } // namespace RecordRows

@@ -157,17 +157,8 @@ protected:
     }
 
     RecordBox* box() const { return vc->midView->records(); }
-    RecordsWindow* detached() const
-    {
-        return qobject_cast<RecordsWindow*>(LTPublicData::sharedData().windowWithStringTag(QStringLiteral("RecordsWindow")));
-    }
-    static RecordListView* listOf(RecordView* view, qint64 type)
-    {
-        if (type == 0) return view->holdView();
-        if (type == 1) return view->guadanView();
-        if (type == 2) return view->holdHisView();
-        return view->gdHisView();
-    }
+    static RecordsWindow* detached() { return RecordRows::detached(); }
+    static RecordListView* listOf(RecordView* view, qint64 type) { return RecordRows::listOf(view, type); }
     // The tab of `type` shown in the panel or in the detached window, once it shows records.
     RecordListView* showTab(qint64 type, bool inWindow)
     {
