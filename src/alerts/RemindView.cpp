@@ -427,7 +427,10 @@ void RemindView::changeLanguage()
     m_tool->setMo_hq_p(m_mo0);
     m_header->configHeaderData();
     m_headerR->configHeaderData();
-    reloadData_Tables();
+    // A language changes no count: a tab that only counted the alerts (its list left empty) keeps
+    // the count it posted, so the rows are laid out again without posting one.
+    m_tool->setCloseAllEnable(!m_list.isEmpty());
+    configTables();
 }
 
 void RemindView::changeThemeColor()

@@ -436,6 +436,37 @@ TEST_F(AlertTabCount, EachRecordsTabCountsItsOwnListBesideTheOther)
     window->hideAction();
 }
 
+// The enlarged records window opened on another tab only counts the alerts; a language change
+// renames its alert tab and keeps the count.
+TEST_F(AlertTabCount, ALanguageChangeKeepsTheCountOfATabThatOnlyCounts)
+{
+    alerts().clear(kUser);
+    alerts().watching = false;
+    const qint64 ask = peer.market().quote(eurusd()).ask;
+    alerts().insert(kUser, alert("9211", 2, ask - 500 * eurusd().pipPoints, "5"));
+    alerts().insert(kUser, alert("9212", 2, ask - 600 * eurusd().pipPoints, "5"));
+    make(QSize(1600, 1000));
+    settle();
+    post(NFCK_RecordViewShowFull, qint64(0));
+    auto* window = qobject_cast<RecordsWindow*>(LTPublicData::sharedData().windowWithStringTag(RecordsWindow::kStringTag));
+    ASSERT_TRUE(window);
+    auto countShown = [&] {
+        window->recordHead()->update();
+        return drawnCount(window->recordHead());
+    };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return countShown() == 2; })) << countShown();
+    for (const char* language : {"de-DE", "zh-CN", "en-US"}) {
+        SCOPED_TRACE(language);
+        WQLanguage::setLanguage(QLatin1String(language));
+        post(NFCK_MeLanguageChange);
+        settle();
+        TestSupport::spin(50);
+        EXPECT_EQ(countShown(), 2) << "the enlarged window's alert tab";
+    }
+    TestSupport::saveScreenshot(window, QStringLiteral("alert_tab_count_after_language_change"));
+    window->hideAction();
+}
+
 // The head of the alert box as the trader sees it in each state of the window: the add button's
 // title, "Add alert" while the list shows, "Editing" while a row is the editor (adding or changing).
 TEST_F(AlertsOnScreen, TheBoxHeadShowsTheTitleOfEachState)
