@@ -447,10 +447,11 @@ class OneClickOnText : public SettingWindowTest, public ::testing::WithParamInte
 TEST_P(OneClickOnText, SaysWhatTheSettingDoesAndIsShownWhole)
 {
     NSUserDefaults_LT::lt_setObj(QStringLiteral("1"), QStringLiteral("option"));
-    LTPublicData::sharedData().isNewTradeMode = GetParam().newMode;
     const QString language = QString::fromStdString(GetParam().language);
     WQLanguage::setLanguage(language);
     NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+    // After the language change, which reads the trade mode again.
+    LTPublicData::sharedData().isNewTradeMode = GetParam().newMode;
     openTrade();
     TestSupport::saveScreenshot(window, QStringLiteral("settings_one_click_on_%1_%2").arg(language, QLatin1String(GetParam().newMode ? "new" : "old")));
     const std::pair<WQLabel*, QString> lines[] = {{window->jd_descLab_L, lsk(GetParam().newMode ? "LSK_3_198" : "LSK_3_199")},
@@ -472,6 +473,7 @@ TEST_P(OneClickOnText, SaysWhatTheSettingDoesAndIsShownWhole)
     NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
     NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("option"));
 }
+void PrintTo(const OnTextCase& c, std::ostream* os) { *os << c.name; }
 std::vector<OnTextCase> onTextCases()
 {
     std::vector<OnTextCase> cases;

@@ -27,6 +27,7 @@
 #include "PeerMarket.h"
 #include "QuoteTcpFeed.h"
 #include "QuoteWsFeed.h"
+#include "SocketSessions.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -232,6 +233,8 @@ TEST_F(QuickOrderStops, AnOpenOrdersFixedPLIsTheAmountOfTheSideThePriceStandsOn)
     const SidesOfOpen moments = momentsOnBothSides(peer.market(), *product);
     if (HasFailure()) return;
     now = moments.start;
+    // The trader's quote feed is let in, so the quotes reach the row.
+    peer.socketSessions().add(kUser, QStringLiteral("tok-10086"));
     ASSERT_NO_FATAL_FAILURE(placeDemoOrder(false));
     auto& hub = QPublicData::sharedData();
     const auto held = hub.holdsAll_Q.first();
