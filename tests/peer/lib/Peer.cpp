@@ -115,6 +115,8 @@ Peer::Peer(QObject* parent)
     };
     m_wallet->setLedger(m_ledger.get());
     m_wallet->newUserEndsMs = m_rewards->newUserEndsMs;
+    m_wallet->nowMs = [this] { return m_market->nowMs(); };
+    m_wallet->firstTradeStatus = [this](const QString& uuid) { return m_rewards->firstTradeStatus(uuid); };
     // A push goes out after the reply of the request that changed the account, as a server's does.
     m_trading->announce = [this](const QString& uuid, int msgType) {
         if (!m_accountPushes || !m_running) return;

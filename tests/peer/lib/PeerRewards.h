@@ -107,6 +107,8 @@ public:
     // ("Place your first trade", "Set a stop loss on a trade", "Trade 5 lots", "Make your first
     // deposit", "Complete your profile", "Sign in for 3 days"), then done, then claimed once its
     // reward is. A task nothing here follows stays in progress. The lots task counts the lots traded.
+    // "Get started" is done once each of its steps is (the account created, the profile complete,
+    // a deposit, a trade); its steps show the same records.
     std::function<bool(const QString& uuid)> hasTraded;
     std::function<bool(const QString& uuid)> hasSetStopLoss;
     std::function<double(const QString& uuid)> tradedLots;
@@ -122,6 +124,8 @@ public:
     std::function<QSet<QString>*(const QString& uuid)> claimsOf;
     QSet<QString> claimedTasksOf(const QString& uuid) const;
     int taskStatus(const QString& uuid, const QString& code) const;
+    // Whether the user's records say the task or step of that code is done, claimed or not.
+    bool isDone(const QString& uuid, const QString& code) const;
     double taskProgress(const QString& uuid, const QString& code) const;
     int firstTradeStatus(const QString& uuid) const;
     // A tab's list as the user has it: each row in the user's state; the new-user tab's coach mark

@@ -111,8 +111,8 @@ public:
         QString createCredit;
         // The user's unused new-user vouchers: id → amount. Each pays one voucher order.
         QHash<QString, QString> newUserVouchers{{QStringLiteral("nv-100"), QStringLiteral("100")}};
-        // The new-user programme: how many registration gifts the gift list holds (their types run
-        // 1 to 7 and round again), the type of the profile banner (0 none, 1 or 2), and how many
+        // The new-user programme: how many registration gifts the gift list holds (one of each type,
+        // 1 to 7, in that order), the type of the profile banner (0 none, 1 or 2), and how many
         // new-user packages there are (the second one limited to the first deposit).
         int regGiftCount = 2;
         int profileBannerType = 0;

@@ -13,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 using EndpointRules::LoggedIn;
@@ -20,7 +22,7 @@ using EndpointRules::route;
 
 
 QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QString& uuid, PeerLedger& ledger, const QString& language,
-                   qint64 newUserEndsMs)
+                   qint64 newUserEndsMs, int firstTradeStatus)
 {
     ledger.setLimitCredits(uuid, s.limitCredits);
     // The welcome offers run from the day the account's books were opened, not from each request,
@@ -36,10 +38,17 @@ QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QSt
                                {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
                                {QStringLiteral("endTime"), double(newUserEndsMs)},
                                {QStringLiteral("link"), QStringLiteral("qorvexvantro://myWallet")}});
-        reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-2")}, {QStringLiteral("amount"), QStringLiteral("20")},
-                               {QStringLiteral("remark"), PeerTexts::translated(QStringLiteral("First trade voucher"), language)}, {QStringLiteral("status"), 4},
-                               {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
-                               {QStringLiteral("endTime"), double(newUserEndsMs)}});
+        // The first-trade reward of the task centre, in the task's state: to be earned by a trade
+        // (its card opens the order window), then to be claimed in the task centre, then claimed
+        // and in the account's credit.
+        QJsonObject firstTrade{{QStringLiteral("voucherId"), QStringLiteral("R-2")},
+                               {QStringLiteral("amount"), PeerOffers::wholeDollars(PeerOffers::kFirstTradeRewardCents)},
+                               {QStringLiteral("remark"), PeerTexts::text(PeerTexts::Text::TaskFirstTrade, language)},
+                               {QStringLiteral("status"), firstTradeStatus == 2 ? 2 : 4},
+                               {QStringLiteral("voucherType"), firstTradeStatus == 1 ? 1 : 0}, {QStringLiteral("startTime"), double(opened)},
+                               {QStringLiteral("endTime"), double(newUserEndsMs)}};
+        if (firstTradeStatus == 0) firstTrade.insert(QStringLiteral("link"), QStringLiteral("qorvexvantro://mission"));
+        reg.append(firstTrade);
     }
     // The first-deposit bonus, until the account has deposited: once through the deposit window,
     // once through today's offer page.
@@ -120,7 +129,8 @@ void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticS
 
     route(api, QStringLiteral("api/user/voucher/wallet/v2"), "", LoggedIn, [this, trustedSite](const ApiCall& c) {
         const qint64 ends = newUserEndsMs ? newUserEndsMs(c.uuid()) : m_ledger->books(c.uuid()).openedMs + PeerOffers::kNewUserWindowMs;
-        return ApiReply::ok(wallet(switchesOf(c.uuid()), trustedSite, c.uuid(), *m_ledger, c.language(), ends));
+        const int firstTrade = firstTradeStatus ? firstTradeStatus(c.uuid()) : 1;
+        return ApiReply::ok(wallet(switchesOf(c.uuid()), trustedSite, c.uuid(), *m_ledger, c.language(), ends, firstTrade));
     });
     // The totals are the books' own: what the credits hold now and what orders took of them.
     route(api, QStringLiteral("api/user/voucher/amounts"), "exchangeId:n!", LoggedIn, [this](const ApiCall& c) {
@@ -235,8 +245,23 @@ void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticS
     route(api, QStringLiteral("api/startup/select/recharge/v2"), "rechargeSource:t!", LoggedIn, [this](const ApiCall& c) {
         const Switches s = switchesOf(c.uuid());
         if (s.second == SecondOffer::Empty) return ApiReply::ok(QJsonObject());
-        const bool deposited = s.second == SecondOffer::Deposited || (s.second == SecondOffer::FromBooks && m_ledger && m_ledger->hasDeposited(c.uuid()));
-        return ApiReply::ok(QJsonObject{{QStringLiteral("recharge"), deposited},
+        if (s.second == SecondOffer::FromBooks) {
+            // The account's standing deposit offer is the first-deposit bonus; once the account has
+            // deposited none stands, and the pop-up is told so.
+            if (!m_ledger || !PeerOffers::firstDepositOpen(m_ledger->hasDeposited(c.uuid())))
+                return ApiReply::ok(QJsonObject{{QStringLiteral("recharge"), true}, {QStringLiteral("aboutu"), s.secondAboutu}});
+            const qint64 now = nowMs ? nowMs() : QDateTime::currentMSecsSinceEpoch();
+            const qint64 ends = newUserEndsMs ? newUserEndsMs(c.uuid()) : m_ledger->books(c.uuid()).openedMs + PeerOffers::kNewUserWindowMs;
+            return ApiReply::ok(QJsonObject{{QStringLiteral("recharge"), false},
+                                            {QStringLiteral("aboutu"), s.secondAboutu},
+                                            {QStringLiteral("rechargeAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents)},
+                                            {QStringLiteral("giveAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents)},
+                                            {QStringLiteral("countdown"), QString::number(std::max<qint64>(0, ends - now))},
+                                            {QStringLiteral("packageId"), PeerOffers::firstDepositPackageId()},
+                                            {QStringLiteral("currencySymbol"), QStringLiteral("$")},
+                                            {QStringLiteral("currency"), QStringLiteral("USD")}});
+        }
+        return ApiReply::ok(QJsonObject{{QStringLiteral("recharge"), s.second == SecondOffer::Deposited},
                                         {QStringLiteral("aboutu"), s.secondAboutu},
                                         {QStringLiteral("rechargeAmount"), s.second == SecondOffer::ZeroAmount ? QStringLiteral("0") : QStringLiteral("500")},
                                         {QStringLiteral("giveAmount"), s.secondGive},

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -224,33 +225,48 @@ namespace ServiceRoutes {
 // The gifts of a new account: types 1 to 7 in turn, the first the welcome voucher, whose offer ends
 // with the new-user window (`welcomeEndsMs`), as its remark says, the others without an end and
 // saying so; their texts in `language`.
-QJsonArray registrationGifts(int count, qint64 welcomeEndsMs, const QString& language)
+// The gifts of a new account, one per kind (1 to 7), each one of the broker's offers with its
+// amount and what it asks of the user. A gift of the new-user window says so and counts down to
+// the window's end; a gift without an end says so and asks nothing with a deadline.
+QJsonArray registrationGifts(int count, qint64 newUserEndsMs, const QString& language)
 {
-    const char* const titles[] = {"trading balance", "holding reward", "deposit bonus", "profile reward",
-                                  "questionnaire reward", "trading credit", "welcome gift"};
+    using PeerTexts::Text;
+    struct Gift {
+        QString title;            // English
+        qint64 cents;
+        bool ofNewUserWindow;
+        QStringList conditions;   // English; served in the request's language
+    };
+    const QString firstDeposit = QStringLiteral("Make a first deposit of $%1").arg(PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents));
+    const Gift gifts[] = {
+        {PeerOffers::welcomeVoucherName(), PeerOffers::kWelcomeCreditCents, true, {QStringLiteral("Trade with it within 7 days")}},
+        {QStringLiteral("holding reward"), PeerOffers::kHoldingRewardCents, true, {firstDeposit, QStringLiteral("Trade 1 lot within 7 days")}},
+        {QStringLiteral("deposit bonus"), PeerOffers::kFirstDepositBonusCents, true, {firstDeposit}},
+        {QStringLiteral("profile reward"), PeerOffers::kProfileRewardCents, false, {PeerTexts::text(Text::TaskProfile, QString())}},
+        {QStringLiteral("questionnaire reward"), PeerOffers::kQuestionnaireRewardCents, false, {QStringLiteral("Complete the About You questionnaire")}},
+        {QStringLiteral("trading credit"), PeerOffers::kFirstTradeRewardCents, false, {PeerTexts::text(Text::TaskFirstTrade, QString())}},
+        // The "Get started" task: its steps after the account's creation.
+        {QStringLiteral("welcome gift"), PeerOffers::kGetStartedRewardCents, false,
+         {PeerTexts::text(Text::TaskProfile, QString()), PeerTexts::text(Text::StepDeposit, QString()), PeerTexts::text(Text::StepTrade, QString())}},
+    };
     QJsonArray list;
-    for (int i = 0; i < count; ++i) {
-        const int type = i % 7 + 1;
-        const QString countdown = i == 0 ? QString::number(welcomeEndsMs) : QString();
-        const QString title = i == 0 ? PeerOffers::welcomeVoucherName() : QString::fromLatin1(titles[type - 1]);
-        // What the gift asks of the user: a first deposit, then some trading, then before a withdrawal.
-        const char* const conditions[] = {"Make a first deposit of $100", "Trade 1 lot within 7 days", "Trade 5 lots before withdrawing its profit"};
+    for (int i = 0; i < std::clamp(count, 0, int(std::size(gifts))); ++i) {
+        const Gift& g = gifts[i];
+        const int type = i + 1;
         QJsonArray desc;
-        for (int k = 0; k <= i % 3; ++k) desc.append(PeerTexts::translated(QString::fromLatin1(conditions[k]), language));
+        for (const QString& line : g.conditions) desc.append(PeerTexts::translated(line, language));
+        const QString remark = g.ofNewUserWindow ? QStringLiteral("Yours for %1 days").arg(PeerOffers::kWelcomeDays) : QStringLiteral("Yours with no time limit");
         list.append(QJsonObject{{QStringLiteral("type"), type},
-                                {QStringLiteral("amount"), i == 0      ? PeerOffers::wholeDollars(PeerOffers::kWelcomeCreditCents)
-                                                         : type == 2   ? PeerOffers::wholeDollars(PeerOffers::kHoldingRewardCents)
-                                                                   : type == 3 ? PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents)
-                                                                               : QString::number(10 * (i + 1))},
+                                {QStringLiteral("amount"), PeerOffers::wholeDollars(g.cents)},
                                 {QStringLiteral("currencySymbol"), QStringLiteral("$")},
                                 {QStringLiteral("currency"), QStringLiteral("USD")},
-                                {QStringLiteral("title"), PeerTexts::translated(title, language)},
-                                {QStringLiteral("remark"), PeerTexts::translated(i == 0 ? QStringLiteral("Yours for 7 days") : QStringLiteral("Yours with no time limit"), language)},
-                                {QStringLiteral("giftCountdownTime"), countdown},
+                                {QStringLiteral("title"), PeerTexts::translated(g.title, language)},
+                                {QStringLiteral("remark"), PeerTexts::translated(remark, language)},
+                                {QStringLiteral("giftCountdownTime"), g.ofNewUserWindow ? QString::number(newUserEndsMs) : QString()},
                                 {QStringLiteral("descList"), desc},
                                 {QStringLiteral("rechargeSource"), QStringLiteral("reg_gift_%1").arg(type)},
                                 {QStringLiteral("rechargeAmountSort"), QString::number(i)},
-                                {QStringLiteral("packageId"), QStringLiteral("pkg-%1").arg(i + 1)},
+                                {QStringLiteral("packageId"), type == 3 ? PeerOffers::firstDepositPackageId() : QStringLiteral("pkg-%1").arg(type)},
                                 {QStringLiteral("link"), QString()},
                                 {QStringLiteral("status"), QStringLiteral("0")}});
     }

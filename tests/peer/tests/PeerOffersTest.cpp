@@ -11,7 +11,9 @@
 #include "PeerOptions.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
+#include "PeerWallet.h"
 
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -484,6 +486,250 @@ TEST_F(PeerOffersTest, EveryScreenCountsTheNewUserOffersDownToOneEnd)
     ASSERT_FALSE(bonus.isEmpty());
     for (const QJsonValue& b : bonus) EXPECT_EQ(b[u"expireDate"].toString().toLongLong(), end);
 }
+
+// ---------------------------------------------------------------- the gifts of a new account
+
+struct GiftCase {
+    const char* name;
+    friend void PrintTo(const GiftCase& c, std::ostream* os) { *os << c.name; }
+    int type;
+    qint64 cents;             // the offer's amount
+    bool ofNewUserWindow;     // it ends with the new-user window
+    const char* condition;    // one of the lines it asks
+    const char* taskId;       // the task of the task centre that pays the same reward, or ""
+};
+
+class RegistrationGift : public PeerOffersTest, public ::testing::WithParamInterface<GiftCase> {};
+
+// The fault: the "$20 holding reward" said "Yours with no time limit" over "Trade 1 lot within 7
+// days"; the deposit bonus, which ends with the new-user window everywhere else, said the same; and
+// the profile, questionnaire, trading-credit and welcome gifts named $40 to $70 that no offer gave.
+TEST_P(RegistrationGift, NamesItsOfferAndLastsAsItsConditionsSay)
+{
+    const GiftCase& c = GetParam();
+    qint64 now = 1'790'000'000'000;
+    peer.market().setClock([&now] { return now; });
+    peer.trading().accountOf(kUser)->regGiftCount = 7;
+    const qint64 end = qint64(call(QStringLiteral("api/user/task/taskNewTab")).toArray().first()[u"expireDate"].toDouble());
+    ASSERT_EQ(end, now + PeerOffers::kNewUserWindowMs);
+    now += 3'600'000;
+    const QJsonArray gifts = call(QStringLiteral("api/user/voucher/list/v3")).toArray();
+    ASSERT_EQ(gifts.size(), 7);
+    QJsonObject gift;
+    for (const QJsonValue& g : gifts)
+        if (g[u"type"].toInt() == c.type) gift = g.toObject();
+    ASSERT_FALSE(gift.isEmpty());
+    EXPECT_EQ(gift.value(u"amount").toString(), PeerOffers::wholeDollars(c.cents));
+    QStringList lines;
+    for (const QJsonValue& line : gift.value(u"descList").toArray()) lines << line.toString();
+    EXPECT_TRUE(lines.contains(QLatin1String(c.condition))) << lines.join(u'|').toStdString();
+
+    static const QRegularExpression deadline(QStringLiteral("within (\\d+) days|\\bdays?\\b|\\bweeks?\\b|\\bhours?\\b"));
+    const QString remark = gift.value(u"remark").toString();
+    const QString countdown = gift.value(u"giftCountdownTime").toString();
+    if (c.ofNewUserWindow) {
+        EXPECT_EQ(remark, QStringLiteral("Yours for 7 days"));
+        EXPECT_EQ(countdown.toLongLong(), end) << "it counts down to the new-user window's end";
+        for (const QString& line : std::as_const(lines)) {
+            const QRegularExpressionMatch m = deadline.match(line);
+            if (m.hasMatch()) {
+                EXPECT_EQ(m.captured(1).toLongLong() * 86'400'000LL, PeerOffers::kNewUserWindowMs) << line.toStdString();
+            }
+        }
+    } else {
+        EXPECT_EQ(remark, QStringLiteral("Yours with no time limit"));
+        EXPECT_TRUE(countdown.isEmpty()) << countdown.toStdString();
+        for (const QString& line : std::as_const(lines)) EXPECT_FALSE(deadline.match(line).hasMatch()) << "a deadline: " << line.toStdString();
+    }
+    // The task that pays the same reward names the same amount.
+    if (*c.taskId) {
+        EXPECT_EQ(row(QStringLiteral("0"), QLatin1String(c.taskId)).value(u"rewardValue").toString(), PeerOffers::wholeDollars(c.cents));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gifts, RegistrationGift, ::testing::Values(
+    GiftCase{"WelcomeVoucher", 1, PeerOffers::kWelcomeCreditCents, true, "Trade with it within 7 days", ""},
+    GiftCase{"HoldingReward", 2, PeerOffers::kHoldingRewardCents, true, "Trade 1 lot within 7 days", ""},
+    GiftCase{"DepositBonus", 3, PeerOffers::kFirstDepositBonusCents, true, "Make a first deposit of $100", ""},
+    GiftCase{"ProfileReward", 4, PeerOffers::kProfileRewardCents, false, "Complete your profile", "t0-0-profile"},
+    GiftCase{"QuestionnaireReward", 5, PeerOffers::kQuestionnaireRewardCents, false, "Complete the About You questionnaire", ""},
+    GiftCase{"FirstTradeCredit", 6, PeerOffers::kFirstTradeRewardCents, false, "Place your first trade", "t0-2-first-trade"},
+    GiftCase{"GetStarted", 7, PeerOffers::kGetStartedRewardCents, false, "Make a deposit", "t0-5-get-started"}),
+    TestSupport::CaseByName());
+
+// ---------------------------------------------------------------- the deposit pop-up's offer
+
+struct SecondOfferCase {
+    const char* name;
+    friend void PrintTo(const SecondOfferCase& c, std::ostream* os) { *os << c.name; }
+    bool demo;
+    bool depositFirst;
+    PeerWallet::SecondOffer option;
+    bool recharge;            // "recharge": the deposit the offer is about is made
+    const char* amount;       // "" no offer
+    const char* give;
+    bool untilNewUserWindowEnds;
+};
+
+class SecondDepositOffer : public PeerOffersTest, public ::testing::WithParamInterface<SecondOfferCase> {};
+
+// The fault: the pop-up offered every account "$500 + $50" for one hour beside the $100 + $20
+// first-deposit bonus that every other screen named until the new-user window's end.
+TEST_P(SecondDepositOffer, IsTheAccountsStandingOffer)
+{
+    const SecondOfferCase& c = GetParam();
+    qint64 now = 1'790'000'000'000;
+    peer.market().setClock([&now] { return now; });
+    HandCaller& client = caller();
+    QString uuid = kUser, token = kToken;
+    if (c.demo) {
+        const QJsonObject user = client.logInDemo();
+        uuid = user.value(u"uuid").toVariant().toString();
+        token = user.value(u"tradeToken").toString();
+        ASSERT_FALSE(token.isEmpty());
+    }
+    peer.wallet().user(uuid).second = c.option;
+    if (c.depositFirst) {
+        ASSERT_TRUE(deposit("100").value(u"error").toString().isEmpty());
+    }
+    const qint64 end = qint64(client.data(QStringLiteral("api/user/task/taskNewTab"), {}, uuid, token).toArray().first()[u"expireDate"].toDouble());
+    now += 3'600'000;
+    const QJsonObject offer =
+        client.data(QStringLiteral("api/startup/select/recharge/v2"), {{"rechargeSource", "pc_dialog_deposit_2ndopen"}}, uuid, token).toObject();
+    EXPECT_EQ(offer.value(u"recharge").toBool(), c.recharge) << QJsonDocument(offer).toJson().toStdString();
+    EXPECT_EQ(offer.value(u"rechargeAmount").toString(), QLatin1String(c.amount));
+    EXPECT_EQ(offer.value(u"giveAmount").toString(), QLatin1String(c.give));
+    if (c.untilNewUserWindowEnds) {
+        EXPECT_EQ(offer.value(u"countdown").toString().toLongLong(), end - now);
+        EXPECT_EQ(offer.value(u"packageId").toString(), PeerOffers::firstDepositPackageId());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, SecondDepositOffer, ::testing::Values(
+    SecondOfferCase{"ANewAccountIsOfferedTheFirstDepositBonus", false, false, PeerWallet::SecondOffer::FromBooks, false, "100", "20", true},
+    SecondOfferCase{"ANewAccountAfterItsFirstDepositIsOfferedNothing", false, true, PeerWallet::SecondOffer::FromBooks, true, "", "", false},
+    SecondOfferCase{"TheDemoAccountIsOfferedNothing", true, false, PeerWallet::SecondOffer::FromBooks, true, "", "", false},
+    SecondOfferCase{"ATestsOwnOfferKeepsItsAmounts", false, false, PeerWallet::SecondOffer::Offer, false, "500", "50", false}),
+    TestSupport::CaseByName());
+
+// ---------------------------------------------------------------- one step, one reward
+
+// The wallet's voucher of that name, or nothing.
+QJsonObject voucherNamed(const QJsonValue& wallet, const QString& name)
+{
+    for (const QJsonValue& v : wallet.toObject().value(u"regVouchers").toArray())
+        if (v[u"remark"].toString() == name) return v.toObject();
+    return {};
+}
+
+// The fault: the wallet named a $20 "First trade voucher" and the task centre "Place your first
+// trade" +$5 for the same first trade.
+TEST_F(PeerOffersTest, TheFirstTradeIsOneRewardInTheWalletAndTheTaskCentre)
+{
+    const QString taskId = QStringLiteral("t0-2-first-trade");
+    const QJsonObject task = row(QStringLiteral("0"), taskId);
+    ASSERT_EQ(task.value(u"taskStatus").toInt(), 1);
+    const QString name = task.value(u"taskName").toString();
+    QJsonObject voucher = voucherNamed(call(QStringLiteral("api/user/voucher/wallet/v2")), name);
+    ASSERT_FALSE(voucher.isEmpty()) << "the wallet names the task's reward as the task does";
+    EXPECT_EQ(voucher.value(u"amount").toString(), task.value(u"rewardValue").toString());
+    EXPECT_EQ(voucher.value(u"amount").toString(), PeerOffers::wholeDollars(PeerOffers::kFirstTradeRewardCents));
+    EXPECT_EQ(voucher.value(u"status").toInt(), 4) << "to be earned: its card leads to the order window";
+    EXPECT_EQ(voucher.value(u"voucherType").toInt(), 1);
+    int others = 0;
+    for (const QJsonValue& v : call(QStringLiteral("api/user/voucher/wallet/v2")).toObject().value(u"regVouchers").toArray())
+        others += v[u"remark"].toString().contains(QStringLiteral("trade"), Qt::CaseInsensitive) && v[u"remark"].toString() != name;
+    EXPECT_EQ(others, 0) << "no second first-trade reward";
+
+    // Traded: to be claimed in the task centre, where the card leads.
+    const PeerMarket::Product* eur = nullptr;
+    for (const auto& p : peer.market().products())
+        if (p.code == u"EURUSD") eur = &p;
+    ASSERT_NE(eur, nullptr);
+    const QJsonObject opened = envelope(QStringLiteral("api/trade/positions/create/V3"), {{"productId", eur->id}, {"type", "2"}, {"number", "0.01"}, {"lever", "100"}});
+    ASSERT_TRUE(opened.value(u"success").toBool()) << QJsonDocument(opened).toJson().toStdString();
+    EXPECT_EQ(row(QStringLiteral("0"), taskId).value(u"taskStatus").toInt(), 0);
+    voucher = voucherNamed(call(QStringLiteral("api/user/voucher/wallet/v2")), name);
+    EXPECT_EQ(voucher.value(u"status").toInt(), 4);
+    EXPECT_EQ(voucher.value(u"link").toString(), QStringLiteral("qorvexvantro://mission"));
+
+    // Claimed: its amount is credit, once, and the wallet's card says it is in use.
+    const qint64 credit = creditCents();
+    ASSERT_TRUE(claim(taskId).value(u"success").toBool());
+    EXPECT_EQ(creditCents(), credit + PeerOffers::kFirstTradeRewardCents);
+    voucher = voucherNamed(call(QStringLiteral("api/user/voucher/wallet/v2")), name);
+    EXPECT_EQ(voucher.value(u"status").toInt(), 2);
+    EXPECT_EQ(voucher.value(u"amount").toString(), PeerOffers::wholeDollars(PeerOffers::kFirstTradeRewardCents));
+}
+
+// ---------------------------------------------------------------- "Get started"
+
+struct StepsCase {
+    const char* name;
+    friend void PrintTo(const StepsCase& c, std::ostream* os) { *os << c.name; }
+    bool profile, deposit, trade;
+    std::vector<int> steps;   // the states of its steps, in order
+    int task;                 // the task's own state
+};
+
+class GetStarted : public PeerOffersTest, public ::testing::WithParamInterface<StepsCase> {};
+
+// The fault: the steps of "Get started" stood at done, in progress and not open whatever the
+// account had done, and a done step could be claimed for credit of its own ($51).
+TEST_P(GetStarted, ItsStepsFollowTheAccountsRecords)
+{
+    const StepsCase& c = GetParam();
+    peer.ledger().books(kUser).profileComplete = c.profile;
+    if (c.deposit) {
+        ASSERT_TRUE(deposit("100").value(u"error").toString().isEmpty());
+    }
+    if (c.trade) {
+        const PeerMarket::Product* eur = nullptr;
+        for (const auto& p : peer.market().products())
+            if (p.code == u"EURUSD") eur = &p;
+        ASSERT_NE(eur, nullptr);
+        ASSERT_TRUE(envelope(QStringLiteral("api/trade/positions/create/V3"), {{"productId", eur->id}, {"type", "2"}, {"number", "0.01"}, {"lever", "100"}})
+                        .value(u"success").toBool());
+    }
+    const qint64 credit = creditCents();
+    for (const char* tab : {"0", "4"}) {
+        SCOPED_TRACE(tab);
+        const QJsonObject task = row(QLatin1String(tab), QStringLiteral("t%1-5-get-started").arg(QLatin1String(tab)));
+        ASSERT_EQ(task.value(u"taskName").toString(), QStringLiteral("Get started"));
+        EXPECT_EQ(task.value(u"taskStatus").toInt(), c.task);
+        QStringList names;
+        std::vector<int> states;
+        for (const QJsonValue& step : task.value(u"combinationList").toArray()) {
+            names << step[u"taskName"].toString();
+            states.push_back(step[u"taskStatus"].toInt());
+        }
+        EXPECT_EQ(names, (QStringList{"Create your account", "Complete your profile", "Make a deposit", "Place a trade"}));
+        EXPECT_EQ(states, c.steps);
+        // A step has no reward of its own.
+        const QJsonObject stepClaim = claim(task.value(u"combinationList").toArray().first()[u"id"].toString());
+        EXPECT_FALSE(stepClaim.value(u"success").toBool());
+        EXPECT_FALSE(stepClaim.value(u"errorInfo").toString().isEmpty());
+    }
+    EXPECT_EQ(creditCents(), credit);
+    if (c.task != 0) {
+        EXPECT_FALSE(claim(QStringLiteral("t0-5-get-started")).value(u"success").toBool());
+        return;
+    }
+    // Done: its reward once, wherever it is claimed.
+    ASSERT_TRUE(claim(QStringLiteral("t4-5-get-started")).value(u"success").toBool());
+    EXPECT_EQ(creditCents(), credit + PeerOffers::kGetStartedRewardCents);
+    EXPECT_EQ(row(QStringLiteral("0"), QStringLiteral("t0-5-get-started")).value(u"taskStatus").toInt(), 2);
+    EXPECT_FALSE(claim(QStringLiteral("t0-5-get-started")).value(u"success").toBool());
+    EXPECT_EQ(creditCents(), credit + PeerOffers::kGetStartedRewardCents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, GetStarted, ::testing::Values(
+    StepsCase{"ANewAccount", false, false, false, {0, 1, 3, 3}, 1},
+    StepsCase{"ProfileComplete", true, false, false, {0, 0, 1, 3}, 1},
+    StepsCase{"DepositedBeforeTheProfile", false, true, false, {0, 1, 0, 3}, 1},
+    StepsCase{"TradedAfterADeposit", false, true, true, {0, 1, 0, 0}, 1},
+    StepsCase{"EveryStepDone", true, true, true, {0, 0, 0, 0}, 0}),
+    TestSupport::CaseByName());
 
 // ---------------------------------------------------------------- dream numbers
 
