@@ -2,8 +2,9 @@
 // at 1280 and 1600 points wide and in the detached records window, against the broker, in every
 // language and both trade modes: every title and value is drawn whole in the row's size, inside
 // its column and before the view's edge (the action column or the list's right edge); the column
-// that edge cuts through shows its text whole, smaller, or cut only where even three quarters of
-// the size does not hold it; and the scroller across the rows shows before any scroll. Scrolled to
+// the action column cuts through shows its text whole, smaller, or cut only where even three
+// quarters of the size does not hold it; in the histories the column the list's right edge cuts
+// through is left blank; and the scroller across the rows shows before any scroll. Scrolled to
 // the end, the last columns are drawn whole too.
 #include "shell/MainWindowFixture.h"
 
@@ -96,6 +97,14 @@ QStringList misdrawn(QWidget* row, double offset, bool isHeader)
             if (c.isSymbol && !isHeader) continue;
             if (!isWhole) wrong << QStringLiteral("%1 \"%2\" drawn as \"%3\"").arg(QLatin1String(kind), full, shown);
             if (wrongSize > 0) wrong << QStringLiteral("%1 \"%2\" drawn smaller than the row's size").arg(QLatin1String(kind), full);
+            continue;
+        }
+        // In the histories the column the view's edge cuts through is left blank, title and value:
+        // no part of a date or a number shows ("29/…"), and the scroller tells there is more.
+        if (qobject_cast<HoldHisCell*>(row) || qobject_cast<GDHisCell*>(row)) {
+            if (!shown.isEmpty())
+                wrong << QStringLiteral("%1 \"%2\" at the view's edge, %3 points of its column shown, drawn as \"%4\"")
+                             .arg(QLatin1String(kind), full).arg(seen).arg(shown);
             continue;
         }
         // The column the edge cuts through: whole wherever three quarters of the size hold it there.
