@@ -24,6 +24,8 @@
 #include "records/RecordRowColumns.h"
 #include "records/RecordView.h"
 #include "records/RecordsWindow.h"
+#include "records/RecordTool.h"
+#include "ui/LTPushButton.h"
 #include "shell/MidMainView.h"
 #include "support/CaseNames.h"
 #include "support/PlacedTexts.h"
@@ -229,6 +231,51 @@ TEST_P(RecordColumnsFit, EveryTitleAndValueIsDrawnWholeBeforeTheEdgeAndTheScroll
                 }
                 TestSupport::saveScreenshot(inWindow ? static_cast<QWidget*>(detached()) : vc->midView->records(), shot + QStringLiteral("-end"));
                 across->setValue(0);
+            }
+        }
+    }
+}
+
+// The close-all and cancel-all buttons as the language changes with the window open, at 1280 and
+// 1600 points: each title is drawn whole inside its button, the button inside the bar.
+class CloseAllTitle : public RecordColumnsFit {};
+
+TEST_F(CloseAllTitle, IsDrawnWholeInItsButtonAfterEveryLanguageChange)
+{
+    for (const int width : {1280, 1600}) {
+        vc.reset();
+        ASSERT_NO_FATAL_FAILURE(make(QSize(width, 800)));
+        settle();
+        for (qint64 type : {0, 1}) {
+            RecordListView* list = showTab(type, false);
+            ASSERT_TRUE(list) << unfinishedReplies();
+            // The two languages a trader saw these titles cut in, and English again.
+            for (const QString& code : {QStringLiteral("it-IT"), QStringLiteral("vi-VN"), QStringLiteral("en-US")}) {
+                WQLanguage::setLanguage(code);
+                NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+                settle();
+                const std::string how = std::to_string(width) + ", " + code.toStdString() + ", tab " + std::to_string(type);
+                RecordTool* tool = list->recordTool();
+                LTPushButton* btn = tool->closeAllBtn();
+                ASSERT_TRUE(btn->isVisible()) << how;
+                const QString title = btn->title();
+                EXPECT_EQ(title, WQLanguage::ltLocalizedStr(QString::fromLatin1(type == 0 ? "LSK_3_55" : "LSK_3_63"))) << how;
+                PlacedTextDevice device(btn->size());
+                btn->render(&device);
+                QString drawn;
+                double left = btn->width(), right = 0;
+                for (const PlacedTextEngine::Placed& t : device.engine.placed) {
+                    if (t.text.trimmed().isEmpty()) continue;
+                    drawn += t.text;
+                    left = std::min(left, t.box.left());
+                    right = std::max(right, t.box.left() + QFontMetricsF(t.font).horizontalAdvance(t.text));
+                }
+                EXPECT_EQ(drawn.toStdString(), title.toStdString()) << how;
+                EXPECT_GE(left, 0) << how;
+                EXPECT_LE(right, btn->width() + 0.5) << how << ": \"" << title.toStdString() << "\" in a button " << btn->width() << " wide";
+                EXPECT_LE(btn->geometry().right(), tool->width() - 1) << how;
+                if (code != u"en-US")
+                    TestSupport::saveScreenshot(tool, QStringLiteral("records_close_all_%1_%2_%3").arg(code).arg(width).arg(type));
             }
         }
     }
