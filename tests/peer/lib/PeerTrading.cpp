@@ -457,7 +457,8 @@ QJsonObject PeerTrading::positionJsonAt(const Position& p, const PeerMarket::Quo
             {QStringLiteral("exchangeName"), QStringLiteral("QORVEX")},
             {QStringLiteral("excode"), QStringLiteral("QORVEX")},
             {QStringLiteral("code"), p.code},
-            {QStringLiteral("productName"), product->name},
+            // The records name a product by its symbol, as the lists show it and the history filters ask for it.
+            {QStringLiteral("productName"), p.code},
             {QStringLiteral("productId"), p.lotTypeId.isEmpty() ? product->id : p.lotTypeId},
             {QStringLiteral("type"), p.sell ? QStringLiteral("1") : QStringLiteral("2")},
             {QStringLiteral("typeName"), p.sell ? QStringLiteral("Sell") : QStringLiteral("Buy")},
@@ -526,7 +527,7 @@ QJsonObject PeerTrading::pendingJson(const Pending& o, const QString& language) 
     const qint64 fee = o.status == 0 || o.status == 1 ? feeCents(lotType, o.hundredths) : 0;
     QJsonObject j{{QStringLiteral("orderId"), o.orderId},
                   {QStringLiteral("productId"), o.specId.isEmpty() ? product->id : o.specId},
-                  {QStringLiteral("productName"), product->name},
+                  {QStringLiteral("productName"), o.code},
                   {QStringLiteral("code"), o.code},
                   {QStringLiteral("excode"), QStringLiteral("QORVEX")},
                   {QStringLiteral("type"), o.sell ? QStringLiteral("1") : QStringLiteral("2")},
