@@ -10,8 +10,11 @@
 #include "StaticSite.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,7 +23,7 @@ using EndpointRules::route;
 
 
 QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QString& uuid, PeerLedger& ledger, const QString& language,
-                   qint64 newUserEndsMs)
+                   qint64 newUserEndsMs, const QHash<QString, QString>& held)
 {
     ledger.setLimitCredits(uuid, s.limitCredits);
     // The welcome offers run from the day the account's books were opened, not from each request,
@@ -30,12 +33,19 @@ QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QSt
     const QJsonArray limits = ledger.limitCreditsJson(uuid, language);
     QJsonArray reg;
     if (s.regVouchers) {
-        reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-1")},
-                               {QStringLiteral("amount"), PeerOffers::wholeDollars(PeerOffers::kWelcomeCreditCents)},
-                               {QStringLiteral("remark"), PeerTexts::translated(PeerOffers::welcomeVoucherName(), language)}, {QStringLiteral("status"), 1},
-                               {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
-                               {QStringLiteral("endTime"), double(newUserEndsMs)},
-                               {QStringLiteral("link"), QStringLiteral("qorvexvantro://myWallet")}});
+        // The new-user vouchers the account holds and has not used, each as it is: its own id and
+        // amount, which pay the guided order. The welcome voucher is among them once it arrived.
+        QStringList ids = held.keys();
+        std::sort(ids.begin(), ids.end());
+        for (const QString& id : std::as_const(ids)) {
+            const QString name = id == PeerOffers::welcomeVoucherId() ? PeerOffers::welcomeVoucherName() : QStringLiteral("New-user voucher");
+            reg.append(QJsonObject{{QStringLiteral("voucherId"), id},
+                                   {QStringLiteral("amount"), held.value(id)},
+                                   {QStringLiteral("remark"), PeerTexts::translated(name, language)}, {QStringLiteral("status"), 1},
+                                   {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
+                                   {QStringLiteral("endTime"), double(newUserEndsMs)},
+                                   {QStringLiteral("link"), QStringLiteral("qorvexvantro://myWallet")}});
+        }
         reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-2")}, {QStringLiteral("amount"), QStringLiteral("20")},
                                {QStringLiteral("remark"), PeerTexts::translated(QStringLiteral("First trade voucher"), language)}, {QStringLiteral("status"), 4},
                                {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
@@ -120,7 +130,8 @@ void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticS
 
     route(api, QStringLiteral("api/user/voucher/wallet/v2"), "", LoggedIn, [this, trustedSite](const ApiCall& c) {
         const qint64 ends = newUserEndsMs ? newUserEndsMs(c.uuid()) : m_ledger->books(c.uuid()).openedMs + PeerOffers::kNewUserWindowMs;
-        return ApiReply::ok(wallet(switchesOf(c.uuid()), trustedSite, c.uuid(), *m_ledger, c.language(), ends));
+        const QHash<QString, QString> held = heldNewUserVouchers ? heldNewUserVouchers(c.uuid()) : QHash<QString, QString>();
+        return ApiReply::ok(wallet(switchesOf(c.uuid()), trustedSite, c.uuid(), *m_ledger, c.language(), ends, held));
     });
     // The totals are the books' own: what the credits hold now and what orders took of them.
     route(api, QStringLiteral("api/user/voucher/amounts"), "exchangeId:n!", LoggedIn, [this](const ApiCall& c) {

@@ -67,6 +67,8 @@ public:
     // When the user's new-user window ends (ms since 1970): the welcome voucher and the
     // first-deposit bonus end then; unset, a week after the account's books were opened.
     std::function<qint64(const QString& uuid)> newUserEndsMs;
+    // The user's unused new-user vouchers (id → amount), which the wallet's new-user group lists.
+    std::function<QHash<QString, QString>(const QString& uuid)> heldNewUserVouchers;
 
     Switches& user(const QString& uuid) { return m_users[uuid]; }
     void reset() { m_users.clear(); }
