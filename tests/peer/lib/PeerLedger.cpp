@@ -270,8 +270,9 @@ QJsonArray PeerLedger::tradeMessages(const QString& uuid, const QString& languag
         opened(c.position);
         const auto* product = market.product(c.position.code);
         QJsonObject m = base(c.position, QStringLiteral("close-") + c.position.orderId, c.closeMs);
-        // What the close booked to the balance, as the history names it: the commission was paid at the open.
-        m.insert(QStringLiteral("profitLoss"), PeerTrading::money(c.profitCents));
+        // What the close booked to the balance: the commission was paid at the open, and a voucher
+        // position's loss is its voucher's, as its row and the history show it.
+        m.insert(QStringLiteral("profitLoss"), PeerTrading::money(c.bookedCents()));
         const QString price = product ? PeerMarket::priceText(*product, c.closePoints) : QString();
         QString content;
         // A stop becomes a market order once the price reaches it and fills at the price then, which
@@ -279,6 +280,8 @@ QJsonArray PeerLedger::tradeMessages(const QString& uuid, const QString& languag
         if (c.closeType == 2) content = PeerTexts::text(PeerTexts::Text::ClosedAtStopLoss, language).arg(c.position.code, c.position.orderId, price);
         else if (c.closeType == 3) content = PeerTexts::text(PeerTexts::Text::ClosedAtTakeProfit, language).arg(c.position.code, c.position.orderId, price);
         else content = PeerTexts::translated(QStringLiteral("Your %1 position %2 was closed at %3."), language).arg(c.position.code, c.position.orderId, price);
+        if (c.bookedCents() != c.profitCents)
+            content += u' ' + PeerTexts::translated(QStringLiteral("Your voucher covered its loss of %1."), language).arg(dollars(-c.profitCents));
         m.insert(QStringLiteral("content"), content);
         entries.append({c.closeMs, m});
     }
@@ -419,12 +422,35 @@ qint64 PeerLedger::normalCreditCents(const QString& uuid)
     return sum;
 }
 
-void PeerLedger::addVoucherCredit(const QString& uuid, qint64 cents, Source source)
+void PeerLedger::addVoucherCredit(const QString& uuid, qint64 cents, Source source, const QString& title)
 {
     if (cents <= 0) return;
     Books& b = books(uuid);
-    b.normal.append({QStringLiteral("V%1-").arg(b.normal.size() + 1) + uuid, QStringLiteral("Trading voucher %1"), cents, 0, now(), {}, true, source});
+    b.normal.append({QStringLiteral("V%1-").arg(b.normal.size() + 1) + uuid, title, cents, 0, now(), {}, true, source});
     if (const PeerTrading::Account* a = m_trading.accountOf(uuid)) m_trading.announceTo(*a, PeerTrading::kPushBalance);
+}
+
+qint64 PeerLedger::takeCreditLoss(const QString& uuid, const QString& code, bool sell, const QString& price, qint64 cents)
+{
+    if (cents <= 0) return 0;
+    Books& b = books(uuid);
+    qint64 taken = 0;
+    // The oldest part with money left pays first, as it runs out first.
+    auto takeFrom = [&](Credit& c) {
+        const qint64 part = std::min(c.cents, cents - taken);
+        if (part <= 0) return;
+        c.cents -= part;
+        c.usedCents += part;
+        taken += part;
+    };
+    for (Credit& c : b.normal) takeFrom(c);
+    for (Credit& c : b.limited)
+        if (c.inUse && (c.contracts.isEmpty() || c.contracts.split(u',').contains(code))) takeFrom(c);
+    if (taken > 0) {
+        b.uses.append({code, sell ? QStringLiteral("Sell") : QStringLiteral("Buy"), price, taken, now()});
+        if (const PeerTrading::Account* a = m_trading.accountOf(uuid)) m_trading.announceTo(*a, PeerTrading::kPushBalance);
+    }
+    return taken;
 }
 
 qint64 PeerLedger::activeCreditCents(const QString& uuid)
@@ -490,8 +516,10 @@ QJsonArray PeerLedger::receivedCreditsJson(const QString& uuid, const QString& l
     struct Row { const Credit* credit; QString name; };
     QList<Row> all;
     // The parts of the normal credit are numbered in the order they came.
-    for (qsizetype i = 0; i < b.normal.size(); ++i)
-        all.append({&b.normal.at(i), PeerTexts::translated(b.normal.at(i).title, language).arg(i + 1)});
+    for (qsizetype i = 0; i < b.normal.size(); ++i) {
+        const QString title = PeerTexts::translated(b.normal.at(i).title, language);
+        all.append({&b.normal.at(i), title.contains(QLatin1String("%1")) ? title.arg(i + 1) : title});
+    }
     for (const Credit& c : b.limited) all.append({&c, PeerTexts::translated(c.title, language)});
     std::stable_sort(all.begin(), all.end(), [](const Row& x, const Row& y) { return x.credit->receivedMs > y.credit->receivedMs; });
     // A kind that names no source lists them all.
@@ -506,7 +534,8 @@ QJsonArray PeerLedger::receivedCreditsJson(const QString& uuid, const QString& l
                                {QStringLiteral("amount"), PeerTrading::money(c.cents + c.usedCents)},
                                {QStringLiteral("expireAmount"), QStringLiteral("0")},
                                {QStringLiteral("type"), r.name},
-                               {QStringLiteral("status"), c.cents > 0 ? 2 : 3}});  // in use, used up
+                               // In use while money is left of it, used up once orders took it all.
+                               {QStringLiteral("status"), c.cents > 0 ? 2 : 3}});
     }
     return out;
 }

@@ -130,8 +130,13 @@ public:
     // ---- vouchers
     qint64 normalCreditCents(const QString& uuid);
     // A sign-in's credit, a claimed trading voucher or a task's reward joins the normal credit as a
-    // part of its own, from `source`, and the account is told.
-    void addVoucherCredit(const QString& uuid, qint64 cents, Source source = Activity);
+    // part of its own, from `source`, named by what it came from (English; "Trading voucher %1"
+    // numbers it by its place), and the account is told.
+    void addVoucherCredit(const QString& uuid, qint64 cents, Source source = Activity,
+                          const QString& title = QStringLiteral("Trading voucher %1"));
+    // A credit-paid position's loss: taken from the credit parts, oldest first, as far as they go,
+    // and booked as a use of the credit. What it took.
+    qint64 takeCreditLoss(const QString& uuid, const QString& code, bool sell, const QString& price, qint64 cents);
     // How long a received credit lasts; its expiry is fixed when it is received.
     static constexpr qint64 kCreditLifeMs = 30LL * 86'400'000;
     // Every credit the account holds now: the normal credit and the limited ones.

@@ -40,6 +40,10 @@ constexpr int kWelcomeDays = 7;
 static_assert(kWelcomeDays * 86'400'000LL == kNewUserWindowMs, "the welcome voucher lasts the new-user window");
 static_assert(kHoldingDays * 86'400'000LL == kNewUserWindowMs, "the holding reward's trading days are the new-user window");
 
+// The welcome voucher's id among the user's new-user vouchers: it arrives with the account's first
+// deposit of at least kFirstDepositCents within the new-user window, and pays one guided order.
+inline QString welcomeVoucherId() { return QStringLiteral("R-1"); }
+
 // Whole dollars of an amount in cents ("100"), as the offers' replies carry them.
 inline QString wholeDollars(qint64 cents) { return QString::number(cents / 100); }
 

@@ -22,6 +22,7 @@ void PeerTrading::addUser(const QString& uuid, const QString& token)
         it = m_accounts.insert(uuid, Account());
         it->uuid = uuid;
         if (openingBalanceCents) it->balanceCents = openingBalanceCents(uuid);
+        if (opensWithoutVouchers && opensWithoutVouchers(uuid)) it->newUserVouchers.clear();
     }
     it->token = token;
 }
@@ -226,8 +227,16 @@ PeerTrading::Result PeerTrading::closeAt(Account& a, const QString& orderIdIn, i
         c.closeMs = m_market.nowMs();
         c.profitCents = profitCentsAt(c.position, closePoints);
         c.closeType = closeType;
+        // A voucher-paid position: the trader keeps the profit and the voucher covers the loss, so
+        // the balance never pays it. A new-user voucher covers it up to its amount, the credit as
+        // far as the account holds credit.
+        if (c.position.isJuan && c.profitCents < 0) {
+            const qint64 loss = -c.profitCents;
+            if (!c.position.voucherId.isEmpty()) c.voucherCoveredCents = std::min(loss, c.position.voucherCents);
+            else if (takeCreditLoss) c.voucherCoveredCents = takeCreditLoss(a.uuid, c, loss);
+        }
         // Its commission was paid at the open: the close books the gross profit.
-        a.balanceCents += c.profitCents;
+        a.balanceCents += c.bookedCents();
         a.history.prepend(c);
         return {{}, {}, orderId};
     }
@@ -498,7 +507,8 @@ QJsonObject PeerTrading::positionJsonAt(const Position& p, const PeerMarket::Quo
             {QStringLiteral("maxStopLoss"), double(kMaxStopPips)},
             {QStringLiteral("minStopProfit"), QString::number(kMinStopPips)},
             {QStringLiteral("maxStopProfit"), double(kMaxStopPips)},
-            {QStringLiteral("regVoucher"), QStringLiteral("0")}};
+            // "1": paid with a new-user voucher; "0": from the balance or the credit.
+            {QStringLiteral("regVoucher"), p.voucherId.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")}};
 }
 
 QJsonObject PeerTrading::closedJson(const Closed& c) const

@@ -10,6 +10,7 @@
 #include "StaticSite.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -22,7 +23,7 @@ using EndpointRules::route;
 
 
 QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QString& uuid, PeerLedger& ledger, const QString& language,
-                   qint64 newUserEndsMs, int firstTradeStatus)
+                   qint64 newUserEndsMs, int firstTradeStatus, const QHash<QString, QString>& held)
 {
     ledger.setLimitCredits(uuid, s.limitCredits);
     // The welcome offers run from the day the account's books were opened, not from each request,
@@ -32,12 +33,19 @@ QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QSt
     const QJsonArray limits = ledger.limitCreditsJson(uuid, language);
     QJsonArray reg;
     if (s.regVouchers) {
-        reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-1")},
-                               {QStringLiteral("amount"), PeerOffers::wholeDollars(PeerOffers::kWelcomeCreditCents)},
-                               {QStringLiteral("remark"), PeerTexts::translated(PeerOffers::welcomeVoucherName(), language)}, {QStringLiteral("status"), 1},
-                               {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
-                               {QStringLiteral("endTime"), double(newUserEndsMs)},
-                               {QStringLiteral("link"), QStringLiteral("qorvexvantro://myWallet")}});
+        // The new-user vouchers the account holds and has not used, each as it is: its own id and
+        // amount, which pay the guided order. The welcome voucher is among them once it arrived.
+        QStringList ids = held.keys();
+        std::sort(ids.begin(), ids.end());
+        for (const QString& id : std::as_const(ids)) {
+            const QString name = id == PeerOffers::welcomeVoucherId() ? PeerOffers::welcomeVoucherName() : QStringLiteral("New-user voucher");
+            reg.append(QJsonObject{{QStringLiteral("voucherId"), id},
+                                   {QStringLiteral("amount"), held.value(id)},
+                                   {QStringLiteral("remark"), PeerTexts::translated(name, language)}, {QStringLiteral("status"), 1},
+                                   {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
+                                   {QStringLiteral("endTime"), double(newUserEndsMs)},
+                                   {QStringLiteral("link"), QStringLiteral("qorvexvantro://myWallet")}});
+        }
         // The first-trade reward of the task centre, in the task's state: to be earned by a trade
         // (its card opens the order window), then to be claimed in the task centre, then claimed
         // and in the account's credit.
@@ -130,7 +138,8 @@ void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticS
     route(api, QStringLiteral("api/user/voucher/wallet/v2"), "", LoggedIn, [this, trustedSite](const ApiCall& c) {
         const qint64 ends = newUserEndsMs ? newUserEndsMs(c.uuid()) : m_ledger->books(c.uuid()).openedMs + PeerOffers::kNewUserWindowMs;
         const int firstTrade = firstTradeStatus ? firstTradeStatus(c.uuid()) : 1;
-        return ApiReply::ok(wallet(switchesOf(c.uuid()), trustedSite, c.uuid(), *m_ledger, c.language(), ends, firstTrade));
+        const QHash<QString, QString> held = heldNewUserVouchers ? heldNewUserVouchers(c.uuid()) : QHash<QString, QString>();
+        return ApiReply::ok(wallet(switchesOf(c.uuid()), trustedSite, c.uuid(), *m_ledger, c.language(), ends, firstTrade, held));
     });
     // The totals are the books' own: what the credits hold now and what orders took of them.
     route(api, QStringLiteral("api/user/voucher/amounts"), "exchangeId:n!", LoggedIn, [this](const ApiCall& c) {

@@ -75,6 +75,8 @@ public:
     // The state of the user's "Place your first trade" task (0 done, 1 in progress, 2 claimed): the
     // wallet's first-trade voucher is that one reward; unset, in progress.
     std::function<int(const QString& uuid)> firstTradeStatus;
+    // The user's unused new-user vouchers (id → amount), which the wallet's new-user group lists.
+    std::function<QHash<QString, QString>(const QString& uuid)> heldNewUserVouchers;
 
     Switches& user(const QString& uuid) { return m_users[uuid]; }
     void reset() { m_users.clear(); }

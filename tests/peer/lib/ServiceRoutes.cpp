@@ -218,6 +218,15 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
             {QStringLiteral("createTime"), QString::number(openMs)}};
 }
 
+// The terms a new-user voucher is accepted with, as the guided order and the voucher note apply them.
+QString voucherTerms()
+{
+    return QStringLiteral("1. A new-user voucher pays one market order of the lots it covers; its stop loss and take profit are set for you.\n"
+                          "2. You keep the profit; the voucher covers the loss, so your balance never pays it.\n"
+                          "3. The voucher is used by the order it pays and cannot be used again.\n"
+                          "4. A voucher not used by the end of your new-user period ends with it.");
+}
+
 } // namespace
 
 namespace ServiceRoutes {
@@ -365,7 +374,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     route(api, QStringLiteral("api/user/voucher/popup"), "", LoggedIn, [user](const ApiCall& c) {
         const bool accepted = user(c).acceptedPopups.contains(QStringLiteral("terms-1"));
         return ApiReply::ok(QJsonObject{{QStringLiteral("code"), QStringLiteral("terms-1")},
-                                        {QStringLiteral("content"), accepted ? QString() : QStringLiteral("Voucher terms")},
+                                        {QStringLiteral("content"), accepted ? QString() : PeerTexts::translated(voucherTerms(), c.language())},
                                         {QStringLiteral("receive"), accepted}});
     });
     // Also carries the new-feature notice's acknowledgement ("type" "14").
@@ -542,6 +551,8 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         const bool open = !rewards.hasDeposited || PeerOffers::firstDepositOpen(rewards.hasDeposited(c.uuid()));
         for (int i = 0; i < std::min(a->newUserPackages, 3); ++i) {
             if (i == 1 && !open) continue;
+            // The welcome voucher's offer leaves once the voucher arrived.
+            if (i == 0 && a->welcomeVoucherGiven) continue;
             QJsonObject o{{QStringLiteral("content"), PeerTexts::translated(texts[i], c.language())},
                           {QStringLiteral("btnLink"), QStringLiteral("qorvexvantro://deposit")},
                           {QStringLiteral("limited"), i == 1},
@@ -570,9 +581,15 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                   return ApiReply::error(QStringLiteral("40011"), QStringLiteral("the voucher does not cover these lots"));
               // The stops come as distances in points from the opening price, as for any market order.
               const qint64 type = c.params.value(u"type").toInteger();
-              const auto r = trading.open(*a, text(c, "productId"), QString::number(type), QString::number(qint64(lots)),
+              // A lot of the order is the lot type's contract, whose pip value ("yk") the form shows:
+              // as many hundredths of a lot of the product as the type has times its contract.
+              const auto lotType = market.lotType(text(c, "productId"));
+              const qint64 hundredths = qint64(lots) * (lotType ? lotType->times : 1);
+              const auto r = trading.open(*a, text(c, "productId"), QString::number(type), PeerTrading::lotsText(hundredths),
                                           text(c, "stopLoss"), text(c, "stopProfit"), false, true, QString());
               if (!r.ok()) return ApiReply::error(r.errorCode, r.error);
+              a->positions.last().voucherId = voucherId;
+              a->positions.last().voucherCents = PeerTrading::centsOf(a->newUserVouchers.value(voucherId)).value_or(0);
               a->newUserVouchers.remove(voucherId);
               const QJsonObject held = trading.positionJson(a->positions.last());
               return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), PeerTexts::translated(QStringLiteral("Order placed"), c.language())}, {QStringLiteral("createPrice"), held.value(u"createPrice")},

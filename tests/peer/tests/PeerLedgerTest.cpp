@@ -336,7 +336,8 @@ TEST_P(PositionCommission, IsPaidAtTheOpenSoTheEquityIsTheBalanceAndTheFloatingP
     EXPECT_EQ(cents(done.value(u"fee")), c.fee);
     EXPECT_EQ(cents(done.value(u"plFeeAmount")), gross - c.fee);
     const QJsonObject closed = account();
-    EXPECT_EQ(cents(closed.value(u"balance")), start - c.fee + gross);
+    // A voucher covers its position's loss: the balance takes the profit alone.
+    EXPECT_EQ(cents(closed.value(u"balance")), start - c.fee + (c.voucher && gross < 0 ? 0 : gross));
     EXPECT_EQ(cents(closed.value(u"equity")), cents(closed.value(u"balance")));
 }
 
