@@ -158,7 +158,7 @@ QJsonArray PeerRewards::defaultTabs(const QString& language)
         out.append(QJsonObject{{QStringLiteral("tabName"), PeerTexts::text(names[v], language)},
                                {QStringLiteral("tabValue"), QString::number(v)},
                                {QStringLiteral("expireDate"), v == 0 ? 1893456000000.0 : 0.0},
-                               {QStringLiteral("isRed"), v == 1},
+                               {QStringLiteral("isRed"), false},
                                {QStringLiteral("rechargeStatus"), false},
                                {QStringLiteral("reminder"), false},
                                {QStringLiteral("frameMark"), false}});
@@ -542,6 +542,12 @@ QJsonObject PeerRewards::listOf(const QString& uuid, const QString& type, const 
     return list;
 }
 
+bool PeerRewards::hasUnclaimedTask(const QString& uuid, const QString& tabValue) const
+{
+    const QJsonArray rows = listOf(uuid, tabValue, QString()).value(u"infoList").toArray();
+    return std::any_of(rows.begin(), rows.end(), [](const QJsonValue& row) { return row.toObject().value(u"taskStatus").toInt(-1) == 0; });
+}
+
 QJsonObject PeerRewards::rowOf(const QJsonObject& list, const QString& taskId)
 {
     for (const QJsonValue& v : list.value(u"infoList").toArray()) {
@@ -684,6 +690,13 @@ void PeerRewards::install(ApiServer& api)
             QJsonObject first = served.first().toObject();
             first.insert(QStringLiteral("expireDate"), double(newUserEndsMs(c.uuid())));
             served.replace(0, first);
+        }
+        // A tab carries its red point while one of its tasks, as this user has it, is done and not
+        // yet claimed.
+        for (qsizetype i = 0; i < served.size(); ++i) {
+            QJsonObject tab = served.at(i).toObject();
+            tab.insert(QStringLiteral("isRed"), hasUnclaimedTask(c.uuid(), tab.value(u"tabValue").toString()));
+            served.replace(i, tab);
         }
         return ApiReply::ok(served);
     });

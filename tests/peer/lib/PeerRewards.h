@@ -131,6 +131,8 @@ public:
     // A tab's list as the user has it: each row in the user's state; the new-user tab's coach mark
     // with what its tasks still give in credit.
     QJsonObject listOf(const QString& uuid, const QString& type, const QString& language) const;
+    // Whether a row of that tab's list, as the user has it, is done and not yet claimed.
+    bool hasUnclaimedTask(const QString& uuid, const QString& tabValue) const;
     // The row or sub-step of a list with that id; empty when there is none.
     static QJsonObject rowOf(const QJsonObject& list, const QString& taskId);
 

@@ -622,6 +622,38 @@ TEST_F(PeerBooks, TheFirstTradeTaskFollowsTheTrades)
     EXPECT_TRUE(page(QStringLiteral("activity/welfare/tasks.html"), kToken).contains(QStringLiteral(">Claimed<")));
 }
 
+// The fault: the daily tab carried its red point always and no other tab ever did, so a point stood
+// on a tab with nothing to claim and was missing from tabs with a reward waiting.
+TEST_F(PeerBooks, ATabCarriesItsRedPointExactlyWhileOneOfItsTasksWaitsToBeClaimed)
+{
+    auto redTabs = [&] {
+        QStringList out;
+        for (const QJsonValue& tab : call(QStringLiteral("api/user/task/taskNewTab")).toArray())
+            if (tab.toObject().value(u"isRed").toBool()) out.append(tab.toObject().value(u"tabValue").toString());
+        return out;
+    };
+    auto tabsWithAClaim = [&] {
+        QStringList out;
+        for (const QJsonValue& tab : call(QStringLiteral("api/user/task/taskNewTab")).toArray()) {
+            const QString value = tab.toObject().value(u"tabValue").toString();
+            for (const QJsonValue& row : call(QStringLiteral("api/user/task/taskNewList"), {{"type", value}}).toObject().value(u"infoList").toArray())
+                if (row.toObject().value(u"taskStatus").toInt() == 0) {
+                    out.append(value);
+                    break;
+                }
+        }
+        return out;
+    };
+    EXPECT_EQ(redTabs(), QStringList()) << "a new account has nothing to claim";
+    ASSERT_FALSE(openEurusd("0.01").isEmpty());
+    const QStringList waiting = tabsWithAClaim();
+    EXPECT_TRUE(waiting.contains(QStringLiteral("0"))) << "the first trade is done";
+    EXPECT_EQ(redTabs(), waiting);
+    ASSERT_TRUE(succeeds(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", firstTradeTask(QStringLiteral("0")).value(u"id").toString()}}));
+    EXPECT_EQ(tabsWithAClaim(), QStringList());
+    EXPECT_EQ(redTabs(), QStringList()) << "claimed: no tab has anything left to claim";
+}
+
 TEST_F(PeerBooks, EveryCreditFigureIsTheWalletsOwn)
 {
     for (bool limited : {false, true}) {
