@@ -109,10 +109,10 @@ Peer::Peer(QObject* parent)
     m_rewards->hasDeposited = [this](const QString& uuid) { return m_ledger->hasDeposited(uuid); };
     m_rewards->hasCompletedProfile = [this](const QString& uuid) { return m_ledger->books(uuid).profileComplete; };
     m_rewards->dreamNumbersOf = [this](const QString& uuid) { return &m_ledger->books(uuid).dreamNumbers; };
-    // The first deposit of the offer's amount brings its bonus credit with it, and within the
-    // new-user window the welcome voucher, which then leaves the offers.
+    // The first deposit of the offer's amount within the new-user window brings its bonus credit
+    // with it, and the welcome voucher, which then leaves the offers.
     m_ledger->deposited = [this](const QString& uuid, qint64 cents, bool first) {
-        if (!first || cents < PeerOffers::kFirstDepositCents) return;
+        if (!first || cents < PeerOffers::kFirstDepositCents || !m_ledger->inNewUserWindow(uuid)) return;
         m_ledger->addVoucherCredit(uuid, PeerOffers::kFirstDepositBonusCents, PeerLedger::NewUser, QStringLiteral("Deposit bonus"));
         PeerTrading::Account* a = m_trading->accountOf(uuid);
         if (!a || a->welcomeVoucherGiven || m_market->nowMs() > m_rewards->newUserEndsMs(uuid)) return;
@@ -126,6 +126,12 @@ Peer::Peer(QObject* parent)
         if (a->newUserPackagesFromMs == 0) a->newUserPackagesFromMs = m_market->nowMs();
         return a->newUserPackagesFromMs + PeerOffers::kNewUserWindowMs;
     };
+    // The new-user offers end with the window: the first-deposit bonus and the holding reward, which
+    // a position opened may complete.
+    m_ledger->newUserEndsMs = m_rewards->newUserEndsMs;
+    m_rewards->firstDepositOpen = [this](const QString& uuid) { return m_ledger->firstDepositOpen(uuid); };
+    m_rewards->holdingRewardOffered = [this](const QString& uuid) { return m_ledger->holdingReward(uuid) == PeerLedger::Holding::Offered; };
+    m_trading->positionOpened = [this](const QString& uuid) { m_ledger->creditHoldingRewardIfEarned(uuid); };
     m_wallet->setLedger(m_ledger.get());
     m_wallet->newUserEndsMs = m_rewards->newUserEndsMs;
     m_wallet->nowMs = [this] { return m_market->nowMs(); };
@@ -289,6 +295,7 @@ bool Peer::start(const PeerOptions& options)
     m_rewards->isNewAccount = m_ledger->isNewAccount;
     m_trading->opensWithoutVouchers = m_ledger->isNewAccount;
     account->hasDeposited = [this](const QString& uuid) { return m_ledger->hasDeposited(uuid); };
+    account->firstDepositOpen = [this](const QString& uuid) { return m_ledger->firstDepositOpen(uuid); };
     account->messages = std::make_shared<PeerMessages>(
         m_endpoints.staticSiteUrl(), QString(m_endpoints.staticSiteUrl()).replace(QStringLiteral("127.0.0.1"), QStringLiteral("untrusted.localhost")));
     account->messages->trades = [this](const QString& uuid, const QString& language) { return m_ledger->tradeMessages(uuid, language); };

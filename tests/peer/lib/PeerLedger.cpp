@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -338,6 +339,49 @@ std::optional<qint64> PeerLedger::withdrawableCents(const QString& uuid)
     return std::max<qint64>(0, std::min(a->balanceCents, free));
 }
 
+// ---------------------------------------------------------------- the new-user offers
+
+bool PeerLedger::inNewUserWindow(const QString& uuid)
+{
+    return !newUserEndsMs || PeerOffers::newUserWindowOpen(m_trading.market().nowMs(), newUserEndsMs(uuid));
+}
+
+bool PeerLedger::firstDepositOpen(const QString& uuid)
+{
+    return PeerOffers::firstDepositOpen(hasDeposited(uuid), inNewUserWindow(uuid));
+}
+
+double PeerLedger::lotsTradedInNewUserWindow(const QString& uuid)
+{
+    const PeerTrading::Account* a = m_trading.accountOf(uuid);
+    if (!a) return 0;
+    const qint64 ends = newUserEndsMs ? newUserEndsMs(uuid) : std::numeric_limits<qint64>::max();
+    const qint64 starts = newUserEndsMs ? ends - PeerOffers::kNewUserWindowMs : std::numeric_limits<qint64>::min();
+    auto within = [&](const PeerTrading::Position& p) { return p.openMs >= starts && p.openMs < ends; };
+    qint64 hundredths = 0;
+    for (const auto& p : a->positions) hundredths += within(p) ? p.hundredths : 0;
+    for (const auto& c : a->history) hundredths += within(c.position) ? c.position.hundredths : 0;
+    return double(hundredths) / 100;
+}
+
+PeerLedger::Holding PeerLedger::holdingReward(const QString& uuid)
+{
+    const Books& b = books(uuid);
+    if (b.holdingRewarded) return Holding::Received;
+    // A first deposit made without it, or a window over, leaves nothing to earn it by.
+    if ((hasDeposited(uuid) && !b.holdingDeposit) || !inNewUserWindow(uuid)) return Holding::Ended;
+    return Holding::Offered;
+}
+
+void PeerLedger::creditHoldingRewardIfEarned(const QString& uuid)
+{
+    Books& b = books(uuid);
+    if (b.holdingRewarded || !b.holdingDeposit || !inNewUserWindow(uuid)) return;
+    if (lotsTradedInNewUserWindow(uuid) < PeerOffers::kHoldingLots) return;
+    b.holdingRewarded = true;
+    addVoucherCredit(uuid, PeerOffers::kHoldingRewardCents, NewUser, PeerOffers::holdingRewardName());
+}
+
 // ---------------------------------------------------------------- deposits and withdrawals
 
 qint64 PeerLedger::openingBalanceCents(const QString& uuid)
@@ -357,9 +401,11 @@ QString PeerLedger::deposit(const QString& uuid, qint64 cents, const QString& me
     if (cents < kMinDepositCents) return QStringLiteral("The minimum deposit is %1.").arg(dollars(kMinDepositCents));
     const bool first = books(uuid).deposits.isEmpty();
     books(uuid).deposits.append({now(), method.isEmpty() ? QStringLiteral("Bank card") : method, cents});
+    if (first && cents >= PeerOffers::kFirstDepositCents && inNewUserWindow(uuid)) books(uuid).holdingDeposit = true;
     a->balanceCents += cents;
     m_trading.announceTo(*a, PeerTrading::kPushBalance);
     if (deposited) deposited(uuid, cents, first);
+    creditHoldingRewardIfEarned(uuid);
     return QString();
 }
 
@@ -593,9 +639,9 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
     auto cents = [formValue](const QUrlQuery& q) { return PeerTrading::centsOf(formValue(q, "amount").trimmed()).value_or(0); };
     auto refused = [reply] { return reply({{QStringLiteral("error"), QStringLiteral("Please log in again.")}}); };
     // The first-deposit bonus as the account's books have it: its sentence while it stands, nothing
-    // once the account has deposited.
+    // once the account has deposited or its new-user window is over.
     auto offerFor = [this](const QString& uuid) {
-        return PeerOffers::firstDepositOpen(hasDeposited(uuid)) ? PeerOffers::firstDepositText() : QString();
+        return firstDepositOpen(uuid) ? PeerOffers::firstDepositText() : QString();
     };
     // The deposit page is one for everybody: its identity follows its route, after the "#", which
     // the page's address does not carry to the broker; the page asks for the offer itself.
@@ -611,7 +657,7 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
     // Today's offer: the bonus while it stands for the page's user, else that it ended.
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/offer.html"), [this, owner](const QUrlQuery& q) {
         const QString uuid = owner(q);
-        const bool open = uuid.isEmpty() || PeerOffers::firstDepositOpen(hasDeposited(uuid));
+        const bool open = uuid.isEmpty() || firstDepositOpen(uuid);
         return StaticSite::pageWith(QStringLiteral("activity/offer.html"),
                                     {{QStringLiteral("firstDepositOffer"), open ? PeerOffers::firstDepositText() : PeerOffers::firstDepositEndedText()},
                                      {QStringLiteral("offerNote"), open ? QStringLiteral("The credit is added to your account with the deposit.") : QString()}});
@@ -715,12 +761,20 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
                          {QStringLiteral("none"), PeerTexts::translated(QStringLiteral("No numbers yet: claim a task paid in dream numbers to take part."), language)},
                          {QStringLiteral("noneHidden"), held.isEmpty() ? QString() : QStringLiteral("hidden")}});
     }, html);
-    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/tasks.html"), [&rewards, owner](const QUrlQuery& q) {
+    // The trading tasks: each task's reward from its offer, and the page's user's state of it.
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/tasks.html"), [this, &rewards, owner](const QUrlQuery& q) {
         const QString uuid = owner(q);
         const int status = uuid.isEmpty() ? 1 : rewards.firstTradeStatus(uuid);
+        const Holding holding = uuid.isEmpty() ? Holding::Offered : holdingReward(uuid);
         return StaticSite::pageWith(QStringLiteral("activity/welfare/tasks.html"),
-                        {{QStringLiteral("firstTrade"), status == 2   ? QStringLiteral("Claimed")
+                        {{QStringLiteral("firstTradeReward"), QStringLiteral("$%1 credit").arg(PeerOffers::wholeDollars(PeerOffers::kFirstTradeRewardCents))},
+                         {QStringLiteral("firstTrade"), status == 2   ? QStringLiteral("Claimed")
                                                         : status == 0 ? QStringLiteral("Done")
-                                                                      : QStringLiteral("In progress")}});
+                                                                      : QStringLiteral("In progress")},
+                         {QStringLiteral("holdingTask"), PeerOffers::holdingTaskText()},
+                         {QStringLiteral("holdingReward"), PeerOffers::holdingRewardText()},
+                         {QStringLiteral("holding"), holding == Holding::Received ? QStringLiteral("Received")
+                                                     : holding == Holding::Ended  ? QStringLiteral("Ended")
+                                                                                  : QStringLiteral("In progress")}});
     }, html);
 }

@@ -84,11 +84,29 @@ public:
         };
         QList<Transfer> deposits;
         QList<Transfer> withdrawals;
+        // The holding reward: the account's first deposit was of its amount, within the new-user
+        // window; the reward was credited.
+        bool holdingDeposit = false;
+        bool holdingRewarded = false;
     };
 
     Books& books(const QString& uuid);
     // The account has made a deposit (the demo account's books open with theirs).
     bool hasDeposited(const QString& uuid) { return !books(uuid).deposits.isEmpty(); }
+
+    // ---- the new-user offers
+    // When the account's new-user window ends, on the market's clock; unset, it never does.
+    std::function<qint64(const QString& uuid)> newUserEndsMs;
+    bool inNewUserWindow(const QString& uuid);
+    // The first-deposit bonus stands for the account: no deposit yet, within its new-user window.
+    bool firstDepositOpen(const QString& uuid);
+    // The holding reward: offered while it can still be earned, received once credited, ended once
+    // the new-user window is over without it or the first deposit was not of the offer's amount.
+    enum class Holding { Offered, Received, Ended };
+    Holding holdingReward(const QString& uuid);
+    // Credits the holding reward once, when the account's first deposit was of its amount and it has
+    // traded its lots within the new-user window; told of each deposit and each position opened.
+    void creditHoldingRewardIfEarned(const QString& uuid);
     void reset() { m_books.clear(); }
     // Every account's books as they stand, and books put back (the state file's).
     const QHash<QString, Books>& allBooks() const { return m_books; }
@@ -180,6 +198,8 @@ public:
     void installPages(StaticSite& site, const PeerRewards& rewards);
 
 private:
+    // The lots of the positions opened within the account's new-user window, open or closed.
+    double lotsTradedInNewUserWindow(const QString& uuid);
     // Releases the cash of every goal the trades have reached.
     void sync(const QString& uuid, Books& b);
 

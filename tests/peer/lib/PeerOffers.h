@@ -53,9 +53,13 @@ inline QString firstDepositText()
     return QStringLiteral("Deposit $%1 or more and get $%2 trading credit.")
         .arg(wholeDollars(kFirstDepositCents), wholeDollars(kFirstDepositBonusCents));
 }
-// The first-deposit bonus stands until the account's first deposit, whatever its amount: once the
-// account has deposited, no page or reply offers it again, and a page that names it says it ended.
-inline bool firstDepositOpen(bool hasDeposited) { return !hasDeposited; }
+// The new-user window is open until its end: every offer of the window ends then, as every screen
+// counts down to it.
+inline bool newUserWindowOpen(qint64 nowMs, qint64 newUserEndsMs) { return nowMs < newUserEndsMs; }
+// The first-deposit bonus stands until the account's first deposit, whatever its amount, and no
+// longer than the new-user window: after either, no page or reply offers it again, a deposit brings
+// no bonus, and a page that names it says it ended.
+inline bool firstDepositOpen(bool hasDeposited, bool inNewUserWindow) { return !hasDeposited && inNewUserWindow; }
 // The package a deposit made for the first-deposit bonus names.
 inline QString firstDepositPackageId() { return QStringLiteral("first-deposit"); }
 inline QString firstDepositEndedText() { return QStringLiteral("This offer has ended."); }
@@ -64,6 +68,15 @@ inline QString firstDepositPackageText()
 {
     return QStringLiteral("Deposit $%1, get $%2 trading credit").arg(wholeDollars(kFirstDepositCents), wholeDollars(kFirstDepositBonusCents));
 }
+
+// The holding reward's task, its reward and its credit, as the trading tasks page, the gift grid
+// and the credit history write them.
+inline QString holdingTaskText()
+{
+    return QStringLiteral("Deposit $%1 and trade %2 lot within %3 days").arg(wholeDollars(kFirstDepositCents)).arg(kHoldingLots).arg(kHoldingDays);
+}
+inline QString holdingRewardText() { return QStringLiteral("$%1 holding reward").arg(wholeDollars(kHoldingRewardCents)); }
+inline QString holdingRewardName() { return QStringLiteral("Holding reward"); }
 
 // The welcome voucher as a new-user package names it.
 inline QString welcomePackageText()

@@ -303,8 +303,10 @@ QJsonObject PeerRewards::dayGiftOffer(const QString& uuid, const QString& langua
     QJsonArray gifts;
     for (int i = 0; i < (dayGiftTaken ? 0 : dayGifts); ++i) {
         const bool bonus = i == 0;
-        // The deposit bonus is the first deposit's; once the account has deposited it is not offered.
-        if (bonus && hasDeposited && !PeerOffers::firstDepositOpen(hasDeposited(uuid))) continue;
+        // The deposit bonus is the first deposit's; once the account has deposited, or its new-user
+        // window is over, it is not offered.
+        if (bonus && firstDepositOpen && !firstDepositOpen(uuid)) continue;
+        if (bonus && !firstDepositOpen && hasDeposited && hasDeposited(uuid)) continue;
         gifts.append(QJsonObject{{QStringLiteral("id"), QString::number(60 + i)},
                                  {QStringLiteral("type"), bonus ? 0 : 1},
                                  {QStringLiteral("rechargeAmount"), bonus ? PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents) : QString()},

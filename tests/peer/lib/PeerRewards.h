@@ -114,6 +114,12 @@ public:
     std::function<double(const QString& uuid)> tradedLots;
     // "Make your first deposit" is done once the account has deposited.
     std::function<bool(const QString& uuid)> hasDeposited;
+    // Whether the first-deposit bonus stands for the account (today's gift offers it only then);
+    // unset, until the account has deposited.
+    std::function<bool(const QString& uuid)> firstDepositOpen;
+    // Whether the holding reward is still offered to the account (neither received nor ended);
+    // unset, it is.
+    std::function<bool(const QString& uuid)> holdingRewardOffered;
     // "Complete your profile" is done once the account's profile is complete; unset, it never is.
     std::function<bool(const QString& uuid)> hasCompletedProfile;
     // When the user's new-user window ends (ms since 1970): the new-user tab and its coach mark

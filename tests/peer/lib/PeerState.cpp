@@ -356,7 +356,9 @@ QJsonObject booksJson(const QString& uuid, const Books& b)
             {QStringLiteral("profileComplete"), b.profileComplete},
             {QStringLiteral("dreamNumbers"), QJsonArray::fromStringList(b.dreamNumbers)},
             {QStringLiteral("deposits"), listOf(b.deposits, transferJson)},
-            {QStringLiteral("withdrawals"), listOf(b.withdrawals, transferJson)}};
+            {QStringLiteral("withdrawals"), listOf(b.withdrawals, transferJson)},
+            {QStringLiteral("holdingDeposit"), b.holdingDeposit},
+            {QStringLiteral("holdingRewarded"), b.holdingRewarded}};
 }
 
 std::optional<std::pair<QString, Books>> booksFrom(const QJsonValue& v)
@@ -382,6 +384,9 @@ std::optional<std::pair<QString, Books>> booksFrom(const QJsonValue& v)
         if (n.isString() && !n.toString().isEmpty()) b.dreamNumbers.append(n.toString());
     b.deposits = readList<Books::Transfer>(f.list("deposits"), transferFrom);
     b.withdrawals = readList<Books::Transfer>(f.list("withdrawals"), transferFrom);
+    // Kept since the holding reward is credited; a file from before holds neither.
+    b.holdingDeposit = f.flag("holdingDeposit");
+    b.holdingRewarded = f.flag("holdingRewarded");
     return std::pair{uuid, b};
 }
 

@@ -311,6 +311,9 @@ constexpr Row kPhrases[] = {
      "số dư giao dịch", "交易余额", "交易餘額"},
     {"holding reward", "Haltebonus", "prime de détention", "premio di mantenimento", "premio por mantener", "prémio de manutenção",
      "thưởng nắm giữ", "持仓奖励", "持倉獎勵"},
+    // The holding reward as the credit history names it once received.
+    {"Holding reward", "Haltebonus", "Prime de détention", "Premio di mantenimento", "Premio por mantener", "Prémio de manutenção",
+     "Thưởng nắm giữ", "持仓奖励", "持倉獎勵"},
     {"deposit bonus", "Einzahlungsbonus", "bonus de dépôt", "bonus di deposito", "bono de depósito", "bónus de depósito",
      "thưởng nạp tiền", "入金奖励", "入金獎勵"},
     {"profile reward", "Profilprämie", "prime de profil", "premio profilo", "premio de perfil", "prémio de perfil", "thưởng hồ sơ",

@@ -194,6 +194,7 @@ PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, cons
     // The commission is paid out of the balance as the position opens.
     a.balanceCents -= p.feeCents;
     a.positions.append(p);
+    if (positionOpened) positionOpened(a.uuid);
     return {{}, {}, p.orderId};
 }
 
@@ -438,6 +439,7 @@ void PeerTrading::settle(Account& a)
             closed = true;
         }
     }
+    if (filled && positionOpened) positionOpened(a.uuid);
     if (filled) announceTo(a, kPushPending);
     if (filled || closed) announceTo(a, kPushPositions);
     if (closed) announceTo(a, kPushBalance);

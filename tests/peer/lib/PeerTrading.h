@@ -225,6 +225,9 @@ public:
     // A credit-paid position's loss, taken from the account's credit as far as it goes: what it took.
     std::function<qint64(const QString& uuid, const Closed& closed, qint64 lossCents)> takeCreditLoss;
 
+    // Told of every position an order or a filled pending order opened, after it is in the account.
+    std::function<void(const QString& uuid)> positionOpened;
+
     // Push message types of the account channel.
     static constexpr int kPushBalance = 4, kPushPositions = 9, kPushPending = 10;
     // Told of every change of an account, by push message type; the broker sends the pushes.

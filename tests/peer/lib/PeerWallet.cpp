@@ -58,10 +58,10 @@ QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QSt
         if (firstTradeStatus == 0) firstTrade.insert(QStringLiteral("link"), QStringLiteral("qorvexvantro://mission"));
         reg.append(firstTrade);
     }
-    // The first-deposit bonus, until the account has deposited: once through the deposit window,
-    // once through today's offer page.
+    // The first-deposit bonus, until the account has deposited or its new-user window is over:
+    // once through the deposit window, once through today's offer page.
     QJsonArray deposits;
-    if (s.depositCredits && PeerOffers::firstDepositOpen(ledger.hasDeposited(uuid))) {
+    if (s.depositCredits && ledger.firstDepositOpen(uuid)) {
         const QString remark = QStringLiteral("+$%1 credit").arg(PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents));
         const QString amount = PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents);
         deposits.append(QJsonObject{{QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Deposit bonus"), language)}, {QStringLiteral("remark"), remark},
@@ -257,7 +257,7 @@ void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticS
         if (s.second == SecondOffer::FromBooks) {
             // The account's standing deposit offer is the first-deposit bonus; once the account has
             // deposited none stands, and the pop-up is told so.
-            if (!m_ledger || !PeerOffers::firstDepositOpen(m_ledger->hasDeposited(c.uuid())))
+            if (!m_ledger || !m_ledger->firstDepositOpen(c.uuid()))
                 return ApiReply::ok(QJsonObject{{QStringLiteral("recharge"), true}, {QStringLiteral("aboutu"), s.secondAboutu}});
             const qint64 now = nowMs ? nowMs() : QDateTime::currentMSecsSinceEpoch();
             const qint64 ends = newUserEndsMs ? newUserEndsMs(c.uuid()) : m_ledger->books(c.uuid()).openedMs + PeerOffers::kNewUserWindowMs;

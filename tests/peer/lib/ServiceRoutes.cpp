@@ -227,17 +227,21 @@ QString voucherTerms()
                           "4. A voucher not used by the end of your new-user period ends with it.");
 }
 
+// Which of the new account's gifts that can end are still offered to it.
+struct GiftsOffered {
+    bool holdingReward = true;       // neither received nor ended
+    bool firstDepositBonus = true;   // no deposit yet, within the new-user window
+};
+
 } // namespace
 
 namespace ServiceRoutes {
 
-// The gifts of a new account: types 1 to 7 in turn, the first the welcome voucher, whose offer ends
-// with the new-user window (`welcomeEndsMs`), as its remark says, the others without an end and
-// saying so; their texts in `language`.
 // The gifts of a new account, one per kind (1 to 7), each one of the broker's offers with its
 // amount and what it asks of the user. A gift of the new-user window says so and counts down to
-// the window's end; a gift without an end says so and asks nothing with a deadline.
-QJsonArray registrationGifts(int count, qint64 newUserEndsMs, const QString& language)
+// the window's end; a gift without an end says so and asks nothing with a deadline. A gift no
+// longer `offered` is left out.
+QJsonArray registrationGifts(int count, qint64 newUserEndsMs, const QString& language, const GiftsOffered& offered)
 {
     using PeerTexts::Text;
     struct Gift {
@@ -249,7 +253,8 @@ QJsonArray registrationGifts(int count, qint64 newUserEndsMs, const QString& lan
     const QString firstDeposit = QStringLiteral("Make a first deposit of $%1").arg(PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents));
     const Gift gifts[] = {
         {PeerOffers::welcomeVoucherName(), PeerOffers::kWelcomeCreditCents, true, {QStringLiteral("Trade with it within 7 days")}},
-        {QStringLiteral("holding reward"), PeerOffers::kHoldingRewardCents, true, {firstDeposit, QStringLiteral("Trade 1 lot within 7 days")}},
+        {QStringLiteral("holding reward"), PeerOffers::kHoldingRewardCents, true,
+         {firstDeposit, QStringLiteral("Trade %1 lot within %2 days").arg(PeerOffers::kHoldingLots).arg(PeerOffers::kHoldingDays)}},
         {QStringLiteral("deposit bonus"), PeerOffers::kFirstDepositBonusCents, true, {firstDeposit}},
         {QStringLiteral("profile reward"), PeerOffers::kProfileRewardCents, false, {PeerTexts::text(Text::TaskProfile, QString())}},
         {QStringLiteral("questionnaire reward"), PeerOffers::kQuestionnaireRewardCents, false, {QStringLiteral("Complete the About You questionnaire")}},
@@ -262,6 +267,8 @@ QJsonArray registrationGifts(int count, qint64 newUserEndsMs, const QString& lan
     for (int i = 0; i < std::clamp(count, 0, int(std::size(gifts))); ++i) {
         const Gift& g = gifts[i];
         const int type = i + 1;
+        // A gift received or ended is no longer offered; the others keep their kinds.
+        if ((type == 2 && !offered.holdingReward) || (type == 3 && !offered.firstDepositBonus)) continue;
         QJsonArray desc;
         for (const QString& line : g.conditions) desc.append(PeerTexts::translated(line, language));
         const QString remark = g.ofNewUserWindow ? QStringLiteral("Yours for %1 days").arg(PeerOffers::kWelcomeDays) : QStringLiteral("Yours with no time limit");
@@ -533,13 +540,20 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         if (a->newUserPackagesFromMs == 0) a->newUserPackagesFromMs = market.nowMs();
         return a->newUserPackagesFromMs + PeerOffers::kNewUserWindowMs;
     };
-    route(api, QStringLiteral("api/user/voucher/list/v3"), "", Open, [&api, &trading, newUserEndsMs](const ApiCall& c) {
+    // Whether the first-deposit bonus stands for the user: until a deposit, within the new-user window.
+    auto firstDepositOpen = [&market, &rewards, newUserEndsMs](const QString& uuid) {
+        if (rewards.firstDepositOpen) return rewards.firstDepositOpen(uuid);
+        const bool deposited = rewards.hasDeposited && rewards.hasDeposited(uuid);
+        return PeerOffers::firstDepositOpen(deposited, PeerOffers::newUserWindowOpen(market.nowMs(), newUserEndsMs(uuid)));
+    };
+    route(api, QStringLiteral("api/user/voucher/list/v3"), "", Open, [&api, &trading, &rewards, newUserEndsMs, firstDepositOpen](const ApiCall& c) {
         if (auto lost = api.lostSession(c)) return *lost;
         if (!c.loggedIn()) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         const auto* a = trading.accountOf(c.uuid());
-        return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, newUserEndsMs(c.uuid()), c.language()));
+        const GiftsOffered offered{!rewards.holdingRewardOffered || rewards.holdingRewardOffered(c.uuid()), firstDepositOpen(c.uuid())};
+        return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, newUserEndsMs(c.uuid()), c.language(), offered));
     });
-    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading, &rewards, newUserEndsMs](const ApiCall& c) {
+    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading, newUserEndsMs, firstDepositOpen](const ApiCall& c) {
         auto* a = trading.account(c);
         if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         QJsonArray packages;
@@ -547,8 +561,8 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                                  QStringLiteral("A week without fees")};
         // Every package ends with the new-user window, so every screen counts down to one end.
         const QString ends = QString::number(newUserEndsMs(c.uuid()));
-        // The first-deposit bonus is offered until the account has made its first deposit.
-        const bool open = !rewards.hasDeposited || PeerOffers::firstDepositOpen(rewards.hasDeposited(c.uuid()));
+        // The first-deposit bonus is offered until the account's first deposit or the window's end.
+        const bool open = firstDepositOpen(c.uuid());
         for (int i = 0; i < std::min(a->newUserPackages, 3); ++i) {
             if (i == 1 && !open) continue;
             // The welcome voucher's offer leaves once the voucher arrived.
