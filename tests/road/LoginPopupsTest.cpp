@@ -79,6 +79,9 @@ protected:
     // beside the login's prize and offer, each asked for.
     void logInAsANewAccount(int gifts = 0, QSize size = QSize())
     {
+        // The demo account as one that has neither deposited nor passed its new-user window: every
+        // new-user gift is still offered to it.
+        offerEveryNewUserGift();
         logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
         if (gifts > 0) peer.trading().accountOf(user)->regGiftCount = gifts;
         ASSERT_NO_FATAL_FAILURE(makeWindow(0));
@@ -91,6 +94,12 @@ protected:
         settle();
     }
 
+    void offerEveryNewUserGift()
+    {
+        peer.rewards().hasDeposited = [](const QString&) { return false; };
+        peer.rewards().firstDepositOpen = [](const QString&) { return true; };
+        peer.rewards().holdingRewardOffered = [](const QString&) { return true; };
+    }
     BaseWindow* prize() const { return LTPublicData::sharedData().windowWithClass(QStringLiteral("ReceiveDreamNumAlert")); }
     BaseWindow* offer() const { return LTPublicData::sharedData().windowWithClass(QStringLiteral("RechargeWindow2")); }
     DayWelfareView* gift() const { return vc->welfareView()->welAlertViewIfMade(); }
@@ -449,7 +458,7 @@ TEST_P(LoginPopupsDayGift, LiesInsideThePageWithEveryGiftAndButtonInReach)
     const DayGiftCase& c = GetParam();
     peer.rewards().dayGiftSelectAll = c.all;
     // Every gift, the first deposit's bonus among them, as a user who has not deposited sees them.
-    peer.rewards().hasDeposited = [](const QString&) { return false; };
+    offerEveryNewUserGift();
     logInThroughTheWindow(PeerAccount::kDemoUser, PeerAccount::kDemoPassword);
     ASSERT_NO_FATAL_FAILURE(makeWindow(0));
     ASSERT_NO_FATAL_FAILURE(resizeTo(c.size));
