@@ -39,6 +39,9 @@ struct PeerAccount {
     std::shared_ptr<PeerMessages> messages;                                 // the message centre, made with the routes
     // Whether the account has made a deposit: the ledger's books decide.
     std::function<bool(const QString& uuid)> hasDeposited;
+    // Whether the account's profile (identity and documents) is complete: the ledger's books decide.
+    std::function<bool(const QString& uuid)> hasCompletedProfile;
+    bool profileComplete(const QString& uuid) const { return hasCompletedProfile && hasCompletedProfile(uuid); }
     // The experience points of each user; the demo account has 320, any other none until set.
     QHash<QString, QString> experience{{kDemoUuid, QStringLiteral("320")}};
 
