@@ -136,7 +136,7 @@ TEST_F(ProfileCompletion, TheTaskCentreLeadsToAProfileThatCanBeCompletedAndItsRe
     ASSERT_NE(row, nullptr) << "the profile task can be claimed";
     press(row);
     EXPECT_TRUE(TestSupport::waitUntil([] { return !TestSupport::tipText().isEmpty(); }, 15000));
-    EXPECT_EQ(TestSupport::tipText(), QStringLiteral("Reward claimed: $1"));
+    EXPECT_EQ(TestSupport::tipText().toStdString(), "Reward claimed: $1");
     screenshot(QStringLiteral("profile_reward_claimed"));
 }
 
