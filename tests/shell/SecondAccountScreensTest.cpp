@@ -277,8 +277,9 @@ TEST_F(SecondAccount, DepositAndWithdrawalPressesAreAnsweredOnThePage)
         const char* withdrawalState;
         const char* depositState;
     };
-    for (const Case& c : {Case{"en-US", "Withdrawal · Bank transfer", "-$50.00 · Processing", "+$100.00 · Completed"},
-                          Case{"de-DE", "Auszahlung · Banküberweisung", "-$50.00 · In Bearbeitung", "+$100.00 · Abgeschlossen"}}) {
+    // The withdrawal goes back the way the deposit came: by bank card.
+    for (const Case& c : {Case{"en-US", "Withdrawal · Bank card", "-$50.00 · Processing", "+$100.00 · Completed"},
+                          Case{"de-DE", "Auszahlung · Bankkarte", "-$50.00 · In Bearbeitung", "+$100.00 · Abgeschlossen"}}) {
         SCOPED_TRACE(c.language);
         speak(QLatin1String(c.language));
         text = pageShows(depositTab(2), [&](const QString& t) { return t.contains(QString::fromUtf8(c.depositState)); },

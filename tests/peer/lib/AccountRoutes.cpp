@@ -71,7 +71,8 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
         if (auto refused = account->refusal(c)) return *refused;
         if (!c.params.contains(QStringLiteral("rechargeVersionNo"))) return missing("rechargeVersionNo");
         return ApiReply::ok(QJsonObject{{QStringLiteral("countryId"), QStringLiteral("DE")}, {QStringLiteral("currency"), QStringLiteral("USD")},
-                                        {QStringLiteral("continent"), QStringLiteral("EU")}, {QStringLiteral("aboutYouStatus"), 0}});
+                                        {QStringLiteral("continent"), QStringLiteral("EU")},
+                                        {QStringLiteral("aboutYouStatus"), account->profileComplete(c.uuid()) ? 1 : 0}});
     });
     // Whether the first-deposit bonus stands for the account.
     auto firstDepositOpen = [account](const QString& uuid) {

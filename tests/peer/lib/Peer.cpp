@@ -17,6 +17,7 @@
 #include "PeerQuoteBook.h"
 #include "PeerMarket.h"
 #include "PeerOffers.h"
+#include "PeerProfile.h"
 #include "PeerLedger.h"
 #include "PeerTrading.h"
 #include "PushChannel.h"
@@ -66,6 +67,7 @@ Peer::Peer(QObject* parent)
       m_market(std::make_unique<PeerMarket>()),
       m_trading(std::make_unique<PeerTrading>(*m_market)),
       m_ledger(std::make_unique<PeerLedger>(*m_trading)),
+      m_profile(std::make_unique<PeerProfile>(*m_ledger, *m_trading)),
       m_drawings(std::make_unique<PeerDrawings>()),
       m_rewards(std::make_unique<PeerRewards>()),
       m_userValues(std::make_unique<PeerUserValues>()),
@@ -296,6 +298,7 @@ bool Peer::start(const PeerOptions& options)
     m_trading->opensWithoutVouchers = m_ledger->isNewAccount;
     account->hasDeposited = [this](const QString& uuid) { return m_ledger->hasDeposited(uuid); };
     account->firstDepositOpen = [this](const QString& uuid) { return m_ledger->firstDepositOpen(uuid); };
+    account->hasCompletedProfile = [this](const QString& uuid) { return m_ledger->books(uuid).profileComplete; };
     account->messages = std::make_shared<PeerMessages>(
         m_endpoints.staticSiteUrl(), QString(m_endpoints.staticSiteUrl()).replace(QStringLiteral("127.0.0.1"), QStringLiteral("untrusted.localhost")));
     account->messages->trades = [this](const QString& uuid, const QString& language) { return m_ledger->tradeMessages(uuid, language); };
@@ -318,6 +321,7 @@ bool Peer::start(const PeerOptions& options)
     m_userValues->install(*m_api);
     m_wallet->install(*m_api, m_endpoints, *m_static);
     m_ledger->installPages(*m_static, *m_rewards);
+    m_profile->installPages(*m_static);
     m_strategy->install(*m_api, m_endpoints, *m_market, *m_static);
     setRegionList(StartupRoutes::regionList(m_endpoints));
 

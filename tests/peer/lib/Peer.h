@@ -23,6 +23,7 @@ class PeerQuoteBook;
 class PeerMarket;
 class PeerDrawings;
 class PeerLedger;
+class PeerProfile;
 class PeerRewards;
 class PeerStrategy;
 class PeerWallet;
@@ -148,6 +149,7 @@ private:
     std::unique_ptr<PeerMarket> m_market;
     std::unique_ptr<PeerTrading> m_trading;
     std::unique_ptr<PeerLedger> m_ledger;
+    std::unique_ptr<PeerProfile> m_profile;
     std::unique_ptr<PeerDrawings> m_drawings;
     std::unique_ptr<PeerRewards> m_rewards;
     std::unique_ptr<PeerUserValues> m_userValues;

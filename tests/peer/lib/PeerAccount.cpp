@@ -16,7 +16,7 @@ bool PeerAccount::Registered::accepts(const QString& typed) const
 QJsonObject PeerAccount::profileOf(const QString& uuid) const
 {
     QJsonObject profile{{QStringLiteral("accountNum"), accountNumberOf(uuid)}, {QStringLiteral("totalExp"), experience.value(uuid, QStringLiteral("0"))},
-                        {QStringLiteral("status"), 1}};
+                        {QStringLiteral("status"), profileComplete(uuid) ? 2 : 1}};   // verified, else not
     if (uuid == kDemoUuid) {
         profile.insert(QStringLiteral("email"), kDemoUser);
         profile.insert(QStringLiteral("emailActive"), true);

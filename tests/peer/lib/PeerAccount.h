@@ -41,6 +41,9 @@ struct PeerAccount {
     std::function<bool(const QString& uuid)> hasDeposited;
     // Whether the first-deposit bonus stands for the account: the ledger's books and its new-user window.
     std::function<bool(const QString& uuid)> firstDepositOpen;
+    // Whether the account's profile (identity and documents) is complete: the ledger's books decide.
+    std::function<bool(const QString& uuid)> hasCompletedProfile;
+    bool profileComplete(const QString& uuid) const { return hasCompletedProfile && hasCompletedProfile(uuid); }
     // The experience points of each user; the demo account has 320, any other none until set.
     QHash<QString, QString> experience{{kDemoUuid, QStringLiteral("320")}};
 

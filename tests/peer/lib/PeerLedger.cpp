@@ -416,10 +416,16 @@ QString PeerLedger::withdraw(const QString& uuid, qint64 cents)
     if (!a || !free) return QStringLiteral("Please log in to withdraw.");
     if (cents <= 0) return QStringLiteral("Enter the amount to withdraw.");
     if (cents > *free) return QStringLiteral("You can withdraw at most %1.").arg(dollars(*free));
-    books(uuid).withdrawals.append({now(), QStringLiteral("Bank transfer"), cents});
+    books(uuid).withdrawals.append({now(), withdrawalMethod(uuid), cents});
     a->balanceCents -= cents;
     m_trading.announceTo(*a, PeerTrading::kPushBalance);
     return QString();
+}
+
+QString PeerLedger::withdrawalMethod(const QString& uuid)
+{
+    const auto it = m_books.constFind(uuid);
+    return it == m_books.constEnd() || it->deposits.isEmpty() ? QStringLiteral("Bank transfer") : it->deposits.last().method;
 }
 
 namespace {
@@ -625,7 +631,10 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/withdraw.html"), [this, owner](const QUrlQuery& q) {
         const QString uuid = owner(q);
         const auto free = uuid.isEmpty() ? std::optional<qint64>() : withdrawableCents(uuid);
-        return StaticSite::pageWith(QStringLiteral("vantropcstatic/withdraw.html"), {{QStringLiteral("withdrawable"), free ? dollars(*free) : QStringLiteral("$-")}});
+        return StaticSite::pageWith(QStringLiteral("vantropcstatic/withdraw.html"),
+                                    {{QStringLiteral("withdrawable"), free ? dollars(*free) : QStringLiteral("$-")},
+                                     {QStringLiteral("withdrawableAmount"), free ? PeerTrading::money(*free) : QString()},
+                                     {QStringLiteral("method"), withdrawalMethod(uuid)}});
     }, html);
     // What the wallet's pages ask for and do, as JSON: the user's deposits, a deposit and a
     // withdrawal. Each answers {"error"} when it did nothing, else what the page shows.
@@ -691,7 +700,8 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
         if (!error.isEmpty()) return reply({{QStringLiteral("error"), error}});
         const auto free = withdrawableCents(uuid);
         return reply({{QStringLiteral("message"), QStringLiteral("Your withdrawal of %1 is on its way.").arg(dollars(asked))},
-                      {QStringLiteral("withdrawable"), free ? dollars(*free) : QStringLiteral("$-")}});
+                      {QStringLiteral("withdrawable"), free ? dollars(*free) : QStringLiteral("$-")},
+                      {QStringLiteral("withdrawableAmount"), free ? PeerTrading::money(*free) : QString()}});
     }, json);
     // The pending cash's rules: what each trading goal asks and releases, the owner's own goals
     // (a new account's for anyone else), in the page's language.

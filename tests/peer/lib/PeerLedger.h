@@ -181,6 +181,9 @@ public:
     // Takes a withdrawal from the balance; an error text (nothing asked, more than can be
     // withdrawn, no account) takes nothing.
     QString withdraw(const QString& uuid, qint64 cents);
+    // Where a withdrawal is paid: back the way the money came, by the latest deposit's method
+    // (a bank transfer for an account that never deposited here).
+    QString withdrawalMethod(const QString& uuid);
     // The user's deposits, newest first: {"time", "method", "amount", "status"}.
     QJsonArray depositRecords(const QString& uuid);
     // The user's deposits and withdrawals together, newest first: {"time", "kind" ("Deposit" or

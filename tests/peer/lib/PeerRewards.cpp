@@ -45,8 +45,8 @@ struct PoolTask {
 
 // The tasks of a tab's four plain rows come from this pool, each tab starting two further on.
 constexpr PoolTask kTaskPool[] = {
-    {Text::TaskProfile, "profile", PeerOffers::kProfileRewardCents / 100, 0, "zelmar://deposit"},
-    {Text::TaskFirstDeposit, "first-deposit", 2, 1, "zelmar://deposit"},
+    {Text::TaskProfile, "profile", PeerOffers::kProfileRewardCents / 100, 0, "zelmar://profileMain"},
+    {Text::TaskFirstDeposit, "first-deposit", 2, 1, "zelmar://cashin"},
     {Text::TaskFirstTrade, "first-trade", PeerOffers::kFirstTradeRewardCents / 100, 0, "qorvexvantro://trade"},
     {Text::TaskStopLoss, "stop-loss", 4, 0, "qorvexvantro://trade"},
     {Text::TaskSignIn3Days, "sign-in-3-days", 3, 0, "qorvexvantro://sign"},

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QJsonDocument>
 #include <QUrlQuery>
 #include <QWebEnginePage>
@@ -108,6 +109,7 @@ TEST_P(PagesInTheWebView, ADepositNeedsAMethodAndAConfirmationAndThenClearsItsFo
     EXPECT_EQ(deposits(), 0);
 
     click(QStringLiteral(".method[data-method='E-wallet']"));
+    EXPECT_FALSE(shown("deposit-status")) << "the method chosen answers the error that asked for it";
     click(QStringLiteral("#deposit-button"));
     ASSERT_TRUE(shown("deposit-confirm"));
     EXPECT_EQ(text("confirm-amount"), QStringLiteral("$100.00"));
@@ -194,6 +196,108 @@ TEST_P(PagesInTheWebView, AWithdrawalIsConfirmedSentOnceAndClearsItsField)
     TestSupport::spin(300);
     EXPECT_EQ(withdrawals(), 1) << "a second press withdraws nothing";
     EXPECT_EQ(account->balanceCents, 850'000);
+}
+
+// The fault: a withdrawal of more than could be withdrawn was offered for confirmation and
+// refused only after Confirm.
+TEST_P(PagesInTheWebView, AWithdrawalBeyondWhatCanBeWithdrawnIsRefusedBeforeItsConfirmation)
+{
+    account->balanceCents = 9000;
+    ASSERT_TRUE(load(QStringLiteral("vantropcstatic/withdraw.html")));
+    ASSERT_EQ(text("withdrawable"), QStringLiteral("$90.00"));
+    struct Typed { const char* amount; const char* refusal; };
+    for (const Typed& t : {Typed{"12345", "You can withdraw at most $90.00."}, Typed{"90.01", "You can withdraw at most $90.00."},
+                           Typed{"0", "Enter the amount to withdraw."}}) {
+        SCOPED_TRACE(t.amount);
+        type("withdraw-amount", t.amount);
+        click(QStringLiteral("#withdraw-button"));
+        EXPECT_FALSE(shown("withdraw-confirm")) << "nothing to confirm";
+        EXPECT_EQ(text("withdraw-status"), QLatin1String(t.refusal));
+        EXPECT_EQ(js("document.getElementById('withdraw-status').className"), QStringLiteral("error"));
+    }
+    checkLook(QStringLiteral("peer_withdraw_too_much"));
+    EXPECT_EQ(withdrawals(), 0);
+
+    // All of it can be withdrawn; what is left is then nothing, and the page says so at once.
+    type("withdraw-amount", "90");
+    click(QStringLiteral("#withdraw-button"));
+    ASSERT_TRUE(shown("withdraw-confirm"));
+    EXPECT_FALSE(shown("withdraw-status"));
+    click(QStringLiteral("#confirm-button"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return text("withdraw-status").contains(QStringLiteral("on its way")); }, 15000));
+    EXPECT_EQ(text("withdrawable"), QStringLiteral("$0.00"));
+    type("withdraw-amount", "1");
+    click(QStringLiteral("#withdraw-button"));
+    EXPECT_FALSE(shown("withdraw-confirm"));
+    EXPECT_EQ(text("withdraw-status"), QStringLiteral("You can withdraw at most $0.00."));
+    EXPECT_EQ(withdrawals(), 1);
+}
+
+// The fault: the withdrawal page offered "Bank transfer" though the money came by bank card, and
+// the page says withdrawals go back where they came from.
+TEST_P(PagesInTheWebView, AWithdrawalGoesBackByTheMethodOfTheLatestDeposit)
+{
+    account->balanceCents = 0;
+    ASSERT_EQ(peer.ledger().deposit(kUser, 10000, QStringLiteral("E-wallet")), QString());
+    ASSERT_EQ(peer.ledger().deposit(kUser, 10000, QStringLiteral("Bank card")), QString());
+    ASSERT_TRUE(load(QStringLiteral("vantropcstatic/withdraw.html")));
+    EXPECT_EQ(text("withdraw-method"), QStringLiteral("Bank card"));
+    EXPECT_FALSE(js("document.body.innerText").contains(QStringLiteral("Bank transfer")));
+    type("withdraw-amount", "10");
+    click(QStringLiteral("#withdraw-button"));
+    ASSERT_TRUE(shown("withdraw-confirm"));
+    EXPECT_EQ(text("confirm-method"), QStringLiteral("Bank card"));
+    checkLook(QStringLiteral("peer_withdraw_method"));
+    click(QStringLiteral("#confirm-button"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return withdrawals() == 1; }, 15000));
+    EXPECT_EQ(peer.ledger().books(kUser).withdrawals.last().method, QStringLiteral("Bank card"));
+}
+
+// The fault: "Complete your profile" was a plain text with nothing behind it, so no profile could
+// be completed; and the page called the trading account a demo account.
+TEST_P(PagesInTheWebView, TheProfileFormCompletesTheProfile)
+{
+    ASSERT_TRUE(load(QStringLiteral("profile")));
+    EXPECT_TRUE(js("document.body.innerText").contains(QStringLiteral("Live · USD")));
+    EXPECT_FALSE(js("document.body.innerText").contains(QStringLiteral("Demo account")));
+    EXPECT_EQ(text("identity-status"), QStringLiteral("Not verified"));
+    ASSERT_TRUE(shown("profile-start"));
+    EXPECT_FALSE(shown("profile-form"));
+    click(QStringLiteral("#profile-start"));
+    ASSERT_TRUE(shown("profile-form"));
+    auto fill = [&](const char* name, const char* birth, const char* country, const char* document) {
+        for (const auto& [id, value] : {std::pair{"profile-name", name}, std::pair{"profile-birth", birth},
+                                        std::pair{"profile-country", country}, std::pair{"profile-document", document}})
+            type(id, value);
+    };
+    const QString adult = QDate::currentDate().addYears(-30).toString(Qt::ISODate);
+    const QString minor = QDate::currentDate().addYears(-17).toString(Qt::ISODate);
+    struct Refused { const char* what; QString birth; const char* name; const char* document; const char* says; };
+    for (const Refused& r : {Refused{"no name", adult, "", "X1234567", "Enter your full name."},
+                             Refused{"under age", minor, "Ada Lovelace", "X1234567", "You must be 18 or older to open a real account."},
+                             Refused{"no document", adult, "Ada Lovelace", "", "Enter the number of your passport or ID card."}}) {
+        SCOPED_TRACE(r.what);
+        fill(r.name, r.birth.toLatin1().constData(), "Germany", r.document);
+        click(QStringLiteral("#profile-send"));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return text("profile-status") == QLatin1String(r.says); }, 15000)) << text("profile-status").toStdString();
+        EXPECT_FALSE(peer.ledger().books(kUser).profileComplete);
+    }
+    fill("Ada Lovelace", adult.toLatin1().constData(), "Germany", "X1234567");
+    click(QStringLiteral("#profile-send"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown("profile-done"); }, 15000)) << text("profile-status").toStdString();
+    EXPECT_TRUE(peer.ledger().books(kUser).profileComplete);
+    EXPECT_FALSE(shown("profile-form"));
+    EXPECT_EQ(text("identity-status"), QStringLiteral("Verified"));
+    EXPECT_EQ(text("documents-status"), QStringLiteral("Received"));
+    checkLook(QStringLiteral("peer_profile_complete"));
+
+    // Opened again, the page says it is complete and offers no form; in the client's language.
+    language = QStringLiteral("de-DE");
+    ASSERT_TRUE(load(QStringLiteral("profile")));
+    EXPECT_FALSE(shown("profile-start"));
+    EXPECT_TRUE(shown("profile-done"));
+    EXPECT_EQ(text("identity-status"), QStringLiteral("Verifiziert"));
+    EXPECT_TRUE(js("document.body.innerText").contains(QStringLiteral("Echtgeld · USD")));
 }
 
 // The pages the activity bar, a sign-in result and the wallet link to.
