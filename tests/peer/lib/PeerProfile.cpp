@@ -59,7 +59,7 @@ void PeerProfile::installPages(StaticSite& site)
         const bool done = known && m_ledger.books(uuid).profileComplete;
         return StaticSite::pageWith(QStringLiteral("profile.html"),
                                     {{QStringLiteral("identity"), done ? QStringLiteral("Verified") : QStringLiteral("Not verified")},
-                                     {QStringLiteral("documents"), done ? QStringLiteral("Received") : QStringLiteral("Not uploaded")},
+                                     {QStringLiteral("documents"), done ? QStringLiteral("Uploaded") : QStringLiteral("Not uploaded")},
                                      {QStringLiteral("startHidden"), done || !known ? QStringLiteral("hidden") : QString()},
                                      {QStringLiteral("doneHidden"), done ? QString() : QStringLiteral("hidden")},
                                      {QStringLiteral("loginHidden"), known ? QStringLiteral("hidden") : QString()}});

@@ -288,7 +288,7 @@ TEST_P(PagesInTheWebView, TheProfileFormCompletesTheProfile)
     EXPECT_TRUE(peer.ledger().books(kUser).profileComplete);
     EXPECT_FALSE(shown("profile-form"));
     EXPECT_EQ(text("identity-status"), QStringLiteral("Verified"));
-    EXPECT_EQ(text("documents-status"), QStringLiteral("Received"));
+    EXPECT_EQ(text("documents-status"), QStringLiteral("Uploaded"));
     checkLook(QStringLiteral("peer_profile_complete"));
 
     // Opened again, the page says it is complete and offers no form; in the client's language.

@@ -150,7 +150,7 @@
     'Identity check': ['Identitätsprüfung', "Vérification d'identité", "Verifica dell'identità", 'Verificación de identidad', 'Verificação de identidade', 'Xác minh danh tính', '身份验证', '身份驗證'],
     'Documents': ['Dokumente', 'Documents', 'Documenti', 'Documentos', 'Documentos', 'Giấy tờ', '证件', '證件'],
     'Not uploaded': ['Nicht hochgeladen', 'Non envoyés', 'Non caricati', 'No subidos', 'Não carregados', 'Chưa tải lên', '未上传', '未上傳'],
-    'Received': ['Erhalten', 'Reçus', 'Ricevuti', 'Recibidos', 'Recebidos', 'Đã nhận', '已收到', '已收到'],
+    'Uploaded': ['Hochgeladen', 'Envoyés', 'Caricati', 'Subidos', 'Carregados', 'Đã tải lên', '已上传', '已上傳'],
     'Not verified': ['Nicht verifiziert', 'Non vérifié', 'Non verificato', 'No verificado', 'Não verificado', 'Chưa xác minh', '未验证', '未驗證'],
     'Verified': ['Verifiziert', 'Vérifié', 'Verificato', 'Verificado', 'Verificado', 'Đã xác minh', '已验证', '已驗證'],
     'Complete your profile': ['Profil vervollständigen', 'Complétez votre profil', 'Completa il profilo', 'Completa tu perfil', 'Complete o seu perfil', 'Hoàn thiện hồ sơ', '完善个人资料', '完善個人資料'],
