@@ -33,14 +33,15 @@ static void BM_CallTenCallbacks(benchmark::State& state)
     benchmark::DoNotOptimize(sum);
 }
 
-// Schedules one call and cancels it by its id while state.range(0) other calls are pending (as the
+// Schedules one call due after state.range(0) pending others and cancels it by its id (as the
 // client's many repeating timers re-arm and stop).
 static void BM_CancelAmongPending(benchmark::State& state)
 {
     QObject receiver;
     auto& s = Scheduler::shared();
     for (int i = 0; i < state.range(0); ++i) s.after(&receiver, 3600.0 + i, [] {});
-    for (auto _ : state) s.cancel(s.after(&receiver, 1800.0, [] {}));
+    const double last = 7200.0 + double(state.range(0));
+    for (auto _ : state) s.cancel(s.after(&receiver, last, [] {}));
     s.cancelAll(&receiver);
 }
 
