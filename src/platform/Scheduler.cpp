@@ -40,57 +40,57 @@ Scheduler::Id Scheduler::performAfterDelay(QObject* receiver, const QString& key
     e.arg = arg;
     e.fn = std::move(fn);
     const Id id = e.id;
+    m_dueOf.emplace(id, e.due);
     m_entries.emplace(std::make_pair(e.due, e.id), std::move(e));
     reschedule();
     return id;
 }
 
+Scheduler::Entries::iterator Scheduler::erase(Entries::iterator it)
+{
+    m_dueOf.erase(it->second.id);
+    return m_entries.erase(it);
+}
+
+template<typename Pred>
+void Scheduler::eraseWhere(Pred pred)
+{
+    for (auto it = m_entries.begin(); it != m_entries.end();) it = pred(it->second) ? erase(it) : std::next(it);
+}
+
 void Scheduler::cancel(Id id)
 {
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it->second.id == id) {
-            m_entries.erase(it);
-            break;
-        }
-    }
+    const auto due = m_dueOf.find(id);
+    if (due == m_dueOf.end()) return;
+    m_entries.erase(std::make_pair(due->second, id));
+    m_dueOf.erase(due);
     reschedule();
 }
 
-bool Scheduler::isPending(Id id) const
-{
-    for (const auto& [k, e] : m_entries)
-        if (e.id == id) return true;
-    return false;
-}
+bool Scheduler::isPending(Id id) const { return m_dueOf.contains(id); }
 
 void Scheduler::cancelPrevious(QObject* receiver, const QString& key)
 {
-    std::erase_if(m_entries, [&](const auto& kv) {
-        return kv.second.hasReceiver && kv.second.receiver == receiver && kv.second.key == key;
-    });
+    eraseWhere([&](const Entry& e) { return e.hasReceiver && e.receiver == receiver && e.key == key; });
     reschedule();
 }
 
 void Scheduler::cancelPrevious(QObject* receiver, const QString& key, const QVariant& arg)
 {
-    std::erase_if(m_entries, [&](const auto& kv) {
-        return kv.second.hasReceiver && kv.second.receiver == receiver && kv.second.key == key
-            && kv.second.arg == arg;
-    });
+    eraseWhere([&](const Entry& e) { return e.hasReceiver && e.receiver == receiver && e.key == key && e.arg == arg; });
     reschedule();
 }
 
 void Scheduler::cancelAll(QObject* receiver)
 {
-    std::erase_if(m_entries, [&](const auto& kv) {
-        return kv.second.hasReceiver && kv.second.receiver == receiver;
-    });
+    eraseWhere([&](const Entry& e) { return e.hasReceiver && e.receiver == receiver; });
     reschedule();
 }
 
 void Scheduler::dropPendingForTests()
 {
     m_entries.clear();
+    m_dueOf.clear();
     reschedule();
 }
 
@@ -108,7 +108,7 @@ void Scheduler::runDue(qint64 untilMono)
         auto it = m_entries.begin();
         if (it->first.first > untilMono) break;
         Entry e = std::move(it->second);
-        m_entries.erase(it);
+        erase(it);
         Clock::setManualNow(e.due);
         runEntry(e);
     }
@@ -123,7 +123,7 @@ void Scheduler::fire()
     std::vector<Entry> due;
     while (!m_entries.empty() && m_entries.begin()->first.first <= now) {
         due.push_back(std::move(m_entries.begin()->second));
-        m_entries.erase(m_entries.begin());
+        erase(m_entries.begin());
     }
     for (auto& e : due) runEntry(e);
     reschedule();

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 // Delayed calls and timers on the main thread, all driven by Clock.
 // A call whose receiver has been destroyed is dropped without running.
@@ -48,10 +49,14 @@ private:
         QVariant arg;
         std::function<void()> fn;
     };
+    using Entries = std::map<std::pair<qint64, Id>, Entry>;
     void fire();
     void runEntry(Entry& e);
+    Entries::iterator erase(Entries::iterator it);
+    template<typename Pred> void eraseWhere(Pred pred);
 
-    std::multimap<std::pair<qint64, Id>, Entry> m_entries;
+    Entries m_entries;  // by due time, then by id
+    std::unordered_map<Id, qint64> m_dueOf;  // each pending id's due time: its key in m_entries
     Id m_nextId = 1;
     class QTimer* m_timer = nullptr;
 };

@@ -75,6 +75,40 @@ TEST_F(ManualClock, CancelPreviousLeavesOtherReceiversAlone)
     EXPECT_EQ(theirs, 1);
 }
 
+TEST_F(ManualClock, CancelByIdTakesOnlyThatCallAndEachWayOutEndsItsPendingState)
+{
+    auto& s = Scheduler::shared();
+    QStringList ran;
+    // Three calls due at the same moment, told apart by their ids alone.
+    const Scheduler::Id first = s.after(&receiver, 1.0, [&] { ran << "first"; });
+    const Scheduler::Id second = s.after(&receiver, 1.0, [&] { ran << "second"; });
+    const Scheduler::Id third = s.performAfterDelay(&receiver, "k", {}, 1.0, [&] { ran << "third"; });
+    const Scheduler::Id later = s.after(&receiver, 5.0, [&] { ran << "later"; });
+    EXPECT_TRUE(s.isPending(first) && s.isPending(second) && s.isPending(third) && s.isPending(later));
+
+    s.cancel(second);
+    s.cancel(second);        // a second cancel of the same id changes nothing
+    s.cancel(later + 1000);  // nor does an id never given out
+    EXPECT_FALSE(s.isPending(second));
+    s.cancelPrevious(&receiver, "k");
+    EXPECT_FALSE(s.isPending(third));
+    EXPECT_TRUE(s.isPending(first));
+
+    Clock::advance(1000);
+    EXPECT_EQ(ran, QStringList{"first"});
+    EXPECT_FALSE(s.isPending(first));
+    EXPECT_TRUE(s.isPending(later));
+
+    // An id that has run cannot be cancelled into taking another call with it.
+    s.cancel(first);
+    EXPECT_TRUE(s.isPending(later));
+    s.cancelAll(&receiver);
+    EXPECT_FALSE(s.isPending(later));
+    EXPECT_EQ(s.pendingCount(), 0);
+    Clock::advance(10000);
+    EXPECT_EQ(ran, QStringList{"first"});
+}
+
 TEST_F(ManualClock, CallIsDroppedWhenItsReceiverDies)
 {
     int runs = 0;

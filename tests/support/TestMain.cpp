@@ -24,6 +24,8 @@
 
 #include <zlib.h>
 
+#include <sys/statvfs.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +77,19 @@ QList<pid_t> descendants()
         }
     }
     return out;
+}
+
+// The test folders, the broker's and the web profiles' homes go on a memory file system where one
+// has room, unless TMPDIR names a place: the client writes its settings file through to the disk at
+// almost every setting it keeps, dozens of times a test, and on a disk each of those writes waits.
+void useMemoryTempFolder()
+{
+    constexpr unsigned long long kRoomNeeded = 1ULL << 30;
+    const char* memory = "/dev/shm";
+    struct statvfs fs {};
+    if (!qEnvironmentVariableIsEmpty("TMPDIR") || ::statvfs(memory, &fs) != 0 || ::access(memory, W_OK | X_OK) != 0) return;
+    if ((unsigned long long)fs.f_bavail * fs.f_frsize < kRoomNeeded) return;
+    qputenv("TMPDIR", memory);
 }
 
 // A web page's helper processes outlive a program that ends at once, some for many seconds, and
@@ -229,6 +244,7 @@ int main(int argc, char** argv)
     if (geteuid() == 0) flags += " --no-sandbox";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", geteuid() == 0 ? "1" : "0");
+    useMemoryTempFolder();
     // A HOME of our own, so WebEngine profiles and the NSS store of a test never touch the user's.
     static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/qvhome-XXXXXX"));
     qputenv("HOME", home.path().toUtf8());

@@ -1,5 +1,7 @@
 #include "TlsIdentity.h"
 
+#include <QSslEllipticCurve>
+
 #include <QSaveFile>
 
 #include <openssl/bio.h>
@@ -192,5 +194,12 @@ QSslConfiguration TlsIdentity::serverConfiguration() const
     conf.setPrivateKey(m_serverKey);
     conf.setPeerVerifyMode(QSslSocket::VerifyNone);   // no client certificates
     conf.setProtocol(QSsl::TlsV1_2OrLater);
+    // The key exchange on X25519 or P-256, the groups clients offer their key shares for: left to
+    // itself the server picks P-384, whose keys cost some twenty times as much, and first asks the
+    // client for a second key share. Every test that starts the broker makes dozens of handshakes.
+    QList<QSslEllipticCurve> curves;
+    for (const char* name : {"X25519", "prime256v1"})
+        if (const QSslEllipticCurve curve = QSslEllipticCurve::fromShortName(QLatin1String(name)); curve.isValid()) curves.append(curve);
+    if (!curves.isEmpty()) conf.setEllipticCurves(curves);
     return conf;
 }
