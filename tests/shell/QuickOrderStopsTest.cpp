@@ -32,8 +32,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("10086");
-const QString kCreate = QStringLiteral("api/option/order/create");
+const QString kQuickOrderStopsUser = QStringLiteral("10086");
+const QString kQuickOrderStopsCreate = QStringLiteral("api/option/order/create");
 const QString kHolds = QStringLiteral("api/option/hold/list");
 
 class QuickOrderStops : public MainWindowPeerFixture {
@@ -120,10 +120,10 @@ TEST_P(QuickOrderStopsCases, TheOrderEndsAtAStopAndTheHistoryShowsWhichAndTheFix
     const PeerMarket::Product* product = peer.market().product(contract);
     ASSERT_NE(product, nullptr);
 
-    const int before = requestsTo(kCreate);
+    const int before = requestsTo(kQuickOrderStopsCreate);
     const QPoint button = (c.sell ? panel()->sellBtnRect() : panel()->buyBtnRect()).center().toPoint();
     QTest::mouseClick(panel(), Qt::LeftButton, {}, button);
-    ASSERT_TRUE(waitForRequestsTo(kCreate, before + 1)) << unfinishedReplies();
+    ASSERT_TRUE(waitForRequestsTo(kQuickOrderStopsCreate, before + 1)) << unfinishedReplies();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel()->busy() && hub.holdsAll_Q.size() == 1; })) << unfinishedReplies();
     const auto held = hub.holdsAll_Q.first();
     const QString stake = held->amount;
@@ -133,7 +133,7 @@ TEST_P(QuickOrderStopsCases, TheOrderEndsAtAStopAndTheHistoryShowsWhichAndTheFix
     ASSERT_GT(lossStop, 0);
 
     // A minute, and a second before a stop is reached: the order is still open.
-    const qint64 end = quickOrdersEndedMs(peer, kUser);
+    const qint64 end = quickOrdersEndedMs(peer, kQuickOrderStopsUser);
     ASSERT_GT(end, start + 61'000) << "the stops lie further than a minute's move";
     for (qint64 at : {start + 61'000, end - 2000}) {
         ASSERT_NO_FATAL_FAILURE(moveClockTo(at));

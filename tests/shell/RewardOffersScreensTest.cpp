@@ -31,8 +31,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-reward-offers");
-const QString kToken = QStringLiteral("tok-reward-offers");
+const QString kRewardOffersScreensUser = QStringLiteral("u-reward-offers");
+const QString kRewardOffersScreensToken = QStringLiteral("tok-reward-offers");
 const QString kProfile = QStringLiteral("Complete your profile");
 
 class RewardOffersScreens : public MainWindowPeerFixture {
@@ -43,7 +43,7 @@ protected:
         LTUser::setTradeToken(QString());
         MainWindowPeerFixture::TearDown();
     }
-    void open(const QString& user = kUser, const QString& token = kToken)
+    void open(const QString& user = kRewardOffersScreensUser, const QString& token = kRewardOffersScreensToken)
     {
         // The right column's pages come over https from the broker's own authority.
         QString error;
@@ -122,7 +122,7 @@ TEST_F(RewardOffersScreens, TheTaskCentreShowsEachTaskAlikeOnEveryTabAndDoneOnly
     closeTaskCentre();
 
     // The profile completed, the task is done on every tab that lists it.
-    peer.ledger().books(kUser).profileComplete = true;
+    peer.ledger().books(kRewardOffersScreensUser).profileComplete = true;
     openTaskCentre();
     for (int i : {0, 3, 4}) {
         const QMap<QString, Row> rows = rowsOfTab(i);
