@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes unity-groups.txt: which sources of a target share a translation unit in the unity build.
 
-Sources that define the same name at the top of their unnamed namespaces must not share a unit: that
-would be a redefinition, or worse, an overload of the other file's helper that wins a call silently.
+Sources that define the same file-local name (at the top of an unnamed namespace, or a static, const or
+type outside any namespace) must not share a unit: that would be a redefinition, or worse, an overload
+of the other file's helper that wins a call silently.
 A using directive at file scope reaches the sources after it, so only sources with the same directives
 share a group. Each target's sources, in path order, join the first group of the target that has
-room, the same directives and none of their names; helpers meant to overload (PrintTo) are left alone, and a type alias
-may repeat in a unit where it names the same type each time (using F = LTResponseBlock;). A source the file does not
-name compiles on its own, so a new source is safe until the list is written again:
+room, the same directives and none of their names; helpers meant to overload (PrintTo) are left alone,
+and a type alias or using declaration may repeat in a unit where it names the same thing each time
+(using F = LTResponseBlock;). A source the file does not name compiles on its own, so a new source is
+safe until the list is written again:
     scripts/unity-groups.py > unity-groups.txt
 """
 import collections
