@@ -6,6 +6,7 @@
 #include "foundation/NSFont_LT.h"
 #include "foundation/NSView_SaveImg.h"
 #include "foundation/WQLanguage.h"
+#include "model/LTPublicData.h"
 #include "model/ProductCodeMO.h"
 #include "model/ProductInfoMO.h"
 #include "model/ProductSpecsMO.h"
@@ -100,8 +101,11 @@ void NewbieStopView::setIsSell(bool isSell)
 void NewbieStopView::configStopLossValue()
 {
     if (!m_pmo || !m_specs) return;
-    const Decimal a = ProductCodeMO::onePipTakeAmount(m_pmo->code, Decimal::fromString(m_specs->yk),
-                                                      Decimal::fromDouble(double(m_lot)), m_isSell);
+    // A lot of the guided order is one contract of the lot type, as its lot-count row writes the
+    // pip value (yk per lot); the new trade mode counts a hundredth of a lot per contract.
+    const Decimal contractLots = Decimal::fromDouble(double(m_lot))
+                                 * (LTPublicData::sharedData().isNewTradeMode ? Decimal::fromString(QStringLiteral("0.01")) : Decimal(1));
+    const Decimal a = ProductCodeMO::onePipTakeAmount(m_pmo->code, Decimal::fromString(m_specs->yk), contractLots, m_isSell);
     const Decimal onePoint = a.isNaN() ? Decimal() : a;
 
     const Decimal slRaw = Decimal::fromString(m_specs->noviceVoucherPointSl);

@@ -203,24 +203,20 @@ double GDHisCell::seenColumnWidth(Column c) const
     return std::clamp(width() - (columnX(c) - m_offset), 0.0, w);
 }
 
-QFont GDHisCell::textFont(Column c, const QFont& font) const
-{
-    // A value keeps all its figures: where the view's edge cuts through its column it is set smaller
-    // before it is cut (a product name may be cut).
-    if (m_isTipCell || c == Symbol) return font;
-    return RecordColumns::fontBeforeCover(font, m_texts[c], seenColumnWidth(c), columnWidth(c));
-}
+bool GDHisCell::cutByEdge(Column c) const { return seenColumnWidth(c) < columnWidth(c) - 0.5; }
 
 QString GDHisCell::shownText(Column c, const QFontMetricsF& fm) const
 {
-    // Cut before the view's right edge where it cuts through the column, so no letter shows in part.
-    return RecordColumns::fittedBeforeCover(fm, m_texts[c], seenColumnWidth(c), columnWidth(c), iconOf(c).isEmpty() ? 0 : kIconRoom);
+    // A column the view's edge cuts through shows no part of a text: whole columns only, in one size.
+    if (cutByEdge(c)) return QString();
+    return RecordColumns::fitted(fm, m_texts[c], columnWidth(c), iconOf(c).isEmpty() ? 0 : kIconRoom);
 }
 
 QString GDHisCell::shownText(Column c) const
 {
+    if (cutByEdge(c)) return QString();
     if (m_isTipCell) return RecordColumns::titleShown(NSFont_LT::lt_autoFont(16), m_texts[c], columnWidth(c), kCellH);
-    return shownText(c, QFontMetricsF(textFont(c, NSFont_LT::lt_autoFont(16))));
+    return shownText(c, QFontMetricsF(NSFont_LT::lt_autoFont(16)));
 }
 
 QString GDHisCell::cutTextAt(double x) const
@@ -250,26 +246,20 @@ void GDHisCell::paintEvent(QPaintEvent*)
     double x = -m_offset;
     for (Column c : columnOrder(m_isNewTradeMode)) {
         const double w = columnWidth(c);
-        if (x + w > 0 && x < width()) {
+        if (x + w > 0 && x < width() && !cutByEdge(c)) {
             const QRectF r(x, (kCellH - kLabH) / 2, w, kLabH);
             p.setPen(m_isTipCell ? theme().Medium_Title() : theme().Dark_Title2());
             const double seen = seenColumnWidth(c);
             if (m_isTipCell) {
-                // A title the view's edge cuts through takes the part that shows as its room: smaller or
-                // on two lines there before it is cut.
-                if (RecordColumns::roomBeforeCover(fm, seen, w))
-                    RecordColumns::drawTitle(p, titleFont, m_texts[c], x, seen, kCellH, kLabH, seen < w ? 0 : titleFont.pixelSize());
+                RecordColumns::drawTitle(p, titleFont, m_texts[c], x, w, kCellH, kLabH, titleFont.pixelSize());
                 x += w;
                 continue;
             }
             const QString icon = iconOf(c);
             const double lower = c == Direction ? 3 : c == Margin ? 2 : 1;
-            const QFont rowFont = p.font();
-            p.setFont(textFont(c, rowFont));
-            const QFontMetricsF textFm(p.font());
+            const QFontMetricsF& textFm = fm;
             const QString shown = shownText(c, textFm);
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
-            p.setFont(rowFont);
             if (!icon.isEmpty() && !shown.isEmpty()) {
                 const double ix = x + std::min(textFm.horizontalAdvance(shown) + 1, seen - RecordColumns::kGap - kIconRoom);
                 p.drawPixmap(QRectF(ix, r.center().y() - 6 + lower / 2, 12, 12).toRect(), Resources::pixmap(night + icon));

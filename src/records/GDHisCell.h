@@ -42,8 +42,9 @@ public:
     bool showTip() const { return m_showTip; }
     QString text(Column column) const { return m_texts.value(int(column)); }
     QStringList columnTexts() const;
-    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it
-    // or before the view's right edge where that edge cuts through the column.
+    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it;
+    // nothing where the view's right edge cuts through the column (the scroller across the rows tells
+    // the trader it goes on).
     QString shownText(Column column) const;
     // The whole text of a column that shows it cut, under x (row coordinates); empty otherwise.
     QString cutTextAt(double x) const;
@@ -64,8 +65,8 @@ private:
     QString iconOf(Column column) const;
     // How much of a column shows before the view's right edge at the present sideways offset.
     double seenColumnWidth(Column column) const;
-    // The font a column's text is drawn in, `font` being the row's.
-    QFont textFont(Column column, const QFont& font) const;
+    // Whether the view's right edge cuts through the column: it is then left blank, title and value.
+    bool cutByEdge(Column column) const;
     QString shownText(Column column, const QFontMetricsF& fm) const;
 
     bool m_isTipCell = false;

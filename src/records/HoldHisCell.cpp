@@ -162,24 +162,20 @@ double HoldHisCell::seenColumnWidth(Column column) const
     return std::clamp(width() - columnX(column), 0.0, w);
 }
 
-QFont HoldHisCell::textFont(Column column, const QFont& font) const
-{
-    // A value keeps all its figures: where the view's edge cuts through its column it is set smaller
-    // before it is cut (a product name may be cut).
-    if (m_isTipCell || column == Symbol) return font;
-    return RecordColumns::fontBeforeCover(font, m_texts[column], seenColumnWidth(column), columnWidth(column), iconRoom(column));
-}
+bool HoldHisCell::cutByEdge(Column column) const { return seenColumnWidth(column) < columnWidth(column) - 0.5; }
 
 QString HoldHisCell::shownText(Column column, const QFontMetricsF& fm) const
 {
-    // Cut before the view's right edge where it cuts through the column, so no letter shows in part.
-    return RecordColumns::fittedBeforeCover(fm, m_texts[column], seenColumnWidth(column), columnWidth(column), iconRoom(column));
+    // A column the view's edge cuts through shows no part of a text: whole columns only, in one size.
+    if (cutByEdge(column)) return QString();
+    return RecordColumns::fitted(fm, m_texts[column], columnWidth(column), iconRoom(column));
 }
 
 QString HoldHisCell::shownText(Column column) const
 {
+    if (cutByEdge(column)) return QString();
     if (m_isTipCell) return RecordColumns::titleShown(NSFont_LT::lt_autoFont(16), m_texts[column], columnWidth(column), kCellH);
-    return shownText(column, QFontMetricsF(textFont(column, NSFont_LT::lt_autoFont(16))));
+    return shownText(column, QFontMetricsF(NSFont_LT::lt_autoFont(16)));
 }
 
 QString HoldHisCell::cutTextAt(double x) const
@@ -217,25 +213,19 @@ void HoldHisCell::paintEvent(QPaintEvent*)
     double x = -m_offset;
     for (Column c : columnOrder(m_isNewTradeMode)) {
         const double w = columnWidth(c);
-        if (x + w > 0 && x < width()) {
+        if (x + w > 0 && x < width() && !cutByEdge(c)) {
             const double seen = seenColumnWidth(c);
             if (m_isTipCell) {
                 p.setPen(theme().Medium_Title());
-                // A title the view's edge cuts through takes the part that shows as its room: smaller or
-                // on two lines there before it is cut.
-                if (RecordColumns::roomBeforeCover(fm, seen, w))
-                    RecordColumns::drawTitle(p, titleFont, m_texts[c], x, seen, kCellH, 18, seen < w ? 0 : titleFont.pixelSize());
+                RecordColumns::drawTitle(p, titleFont, m_texts[c], x, w, kCellH, 18, titleFont.pixelSize());
                 x += w;
                 continue;
             }
             const QRectF r(x, (kCellH - 18) / 2, w, 18);
             p.setPen(m_isTipCell ? theme().Medium_Title() : c == PL ? m_plColor : theme().Dark_Title2());
-            const QFont rowFont = p.font();
-            p.setFont(textFont(c, rowFont));
-            const QFontMetricsF textFm(p.font());
+            const QFontMetricsF& textFm = fm;
             const QString shown = shownText(c, textFm);
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
-            p.setFont(rowFont);
             // A column with no room before the view's edge shows neither its text nor its icon.
             if (shown.isEmpty()) {
                 x += w;

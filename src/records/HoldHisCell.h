@@ -30,8 +30,9 @@ public:
     QStringList columnTexts() const;
     // The P/L or copy-icon text.
     QString tipAtX(double x) const override;
-    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it
-    // or before the view's right edge where that edge cuts through the column.
+    // What a column shows of its text: whole, or cut with an ellipsis before the icon that follows it;
+    // nothing where the view's right edge cuts through the column (the scroller across the rows tells
+    // the trader it goes on).
     QString shownText(Column column) const;
     QString cutTextAt(double x) const override;
 
@@ -46,8 +47,8 @@ private:
     double columnX(Column column) const;
     // How much of a column shows before the view's right edge at the present sideways offset.
     double seenColumnWidth(Column column) const;
-    // The font a column's text is drawn in, `font` being the row's.
-    QFont textFont(Column column, const QFont& font) const;
+    // Whether the view's right edge cuts through the column: it is then left blank, title and value.
+    bool cutByEdge(Column column) const;
     double copyIconX() const;
     QString shownText(Column column, const QFontMetricsF& fm) const;
     // Points kept at the end of a column for the icon drawn after its text.

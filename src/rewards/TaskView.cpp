@@ -36,6 +36,7 @@
 #include <QDebug>
 #include <QFontMetricsF>
 #include <QJsonDocument>
+#include <QScrollBar>
 
 #include <cmath>
 #include <numeric>
@@ -288,6 +289,11 @@ void TaskView::segmentBtnClick(LTPushButton* button)
         m_selectedTab = button;
         curSegmentIdx = int(tag(button) - kTabTag);
         if (const auto tab = currentTab()) {
+            // Another tab's list opens at its top, not where the last tab's list was scrolled to.
+            if (tab->tabValue != m_scrolledTab) {
+                m_table->verticalScrollBar()->setValue(0);
+                m_scrolledTab = tab->tabValue;
+            }
             static const char* const kTabEvents[] = {"16_1_1", "16_1_2", "16_1_3", "16_1_4", "16_1_5"};
             bool ok = false;
             const int v = tab->tabValue.toInt(&ok);

@@ -99,5 +99,7 @@ private:
     // The tab asked for by the list request in flight, and one clicked meanwhile.
     QString m_reqTabValue;
     bool m_listPending = false;
+    // The tab whose list the table's scroll position belongs to.
+    QString m_scrolledTab;
     QSet<QString> m_claiming;
 };

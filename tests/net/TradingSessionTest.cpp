@@ -182,9 +182,9 @@ TEST_F(TradingSession, MarketOrderFromOpeningToHistory)
     EXPECT_EQ(cents(after.value("balance")), PeerTrading::kStartBalanceCents + profit - fee);
     EXPECT_EQ(after.value("marginRatio").toString(), u"--");
 
-    // The history is asked by product name, as the client's product menu lists closed positions.
-    const QString eurName = eurusd->name;
-    const QString goldName = peer.market().product(QStringLiteral("XAUUSD"))->name;
+    // The history is asked by the records' product name (the symbol), as the client's product menu lists closed positions.
+    const QString eurName = QStringLiteral("EURUSD");
+    const QString goldName = QStringLiteral("XAUUSD");
     const QVariantList history =
         call([&](F f) { RC::reqHoldHisListPage(1, 0, eurName, "0", 0, 0, f); }).resDict().value("orders").toList();
     ASSERT_EQ(history.size(), 1);

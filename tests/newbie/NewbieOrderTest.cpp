@@ -1,6 +1,7 @@
 // The guided first order: the stops from the voucher rules, the lots from the voucher, the tour,
 // and the order itself against the broker.
 #include "support/NetFixture.h"
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include "ApiServer.h"
@@ -116,6 +117,46 @@ TEST(NewbieStops, AZeroPointAmountShowsZeroMoney)
     EXPECT_EQ(fieldText(v, 202), QStringLiteral("+$0"));
 }
 
+// The fault: in the new trade mode a guided order of 1 lot of a lot type whose pip value is 0.1
+// showed "Loss -$300" for 30 points and "+$800" for 80, a hundred times what the form's own
+// "Value per pip: 0.1 USD" gives: a lot of the voucher order is the lot type's contract.
+struct StopMoneyCase {
+    const char* name;
+    bool newTradeMode;
+    double lot;
+    const char* loss;
+    const char* profit;
+};
+std::ostream& operator<<(std::ostream& os, const StopMoneyCase& c) { return os << c.name; }
+
+class NewbieStopMoney : public ::testing::TestWithParam<StopMoneyCase> {};
+
+TEST_P(NewbieStopMoney, IsThePointsTimesThePipValueTheLotRowShows)
+{
+    const StopMoneyCase& c = GetParam();
+    auto symbol = std::make_shared<ProductCodeMO>();
+    symbol->code = QStringLiteral("EURUSD");
+    LTPublicData::sharedData().codeSysbolCache.insert(symbol->code, symbol);
+    LTPublicData::sharedData().isNewTradeMode = c.newTradeMode;
+    NewbieStopView v(QRectF(0, 0, 216, 126));
+    auto pmo = product("EURUSD", "1.06309", "1.06321", "100");
+    auto specs = pmo->firstSpecs();
+    specs->yk = QStringLiteral("0.1");
+    v.setVoucherType(1);
+    v.setPmo(pmo);
+    v.setSpecsmo(specs);
+    v.setLot(c.lot);
+    EXPECT_EQ(fieldText(v, 102), QLatin1String(c.loss));
+    EXPECT_EQ(fieldText(v, 202), QLatin1String(c.profit));
+    LTPublicData::sharedData().isNewTradeMode = false;
+    LTPublicData::sharedData().codeSysbolCache.remove(symbol->code);
+}
+
+INSTANTIATE_TEST_SUITE_P(TradeModes, NewbieStopMoney, ::testing::Values(
+    StopMoneyCase{"NewModeOneLot", true, 1, "-$3", "+$8"},
+    StopMoneyCase{"NewModeTwoLots", true, 2, "-$6", "+$16"},
+    StopMoneyCase{"OldModeOneLot", false, 1, "-$3", "+$8"}), TestSupport::CaseByName());
+
 // ---------------------------------------------------------------- lots and the form
 
 TEST(NewbieLots, TheVoucherSizesTheLotsOrNoneAtAll)
@@ -215,7 +256,7 @@ protected:
         NSUserDefaults_LT::lt_setObj(true, MaskGuide::keyWithType(4));
         win = std::make_unique<NewbieWindow>();
         win->chooseProduct(QStringLiteral("EURUSD"));
-        win->setMo(newbieOrderVoucher("100"));
+        win->setMo(newbieOrderVoucher("50", QStringLiteral("R-1")));
         ASSERT_TRUE(TestSupport::waitUntil([&] { return win->pmo() != nullptr; }, 15000));
         ASSERT_EQ(win->lot(), 1);
         win->showAction();
@@ -251,7 +292,7 @@ TEST_F(NewbieOrder, ADoublePressPlacesOneExactOrderAndReloadsInOrder)
     EXPECT_TRUE(body.value("deferred").isDouble());
     EXPECT_EQ(body.value("isJuan").toInt(), 1);
     EXPECT_TRUE(body.value("voucherType").isDouble());
-    EXPECT_EQ(body.value("voucherIds").toString(), QStringLiteral("nv-100"));
+    EXPECT_EQ(body.value("voucherIds").toString(), QStringLiteral("R-1"));
     EXPECT_EQ(body.value("productId").toString(), productId);
     EXPECT_EQ(body.value("stopLoss").toString(), QStringLiteral("30"));
     EXPECT_EQ(body.value("stopProfit").toString(), QStringLiteral("50"));
@@ -283,7 +324,7 @@ TEST_F(NewbieOrder, AnAskPriceFailureShowsTheErrorAndKeepsTheForm)
 
 TEST_F(NewbieOrder, AVoucherThatIsNotTheUsersIsRefused)
 {
-    win->setMo(newbieOrderVoucher("100", QStringLiteral("nv-other")));
+    win->setMo(newbieOrderVoucher("50", QStringLiteral("nv-other")));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return win->lot() == 1; }, 15000));
     win->confirm();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !win->submitting(); }, 15000));

@@ -2,8 +2,9 @@
 // at 1280 and 1600 points wide and in the detached records window, against the broker, in every
 // language and both trade modes: every title and value is drawn whole in the row's size, inside
 // its column and before the view's edge (the action column or the list's right edge); the column
-// that edge cuts through shows its text whole, smaller, or cut only where even three quarters of
-// the size does not hold it; and the scroller across the rows shows before any scroll. Scrolled to
+// the action column cuts through shows its text whole, smaller, or cut only where even three
+// quarters of the size does not hold it; in the histories the column the list's right edge cuts
+// through is left blank; and the scroller across the rows shows before any scroll. Scrolled to
 // the end, the last columns are drawn whole too.
 #include "shell/MainWindowFixture.h"
 
@@ -23,6 +24,8 @@
 #include "records/RecordRowColumns.h"
 #include "records/RecordView.h"
 #include "records/RecordsWindow.h"
+#include "records/RecordTool.h"
+#include "ui/LTPushButton.h"
 #include "shell/MidMainView.h"
 #include "support/CaseNames.h"
 #include "support/PlacedTexts.h"
@@ -96,6 +99,14 @@ QStringList misdrawn(QWidget* row, double offset, bool isHeader)
             if (c.isSymbol && !isHeader) continue;
             if (!isWhole) wrong << QStringLiteral("%1 \"%2\" drawn as \"%3\"").arg(QLatin1String(kind), full, shown);
             if (wrongSize > 0) wrong << QStringLiteral("%1 \"%2\" drawn smaller than the row's size").arg(QLatin1String(kind), full);
+            continue;
+        }
+        // In the histories the column the view's edge cuts through is left blank, title and value:
+        // no part of a date or a number shows ("29/…"), and the scroller tells there is more.
+        if (qobject_cast<HoldHisCell*>(row) || qobject_cast<GDHisCell*>(row)) {
+            if (!shown.isEmpty())
+                wrong << QStringLiteral("%1 \"%2\" at the view's edge, %3 points of its column shown, drawn as \"%4\"")
+                             .arg(QLatin1String(kind), full).arg(seen).arg(shown);
             continue;
         }
         // The column the edge cuts through: whole wherever three quarters of the size hold it there.
@@ -220,6 +231,51 @@ TEST_P(RecordColumnsFit, EveryTitleAndValueIsDrawnWholeBeforeTheEdgeAndTheScroll
                 }
                 TestSupport::saveScreenshot(inWindow ? static_cast<QWidget*>(detached()) : vc->midView->records(), shot + QStringLiteral("-end"));
                 across->setValue(0);
+            }
+        }
+    }
+}
+
+// The close-all and cancel-all buttons as the language changes with the window open, at 1280 and
+// 1600 points: each title is drawn whole inside its button, the button inside the bar.
+class CloseAllTitle : public RecordColumnsFit {};
+
+TEST_F(CloseAllTitle, IsDrawnWholeInItsButtonAfterEveryLanguageChange)
+{
+    for (const int width : {1280, 1600}) {
+        vc.reset();
+        ASSERT_NO_FATAL_FAILURE(make(QSize(width, 800)));
+        settle();
+        for (qint64 type : {0, 1}) {
+            RecordListView* list = showTab(type, false);
+            ASSERT_TRUE(list) << unfinishedReplies();
+            // The two languages a trader saw these titles cut in, and English again.
+            for (const QString& code : {QStringLiteral("it-IT"), QStringLiteral("vi-VN"), QStringLiteral("en-US")}) {
+                WQLanguage::setLanguage(code);
+                NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+                settle();
+                const std::string how = std::to_string(width) + ", " + code.toStdString() + ", tab " + std::to_string(type);
+                RecordTool* tool = list->recordTool();
+                LTPushButton* btn = tool->closeAllBtn();
+                ASSERT_TRUE(btn->isVisible()) << how;
+                const QString title = btn->title();
+                EXPECT_EQ(title, WQLanguage::ltLocalizedStr(QString::fromLatin1(type == 0 ? "LSK_3_55" : "LSK_3_63"))) << how;
+                PlacedTextDevice device(btn->size());
+                btn->render(&device);
+                QString drawn;
+                double left = btn->width(), right = 0;
+                for (const PlacedTextEngine::Placed& t : device.engine.placed) {
+                    if (t.text.trimmed().isEmpty()) continue;
+                    drawn += t.text;
+                    left = std::min(left, t.box.left());
+                    right = std::max(right, t.box.left() + QFontMetricsF(t.font).horizontalAdvance(t.text));
+                }
+                EXPECT_EQ(drawn.toStdString(), title.toStdString()) << how;
+                EXPECT_GE(left, 0) << how;
+                EXPECT_LE(right, btn->width() + 0.5) << how << ": \"" << title.toStdString() << "\" in a button " << btn->width() << " wide";
+                EXPECT_LE(btn->geometry().right(), tool->width() - 1) << how;
+                if (code != u"en-US")
+                    TestSupport::saveScreenshot(tool, QStringLiteral("records_close_all_%1_%2_%3").arg(code).arg(width).arg(type));
             }
         }
     }

@@ -70,10 +70,13 @@ TEST(RecordHeaders, EveryTitleIsDrawnWholeInItsColumnInEveryLanguage)
             HoldHisCell closed;
             closed.setIsNewTradeMode(newMode);
             closed.configHeaderData();
+            // As wide as its columns, so none is cut by the row's edge.
+            closed.resize(int(HoldHisCell::rowWidth(newMode)), 27);
             expectTitlesWhole(closed, HoldHisCell::rowWidth(newMode), titlesOf(closed, newMode), code, newMode);
             GDHisCell history;
             history.setIsNewTradeMode(newMode);
             history.configHeaderData();
+            history.resize(int(GDHisCell::rowWidth(newMode)), 27);
             expectTitlesWhole(history, GDHisCell::rowWidth(newMode), titlesOf(history, newMode), code, newMode);
             GuadanCell pending;
             pending.setIsNewTradeMode(newMode);

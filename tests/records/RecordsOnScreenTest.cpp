@@ -322,15 +322,18 @@ TEST_F(RecordsOnScreen, EveryHeaderAndCellTextIsWholeOrCutWithItsWholeTextInTheT
     // The detached window, in the language whose titles run widest.
     WQLanguage::setLanguage(widestLanguage());
     check(true, WQLanguage::curLanguage());
-    // The product a closed position shows by name is the case the columns meet first.
+    // Both histories name the product by its symbol, as the positions and pending orders do, whole.
     switchLanguage(QStringLiteral("en-US"), box()->recordView());
-    RecordListView* closed = showTab(2, false);
-    ASSERT_TRUE(closed);
-    auto* row = qobject_cast<HoldHisCell*>(firstRow(closed));
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row->text(HoldHisCell::Symbol), QStringLiteral("Euro / US Dollar"));
-    EXPECT_NE(row->shownText(HoldHisCell::Symbol), row->text(HoldHisCell::Symbol));
-    EXPECT_EQ(toolTipAt(row, QPoint(30, row->height() / 2)), QStringLiteral("Euro / US Dollar"));
+    for (qint64 type : {2, 3}) {
+        RecordListView* history = showTab(type, false);
+        ASSERT_TRUE(history);
+        LTBaseTableRow* row = firstRow(history);
+        ASSERT_TRUE(row);
+        const RecordRows::Column symbol = RecordRows::columnsOf(row).columns.value(0);
+        EXPECT_EQ(symbol.full.toStdString(), "EURUSD") << "tab " << type;
+        EXPECT_EQ(symbol.shown.toStdString(), "EURUSD") << "tab " << type;
+        TestSupport::saveScreenshot(box(), QStringLiteral("records_history_symbol_%1").arg(type));
+    }
 }
 
 TEST_F(RecordsOnScreen, ASidewaysWheelOverATableBringsItsLastColumnIntoViewAndShowsTheScroller)

@@ -37,6 +37,7 @@
 #include <QFontMetricsF>
 #include <QJsonArray>
 #include <QPointer>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -152,6 +153,12 @@ TEST_F(TaskCentre, ATabTitleTooWideIsCutWithATooltipAndLeavesItsRedPointClear)
 
 TEST_F(TaskCentre, TabsListsRedPointsAndTheCoachMarkShow)
 {
+    // The daily tab comes flagged by the server itself.
+    QJsonArray tabs = PeerRewards::defaultTabs();
+    QJsonObject daily = tabs.at(1).toObject();
+    daily.insert(QStringLiteral("isRed"), true);
+    tabs.replace(1, daily);
+    peer.rewards().tabs = tabs;
     make();
     panel->show();
     ASSERT_TRUE(shownAndLoaded(QStringLiteral("0")));
@@ -187,6 +194,66 @@ TEST_F(TaskCentre, TabsListsRedPointsAndTheCoachMarkShow)
     EXPECT_TRUE(panel->list.isEmpty());
     EXPECT_EQ(panel->segmentArr.size(), 5) << "the tabs stay until the next tab reply";
     EXPECT_EQ(panel->curSegmentIdx, 0);
+}
+
+// The fault: the broker flagged the daily tab always and no other, so a red point stood on a tab
+// with nothing to claim and the deposit tab, whose profile task waits, had none.
+TEST_F(TaskCentre, RedPointsStandOnTheTabsWithARewardToClaimAndLeaveOnceItIsClaimed)
+{
+    auto redTabs = [&] {
+        QStringList out;
+        for (const QString& value : panel->taskTypeArr)
+            if (QWidget* red = panel->redpointWithTaskType(value); red && red->isVisibleTo(panel)) out.append(value);
+        return out;
+    };
+    make();
+    panel->show();
+    ASSERT_TRUE(shownAndLoaded(QStringLiteral("0")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return row(QStringLiteral("t0-0-profile")) != nullptr; }, 15000));
+    // The complete profile's task waits in the new-user, the deposit and the main tabs; nothing
+    // waits in the daily and the trading tabs.
+    EXPECT_EQ(redTabs(), (QStringList{"0", "3", "4"}));
+    shoot(QStringLiteral("rewards_task_centre_red_points"));
+
+    const auto done = row(QStringLiteral("t0-0-profile"));
+    ASSERT_EQ(done->taskStatus, 0);
+    panel->reqCompleteTask(done);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return done->taskStatus == 2 && !panel->claiming(done->ID) && !panel->isReq; }, 15000));
+    EXPECT_FALSE(redTabs().contains(QStringLiteral("0"))) << "the tab shown follows its list at once";
+    // Opened again, the panel asks for its tabs: none has anything left to claim.
+    panel->hide();
+    const qsizetype tabReplies = peer.api().requestsTo(kTabs).size();
+    panel->show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().requestsTo(kTabs).size() > tabReplies && !panel->isReq; }, 15000));
+    TestSupport::spin(200);
+    EXPECT_EQ(redTabs(), QStringList());
+}
+
+// The fault: a tab's list opened where the previous tab's list had been scrolled to.
+TEST_F(TaskCentre, AnotherTabsListOpensAtItsTop)
+{
+    make();
+    panel->show();
+    ASSERT_TRUE(shownAndLoaded(QStringLiteral("0")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel->list.isEmpty(); }, 15000));
+    QScrollBar* bar = panel->table()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the new-user list is longer than the card";
+    bar->setValue(bar->maximum());
+    for (const int tab : {1, 3, 0}) {
+        SCOPED_TRACE(tab);
+        panel->segmentBtnClick(panel->tabButton(tab));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel->isReq && panel->taskAllData.contains(QString::number(tab)); }, 15000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->value(), 0);
+        if (tab == 1) shoot(QStringLiteral("rewards_task_centre_next_tab"));
+        bar->setValue(bar->maximum());
+    }
+    // The same tab chosen again keeps its place.
+    const int kept = bar->value();
+    ASSERT_GT(kept, 0);
+    panel->segmentBtnClick(panel->tabButton(0));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel->isReq; }, 15000));
+    EXPECT_EQ(bar->value(), kept);
 }
 
 TEST_F(TaskCentre, NightScrollBarIsInTheThemesColours)

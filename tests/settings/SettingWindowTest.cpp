@@ -2,6 +2,7 @@
 // click on a row stores its switch and sends one record; the P/L choice follows the server's answer;
 // language and theme changes repaint it at once.
 #include "foundation/Shorthands.h"
+#include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/PixelContrast.h"
 #include "support/TextFit.h"
@@ -431,6 +432,72 @@ TEST_F(SettingWindowTest, TheQuickOffLineSaysEachQuickOrderIsConfirmedFirst)
     for (const char* part : {"quick order", "confirmation window", "before"})
         EXPECT_TRUE(text.contains(QLatin1String(part), Qt::CaseInsensitive)) << part << " in " << text.toStdString();
     NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("option"));
+}
+
+// What the "on" side of one-click trading says is what it does, in either trade mode: closes and
+// cancels go at once (and, in the new trade mode, the chart's buy and sell order at once), not only
+// the notice's "turn on". In every language each text is drawn whole in its column.
+struct OnTextCase {
+    std::string name;
+    std::string language;
+    bool newMode;
+};
+class OneClickOnText : public SettingWindowTest, public ::testing::WithParamInterface<OnTextCase> {};
+
+TEST_P(OneClickOnText, SaysWhatTheSettingDoesAndIsShownWhole)
+{
+    NSUserDefaults_LT::lt_setObj(QStringLiteral("1"), QStringLiteral("option"));
+    const QString language = QString::fromStdString(GetParam().language);
+    WQLanguage::setLanguage(language);
+    NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+    // After the language change, which reads the trade mode again.
+    LTPublicData::sharedData().isNewTradeMode = GetParam().newMode;
+    openTrade();
+    TestSupport::saveScreenshot(window, QStringLiteral("settings_one_click_on_%1_%2").arg(language, QLatin1String(GetParam().newMode ? "new" : "old")));
+    const std::pair<WQLabel*, QString> lines[] = {{window->jd_descLab_L, lsk(GetParam().newMode ? "LSK_3_198" : "LSK_3_199")},
+                                                  {window->kj_descLab_L, lsk("LSK_3_221")}};
+    for (const auto& [lab, text] : lines) {
+        EXPECT_FALSE(text.contains(QStringLiteral("LSK_"))) << "the table has the key";
+        EXPECT_EQ(lab->text(), text);
+        QString drawn;
+        for (const PlacedTextEngine::Placed& p : PixelContrast::drawnBy(lab)) {
+            drawn += p.text;
+            EXPECT_LE(p.box.right(), lab->width() + 0.5) << p.text.toStdString();
+            EXPECT_LE(p.box.bottom(), lab->height() + 0.5) << p.text.toStdString();
+        }
+        EXPECT_EQ(drawn.remove(u' '), QString(text).remove(u' ')) << "drawn whole";
+    }
+    EXPECT_LE(window->jd_descLab_L->geometry().bottom(), window->kj_TipLab->geometry().top());
+    EXPECT_LE(window->kj_descLab_L->geometry().bottom(), window->plTipLab->geometry().top());
+    WQLanguage::setLanguage(QStringLiteral("en-US"));
+    NotificationCenter::defaultCenter().post(NFCK_MeLanguageChange);
+    NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("option"));
+}
+void PrintTo(const OnTextCase& c, std::ostream* os) { *os << c.name; }
+std::vector<OnTextCase> onTextCases()
+{
+    std::vector<OnTextCase> cases;
+    for (const std::string& code : languageCodes())
+        for (bool newMode : {false, true}) cases.push_back({code + (newMode ? " new trade mode" : " old trade mode"), code, newMode});
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(Languages, OneClickOnText, ::testing::ValuesIn(onTextCases()), TestSupport::CaseByName{});
+
+TEST_F(SettingWindowTest, TheOneClickOnTextNamesWhatGoesAtOnceInEitherTradeMode)
+{
+    // The old wording was the notice's headline, "Turn on one-click trading", which says nothing
+    // of what the choice does.
+    struct Case { bool newMode; std::vector<const char*> parts; };
+    const Case cases[] = {{false, {"closes and cancels", "first press", "without a confirmation"}},
+                          {true, {"orders, closes and cancels", "first press", "without a confirmation"}}};
+    for (const Case& c : cases) {
+        LTPublicData::sharedData().isNewTradeMode = c.newMode;
+        openTrade();
+        const QString text = window->jd_descLab_L->text();
+        for (const char* part : c.parts)
+            EXPECT_TRUE(text.contains(QLatin1String(part))) << part << " in " << text.toStdString() << (c.newMode ? " (new trade mode)" : " (old trade mode)");
+        window->hideAction();
+    }
 }
 
 // Screenshots of what a person sees, in two languages and both themes.

@@ -21,6 +21,7 @@
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
 #include "order/components/MarketConfirmView.h"
+#include "order/window/CopySuccessWindow.h"
 #include "records/AccountView.h"
 #include "settings/SettingWindow.h"
 #include "shell/MainLeftBar.h"
@@ -36,6 +37,9 @@
 
 #include <QApplication>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -192,7 +196,26 @@ TEST_F(OrderCredit, APublishedOrderNamesTheMasterVoucherTheBrokerOffers)
     const QString tip = WQLanguage::localizedStr(QStringLiteral("LSK_9_6"), {voucher});
     EXPECT_TRUE(shown.contains(tip)) << shown.join(u'|').toStdString();
     EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("$0.00"))) << shown.join(u'|').toStdString();
-    published->hide();
+
+    // Sharing a reason closes the window and says on the main window that it was shared.
+    auto* window = qobject_cast<CopySuccessWindow*>(published);
+    ASSERT_NE(window, nullptr);
+    window->reasonTxf->setText(QStringLiteral("EMA bounce"));
+    QTest::mouseClick(window->shareBtn, Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !published->isVisible(); }, 15000)) << "the reason was not shared";
+    EXPECT_EQ(lastParams(peer, QStringLiteral("api/trade/copyorder/update/reason")).value(u"reason").toString(), QStringLiteral("EMA bounce"));
+    const QString said = lsk("LSK_9_31");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return ShownTexts::within(vc.get()).contains(said); }, 2000))
+        << ShownTexts::within(vc.get()).join(u'|').toStdString();
+    screenshot(QStringLiteral("published_order_reason_shared"));
+    // The word stands whole inside the window, over everything else.
+    QLabel* word = nullptr;
+    for (QLabel* l : vc->window()->findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == said) word = l;
+    ASSERT_NE(word, nullptr);
+    const QRect inWindow(word->mapTo(vc->window(), QPoint(0, 0)), word->size());
+    EXPECT_TRUE(vc->window()->rect().contains(inWindow));
+    EXPECT_GE(word->width(), word->fontMetrics().horizontalAdvance(said));
 }
 
 // The fault: the credit window's usable credit added the part still to be activated, so it read

@@ -326,8 +326,8 @@ const Read kOneClickTermsPage = [](BrokerTextsFixture&) {
     return sheet && sheet->isVisible() ? BrokerTexts::drawnIn(sheet) + u'\n' + BrokerTexts::pageText(sheet->msgLab) : QString();
 };
 
-// The gifts of the new account in their pop-up, as the login shows it: three gifts, with one
-// condition (a first deposit), then two (and some trading), then three (and before a withdrawal).
+// The gifts of the new account in their pop-up, as the login shows it: three gifts, the welcome
+// voucher, the holding reward and the deposit bonus, each with its conditions.
 const BrokerTextsLanguageStep kRegistrationGifts = [](BrokerTextsFixture& t) {
     t.tab(0);
     t.account().regGiftCount = 3;
@@ -340,7 +340,7 @@ const BrokerTextsLanguageStep kRegistrationGifts = [](BrokerTextsFixture& t) {
     TestSupport::savePng(t.window()->giftWindow()->grab().toImage(), QStringLiteral("/tmp/broker-texts-gifts-%1.png").arg(WQLanguage::curLanguage()));
 };
 const Read kGiftPopup = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->giftWindow()); };
-const std::vector<const char*> kGiftsEnglish{"Welcome voucher", "holding reward", "deposit bonus", "Yours for", "Make a first deposit", "before withdrawing"};
+const std::vector<const char*> kGiftsEnglish{"Welcome voucher", "holding reward", "deposit bonus", "Yours for", "Make a first deposit", "Trade with it"};
 
 // The deposit panel's records tab, its page loaded.
 const BrokerTextsLanguageStep kDepositRecords = [](BrokerTextsFixture& t) {
@@ -365,7 +365,7 @@ const std::vector<const char*> kDepositRecordsEnglish{"Deposit records", "Bank c
 
 const ScreenCase kScreens[] = {
     {"RegistrationGiftsFrench", "fr-FR", kRegistrationGifts, kGiftPopup,
-     {"Bon de bienvenue", "prime de détention", "bonus de dépôt", "À vous pendant 7 jours", "Effectuez un premier dépôt de $100", "Tradez 5 lots avant d'en retirer le gain"},
+     {"Bon de bienvenue", "prime de détention", "bonus de dépôt", "À vous pendant 7 jours", "Effectuez un premier dépôt de $100", "Tradez avec sous 7 jours"},
      kGiftsEnglish},
     {"RegistrationGiftsGerman", "de-DE", kRegistrationGifts, kGiftPopup,
      {"Willkommensgutschein", "Haltebonus", "Einzahlungsbonus", "7 Tage lang gültig", "Innerhalb von 7 Tagen 1 Lot handeln"}, kGiftsEnglish},

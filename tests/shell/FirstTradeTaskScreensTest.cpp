@@ -267,7 +267,8 @@ TEST_F(FirstTradeTask, AClaimedTaskCreditShowsInEveryCreditFigureAndUnderItsSour
     WalletHisView* history = details->hisView;
     ASSERT_TRUE(TestSupport::waitUntil([&] { return history->isVisible() && history->mo; }, 15000));
     struct Kind { int index; const char* name; QStringList listed; };
-    const QStringList all{QStringLiteral("Trading voucher 3|+$5.00"), QStringLiteral("Trading voucher 2|+$6.00"),
+    // The task's credit is named by where it came from.
+    const QStringList all{QStringLiteral("Task centre reward|+$5.00"), QStringLiteral("Trading voucher 2|+$6.00"),
                           QStringLiteral("Trading voucher 1|+$10.00")};
     for (const Kind& k : {Kind{1, "task_centre", {all.first()}}, Kind{2, "new_user", all.mid(1)}, Kind{4, "activity", {}},
                           Kind{0, "all", all}}) {
@@ -280,7 +281,8 @@ TEST_F(FirstTradeTask, AClaimedTaskCreditShowsInEveryCreditFigureAndUnderItsSour
         const QStringList shown = ShownTexts::within(window);
         QStringList listed;
         for (qsizetype i = 0; i + 1 < shown.size(); ++i)
-            if (shown.at(i).startsWith(QStringLiteral("Trading voucher"))) listed << shown.at(i) + u'|' + shown.at(i + 1);
+            if (shown.at(i).startsWith(QStringLiteral("Trading voucher")) || shown.at(i) == QStringLiteral("Task centre reward"))
+                listed << shown.at(i) + u'|' + shown.at(i + 1);
         // The order in which the rows are found is not the order on screen.
         QStringList expected = k.listed;
         listed.sort();

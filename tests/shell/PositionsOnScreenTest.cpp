@@ -6,6 +6,10 @@
 #include "PeerTrading.h"
 #include "model/LTPublicData.h"
 #include "records/HoldCell.h"
+#include "settings/SettingWindow.h"
+#include "settings/SettingConfirmView.h"
+#include "records/RecordCellR.h"
+#include "records/ConfirmOrderWindow.h"
 #include "records/HoldView.h"
 #include "records/RecordView.h"
 #include "shell/MidMainView.h"
@@ -155,4 +159,82 @@ TEST_F(PositionsOnScreen, EveryColumnClearOfTheActionColumnIsDrawnWholeAtEitherE
             screenshot(QStringLiteral("positions_stops_%1_%2_%3").arg(newTradeMode ? "new" : "old", toEnd ? "end" : "start").arg(size.width()));
         }
     }
+}
+
+// The close button of a position row, as a trader presses it, follows the one-click setting: the
+// trader's first press in a trade mode only explains one-click trading (its notice) and closes
+// nothing; after that, with one-click off, a press asks in the confirmation window and the position
+// closes on confirm; with one-click on, a press closes it at once.
+TEST_F(PositionsOnScreen, TheCloseButtonFollowsTheOneClickSetting)
+{
+    tradeAsKnownUser();
+    PeerTrading::Account* account = peer.trading().accountOf(QStringLiteral("10086"));
+    ASSERT_NE(account, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        const auto opened = peer.trading().open(*account, QStringLiteral("101"), QStringLiteral("2"), QStringLiteral("0.01"), QString(),
+                                                QString(), false, false, QString());
+        ASSERT_TRUE(opened.ok()) << opened.error.toStdString();
+    }
+    // A trader who has not met the notice in this trade mode, with one-click off.
+    SettingWindow::setShowed_yjjy_jd(false);
+    SettingWindow::setYjjy_jd(false);
+    make(QSize(1600, 1000));
+    LTTableView* rows = ProductSwitchSteps(vc.get()).records()->holdView()->tableView();
+    const auto pressCloseOfAPosition = [&] {
+        HoldCell* row = nullptr;
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            for (int i = 0; !row && i < rows->numberOfRowsCached(); ++i) {
+                auto* cell = qobject_cast<HoldCell*>(rows->rowViewAtRow(i));
+                if (cell && cell->mo()) row = cell;
+            }
+            return row != nullptr;
+        }, 15000)) << "no position row";
+        RecordCellR* action = row->actionCell();
+        ASSERT_TRUE(action && action->isVisible());
+        QTest::mouseClick(action, Qt::LeftButton, {}, action->closeRect().center().toPoint());
+        QCoreApplication::processEvents();
+    };
+    const auto confirmShown = [] {
+        const ConfirmOrderWindow* w = WindowCenter::recordsConfirm(QStringLiteral("holdConfirm"));
+        return w && w->isVisible();
+    };
+
+    // The first press, with the main window in front: the notice over it, nothing closed, no confirmation.
+    settle();
+    const QList<QPointer<BaseWindow>> popups = LTPublicData::sharedData().winArr;
+    for (const auto& w : popups)
+        if (w) w->hideAction();
+    vc->activateWindow();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return LTPublicData::sharedData().frontWin() == vc.get(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(pressCloseOfAPosition());
+    SettingConfirmView* notice = SettingConfirmView::getTipWindow();
+    ASSERT_NE(notice, nullptr) << "the first press explains one-click trading";
+    EXPECT_EQ(notice->window(), vc.get()) << notice->window()->metaObject()->className();
+    EXPECT_TRUE(notice->isVisible());
+    screenshot(QStringLiteral("positions_close_first_press_notice"));
+    EXPECT_FALSE(confirmShown());
+    notice->cancelBtn->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SettingConfirmView::getTipWindow(), nullptr);
+    EXPECT_FALSE(SettingWindow::yjjy_jd()) << "cancelling the notice leaves one-click off";
+    settle();
+    EXPECT_EQ(account->positions.size(), 2);
+
+    // One-click off: the press asks first; confirming closes that position.
+    ASSERT_NO_FATAL_FAILURE(pressCloseOfAPosition());
+    EXPECT_EQ(SettingConfirmView::getTipWindow(), nullptr) << "the notice shows once";
+    ASSERT_TRUE(confirmShown()) << "with one-click off a close asks first";
+    screenshot(QStringLiteral("positions_close_confirm"));
+    EXPECT_EQ(account->positions.size(), 2);
+    WindowCenter::recordsConfirm(QStringLiteral("holdConfirm"))->confirmAction();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.size() == 1; }, 15000)) << unfinishedReplies();
+    settle();
+
+    // One-click on: the press closes at once.
+    SettingWindow::setYjjy_jd(true);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rows->numberOfRowsCached() == 1; }, 15000));
+    ASSERT_NO_FATAL_FAILURE(pressCloseOfAPosition());
+    EXPECT_FALSE(confirmShown()) << "with one-click on a close goes at once";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return account->positions.isEmpty(); }, 15000)) << unfinishedReplies();
+    settle();
 }

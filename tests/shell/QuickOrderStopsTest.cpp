@@ -9,6 +9,7 @@
 #include "quick/CreateOrderView_Q.h"
 #include "quick/HoldHisCell_Q.h"
 #include "quick/HoldHisView_Q.h"
+#include "quick/HoldView_Q.h"
 #include "quick/MidView_Q.h"
 #include "quick/QPublicData.h"
 #include "quick/QuickDealView.h"
@@ -24,6 +25,9 @@
 #include "ui/NSView_SaveImg_Overlays.h"
 
 #include "PeerMarket.h"
+#include "QuoteTcpFeed.h"
+#include "QuoteWsFeed.h"
+#include "SocketSessions.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -65,6 +69,32 @@ protected:
         settle();
     }
 
+
+    // The known trader's window with the quick tab on the demo account shows EURUSD; a press on the
+    // down or the up button (the one-click notice answered before) has placed one order.
+    void placeDemoOrder(bool sell)
+    {
+        tradeAsKnownUser();
+        SettingWindow::setShowed_yjjy_kj(true);
+        SettingWindow::setYjjy_kj(true);
+        make(QSize(1600, 1000));
+        vc->leftBar->tapIdxBtnWithIdx(1);
+        auto& hub = QPublicData::sharedData();
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return posted(NFCK_Option_TypeRefresh) >= 1 && hub.selProductMO_Q && !panel()->selPrice().isEmpty();
+        }, 10000)) << unfinishedReplies();
+        vc->quickView->topView()->changeMenu_toDemo();
+        settle();
+        ASSERT_TRUE(hub.demoAccount());
+        ASSERT_EQ(hub.selProductMO_Q->contract, QStringLiteral("EURUSD")) << "the clock is chosen for its price";
+        ASSERT_NE(peer.market().product(hub.selProductMO_Q->contract), nullptr);
+        const int before = requestsTo(kQuickOrderStopsCreate);
+        const QPoint button = (sell ? panel()->sellBtnRect() : panel()->buyBtnRect()).center().toPoint();
+        QTest::mouseClick(panel(), Qt::LeftButton, {}, button);
+        ASSERT_TRUE(waitForRequestsTo(kQuickOrderStopsCreate, before + 1)) << unfinishedReplies();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel()->busy() && hub.holdsAll_Q.size() == 1; })) << unfinishedReplies();
+    }
+
     qint64 now = 0;
 };
 
@@ -102,29 +132,9 @@ TEST_P(QuickOrderStopsCases, TheOrderEndsAtAStopAndTheHistoryShowsWhichAndTheFix
     const StopCase& c = GetParam();
     const qint64 start = startReaching(peer.market(), *peer.market().product(QStringLiteral("EURUSD")), c.sell, c.reachesProfit);
     now = start;
-    tradeAsKnownUser();
-    // The one-click notice was answered before, so a press orders at once.
-    SettingWindow::setShowed_yjjy_kj(true);
-    SettingWindow::setYjjy_kj(true);
-    make(QSize(1600, 1000));
-    vc->leftBar->tapIdxBtnWithIdx(1);
+    ASSERT_NO_FATAL_FAILURE(placeDemoOrder(c.sell));
     auto& hub = QPublicData::sharedData();
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        return posted(NFCK_Option_TypeRefresh) >= 1 && hub.selProductMO_Q && !panel()->selPrice().isEmpty();
-    }, 10000)) << unfinishedReplies();
-    vc->quickView->topView()->changeMenu_toDemo();
-    settle();
-    ASSERT_TRUE(hub.demoAccount());
-    const QString contract = hub.selProductMO_Q->contract;
-    ASSERT_EQ(contract, QStringLiteral("EURUSD")) << "the clock is chosen for its price";
-    const PeerMarket::Product* product = peer.market().product(contract);
-    ASSERT_NE(product, nullptr);
-
-    const int before = requestsTo(kQuickOrderStopsCreate);
-    const QPoint button = (c.sell ? panel()->sellBtnRect() : panel()->buyBtnRect()).center().toPoint();
-    QTest::mouseClick(panel(), Qt::LeftButton, {}, button);
-    ASSERT_TRUE(waitForRequestsTo(kQuickOrderStopsCreate, before + 1)) << unfinishedReplies();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel()->busy() && hub.holdsAll_Q.size() == 1; })) << unfinishedReplies();
+    const PeerMarket::Product* product = peer.market().product(hub.selProductMO_Q->contract);
     const auto held = hub.holdsAll_Q.first();
     const QString stake = held->amount;
     const qint64 profitStop = PeerMarket::pointsOf(*product, held->stopProfitPrice).value_or(0);
@@ -180,5 +190,88 @@ const StopCase kStopCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Orders, QuickOrderStopsCases, ::testing::ValuesIn(kStopCases),
                          [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// Moments after an up order opens at the bid, before either stop is reached: twice with the bid at
+// two prices above the open price, once below it.
+struct SidesOfOpen {
+    qint64 start = 0;
+    std::vector<qint64> above, below;
+};
+
+SidesOfOpen momentsOnBothSides(const PeerMarket& market, const PeerMarket::Product& p)
+{
+    const qint64 day = 1'800'000'000'000;
+    for (qint64 start = day; start < day + 30LL * 86'400'000; start += 3'600'000) {
+        const qint64 open = market.quoteAt(p, start).bid;
+        const qint64 profitStop = open + 100 * p.pipPoints, lossStop = open - 50 * p.pipPoints;
+        const qint64 end = market.firstBidOutside(p, start, start + 600'000, lossStop, profitStop).value_or(start + 600'000);
+        SidesOfOpen found{start, {}, {}};
+        qint64 firstAbove = 0;
+        for (qint64 at = start + 2000; at < end - 1000 && (found.above.size() < 2 || found.below.empty()); at += 1000) {
+            const qint64 bid = market.quoteAt(p, at).bid;
+            if (bid < open && found.below.empty()) found.below.push_back(at);
+            if (bid > open && found.above.empty()) {
+                found.above.push_back(at);
+                firstAbove = bid;
+            } else if (bid > open && found.above.size() == 1 && bid != firstAbove) {
+                found.above.push_back(at);
+            }
+        }
+        if (found.above.size() == 2 && !found.below.empty()) return found;
+    }
+    ADD_FAILURE() << "no hour has the bid on both sides of the open price";
+    return {};
+}
+
+// A quick order pays a fixed amount: its open row's fixed P/L column is the amount it wins while
+// the price stands on its winning side, however far the price moves there, and the amount it loses
+// while the price stands on the other side; the column's title says the amount is fixed.
+TEST_F(QuickOrderStops, AnOpenOrdersFixedPLIsTheAmountOfTheSideThePriceStandsOn)
+{
+    const PeerMarket::Product* product = peer.market().product(QStringLiteral("EURUSD"));
+    ASSERT_NE(product, nullptr);
+    const SidesOfOpen moments = momentsOnBothSides(peer.market(), *product);
+    if (HasFailure()) return;
+    now = moments.start;
+    // The trader's quote feed is let in, so the quotes reach the row.
+    peer.socketSessions().add(kQuickOrderStopsUser, QStringLiteral("tok-10086"));
+    ASSERT_NO_FATAL_FAILURE(placeDemoOrder(false));
+    auto& hub = QPublicData::sharedData();
+    const auto held = hub.holdsAll_Q.first();
+    ASSERT_EQ(held->amount, QStringLiteral("50.00"));
+    HoldView_Q* open = records()->recordView()->holdView();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return open->list().size() == 1; })) << unfinishedReplies();
+
+    QStringList title;
+    for (const QString& text : ShownTexts::within(open->table()->header())) title << text.trimmed();
+    EXPECT_TRUE(title.contains(lsk("LSK_13_23"))) << title.join(u'|').toStdString();
+    EXPECT_TRUE(lsk("LSK_13_23").contains(QStringLiteral("Fixed"))) << "the title says the amount does not follow the price";
+
+    struct Step { qint64 at; const char* fixedPL; const char* side; };
+    const Step steps[] = {{moments.above[0], "$42.50", "above"}, {moments.above[1], "$42.50", "further above"}, {moments.below[0], "-$50.00", "below"}};
+    QStringList pointsSeen;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.side);
+        now = step.at;
+        const QString price = PeerMarket::priceText(*product, peer.market().quote(*product).bid);
+        QStringList shown;
+        const bool drawn = TestSupport::waitUntil([&] {
+            peer.quoteTcp().pushQuotes(int(peer.quoteTcp().subscribedKeys().size()));
+            peer.quoteWs().pushQuotes(int(peer.quoteWs().subscribedKeys().size()));
+            QCoreApplication::processEvents();
+            QWidget* row = open->table()->tableView()->rowViewAtRow(0);
+            shown.clear();
+            if (row)
+                for (const QString& text : ShownTexts::within(row)) shown << text.trimmed();
+            return shown.contains(price);
+        }, 10000);
+        ASSERT_TRUE(drawn) << "the row never showed the price " << price.toStdString() << ": " << shown.join(u'|').toStdString();
+        EXPECT_TRUE(shown.contains(QLatin1String(step.fixedPL))) << shown.join(u'|').toStdString();
+        EXPECT_FALSE(shown.contains(QLatin1String(step.fixedPL[0] == '-' ? "$42.50" : "-$50.00"))) << shown.join(u'|').toStdString();
+        pointsSeen << open->list().first()->changePoint;
+    }
+    TestSupport::saveScreenshot(vc.get(), QStringLiteral("quick_open_fixed_pl"));
+    EXPECT_NE(pointsSeen[0], pointsSeen[1]) << "the points column follows the price while the fixed P/L stays";
+}
 
 } // namespace

@@ -13,7 +13,13 @@
 #include "PeerWallet.h"
 
 #include "model/LTPublicData.h"
+#include "model/NCGiftMO.h"
+#include "newbie/NCGiftItem.h"
+#include "newbie/NCGiftWinow.h"
 #include "newbie/NewbieView3.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "rewards/TaskStepListView.h"
 #include "rewards/ReceiveDreamNumAlert.h"
 #include "rewards/TaskMo.h"
 #include "rewards/TaskView.h"
@@ -24,7 +30,12 @@
 #include "support/ShownTexts.h"
 #include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
+#include "shell/ViewController.h"
+#include "shell/WindowCenter.h"
 #include "wallet/CouponListView3.h"
+#include "wallet/RechargeWindow2.h"
+#include "wallet/WalletDetailsWindow.h"
+#include "wallet/WalletListView.h"
 
 #include <QMap>
 #include <QTest>
@@ -79,6 +90,14 @@ protected:
             return rows.size() == centre->list.size();
         }, 15000)) << "tab " << i;
         return rows;
+    }
+    // The visible row of the task centre's tab `i` with that title.
+    TaskViewCell* cellOfTab(int i, const QString& title)
+    {
+        rowsOfTab(i);
+        for (TaskViewCell* cell : vc->adminView->taskView()->findChildren<TaskViewCell*>())
+            if (cell->isVisible() && cell->titleLab()->text() == title) return cell;
+        return nullptr;
     }
     void openTaskCentre()
     {
@@ -207,6 +226,106 @@ TEST_F(RewardOffersScreens, ANewlyRegisteredAccountMeetsNoDreamNumberPopUpUntilI
     const QStringList shown = ShownTexts::within(alert);
     EXPECT_TRUE(shown.contains(own.left(4) + u' ' + own.mid(4, 4) + u' ' + own.mid(8))) << shown.join(u'|').toStdString();
     TestSupport::saveScreenshot(alert, QStringLiteral("login_dream_number_new_account"));
+}
+
+// The fault: the gift grid's "$20 holding reward" read "Yours with no time limit" over "Trade 1 lot
+// within 7 days", and its deposit bonus, which ends with the new-user window, carried no countdown.
+TEST_F(RewardOffersScreens, TheGiftGridSaysHowLongEachGiftLastsAsItsCountdownDoes)
+{
+    open();
+    peer.trading().accountOf(kRewardOffersScreensUser)->regGiftCount = 7;
+    PopupQueue::reset();
+    NotificationCenter::defaultCenter().post(NFCK_ShowRegGiftWin);
+    NCGiftWinow* grid = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return (grid = vc->giftWindow()) && grid->isVisible() && grid->items().size() == 7; }, 15000));
+    settle();
+    TestSupport::spin(1100);   // the countdowns have ticked
+    TestSupport::saveScreenshot(grid, QStringLiteral("registration_gifts_new_account"));
+    QStringList withCountdown;
+    for (NCGiftItem* tile : grid->items()) {
+        const QStringList shown = ShownTexts::within(tile);
+        const QString title = tile->gmo()->title;
+        const bool counts = tile->timeLab() && tile->timeLab()->isVisibleTo(tile);
+        const QString what = title + QStringLiteral(": ") + shown.join(u'|');
+        if (counts) {
+            withCountdown << title;
+            EXPECT_TRUE(shown.contains(QStringLiteral("Yours for 7 days"))) << what.toStdString();
+            // It counts down to the new-user window's end, a week from the account's first offer.
+            const QString left = tile->timeLab()->text();
+            EXPECT_TRUE(left.startsWith(QStringLiteral("167:")) || left.startsWith(QStringLiteral("168:"))) << what.toStdString() << " " << left.toStdString();
+        } else {
+            EXPECT_TRUE(shown.contains(QStringLiteral("Yours with no time limit"))) << what.toStdString();
+            for (const QString& line : shown) EXPECT_FALSE(line.contains(QStringLiteral(" days"))) << "a deadline: " << what.toStdString();
+        }
+    }
+    EXPECT_EQ(withCountdown, (QStringList{"Welcome voucher", "holding reward", "deposit bonus"}));
+    grid->hideAction();
+}
+
+// The fault: the deposit pop-up offered "$500 + $50" with a one-hour countdown where every other
+// screen offered the first-deposit bonus of $100 + $20.
+TEST_F(RewardOffersScreens, TheDepositPopUpOffersTheFirstDepositBonus)
+{
+    open();
+    peer.wallet().user(kRewardOffersScreensUser).second = PeerWallet::SecondOffer::FromBooks;
+    PopupQueue::reset();
+    LTPublicData::sharedData().reqSelectRecharge();
+    RechargeWindow2* popUp = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return (popUp = RechargeWindow2::current()) && popUp->isVisible() && !popUp->priceText.isEmpty(); }, 15000));
+    settle();
+    TestSupport::saveScreenshot(popUp, QStringLiteral("deposit_pop_up_new_account"));
+    const QStringList shown = ShownTexts::within(popUp);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Deposit $100 + Credit $20"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Get $120.00"))) << shown.join(u'|').toStdString();
+    RechargeWindow2::shutWindow();
+}
+
+// The fault: the wallet named a $20 "First trade voucher" and the task centre "Place your first
+// trade" +$5 for the same first trade.
+TEST_F(RewardOffersScreens, TheWalletAndTheTaskCentreNameTheFirstTradeRewardAlike)
+{
+    open();
+    const QString firstTrade = QStringLiteral("Place your first trade");
+    openTaskCentre();
+    const QMap<QString, Row> rows = rowsOfTab(0);
+    ASSERT_TRUE(rows.contains(firstTrade));
+    EXPECT_EQ(rows.value(firstTrade).credit, QStringLiteral("+$5 credit"));
+    closeTaskCentre();
+
+    WindowCenter::showWalletInfoWindow();
+    WalletDetailsWindow* wallet = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        wallet = qobject_cast<WalletDetailsWindow*>(LTPublicData::sharedData().windowWithStringTag(WalletDetailsWindow::kTag));
+        return wallet && wallet->isVisible() && wallet->myWalletView->mo;
+    }, 15000));
+    wallet->myWalletView->segBtnAction(0);
+    settle();
+    TestSupport::saveScreenshot(wallet, QStringLiteral("wallet_new_user_vouchers"));
+    const QStringList shown = ShownTexts::within(wallet->myWalletView);
+    const qsizetype at = shown.indexOf(firstTrade);
+    ASSERT_GE(at, 0) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("$5.00"))) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("$20.00"))) << shown.join(u'|').toStdString();
+    wallet->hideAction();
+}
+
+// The fault: the steps of "Get started" showed one done, one to do and one not open whatever the
+// account had done.
+TEST_F(RewardOffersScreens, TheGetStartedStepsFollowTheAccountsRecords)
+{
+    peer.ledger().books(kRewardOffersScreensUser).profileComplete = true;
+    open();
+    openTaskCentre();
+    TaskViewCell* cell = cellOfTab(0, QStringLiteral("Get started"));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->hasStepListView());
+    TaskStepListView* steps = cell->stepListView();
+    TestSupport::saveScreenshot(cell, QStringLiteral("task_centre_get_started"));
+    EXPECT_EQ(ShownTexts::within(steps), (QStringList{"Create your account", "Complete your profile", "Make a deposit", "Place a trade"}));
+    // Created and profile complete are ticked; the deposit and the trade are still to do.
+    const QStringList marks{steps->markNameOfRow(0), steps->markNameOfRow(1), steps->markNameOfRow(2), steps->markNameOfRow(3)};
+    EXPECT_EQ(marks, (QStringList{"task_sub_check", "task_sub_check", "P_CBox_Circle", "P_CBox_Circle"}));
+    closeTaskCentre();
 }
 
 } // namespace

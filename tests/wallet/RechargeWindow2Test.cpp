@@ -61,6 +61,8 @@ protected:
     {
         NetTest::SetUp();
         peer.trading().addUser(kRechargeWindow2User, kRechargeWindow2Token);
+        // The prompt's own texts and amounts are read from an offer of a further deposit.
+        user().second = PeerWallet::SecondOffer::Offer;
         logIn(kRechargeWindow2User, kRechargeWindow2Token);
         NSUserDefaults_LT::lt_removeObjFoKey(LTPublicData::userHasRechargeKey());
         hub().ayStatusMO.reset();

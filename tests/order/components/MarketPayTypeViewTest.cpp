@@ -73,7 +73,7 @@ protected:
 TEST_F(Payment, LoggedOutBothRowsShowZero)
 {
     view.logout();
-    EXPECT_EQ(view.balanceLab->text(), "Balance $0.00");
+    EXPECT_EQ(view.balanceLab->text(), "Free margin $0.00");
     EXPECT_EQ(view.creditLab->text(), "Vouchers $0.00");
     EXPECT_FALSE(view.isQuan());
     EXPECT_EQ(hub().accountInfo, nullptr);
@@ -93,7 +93,7 @@ TEST_F(Payment, ANegativeFreeMarginReadsMinusDollar)
 {
     hub().accountInfo->freeMargin = QStringLiteral("-5.5");
     view.reloadBalanceCredit();
-    EXPECT_EQ(view.balanceLab->text(), "Balance -$5.50");
+    EXPECT_EQ(view.balanceLab->text(), "Free margin -$5.50");
 }
 
 struct SumCase { const char* amount; const char* shown; };

@@ -2,6 +2,8 @@
 // pending-order window of the same product show one largest lot and one voucher amount.
 #include "shell/MainWindowFixture.h"
 
+#include "foundation/Decimal.h"
+#include "model/AccountInfoMO.h"
 #include "model/GuadanMO.h"
 #include "model/ProductInfoMO.h"
 #include "order/components/ChooseLotTypeView.h"
@@ -14,6 +16,8 @@
 #include "records/modify/GuaDanModifyWindow2.h"
 #include "shell/ModifyWindows.h"
 #include "shell/RightMainView.h"
+#include "support/TextFit.h"
+#include "ui/LTPushButton.h"
 #include "ui/WQLabel.h"
 
 #include "PeerMarket.h"
@@ -94,6 +98,43 @@ TEST_F(FormLimits, TheFormsAndThePendingOrderWindowOfOneProductShowOneLotLimitAn
     // With no open position nothing reloads the account: the window counts the wallet it has.
     EXPECT_TRUE(TestSupport::waitUntil([&] { return w->payTypeView->creditLab->text().trimmed() == panelText(); }))
         << w->payTypeView->creditLab->text().toStdString() << " / " << panelText().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// With a position open, the free margin is less than the balance: the market form's payment line
+// names the figure it shows, the account's free margin, in every language.
+TEST_F(FormLimits, ThePaymentLineNamesTheFreeMarginItShows)
+{
+    LTPublicData::sharedData().isNewTradeMode = true;
+    auto* account = peer.trading().accountOf(kUser);
+    ASSERT_NE(account, nullptr);
+    const auto& eurusd = *peer.market().product(QStringLiteral("EURUSD"));
+    ASSERT_TRUE(peer.trading().open(*account, eurusd.id, "2", "0.5", "", "", true, false, "100").ok());
+    make(QSize(1400, 900));
+    OrderingView* panel = vc->rightView->orderingView();
+    ASSERT_NE(panel, nullptr);
+    panel->marketAction();
+    MarketOrderNewView* market = panel->marketView_new();
+    ASSERT_NE(market, nullptr);
+    auto& hub = LTPublicData::sharedData();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return hub.accountInfo && !hub.accountInfo->holdList().isEmpty(); }));
+    ASSERT_TRUE(TestSupport::waitUntil(repliesIn));
+    const QString free = hub.accountInfo->freeMargin_ftm();
+    ASSERT_FALSE(Decimal::fromString(free) == Decimal::fromString(hub.accountInfo->balance))
+        << "the open position holds margin: free margin " << free.toStdString();
+    const QString before = WQLanguage::curLanguage();
+    for (const QString& language : TextFit::languages()) {
+        WQLanguage::setLanguage(language);
+        market->pv_payment->configPayment();
+        const QString line = market->pv_payment->payment1->title().trimmed();
+        const QString caption = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_81"));
+        EXPECT_EQ(line.toStdString(), (caption + QStringLiteral(" $") + hub.accountInfo->freeMargin_ftm()).toStdString()) << language.toStdString();
+        if (language == u"it-IT") TestSupport::saveScreenshot(market->pv_payment, QStringLiteral("order_panel_payment_free_margin_it"));
+    }
+    WQLanguage::setLanguage(before);
 }
 
 } // namespace

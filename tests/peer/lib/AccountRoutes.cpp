@@ -73,17 +73,21 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account)
         return ApiReply::ok(QJsonObject{{QStringLiteral("countryId"), QStringLiteral("DE")}, {QStringLiteral("currency"), QStringLiteral("USD")},
                                         {QStringLiteral("continent"), QStringLiteral("EU")}, {QStringLiteral("aboutYouStatus"), 0}});
     });
+    // Whether the first-deposit bonus stands for the account.
+    auto firstDepositOpen = [account](const QString& uuid) {
+        if (account->firstDepositOpen) return account->firstDepositOpen(uuid);
+        return !(account->hasDeposited && account->hasDeposited(uuid));
+    };
     route(api, QStringLiteral("api/user/voucher/gift/recharge/list"), "", Open,
               forUser(account, QJsonArray{QJsonObject{{QStringLiteral("rechargeAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents)},
                                                       {QStringLiteral("giveAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents)}}}));
     // "api/user/voucher/select/about/you/frame": PeerRewards
-    route(api, QStringLiteral("api/recharge/pop/gift/cycle"), "type:s versionNo:n", Open, [account](const ApiCall& c) {
+    route(api, QStringLiteral("api/recharge/pop/gift/cycle"), "type:s versionNo:n", Open, [account, firstDepositOpen](const ApiCall& c) {
         if (auto refused = account->refusal(c)) return *refused;
         if (!c.params.contains(QStringLiteral("versionNo"))) return missing("versionNo");
-        // The account's own offer: the first-deposit bonus until it has deposited, then none to
-        // follow up (-1), as the broker offers nothing for a later deposit.
-        const bool deposited = account->hasDeposited && account->hasDeposited(c.uuid());
-        if (!PeerOffers::firstDepositOpen(deposited)) return ApiReply::ok(QJsonObject{{QStringLiteral("rechargeType"), -1}});
+        // The account's own offer: the first-deposit bonus until it has deposited or its new-user
+        // window is over, then none to follow up (-1), as the broker offers nothing for a later deposit.
+        if (!firstDepositOpen(c.uuid())) return ApiReply::ok(QJsonObject{{QStringLiteral("rechargeType"), -1}});
         return ApiReply::ok(QJsonObject{{QStringLiteral("rechargeType"), 1},
                                         {QStringLiteral("rechargeAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents)},
                                         {QStringLiteral("giveAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents)},

@@ -87,24 +87,37 @@ Peer::Peer(QObject* parent)
     m_trading->heldCreditCents = [this](const QString& uuid) { return m_ledger->activeCreditCents(uuid); };
     m_trading->normalCreditCents = [this](const QString& uuid) { return m_ledger->normalCreditCents(uuid); };
     m_trading->openingBalanceCents = [this](const QString& uuid) { return m_ledger->openingBalanceCents(uuid); };
+    m_trading->takeCreditLoss = [this](const QString& uuid, const PeerTrading::Closed& c, qint64 loss) {
+        const auto* product = m_market->product(c.position.code);
+        const QString price = product ? PeerMarket::priceText(*product, c.closePoints) : QString();
+        return m_ledger->takeCreditLoss(uuid, c.position.code, c.position.sell, price, loss);
+    };
     m_rewards->hasTraded = [this](const QString& uuid) { return m_ledger->hasTraded(uuid); };
     m_rewards->hasSetStopLoss = [this](const QString& uuid) { return m_ledger->hasSetStopLoss(uuid); };
     m_rewards->tradedLots = [this](const QString& uuid) { return m_ledger->tradedLots(uuid); };
+    // Each credit is named by what it came from, as the credit history lists it.
     m_rewards->signInCredited = [this](const QString& uuid, const QString& dollars) {
-        m_ledger->addVoucherCredit(uuid, PeerTrading::centsOf(dollars).value_or(0));
+        m_ledger->addVoucherCredit(uuid, PeerTrading::centsOf(dollars).value_or(0), PeerLedger::Activity, QStringLiteral("Daily sign-in credit"));
     };
-    m_rewards->dayVoucherClaimed = m_rewards->signInCredited;
+    m_rewards->dayVoucherClaimed = [this](const QString& uuid, const QString& dollars) {
+        m_ledger->addVoucherCredit(uuid, PeerTrading::centsOf(dollars).value_or(0), PeerLedger::Activity, QStringLiteral("Today's gift"));
+    };
     m_rewards->taskCredited = [this](const QString& uuid, const QString& dollars) {
-        m_ledger->addVoucherCredit(uuid, PeerTrading::centsOf(dollars).value_or(0), PeerLedger::TaskCentre);
+        m_ledger->addVoucherCredit(uuid, PeerTrading::centsOf(dollars).value_or(0), PeerLedger::TaskCentre, QStringLiteral("Task centre reward"));
     };
     m_rewards->claimsOf = [this](const QString& uuid) { return &m_ledger->books(uuid).claimedTasks; };
     m_rewards->hasDeposited = [this](const QString& uuid) { return m_ledger->hasDeposited(uuid); };
     m_rewards->hasCompletedProfile = [this](const QString& uuid) { return m_ledger->books(uuid).profileComplete; };
     m_rewards->dreamNumbersOf = [this](const QString& uuid) { return &m_ledger->books(uuid).dreamNumbers; };
-    // The first deposit of the offer's amount brings its bonus credit with it.
+    // The first deposit of the offer's amount within the new-user window brings its bonus credit
+    // with it, and the welcome voucher, which then leaves the offers.
     m_ledger->deposited = [this](const QString& uuid, qint64 cents, bool first) {
-        if (first && cents >= PeerOffers::kFirstDepositCents)
-            m_ledger->addVoucherCredit(uuid, PeerOffers::kFirstDepositBonusCents, PeerLedger::NewUser);
+        if (!first || cents < PeerOffers::kFirstDepositCents || !m_ledger->inNewUserWindow(uuid)) return;
+        m_ledger->addVoucherCredit(uuid, PeerOffers::kFirstDepositBonusCents, PeerLedger::NewUser, QStringLiteral("Deposit bonus"));
+        PeerTrading::Account* a = m_trading->accountOf(uuid);
+        if (!a || a->welcomeVoucherGiven || m_market->nowMs() > m_rewards->newUserEndsMs(uuid)) return;
+        a->welcomeVoucherGiven = true;
+        a->newUserVouchers.insert(PeerOffers::welcomeVoucherId(), PeerOffers::wholeDollars(PeerOffers::kWelcomeCreditCents));
     };
     // The new-user window runs from the account's first offer, as its packages do.
     m_rewards->newUserEndsMs = [this](const QString& uuid) -> qint64 {
@@ -113,8 +126,20 @@ Peer::Peer(QObject* parent)
         if (a->newUserPackagesFromMs == 0) a->newUserPackagesFromMs = m_market->nowMs();
         return a->newUserPackagesFromMs + PeerOffers::kNewUserWindowMs;
     };
+    // The new-user offers end with the window: the first-deposit bonus and the holding reward, which
+    // a position opened may complete.
+    m_ledger->newUserEndsMs = m_rewards->newUserEndsMs;
+    m_rewards->firstDepositOpen = [this](const QString& uuid) { return m_ledger->firstDepositOpen(uuid); };
+    m_rewards->holdingRewardOffered = [this](const QString& uuid) { return m_ledger->holdingReward(uuid) == PeerLedger::Holding::Offered; };
+    m_trading->positionOpened = [this](const QString& uuid) { m_ledger->creditHoldingRewardIfEarned(uuid); };
     m_wallet->setLedger(m_ledger.get());
     m_wallet->newUserEndsMs = m_rewards->newUserEndsMs;
+    m_wallet->nowMs = [this] { return m_market->nowMs(); };
+    m_wallet->firstTradeStatus = [this](const QString& uuid) { return m_rewards->firstTradeStatus(uuid); };
+    m_wallet->heldNewUserVouchers = [this](const QString& uuid) {
+        const PeerTrading::Account* a = m_trading->accountOf(uuid);
+        return a ? a->newUserVouchers : QHash<QString, QString>();
+    };
     // A push goes out after the reply of the request that changed the account, as a server's does.
     m_trading->announce = [this](const QString& uuid, int msgType) {
         if (!m_accountPushes || !m_running) return;
@@ -268,7 +293,9 @@ bool Peer::start(const PeerOptions& options)
         return a && a->isRegistered(uuid);
     };
     m_rewards->isNewAccount = m_ledger->isNewAccount;
+    m_trading->opensWithoutVouchers = m_ledger->isNewAccount;
     account->hasDeposited = [this](const QString& uuid) { return m_ledger->hasDeposited(uuid); };
+    account->firstDepositOpen = [this](const QString& uuid) { return m_ledger->firstDepositOpen(uuid); };
     account->messages = std::make_shared<PeerMessages>(
         m_endpoints.staticSiteUrl(), QString(m_endpoints.staticSiteUrl()).replace(QStringLiteral("127.0.0.1"), QStringLiteral("untrusted.localhost")));
     account->messages->trades = [this](const QString& uuid, const QString& language) { return m_ledger->tradeMessages(uuid, language); };

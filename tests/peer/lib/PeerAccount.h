@@ -39,6 +39,8 @@ struct PeerAccount {
     std::shared_ptr<PeerMessages> messages;                                 // the message centre, made with the routes
     // Whether the account has made a deposit: the ledger's books decide.
     std::function<bool(const QString& uuid)> hasDeposited;
+    // Whether the first-deposit bonus stands for the account: the ledger's books and its new-user window.
+    std::function<bool(const QString& uuid)> firstDepositOpen;
     // The experience points of each user; the demo account has 320, any other none until set.
     QHash<QString, QString> experience{{kDemoUuid, QStringLiteral("320")}};
 

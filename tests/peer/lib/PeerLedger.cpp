@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -270,8 +271,9 @@ QJsonArray PeerLedger::tradeMessages(const QString& uuid, const QString& languag
         opened(c.position);
         const auto* product = market.product(c.position.code);
         QJsonObject m = base(c.position, QStringLiteral("close-") + c.position.orderId, c.closeMs);
-        // What the close booked to the balance, as the history names it: the commission was paid at the open.
-        m.insert(QStringLiteral("profitLoss"), PeerTrading::money(c.profitCents));
+        // What the close booked to the balance: the commission was paid at the open, and a voucher
+        // position's loss is its voucher's, as its row and the history show it.
+        m.insert(QStringLiteral("profitLoss"), PeerTrading::money(c.bookedCents()));
         const QString price = product ? PeerMarket::priceText(*product, c.closePoints) : QString();
         QString content;
         // A stop becomes a market order once the price reaches it and fills at the price then, which
@@ -279,6 +281,8 @@ QJsonArray PeerLedger::tradeMessages(const QString& uuid, const QString& languag
         if (c.closeType == 2) content = PeerTexts::text(PeerTexts::Text::ClosedAtStopLoss, language).arg(c.position.code, c.position.orderId, price);
         else if (c.closeType == 3) content = PeerTexts::text(PeerTexts::Text::ClosedAtTakeProfit, language).arg(c.position.code, c.position.orderId, price);
         else content = PeerTexts::translated(QStringLiteral("Your %1 position %2 was closed at %3."), language).arg(c.position.code, c.position.orderId, price);
+        if (c.bookedCents() != c.profitCents)
+            content += u' ' + PeerTexts::translated(QStringLiteral("Your voucher covered its loss of %1."), language).arg(dollars(-c.profitCents));
         m.insert(QStringLiteral("content"), content);
         entries.append({c.closeMs, m});
     }
@@ -335,6 +339,49 @@ std::optional<qint64> PeerLedger::withdrawableCents(const QString& uuid)
     return std::max<qint64>(0, std::min(a->balanceCents, free));
 }
 
+// ---------------------------------------------------------------- the new-user offers
+
+bool PeerLedger::inNewUserWindow(const QString& uuid)
+{
+    return !newUserEndsMs || PeerOffers::newUserWindowOpen(m_trading.market().nowMs(), newUserEndsMs(uuid));
+}
+
+bool PeerLedger::firstDepositOpen(const QString& uuid)
+{
+    return PeerOffers::firstDepositOpen(hasDeposited(uuid), inNewUserWindow(uuid));
+}
+
+double PeerLedger::lotsTradedInNewUserWindow(const QString& uuid)
+{
+    const PeerTrading::Account* a = m_trading.accountOf(uuid);
+    if (!a) return 0;
+    const qint64 ends = newUserEndsMs ? newUserEndsMs(uuid) : std::numeric_limits<qint64>::max();
+    const qint64 starts = newUserEndsMs ? ends - PeerOffers::kNewUserWindowMs : std::numeric_limits<qint64>::min();
+    auto within = [&](const PeerTrading::Position& p) { return p.openMs >= starts && p.openMs < ends; };
+    qint64 hundredths = 0;
+    for (const auto& p : a->positions) hundredths += within(p) ? p.hundredths : 0;
+    for (const auto& c : a->history) hundredths += within(c.position) ? c.position.hundredths : 0;
+    return double(hundredths) / 100;
+}
+
+PeerLedger::Holding PeerLedger::holdingReward(const QString& uuid)
+{
+    const Books& b = books(uuid);
+    if (b.holdingRewarded) return Holding::Received;
+    // A first deposit made without it, or a window over, leaves nothing to earn it by.
+    if ((hasDeposited(uuid) && !b.holdingDeposit) || !inNewUserWindow(uuid)) return Holding::Ended;
+    return Holding::Offered;
+}
+
+void PeerLedger::creditHoldingRewardIfEarned(const QString& uuid)
+{
+    Books& b = books(uuid);
+    if (b.holdingRewarded || !b.holdingDeposit || !inNewUserWindow(uuid)) return;
+    if (lotsTradedInNewUserWindow(uuid) < PeerOffers::kHoldingLots) return;
+    b.holdingRewarded = true;
+    addVoucherCredit(uuid, PeerOffers::kHoldingRewardCents, NewUser, PeerOffers::holdingRewardName());
+}
+
 // ---------------------------------------------------------------- deposits and withdrawals
 
 qint64 PeerLedger::openingBalanceCents(const QString& uuid)
@@ -354,9 +401,11 @@ QString PeerLedger::deposit(const QString& uuid, qint64 cents, const QString& me
     if (cents < kMinDepositCents) return QStringLiteral("The minimum deposit is %1.").arg(dollars(kMinDepositCents));
     const bool first = books(uuid).deposits.isEmpty();
     books(uuid).deposits.append({now(), method.isEmpty() ? QStringLiteral("Bank card") : method, cents});
+    if (first && cents >= PeerOffers::kFirstDepositCents && inNewUserWindow(uuid)) books(uuid).holdingDeposit = true;
     a->balanceCents += cents;
     m_trading.announceTo(*a, PeerTrading::kPushBalance);
     if (deposited) deposited(uuid, cents, first);
+    creditHoldingRewardIfEarned(uuid);
     return QString();
 }
 
@@ -419,12 +468,35 @@ qint64 PeerLedger::normalCreditCents(const QString& uuid)
     return sum;
 }
 
-void PeerLedger::addVoucherCredit(const QString& uuid, qint64 cents, Source source)
+void PeerLedger::addVoucherCredit(const QString& uuid, qint64 cents, Source source, const QString& title)
 {
     if (cents <= 0) return;
     Books& b = books(uuid);
-    b.normal.append({QStringLiteral("V%1-").arg(b.normal.size() + 1) + uuid, QStringLiteral("Trading voucher %1"), cents, 0, now(), {}, true, source});
+    b.normal.append({QStringLiteral("V%1-").arg(b.normal.size() + 1) + uuid, title, cents, 0, now(), {}, true, source});
     if (const PeerTrading::Account* a = m_trading.accountOf(uuid)) m_trading.announceTo(*a, PeerTrading::kPushBalance);
+}
+
+qint64 PeerLedger::takeCreditLoss(const QString& uuid, const QString& code, bool sell, const QString& price, qint64 cents)
+{
+    if (cents <= 0) return 0;
+    Books& b = books(uuid);
+    qint64 taken = 0;
+    // The oldest part with money left pays first, as it runs out first.
+    auto takeFrom = [&](Credit& c) {
+        const qint64 part = std::min(c.cents, cents - taken);
+        if (part <= 0) return;
+        c.cents -= part;
+        c.usedCents += part;
+        taken += part;
+    };
+    for (Credit& c : b.normal) takeFrom(c);
+    for (Credit& c : b.limited)
+        if (c.inUse && (c.contracts.isEmpty() || c.contracts.split(u',').contains(code))) takeFrom(c);
+    if (taken > 0) {
+        b.uses.append({code, sell ? QStringLiteral("Sell") : QStringLiteral("Buy"), price, taken, now()});
+        if (const PeerTrading::Account* a = m_trading.accountOf(uuid)) m_trading.announceTo(*a, PeerTrading::kPushBalance);
+    }
+    return taken;
 }
 
 qint64 PeerLedger::activeCreditCents(const QString& uuid)
@@ -490,8 +562,10 @@ QJsonArray PeerLedger::receivedCreditsJson(const QString& uuid, const QString& l
     struct Row { const Credit* credit; QString name; };
     QList<Row> all;
     // The parts of the normal credit are numbered in the order they came.
-    for (qsizetype i = 0; i < b.normal.size(); ++i)
-        all.append({&b.normal.at(i), PeerTexts::translated(b.normal.at(i).title, language).arg(i + 1)});
+    for (qsizetype i = 0; i < b.normal.size(); ++i) {
+        const QString title = PeerTexts::translated(b.normal.at(i).title, language);
+        all.append({&b.normal.at(i), title.contains(QLatin1String("%1")) ? title.arg(i + 1) : title});
+    }
     for (const Credit& c : b.limited) all.append({&c, PeerTexts::translated(c.title, language)});
     std::stable_sort(all.begin(), all.end(), [](const Row& x, const Row& y) { return x.credit->receivedMs > y.credit->receivedMs; });
     // A kind that names no source lists them all.
@@ -506,7 +580,8 @@ QJsonArray PeerLedger::receivedCreditsJson(const QString& uuid, const QString& l
                                {QStringLiteral("amount"), PeerTrading::money(c.cents + c.usedCents)},
                                {QStringLiteral("expireAmount"), QStringLiteral("0")},
                                {QStringLiteral("type"), r.name},
-                               {QStringLiteral("status"), c.cents > 0 ? 2 : 3}});  // in use, used up
+                               // In use while money is left of it, used up once orders took it all.
+                               {QStringLiteral("status"), c.cents > 0 ? 2 : 3}});
     }
     return out;
 }
@@ -564,9 +639,9 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
     auto cents = [formValue](const QUrlQuery& q) { return PeerTrading::centsOf(formValue(q, "amount").trimmed()).value_or(0); };
     auto refused = [reply] { return reply({{QStringLiteral("error"), QStringLiteral("Please log in again.")}}); };
     // The first-deposit bonus as the account's books have it: its sentence while it stands, nothing
-    // once the account has deposited.
+    // once the account has deposited or its new-user window is over.
     auto offerFor = [this](const QString& uuid) {
-        return PeerOffers::firstDepositOpen(hasDeposited(uuid)) ? PeerOffers::firstDepositText() : QString();
+        return firstDepositOpen(uuid) ? PeerOffers::firstDepositText() : QString();
     };
     // The deposit page is one for everybody: its identity follows its route, after the "#", which
     // the page's address does not carry to the broker; the page asks for the offer itself.
@@ -582,7 +657,7 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
     // Today's offer: the bonus while it stands for the page's user, else that it ended.
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/offer.html"), [this, owner](const QUrlQuery& q) {
         const QString uuid = owner(q);
-        const bool open = uuid.isEmpty() || PeerOffers::firstDepositOpen(hasDeposited(uuid));
+        const bool open = uuid.isEmpty() || firstDepositOpen(uuid);
         return StaticSite::pageWith(QStringLiteral("activity/offer.html"),
                                     {{QStringLiteral("firstDepositOffer"), open ? PeerOffers::firstDepositText() : PeerOffers::firstDepositEndedText()},
                                      {QStringLiteral("offerNote"), open ? QStringLiteral("The credit is added to your account with the deposit.") : QString()}});
@@ -686,12 +761,20 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
                          {QStringLiteral("none"), PeerTexts::translated(QStringLiteral("No numbers yet: claim a task paid in dream numbers to take part."), language)},
                          {QStringLiteral("noneHidden"), held.isEmpty() ? QString() : QStringLiteral("hidden")}});
     }, html);
-    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/tasks.html"), [&rewards, owner](const QUrlQuery& q) {
+    // The trading tasks: each task's reward from its offer, and the page's user's state of it.
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/tasks.html"), [this, &rewards, owner](const QUrlQuery& q) {
         const QString uuid = owner(q);
         const int status = uuid.isEmpty() ? 1 : rewards.firstTradeStatus(uuid);
+        const Holding holding = uuid.isEmpty() ? Holding::Offered : holdingReward(uuid);
         return StaticSite::pageWith(QStringLiteral("activity/welfare/tasks.html"),
-                        {{QStringLiteral("firstTrade"), status == 2   ? QStringLiteral("Claimed")
+                        {{QStringLiteral("firstTradeReward"), QStringLiteral("$%1 credit").arg(PeerOffers::wholeDollars(PeerOffers::kFirstTradeRewardCents))},
+                         {QStringLiteral("firstTrade"), status == 2   ? QStringLiteral("Claimed")
                                                         : status == 0 ? QStringLiteral("Done")
-                                                                      : QStringLiteral("In progress")}});
+                                                                      : QStringLiteral("In progress")},
+                         {QStringLiteral("holdingTask"), PeerOffers::holdingTaskText()},
+                         {QStringLiteral("holdingReward"), PeerOffers::holdingRewardText()},
+                         {QStringLiteral("holding"), holding == Holding::Received ? QStringLiteral("Received")
+                                                     : holding == Holding::Ended  ? QStringLiteral("Ended")
+                                                                                  : QStringLiteral("In progress")}});
     }, html);
 }

@@ -84,11 +84,29 @@ public:
         };
         QList<Transfer> deposits;
         QList<Transfer> withdrawals;
+        // The holding reward: the account's first deposit was of its amount, within the new-user
+        // window; the reward was credited.
+        bool holdingDeposit = false;
+        bool holdingRewarded = false;
     };
 
     Books& books(const QString& uuid);
     // The account has made a deposit (the demo account's books open with theirs).
     bool hasDeposited(const QString& uuid) { return !books(uuid).deposits.isEmpty(); }
+
+    // ---- the new-user offers
+    // When the account's new-user window ends, on the market's clock; unset, it never does.
+    std::function<qint64(const QString& uuid)> newUserEndsMs;
+    bool inNewUserWindow(const QString& uuid);
+    // The first-deposit bonus stands for the account: no deposit yet, within its new-user window.
+    bool firstDepositOpen(const QString& uuid);
+    // The holding reward: offered while it can still be earned, received once credited, ended once
+    // the new-user window is over without it or the first deposit was not of the offer's amount.
+    enum class Holding { Offered, Received, Ended };
+    Holding holdingReward(const QString& uuid);
+    // Credits the holding reward once, when the account's first deposit was of its amount and it has
+    // traded its lots within the new-user window; told of each deposit and each position opened.
+    void creditHoldingRewardIfEarned(const QString& uuid);
     void reset() { m_books.clear(); }
     // Every account's books as they stand, and books put back (the state file's).
     const QHash<QString, Books>& allBooks() const { return m_books; }
@@ -130,8 +148,13 @@ public:
     // ---- vouchers
     qint64 normalCreditCents(const QString& uuid);
     // A sign-in's credit, a claimed trading voucher or a task's reward joins the normal credit as a
-    // part of its own, from `source`, and the account is told.
-    void addVoucherCredit(const QString& uuid, qint64 cents, Source source = Activity);
+    // part of its own, from `source`, named by what it came from (English; "Trading voucher %1"
+    // numbers it by its place), and the account is told.
+    void addVoucherCredit(const QString& uuid, qint64 cents, Source source = Activity,
+                          const QString& title = QStringLiteral("Trading voucher %1"));
+    // A credit-paid position's loss: taken from the credit parts, oldest first, as far as they go,
+    // and booked as a use of the credit. What it took.
+    qint64 takeCreditLoss(const QString& uuid, const QString& code, bool sell, const QString& price, qint64 cents);
     // How long a received credit lasts; its expiry is fixed when it is received.
     static constexpr qint64 kCreditLifeMs = 30LL * 86'400'000;
     // Every credit the account holds now: the normal credit and the limited ones.
@@ -175,6 +198,8 @@ public:
     void installPages(StaticSite& site, const PeerRewards& rewards);
 
 private:
+    // The lots of the positions opened within the account's new-user window, open or closed.
+    double lotsTradedInNewUserWindow(const QString& uuid);
     // Releases the cash of every goal the trades have reached.
     void sync(const QString& uuid, Books& b);
 

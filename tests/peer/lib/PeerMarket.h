@@ -102,10 +102,11 @@ public:
     // test can offer a product without "buyRate", with an empty lever, other lot specs and so on.
     void overrideProductInfo(const QString& code, const QJsonObject& fields) { m_infoOverrides.insert(code, fields); }
     void clearProductInfoOverrides() { m_infoOverrides.clear(); }
-    // The "price" of a product's lot type (what one lot of a new-user voucher order costs): "100"
-    // unless a test sets another text for the code ("0", "" or any other).
+    // The "price" of a product's first lot type (what one lot of a new-user voucher order costs):
+    // "50", so the welcome voucher pays one lot, unless a test sets another text for the code ("0",
+    // "" or any other).
     QHash<QString, QString> specPrices;
-    QString specPrice(const Product& p) const { return specPrices.value(p.code, QStringLiteral("100")); }
+    QString specPrice(const Product& p) const { return specPrices.value(p.code, QStringLiteral("50")); }
     // The profit in cents of a contract of `contractHundredths` hundredths of a lot of the first
     // lot type, opened at `open` and closed at `close` (points): made in the quote currency, yen
     // turned into dollars at the closing price.

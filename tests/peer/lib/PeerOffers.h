@@ -15,6 +15,16 @@ constexpr qint64 kHoldingRewardCents = 2'000;
 constexpr int kHoldingLots = 1;
 constexpr int kHoldingDays = 7;
 
+// The first-trade reward: $5 of trading credit for the account's first trade, claimed in the task
+// centre. The task centre, the wallet's new-user vouchers and the gift grid name this one reward.
+constexpr qint64 kFirstTradeRewardCents = 500;
+// The profile reward: $1 of trading credit for a completed profile ("Complete your profile").
+constexpr qint64 kProfileRewardCents = 100;
+// The questionnaire reward: $5 for the About You questionnaire, as its pop-ups name it.
+constexpr qint64 kQuestionnaireRewardCents = 500;
+// The "Get started" reward: $6 of trading credit once every step of it is done.
+constexpr qint64 kGetStartedRewardCents = 600;
+
 // The master voucher: the most a published order earns its trader in master vouchers from the
 // followers who copy it, as the publish box and the published order's window name it.
 constexpr qint64 kMasterVoucherCents = 5'000;
@@ -28,6 +38,11 @@ constexpr qint64 kNewUserWindowMs = 7 * 86'400'000LL;
 constexpr qint64 kWelcomeCreditCents = 5'000;
 constexpr int kWelcomeDays = 7;
 static_assert(kWelcomeDays * 86'400'000LL == kNewUserWindowMs, "the welcome voucher lasts the new-user window");
+static_assert(kHoldingDays * 86'400'000LL == kNewUserWindowMs, "the holding reward's trading days are the new-user window");
+
+// The welcome voucher's id among the user's new-user vouchers: it arrives with the account's first
+// deposit of at least kFirstDepositCents within the new-user window, and pays one guided order.
+inline QString welcomeVoucherId() { return QStringLiteral("R-1"); }
 
 // Whole dollars of an amount in cents ("100"), as the offers' replies carry them.
 inline QString wholeDollars(qint64 cents) { return QString::number(cents / 100); }
@@ -38,15 +53,30 @@ inline QString firstDepositText()
     return QStringLiteral("Deposit $%1 or more and get $%2 trading credit.")
         .arg(wholeDollars(kFirstDepositCents), wholeDollars(kFirstDepositBonusCents));
 }
-// The first-deposit bonus stands until the account's first deposit, whatever its amount: once the
-// account has deposited, no page or reply offers it again, and a page that names it says it ended.
-inline bool firstDepositOpen(bool hasDeposited) { return !hasDeposited; }
+// The new-user window is open until its end: every offer of the window ends then, as every screen
+// counts down to it.
+inline bool newUserWindowOpen(qint64 nowMs, qint64 newUserEndsMs) { return nowMs < newUserEndsMs; }
+// The first-deposit bonus stands until the account's first deposit, whatever its amount, and no
+// longer than the new-user window: after either, no page or reply offers it again, a deposit brings
+// no bonus, and a page that names it says it ended.
+inline bool firstDepositOpen(bool hasDeposited, bool inNewUserWindow) { return !hasDeposited && inNewUserWindow; }
+// The package a deposit made for the first-deposit bonus names.
+inline QString firstDepositPackageId() { return QStringLiteral("first-deposit"); }
 inline QString firstDepositEndedText() { return QStringLiteral("This offer has ended."); }
 // The same, as a new-user package names it.
 inline QString firstDepositPackageText()
 {
     return QStringLiteral("Deposit $%1, get $%2 trading credit").arg(wholeDollars(kFirstDepositCents), wholeDollars(kFirstDepositBonusCents));
 }
+
+// The holding reward's task, its reward and its credit, as the trading tasks page, the gift grid
+// and the credit history write them.
+inline QString holdingTaskText()
+{
+    return QStringLiteral("Deposit $%1 and trade %2 lot within %3 days").arg(wholeDollars(kFirstDepositCents)).arg(kHoldingLots).arg(kHoldingDays);
+}
+inline QString holdingRewardText() { return QStringLiteral("$%1 holding reward").arg(wholeDollars(kHoldingRewardCents)); }
+inline QString holdingRewardName() { return QStringLiteral("Holding reward"); }
 
 // The welcome voucher as a new-user package names it.
 inline QString welcomePackageText()

@@ -38,22 +38,30 @@ using PeerTexts::Text;
 struct PoolTask {
     Text name;
     const char* code;
-    const char* reward;
+    qint64 reward;      // whole dollars of credit, or dream numbers
     int receiveType;    // 1: paid in dream numbers
     const char* link;
 };
 
 // The tasks of a tab's four plain rows come from this pool, each tab starting two further on.
 constexpr PoolTask kTaskPool[] = {
-    {Text::TaskProfile, "profile", "1", 0, "zelmar://deposit"},
-    {Text::TaskFirstDeposit, "first-deposit", "2", 1, "zelmar://deposit"},
-    {Text::TaskFirstTrade, "first-trade", "5", 0, "qorvexvantro://trade"},
-    {Text::TaskStopLoss, "stop-loss", "4", 0, "qorvexvantro://trade"},
-    {Text::TaskSignIn3Days, "sign-in-3-days", "3", 0, "qorvexvantro://sign"},
-    {Text::TaskPriceAlert, "price-alert", "2", 0, "qorvexvantro://trade"},
-    {Text::TaskReadAnalysis, "read-analysis", "1", 0, "qorvexvantro://trade"},
-    {Text::TaskCopyOrder, "copy-order", "3", 0, "qorvexvantro://trade"},
+    {Text::TaskProfile, "profile", PeerOffers::kProfileRewardCents / 100, 0, "zelmar://deposit"},
+    {Text::TaskFirstDeposit, "first-deposit", 2, 1, "zelmar://deposit"},
+    {Text::TaskFirstTrade, "first-trade", PeerOffers::kFirstTradeRewardCents / 100, 0, "qorvexvantro://trade"},
+    {Text::TaskStopLoss, "stop-loss", 4, 0, "qorvexvantro://trade"},
+    {Text::TaskSignIn3Days, "sign-in-3-days", 3, 0, "qorvexvantro://sign"},
+    {Text::TaskPriceAlert, "price-alert", 2, 0, "qorvexvantro://trade"},
+    {Text::TaskReadAnalysis, "read-analysis", 1, 0, "qorvexvantro://trade"},
+    {Text::TaskCopyOrder, "copy-order", 3, 0, "qorvexvantro://trade"},
 };
+static_assert(PeerOffers::kProfileRewardCents % 100 == 0 && PeerOffers::kFirstTradeRewardCents % 100 == 0, "task rewards are whole dollars");
+
+const PoolTask& poolTaskOf(const char* code)
+{
+    for (const PoolTask& t : kTaskPool)
+        if (qstrcmp(t.code, code) == 0) return t;
+    return kTaskPool[0];
+}
 
 const PoolTask& poolTask(const QString& tab, int i)
 {
@@ -67,6 +75,9 @@ const QString kStopLossCode = QStringLiteral("stop-loss");
 const QString kTradeLotsCode = QStringLiteral("trade-lots");
 const QString kFirstDepositCode = QStringLiteral("first-deposit");
 const QString kSignIn3DaysCode = QStringLiteral("sign-in-3-days");
+const QString kGetStartedCode = QStringLiteral("get-started");
+// The steps of "Get started", each done once the account's records say so.
+const QString kCreateAccountStep = QStringLiteral("create-account");
 constexpr double kTradeLotsTarget = 5;
 constexpr int kSignInDaysTarget = 3;
 
@@ -74,8 +85,17 @@ constexpr int kSignInDaysTarget = 3;
 // records decide, claimed by its code.
 bool isBookCode(const QString& code)
 {
-    if (code == kTradeLotsCode) return true;
+    if (code == kTradeLotsCode || code == kGetStartedCode) return true;
     return std::any_of(std::begin(kTaskPool), std::end(kTaskPool), [&code](const PoolTask& t) { return code == QLatin1String(t.code); });
+}
+
+// Whether the id is one of a sub-step of a row of the list.
+bool isStepId(const QJsonObject& list, const QString& taskId)
+{
+    for (const QJsonValue& v : list.value(u"infoList").toArray())
+        for (const QJsonValue& step : v.toObject().value(u"combinationList").toArray())
+            if (step.toObject().value(u"id").toString() == taskId) return true;
+    return false;
 }
 
 QJsonObject task(const QString& tab, int i, int status, const QString& language)
@@ -106,7 +126,7 @@ QJsonObject task(const QString& tab, int i, int status, const QString& language)
         const PoolTask& p = poolTask(tab, i);
         code = QLatin1String(p.code);
         t.insert(QStringLiteral("taskName"), PeerTexts::text(p.name, language));
-        t.insert(QStringLiteral("rewardValue"), QLatin1String(p.reward));
+        t.insert(QStringLiteral("rewardValue"), QString::number(p.reward));
         t.insert(QStringLiteral("receiveType"), p.receiveType);
         t.insert(QStringLiteral("pcLinkUrl"), QLatin1String(p.link));
     } else if (i == 4) {
@@ -114,7 +134,9 @@ QJsonObject task(const QString& tab, int i, int status, const QString& language)
         t.insert(QStringLiteral("taskName"), PeerTexts::text(Text::TaskTradeLots, language));
         t.insert(QStringLiteral("pcLinkUrl"), QStringLiteral("qorvexvantro://trade"));
     } else if (i == 5) {
+        code = kGetStartedCode;
         t.insert(QStringLiteral("taskName"), PeerTexts::text(Text::TaskGetStarted, language));
+        t.insert(QStringLiteral("rewardValue"), PeerOffers::wholeDollars(PeerOffers::kGetStartedRewardCents));
     }
     // A task the user's records decide: in progress until they say otherwise (the list route sets
     // its state and progress).
@@ -136,7 +158,7 @@ QJsonArray PeerRewards::defaultTabs(const QString& language)
         out.append(QJsonObject{{QStringLiteral("tabName"), PeerTexts::text(names[v], language)},
                                {QStringLiteral("tabValue"), QString::number(v)},
                                {QStringLiteral("expireDate"), v == 0 ? 1893456000000.0 : 0.0},
-                               {QStringLiteral("isRed"), v == 1},
+                               {QStringLiteral("isRed"), false},
                                {QStringLiteral("rechargeStatus"), false},
                                {QStringLiteral("reminder"), false},
                                {QStringLiteral("frameMark"), false}});
@@ -155,11 +177,25 @@ QJsonObject PeerRewards::defaultList(const QString& tabValue, const QString& lan
     rows.append(counted);
     QJsonObject combined = task(tabValue, 5, 1, language);
     combined.insert(QStringLiteral("showType"), 2);
+    // Its steps, in the order a new account takes them; each in progress until `listOf` gives it
+    // the user's state. A step has no reward of its own: the task's is for all of them.
+    struct Step {
+        Text name;
+        QString code;
+        const char* link;
+    };
+    const Step stepsOf[] = {{Text::StepCreateAccount, kCreateAccountStep, ""},
+                            {Text::TaskProfile, kProfileCode, poolTaskOf("profile").link},
+                            {Text::StepDeposit, kFirstDepositCode, poolTaskOf("first-deposit").link},
+                            {Text::StepTrade, kFirstTradeCode, poolTaskOf("first-trade").link}};
     QJsonArray steps;
-    const Text stepNames[] = {Text::StepVerifyEmail, Text::StepDeposit, Text::StepTrade};
-    for (int s = 0; s < 3; ++s) {
-        QJsonObject step = task(tabValue, 50 + s, s == 0 ? 0 : s == 1 ? 1 : 3, language);
-        step.insert(QStringLiteral("taskName"), PeerTexts::text(stepNames[s], language));
+    for (const Step& st : stepsOf) {
+        QJsonObject step = task(tabValue, 50 + int(steps.size()), 1, language);
+        step.insert(QStringLiteral("id"), combined.value(u"id").toString() + u'-' + st.code);
+        step.insert(QStringLiteral("taskName"), PeerTexts::text(st.name, language));
+        step.insert(QStringLiteral("taskCode"), st.code);
+        step.insert(QStringLiteral("rewardValue"), QString());
+        step.insert(QStringLiteral("pcLinkUrl"), QLatin1String(st.link));
         steps.append(step);
     }
     combined.insert(QStringLiteral("combinationList"), steps);
@@ -267,8 +303,10 @@ QJsonObject PeerRewards::dayGiftOffer(const QString& uuid, const QString& langua
     QJsonArray gifts;
     for (int i = 0; i < (dayGiftTaken ? 0 : dayGifts); ++i) {
         const bool bonus = i == 0;
-        // The deposit bonus is the first deposit's; once the account has deposited it is not offered.
-        if (bonus && hasDeposited && !PeerOffers::firstDepositOpen(hasDeposited(uuid))) continue;
+        // The deposit bonus is the first deposit's; once the account has deposited, or its new-user
+        // window is over, it is not offered.
+        if (bonus && firstDepositOpen && !firstDepositOpen(uuid)) continue;
+        if (bonus && !firstDepositOpen && hasDeposited && hasDeposited(uuid)) continue;
         gifts.append(QJsonObject{{QStringLiteral("id"), QString::number(60 + i)},
                                  {QStringLiteral("type"), bonus ? 0 : 1},
                                  {QStringLiteral("rechargeAmount"), bonus ? PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents) : QString()},
@@ -421,17 +459,27 @@ bool PeerRewards::signedTodayOf(const QString& uuid) const
     return b.olderStatus >= 0 ? b.olderStatus == 1 : b.signStatus != 2 && b.signedDays > 0;
 }
 
+bool PeerRewards::isDone(const QString& uuid, const QString& code) const
+{
+    if (code == kCreateAccountStep) return !uuid.isEmpty();   // whoever asks has an account
+    if (code == kFirstTradeCode) return hasTraded && hasTraded(uuid);
+    if (code == kStopLossCode) return hasSetStopLoss && hasSetStopLoss(uuid);
+    if (code == kTradeLotsCode) return taskProgress(uuid, code) >= kTradeLotsTarget;
+    if (code == kFirstDepositCode) return hasDeposited && hasDeposited(uuid);
+    if (code == kProfileCode) return hasCompletedProfile && hasCompletedProfile(uuid);
+    if (code == kSignIn3DaysCode) return signedDaysOf(uuid) >= kSignInDaysTarget;
+    if (code == kGetStartedCode) {
+        for (const QString& step : {kCreateAccountStep, kProfileCode, kFirstDepositCode, kFirstTradeCode})
+            if (!isDone(uuid, step)) return false;
+        return true;
+    }
+    return false;
+}
+
 int PeerRewards::taskStatus(const QString& uuid, const QString& code) const
 {
     if (claimedTasksOf(uuid).contains(code)) return 2;
-    bool done = false;
-    if (code == kFirstTradeCode) done = hasTraded && hasTraded(uuid);
-    else if (code == kStopLossCode) done = hasSetStopLoss && hasSetStopLoss(uuid);
-    else if (code == kTradeLotsCode) done = taskProgress(uuid, code) >= kTradeLotsTarget;
-    else if (code == kFirstDepositCode) done = hasDeposited && hasDeposited(uuid);
-    else if (code == kProfileCode) done = hasCompletedProfile && hasCompletedProfile(uuid);
-    else if (code == kSignIn3DaysCode) done = signedDaysOf(uuid) >= kSignInDaysTarget;
-    return done ? 0 : 1;
+    return isDone(uuid, code) ? 0 : 1;
 }
 
 QSet<QString> PeerRewards::claimedTasksOf(const QString& uuid) const
@@ -456,13 +504,30 @@ QJsonObject PeerRewards::listOf(const QString& uuid, const QString& type, const 
         }
         return row;
     };
+    // A step the books follow is done once the user's records say so; the first step not done is
+    // the one to take next, and the steps after it are not open yet.
+    auto stepsStateOf = [&](QJsonArray steps) {
+        bool open = true;
+        for (qsizetype k = 0; k < steps.size(); ++k) {
+            QJsonObject step = steps.at(k).toObject();
+            const QString code = step.value(u"taskCode").toString();
+            if (code != kCreateAccountStep && !isBookCode(code)) {
+                steps.replace(k, stateOf(step));
+                continue;
+            }
+            const bool done = isDone(uuid, code);
+            step.insert(QStringLiteral("taskStatus"), done ? 0 : open ? 1 : 3);
+            open = open && done;
+            steps.replace(k, step);
+        }
+        return steps;
+    };
     QJsonObject list = lists.contains(type) ? lists.value(type).toObject() : defaultList(type, language);
     QJsonArray rows = list.value(u"infoList").toArray();
     double unclaimedCredit = 0;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         QJsonObject row = stateOf(rows.at(i).toObject());
-        QJsonArray steps = row.value(u"combinationList").toArray();
-        for (qsizetype k = 0; k < steps.size(); ++k) steps.replace(k, stateOf(steps.at(k).toObject()));
+        const QJsonArray steps = stepsStateOf(row.value(u"combinationList").toArray());
         if (!steps.isEmpty()) row.insert(QStringLiteral("combinationList"), steps);
         if (row.value(u"taskStatus").toInt() != 2 && row.value(u"receiveType").toInt() == 0)
             unclaimedCredit += row.value(u"rewardValue").toString().toDouble();
@@ -477,6 +542,12 @@ QJsonObject PeerRewards::listOf(const QString& uuid, const QString& type, const 
         list.insert(QStringLiteral("creditAmount"), unclaimedCredit > 0 ? u'$' + QString::number(unclaimedCredit) : QString());
     }
     return list;
+}
+
+bool PeerRewards::hasUnclaimedTask(const QString& uuid, const QString& tabValue) const
+{
+    const QJsonArray rows = listOf(uuid, tabValue, QString()).value(u"infoList").toArray();
+    return std::any_of(rows.begin(), rows.end(), [](const QJsonValue& row) { return row.toObject().value(u"taskStatus").toInt(-1) == 0; });
 }
 
 QJsonObject PeerRewards::rowOf(const QJsonObject& list, const QString& taskId)
@@ -622,6 +693,13 @@ void PeerRewards::install(ApiServer& api)
             first.insert(QStringLiteral("expireDate"), double(newUserEndsMs(c.uuid())));
             served.replace(0, first);
         }
+        // A tab carries its red point while one of its tasks, as this user has it, is done and not
+        // yet claimed.
+        for (qsizetype i = 0; i < served.size(); ++i) {
+            QJsonObject tab = served.at(i).toObject();
+            tab.insert(QStringLiteral("isRed"), hasUnclaimedTask(c.uuid(), tab.value(u"tabValue").toString()));
+            served.replace(i, tab);
+        }
         return ApiReply::ok(served);
     });
     route(api, QStringLiteral("api/user/task/taskNewList"), "type:s!", LoggedIn, [this](const ApiCall& c) {
@@ -639,6 +717,9 @@ void PeerRewards::install(ApiServer& api)
         for (auto it = lists.constBegin(); it != lists.constEnd() && row.isEmpty(); ++it)
             row = rowOf(listOf(c.uuid(), it.key(), QString()), taskId);
         if (row.isEmpty()) return ApiReply::error(QStringLiteral("30005"), QStringLiteral("There is no such task."));
+        // A step of a combined task has no reward of its own: the task's is claimed once all are done.
+        if (isStepId(m.hasMatch() ? listOf(c.uuid(), m.captured(1), QString()) : QJsonObject(), taskId))
+            return ApiReply::error(QStringLiteral("30006"), QStringLiteral("Claim the task once all of its steps are done."));
         const int status = row.value(u"taskStatus").toInt();
         if (status == 2) return ApiReply::error(QStringLiteral("30003"), QStringLiteral("The reward was claimed already"));
         if (status != 0) return ApiReply::error(QStringLiteral("30004"), QStringLiteral("The task is not done yet"));

@@ -107,11 +107,19 @@ public:
     // ("Place your first trade", "Set a stop loss on a trade", "Trade 5 lots", "Make your first
     // deposit", "Complete your profile", "Sign in for 3 days"), then done, then claimed once its
     // reward is. A task nothing here follows stays in progress. The lots task counts the lots traded.
+    // "Get started" is done once each of its steps is (the account created, the profile complete,
+    // a deposit, a trade); its steps show the same records.
     std::function<bool(const QString& uuid)> hasTraded;
     std::function<bool(const QString& uuid)> hasSetStopLoss;
     std::function<double(const QString& uuid)> tradedLots;
     // "Make your first deposit" is done once the account has deposited.
     std::function<bool(const QString& uuid)> hasDeposited;
+    // Whether the first-deposit bonus stands for the account (today's gift offers it only then);
+    // unset, until the account has deposited.
+    std::function<bool(const QString& uuid)> firstDepositOpen;
+    // Whether the holding reward is still offered to the account (neither received nor ended);
+    // unset, it is.
+    std::function<bool(const QString& uuid)> holdingRewardOffered;
     // "Complete your profile" is done once the account's profile is complete; unset, it never is.
     std::function<bool(const QString& uuid)> hasCompletedProfile;
     // When the user's new-user window ends (ms since 1970): the new-user tab and its coach mark
@@ -122,11 +130,15 @@ public:
     std::function<QSet<QString>*(const QString& uuid)> claimsOf;
     QSet<QString> claimedTasksOf(const QString& uuid) const;
     int taskStatus(const QString& uuid, const QString& code) const;
+    // Whether the user's records say the task or step of that code is done, claimed or not.
+    bool isDone(const QString& uuid, const QString& code) const;
     double taskProgress(const QString& uuid, const QString& code) const;
     int firstTradeStatus(const QString& uuid) const;
     // A tab's list as the user has it: each row in the user's state; the new-user tab's coach mark
     // with what its tasks still give in credit.
     QJsonObject listOf(const QString& uuid, const QString& type, const QString& language) const;
+    // Whether a row of that tab's list, as the user has it, is done and not yet claimed.
+    bool hasUnclaimedTask(const QString& uuid, const QString& tabValue) const;
     // The row or sub-step of a list with that id; empty when there is none.
     static QJsonObject rowOf(const QJsonObject& list, const QString& taskId);
 

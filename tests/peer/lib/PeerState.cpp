@@ -84,7 +84,8 @@ QJsonObject positionJson(const PeerTrading::Position& p)
             {QStringLiteral("fromEntrust"), p.fromEntrust}, {QStringLiteral("slType"), p.slType},
             {QStringLiteral("copyId"), p.copyId},           {QStringLiteral("lotTypeId"), p.lotTypeId},
             {QStringLiteral("lotTimes"), double(p.lotTimes)}, {QStringLiteral("wholeLots"), p.wholeLots},
-            {QStringLiteral("lotPriceCents"), double(p.lotPriceCents)}};
+            {QStringLiteral("lotPriceCents"), double(p.lotPriceCents)},
+            {QStringLiteral("voucherId"), p.voucherId},     {QStringLiteral("voucherCents"), double(p.voucherCents)}};
 }
 
 std::optional<PeerTrading::Position> positionFrom(const QJsonValue& v, const PeerMarket& market)
@@ -110,6 +111,9 @@ std::optional<PeerTrading::Position> positionFrom(const QJsonValue& v, const Pee
     p.lotTimes = f.integer("lotTimes");
     p.wholeLots = f.flag("wholeLots");
     p.lotPriceCents = f.integer("lotPriceCents");
+    // Kept since voucher orders kept their voucher; a file from before holds none.
+    p.voucherId = f.text("voucherId");
+    p.voucherCents = f.value("voucherCents").toInteger();
     // Only what the broker could have opened: a listed product, a lot type of it, a size and a price.
     const auto* product = market.product(p.code);
     const auto lotType = p.lotTypeId.isEmpty() ? std::nullopt : market.lotType(p.lotTypeId);
@@ -165,7 +169,7 @@ QJsonObject closedJson(const PeerTrading::Closed& c)
 {
     return {{QStringLiteral("position"), positionJson(c.position)}, {QStringLiteral("closePoints"), double(c.closePoints)},
             {QStringLiteral("closeMs"), double(c.closeMs)},        {QStringLiteral("profitCents"), double(c.profitCents)},
-            {QStringLiteral("closeType"), c.closeType}};
+            {QStringLiteral("closeType"), c.closeType},            {QStringLiteral("voucherCoveredCents"), double(c.voucherCoveredCents)}};
 }
 
 std::optional<PeerTrading::Closed> closedFrom(const QJsonValue& v, const PeerMarket& market)
@@ -177,6 +181,7 @@ std::optional<PeerTrading::Closed> closedFrom(const QJsonValue& v, const PeerMar
     c.closeMs = f.integer("closeMs");
     c.profitCents = f.integer("profitCents");
     c.closeType = int(f.integer("closeType"));
+    c.voucherCoveredCents = std::max<qint64>(0, f.value("voucherCoveredCents").toInteger());
     if (!f.ok() || !position || c.closePoints <= 0) return std::nullopt;
     c.position = *position;
     return c;
@@ -198,7 +203,8 @@ QJsonObject accountJson(const PeerTrading::Account& a)
             {QStringLiteral("pendingHistory"), listOf(a.pendingHistory, pendingJson)},
             {QStringLiteral("levers"), levers},
             {QStringLiteral("newUserVouchers"), vouchers},
-            {QStringLiteral("newUserPackagesFromMs"), double(a.newUserPackagesFromMs)}};
+            {QStringLiteral("newUserPackagesFromMs"), double(a.newUserPackagesFromMs)},
+            {QStringLiteral("welcomeVoucherGiven"), a.welcomeVoucherGiven}};
 }
 
 std::optional<PeerTrading::Account> accountFrom(const QJsonValue& v, const PeerMarket& market)
@@ -210,6 +216,7 @@ std::optional<PeerTrading::Account> accountFrom(const QJsonValue& v, const PeerM
     a.balanceCents = f.integer("balanceCents");
     a.quickMarginCents = f.integer("quickMarginCents");
     a.newUserPackagesFromMs = f.integer("newUserPackagesFromMs");
+    a.welcomeVoucherGiven = f.flag("welcomeVoucherGiven");
     if (!f.ok() || a.uuid.isEmpty()) return std::nullopt;
     const auto position = [&market](const QJsonValue& p) { return positionFrom(p, market); };
     const auto pending = [&market](const QJsonValue& p) { return pendingFrom(p, market); };
@@ -349,7 +356,9 @@ QJsonObject booksJson(const QString& uuid, const Books& b)
             {QStringLiteral("profileComplete"), b.profileComplete},
             {QStringLiteral("dreamNumbers"), QJsonArray::fromStringList(b.dreamNumbers)},
             {QStringLiteral("deposits"), listOf(b.deposits, transferJson)},
-            {QStringLiteral("withdrawals"), listOf(b.withdrawals, transferJson)}};
+            {QStringLiteral("withdrawals"), listOf(b.withdrawals, transferJson)},
+            {QStringLiteral("holdingDeposit"), b.holdingDeposit},
+            {QStringLiteral("holdingRewarded"), b.holdingRewarded}};
 }
 
 std::optional<std::pair<QString, Books>> booksFrom(const QJsonValue& v)
@@ -375,6 +384,9 @@ std::optional<std::pair<QString, Books>> booksFrom(const QJsonValue& v)
         if (n.isString() && !n.toString().isEmpty()) b.dreamNumbers.append(n.toString());
     b.deposits = readList<Books::Transfer>(f.list("deposits"), transferFrom);
     b.withdrawals = readList<Books::Transfer>(f.list("withdrawals"), transferFrom);
+    // Kept since the holding reward is credited; a file from before holds neither.
+    b.holdingDeposit = f.flag("holdingDeposit");
+    b.holdingRewarded = f.flag("holdingRewarded");
     return std::pair{uuid, b};
 }
 

@@ -9,7 +9,7 @@ namespace PeerTexts {
 enum class Text {
     TabNewUser, TabDaily, TabTrading, TabDeposit, TabMain,
     TaskProfile, TaskFirstDeposit, TaskFirstTrade, TaskStopLoss, TaskSignIn3Days, TaskPriceAlert, TaskReadAnalysis,
-    TaskCopyOrder, TaskTradeLots, TaskGetStarted, StepVerifyEmail, StepDeposit, StepTrade,
+    TaskCopyOrder, TaskTradeLots, TaskGetStarted, StepCreateAccount, StepDeposit, StepTrade,
     SignedIn, ComeBackTomorrow, ButtonOffer, ButtonDeposit, ButtonGuide,
     ClosedAtTakeProfit, ClosedAtStopLoss,
 };

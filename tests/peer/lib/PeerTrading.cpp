@@ -22,6 +22,7 @@ void PeerTrading::addUser(const QString& uuid, const QString& token)
         it = m_accounts.insert(uuid, Account());
         it->uuid = uuid;
         if (openingBalanceCents) it->balanceCents = openingBalanceCents(uuid);
+        if (opensWithoutVouchers && opensWithoutVouchers(uuid)) it->newUserVouchers.clear();
     }
     it->token = token;
 }
@@ -193,6 +194,7 @@ PeerTrading::Result PeerTrading::open(Account& a, const QString& productId, cons
     // The commission is paid out of the balance as the position opens.
     a.balanceCents -= p.feeCents;
     a.positions.append(p);
+    if (positionOpened) positionOpened(a.uuid);
     return {{}, {}, p.orderId};
 }
 
@@ -226,8 +228,16 @@ PeerTrading::Result PeerTrading::closeAt(Account& a, const QString& orderIdIn, i
         c.closeMs = m_market.nowMs();
         c.profitCents = profitCentsAt(c.position, closePoints);
         c.closeType = closeType;
+        // A voucher-paid position: the trader keeps the profit and the voucher covers the loss, so
+        // the balance never pays it. A new-user voucher covers it up to its amount, the credit as
+        // far as the account holds credit.
+        if (c.position.isJuan && c.profitCents < 0) {
+            const qint64 loss = -c.profitCents;
+            if (!c.position.voucherId.isEmpty()) c.voucherCoveredCents = std::min(loss, c.position.voucherCents);
+            else if (takeCreditLoss) c.voucherCoveredCents = takeCreditLoss(a.uuid, c, loss);
+        }
         // Its commission was paid at the open: the close books the gross profit.
-        a.balanceCents += c.profitCents;
+        a.balanceCents += c.bookedCents();
         a.history.prepend(c);
         return {{}, {}, orderId};
     }
@@ -429,6 +439,7 @@ void PeerTrading::settle(Account& a)
             closed = true;
         }
     }
+    if (filled && positionOpened) positionOpened(a.uuid);
     if (filled) announceTo(a, kPushPending);
     if (filled || closed) announceTo(a, kPushPositions);
     if (closed) announceTo(a, kPushBalance);
@@ -457,7 +468,8 @@ QJsonObject PeerTrading::positionJsonAt(const Position& p, const PeerMarket::Quo
             {QStringLiteral("exchangeName"), QStringLiteral("QORVEX")},
             {QStringLiteral("excode"), QStringLiteral("QORVEX")},
             {QStringLiteral("code"), p.code},
-            {QStringLiteral("productName"), product->name},
+            // The records name a product by its symbol, as the lists show it and the history filters ask for it.
+            {QStringLiteral("productName"), p.code},
             {QStringLiteral("productId"), p.lotTypeId.isEmpty() ? product->id : p.lotTypeId},
             {QStringLiteral("type"), p.sell ? QStringLiteral("1") : QStringLiteral("2")},
             {QStringLiteral("typeName"), p.sell ? QStringLiteral("Sell") : QStringLiteral("Buy")},
@@ -497,7 +509,8 @@ QJsonObject PeerTrading::positionJsonAt(const Position& p, const PeerMarket::Quo
             {QStringLiteral("maxStopLoss"), double(kMaxStopPips)},
             {QStringLiteral("minStopProfit"), QString::number(kMinStopPips)},
             {QStringLiteral("maxStopProfit"), double(kMaxStopPips)},
-            {QStringLiteral("regVoucher"), QStringLiteral("0")}};
+            // "1": paid with a new-user voucher; "0": from the balance or the credit.
+            {QStringLiteral("regVoucher"), p.voucherId.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")}};
 }
 
 QJsonObject PeerTrading::closedJson(const Closed& c) const
@@ -526,7 +539,7 @@ QJsonObject PeerTrading::pendingJson(const Pending& o, const QString& language) 
     const qint64 fee = o.status == 0 || o.status == 1 ? feeCents(lotType, o.hundredths) : 0;
     QJsonObject j{{QStringLiteral("orderId"), o.orderId},
                   {QStringLiteral("productId"), o.specId.isEmpty() ? product->id : o.specId},
-                  {QStringLiteral("productName"), product->name},
+                  {QStringLiteral("productName"), o.code},
                   {QStringLiteral("code"), o.code},
                   {QStringLiteral("excode"), QStringLiteral("QORVEX")},
                   {QStringLiteral("type"), o.sell ? QStringLiteral("1") : QStringLiteral("2")},

@@ -47,6 +47,10 @@ public:
         qint64 lotTimes = 1;
         bool wholeLots = false;
         qint64 lotPriceCents = 0;    // whole lots: what one lot costs, its margin
+        // The new-user voucher that paid it (a registration-voucher order) and its amount; empty
+        // for an order paid from the balance or from the credit.
+        QString voucherId;
+        qint64 voucherCents = 0;
     };
     struct Closed {
         Position position;
@@ -54,6 +58,11 @@ public:
         qint64 closeMs = 0;
         qint64 profitCents = 0;
         int closeType = 1;           // 1 by the user, 2 stop loss, 3 take profit
+        // What a voucher-paid position's loss took from its voucher or from the credit: the voucher
+        // covers the loss, so the balance moves by the profit alone.
+        qint64 voucherCoveredCents = 0;
+        // What the close booked to the balance.
+        qint64 bookedCents() const { return position.isJuan && profitCents < 0 ? 0 : profitCents; }
     };
     struct Pending {
         QString orderId;
@@ -110,9 +119,12 @@ public:
         QJsonValue createTreasure;
         QString createCredit;
         // The user's unused new-user vouchers: id → amount. Each pays one voucher order.
-        QHash<QString, QString> newUserVouchers{{QStringLiteral("nv-100"), QStringLiteral("100")}};
-        // The new-user programme: how many registration gifts the gift list holds (their types run
-        // 1 to 7 and round again), the type of the profile banner (0 none, 1 or 2), and how many
+        // A customer from before holds its welcome voucher; an account signed up here none until
+        // its welcome voucher arrives with its first deposit.
+        QHash<QString, QString> newUserVouchers{{QStringLiteral("R-1"), QStringLiteral("50")}};
+        bool welcomeVoucherGiven = false;   // the welcome voucher arrived (and left the offers)
+        // The new-user programme: how many registration gifts the gift list holds (one of each type,
+        // 1 to 7, in that order), the type of the profile banner (0 none, 1 or 2), and how many
         // new-user packages there are (the second one limited to the first deposit).
         int regGiftCount = 2;
         int profileBannerType = 0;
@@ -179,6 +191,9 @@ public:
     // gets an account holding `openingBalanceCents` (kStartBalanceCents without it).
     void addUser(const QString& uuid, const QString& token);
     std::function<qint64(const QString& uuid)> openingBalanceCents;
+    // Whether a user new to the broker opens with no new-user voucher (one signed up here, whose
+    // welcome voucher comes with its first deposit).
+    std::function<bool(const QString& uuid)> opensWithoutVouchers;
     // The caller's account: an unknown user is opened with the token it first shows; a known one must
     // show the same token. Nothing when nobody is logged in or the token does not match.
     Account* account(const ApiCall& call);
@@ -207,6 +222,11 @@ public:
     // "voucherAmount") and the normal credit, which quick orders may use. None when unset.
     std::function<qint64(const QString& uuid)> heldCreditCents;
     std::function<qint64(const QString& uuid)> normalCreditCents;
+    // A credit-paid position's loss, taken from the account's credit as far as it goes: what it took.
+    std::function<qint64(const QString& uuid, const Closed& closed, qint64 lossCents)> takeCreditLoss;
+
+    // Told of every position an order or a filled pending order opened, after it is in the account.
+    std::function<void(const QString& uuid)> positionOpened;
 
     // Push message types of the account channel.
     static constexpr int kPushBalance = 4, kPushPositions = 9, kPushPending = 10;

@@ -10,8 +10,11 @@
 #include "StaticSite.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,7 +23,7 @@ using EndpointRules::route;
 
 
 QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QString& uuid, PeerLedger& ledger, const QString& language,
-                   qint64 newUserEndsMs)
+                   qint64 newUserEndsMs, int firstTradeStatus, const QHash<QString, QString>& held)
 {
     ledger.setLimitCredits(uuid, s.limitCredits);
     // The welcome offers run from the day the account's books were opened, not from each request,
@@ -30,21 +33,35 @@ QJsonObject wallet(const PeerWallet::Switches& s, const QString& site, const QSt
     const QJsonArray limits = ledger.limitCreditsJson(uuid, language);
     QJsonArray reg;
     if (s.regVouchers) {
-        reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-1")},
-                               {QStringLiteral("amount"), PeerOffers::wholeDollars(PeerOffers::kWelcomeCreditCents)},
-                               {QStringLiteral("remark"), PeerTexts::translated(PeerOffers::welcomeVoucherName(), language)}, {QStringLiteral("status"), 1},
-                               {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
-                               {QStringLiteral("endTime"), double(newUserEndsMs)},
-                               {QStringLiteral("link"), QStringLiteral("qorvexvantro://myWallet")}});
-        reg.append(QJsonObject{{QStringLiteral("voucherId"), QStringLiteral("R-2")}, {QStringLiteral("amount"), QStringLiteral("20")},
-                               {QStringLiteral("remark"), PeerTexts::translated(QStringLiteral("First trade voucher"), language)}, {QStringLiteral("status"), 4},
-                               {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
-                               {QStringLiteral("endTime"), double(newUserEndsMs)}});
+        // The new-user vouchers the account holds and has not used, each as it is: its own id and
+        // amount, which pay the guided order. The welcome voucher is among them once it arrived.
+        QStringList ids = held.keys();
+        std::sort(ids.begin(), ids.end());
+        for (const QString& id : std::as_const(ids)) {
+            const QString name = id == PeerOffers::welcomeVoucherId() ? PeerOffers::welcomeVoucherName() : QStringLiteral("New-user voucher");
+            reg.append(QJsonObject{{QStringLiteral("voucherId"), id},
+                                   {QStringLiteral("amount"), held.value(id)},
+                                   {QStringLiteral("remark"), PeerTexts::translated(name, language)}, {QStringLiteral("status"), 1},
+                                   {QStringLiteral("voucherType"), 1}, {QStringLiteral("startTime"), double(opened)},
+                                   {QStringLiteral("endTime"), double(newUserEndsMs)},
+                                   {QStringLiteral("link"), QStringLiteral("qorvexvantro://myWallet")}});
+        }
+        // The first-trade reward of the task centre, in the task's state: to be earned by a trade
+        // (its card opens the order window), then to be claimed in the task centre, then claimed
+        // and in the account's credit.
+        QJsonObject firstTrade{{QStringLiteral("voucherId"), QStringLiteral("R-2")},
+                               {QStringLiteral("amount"), PeerOffers::wholeDollars(PeerOffers::kFirstTradeRewardCents)},
+                               {QStringLiteral("remark"), PeerTexts::text(PeerTexts::Text::TaskFirstTrade, language)},
+                               {QStringLiteral("status"), firstTradeStatus == 2 ? 2 : 4},
+                               {QStringLiteral("voucherType"), firstTradeStatus == 1 ? 1 : 0}, {QStringLiteral("startTime"), double(opened)},
+                               {QStringLiteral("endTime"), double(newUserEndsMs)}};
+        if (firstTradeStatus == 0) firstTrade.insert(QStringLiteral("link"), QStringLiteral("qorvexvantro://mission"));
+        reg.append(firstTrade);
     }
-    // The first-deposit bonus, until the account has deposited: once through the deposit window,
-    // once through today's offer page.
+    // The first-deposit bonus, until the account has deposited or its new-user window is over:
+    // once through the deposit window, once through today's offer page.
     QJsonArray deposits;
-    if (s.depositCredits && PeerOffers::firstDepositOpen(ledger.hasDeposited(uuid))) {
+    if (s.depositCredits && ledger.firstDepositOpen(uuid)) {
         const QString remark = QStringLiteral("+$%1 credit").arg(PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents));
         const QString amount = PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents);
         deposits.append(QJsonObject{{QStringLiteral("title"), PeerTexts::translated(QStringLiteral("Deposit bonus"), language)}, {QStringLiteral("remark"), remark},
@@ -120,7 +137,9 @@ void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticS
 
     route(api, QStringLiteral("api/user/voucher/wallet/v2"), "", LoggedIn, [this, trustedSite](const ApiCall& c) {
         const qint64 ends = newUserEndsMs ? newUserEndsMs(c.uuid()) : m_ledger->books(c.uuid()).openedMs + PeerOffers::kNewUserWindowMs;
-        return ApiReply::ok(wallet(switchesOf(c.uuid()), trustedSite, c.uuid(), *m_ledger, c.language(), ends));
+        const int firstTrade = firstTradeStatus ? firstTradeStatus(c.uuid()) : 1;
+        const QHash<QString, QString> held = heldNewUserVouchers ? heldNewUserVouchers(c.uuid()) : QHash<QString, QString>();
+        return ApiReply::ok(wallet(switchesOf(c.uuid()), trustedSite, c.uuid(), *m_ledger, c.language(), ends, firstTrade, held));
     });
     // The totals are the books' own: what the credits hold now and what orders took of them.
     route(api, QStringLiteral("api/user/voucher/amounts"), "exchangeId:n!", LoggedIn, [this](const ApiCall& c) {
@@ -235,8 +254,23 @@ void PeerWallet::install(ApiServer& api, const PeerEndpoints& endpoints, StaticS
     route(api, QStringLiteral("api/startup/select/recharge/v2"), "rechargeSource:t!", LoggedIn, [this](const ApiCall& c) {
         const Switches s = switchesOf(c.uuid());
         if (s.second == SecondOffer::Empty) return ApiReply::ok(QJsonObject());
-        const bool deposited = s.second == SecondOffer::Deposited || (s.second == SecondOffer::FromBooks && m_ledger && m_ledger->hasDeposited(c.uuid()));
-        return ApiReply::ok(QJsonObject{{QStringLiteral("recharge"), deposited},
+        if (s.second == SecondOffer::FromBooks) {
+            // The account's standing deposit offer is the first-deposit bonus; once the account has
+            // deposited none stands, and the pop-up is told so.
+            if (!m_ledger || !m_ledger->firstDepositOpen(c.uuid()))
+                return ApiReply::ok(QJsonObject{{QStringLiteral("recharge"), true}, {QStringLiteral("aboutu"), s.secondAboutu}});
+            const qint64 now = nowMs ? nowMs() : QDateTime::currentMSecsSinceEpoch();
+            const qint64 ends = newUserEndsMs ? newUserEndsMs(c.uuid()) : m_ledger->books(c.uuid()).openedMs + PeerOffers::kNewUserWindowMs;
+            return ApiReply::ok(QJsonObject{{QStringLiteral("recharge"), false},
+                                            {QStringLiteral("aboutu"), s.secondAboutu},
+                                            {QStringLiteral("rechargeAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents)},
+                                            {QStringLiteral("giveAmount"), PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents)},
+                                            {QStringLiteral("countdown"), QString::number(std::max<qint64>(0, ends - now))},
+                                            {QStringLiteral("packageId"), PeerOffers::firstDepositPackageId()},
+                                            {QStringLiteral("currencySymbol"), QStringLiteral("$")},
+                                            {QStringLiteral("currency"), QStringLiteral("USD")}});
+        }
+        return ApiReply::ok(QJsonObject{{QStringLiteral("recharge"), s.second == SecondOffer::Deposited},
                                         {QStringLiteral("aboutu"), s.secondAboutu},
                                         {QStringLiteral("rechargeAmount"), s.second == SecondOffer::ZeroAmount ? QStringLiteral("0") : QStringLiteral("500")},
                                         {QStringLiteral("giveAmount"), s.secondGive},

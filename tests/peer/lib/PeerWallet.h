@@ -27,8 +27,11 @@ public:
     enum class Redeem { Status0, Status3, Status4, Status5, NoStatus };
     // The deposit gift offer ("api/recharge/pop/gift"): its kind, or a failed request.
     enum class Gift { FirstDeposit, LaterDeposit, AboutYou, Failure };
-    // The second-deposit offer ("api/startup/select/recharge/v2"): as the account's books have it
-    // (offered until the account has deposited, then "recharge" true), or one of the fixed answers.
+    // The deposit offer of the pop-up ("api/startup/select/recharge/v2"): as the account's books
+    // have it (the first-deposit bonus until the account has deposited, counting down to the end
+    // of the new-user window; then "recharge" true and no offer, as no later one stands), or one of
+    // the fixed answers: `Offer` a further deposit of $500 with `secondGive`, for tests that need
+    // other amounts.
     enum class SecondOffer { FromBooks, Offer, Deposited, Empty, ZeroAmount };
     // The second-deposit click report.
     enum class SecondClick { Ok, Code80043, Failure };
@@ -67,6 +70,13 @@ public:
     // When the user's new-user window ends (ms since 1970): the welcome voucher and the
     // first-deposit bonus end then; unset, a week after the account's books were opened.
     std::function<qint64(const QString& uuid)> newUserEndsMs;
+    // The broker's clock (ms since 1970); unset, the system's.
+    std::function<qint64()> nowMs;
+    // The state of the user's "Place your first trade" task (0 done, 1 in progress, 2 claimed): the
+    // wallet's first-trade voucher is that one reward; unset, in progress.
+    std::function<int(const QString& uuid)> firstTradeStatus;
+    // The user's unused new-user vouchers (id → amount), which the wallet's new-user group lists.
+    std::function<QHash<QString, QString>(const QString& uuid)> heldNewUserVouchers;
 
     Switches& user(const QString& uuid) { return m_users[uuid]; }
     void reset() { m_users.clear(); }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -217,40 +218,71 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
             {QStringLiteral("createTime"), QString::number(openMs)}};
 }
 
+// The terms a new-user voucher is accepted with, as the guided order and the voucher note apply them.
+QString voucherTerms()
+{
+    return QStringLiteral("1. A new-user voucher pays one market order of the lots it covers; its stop loss and take profit are set for you.\n"
+                          "2. You keep the profit; the voucher covers the loss, so your balance never pays it.\n"
+                          "3. The voucher is used by the order it pays and cannot be used again.\n"
+                          "4. A voucher not used by the end of your new-user period ends with it.");
+}
+
+// Which of the new account's gifts that can end are still offered to it.
+struct GiftsOffered {
+    bool holdingReward = true;       // neither received nor ended
+    bool firstDepositBonus = true;   // no deposit yet, within the new-user window
+};
+
 } // namespace
 
 namespace ServiceRoutes {
 
-// The gifts of a new account: types 1 to 7 in turn, the first the welcome voucher, whose offer ends
-// with the new-user window (`welcomeEndsMs`), as its remark says, the others without an end and
-// saying so; their texts in `language`.
-QJsonArray registrationGifts(int count, qint64 welcomeEndsMs, const QString& language)
+// The gifts of a new account, one per kind (1 to 7), each one of the broker's offers with its
+// amount and what it asks of the user. A gift of the new-user window says so and counts down to
+// the window's end; a gift without an end says so and asks nothing with a deadline. A gift no
+// longer `offered` is left out.
+QJsonArray registrationGifts(int count, qint64 newUserEndsMs, const QString& language, const GiftsOffered& offered)
 {
-    const char* const titles[] = {"trading balance", "holding reward", "deposit bonus", "profile reward",
-                                  "questionnaire reward", "trading credit", "welcome gift"};
+    using PeerTexts::Text;
+    struct Gift {
+        QString title;            // English
+        qint64 cents;
+        bool ofNewUserWindow;
+        QStringList conditions;   // English; served in the request's language
+    };
+    const QString firstDeposit = QStringLiteral("Make a first deposit of $%1").arg(PeerOffers::wholeDollars(PeerOffers::kFirstDepositCents));
+    const Gift gifts[] = {
+        {PeerOffers::welcomeVoucherName(), PeerOffers::kWelcomeCreditCents, true, {QStringLiteral("Trade with it within 7 days")}},
+        {QStringLiteral("holding reward"), PeerOffers::kHoldingRewardCents, true,
+         {firstDeposit, QStringLiteral("Trade %1 lot within %2 days").arg(PeerOffers::kHoldingLots).arg(PeerOffers::kHoldingDays)}},
+        {QStringLiteral("deposit bonus"), PeerOffers::kFirstDepositBonusCents, true, {firstDeposit}},
+        {QStringLiteral("profile reward"), PeerOffers::kProfileRewardCents, false, {PeerTexts::text(Text::TaskProfile, QString())}},
+        {QStringLiteral("questionnaire reward"), PeerOffers::kQuestionnaireRewardCents, false, {QStringLiteral("Complete the About You questionnaire")}},
+        {QStringLiteral("trading credit"), PeerOffers::kFirstTradeRewardCents, false, {PeerTexts::text(Text::TaskFirstTrade, QString())}},
+        // The "Get started" task: its steps after the account's creation.
+        {QStringLiteral("welcome gift"), PeerOffers::kGetStartedRewardCents, false,
+         {PeerTexts::text(Text::TaskProfile, QString()), PeerTexts::text(Text::StepDeposit, QString()), PeerTexts::text(Text::StepTrade, QString())}},
+    };
     QJsonArray list;
-    for (int i = 0; i < count; ++i) {
-        const int type = i % 7 + 1;
-        const QString countdown = i == 0 ? QString::number(welcomeEndsMs) : QString();
-        const QString title = i == 0 ? PeerOffers::welcomeVoucherName() : QString::fromLatin1(titles[type - 1]);
-        // What the gift asks of the user: a first deposit, then some trading, then before a withdrawal.
-        const char* const conditions[] = {"Make a first deposit of $100", "Trade 1 lot within 7 days", "Trade 5 lots before withdrawing its profit"};
+    for (int i = 0; i < std::clamp(count, 0, int(std::size(gifts))); ++i) {
+        const Gift& g = gifts[i];
+        const int type = i + 1;
+        // A gift received or ended is no longer offered; the others keep their kinds.
+        if ((type == 2 && !offered.holdingReward) || (type == 3 && !offered.firstDepositBonus)) continue;
         QJsonArray desc;
-        for (int k = 0; k <= i % 3; ++k) desc.append(PeerTexts::translated(QString::fromLatin1(conditions[k]), language));
+        for (const QString& line : g.conditions) desc.append(PeerTexts::translated(line, language));
+        const QString remark = g.ofNewUserWindow ? QStringLiteral("Yours for %1 days").arg(PeerOffers::kWelcomeDays) : QStringLiteral("Yours with no time limit");
         list.append(QJsonObject{{QStringLiteral("type"), type},
-                                {QStringLiteral("amount"), i == 0      ? PeerOffers::wholeDollars(PeerOffers::kWelcomeCreditCents)
-                                                         : type == 2   ? PeerOffers::wholeDollars(PeerOffers::kHoldingRewardCents)
-                                                                   : type == 3 ? PeerOffers::wholeDollars(PeerOffers::kFirstDepositBonusCents)
-                                                                               : QString::number(10 * (i + 1))},
+                                {QStringLiteral("amount"), PeerOffers::wholeDollars(g.cents)},
                                 {QStringLiteral("currencySymbol"), QStringLiteral("$")},
                                 {QStringLiteral("currency"), QStringLiteral("USD")},
-                                {QStringLiteral("title"), PeerTexts::translated(title, language)},
-                                {QStringLiteral("remark"), PeerTexts::translated(i == 0 ? QStringLiteral("Yours for 7 days") : QStringLiteral("Yours with no time limit"), language)},
-                                {QStringLiteral("giftCountdownTime"), countdown},
+                                {QStringLiteral("title"), PeerTexts::translated(g.title, language)},
+                                {QStringLiteral("remark"), PeerTexts::translated(remark, language)},
+                                {QStringLiteral("giftCountdownTime"), g.ofNewUserWindow ? QString::number(newUserEndsMs) : QString()},
                                 {QStringLiteral("descList"), desc},
                                 {QStringLiteral("rechargeSource"), QStringLiteral("reg_gift_%1").arg(type)},
                                 {QStringLiteral("rechargeAmountSort"), QString::number(i)},
-                                {QStringLiteral("packageId"), QStringLiteral("pkg-%1").arg(i + 1)},
+                                {QStringLiteral("packageId"), type == 3 ? PeerOffers::firstDepositPackageId() : QStringLiteral("pkg-%1").arg(type)},
                                 {QStringLiteral("link"), QString()},
                                 {QStringLiteral("status"), QStringLiteral("0")}});
     }
@@ -349,7 +381,7 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     route(api, QStringLiteral("api/user/voucher/popup"), "", LoggedIn, [user](const ApiCall& c) {
         const bool accepted = user(c).acceptedPopups.contains(QStringLiteral("terms-1"));
         return ApiReply::ok(QJsonObject{{QStringLiteral("code"), QStringLiteral("terms-1")},
-                                        {QStringLiteral("content"), accepted ? QString() : QStringLiteral("Voucher terms")},
+                                        {QStringLiteral("content"), accepted ? QString() : PeerTexts::translated(voucherTerms(), c.language())},
                                         {QStringLiteral("receive"), accepted}});
     });
     // Also carries the new-feature notice's acknowledgement ("type" "14").
@@ -508,13 +540,20 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         if (a->newUserPackagesFromMs == 0) a->newUserPackagesFromMs = market.nowMs();
         return a->newUserPackagesFromMs + PeerOffers::kNewUserWindowMs;
     };
-    route(api, QStringLiteral("api/user/voucher/list/v3"), "", Open, [&api, &trading, newUserEndsMs](const ApiCall& c) {
+    // Whether the first-deposit bonus stands for the user: until a deposit, within the new-user window.
+    auto firstDepositOpen = [&market, &rewards, newUserEndsMs](const QString& uuid) {
+        if (rewards.firstDepositOpen) return rewards.firstDepositOpen(uuid);
+        const bool deposited = rewards.hasDeposited && rewards.hasDeposited(uuid);
+        return PeerOffers::firstDepositOpen(deposited, PeerOffers::newUserWindowOpen(market.nowMs(), newUserEndsMs(uuid)));
+    };
+    route(api, QStringLiteral("api/user/voucher/list/v3"), "", Open, [&api, &trading, &rewards, newUserEndsMs, firstDepositOpen](const ApiCall& c) {
         if (auto lost = api.lostSession(c)) return *lost;
         if (!c.loggedIn()) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         const auto* a = trading.accountOf(c.uuid());
-        return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, newUserEndsMs(c.uuid()), c.language()));
+        const GiftsOffered offered{!rewards.holdingRewardOffered || rewards.holdingRewardOffered(c.uuid()), firstDepositOpen(c.uuid())};
+        return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, newUserEndsMs(c.uuid()), c.language(), offered));
     });
-    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading, &rewards, newUserEndsMs](const ApiCall& c) {
+    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading, newUserEndsMs, firstDepositOpen](const ApiCall& c) {
         auto* a = trading.account(c);
         if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         QJsonArray packages;
@@ -522,10 +561,12 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                                  QStringLiteral("A week without fees")};
         // Every package ends with the new-user window, so every screen counts down to one end.
         const QString ends = QString::number(newUserEndsMs(c.uuid()));
-        // The first-deposit bonus is offered until the account has made its first deposit.
-        const bool open = !rewards.hasDeposited || PeerOffers::firstDepositOpen(rewards.hasDeposited(c.uuid()));
+        // The first-deposit bonus is offered until the account's first deposit or the window's end.
+        const bool open = firstDepositOpen(c.uuid());
         for (int i = 0; i < std::min(a->newUserPackages, 3); ++i) {
             if (i == 1 && !open) continue;
+            // The welcome voucher's offer leaves once the voucher arrived.
+            if (i == 0 && a->welcomeVoucherGiven) continue;
             QJsonObject o{{QStringLiteral("content"), PeerTexts::translated(texts[i], c.language())},
                           {QStringLiteral("btnLink"), QStringLiteral("qorvexvantro://deposit")},
                           {QStringLiteral("limited"), i == 1},
@@ -554,9 +595,15 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
                   return ApiReply::error(QStringLiteral("40011"), QStringLiteral("the voucher does not cover these lots"));
               // The stops come as distances in points from the opening price, as for any market order.
               const qint64 type = c.params.value(u"type").toInteger();
-              const auto r = trading.open(*a, text(c, "productId"), QString::number(type), QString::number(qint64(lots)),
+              // A lot of the order is the lot type's contract, whose pip value ("yk") the form shows:
+              // as many hundredths of a lot of the product as the type has times its contract.
+              const auto lotType = market.lotType(text(c, "productId"));
+              const qint64 hundredths = qint64(lots) * (lotType ? lotType->times : 1);
+              const auto r = trading.open(*a, text(c, "productId"), QString::number(type), PeerTrading::lotsText(hundredths),
                                           text(c, "stopLoss"), text(c, "stopProfit"), false, true, QString());
               if (!r.ok()) return ApiReply::error(r.errorCode, r.error);
+              a->positions.last().voucherId = voucherId;
+              a->positions.last().voucherCents = PeerTrading::centsOf(a->newUserVouchers.value(voucherId)).value_or(0);
               a->newUserVouchers.remove(voucherId);
               const QJsonObject held = trading.positionJson(a->positions.last());
               return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), PeerTexts::translated(QStringLiteral("Order placed"), c.language())}, {QStringLiteral("createPrice"), held.value(u"createPrice")},

@@ -6,6 +6,7 @@
 #include "HandCaller.h"
 
 #include "Peer.h"
+#include "PeerOffers.h"
 #include "PeerAccount.h"
 #include "PeerLedger.h"
 #include "PeerMarket.h"
@@ -157,21 +158,26 @@ TEST_F(PeerAccountRecords, ANewlyRegisteredAccountHoldsWhatItsRecordsSayItPaidIn
     const QJsonObject account = holdList(uuid, token);
     for (const char* figure : {"balance", "equity", "freeMargin"}) EXPECT_EQ(account.value(QLatin1String(figure)).toString(), "0.00") << figure;
     EXPECT_TRUE(client->sitePage(QStringLiteral("vantropcstatic/pcfund/records.json"), uuid, token).value(u"records").toArray().isEmpty());
-    // Nothing to trade with yet but its new-user voucher, whose position needs no money of its own.
+    // Nothing to trade with yet: no money, and no new-user voucher before its first deposit.
     const QJsonObject market = client->call(QStringLiteral("api/trade/positions/create/V3"),
                                             {{"productId", product(QStringLiteral("EURUSD")).id}, {"type", "2"}, {"number", "0.01"}, {"lever", "100"}},
                                             uuid, token);
     EXPECT_EQ(market.value(u"errorCode").toVariant().toString(), "30020") << "not enough free margin";
-    const QJsonObject voucher = client->call(QStringLiteral("api/trade/positions/regvoucher/create"),
-                                             {{"orderNumber", 1}, {"productId", product(QStringLiteral("EURUSD")).id}, {"type", 2},
-                                              {"voucherIds", "nv-100"}},
-                                             uuid, token);
-    EXPECT_TRUE(voucher.value(u"success").toBool()) << voucher.value(u"errorInfo").toString().toStdString();
+    auto voucherOrder = [&] {
+        return client->call(QStringLiteral("api/trade/positions/regvoucher/create"),
+                            {{"orderNumber", 1}, {"productId", product(QStringLiteral("EURUSD")).id}, {"type", 2},
+                             {"voucherIds", PeerOffers::welcomeVoucherId()}},
+                            uuid, token);
+    };
+    EXPECT_FALSE(voucherOrder().value(u"success").toBool());
 
-    // A deposit is what it then holds.
+    // A deposit is what it then holds, and its welcome voucher pays a position that needs no money of its own.
     ASSERT_TRUE(peer.ledger().deposit(uuid, 10'000, QStringLiteral("Bank card")).isEmpty());
     EXPECT_EQ(holdList(uuid, token).value(u"balance").toString(), "100.00");
     EXPECT_EQ(client->sitePage(QStringLiteral("vantropcstatic/pcfund/records.json"), uuid, token).value(u"records").toArray().size(), 1);
+    const QJsonObject voucher = voucherOrder();
+    EXPECT_TRUE(voucher.value(u"success").toBool()) << voucher.value(u"errorInfo").toString().toStdString();
+    EXPECT_EQ(holdList(uuid, token).value(u"balance").toString(), "100.00");
 
     // The demo account, a customer from before, still brings its balance.
     const QString demoToken = client->logInDemo().value(u"tradeToken").toString();

@@ -232,7 +232,7 @@ TEST_P(PeerLots, WholeLotsCostTheLotTypesPriceAndFractionalLotsTheirVolumeOverTh
 INSTANTIATE_TEST_SUITE_P(LotTypes, PeerLots, ::testing::Values(
     LotCase{"", "0.5", PeerTrading::Lots::Fractional, "", "", "0.25"},
     LotCase{"", "50.01", PeerTrading::Lots::Fractional, "30003", "", ""},
-    LotCase{"", "3", PeerTrading::Lots::Whole, "", "300.00", "1.50"},
+    LotCase{"", "3", PeerTrading::Lots::Whole, "", "150.00", "1.50"},
     LotCase{"-2", "3", PeerTrading::Lots::Whole, "", "600.00", "1.50"},   // twice the fee per lot, half of it charged
     LotCase{"-3", "2", PeerTrading::Lots::Whole, "", "1000.00", "5.00"},
     LotCase{"-3", "1.5", PeerTrading::Lots::Whole, "30003", "", ""},

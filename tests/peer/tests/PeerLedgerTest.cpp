@@ -135,7 +135,7 @@ TEST_F(PeerBooks, ANewAccountsGiftsSayHowLongTheyLastAsTheirCountdownsDo)
     qint64 now = 1'790'000'000'000;
     peer.market().setClock([&now] { return now; });
     peer.trading().addUser(kPeerLedgerUser, kPeerLedgerToken);
-    for (const int count : {2, 3}) {
+    for (const int count : {2, 3, 4}) {
         SCOPED_TRACE(count);
         peer.trading().accountOf(kPeerLedgerUser)->regGiftCount = count;
         const QJsonArray gifts = call(QStringLiteral("api/user/voucher/list/v3")).toArray();
@@ -152,7 +152,7 @@ TEST_F(PeerBooks, ANewAccountsGiftsSayHowLongTheyLastAsTheirCountdownsDo)
     QStringList german;
     for (const QJsonValue& v : call(QStringLiteral("api/user/voucher/list/v3"), {}, QStringLiteral("de-DE")).toArray())
         german << v.toObject().value(u"remark").toString();
-    EXPECT_EQ(german.join(u'|').toStdString(), "7 Tage lang gültig|Unbefristet gültig|Unbefristet gültig");
+    EXPECT_EQ(german.join(u'|').toStdString(), "7 Tage lang gültig|7 Tage lang gültig|7 Tage lang gültig|Unbefristet gültig");
     peer.market().setClock(nullptr);
 }
 
@@ -336,7 +336,8 @@ TEST_P(PositionCommission, IsPaidAtTheOpenSoTheEquityIsTheBalanceAndTheFloatingP
     EXPECT_EQ(cents(done.value(u"fee")), c.fee);
     EXPECT_EQ(cents(done.value(u"plFeeAmount")), gross - c.fee);
     const QJsonObject closed = account();
-    EXPECT_EQ(cents(closed.value(u"balance")), start - c.fee + gross);
+    // A voucher covers its position's loss: the balance takes the profit alone.
+    EXPECT_EQ(cents(closed.value(u"balance")), start - c.fee + (c.voucher && gross < 0 ? 0 : gross));
     EXPECT_EQ(cents(closed.value(u"equity")), cents(closed.value(u"balance")));
 }
 
@@ -621,6 +622,38 @@ TEST_F(PeerBooks, TheFirstTradeTaskFollowsTheTrades)
     EXPECT_TRUE(page(QStringLiteral("activity/welfare/tasks.html"), kPeerLedgerToken).contains(QStringLiteral(">Claimed<")));
 }
 
+// The fault: the daily tab carried its red point always and no other tab ever did, so a point stood
+// on a tab with nothing to claim and was missing from tabs with a reward waiting.
+TEST_F(PeerBooks, ATabCarriesItsRedPointExactlyWhileOneOfItsTasksWaitsToBeClaimed)
+{
+    auto redTabs = [&] {
+        QStringList out;
+        for (const QJsonValue& tab : call(QStringLiteral("api/user/task/taskNewTab")).toArray())
+            if (tab.toObject().value(u"isRed").toBool()) out.append(tab.toObject().value(u"tabValue").toString());
+        return out;
+    };
+    auto tabsWithAClaim = [&] {
+        QStringList out;
+        for (const QJsonValue& tab : call(QStringLiteral("api/user/task/taskNewTab")).toArray()) {
+            const QString value = tab.toObject().value(u"tabValue").toString();
+            for (const QJsonValue& row : call(QStringLiteral("api/user/task/taskNewList"), {{"type", value}}).toObject().value(u"infoList").toArray())
+                if (row.toObject().value(u"taskStatus").toInt() == 0) {
+                    out.append(value);
+                    break;
+                }
+        }
+        return out;
+    };
+    EXPECT_EQ(redTabs(), QStringList()) << "a new account has nothing to claim";
+    ASSERT_FALSE(openEurusd("0.01").isEmpty());
+    const QStringList waiting = tabsWithAClaim();
+    EXPECT_TRUE(waiting.contains(QStringLiteral("0"))) << "the first trade is done";
+    EXPECT_EQ(redTabs(), waiting);
+    ASSERT_TRUE(succeeds(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", firstTradeTask(QStringLiteral("0")).value(u"id").toString()}}));
+    EXPECT_EQ(tabsWithAClaim(), QStringList());
+    EXPECT_EQ(redTabs(), QStringList()) << "claimed: no tab has anything left to claim";
+}
+
 TEST_F(PeerBooks, EveryCreditFigureIsTheWalletsOwn)
 {
     for (bool limited : {false, true}) {
@@ -824,15 +857,15 @@ TEST_P(NewUserTexts, NameTheGiftsConditionsAndTheGoalsVolumes)
 }
 INSTANTIATE_TEST_SUITE_P(
     Languages, NewUserTexts,
-    ::testing::Values(NewUserTextCase{"en-US", "Make a first deposit of $100", "Trade 5 lots before withdrawing its profit", "Trade $1000 to release $10."},
-                      NewUserTextCase{"de-DE", "Erste Einzahlung von $100 leisten", "Vor der Auszahlung des Gewinns 5 Lots handeln", "Handeln Sie $1000, um $10 freizugeben."},
-                      NewUserTextCase{"fr-FR", "Effectuez un premier dépôt de $100", "Tradez 5 lots avant d'en retirer le gain", "Tradez $1000 pour débloquer $10."},
-                      NewUserTextCase{"it-IT", "Effettua un primo deposito di $100", "Negozia 5 lotti prima di prelevarne il profitto", "Negozia $1000 per sbloccare $10."},
-                      NewUserTextCase{"es-ES", "Haga un primer depósito de $100", "Opere 5 lotes antes de retirar su ganancia", "Opere $1000 para liberar $10."},
-                      NewUserTextCase{"pt-PT", "Faça um primeiro depósito de $100", "Negoceie 5 lotes antes de levantar o lucro", "Negoceie $1000 para libertar $10."},
-                      NewUserTextCase{"vi-VN", "Nạp lần đầu $100", "Giao dịch 5 lô trước khi rút lợi nhuận", "Giao dịch $1000 để nhận $10."},
-                      NewUserTextCase{"zh-CN", "首次入金$100", "交易5手后方可提取收益", "交易$1000即可释放$10。"},
-                      NewUserTextCase{"zh-TW", "首次入金$100", "交易5手後方可提取收益", "交易$1000即可釋放$10。"}),
+    ::testing::Values(NewUserTextCase{"en-US", "Trade with it within 7 days", "Make a first deposit of $100", "Trade $1000 to release $10."},
+                      NewUserTextCase{"de-DE", "Innerhalb von 7 Tagen damit handeln", "Erste Einzahlung von $100 leisten", "Handeln Sie $1000, um $10 freizugeben."},
+                      NewUserTextCase{"fr-FR", "Tradez avec sous 7 jours", "Effectuez un premier dépôt de $100", "Tradez $1000 pour débloquer $10."},
+                      NewUserTextCase{"it-IT", "Usalo per negoziare entro 7 giorni", "Effettua un primo deposito di $100", "Negozia $1000 per sbloccare $10."},
+                      NewUserTextCase{"es-ES", "Opere con él en 7 días", "Haga un primer depósito de $100", "Opere $1000 para liberar $10."},
+                      NewUserTextCase{"pt-PT", "Negoceie com ele em 7 dias", "Faça um primeiro depósito de $100", "Negoceie $1000 para libertar $10."},
+                      NewUserTextCase{"vi-VN", "Giao dịch bằng nó trong 7 ngày", "Nạp lần đầu $100", "Giao dịch $1000 để nhận $10."},
+                      NewUserTextCase{"zh-CN", "7天内用于交易", "首次入金$100", "交易$1000即可释放$10。"},
+                      NewUserTextCase{"zh-TW", "7天內用於交易", "首次入金$100", "交易$1000即可釋放$10。"}),
     [](const auto& info) { return QString::fromLatin1(info.param.language).remove(u'-').toStdString(); });
 
 // ---------------------------------------------------------------- languages

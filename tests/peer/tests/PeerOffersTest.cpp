@@ -11,17 +11,21 @@
 #include "PeerOptions.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
+#include "PeerWallet.h"
 
+#include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -83,6 +87,74 @@ protected:
 
     HandCaller& caller() { return *m_caller; }
 
+    // The market's clock stands at `clockMs` from now on; the new-user window opens at once.
+    std::shared_ptr<qint64> freezeClock()
+    {
+        auto clockMs = std::make_shared<qint64>(1'790'000'000'000);
+        peer.market().setClock([clockMs] { return *clockMs; });
+        m_windowEndsMs = qint64(call(QStringLiteral("api/user/task/taskNewTab")).toArray().first()[u"expireDate"].toDouble());
+        return clockMs;
+    }
+    qint64 windowEndsMs() const { return m_windowEndsMs; }
+    // A market order of `lots` EURUSD lots, open.
+    void trade(const char* lots)
+    {
+        const auto* eur = peer.market().product(QStringLiteral("EURUSD"));
+        const QJsonObject opened = envelope(QStringLiteral("api/trade/positions/create/V3"),
+                                            {{"productId", eur->id}, {"type", "2"}, {"number", lots}, {"lever", "100"}});
+        ASSERT_TRUE(opened.value(u"success").toBool()) << opened.value(u"errorInfo").toString().toStdString();
+    }
+    // The registration gift of that kind the user is offered, or nothing.
+    QJsonObject registrationGift(int type)
+    {
+        peer.trading().accountOf(kUser)->regGiftCount = 7;
+        for (const QJsonValue& g : call(QStringLiteral("api/user/voucher/list/v3")).toArray())
+            if (g[u"type"].toInt() == type) return g.toObject();
+        return {};
+    }
+    // The credit history's entries of that name.
+    QJsonArray creditsNamed(const QString& name)
+    {
+        QJsonArray named;
+        const QJsonArray rows =
+            call(QStringLiteral("api/user/voucher/receive/history"), {{"page", 1}, {"type", 0}, {"exchangeId", 7}, {"pageSize", 20}}).toArray();
+        for (const QJsonValue& r : rows)
+            if (r[u"type"].toString() == name) named.append(r);
+        return named;
+    }
+    // What the trading tasks page says of the holding reward for the user.
+    QString holdingOnTasksPage()
+    {
+        static const QRegularExpression state(QStringLiteral("id=\"holding\">([^<]*)<"));
+        return state.match(page(peer.staticSiteUrl() + QStringLiteral("activity/welfare/tasks.html"))).captured(1);
+    }
+
+    // No screen or reply offers the first-deposit bonus to the user.
+    void expectFirstDepositBonusNotOffered(const QJsonObject& lastDeposit = {})
+    {
+        const QString offered = PeerOffers::firstDepositPackageText();
+        for (const QJsonValue& p : call(QStringLiteral("api/trade/main/new/package")).toArray())
+            EXPECT_NE(p.toObject().value(u"content").toString(), offered);
+        // Nor the wallet's deposit bonus, nor today's gift, nor the gift grid.
+        EXPECT_TRUE(call(QStringLiteral("api/user/voucher/wallet/v2")).toObject().value(u"activityCredits").toArray().isEmpty());
+        for (const QJsonValue& g : call(QStringLiteral("api/welfare/select/every/day/gift")).toObject().value(u"rewardList").toArray())
+            EXPECT_NE(g[u"type"].toInt(), 0) << "a deposit bonus in today's gift";
+        EXPECT_TRUE(registrationGift(3).isEmpty()) << "the gift grid's deposit bonus";
+        // Nor the gift cycle or the deposit pop-up.
+        EXPECT_EQ(call(QStringLiteral("api/recharge/pop/gift/cycle"), {{"type", 2}, {"versionNo", 1}}).toObject().value(u"rechargeType").toInt(0), -1);
+        peer.wallet().user(kUser).second = PeerWallet::SecondOffer::FromBooks;
+        EXPECT_TRUE(call(QStringLiteral("api/startup/select/recharge/v2"), {{"rechargeSource", "pc_dialog_deposit_2ndopen"}})
+                        .toObject().value(u"giveAmount").toString().isEmpty());
+        // Nor the deposit page, whose deposit answer says so at once, nor today's offer page, which says it ended.
+        if (!lastDeposit.isEmpty()) {
+            EXPECT_EQ(lastDeposit.value(u"offer"), QJsonValue(QString()));
+        }
+        EXPECT_EQ(depositPageOffer(), QJsonValue(QString()));
+        const QString today = page(peer.staticSiteUrl() + QStringLiteral("activity/offer.html"));
+        EXPECT_FALSE(today.contains(PeerOffers::firstDepositText()));
+        EXPECT_TRUE(today.contains(PeerOffers::firstDepositEndedText()));
+    }
+
     // The first-deposit offer the deposit page is told for the user.
     QJsonValue depositPageOffer()
     {
@@ -94,6 +166,7 @@ protected:
 private:
     std::unique_ptr<HandCaller> m_caller;
     std::unique_ptr<PeerHttp> m_http;
+    qint64 m_windowEndsMs = 0;
 };
 
 // ---------------------------------------------------------------- task claims
@@ -250,6 +323,46 @@ TEST(PeerKeptClaims, ABrokerStartedAgainWithItsStateFileKeepsTheClaimsAndTheirCr
     EXPECT_EQ(again.rewards().dreamNumbersHeldBy(uuid), numbers) << "and the dream numbers it earned";
 }
 
+// The fault: nothing kept that the holding reward was credited, so a broker started again with its
+// state file would offer it and credit it again.
+TEST(PeerKeptClaims, ABrokerStartedAgainKeepsTheHoldingRewardReceived)
+{
+    const QString dir = TestSupport::testRoot() + QStringLiteral("/kept-holding");
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    PeerOptions options;
+    options.stateFile = dir + QStringLiteral("/broker-state.json");
+    QString uuid, token, credit;
+    auto lot = [](Peer& peer, HandCaller& client, const QString& uuid, const QString& token) {
+        const auto* eur = peer.market().product(QStringLiteral("EURUSD"));
+        return client.call(QStringLiteral("api/trade/positions/create/V3"), {{"productId", eur->id}, {"type", "2"}, {"number", "1"}, {"lever", "100"}},
+                           uuid, token).value(u"success").toBool();
+    };
+    auto amounts = [](HandCaller& client, const QString& uuid, const QString& token) {
+        return client.data(QStringLiteral("api/user/voucher/amounts"), {{"exchangeId", 7}}, uuid, token).toObject().value(u"active").toString();
+    };
+    {
+        Peer peer;
+        ASSERT_TRUE(peer.start(options)) << peer.errorString().toStdString();
+        HandCaller client(peer);
+        const QJsonObject user = client.registerAccount(QStringLiteral("holding@example.com"), QStringLiteral("holding-pass-1"));
+        uuid = user.value(u"uuid").toVariant().toString();
+        token = user.value(u"tradeToken").toString();
+        ASSERT_FALSE(uuid.isEmpty());
+        client.call(QStringLiteral("api/trade/positions/hold/list/v2"), {}, uuid, token);
+        ASSERT_TRUE(peer.ledger().deposit(uuid, 300'000, QStringLiteral("Bank card")).isEmpty());
+        ASSERT_TRUE(lot(peer, client, uuid, token));
+        ASSERT_EQ(peer.ledger().holdingReward(uuid), PeerLedger::Holding::Received);
+        credit = amounts(client, uuid, token);
+    }
+    Peer again;
+    ASSERT_TRUE(again.start(options)) << again.errorString().toStdString();
+    HandCaller client(again);
+    EXPECT_EQ(again.ledger().holdingReward(uuid), PeerLedger::Holding::Received);
+    ASSERT_TRUE(lot(again, client, uuid, token));
+    EXPECT_EQ(amounts(client, uuid, token), credit) << "credited once";
+}
+
 // ---------------------------------------------------------------- the first-deposit bonus
 
 struct DepositCase {
@@ -257,6 +370,7 @@ struct DepositCase {
     friend void PrintTo(const DepositCase& c, std::ostream* os) { *os << c.name; }
     std::vector<const char*> deposits;
     qint64 bonusCents;
+    bool afterTheWindow = false;   // the deposits come after the new-user window's end
 };
 
 class FirstDeposit : public PeerOffersTest, public ::testing::WithParamInterface<DepositCase> {};
@@ -266,6 +380,10 @@ class FirstDeposit : public PeerOffersTest, public ::testing::WithParamInterface
 TEST_P(FirstDeposit, BringsItsBonusOnceAndEndsTheOffer)
 {
     const DepositCase& c = GetParam();
+    if (c.afterTheWindow) {
+        const std::shared_ptr<qint64> clockMs = freezeClock();
+        *clockMs = windowEndsMs();
+    }
     const qint64 credit = creditCents();
     const qint64 balance = peer.ledger().balanceCents(kPeerOffersUser).value_or(-1);
     ASSERT_GE(balance, 0);
@@ -282,20 +400,8 @@ TEST_P(FirstDeposit, BringsItsBonusOnceAndEndsTheOffer)
 
     // The deposit task is done whatever the amount, and claimable.
     EXPECT_EQ(row(QStringLiteral("0"), QStringLiteral("t0-1-first-deposit")).value(u"taskStatus").toInt(), 0);
-    // The first-deposit package is no longer offered.
-    const QString offered = PeerOffers::firstDepositPackageText();
-    for (const QJsonValue& p : call(QStringLiteral("api/trade/main/new/package")).toArray())
-        EXPECT_NE(p.toObject().value(u"content").toString(), offered);
-    // Nor the wallet's deposit bonus, nor today's gift.
-    EXPECT_TRUE(call(QStringLiteral("api/user/voucher/wallet/v2")).toObject().value(u"activityCredits").toArray().isEmpty());
-    for (const QJsonValue& g : call(QStringLiteral("api/welfare/select/every/day/gift")).toObject().value(u"rewardList").toArray())
-        EXPECT_NE(g[u"type"].toInt(), 0) << "a deposit bonus in today's gift";
-    // Nor the deposit page, whose deposit answer says so at once, nor today's offer page, which says it ended.
-    EXPECT_EQ(lastDeposit.value(u"offer"), QJsonValue(QString()));
-    EXPECT_EQ(depositPageOffer(), QJsonValue(QString()));
-    const QString today = page(peer.staticSiteUrl() + QStringLiteral("activity/offer.html"));
-    EXPECT_FALSE(today.contains(PeerOffers::firstDepositText()));
-    EXPECT_TRUE(today.contains(PeerOffers::firstDepositEndedText()));
+    // The first-deposit bonus is no longer offered.
+    expectFirstDepositBonusNotOffered(lastDeposit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deposits, FirstDeposit, ::testing::Values(
@@ -303,7 +409,8 @@ INSTANTIATE_TEST_SUITE_P(Deposits, FirstDeposit, ::testing::Values(
     DepositCase{"AboveTheOffersAmount", {"250.50"}, PeerOffers::kFirstDepositBonusCents},
     DepositCase{"BelowTheOffersAmount", {"50"}, 0},
     DepositCase{"ASecondDepositBringsNoMore", {"100", "100"}, PeerOffers::kFirstDepositBonusCents},
-    DepositCase{"ASmallFirstThenTheOffersAmount", {"50", "100"}, 0}),
+    DepositCase{"ASmallFirstThenTheOffersAmount", {"50", "100"}, 0},
+    DepositCase{"OfTheOffersAmountAfterTheNewUserWindow", {"100"}, 0, true}),
     [](const ::testing::TestParamInfo<DepositCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PeerOffersTest, BeforeTheFirstDepositTheOfferIsOnEveryScreen)
@@ -317,6 +424,107 @@ TEST_F(PeerOffersTest, BeforeTheFirstDepositTheOfferIsOnEveryScreen)
     EXPECT_EQ(call(QStringLiteral("api/user/voucher/wallet/v2")).toObject().value(u"activityCredits").toArray().size(), 2);
     EXPECT_EQ(depositPageOffer(), QJsonValue(PeerOffers::firstDepositText()));
     EXPECT_TRUE(page(peer.staticSiteUrl() + QStringLiteral("activity/offer.html")).contains(PeerOffers::firstDepositText()));
+}
+
+// The fault: the new-user panel, the gift grid, today's gift, the wallet and the deposit pages went
+// on offering the first-deposit bonus after the new-user window's end, to which they all count down.
+TEST_F(PeerOffersTest, AfterTheNewUserWindowNoScreenOffersTheFirstDepositBonus)
+{
+    const std::shared_ptr<qint64> clockMs = freezeClock();
+    *clockMs = windowEndsMs() - 1;
+    ASSERT_FALSE(registrationGift(3).isEmpty()) << "offered until the end";
+    ASSERT_EQ(depositPageOffer(), QJsonValue(PeerOffers::firstDepositText()));
+    *clockMs = windowEndsMs();
+    expectFirstDepositBonusNotOffered();
+}
+
+// ---------------------------------------------------------------- the holding reward
+
+struct HoldingCase {
+    const char* name;
+    friend void PrintTo(const HoldingCase& c, std::ostream* os) { *os << c.name; }
+    // In turn: "deposit N" (dollars), "trade N" (EURUSD lots), "window ends".
+    std::vector<const char*> steps;
+    bool credited;
+    const char* state;     // what the trading tasks page says of it afterwards
+};
+
+class HoldingReward : public PeerOffersTest, public ::testing::WithParamInterface<HoldingCase> {};
+
+// The fault: the $20 holding reward for a first deposit of $100 and 1 lot traded within 7 days was
+// offered on every screen but never credited, and stayed on offer after it was earned.
+TEST_P(HoldingReward, IsCreditedOnceWhenItsFirstDepositAndLotsAreMadeWithinTheNewUserWindow)
+{
+    const HoldingCase& c = GetParam();
+    const std::shared_ptr<qint64> clockMs = freezeClock();
+    ASSERT_EQ(holdingOnTasksPage(), QStringLiteral("In progress"));
+    ASSERT_FALSE(registrationGift(2).isEmpty());
+    qint64 bonus = 0;
+    // What the deposits bring beside it is the first-deposit bonus alone, for a first deposit of its
+    // amount within the window.
+    qint64 firstDepositBonus = -1;
+    for (const QString step : c.steps) {
+        const QString amount = step.section(u' ', 1);
+        if (step.startsWith(u"deposit")) {
+            if (firstDepositBonus < 0)
+                firstDepositBonus = amount.toInt() * 100 >= PeerOffers::kFirstDepositCents && *clockMs < windowEndsMs() ? PeerOffers::kFirstDepositBonusCents : 0;
+            const qint64 before = creditCents();
+            ASSERT_TRUE(deposit(amount.toLatin1().constData()).value(u"error").toString().isEmpty()) << step.toStdString();
+            bonus += creditCents() - before;
+        } else if (step.startsWith(u"trade")) {
+            const qint64 before = creditCents();
+            trade(amount.toLatin1().constData());
+            bonus += creditCents() - before;
+        } else {
+            *clockMs = windowEndsMs();
+        }
+    }
+    EXPECT_EQ(bonus, std::max<qint64>(firstDepositBonus, 0) + (c.credited ? PeerOffers::kHoldingRewardCents : 0));
+    const QJsonArray entries = creditsNamed(PeerOffers::holdingRewardName());
+    ASSERT_EQ(entries.size(), c.credited ? 1 : 0) << "one credit history entry, named by what it is";
+    if (c.credited) {
+        EXPECT_EQ(entries.first()[u"amount"].toString(), PeerTrading::money(PeerOffers::kHoldingRewardCents));
+    }
+    EXPECT_EQ(holdingOnTasksPage(), QLatin1String(c.state));
+    EXPECT_EQ(registrationGift(2).isEmpty(), QLatin1String(c.state) != u"In progress") << "the gift grid offers it only while it can be earned";
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, HoldingReward, ::testing::Values(
+    HoldingCase{"ADepositOfItsAmountThenALot", {"deposit 100", "trade 1"}, true, "Received"},
+    HoldingCase{"ALotInPartsThenADepositOfItsAmount", {"trade 0.4", "trade 0.6", "deposit 250"}, true, "Received"},
+    HoldingCase{"MoreLotsAfterItCreditNoMore", {"deposit 100", "trade 1", "trade 1"}, true, "Received"},
+    HoldingCase{"LessThanALot", {"deposit 100", "trade 0.99"}, false, "In progress"},
+    HoldingCase{"AFirstDepositBelowItsAmount", {"deposit 50", "deposit 100", "trade 1"}, false, "Ended"},
+    HoldingCase{"TheLotAfterTheWindow", {"deposit 100", "trade 0.5", "window ends", "trade 0.5"}, false, "Ended"},
+    HoldingCase{"TheDepositAfterTheWindow", {"trade 1", "window ends", "deposit 100"}, false, "Ended"}),
+    TestSupport::CaseByName());
+
+// The fault: the demo account, whose first deposit was made weeks before its new-user window, was
+// offered the holding reward like a new account.
+TEST_F(PeerOffersTest, TheHoldingRewardHasEndedForAnAccountThatDepositedBefore)
+{
+    freezeClock();
+    HandCaller& client = caller();
+    const QJsonObject user = client.logInDemo();
+    const QString uuid = user.value(u"uuid").toVariant().toString();
+    const QString token = user.value(u"tradeToken").toString();
+    ASSERT_FALSE(token.isEmpty());
+    const QString tasks = page(peer.staticSiteUrl() + QStringLiteral("activity/welfare/tasks.html"), {}, {uuid, token});
+    EXPECT_TRUE(tasks.contains(QStringLiteral("id=\"holding\">Ended<"))) << tasks.toStdString();
+}
+
+// The fault: the trading tasks page wrote "$5 credit" and "$20 holding reward" as its own text, so
+// that a change of an offer left the page naming the old amounts.
+TEST_F(PeerOffersTest, TheTradingTasksPageWritesTheAmountsOfTheOffers)
+{
+    QFile raw(QStringLiteral(":/peer/www/activity/welfare/tasks.html"));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    static const QRegularExpression figure(QStringLiteral("\\$\\d"));
+    EXPECT_FALSE(figure.match(QString::fromUtf8(raw.readAll())).hasMatch()) << "an amount written into the page";
+    const QString tasks = page(peer.staticSiteUrl() + QStringLiteral("activity/welfare/tasks.html"));
+    EXPECT_TRUE(tasks.contains(u'$' + PeerOffers::wholeDollars(PeerOffers::kFirstTradeRewardCents) + QStringLiteral(" credit")));
+    EXPECT_TRUE(tasks.contains(PeerOffers::holdingTaskText()));
+    EXPECT_TRUE(tasks.contains(PeerOffers::holdingRewardText()));
 }
 
 // ---------------------------------------------------------------- each account's own deposit offers
@@ -484,6 +692,250 @@ TEST_F(PeerOffersTest, EveryScreenCountsTheNewUserOffersDownToOneEnd)
     ASSERT_FALSE(bonus.isEmpty());
     for (const QJsonValue& b : bonus) EXPECT_EQ(b[u"expireDate"].toString().toLongLong(), end);
 }
+
+// ---------------------------------------------------------------- the gifts of a new account
+
+struct GiftCase {
+    const char* name;
+    friend void PrintTo(const GiftCase& c, std::ostream* os) { *os << c.name; }
+    int type;
+    qint64 cents;             // the offer's amount
+    bool ofNewUserWindow;     // it ends with the new-user window
+    const char* condition;    // one of the lines it asks
+    const char* taskId;       // the task of the task centre that pays the same reward, or ""
+};
+
+class RegistrationGift : public PeerOffersTest, public ::testing::WithParamInterface<GiftCase> {};
+
+// The fault: the "$20 holding reward" said "Yours with no time limit" over "Trade 1 lot within 7
+// days"; the deposit bonus, which ends with the new-user window everywhere else, said the same; and
+// the profile, questionnaire, trading-credit and welcome gifts named $40 to $70 that no offer gave.
+TEST_P(RegistrationGift, NamesItsOfferAndLastsAsItsConditionsSay)
+{
+    const GiftCase& c = GetParam();
+    qint64 now = 1'790'000'000'000;
+    peer.market().setClock([&now] { return now; });
+    peer.trading().accountOf(kUser)->regGiftCount = 7;
+    const qint64 end = qint64(call(QStringLiteral("api/user/task/taskNewTab")).toArray().first()[u"expireDate"].toDouble());
+    ASSERT_EQ(end, now + PeerOffers::kNewUserWindowMs);
+    now += 3'600'000;
+    const QJsonArray gifts = call(QStringLiteral("api/user/voucher/list/v3")).toArray();
+    ASSERT_EQ(gifts.size(), 7);
+    QJsonObject gift;
+    for (const QJsonValue& g : gifts)
+        if (g[u"type"].toInt() == c.type) gift = g.toObject();
+    ASSERT_FALSE(gift.isEmpty());
+    EXPECT_EQ(gift.value(u"amount").toString(), PeerOffers::wholeDollars(c.cents));
+    QStringList lines;
+    for (const QJsonValue& line : gift.value(u"descList").toArray()) lines << line.toString();
+    EXPECT_TRUE(lines.contains(QLatin1String(c.condition))) << lines.join(u'|').toStdString();
+
+    static const QRegularExpression deadline(QStringLiteral("within (\\d+) days|\\bdays?\\b|\\bweeks?\\b|\\bhours?\\b"));
+    const QString remark = gift.value(u"remark").toString();
+    const QString countdown = gift.value(u"giftCountdownTime").toString();
+    if (c.ofNewUserWindow) {
+        EXPECT_EQ(remark, QStringLiteral("Yours for 7 days"));
+        EXPECT_EQ(countdown.toLongLong(), end) << "it counts down to the new-user window's end";
+        for (const QString& line : std::as_const(lines)) {
+            const QRegularExpressionMatch m = deadline.match(line);
+            if (m.hasMatch()) {
+                EXPECT_EQ(m.captured(1).toLongLong() * 86'400'000LL, PeerOffers::kNewUserWindowMs) << line.toStdString();
+            }
+        }
+    } else {
+        EXPECT_EQ(remark, QStringLiteral("Yours with no time limit"));
+        EXPECT_TRUE(countdown.isEmpty()) << countdown.toStdString();
+        for (const QString& line : std::as_const(lines)) EXPECT_FALSE(deadline.match(line).hasMatch()) << "a deadline: " << line.toStdString();
+    }
+    // The task that pays the same reward names the same amount.
+    if (*c.taskId) {
+        EXPECT_EQ(row(QStringLiteral("0"), QLatin1String(c.taskId)).value(u"rewardValue").toString(), PeerOffers::wholeDollars(c.cents));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gifts, RegistrationGift, ::testing::Values(
+    GiftCase{"WelcomeVoucher", 1, PeerOffers::kWelcomeCreditCents, true, "Trade with it within 7 days", ""},
+    GiftCase{"HoldingReward", 2, PeerOffers::kHoldingRewardCents, true, "Trade 1 lot within 7 days", ""},
+    GiftCase{"DepositBonus", 3, PeerOffers::kFirstDepositBonusCents, true, "Make a first deposit of $100", ""},
+    GiftCase{"ProfileReward", 4, PeerOffers::kProfileRewardCents, false, "Complete your profile", "t0-0-profile"},
+    GiftCase{"QuestionnaireReward", 5, PeerOffers::kQuestionnaireRewardCents, false, "Complete the About You questionnaire", ""},
+    GiftCase{"FirstTradeCredit", 6, PeerOffers::kFirstTradeRewardCents, false, "Place your first trade", "t0-2-first-trade"},
+    GiftCase{"GetStarted", 7, PeerOffers::kGetStartedRewardCents, false, "Make a deposit", "t0-5-get-started"}),
+    TestSupport::CaseByName());
+
+// ---------------------------------------------------------------- the deposit pop-up's offer
+
+struct SecondOfferCase {
+    const char* name;
+    friend void PrintTo(const SecondOfferCase& c, std::ostream* os) { *os << c.name; }
+    bool demo;
+    bool depositFirst;
+    PeerWallet::SecondOffer option;
+    bool recharge;            // "recharge": the deposit the offer is about is made
+    const char* amount;       // "" no offer
+    const char* give;
+    bool untilNewUserWindowEnds;
+};
+
+class SecondDepositOffer : public PeerOffersTest, public ::testing::WithParamInterface<SecondOfferCase> {};
+
+// The fault: the pop-up offered every account "$500 + $50" for one hour beside the $100 + $20
+// first-deposit bonus that every other screen named until the new-user window's end.
+TEST_P(SecondDepositOffer, IsTheAccountsStandingOffer)
+{
+    const SecondOfferCase& c = GetParam();
+    qint64 now = 1'790'000'000'000;
+    peer.market().setClock([&now] { return now; });
+    HandCaller& client = caller();
+    QString uuid = kUser, token = kToken;
+    if (c.demo) {
+        const QJsonObject user = client.logInDemo();
+        uuid = user.value(u"uuid").toVariant().toString();
+        token = user.value(u"tradeToken").toString();
+        ASSERT_FALSE(token.isEmpty());
+    }
+    peer.wallet().user(uuid).second = c.option;
+    if (c.depositFirst) {
+        ASSERT_TRUE(deposit("100").value(u"error").toString().isEmpty());
+    }
+    const qint64 end = qint64(client.data(QStringLiteral("api/user/task/taskNewTab"), {}, uuid, token).toArray().first()[u"expireDate"].toDouble());
+    now += 3'600'000;
+    const QJsonObject offer =
+        client.data(QStringLiteral("api/startup/select/recharge/v2"), {{"rechargeSource", "pc_dialog_deposit_2ndopen"}}, uuid, token).toObject();
+    EXPECT_EQ(offer.value(u"recharge").toBool(), c.recharge) << QJsonDocument(offer).toJson().toStdString();
+    EXPECT_EQ(offer.value(u"rechargeAmount").toString(), QLatin1String(c.amount));
+    EXPECT_EQ(offer.value(u"giveAmount").toString(), QLatin1String(c.give));
+    if (c.untilNewUserWindowEnds) {
+        EXPECT_EQ(offer.value(u"countdown").toString().toLongLong(), end - now);
+        EXPECT_EQ(offer.value(u"packageId").toString(), PeerOffers::firstDepositPackageId());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, SecondDepositOffer, ::testing::Values(
+    SecondOfferCase{"ANewAccountIsOfferedTheFirstDepositBonus", false, false, PeerWallet::SecondOffer::FromBooks, false, "100", "20", true},
+    SecondOfferCase{"ANewAccountAfterItsFirstDepositIsOfferedNothing", false, true, PeerWallet::SecondOffer::FromBooks, true, "", "", false},
+    SecondOfferCase{"TheDemoAccountIsOfferedNothing", true, false, PeerWallet::SecondOffer::FromBooks, true, "", "", false},
+    SecondOfferCase{"ATestsOwnOfferKeepsItsAmounts", false, false, PeerWallet::SecondOffer::Offer, false, "500", "50", false}),
+    TestSupport::CaseByName());
+
+// ---------------------------------------------------------------- one step, one reward
+
+// The wallet's voucher of that name, or nothing.
+QJsonObject voucherNamed(const QJsonValue& wallet, const QString& name)
+{
+    for (const QJsonValue& v : wallet.toObject().value(u"regVouchers").toArray())
+        if (v[u"remark"].toString() == name) return v.toObject();
+    return {};
+}
+
+// The fault: the wallet named a $20 "First trade voucher" and the task centre "Place your first
+// trade" +$5 for the same first trade.
+TEST_F(PeerOffersTest, TheFirstTradeIsOneRewardInTheWalletAndTheTaskCentre)
+{
+    const QString taskId = QStringLiteral("t0-2-first-trade");
+    const QJsonObject task = row(QStringLiteral("0"), taskId);
+    ASSERT_EQ(task.value(u"taskStatus").toInt(), 1);
+    const QString name = task.value(u"taskName").toString();
+    QJsonObject voucher = voucherNamed(call(QStringLiteral("api/user/voucher/wallet/v2")), name);
+    ASSERT_FALSE(voucher.isEmpty()) << "the wallet names the task's reward as the task does";
+    EXPECT_EQ(voucher.value(u"amount").toString(), task.value(u"rewardValue").toString());
+    EXPECT_EQ(voucher.value(u"amount").toString(), PeerOffers::wholeDollars(PeerOffers::kFirstTradeRewardCents));
+    EXPECT_EQ(voucher.value(u"status").toInt(), 4) << "to be earned: its card leads to the order window";
+    EXPECT_EQ(voucher.value(u"voucherType").toInt(), 1);
+    int others = 0;
+    for (const QJsonValue& v : call(QStringLiteral("api/user/voucher/wallet/v2")).toObject().value(u"regVouchers").toArray())
+        others += v[u"remark"].toString().contains(QStringLiteral("trade"), Qt::CaseInsensitive) && v[u"remark"].toString() != name;
+    EXPECT_EQ(others, 0) << "no second first-trade reward";
+
+    // Traded: to be claimed in the task centre, where the card leads.
+    const PeerMarket::Product* eur = nullptr;
+    for (const auto& p : peer.market().products())
+        if (p.code == u"EURUSD") eur = &p;
+    ASSERT_NE(eur, nullptr);
+    const QJsonObject opened = envelope(QStringLiteral("api/trade/positions/create/V3"), {{"productId", eur->id}, {"type", "2"}, {"number", "0.01"}, {"lever", "100"}});
+    ASSERT_TRUE(opened.value(u"success").toBool()) << QJsonDocument(opened).toJson().toStdString();
+    EXPECT_EQ(row(QStringLiteral("0"), taskId).value(u"taskStatus").toInt(), 0);
+    voucher = voucherNamed(call(QStringLiteral("api/user/voucher/wallet/v2")), name);
+    EXPECT_EQ(voucher.value(u"status").toInt(), 4);
+    EXPECT_EQ(voucher.value(u"link").toString(), QStringLiteral("qorvexvantro://mission"));
+
+    // Claimed: its amount is credit, once, and the wallet's card says it is in use.
+    const qint64 credit = creditCents();
+    ASSERT_TRUE(claim(taskId).value(u"success").toBool());
+    EXPECT_EQ(creditCents(), credit + PeerOffers::kFirstTradeRewardCents);
+    voucher = voucherNamed(call(QStringLiteral("api/user/voucher/wallet/v2")), name);
+    EXPECT_EQ(voucher.value(u"status").toInt(), 2);
+    EXPECT_EQ(voucher.value(u"amount").toString(), PeerOffers::wholeDollars(PeerOffers::kFirstTradeRewardCents));
+}
+
+// ---------------------------------------------------------------- "Get started"
+
+struct StepsCase {
+    const char* name;
+    friend void PrintTo(const StepsCase& c, std::ostream* os) { *os << c.name; }
+    bool profile, deposit, trade;
+    std::vector<int> steps;   // the states of its steps, in order
+    int task;                 // the task's own state
+};
+
+class GetStarted : public PeerOffersTest, public ::testing::WithParamInterface<StepsCase> {};
+
+// The fault: the steps of "Get started" stood at done, in progress and not open whatever the
+// account had done, and a done step could be claimed for credit of its own ($51).
+TEST_P(GetStarted, ItsStepsFollowTheAccountsRecords)
+{
+    const StepsCase& c = GetParam();
+    peer.ledger().books(kUser).profileComplete = c.profile;
+    if (c.deposit) {
+        ASSERT_TRUE(deposit("100").value(u"error").toString().isEmpty());
+    }
+    if (c.trade) {
+        const PeerMarket::Product* eur = nullptr;
+        for (const auto& p : peer.market().products())
+            if (p.code == u"EURUSD") eur = &p;
+        ASSERT_NE(eur, nullptr);
+        ASSERT_TRUE(envelope(QStringLiteral("api/trade/positions/create/V3"), {{"productId", eur->id}, {"type", "2"}, {"number", "0.01"}, {"lever", "100"}})
+                        .value(u"success").toBool());
+    }
+    const qint64 credit = creditCents();
+    for (const char* tab : {"0", "4"}) {
+        SCOPED_TRACE(tab);
+        const QJsonObject task = row(QLatin1String(tab), QStringLiteral("t%1-5-get-started").arg(QLatin1String(tab)));
+        ASSERT_EQ(task.value(u"taskName").toString(), QStringLiteral("Get started"));
+        EXPECT_EQ(task.value(u"taskStatus").toInt(), c.task);
+        QStringList names;
+        std::vector<int> states;
+        for (const QJsonValue& step : task.value(u"combinationList").toArray()) {
+            names << step[u"taskName"].toString();
+            states.push_back(step[u"taskStatus"].toInt());
+        }
+        EXPECT_EQ(names, (QStringList{"Create your account", "Complete your profile", "Make a deposit", "Place a trade"}));
+        EXPECT_EQ(states, c.steps);
+        // A step has no reward of its own.
+        const QJsonObject stepClaim = claim(task.value(u"combinationList").toArray().first()[u"id"].toString());
+        EXPECT_FALSE(stepClaim.value(u"success").toBool());
+        EXPECT_FALSE(stepClaim.value(u"errorInfo").toString().isEmpty());
+    }
+    EXPECT_EQ(creditCents(), credit);
+    if (c.task != 0) {
+        EXPECT_FALSE(claim(QStringLiteral("t0-5-get-started")).value(u"success").toBool());
+        return;
+    }
+    // Done: its reward once, wherever it is claimed.
+    ASSERT_TRUE(claim(QStringLiteral("t4-5-get-started")).value(u"success").toBool());
+    EXPECT_EQ(creditCents(), credit + PeerOffers::kGetStartedRewardCents);
+    EXPECT_EQ(row(QStringLiteral("0"), QStringLiteral("t0-5-get-started")).value(u"taskStatus").toInt(), 2);
+    EXPECT_FALSE(claim(QStringLiteral("t0-5-get-started")).value(u"success").toBool());
+    EXPECT_EQ(creditCents(), credit + PeerOffers::kGetStartedRewardCents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, GetStarted, ::testing::Values(
+    StepsCase{"ANewAccount", false, false, false, {0, 1, 3, 3}, 1},
+    StepsCase{"ProfileComplete", true, false, false, {0, 0, 1, 3}, 1},
+    StepsCase{"DepositedBeforeTheProfile", false, true, false, {0, 1, 0, 3}, 1},
+    StepsCase{"TradedAfterADeposit", false, true, true, {0, 1, 0, 0}, 1},
+    StepsCase{"EveryStepDone", true, true, true, {0, 0, 0, 0}, 0}),
+    TestSupport::CaseByName());
 
 // ---------------------------------------------------------------- dream numbers
 
