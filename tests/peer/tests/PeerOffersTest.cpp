@@ -107,7 +107,7 @@ protected:
     // The registration gift of that kind the user is offered, or nothing.
     QJsonObject registrationGift(int type)
     {
-        peer.trading().accountOf(kUser)->regGiftCount = 7;
+        peer.trading().accountOf(kPeerOffersUser)->regGiftCount = 7;
         for (const QJsonValue& g : call(QStringLiteral("api/user/voucher/list/v3")).toArray())
             if (g[u"type"].toInt() == type) return g.toObject();
         return {};
@@ -142,7 +142,7 @@ protected:
         EXPECT_TRUE(registrationGift(3).isEmpty()) << "the gift grid's deposit bonus";
         // Nor the gift cycle or the deposit pop-up.
         EXPECT_EQ(call(QStringLiteral("api/recharge/pop/gift/cycle"), {{"type", 2}, {"versionNo", 1}}).toObject().value(u"rechargeType").toInt(0), -1);
-        peer.wallet().user(kUser).second = PeerWallet::SecondOffer::FromBooks;
+        peer.wallet().user(kPeerOffersUser).second = PeerWallet::SecondOffer::FromBooks;
         EXPECT_TRUE(call(QStringLiteral("api/startup/select/recharge/v2"), {{"rechargeSource", "pc_dialog_deposit_2ndopen"}})
                         .toObject().value(u"giveAmount").toString().isEmpty());
         // Nor the deposit page, whose deposit answer says so at once, nor today's offer page, which says it ended.
@@ -715,7 +715,7 @@ TEST_P(RegistrationGift, NamesItsOfferAndLastsAsItsConditionsSay)
     const GiftCase& c = GetParam();
     qint64 now = 1'790'000'000'000;
     peer.market().setClock([&now] { return now; });
-    peer.trading().accountOf(kUser)->regGiftCount = 7;
+    peer.trading().accountOf(kPeerOffersUser)->regGiftCount = 7;
     const qint64 end = qint64(call(QStringLiteral("api/user/task/taskNewTab")).toArray().first()[u"expireDate"].toDouble());
     ASSERT_EQ(end, now + PeerOffers::kNewUserWindowMs);
     now += 3'600'000;
@@ -787,7 +787,7 @@ TEST_P(SecondDepositOffer, IsTheAccountsStandingOffer)
     qint64 now = 1'790'000'000'000;
     peer.market().setClock([&now] { return now; });
     HandCaller& client = caller();
-    QString uuid = kUser, token = kToken;
+    QString uuid = kPeerOffersUser, token = kPeerOffersToken;
     if (c.demo) {
         const QJsonObject user = client.logInDemo();
         uuid = user.value(u"uuid").toVariant().toString();
@@ -885,7 +885,7 @@ class GetStarted : public PeerOffersTest, public ::testing::WithParamInterface<S
 TEST_P(GetStarted, ItsStepsFollowTheAccountsRecords)
 {
     const StepsCase& c = GetParam();
-    peer.ledger().books(kUser).profileComplete = c.profile;
+    peer.ledger().books(kPeerOffersUser).profileComplete = c.profile;
     if (c.deposit) {
         ASSERT_TRUE(deposit("100").value(u"error").toString().isEmpty());
     }
