@@ -1,5 +1,6 @@
 // The e-mail windows of the profile against the broker: binding, the mailed code (purpose 216),
 // changing the address (purpose 214), the information and modification-failure notices.
+#include "foundation/Shorthands.h"
 #include "support/NetFixture.h"
 #include "support/PixelContrast.h"
 #include "support/TestSupport.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 const QString kSendCode = QStringLiteral("api/user/linkEmail/sendCode");
 const QString kUpdate = QStringLiteral("api/user/linkEmail/update");
 

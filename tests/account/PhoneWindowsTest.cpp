@@ -1,6 +1,7 @@
 // The phone binding and phone change windows against the broker: the calling code, the SMS code
 // (type 1 or 2) with its countdown on the manual clock, the voice-code offer, the error routing
 // and what a success stores.
+#include "foundation/Shorthands.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -26,10 +27,9 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
-const QString kSms = QStringLiteral("api/user/info/smscode");
+const QString kPhoneWindowsSms = QStringLiteral("api/user/info/smscode");
 const QString kBind = QStringLiteral("api/user/info/bind/phone");
-const QString kUpdate = QStringLiteral("api/user/info/update/phone");
+const QString kPhoneWindowsUpdate = QStringLiteral("api/user/info/update/phone");
 const QString kAreas = QStringLiteral("api/dict/login/country");
 
 class PhoneWindows : public NetTest {
@@ -91,7 +91,7 @@ TEST_F(PhoneWindows, NothingIsSentUntilACallingCodeIsChosen)
     w->reqSendCode(false);
     w->sureAction();
     TestSupport::spin(50);
-    EXPECT_TRUE(peer.api().requestsTo(kSms).isEmpty());
+    EXPECT_TRUE(peer.api().requestsTo(kPhoneWindowsSms).isEmpty());
     EXPECT_TRUE(peer.api().requestsTo(kBind).isEmpty());
 
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() > 0; }));
@@ -115,7 +115,7 @@ TEST_F(PhoneWindows, BindingCountsTheCodeDownOnTheClockAndOffersTheVoiceCodeOnly
         type(w->field(), QStringLiteral("7700900123"));
         w->codeField()->numBtnActon();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return w->codeField()->cutdowning; })) << tip().toStdString();
-        const QJsonObject sent = lastParams(peer, kSms);
+        const QJsonObject sent = lastParams(peer, kPhoneWindowsSms);
         EXPECT_EQ(sent.value("type").toInt(), 1);
         EXPECT_EQ(sent.value("telCode").toString(), QLatin1String(c.telCode));
         EXPECT_EQ(sent.value("mobile").toString(), QStringLiteral("7700900123"));
@@ -137,8 +137,8 @@ TEST_F(PhoneWindows, BindingCountsTheCodeDownOnTheClockAndOffersTheVoiceCodeOnly
         if (c.voice) {
             TestSupport::saveScreenshot(w, QStringLiteral("bind_phone_voice_offer"));
             w->voiceLinkClicked(QStringLiteral("voiceAuthAgree://"));
-            ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().requestsTo(kSms).size() >= 2 && !tip().isEmpty(); }));
-            EXPECT_EQ(lastParams(peer, kSms).value("smsType").toInt(), 2);
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().requestsTo(kPhoneWindowsSms).size() >= 2 && !tip().isEmpty(); }));
+            EXPECT_EQ(lastParams(peer, kPhoneWindowsSms).value("smsType").toInt(), 2);
             EXPECT_EQ(tip(), QStringLiteral("We are calling you"));
         }
         w->cancelAction();
@@ -222,7 +222,7 @@ TEST_F(PhoneWindows, ChangingSendsType2AndThePasswordAndPlacesPasswordErrors)
     type(w->field(), QStringLiteral("7700900999"));
     w->codeField()->numBtnActon();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w->codeField()->cutdowning; })) << tip().toStdString();
-    EXPECT_EQ(lastParams(peer, kSms).value("type").toInt(), 2);
+    EXPECT_EQ(lastParams(peer, kPhoneWindowsSms).value("type").toInt(), 2);
 
     type(w->codeField(), QStringLiteral("1234"));
     EXPECT_FALSE(w->sureBtn()->isEnabled()) << "no password yet";
@@ -232,17 +232,17 @@ TEST_F(PhoneWindows, ChangingSendsType2AndThePasswordAndPlacesPasswordErrors)
     EXPECT_FALSE(w->sureBtn()->isEnabled()) << "a digit less";
     type(w->codeField(), QStringLiteral("1234"));
 
-    peer.api().route(kUpdate, [](const ApiCall&) { return ApiReply::error(QStringLiteral("10031"), QStringLiteral("wrong password")); });
+    peer.api().route(kPhoneWindowsUpdate, [](const ApiCall&) { return ApiReply::error(QStringLiteral("10031"), QStringLiteral("wrong password")); });
     w->sureAction();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w->errorPwdLab()->text() == QStringLiteral("wrong password"); }));
     EXPECT_FALSE(w->sureBtn()->isEnabled());
     TestSupport::saveScreenshot(w, QStringLiteral("change_phone_password_error"));
 
-    peer.api().route(kUpdate, [](const ApiCall&) { return ApiReply::ok(); });
+    peer.api().route(kPhoneWindowsUpdate, [](const ApiCall&) { return ApiReply::ok(); });
     type(w->pwdField(), QStringLiteral("secret"));
     w->sureAction();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return posted(NFCK_ChangeSuccess_Phone); }));
-    EXPECT_EQ(lastParams(peer, kUpdate).value("password").toString(), QStringLiteral("secret"));
+    EXPECT_EQ(lastParams(peer, kPhoneWindowsUpdate).value("password").toString(), QStringLiteral("secret"));
     EXPECT_EQ(NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("mobileNum")), QStringLiteral("7700900999"));
     EXPECT_EQ(NSUserDefaults_LT::lt_stringFoKey(QStringLiteral("telCode")), QStringLiteral("44"));
     EXPECT_EQ(tip(), lsk("LSK_1_72"));

@@ -1,5 +1,6 @@
 // The profile drop-down: its rows from the profile record, the routing of the e-mail and phone
 // rows, the verification status's red point, the status page and the logout order.
+#include "foundation/Shorthands.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -31,7 +32,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 class ProfileDropDown : public NetTest {
 protected:

@@ -42,7 +42,7 @@
 
 namespace {
 
-const QString kDelete = QStringLiteral("api/quotation/reminder/delete");
+const QString kRemindViewDelete = QStringLiteral("api/quotation/reminder/delete");
 const QString kDeleteAll = QStringLiteral("api/quotation/reminder/batch/delete");
 
 class RemindTab : public HubTest {
@@ -125,17 +125,17 @@ TEST_F(RemindTab, OnePressDeletesOnceWhicheverViewItComesFrom)
     ASSERT_NE(row(wv(), 0), nullptr);
     const QString first = wv()->list().first()->pid;
     rowR(wv(), 0)->actionCell()->closeAction();
-    ASSERT_TRUE(waitForPath(kDelete));
+    ASSERT_TRUE(waitForPath(kRemindViewDelete));
     ASSERT_TRUE(TestSupport::waitUntil([this] { return pv()->list().size() == 2 && wv()->list().size() == 2; }));
     TestSupport::spin(200);
-    EXPECT_EQ(requestsTo(kDelete), 1);
-    EXPECT_EQ(lastParams(peer, kDelete).value("pid").toString(), first);
+    EXPECT_EQ(requestsTo(kRemindViewDelete), 1);
+    EXPECT_EQ(lastParams(peer, kRemindViewDelete).value("pid").toString(), first);
 
     // The chart's alert line names no view: the panel's acts, once.
     NotificationCenter::defaultCenter().post(NFCK_SW_Close_HQTX, QVariant::fromValue(pv()->list().first()));
-    ASSERT_TRUE(waitForPath(kDelete, 2));
+    ASSERT_TRUE(waitForPath(kRemindViewDelete, 2));
     TestSupport::spin(200);
-    EXPECT_EQ(requestsTo(kDelete), 2);
+    EXPECT_EQ(requestsTo(kRemindViewDelete), 2);
 }
 
 TEST_F(RemindTab, OneChangeWindowPerPressBoundToACopy)
@@ -159,8 +159,8 @@ TEST_F(RemindTab, RightClickMenuActsOnItsOwnViewOnly)
     const QString clicked = pv()->list().at(1)->pid;
     EXPECT_EQ(pv()->rmo()->pid, clicked);
     pv()->rightMenuItem(0);
-    ASSERT_TRUE(waitForPath(kDelete));
-    EXPECT_EQ(lastParams(peer, kDelete).value("pid").toString(), clicked);
+    ASSERT_TRUE(waitForPath(kRemindViewDelete));
+    EXPECT_EQ(lastParams(peer, kRemindViewDelete).value("pid").toString(), clicked);
 }
 
 TEST_F(RemindTab, ArrowKeysStepOneRowWithBothViewsOpen)

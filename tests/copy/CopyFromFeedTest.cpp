@@ -1,6 +1,7 @@
 // Following a published order from the copy feed of the composed main window: the cards and the
 // copy-order window show the product's own figures, and an order the free margin cannot carry
 // is refused.
+#include "foundation/Shorthands.h"
 #include "shell/MainWindowFixture.h"
 
 #include "copy/CopyCoItem.h"
@@ -42,7 +43,6 @@ namespace {
 const QString kUser = QStringLiteral("u-copier");
 const QString kToken = QStringLiteral("t-copier");
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 class CopyFromFeed : public MainWindowPeerFixture {
 protected:

@@ -1,6 +1,8 @@
 // The detail window of a published order, its mini chart pop-up with the period menu, and the list
 // row: geometry, the one shown window and its refresh, the holdings count, the follow button, the
 // translation on hover and the language re-request against the simulated broker.
+#include "foundation/Shorthands.h"
+#include "support/Hub.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -44,8 +46,6 @@
 
 namespace {
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 const QString kTranslate = QStringLiteral("api/translate/google");
 const QString kIds = QStringLiteral("api/trade/copyorder/list/ids");
 const QString kPeriodKey = QStringLiteral("UDK_CTInterval_SelIdx");

@@ -2,6 +2,7 @@
 // product, side, stops and lot; the figures; one copy per press with the copy parameters; the
 // success steps and their order; refusals; stale product replies; the copy link; how they look.
 #include "support/CaseNames.h"
+#include "support/Hub.h"
 #include "support/NetFixture.h"
 #include "support/ShownTexts.h"
 #include "support/TestSupport.h"
@@ -52,15 +53,14 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-copyorder-1");
-const QString kToken = QStringLiteral("tok-copyorder-1");
+const QString kCopyOrderWindowUser = QStringLiteral("u-copyorder-1");
+const QString kCopyOrderWindowToken = QStringLiteral("tok-copyorder-1");
 const QString kBefore = QStringLiteral("api/trade/create/order/before");
 const QString kAsk = QStringLiteral("api/trade/ask/price");
 const QString kV3 = QStringLiteral("api/trade/positions/create/V3");
 const QString kV2 = QStringLiteral("api/trade/positions/create/V2");
 const QString kList = QStringLiteral("api/trade/product/list");
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
 
 std::shared_ptr<CopyMo> published(const QString& code, int buyType, const QString& orderNumber = QString())
 {
@@ -74,9 +74,9 @@ protected:
     {
         NetTest::SetUp();
         WQLanguage::setLanguage(QStringLiteral("en-US"));
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
-        account = peer.trading().accountOf(kUser);
+        peer.trading().addUser(kCopyOrderWindowUser, kCopyOrderWindowToken);
+        logIn(kCopyOrderWindowUser, kCopyOrderWindowToken);
+        account = peer.trading().accountOf(kCopyOrderWindowUser);
         ASSERT_NE(account, nullptr);
         root = std::make_unique<QWidget>();
         root->resize(1000, 700);

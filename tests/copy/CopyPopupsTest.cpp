@@ -1,6 +1,8 @@
 // The fee and holdings pop-ups of a published order: the fee lines by the profit setting, the
 // holdings list's heights in both forms, and closing a copied position from its row against the
 // simulated broker, once per confirmation.
+#include "foundation/Shorthands.h"
+#include "support/Hub.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -27,10 +29,8 @@
 
 namespace {
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
-std::shared_ptr<HoldMO> hold(const QString& orderId, qint64 copyId, const QString& profit = QStringLiteral("1.5"))
+std::shared_ptr<HoldMO> copyPopupsHold(const QString& orderId, qint64 copyId, const QString& profit = QStringLiteral("1.5"))
 {
     return HoldMO::objWithDict(QVariantMap{{"orderId", orderId}, {"copyId", copyId}, {"code", "EURUSD"}, {"type", "2"},
                                            {"createPrice", "1.08500"}, {"realTimeProfitLoss", profit}, {"plFeeAmount", profit}});
@@ -77,9 +77,9 @@ class CopyHoldHeights : public CopyPopups, public ::testing::WithParamInterface<
 TEST_P(CopyHoldHeights, TheCardGrowsWithTheRowsUpToTheLimit)
 {
     const HeightCase c = GetParam();
-    for (int i = 0; i < c.rows; ++i) hub().holds.append(hold(QStringLiteral("p%1").arg(i), 8801));
-    hub().holds.append(hold(QStringLiteral("other"), 9999));
-    hub().holds.append(hold(QStringLiteral("plain"), 0));
+    for (int i = 0; i < c.rows; ++i) hub().holds.append(copyPopupsHold(QStringLiteral("p%1").arg(i), 8801));
+    hub().holds.append(copyPopupsHold(QStringLiteral("other"), 9999));
+    hub().holds.append(copyPopupsHold(QStringLiteral("plain"), 0));
     CopyHoldView view(c.down);
     view.setMo(CopyMo::objWithDict(QVariantMap{{"orderId", "8801"}, {"code", "EURUSD"}}));
     EXPECT_EQ(view.list().size(), c.rows);
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, CopyHoldHeights,
 
 TEST_F(CopyPopups, ARowColoursItsProfitBySign)
 {
-    hub().holds = {hold("a", 1, "-2"), hold("b", 1, "0"), hold("c", 1, "3")};
+    hub().holds = {copyPopupsHold("a", 1, "-2"), copyPopupsHold("b", 1, "0"), copyPopupsHold("c", 1, "3")};
     CopyHoldView view(true);
     view.setMo(CopyMo::objWithDict(QVariantMap{{"orderId", "1"}, {"code", "EURUSD"}}));
     auto& t = DayNightThemeManager::sharedData();

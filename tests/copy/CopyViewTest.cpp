@@ -2,6 +2,8 @@
 // width, only the newest list request applying, a refresh merging only into the list it was sent
 // for, the new-orders bar, the master-trader flag, the filters, the cards' follow and holdings
 // states, and screenshots of the feed in the strategy page's Copy tab.
+#include "foundation/Shorthands.h"
+#include "support/Hub.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -48,15 +50,13 @@
 
 namespace {
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-const QString kList = QStringLiteral("api/trade/copyorder/list");
-const QString kIds = QStringLiteral("api/trade/copyorder/list/ids");
+const QString kCopyViewList = QStringLiteral("api/trade/copyorder/list");
+const QString kCopyViewIds = QStringLiteral("api/trade/copyorder/list/ids");
 const QString kLatest = QStringLiteral("api/trade/copyorder/latest/check");
 const QString kBanner = QStringLiteral("api/trade/copyorder/banner");
 const QString kSymbols = QStringLiteral("api/quotation/trade/symbols");
 
-QJsonObject order(int i, const QString& code = QStringLiteral("EURUSD"))
+QJsonObject copyViewOrder(int i, const QString& code = QStringLiteral("EURUSD"))
 {
     return {{QStringLiteral("orderId"), QString::number(7000 + i)}, {QStringLiteral("code"), code},
             {QStringLiteral("uuid"), QStringLiteral("cow-x")},      {QStringLiteral("buyType"), 2},
@@ -91,16 +91,16 @@ protected:
         view = std::make_unique<CopyView>(QRectF(0, 0, w, h));
         view->show();
         ASSERT_TRUE(settled());
-        ASSERT_TRUE(waitForAnswersTo(kList));
+        ASSERT_TRUE(waitForAnswersTo(kCopyViewList));
     }
     bool settled() { return TestSupport::waitUntil([&] { return !view->isReq(); }); }
     int requests(const QString& path) { return int(peer.api().requestsTo(path).size()); }
     // The list route answers with n orders of its own.
     void serveOrders(int n)
     {
-        peer.api().route(kList, [n](const ApiCall&) {
+        peer.api().route(kCopyViewList, [n](const ApiCall&) {
             QJsonArray list;
-            for (int i = 0; i < n; ++i) list.append(order(i));
+            for (int i = 0; i < n; ++i) list.append(copyViewOrder(i));
             return ApiReply::ok(QJsonObject{{QStringLiteral("list"), list}});
         });
     }
@@ -204,7 +204,7 @@ TEST_F(CopyFeed, CardsAreMadeOnlyForVisiblePositionsAndReused)
 TEST_F(CopyFeed, FilterAThenBWithAReleasedLastShowsB)
 {
     make();
-    peer.api().holdPath(kList, true);
+    peer.api().holdPath(kCopyViewList, true);
     choose(view->statusFilterView, 1);
     // A's request reaches the broker before B is chosen; B's is the last one held.
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() >= 1; }));
@@ -212,7 +212,7 @@ TEST_F(CopyFeed, FilterAThenBWithAReleasedLastShowsB)
     choose(view->statusFilterView, 3);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() > beforeB; }))
         << peer.api().heldCount() << " held, statusIdx " << view->statusIdx;
-    peer.api().holdPath(kList, false);
+    peer.api().holdPath(kCopyViewList, false);
     EXPECT_TRUE(view->isReq());
     ASSERT_TRUE(peer.api().releaseHeld(peer.api().heldCount() - 1));
     ASSERT_TRUE(settled());
@@ -224,14 +224,14 @@ TEST_F(CopyFeed, FilterAThenBWithAReleasedLastShowsB)
     TestSupport::spin(300);
     EXPECT_EQ(orderIds(view->list()), cancelled);
     EXPECT_EQ(view->statusIdx, 3);
-    EXPECT_EQ(lastParams(peer, kList).value(u"status").toInt(), 3);
+    EXPECT_EQ(lastParams(peer, kCopyViewList).value(u"status").toInt(), 3);
 }
 
 TEST_F(CopyFeed, AFailedListKeepsTheShownOrdersAndTellsItsMessage)
 {
     make();
     ASSERT_EQ(view->list().size(), 12);
-    peer.api().route(kList, [](const ApiCall&) { return ApiReply::error(QStringLiteral("500"), QStringLiteral("Feed unavailable")); });
+    peer.api().route(kCopyViewList, [](const ApiCall&) { return ApiReply::error(QStringLiteral("500"), QStringLiteral("Feed unavailable")); });
     view->reqCopyList();
     ASSERT_TRUE(settled());
     EXPECT_EQ(view->list().size(), 12);
@@ -241,7 +241,7 @@ TEST_F(CopyFeed, AFailedListKeepsTheShownOrdersAndTellsItsMessage)
 TEST_F(CopyFeed, AReplyWithoutAListEmptiesTheFeed)
 {
     make();
-    peer.api().route(kList, [](const ApiCall&) { return ApiReply::ok(QJsonObject{}); });
+    peer.api().route(kCopyViewList, [](const ApiCall&) { return ApiReply::ok(QJsonObject{}); });
     view->reqCopyList();
     ASSERT_TRUE(settled());
     EXPECT_TRUE(view->list().isEmpty());
@@ -259,7 +259,7 @@ TEST_F(CopyFeed, TheProductFilterSendsItsCodeAndKeepsItAcrossTableRebuilds)
     choose(view->codeFilterView, 2);
     ASSERT_TRUE(settled());
     EXPECT_EQ(view->chosenCode(), "XAUUSD");
-    EXPECT_EQ(lastParams(peer, kList).value(u"contract").toString(), "XAUUSD");
+    EXPECT_EQ(lastParams(peer, kCopyViewList).value(u"contract").toString(), "XAUUSD");
     for (const auto& mo : view->list()) EXPECT_EQ(mo->code, "XAUUSD");
     // The table comes again in another order: the filter still means gold.
     hub().codeSortSysbols = {product("XAUUSD", "Gold"), product("USOIL", "Oil"), product("EURUSD", "Euro")};
@@ -268,11 +268,11 @@ TEST_F(CopyFeed, TheProductFilterSendsItsCodeAndKeepsItAcrossTableRebuilds)
     EXPECT_EQ(view->sysbomArr, (QStringList{lsk("LSK_2_46"), "XAUUSD", "USOIL", "EURUSD"}));
     view->reqCopyList();
     ASSERT_TRUE(settled());
-    EXPECT_EQ(lastParams(peer, kList).value(u"contract").toString(), "XAUUSD");
+    EXPECT_EQ(lastParams(peer, kCopyViewList).value(u"contract").toString(), "XAUUSD");
     // The first entry sends no contract at all.
     choose(view->codeFilterView, 0);
     ASSERT_TRUE(settled());
-    EXPECT_FALSE(lastParams(peer, kList).contains(u"contract"));
+    EXPECT_FALSE(lastParams(peer, kCopyViewList).contains(u"contract"));
     hub().codeSortSysbols.clear();
 }
 
@@ -309,12 +309,12 @@ TEST_F(CopyFeed, TheRateFilterShowsTheSortToggleWhichSendsItsState)
     EXPECT_FALSE(view->sortBtn->isHidden());
     view->sortBtn->click();
     ASSERT_TRUE(settled());
-    EXPECT_EQ(lastParams(peer, kList).value(u"filterType").toInt(), 2);
-    EXPECT_EQ(lastParams(peer, kList).value(u"sortType").toInt(), 1);
+    EXPECT_EQ(lastParams(peer, kCopyViewList).value(u"filterType").toInt(), 2);
+    EXPECT_EQ(lastParams(peer, kCopyViewList).value(u"sortType").toInt(), 1);
     choose(view->rateFilterView, 0);
     ASSERT_TRUE(settled());
     EXPECT_TRUE(view->sortBtn->isHidden());
-    EXPECT_EQ(lastParams(peer, kList).value(u"sortType").toInt(), 1);
+    EXPECT_EQ(lastParams(peer, kCopyViewList).value(u"sortType").toInt(), 1);
 }
 
 TEST_F(CopyFeed, TheSameFilterTwiceClosesItsChooserAndAnotherMovesIt)
@@ -348,9 +348,9 @@ TEST_F(CopyFeedRefresh, ATickMergesFreshRecordsInPlace)
     EXPECT_TRUE(view->timerRunning());
     EXPECT_EQ(view->ids(), "8000,8001,8002,8003,8004,8005,8006,8007,8008,8009,8010,8011");
     const auto before = view->list();
-    const int ids = requests(kIds);
+    const int ids = requests(kCopyViewIds);
     view->reqUpdateCopyList();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return requests(kIds) > ids && !view->idsInFlight(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requests(kCopyViewIds) > ids && !view->idsInFlight(); }));
     EXPECT_EQ(orderIds(view->list()), orderIds(before));
     EXPECT_NE(view->list().first().get(), before.first().get());
     EXPECT_EQ(view->cardAt(0)->mo(), view->list().first());
@@ -366,9 +366,9 @@ TEST_F(CopyFeedRefresh, AHiddenFeedRebindsItsCardsOnlyWhenItShowsAgain)
     const auto shownBefore = card->mo();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->idsInFlight(); }));
     view->hide();
-    const int ids = requests(kIds);
+    const int ids = requests(kCopyViewIds);
     view->reqUpdateCopyList();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return requests(kIds) > ids && !view->idsInFlight(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requests(kCopyViewIds) > ids && !view->idsInFlight(); }));
     TestSupport::spin(20);
     EXPECT_NE(view->list().first().get(), shownBefore.get()) << "the hidden feed's list is refreshed";
     EXPECT_EQ(card->mo(), shownBefore) << "no card was rebound while hidden";
@@ -383,19 +383,19 @@ TEST_F(CopyFeedRefresh, ARefreshReleasedAfterAListReplyIsDropped)
 {
     make();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->idsInFlight(); }));
-    peer.api().holdPath(kIds, true);
+    peer.api().holdPath(kCopyViewIds, true);
     view->reqUpdateCopyList();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
     // One refresh at a time: the next tick sends no second ids request.
-    const int sent = requests(kIds);
+    const int sent = requests(kCopyViewIds);
     view->reqUpdateCopyList();
     TestSupport::spin(100);
-    EXPECT_EQ(requests(kIds), sent);
+    EXPECT_EQ(requests(kCopyViewIds), sent);
     choose(view->statusFilterView, 3);
     ASSERT_TRUE(settled());
     const auto cancelled = view->list();
     ASSERT_EQ(orderIds(cancelled), (QStringList{"8003", "8007", "8011"}));
-    peer.api().holdPath(kIds, false);
+    peer.api().holdPath(kCopyViewIds, false);
     ASSERT_TRUE(peer.api().releaseHeld(0));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->idsInFlight(); }));
     for (qsizetype i = 0; i < cancelled.size(); ++i) EXPECT_EQ(view->list().at(i).get(), cancelled.at(i).get()) << i;
@@ -428,25 +428,25 @@ TEST_F(CopyFeedRefresh, TheNewOrdersBarShowsOnAPositiveCheckUntilClicked)
     EXPECT_TRUE(view->updateView->isVisible());
     EXPECT_EQ(view->scrollView()->y(), 180 + 30);
     PeerCopyFeed::of(peer.market()).latest = false;
-    const int lists = requests(kList);
+    const int lists = requests(kCopyViewList);
     view->updateBtn->click();
     EXPECT_FALSE(view->hasNew());
     EXPECT_EQ(view->scrollView()->y(), 180);
     ASSERT_TRUE(settled());
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return requests(kList) > lists; }));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return requests(kCopyViewList) > lists; }));
 }
 
 TEST_F(CopyFeedRefresh, ALogoutEmptiesTheListStopsTheTimerAndAsksAgain)
 {
     make();
     ASSERT_FALSE(view->list().isEmpty());
-    const int lists = requests(kList);
+    const int lists = requests(kCopyViewList);
     logOut();
     NotificationCenter::defaultCenter().post(NFCK_Logout);
     EXPECT_FALSE(view->timerRunning());
     EXPECT_TRUE(view->list().isEmpty());
     ASSERT_TRUE(settled());
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return requests(kList) > lists; }));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return requests(kCopyViewList) > lists; }));
     EXPECT_EQ(view->list().size(), 12);
 }
 
@@ -543,7 +543,7 @@ TEST_F(CopyFeedRefresh, TheBannerFollowsTheMasterTraderFlagAndAnnouncesItOnce)
 
 // ---------------------------------------------------------------- cards
 
-struct FollowCase {
+struct CopyViewFollowCase {
     const char* name;
     const char* orderId;
     const char* heldCopyOf;  // the published order a position of the account copies; nullptr: none
@@ -551,13 +551,13 @@ struct FollowCase {
     bool enabled;
     const char* tipKey;  // nullptr: no tip
 };
-class CopyFeedCards : public CopyFeedRefresh, public ::testing::WithParamInterface<FollowCase> {};
+class CopyFeedCards : public CopyFeedRefresh, public ::testing::WithParamInterface<CopyViewFollowCase> {};
 
 TEST_P(CopyFeedCards, TheFollowButtonTellsWhetherTheOrderCanBeCopied)
 {
     // Order 8002 (BTCUSD) is in a closing period; 8000 is the user's own.
     PeerCopyFeed::of(peer.market()).closedCode = QStringLiteral("BTCUSD");
-    const FollowCase c = GetParam();
+    const CopyViewFollowCase c = GetParam();
     if (c.heldCopyOf) {
         auto* account = peer.trading().accountOf(QStringLiteral("u-feed"));
         ASSERT_TRUE(account);
@@ -583,12 +583,12 @@ TEST_P(CopyFeedCards, TheFollowButtonTellsWhetherTheOrderCanBeCopied)
     hub().codeSortSysbols.clear();
 }
 INSTANTIATE_TEST_SUITE_P(Orders, CopyFeedCards,
-                         ::testing::Values(FollowCase{"Own", "8000", nullptr, "LSK_9_24", false, "LSK_9_35"},
-                                           FollowCase{"ClosedMarket", "8002", nullptr, "LSK_9_24", false, "LSK_2_49"},
-                                           FollowCase{"Copied", "8004", "8004", "LSK_9_15", false, nullptr},
-                                           FollowCase{"CopiedAnother", "8004", "8001", "LSK_9_24", true, nullptr},
-                                           FollowCase{"Copyable", "8001", nullptr, "LSK_9_24", true, nullptr}),
-                         [](const ::testing::TestParamInfo<FollowCase>& i) { return std::string(i.param.name); });
+                         ::testing::Values(CopyViewFollowCase{"Own", "8000", nullptr, "LSK_9_24", false, "LSK_9_35"},
+                                           CopyViewFollowCase{"ClosedMarket", "8002", nullptr, "LSK_9_24", false, "LSK_2_49"},
+                                           CopyViewFollowCase{"Copied", "8004", "8004", "LSK_9_15", false, nullptr},
+                                           CopyViewFollowCase{"CopiedAnother", "8004", "8001", "LSK_9_24", true, nullptr},
+                                           CopyViewFollowCase{"Copyable", "8001", nullptr, "LSK_9_24", true, nullptr}),
+                         [](const ::testing::TestParamInfo<CopyViewFollowCase>& i) { return std::string(i.param.name); });
 
 TEST_F(CopyFeedRefresh, TheCardCountsANewCopy)
 {
@@ -669,9 +669,9 @@ TEST_F(CopyFeedRefresh, TheBrokerCountsTheUsersCopyForThatUserOnly)
     copyOnce();
     EXPECT_EQ(served("the copier"), counted);
     // The refresh of the shown feed brings the count into its card.
-    const int ids = requests(kIds);
+    const int ids = requests(kCopyViewIds);
     view->reqUpdateCopyList();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return requests(kIds) > ids && !view->idsInFlight(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requests(kCopyViewIds) > ids && !view->idsInFlight(); }));
     EXPECT_EQ(view->list().at(1)->aCopyCount, QString::number(base + 1));
     EXPECT_TRUE(ShownTexts::within(view->cardAt(1)->copiersLab).contains(QString::number(base + 1)));
 

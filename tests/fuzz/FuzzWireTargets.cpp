@@ -42,7 +42,7 @@ using NSDictionary_SafeObject::stringFoKey;
 
 namespace {
 
-QByteArray bytesOf(const uint8_t* data, size_t size)
+QByteArray fuzzWireTargetsBytesOf(const uint8_t* data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
 }
@@ -127,7 +127,7 @@ void exerciseTextCiphers(const QByteArray& bytes)
 
 // Writing a record back and reading it again gives the same dictionary.
 template <class T>
-void expectStableRoundTrip(const T& mo)
+void fuzzWireTargetsExpectStableRoundTrip(const T& mo)
 {
     const QVariantMap once = mo.objToDict();
     if (T::objWithDict(once)->objToDict() != once) fail();
@@ -189,7 +189,7 @@ namespace FuzzTargets {
 int replyEnvelope(const uint8_t* data, size_t size)
 {
     initialise();
-    const QByteArray bytes = bytesOf(data, size);
+    const QByteArray bytes = fuzzWireTargetsBytesOf(data, size);
     // As a reply body of a POST (dictionary or array) and of a GET (dictionary only).
     if (const auto body = decodedBody(bytes)) {
         expectConsistent(LTResponse::responseWithObj(*body));
@@ -247,7 +247,7 @@ int pushMessage(const uint8_t* data, size_t size)
 {
     initialise();
     const QList<QWidget*> windowsBefore = QApplication::topLevelWidgets();
-    const QByteArray bytes = bytesOf(data, size);
+    const QByteArray bytes = fuzzWireTargetsBytesOf(data, size);
     WQSocketPushServer& push = WQSocketPushServer::sharedSocketServe();
     // A text frame as the WebSocket hands it over.
     const QString frame = QString::fromUtf8(bytes);
@@ -281,7 +281,7 @@ int pushMessage(const uint8_t* data, size_t size)
 int appLink(const uint8_t* data, size_t size)
 {
     initialise();
-    const QByteArray bytes = bytesOf(data, size);
+    const QByteArray bytes = fuzzWireTargetsBytesOf(data, size);
     for (const QString& link : {QString::fromUtf8(bytes), QStringLiteral("qorvexvantro://") + QString::fromUtf8(bytes)}) {
         const bool ours = SchemeCenter::isZMScheme(link);
         SchemeCenter::isInAppLink(link);
@@ -300,7 +300,7 @@ int appLink(const uint8_t* data, size_t size)
 int controlFrame(const uint8_t* data, size_t size)
 {
     initialise();
-    const QByteArray bytes = bytesOf(data, size);
+    const QByteArray bytes = fuzzWireTargetsBytesOf(data, size);
     SocketServer& feed = SocketServer::sharedSocketServe();
     QuoteFrameBuffer buffer;
     QuoteLineReader reader(QuoteLineReader::Transport::Tcp);
@@ -320,7 +320,7 @@ int controlFrame(const uint8_t* data, size_t size)
 int socketConfig(const uint8_t* data, size_t size)
 {
     initialise();
-    const QByteArray bytes = bytesOf(data, size);
+    const QByteArray bytes = fuzzWireTargetsBytesOf(data, size);
     SocketManager& manager = SocketManager::sharedSocketServe();
     const QVariant value = QJsonDocument::fromJson(bytes).toVariant();
     const QVariantList entries = value.typeId() == QMetaType::QVariantList
@@ -339,7 +339,7 @@ int socketConfig(const uint8_t* data, size_t size)
         SocketManager::nextSocket();
     }
     for (const auto& config : manager.configs()) {
-        expectStableRoundTrip(*config);
+        fuzzWireTargetsExpectStableRoundTrip(*config);
         if (config->isWS() != (config->type == 2)) fail();
     }
 
@@ -360,7 +360,7 @@ int socketConfig(const uint8_t* data, size_t size)
 int startupReply(const uint8_t* data, size_t size)
 {
     initialise();
-    const QByteArray bytes = bytesOf(data, size);
+    const QByteArray bytes = fuzzWireTargetsBytesOf(data, size);
     const auto body = decodedBody(bytes);
     if (!body) return 0;
     const LTResponse response = LTResponse::responseWithDict(*body);
@@ -395,7 +395,7 @@ int startupReply(const uint8_t* data, size_t size)
 int ossCredentials(const uint8_t* data, size_t size)
 {
     initialise();
-    const QByteArray bytes = bytesOf(data, size);
+    const QByteArray bytes = fuzzWireTargetsBytesOf(data, size);
     const auto credentials = OSSCredentialProvider::parseReply(bytes);
     if (!credentials) return 0;
     if (credentials->accessKeyId.isEmpty() || credentials->secretAccessKey.isEmpty()
@@ -419,7 +419,7 @@ int ossCredentials(const uint8_t* data, size_t size)
 int gzip(const uint8_t* data, size_t size)
 {
     initialise();
-    const QByteArray bytes = bytesOf(data, size);
+    const QByteArray bytes = fuzzWireTargetsBytesOf(data, size);
     LFCGzipUtility::ungzipData(bytes);
     const auto packed = LFCGzipUtility::gzipData(bytes);
     if (bytes.isEmpty()) return packed ? (fail(), 0) : 0;

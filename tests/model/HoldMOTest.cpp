@@ -26,7 +26,7 @@ std::shared_ptr<HoldMO> hold(const char* json)
     return HoldMO::objWithDict(QJsonDocument::fromJson(QByteArray(json)).toVariant().toMap());
 }
 
-QuotationMO quote(const char* code, const char* sell, const char* buy)
+QuotationMO holdMOQuote(const char* code, const char* sell, const char* buy)
 {
     QuotationMO q;
     q.excode = "QORVEX";
@@ -77,7 +77,7 @@ TEST_P(LiveProfit, RecomputesFromTheClosingPrice)
     symbol("EURUSD", "");
     LTPublicData::sharedData().isNewTradeMode = c.newTradeMode;
     const auto mo = hold(c.position);
-    mo->reloadHoldMoWithMo(quote("EURUSD", c.bid, c.ask));
+    mo->reloadHoldMoWithMo(holdMOQuote("EURUSD", c.bid, c.ask));
     EXPECT_EQ(mo->currentPrice, c.currentPrice);
     EXPECT_EQ(mo->changePoint, c.changePoint);
     EXPECT_EQ(mo->realTimeProfitLoss, c.gross);
@@ -116,7 +116,7 @@ TEST_P(LiveProfitRounding, RoundsTheMoneyProfitToTheNearestCentHalvesAwayFromZer
     symbol("EURUSD", "");
     LTPublicData::sharedData().isNewTradeMode = false;
     const auto mo = hold(kSmallLot);
-    mo->reloadHoldMoWithMo(quote("EURUSD", GetParam().bid, "1.20000"));
+    mo->reloadHoldMoWithMo(holdMOQuote("EURUSD", GetParam().bid, "1.20000"));
     EXPECT_EQ(mo->realTimeProfitLoss, GetParam().gross) << GetParam().bid;
 }
 
@@ -134,7 +134,7 @@ TEST(HoldMO, NetProfitSubtractsFeeAndAddsOvernight)
 {
     symbol("EURUSD", "");
     const auto mo = hold(kBuy);
-    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10100", "1.10120"));  // 10 pips: 10.00
+    mo->reloadHoldMoWithMo(holdMOQuote("EURUSD", "1.10100", "1.10120"));  // 10 pips: 10.00
     EXPECT_EQ(mo->realTimeProfitLoss, "10.00");
     EXPECT_EQ(mo->plFeeAmount, "8.25");
 }
@@ -143,11 +143,11 @@ TEST(HoldMO, QuotesOfOtherProductsOrTheSamePriceChangeLittle)
 {
     symbol("EURUSD", "");
     const auto mo = hold(kBuy);
-    mo->reloadHoldMoWithMo(quote("GBPUSD", "1.3", "1.31"));
+    mo->reloadHoldMoWithMo(holdMOQuote("GBPUSD", "1.3", "1.31"));
     EXPECT_TRUE(mo->sell.isEmpty());
-    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10100", "1.10120"));
+    mo->reloadHoldMoWithMo(holdMOQuote("EURUSD", "1.10100", "1.10120"));
     mo->realTimeProfitLoss = "kept";
-    QuotationMO same = quote("EURUSD", "1.10100", "1.10130");
+    QuotationMO same = holdMOQuote("EURUSD", "1.10100", "1.10130");
     same.mp = "0.2%";
     mo->reloadHoldMoWithMo(same);
     EXPECT_EQ(mo->realTimeProfitLoss, "kept");
@@ -171,7 +171,7 @@ TEST(HoldMO, EachPositionReadsItsOwnClosingPrice)
     QString shared = QStringLiteral("1.10050");
     for (int round = 0; round < 4; ++round) {
         for (int p = 0; p < 6; ++p) {
-            QuotationMO q = quote(holds[p]->code.toLatin1().constData(), "", "9");
+            QuotationMO q = holdMOQuote(holds[p]->code.toLatin1().constData(), "", "9");
             q.sell = p % 2 ? shared : QString::number(1.1 + (round * 6 + p) / 10000.0, 'f', 5);
             holds[p]->reloadHoldMoWithMo(q);
             const QString pips = holds[p]->stopPipWithPrice_isBuy(holds[p]->createPrice, q.sell, true);
@@ -197,7 +197,7 @@ TEST(HoldMO, ASideChangedBetweenQuotesTakesTheNewSidesPrice)
     };
     for (const Step& s : steps) {
         mo->type = s.type;
-        mo->reloadHoldMoWithMo(quote("EURUSD", s.bid, s.ask));
+        mo->reloadHoldMoWithMo(holdMOQuote("EURUSD", s.bid, s.ask));
         EXPECT_EQ(mo->currentPrice, s.currentPrice) << s.type.toStdString() << " at " << s.bid;
         EXPECT_EQ(mo->changePoint, s.changePoint) << s.type.toStdString() << " at " << s.bid;
     }
@@ -207,8 +207,8 @@ TEST(HoldMO, AnEmptyClosingPriceGivesNoProfit)
 {
     symbol("EURUSD", "");
     const auto mo = hold(kBuy);
-    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10100", "1.10120"));
-    mo->reloadHoldMoWithMo(quote("EURUSD", "", "1.10120"));
+    mo->reloadHoldMoWithMo(holdMOQuote("EURUSD", "1.10100", "1.10120"));
+    mo->reloadHoldMoWithMo(holdMOQuote("EURUSD", "", "1.10120"));
     EXPECT_EQ(mo->currentPrice, "");
     EXPECT_EQ(mo->realTimeProfitLoss, "0.00");
     EXPECT_EQ(mo->changePoint, "0.0");
@@ -219,7 +219,7 @@ TEST(HoldMO, ZeroPipSizeGivesNoPipsInsteadOfInfinity)
     symbol("EURUSD", "");
     const auto mo = hold(kBuy);
     mo->pointStep = 0;
-    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10100", "1.10120"));
+    mo->reloadHoldMoWithMo(holdMOQuote("EURUSD", "1.10100", "1.10120"));
     EXPECT_EQ(mo->changePoint, "0.0");
     EXPECT_EQ(mo->realTimeProfitLoss, "0.00");
     EXPECT_EQ(mo->stopPipWithPrice_isLoss("1.1", "1.09", true), "");
@@ -238,7 +238,7 @@ TEST(HoldMO, ProfitConvertsThroughTheSymbolQuote)
     const auto mo = hold(R"({"orderId":"7","type":"0","code":"USDJPY","createPrice":"150.000","orderNumber":"0.1",
                              "yk":"10","calculatePoint":10,"pointStep":0.001})");
     // 15 pips of 10 × 0.1 × 100 / 150 each.
-    mo->reloadHoldMoWithMo(quote("USDJPY", "150.150", "150.170"));
+    mo->reloadHoldMoWithMo(holdMOQuote("USDJPY", "150.150", "150.170"));
     EXPECT_EQ(mo->changePoint, "+15.0");
     EXPECT_EQ(mo->realTimeProfitLoss, "10.00");
 }
@@ -250,11 +250,11 @@ TEST(HoldMO, StopPricesFollowTheStopType)
     mo->stopLossPoint = "20";
     mo->stopProfitPoint = "30";
     mo->slType = 1;
-    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10100", "1.10120"));
+    mo->reloadHoldMoWithMo(holdMOQuote("EURUSD", "1.10100", "1.10120"));
     EXPECT_EQ(mo->stopLossPrice, "1.09800");
     EXPECT_EQ(mo->stopProfitPrice, "1.10300");
     mo->slType = 0;
-    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10110", "1.10120"));
+    mo->reloadHoldMoWithMo(holdMOQuote("EURUSD", "1.10110", "1.10120"));
     EXPECT_EQ(mo->stopLossPrice, "");          // no such stop type
     EXPECT_EQ(mo->stopProfitPrice, "1.10300");  // take profit always counts from the open price
 
@@ -539,7 +539,7 @@ TEST(HoldMO, EveryPassAnswersLikeAFreshReckoning)
         if (chance(1)) hub.codeSysbolCache.value(QStringLiteral("USDJPY"))->reverse = chance(50);
         const bool eur = mo->code == u"EURUSD";
         const int tick = std::uniform_int_distribution<int>(-300, 300)(gen);
-        QuotationMO q = quote(mo->code.toLatin1().constData(), "", "");
+        QuotationMO q = holdMOQuote(mo->code.toLatin1().constData(), "", "");
         q.sell = eur ? QString::number(1.1 + tick / 100000.0, 'f', chance(20) ? 4 : 5)
                      : QString::number(150.0 + tick / 1000.0, 'f', 3);
         q.buy = QString::number(q.sell.toDouble() + (eur ? 0.0002 : 0.02), 'f', eur ? 5 : 3);
@@ -635,7 +635,7 @@ TEST_P(PassAfterAChange, WritesWhatAFreshPositionWrites)
     mo->stopProfitPoint = "40";
     mo->stopLossPoint = "20";
     mo->slType = 1;
-    QuotationMO q = quote("EURUSD", "1.10100", "1.10120");
+    QuotationMO q = holdMOQuote("EURUSD", "1.10100", "1.10120");
     mo->reloadHoldMoWithMo(q);
     q.sell = QString::fromLatin1("1.10110");
     q.buy = QString::fromLatin1("1.10130");
@@ -671,7 +671,7 @@ std::shared_ptr<HoldMO> sellAfterItsOwnPass()
     const auto other = hold(kSell);
     other->stopLossPoint = "20";
     other->slType = 1;
-    other->reloadHoldMoWithMo(quote("EURUSD", "1.10000", "1.10020"));
+    other->reloadHoldMoWithMo(holdMOQuote("EURUSD", "1.10000", "1.10020"));
     return other;
 }
 } // namespace
@@ -770,7 +770,7 @@ TEST(HoldMO, AMovedFromRecordReadsItsProfitFromItsTexts)
 {
     symbol("EURUSD", "");
     const auto mo = hold(kBuy);
-    mo->reloadHoldMoWithMo(quote("EURUSD", "1.10100", "1.10120"));
+    mo->reloadHoldMoWithMo(holdMOQuote("EURUSD", "1.10100", "1.10120"));
     ASSERT_EQ(mo->realTimeProfitLossValue().toString(), "10");
     const HoldMO taken(std::move(*mo));
     EXPECT_EQ(taken.realTimeProfitLossValue().toString(), "10");

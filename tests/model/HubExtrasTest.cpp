@@ -29,7 +29,7 @@
 
 namespace {
 
-std::shared_ptr<QuotationMO> product(const char* code, qint8 tradeFlag = 1)
+std::shared_ptr<QuotationMO> hubExtrasProduct(const char* code, qint8 tradeFlag = 1)
 {
     auto q = std::make_shared<QuotationMO>();
     q->code = QLatin1String(code);
@@ -67,7 +67,7 @@ TEST_F(HubExtras, ACodeMovesToTheFrontOfTheFavouritesTextOnly)
                           {"EURUSD,XAUUSD,", "XAU", "EURUSD,XAUUSD,"},
                           {"EURUSD,", "", "EURUSD,"},
                           {"", "EURUSD", ""}};
-    hub().setFavoriteProducts({product("EURUSD"), product("XAUUSD")});
+    hub().setFavoriteProducts({hubExtrasProduct("EURUSD"), hubExtrasProduct("XAUUSD")});
     for (const Case& c : cases) {
         hub().favoriteCodes = QLatin1String(c.codes);
         hub().favorite_toTopCode(QLatin1String(c.top));
@@ -92,12 +92,12 @@ TEST_F(HubExtras, TradingHoursReadSecondsOrMillisecondsInLocalTime)
 
 TEST_F(HubExtras, MultiChartTakesFourTradableProductsSelectedFavouritesThenTheRest)
 {
-    hub().selProductMO = product("GBPUSD");
-    hub().favoriteProducts = {product("XAUUSD"), product("OIL", 0), product("GBPUSD")};
-    hub().products = {product("EURUSD"), product("XAUUSD"), product("USDJPY"), product("NAS100"), product("AUDUSD")};
+    hub().selProductMO = hubExtrasProduct("GBPUSD");
+    hub().favoriteProducts = {hubExtrasProduct("XAUUSD"), hubExtrasProduct("OIL", 0), hubExtrasProduct("GBPUSD")};
+    hub().products = {hubExtrasProduct("EURUSD"), hubExtrasProduct("XAUUSD"), hubExtrasProduct("USDJPY"), hubExtrasProduct("NAS100"), hubExtrasProduct("AUDUSD")};
     EXPECT_EQ(codesOf(hub().multipleProducts()), (QStringList{"GBPUSD", "XAUUSD", "EURUSD", "USDJPY"}));
     EXPECT_EQ(codesOf(hub().multipleProducts1()), (QStringList{"XAUUSD", "GBPUSD", "EURUSD", "USDJPY"}));
-    hub().selProductMO = product("OIL", 0);
+    hub().selProductMO = hubExtrasProduct("OIL", 0);
     EXPECT_EQ(codesOf(hub().multipleProducts()), (QStringList{"XAUUSD", "GBPUSD", "EURUSD", "USDJPY"})) << "a closed selection is left out";
 
     hub().setSelMultipleChart(true);

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::shared_ptr<QuotationMO> product(const char* code, qint8 tradeFlag = 1)
+std::shared_ptr<QuotationMO> hubProductsProduct(const char* code, qint8 tradeFlag = 1)
 {
     auto q = std::make_shared<QuotationMO>();
     q->code = QLatin1String(code);
@@ -36,7 +36,7 @@ protected:
 TEST_F(HubProducts, FavouriteChangesUploadTheListAndRemovingTheLastOneClearsItOnTheServer)
 {
     logInDemo();
-    const auto eur = product("EURUSD"), gold = product("XAUUSD");
+    const auto eur = hubProductsProduct("EURUSD"), gold = hubProductsProduct("XAUUSD");
     hub().setFavoriteProducts({gold});
     hub().favoriteCodes = QStringLiteral("XAUUSD,");
     EXPECT_EQ(hub().favoriteMos.size(), 1);
@@ -71,7 +71,7 @@ TEST_F(HubProducts, FavouriteUploadsGoOneAtATimeSoTheServerKeepsTheLastChange)
 {
     const QString update = QStringLiteral("api/quotation/favorite/update");
     logInDemo();
-    const auto eur = product("EURUSD"), gold = product("XAUUSD");
+    const auto eur = hubProductsProduct("EURUSD"), gold = hubProductsProduct("XAUUSD");
     hub().setFavoriteProducts({eur, gold});
     hub().favoriteCodes = QStringLiteral("EURUSD,XAUUSD,");
     peer.api().holdPath(update, true);
@@ -145,7 +145,7 @@ struct NeighbourCase {
 
 TEST_F(HubProducts, OrderMenuNeighboursWrapAtBothEnds)
 {
-    hub().setProducts({product("EURUSD"), product("EUR"), product("GBPUSD", 0), product("XAUUSD"), product("USDJPY")});
+    hub().setProducts({hubProductsProduct("EURUSD"), hubProductsProduct("EUR"), hubProductsProduct("GBPUSD", 0), hubProductsProduct("XAUUSD"), hubProductsProduct("USDJPY")});
     hub().favoriteCodes = QStringLiteral("USDJPY,");
     EXPECT_EQ(hub().orderCodes(), (QStringList{"USDJPY", "EURUSD", "EUR", "XAUUSD"}))
         << "favourites first, untradable left out, and a code inside a favourite's code is not a favourite";

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::shared_ptr<HoldMO> hold(const char* code, const char* contract = "")
+std::shared_ptr<HoldMO> hubRecordsHold(const char* code, const char* contract = "")
 {
     auto h = std::make_shared<HoldMO>();
     h->code = QLatin1String(code);
@@ -51,7 +51,7 @@ TEST_F(HubRecords, HeldProductsAreTheCachedQuotesOnceEachAndAClosedPositionRaise
     auto gold = std::make_shared<QuotationMO>();
     hub().quoCache = {{QStringLiteral("EURUSD"), eur}, {QStringLiteral("XAUUSD"), gold}};
     const auto& list = hub().holds;  // screens keep the list; it is refilled in place
-    hub().config_holds({hold("EURUSD"), hold("", "XAUUSD"), hold("EURUSD")});
+    hub().config_holds({hubRecordsHold("EURUSD"), hubRecordsHold("", "XAUUSD"), hubRecordsHold("EURUSD")});
     EXPECT_EQ(list.size(), 3);
     ASSERT_EQ(hub().holdProducts.size(), 2);
     EXPECT_EQ(hub().holdProducts.at(0), eur);
@@ -59,13 +59,13 @@ TEST_F(HubRecords, HeldProductsAreTheCachedQuotesOnceEachAndAClosedPositionRaise
     EXPECT_EQ(names(), QStringList{NFCK_ReloadHoldProductList});
 
     NotificationCenter::defaultCenter().clearRecorded();
-    hub().config_holds({hold("EURUSD"), hold("NOPE")});
+    hub().config_holds({hubRecordsHold("EURUSD"), hubRecordsHold("NOPE")});
     EXPECT_EQ(hub().holdProducts.size(), 1);
     EXPECT_TRUE(hub().showRP_holdHistory);
     EXPECT_EQ(names(), (QStringList{NFCK_ReloadHoldProductList, NFCK_ShowRP_holdHistory}));
 
     NotificationCenter::defaultCenter().clearRecorded();
-    hub().config_holds({hold("EURUSD"), hold("EURUSD"), hold("EURUSD")});
+    hub().config_holds({hubRecordsHold("EURUSD"), hubRecordsHold("EURUSD"), hubRecordsHold("EURUSD")});
     EXPECT_EQ(names(), QStringList{NFCK_ReloadHoldProductList});
 
     hub().config_orders({std::make_shared<GuadanMO>(), std::make_shared<GuadanMO>()});
@@ -77,7 +77,7 @@ TEST_F(HubRecords, HeldProductsAreTheCachedQuotesOnceEachAndAClosedPositionRaise
 TEST_F(HubRecords, FilterMenus)
 {
     const QString all = WQLanguage::ltLocalizedStr(QStringLiteral("LSK_3_37"));
-    hub().holds = {hold("EURUSD"), hold("XAUUSD"), hold("EURUSD")};
+    hub().holds = {hubRecordsHold("EURUSD"), hubRecordsHold("XAUUSD"), hubRecordsHold("EURUSD")};
     hub().recordType = 0;
     EXPECT_EQ(hub().recordsMenu(0), (QStringList{all, "EURUSD", "XAUUSD"}));
     EXPECT_EQ(hub().records, (QStringList{all, "EURUSD", "XAUUSD"}));

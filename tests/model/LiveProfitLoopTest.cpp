@@ -14,7 +14,7 @@
 
 namespace {
 
-std::shared_ptr<QuotationMO> quote(const char* code, const char* sell, const char* buy)
+std::shared_ptr<QuotationMO> liveProfitLoopQuote(const char* code, const char* sell, const char* buy)
 {
     auto q = std::make_shared<QuotationMO>();
     q->excode = QStringLiteral("QORVEX");
@@ -40,7 +40,7 @@ struct Position {
     const char* net;
 };
 
-std::shared_ptr<HoldMO> hold(const Position& p)
+std::shared_ptr<HoldMO> liveProfitLoopHold(const Position& p)
 {
     auto h = std::make_shared<HoldMO>();
     h->setValuesWithDict({{QStringLiteral("orderId"), QLatin1String(p.orderId)}, {QStringLiteral("code"), QLatin1String(p.code)},
@@ -59,7 +59,7 @@ std::shared_ptr<HoldMO> hold(const Position& p)
 const Position kEuroBuy{"1", "EURUSD", "2", "1.08000", "0.5", "0.00001", "54.00", "0.75", "-0.10", "0.00", "-0.85"};
 const Position kYenSell{"2", "USDJPY", "1", "150.000", "0.3", "0.001", "45.00", "0", "-0.20", "-1.20", "-1.50"};
 
-void symbol(const char* code)
+void liveProfitLoopSymbol(const char* code)
 {
     auto mo = std::make_shared<ProductCodeMO>();
     mo->code = QLatin1String(code);
@@ -77,9 +77,9 @@ protected:
         hub().init();
         hub().onlykeys_hold = QStringLiteral("QORVEX|EURUSD,QORVEX|USDJPY,");
         hub().isNewTradeMode = false;
-        symbol("EURUSD");
-        symbol("USDJPY");
-        hub().holds = {hold(kEuroBuy), hold(kYenSell)};
+        liveProfitLoopSymbol("EURUSD");
+        liveProfitLoopSymbol("USDJPY");
+        hub().holds = {liveProfitLoopHold(kEuroBuy), liveProfitLoopHold(kYenSell)};
         auto& nc = NotificationCenter::defaultCenter();
         nc.setRecording(true);
         nc.clearRecorded();
@@ -107,10 +107,10 @@ protected:
 
 TEST_F(LiveProfitLoop, PatchesOnlyTheFourQuoteFieldsOfTheCachedRecord)
 {
-    auto cached = quote("EURUSD", "1.00000", "1.00010");
+    auto cached = liveProfitLoopQuote("EURUSD", "1.00000", "1.00010");
     cached->open = QStringLiteral("0.99");
     hub().quoCache.insert(QStringLiteral("EURUSD"), cached);
-    feed(quote("EURUSD", "1.08500", "1.08512"));
+    feed(liveProfitLoopQuote("EURUSD", "1.08500", "1.08512"));
     EXPECT_EQ(cached->sell, QStringLiteral("1.08500"));
     EXPECT_EQ(cached->buy, QStringLiteral("1.08512"));
     EXPECT_EQ(cached->margin, QStringLiteral("0.0010"));
@@ -118,22 +118,22 @@ TEST_F(LiveProfitLoop, PatchesOnlyTheFourQuoteFieldsOfTheCachedRecord)
     EXPECT_EQ(cached->open, QStringLiteral("0.99"));
 
     const qsizetype before = hub().quoCache.size();
-    feed(quote("GBPUSD", "1.27", "1.28"));
+    feed(liveProfitLoopQuote("GBPUSD", "1.27", "1.28"));
     EXPECT_EQ(hub().quoCache.size(), before) << "a quote of an uncached product inserts nothing";
 }
 
 TEST_F(LiveProfitLoop, ReconnectBannerHearsOfEveryQuoteWhileShown)
 {
     hub().showConnect = true;
-    hub().updateQuoMo(quote("EURUSD", "1", "1"));
+    hub().updateQuoMo(liveProfitLoopQuote("EURUSD", "1", "1"));
     hub().showConnect = false;
-    hub().updateQuoMo(quote("EURUSD", "1", "1"));
+    hub().updateQuoMo(liveProfitLoopQuote("EURUSD", "1", "1"));
     EXPECT_EQ(NotificationCenter::defaultCenter().recordedNames().count(NFCK_SocketConnectSuccess), 1);
 }
 
 TEST_F(LiveProfitLoop, ABurstGivesOnePassAtOnceAndOneTrailingPassHalfASecondAfterTheLastQuote)
 {
-    feed(quote("EURUSD", "1.08100", "1.08110"));
+    feed(liveProfitLoopQuote("EURUSD", "1.08100", "1.08110"));
     EXPECT_EQ(passes(), 1) << "the first quote after a quiet period is applied at once";
     EXPECT_EQ(hub().holds.at(0)->currentPrice, QStringLiteral("1.08100"));
     // 10 pips of 0.5 a pip; net after the 0.75 fee and 0.10 overnight.
@@ -143,7 +143,7 @@ TEST_F(LiveProfitLoop, ABurstGivesOnePassAtOnceAndOneTrailingPassHalfASecondAfte
 
     for (const char* sell : {"1.08200", "1.08300", "1.08400"}) {
         Clock::advance(100);
-        feed(quote("EURUSD", sell, "1.09000"));
+        feed(liveProfitLoopQuote("EURUSD", sell, "1.09000"));
     }
     EXPECT_EQ(passes(), 1) << "quotes within 500 ms are buffered";
     EXPECT_EQ(hub().holds.at(0)->currentPrice, QStringLiteral("1.08100"));
@@ -165,12 +165,12 @@ TEST_F(LiveProfitLoop, ABurstGivesOnePassAtOnceAndOneTrailingPassHalfASecondAfte
 
 TEST_F(LiveProfitLoop, AQuoteOfAnotherProductFlushesTheBufferOnceTheThrottleHasPassed)
 {
-    feed(quote("EURUSD", "1.08100", "1.08110"));
+    feed(liveProfitLoopQuote("EURUSD", "1.08100", "1.08110"));
     Clock::advance(100);
-    feed(quote("USDJPY", "151.000", "151.010"));
+    feed(liveProfitLoopQuote("USDJPY", "151.000", "151.010"));
     ASSERT_FALSE(hub().holdPmoCache.isEmpty());
     Clock::advance(450);
-    feed(quote("XAUUSD", "2330", "2331"));
+    feed(liveProfitLoopQuote("XAUUSD", "2330", "2331"));
     EXPECT_EQ(passes(), 2);
     // The sell closes at the ask: 101 pips against it at 0.3 a pip.
     EXPECT_EQ(hub().holds.at(1)->currentPrice, QStringLiteral("151.010"));
@@ -183,16 +183,16 @@ TEST_F(LiveProfitLoop, AQuoteOfAnotherProductFlushesTheBufferOnceTheThrottleHasP
 // The pass runs at once only when more than 500 ms have gone since the last one.
 TEST_F(LiveProfitLoop, AQuoteExactlyHalfASecondAfterThePassWaitsAndOneMillisecondLaterRunsAtOnce)
 {
-    feed(quote("EURUSD", "1.08100", "1.08110"));
+    feed(liveProfitLoopQuote("EURUSD", "1.08100", "1.08110"));
     ASSERT_EQ(passes(), 1);
     Clock::advance(500);
-    feed(quote("EURUSD", "1.08200", "1.08210"));
+    feed(liveProfitLoopQuote("EURUSD", "1.08200", "1.08210"));
     EXPECT_EQ(passes(), 1) << "500 ms is not more than 500 ms";
     EXPECT_EQ(hub().holds.at(0)->currentPrice, QStringLiteral("1.08100"));
     EXPECT_FALSE(hub().holdPmoCache.isEmpty());
 
     Clock::advance(1);
-    feed(quote("EURUSD", "1.08300", "1.08310"));
+    feed(liveProfitLoopQuote("EURUSD", "1.08300", "1.08310"));
     EXPECT_EQ(passes(), 2);
     EXPECT_EQ(hub().holds.at(0)->currentPrice, QStringLiteral("1.08300"));
     EXPECT_EQ(hub().holds.at(0)->realTimeProfitLoss, QStringLiteral("15.00"));
@@ -202,7 +202,7 @@ TEST_F(LiveProfitLoop, AQuoteExactlyHalfASecondAfterThePassWaitsAndOneMillisecon
 TEST_F(LiveProfitLoop, HeldKeysAreWholeEntriesOfTheKeyList)
 {
     hub().onlykeys_hold = QStringLiteral("QORVEX|EURUSD1,");
-    feed(quote("EURUSD", "1.08100", "1.08110"));
+    feed(liveProfitLoopQuote("EURUSD", "1.08100", "1.08110"));
     EXPECT_EQ(passes(), 0);
     EXPECT_TRUE(hub().holdPmoCache.isEmpty());
 }
@@ -217,7 +217,7 @@ TEST_F(LiveProfitLoop, PositionsWithoutAQuoteKeepTheirValuesAndTheAccountFollows
     hub().accountInfo = account;
     const QString yenBefore = hub().holds.at(1)->currentPrice;
 
-    feed(quote("EURUSD", "1.08100", "1.08110"));
+    feed(liveProfitLoopQuote("EURUSD", "1.08100", "1.08110"));
     EXPECT_EQ(passes(), 1);
     EXPECT_EQ(hub().holds.at(1)->currentPrice, yenBefore);
     EXPECT_EQ(hub().holds.at(1)->realTimeProfitLoss, QStringLiteral("-1.20"));

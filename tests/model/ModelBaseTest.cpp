@@ -36,7 +36,7 @@ public:
     std::shared_ptr<SampleMO> child;
 };
 
-QVariantMap json(const char* text)
+QVariantMap modelBaseJson(const char* text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).toVariant().toMap();
 }
@@ -46,7 +46,7 @@ QVariantMap json(const char* text)
 TEST(LTBaseMO, RenamedKeysFillTheirPropertiesAndAreWrittenBack)
 {
     const auto mo = SampleMO::objWithDict(
-        json(R"({"id":"7","description":"d","copyCount":3,"copyLimit":"100.5","ID":"ignored"})"));
+        modelBaseJson(R"({"id":"7","description":"d","copyCount":3,"copyLimit":"100.5","ID":"ignored"})"));
     EXPECT_EQ(mo->ID, "7");
     EXPECT_EQ(mo->descStr, "d");
     EXPECT_EQ(mo->aCopyCount, "3");
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, NumberToText, ::testing::Values(
 
 TEST(LTBaseMO, ValuesOfTheWrongKindGiveEmptyFields)
 {
-    const auto mo = SampleMO::objWithDict(json(
+    const auto mo = SampleMO::objWithDict(modelBaseJson(
         R"({"flag":{"x":1},"count":"abc","small":1e300,"factor":"inf","lots":"1,2","rows":{"a":1},
             "rule":[1],"children":"x","child":[1]})"));
     EXPECT_FALSE(mo->flag);
@@ -95,7 +95,7 @@ TEST(LTBaseMO, ValuesOfTheWrongKindGiveEmptyFields)
 
 TEST(LTBaseMO, NumbersArriveAsTextsOrNumbers)
 {
-    const auto mo = SampleMO::objWithDict(json(R"({"flag":"1","count":"12.9","small":-7,"factor":"0.00001",
+    const auto mo = SampleMO::objWithDict(modelBaseJson(R"({"flag":"1","count":"12.9","small":-7,"factor":"0.00001",
                                                   "lots":[0.01,"0.1",1]})"));
     EXPECT_TRUE(mo->flag);
     EXPECT_EQ(mo->count, 12);
@@ -106,7 +106,7 @@ TEST(LTBaseMO, NumbersArriveAsTextsOrNumbers)
 
 TEST(LTBaseMO, NestedRecordsAreBuiltAndWrittenBack)
 {
-    const auto mo = SampleMO::objWithDict(json(
+    const auto mo = SampleMO::objWithDict(modelBaseJson(
         R"({"children":[{"id":"a"},5,{"id":"b","children":[{"id":"c"}]}],"child":{"price":1.5}})"));
     ASSERT_EQ(mo->children.size(), 2);
     EXPECT_EQ(mo->children[0]->ID, "a");
@@ -141,7 +141,7 @@ TEST(LTBaseMO, ANonDictionaryGivesARecordWithEmptyFields)
 
 TEST(LTBaseMO, DictionaryRoundTripKeepsEveryField)
 {
-    const QVariantMap in = json(R"({"id":"9","price":"1.10000","flag":true,"count":9223372036854775807,
+    const QVariantMap in = modelBaseJson(R"({"id":"9","price":"1.10000","flag":true,"count":9223372036854775807,
                                    "small":3,"factor":0.5,"lots":["1","2"],"rows":[{"a":"b"}],"rule":{"k":1}})");
     const QVariantMap out = SampleMO::objWithDict(in)->objToDict();
     const auto again = SampleMO::objWithDict(out);
@@ -157,9 +157,9 @@ TEST(LTBaseMO, DictionaryRoundTripKeepsEveryField)
 
 TEST(LTBaseMO, WritingIntoADictionaryMatchesObjToDictAndLeavesCopiesAlone)
 {
-    const auto mo = SampleMO::objWithDict(json(R"({"id":"7","price":"1.5","flag":true,"count":3,"lots":["1"],
+    const auto mo = SampleMO::objWithDict(modelBaseJson(R"({"id":"7","price":"1.5","flag":true,"count":3,"lots":["1"],
                                                   "children":[{"id":"c"}]})"));
-    QVariantMap dict = json(R"({"aaa":1,"id":5,"price":"old","flag":"x","factor":null,"zzz":[1],"description":"gone"})");
+    QVariantMap dict = modelBaseJson(R"({"aaa":1,"id":5,"price":"old","flag":"x","factor":null,"zzz":[1],"description":"gone"})");
     const QVariantMap copy = dict;
     mo->writeToDict(dict);
     EXPECT_EQ(dict, mo->objToDict());

@@ -16,14 +16,14 @@
 
 namespace {
 
-std::shared_ptr<ProductCodeMO> symbol(const char* json)
+std::shared_ptr<ProductCodeMO> productCodeSymbol(const char* json)
 {
     auto mo = ProductCodeMO::objWithDict(QJsonDocument::fromJson(QByteArray(json)).toVariant().toMap());
     LTPublicData::sharedData().codeSysbolCache.insert(mo->code, mo);
     return mo;
 }
 
-void quote(const char* code, const char* sell, const char* buy)
+void productCodeQuote(const char* code, const char* sell, const char* buy)
 {
     auto q = std::make_shared<QuotationMO>();
     q->code = QString::fromLatin1(code);
@@ -51,15 +51,15 @@ class PipValue : public ::testing::TestWithParam<PipCase> {
 protected:
     void SetUp() override
     {
-        symbol(R"({"code":"EURUSD","plSymbol":""})");
-        symbol(R"({"code":"USDJPY","plSymbol":"USDJPY"})");
-        symbol(R"({"code":"XAUJPY","plSymbol":"USDJPY","reverse":0})");
-        symbol(R"({"code":"EURGBP","plSymbol":"GBPUSD","reverse":1})");
-        symbol(R"({"code":"AUDNZD","plSymbol":"NZDUSD","reverse":1})");
-        symbol(R"({"code":"ZERO","plSymbol":"ZEROQ","reverse":0})");
-        quote("USDJPY", "150", "150.02");
-        quote("GBPUSD", "1.25", "1.2502");
-        quote("ZEROQ", "0", "0");
+        productCodeSymbol(R"({"code":"EURUSD","plSymbol":""})");
+        productCodeSymbol(R"({"code":"USDJPY","plSymbol":"USDJPY"})");
+        productCodeSymbol(R"({"code":"XAUJPY","plSymbol":"USDJPY","reverse":0})");
+        productCodeSymbol(R"({"code":"EURGBP","plSymbol":"GBPUSD","reverse":1})");
+        productCodeSymbol(R"({"code":"AUDNZD","plSymbol":"NZDUSD","reverse":1})");
+        productCodeSymbol(R"({"code":"ZERO","plSymbol":"ZEROQ","reverse":0})");
+        productCodeQuote("USDJPY", "150", "150.02");
+        productCodeQuote("GBPUSD", "1.25", "1.2502");
+        productCodeQuote("ZEROQ", "0", "0");
     }
     // The pip value of 0.1 lot of USDJPY at a contract of 1,000, to four places.
     static QString usdJpyPip()
@@ -110,15 +110,15 @@ TEST_F(PipValue, FollowsTheHubTablesAsTheyChangeBetweenCalls)
     EXPECT_EQ(pip(), "0.6667");
     hub.quoCache.value(QStringLiteral("USDJPY"))->sell = QStringLiteral("200");
     EXPECT_EQ(pip(), "0.5") << "the conversion price moved in place";
-    quote("USDJPY", "100", "100.02");
+    productCodeQuote("USDJPY", "100", "100.02");
     EXPECT_EQ(pip(), "1") << "a new conversion quote";
     hub.quoCache.remove(QStringLiteral("USDJPY"));
     EXPECT_EQ(pip(), "100") << "no conversion quote: unconverted";
-    quote("USDJPY", "125", "125");
+    productCodeQuote("USDJPY", "125", "125");
     EXPECT_EQ(pip(), "0.8") << "the conversion quote back";
     hub.codeSysbolCache.value(QStringLiteral("USDJPY"))->plSymbol = QStringLiteral("GBPUSD");
     EXPECT_EQ(pip(), "80") << "the record's conversion symbol changed in place";
-    symbol(R"({"code":"USDJPY","plSymbol":""})");
+    productCodeSymbol(R"({"code":"USDJPY","plSymbol":""})");
     EXPECT_EQ(pip(), "100") << "the record replaced by one without conversion";
     hub.codeSysbolCache.clear();
     EXPECT_EQ(pip(), "0") << "the product list cleared";
@@ -165,11 +165,11 @@ TEST_F(PipValue, AKeptValueAnswersLikeAFreshLookup)
     expectSame("the same lots written longer");
     lot = Decimal(3);
     expectSame("the lots");
-    quote("USDJPY", "100", "100.02");
+    productCodeQuote("USDJPY", "100", "100.02");
     expectSame("a new conversion quote");
     hub.quoCache.remove(QStringLiteral("USDJPY"));
     expectSame("no conversion quote");
-    quote("USDJPY", "125", "125");
+    productCodeQuote("USDJPY", "125", "125");
     hub.codeSysbolCache.value(QStringLiteral("XAUJPY"))->reverse = 1;
     code = QStringLiteral("XAUJPY");
     expectSame("another code");
@@ -179,7 +179,7 @@ TEST_F(PipValue, AKeptValueAnswersLikeAFreshLookup)
     expectSame("the record's conversion symbol changed in place");
     hub.codeSysbolCache.value(QStringLiteral("XAUJPY"))->code = QStringLiteral("XAUJPX");
     expectSame("the record's own code changed in place");
-    symbol(R"({"code":"XAUJPY","plSymbol":""})");
+    productCodeSymbol(R"({"code":"XAUJPY","plSymbol":""})");
     expectSame("the record replaced by one without conversion");
     hub.codeSysbolCache.clear();
     expectSame("the product list cleared");
@@ -197,14 +197,14 @@ TEST_F(PipValue, AConversionClearedInPlaceLetsItsQuoteGo)
     EXPECT_EQ(pip(), "100");
     hub.quoCache.remove(QStringLiteral("USDJPY"));
     EXPECT_EQ(pip(), "100");
-    quote("USDJPY", "125", "125");
+    productCodeQuote("USDJPY", "125", "125");
     hub.codeSysbolCache.value(QStringLiteral("USDJPY"))->plSymbol = QStringLiteral("USDJPY");
     EXPECT_EQ(pip(), "0.8");
 }
 
 TEST(ProductCodeMO, MarketClosedInsideAnIntervalBoundsIncluded)
 {
-    const auto mo = symbol(R"({"code":"X","closeTimes":[{"start":1000,"end":2000},{"start":5000,"end":6000}]})");
+    const auto mo = productCodeSymbol(R"({"code":"X","closeTimes":[{"start":1000,"end":2000},{"start":5000,"end":6000}]})");
     Clock::useManualClock(999);
     EXPECT_FALSE(mo->isClosed_fmt());
     Clock::advance(1);
@@ -225,7 +225,7 @@ TEST(ProductCodeMO, ReopeningTimeAndSessions)
     qputenv("TZ", "UTC");
     tzset();
     // 2023-11-14 22:13:20 UTC = 1700000000 s
-    const auto mo = symbol(R"({"code":"X","closeTimes":[{"start":1699990000000,"end":1700003600000},
+    const auto mo = productCodeSymbol(R"({"code":"X","closeTimes":[{"start":1699990000000,"end":1700003600000},
                                                        {"start":1800000000000,"end":1800003600000}],
                               "times":[{"startTime":1700000000000,"endTime":1700003600000},
                                        {"startTime":1700010000000,"endTime":1700013600999}]})");
@@ -243,7 +243,7 @@ TEST(ProductCodeMO, ReopeningTimeAndSessions)
 TEST(ProductCodeMO, QuoteRecordIsTheListedOneOrANewOne)
 {
     Clock::useManualClock(1500);
-    const auto mo = symbol(R"({"code":"X","name":"Ex","closeTimes":[{"start":1000,"end":2000}]})");
+    const auto mo = productCodeSymbol(R"({"code":"X","name":"Ex","closeTimes":[{"start":1000,"end":2000}]})");
     const auto made = mo->quoMo();
     EXPECT_EQ(made->excode, "QORVEX");
     EXPECT_EQ(made->name, "Ex");

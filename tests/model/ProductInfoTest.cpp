@@ -13,7 +13,7 @@
 
 namespace {
 
-std::shared_ptr<ProductInfoMO> product(const char* json)
+std::shared_ptr<ProductInfoMO> productInfoProduct(const char* json)
 {
     return ProductInfoMO::objWithDict(QJsonDocument::fromJson(QByteArray(json)).toVariant().toMap());
 }
@@ -30,7 +30,7 @@ const char* kUsdJpy = R"({"code":"USDJPY","sell":"150.000","buy":"150.020","poin
 
 TEST(ProductInfoMO, WithoutSpecificationsUsesBuiltInLimits)
 {
-    const auto mo = product(R"({"code":"X","specs":[]})");
+    const auto mo = productInfoProduct(R"({"code":"X","specs":[]})");
     LTPublicData::sharedData().isNewTradeMode = true;
     EXPECT_EQ(mo->minLot(), "0.01");
     LTPublicData::sharedData().isNewTradeMode = false;
@@ -44,7 +44,7 @@ TEST(ProductInfoMO, WithoutSpecificationsUsesBuiltInLimits)
 TEST(ProductInfoMO, LotLimitsAndChoices)
 {
     WQLanguage::setLanguage("en-US");
-    const auto mo = product(kUsdJpy);
+    const auto mo = productInfoProduct(kUsdJpy);
     EXPECT_FALSE(mo->isErrorLot(0.01));
     EXPECT_FALSE(mo->isErrorLot(50));
     EXPECT_TRUE(mo->isErrorLot(0.009));
@@ -67,7 +67,7 @@ TEST(ProductInfoMO, LotLimitsAndChoices)
 
 TEST(ProductInfoMO, SpecificationLookups)
 {
-    const auto mo = product(kUsdJpy);
+    const auto mo = productInfoProduct(kUsdJpy);
     EXPECT_EQ(mo->specsMoWithProductId("12")->ID, "12");
     EXPECT_EQ(mo->specsMoWithProductId("99")->ID, "11");
     EXPECT_EQ(mo->specsMoIdxWithProductId("12"), 1);
@@ -84,7 +84,7 @@ TEST(ProductInfoMO, SpecificationLookups)
 TEST(ProductInfoMO, LeverageChoices)
 {
     WQLanguage::setLanguage("en-US");
-    const auto mo = product(R"({"lever":"100","levers":[{"lever":"50"},{"lever":"100","isDefault":true},{"lever":""}]})");
+    const auto mo = productInfoProduct(R"({"lever":"100","levers":[{"lever":"50"},{"lever":"100","isDefault":true},{"lever":""}]})");
     const QVariantList rows = mo->levelLRList();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[1].toMap().value("DKStr_Left").toString(), "1 : 100 (default)");
@@ -104,19 +104,19 @@ TEST(ProductInfoMO, LeverageChoices)
     EXPECT_EQ(mo->lever, "100");
     EXPECT_TRUE(mo->levers[1]->choosed);
 
-    const auto plain = product(R"({"lever":"200","levers":[{"lever":"10"},{"lever":"20"},{"lever":"30"}]})");
+    const auto plain = productInfoProduct(R"({"lever":"200","levers":[{"lever":"10"},{"lever":"20"},{"lever":"30"}]})");
     EXPECT_EQ(plain->defaultCreditLeverIdx(), 3);
     EXPECT_EQ(plain->creditLever(), "");
     // Saving the "no default" index past the list chooses nothing and keeps the leverage in use.
     plain->saveLeverWithIdx(plain->defaultCreditLeverIdx(), false);
     EXPECT_EQ(plain->lever, "200");
     for (const auto& l : plain->levers) EXPECT_FALSE(l->choosed);
-    EXPECT_EQ(product(R"({"lever":"200"})")->levelLRList().value(0).toMap().value("DKStr_Left").toString(), "1 : 200");
+    EXPECT_EQ(productInfoProduct(R"({"lever":"200"})")->levelLRList().value(0).toMap().value("DKStr_Left").toString(), "1 : 200");
 }
 
 TEST(ProductInfoMO, CreditLeverFromTheServerIsKept)
 {
-    const auto mo = product(R"({"creditLever":"20","levers":[{"lever":"50","creditChoosed":true}]})");
+    const auto mo = productInfoProduct(R"({"creditLever":"20","levers":[{"lever":"50","creditChoosed":true}]})");
     EXPECT_EQ(mo->creditLever(), "20");
     EXPECT_EQ(mo->objToDict().value("creditLever").toString(), "20");
 }
@@ -144,7 +144,7 @@ TEST_P(Margin, FollowsTheConversionRule)
     rate->sell = "1.1000";
     rate->buy = "1.1002";
     LTPublicData::sharedData().quoCache.insert("EURUSD", rate);
-    const auto mo = product(kUsdJpy);
+    const auto mo = productInfoProduct(kUsdJpy);
     mo->marginFormula = QJsonDocument::fromJson(QByteArray(c.formula)).toVariant().toMap();
     // 1 lot of 1000 units per hundredth at the leverage: 100000 / lever.
     EXPECT_EQ(fourPlaces(mo->marginWithLot(Decimal(1), Decimal::fromString(QString::fromLatin1(c.lever)), c.isSell,
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, Margin, ::testing::Values(
 
 TEST(ProductInfoMO, MinimumMarginIsTheMinimumLotSoldAtTheBid)
 {
-    const auto mo = product(kUsdJpy);
+    const auto mo = productInfoProduct(kUsdJpy);
     mo->marginFormula = {{"marginSymbol", "USDJPY"}, {"marginReverse", 1}};
     // 0.01 lot: 1000 / 100 = 10, divided by the bid 150.
     EXPECT_EQ(fourPlaces(mo->minMargin()), "0.0667");
@@ -177,7 +177,7 @@ TEST(ProductInfoMO, MinimumMarginIsTheMinimumLotSoldAtTheBid)
 
 TEST(ProductInfoMO, StopPriceFromPips)
 {
-    const auto mo = product(R"({"sell":"1.10000","pointStep":"0.00001","calculatePoint":10})");
+    const auto mo = productInfoProduct(R"({"sell":"1.10000","pointStep":"0.00001","calculatePoint":10})");
     struct { bool isSell, isLoss; const char* out; } cases[] = {
         {false, true, "1.09800"},  // a buy's stop loss lies below
         {false, false, "1.10200"},
@@ -195,7 +195,7 @@ TEST(ProductInfoMO, StopPriceFromPips)
 
 TEST(ProductInfoMO, PipsOfAStopPrice)
 {
-    const auto mo = product(R"({"sell":"1.10000","pointStep":"0.00001","calculatePoint":10})");
+    const auto mo = productInfoProduct(R"({"sell":"1.10000","pointStep":"0.00001","calculatePoint":10})");
     EXPECT_DOUBLE_EQ(ProductInfoMO::stopPointCaculate("1.09800", 1.1, *mo, false, true), 20.0);
     EXPECT_DOUBLE_EQ(ProductInfoMO::stopPointCaculate("1.10200", 1.1, *mo, false, true), -20.0);
     EXPECT_DOUBLE_EQ(ProductInfoMO::stopPointCaculate("1.10123", 1.1, *mo, true, true), 12.3);
@@ -211,7 +211,7 @@ TEST(ProductInfoMO, QuoteRecordTakesItsPricesOrTheListedOnes)
     listed->buy = "151";
     listed->sell = "150.9";
     LTPublicData::sharedData().setProducts({listed});
-    const auto mo = product(kUsdJpy);
+    const auto mo = productInfoProduct(kUsdJpy);
     EXPECT_EQ(mo->quoMo()->buy, "150.020");
     mo->buy.clear();
     const auto q = mo->quoMo();

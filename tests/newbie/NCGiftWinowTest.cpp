@@ -25,7 +25,7 @@
 
 namespace {
 
-void logInAs(const QString& uuid)
+void ncGiftWinowLogInAs(const QString& uuid)
 {
     NSUserDefaults_LT::lt_setObj(uuid, QStringLiteral("uuid"));
     LTUser::resetCachedUserId();
@@ -49,7 +49,7 @@ QList<std::shared_ptr<NCGiftMO>> gifts(int n, int lines = 1)
 
 TEST(NCGiftGrid, TilesPairUpWithADividerUnderEachFullRow)
 {
-    logInAs(QStringLiteral("1001"));
+    ncGiftWinowLogInAs(QStringLiteral("1001"));
     struct Case { int gifts; int dividers; };
     for (const Case& c : {Case{1, 0}, Case{2, 1}, Case{4, 2}}) {
         QPointer<NCGiftWinow> win = NCGiftWinow::showWindow(gifts(c.gifts));
@@ -74,7 +74,7 @@ TEST(NCGiftGrid, TilesPairUpWithADividerUnderEachFullRow)
 
 TEST(NCGiftGrid, ATallGridKeepsItsHeightAndScrolls)
 {
-    logInAs(QStringLiteral("1001"));
+    ncGiftWinowLogInAs(QStringLiteral("1001"));
     QPointer<NCGiftWinow> win = NCGiftWinow::showWindow(gifts(6, 5));
     ASSERT_TRUE(win);
     EXPECT_GE(win->docView()->height(), 450);
@@ -84,7 +84,7 @@ TEST(NCGiftGrid, ATallGridKeepsItsHeightAndScrolls)
 
 TEST(NCGiftGrid, APastCountdownReadsZeroAndStops)
 {
-    logInAs(QStringLiteral("1001"));
+    ncGiftWinowLogInAs(QStringLiteral("1001"));
     Clock::useManualClock(1700000000000);
     NCGiftItem past(QRectF(0, 0, 330, 100));
     past.bindMO(gift(1, "10", QString::number(1700000000000 - 5000)));
@@ -108,7 +108,7 @@ TEST(NCGiftGrid, APastCountdownReadsZeroAndStops)
 
 TEST(NCGiftGrid, EachTypeRunsItsActionAndAnalytics)
 {
-    logInAs(QStringLiteral("1001"));
+    ncGiftWinowLogInAs(QStringLiteral("1001"));
     struct Case { qint64 type; int count; const char* opened; const char* event; };
     const Case cases[] = {
         {1, 3, "AllProductWinView.showWindow", "8_6_2"},
@@ -139,7 +139,7 @@ TEST(NCGiftGrid, EachTypeRunsItsActionAndAnalytics)
 
 TEST(NCGiftGrid, TheLargestDepositGiftSendsItsOwnEvent)
 {
-    logInAs(QStringLiteral("1001"));
+    ncGiftWinowLogInAs(QStringLiteral("1001"));
     LTPublicData::sharedData().topBannerMO = TopBannerMO::objWithDict(QVariantMap{{"type", 2}});
     for (int pick : {0, 1}) {
         QList<std::shared_ptr<NCGiftMO>> list{gift(3, "100"), gift(3, "50"), gift(1, "10")};
@@ -154,7 +154,7 @@ TEST(NCGiftGrid, TheLargestDepositGiftSendsItsOwnEvent)
 
 TEST(NCGiftGrid, ClosingByTheTitleBarRunsTheCallbackAndSendsItsEvent)
 {
-    logInAs(QStringLiteral("1001"));
+    ncGiftWinowLogInAs(QStringLiteral("1001"));
     int shut = 0;
     QPointer<NCGiftWinow> win = NCGiftWinow::showWindow(gifts(2), [&] { ++shut; });
     TrackManager::clearTrackedEvents();
@@ -167,7 +167,7 @@ TEST(NCGiftGrid, ClosingByTheTitleBarRunsTheCallbackAndSendsItsEvent)
 TEST(NCGiftGrid, Pictures_Screenshots)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));
-    logInAs(QStringLiteral("1001"));
+    ncGiftWinowLogInAs(QStringLiteral("1001"));
     for (bool day : {true, false}) {
         DayNightThemeManager::sharedData().changeTheme(day);
         QList<std::shared_ptr<NCGiftMO>> list = gifts(4);

@@ -42,7 +42,7 @@ namespace {
 const QString kUser = QStringLiteral("u-sheet-1");
 const QString kToken = QStringLiteral("tok-sheet-1");
 
-void logInAs(const QString& uuid)
+void newbieGiftSheetLogInAs(const QString& uuid)
 {
     NSUserDefaults_LT::lt_setObj(uuid, QStringLiteral("uuid"));
     LTUser::resetCachedUserId();
@@ -65,7 +65,7 @@ QVariantMap voucher(qint64 status, qint64 type, const QString& id = QStringLiter
 TEST(NewbieGiftSheet, OneBalanceShowsTheFirstOfThreeSlots)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));
-    logInAs(QStringLiteral("1001"));
+    newbieGiftSheetLogInAs(QStringLiteral("1001"));
     setSummary({QVariantMap{{"type", 3}, {"amount", "100"}, {"title", "deposit gift"}}}, {});
     NewbieGiftWindow sheet;
     auto slot = [&](int tag) { return NSView_SaveImg::viewWithATag(sheet.docView(), tag); };
@@ -86,7 +86,7 @@ TEST(NewbieGiftSheet, OneBalanceShowsTheFirstOfThreeSlots)
 
 TEST(NewbieGiftSheet, NothingToShowLeavesAnEmptyColumn)
 {
-    logInAs(QStringLiteral("1001"));
+    newbieGiftSheetLogInAs(QStringLiteral("1001"));
     setSummary({}, {});
     NewbieGiftWindow sheet;
     EXPECT_EQ(sheet.docView()->height(), 18);
@@ -96,7 +96,7 @@ TEST(NewbieGiftSheet, NothingToShowLeavesAnEmptyColumn)
 
 TEST(NewbieGiftSheet, VoucherCardsHandOnOrFollowTheirLinkAndClose)
 {
-    logInAs(QStringLiteral("1001"));
+    newbieGiftSheetLogInAs(QStringLiteral("1001"));
     setSummary({}, {voucher(1, 0), voucher(4, 1)});
     auto& nc = NotificationCenter::defaultCenter();
     nc.setRecording(true);
@@ -118,7 +118,7 @@ TEST(NewbieGiftSheet, VoucherCardsHandOnOrFollowTheirLinkAndClose)
 
 TEST(NewbieGiftSheet, ALogoutClosesItWithItsEvents)
 {
-    logInAs(QStringLiteral("1001"));
+    newbieGiftSheetLogInAs(QStringLiteral("1001"));
     setSummary({}, {});
     auto& nc = NotificationCenter::defaultCenter();
     nc.setRecording(true);
@@ -134,7 +134,7 @@ TEST(NewbieGiftSheet, ALogoutClosesItWithItsEvents)
 TEST(NewbiePanels, TheCouponPanelIsZeroHighWithoutCardsAndShowsTheEmptyState)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));
-    logInAs(QStringLiteral("1001"));
+    newbieGiftSheetLogInAs(QStringLiteral("1001"));
     setSummary({}, {voucher(3, 0)});
     NewbieView panel(QRectF(0, 0, 240, 264));
     EXPECT_EQ(panel.height(), 0);
@@ -146,7 +146,7 @@ TEST(NewbiePanels, TheCouponPanelIsZeroHighWithoutCardsAndShowsTheEmptyState)
 TEST(NewbiePanels, TheCouponPanelShowsItsVouchersAndSkipsDepositGiftVouchers)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));
-    logInAs(QStringLiteral("1001"));
+    newbieGiftSheetLogInAs(QStringLiteral("1001"));
     NSUserDefaults_LT::lt_setObj(true, QStringLiteral("UDK_MG_QuanTip_1001"));  // no coach mark over the shot
     setSummary({}, {voucher(1, 0), voucher(1, 3), voucher(4, 2)});
     NewbieView panel(QRectF(0, 0, 240, 264));
@@ -165,7 +165,7 @@ TEST(NewbiePanels, TheCouponPanelShowsItsVouchersAndSkipsDepositGiftVouchers)
 
 TEST(NewbiePanels, TheGiftPanelTellsTheLargestGiftApart)
 {
-    logInAs(QStringLiteral("1001"));
+    newbieGiftSheetLogInAs(QStringLiteral("1001"));
     setSummary({QVariantMap{{"type", 3}, {"amount", "200"}, {"link", "qorvexvantro://deposit"}},
                 QVariantMap{{"type", 3}, {"amount", "50"}, {"link", "qorvexvantro://deposit"}},
                 QVariantMap{{"type", 1}, {"amount", "10"}}},
@@ -197,7 +197,7 @@ TEST_P(OlderPanelHead, TheArrowFoldsAndTheTitleFoldsOrOpensTheTerms)
 {
     const HeadCase& c = GetParam();
     WQLanguage::setLanguage(QStringLiteral("en-US"));
-    logInAs(QStringLiteral("1001"));
+    newbieGiftSheetLogInAs(QStringLiteral("1001"));
     NSUserDefaults_LT::lt_setObj(true, QStringLiteral("UDK_MG_QuanTip_1001"));  // no coach mark
     setSummary({QVariantMap{{"type", 3}, {"amount", "200"}, {"link", "qorvexvantro://deposit"}}}, {voucher(1, 0)});
     std::unique_ptr<NewbieFoldPanel> panel;

@@ -45,12 +45,12 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-newbie-1");
-const QString kToken = QStringLiteral("tok-newbie-1");
+const QString kNewbieOrderUser = QStringLiteral("u-newbie-1");
+const QString kNewbieOrderToken = QStringLiteral("tok-newbie-1");
 const QString kCreate = QStringLiteral("api/trade/positions/regvoucher/create");
 const QString kAsk = QStringLiteral("api/trade/ask/price");
 
-void logInAs(const QString& uuid)
+void newbieOrderLogInAs(const QString& uuid)
 {
     NSUserDefaults_LT::lt_setObj(uuid, QStringLiteral("uuid"));
     LTUser::resetCachedUserId();
@@ -65,7 +65,7 @@ std::shared_ptr<ProductInfoMO> product(const QString& code, const QString& sell,
                                            {"noviceVoucher4actPointSp", "80"}}}}});
 }
 
-std::shared_ptr<CouponListMo> voucher(const QString& amount, const QString& id = QStringLiteral("nv-100"), qint64 type = 0)
+std::shared_ptr<CouponListMo> newbieOrderVoucher(const QString& amount, const QString& id = QStringLiteral("nv-100"), qint64 type = 0)
 {
     return CouponListMo::objWithDict(QVariantMap{{"amount", amount}, {"voucherId", id}, {"voucherType", type}, {"status", 1}});
 }
@@ -171,18 +171,18 @@ TEST(NewbieLots, TheVoucherSizesTheLotsOrNoneAtAll)
 
 TEST(NewbieForm, WithoutKnownCodesItAsksForAUDUSD)
 {
-    logInAs(QStringLiteral("1001"));
+    newbieOrderLogInAs(QStringLiteral("1001"));
     NewbieWindow win;
-    win.setMo(voucher("100"));
+    win.setMo(newbieOrderVoucher("100"));
     EXPECT_EQ(win.code(), QStringLiteral("AUDUSD"));
 }
 
 TEST(NewbieForm, ALotTypeWithoutPriceDisablesConfirm)
 {
-    logInAs(QStringLiteral("1001"));
+    newbieOrderLogInAs(QStringLiteral("1001"));
     for (const char* price : {"0", "", "30"}) {
         NewbieWindow win;
-        win.setMo(voucher(QStringLiteral("100")));
+        win.setMo(newbieOrderVoucher(QStringLiteral("100")));
         win.setPmo(product("EURUSD", "1.1", "1.2", QLatin1String(price)));
         const bool sized = QLatin1String(price) == QLatin1String("30");
         EXPECT_EQ(win.lot(), sized ? 3 : 0) << price;
@@ -195,7 +195,7 @@ TEST(NewbieForm, ALotTypeWithoutPriceDisablesConfirm)
 TEST(NewbieTour, StepsFollowEachOtherAndNeverStartAgainAfterStepFour)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));
-    logInAs(QStringLiteral("1001"));
+    newbieOrderLogInAs(QStringLiteral("1001"));
     {
         NewbieWindow win;
         win.setPmo(product("EURUSD", "1.1", "1.2", "30"));
@@ -226,7 +226,7 @@ TEST(NewbieTour, StepsFollowEachOtherAndNeverStartAgainAfterStepFour)
 TEST(NewbieTour, HidingDuringStepOneOpensNoNextStep)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));
-    logInAs(QStringLiteral("1001"));
+    newbieOrderLogInAs(QStringLiteral("1001"));
     NewbieWindow win;
     win.showAction();
     ASSERT_TRUE(win.curMask());
@@ -248,15 +248,15 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
-        account = peer.trading().accountOf(kUser);
+        peer.trading().addUser(kNewbieOrderUser, kNewbieOrderToken);
+        logIn(kNewbieOrderUser, kNewbieOrderToken);
+        account = peer.trading().accountOf(kNewbieOrderUser);
         ASSERT_NE(account, nullptr);
         // Step 4 was dismissed before: no tour over the form.
         NSUserDefaults_LT::lt_setObj(true, MaskGuide::keyWithType(4));
         win = std::make_unique<NewbieWindow>();
         win->chooseProduct(QStringLiteral("EURUSD"));
-        win->setMo(voucher("50", QStringLiteral("R-1")));
+        win->setMo(newbieOrderVoucher("50", QStringLiteral("R-1")));
         ASSERT_TRUE(TestSupport::waitUntil([&] { return win->pmo() != nullptr; }, 15000));
         ASSERT_EQ(win->lot(), 1);
         win->showAction();
@@ -324,7 +324,7 @@ TEST_F(NewbieOrder, AnAskPriceFailureShowsTheErrorAndKeepsTheForm)
 
 TEST_F(NewbieOrder, AVoucherThatIsNotTheUsersIsRefused)
 {
-    win->setMo(voucher("50", QStringLiteral("nv-other")));
+    win->setMo(newbieOrderVoucher("50", QStringLiteral("nv-other")));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return win->lot() == 1; }, 15000));
     win->confirm();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !win->submitting(); }, 15000));
@@ -372,7 +372,7 @@ TEST_F(NewbieOrder, WindowScreenshotsInBothThemes)
 TEST(NewbieTour, ASubPanesCloseButtonClosesThePane)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));
-    logInAs(QStringLiteral("1001"));
+    newbieOrderLogInAs(QStringLiteral("1001"));
     const QString countKey = QStringLiteral("UDK_SelectChart_Number_Newbie");
     const QVariant countWas = NSUserDefaults_LT::lt_objFoKey(countKey);
     NewbieWindow win;

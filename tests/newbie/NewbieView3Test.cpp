@@ -16,8 +16,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-package-1");
-const QString kToken = QStringLiteral("tok-package-1");
+const QString kNewbieView3User = QStringLiteral("u-package-1");
+const QString kNewbieView3Token = QStringLiteral("tok-package-1");
 const QString kPackages = QStringLiteral("api/trade/main/new/package");
 
 class Packages : public NetTest {
@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
+        peer.trading().addUser(kNewbieView3User, kNewbieView3Token);
     }
     void make()
     {
@@ -52,7 +52,7 @@ TEST_F(Packages, LoggedOutThePanelIsZeroHighAndSendsNothing)
 
 TEST_F(Packages, ThreePackagesShowUnfoldedAndFoldToTheHead)
 {
-    logIn(kUser, kToken);
+    logIn(kNewbieView3User, kNewbieView3Token);
     make();
     ASSERT_TRUE(loaded(1));
     ASSERT_EQ(panel->couponList().size(), 3);
@@ -72,8 +72,8 @@ TEST_F(Packages, ThreePackagesShowUnfoldedAndFoldToTheHead)
 
 TEST_F(Packages, WithoutPackagesThePanelStaysAtZeroAndTheFoldDoesNothing)
 {
-    peer.trading().accountOf(kUser)->newUserPackages = 0;
-    logIn(kUser, kToken);
+    peer.trading().accountOf(kNewbieView3User)->newUserPackages = 0;
+    logIn(kNewbieView3User, kNewbieView3Token);
     make();
     ASSERT_TRUE(loaded(1));
     EXPECT_TRUE(panel->couponList().isEmpty());
@@ -85,7 +85,7 @@ TEST_F(Packages, WithoutPackagesThePanelStaysAtZeroAndTheFoldDoesNothing)
 
 TEST_F(Packages, ADepositEmptiesThePanelOnlyWhileALimitedPackageShows)
 {
-    logIn(kUser, kToken);
+    logIn(kNewbieView3User, kNewbieView3Token);
     make();
     ASSERT_TRUE(loaded(1));
     NotificationCenter::defaultCenter().post(NFCK_RechargeSuccess);
@@ -98,13 +98,13 @@ TEST_F(Packages, ADepositEmptiesThePanelOnlyWhileALimitedPackageShows)
 
 TEST_F(Packages, AReplyFromBeforeALogoutIsDroppedAndALoginAsksAtOnce)
 {
-    logIn(kUser, kToken);
+    logIn(kNewbieView3User, kNewbieView3Token);
     peer.api().holdPath(kPackages, true);
     make();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }, 15000));
     logOut();
     NotificationCenter::defaultCenter().post(NFCK_Logout);
-    logIn(kUser, kToken);
+    logIn(kNewbieView3User, kNewbieView3Token);
     NotificationCenter::defaultCenter().post(NFCK_LoginSuccess);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }, 15000))
         << "the new session's request goes out while the old one is held";

@@ -22,7 +22,7 @@
 
 namespace {
 
-void logInAs(const QString& uuid)
+void taskMaskViewLogInAs(const QString& uuid)
 {
     NSUserDefaults_LT::lt_setObj(uuid, QStringLiteral("uuid"));
     LTUser::resetCachedUserId();
@@ -32,7 +32,7 @@ class TaskMask : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        logInAs(QStringLiteral("1001"));
+        taskMaskViewLogInAs(QStringLiteral("1001"));
         host.resize(900, 700);
         target = new QWidget(&host);
         target->setGeometry(200, 300, 100, 30);
@@ -72,10 +72,10 @@ TEST_F(TaskMask, AGuideShowsOnlyWhileItMayAndTypeNineAlways)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " flag " << c.flagSet << " tab " << c.tab << " login " << c.loggedIn);
-        logInAs(QStringLiteral("1001"));
+        taskMaskViewLogInAs(QStringLiteral("1001"));
         NSUserDefaults_LT::lt_setObj(c.flagSet, MaskGuide::keyWithType(c.type));
         LTPublicData::sharedData().curTabIdx = c.tab;
-        if (!c.loggedIn) logInAs(QString());
+        if (!c.loggedIn) taskMaskViewLogInAs(QString());
         std::unique_ptr<TaskMaskView> m(guide(c.type));
         m->show();
         EXPECT_EQ(m->showing(), c.shows);
@@ -85,7 +85,7 @@ TEST_F(TaskMask, AGuideShowsOnlyWhileItMayAndTypeNineAlways)
         }
     }
     // A task hint skips every check.
-    logInAs(QString());
+    taskMaskViewLogInAs(QString());
     std::unique_ptr<TaskMaskView> hint(TaskMaskView::showAMV_arrowL(QStringLiteral("x"), QString(), target, &host));
     hint->show();
     EXPECT_TRUE(hint->showing());

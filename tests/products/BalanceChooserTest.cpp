@@ -32,7 +32,7 @@
 
 namespace {
 
-QStringList codes(const QList<std::shared_ptr<QuotationMO>>& list)
+QStringList balanceChooserCodes(const QList<std::shared_ptr<QuotationMO>>& list)
 {
     QStringList out;
     for (const auto& p : list) out << p->code;
@@ -102,7 +102,7 @@ TEST_F(BalanceChooser, AProductWhoseMinimumMarginEqualsTheFreeMarginIsListed)
     auto* chooser = AllProductWinView::showWindow();
     ASSERT_TRUE(chooser);
     auto* list = chooser->allProductView();
-    EXPECT_TRUE(codes(list->allProducts).contains("EURUSD"));
+    EXPECT_TRUE(balanceChooserCodes(list->allProducts).contains("EURUSD"));
     for (const auto& p : list->allProducts)
         EXPECT_LE(*Decimal::fromString(minMargin(p->code)).compare(Decimal::fromString(exact)), 0) << p->code.toStdString();
     EXPECT_EQ(list->tipText(), WQLanguage::localizedStr("LSK_7_36", {"$" + hub().accountInfo->freeMargin_ftm()}));
@@ -110,7 +110,7 @@ TEST_F(BalanceChooser, AProductWhoseMinimumMarginEqualsTheFreeMarginIsListed)
 
     setFreeMargin((Decimal::fromString(exact) - Decimal::fromString("0.01")).toString());
     list = AllProductWinView::showWindow()->allProductView();
-    EXPECT_FALSE(codes(list->allProducts).contains("EURUSD"));
+    EXPECT_FALSE(balanceChooserCodes(list->allProducts).contains("EURUSD"));
 }
 
 TEST_F(BalanceChooser, TabsFollowTheFixedTypeOrderAndOtherGroupsStayInTheFirstTab)
@@ -128,14 +128,14 @@ TEST_F(BalanceChooser, TabsFollowTheFixedTypeOrderAndOtherGroupsStayInTheFirstTa
     auto* list = AllProductWinView::showCreditWindow("100000000")->allProductView();
     ASSERT_EQ(list->sectionList.size(), 4);
     EXPECT_EQ(list->sectionList.at(0)->exchangeName, "Crypto");
-    EXPECT_EQ(codes(list->sectionList.at(1)->codeList), QStringList{"TSLA"}) << "stock sub-type 1 before 2";
-    EXPECT_EQ(codes(list->sectionList.at(2)->codeList), QStringList{"AAPL"});
+    EXPECT_EQ(balanceChooserCodes(list->sectionList.at(1)->codeList), QStringList{"TSLA"}) << "stock sub-type 1 before 2";
+    EXPECT_EQ(balanceChooserCodes(list->sectionList.at(2)->codeList), QStringList{"AAPL"});
     EXPECT_EQ(list->sectionList.at(3)->exchangeName, "Forex");
     EXPECT_EQ(list->subTitles.first(), WQLanguage::ltLocalizedStr("LSK_2_47"));
     EXPECT_EQ(list->subTitles.size(), 5);
-    EXPECT_EQ(codes(list->datas), (QStringList{"EURUSD", "BTCUSD", "AAPL", "TSLA", "GBPUSD", "XAUUSD", "USOIL"}));
+    EXPECT_EQ(balanceChooserCodes(list->datas), (QStringList{"EURUSD", "BTCUSD", "AAPL", "TSLA", "GBPUSD", "XAUUSD", "USOIL"}));
     list->subHead()->selIdx(3);
-    EXPECT_EQ(codes(list->datas), QStringList{"EURUSD"}) << "the second Forex group has no tab";
+    EXPECT_EQ(balanceChooserCodes(list->datas), QStringList{"EURUSD"}) << "the second Forex group has no tab";
 }
 
 TEST_F(BalanceChooser, ASmallCatalogueSendsOneParameterRequestPerLoad)
@@ -157,7 +157,7 @@ TEST_F(BalanceChooser, ASmallCatalogueSendsOneParameterRequestPerLoad)
     const auto asked = peer.api().requestsTo(path).last().params;
     EXPECT_TRUE(asked.contains("code")) << "all products are asked for with an empty code, not without one";
     EXPECT_EQ(asked.value("code").toString(), QString());
-    EXPECT_EQ(codes(list->datas), (QStringList{"EURUSD", "GBPUSD", "XAUUSD"}));
+    EXPECT_EQ(balanceChooserCodes(list->datas), (QStringList{"EURUSD", "GBPUSD", "XAUUSD"}));
 }
 
 TEST_F(BalanceChooser, CreditAndBalanceOpeningsSwitchTheOneChooserAndRebuildItsRows)
@@ -187,11 +187,11 @@ TEST_F(BalanceChooser, CreditAndBalanceOpeningsSwitchTheOneChooserAndRebuildItsR
     AllProductWinView::showWindow();
     EXPECT_FALSE(list->isCredit()) << "the balance opening switches back to balance mode";
     EXPECT_EQ(list->tipText(), WQLanguage::localizedStr("LSK_7_36", {"$1234.56"}));
-    const auto rows = codes(list->datas);
+    const auto rows = balanceChooserCodes(list->datas);
     setFreeMargin("0");
     NotificationCenter::defaultCenter().post(NFCK_ReloadAccount);
     EXPECT_EQ(list->tipText(), WQLanguage::localizedStr("LSK_7_36", {"$0.00"}));
-    EXPECT_EQ(codes(list->datas), rows);
+    EXPECT_EQ(balanceChooserCodes(list->datas), rows);
 
     int views = 0;
     for (QWidget* w : main.findChildren<QWidget*>()) views += w->objectName() == AllProductWinView::kTag;

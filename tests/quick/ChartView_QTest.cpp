@@ -56,8 +56,8 @@ namespace {
 
 const QString kFirst = QStringLiteral("api/quotation/kChart/v2");
 const QString kMore = QStringLiteral("api/quotation/kChart/more/v2");
-const QString kUser = QStringLiteral("u-quick-chart");
-const QString kToken = QStringLiteral("tok-quick-chart");
+const QString kChartViewQUser = QStringLiteral("u-quick-chart");
+const QString kChartViewQToken = QStringLiteral("tok-quick-chart");
 
 // 12:00:00 UTC of a working day.
 qint64 noon() { return QDateTime(QDate(2026, 12, 16), QTime(12, 0), QTimeZone::utc()).toSecsSinceEpoch(); }
@@ -344,8 +344,8 @@ TEST_F(QuickChart, FewBarsStartAtTheLeftEdge)
 
 TEST_F(QuickChart, OpenOrdersWidenThePriceRange)
 {
-    peer.trading().addUser(kUser, kToken);
-    logIn(kUser, kToken);
+    peer.trading().addUser(kChartViewQUser, kChartViewQToken);
+    logIn(kChartViewQUser, kChartViewQToken);
     show("EURUSD", 2);
     const double high = chart->drawMO().highest, low = chart->drawMO().lowest;
     auto h = std::make_shared<HoldMO>();
@@ -531,8 +531,8 @@ TEST_F(QuickChart, ALoginRunsTheLanguageChange)
 TEST_F(QuickChart, EachProductAsksForAMissingSymbolAndTheReopeningTimeIsBlue)
 {
     const QString kSymbols = QStringLiteral("api/quotation/trade/symbols");
-    peer.trading().addUser(kUser, kToken);
-    logIn(kUser, kToken);
+    peer.trading().addUser(kChartViewQUser, kChartViewQToken);
+    logIn(kChartViewQUser, kChartViewQToken);
     LTPublicData::sharedData().codeSysbolCache.clear();
     peer.api().route(kSymbols, [](const ApiCall&) { return ApiReply::error(QStringLiteral("50001"), QStringLiteral("busy")); });
     show("EURUSD", 2);
@@ -589,8 +589,8 @@ TEST_F(QuickChart, EachProductAsksForAMissingSymbolAndTheReopeningTimeIsBlue)
 
 TEST_F(QuickChart, Pictures_Screenshots)
 {
-    peer.trading().addUser(kUser, kToken);
-    logIn(kUser, kToken);
+    peer.trading().addUser(kChartViewQUser, kChartViewQToken);
+    logIn(kChartViewQUser, kChartViewQToken);
     // The user's first-use line settings: entry points, take-profit and stop-loss lines on.
     UserSetManger::fristSettingLines_Q();
     chart->getLinesSeting();

@@ -22,11 +22,11 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-quick-holds");
-const QString kToken = QStringLiteral("tok-quick-holds");
+const QString kHoldViewQUser = QStringLiteral("u-quick-holds");
+const QString kHoldViewQToken = QStringLiteral("tok-quick-holds");
 const QString kHolds = QStringLiteral("api/option/hold/list");
 
-QVariantMap order(const char* id, const char* contract, int buyType, int isTest, const char* code = "")
+QVariantMap holdViewQOrder(const char* id, const char* contract, int buyType, int isTest, const char* code = "")
 {
     return {{"id", id}, {"contract", contract}, {"buyType", buyType}, {"isTest", isTest}, {"code", code}, {"excode", "QORVEX"}};
 }
@@ -37,8 +37,8 @@ protected:
     {
         NetTest::SetUp();
         QPublicData::sharedData().resetForTests();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kHoldViewQUser, kHoldViewQToken);
+        logIn(kHoldViewQUser, kHoldViewQToken);
         view = std::make_unique<HoldView_Q>();
         view->configFrame(QRectF(0, 0, 800, 300));
     }
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(QuickHolds, OnlyTheAccountInUseIsShownAndCounted)
 {
-    const QVariantList orders{order("1", "A", 2, 0), order("2", "B", 1, 1), order("3", "A", 1, 0), order("4", "", 2, 0, "C")};
+    const QVariantList orders{holdViewQOrder("1", "A", 2, 0), holdViewQOrder("2", "B", 1, 1), holdViewQOrder("3", "A", 1, 0), holdViewQOrder("4", "", 2, 0, "C")};
     struct Case { uint account; QStringList ids; QHash<QString, qint64> nums; };
     const Case cases[] = {
         {0, {"1", "3", "4"}, {{"A", 2}, {"C", 1}}},
@@ -80,7 +80,7 @@ TEST_F(QuickHolds, OnlyTheAccountInUseIsShownAndCounted)
 
 TEST_F(QuickHolds, FiltersByProductAndDirection)
 {
-    const QVariantList orders{order("1", "A", 2, 0), order("2", "B", 1, 0), order("3", "A", 1, 0), order("4", "B", 7, 0)};
+    const QVariantList orders{holdViewQOrder("1", "A", 2, 0), holdViewQOrder("2", "B", 1, 0), holdViewQOrder("3", "A", 1, 0), holdViewQOrder("4", "B", 7, 0)};
     view->configHoldList(orders);
     struct Case { qint64 p; const char* name; qint64 d; QStringList ids; };
     const Case cases[] = {
@@ -102,7 +102,7 @@ TEST_F(QuickHolds, FiltersByProductAndDirection)
 
 TEST_F(QuickHolds, FocusOnAProductWithoutOrdersShowsNone)
 {
-    view->configHoldList({order("1", "A", 2, 0), order("2", "B", 1, 0)});
+    view->configHoldList({holdViewQOrder("1", "A", 2, 0), holdViewQOrder("2", "B", 1, 0)});
     auto product = std::make_shared<ProductMO>();
     product->contract = "B";
     view->focusProduct(product);
@@ -117,8 +117,8 @@ TEST_F(QuickHolds, FocusOnAProductWithoutOrdersShowsNone)
 TEST_F(QuickHolds, HeldKeysAreSubscribedOnceEach)
 {
     view->showView(true);
-    view->configHoldList({order("1", "EURUSD", 2, 0, "EURUSD"), order("2", "EURUSD", 1, 0, "EURUSD"),
-                          order("3", "EURUSD", 1, 0, "EURUSD"), order("4", "EUR", 1, 0, "EUR")});
+    view->configHoldList({holdViewQOrder("1", "EURUSD", 2, 0, "EURUSD"), holdViewQOrder("2", "EURUSD", 1, 0, "EURUSD"),
+                          holdViewQOrder("3", "EURUSD", 1, 0, "EURUSD"), holdViewQOrder("4", "EUR", 1, 0, "EUR")});
     EXPECT_EQ(QPublicData::sharedData().onlykeys_hold, "QORVEX|EURUSD,QORVEX|EUR,");
 }
 
@@ -170,7 +170,7 @@ TEST_F(QuickHolds, RowWidthAndScroller)
     view->configFrame(QRectF(0, 0, 1400, 286));
     EXPECT_EQ(view->tipCellW(), 1400);
     QVariantList orders;
-    for (int i = 0; i < 10; ++i) orders << order(QByteArray::number(i).constData(), "A", 2, 0);
+    for (int i = 0; i < 10; ++i) orders << holdViewQOrder(QByteArray::number(i).constData(), "A", 2, 0);
     view->configHoldList(orders);
     EXPECT_TRUE(view->needsVerticalScroller());
     view->configHoldList(orders.mid(0, 8));

@@ -1,5 +1,6 @@
 // The quick tab's state hub: intervals from the option init, the demo account figures, the
 // closed-order signals, the filter-menu titles, the voucher credit, and what logout and login reset.
+#include "foundation/Shorthands.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 #include "ApiServer.h"
@@ -19,9 +20,8 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
-std::shared_ptr<HoldMO> order(const char* id, const char* contract)
+std::shared_ptr<HoldMO> qPublicDataOrder(const char* id, const char* contract)
 {
     auto h = std::make_shared<HoldMO>();
     h->ID = QString::fromLatin1(id);
@@ -30,7 +30,7 @@ std::shared_ptr<HoldMO> order(const char* id, const char* contract)
     return h;
 }
 
-std::shared_ptr<ProductMO> product(const char* contract)
+std::shared_ptr<ProductMO> qPublicDataProduct(const char* contract)
 {
     auto p = std::make_shared<ProductMO>();
     p->contract = QString::fromLatin1(contract);
@@ -132,7 +132,7 @@ TEST_F(QuickHub, AnOrderLeavingTheListRaisesTheClosedSignals)
         hub().resetForTests();
         auto list = [](const QStringList& ids) {
             QList<std::shared_ptr<HoldMO>> out;
-            for (const QString& id : ids) out << order(id.toLatin1().constData(), "EURUSD");
+            for (const QString& id : ids) out << qPublicDataOrder(id.toLatin1().constData(), "EURUSD");
             return out;
         };
         hub().config_holds_Q(list(c.before));
@@ -149,21 +149,21 @@ TEST_F(QuickHub, AnOrderLeavingTheListRaisesTheClosedSignals)
 
 TEST_F(QuickHub, HeldKeysRepeatPerOrderAndFeedTheSubscription)
 {
-    hub().config_holdsAll_Q({order("1", "EURUSD"), order("2", "EURUSD"), order("3", "XAUUSD")});
+    hub().config_holdsAll_Q({qPublicDataOrder("1", "EURUSD"), qPublicDataOrder("2", "EURUSD"), qPublicDataOrder("3", "XAUUSD")});
     EXPECT_EQ(hub().onlykeys_hold, "QORVEX|EURUSD,QORVEX|EURUSD,QORVEX|XAUUSD,");
     hub().config_holdsAll_Q({});
     EXPECT_EQ(hub().onlykeys_hold, "");
 
     hub().visibleOnlykeys = "QORVEX|GBPUSD,";
-    hub().selProductMO_Q = product("USDJPY");
-    hub().config_holdsAll_Q({order("4", "XAUUSD")});
+    hub().selProductMO_Q = qPublicDataProduct("USDJPY");
+    hub().config_holdsAll_Q({qPublicDataOrder("4", "XAUUSD")});
     ASSERT_TRUE(OnlykeyManager::quickOnlykeysSource);
     EXPECT_EQ(OnlykeyManager::quickOnlykeysSource(), "QORVEX|GBPUSD,QORVEX|USDJPY,QORVEX|XAUUSD,");
 }
 
 TEST_F(QuickHub, FilterMenuTitles)
 {
-    hub().holds_Q = {order("1", "A"), order("2", "B"), order("3", "A")};
+    hub().holds_Q = {qPublicDataOrder("1", "A"), qPublicDataOrder("2", "B"), qPublicDataOrder("3", "A")};
     auto closed = std::make_shared<HoldHisMO>();
     closed->contract = "C";
     hub().holdHistory_Q = {closed};
@@ -183,14 +183,14 @@ TEST_F(QuickHub, FilterMenuTitles)
 
 TEST_F(QuickHub, LogoutLeavesNothingOfTheUserBehind)
 {
-    hub().holds_Q = {order("1", "A")};
-    hub().config_holdsAll_Q({order("1", "A"), order("2", "B")});
+    hub().holds_Q = {qPublicDataOrder("1", "A")};
+    hub().config_holdsAll_Q({qPublicDataOrder("1", "A"), qPublicDataOrder("2", "B")});
     hub().holdNums_Q = {{"A", 1}};
     hub().selPid_Cz = "1";
     hub().creditConfigMo = QuickCreditMO::objWithDict(QVariantMap{{"creditAmt", "5"}, {"creditShowStatus", true}});
     hub().save_QDInfo({{"period", "min1"}, {"simulation", QVariantMap{{"balance", "300"}, {"simulationTrade", true}}}});
     hub().userHasSetAmount = true;
-    hub().selProductMO_Q = product("A");
+    hub().selProductMO_Q = qPublicDataProduct("A");
 
     NotificationCenter::defaultCenter().post(NFCK_Logout);
 
@@ -235,8 +235,8 @@ TEST_F(QuickHub, VoucherAmountIsRoundedUp)
 
 // ---- against the broker
 
-const QString kUser = QStringLiteral("u-quick-hub");
-const QString kToken = QStringLiteral("tok-quick-hub");
+const QString kQPublicDataUser = QStringLiteral("u-quick-hub");
+const QString kQPublicDataToken = QStringLiteral("tok-quick-hub");
 const QString kVoucher = QStringLiteral("api/option/voucher");
 
 class QuickHubPeer : public NetTest {
@@ -245,8 +245,8 @@ protected:
     {
         NetTest::SetUp();
         QPublicData::sharedData().resetForTests();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kQPublicDataUser, kQPublicDataToken);
+        logIn(kQPublicDataUser, kQPublicDataToken);
     }
     void TearDown() override
     {
@@ -277,14 +277,14 @@ TEST_F(QuickHubPeer, CreditWithoutAProductIsRefusedAtOnce)
     const int before = int(peer.api().requestsTo(kVoucher).size());
     const LTResponse r = completion([](LTResponseBlock f) { hub().reqQuickCanCredit(f); });
     EXPECT_EQ(r.code(), LTResponse::kRefusedCode);
-    hub().selProductMO_Q = product("");
+    hub().selProductMO_Q = qPublicDataProduct("");
     EXPECT_EQ(completion([](LTResponseBlock f) { hub().reqQuickCanCredit(f); }).code(), LTResponse::kRefusedCode);
     EXPECT_EQ(peer.api().requestsTo(kVoucher).size(), before);
 }
 
 TEST_F(QuickHubPeer, CreditIsKeptOnlyForTheProductStillSelected)
 {
-    hub().selProductMO_Q = product("EURUSD");
+    hub().selProductMO_Q = qPublicDataProduct("EURUSD");
     ASSERT_TRUE(completion([](LTResponseBlock f) { hub().reqQuickCanCredit(f); }).success());
     ASSERT_NE(hub().creditConfigMo, nullptr);
     EXPECT_EQ(hub().creditConfigMo->creditAmt, "12.50") << "the wallet's normal credit";
@@ -296,7 +296,7 @@ TEST_F(QuickHubPeer, CreditIsKeptOnlyForTheProductStillSelected)
     bool done = false;
     hub().reqQuickCanCredit([&done](const LTResponse&) { done = true; });
     ASSERT_TRUE(TestSupport::waitUntil([this] { return peer.api().heldCount() == 1; }));
-    hub().selProductMO_Q = product("XAUUSD");
+    hub().selProductMO_Q = qPublicDataProduct("XAUUSD");
     ASSERT_TRUE(peer.api().releaseHeld(0));
     ASSERT_TRUE(TestSupport::waitUntil([&done] { return done; }));
     EXPECT_EQ(hub().creditConfigMo, nullptr);

@@ -1,5 +1,6 @@
 // The quick tab's coach-mark pop-overs: which guide points at what, once per user, the checks that
 // keep a guide away, closing, following the order panel, and how they look.
+#include "foundation/Shorthands.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 #include "PeerTrading.h"
@@ -24,10 +25,9 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-quick-marks");
+const QString kQuickCoachMarksUser = QStringLiteral("u-quick-marks");
 const qint64 kTypes[] = {22, 23, 24, 25, 30};
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 class QuickCoachMarks : public NetTest {
 protected:
@@ -35,8 +35,8 @@ protected:
     {
         NetTest::SetUp();
         QPublicData::sharedData().resetForTests();
-        peer.trading().addUser(kUser, QStringLiteral("tok-quick-marks"));
-        logIn(kUser, QStringLiteral("tok-quick-marks"));
+        peer.trading().addUser(kQuickCoachMarksUser, QStringLiteral("tok-quick-marks"));
+        logIn(kQuickCoachMarksUser, QStringLiteral("tok-quick-marks"));
         for (qint64 t : kTypes) NSUserDefaults_LT::lt_removeObjFoKey(MaskGuide::keyWithType(quint64(t)));
         NSUserDefaults_LT::lt_setObj(QStringLiteral("1"), QStringLiteral("option"));
         tab = std::make_unique<QuickDealView>(QRectF(0, 0, 1400, 860));

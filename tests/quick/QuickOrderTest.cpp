@@ -1,6 +1,7 @@
 // The quick order panel's road against the simulated broker: the one-click notice, the
 // confirmation, the pre-check and the create request, one order per press, the refusals and the
 // voucher flag on the wire.
+#include "foundation/Shorthands.h"
 #include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
@@ -45,9 +46,8 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-const QString kUser = QStringLiteral("u-quick-order");
-const QString kToken = QStringLiteral("tok-quick-order");
+const QString kQuickOrderUser = QStringLiteral("u-quick-order");
+const QString kQuickOrderToken = QStringLiteral("tok-quick-order");
 const QString kBefore = QStringLiteral("api/option/create/order/before");
 const QString kCreate = QStringLiteral("api/option/order/create");
 
@@ -58,8 +58,8 @@ protected:
         NetTest::SetUp();
         WQLanguage::setLanguage(QStringLiteral("en-US"));
         hub().resetForTests();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kQuickOrderUser, kQuickOrderToken);
+        logIn(kQuickOrderUser, kQuickOrderToken);
         root = std::make_unique<QWidget>();
         root->resize(1000, 700);
         LTPublicData::sharedData().rootView = root.get();

@@ -50,10 +50,10 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-quick-panel");
-const QString kToken = QStringLiteral("tok-quick-panel");
+const QString kQuickPanelViewsUser = QStringLiteral("u-quick-panel");
+const QString kQuickPanelViewsToken = QStringLiteral("tok-quick-panel");
 
-std::shared_ptr<ProductMO> product(const char* contract, QStringList amounts, const char* def)
+std::shared_ptr<ProductMO> quickPanelViewsProduct(const char* contract, QStringList amounts, const char* def)
 {
     auto mo = std::make_shared<ProductMO>();
     mo->contract = contract;
@@ -88,8 +88,8 @@ protected:
         NetTest::SetUp();
         WQLanguage::setLanguage(QStringLiteral("en-US"));
         hub().resetForTests();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kQuickPanelViewsUser, kQuickPanelViewsToken);
+        logIn(kQuickPanelViewsUser, kQuickPanelViewsToken);
         TrackManager::clearTrackedEvents();
         DayNightThemeManager::sharedData().changeTheme(true);
     }
@@ -126,7 +126,7 @@ TEST_F(QuickPanelViews, TheDefaultStakeIsAppliedOnceAfterLoginAndThePositionCarr
         {{"20", "40", "60"}, "", "$40", 1},
     };
     for (const Step& s : steps) {
-        select(product("EURUSD", s.amounts, s.def));
+        select(quickPanelViewsProduct("EURUSD", s.amounts, s.def));
         EXPECT_EQ(panel->selText(), QString::fromLatin1(s.shown)) << s.def;
         EXPECT_EQ(hub().amount_defIdx, s.kept) << s.def;
         EXPECT_TRUE(hub().userHasSetAmount);
@@ -136,7 +136,7 @@ TEST_F(QuickPanelViews, TheDefaultStakeIsAppliedOnceAfterLoginAndThePositionCarr
     EXPECT_EQ(panel->closeText(), "1.2445/1.2295");
 
     // Without any stake the panel shows none and orders nothing.
-    select(product("EURUSD", {}, ""));
+    select(quickPanelViewsProduct("EURUSD", {}, ""));
     EXPECT_TRUE(panel->selText().isEmpty());
     EXPECT_TRUE(panel->selPrice().isEmpty());
 }
@@ -144,7 +144,7 @@ TEST_F(QuickPanelViews, TheDefaultStakeIsAppliedOnceAfterLoginAndThePositionCarr
 TEST_F(QuickPanelViews, ADefaultNotInTheListKeepsTheRememberedPosition)
 {
     MidView_Q mid(QRectF(0, 0, 900, 700));
-    select(product("EURUSD", {"10", "50"}, "70"));
+    select(quickPanelViewsProduct("EURUSD", {"10", "50"}, "70"));
     EXPECT_EQ(mid.createOrderView()->selText(), "$10");
     EXPECT_FALSE(hub().userHasSetAmount);
 }
@@ -153,7 +153,7 @@ TEST_F(QuickPanelViews, TheAmountMenuOpensUnderItsButtonAndItsChoiceIsRemembered
 {
     MidView_Q mid(QRectF(0, 0, 900, 700));
     CreateOrderView_Q* panel = mid.createOrderView();
-    select(product("EURUSD", {"10", "50", "100"}, "50"));
+    select(quickPanelViewsProduct("EURUSD", {"10", "50", "100"}, "50"));
     // The panel sits centred on the chart's bottom edge.
     EXPECT_EQ(panel->geometry().center().x(), QRect(0, 0, 900, 700).center().x());
     EXPECT_EQ(panel->geometry().bottom(), mid.chartBox()->geometry().bottom());
@@ -178,7 +178,7 @@ TEST_F(QuickPanelViews, ThePayTypeMenuOffersTheDemoBalanceOrTheFreeMarginAndTheV
     LTPublicData::sharedData().accountInfo = info;
     MidView_Q mid(QRectF(0, 0, 900, 700));
     CreateOrderView_Q* panel = mid.createOrderView();
-    select(product("EURUSD", {"10"}, "10"));
+    select(quickPanelViewsProduct("EURUSD", {"10"}, "10"));
 
     hub().accountMenuType = 1;
     hub().simulation_balance = QStringLiteral("5000");
@@ -244,7 +244,7 @@ TEST_F(QuickPanelViews, AQuoteOfTheSelectedProductMovesTheStopPricesOnly)
 {
     MidView_Q mid(QRectF(0, 0, 900, 700));
     CreateOrderView_Q* panel = mid.createOrderView();
-    select(product("EURUSD", {"10"}, "10"));
+    select(quickPanelViewsProduct("EURUSD", {"10"}, "10"));
     auto other = std::make_shared<QuotationMO>();
     other->code = QStringLiteral("GOLD");
     other->sell = QStringLiteral("9.9999");
@@ -487,7 +487,7 @@ TEST_F(QuickPanelViews, ACompensatedOrderOpensOneWindowAndIsNotListedAgainOnceCl
     ASSERT_TRUE(completion([](LTResponseBlock f) {
         RequestCenter::reqOptionCreateOrder({{"contract", "EURUSD"}, {"type", 2}, {"simulation", true}, {"amount", "10"}}, f);
     }).success());
-    clock = quickOrdersEndedMs(peer, kUser);
+    clock = quickOrdersEndedMs(peer, kQuickPanelViewsUser);
     const QString show = QStringLiteral("api/option/notify/show");
     QuickDealView tab(QRectF(0, 0, 1400, 860));
     WindowCenter::clearOpened();

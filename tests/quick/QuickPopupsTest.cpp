@@ -1,5 +1,6 @@
 // The quick tab's pop-ups: the demo top-up window, the not-enough-credit warning, the closed-orders
 // panel and the demo first-use guide, on their own and against the simulated broker.
+#include "foundation/Shorthands.h"
 #include "support/AppState.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
@@ -34,11 +35,9 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
-const QString kUser = QStringLiteral("u-quick-pop");
-const QString kToken = QStringLiteral("tok-quick-pop");
+const QString kQuickPopupsUser = QStringLiteral("u-quick-pop");
+const QString kQuickPopupsToken = QStringLiteral("tok-quick-pop");
 const QString kList = QStringLiteral("api/option/sim/balance/list");
 const QString kAdd = QStringLiteral("api/option/add/sim/balance");
 const QString kShow = QStringLiteral("api/option/notify/show");
@@ -51,8 +50,8 @@ protected:
         WQLanguage::setLanguage(QStringLiteral("en-US"));
         QPublicData::sharedData().resetForTests();
         peer.market().setClock([this] { return clockMs; });
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kQuickPopupsUser, kQuickPopupsToken);
+        logIn(kQuickPopupsUser, kQuickPopupsToken);
         NotificationCenter::defaultCenter().setRecording(true);
     }
     void TearDown() override
@@ -366,7 +365,7 @@ protected:
             EXPECT_TRUE(completion([](LTResponseBlock f) {
                 RequestCenter::reqOptionCreateOrder({{"contract", "EURUSD"}, {"type", "2"}, {"simulation", "1"}, {"amount", "10"}}, f);
             }).success());
-        clockMs = quickOrdersEndedMs(peer, kUser);
+        clockMs = quickOrdersEndedMs(peer, kQuickPopupsUser);
         return HoldHisMO::objsWithList(completion([](LTResponseBlock f) { RequestCenter::reqOptionNotifyList(f); }).resArr());
     }
     int listed() { return int(completion([](LTResponseBlock f) { RequestCenter::reqOptionNotifyList(f); }).resArr().size()); }
@@ -484,7 +483,7 @@ TEST_F(QuickPopups, GuideButtonsPostTheNextCoachMarks)
         {"logout", [](QuickDemoGuid*) { NotificationCenter::defaultCenter().post(NFCK_Logout); }, {22, 25}},
     };
     for (const Case& c : cases) {
-        logIn(kUser, kToken);
+        logIn(kQuickPopupsUser, kQuickPopupsToken);
         NSUserDefaults_LT::lt_removeObjFoKey(QuickDemoGuid::flagKey());
         QWidget host;
         host.resize(800, 600);

@@ -1,5 +1,6 @@
 // The quick records area: the open-order and closed-order rows, the filter bar and its menu, the
 // closed-orders list against the simulated broker, the tab switch and the screenshots.
+#include "foundation/Shorthands.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 #include "support/TextFit.h"
@@ -49,8 +50,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 const QString kHistory = QStringLiteral("api/option/history/list");
 

@@ -46,9 +46,9 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-quick-tab");
-const QString kToken = QStringLiteral("tok-quick-tab");
-const QString kList = QStringLiteral("api/option/product/list");
+const QString kQuickTabNetUser = QStringLiteral("u-quick-tab");
+const QString kQuickTabNetToken = QStringLiteral("tok-quick-tab");
+const QString kQuickTabNetList = QStringLiteral("api/option/product/list");
 
 class QuickTab : public NetTest {
 protected:
@@ -56,8 +56,8 @@ protected:
     {
         NetTest::SetUp();
         QPublicData::sharedData().resetForTests();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kQuickTabNetUser, kQuickTabNetToken);
+        logIn(kQuickTabNetUser, kQuickTabNetToken);
         LTPublicData::sharedData().mouseLastClick = 0;
     }
     void TearDown() override
@@ -69,7 +69,7 @@ protected:
         NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("optionDemo"));
         NetTest::TearDown();
     }
-    int lists() { return int(peer.api().requestsTo(kList).size()); }
+    int lists() { return int(peer.api().requestsTo(kQuickTabNetList).size()); }
     QStringList contracts(const LeftView_Q& view)
     {
         QStringList out;
@@ -199,7 +199,7 @@ TEST_F(QuickTab, ShowingTheTabLoadsProductsInitNoticesAndVoucher)
     tab.configSubsFrame();
     peer.api().clearRequests();
     tab.showView(true);
-    const QStringList wanted{kList, QStringLiteral("api/option/init"), QStringLiteral("api/option/notify/list"), QStringLiteral("api/option/voucher")};
+    const QStringList wanted{kQuickTabNetList, QStringLiteral("api/option/init"), QStringLiteral("api/option/notify/list"), QStringLiteral("api/option/voucher")};
     auto sent = [&] {
         QStringList paths;
         for (const auto& r : peer.api().requests())
@@ -240,7 +240,7 @@ TEST_F(QuickTab, CompensatedNoticesOpenOneWindowEachAndLeaveThePopUpAlone)
 }
 
 // The server switches "option" (real) and "optionDemo" (demo) as the left bar stores them.
-void offer(bool real, bool demo)
+void quickTabNetOffer(bool real, bool demo)
 {
     NSUserDefaults_LT::lt_setObj(real ? "1" : "0", QStringLiteral("option"));
     NSUserDefaults_LT::lt_setObj(demo ? "1" : "0", QStringLiteral("optionDemo"));
@@ -248,7 +248,7 @@ void offer(bool real, bool demo)
 
 TEST_F(QuickTab, AccountKindStartsOnDemoAndARefreshOfTheSwitchesKeepsItWhileOffered)
 {
-    offer(true, true);
+    quickTabNetOffer(true, true);
     NSUserDefaults_LT::lt_removeObjFoKey(TopView_Q::userKey());
     NSUserDefaults_LT::lt_removeObjFoKey(TopView_Q::defKey());
     int changes = 0;
@@ -277,20 +277,20 @@ TEST_F(QuickTab, AccountKindStartsOnDemoAndARefreshOfTheSwitchesKeepsItWhileOffe
                           {true, true, 0, "real stays real with both offered"},
                           {false, true, 1, "real no longer offered"}};
     for (const Step& s : steps) {
-        offer(s.real, s.demo);
+        quickTabNetOffer(s.real, s.demo);
         NotificationCenter::defaultCenter().post(NFCK_Option_TypeRefresh);
         EXPECT_EQ(bar.selMenuIdx(), s.kind) << s.what;
         EXPECT_EQ(QPublicData::sharedData().demoAccount(), s.kind == 1) << s.what;
         EXPECT_EQ(NSUserDefaults_LT::lt_objFoKey(TopView_Q::userKey()).toLongLong(), s.kind) << s.what;
     }
     // A later login keeps the stored kind when it is offered, and the first offered one otherwise.
-    offer(true, true);
+    quickTabNetOffer(true, true);
     NotificationCenter::defaultCenter().post(NFCK_Option_TypeRefresh);
     bar.configMenuIdx(1);
     EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("18_2_1")));
     bar.loginConfigSelIdx();
     EXPECT_EQ(bar.selMenuIdx(), 1);
-    offer(true, false);
+    quickTabNetOffer(true, false);
     bar.loginConfigSelIdx();
     EXPECT_EQ(bar.selMenuIdx(), 0);
 }
@@ -326,7 +326,7 @@ TEST_F(QuickTab, TheChartHeaderAsksForTheIntervalsEverySecondOneAtATime)
 // login, before that user's account is read, neither shows the previous user's.
 TEST_F(QuickTab, ThePayTypeRowsForgetTheUserAtLogout)
 {
-    offer(true, true);
+    quickTabNetOffer(true, true);
     QuickDealView tab(QRectF(0, 0, 1400, 860));
     tab.configSubsFrame();
     tab.show();
@@ -366,7 +366,7 @@ TEST_F(QuickTab, ThePayTypeRowsForgetTheUserAtLogout)
 
 TEST_F(QuickTab, DemoRefreshSendsOneRequestAtATime)
 {
-    offer(true, true);
+    quickTabNetOffer(true, true);
     const QString path = QStringLiteral("api/option/user/simulation");
     peer.api().holdPath(path, true);
     TopView_Q bar(QRectF(0, 0, 1000, 36));
@@ -389,7 +389,7 @@ TEST_F(QuickTab, DemoRefreshSendsOneRequestAtATime)
 // before the order.
 TEST_F(QuickTab, TheDemoBalanceOfTheOrderPanelFollowsTheDemoRefresh)
 {
-    offer(true, true);
+    quickTabNetOffer(true, true);
     QuickDealView tab(QRectF(0, 0, 1400, 860));
     tab.configSubsFrame();
     tab.show();

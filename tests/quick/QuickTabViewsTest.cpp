@@ -36,7 +36,7 @@ namespace {
 
 const QString kIntervalKey = QStringLiteral("UDK_CTInterval_SelIdx_Q");
 
-std::shared_ptr<ProductMO> product(const char* contract, const char* margin = "0")
+std::shared_ptr<ProductMO> quickTabViewsProduct(const char* contract, const char* margin = "0")
 {
     auto p = std::make_shared<ProductMO>();
     p->contract = QString::fromLatin1(contract);
@@ -48,7 +48,7 @@ std::shared_ptr<ProductMO> product(const char* contract, const char* margin = "0
     return p;
 }
 
-std::shared_ptr<QuotationMO> quote(const char* code, const char* excode, const char* sell, const char* margin)
+std::shared_ptr<QuotationMO> quickTabViewsQuote(const char* code, const char* excode, const char* sell, const char* margin)
 {
     auto q = std::make_shared<QuotationMO>();
     q->code = QString::fromLatin1(code);
@@ -100,7 +100,7 @@ TEST_F(QuickTabViews, HeaderBadgeShowsTheCountOfTheShownProduct)
     head.configFrame(QRectF(0, 0, 900, ChartHead_Q::vh));
     for (const Case& c : cases) {
         QPublicData::sharedData().holdNums_Q = {{"A", c.count}};
-        head.changeMO(product("A"));
+        head.changeMO(quickTabViewsProduct("A"));
         EXPECT_EQ(head.badgeShown(), c.shown) << c.count;
         EXPECT_EQ(head.badgeTitle(), QString::fromLatin1(c.title)) << c.count;
     }
@@ -118,7 +118,7 @@ TEST_F(QuickTabViews, HeaderBadgeClickSelectsTheProductThenItsOrders)
     ChartHead_Q head;
     head.configFrame(QRectF(0, 0, 900, ChartHead_Q::vh));
     QPublicData::sharedData().holdNums_Q = {{"A", 3}};
-    head.changeMO(product("A"));
+    head.changeMO(quickTabViewsProduct("A"));
     Posts posts({NFCK_ChangeProductMO_Q, NFCK_ChangeToHoldListCode_Q});
     head.holdNumAction();
     head.holdNumAction();
@@ -192,15 +192,15 @@ TEST_F(QuickTabViews, HeaderPriceFollowsOnlyItsOwnProductOnItsOwnExchange)
 {
     ChartHead_Q head;
     head.configFrame(QRectF(0, 0, 900, ChartHead_Q::vh));
-    head.changeMO(product("A"));
+    head.changeMO(quickTabViewsProduct("A"));
     auto* pair = head.sellBuyView2();
     EXPECT_EQ(pair->sellText(), QStringLiteral("1.2345"));
     EXPECT_EQ(pair->valueColor(), DayNightThemeManager::sharedData().Dark_Title());
 
-    QuoteObserver::dispatch(quote("B", "QORVEX", "9.9", "1"));
-    QuoteObserver::dispatch(quote("A", "OTHER", "8.8", "1"));
+    QuoteObserver::dispatch(quickTabViewsQuote("B", "QORVEX", "9.9", "1"));
+    QuoteObserver::dispatch(quickTabViewsQuote("A", "OTHER", "8.8", "1"));
     EXPECT_EQ(pair->sellText(), QStringLiteral("1.2345"));
-    QuoteObserver::dispatch(quote("A", "QORVEX", "1.3000", "-0.5"));
+    QuoteObserver::dispatch(quickTabViewsQuote("A", "QORVEX", "1.3000", "-0.5"));
     EXPECT_EQ(pair->sellText(), QStringLiteral("1.3000"));
     EXPECT_EQ(pair->valueColor(), DayNightThemeManager::sharedData().Red_Title());
     // The header keeps its own record; only the pair shows the quote.
@@ -211,9 +211,9 @@ TEST_F(QuickTabViews, HeaderLinesAreLaidOutFromTheCodeWidth)
 {
     ChartHead_Q head;
     head.configFrame(QRectF(0, 0, 900, ChartHead_Q::vh));
-    head.changeMO(product("LONGCODE"));
+    head.changeMO(quickTabViewsProduct("LONGCODE"));
     const double nameW = head.nameRect().width();
-    head.changeMO(product("A"));
+    head.changeMO(quickTabViewsProduct("A"));
     EXPECT_LT(head.nameRect().width(), nameW);
     EXPECT_DOUBLE_EQ(head.nameRect().y(), 10.5);
     EXPECT_DOUBLE_EQ(head.badgeRect().x(), head.nameRect().right());
@@ -243,7 +243,7 @@ TEST_F(QuickTabViews, RowMarkerIsTheBadgeOrTheTradableDot)
     for (const Case& c : cases) {
         ProductCell_Q row(QRectF(0, 0, 278, 48));
         QPublicData::sharedData().holdNums_Q = {{"A", c.count}};
-        row.bindData(product("A"));
+        row.bindData(quickTabViewsProduct("A"));
         EXPECT_EQ(row.badgeShown(), c.badge) << c.count;
         EXPECT_EQ(row.dotShown(), c.dot) << c.count;
         if (c.badge) {
@@ -282,7 +282,7 @@ TEST_F(QuickTabViews, HeaderTitlesAreWholeInTheirColumnsInEveryLanguage)
 TEST_F(QuickTabViews, RowWithoutTradingParametersKeepsOneRecheckAndItsBadge)
 {
     ProductCell_Q row(QRectF(0, 0, 278, 48));
-    auto closed = product("A");
+    auto closed = quickTabViewsProduct("A");
     closed->isClosed = QStringLiteral("2");
     row.bindData(closed);
     EXPECT_EQ(row.dotImage(), QStringLiteral("LV_CanDeal00"));
@@ -296,23 +296,23 @@ TEST_F(QuickTabViews, RowWithoutTradingParametersKeepsOneRecheckAndItsBadge)
     EXPECT_TRUE(row.badgeShown());
     EXPECT_FALSE(row.dotShown());
     // Rebinding to another product cancels the former product's re-check before its own starts.
-    row.bindData(product("B"));
+    row.bindData(quickTabViewsProduct("B"));
     EXPECT_EQ(row.mo()->contract, QStringLiteral("B"));
 }
 
 TEST_F(QuickTabViews, RowFollowsQuotesOfItsContractOnlyWhileShowing)
 {
     ProductCell_Q row(QRectF(0, 0, 278, 48));
-    row.bindData(product("A"));
-    QuoteObserver::dispatch(quote("A", "QORVEX", "2.0000", "-0.5"));
+    row.bindData(quickTabViewsProduct("A"));
+    QuoteObserver::dispatch(quickTabViewsQuote("A", "QORVEX", "2.0000", "-0.5"));
     EXPECT_EQ(row.bidText(), QStringLiteral("1.2345")) << "hidden list";
     row.setShowing(true);
-    QuoteObserver::dispatch(quote("B", "QORVEX", "3.0000", "1"));
+    QuoteObserver::dispatch(quickTabViewsQuote("B", "QORVEX", "3.0000", "1"));
     EXPECT_EQ(row.bidText(), QStringLiteral("1.2345"));
-    QuoteObserver::dispatch(quote("A", "QORVEX", "2.0000", "-0.5"));
+    QuoteObserver::dispatch(quickTabViewsQuote("A", "QORVEX", "2.0000", "-0.5"));
     EXPECT_EQ(row.bidText(), QStringLiteral("2.0000"));
     EXPECT_EQ(row.priceColor(), DayNightThemeManager::sharedData().Red_Title());
-    QuoteObserver::dispatch(quote("A", "QORVEX", "2.0000", "0"));
+    QuoteObserver::dispatch(quickTabViewsQuote("A", "QORVEX", "2.0000", "0"));
     EXPECT_EQ(row.priceColor(), DayNightThemeManager::sharedData().Dark_Title());
 }
 
@@ -320,7 +320,7 @@ TEST_F(QuickTabViews, RowBadgeClickOnTheSelectedProductStillPostsBoth)
 {
     ProductCell_Q row(QRectF(0, 0, 278, 48));
     QPublicData::sharedData().holdNums_Q = {{"A", 1}};
-    auto a = product("A");
+    auto a = quickTabViewsProduct("A");
     row.bindData(a);
     QPublicData::sharedData().selProductMO_Q = a;
     Posts posts({NFCK_ChangeProductMO_Q, NFCK_ChangeToHoldListCode_Q});
@@ -336,7 +336,7 @@ TEST_F(QuickTabViews, RowMenuOrdersEntryCountsAndIsOffOnlyWithoutOrders)
     ProductCellMenu_Q menu;
     menu.setGeometry(0, 0, 278, 600);
     for (const Case& c : cases) {
-        auto p = product("A");
+        auto p = quickTabViewsProduct("A");
         p->holdNum_fmt = c.num;
         menu.configMO(p);
         menu.show(true);
@@ -372,7 +372,7 @@ TEST_F(QuickTabViews, RecordHeadTabsTakeTwoUnitsWhenSelected)
     head.changePositionNum(3);
     EXPECT_EQ(head.tabTitle(0), QStringLiteral(" 3"));
     EXPECT_EQ(head.tabTitle(1).trimmed().isEmpty(), false);
-    NotificationCenter::defaultCenter().post(NFCK_ChangeToHoldListCode_Q, QVariant::fromValue(product("A")));
+    NotificationCenter::defaultCenter().post(NFCK_ChangeToHoldListCode_Q, QVariant::fromValue(quickTabViewsProduct("A")));
     EXPECT_EQ(head.selIdx(), 0);
     EXPECT_TRUE(head.tabTitle(0).endsWith(QStringLiteral("(3)")));
 }
@@ -479,7 +479,7 @@ TEST_F(QuickTabViews, Pictures_ScreenshotsOfHeaderRowsAndRecordsHead)
         head.setParent(&host);
         head.configFrame(QRectF(0, 0, 900, ChartHead_Q::vh));
         QPublicData::sharedData().holdNums_Q = {{"EURUSD", 3}, {"GOLD", 12}};
-        head.changeMO(product("EURUSD", "0.0012"));
+        head.changeMO(quickTabViewsProduct("EURUSD", "0.0012"));
         RecordHead_Q rec;
         rec.setParent(&host);
         rec.configFrame(QRectF(6, 80, 605, 24));
@@ -492,7 +492,7 @@ TEST_F(QuickTabViews, Pictures_ScreenshotsOfHeaderRowsAndRecordsHead)
         tip->configHeaderData();
         for (int i = 0; i < 3; ++i) {
             auto* row = new ProductCell_Q(QRectF(0, 153 + 48 * i, 278, 48), &host);
-            row->bindData(product(codes[i], i == 1 ? "-0.5" : "0.1"));
+            row->bindData(quickTabViewsProduct(codes[i], i == 1 ? "-0.5" : "0.1"));
         }
         host.show();
         TestSupport::saveScreenshot(&host, day ? "quick_head_rows_day" : "quick_head_rows_night");

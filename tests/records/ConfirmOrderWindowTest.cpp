@@ -1,6 +1,7 @@
 // The records confirmation window: texts and picture of every kind, the live closing price, confirm
 // once per showing, cancel before hiding, and the owner tags of the window centre.
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/Shorthands.h"
 #include "foundation/WQLanguage.h"
 #include "model/GuadanMO.h"
 #include "model/HoldMO.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 class RecordsConfirm : public ::testing::Test {
 protected:

@@ -51,8 +51,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-gdhis-1");
-const QString kToken = QStringLiteral("tok-gdhis-1");
+const QString kGDHisViewUser = QStringLiteral("u-gdhis-1");
+const QString kGDHisViewToken = QStringLiteral("tok-gdhis-1");
 const QString kHistory = QStringLiteral("api/trade/entrust/history/list/v2");
 
 std::shared_ptr<GDHisMO> record(const QVariantMap& fields) { return GDHisMO::objWithDict(fields); }
@@ -179,9 +179,9 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
-        account = peer.trading().accountOf(kUser);
+        peer.trading().addUser(kGDHisViewUser, kGDHisViewToken);
+        logIn(kGDHisViewUser, kGDHisViewToken);
+        account = peer.trading().accountOf(kGDHisViewUser);
     }
     void TearDown() override
     {
@@ -372,8 +372,8 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kGDHisViewUser, kGDHisViewToken);
+        logIn(kGDHisViewUser, kGDHisViewToken);
         TrackManager::clearTrackedEvents();
     }
     void TearDown() override

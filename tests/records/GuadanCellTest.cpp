@@ -1,6 +1,7 @@
 // The pending-order row: its columns, header titles by trade mode, the live margin, the click that
 // selects and switches the product, and the arrow-key walk of the records tables.
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/Shorthands.h"
 #include "foundation/WQLanguage.h"
 #include "model/GuadanMO.h"
 #include "model/LTPublicData.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 class PendingRow : public ::testing::Test {
 protected:

@@ -25,8 +25,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-pending-1");
-const QString kToken = QStringLiteral("tok-pending-1");
+const QString kGuadanViewUser = QStringLiteral("u-pending-1");
+const QString kGuadanViewToken = QStringLiteral("tok-pending-1");
 const QString kList = QStringLiteral("api/trade/entrust/hold/list/v2");
 const QString kDelete = QStringLiteral("api/trade/entrust/delete");
 
@@ -35,9 +35,9 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
-        account = peer.trading().accountOf(kUser);
+        peer.trading().addUser(kGuadanViewUser, kGuadanViewToken);
+        logIn(kGuadanViewUser, kGuadanViewToken);
+        account = peer.trading().accountOf(kGuadanViewUser);
         ASSERT_NE(account, nullptr);
     }
     void TearDown() override

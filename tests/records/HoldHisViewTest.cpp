@@ -23,18 +23,18 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-history-1");
-const QString kToken = QStringLiteral("tok-history-1");
-const QString kHistory = QStringLiteral("api/trade/positions/history/list");
+const QString kHoldHisViewUser = QStringLiteral("u-history-1");
+const QString kHoldHisViewToken = QStringLiteral("tok-history-1");
+const QString kHoldHisViewHistory = QStringLiteral("api/trade/positions/history/list");
 
 class ClosedPositions : public NetTest {
 protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
-        account = peer.trading().accountOf(kUser);
+        peer.trading().addUser(kHoldHisViewUser, kHoldHisViewToken);
+        logIn(kHoldHisViewUser, kHoldHisViewToken);
+        account = peer.trading().accountOf(kHoldHisViewUser);
     }
     void TearDown() override
     {
@@ -56,7 +56,7 @@ protected:
         view->showView(true);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->loading(); }));
     }
-    int requests() { return int(peer.api().requestsTo(kHistory).size()); }
+    int requests() { return int(peer.api().requestsTo(kHoldHisViewHistory).size()); }
     PeerTrading::Account* account = nullptr;
     std::unique_ptr<HoldHisView> view;
 };
@@ -113,7 +113,7 @@ TEST_F(ClosedPositions, FirstPageOfAHundredAndTheProductAskedByName)
     for (int i = 0; i < 103; ++i) closeOne(i % 2 ? "EURUSD" : "XAUUSD");
     make();
     EXPECT_EQ(view->list().size(), 100);
-    QJsonObject p = lastParams(peer, kHistory);
+    QJsonObject p = lastParams(peer, kHoldHisViewHistory);
     EXPECT_EQ(p.value("page").toInt(), 1);
     EXPECT_EQ(p.value("pageSize").toInt(), 100);
     EXPECT_TRUE(p.contains("code"));
@@ -128,19 +128,19 @@ TEST_F(ClosedPositions, FirstPageOfAHundredAndTheProductAskedByName)
     view->changeRecord_Sel(product);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->loading(); }));
     EXPECT_EQ(requests(), before + 1);
-    EXPECT_EQ(lastParams(peer, kHistory).value("code").toString(), name);
+    EXPECT_EQ(lastParams(peer, kHoldHisViewHistory).value("code").toString(), name);
     for (const auto& r : view->list()) EXPECT_EQ(r->productName, name);
     EXPECT_EQ(LTPublicData::sharedData().holdHistory.size(), 100);   // a filtered reply leaves the hub's copy
     view->changeRecord_Sel(RecordMenuMO::create());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->loading(); }));
-    EXPECT_EQ(lastParams(peer, kHistory).value("code").toString(), QString());
+    EXPECT_EQ(lastParams(peer, kHoldHisViewHistory).value("code").toString(), QString());
 }
 
 TEST_F(ClosedPositions, OnlyTheNewestRequestsReplyApplies)
 {
     closeOne("EURUSD");
     make();
-    peer.api().route(kHistory, [](const ApiCall&) { return ApiReply::held(); });
+    peer.api().route(kHoldHisViewHistory, [](const ApiCall&) { return ApiReply::held(); });
     auto range = RecordMenuMO::create();
     range->typ = 2;
     range->idx = 1;
@@ -165,7 +165,7 @@ TEST_F(ClosedPositions, AFailedLoadKeepsTheRowsAndLogoutAsksNothing)
     closeOne("EURUSD");
     make();
     ASSERT_EQ(view->list().size(), 1);
-    peer.api().route(kHistory, [](const ApiCall&) { return ApiReply::error(QStringLiteral("50001"), QStringLiteral("busy")); });
+    peer.api().route(kHoldHisViewHistory, [](const ApiCall&) { return ApiReply::error(QStringLiteral("50001"), QStringLiteral("busy")); });
     view->loadDatas();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !view->loading(); }));
     EXPECT_EQ(view->list().size(), 1);

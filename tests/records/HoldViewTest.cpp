@@ -34,8 +34,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-hold-1");
-const QString kToken = QStringLiteral("tok-hold-1");
+const QString kHoldViewUser = QStringLiteral("u-hold-1");
+const QString kHoldViewToken = QStringLiteral("tok-hold-1");
 const QString kAsk = QStringLiteral("api/trade/ask/price");
 const QString kClose = QStringLiteral("api/trade/positions/close/V2");
 const QString kBatch = QStringLiteral("api/trade/batch/positions/close");
@@ -45,9 +45,9 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
-        account = peer.trading().accountOf(kUser);
+        peer.trading().addUser(kHoldViewUser, kHoldViewToken);
+        logIn(kHoldViewUser, kHoldViewToken);
+        account = peer.trading().accountOf(kHoldViewUser);
         ASSERT_NE(account, nullptr);
     }
     void TearDown() override

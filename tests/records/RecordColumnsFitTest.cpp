@@ -43,8 +43,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("10086");
-const QString kToken = QStringLiteral("tok-10086");
+const QString kRecordColumnsFitUser = QStringLiteral("10086");
+const QString kRecordColumnsFitToken = QStringLiteral("tok-10086");
 constexpr QChar kEllipsis(0x2026);
 
 QFont rowFont() { return NSFont_LT::lt_autoFont(16); }
@@ -130,7 +130,7 @@ protected:
     {
         MainWindowPeerFixture::SetUp();
         tradeAsKnownUser();
-        account = peer.trading().accountOf(kUser);
+        account = peer.trading().accountOf(kRecordColumnsFitUser);
         ASSERT_NE(account, nullptr);
         account->balanceCents = 10'000'000'00;
         // One of each record: a position, a pending order, a closed position and a cancelled order.

@@ -1,6 +1,7 @@
 // The records tool bar: which buttons each record type shows and where, the close-all state, and
 // what a press announces in the main panel and in the detached window.
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/Shorthands.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTPublicData.h"
 #include "platform/NotificationCenter.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 struct Caught : QObject {
     explicit Caught(const QString& name)

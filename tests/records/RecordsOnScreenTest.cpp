@@ -45,9 +45,9 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("10086");
-const QString kToken = QStringLiteral("tok-10086");
-const char* const kLanguages[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
+const QString kRecordsOnScreenUser = QStringLiteral("10086");
+const QString kRecordsOnScreenToken = QStringLiteral("tok-10086");
+const char* const kRecordsOnScreenLanguages[] = {"en-US", "zh-CN", "zh-TW", "pt-PT", "it-IT", "es-ES", "de-DE", "fr-FR", "vi-VN"};
 
 QFont columnFont() { return NSFont_LT::lt_autoFont(16); }
 // Room a column's text leaves before the next column at the least, so that two texts never read as one.
@@ -94,7 +94,7 @@ QString widestLanguage()
     const QFontMetricsF fm(columnFont());
     QString widest;
     double widestW = -1;
-    for (const char* code : kLanguages) {
+    for (const char* code : kRecordsOnScreenLanguages) {
         WQLanguage::setLanguage(QLatin1String(code));
         HoldCell hold;
         hold.configHeaderData();
@@ -121,9 +121,9 @@ protected:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        LTUser::setTradeToken(kToken);
-        account = peer.trading().accountOf(kUser);
+        peer.trading().addUser(kRecordsOnScreenUser, kRecordsOnScreenToken);
+        LTUser::setTradeToken(kRecordsOnScreenToken);
+        account = peer.trading().accountOf(kRecordsOnScreenUser);
         ASSERT_NE(account, nullptr);
         account->balanceCents = 10'000'000'00;
     }
@@ -315,7 +315,7 @@ TEST_F(RecordsOnScreen, EveryHeaderAndCellTextIsWholeOrCutWithItsWholeTextInTheT
             EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("\n")).toStdString();
         }
     };
-    for (const char* code : kLanguages) {
+    for (const char* code : kRecordsOnScreenLanguages) {
         switchLanguage(QLatin1String(code), box()->recordView());
         check(false, QLatin1String(code));
     }
@@ -489,7 +489,7 @@ TEST_F(RecordsOnScreen, PendingOrdersHeaderNamesWhatItsLotColumnsShowAfterTheLog
         NSUserDefaults_LT::lt_removeObjFoKey(QStringLiteral("isTraditionModel"));
         LTPublicData::sharedData().isNewTradeMode = false;
         make(QSize(1600, 1000));
-        LTUser::saveUser({{QStringLiteral("uuid"), kUser}, {QStringLiteral("tradeToken"), kToken},
+        LTUser::saveUser({{QStringLiteral("uuid"), kRecordsOnScreenUser}, {QStringLiteral("tradeToken"), kRecordsOnScreenToken},
                           {QStringLiteral("isTraditionModel"), QLatin1String(c.mode)}});
         post(NFCK_Login);
         RecordListView* list = showTab(1, false);
@@ -517,7 +517,7 @@ TEST_F(RecordsOnScreen, NoPositionTextRunsOnUnderTheActionColumnInEveryLanguage)
     make(QSize(1600, 1000));
     resizeTo(QSize(vc->minimumWidth(), 1000));
     LTPublicData::sharedData().selPid_Cz.clear();
-    for (const char* code : kLanguages) {
+    for (const char* code : kRecordsOnScreenLanguages) {
         SCOPED_TRACE(code);
         switchLanguage(QLatin1String(code), box()->recordView());
         RecordListView* list = showTab(0, false);
@@ -594,7 +594,7 @@ TEST_F(RecordsOnScreen, PositionTitlesShowWholeWhereThePartOfTheirColumnShownHol
         if (withPosition && account->positions.isEmpty()) {
             ASSERT_TRUE(peer.trading().open(*account, product("EURUSD").id, "2", "0.1", "", "", false, false, "100").ok());
         }
-        LTUser::saveUser({{QStringLiteral("uuid"), kUser}, {QStringLiteral("tradeToken"), kToken},
+        LTUser::saveUser({{QStringLiteral("uuid"), kRecordsOnScreenUser}, {QStringLiteral("tradeToken"), kRecordsOnScreenToken},
                           {QStringLiteral("isTraditionModel"), QLatin1String(mode)}});
         post(NFCK_Login);
         for (const QSize size : {QSize(1280, 800), QSize(1000, 700), smallest})
@@ -661,7 +661,7 @@ TEST_F(RecordsOnScreen, NoPartOfARowsTextOrIconShowsAtTheActionColumnsEdge)
     for (const char* mode : {"1", "0"})   // the lot type and count, then lot and leverage
     for (const bool day : {true, false}) {
         SCOPED_TRACE(testing::Message() << (day ? "day" : "night") << ", mode " << mode);
-        LTUser::saveUser({{QStringLiteral("uuid"), kUser}, {QStringLiteral("tradeToken"), kToken},
+        LTUser::saveUser({{QStringLiteral("uuid"), kRecordsOnScreenUser}, {QStringLiteral("tradeToken"), kRecordsOnScreenToken},
                           {QStringLiteral("isTraditionModel"), QLatin1String(mode)}});
         post(NFCK_Login);
         DayNightThemeManager::sharedData().changeTheme(day);

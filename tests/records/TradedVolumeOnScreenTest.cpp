@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("10086");
+const QString kTradedVolumeOnScreenUser = QStringLiteral("10086");
 
 // The texts a row draws, trimmed.
 QStringList drawnTexts(QWidget* row)
@@ -64,7 +64,7 @@ protected:
 TEST_F(TradedVolumeOnScreen, ATenthOfALotReadsAsTheQuantityItTrades)
 {
     tradeAsKnownUser();
-    PeerTrading::Account* account = peer.trading().accountOf(kUser);
+    PeerTrading::Account* account = peer.trading().accountOf(kTradedVolumeOnScreenUser);
     ASSERT_NE(account, nullptr);
     auto open = [&](const char* code) {
         return peer.trading().open(*account, peer.market().product(QLatin1String(code))->id, QStringLiteral("2"), QStringLiteral("0.10"),

@@ -1,6 +1,7 @@
 // The older sign-in panel and its make-up quiz against the broker, opened directly: nothing in the
 // client opens them. Signing in unasked once per showing, the make-up status, the quiz's one
 // answer, its task rows and its failures.
+#include "foundation/Shorthands.h"
 #include "rewards/SignInPanelHost.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
@@ -43,15 +44,14 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-const QString kUser = QStringLiteral("u-older-1");
-const QString kToken = QStringLiteral("tok-older-1");
-const QString kSelect = QStringLiteral("api/user/sign/select/v3");
-const QString kInsert = QStringLiteral("api/user/sign/insert/v3");
+const QString kOlderSignInPanelUser = QStringLiteral("u-older-1");
+const QString kOlderSignInPanelToken = QStringLiteral("tok-older-1");
+const QString kOlderSignInPanelSelect = QStringLiteral("api/user/sign/select/v3");
+const QString kOlderSignInPanelInsert = QStringLiteral("api/user/sign/insert/v3");
 const QString kMakeUp = QStringLiteral("api/user/sign/endorsement/dream/info");
 const QString kOffer = QStringLiteral("api/user/sign/endorsement/status");
 const QString kAnswer = QStringLiteral("api/user/sign/insert/answer/v3");
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 using SignInTests::closeAllWindows;
 using SignInTests::window;
@@ -64,13 +64,13 @@ protected:
         WQLanguage::setLanguage(QStringLiteral("en-US"));
         peer.rewards().olderStatus = 0;
         peer.rewards().signStatus = 3;
-        hostPanelFor(kUser, kToken);
+        hostPanelFor(kOlderSignInPanelUser, kOlderSignInPanelToken);
         panel = CheckInView::createView(content.get());
         panel->configViewPoint(QPointF(700, 40));
         TrackManager::clearTrackedEvents();
     }
     int count(const QString& path) { return int(peer.api().requestsTo(path).size()); }
-    bool loaded(int n) { return TestSupport::waitUntil([&] { return count(kSelect) >= n && panel->listMO; }, 15000); }
+    bool loaded(int n) { return TestSupport::waitUntil([&] { return count(kOlderSignInPanelSelect) >= n && panel->listMO; }, 15000); }
     void shoot(const QString& name) { shootBothThemes(panel, name); }
 
     QPointer<CheckInView> panel;
@@ -78,16 +78,16 @@ protected:
 
 TEST_F(OlderPanel, AnUnsignedDaySignsInOnceUnclickedAndShowsTheResult)
 {
-    peer.api().holdPath(kInsert, true);
+    peer.api().holdPath(kOlderSignInPanelInsert, true);
     panel->show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }, 15000)) << "status 0 signs in without a click";
-    EXPECT_EQ(lastParams(peer, kInsert).value(QStringLiteral("recordId")).toString(), QStringLiteral("0"))
+    EXPECT_EQ(lastParams(peer, kOlderSignInPanelInsert).value(QStringLiteral("recordId")).toString(), QStringLiteral("0"))
         << "sign type 1 sends the receive type 0";
     EXPECT_EQ(panel->checkBtn()->title(), lsk("LSK_12_1"));
     shoot(QStringLiteral("rewards_older_signin_open"));
     panel->checkAction();
     TestSupport::spin(200);
-    EXPECT_EQ(count(kInsert), 1) << "one sign-in at a time";
+    EXPECT_EQ(count(kOlderSignInPanelInsert), 1) << "one sign-in at a time";
     ASSERT_TRUE(peer.api().releaseHeld(0));
     ASSERT_TRUE(TestSupport::waitUntil([] { return window<CheckInResultWin>() != nullptr; }, 15000));
     ASSERT_TRUE(loaded(2));
@@ -110,7 +110,7 @@ TEST_F(OlderPanel, ReloadsAfterAMakeUpOrALanguageChangeNeverSignIn)
     panel->changeLanguage();
     ASSERT_TRUE(loaded(3));
     TestSupport::spin(300);
-    EXPECT_EQ(count(kInsert), 0);
+    EXPECT_EQ(count(kOlderSignInPanelInsert), 0);
     EXPECT_EQ(panel->listMO->status, 0);
 }
 
@@ -121,7 +121,7 @@ TEST_F(OlderPanel, AMissedDayLeadsThroughTheStatusToTheQuiz)
     panel->show();
     ASSERT_TRUE(loaded(1));
     TestSupport::spin(200);
-    EXPECT_EQ(count(kInsert), 0) << "a day to make up is never signed unasked";
+    EXPECT_EQ(count(kOlderSignInPanelInsert), 0) << "a day to make up is never signed unasked";
     EXPECT_EQ(panel->checkBtn()->title(), lsk("LSK_12_5"));
     ASSERT_TRUE(panel->signIconsView()->bqIconIfMade());
     EXPECT_FALSE(panel->signIconsView()->bqIconIfMade()->isHidden());
@@ -158,8 +158,8 @@ protected:
     {
         NetTest::SetUp();
         WQLanguage::setLanguage(QStringLiteral("en-US"));
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kOlderSignInPanelUser, kOlderSignInPanelToken);
+        logIn(kOlderSignInPanelUser, kOlderSignInPanelToken);
         peer.rewards().olderStatus = 2;
         peer.rewards().signedDays = 3;
         TrackManager::clearTrackedEvents();

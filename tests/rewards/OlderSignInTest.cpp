@@ -1,5 +1,6 @@
 // The older sign-in form's records and its result window, used directly: nothing in the client
 // opens that form.
+#include "foundation/Shorthands.h"
 #include "support/TestSupport.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -22,7 +23,6 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 class OlderSignIn : public ::testing::Test {
 protected:

@@ -33,8 +33,8 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-const QString kUser = QStringLiteral("u-quick-1");
-const QString kToken = QStringLiteral("tok-quick-1");
+const QString kQuickBarUser = QStringLiteral("u-quick-1");
+const QString kQuickBarToken = QStringLiteral("tok-quick-1");
 const QString kButtons = QStringLiteral("api/startup/select/buttons");
 const QString kCredit = QStringLiteral("api/user/task/unReceive/credit");
 
@@ -43,8 +43,8 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kQuickBarUser, kQuickBarToken);
+        logIn(kQuickBarUser, kQuickBarToken);
         host = std::make_unique<QWidget>();
         host->resize(520, 460);
         host->show();

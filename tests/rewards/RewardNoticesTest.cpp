@@ -1,5 +1,6 @@
 // The reward notices: the questionnaire's reward window (against the broker's reward frames), the
 // loss-compensation window from the push channel, and the image notice.
+#include "foundation/Shorthands.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -42,10 +43,9 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-const QString kUser = QStringLiteral("u-notice-1");
-const QString kToken = QStringLiteral("tok-notice-1");
+const QString kRewardNoticesUser = QStringLiteral("u-notice-1");
+const QString kRewardNoticesToken = QStringLiteral("tok-notice-1");
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 template <class W> QList<W*> shownWindows()
 {
@@ -56,7 +56,7 @@ template <class W> QList<W*> shownWindows()
 }
 
 // Deleting a window may delete the windows attached to it, so each is looked at only while it lives.
-void closeAllWindows()
+void rewardNoticesCloseAllWindows()
 {
     QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -79,14 +79,14 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kRewardNoticesUser, kRewardNoticesToken);
+        logIn(kRewardNoticesUser, kRewardNoticesToken);
         TrackManager::clearTrackedEvents();
         WindowCenter::clearOpened();
     }
     void TearDown() override
     {
-        closeAllWindows();
+        rewardNoticesCloseAllWindows();
         DayNightThemeManager::sharedData().changeTheme(true);
         NetTest::TearDown();
     }
@@ -184,7 +184,7 @@ TEST_F(RewardNotices, EachCompensationKindShowsItsPanelAndTracksOnlyCash)
     for (const LossCase& c : cases) {
         const qint64 type = c.grant.value("type").toLongLong();
         SCOPED_TRACE(type);
-        closeAllWindows();
+        rewardNoticesCloseAllWindows();
         TrackManager::clearTrackedEvents();
         WindowCenter::showCloseLossWindow(c.grant);
         const auto wins = shownWindows<CloseLossWindow>();
@@ -226,7 +226,7 @@ TEST_F(RewardNotices, EveryCompensationPushOpensItsOwnWindow)
 // without one shows the usual success toast and no window.
 TEST_F(RewardNotices, ACloseReplyWithACompensationOpensItsWindow)
 {
-    PeerTrading::Account* account = peer.trading().accountOf(kUser);
+    PeerTrading::Account* account = peer.trading().accountOf(kRewardNoticesUser);
     ASSERT_NE(account, nullptr);
     const auto* product = peer.market().product(QStringLiteral("EURUSD"));
     ASSERT_NE(product, nullptr);

@@ -1,4 +1,5 @@
 // The records of the sign-in, the tasks and the dream numbers, and the texts made from them.
+#include "foundation/Shorthands.h"
 #include "support/CaseNames.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSDate_LT.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 struct StateCase { qint64 status; bool canSign; bool showButton; };
 class CalendarState : public ::testing::TestWithParam<StateCase> {};

@@ -1,5 +1,6 @@
 // The sign-in result windows, the day icons, the task rows and the dream-number and notice windows:
 // their layout by content, their buttons and how they look in both themes.
+#include "foundation/Shorthands.h"
 #include "support/CaseNames.h"
 #include "support/TestSupport.h"
 
@@ -47,7 +48,6 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 QVariantList rewards(int n)
 {
@@ -64,7 +64,7 @@ QVariantList buttons(const QList<QPair<int, QString>>& list)
     return out;
 }
 
-QVariantList days(int n)
+QVariantList rewardWindowsDays(int n)
 {
     QVariantList out;
     for (int i = 0; i < n; ++i) out.append(QVariantMap{{"day", i + 1}, {"signStatus", i == 0 ? 1 : 0}, {"date", 0}});
@@ -100,7 +100,7 @@ protected:
 TEST_F(RewardWindows, NineDaysGoOnInASecondRowTwelveBelowTheFirst)
 {
     SignIconsNewView row(QRectF(0, 0, 348, 72));
-    row.setListMO(CheckInListNewMO::objWithDict(QVariantMap{{"signRecordList", days(9)}}));
+    row.setListMO(CheckInListNewMO::objWithDict(QVariantMap{{"signRecordList", rewardWindowsDays(9)}}));
     EXPECT_DOUBLE_EQ(row.normalViewW, 42 * 8 + 12);
     QWidget* first = viewWithTag(row.normalView, 1068);
     QWidget* eighth = viewWithTag(row.normalView, 1068 + 7);
@@ -113,7 +113,7 @@ TEST_F(RewardWindows, NineDaysGoOnInASecondRowTwelveBelowTheFirst)
         EXPECT_FALSE(r.height() == 2 && r.x() > lt_right(eighth)) << "a connector after the last column";
     EXPECT_EQ(lt_h(row.normalView), lt_yh(ninth));
 
-    row.setListMO(CheckInListNewMO::objWithDict(QVariantMap{{"signRecordList", days(17)}}));
+    row.setListMO(CheckInListNewMO::objWithDict(QVariantMap{{"signRecordList", rewardWindowsDays(17)}}));
     QWidget* seventeenth = viewWithTag(row.normalView, 1068 + 16);
     ASSERT_TRUE(seventeenth);
     EXPECT_EQ(lt_y(seventeenth), lt_yh(viewWithTag(row.normalView, 1068 + 8)) + 12 + 12 + 3) << "a third row goes below the second";
@@ -122,7 +122,7 @@ TEST_F(RewardWindows, NineDaysGoOnInASecondRowTwelveBelowTheFirst)
 TEST_F(RewardWindows, ThreeDaysAreCentredAndNoneLeaveTheRowThirtyHigh)
 {
     SignIconsNewView row(QRectF(0, 0, 348, 72));
-    row.setListMO(CheckInListNewMO::objWithDict(QVariantMap{{"signRecordList", days(3)}}));
+    row.setListMO(CheckInListNewMO::objWithDict(QVariantMap{{"signRecordList", rewardWindowsDays(3)}}));
     EXPECT_DOUBLE_EQ(row.normalViewW, 138);
     EXPECT_DOUBLE_EQ(row.normalViewX, (348 - 138) / 2.0);
     row.setListMO(CheckInListNewMO::objWithDict(QVariantMap{}));

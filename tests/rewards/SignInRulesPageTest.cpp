@@ -29,8 +29,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-rules-1");
-const QString kToken = QStringLiteral("tok-rules-1");
+const QString kSignInRulesPageUser = QStringLiteral("u-rules-1");
+const QString kSignInRulesPageToken = QStringLiteral("tok-rules-1");
 const QString kRulesTag = QStringLiteral("vantropcstatic/pc_rule/Check_rules");
 const QString kOwnRules = QStringLiteral("https://example.test/rules/sign-in.html");
 
@@ -50,7 +50,7 @@ protected:
         peer.rewards().olderStatus = 1;
         peer.rewards().signStatus = 3;
         if (GetParam().ownPage) peer.rewards().signRuleProtocol = kOwnRules;
-        hostPanelFor(kUser, kToken);
+        hostPanelFor(kSignInRulesPageUser, kSignInRulesPageToken);
         if (GetParam().older) older = CheckInView::createView(content.get());
         else daily = CheckInNewView::createView(content.get());
     }

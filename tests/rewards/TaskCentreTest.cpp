@@ -45,8 +45,8 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-const QString kUser = QStringLiteral("u-task-1");
-const QString kToken = QStringLiteral("tok-task-1");
+const QString kTaskCentreUser = QStringLiteral("u-task-1");
+const QString kTaskCentreToken = QStringLiteral("tok-task-1");
 const QString kOther = QStringLiteral("u-task-2");
 const QString kOtherToken = QStringLiteral("tok-task-2");
 const QString kTabs = QStringLiteral("api/user/task/taskNewTab");
@@ -65,11 +65,11 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
+        peer.trading().addUser(kTaskCentreUser, kTaskCentreToken);
         peer.trading().addUser(kOther, kOtherToken);
         // The user's profile is complete, so its task is done and its reward may be claimed.
-        peer.ledger().books(kUser).profileComplete = true;
-        switchUser(kUser, kToken);
+        peer.ledger().books(kTaskCentreUser).profileComplete = true;
+        switchUser(kTaskCentreUser, kTaskCentreToken);
         content = std::make_unique<QWidget>();
         content->resize(900, 640);
         content->show();
@@ -172,7 +172,7 @@ TEST_F(TaskCentre, TabsListsRedPointsAndTheCoachMarkShow)
     EXPECT_FALSE(panel->mask->isTaskMask);
     EXPECT_TRUE(panel->mask->showing());
     // The mark names what the new-user tab's tasks still give and when the user's new-user window ends.
-    const QJsonObject newUser = peer.rewards().listOf(kUser, QStringLiteral("0"), QString());
+    const QJsonObject newUser = peer.rewards().listOf(kTaskCentreUser, QStringLiteral("0"), QString());
     EXPECT_EQ(panel->mask_amount, newUser.value(u"creditAmount").toString());
     EXPECT_EQ(panel->mask_amount, QStringLiteral("$21"));
     EXPECT_EQ(panel->mask_time, TaskView::maskTimeText(newUser.value(u"expireDate").toDouble()));

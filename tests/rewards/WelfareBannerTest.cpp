@@ -27,16 +27,16 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-const QString kUser = QStringLiteral("u-banner-1");
-const QString kToken = QStringLiteral("tok-banner-1");
+const QString kWelfareBannerUser = QStringLiteral("u-banner-1");
+const QString kWelfareBannerToken = QStringLiteral("tok-banner-1");
 
 class WelfareBanner : public NetTest {
 protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kWelfareBannerUser, kWelfareBannerToken);
+        logIn(kWelfareBannerUser, kWelfareBannerToken);
         LTPublicData::sharedData().showWelfare = true;
         column = std::make_unique<RightMainView>();
         column->resize(240, 700);
@@ -76,7 +76,7 @@ TEST_F(WelfareBanner, AClosedBannerStaysClosedUntilTheNextLogin)
     NotificationCenter::defaultCenter().post(NFCK_Logout);
     column->configSubsFrame();
     EXPECT_FALSE(banner()->isVisibleTo(column.get()));
-    logIn(kUser, kToken);
+    logIn(kWelfareBannerUser, kWelfareBannerToken);
     NotificationCenter::defaultCenter().post(NFCK_Login);
     column->configSubsFrame();
     EXPECT_TRUE(banner()->isVisibleTo(column.get())) << "the next login brings it back";

@@ -32,18 +32,18 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-const QString kUser = QStringLiteral("u-welfare-1");
-const QString kToken = QStringLiteral("tok-welfare-1");
+const QString kWelfareCentreUser = QStringLiteral("u-welfare-1");
+const QString kWelfareCentreToken = QStringLiteral("tok-welfare-1");
 const QString kGift = QStringLiteral("api/welfare/select/every/day/gift");
-const QString kClaim = QStringLiteral("api/welfare/receive/every/day/reward");
+const QString kWelfareCentreClaim = QStringLiteral("api/welfare/receive/every/day/reward");
 
 class WelfareCentre : public NetTest {
 protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kWelfareCentreUser, kWelfareCentreToken);
+        logIn(kWelfareCentreUser, kWelfareCentreToken);
         setTabs(3);
     }
     void TearDown() override
@@ -70,7 +70,7 @@ protected:
         asked = 1;
     }
     int gifts() { return int(peer.api().requestsTo(kGift).size()); }
-    int claims() { return int(peer.api().requestsTo(kClaim).size()); }
+    int claims() { return int(peer.api().requestsTo(kWelfareCentreClaim).size()); }
     DayWelfareView* alert() const { return page->welAlertViewIfMade(); }
     bool alertShown() const { return alert() && alert()->isVisible(); }
     // Shows the page and waits for the answers of its creation and of the showing.
@@ -192,14 +192,14 @@ TEST_F(WelfareCentre, AllAtOnceCentresOneGiftAndAClaimSendsAnEmptyIdOnce)
     EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("24_6_12")));
     shoot(QStringLiteral("rewards_welfare_all_at_once"));
 
-    peer.api().holdPath(kClaim, true);
+    peer.api().holdPath(kWelfareCentreClaim, true);
     a->receiveAllBtn()->click();
     a->receiveAllBtn()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }, 15000));
     TestSupport::spin(200);
     EXPECT_EQ(claims(), 1) << "a second press while the claim runs sends nothing";
-    EXPECT_EQ(lastParams(peer, kClaim).value(QStringLiteral("id")).toString(), QString());
-    EXPECT_EQ(lastParams(peer, kClaim).value(QStringLiteral("welfareKey")).toString(), QStringLiteral("day-") + kUser);
+    EXPECT_EQ(lastParams(peer, kWelfareCentreClaim).value(QStringLiteral("id")).toString(), QString());
+    EXPECT_EQ(lastParams(peer, kWelfareCentreClaim).value(QStringLiteral("welfareKey")).toString(), QStringLiteral("day-") + kWelfareCentreUser);
     EXPECT_TRUE(TrackManager::trackedEvents().contains(QStringLiteral("24_6_14")));
     ASSERT_TRUE(peer.api().releaseHeld(0));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !a->claiming(); }, 15000));
@@ -217,7 +217,7 @@ TEST_F(WelfareCentre, AnUnreadableClaimAnswerAsksForTheOfferAgainAndKeepsThePopU
     const int before = gifts();
     giftButtons().at(1)->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return claims() == 1 && !alert()->claiming(); }, 15000));
-    EXPECT_EQ(lastParams(peer, kClaim).value(QStringLiteral("id")).toString(), QStringLiteral("61"));
+    EXPECT_EQ(lastParams(peer, kWelfareCentreClaim).value(QStringLiteral("id")).toString(), QStringLiteral("61"));
     EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("ErrorReqWindow")));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return gifts() > before; }, 15000)) << "the offer is asked for again";
     TestSupport::spin(300);

@@ -1,4 +1,5 @@
 // The about window: name and version, and the company line that follows every region answer.
+#include "foundation/Shorthands.h"
 #include "support/NetFixture.h"
 
 #include "foundation/WQLanguage.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 class AboutWindow : public NetTest {};
 

@@ -1,6 +1,7 @@
 // The settings window against the broker: showing its panes changes nothing and sends nothing; a
 // click on a row stores its switch and sends one record; the P/L choice follows the server's answer;
 // language and theme changes repaint it at once.
+#include "foundation/Shorthands.h"
 #include "support/CaseNames.h"
 #include "support/NetFixture.h"
 #include "support/PixelContrast.h"
@@ -37,7 +38,6 @@ namespace {
 const QString kRecord = QStringLiteral("api/trade/insert/one/click/trade/record");
 const QString kSetup = QStringLiteral("api/trade/update/trade/setup");
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 class SettingWindowTest : public NetTest {
 protected:

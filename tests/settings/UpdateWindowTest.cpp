@@ -1,4 +1,5 @@
 // The update offer: any version the server names other than the running one is offered, a forced one cannot be skipped and quits when closed.
+#include "foundation/Shorthands.h"
 #include "support/NetFixture.h"
 
 #include "foundation/WQLanguage.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 class UpdateOffer : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include "copy/CopyCoItem.h"
 #include "copy/CopyOrderWindow2.h"
 #include "copy/CopyView.h"
+#include "foundation/Shorthands.h"
 #include "model/CopyMo.h"
 #include "model/LTPublicData.h"
 #include "model/ProductInfoMO.h"
@@ -48,7 +49,6 @@ namespace {
 const QString kUser = QStringLiteral("u-credit-1");
 const QString kToken = QStringLiteral("tok-credit-1");
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 class OrderCredit;
 using Place = std::function<void(OrderCredit&)>;

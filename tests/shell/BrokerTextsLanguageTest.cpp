@@ -85,17 +85,17 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-texts-1");
-const QString kToken = QStringLiteral("tok-texts-1");
+const QString kBrokerTextsLanguageUser = QStringLiteral("u-texts-1");
+const QString kBrokerTextsLanguageToken = QStringLiteral("tok-texts-1");
 
 class BrokerTextsFixture;
-using Step = std::function<void(BrokerTextsFixture&)>;
+using BrokerTextsLanguageStep = std::function<void(BrokerTextsFixture&)>;
 using Read = std::function<QString(BrokerTextsFixture&)>;
 
 struct ScreenCase {
     const char* name;
     const char* language;
-    Step open;
+    BrokerTextsLanguageStep open;
     Read read;                          // what the screen shows, its texts one a line
     std::vector<const char*> shown;     // each on screen; "a|b": one of them (a ticker shows one notice at a time)
     std::vector<const char*> english;   // none on screen
@@ -111,7 +111,7 @@ public:
         // The pages come over https from the broker's own authority.
         QString error;
         ASSERT_TRUE(NssTrust::importCa(peer.caFile(), QStringLiteral("qvpeer"), QString(), &error)) << error.toStdString();
-        auto* account = tradeAs(kUser, kToken);
+        auto* account = tradeAs(kBrokerTextsLanguageUser, kBrokerTextsLanguageToken);
         const auto* p = peer.market().product(QStringLiteral("EURUSD"));
         const auto pending = peer.trading().placePending(*account, p->id, QStringLiteral("2"), QStringLiteral("0.1"),
                                                          PeerMarket::priceText(*p, peer.market().quote(*p).ask * 9 / 10), QString(),
@@ -134,7 +134,7 @@ public:
     PeerRewards& rewards() { return peer.rewards(); }
     PeerLedger& ledger() { return peer.ledger(); }
     QString siteUrl() { return peer.staticSiteUrl(); }
-    PeerTrading::Account& account() { return *peer.trading().accountOf(kUser); }
+    PeerTrading::Account& account() { return *peer.trading().accountOf(kBrokerTextsLanguageUser); }
     qint64 brokerNowMs() { return peer.market().nowMs(); }
     using MainWindowPeerFixture::settle;
 
@@ -159,9 +159,9 @@ bool showsOneOf(const QString& screen, const char* alternatives)
     return false;
 }
 
-const Step kTradingTab = [](BrokerTextsFixture& t) { t.tab(0); };
+const BrokerTextsLanguageStep kTradingTab = [](BrokerTextsFixture& t) { t.tab(0); };
 
-Step strategyTab(int index)
+BrokerTextsLanguageStep strategyTab(int index)
 {
     return [index](BrokerTextsFixture& t) {
         t.tab(2);
@@ -172,7 +172,7 @@ Step strategyTab(int index)
 }
 
 // A records tab of the trading tab, scrolled to its right end when `toEnd`.
-Step recordsTab(int index, bool toEnd)
+BrokerTextsLanguageStep recordsTab(int index, bool toEnd)
 {
     return [index, toEnd](BrokerTextsFixture& t) {
         t.tab(0);
@@ -186,7 +186,7 @@ Step recordsTab(int index, bool toEnd)
 }
 
 // The left bar as the pointer over it shows it: every tab with its title.
-const Step kLeftBarTitles = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kLeftBarTitles = [](BrokerTextsFixture& t) {
     t.tab(0);
     for (int i = 0; i < 2; ++i) {
         LeftItemView* item = t.window()->leftBar->activityItem(i);
@@ -196,7 +196,7 @@ const Step kLeftBarTitles = [](BrokerTextsFixture& t) {
 };
 
 // The login prize pop-up, for a prize the broker names.
-const Step kLoginPrize = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kLoginPrize = [](BrokerTextsFixture& t) {
     t.tab(0);
     t.rewards().loginDreamPlan = {{QStringLiteral("prizeName"), QStringLiteral("Weekly gold draw")},
                                   {QStringLiteral("lotteryTime"), QString::number(t.brokerNowMs() + 3 * 86'400'000LL)},
@@ -211,7 +211,7 @@ const Step kLoginPrize = [](BrokerTextsFixture& t) {
 };
 
 // A click on the bottom ticker's notice that has a page.
-const Step kNoticePage = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kNoticePage = [](BrokerTextsFixture& t) {
     t.tab(0);
     BottomAdView* ticker = t.window()->btmBar->noticeView();
     LTPushButton* withPage = nullptr;
@@ -229,13 +229,13 @@ const Step kNoticePage = [](BrokerTextsFixture& t) {
 // A market order of the trading tab's order panel (the form of the trade mode in effect), bought
 // from the balance.
 using OrderSteps::buyWith;
-const Step kPanelOrder = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kBrokerTextsLanguagePanelOrder = [](BrokerTextsFixture& t) {
     t.tab(0);
     OrderSteps::panelMarketBuy(t.window());
 };
 
 // A limit order of the trading tab's order panel, bought at the price the form offers.
-const Step kPanelLimitOrder = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kPanelLimitOrder = [](BrokerTextsFixture& t) {
     t.tab(0);
     OrderingView* panel = t.window()->rightView->orderingView();
     panel->limitAction();
@@ -244,7 +244,7 @@ const Step kPanelLimitOrder = [](BrokerTextsFixture& t) {
 };
 
 // A quick order, the one-click notice answered before, so the press orders at once.
-const Step kQuickOrder = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kBrokerTextsLanguageQuickOrder = [](BrokerTextsFixture& t) {
     SettingWindow::setShowed_yjjy_kj(true);
     SettingWindow::setYjjy_kj(true);
     t.tab(1);
@@ -252,7 +252,7 @@ const Step kQuickOrder = [](BrokerTextsFixture& t) {
 };
 
 // The product list's filters of all products.
-const Step kAllProducts = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kAllProducts = [](BrokerTextsFixture& t) {
     t.tab(0);
     t.window()->leftView->productView()->otherAction();
     BrokerTexts::settle();
@@ -260,7 +260,7 @@ const Step kAllProducts = [](BrokerTextsFixture& t) {
 
 // The window was made in English; the trader changes to German on the trading tab, then goes on
 // with `then`.
-Step afterGerman(Step then)
+BrokerTextsLanguageStep afterGerman(BrokerTextsLanguageStep then)
 {
     return [then](BrokerTextsFixture& t) {
         t.tab(0);
@@ -272,7 +272,7 @@ Step afterGerman(Step then)
 }
 // A screen made in the case's language and shown, then the language changed to `language` while it
 // stays on screen.
-Step thenIn(const char* language, Step first, Read shown)
+BrokerTextsLanguageStep thenIn(const char* language, BrokerTextsLanguageStep first, Read shown)
 {
     return [language, first, shown](BrokerTextsFixture& t) {
         first(t);
@@ -283,7 +283,7 @@ Step thenIn(const char* language, Step first, Read shown)
     };
 }
 // The strategy tab as the left bar shows it, its tab chosen before.
-const Step kStrategyTab = [](BrokerTextsFixture& t) { t.tab(2); };
+const BrokerTextsLanguageStep kStrategyTab = [](BrokerTextsFixture& t) { t.tab(2); };
 
 const Read kWholeWindow = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()); };
 const Read kProductList = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(t.window()->leftView->productView()); };
@@ -316,7 +316,7 @@ const Read kPageWindows = [](BrokerTextsFixture&) {
 const Read kAnalysisPage = [](BrokerTextsFixture& t) { return BrokerTexts::pageText(t.window()->tacticsView->newsView->webView); };
 
 // The one-click trading notice of the quick tab, its terms page loaded.
-const Step kOneClickTerms = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kOneClickTerms = [](BrokerTextsFixture& t) {
     t.tab(1);
     SettingConfirmView::alertTitle(1, [] {});
     BrokerTexts::settle();
@@ -328,7 +328,7 @@ const Read kOneClickTermsPage = [](BrokerTextsFixture&) {
 
 // The gifts of the new account in their pop-up, as the login shows it: three gifts, the welcome
 // voucher, the holding reward and the deposit bonus, each with its conditions.
-const Step kRegistrationGifts = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kRegistrationGifts = [](BrokerTextsFixture& t) {
     t.tab(0);
     t.account().regGiftCount = 3;
     // The login's own pop-ups are not what this case reads: the grid need not wait its turn after them.
@@ -343,10 +343,10 @@ const Read kGiftPopup = [](BrokerTextsFixture& t) { return BrokerTexts::drawnIn(
 const std::vector<const char*> kGiftsEnglish{"Welcome voucher", "holding reward", "deposit bonus", "Yours for", "Make a first deposit", "Trade with it"};
 
 // The deposit panel's records tab, its page loaded.
-const Step kDepositRecords = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kDepositRecords = [](BrokerTextsFixture& t) {
     // Three deposits of three kinds, as the English page would list them.
     auto at = [](const char* when) { return QDateTime::fromString(QLatin1String(when), Qt::ISODate).toMSecsSinceEpoch(); };
-    t.ledger().books(kUser).deposits = {{at("2026-11-21T11:05:00Z"), QStringLiteral("Bank transfer"), 50000},
+    t.ledger().books(kBrokerTextsLanguageUser).deposits = {{at("2026-11-21T11:05:00Z"), QStringLiteral("Bank transfer"), 50000},
                                         {at("2026-12-02T18:40:00Z"), QStringLiteral("E-wallet"), 25000},
                                         {at("2026-12-18T09:12:00Z"), QStringLiteral("Bank card"), 10000}};
     t.tab(6);
@@ -355,7 +355,7 @@ const Step kDepositRecords = [](BrokerTextsFixture& t) {
 };
 const Read kDepositRecordsPage = [](BrokerTextsFixture& t) { return BrokerTexts::pageText(t.window()->rechargeView()->webView_Record); };
 // The deposit panel's first tab, its page loaded.
-const Step kDepositTab = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kDepositTab = [](BrokerTextsFixture& t) {
     t.tab(6);
     t.window()->rechargeView()->setSelIdx(0);
     BrokerTexts::settle();
@@ -418,9 +418,9 @@ const ScreenCase kScreens[] = {
     {"CopyBannerChinese", "zh-CN", strategyTab(1), kCopyBanner, {"跟随交易高手", "一键跟随资深交易员的订单。"},
      {"Copy master traders", "Follow the orders"}},
     // The notice over the window once an order is placed.
-    {"PanelOrderPlaced", "de-DE", kPanelOrder, kOpenWindows, {"Order platziert"}, {"Order placed"}},
-    {"PanelOrderPlacedChinese", "zh-CN", kPanelOrder, kOpenWindows, {"下单成功"}, {"Order placed"}},
-    {"QuickOrderPlaced", "de-DE", kQuickOrder, kOpenWindows, {"Order platziert"}, {"Order placed"}},
+    {"PanelOrderPlaced", "de-DE", kBrokerTextsLanguagePanelOrder, kOpenWindows, {"Order platziert"}, {"Order placed"}},
+    {"PanelOrderPlacedChinese", "zh-CN", kBrokerTextsLanguagePanelOrder, kOpenWindows, {"下单成功"}, {"Order placed"}},
+    {"QuickOrderPlaced", "de-DE", kBrokerTextsLanguageQuickOrder, kOpenWindows, {"Order platziert"}, {"Order placed"}},
     {"PanelLimitOrderPlaced", "de-DE", kPanelLimitOrder, kOpenWindows, {"Limit-Order platziert"}, {"Pending", "placed"}},
     {"PanelLimitOrderPlacedFrench", "fr-FR", kPanelLimitOrder, kOpenWindows, {"Ordre en attente passé"}, {"Pending", "placed"}},
     // The terms the notice shows come from the broker's page, in each language the client offers.
@@ -489,15 +489,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, BrokerTexts, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // The first activity tab the left bar offers: the broker's contest page.
-const Step kContestTab = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kContestTab = [](BrokerTextsFixture& t) {
     t.tab(0);
     ASSERT_NE(t.window()->leftBar->activityItem(0), nullptr) << "the broker offers no activity tab";
     t.window()->leftBar->tapActivityAction(MainLeftBar::kActivityTagBase);
     BrokerTexts::settle();
 };
 // The same page of a trader who has joined the contest.
-const Step kContestTabJoined = [](BrokerTextsFixture& t) {
-    t.ledger().books(kUser).inContest = true;
+const BrokerTextsLanguageStep kContestTabJoined = [](BrokerTextsFixture& t) {
+    t.ledger().books(kBrokerTextsLanguageUser).inContest = true;
     kContestTab(t);
 };
 const Read kActivityPage = [](BrokerTextsFixture& t) {
@@ -506,7 +506,7 @@ const Read kActivityPage = [](BrokerTextsFixture& t) {
     return text;
 };
 // The second activity tab the left bar offers: the broker's ranking page.
-const Step kRankingTab = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kRankingTab = [](BrokerTextsFixture& t) {
     t.tab(0);
     ASSERT_NE(t.window()->leftBar->activityItem(1), nullptr) << "the broker offers one activity tab";
     t.window()->leftBar->tapActivityAction(MainLeftBar::kActivityTagBase + 1);
@@ -514,7 +514,7 @@ const Step kRankingTab = [](BrokerTextsFixture& t) {
 };
 
 // The pending-cash tab's rules window, opened from the total's caption once the summary is in.
-const Step kPendingCashRules = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kPendingCashRules = [](BrokerTextsFixture& t) {
     t.window()->showWaitAmount();
     WaitAmountNorView* overview = t.window()->waitAmountView->norView;
     ASSERT_TRUE(TestSupport::waitUntil([&] { return overview->mo != nullptr; }, 15000)) << "no pending-cash summary";
@@ -529,7 +529,7 @@ const Read kPendingCashRulesWindow = [](BrokerTextsFixture& t) {
 };
 
 // The prize draw's page, opened in the rewards tab as the login prize's details open it.
-const Step kTradeAndWin = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kTradeAndWin = [](BrokerTextsFixture& t) {
     t.tab(3);
     WindowCenter::showDreamNumDetails(QString());
     BrokerTexts::settle();
@@ -630,7 +630,7 @@ void runIn(BaseWebView* web, const QString& script)
 }
 
 // The deposit tab, then a click on the amount button of `dollars`.
-Step depositChosen(const char* dollars)
+BrokerTextsLanguageStep depositChosen(const char* dollars)
 {
     return [dollars](BrokerTextsFixture& t) {
         kDepositTab(t);
@@ -641,7 +641,7 @@ Step depositChosen(const char* dollars)
 }
 
 // The deposit tab, then `typed` written into its field of another amount.
-Step depositTyped(const char* typed)
+BrokerTextsLanguageStep depositTyped(const char* typed)
 {
     return [typed](BrokerTextsFixture& t) {
         kDepositTab(t);
@@ -655,7 +655,7 @@ Step depositTyped(const char* typed)
 
 // The withdrawal window of an account holding $9,950.06 and nothing else; with `dollars`, that
 // much withdrawn on the page once its figure shows.
-Step withdrawWindow(const char* dollars)
+BrokerTextsLanguageStep withdrawWindow(const char* dollars)
 {
     return [dollars](BrokerTextsFixture& t) {
         t.account().balanceCents = 995'006;
@@ -679,10 +679,10 @@ Step withdrawWindow(const char* dollars)
 }
 
 // The deposits and withdrawals tab, listing a deposit of $1,234.56 and a withdrawal of $50.
-const Step kMoneyRecords = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kMoneyRecords = [](BrokerTextsFixture& t) {
     auto at = [](const char* when) { return QDateTime::fromString(QLatin1String(when), Qt::ISODate).toMSecsSinceEpoch(); };
-    t.ledger().books(kUser).deposits = {{at("2026-12-02T18:40:00Z"), QStringLiteral("Bank card"), 123'456}};
-    t.ledger().books(kUser).withdrawals = {{at("2026-12-18T09:12:00Z"), QStringLiteral("Bank transfer"), 5'000}};
+    t.ledger().books(kBrokerTextsLanguageUser).deposits = {{at("2026-12-02T18:40:00Z"), QStringLiteral("Bank card"), 123'456}};
+    t.ledger().books(kBrokerTextsLanguageUser).withdrawals = {{at("2026-12-18T09:12:00Z"), QStringLiteral("Bank transfer"), 5'000}};
     t.tab(6);
     t.window()->rechargeView()->setSelIdx(2);
     BrokerTexts::settle();
@@ -733,11 +733,11 @@ class RecordFiltersLanguage : public BrokerTexts {};
 
 TEST_F(RecordFiltersLanguage, FollowEveryChangeOfLanguage)
 {
-    struct Step {
+    struct BrokerTextsLanguageStep {
         const char* language;
         std::vector<const char*> shown, gone;
     };
-    const Step chain[] = {
+    const BrokerTextsLanguageStep chain[] = {
         {"zh-CN", {"标准", "全部", "近7天"}, {"Standard"}},
         {"de-DE", {"Standard", "Alle", "Letzte 7 Tage"}, {"标准", "全部", "近7天"}},
         {"vi-VN", {"Tiêu chuẩn", "Tất cả", "7 ngày qua"}, {"标准", "全部", "近7天", "Standard", "Alle", "Letzte 7 Tage"}},
@@ -758,7 +758,7 @@ TEST_F(RecordFiltersLanguage, FollowEveryChangeOfLanguage)
     window()->recordMenu()->setIdx(1);
     window()->recordMenu()->show(false);
     settle();
-    for (const Step& step : chain) {
+    for (const BrokerTextsLanguageStep& step : chain) {
         SCOPED_TRACE(step.language);
         if (WQLanguage::curLanguage() != QLatin1String(step.language)) {
             WQLanguage::setLanguage(QLatin1String(step.language));
@@ -782,7 +782,7 @@ TEST_F(RecordFiltersLanguage, FollowEveryChangeOfLanguage)
 // change, as a filter never touched does.
 TEST_F(RecordFiltersLanguage, FirstEntryChosenByHandFollowsTheChange)
 {
-    PeerTrading::Account* account = peer.trading().accountOf(kUser);
+    PeerTrading::Account* account = peer.trading().accountOf(kBrokerTextsLanguageUser);
     ASSERT_NE(account, nullptr);
     const auto* p = peer.market().product(QStringLiteral("EURUSD"));
     ASSERT_TRUE(peer.trading().open(*account, p->id, QStringLiteral("1"), QStringLiteral("0.1"), QString(), QString(), false, false,
@@ -1014,7 +1014,7 @@ namespace {
 struct WholeTextCase {
     const char* name;
     const char* language;
-    Step open;
+    BrokerTextsLanguageStep open;
     std::function<QWidget*(BrokerTextsFixture&)> widget;
     std::function<QString()> text;                          // what it draws whole
     std::function<std::vector<QRectF>(QWidget*)> neighbours; // in the widget's coordinates
@@ -1031,7 +1031,7 @@ std::function<QString()> localized(const char* key)
 const auto kNoNeighbours = [](QWidget*) { return std::vector<QRectF>{}; };
 
 // The settings window's price colour row "red up, green down": its title clear of the radio icon.
-const Step kSettings = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kSettings = [](BrokerTextsFixture& t) {
     t.tab(0);
     SettingWindow::showView();
     BrokerTexts::settle();
@@ -1049,7 +1049,7 @@ std::vector<QRectF> radioIcon(QWidget* row)
 // The rewards tab's first page tab, as the broker names it.
 // The rewards tab once its first page has loaded and its tab has the broker's title in the
 // trader's language (a list kept from before, and the page's address while it loads, show first).
-const Step kRewardsTab = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kRewardsTab = [](BrokerTextsFixture& t) {
     t.tab(3);
     const QString title = PeerTexts::translated(QStringLiteral("Daily rewards"), WQLanguage::curLanguage());
     ASSERT_TRUE(TestSupport::waitUntil([&] {
@@ -1075,7 +1075,7 @@ CouponListView* voucherToTrade()
                 if (card->isVisible() && card->useBtn()->title() == WQLanguage::ltLocalizedStr(QStringLiteral("LSK_7_4"))) return card;
     return nullptr;
 }
-const Step kCreditWindow = [](BrokerTextsFixture& t) {
+const BrokerTextsLanguageStep kCreditWindow = [](BrokerTextsFixture& t) {
     t.tab(0);
     WindowCenter::showWalletInfoWindow();
     ASSERT_TRUE(TestSupport::waitUntil([] { return voucherToTrade() != nullptr; }, 15000)) << "no voucher to trade with";

@@ -2,6 +2,7 @@
 // changes its size: after a theme change at run time, a window resize and full screen.
 #include "MainWindowFixture.h"
 
+#include "foundation/Shorthands.h"
 #include "support/CoachMarkCheck.h"
 
 #include "PeerTrading.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 struct ShownMark {
     TaskMaskView* mask = nullptr;

@@ -4,6 +4,7 @@
 // placed again when the window changes its size.
 #include "MainWindowFixture.h"
 
+#include "foundation/Shorthands.h"
 #include "support/CoachMarkCheck.h"
 
 #include "account/UserInfoView.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 class CoachMarksWindow : public MainWindowFixture {
 protected:

@@ -25,12 +25,12 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-daily-sign");
-const QString kToken = QStringLiteral("tok-daily-sign");
+const QString kDailySignInScreensUser = QStringLiteral("u-daily-sign");
+const QString kDailySignInScreensToken = QStringLiteral("tok-daily-sign");
 
 class DailySignInScreens : public MainWindowTraderFixture {
 protected:
-    DailySignInScreens() : MainWindowTraderFixture(kUser, kToken) {}
+    DailySignInScreens() : MainWindowTraderFixture(kDailySignInScreensUser, kDailySignInScreensToken) {}
 
     QuickItem* signCard() const { return vc->leftView->productView()->quickView->quickItem_Sign(); }
     // The sign-in card's badge as drawn: its text, or nothing when it is hidden.
@@ -62,8 +62,8 @@ protected:
         LTUser::logout();
         post(NFCK_Logout);
         settle();
-        logIn(kUser);
-        LTUser::setTradeToken(kToken);
+        logIn(kDailySignInScreensUser);
+        LTUser::setTradeToken(kDailySignInScreensToken);
         post(NFCK_Login);
         ASSERT_TRUE(waitForRequestsTo(QStringLiteral("api/user/task/unReceive/credit"), polls + 1));
         settle();
@@ -85,7 +85,7 @@ TEST_F(DailySignInScreens, SigningInHidesTheCardsBadgeAndTheOrderPanelsVouchersF
     // The trader clicks the card: its panel opens and signs today in, and its result window shows.
     QuickItem* card = signCard();
     QTest::mouseClick(card->bgBtn(), Qt::LeftButton, Qt::NoModifier, card->bgBtn()->rect().center());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().signedTodayOf(kUser); }, 15000)) << "the broker signed today in";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().signedTodayOf(kDailySignInScreensUser); }, 15000)) << "the broker signed today in";
     settle();
     const QString after = PeerTrading::money(before + 50);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return accountPanelCredit() == after; }, 15000)) << "account panel " << accountPanelCredit().toStdString();
@@ -105,8 +105,8 @@ TEST_F(DailySignInScreens, SigningInHidesTheCardsBadgeAndTheOrderPanelsVouchersF
     post(NFCK_Logout);
     settle();
     EXPECT_TRUE(signBadge().isEmpty()) << "no badge while logged out";
-    logIn(kUser);
-    LTUser::setTradeToken(kToken);
+    logIn(kDailySignInScreensUser);
+    LTUser::setTradeToken(kDailySignInScreensToken);
     post(NFCK_Login);
     ASSERT_TRUE(waitForRequestsTo(QStringLiteral("api/user/task/unReceive/credit"), polls + 1));
     settle();
@@ -134,7 +134,7 @@ TEST_P(SignGuideAtRelogin, ComesBackUntilAnsweredAndTheBadgeFollowsTodaysSignIn)
     if (c.signsInFirst) {
         QuickItem* card = signCard();
         QTest::mouseClick(card->bgBtn(), Qt::LeftButton, Qt::NoModifier, card->bgBtn()->rect().center());
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().signedTodayOf(kUser); }, 15000)) << "the broker signed today in";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().signedTodayOf(kDailySignInScreensUser); }, 15000)) << "the broker signed today in";
         settle();
         const QList<QPointer<BaseWindow>> opened = LTPublicData::sharedData().winArr;
         for (const auto& w : opened)

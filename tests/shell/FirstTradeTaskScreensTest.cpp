@@ -47,8 +47,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-first-trade");
-const QString kToken = QStringLiteral("tok-first-trade");
+const QString kFirstTradeTaskScreensUser = QStringLiteral("u-first-trade");
+const QString kFirstTradeTaskScreensToken = QStringLiteral("tok-first-trade");
 const QString kFirstTrade = QStringLiteral("Place your first trade");
 
 class FirstTradeTask : public MainWindowPeerFixture {
@@ -65,7 +65,7 @@ protected:
         };
         peer.rewards().welfareTitles = {tab("Daily rewards", "activity/welfare/daily.html"), tab("Trading tasks", "activity/welfare/tasks.html"),
                                         tab("Invite friends", "activity/welfare/invite.html")};
-        account = tradeAs(kUser, kToken);
+        account = tradeAs(kFirstTradeTaskScreensUser, kFirstTradeTaskScreensToken);
         // Lots typed as numbers: the order panel of the new trade mode.
         LTPublicData::sharedData().isNewTradeMode = true;
         make(QSize(1600, 1000));
@@ -165,7 +165,7 @@ TEST_F(FirstTradeTask, ThePageAndTheTaskCentreFollowTheTradeAlike)
 
     // Claimed in the task centre: claimed on the page too.
     QTest::mouseClick(row->rightBtn(), Qt::LeftButton, Qt::NoModifier, row->rightBtn()->rect().center());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().firstTradeStatus(kUser) == 2; }, 15000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().firstTradeStatus(kFirstTradeTaskScreensUser) == 2; }, 15000));
     closeTaskCentre();
     const QString claimed = pageShows("Claimed");
     EXPECT_TRUE(claimed.contains(QStringLiteral("$5 credit · Claimed"))) << claimed.toStdString();
@@ -231,14 +231,14 @@ TEST_F(FirstTradeTask, TheStopLossAndLotsTasksFollowTheAccountsTrades)
     TaskViewCell* stop = taskCentreRow("Claim", stopTask);
     ASSERT_NE(stop, nullptr);
     QTest::mouseClick(stop->rightBtn(), Qt::LeftButton, Qt::NoModifier, stop->rightBtn()->rect().center());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().taskStatus(kUser, QStringLiteral("stop-loss")) == 2; }, 15000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().taskStatus(kFirstTradeTaskScreensUser, QStringLiteral("stop-loss")) == 2; }, 15000));
 }
 
 TEST_F(FirstTradeTask, AClaimedTaskCreditShowsInEveryCreditFigureAndUnderItsSource)
 {
     auto* panel = vc->findChild<AccountView*>();
     ASSERT_NE(panel, nullptr);
-    const qint64 before = peer.ledger().activeCreditCents(kUser);
+    const qint64 before = peer.ledger().activeCreditCents(kFirstTradeTaskScreensUser);
     const QString creditBefore = u'$' + PeerTrading::money(before), creditAfter = u'$' + PeerTrading::money(before + 500);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == creditBefore; }, 15000)) << panel->valueText(7).toStdString();
 
@@ -248,7 +248,7 @@ TEST_F(FirstTradeTask, AClaimedTaskCreditShowsInEveryCreditFigureAndUnderItsSour
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->creditLab()->text(), QStringLiteral("+$5 credit"));
     QTest::mouseClick(row->rightBtn(), Qt::LeftButton, Qt::NoModifier, row->rightBtn()->rect().center());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().firstTradeStatus(kUser) == 2; }, 15000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.rewards().firstTradeStatus(kFirstTradeTaskScreensUser) == 2; }, 15000));
     closeTaskCentre();
 
     // The account panel's credit and the credit window's usable credit take the reward in.
@@ -298,7 +298,7 @@ TEST_F(FirstTradeTask, ClaimingTheProfileTaskMovesTheCreditShownAndLeavesItClaim
 {
     auto* panel = vc->findChild<AccountView*>();
     ASSERT_NE(panel, nullptr);
-    const qint64 before = peer.ledger().activeCreditCents(kUser);
+    const qint64 before = peer.ledger().activeCreditCents(kFirstTradeTaskScreensUser);
     const QString creditAfter = u'$' + PeerTrading::money(before + 100);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == u'$' + PeerTrading::money(before); }, 15000));
 
@@ -306,7 +306,7 @@ TEST_F(FirstTradeTask, ClaimingTheProfileTaskMovesTheCreditShownAndLeavesItClaim
     // Not done while the profile is not complete.
     ASSERT_NE(taskCentreRow("Go", profile), nullptr);
     closeTaskCentre();
-    peer.ledger().books(kUser).profileComplete = true;
+    peer.ledger().books(kFirstTradeTaskScreensUser).profileComplete = true;
     TaskViewCell* row = taskCentreRow("Claim", profile);
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->creditLab()->text(), QStringLiteral("+$1 credit"));
@@ -317,7 +317,7 @@ TEST_F(FirstTradeTask, ClaimingTheProfileTaskMovesTheCreditShownAndLeavesItClaim
             if (cell->isVisible() && cell->mo && cell->titleLab()->text() == profile) return cell->rightBtn()->title() == QStringLiteral("Claimed");
         return false;
     }, 15000)) << "the row reads Claimed";
-    EXPECT_TRUE(peer.rewards().claimedTasksOf(kUser).contains(QStringLiteral("profile")));
+    EXPECT_TRUE(peer.rewards().claimedTasksOf(kFirstTradeTaskScreensUser).contains(QStringLiteral("profile")));
     screenshot(QStringLiteral("profile_task_claimed"));
     closeTaskCentre();
     EXPECT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == creditAfter; }, 15000))
@@ -332,13 +332,13 @@ TEST_F(FirstTradeTask, AFirstDepositBringsItsBonusToTheCreditAndEndsTheDepositOf
 {
     auto* panel = vc->findChild<AccountView*>();
     ASSERT_NE(panel, nullptr);
-    const qint64 before = peer.ledger().activeCreditCents(kUser);
+    const qint64 before = peer.ledger().activeCreditCents(kFirstTradeTaskScreensUser);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == u'$' + PeerTrading::money(before); }, 15000));
     const QString deposit = QStringLiteral("Make your first deposit");
     ASSERT_NE(taskCentreRow("Go", deposit), nullptr);
     closeTaskCentre();
 
-    ASSERT_TRUE(peer.ledger().deposit(kUser, PeerOffers::kFirstDepositCents, QStringLiteral("Bank card")).isEmpty());
+    ASSERT_TRUE(peer.ledger().deposit(kFirstTradeTaskScreensUser, PeerOffers::kFirstDepositCents, QStringLiteral("Bank card")).isEmpty());
     EXPECT_TRUE(TestSupport::waitUntil([&] { return panel->valueText(7) == u'$' + PeerTrading::money(before + PeerOffers::kFirstDepositBonusCents); },
                                        15000))
         << "the account panel's credit: " << panel->valueText(7).toStdString();
@@ -355,7 +355,7 @@ TEST_F(FirstTradeTask, TheCreditWindowShowsTheExpiriesTheBooksHold)
     auto* panel = vc->findChild<AccountView*>();
     ASSERT_NE(panel, nullptr);
     // The books as they were opened a while ago.
-    PeerLedger::Books& books = peer.ledger().books(kUser);
+    PeerLedger::Books& books = peer.ledger().books(kFirstTradeTaskScreensUser);
     constexpr qint64 kAgo = 3LL * 3600 * 1000 + 17 * 60 * 1000 + 29 * 1000;
     books.openedMs -= kAgo;
     for (PeerLedger::Credit& c : books.normal) c.receivedMs -= kAgo;
@@ -364,7 +364,7 @@ TEST_F(FirstTradeTask, TheCreditWindowShowsTheExpiriesTheBooksHold)
     const QString expires = QStringLiteral("$%1 expires on %2").arg(PeerTrading::money(expiring.cents),
                                                                    at(expiring.receivedMs + PeerLedger::kCreditLifeMs, "dd/MM HH:mm"));
     // The new-user vouchers end with the new-user window, as every screen that names them says.
-    const QString ends = QStringLiteral("Ends ") + at(peer.rewards().newUserEndsMs(kUser), "dd/MM HH:mm:ss");
+    const QString ends = QStringLiteral("Ends ") + at(peer.rewards().newUserEndsMs(kFirstTradeTaskScreensUser), "dd/MM HH:mm:ss");
 
     QWidget* window = creditWindow(panel);
     ASSERT_NE(window, nullptr);

@@ -45,8 +45,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-lang-1");
-const QString kToken = QStringLiteral("tok-lang-1");
+const QString kLanguageSwitchUser = QStringLiteral("u-lang-1");
+const QString kLanguageSwitchToken = QStringLiteral("tok-lang-1");
 
 struct Language {
     const char* code;
@@ -57,22 +57,22 @@ constexpr Language kEnglish{"en-US", "en", "English"};
 constexpr Language kGerman{"de-DE", "de", "German"};
 
 class LanguageSwitch;
-using Step = std::function<void(LanguageSwitch&)>;
+using LanguageSwitchStep = std::function<void(LanguageSwitch&)>;
 
 // A part of a screen that shows only when the user picks it (a tab of its own), read after the
 // change as the user picks it.
 struct Part {
     const char* name;
-    Step pick;
+    LanguageSwitchStep pick;
 };
 
-struct ScreenCase {
+struct LanguageSwitchScreenCase {
     const char* name;
-    Step open;
-    Step leave;                     // the user turns to something else: the screen is no longer shown
+    LanguageSwitchStep open;
+    LanguageSwitchStep leave;                     // the user turns to something else: the screen is no longer shown
     std::vector<Part> parts = {};
     bool throughSettings = false;   // shown, the change is made in its own language list
-    Step before = nullptr;          // the broker's state before the window is made
+    LanguageSwitchStep before = nullptr;          // the broker's state before the window is made
 };
 
 // The screen is shown in `first`; the language changes to `second` while the screen is away (the
@@ -80,7 +80,7 @@ struct ScreenCase {
 // back while the screen is shown and the broker answers no more, so nothing asked for again comes
 // back: every text must follow without the server.
 struct SwitchCase {
-    ScreenCase screen;
+    LanguageSwitchScreenCase screen;
     Language first, second;
 };
 
@@ -91,7 +91,7 @@ public:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        auto* account = tradeAs(kUser, kToken);
+        auto* account = tradeAs(kLanguageSwitchUser, kLanguageSwitchToken);
         const auto* p = peer.market().product(QStringLiteral("EURUSD"));
         ASSERT_TRUE(peer.trading().open(*account, p->id, QStringLiteral("1"), QStringLiteral("0.1"), QString(), QString(), false, false,
                                         QStringLiteral("100")).ok());
@@ -166,25 +166,25 @@ public:
     }
 };
 
-Step showTab(int index)
+LanguageSwitchStep showTab(int index)
 {
     return [index](LanguageSwitch& t) { t.tab(index); };
 }
 // Away from a tab: the trading tab, or the quick tab when it is the trading tab that is left.
-Step leaveTab(int index)
+LanguageSwitchStep leaveTab(int index)
 {
     return [index](LanguageSwitch& t) { t.tab(index == 0 ? 1 : 0); };
 }
-Step showWindow(std::function<void(LanguageSwitch&)> show)
+LanguageSwitchStep showWindow(std::function<void(LanguageSwitch&)> show)
 {
     return [show](LanguageSwitch& t) {
         show(t);
         LanguageSwitch::settle();
     };
 }
-const Step kHideWindows = [](LanguageSwitch&) { LanguageSwitch::hideWindows(); };
+const LanguageSwitchStep kHideWindows = [](LanguageSwitch&) { LanguageSwitch::hideWindows(); };
 
-Part recordsTab(const char* name, int index)
+Part languageSwitchRecordsTab(const char* name, int index)
 {
     return {name, [index](LanguageSwitch& t) {
                 t.window()->midView->records()->recordHead()->configSelIdx(index);
@@ -208,7 +208,7 @@ Part windowTab(const char* name, int index)
                 LanguageSwitch::settle();
             }};
 }
-Part strategyTab(const char* name, int index)
+Part languageSwitchStrategyTab(const char* name, int index)
 {
     return {name, [index](LanguageSwitch& t) {
                 TacticsView* tactics = t.window()->tacticsView;
@@ -233,7 +233,7 @@ Part taskTab(const char* name, int index)
             }};
 }
 const std::vector<Part> kTradingParts = {
-    recordsTab("PendingOrders", 1), recordsTab("ClosedPositions", 2), recordsTab("OrderHistory", 3), recordsTab("PriceAlerts", 4),
+    languageSwitchRecordsTab("PendingOrders", 1), languageSwitchRecordsTab("ClosedPositions", 2), languageSwitchRecordsTab("OrderHistory", 3), languageSwitchRecordsTab("PriceAlerts", 4),
     productTab("HeldProducts", &ProductView::holdProductAction), productTab("AllProducts", &ProductView::otherAction),
     {"LimitOrderForm", [](LanguageSwitch& t) {
          t.window()->rightView->orderingView()->limitAction();
@@ -241,7 +241,7 @@ const std::vector<Part> kTradingParts = {
      }},
 };
 
-const ScreenCase kScreens[] = {
+const LanguageSwitchScreenCase kLanguageSwitchScreens[] = {
     {"Trading", showTab(0), leaveTab(0), kTradingParts},
     // The product list's empty favourites: the empty row and the link to all products.
     {"TradingWithoutFavourites", showTab(0), leaveTab(0), {}, false, [](LanguageSwitch& t) { t.brokerAccount()->favorites.clear(); }},
@@ -251,7 +251,7 @@ const ScreenCase kScreens[] = {
            LanguageSwitch::settle();
        }}}},
     {"Strategy", showTab(2), leaveTab(2),
-     {strategyTab("CopyTrading", 1), strategyTab("ExpertAnalysis", 2)}},
+     {languageSwitchStrategyTab("CopyTrading", 1), languageSwitchStrategyTab("ExpertAnalysis", 2)}},
     {"Welfare", showTab(3), leaveTab(3)},
     {"PendingCash", showTab(4), leaveTab(4), {pendingCashTab("Tab1", 1), pendingCashTab("Tab2", 2)}},
     {"Deposits", showTab(6), leaveTab(6)},
@@ -342,7 +342,7 @@ TEST_P(LanguageSwitch, EveryShownTextFollowsTheChange)
 std::vector<SwitchCase> allCases()
 {
     std::vector<SwitchCase> out;
-    for (const ScreenCase& s : kScreens) {
+    for (const LanguageSwitchScreenCase& s : kLanguageSwitchScreens) {
         out.push_back({s, kEnglish, kGerman});
         out.push_back({s, kGerman, kEnglish});
     }

@@ -2,6 +2,7 @@
 // they show, the dream plan's also when it shows again after the change.
 #include "MainWindowFixture.h"
 
+#include "foundation/Shorthands.h"
 #include "support/CoachMarkCheck.h"
 #include "support/ShownTexts.h"
 
@@ -22,7 +23,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 // What the mark draws on screen, its lines joined by single spaces.
 QString drawnText(const TaskMaskView* mask)

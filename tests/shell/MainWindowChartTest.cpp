@@ -40,7 +40,7 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("10086");
+const QString kMainWindowChartUser = QStringLiteral("10086");
 
 class MainWindowChart : public MainWindowPeerFixture {
 protected:
@@ -48,7 +48,7 @@ protected:
     {
         MainWindowPeerFixture::SetUp();
         tradeAsKnownUser();
-        account = peer.trading().accountOf(kUser);
+        account = peer.trading().accountOf(kMainWindowChartUser);
         ASSERT_NE(account, nullptr);
         // The display switches as a first login sets them: crosshair with the floating box, lines on.
         UserSetManger::usm_setAllFlag(true);
@@ -561,11 +561,11 @@ TEST_F(MainWindowChart, PositionsAndAlertsOfTheChartedProductShowTheirLines)
     }
     const double price = PeerMarket::priceText(eur, peer.market().quote(eur).ask).toDouble();
     const double farEnd = high - price > price - low ? high : low;
-    peer.account()->alerts->fill(kUser, QStringLiteral("EURUSD"), 1);
-    QJsonObject alertRecord = peer.account()->alerts->list(kUser, QStringLiteral("EURUSD")).first().toObject();
-    peer.account()->alerts->clear(kUser);
+    peer.account()->alerts->fill(kMainWindowChartUser, QStringLiteral("EURUSD"), 1);
+    QJsonObject alertRecord = peer.account()->alerts->list(kMainWindowChartUser, QStringLiteral("EURUSD")).first().toObject();
+    peer.account()->alerts->clear(kMainWindowChartUser);
     alertRecord[QStringLiteral("customizedProfit")] = QString::number(price + 0.7 * (farEnd - price), 'f', 5);
-    peer.account()->alerts->insert(kUser, alertRecord);
+    peer.account()->alerts->insert(kMainWindowChartUser, alertRecord);
 
     open();
     showProduct(QStringLiteral("EURUSD"));

@@ -16,17 +16,17 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("10086");
-const QString kToken = QStringLiteral("tok-10086");
+const QString kMainWindowProductSwitchUser = QStringLiteral("10086");
+const QString kMainWindowProductSwitchToken = QStringLiteral("tok-10086");
 
 class MainWindowProductSwitch : public MainWindowPeerFixture {
 protected:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        LTUser::setTradeToken(kToken);
-        account = peer.trading().accountOf(kUser);
+        peer.trading().addUser(kMainWindowProductSwitchUser, kMainWindowProductSwitchToken);
+        LTUser::setTradeToken(kMainWindowProductSwitchToken);
+        account = peer.trading().accountOf(kMainWindowProductSwitchUser);
         ASSERT_NE(account, nullptr);
         account->balanceCents = 10'000'000'00;
     }
@@ -62,7 +62,7 @@ TEST_F(MainWindowProductSwitch, EveryListAndRecordRowSwitchesChartPanelAndSelect
     ASSERT_TRUE(closed.ok());
     ASSERT_TRUE(peer.trading().close(*account, closed.orderId).ok());
     ASSERT_TRUE(peer.trading().cancelPending(*account, placePending("USOIL"), QString()).ok());
-    peer.account()->alerts->fill(kUser, QStringLiteral("UKOIL"), 1);
+    peer.account()->alerts->fill(kMainWindowProductSwitchUser, QStringLiteral("UKOIL"), 1);
 
     make(QSize(1600, 1000));
     auto& hub = LTPublicData::sharedData();

@@ -17,7 +17,7 @@
 
 namespace {
 
-QString text(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
+QString mainWindowQuoteFeedText(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 enum class Transport { Tcp, WebSocket };
 
@@ -74,7 +74,7 @@ TEST_P(MainWindowQuoteFeed, BannerRunsThroughItsStatesAsTheQuoteServerGoesAndCom
     QLabel* lab = vc->loadLab;
     MainBottomBar* bar = vc->btmBar;
     EXPECT_TRUE(vc->netConnectView->isVisible()) << "shown until the feed's first success";
-    EXPECT_EQ(lab->text(), text("LSK_5_9"));
+    EXPECT_EQ(lab->text(), mainWindowQuoteFeedText("LSK_5_9"));
     // The favourites tab is shown: the broker account's favourites, which each login reloads.
     const QString shown = QStringLiteral("QORVEX|EURUSD,QORVEX|XAUUSD");
     const QStringList keys = shown.split(u',');
@@ -88,11 +88,11 @@ TEST_P(MainWindowQuoteFeed, BannerRunsThroughItsStatesAsTheQuoteServerGoesAndCom
     useTransports({entry()});
     ASSERT_TRUE(next(NFCK_SocketConnectSuccess, connectsBefore));
     settle();
-    EXPECT_EQ(lab->text(), text("LSK_5_8"));
+    EXPECT_EQ(lab->text(), mainWindowQuoteFeedText("LSK_5_8"));
     EXPECT_TRUE(vc->netConnectView->isVisible());
     Clock::advanceSeconds(2);
     EXPECT_FALSE(vc->netConnectView->isVisible());
-    EXPECT_EQ(bar->statusText(), text("LSK_5_8"));
+    EXPECT_EQ(bar->statusText(), mainWindowQuoteFeedText("LSK_5_8"));
     EXPECT_EQ(bar->statusIcon(), QStringLiteral("wifi1"));
 
     // The quote server goes away: lost, and the banner retries nothing until the user clicks.
@@ -100,11 +100,11 @@ TEST_P(MainWindowQuoteFeed, BannerRunsThroughItsStatesAsTheQuoteServerGoesAndCom
     killServer();
     ASSERT_TRUE(next(NFCK_SocketUpdateQuotationsFailure, lostBefore));
     EXPECT_TRUE(vc->netConnectView->isVisible());
-    EXPECT_EQ(lab->text(), text("LSK_5_9"));
+    EXPECT_EQ(lab->text(), mainWindowQuoteFeedText("LSK_5_9"));
     EXPECT_TRUE(LTPublicData::sharedData().showConnect);
     EXPECT_EQ(vc->pendingReconnects(), 0);
     EXPECT_TRUE(bar->hasNet()) << "the network itself is still there";
-    EXPECT_EQ(bar->statusText(), text("LSK_5_10"));
+    EXPECT_EQ(bar->statusText(), mainWindowQuoteFeedText("LSK_5_10"));
     EXPECT_EQ(bar->statusIcon(), QStringLiteral("wifi2"));
     settle();
 
@@ -115,7 +115,7 @@ TEST_P(MainWindowQuoteFeed, BannerRunsThroughItsStatesAsTheQuoteServerGoesAndCom
     const int logins = count(NFCK_Login);
     const int failures = count(NFCK_SocketUpdateQuotationsFailure);
     vc->reconectBtn->click();
-    EXPECT_EQ(lab->text(), text("LSK_5_10"));
+    EXPECT_EQ(lab->text(), mainWindowQuoteFeedText("LSK_5_10"));
     EXPECT_TRUE(rotating());
     EXPECT_EQ(vc->pendingReconnects(), 1);
     EXPECT_EQ(count(NFCK_Login), logins + 1);
@@ -123,19 +123,19 @@ TEST_P(MainWindowQuoteFeed, BannerRunsThroughItsStatesAsTheQuoteServerGoesAndCom
     // The TCP feed reports each refused attempt; the WebSocket feed reports a refused reopen as a
     // plain close, which is no failure.
     if (tcp()) { EXPECT_GT(count(NFCK_SocketUpdateQuotationsFailure), failures); }
-    EXPECT_EQ(lab->text(), text(count(NFCK_SocketUpdateQuotationsFailure) > failures ? "LSK_5_9" : "LSK_5_10"));
+    EXPECT_EQ(lab->text(), mainWindowQuoteFeedText(count(NFCK_SocketUpdateQuotationsFailure) > failures ? "LSK_5_9" : "LSK_5_10"));
     EXPECT_EQ(vc->pendingReconnects(), 1) << "a failure leaves the pending retry alone";
     EXPECT_EQ(count(NFCK_Login), logins + 1);
     Clock::advanceSeconds(1);
     EXPECT_EQ(count(NFCK_Login), logins + 2) << "the retry 20 s after the click";
-    EXPECT_EQ(lab->text(), text("LSK_5_10"));
+    EXPECT_EQ(lab->text(), mainWindowQuoteFeedText("LSK_5_10"));
     settle();
 
     // The server comes back; the feed's own reopening or the banner's next retry finds it.
     ASSERT_TRUE(restartServer());
     int successes = count(NFCK_SocketConnectSuccess);
     ASSERT_TRUE(runSeconds(21, [&] { return count(NFCK_SocketConnectSuccess) > successes; }));
-    EXPECT_EQ(lab->text(), text("LSK_5_8"));
+    EXPECT_EQ(lab->text(), mainWindowQuoteFeedText("LSK_5_8"));
     EXPECT_FALSE(LTPublicData::sharedData().showConnect);
     EXPECT_FALSE(NSView_SaveImg::isRotating(vc->loadIcon));
     EXPECT_TRUE(vc->netConnectView->isVisible()) << "the return is shown for 2 s";
@@ -154,7 +154,7 @@ TEST_P(MainWindowQuoteFeed, BannerRunsThroughItsStatesAsTheQuoteServerGoesAndCom
     ASSERT_TRUE(next(NFCK_SocketUpdateQuotationsFailure, failuresBefore));
     Clock::advanceSeconds(2);
     EXPECT_TRUE(vc->netConnectView->isVisible());
-    EXPECT_EQ(lab->text(), text("LSK_5_9"));
+    EXPECT_EQ(lab->text(), mainWindowQuoteFeedText("LSK_5_9"));
     EXPECT_TRUE(LTPublicData::sharedData().showConnect);
     settle();
 
@@ -162,14 +162,14 @@ TEST_P(MainWindowQuoteFeed, BannerRunsThroughItsStatesAsTheQuoteServerGoesAndCom
     ASSERT_TRUE(restartServer());
     successes = count(NFCK_SocketConnectSuccess);
     vc->reconectBtn->click();
-    EXPECT_EQ(lab->text(), text("LSK_5_10"));
+    EXPECT_EQ(lab->text(), mainWindowQuoteFeedText("LSK_5_10"));
     ASSERT_TRUE(runSeconds(21, [&] { return count(NFCK_SocketConnectSuccess) > successes; }));
-    EXPECT_EQ(lab->text(), text("LSK_5_8"));
+    EXPECT_EQ(lab->text(), mainWindowQuoteFeedText("LSK_5_8"));
     Clock::advanceSeconds(2);
     EXPECT_FALSE(vc->netConnectView->isVisible());
     EXPECT_EQ(vc->pendingReconnects(), 0);
     EXPECT_FALSE(vc->netConnectHideScheduled());
-    EXPECT_EQ(bar->statusText(), text("LSK_5_8"));
+    EXPECT_EQ(bar->statusText(), mainWindowQuoteFeedText("LSK_5_8"));
     EXPECT_EQ(bar->statusIcon(), QStringLiteral("wifi1"));
     ASSERT_TRUE(waitFor(asksForShown));
     const qsizetype before = delivered.size();

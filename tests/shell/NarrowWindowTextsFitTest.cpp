@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "copy/CopyView.h"
+#include "foundation/Shorthands.h"
 #include "order/components/MarketStopView1.h"
 #include "order/panel/OrderFormView.h"
 #include "order/panel/OrderingView.h"
@@ -50,19 +51,18 @@ namespace {
 
 constexpr QChar kEllipsis(0x2026);
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
-struct Drawn {
+struct NarrowWindowTextsFitDrawn {
     QString text;
     QRectF box;  // in the root's coordinates
 };
 
 // Every text `root` and its children draw, where it lands in `root`.
-std::vector<Drawn> drawnTexts(QWidget* root)
+std::vector<NarrowWindowTextsFitDrawn> narrowWindowTextsFitDrawnTexts(QWidget* root)
 {
     PlacedTextDevice device(root->size());
     root->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
-    std::vector<Drawn> out;
+    std::vector<NarrowWindowTextsFitDrawn> out;
     for (const auto& t : device.engine.placed)
         if (!t.text.trimmed().isEmpty()) out.push_back({t.text, t.box});
     return out;
@@ -71,21 +71,21 @@ std::vector<Drawn> drawnTexts(QWidget* root)
 QRectF rectIn(const QWidget* w, const QWidget* root) { return QRectF(QPointF(w->mapTo(root, QPoint())), QSizeF(w->size())); }
 
 // The texts drawn with their middle inside `box`, top to bottom, left to right.
-std::vector<Drawn> drawnInside(const std::vector<Drawn>& texts, const QRectF& box)
+std::vector<NarrowWindowTextsFitDrawn> drawnInside(const std::vector<NarrowWindowTextsFitDrawn>& texts, const QRectF& box)
 {
-    std::vector<Drawn> out;
-    for (const Drawn& t : texts)
+    std::vector<NarrowWindowTextsFitDrawn> out;
+    for (const NarrowWindowTextsFitDrawn& t : texts)
         if (box.contains(t.box.center())) out.push_back(t);
     return out;
 }
 
 // Empty when `text` is drawn whole on one line inside `box`; otherwise what is wrong.
-QString drawnWholeOnOneLine(const std::vector<Drawn>& texts, const QRectF& box, const QString& text)
+QString drawnWholeOnOneLine(const std::vector<NarrowWindowTextsFitDrawn>& texts, const QRectF& box, const QString& text)
 {
-    const std::vector<Drawn> inside = drawnInside(texts, box);
+    const std::vector<NarrowWindowTextsFitDrawn> inside = drawnInside(texts, box);
     QString line;
     QRectF span;
-    for (const Drawn& t : inside) {
+    for (const NarrowWindowTextsFitDrawn& t : inside) {
         // Runs of one line may come in fonts of different heights (Latin beside Chinese); a run on
         // another line stands wholly above or below the ones before it.
         if (!line.isEmpty() && (t.box.top() >= span.bottom() - 0.5 || t.box.bottom() <= span.top() + 0.5))
@@ -151,7 +151,7 @@ TEST_P(NarrowWindowTextsFitAt, TheStrategyTabsColumnsAndTilesDrawTheirTextsWhole
         settle();
         screenshot(shotName("strategy", language, s));
 
-        const std::vector<Drawn> texts = drawnTexts(hot);
+        const std::vector<NarrowWindowTextsFitDrawn> texts = narrowWindowTextsFitDrawnTexts(hot);
         std::vector<RecommendLCell*> rows{hot->tipCell};
         for (int r = 0; r < hot->tableView->numberOfRowsCached(); ++r)
             if (auto* cell = qobject_cast<RecommendLCell*>(hot->tableView->rowViewAtRow(r)); cell && cell->isVisible()) rows.push_back(cell);
@@ -174,7 +174,7 @@ TEST_P(NarrowWindowTextsFitAt, TheStrategyTabsColumnsAndTilesDrawTheirTextsWhole
             const QString name = tile->nameLab->text();
             const QRectF nameBox = rectIn(tile->nameLab, hot);
             QStringList lines;
-            for (const Drawn& t : drawnInside(texts, nameBox)) {
+            for (const NarrowWindowTextsFitDrawn& t : drawnInside(texts, nameBox)) {
                 lines << t.text.trimmed();
                 EXPECT_GE(t.box.left(), nameBox.left() - 0.5) << '"' << name.toStdString() << "\" runs out of its tile";
                 EXPECT_LE(t.box.right(), nameBox.right() + 0.5) << '"' << name.toStdString() << "\" runs out of its tile";
@@ -204,13 +204,13 @@ TEST_P(NarrowWindowTextsFitAt, TheEditorsPicksDrawTheirPricesClearOfTheSparkline
         ASSERT_TRUE(TestSupport::waitUntil([&] { return shownPicks().size() >= 2; }, 15000)) << unfinishedReplies();
         settle();
         screenshot(shotName("picks", language, s));
-        const std::vector<Drawn> texts = drawnTexts(picks);
+        const std::vector<NarrowWindowTextsFitDrawn> texts = narrowWindowTextsFitDrawnTexts(picks);
         for (RMVCell* cell : shownPicks()) {
             const QRectF cellBox = rectIn(cell, picks);
             if (!QRectF(picks->rect()).contains(cellBox.center())) continue;
             const QRectF chart = rectIn(cell->chartView, picks);
             EXPECT_GT(chart.width(), 0) << cell->nameLab->text().toStdString();
-            for (const Drawn& t : drawnInside(texts, cellBox))
+            for (const NarrowWindowTextsFitDrawn& t : drawnInside(texts, cellBox))
                 EXPECT_FALSE(t.box.intersects(chart)) << '"' << t.text.toStdString() << "\" lies under the sparkline of " << cell->nameLab->text().toStdString();
         }
     }
@@ -230,7 +230,7 @@ TEST_F(NarrowWindowTextsFit, TheStreakBadgesNameOneDayInTheSingular)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !moves->requestInFlight() && shownRows().size() >= 2; }, 15000)) << unfinishedReplies();
     settle();
     screenshot(QStringLiteral("narrow-texts-streak-badges-de-DE"));
-    const std::vector<Drawn> texts = drawnTexts(moves);
+    const std::vector<NarrowWindowTextsFitDrawn> texts = narrowWindowTextsFitDrawnTexts(moves);
     bool sawOne = false;
     for (RVCell_AI* row : shownRows()) {
         const QRectF badge = rectIn(row->lab4(), moves);
@@ -238,7 +238,7 @@ TEST_F(NarrowWindowTextsFit, TheStreakBadgesNameOneDayInTheSingular)
         const QString days = row->mo()->upsDownsDay.trimmed().remove(u'-');
         sawOne = sawOne || days == u"1";
         QString drawn;
-        for (const Drawn& t : drawnInside(texts, badge)) drawn += t.text;
+        for (const NarrowWindowTextsFitDrawn& t : drawnInside(texts, badge)) drawn += t.text;
         EXPECT_EQ(drawn.trimmed().toStdString(), (days == u"1" ? days + QStringLiteral(" Tag") : days + QStringLiteral(" Tage")).toStdString());
     }
     EXPECT_TRUE(sawOne) << "the broker's streak list shows no one-day streak";
@@ -265,7 +265,7 @@ TEST_P(NarrowWindowTextsFitAt, TheMovementColumnDrawsItsTitlesAndRowsWhole)
             settle();
             screenshot(shotName(("movements-" + std::to_string(typ)).c_str(), language, s));
 
-            const std::vector<Drawn> texts = drawnTexts(moves);
+            const std::vector<NarrowWindowTextsFitDrawn> texts = narrowWindowTextsFitDrawnTexts(moves);
             for (const WQLabel* lab : {moves->headLab, moves->timeLab}) {
                 const QString problem = drawnWholeOnOneLine(texts, rectIn(lab, moves), lab->text());
                 EXPECT_TRUE(problem.isEmpty()) << "title bar: " << problem.toStdString();
@@ -305,18 +305,18 @@ TEST_P(NarrowWindowTextsFitAt, TheCopyFeedsSortCaptionRunsIntoNoFilter)
         CopyView* feed = vc->tacticsView->followView;
         screenshot(shotName("copy", language, s));
         QWidget* head = feed->headView;
-        const std::vector<Drawn> texts = drawnTexts(head);
+        const std::vector<NarrowWindowTextsFitDrawn> texts = narrowWindowTextsFitDrawnTexts(head);
         const QString caption = lsk("LSK_9_14");
         const QRectF captionBox = rectIn(feed->orderByLab, head);
-        std::vector<Drawn> drawnCaption;
-        for (const Drawn& t : drawnInside(texts, captionBox))
+        std::vector<NarrowWindowTextsFitDrawn> drawnCaption;
+        for (const NarrowWindowTextsFitDrawn& t : drawnInside(texts, captionBox))
             if (caption.contains(t.text.trimmed())) drawnCaption.push_back(t);
         QString line;
-        for (const Drawn& t : drawnCaption) line += t.text;
+        for (const NarrowWindowTextsFitDrawn& t : drawnCaption) line += t.text;
         EXPECT_EQ(line.trimmed().toStdString(), caption.toStdString());
         const std::pair<const char*, QWidget*> neighbours[] = {
             {"search field", feed->searchBar}, {"product filter", feed->codeFilterView}, {"status filter", feed->statusFilterView}, {"rate filter", feed->rateFilterView}};
-        for (const Drawn& t : drawnCaption) {
+        for (const NarrowWindowTextsFitDrawn& t : drawnCaption) {
             EXPECT_GE(t.box.left(), 0);
             for (const auto& [what, w] : neighbours) {
                 EXPECT_FALSE(t.box.intersects(rectIn(w, head))) << '"' << caption.toStdString() << "\" runs into the " << what << " at x " << rectIn(w, head).x();
@@ -367,12 +367,12 @@ TEST_P(NarrowWindowTextsFitAt, TheOrderPanelsStopTitlesAndShareLineAreDrawnWhole
             QCoreApplication::processEvents();
             screenshot(shotName(c.name, language, s));
 
-            const std::vector<Drawn> stopTexts = drawnTexts(stops);
+            const std::vector<NarrowWindowTextsFitDrawn> stopTexts = narrowWindowTextsFitDrawnTexts(stops);
             const std::pair<LTPushButton*, TolTipButton*> sides[] = {{stops->stopLossBtn, stops->lossNoteBtn}, {stops->stopProfitBtn, stops->profitNoteBtn}};
             for (const auto& [title, note] : sides) {
                 const QRectF noteBox = rectIn(note, stops);
                 bool found = false;
-                for (const Drawn& t : stopTexts) {
+                for (const NarrowWindowTextsFitDrawn& t : stopTexts) {
                     if (t.text.trimmed() != title->title()) continue;
                     found = true;
                     // The icon keeps a little air after the title's last letter.
@@ -383,10 +383,10 @@ TEST_P(NarrowWindowTextsFitAt, TheOrderPanelsStopTitlesAndShareLineAreDrawnWhole
 
             const QString rate = rateLab->attributedStringValue()->string();
             EXPECT_TRUE(rate.contains(u'%')) << rate.toStdString();
-            const std::vector<Drawn> formTexts = drawnTexts(form);
+            const std::vector<NarrowWindowTextsFitDrawn> formTexts = narrowWindowTextsFitDrawnTexts(form);
             const QRectF rateBox = rectIn(rateLab, form);
             QString line;
-            for (const Drawn& t : drawnInside(formTexts, rateBox)) {
+            for (const NarrowWindowTextsFitDrawn& t : drawnInside(formTexts, rateBox)) {
                 line += t.text;
                 EXPECT_GE(t.box.left(), rateBox.left() - 0.5) << t.text.toStdString();
                 EXPECT_LE(t.box.right(), rateBox.right() + 0.5) << t.text.toStdString();
@@ -434,13 +434,13 @@ TEST_P(NarrowWindowTextsFitAt, ThePositionWindowsStopCaptionsKeepClearOfTheirIco
             ASSERT_EQ(modify->lossSwitchBtn->isChecked(), on);
             ASSERT_EQ(modify->profitSwitchBtn->isChecked(), on);
             TestSupport::saveScreenshot(modify, shotName(on ? "position-stops-on" : "position-stops-off", language, s));
-            const std::vector<Drawn> texts = drawnTexts(modify);
+            const std::vector<NarrowWindowTextsFitDrawn> texts = narrowWindowTextsFitDrawnTexts(modify);
             const std::pair<LTPushButton*, TolTipButton*> sides[] = {{modify->stopLossBtn, modify->lossNoteBtn}, {modify->stopProfitBtn, modify->profitNoteBtn}};
             for (const auto& [caption, note] : sides) {
                 const QString title = caption->title().trimmed();
                 const QRectF noteBox = rectIn(note, modify);
                 bool found = false;
-                for (const Drawn& t : texts) {
+                for (const NarrowWindowTextsFitDrawn& t : texts) {
                     if (t.text.trimmed() != title) continue;
                     found = true;
                     EXPECT_LE(t.box.right() + 2, noteBox.left()) << '"' << title.toStdString() << "\" ends at " << t.box.right() << ", its icon starts at " << noteBox.left();
@@ -453,11 +453,11 @@ TEST_P(NarrowWindowTextsFitAt, ThePositionWindowsStopCaptionsKeepClearOfTheirIco
 }
 
 // What a widget paints itself, its children left out, in its own coordinates.
-std::vector<Drawn> drawnByItself(QWidget* w)
+std::vector<NarrowWindowTextsFitDrawn> drawnByItself(QWidget* w)
 {
     PlacedTextDevice device(w->size());
     w->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    std::vector<Drawn> out;
+    std::vector<NarrowWindowTextsFitDrawn> out;
     for (const auto& t : device.engine.placed)
         if (!t.text.trimmed().isEmpty()) out.push_back({t.text, t.box});
     return out;
@@ -492,7 +492,7 @@ TEST_F(NarrowWindowTextsFit, TheWalletWindowsTabsAndVoucherTitlesAreDrawnWhole)
         TestSupport::saveScreenshot(wallet->window(), QStringLiteral("narrow-texts-wallet-%1").arg(language));
         for (LeftItemView* tab : std::as_const(wallet->items)) {
             QString drawn;
-            for (const Drawn& t : drawnByItself(tab)) {
+            for (const NarrowWindowTextsFitDrawn& t : drawnByItself(tab)) {
                 drawn += (drawn.isEmpty() ? QString() : QStringLiteral(" ")) + t.text.trimmed();
                 EXPECT_GE(t.box.left(), -0.5) << '"' << t.text.toStdString() << "\" starts out of its tab";
                 EXPECT_LE(t.box.right(), tab->width() + 0.5) << '"' << t.text.toStdString() << "\" runs out of its tab";
@@ -503,7 +503,7 @@ TEST_F(NarrowWindowTextsFit, TheWalletWindowsTabsAndVoucherTitlesAreDrawnWhole)
             const QString title = card->titleText().simplified();
             const double columnLeft = card->width() - card->rightW();
             QString drawn;
-            for (const Drawn& t : drawnByItself(card)) {
+            for (const NarrowWindowTextsFitDrawn& t : drawnByItself(card)) {
                 // The expiry line and the amount column are not the title.
                 if (card->timeText().contains(t.text.trimmed()) || t.box.left() >= columnLeft) continue;
                 drawn += (drawn.isEmpty() ? QString() : QStringLiteral(" ")) + t.text.trimmed();

@@ -17,12 +17,12 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-pending-trade");
-const QString kToken = QStringLiteral("tok-pending-trade");
+const QString kPendingCashAfterTradeUser = QStringLiteral("u-pending-trade");
+const QString kPendingCashAfterTradeToken = QStringLiteral("tok-pending-trade");
 
 class PendingCashAfterTrade : public MainWindowTraderFixture {
 protected:
-    PendingCashAfterTrade() : MainWindowTraderFixture(kUser, kToken) {}
+    PendingCashAfterTrade() : MainWindowTraderFixture(kPendingCashAfterTradeUser, kPendingCashAfterTradeToken) {}
 
     // The pending-cash tab chosen with a click on its left-bar button; the texts its overview draws,
     // once they hold `total` as the total pending cash.
@@ -52,7 +52,7 @@ TEST_F(PendingCashAfterTrade, TheTradeReleasesEachGoalOnceOutOfTheTotal)
     if (HasFatalFailure()) return;
     ASSERT_TRUE(peer.trading().close(*account, account->positions.first().orderId).ok());
     settle();
-    ASSERT_GE(peer.ledger().tradedCents(kUser), 500'000) << "the order panel's default order reaches both goals";
+    ASSERT_GE(peer.ledger().tradedCents(kPendingCashAfterTradeUser), 500'000) << "the order panel's default order reaches both goals";
 
     // Both goals' cash ($10 and $25) left the total and joined the claimable cash, each once;
     // nothing else changed.

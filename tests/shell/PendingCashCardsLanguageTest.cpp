@@ -21,12 +21,12 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-pending-language");
-const QString kToken = QStringLiteral("tok-pending-language");
+const QString kPendingCashCardsLanguageUser = QStringLiteral("u-pending-language");
+const QString kPendingCashCardsLanguageToken = QStringLiteral("tok-pending-language");
 
 class PendingCashCardsLanguage : public MainWindowTraderFixture {
 protected:
-    PendingCashCardsLanguage() : MainWindowTraderFixture(kUser, kToken) {}
+    PendingCashCardsLanguage() : MainWindowTraderFixture(kPendingCashCardsLanguageUser, kPendingCashCardsLanguageToken) {}
 };
 
 // What one card paints itself, each text with its box in the card.
@@ -47,7 +47,7 @@ TEST_F(PendingCashCardsLanguage, ProgressClearOfTheGoalAmountOneSizeForTheNextSt
                                             false, QStringLiteral("100"));
     ASSERT_TRUE(opened.ok()) << opened.error.toStdString();
     ASSERT_TRUE(peer.trading().close(*account, opened.orderId).ok());
-    const qint64 traded = peer.ledger().tradedCents(kUser);
+    const qint64 traded = peer.ledger().tradedCents(kPendingCashCardsLanguageUser);
     ASSERT_TRUE(traded >= 100'000 && traded < 400'000) << traded;
     settle();
 

@@ -19,12 +19,12 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-live-price");
-const QString kToken = QStringLiteral("tok-live-price");
+const QString kPositionLivePriceUser = QStringLiteral("u-live-price");
+const QString kPositionLivePriceToken = QStringLiteral("tok-live-price");
 
 class PositionLivePrice : public MainWindowTraderFixture {
 protected:
-    PositionLivePrice() : MainWindowTraderFixture(kUser, kToken) {}
+    PositionLivePrice() : MainWindowTraderFixture(kPositionLivePriceUser, kPositionLivePriceToken) {}
 
     void TearDown() override
     {

@@ -27,7 +27,7 @@
 namespace {
 
 // What a row draws: each text with its box and font.
-std::vector<PlacedTextEngine::Placed> drawnItems(QWidget* row)
+std::vector<PlacedTextEngine::Placed> positionsOnScreenDrawnItems(QWidget* row)
 {
     PlacedTextDevice device(row->size());
     row->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
@@ -38,10 +38,10 @@ std::vector<PlacedTextEngine::Placed> drawnItems(QWidget* row)
 }
 
 // The texts a row draws, trimmed.
-QStringList drawnTexts(QWidget* row)
+QStringList positionsOnScreenDrawnTexts(QWidget* row)
 {
     QStringList out;
-    for (const auto& t : drawnItems(row)) out << t.text.trimmed();
+    for (const auto& t : positionsOnScreenDrawnItems(row)) out << t.text.trimmed();
     return out;
 }
 
@@ -87,7 +87,7 @@ TEST_F(PositionsOnScreen, EveryOpeningTimeIsDrawnWholeWithThreePositionsOpen)
             ASSERT_NE(row, nullptr) << i;
             const QString time = row->text(HoldCell::OpenTime);
             ASSERT_FALSE(time.isEmpty());
-            const QStringList shown = drawnTexts(row);
+            const QStringList shown = positionsOnScreenDrawnTexts(row);
             EXPECT_TRUE(shown.contains(time)) << "row " << i << ": \"" << time.toStdString() << "\" not drawn whole: " << shown.join(u'|').toStdString();
         }
         screenshot(QStringLiteral("positions_three_%1").arg(newTradeMode ? "new" : "old"));
@@ -130,8 +130,8 @@ TEST_F(PositionsOnScreen, EveryColumnClearOfTheActionColumnIsDrawnWholeAtEitherE
             HoldCell* header = holds->headerRow();
             ASSERT_NE(row, nullptr);
             ASSERT_FALSE(row->text(HoldCell::SL).isEmpty());
-            const auto rowItems = drawnItems(row);
-            const auto headItems = drawnItems(header);
+            const auto rowItems = positionsOnScreenDrawnItems(row);
+            const auto headItems = positionsOnScreenDrawnItems(header);
             QSet<int> titleSizes;
             for (const auto& t : headItems) titleSizes.insert(t.font.pixelSize());
             EXPECT_EQ(titleSizes.size(), 1) << "titles drawn in more than one font size";

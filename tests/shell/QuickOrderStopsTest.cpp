@@ -36,8 +36,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("10086");
-const QString kCreate = QStringLiteral("api/option/order/create");
+const QString kQuickOrderStopsUser = QStringLiteral("10086");
+const QString kQuickOrderStopsCreate = QStringLiteral("api/option/order/create");
 const QString kHolds = QStringLiteral("api/option/hold/list");
 
 class QuickOrderStops : public MainWindowPeerFixture {
@@ -88,10 +88,10 @@ protected:
         ASSERT_TRUE(hub.demoAccount());
         ASSERT_EQ(hub.selProductMO_Q->contract, QStringLiteral("EURUSD")) << "the clock is chosen for its price";
         ASSERT_NE(peer.market().product(hub.selProductMO_Q->contract), nullptr);
-        const int before = requestsTo(kCreate);
+        const int before = requestsTo(kQuickOrderStopsCreate);
         const QPoint button = (sell ? panel()->sellBtnRect() : panel()->buyBtnRect()).center().toPoint();
         QTest::mouseClick(panel(), Qt::LeftButton, {}, button);
-        ASSERT_TRUE(waitForRequestsTo(kCreate, before + 1)) << unfinishedReplies();
+        ASSERT_TRUE(waitForRequestsTo(kQuickOrderStopsCreate, before + 1)) << unfinishedReplies();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !panel()->busy() && hub.holdsAll_Q.size() == 1; })) << unfinishedReplies();
     }
 
@@ -143,7 +143,7 @@ TEST_P(QuickOrderStopsCases, TheOrderEndsAtAStopAndTheHistoryShowsWhichAndTheFix
     ASSERT_GT(lossStop, 0);
 
     // A minute, and a second before a stop is reached: the order is still open.
-    const qint64 end = quickOrdersEndedMs(peer, kUser);
+    const qint64 end = quickOrdersEndedMs(peer, kQuickOrderStopsUser);
     ASSERT_GT(end, start + 61'000) << "the stops lie further than a minute's move";
     for (qint64 at : {start + 61'000, end - 2000}) {
         ASSERT_NO_FATAL_FAILURE(moveClockTo(at));
@@ -234,7 +234,7 @@ TEST_F(QuickOrderStops, AnOpenOrdersFixedPLIsTheAmountOfTheSideThePriceStandsOn)
     if (HasFailure()) return;
     now = moments.start;
     // The trader's quote feed is let in, so the quotes reach the row.
-    peer.socketSessions().add(kUser, QStringLiteral("tok-10086"));
+    peer.socketSessions().add(kQuickOrderStopsUser, QStringLiteral("tok-10086"));
     ASSERT_NO_FATAL_FAILURE(placeDemoOrder(false));
     auto& hub = QPublicData::sharedData();
     const auto held = hub.holdsAll_Q.first();

@@ -35,12 +35,12 @@
 
 namespace {
 
-struct LanguageCase {
+struct QuickTabTextsFitLanguageCase {
     const char* name;
     const char* language;
 };
 
-const LanguageCase kLanguages[] = {
+const QuickTabTextsFitLanguageCase kQuickTabTextsFitLanguages[] = {
     {"English", "en-US"}, {"Simplified_Chinese", "zh-CN"}, {"Traditional_Chinese", "zh-TW"},
     {"Portuguese", "pt-PT"}, {"Italian", "it-IT"}, {"Spanish", "es-ES"},
     {"German", "de-DE"}, {"French", "fr-FR"}, {"Vietnamese", "vi-VN"},
@@ -91,7 +91,7 @@ std::vector<Figure> figures(const QString& summary)
     return out;
 }
 
-class QuickTabTexts : public MainWindowPeerFixture, public ::testing::WithParamInterface<LanguageCase> {
+class QuickTabTexts : public MainWindowPeerFixture, public ::testing::WithParamInterface<QuickTabTextsFitLanguageCase> {
 protected:
     TopView_Q* topBar() const { return vc->quickView->topView(); }
     RecordBox_Q* box() const { return vc->quickView->midView()->recordBox(); }
@@ -244,6 +244,6 @@ TEST_P(QuickTabTexts, AreDrawnWholeInsideTheirStripAtEveryWidth)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, QuickTabTexts, ::testing::ValuesIn(kLanguages), TestSupport::CaseByName{});
+INSTANTIATE_TEST_SUITE_P(Languages, QuickTabTexts, ::testing::ValuesIn(kQuickTabTextsFitLanguages), TestSupport::CaseByName{});
 
 } // namespace

@@ -26,12 +26,12 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-filter-fit");
-const QString kToken = QStringLiteral("tok-filter-fit");
+const QString kRecordFilterMenuFitUser = QStringLiteral("u-filter-fit");
+const QString kRecordFilterMenuFitToken = QStringLiteral("tok-filter-fit");
 
 class RecordFilterMenuFit : public MainWindowTraderFixture {
 protected:
-    RecordFilterMenuFit() : MainWindowTraderFixture(kUser, kToken) {}
+    RecordFilterMenuFit() : MainWindowTraderFixture(kRecordFilterMenuFitUser, kRecordFilterMenuFitToken) {}
 
     // Two positions, so the product menu offers "all" and both products.
     void openTwoPositions()

@@ -42,8 +42,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-reward-offers");
-const QString kToken = QStringLiteral("tok-reward-offers");
+const QString kRewardOffersScreensUser = QStringLiteral("u-reward-offers");
+const QString kRewardOffersScreensToken = QStringLiteral("tok-reward-offers");
 const QString kProfile = QStringLiteral("Complete your profile");
 
 class RewardOffersScreens : public MainWindowPeerFixture {
@@ -54,7 +54,7 @@ protected:
         LTUser::setTradeToken(QString());
         MainWindowPeerFixture::TearDown();
     }
-    void open(const QString& user = kUser, const QString& token = kToken)
+    void open(const QString& user = kRewardOffersScreensUser, const QString& token = kRewardOffersScreensToken)
     {
         // The right column's pages come over https from the broker's own authority.
         QString error;
@@ -141,7 +141,7 @@ TEST_F(RewardOffersScreens, TheTaskCentreShowsEachTaskAlikeOnEveryTabAndDoneOnly
     closeTaskCentre();
 
     // The profile completed, the task is done on every tab that lists it.
-    peer.ledger().books(kUser).profileComplete = true;
+    peer.ledger().books(kRewardOffersScreensUser).profileComplete = true;
     openTaskCentre();
     for (int i : {0, 3, 4}) {
         const QMap<QString, Row> rows = rowsOfTab(i);
@@ -233,7 +233,7 @@ TEST_F(RewardOffersScreens, ANewlyRegisteredAccountMeetsNoDreamNumberPopUpUntilI
 TEST_F(RewardOffersScreens, TheGiftGridSaysHowLongEachGiftLastsAsItsCountdownDoes)
 {
     open();
-    peer.trading().accountOf(kUser)->regGiftCount = 7;
+    peer.trading().accountOf(kRewardOffersScreensUser)->regGiftCount = 7;
     PopupQueue::reset();
     NotificationCenter::defaultCenter().post(NFCK_ShowRegGiftWin);
     NCGiftWinow* grid = nullptr;
@@ -267,7 +267,7 @@ TEST_F(RewardOffersScreens, TheGiftGridSaysHowLongEachGiftLastsAsItsCountdownDoe
 TEST_F(RewardOffersScreens, TheDepositPopUpOffersTheFirstDepositBonus)
 {
     open();
-    peer.wallet().user(kUser).second = PeerWallet::SecondOffer::FromBooks;
+    peer.wallet().user(kRewardOffersScreensUser).second = PeerWallet::SecondOffer::FromBooks;
     PopupQueue::reset();
     LTPublicData::sharedData().reqSelectRecharge();
     RechargeWindow2* popUp = nullptr;
@@ -313,7 +313,7 @@ TEST_F(RewardOffersScreens, TheWalletAndTheTaskCentreNameTheFirstTradeRewardAlik
 // account had done.
 TEST_F(RewardOffersScreens, TheGetStartedStepsFollowTheAccountsRecords)
 {
-    peer.ledger().books(kUser).profileComplete = true;
+    peer.ledger().books(kRewardOffersScreensUser).profileComplete = true;
     open();
     openTaskCentre();
     TaskViewCell* cell = cellOfTab(0, QStringLiteral("Get started"));

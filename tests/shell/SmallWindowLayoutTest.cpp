@@ -3,6 +3,7 @@
 // title whole, and the copy feed's cards are never cut at both sides of their row.
 #include "MainWindowFixture.h"
 
+#include "foundation/Shorthands.h"
 #include "support/PlacedTexts.h"
 
 #include "chart/view/LTChartBox.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 struct WindowSize {
     const char* name;

@@ -24,14 +24,14 @@
 
 namespace {
 
-struct Drawn {
+struct TabTitlesFitDrawn {
     QString text;
     QRectF box;  // in the root's coordinates
     int pixelSize = 0;
 };
 
 struct Painting {
-    std::vector<Drawn> texts;
+    std::vector<TabTitlesFitDrawn> texts;
     std::vector<QRectF> pictures;
 };
 
@@ -47,14 +47,14 @@ Painting painted(QWidget* root)
     return out;
 }
 
-QRectF rectIn(const QWidget* w, const QWidget* root) { return QRectF(QPointF(w->mapTo(root, QPoint())), QSizeF(w->size())); }
+QRectF tabTitlesFitRectIn(const QWidget* w, const QWidget* root) { return QRectF(QPointF(w->mapTo(root, QPoint())), QSizeF(w->size())); }
 
 // The texts drawn with their middle inside `box`, and the one box they take together.
-std::vector<Drawn> textsInside(const Painting& p, const QRectF& box, QRectF* span)
+std::vector<TabTitlesFitDrawn> textsInside(const Painting& p, const QRectF& box, QRectF* span)
 {
-    std::vector<Drawn> out;
+    std::vector<TabTitlesFitDrawn> out;
     *span = QRectF();
-    for (const Drawn& t : p.texts) {
+    for (const TabTitlesFitDrawn& t : p.texts) {
         if (!box.contains(t.box.center())) continue;
         out.push_back(t);
         *span = span->isNull() ? t.box : span->united(t.box);
@@ -64,11 +64,11 @@ std::vector<Drawn> textsInside(const Painting& p, const QRectF& box, QRectF* spa
 
 // Empty when the texts inside `box` read `text` whole, on at most `maxLines` lines, inside the box;
 // otherwise what is wrong.
-QString wholeInside(const std::vector<Drawn>& inside, const QRectF& span, const QRectF& box, const QString& text, int maxLines)
+QString wholeInside(const std::vector<TabTitlesFitDrawn>& inside, const QRectF& span, const QRectF& box, const QString& text, int maxLines)
 {
     QStringList lines;
     QRectF line;
-    for (const Drawn& t : inside) {
+    for (const TabTitlesFitDrawn& t : inside) {
         // A run on another line stands wholly below the ones before it.
         if (lines.isEmpty() || t.box.top() >= line.bottom() - 0.5) {
             lines << QString();
@@ -166,15 +166,15 @@ TEST_P(TabTitlesFitAt, TheTaskCentreTabsDrawTheirTitlesWholeClearOfTheirRedPoint
                 LTPushButton* tab = centre->tabButton(i);
                 ASSERT_NE(tab, nullptr);
                 const QString name = centre->segmentArr.at(i)->tabName;
-                const QRectF box = rectIn(tab, bar);
+                const QRectF box = tabTitlesFitRectIn(tab, bar);
                 EXPECT_GE(box.left(), lastRight - 0.5) << "tab " << i << " overlaps the one before";
                 EXPECT_LE(box.right(), bar->width() + 0.5) << "tab " << i << " leaves the bar";
                 lastRight = box.right();
                 QRectF span;
-                const std::vector<Drawn> title = textsInside(p, box, &span);
+                const std::vector<TabTitlesFitDrawn> title = textsInside(p, box, &span);
                 const QString problem = wholeInside(title, span, box, name, 1);
                 EXPECT_TRUE(problem.isEmpty()) << "tab " << i << ": " << problem.toStdString();
-                for (const Drawn& t : title) EXPECT_GE(t.pixelSize, leastPixels) << '"' << name.toStdString() << "\" in a font too small";
+                for (const TabTitlesFitDrawn& t : title) EXPECT_GE(t.pixelSize, leastPixels) << '"' << name.toStdString() << "\" in a font too small";
                 std::vector<QRectF> points;
                 for (const QRectF& pic : p.pictures)
                     if (box.contains(pic.center())) points.push_back(pic);
@@ -211,13 +211,13 @@ TEST_P(TabTitlesFitAt, TheWidenedLeftBarDrawsItsTitlesWholeClearOfTheirIcons)
         const Painting p = painted(bar);
         for (LeftItemView* item : items) {
             if (!item->isVisibleTo(bar)) continue;
-            const QRectF box = rectIn(item, bar);
+            const QRectF box = tabTitlesFitRectIn(item, bar);
             // The tab's dot may carry a "$" of its own, over the icon's corner.
             Painting own = p;
             if (item->redPointShown() && !item->redPointText().isEmpty())
-                std::erase_if(own.texts, [&](const Drawn& t) { return t.text == item->redPointText(); });
+                std::erase_if(own.texts, [&](const TabTitlesFitDrawn& t) { return t.text == item->redPointText(); });
             QRectF span;
-            const std::vector<Drawn> title = textsInside(own, box, &span);
+            const std::vector<TabTitlesFitDrawn> title = textsInside(own, box, &span);
             const QString problem = wholeInside(title, span, box, item->title(), 2);
             EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
             // The icon; the lit look's fill over the whole tab comes as a picture too.

@@ -22,7 +22,7 @@
 
 namespace {
 
-struct Drawn {
+struct TickerOnScreenDrawn {
     QString text;
     QRectF box;      // the part of the text that shows inside the ticker
     double top = 0;  // where the whole text's box begins
@@ -42,11 +42,11 @@ protected:
     BottomAdView* ticker() const { return vc->btmBar->noticeView(); }
 
     // The texts the ticker draws now, each cut to what shows of it.
-    std::vector<Drawn> drawnTexts() const
+    std::vector<TickerOnScreenDrawn> drawnTexts() const
     {
         PlacedTextDevice device(ticker()->size());
         ticker()->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
-        std::vector<Drawn> shown;
+        std::vector<TickerOnScreenDrawn> shown;
         const QRectF inside = QRectF(ticker()->rect());
         for (const auto& t : device.engine.placed) {
             const QRectF seen = t.box.intersected(inside);
@@ -71,9 +71,9 @@ protected:
     }
 
     // Where a notice's text shows now, or nothing when it is out of sight.
-    static std::optional<double> topOf(const std::vector<Drawn>& drawn, const QString& text)
+    static std::optional<double> topOf(const std::vector<TickerOnScreenDrawn>& drawn, const QString& text)
     {
-        for (const Drawn& d : drawn)
+        for (const TickerOnScreenDrawn& d : drawn)
             if (d.text == text) return d.top;
         return std::nullopt;
     }
@@ -101,7 +101,7 @@ TEST_P(TickerMidScroll, NoticesNeverRunIntoEachOtherAndOnlyMoveUp)
     // scroll, when both notices show in part.
     bool done = false;
     int failures = 0;
-    std::vector<Drawn> before;
+    std::vector<TickerOnScreenDrawn> before;
     for (qint64 ms = 10; ms <= 11000 && failures < 3; ms += 10) {
         Clock::advance(10);
         QCoreApplication::processEvents();
@@ -117,7 +117,7 @@ TEST_P(TickerMidScroll, NoticesNeverRunIntoEachOtherAndOnlyMoveUp)
                     ADD_FAILURE() << how << ", at " << ms << " ms: \"" << drawn[a].text.toStdString() << "\" runs into \""
                                   << drawn[b].text.toStdString() << '"';
         // A notice seen in two frames in a row never moves down: a scroll only carries it upwards.
-        for (const Drawn& d : drawn) {
+        for (const TickerOnScreenDrawn& d : drawn) {
             const auto was = topOf(before, d.text), now = topOf(drawn, d.text);
             if (was && now && *now > *was + 0.5 && failures++ < 3)
                 ADD_FAILURE() << how << ", at " << ms << " ms: \"" << d.text.toStdString() << "\" went down from " << *was
@@ -192,7 +192,7 @@ protected:
         const auto drawn = drawnTexts();
         EXPECT_EQ(drawn.size(), 1u) << how << ": notices drawn in the ticker";
         ASSERT_FALSE(drawn.empty()) << how;
-        const Drawn& line = *std::min_element(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.top < b.top; });
+        const TickerOnScreenDrawn& line = *std::min_element(drawn.begin(), drawn.end(), [](const TickerOnScreenDrawn& a, const TickerOnScreenDrawn& b) { return a.top < b.top; });
         const QImage shot = vc->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QColor bg = DayNightThemeManager::sharedData().BtmBar_BG();
         const QPoint at = ticker()->mapTo(vc.get(), QPoint());

@@ -30,7 +30,7 @@
 
 namespace {
 
-QString text(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
+QString windowCenterText(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 class WindowCenterTest : public ShellTest {
 protected:
@@ -116,7 +116,7 @@ TEST_F(WindowCenterTest, ProfileTitleAddsTheWelfareFlagOnlyForUsersWithoutOffers
     for (const Case& c : cases) {
         LTPublicData::sharedData().isNoWelfare = c.noWelfare;
         WebWindow* w = WindowCenter::webWindowWithUrl(peer.staticSiteUrl() + QLatin1String(c.path),
-                                                      c.profileTitle ? text("LSK_1_21") : QStringLiteral("Other"));
+                                                      c.profileTitle ? windowCenterText("LSK_1_21") : QStringLiteral("Other"));
         ASSERT_NE(w, nullptr) << c.path;
         EXPECT_EQ(w->stringTag, peer.staticSiteUrl() + QLatin1String(c.expectedSuffix)) << c.path;
     }
@@ -167,7 +167,7 @@ TEST_F(WindowCenterTest, ErrorCodesRouteToTheirReaction)
         ASSERT_FALSE(WindowCenter::opened().isEmpty()) << name.toStdString();
         const auto& o = WindowCenter::opened().first();
         EXPECT_EQ(o.name, QLatin1String(c.window)) << name.toStdString();
-        const QString detail = QLatin1String(c.detail).startsWith(QLatin1String("LSK_")) ? text(c.detail) : QString::fromUtf8(c.detail);
+        const QString detail = QLatin1String(c.detail).startsWith(QLatin1String("LSK_")) ? windowCenterText(c.detail) : QString::fromUtf8(c.detail);
         if (o.name == QLatin1String("WebWindow")) {
             const QString url = o.args.value("url").toString();
             EXPECT_TRUE(url.endsWith(detail)) << name.toStdString() << " " << url.toStdString();
@@ -189,7 +189,7 @@ TEST_F(WindowCenterTest, DepositAlertButtonOpensTheDepositPanelAndLinkAlertOpens
     WindowCenter::commonErrorWithCode(QStringLiteral("8300007"), QString(), QString(), QString());
     auto alerts = shown<AlertWindow>();
     ASSERT_EQ(alerts.size(), 1);
-    EXPECT_EQ(alerts[0]->stringTag, text("LSK_11_36"));
+    EXPECT_EQ(alerts[0]->stringTag, windowCenterText("LSK_11_36"));
     alerts[0]->sureAction();
     EXPECT_TRUE(NotificationCenter::defaultCenter().recordedNames().contains(NFCK_ShowRechargeView));
     closeAll();
@@ -235,7 +235,7 @@ TEST_F(WindowCenterTest, RequestFailedWindowIsReusedPerCodeAndSizedForLongErrors
     auto failed = shown<ReqFailedWindow>();
     ASSERT_EQ(failed.size(), 1);
     const QSize small = failed[0]->size();
-    EXPECT_EQ(failed[0]->msg, text("LSK_5_38"));
+    EXPECT_EQ(failed[0]->msg, windowCenterText("LSK_5_38"));
 
     WindowCenter::errorWindow(QStringLiteral("Second"), QStringLiteral("99999"), QStringLiteral("Title"));
     ASSERT_EQ(shown<ReqFailedWindow>().size(), 1);

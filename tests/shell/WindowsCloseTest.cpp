@@ -29,12 +29,12 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-windows-close");
-const QString kToken = QStringLiteral("tok-windows-close");
+const QString kWindowsCloseUser = QStringLiteral("u-windows-close");
+const QString kWindowsCloseToken = QStringLiteral("tok-windows-close");
 
 class WindowsClose : public MainWindowTraderFixture {
 public:
-    WindowsClose() : MainWindowTraderFixture(kUser, kToken) {}
+    WindowsClose() : MainWindowTraderFixture(kWindowsCloseUser, kWindowsCloseToken) {}
 
     void SetUp() override
     {
@@ -111,7 +111,7 @@ QPointer<BaseWindow> signedIn(WindowsClose& t)
     if (!card) return {};
     QPointer<BaseWindow> shown = t.opened([&] {
         QTest::mouseClick(card->bgBtn(), Qt::LeftButton, Qt::NoModifier, card->bgBtn()->rect().center());
-        TestSupport::waitUntil([&] { return t.broker().rewards().signedTodayOf(kUser); }, 15000);
+        TestSupport::waitUntil([&] { return t.broker().rewards().signedTodayOf(kWindowsCloseUser); }, 15000);
     });
     EXPECT_TRUE(shown && shown->inherits("CheckInResultBaseWin")) << (shown ? shown->metaObject()->className() : "none");
     return shown;
@@ -207,8 +207,8 @@ TEST_F(WindowsClose, LogoutClosesEveryWindowOfTheLastUser)
         post(NFCK_Logout);
         settle();
         EXPECT_TRUE(!shown || !shown->isVisible()) << "the window closes at the logout";
-        logIn(kUser);
-        LTUser::setTradeToken(kToken);
+        logIn(kWindowsCloseUser);
+        LTUser::setTradeToken(kWindowsCloseToken);
         post(NFCK_Login);
         settle();
         clickTab(0);

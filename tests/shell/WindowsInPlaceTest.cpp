@@ -46,8 +46,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-windows-place");
-const QString kToken = QStringLiteral("tok-windows-place");
+const QString kWindowsInPlaceUser = QStringLiteral("u-windows-place");
+const QString kWindowsInPlaceToken = QStringLiteral("tok-windows-place");
 
 class WindowsInPlace : public MainWindowPeerFixture {
 public:
@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        account = tradeAs(kUser, kToken);
+        account = tradeAs(kWindowsInPlaceUser, kWindowsInPlaceToken);
     }
     void TearDown() override
     {

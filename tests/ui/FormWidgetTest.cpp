@@ -40,7 +40,7 @@ using namespace NSView_SaveImg;
 
 namespace {
 
-QString text(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
+QString formWidgetText(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 // ---- search bar
 
@@ -107,7 +107,7 @@ TEST(SearchBar, DeletingTheLastCharacterClearsAndReturnEnters)
     QTest::keyClick(bar.txf, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_FALSE(log.events.contains(QStringLiteral("enter")));
     bar.setPlaceholder(QString());
-    EXPECT_EQ(bar.txf->placeholderText(), text("LSK_3_39"));
+    EXPECT_EQ(bar.txf->placeholderText(), formWidgetText("LSK_3_39"));
     bar.setPlaceholder(QStringLiteral("Product code"));
     EXPECT_EQ(bar.txf->placeholderText(), QStringLiteral("Product code"));
 }
@@ -162,7 +162,7 @@ TEST(AccountField, LayoutByType)
 
     LTTypeField code(QRectF(0, 0, 300, 40));
     code.setFieldType(1);
-    const double w = std::ceil(NSString_LTABStr::lt_boundingW(text("LSK_1_17"), 15, code.numBtn->font())) + 24;
+    const double w = std::ceil(NSString_LTABStr::lt_boundingW(formWidgetText("LSK_1_17"), 15, code.numBtn->font())) + 24;
     EXPECT_EQ(frame(code.numBtn), QRectF(300 - w, 0, w, 40));
     EXPECT_DOUBLE_EQ(lt_x(code.clearBtn), 300 - w - 40);
     EXPECT_DOUBLE_EQ(lt_w(code.field), 300 - w - 40 - 6);
@@ -182,7 +182,7 @@ TEST(AccountField, CountdownToTheEndTimeWithTheVoiceHintFromTwentySeconds)
     EXPECT_EQ(sends, 1);
     EXPECT_FALSE(code.numBtn->isEnabled()) << "busy until the owner reports";
     code.sendCodeSuccess(true, 1700000000 + 60);
-    EXPECT_EQ(code.numBtn->title(), text("LSK_1_17")) << "no tick at the start";
+    EXPECT_EQ(code.numBtn->title(), formWidgetText("LSK_1_17")) << "no tick at the start";
     Clock::advance(1000);
     EXPECT_EQ(code.numBtn->title(), QStringLiteral("58s"));
     code.setSendBtnEnable(true);
@@ -200,10 +200,10 @@ TEST(AccountField, CountdownToTheEndTimeWithTheVoiceHintFromTwentySeconds)
     EXPECT_EQ(voice, 20) << "one hint on each of the last twenty ticks";
     EXPECT_FALSE(code.cutdowning);
     EXPECT_TRUE(code.showReSend);
-    EXPECT_EQ(code.numBtn->title(), text("LSK_1_18"));
+    EXPECT_EQ(code.numBtn->title(), formWidgetText("LSK_1_18"));
     EXPECT_TRUE(code.numBtn->isEnabled());
     EXPECT_FALSE(code.timerRunning());
-    const double w = std::ceil(NSString_LTABStr::lt_boundingW(text("LSK_1_18"), 15, code.numBtn->font())) + 24;
+    const double w = std::ceil(NSString_LTABStr::lt_boundingW(formWidgetText("LSK_1_18"), 15, code.numBtn->font())) + 24;
     EXPECT_DOUBLE_EQ(lt_w(code.numBtn), w) << "measured again for the resend title";
 }
 

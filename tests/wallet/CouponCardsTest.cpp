@@ -1,5 +1,7 @@
 // The gift and package cards the new-user screens host, by direct invocation: the gift card's
 // texts and what its button does per gift type, the package entry's end, text cut and countdown.
+#include "foundation/Shorthands.h"
+#include "support/Hub.h"
 #include "wallet/CouponAlert.h"
 #include "wallet/CouponListMo3.h"
 #include "wallet/CouponListView2.h"
@@ -37,8 +39,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
-LTPublicData& hub() { return LTPublicData::sharedData(); }
 
 std::shared_ptr<CouponListBannerMo> gift(qint64 type, const QString& amount, const QString& link = QString())
 {

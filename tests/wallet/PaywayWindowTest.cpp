@@ -1,6 +1,7 @@
 // The payment-method window against the broker: the pre-check gate, the method rows, one pay per
 // press, every reply code, replies of an earlier login, and the provider page that gets no identity
 // and closes at its callback.
+#include "support/Hub.h"
 #include "wallet/PaywayItem.h"
 #include "wallet/PaywayWindow.h"
 
@@ -37,9 +38,8 @@ namespace {
 
 using TestSupport::tipText;
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
-const QString kUser = QStringLiteral("u-pay-1");
-const QString kToken = QStringLiteral("tok-pay-1");
+const QString kPaywayWindowUser = QStringLiteral("u-pay-1");
+const QString kPaywayWindowToken = QStringLiteral("tok-pay-1");
 const QString kCheck = QStringLiteral("api/recharge/type/before/check");
 const QString kList = QStringLiteral("api/recharge/type/list");
 const QString kPay = QStringLiteral("api/recharge/pay");
@@ -49,8 +49,8 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kPaywayWindowUser, kPaywayWindowToken);
+        logIn(kPaywayWindowUser, kPaywayWindowToken);
         auto ay = std::make_shared<AYStatusMO>();
         ay->countryId = QStringLiteral("DE");
         ay->currency = QStringLiteral("USD");
@@ -67,7 +67,7 @@ protected:
         hub().ayStatusMO.reset();
         NetTest::TearDown();
     }
-    PeerWallet::Switches& user() { return peer.wallet().user(kUser); }
+    PeerWallet::Switches& user() { return peer.wallet().user(kPaywayWindowUser); }
     int requestsTo(const QString& path) { return int(peer.api().requestsTo(path).size()); }
     // Opens the window for an amount and waits until it shows its methods.
     PaywayWindow* open(int methods = 3)
@@ -147,7 +147,7 @@ TEST_F(Payway, ShortListsShowEveryMethodLongOnesTwoAndMore)
     }
     EXPECT_EQ(lastParams(peer, kList).value(u"amount").toString(), "100");
     EXPECT_EQ(lastParams(peer, kList).value(u"currency").toString(), "USD");
-    EXPECT_EQ(lastParams(peer, kList).value(u"uuid").toString(), kUser);
+    EXPECT_EQ(lastParams(peer, kList).value(u"uuid").toString(), kPaywayWindowUser);
 }
 
 TEST_F(Payway, TwoQuickOpeningsMakeOnePreCheckAndOneWindow)

@@ -1,6 +1,8 @@
 // The deposit gift window against the broker: its three kinds, the offer it asks for, the About
 // You countdown, the exact pay total, pay into the payment window, failures, and a window that
 // is hidden keeping neither its countdown nor its re-request.
+#include "foundation/Shorthands.h"
+#include "support/Hub.h"
 #include "wallet/PaywayWindow.h"
 #include "wallet/RechargeGiftWindow.h"
 
@@ -32,14 +34,12 @@ namespace {
 
 using TestSupport::tipText;
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
-const QString kUser = QStringLiteral("u-gift-1");
-const QString kToken = QStringLiteral("tok-gift-1");
+const QString kRechargeGiftWindowUser = QStringLiteral("u-gift-1");
+const QString kRechargeGiftWindowToken = QStringLiteral("tok-gift-1");
 const QString kGift = QStringLiteral("api/recharge/pop/gift");
 const QString kStatus = QStringLiteral("api/user/ay/status/select");
-const QString kList = QStringLiteral("api/recharge/type/list");
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
-QString lsk(const char* key, const QString& value) { return WQLanguage::localizedStr(QLatin1String(key), {value}); }
+const QString kRechargeGiftWindowList = QStringLiteral("api/recharge/type/list");
+QString lskWith(const char* key, const QString& value) { return WQLanguage::localizedStr(QLatin1String(key), {value}); }
 
 // Hidden windows are released later; this runs the pending releases first.
 template <class T>
@@ -63,8 +63,8 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kRechargeGiftWindowUser, kRechargeGiftWindowToken);
+        logIn(kRechargeGiftWindowUser, kRechargeGiftWindowToken);
         WindowCenter::clearOpened();
         TrackManager::clearTrackedEvents();
     }
@@ -79,7 +79,7 @@ protected:
         TestSupport::waitUntil([] { return giftWindows() == 0; });
         NetTest::TearDown();
     }
-    PeerWallet::Switches& user() { return peer.wallet().user(kUser); }
+    PeerWallet::Switches& user() { return peer.wallet().user(kRechargeGiftWindowUser); }
     int requestsTo(const QString& path) { return int(peer.api().requestsTo(path).size()); }
     // Opens a kind and waits for its offer.
     RechargeGiftWindow* open(uint type, const QString& amount = QStringLiteral("250"), bool fromQuick = false)
@@ -111,7 +111,7 @@ TEST_F(Gift, EachKindAsksForItsOfferAndShowsItsTexts)
     const Case cases[] = {
         {"first deposit", 0, PeerWallet::Gift::FirstDeposit, "LSK_3_86", lsk("LSK_3_87"), "LSK_3_120", lsk("LSK_3_154"), "250", "250", false},
         {"later deposit", 1, PeerWallet::Gift::LaterDeposit, "LSK_3_86", lsk("LSK_3_87"), "LSK_3_121", "20%" + lsk("LSK_3_156"), "250", "250", false},
-        {"About You", 2, PeerWallet::Gift::AboutYou, "LSK_5_100", lsk("LSK_5_98", "$5"), "LSK_3_120", lsk("LSK_3_154"), "", "100", true},
+        {"About You", 2, PeerWallet::Gift::AboutYou, "LSK_5_100", lskWith("LSK_5_98", "$5"), "LSK_3_120", lsk("LSK_3_154"), "", "100", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +126,7 @@ TEST_F(Gift, EachKindAsksForItsOfferAndShowsItsTexts)
         EXPECT_EQ(w->offerText.string(), c.offer);
         const QString deposit = c.type == 2 ? QStringLiteral("100") : QStringLiteral("250");
         EXPECT_EQ(w->priceText.string(), lsk("LSK_5_44") + " $" + deposit + " + " + lsk("LSK_3_25") + " $20");
-        EXPECT_EQ(w->payBtn->title(), lsk("LSK_3_122", c.type == 2 ? "$120.00" : "$270.00"));
+        EXPECT_EQ(w->payBtn->title(), lskWith("LSK_3_122", c.type == 2 ? "$120.00" : "$270.00"));
         EXPECT_EQ(w->timeShown, c.countdown) << "only the About You offer counts down";
         const QJsonObject sent = lastParams(peer, kGift);
         EXPECT_EQ(sent.value(u"type").toVariant().toString(), "1");
@@ -257,12 +257,12 @@ TEST_F(Gift, PayOpensThePaymentWindowWithTheOfferAndCloses)
     w->payAction();
     EXPECT_TRUE(TestSupport::waitUntil([&] { return gone(w); })) << "the gift window goes";
     ASSERT_TRUE(TestSupport::waitUntil([] { return PaywayWindow::current() && PaywayWindow::current()->showing; }));
-    ASSERT_TRUE(TestSupport::waitUntil([this] { return requestsTo(kList) >= 1; }));
-    const QJsonObject sent = lastParams(peer, kList);
+    ASSERT_TRUE(TestSupport::waitUntil([this] { return requestsTo(kRechargeGiftWindowList) >= 1; }));
+    const QJsonObject sent = lastParams(peer, kRechargeGiftWindowList);
     EXPECT_EQ(sent.value(u"amount").toString(), "100") << "the offer's own deposit amount";
     EXPECT_EQ(sent.value(u"currency").toString(), "USD");
     EXPECT_EQ(sent.value(u"countryId").toString(), "DE");
-    EXPECT_EQ(requestsTo(kList), 1) << "one payment window";
+    EXPECT_EQ(requestsTo(kRechargeGiftWindowList), 1) << "one payment window";
     const QStringList events = TrackManager::trackedEvents();
     EXPECT_TRUE(events.contains(QStringLiteral("10_2_46")));
     EXPECT_FALSE(events.contains(QStringLiteral("2_9_3"))) << "not a balance shortfall";

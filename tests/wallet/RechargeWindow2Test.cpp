@@ -1,6 +1,8 @@
 // The second-deposit prompt against the broker: the hub's offer conditions, its texts, the click
 // report and where it leads (questionnaire page or payment window), one report per press, and
 // the close link and logout.
+#include "foundation/Shorthands.h"
+#include "support/Hub.h"
 #include "wallet/PaywayWindow.h"
 #include "wallet/RechargeWindow2.h"
 
@@ -38,18 +40,16 @@ namespace {
 
 using TestSupport::tipText;
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
-const QString kUser = QStringLiteral("u-second-1");
-const QString kToken = QStringLiteral("tok-second-1");
+const QString kRechargeWindow2User = QStringLiteral("u-second-1");
+const QString kRechargeWindow2Token = QStringLiteral("tok-second-1");
 const QString kOffer = QStringLiteral("api/startup/select/recharge/v2");
 const QString kClick = QStringLiteral("api/recharge/pop/second/dlg/btnclick");
-const QString kCheck = QStringLiteral("api/recharge/type/before/check");
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
-QString lsk(const char* key, const QString& value) { return WQLanguage::localizedStr(QLatin1String(key), {value}); }
+const QString kRechargeWindow2Check = QStringLiteral("api/recharge/type/before/check");
+QString rechargeWindow2LskWith(const char* key, const QString& value) { return WQLanguage::localizedStr(QLatin1String(key), {value}); }
 
 // Hidden windows are released later; this runs the pending releases first.
 template <class T>
-bool gone(const QPointer<T>& p)
+bool rechargeWindow2Gone(const QPointer<T>& p)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return !p;
@@ -60,10 +60,10 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
+        peer.trading().addUser(kRechargeWindow2User, kRechargeWindow2Token);
         // The prompt's own texts and amounts are read from an offer of a further deposit.
         user().second = PeerWallet::SecondOffer::Offer;
-        logIn(kUser, kToken);
+        logIn(kRechargeWindow2User, kRechargeWindow2Token);
         NSUserDefaults_LT::lt_removeObjFoKey(LTPublicData::userHasRechargeKey());
         hub().ayStatusMO.reset();
         hub().isNoWelfare = false;
@@ -82,7 +82,7 @@ protected:
         NSUserDefaults_LT::lt_removeObjFoKey(LTPublicData::userHasRechargeKey());
         NetTest::TearDown();
     }
-    PeerWallet::Switches& user() { return peer.wallet().user(kUser); }
+    PeerWallet::Switches& user() { return peer.wallet().user(kRechargeWindow2User); }
     int requestsTo(const QString& path) { return int(peer.api().requestsTo(path).size()); }
     // Asks the hub for the offer, as after a login, and waits for the prompt with its texts.
     RechargeWindow2* open()
@@ -105,9 +105,9 @@ TEST_F(SecondDeposit, TheOfferShowsItsAmountsAndExactTotal)
         QString pay;
     };
     const Case cases[] = {
-        {"$", "50", lsk("LSK_5_44") + " $500 + " + lsk("LSK_3_25") + " $50", lsk("LSK_3_122", "$550.00")},
-        {"", "50", lsk("LSK_5_44") + " 500 + " + lsk("LSK_3_25") + " 50", lsk("LSK_3_122", "550.00")},
-        {"$", "", lsk("LSK_5_44") + " $500 + " + lsk("LSK_3_25") + " $~", lsk("LSK_3_122", "$500.00")},
+        {"$", "50", lsk("LSK_5_44") + " $500 + " + lsk("LSK_3_25") + " $50", rechargeWindow2LskWith("LSK_3_122", "$550.00")},
+        {"", "50", lsk("LSK_5_44") + " 500 + " + lsk("LSK_3_25") + " 50", rechargeWindow2LskWith("LSK_3_122", "550.00")},
+        {"$", "", lsk("LSK_5_44") + " $500 + " + lsk("LSK_3_25") + " $~", rechargeWindow2LskWith("LSK_3_122", "$500.00")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pay.toStdString());
@@ -163,7 +163,7 @@ TEST_F(SecondDeposit, AfterTheClickReportTheQuestionnaireOrThePaymentWindow)
     EXPECT_EQ(pay->amount, "500");
     EXPECT_EQ(pay->rechargeSource, "pc_dialog_deposit_2ndopen");
     EXPECT_EQ(pay->packageId, "second-pk-1");
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return gone(w); })) << "the prompt goes";
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return rechargeWindow2Gone(w); })) << "the prompt goes";
     ASSERT_TRUE(TestSupport::waitUntil([] { return PaywayWindow::current() && PaywayWindow::current()->showing; }));
     PaywayWindow::shutWindow();
     ASSERT_TRUE(TestSupport::waitUntil([] { return PaywayWindow::current() == nullptr; }));
@@ -200,7 +200,7 @@ TEST_F(SecondDeposit, FailedReportsToastWhereTheyBelong)
     QPointer<RechargeWindow2> w(open());
     ASSERT_TRUE(w);
     w->payAction();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return gone(w); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rechargeWindow2Gone(w); }));
     EXPECT_EQ(tipText(), lsk("LSK_7_27"));
     ASSERT_NE(LTTipView::sharedInstance(), nullptr);
     EXPECT_EQ(LTTipView::sharedInstance()->window(), &main) << "on the key window";
@@ -239,7 +239,7 @@ TEST_F(SecondDeposit, TheCloseLinkAndLogoutCloseThePrompt)
     ASSERT_TRUE(w);
     EXPECT_EQ(RechargeWindow2::showWindow(w->rmo(), true), w.data()) << "one prompt at a time";
     SchemeCenter::schemeWithStr(QStringLiteral("qorvexvantro://showDialog?name=NCG"));
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return gone(w); }));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return rechargeWindow2Gone(w); }));
     EXPECT_TRUE(WindowCenter::openedNames().contains(QStringLiteral("RechargeWindow2.shutWindow")));
 
     // A report still in flight at logout leads nowhere, and the hub forgets the offer.
@@ -251,7 +251,7 @@ TEST_F(SecondDeposit, TheCloseLinkAndLogoutCloseThePrompt)
     hub().rechargeGiftMo = std::make_shared<RechargeGiftMO>();
     logOut();
     NotificationCenter::defaultCenter().post(NFCK_Logout);
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return gone(w); }));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return rechargeWindow2Gone(w); }));
     EXPECT_FALSE(hub().rechargeMo2);
     EXPECT_FALSE(hub().rechargeGiftMo);
     ASSERT_TRUE(peer.api().releaseHeld(0));

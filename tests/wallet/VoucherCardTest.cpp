@@ -1,5 +1,6 @@
 // The voucher card: its state button by status, the used and unused looks, the amount rounded up,
 // the expiry line, the hover tip, the "new" mark and its two heights; pictures in both themes.
+#include "foundation/Shorthands.h"
 #include "support/TestSupport.h"
 
 #include "foundation/CALayer.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 std::shared_ptr<CouponListMo> voucher(qint64 status, const char* amount = "12.341", const char* remark = "Trading credit")
 {

@@ -1,5 +1,6 @@
 // The pending cash: its records, the goal card, the overview, the history, the after-login pop-up and the tab against the
 // broker (claims, summaries in flight, logout).
+#include "foundation/Shorthands.h"
 #include "wallet/WaitAmoutView.h"
 #include "wallet/WaitAmountHisView.h"
 #include "wallet/WaitAmountNorView.h"
@@ -55,7 +56,6 @@ const QString kSummary = QStringLiteral("api/welfare/select/regular/index");
 const QString kClaim = QStringLiteral("api/welfare/regular/receive/amount");
 const QString kRecords = QStringLiteral("api/welfare/regular/record");
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 std::shared_ptr<WaitAmountInfoMO> summaryOf(const QJsonObject& o) { return WaitAmountInfoMO::objWithDict(o.toVariantMap()); }
 

@@ -1,5 +1,6 @@
 // The voucher chooser: the ticked usable rows are the choice, so the ids an order sends and the sum
 // its form shows always name the same credits; logout forgets the choice.
+#include "support/Hub.h"
 #include "wallet/WalletChooseCell.h"
 #include "wallet/WalletChooseWindow.h"
 
@@ -33,7 +34,6 @@
 
 namespace {
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
 
 std::shared_ptr<WalletMo> walletFrom(const char* json)
 {
@@ -190,8 +190,8 @@ TEST_F(Chooser, Pictures_Screenshots)
 
 // ---------------------------------------------------------------- against the broker
 
-const QString kUser = QStringLiteral("u-wallet-1");
-const QString kToken = QStringLiteral("tok-wallet-1");
+const QString kWalletChooseWindowUser = QStringLiteral("u-wallet-1");
+const QString kWalletChooseWindowToken = QStringLiteral("tok-wallet-1");
 const QString kUser2 = QStringLiteral("u-wallet-2");
 const QString kToken2 = QStringLiteral("tok-wallet-2");
 const QString kV3 = QStringLiteral("api/trade/positions/create/V3");
@@ -201,11 +201,11 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
+        peer.trading().addUser(kWalletChooseWindowUser, kWalletChooseWindowToken);
         peer.trading().addUser(kUser2, kToken2);
-        peer.wallet().user(kUser).limitCredits = true;  // two credits usable for EURUSD, one not yet
+        peer.wallet().user(kWalletChooseWindowUser).limitCredits = true;  // two credits usable for EURUSD, one not yet
         hub().isReqWallet = false;
-        logIn(kUser, kToken);
+        logIn(kWalletChooseWindowUser, kWalletChooseWindowToken);
         root = std::make_unique<QWidget>();
         root->resize(1000, 700);
         hub().rootView = root.get();
@@ -266,7 +266,7 @@ protected:
 
 TEST_F(ChooserOrder, TheOrderSendsExactlyTheIdsWhoseSumTheFormShows)
 {
-    const QString normal = QStringLiteral("N-") + kUser;
+    const QString normal = QStringLiteral("N-") + kWalletChooseWindowUser;
     // Usable for EURUSD: the normal credit 12.50, "L-1" 3 and "L-2" 4.25.
     EXPECT_TRUE(shown().contains("19.75")) << shown().toStdString();
     tap("L-1");
@@ -304,7 +304,7 @@ TEST_F(ChooserOrder, AfterLogoutTheNextUserSendsNoneOfTheFirstUsersVouchers)
     form->pv_payment->configPayment();
     const QString ids = sentIds();
     for (const char* first : {"L-1", "L-2", "L-3"}) EXPECT_FALSE(ids.contains(QLatin1String(first))) << ids.toStdString();
-    EXPECT_FALSE(ids.contains(kUser)) << ids.toStdString();
+    EXPECT_FALSE(ids.contains(kWalletChooseWindowUser)) << ids.toStdString();
 }
 
 } // namespace

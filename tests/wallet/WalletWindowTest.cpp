@@ -1,5 +1,6 @@
 // The wallet window against the broker: its four tabs, the list tab's summary and cards, the
 // history's pages and kinds, and the redeem tab with its result panel.
+#include "support/Hub.h"
 #include "wallet/ExchangeCreditTipView.h"
 #include "wallet/WalletDetailsWindow.h"
 #include "wallet/WalletExchangeField.h"
@@ -50,9 +51,8 @@
 
 namespace {
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
-const QString kUser = QStringLiteral("u-walletwin-1");
-const QString kToken = QStringLiteral("tok-walletwin-1");
+const QString kWalletWindowUser = QStringLiteral("u-walletwin-1");
+const QString kWalletWindowToken = QStringLiteral("tok-walletwin-1");
 const QString kReceived = QStringLiteral("api/user/voucher/receive/history");
 const QString kUsed = QStringLiteral("api/user/voucher/used/history");
 const QString kRedeem = QStringLiteral("api/activity/redeem/code/set");
@@ -62,10 +62,10 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
+        peer.trading().addUser(kWalletWindowUser, kWalletWindowToken);
         user().limitCredits = true;  // the wallet shows all three kinds of credit
         hub().isReqWallet = false;
-        logIn(kUser, kToken);
+        logIn(kWalletWindowUser, kWalletWindowToken);
         WindowCenter::clearOpened();
     }
     void TearDown() override
@@ -76,7 +76,7 @@ protected:
         hub().walletMo.reset();
         NetTest::TearDown();
     }
-    PeerWallet::Switches& user() { return peer.wallet().user(kUser); }
+    PeerWallet::Switches& user() { return peer.wallet().user(kWalletWindowUser); }
     int requestsTo(const QString& path) { return int(peer.api().requestsTo(path).size()); }
     WalletDetailsWindow* openWindow()
     {
@@ -132,7 +132,7 @@ TEST_F(WalletWindow, ListTabSummaryAndCardGrid)
     ASSERT_NE(w, nullptr);
     WalletListView* list = w->myWalletView;
     // The usable total is the credit the account holds, the part to be activated apart.
-    EXPECT_EQ(list->useAmountLab->text(), u'$' + PeerTrading::money(peer.ledger().activeCreditCents(kUser)));
+    EXPECT_EQ(list->useAmountLab->text(), u'$' + PeerTrading::money(peer.ledger().activeCreditCents(kWalletWindowUser)));
     EXPECT_EQ(list->activateAmountLab->text(), "$7.50");
     EXPECT_TRUE(list->expireLab->isVisibleTo(list));
     EXPECT_EQ(list->detailsView->y(), 163);

@@ -25,7 +25,7 @@ namespace {
 
 DrawLineManager& store() { return DrawLineManager::sharedData(); }
 
-DrawLineMoPtr segment(const QString& code = QStringLiteral("XAUUSD"), const QString& period = QStringLiteral("min15"))
+DrawLineMoPtr drawStoreSegment(const QString& code = QStringLiteral("XAUUSD"), const QString& period = QStringLiteral("min15"))
 {
     auto mo = std::make_shared<DrawLineMo>(QColor(0xaa, 0x11, 0x22), 1);
     mo->drawType = 31;
@@ -61,7 +61,7 @@ TEST_F(DrawStoreLocal, KeyNamesUserProductAndPeriod)
 
 TEST_F(DrawStoreLocal, FirstSaveStartsTheSetAndChangesKeepItsProduct)
 {
-    const auto mo = segment();
+    const auto mo = drawStoreSegment();
     store().saveCurDraw(*mo);
     const QString key = DrawLineManager::drawKey(*mo);
     QVariantMap set = store().drawDataWithKey(key);
@@ -113,7 +113,7 @@ TEST_F(DrawStoreLocal, ReadingBackKeepsPricesTimesFlagsAndFallsBackOnBadFields)
 
 TEST_F(DrawStoreLocal, AKeyThatCannotNameAFileStaysInTheDefaultsOnly)
 {
-    auto mo = segment(QStringLiteral("BAD/CODE"));
+    auto mo = drawStoreSegment(QStringLiteral("BAD/CODE"));
     store().saveCurDraw(*mo);
     const QString key = DrawLineManager::drawKey(*mo);
     EXPECT_EQ(store().drawDataWithKey(key).value("ver").toString(), QStringLiteral("1"));
@@ -192,7 +192,7 @@ protected:
 
 TEST_F(DrawSync, ChangesWithinAPauseUploadOnceAndClearTheMark)
 {
-    auto mo = segment();
+    auto mo = drawStoreSegment();
     for (int i = 0; i < 12; ++i) {   // typing or dragging: a save per step
         mo->text = QString(i + 1, u'x');
         store().saveCurDraw(*mo);
@@ -210,7 +210,7 @@ TEST_F(DrawSync, ChangesWithinAPauseUploadOnceAndClearTheMark)
 
 TEST_F(DrawSync, AChangeDuringAnUploadIsSentOnceTheRunningOneEnds)
 {
-    auto mo = segment();
+    auto mo = drawStoreSegment();
     store().saveCurDraw(*mo);
     Clock::advanceSeconds(1.0);
     ASSERT_TRUE(store().isUploading(key));
@@ -225,7 +225,7 @@ TEST_F(DrawSync, AChangeDuringAnUploadIsSentOnceTheRunningOneEnds)
 TEST_F(DrawSync, FailedUploadsKeepTheLocalSetThroughReloadsAndARestartThenGoOut)
 {
     // The server holds an older set.
-    auto mo = segment();
+    auto mo = drawStoreSegment();
     store().saveCurDraw(*mo);
     ASSERT_TRUE(stepAndSettle(1.0));
     ASSERT_EQ(adds(), 1);
@@ -258,7 +258,7 @@ TEST_F(DrawSync, FailedUploadsKeepTheLocalSetThroughReloadsAndARestartThenGoOut)
 TEST_F(DrawSync, ARefusedRegistrationKeepsTheMarkAndRetries)
 {
     peer.drawings().setRefuseAdds(true);
-    store().saveCurDraw(*segment());
+    store().saveCurDraw(*drawStoreSegment());
     ASSERT_TRUE(stepAndSettle(1.0));
     EXPECT_EQ(puts(), 1);
     EXPECT_TRUE(store().isDirty(key)) << "stored but not registered is no success";
@@ -270,7 +270,7 @@ TEST_F(DrawSync, ARefusedRegistrationKeepsTheMarkAndRetries)
 TEST_F(DrawSync, AServerSetIsDownloadedStoredAndAnnounced)
 {
     NotificationCenter::defaultCenter().setRecording(true);
-    store().saveCurDraw(*segment());
+    store().saveCurDraw(*drawStoreSegment());
     ASSERT_TRUE(stepAndSettle(1.0));
     // Another device changed the set.
     QJsonObject other = QJsonDocument::fromJson(stored()).object();
@@ -285,7 +285,7 @@ TEST_F(DrawSync, AServerSetIsDownloadedStoredAndAnnounced)
 TEST_F(DrawSync, BadServerAnswersChangeNothing)
 {
     NotificationCenter::defaultCenter().setRecording(true);
-    store().saveCurDraw(*segment());
+    store().saveCurDraw(*drawStoreSegment());
     ASSERT_TRUE(stepAndSettle(1.0));
     const QVariantMap before = store().drawDataWithKey(key);
     using A = PeerDrawings::ListAnswer;
@@ -308,7 +308,7 @@ TEST_F(DrawSync, BadServerAnswersChangeNothing)
 TEST_F(DrawSync, ASetSentAsTextIsStoredAndAnnounced)
 {
     NotificationCenter::defaultCenter().setRecording(true);
-    store().saveCurDraw(*segment());
+    store().saveCurDraw(*drawStoreSegment());
     ASSERT_TRUE(stepAndSettle(1.0));
     peer.drawings().setListAnswer(PeerDrawings::ListAnswer::SetText, QStringLiteral(R"({"checksum":0,"goods":12,"tools":{"min15":[]},"ver":"77"})"));
     loadFromServer();
@@ -319,7 +319,7 @@ TEST_F(DrawSync, ASetSentAsTextIsStoredAndAnnounced)
 TEST_F(DrawSync, AHeldDownloadDoesNotOverwriteAnEditMadeMeanwhile)
 {
     NotificationCenter::defaultCenter().setRecording(true);
-    auto mo = segment();
+    auto mo = drawStoreSegment();
     store().saveCurDraw(*mo);
     ASSERT_TRUE(stepAndSettle(1.0));
     peer.objectStore().setHoldGets(true);
@@ -340,7 +340,7 @@ TEST_F(DrawSync, AHeldDownloadDoesNotOverwriteAnEditMadeMeanwhile)
 
 TEST_F(DrawSync, NothingGoesOutWhileLoggedOutAndALoginResumesThatUsersKeys)
 {
-    auto mo = segment();
+    auto mo = drawStoreSegment();
     store().saveCurDraw(*mo);
     logOut();
     NotificationCenter::defaultCenter().post(NFCK_Logout);

@@ -39,8 +39,8 @@
 
 namespace {
 
-constexpr int kIdx = 40, kSlots = 100;
-constexpr double kMainH = 300, kTopMargin = 12, kViceH = 80;
+constexpr int kKLinePainterIdx = 40, kKLinePainterSlots = 100;
+constexpr double kKLinePainterMainH = 300, kTopMargin = 12, kKLinePainterViceH = 80;
 
 // A viewport of 100 slots from bar 40 over a 200-bar history, the price plot 12 points below the
 // top of its pane.
@@ -58,16 +58,16 @@ struct Viewport {
             bars = LTStockMO::objsWithList(raw);
         }
         mo->topMargin = kTopMargin;
-        mo->setViewHeight(kMainH);
-        mo->viceH = kViceH;
+        mo->setViewHeight(kKLinePainterMainH);
+        mo->viceH = kKLinePainterViceH;
         mo->mainTyp = mainTyp;
         mo->viceType = viceType;
-        mo->setViewWidth((kSlots - 1) * mo->stockW());
-        mo->idx = kIdx;
-        mo->calculateMaxAndMin(LTStockMOSpan(bars).subspan(size_t(kIdx), size_t(kSlots)));
+        mo->setViewWidth((kKLinePainterSlots - 1) * mo->stockW());
+        mo->idx = kKLinePainterIdx;
+        mo->calculateMaxAndMin(LTStockMOSpan(bars).subspan(size_t(kKLinePainterIdx), size_t(kKLinePainterSlots)));
     }
-    double scroll() const { return kIdx * mo->stockW(); }
-    QSize size() const { return QSize(int(kSlots * mo->stockW()), int(kMainH)); }
+    double scroll() const { return kKLinePainterIdx * mo->stockW(); }
+    QSize size() const { return QSize(int(kKLinePainterSlots * mo->stockW()), int(kKLinePainterMainH)); }
 };
 
 QImage blank(const QSize& size)
@@ -135,7 +135,7 @@ TEST_P(PainterAgreesWithShapes, InkLiesWhereTheShapesAre)
     scene.settings();
     const Viewport view(scene.mainTyp, scene.viceType, scene.flat);
     const bool sub = scene.viceType != 0;
-    const QSize size(view.size().width(), int(sub ? kViceH : kMainH));
+    const QSize size(view.size().width(), int(sub ? kKLinePainterViceH : kKLinePainterMainH));
     const QRectF frame(0, 0, double(view.bars.size()) * view.mo->stockW(), size.height());
 
     const auto painted = scene.make();
@@ -208,7 +208,7 @@ TEST(KLinePainterEntry, SkipsHiddenAndMissingLayersAndRestoresThePainter)
 {
     const Viewport view(0, 0);
     auto candles = std::make_shared<LTKLineLayer>();
-    candles->setFrame(QRectF(0, 0, 2000, kMainH));
+    candles->setFrame(QRectF(0, 0, 2000, kKLinePainterMainH));
     candles->setHidden(true);
     QImage image = blank(view.size());
     QPainter painter(&image);
@@ -228,8 +228,8 @@ TEST(KLinePainterEntry, EachLayerPaintsInsideItsOwnFrame)
     // A sub-pane layer framed 100 points down paints nothing above that, whatever the painter's origin.
     const Viewport view(0, 202);
     auto rsi = std::make_shared<LTRSILayer>();
-    rsi->setFrame(QRectF(0, 100, 2000, kViceH));
-    QImage image = blank(QSize(view.size().width(), 100 + int(kViceH)));
+    rsi->setFrame(QRectF(0, 100, 2000, kKLinePainterViceH));
+    QImage image = blank(QSize(view.size().width(), 100 + int(kKLinePainterViceH)));
     {
         QPainter painter(&image);
         painter.translate(-view.scroll(), 0);
@@ -246,7 +246,7 @@ TEST(KLinePainterEntry, EachLayerPaintsInsideItsOwnFrame)
 TEST(ShapeDescription, FramingAgainDropsTheEarlierShapes)
 {
     const Viewport view(100, 200);
-    const QRectF frame(0, 0, 2000, kMainH);
+    const QRectF frame(0, 0, 2000, kKLinePainterMainH);
     LTMALayer ma;
     ma.setFrame(frame);
     ma.configData(view.mo);
@@ -258,12 +258,12 @@ TEST(ShapeDescription, FramingAgainDropsTheEarlierShapes)
                                                        || sub == ma.layer60 || sub == ma.layer120 || sub == ma.layer250);
 
     LTMACDLayer macd;
-    macd.setFrame(QRectF(0, 0, 2000, kViceH));
+    macd.setFrame(QRectF(0, 0, 2000, kKLinePainterViceH));
     macd.configData(view.mo);
-    macd.setFrame(QRectF(0, 0, 2000, kViceH));
+    macd.setFrame(QRectF(0, 0, 2000, kKLinePainterViceH));
     macd.configData(view.mo);
-    EXPECT_EQ(macd.MACDLayers.size(), size_t(kSlots));
-    EXPECT_EQ(macd.sublayers().size(), qsizetype(kSlots + 2));
+    EXPECT_EQ(macd.MACDLayers.size(), size_t(kKLinePainterSlots));
+    EXPECT_EQ(macd.sublayers().size(), qsizetype(kKLinePainterSlots + 2));
 }
 
 // What the chart view will do on every tick: paint its panes from the viewport in paintEvent.
@@ -279,8 +279,8 @@ public:
     LiveChart()
     {
         view.mo->viceType2 = 202;
-        view.mo->calculateMaxAndMin(LTStockMOSpan(view.bars).subspan(size_t(kIdx), size_t(kSlots)));
-        resize(view.size().width(), int(kMainH + 2 * (kViceH + 20)));
+        view.mo->calculateMaxAndMin(LTStockMOSpan(view.bars).subspan(size_t(kKLinePainterIdx), size_t(kKLinePainterSlots)));
+        resize(view.size().width(), int(kKLinePainterMainH + 2 * (kKLinePainterViceH + 20)));
     }
 
 protected:
@@ -289,13 +289,13 @@ protected:
         const double doc = double(view.bars.size()) * view.mo->stockW();
         for (const auto& layer : {std::static_pointer_cast<LTBaseLineLayer>(candles), std::static_pointer_cast<LTBaseLineLayer>(boll),
                                   std::static_pointer_cast<LTBaseLineLayer>(sar)})
-            layer->setFrame(QRectF(0, 0, doc, kMainH));
-        macd->setFrame(QRectF(0, kMainH + 20, doc, kViceH));
-        rsi->setFrame(QRectF(0, kMainH + kViceH + 40, doc, kViceH));
+            layer->setFrame(QRectF(0, 0, doc, kKLinePainterMainH));
+        macd->setFrame(QRectF(0, kKLinePainterMainH + 20, doc, kKLinePainterViceH));
+        rsi->setFrame(QRectF(0, kKLinePainterMainH + kKLinePainterViceH + 40, doc, kKLinePainterViceH));
         QPainter painter(this);
         const DayNightThemeManager& theme = DayNightThemeManager::sharedData();
         painter.fillRect(rect(), theme.White_MainBG());
-        for (const double y : {kMainH + 10, kMainH + kViceH + 30})
+        for (const double y : {kKLinePainterMainH + 10, kKLinePainterMainH + kKLinePainterViceH + 30})
             painter.fillRect(QRectF(0, y, width(), 0.5), theme.Line_BG());
         painter.translate(-view.scroll(), 0);
         KLinePainter::paint(painter, *view.mo, {candles.get(), boll.get(), sar.get(), macd.get(), rsi.get()});

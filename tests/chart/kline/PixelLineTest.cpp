@@ -30,7 +30,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 QPen linePen(const QColor& colour = QColor(20, 90, 200)) { return QPen(colour, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin); }
 
-QImage paint(const Case& c, bool fast, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
+QImage pixelLinePaint(const Case& c, bool fast, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
     QImage image(kSize, format);
     image.fill(kSentinel);
@@ -49,7 +49,7 @@ QImage paint(const Case& c, bool fast, QImage::Format format = QImage::Format_AR
     return image;
 }
 
-std::vector<bool> inkOf(const QImage& image)
+std::vector<bool> pixelLineInkOf(const QImage& image)
 {
     std::vector<bool> ink(size_t(image.width() * image.height()));
     for (int y = 0; y < image.height(); ++y)
@@ -58,7 +58,7 @@ std::vector<bool> inkOf(const QImage& image)
 }
 
 // The inked pixels of `a` with no inked pixel of `b` within one (either way, diagonals included).
-int unmatched(const std::vector<bool>& a, const std::vector<bool>& b)
+int pixelLineUnmatched(const std::vector<bool>& a, const std::vector<bool>& b)
 {
     const int w = kSize.width(), h = kSize.height();
     int misses = 0;
@@ -133,10 +133,10 @@ class PixelLineAgreesWithQt : public ::testing::TestWithParam<Case> {};
 TEST_P(PixelLineAgreesWithQt, InksTheSamePixelsWithinOne)
 {
     const Case& c = GetParam();
-    const QImage fast = paint(c, true), qt = paint(c, false);
-    const auto a = inkOf(fast), b = inkOf(qt);
-    EXPECT_EQ(unmatched(a, b), 0) << "set directly but not by Qt";
-    EXPECT_EQ(unmatched(b, a), 0) << "set by Qt but not directly";
+    const QImage fast = pixelLinePaint(c, true), qt = pixelLinePaint(c, false);
+    const auto a = pixelLineInkOf(fast), b = pixelLineInkOf(qt);
+    EXPECT_EQ(pixelLineUnmatched(a, b), 0) << "set directly but not by Qt";
+    EXPECT_EQ(pixelLineUnmatched(b, a), 0) << "set by Qt but not directly";
     EXPECT_EQ(std::count(a.begin(), a.end(), true) == 0, std::count(b.begin(), b.end(), true) == 0);
 }
 
@@ -145,7 +145,7 @@ TEST_P(PixelLineAgreesWithQt, NeverWritesOutsideTheClip)
     const Case& c = GetParam();
     const QRect clip = c.clip.isNull() ? QRect(QPoint(0, 0), kSize) : c.clip;
     for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32, QImage::Format_ARGB32}) {
-        const QImage image = paint(c, true, format);
+        const QImage image = pixelLinePaint(c, true, format);
         int outside = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)

@@ -1,5 +1,6 @@
 // The chart's pop-up lists on their own: the show-lines menu, the right-click panels and layer,
 // the drop-down list opener and the indicator bar.
+#include "foundation/Shorthands.h"
 #include "support/TestSupport.h"
 #include "chart/view/CVShowLineMenu.h"
 #include "chart/view/IndicatorBar.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 // A host window with a show-lines menu over it, the list 135 wide at (100, 50).
 struct MenuHost {

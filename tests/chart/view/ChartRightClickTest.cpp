@@ -2,6 +2,7 @@
 // choices do, and the small panel of a selected drawing.
 #include "ChartViewTestUtil.h"
 
+#include "foundation/Shorthands.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 #include "PeerAccount.h"
@@ -66,7 +67,6 @@ struct ClickHost {
     }
 };
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "chart/view/LTLineTip.h"
 #include "chart/view/LTStockBaseView.h"
 #include "chart/view/LTStockPriceView.h"
+#include "foundation/Shorthands.h"
 #include "support/CaseNames.h"
 #include "support/PixelContrast.h"
 #include "support/TestSupport.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 const QColor kFlat(0x88, 0xA0, 0xC2);
 
 std::shared_ptr<LTStockMO> bar(double open, double close, double pre, const char* text)
@@ -204,7 +204,7 @@ std::shared_ptr<HoldMO> hold(const char* type = "0")
     h->unit = QStringLiteral("oz");
     return h;
 }
-std::shared_ptr<RemindMO> remind(qint64 buyType)
+std::shared_ptr<RemindMO> chartTipsRemind(qint64 buyType)
 {
     auto r = std::make_shared<RemindMO>();
     r->pid = QStringLiteral("9");
@@ -218,7 +218,7 @@ TEST(LineTag, CollapsedAlertShowsOnlyItsLineAndAClickExpandsIt)
 {
     WQLanguage::setLanguage(QStringLiteral("en-US"));
     LTLineTip tag(QRectF(0, 0, 500, 18));
-    tag.setRemindMO(remind(1));
+    tag.setRemindMO(chartTipsRemind(1));
     EXPECT_EQ(tag.tipTyp, 3u);
     EXPECT_EQ(tag.tipBgFrame().width(), 0);
     EXPECT_EQ(tag.lineFrame().x(), 6);
@@ -229,7 +229,7 @@ TEST(LineTag, CollapsedAlertShowsOnlyItsLineAndAClickExpandsIt)
     EXPECT_GT(tag.tipBgFrame().width(), 15);
     EXPECT_EQ(tag.closeFrame().size(), QSizeF(12, 12));
     EXPECT_EQ(tag.closeFrame().x(), tag.tipBgFrame().right() + 3);
-    tag.setRemindMO(remind(2));
+    tag.setRemindMO(chartTipsRemind(2));
     EXPECT_EQ(tag.tipTyp, 2u);
 }
 
@@ -289,7 +289,7 @@ TEST(LineTag, OnePressOfTheCloseButtonClosesOnce)
 TEST(LineTag, CloseOfAnAlertGoesToItsOwnCallback)
 {
     LTLineTip tag(QRectF(0, 0, 500, 18));
-    tag.setRemindMO(remind(2));
+    tag.setRemindMO(chartTipsRemind(2));
     int holds = 0, reminds = 0;
     tag.closeHoldBlock = [&](const std::shared_ptr<HoldMO>&) { ++holds; };
     tag.closeRemindBlock = [&](const std::shared_ptr<RemindMO>&) { ++reminds; };

@@ -3,6 +3,7 @@
 #include "chart/view/AskBidView.h"
 #include "chart/view/AskBidView2.h"
 #include "foundation/DayNightThemeManager.h"
+#include "foundation/Shorthands.h"
 #include "model/LTPublicData.h"
 #include "model/ProductCodeMO.h"
 #include "platform/Clock.h"
@@ -20,7 +21,6 @@ using namespace ChartViewTest;
 
 namespace {
 
-DayNightThemeManager& theme() { return DayNightThemeManager::sharedData(); }
 
 void markClosed(const QString& code)
 {

@@ -65,7 +65,7 @@ LTStockMOList history()
     return {older, last};
 }
 
-struct MergeCase {
+struct TickMergeMergeCase {
     const char* name;
     qint64 tickSec;
     double price;
@@ -74,11 +74,11 @@ struct MergeCase {
     qint64 barOpen, barEnd;
 };
 
-class MergeTick : public ::testing::TestWithParam<MergeCase> {};
+class MergeTick : public ::testing::TestWithParam<TickMergeMergeCase> {};
 
 TEST_P(MergeTick, WidensTheNewestBarOrStartsTheBarOfItsSlot)
 {
-    const MergeCase& c = GetParam();
+    const TickMergeMergeCase& c = GetParam();
     LTStockMOList list = history();
     const std::shared_ptr<LTStockMO> before = list.back();
     const TickMerge::Merged merged = TickMerge::mergeTick(list, c.tickSec, 60, QStringLiteral("tick"), c.price);
@@ -103,11 +103,11 @@ TEST_P(MergeTick, WidensTheNewestBarOrStartsTheBarOfItsSlot)
 
 INSTANTIATE_TEST_SUITE_P(
     Ticks, MergeTick,
-    ::testing::Values(MergeCase{"InsideRaisesHigh", 1'700'000'050, 1.25, false, 1.15, 1.25, 1.1, 1'700'000'040, 1'700'000'100},
-                      MergeCase{"InsideLowersLow", 1'700'000'099, 1.05, false, 1.15, 1.2, 1.05, 1'700'000'040, 1'700'000'100},
-                      MergeCase{"InsideKeepsRange", 1'700'000'041, 1.16, false, 1.15, 1.2, 1.1, 1'700'000'040, 1'700'000'100},
-                      MergeCase{"AtTheEndStartsNext", 1'700'000'100, 1.3, true, 1.3, 1.3, 1.3, 1'700'000'100, 1'700'000'160},
-                      MergeCase{"AfterAGapLandsInItsSlot", 1'700'000'100 + 5 * 60 + 7, 1.3, true, 1.3, 1.3, 1.3,
+    ::testing::Values(TickMergeMergeCase{"InsideRaisesHigh", 1'700'000'050, 1.25, false, 1.15, 1.25, 1.1, 1'700'000'040, 1'700'000'100},
+                      TickMergeMergeCase{"InsideLowersLow", 1'700'000'099, 1.05, false, 1.15, 1.2, 1.05, 1'700'000'040, 1'700'000'100},
+                      TickMergeMergeCase{"InsideKeepsRange", 1'700'000'041, 1.16, false, 1.15, 1.2, 1.1, 1'700'000'040, 1'700'000'100},
+                      TickMergeMergeCase{"AtTheEndStartsNext", 1'700'000'100, 1.3, true, 1.3, 1.3, 1.3, 1'700'000'100, 1'700'000'160},
+                      TickMergeMergeCase{"AfterAGapLandsInItsSlot", 1'700'000'100 + 5 * 60 + 7, 1.3, true, 1.3, 1.3, 1.3,
                                 1'700'000'400, 1'700'000'460}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -45,7 +45,7 @@ namespace {
 
 const QString kBars = QStringLiteral("api/quotation/kChart/v2");
 
-std::shared_ptr<QuotationMO> product(const char* code, const char* sell = "1.08512")
+std::shared_ptr<QuotationMO> chartVSWindowProduct(const char* code, const char* sell = "1.08512")
 {
     auto mo = std::make_shared<QuotationMO>();
     mo->code = QString::fromLatin1(code);
@@ -58,7 +58,7 @@ std::shared_ptr<QuotationMO> product(const char* code, const char* sell = "1.085
 
 std::shared_ptr<QuotationMO> tick(const char* code, const QString& sell, qint64 ms)
 {
-    auto q = product(code, "0");
+    auto q = chartVSWindowProduct(code, "0");
     q->sell = q->buy = sell;
     q->updatetime = QString::number(ms);
     return q;
@@ -127,7 +127,7 @@ protected:
     {
         chart = std::make_unique<LTChartViewVS>();
         chart->configFrame(QRectF(0, 0, 750, 180));
-        chart->configMO(product(code));
+        chart->configMO(chartVSWindowProduct(code));
         EXPECT_TRUE(TestSupport::waitUntil([&] { return chart->canReceiveData; }));
         return chart.get();
     }
@@ -138,7 +138,7 @@ protected:
 
 TEST_F(ChartVSTest, UnfoldedPanesShareTheHeightLeftByTheThreeBars)
 {
-    window = LTChartVSWindow::showWindow(product("EURUSD"));
+    window = LTChartVSWindow::showWindow(chartVSWindowProduct("EURUSD"));
     const double vh = window->continerView->height();
     EXPECT_NEAR(window->view(0)->height(), (vh - 90) / 2, 1.0) << "panes 1 and 2 open, 3 folded";
     EXPECT_FALSE(window->view(2)->isVisible());
@@ -159,15 +159,15 @@ TEST_F(ChartVSTest, UnfoldedPanesShareTheHeightLeftByTheThreeBars)
 
 TEST_F(ChartVSTest, ReopeningAfterACloseShowsPanesTwoAndThreeEmpty)
 {
-    window = LTChartVSWindow::showWindow(product("EURUSD"));
-    window->view(1)->configMO(product("GBPUSD"));
-    EXPECT_EQ(LTChartVSWindow::showWindow(product("USDJPY")), window.data()) << "an open window is reused";
+    window = LTChartVSWindow::showWindow(chartVSWindowProduct("EURUSD"));
+    window->view(1)->configMO(chartVSWindowProduct("GBPUSD"));
+    EXPECT_EQ(LTChartVSWindow::showWindow(chartVSWindowProduct("USDJPY")), window.data()) << "an open window is reused";
     EXPECT_EQ(window->view(0)->mo->code, QStringLiteral("USDJPY"));
     EXPECT_EQ(window->view(1)->mo->code, QStringLiteral("GBPUSD")) << "only pane 1 takes the new product";
     window->closeAction();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(window.isNull()) << "the closed window stays alive";
-    window = LTChartVSWindow::showWindow(product("EURUSD"));
+    window = LTChartVSWindow::showWindow(chartVSWindowProduct("EURUSD"));
     EXPECT_EQ(window->view(1)->mo, nullptr);
     EXPECT_EQ(window->view(2)->mo, nullptr);
     EXPECT_TRUE(window->bar(1)->title().endsWith(QStringLiteral(" - ")));
@@ -217,7 +217,7 @@ TEST_F(ChartVSTest, ZoomAwayFromTheNewestBarScrollsToTheFirstBarsSlotCentre)
 // above, never under 0.3.
 TEST_F(ChartVSTest, APinchOverAPaneZoomsItsChart)
 {
-    window = LTChartVSWindow::showWindow(product("EURUSD"));
+    window = LTChartVSWindow::showWindow(chartVSWindowProduct("EURUSD"));
     auto* c = window->view(0)->chart();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return c->canReceiveData && !c->list.empty(); }));
     const QPoint inPlot(c->width() / 3, c->height() / 2);
@@ -241,7 +241,7 @@ TEST_F(ChartVSTest, AStalePaneReplyIsDropped)
     chart = std::make_unique<LTChartViewVS>();
     chart->configFrame(QRectF(0, 0, 750, 180));
     peer.api().holdPath(kBars, true);
-    chart->configMO(product("EURUSD"));
+    chart->configMO(chartVSWindowProduct("EURUSD"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
     chart->configMenu(4);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
@@ -258,9 +258,9 @@ TEST_F(ChartVSTest, AStaleDayReplyIsDropped)
 {
     LTChartVSLeftView left(QRectF(0, 0, 204, 300));
     peer.api().holdPath(kBars, true);
-    left.configMO(product("EURUSD", "1.08512"));
+    left.configMO(chartVSWindowProduct("EURUSD", "1.08512"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
-    left.configMO(product("USDJPY", "151.234"));
+    left.configMO(chartVSWindowProduct("USDJPY", "151.234"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
     ASSERT_TRUE(peer.api().releaseHeld(0));
     TestSupport::spin(300);
@@ -303,7 +303,7 @@ TEST_F(ChartVSTest, DayValuesFollowTheTickPriceOnlyWithADayBar)
     bar->lowestPrice = 0.1;
     left.configStockMO(bar);
     EXPECT_EQ(left.valueText(1), QStringLiteral("--")) << "no day bar: nothing changes";
-    left.configMO(product("EURUSD", "1.08512"));
+    left.configMO(chartVSWindowProduct("EURUSD", "1.08512"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return left.smo != nullptr; }));
     left.smo->highestPrice = 1.2;
     left.smo->lowestPrice = 1.0;
@@ -315,8 +315,8 @@ TEST_F(ChartVSTest, DayValuesFollowTheTickPriceOnlyWithADayBar)
 
 TEST_F(ChartVSTest, EachPaneActsOnItsOwnKeysOnce)
 {
-    window = LTChartVSWindow::showWindow(product("EURUSD"));
-    window->view(1)->configMO(product("GBPUSD"));
+    window = LTChartVSWindow::showWindow(chartVSWindowProduct("EURUSD"));
+    window->view(1)->configMO(chartVSWindowProduct("GBPUSD"));
     auto* c1 = window->view(0)->chart();
     auto* c2 = window->view(1)->chart();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return c1->canReceiveData && c2->canReceiveData; }));
@@ -331,8 +331,8 @@ TEST_F(ChartVSTest, EachPaneActsOnItsOwnKeysOnce)
 
 TEST_F(ChartVSTest, APaneKeepsItsQuotesWhenTheSubscriptionIsRebuilt)
 {
-    window = LTChartVSWindow::showWindow(product("EURUSD"));
-    window->view(1)->leftView()->changeMoBlock(product("GBPUSD"));
+    window = LTChartVSWindow::showWindow(chartVSWindowProduct("EURUSD"));
+    window->view(1)->leftView()->changeMoBlock(chartVSWindowProduct("GBPUSD"));
     OnlykeyManager::sendRTC_UpdateOnlykeys();
     EXPECT_TRUE(OnlykeyManager::sharedData().containsOnlykey(u"QORVEX|EURUSD"));
     EXPECT_TRUE(OnlykeyManager::sharedData().containsOnlykey(u"QORVEX|GBPUSD"));
@@ -343,7 +343,7 @@ TEST_F(ChartVSTest, APaneKeepsItsQuotesWhenTheSubscriptionIsRebuilt)
 
 TEST_F(ChartVSTest, FiftyTicksBetweenTwoFramesRepaintThePaneOnce)
 {
-    window = LTChartVSWindow::showWindow(product("EURUSD"));
+    window = LTChartVSWindow::showWindow(chartVSWindowProduct("EURUSD"));
     auto* c = window->view(0)->chart();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return c->canReceiveData && !c->list.empty(); }));
     TestSupport::spin(100);
@@ -357,9 +357,9 @@ TEST_F(ChartVSTest, FiftyTicksBetweenTwoFramesRepaintThePaneOnce)
 
 TEST_F(ChartVSTest, ScreenshotsWithOnePaneFolded)
 {
-    window = LTChartVSWindow::showWindow(product("EURUSD"));
-    window->view(1)->leftView()->changeMoBlock(product("USDJPY", "151.234"));
-    window->view(1)->configMO(product("USDJPY", "151.234"));
+    window = LTChartVSWindow::showWindow(chartVSWindowProduct("EURUSD"));
+    window->view(1)->leftView()->changeMoBlock(chartVSWindowProduct("USDJPY", "151.234"));
+    window->view(1)->configMO(chartVSWindowProduct("USDJPY", "151.234"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return window->view(0)->chart()->canReceiveData && window->view(1)->chart()->canReceiveData; }));
     auto& theme = DayNightThemeManager::sharedData();
     for (bool day : {true, false}) {
@@ -614,7 +614,7 @@ TEST_F(ChartVSTest, TheSecondPanesChooserListsTheFavouritesAndAClickLoadsOne)
         return mo;
     };
     hub.favoriteMos = {favourite("XAUUSD", "Gold / US Dollar"), favourite("GBPUSD", "Pound / US Dollar")};
-    window = LTChartVSWindow::showWindow(product("EURUSD"));
+    window = LTChartVSWindow::showWindow(chartVSWindowProduct("EURUSD"));
     LTChartVSLeftView* left = window->view(1)->leftView();
     auto& theme = DayNightThemeManager::sharedData();
     for (bool day : {true, false}) {

@@ -21,10 +21,10 @@
 
 namespace {
 
-const QString kBars = QStringLiteral("api/quotation/kChart/v2");
+const QString kPopChartViewBars = QStringLiteral("api/quotation/kChart/v2");
 const QString kKey = QStringLiteral("UDK_CTInterval_SelIdx");
 
-std::shared_ptr<QuotationMO> product(const char* code, const char* sell = "1.08512", const char* buy = nullptr)
+std::shared_ptr<QuotationMO> popChartViewProduct(const char* code, const char* sell = "1.08512", const char* buy = nullptr)
 {
     auto mo = std::make_shared<QuotationMO>();
     mo->code = QString::fromLatin1(code);
@@ -35,16 +35,16 @@ std::shared_ptr<QuotationMO> product(const char* code, const char* sell = "1.085
     return mo;
 }
 
-std::shared_ptr<QuotationMO> tick(const char* code, const QString& sell, qint64 ms)
+std::shared_ptr<QuotationMO> popChartViewTick(const char* code, const QString& sell, qint64 ms)
 {
-    auto q = product(code, "0");
+    auto q = popChartViewProduct(code, "0");
     q->sell = q->buy = sell;
     q->updatetime = QString::number(ms);
     return q;
 }
 
 // n one-minute bars around 1.1.
-LTStockMOList bars(int n, double base = 1.1)
+LTStockMOList popChartViewBars(int n, double base = 1.1)
 {
     LTStockMOList out;
     for (int i = 0; i < n; ++i) {
@@ -78,7 +78,7 @@ protected:
         NSUserDefaults_LT::lt_setObj(QVariant(), kKey);
         NetTest::TearDown();
     }
-    int requests() { return int(peer.api().requestsTo(kBars).size()); }
+    int requests() { return int(peer.api().requestsTo(kPopChartViewBars).size()); }
 
     std::unique_ptr<PopChartView> chart;
 };
@@ -96,7 +96,7 @@ TEST_P(PopChartPeriod, TheStoredPeriodIsClampedAndLoaded)
     const PeriodCase c = GetParam();
     NSUserDefaults_LT::lt_setObj(c.stored, kKey);
     EXPECT_EQ(PopChartView::storedPeriod(), c.idx);
-    chart->configMO(product("EURUSD"));
+    chart->configMO(popChartViewProduct("EURUSD"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return chart->canReceiveData(); }));
     EXPECT_EQ(chart->kLineTypeStr(), QString::fromLatin1(c.period));
     ASSERT_GE(chart->list().size(), 2u);
@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Stored, PopChartPeriod,
 
 TEST_F(PopChartTest, AReplyForAnEarlierProductOrPeriodIsDropped)
 {
-    peer.api().holdPath(kBars, true);
-    chart->configMO(product("EURUSD"));
+    peer.api().holdPath(kPopChartViewBars, true);
+    chart->configMO(popChartViewProduct("EURUSD"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
     chart->changeTimeIndicator(4);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
@@ -127,10 +127,10 @@ TEST_F(PopChartTest, AReplyForAnEarlierProductOrPeriodIsDropped)
 
 TEST_F(PopChartTest, AFailedRequestLeavesItEmptyWithoutOverlayAndTicksChangeNothing)
 {
-    chart->configMO(product("EURUSD"));
+    chart->configMO(popChartViewProduct("EURUSD"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return chart->canReceiveData(); }));
     ASSERT_FALSE(chart->list().empty());
-    peer.api().holdPath(kBars, true);
+    peer.api().holdPath(kPopChartViewBars, true);
     chart->changeTimeIndicator(1);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
     EXPECT_TRUE(hasOverlay(chart.get()));
@@ -138,7 +138,7 @@ TEST_F(PopChartTest, AFailedRequestLeavesItEmptyWithoutOverlayAndTicksChangeNoth
     ASSERT_TRUE(TestSupport::waitUntil([&] { return chart->list().empty(); }));
     EXPECT_FALSE(hasOverlay(chart.get()));
     EXPECT_TRUE(chart->drawMO().currentDisplayList.empty());
-    LTPublicData::sharedData().deliverQuote(tick("EURUSD", QStringLiteral("1.2"), 1700000000000));
+    LTPublicData::sharedData().deliverQuote(popChartViewTick("EURUSD", QStringLiteral("1.2"), 1700000000000));
     EXPECT_TRUE(chart->list().empty());
 }
 
@@ -154,28 +154,28 @@ TEST_F(PopChartTest, ARefreshWithoutAProductSendsNothingAndShowsNoOverlay)
 
 TEST_F(PopChartTest, TicksOfItsProductMergeOnTheServerGridAtDoublePrecision)
 {
-    chart->configMO(product("EURUSD"));
+    chart->configMO(popChartViewProduct("EURUSD"));
     chart->changeTimeIndicator(0);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return chart->canReceiveData() && chart->kLineTypeIdx() == 0; }));
     ASSERT_FALSE(chart->list().empty());
     const qint64 end = chart->list().back()->entimeSec;
     const size_t before = chart->list().size();
     auto& hub = LTPublicData::sharedData();
-    hub.deliverQuote(tick("EURUSD", QStringLiteral("1.0851234567"), (end - 1) * 1000));
+    hub.deliverQuote(popChartViewTick("EURUSD", QStringLiteral("1.0851234567"), (end - 1) * 1000));
     EXPECT_EQ(chart->list().size(), before);
     EXPECT_EQ(chart->list().back()->closePrice, 1.0851234567);
     // A tick at the last bar's end opens the next bar there.
-    hub.deliverQuote(tick("EURUSD", QStringLiteral("1.0852"), end * 1000));
+    hub.deliverQuote(popChartViewTick("EURUSD", QStringLiteral("1.0852"), end * 1000));
     ASSERT_EQ(chart->list().size(), before + 1);
     EXPECT_EQ(chart->list().back()->timeSec, end);
     EXPECT_EQ(chart->list().back()->entimeSec, end + 60);
     // After a gap: the bar of the grid holding the tick, not the one right after the last.
-    hub.deliverQuote(tick("EURUSD", QStringLiteral("1.0853"), (end + 60 + 5 * 60 + 7) * 1000));
+    hub.deliverQuote(popChartViewTick("EURUSD", QStringLiteral("1.0853"), (end + 60 + 5 * 60 + 7) * 1000));
     ASSERT_EQ(chart->list().size(), before + 2);
     EXPECT_EQ(chart->list().back()->timeSec, end + 6 * 60);
-    hub.deliverQuote(tick("GBPUSD", QStringLiteral("1.2"), (end + 3600) * 1000));
+    hub.deliverQuote(popChartViewTick("GBPUSD", QStringLiteral("1.2"), (end + 3600) * 1000));
     EXPECT_EQ(chart->list().size(), before + 2) << "another product's quote changed the bars";
-    auto other = tick("EURUSD", QStringLiteral("1.3"), (end + 3600) * 1000);
+    auto other = popChartViewTick("EURUSD", QStringLiteral("1.3"), (end + 3600) * 1000);
     other->excode = QStringLiteral("OTHER");
     hub.deliverQuote(other);
     EXPECT_EQ(chart->list().size(), before + 2) << "a quote of another key changed the bars";
@@ -187,16 +187,16 @@ class PopChartShortHistory : public PopChartTest, public ::testing::WithParamInt
 
 TEST_P(PopChartShortHistory, TheNewestBarStaysInViewAsBarsAreAdded)
 {
-    chart->configMO(product("EURUSD"));
+    chart->configMO(popChartViewProduct("EURUSD"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return chart->canReceiveData() && chart->kLineTypeIdx() == 0; }));
-    chart->configDatas(bars(GetParam()));
+    chart->configDatas(popChartViewBars(GetParam()));
     ASSERT_GT(int(chart->list().size()), chart->drawMO().maxCount());
     const double w = chart->drawMO().stockW();
     auto newestRight = [&] { return double(chart->list().size()) * w - chart->offsetX(); };
     const double right = newestRight();
     for (int bar = 1; bar <= 6; ++bar) {
         const qint64 end = chart->list().back()->entimeSec;
-        LTPublicData::sharedData().deliverQuote(tick("EURUSD", QStringLiteral("1.1002"), end * 1000));
+        LTPublicData::sharedData().deliverQuote(popChartViewTick("EURUSD", QStringLiteral("1.1002"), end * 1000));
         ASSERT_EQ(int(chart->list().size()), GetParam() + bar);
         EXPECT_NEAR(newestRight(), right, w) << "bar " << bar;
         EXPECT_EQ(chart->drawMO().currentDisplayList.back(), chart->list().back()) << "bar " << bar;
@@ -212,20 +212,20 @@ protected:
 
 TEST_F(PopChartLocal, FewBarsStartAtTheFirstAndTheDocumentIsTheViewsWidth)
 {
-    chart.configDatas(bars(10));
+    chart.configDatas(popChartViewBars(10));
     EXPECT_EQ(chart.drawMO().idx, 0);
     EXPECT_EQ(chart.drawMO().currentDisplayList.size(), 10u);
     EXPECT_EQ(chart.documentWidth(), 234);
     EXPECT_EQ(chart.offsetX(), 0);
     EXPECT_TRUE(chart.hLineYs().isEmpty()) << "no horizontal lines below 500 points";
     EXPECT_EQ(chart.vLineIndices().first(), 4);
-    chart.configDatas(bars(4));
+    chart.configDatas(popChartViewBars(4));
     EXPECT_TRUE(chart.vLineIndices().isEmpty()) << "no vertical lines with fewer than 5 bars";
 }
 
 TEST_F(PopChartLocal, ManyBarsShowTheNewestAndTheGridSpansTheDocument)
 {
-    chart.configDatas(bars(200));
+    chart.configDatas(popChartViewBars(200));
     const double w = chart.drawMO().stockW();
     EXPECT_EQ(w, 8);
     EXPECT_EQ(chart.documentWidth(), 200 * 8 + 15);
@@ -240,8 +240,8 @@ TEST_F(PopChartLocal, ManyBarsShowTheNewestAndTheGridSpansTheDocument)
 
 TEST_F(PopChartLocal, EqualBidAndAskGiveOneCurrentTagAndDifferentOnesABuyAndASellTag)
 {
-    chart.configMO(product("EURUSD", "1.10030"));
-    chart.configDatas(bars(30));
+    chart.configMO(popChartViewProduct("EURUSD", "1.10030"));
+    chart.configDatas(popChartViewBars(30));
     chart.setCurPric(QStringLiteral("1.10030"));
     ASSERT_NE(chart.tipWithTag("Current_line"), nullptr);
     EXPECT_EQ(chart.tipWithTag("Current_line")->tipText, "1.10030");
@@ -251,8 +251,8 @@ TEST_F(PopChartLocal, EqualBidAndAskGiveOneCurrentTagAndDifferentOnesABuyAndASel
     EXPECT_EQ(chart.tipWithTag("Buy_line"), nullptr);
     EXPECT_EQ(chart.tipWithTag("Sell_line"), nullptr);
 
-    chart.configMO(product("EURUSD", "1.10030", "1.10045"));
-    chart.configDatas(bars(30));
+    chart.configMO(popChartViewProduct("EURUSD", "1.10030", "1.10045"));
+    chart.configDatas(popChartViewBars(30));
     chart.setBuyPirce(QStringLiteral("1.10045"));
     chart.setSellPirce(QStringLiteral("1.10030"));
     ASSERT_NE(chart.tipWithTag("Buy_line"), nullptr);
@@ -272,8 +272,8 @@ TEST_F(PopChartLocal, EqualBidAndAskGiveOneCurrentTagAndDifferentOnesABuyAndASel
 
 TEST_F(PopChartLocal, APriceOutsideTheRangeHidesItsTagAndAnEmptyPriceLeavesItWhereItWas)
 {
-    chart.configMO(product("EURUSD", "1.10030", "1.10045"));
-    chart.configDatas(bars(30));
+    chart.configMO(popChartViewProduct("EURUSD", "1.10030", "1.10045"));
+    chart.configDatas(popChartViewBars(30));
     chart.setSellPirce(QStringLiteral("1.10030"));
     LTLineTip* sell = chart.tipWithTag("Sell_line");
     ASSERT_NE(sell, nullptr);
@@ -289,7 +289,7 @@ TEST_F(PopChartLocal, TheOpenPriceTagShowsTheOrdersDirectionAndPrice)
 {
     auto cmo = CopyMo::objWithDict(QVariantMap{{"code", "EURUSD"}, {"price", "1.10020"}, {"buyType", 1}});
     chart.setCmo(cmo);
-    chart.configDatas(bars(30));
+    chart.configDatas(popChartViewBars(30));
     LTLineTip* open = chart.tipWithTag("Create_line");
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->tipTyp, 1u);

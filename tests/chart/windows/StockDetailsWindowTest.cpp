@@ -20,7 +20,7 @@ namespace {
 const QString kPk = QStringLiteral("api/product/des/stockpk");
 const QString kInfo = QStringLiteral("api/product/des/info");
 
-std::shared_ptr<QuotationMO> product(const char* code, const char* sell = "189.45")
+std::shared_ptr<QuotationMO> stockDetailsWindowProduct(const char* code, const char* sell = "189.45")
 {
     auto mo = std::make_shared<QuotationMO>();
     mo->code = QString::fromLatin1(code);
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(StockDetailsWindowTest, SevenStatisticsMakeThreeRowsAndMoveTheProfileDown)
 {
-    window = StockDetailsWindow::showWindow(product("AAPL"));
+    window = StockDetailsWindow::showWindow(stockDetailsWindowProduct("AAPL"));
     waitForGrid(7);
     EXPECT_EQ(window->pkPanel()->height(), 213);
     EXPECT_EQ(window->infoView()->y(), 213 + 10);
@@ -72,7 +72,7 @@ TEST_F(StockDetailsWindowTest, SevenStatisticsMakeThreeRowsAndMoveTheProfileDown
     EXPECT_GE(window->docView()->height(), window->infoView()->y() + window->infoView()->height());
 
     // Fewer statistics hide the surplus cells, which keep their frames.
-    window->setMo(product("EURUSD", "1.08512"));
+    window->setMo(stockDetailsWindowProduct("EURUSD", "1.08512"));
     waitForGrid(3);
     EXPECT_EQ(window->pkItems().size(), 7);
     for (int i = 3; i < 7; ++i) EXPECT_FALSE(window->pkItems()[i]->isVisible()) << i;
@@ -85,9 +85,9 @@ TEST_F(StockDetailsWindowTest, RepliesForTheEarlierProductAreDropped)
 {
     peer.api().holdPath(kPk, true);
     peer.api().holdPath(kInfo, true);
-    window = StockDetailsWindow::showWindow(product("AAPL"));
+    window = StockDetailsWindow::showWindow(stockDetailsWindowProduct("AAPL"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
-    window->setMo(product("EURUSD", "1.08512"));
+    window->setMo(stockDetailsWindowProduct("EURUSD", "1.08512"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 4; }));
     ASSERT_TRUE(peer.api().releaseHeld(0));
     ASSERT_TRUE(peer.api().releaseHeld(1));
@@ -104,7 +104,7 @@ TEST_F(StockDetailsWindowTest, RepliesForTheEarlierProductAreDropped)
 TEST_F(StockDetailsWindowTest, TheTimerKeepsOneStatisticsRequestInFlight)
 {
     peer.api().holdPath(kPk, true);
-    window = StockDetailsWindow::showWindow(product("AAPL"));
+    window = StockDetailsWindow::showWindow(stockDetailsWindowProduct("AAPL"));
     EXPECT_TRUE(window->timerRunning());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return requests(kPk) == 1; }));
     for (int i = 0; i < 3; ++i) window->reqDesStockpk();
@@ -120,7 +120,7 @@ TEST_F(StockDetailsWindowTest, TheTimerKeepsOneStatisticsRequestInFlight)
 TEST_F(StockDetailsWindowTest, LoggedOutItFetchesOnceAndRunsNoTimer)
 {
     logOut();
-    window = StockDetailsWindow::showWindow(product("AAPL"));
+    window = StockDetailsWindow::showWindow(stockDetailsWindowProduct("AAPL"));
     EXPECT_FALSE(window->timerRunning());
     waitForGrid(7);
     EXPECT_EQ(requests(kPk), 1);
@@ -128,9 +128,9 @@ TEST_F(StockDetailsWindowTest, LoggedOutItFetchesOnceAndRunsNoTimer)
 
 TEST_F(StockDetailsWindowTest, ClosingDeletesTheWindowAndItsTimerAndTheNextOpeningBuildsANewOne)
 {
-    window = StockDetailsWindow::showWindow(product("AAPL"));
+    window = StockDetailsWindow::showWindow(stockDetailsWindowProduct("AAPL"));
     StockDetailsWindow* first = window.data();
-    EXPECT_EQ(StockDetailsWindow::showWindow(product("TSLA")), first) << "an open window is reused";
+    EXPECT_EQ(StockDetailsWindow::showWindow(stockDetailsWindowProduct("TSLA")), first) << "an open window is reused";
     EXPECT_EQ(first->code(), QStringLiteral("TSLA"));
     EXPECT_TRUE(OnlykeyManager::windowOnlykeys.contains(QStringLiteral("StockDetailsWindow")));
     waitForGrid(7);
@@ -144,14 +144,14 @@ TEST_F(StockDetailsWindowTest, ClosingDeletesTheWindowAndItsTimerAndTheNextOpeni
     const int before = requests(kPk);
     TestSupport::spin(2300);
     EXPECT_EQ(requests(kPk), before) << "no timer outlives the window";
-    window = StockDetailsWindow::showWindow(product("AAPL"));
+    window = StockDetailsWindow::showWindow(stockDetailsWindowProduct("AAPL"));
     EXPECT_TRUE(window->isVisible());
 }
 
 // The window's product stays in the quote subscription when another screen rebuilds it.
 TEST_F(StockDetailsWindowTest, ARebuildOfTheSubscriptionKeepsTheWindowsProduct)
 {
-    window = StockDetailsWindow::showWindow(product("AAPL"));
+    window = StockDetailsWindow::showWindow(stockDetailsWindowProduct("AAPL"));
     OnlykeyManager::sendRTC_UpdateOnlykeys();
     EXPECT_TRUE(OnlykeyManager::sharedData().containsOnlykey(u"QORVEX|AAPL"));
     window->hideAction();
@@ -161,14 +161,14 @@ TEST_F(StockDetailsWindowTest, ARebuildOfTheSubscriptionKeepsTheWindowsProduct)
 
 TEST_F(StockDetailsWindowTest, QuotesOfItsCodeRefreshTheHeadAndASelectedShareIsFollowed)
 {
-    auto aapl = product("AAPL");
+    auto aapl = stockDetailsWindowProduct("AAPL");
     window = StockDetailsWindow::showWindow(aapl);
     const QString head = window->mpLab()->text();
     auto& hub = LTPublicData::sharedData();
-    auto other = product("TSLA", "244.12");
+    auto other = stockDetailsWindowProduct("TSLA", "244.12");
     hub.deliverQuote(other);
     EXPECT_EQ(window->mpLab()->text(), head);
-    auto quote = product("AAPL", "190.01");
+    auto quote = stockDetailsWindowProduct("AAPL", "190.01");
     quote->margin = QStringLiteral("-0.50");
     quote->mp = QStringLiteral("-0.26%");
     hub.deliverQuote(quote);
@@ -176,7 +176,7 @@ TEST_F(StockDetailsWindowTest, QuotesOfItsCodeRefreshTheHeadAndASelectedShareIsF
     EXPECT_TRUE(window->mpLab()->text().startsWith(QStringLiteral("190.01")));
 
     hub.stockOnlykeys = QStringLiteral("QORVEX|AAPL,QORVEX|TSLA");
-    hub.selProductMO = product("EURUSD", "1.08512");
+    hub.selProductMO = stockDetailsWindowProduct("EURUSD", "1.08512");
     NotificationCenter::defaultCenter().post(NFCK_ChangeProductMO);
     EXPECT_EQ(window->code(), QStringLiteral("AAPL")) << "a product that is no share is not followed";
     hub.selProductMO = other;
@@ -186,7 +186,7 @@ TEST_F(StockDetailsWindowTest, QuotesOfItsCodeRefreshTheHeadAndASelectedShareIsF
 
 TEST_F(StockDetailsWindowTest, ScreenshotsInBothThemes)
 {
-    window = StockDetailsWindow::showWindow(product("AAPL"));
+    window = StockDetailsWindow::showWindow(stockDetailsWindowProduct("AAPL"));
     waitForGrid(7);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return window->infomo() != nullptr; }));
     auto& theme = DayNightThemeManager::sharedData();
@@ -201,7 +201,7 @@ TEST_F(StockDetailsWindowTest, ScreenshotsInBothThemes)
 
 TEST_F(StockDetailsWindowTest, NightScrollBarIsInTheThemesColours)
 {
-    window = StockDetailsWindow::showWindow(product("AAPL"));
+    window = StockDetailsWindow::showWindow(stockDetailsWindowProduct("AAPL"));
     waitForGrid(7);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return window->infomo() != nullptr; }));
     DayNightThemeManager::sharedData().changeTheme(false);

@@ -3,6 +3,7 @@
 #include "chart/windows/WQStockIntroduceView.h"
 #include "foundation/DayNightThemeManager.h"
 #include "foundation/NSUserDefaults_LT.h"
+#include "foundation/Shorthands.h"
 #include "foundation/WQLanguage.h"
 #include "model/LTUser.h"
 #include "order/components/StepTextFiled.h"
@@ -30,8 +31,7 @@ namespace {
 const QString kList = QStringLiteral("api/user/value/list");
 const QString kAdd = QStringLiteral("api/user/value/add");
 
-QString lsk(const char* key) { return WQLanguage::ltLocalizedStr(QString::fromLatin1(key)); }
-QString userKey(const char* base) { return LTStockManager::userStockCountEnableKey(QString::fromLatin1(base)); }
+QString stockSettingWindowUserKey(const char* base) { return LTStockManager::userStockCountEnableKey(QString::fromLatin1(base)); }
 
 QString recordText(const QString& name, const QStringList& values)
 {
@@ -80,7 +80,7 @@ protected:
 TEST_F(StockSettingWindowTest, TypingIsKeptWithinTheRangeAndRedrawsAtEachKeystroke)
 {
     open(200);
-    auto* n1 = window->fieldForKey(userKey("UDK_MACD_N1"));
+    auto* n1 = window->fieldForKey(stockSettingWindowUserKey("UDK_MACD_N1"));
     ASSERT_NE(n1, nullptr);
     struct Case { const char* typed; const char* shown; };
     for (const Case& c : {Case{"0", "1"}, Case{"301", "300"}, Case{"45", "45"}}) {
@@ -100,7 +100,7 @@ TEST_F(StockSettingWindowTest, TypingIsKeptWithinTheRangeAndRedrawsAtEachKeystro
 TEST_F(StockSettingWindowTest, CancelAndTheCloseButtonPutBackTheLoadedValues)
 {
     open(200);
-    type(window->fieldForKey(userKey("UDK_MACD_N2")), QStringLiteral("40"));
+    type(window->fieldForKey(stockSettingWindowUserKey("UDK_MACD_N2")), QStringLiteral("40"));
     window->checkBtnAction(0, false);
     EXPECT_FALSE(LTStockManager::enable_numMACDN1());
     window->cancelAction();
@@ -109,15 +109,15 @@ TEST_F(StockSettingWindowTest, CancelAndTheCloseButtonPutBackTheLoadedValues)
     EXPECT_TRUE(LTStockManager::enable_numMACDN1());
 
     open(200);
-    type(window->fieldForKey(userKey("UDK_MACD_N2")), QStringLiteral("41"));
+    type(window->fieldForKey(stockSettingWindowUserKey("UDK_MACD_N2")), QStringLiteral("41"));
     window->closeAction();
     EXPECT_EQ(LTStockManager::numMACDN2(), QStringLiteral("12"));
 }
 
 TEST_F(StockSettingWindowTest, ResetThenCancelRestoresAndResetThenConfirmSendsTheDefaults)
 {
-    NSUserDefaults_LT::lt_setObj(QStringLiteral("33"), userKey("UDK_BollN"));
-    LTStockManager::save_StockColor(QColor(1, 2, 3), userKey("UDK_ENABLE_BOLL_UP"));
+    NSUserDefaults_LT::lt_setObj(QStringLiteral("33"), stockSettingWindowUserKey("UDK_BollN"));
+    LTStockManager::save_StockColor(QColor(1, 2, 3), stockSettingWindowUserKey("UDK_ENABLE_BOLL_UP"));
     open(102);
     window->resetAction();
     EXPECT_EQ(LTStockManager::numBollN(), QStringLiteral("20"));
@@ -139,7 +139,7 @@ TEST_F(StockSettingWindowTest, ResetThenCancelRestoresAndResetThenConfirmSendsTh
 TEST_F(StockSettingWindowTest, ConfirmSendsTheRecordOfTheTypeAndKeepsTheValues)
 {
     open(206);
-    type(window->fieldForKey(userKey("UDK_numWRN")), QStringLiteral("14"));
+    type(window->fieldForKey(stockSettingWindowUserKey("UDK_numWRN")), QStringLiteral("14"));
     window->checkBtnAction(1, false);
     window->confirmAction();
     EXPECT_FALSE(window->shown());
@@ -170,14 +170,14 @@ TEST_F(StockSettingWindowTest, ARecordTheServerRefusedSurvivesTheNextOpening)
     peer.userValues().setFailAdds(true);
     open(200);
     EXPECT_EQ(LTStockManager::numMACDN1(), QStringLiteral("30")) << "the server copy applies while nothing is pending";
-    type(window->fieldForKey(userKey("UDK_MACD_N1")), QStringLiteral("50"));
+    type(window->fieldForKey(stockSettingWindowUserKey("UDK_MACD_N1")), QStringLiteral("50"));
     window->confirmAction();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return NSUserDefaults_LT::lt_stringFoKey(StockSettingWindow1::userTypeKey(title)) == u"0"; }));
 
     peer.userValues().setFailAdds(false);
     open(200);
     EXPECT_EQ(LTStockManager::numMACDN1(), QStringLiteral("50"));
-    EXPECT_EQ(window->fieldForKey(userKey("UDK_MACD_N1"))->txf->text(), QStringLiteral("50"));
+    EXPECT_EQ(window->fieldForKey(stockSettingWindowUserKey("UDK_MACD_N1"))->txf->text(), QStringLiteral("50"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return requests(kAdd) == 2; }));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return NSUserDefaults_LT::lt_stringFoKey(StockSettingWindow1::userTypeKey(title)) == u"1"; }));
     const QJsonObject held = QJsonDocument::fromJson(peer.userValues().value("u42", title).toUtf8()).object();
@@ -195,11 +195,11 @@ TEST_F(StockSettingWindowTest, EditsTypedBeforeTheFetchedRecordAreStillRevertedB
     window->setType(200);
     window->showAction();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
-    type(window->fieldForKey(userKey("UDK_MACD_N2")), QStringLiteral("40"));
+    type(window->fieldForKey(stockSettingWindowUserKey("UDK_MACD_N2")), QStringLiteral("40"));
     ASSERT_TRUE(peer.api().releaseHeld(0));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return LTStockManager::numMACDN1() == u"30"; }));
     TestSupport::spin(50);
-    EXPECT_EQ(window->fieldForKey(userKey("UDK_MACD_N1"))->txf->text(), QStringLiteral("30")) << "the page shows the record";
+    EXPECT_EQ(window->fieldForKey(stockSettingWindowUserKey("UDK_MACD_N1"))->txf->text(), QStringLiteral("30")) << "the page shows the record";
     window->cancelAction();
     EXPECT_EQ(LTStockManager::numMACDN1(), QStringLiteral("30"));
     EXPECT_EQ(LTStockManager::numMACDN2(), QStringLiteral("12"));
@@ -215,13 +215,13 @@ TEST_F(StockSettingWindowTest, AReplyForATypeNoLongerShownWritesTheStoreOnly)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 1; }));
     window->setType(201);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return peer.api().heldCount() == 2; }));
-    type(window->fieldForKey(userKey("UDK_KDJ_N1")), QStringLiteral("12"));
+    type(window->fieldForKey(stockSettingWindowUserKey("UDK_KDJ_N1")), QStringLiteral("12"));
     ASSERT_TRUE(peer.api().releaseHeld(0));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return LTStockManager::numMACDN1() == u"31"; }));
     TestSupport::spin(50);
     EXPECT_EQ(window->type(), 201);
-    EXPECT_EQ(window->keys.first(), userKey("UDK_KDJ_N1"));
-    EXPECT_EQ(window->fieldForKey(userKey("UDK_KDJ_N1"))->txf->text(), QStringLiteral("12"));
+    EXPECT_EQ(window->keys.first(), stockSettingWindowUserKey("UDK_KDJ_N1"));
+    EXPECT_EQ(window->fieldForKey(stockSettingWindowUserKey("UDK_KDJ_N1"))->txf->text(), QStringLiteral("12"));
     window->cancelAction();
     EXPECT_EQ(LTStockManager::numKDJN1(), QStringLiteral("9")) << "the KDJ snapshot is untouched";
     EXPECT_EQ(LTStockManager::numMACDN1(), QStringLiteral("31"));
@@ -293,7 +293,7 @@ TEST_F(StockSettingWindowTest, ASwitchedOffLineDimsItsSwatchAndTakesNoColour)
 TEST_F(StockSettingWindowTest, TheUpArrowStepsWithoutStoringUntilConfirm)
 {
     open(202);
-    auto* field = window->fieldForKey(userKey("UDK_RSI_N1"));
+    auto* field = window->fieldForKey(stockSettingWindowUserKey("UDK_RSI_N1"));
     type(field, QStringLiteral("300"));
     field->upDownValue(true);
     EXPECT_EQ(field->txf->text(), QStringLiteral("300"));

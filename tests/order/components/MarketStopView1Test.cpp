@@ -23,7 +23,7 @@ namespace {
 const char* kEurusd = R"({"code":"EURUSD","sell":"1.2000","buy":"1.2000","pointStep":"0.0001","calculatePoint":1,
     "specs":[{"id":"7","minSl":"10","maxSl":"0","minSp":"10","maxSp":"500","vmsl":"300","vmsp":"300","yk":"2.4"}]})";
 
-void typeInto(StopTextFiled* field, const QString& text)
+void marketStopView1TypeInto(StopTextFiled* field, const QString& text)
 {
     field->txf->setText(text);
     emit field->txf->textEdited(text);
@@ -63,9 +63,9 @@ TEST_P(StopPrices, FiftyPointsLieOnTheSidesOfTheReference)
     switchOn(view->lossSwitchBtn);
     switchOn(view->profitSwitchBtn);
     view->tapField(view->loss_pipstxf);
-    typeInto(view->loss_pipstxf, "50");
+    marketStopView1TypeInto(view->loss_pipstxf, "50");
     view->tapField(view->profit_pipstxf);
-    typeInto(view->profit_pipstxf, "50");
+    marketStopView1TypeInto(view->profit_pipstxf, "50");
     EXPECT_EQ(view->loss_pricetxf->txf->text(), GetParam().loss);
     EXPECT_EQ(view->profit_pricetxf->txf->text(), GetParam().profit);
     EXPECT_EQ(view->stopLoss(), "50");
@@ -104,7 +104,7 @@ TEST_F(StopEditor, AnAmountBecomesWholePointsAndStays)
 {
     switchOn(view->lossSwitchBtn);
     view->tapField(view->loss_taketxf);
-    typeInto(view->loss_taketxf, "-$25");
+    marketStopView1TypeInto(view->loss_taketxf, "-$25");
     EXPECT_EQ(view->loss_pipstxf->txf->text(), "10");  // 25 / 2.4 = 10.42
     EXPECT_EQ(view->loss_taketxf->txf->text(), "-$25");
     EXPECT_EQ(view->loss_pricetxf->txf->text(), "1.1990");
@@ -115,7 +115,7 @@ TEST_F(StopEditor, APriceTooCloseIsTruncatedAndMarksThePriceField)
 {
     switchOn(view->lossSwitchBtn);
     view->tapField(view->loss_pricetxf);
-    typeInto(view->loss_pricetxf, "1.19901");  // 9.9 points below a buy's reference
+    marketStopView1TypeInto(view->loss_pricetxf, "1.19901");  // 9.9 points below a buy's reference
     EXPECT_TRUE(view->loss_pricetxf->isError());
     EXPECT_FALSE(view->loss_pipstxf->isError());
     EXPECT_TRUE(view->loss_pipstxf->txf->text().isEmpty());
@@ -123,7 +123,7 @@ TEST_F(StopEditor, APriceTooCloseIsTruncatedAndMarksThePriceField)
     EXPECT_EQ(view->stopLoss(), "0");
     EXPECT_TRUE(view->isErrorStop());
 
-    typeInto(view->loss_pricetxf, "1.1980");
+    marketStopView1TypeInto(view->loss_pricetxf, "1.1980");
     EXPECT_FALSE(view->isErrorStop());
     EXPECT_EQ(view->loss_pipstxf->txf->text(), "20");
 }
@@ -133,9 +133,9 @@ TEST_F(StopEditor, ZeroMaximumIsNoUpperBoundAndTheMinimumHoldsForVouchers)
     view->setIsQuan(true);
     switchOn(view->lossSwitchBtn);
     view->tapField(view->loss_pipstxf);
-    typeInto(view->loss_pipstxf, "90000");
+    marketStopView1TypeInto(view->loss_pipstxf, "90000");
     EXPECT_FALSE(view->isErrorStop());
-    typeInto(view->loss_pipstxf, "5");
+    marketStopView1TypeInto(view->loss_pipstxf, "5");
     EXPECT_TRUE(view->loss_pipstxf->isError());
     EXPECT_EQ(view->stopLoss(), "5");
     EXPECT_EQ(view->loss_pipstxf->slider()->minimum(), 0);
@@ -146,13 +146,13 @@ TEST_F(StopEditor, AnErrorSurvivesAThemeChange)
 {
     switchOn(view->profitSwitchBtn);
     view->tapField(view->profit_pipstxf);
-    typeInto(view->profit_pipstxf, "900");  // above maxSp 500
+    marketStopView1TypeInto(view->profit_pipstxf, "900");  // above maxSp 500
     ASSERT_TRUE(view->isErrorStop());
     DayNightThemeManager::sharedData().setIsDay(false);
     view->changeThemeColor();
     EXPECT_TRUE(view->isErrorStop());
     EXPECT_TRUE(view->profit_pipstxf->isError());
-    typeInto(view->profit_pipstxf, "400");
+    marketStopView1TypeInto(view->profit_pipstxf, "400");
     EXPECT_FALSE(view->isErrorStop());
 }
 
@@ -171,7 +171,7 @@ TEST_F(StopEditor, AnotherProductClearsBothSides)
 {
     switchOn(view->lossSwitchBtn);
     view->tapField(view->loss_pipstxf);
-    typeInto(view->loss_pipstxf, "40");
+    marketStopView1TypeInto(view->loss_pipstxf, "40");
     auto other = productFromJson(kEurusd);
     other->code = QStringLiteral("GBPUSD");
     view->setPmo(other);
@@ -234,7 +234,7 @@ TEST_F(StopEditor, Pictures_ScreenshotsInBothThemes)
     switchOn(view->lossSwitchBtn);
     switchOn(view->profitSwitchBtn);
     view->tapField(view->profit_pipstxf);
-    typeInto(view->profit_pipstxf, "900");
+    marketStopView1TypeInto(view->profit_pipstxf, "900");
     for (bool day : {true, false}) {
         DayNightThemeManager::sharedData().setIsDay(day);
         view->changeThemeColor();
@@ -255,7 +255,7 @@ TEST_F(OrderTest, AnAmountThatGivesNoPointsLeavesTheOtherFieldsEmpty)
     view.lossSwitchBtn->setChecked(true);
     view.imgTitleBtnAction(view.lossSwitchBtn);
     view.tapField(view.loss_taketxf);
-    typeInto(view.loss_taketxf, "5");
+    marketStopView1TypeInto(view.loss_taketxf, "5");
     EXPECT_EQ(view.loss_taketxf->txf->text(), "-$5");
     EXPECT_EQ(view.loss_pipstxf->txf->text(), "");
     EXPECT_EQ(view.loss_pricetxf->txf->text(), "");
@@ -304,7 +304,7 @@ TEST_P(TypedStop, KeepsTheTypedPointsWhenTheSliderRangeChanges)
     view.loss_pipstxf->slider()->setValue(20);
     ASSERT_EQ(view.loss_pipstxf->txf->text(), "20");
     view.tapField(view.loss_pipstxf);
-    typeInto(view.loss_pipstxf, "150");
+    marketStopView1TypeInto(view.loss_pipstxf, "150");
     ASSERT_EQ(view.stopLoss(), "150");
 
     c.change(view);
@@ -417,7 +417,7 @@ TEST_P(TypedError, StaysAsTypedAndMarkedThroughARecompute)
     switchOn(view->lossSwitchBtn);
     StopTextFiled* field = typed.field == 1 ? view->loss_pricetxf : view->loss_taketxf;
     view->tapField(field);
-    typeInto(field, QString::fromLatin1(typed.typed));
+    marketStopView1TypeInto(field, QString::fromLatin1(typed.typed));
     ASSERT_TRUE(view->isErrorStop());
     const QString shown = field->txf->text();
 

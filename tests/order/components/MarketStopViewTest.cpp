@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* kEurusd = R"({"code":"EURUSD","sell":"1.2000","buy":"1.2000","pointStep":"0.0001","calculatePoint":1,
+const char* kMarketStopViewEurusd = R"({"code":"EURUSD","sell":"1.2000","buy":"1.2000","pointStep":"0.0001","calculatePoint":1,
     "specs":[{"id":"7","minSl":"1","maxSl":"0","minSp":"1","maxSp":"500","yk":"2.4"}]})";
 
 class EarlierStopEditor : public OrderTest {
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         OrderTest::SetUp();
-        pmo = productFromJson(kEurusd);
+        pmo = productFromJson(kMarketStopViewEurusd);
         view.setIsSell(false);
         view.setPmo(pmo);
         view.setSpecsmo(pmo->firstSpecs());

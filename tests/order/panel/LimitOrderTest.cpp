@@ -2,6 +2,7 @@
 // the product and press of a side, a typed price's decimals, when confirm is allowed, and the
 // pending-order requests of both trade modes against the simulated broker, with screenshots of both forms in the panel.
 #include "support/CaseNames.h"
+#include "support/Hub.h"
 #include "support/NetFixture.h"
 #include "support/ShownTexts.h"
 #include "support/TestSupport.h"
@@ -45,7 +46,6 @@
 
 namespace {
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
 
 std::shared_ptr<ProductInfoMO> product(const char* json)
 {
@@ -328,8 +328,8 @@ TEST_F(LimitForms, OldFormStepsLotTypeLotCountAndProductAround)
 
 // ---------------------------------------------------------------- against the broker
 
-const QString kUser = QStringLiteral("u-limit-1");
-const QString kToken = QStringLiteral("tok-limit-1");
+const QString kLimitOrderUser = QStringLiteral("u-limit-1");
+const QString kLimitOrderToken = QStringLiteral("tok-limit-1");
 const QString kV2 = QStringLiteral("api/trade/entrust/create/v2");
 const QString kOld = QStringLiteral("api/trade/entrust/create");
 
@@ -338,9 +338,9 @@ protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
-        account = peer.trading().accountOf(kUser);
+        peer.trading().addUser(kLimitOrderUser, kLimitOrderToken);
+        logIn(kLimitOrderUser, kLimitOrderToken);
+        account = peer.trading().accountOf(kLimitOrderUser);
         root = std::make_unique<QWidget>();
         root->resize(1000, 700);
         hub().rootView = root.get();

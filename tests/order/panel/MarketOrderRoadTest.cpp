@@ -43,21 +43,21 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-market-1");
-const QString kToken = QStringLiteral("tok-market-1");
+const QString kMarketOrderRoadUser = QStringLiteral("u-market-1");
+const QString kMarketOrderRoadToken = QStringLiteral("tok-market-1");
 const QString kBefore = QStringLiteral("api/trade/create/order/before");
 const QString kAsk = QStringLiteral("api/trade/ask/price");
 const QString kV3 = QStringLiteral("api/trade/positions/create/V3");
-const QString kV2 = QStringLiteral("api/trade/positions/create/V2");
+const QString kMarketOrderRoadV2 = QStringLiteral("api/trade/positions/create/V2");
 
 class MarketRoad : public NetTest {
 protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
-        account = peer.trading().accountOf(kUser);
+        peer.trading().addUser(kMarketOrderRoadUser, kMarketOrderRoadToken);
+        logIn(kMarketOrderRoadUser, kMarketOrderRoadToken);
+        account = peer.trading().accountOf(kMarketOrderRoadUser);
         ASSERT_NE(account, nullptr);
         root = std::make_unique<QWidget>();
         root->resize(1000, 700);
@@ -360,9 +360,9 @@ TEST_F(MarketRoad, OldModeSendsTheV2BodyWithTheWholeLotCountAndRebate)
     oldForm->setLot(3);
     oldForm->buyAction(true);
     oldForm->sureAction();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kV2) == 1 && oldForm->canConfirm(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return requestsTo(kMarketOrderRoadV2) == 1 && oldForm->canConfirm(); }));
     TestSupport::spin(30);
-    const QJsonObject body = lastParams(peer, kV2);
+    const QJsonObject body = lastParams(peer, kMarketOrderRoadV2);
     EXPECT_EQ(body.value("orderNumber").toInt(), 3);
     EXPECT_EQ(body.value("type").toString(), "2");
     EXPECT_TRUE(body.contains("rebate"));
@@ -420,7 +420,7 @@ TEST_F(MarketRoad, ChartBarSendsTheNextUsersLeverAndLotAfterALogin)
     const QString code = QStringLiteral("EURUSD");
     const QString nextUser = QStringLiteral("u-market-2"), nextToken = QStringLiteral("tok-market-2");
     peer.trading().addUser(nextUser, nextToken);
-    PeerTrading::Account* first = peer.trading().accountOf(kUser);
+    PeerTrading::Account* first = peer.trading().accountOf(kMarketOrderRoadUser);
     PeerTrading::Account* next = peer.trading().accountOf(nextUser);
     ASSERT_TRUE(first && next);
     first->levers.insert(code, 200);

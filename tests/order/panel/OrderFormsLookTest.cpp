@@ -1,6 +1,7 @@
 // The four order forms as a person sees them, in both themes, for a product that can be dealt and
 // for one that cannot: the confirm button follows dealability, the form is as tall as its last
 // row, and a screenshot of each is saved to be looked at.
+#include "support/Hub.h"
 #include "support/TestSupport.h"
 
 #include "foundation/DayNightThemeManager.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
 
 const char* kProduct = R"({"code":"EURUSD","name":"EURUSD","sell":"1.08750","buy":"1.08765","pointStep":"0.00001",
     "calculatePoint":10,"entrustOffset":"15","entrustMinOffset":"15","lever":"100","buyRate":"62",

@@ -48,9 +48,9 @@
 
 namespace {
 
-const QString kToken = QStringLiteral("tok-forms-10086");
-const QString kV3 = QStringLiteral("api/trade/positions/create/V3");
-const QString kV2 = QStringLiteral("api/trade/positions/create/V2");  // the old trade mode's
+const QString kOrderFormsWindowToken = QStringLiteral("tok-forms-10086");
+const QString kOrderFormsWindowV3 = QStringLiteral("api/trade/positions/create/V3");
+const QString kOrderFormsWindowV2 = QStringLiteral("api/trade/positions/create/V2");  // the old trade mode's
 const QString kEntrustV2 = QStringLiteral("api/trade/entrust/create/v2");
 
 class OrderFormsWindow : public MainWindowPeerFixture {
@@ -58,8 +58,8 @@ protected:
     void SetUp() override
     {
         MainWindowPeerFixture::SetUp();
-        peer.trading().addUser(QStringLiteral("10086"), kToken);
-        LTUser::setTradeToken(kToken);
+        peer.trading().addUser(QStringLiteral("10086"), kOrderFormsWindowToken);
+        LTUser::setTradeToken(kOrderFormsWindowToken);
         LTPublicData::sharedData().isNewTradeMode = true;
     }
     void TearDown() override
@@ -232,9 +232,9 @@ TEST_F(OrderFormsWindow, ATypedStopGoesOutAsTypedWhateverMovesTheSliderRange)
 
     ASSERT_TRUE(market->canConfirm());
     confirm(market);
-    ASSERT_TRUE(waitForRequestsTo(kV3, 1));
+    ASSERT_TRUE(waitForRequestsTo(kOrderFormsWindowV3, 1));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !market->isReq(); }));
-    EXPECT_EQ(lastBody(kV3).value("stopLoss").toString(), "150");
+    EXPECT_EQ(lastBody(kOrderFormsWindowV3).value("stopLoss").toString(), "150");
 }
 
 TEST_F(OrderFormsWindow, OldModeATypedStopGoesOutAsTypedAfterALotTypeWithAHigherMinimumIsPicked)
@@ -265,9 +265,9 @@ TEST_F(OrderFormsWindow, OldModeATypedStopGoesOutAsTypedAfterALotTypeWithAHigher
     ASSERT_TRUE(form->canConfirm());
     ASSERT_FALSE(stops->isErrorStop());
     confirm(form);
-    ASSERT_TRUE(waitForRequestsTo(kV2, 1));
+    ASSERT_TRUE(waitForRequestsTo(kOrderFormsWindowV2, 1));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form->isReq(); }));
-    EXPECT_EQ(lastBody(kV2).value("stopLoss").toString(), "150");
+    EXPECT_EQ(lastBody(kOrderFormsWindowV2).value("stopLoss").toString(), "150");
 }
 
 TEST_F(OrderFormsWindow, ALevelChangeReachesBothFormsAndTheOrdersTheySend)
@@ -286,10 +286,10 @@ TEST_F(OrderFormsWindow, ALevelChangeReachesBothFormsAndTheOrdersTheySend)
     expectShowsTerms("limit form", termsShown(limit), limitBefore, limit->pmo(), "50", "20");
 
     confirm(market);
-    ASSERT_TRUE(waitForRequestsTo(kV3, 1));
+    ASSERT_TRUE(waitForRequestsTo(kOrderFormsWindowV3, 1));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !market->isReq(); }));
-    EXPECT_EQ(lastBody(kV3).value("lever").toString(), "50");
-    expectSentAsShown("market form", lastBody(kV3), market->levelView);
+    EXPECT_EQ(lastBody(kOrderFormsWindowV3).value("lever").toString(), "50");
+    expectSentAsShown("market form", lastBody(kOrderFormsWindowV3), market->levelView);
 
     click(ordering->limitBtn());
     ASSERT_TRUE(limit->isVisible());
@@ -393,9 +393,9 @@ TEST_F(OrderFormsWindow, ThePublishBoxFollowsEachProductsAmountAgainstTheCopyLim
         TestSupport::saveScreenshot(vc.get(), QStringLiteral("publish_box_%1").arg(QString::fromLatin1(c.code)));
 
         confirm(market);
-        ASSERT_TRUE(waitForRequestsTo(kV3, ++sent));
+        ASSERT_TRUE(waitForRequestsTo(kOrderFormsWindowV3, ++sent));
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !market->isReq(); }));
-        const QJsonObject body = lastBody(kV3);
+        const QJsonObject body = lastBody(kOrderFormsWindowV3);
         EXPECT_EQ(body.value("productId").toString(), peer.market().product(QString::fromLatin1(c.code))->id);
         EXPECT_EQ(body.contains("copyIsSelf"), c.ticked);
         if (c.ticked) {

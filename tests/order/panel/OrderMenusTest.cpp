@@ -8,6 +8,7 @@
 #include "order/panel/OrderPNMenu.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "support/Hub.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -17,7 +18,6 @@
 
 namespace {
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
 
 QVariantList lotRows(int n)
 {

@@ -2,6 +2,7 @@
 // figures of the market forms (old-mode fee table, new-mode margin cut to two decimals, the
 // publish limit), with screenshots of both forms against the simulated broker.
 #include "support/CaseNames.h"
+#include "support/Hub.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -36,7 +37,6 @@
 
 namespace {
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
 
 void setTradeMode(bool newMode)
 {
@@ -309,16 +309,16 @@ TEST(LotTypeMenu, PickAnnouncesTheRowAndAClickOutsideOnlyCloses)
 
 // ---------------------------------------------------------------- against the broker, with screenshots
 
-const QString kUser = QStringLiteral("u-panel-1");
-const QString kToken = QStringLiteral("tok-panel-1");
+const QString kOrderPanelUser = QStringLiteral("u-panel-1");
+const QString kOrderPanelToken = QStringLiteral("tok-panel-1");
 
 class OrderPanelLive : public NetTest {
 protected:
     void SetUp() override
     {
         NetTest::SetUp();
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
+        peer.trading().addUser(kOrderPanelUser, kOrderPanelToken);
+        logIn(kOrderPanelUser, kOrderPanelToken);
         auto sel = std::make_shared<QuotationMO>();
         sel->code = QStringLiteral("EURUSD");
         sel->name = QStringLiteral("EURUSD");

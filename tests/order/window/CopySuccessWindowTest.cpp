@@ -1,6 +1,7 @@
 // The published-order success window: what each kind of order shows, the reason's 500-character
 // cut, the checks before sending and the reason reaching the broker.
 #include "support/CaseNames.h"
+#include "support/Hub.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -26,7 +27,6 @@
 
 namespace {
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
 QString text(const char* key) { return WQLanguage::ltLocalizedStr(QLatin1String(key)); }
 
 struct CutCase { QString in; qsizetype outSize; };

@@ -1,6 +1,7 @@
 // The lot rows of the new trade mode's forms, in the order panel and in the order window: every
 // typed change of the lot is the product's last lot at once, a value the row brings back into its
 // bounds too, so a later rebuild of the lot list does not bring back an older one.
+#include "support/Hub.h"
 #include "support/TestSupport.h"
 
 #include "foundation/WQLanguage.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
 
 const char* kEurusd = R"({"code":"EURUSD","name":"EURUSD","sell":"1.08750","buy":"1.08765","pointStep":"0.00001",
     "calculatePoint":10,"entrustOffset":"15","entrustMinOffset":"15","lever":"100",

@@ -4,6 +4,7 @@
 // the window while an order is on its way.
 #include "support/CaseNames.h"
 #include "support/CoachMarkCheck.h"
+#include "support/Hub.h"
 #include "support/NetFixture.h"
 #include "support/TestSupport.h"
 
@@ -66,7 +67,6 @@ const QString kGdV2 = QStringLiteral("api/trade/entrust/create/v2");
 const QString kGd = QStringLiteral("api/trade/entrust/create");
 const QString kList = QStringLiteral("api/trade/product/list");
 
-LTPublicData& hub() { return LTPublicData::sharedData(); }
 
 class OrderWindowLive : public NetTest {
 protected:

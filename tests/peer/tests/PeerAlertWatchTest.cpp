@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-alerts-1");
+const QString kPeerAlertWatchUser = QStringLiteral("u-alerts-1");
 
 struct WatchCase {
     const char* name;
@@ -41,7 +41,7 @@ TEST_P(PeerAlertWatch, FiresAsThePriceOfItsSideReachesTheTarget)
     const qint64 side = c.buyType == 1 ? q.bid : q.ask;
     const qint64 target = side + c.offsetPoints;
     const qint64 expiry = c.expired ? now : now + PeerAlerts::spanMs(1);
-    alerts.insert(kUser, {{"pid", "7001"}, {"productCode", "EURUSD"}, {"customizedProfit", PeerMarket::priceText(eurusd(), target)},
+    alerts.insert(kPeerAlertWatchUser, {{"pid", "7001"}, {"productCode", "EURUSD"}, {"customizedProfit", PeerMarket::priceText(eurusd(), target)},
                           {"floatUpProfit", c.tolerance}, {"buyType", c.buyType}, {"cycleType", 1},
                           {"expirationTime", double(expiry)}});
 
@@ -58,14 +58,14 @@ TEST_P(PeerAlertWatch, FiresAsThePriceOfItsSideReachesTheTarget)
     }
     ASSERT_EQ(fired.size(), c.fires ? 1 : 0);
     if (c.fires) {
-        EXPECT_EQ(fired.first().uuid, kUser);
+        EXPECT_EQ(fired.first().uuid, kPeerAlertWatchUser);
         EXPECT_EQ(fired.first().record.value("pid").toString(), "7001");
         const auto now = market.quote(eurusd());
         EXPECT_EQ(fired.first().priceText, PeerMarket::priceText(eurusd(), c.buyType == 1 ? now.bid : now.ask));
     }
     const bool gone = c.fires || c.expired;
-    EXPECT_EQ(alerts.list(kUser).size(), gone ? 0 : 1);
-    EXPECT_EQ(alerts.changedUsers().contains(kUser), gone);
+    EXPECT_EQ(alerts.list(kPeerAlertWatchUser).size(), gone ? 0 : 1);
+    EXPECT_EQ(alerts.changedUsers().contains(kPeerAlertWatchUser), gone);
     EXPECT_TRUE(alerts.takeFired(market).isEmpty()) << "an alert fires once";
 }
 
@@ -87,17 +87,17 @@ TEST(PeerAlertSpans, EachExpiryChoiceHasItsSpanFromTheAlertsCreation)
 {
     PeerAlerts alerts;
     const qint64 now = 1'800'000'000'000LL;
-    const auto day = alerts.add(kUser, {{"code", "EURUSD"}, {"cycleType", 1}, {"customizedProfit", "1.07560"}}, QString(), now);
-    const auto week = alerts.add(kUser, {{"code", "EURUSD"}, {"cycleType", 2}, {"customizedProfit", "1.07560"}}, QString(), now);
+    const auto day = alerts.add(kPeerAlertWatchUser, {{"code", "EURUSD"}, {"cycleType", 1}, {"customizedProfit", "1.07560"}}, QString(), now);
+    const auto week = alerts.add(kPeerAlertWatchUser, {{"code", "EURUSD"}, {"cycleType", 2}, {"customizedProfit", "1.07560"}}, QString(), now);
     ASSERT_TRUE(day && week);
     EXPECT_EQ(day->value("expirationTime").toDouble(), double(now + 86400000LL));
     EXPECT_EQ(week->value("expirationTime").toDouble(), double(now + 7 * 86400000LL));
-    const auto changed = alerts.update(kUser, week->value("pid").toString(), {{"cycleType", 1}}, now + 1000);
+    const auto changed = alerts.update(kPeerAlertWatchUser, week->value("pid").toString(), {{"cycleType", 1}}, now + 1000);
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->value("expirationTime").toDouble(), double(now + 86400000LL)) << "a changed choice counts from the creation";
     // A record the broker holds without its creation time counts from the change.
-    alerts.insert(kUser, {{"pid", "old"}, {"productCode", "EURUSD"}, {"cycleType", 1}, {"expirationTime", double(now)}});
-    const auto old = alerts.update(kUser, QStringLiteral("old"), {{"cycleType", 2}}, now + 1000);
+    alerts.insert(kPeerAlertWatchUser, {{"pid", "old"}, {"productCode", "EURUSD"}, {"cycleType", 1}, {"expirationTime", double(now)}});
+    const auto old = alerts.update(kPeerAlertWatchUser, QStringLiteral("old"), {{"cycleType", 2}}, now + 1000);
     ASSERT_TRUE(old);
     EXPECT_EQ(old->value("expirationTime").toDouble(), double(now + 1000 + 7 * 86400000LL));
 }

@@ -26,8 +26,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-books-1");
-const QString kToken = QStringLiteral("tok-books-1");
+const QString kPeerLedgerUser = QStringLiteral("u-books-1");
+const QString kPeerLedgerToken = QStringLiteral("tok-books-1");
 
 class PeerBooks : public ::testing::Test {
 protected:
@@ -46,7 +46,7 @@ protected:
                     QJsonObject* envelope = nullptr)
     {
         QJsonObject p{{"device", 4}, {"sourceId", 10}, {"language", language}, {"market", "pc_website"}, {"v", "1.0.0"},
-                      {"deviceId", "dev-books"}, {"timeZoneOffset", 3600}, {"uuid", kUser}, {"tradeToken", kToken}};
+                      {"deviceId", "dev-books"}, {"timeZoneOffset", 3600}, {"uuid", kPeerLedgerUser}, {"tradeToken", kPeerLedgerToken}};
         for (auto it = extra.begin(); it != extra.end(); ++it) p.insert(it.key(), it.value());
         const PeerHttp::Result r = m_http->post(peer.apiBaseUrl() + path, QJsonDocument(HandEnvelope::build(p, m_key, m_iv)).toJson());
         const QJsonObject reply = QJsonDocument::fromJson(HandEnvelope::decipher(r.json().value(u"data").toString().toLatin1(), m_key, m_iv)).object();
@@ -70,7 +70,7 @@ protected:
     {
         QUrlQuery q;
         q.addQueryItem(QStringLiteral("language"), QStringLiteral("en-US"));
-        q.addQueryItem(QStringLiteral("uuid"), kUser);
+        q.addQueryItem(QStringLiteral("uuid"), kPeerLedgerUser);
         q.addQueryItem(QStringLiteral("tradeToken"), token);
         return QString::fromUtf8(m_http->get(peer.staticSiteUrl() + file + u'?' + q.toString(QUrl::FullyEncoded)).body);
     }
@@ -134,10 +134,10 @@ TEST_F(PeerBooks, ANewAccountsGiftsSayHowLongTheyLastAsTheirCountdownsDo)
 {
     qint64 now = 1'790'000'000'000;
     peer.market().setClock([&now] { return now; });
-    peer.trading().addUser(kUser, kToken);
+    peer.trading().addUser(kPeerLedgerUser, kPeerLedgerToken);
     for (const int count : {2, 3, 4}) {
         SCOPED_TRACE(count);
-        peer.trading().accountOf(kUser)->regGiftCount = count;
+        peer.trading().accountOf(kPeerLedgerUser)->regGiftCount = count;
         const QJsonArray gifts = call(QStringLiteral("api/user/voucher/list/v3")).toArray();
         ASSERT_EQ(gifts.size(), count);
         for (const QJsonValue& v : gifts) {
@@ -500,7 +500,7 @@ TEST_F(PeerBooks, AMarketOrderFillsAtThePriceItWasQuoted)
                                  {"requestTime", quote.value(u"requestTime").toString()}, {"stopLoss", "30"}, {"stopProfit", "50"}})
                                .toObject().value(u"orderId").toString();
         ASSERT_FALSE(id.isEmpty());
-        const PeerTrading::Position& opened = peer.trading().accountOf(kUser)->positions.last();
+        const PeerTrading::Position& opened = peer.trading().accountOf(kPeerLedgerUser)->positions.last();
         const qint64 at = f.quoted ? *PeerMarket::pointsOf(*product, price) : market;
         EXPECT_EQ(opened.openPoints, at);
         EXPECT_EQ(opened.stopLoss, at + (sell ? 30 : -30) * pip);
@@ -553,7 +553,7 @@ class QuickTradeMessages : public PeerBooks, public ::testing::WithParamInterfac
 TEST_P(QuickTradeMessages, ArePlacedAndEndedInTheRequestsLanguage)
 {
     const QuickMessageCase& k = GetParam();
-    peer.trading().addUser(kUser, kToken);
+    peer.trading().addUser(kPeerLedgerUser, kPeerLedgerToken);
     auto clockMs = std::make_shared<qint64>(1'765'000'000'000);
     peer.market().setClock([clockMs] { return *clockMs; });
     auto messages = [&](const QString& language) {
@@ -574,7 +574,7 @@ TEST_P(QuickTradeMessages, ArePlacedAndEndedInTheRequestsLanguage)
         EXPECT_EQ(placed.value(u"content").toString().toStdString(), QString::fromUtf8(wording).arg(id, price).toStdString());
     }
 
-    const auto end = peer.trading().quickOrdersEndMs(kUser);
+    const auto end = peer.trading().quickOrdersEndMs(kPeerLedgerUser);
     ASSERT_TRUE(end.has_value());
     *clockMs = *end + 5000;
     const QJsonArray ended = call(QStringLiteral("api/option/history/list"),
@@ -611,15 +611,15 @@ TEST_F(PeerBooks, TheFirstTradeTaskFollowsTheTrades)
     for (const char* tab : {"0", "1"}) EXPECT_EQ(firstTradeTask(QLatin1String(tab)).value(u"taskStatus").toInt(), 1) << tab;
     const QString taskId = firstTradeTask(QStringLiteral("0")).value(u"id").toString();
     EXPECT_FALSE(succeeds(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", taskId}})) << "not done yet";
-    EXPECT_TRUE(page(QStringLiteral("activity/welfare/tasks.html"), kToken).contains(QStringLiteral(">In progress<")));
+    EXPECT_TRUE(page(QStringLiteral("activity/welfare/tasks.html"), kPeerLedgerToken).contains(QStringLiteral(">In progress<")));
 
     ASSERT_FALSE(openEurusd("0.01").isEmpty());
     for (const char* tab : {"0", "1"}) EXPECT_EQ(firstTradeTask(QLatin1String(tab)).value(u"taskStatus").toInt(), 0) << tab;
-    EXPECT_TRUE(page(QStringLiteral("activity/welfare/tasks.html"), kToken).contains(QStringLiteral(">Done<")));
+    EXPECT_TRUE(page(QStringLiteral("activity/welfare/tasks.html"), kPeerLedgerToken).contains(QStringLiteral(">Done<")));
     ASSERT_TRUE(succeeds(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", taskId}}));
     for (const char* tab : {"0", "1"}) EXPECT_EQ(firstTradeTask(QLatin1String(tab)).value(u"taskStatus").toInt(), 2) << tab;
     EXPECT_FALSE(succeeds(QStringLiteral("api/user/task/task/receive/reward"), {{"taskId", taskId}})) << "claimed once";
-    EXPECT_TRUE(page(QStringLiteral("activity/welfare/tasks.html"), kToken).contains(QStringLiteral(">Claimed<")));
+    EXPECT_TRUE(page(QStringLiteral("activity/welfare/tasks.html"), kPeerLedgerToken).contains(QStringLiteral(">Claimed<")));
 }
 
 // The fault: the daily tab carried its red point always and no other tab ever did, so a point stood
@@ -658,7 +658,7 @@ TEST_F(PeerBooks, EveryCreditFigureIsTheWalletsOwn)
 {
     for (bool limited : {false, true}) {
         SCOPED_TRACE(limited ? "with limited credits" : "the normal credit alone");
-        peer.wallet().user(kUser).limitCredits = limited;
+        peer.wallet().user(kPeerLedgerUser).limitCredits = limited;
         const QJsonObject wallet = call(QStringLiteral("api/user/voucher/wallet/v2")).toObject();
         const double normal = number(wallet.value(u"normalCredit").toObject().value(u"normalAmount"));
         const double held = normal + sumOf(wallet.value(u"limitCredits").toArray(), "amount");
@@ -689,13 +689,13 @@ TEST_F(PeerBooks, TheWithdrawalPageShowsTheAccountsOwnFigureToItsOwner)
 {
     peer.market().setClock([] { return qint64(1'765'000'000'000); });  // prices stand still
     ASSERT_FALSE(openEurusd("0.01").isEmpty());
-    PeerTrading::Account* a = peer.trading().accountOf(kUser);
+    PeerTrading::Account* a = peer.trading().accountOf(kPeerLedgerUser);
     ASSERT_NE(a, nullptr);
     a->balanceCents = 1'000'071;
     const QJsonObject account = call(QStringLiteral("api/trade/positions/hold/list/v2")).toObject();
     const double free = number(account.value(u"freeMargin"));
     ASSERT_LT(free, 10'000.71);
-    const QString shown = page(QStringLiteral("vantropcstatic/withdraw.html"), kToken);
+    const QString shown = page(QStringLiteral("vantropcstatic/withdraw.html"), kPeerLedgerToken);
     const QString expected = QString::number(free, 'f', 2);   // as the client writes money: no thousands separator
     EXPECT_TRUE(shown.contains(QStringLiteral("id=\"withdrawable\">$") + expected + u'<')) << shown.toStdString();
     // Another user's token, or none, shows no figure.
@@ -705,7 +705,7 @@ TEST_F(PeerBooks, TheWithdrawalPageShowsTheAccountsOwnFigureToItsOwner)
 
 TEST_F(PeerBooks, TheDailySignInCreditIsOneFigureEverywhere)
 {
-    peer.trading().addUser(kUser, kToken);  // the daily page shows a logged-in trader's own figures
+    peer.trading().addUser(kPeerLedgerUser, kPeerLedgerToken);  // the daily page shows a logged-in trader's own figures
     const QString credit = peer.rewards().dailyCredit;
     EXPECT_EQ(call(QStringLiteral("api/user/task/unReceive/credit")).toObject().value(u"signAmount").toString(), credit);
     const QJsonObject calendar = call(QStringLiteral("api/user/sign/select/v3"), {{"theme", "0"}}).toObject();
@@ -715,7 +715,7 @@ TEST_F(PeerBooks, TheDailySignInCreditIsOneFigureEverywhere)
     const QJsonObject signedIn = call(QStringLiteral("api/user/sign/insert/v3"), {{"recordId", "rec-1"}, {"theme", "0"}}).toObject();
     const QString reward = signedIn.value(u"detailModelList").toArray().first().toObject().value(u"rewardText").toString();
     EXPECT_EQ(reward, QStringLiteral("<b>$%1</b> credit").arg(credit));
-    EXPECT_TRUE(page(QStringLiteral("activity/welfare/daily.html"), kToken).contains(QStringLiteral("id=\"credit-today\">$") + credit + u'<'));
+    EXPECT_TRUE(page(QStringLiteral("activity/welfare/daily.html"), kPeerLedgerToken).contains(QStringLiteral("id=\"credit-today\">$") + credit + u'<'));
 }
 
 // Each form of the sign-in: the newer one credits the daily credit, the older one the day's own
@@ -729,7 +729,7 @@ class SignInCredit : public PeerBooks, public ::testing::WithParamInterface<Sign
 
 TEST_P(SignInCredit, ReachesTheAccountsCredit)
 {
-    peer.trading().addUser(kUser, kToken);
+    peer.trading().addUser(kPeerLedgerUser, kPeerLedgerToken);
     peer.rewards().olderStatus = GetParam().olderStatus;
     auto held = [&] { return number(call(QStringLiteral("api/trade/positions/hold/list/v2")).toObject().value(u"voucherAmount")); };
     auto active = [&] { return number(call(QStringLiteral("api/user/voucher/amounts"), {{"exchangeId", 7}}).toObject().value(u"active")); };
@@ -766,7 +766,7 @@ class DayGiftCredit : public PeerBooks, public ::testing::WithParamInterface<Day
 
 TEST_P(DayGiftCredit, AClaimedVoucherReachesTheAccountsCredit)
 {
-    peer.trading().addUser(kUser, kToken);
+    peer.trading().addUser(kPeerLedgerUser, kPeerLedgerToken);
     peer.rewards().dayGiftSelectAll = GetParam().selectAll;
     auto held = [&] { return number(call(QStringLiteral("api/trade/positions/hold/list/v2")).toObject().value(u"voucherAmount")); };
     const double before = held();
@@ -787,15 +787,15 @@ INSTANTIATE_TEST_SUITE_P(Gifts, DayGiftCredit,
 // with a resting "Joined" button; each answer in the page's language.
 TEST_F(PeerBooks, JoiningTheContestIsAnsweredInThePagesLanguage)
 {
-    peer.trading().addUser(kUser, kToken);
+    peer.trading().addUser(kPeerLedgerUser, kPeerLedgerToken);
     auto join = [&](const QString& token, const char* language) {
         QUrlQuery q;
-        q.addQueryItem(QStringLiteral("uuid"), kUser);
+        q.addQueryItem(QStringLiteral("uuid"), kPeerLedgerUser);
         q.addQueryItem(QStringLiteral("tradeToken"), token);
         q.addQueryItem(QStringLiteral("language"), QLatin1String(language));
         return QJsonDocument::fromJson(fetch(peer.staticSiteUrl() + QStringLiteral("activity/contest/join.json?") + q.toString(QUrl::FullyEncoded))).object();
     };
-    EXPECT_FALSE(page(QStringLiteral("activity/contest.html"), kToken).contains(QStringLiteral("You have joined"))) << "not joined yet";
+    EXPECT_FALSE(page(QStringLiteral("activity/contest.html"), kPeerLedgerToken).contains(QStringLiteral("You have joined"))) << "not joined yet";
     struct Step {
         const char* token;
         const char* language;
@@ -811,14 +811,14 @@ TEST_F(PeerBooks, JoiningTheContestIsAnsweredInThePagesLanguage)
         const QJsonObject answer = join(QLatin1String(s.token), s.language);
         EXPECT_EQ(answer.value(QLatin1String(s.key)).toString(), QString::fromUtf8(s.answer)) << QJsonDocument(answer).toJson().toStdString();
     }
-    const QString shown = page(QStringLiteral("activity/contest.html"), kToken);
+    const QString shown = page(QStringLiteral("activity/contest.html"), kPeerLedgerToken);
     EXPECT_TRUE(shown.contains(QStringLiteral(">You have joined the trading contest.</p>"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("id=\"join-button\" disabled>Joined</button>"))) << shown.toStdString();
     const QString other = page(QStringLiteral("activity/contest.html"), QStringLiteral("tok-other"));
     EXPECT_FALSE(other.contains(QStringLiteral("You have joined")));
     EXPECT_TRUE(other.contains(QStringLiteral("id=\"join-button\" >Join</button>"))) << other.toStdString();
     // A refusal says whether the user is in the contest, so the page can show them joined.
-    EXPECT_TRUE(join(kToken, "en-US").value(u"joined").toBool());
+    EXPECT_TRUE(join(kPeerLedgerToken, "en-US").value(u"joined").toBool());
     EXPECT_FALSE(join(QStringLiteral("tok-other"), "en-US").value(u"joined").toBool());
 }
 
@@ -835,8 +835,8 @@ class NewUserTexts : public PeerBooks, public ::testing::WithParamInterface<NewU
 TEST_P(NewUserTexts, NameTheGiftsConditionsAndTheGoalsVolumes)
 {
     const NewUserTextCase& k = GetParam();
-    peer.trading().addUser(kUser, kToken);
-    peer.trading().accountOf(kUser)->regGiftCount = 3;
+    peer.trading().addUser(kPeerLedgerUser, kPeerLedgerToken);
+    peer.trading().accountOf(kPeerLedgerUser)->regGiftCount = 3;
     const QJsonArray gifts = call(QStringLiteral("api/user/voucher/list/v3"), {}, QLatin1String(k.language)).toArray();
     ASSERT_EQ(gifts.size(), 3);
     QStringList lines;
@@ -848,8 +848,8 @@ TEST_P(NewUserTexts, NameTheGiftsConditionsAndTheGoalsVolumes)
 
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("language"), QLatin1String(k.language));
-    q.addQueryItem(QStringLiteral("uuid"), kUser);
-    q.addQueryItem(QStringLiteral("tradeToken"), kToken);
+    q.addQueryItem(QStringLiteral("uuid"), kPeerLedgerUser);
+    q.addQueryItem(QStringLiteral("tradeToken"), kPeerLedgerToken);
     const QString rules = QString::fromUtf8(fetch(peer.staticHostUrl() + QStringLiteral("activity/withdraw/banner/cash_introduction.html?") + q.toString(QUrl::FullyEncoded)));
     EXPECT_TRUE(rules.contains(QString::fromUtf8(k.firstGoal))) << rules.toStdString();
     EXPECT_FALSE(rules.contains(QStringLiteral("{{"))) << rules.toStdString();
@@ -870,7 +870,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- languages
 
-struct TextCase {
+struct PeerLedgerTextCase {
     const char* language;
     const char* metals;      // the strategy category
     const char* pendingLine; // the pending cash's description
@@ -879,11 +879,11 @@ struct TextCase {
     const char* tradeMode;   // the first trade mode of a login's reply
 };
 
-class PeerBookTexts : public PeerBooks, public ::testing::WithParamInterface<TextCase> {};
+class PeerBookTexts : public PeerBooks, public ::testing::WithParamInterface<PeerLedgerTextCase> {};
 
 TEST_P(PeerBookTexts, TheBrokersTextsComeInTheRequestsLanguage)
 {
-    const TextCase& c = GetParam();
+    const PeerLedgerTextCase& c = GetParam();
     const QString language = QLatin1String(c.language);
     QStringList categories;
     for (const QJsonValue& v : call(QStringLiteral("api/strategy/popular/sections"), {}, language).toArray())
@@ -906,15 +906,15 @@ TEST_P(PeerBookTexts, TheBrokersTextsComeInTheRequestsLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PeerBookTexts, ::testing::Values(
-    TextCase{"en-US", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards", "Standard"},
-    TextCase{"de-DE", "Metalle", "Handeln Sie, um Ihr ausstehendes Guthaben Schritt für Schritt freizugeben.", "Handelsgutschein 1",
+    PeerLedgerTextCase{"en-US", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards", "Standard"},
+    PeerLedgerTextCase{"de-DE", "Metalle", "Handeln Sie, um Ihr ausstehendes Guthaben Schritt für Schritt freizugeben.", "Handelsgutschein 1",
              "Tägliche Prämien", "Standard"},
-    TextCase{"vi-VN", "Kim loại", "Giao dịch để giải phóng dần tiền mặt đang chờ của bạn.", "Phiếu giao dịch 1", "Phần thưởng hằng ngày", "Tiêu chuẩn"},
-    TextCase{"zh-CN", "贵金属", "通过交易逐步释放您的待领现金。", "交易券1", "每日奖励", "标准"},
-    TextCase{"zh-TW", "貴金屬", "透過交易逐步釋放您的待領現金。", "交易券1", "每日獎勵", "標準"},
-    TextCase{"fr-FR", "Métaux", "Tradez pour débloquer pas à pas votre cash en attente.", "Bon de trading 1", "Récompenses du jour", "Standard"},
-    TextCase{"es-ES", "Metales", "Opere para liberar paso a paso su efectivo pendiente.", "Bono de trading 1", "Recompensas diarias", "Estándar"},
-    TextCase{"xx-YY", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards", "Standard"}), TestSupport::CaseBy<&TextCase::language>());
+    PeerLedgerTextCase{"vi-VN", "Kim loại", "Giao dịch để giải phóng dần tiền mặt đang chờ của bạn.", "Phiếu giao dịch 1", "Phần thưởng hằng ngày", "Tiêu chuẩn"},
+    PeerLedgerTextCase{"zh-CN", "贵金属", "通过交易逐步释放您的待领现金。", "交易券1", "每日奖励", "标准"},
+    PeerLedgerTextCase{"zh-TW", "貴金屬", "透過交易逐步釋放您的待領現金。", "交易券1", "每日獎勵", "標準"},
+    PeerLedgerTextCase{"fr-FR", "Métaux", "Tradez pour débloquer pas à pas votre cash en attente.", "Bon de trading 1", "Récompenses du jour", "Standard"},
+    PeerLedgerTextCase{"es-ES", "Metales", "Opere para liberar paso a paso su efectivo pendiente.", "Bono de trading 1", "Recompensas diarias", "Estándar"},
+    PeerLedgerTextCase{"xx-YY", "Metals", "Trade to release your pending cash step by step.", "Trading voucher 1", "Daily rewards", "Standard"}), TestSupport::CaseBy<&PeerLedgerTextCase::language>());
 
 // The sign-in calendar words its credit as the client's account bar words the bonus credit.
 TEST_F(PeerBooks, TheSignInCreditIsWordedAsTheBonusCredit)
@@ -1013,7 +1013,7 @@ TEST_F(PeerBooks, EachUserHasTheirOwnTicketSignInGiftAndProfile)
     const QJsonArray gifts = call(QStringLiteral("api/welfare/select/every/day/gift")).toObject().value(u"rewardList").toArray();
     ASSERT_FALSE(gifts.isEmpty());
     ASSERT_TRUE(succeeds(QStringLiteral("api/welfare/receive/every/day/reward"),
-                         {{"welfareKey", QStringLiteral("day-") + kUser}, {"id", gifts.first().toObject().value(u"id").toString()}}));
+                         {{"welfareKey", QStringLiteral("day-") + kPeerLedgerUser}, {"id", gifts.first().toObject().value(u"id").toString()}}));
     QJsonObject signIn{{"theme", "0"}};
     for (auto it = asOther.begin(); it != asOther.end(); ++it) signIn.insert(it.key(), it.value());
     EXPECT_EQ(call(QStringLiteral("api/user/sign/select/v3"), signIn).toObject().value(u"signStatus").toInt(), 2);

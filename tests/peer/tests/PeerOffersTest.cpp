@@ -31,8 +31,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-offers-1");
-const QString kToken = QStringLiteral("tok-offers-1");
+const QString kPeerOffersUser = QStringLiteral("u-offers-1");
+const QString kPeerOffersToken = QStringLiteral("tok-offers-1");
 
 class PeerOffersTest : public ::testing::Test {
 protected:
@@ -44,16 +44,16 @@ protected:
         peer.setAccountPushes(false);
         // The user's trading account, opened by a first request of theirs.
         call(QStringLiteral("api/trade/positions/hold/list/v2"));
-        ASSERT_NE(peer.trading().accountOf(kUser), nullptr);
+        ASSERT_NE(peer.trading().accountOf(kPeerOffersUser), nullptr);
     }
 
     // The whole reply of a request the user sends.
-    QJsonObject envelope(const QString& path, const QJsonObject& extra = {}) { return m_caller->call(path, extra, kUser, kToken); }
+    QJsonObject envelope(const QString& path, const QJsonObject& extra = {}) { return m_caller->call(path, extra, kPeerOffersUser, kPeerOffersToken); }
     QJsonValue call(const QString& path, const QJsonObject& extra = {}) { return envelope(path, extra).value(u"data"); }
 
     // A page of the web site or the static host, as the client opens it for the user (another
     // user's with `who`, {uuid, token}).
-    QString page(const QString& url, const QList<std::pair<QString, QString>>& extra = {}, const std::pair<QString, QString>& who = {kUser, kToken})
+    QString page(const QString& url, const QList<std::pair<QString, QString>>& extra = {}, const std::pair<QString, QString>& who = {kPeerOffersUser, kPeerOffersToken})
     {
         QUrlQuery q;
         q.addQueryItem(QStringLiteral("language"), QStringLiteral("en-US"));
@@ -107,7 +107,7 @@ protected:
     // The registration gift of that kind the user is offered, or nothing.
     QJsonObject registrationGift(int type)
     {
-        peer.trading().accountOf(kUser)->regGiftCount = 7;
+        peer.trading().accountOf(kPeerOffersUser)->regGiftCount = 7;
         for (const QJsonValue& g : call(QStringLiteral("api/user/voucher/list/v3")).toArray())
             if (g[u"type"].toInt() == type) return g.toObject();
         return {};
@@ -142,7 +142,7 @@ protected:
         EXPECT_TRUE(registrationGift(3).isEmpty()) << "the gift grid's deposit bonus";
         // Nor the gift cycle or the deposit pop-up.
         EXPECT_EQ(call(QStringLiteral("api/recharge/pop/gift/cycle"), {{"type", 2}, {"versionNo", 1}}).toObject().value(u"rechargeType").toInt(0), -1);
-        peer.wallet().user(kUser).second = PeerWallet::SecondOffer::FromBooks;
+        peer.wallet().user(kPeerOffersUser).second = PeerWallet::SecondOffer::FromBooks;
         EXPECT_TRUE(call(QStringLiteral("api/startup/select/recharge/v2"), {{"rechargeSource", "pc_dialog_deposit_2ndopen"}})
                         .toObject().value(u"giveAmount").toString().isEmpty());
         // Nor the deposit page, whose deposit answer says so at once, nor today's offer page, which says it ended.
@@ -193,7 +193,7 @@ TEST_P(TaskClaim, MovesTheCreditByItsRewardOnceOrIsRefusedWithAMessage)
     if (c.depositFirst) {
         ASSERT_TRUE(deposit("100").value(u"error").toString().isEmpty());
     }
-    peer.ledger().books(kUser).profileComplete = c.profileComplete;
+    peer.ledger().books(kPeerOffersUser).profileComplete = c.profileComplete;
     const qint64 before = creditCents();
     ASSERT_GE(before, 0);
     const QJsonObject shown = row(QLatin1String(c.tab), id);
@@ -257,7 +257,7 @@ TEST_F(PeerOffersTest, EachTaskIsOneRecordWithOneRewardOnEveryTabAndNothingIsCla
     EXPECT_GE(listedTwice, 4) << "tasks that several tabs list";
 
     // Claimed on one tab, the task reads claimed on every tab that lists it, and is not paid twice.
-    peer.ledger().books(kUser).profileComplete = true;
+    peer.ledger().books(kPeerOffersUser).profileComplete = true;
     ASSERT_TRUE(claim(QStringLiteral("t0-0-profile")).value(u"success").toBool());
     const qint64 credit = creditCents();
     collect();
@@ -278,7 +278,7 @@ TEST_F(PeerOffersTest, CompleteYourProfileIsInProgressUntilTheProfileIsComplete)
     ASSERT_EQ(shown.value(u"taskName").toString(), QStringLiteral("Complete your profile"));
     EXPECT_EQ(shown.value(u"taskStatus").toInt(), 1);
     EXPECT_TRUE(page(peer.staticSiteUrl() + QStringLiteral("profile.html")).contains(QStringLiteral("Not uploaded")));
-    peer.ledger().books(kUser).profileComplete = true;
+    peer.ledger().books(kPeerOffersUser).profileComplete = true;
     EXPECT_EQ(row(QStringLiteral("0"), QStringLiteral("t0-0-profile")).value(u"taskStatus").toInt(), 0);
 }
 
@@ -385,7 +385,7 @@ TEST_P(FirstDeposit, BringsItsBonusOnceAndEndsTheOffer)
         *clockMs = windowEndsMs();
     }
     const qint64 credit = creditCents();
-    const qint64 balance = peer.ledger().balanceCents(kUser).value_or(-1);
+    const qint64 balance = peer.ledger().balanceCents(kPeerOffersUser).value_or(-1);
     ASSERT_GE(balance, 0);
     qint64 deposited = 0;
     QJsonObject lastDeposit;
@@ -396,7 +396,7 @@ TEST_P(FirstDeposit, BringsItsBonusOnceAndEndsTheOffer)
         deposited += PeerTrading::centsOf(QLatin1String(d)).value_or(0);
     }
     EXPECT_EQ(creditCents(), credit + c.bonusCents);
-    EXPECT_EQ(peer.ledger().balanceCents(kUser).value_or(-1), balance + deposited) << "the bonus is credit, not balance";
+    EXPECT_EQ(peer.ledger().balanceCents(kPeerOffersUser).value_or(-1), balance + deposited) << "the bonus is credit, not balance";
 
     // The deposit task is done whatever the amount, and claimable.
     EXPECT_EQ(row(QStringLiteral("0"), QStringLiteral("t0-1-first-deposit")).value(u"taskStatus").toInt(), 0);
@@ -547,7 +547,7 @@ TEST_P(AccountOffers, FollowTheAccountsOwnDeposits)
 {
     const AccountOfferCase& c = GetParam();
     HandCaller caller(peer);
-    QString uuid = kUser, token = kToken;
+    QString uuid = kPeerOffersUser, token = kPeerOffersToken;
     if (c.demo) {
         const QJsonObject user = caller.logInDemo();
         uuid = user.value(u"uuid").toVariant().toString();
@@ -646,7 +646,7 @@ TEST_F(PeerOffersTest, TheNewUserTabEndsWithTheNewUserWindowAndCountsWhatItsTask
     const double before = owed(newUser);
     ASSERT_GT(before, 1);
     EXPECT_EQ(newUser.value(u"creditAmount").toString(), u'$' + QString::number(before));
-    peer.ledger().books(kUser).profileComplete = true;
+    peer.ledger().books(kPeerOffersUser).profileComplete = true;
     ASSERT_TRUE(claim(QStringLiteral("t0-0-profile")).value(u"success").toBool());
     EXPECT_EQ(list(QStringLiteral("0")).value(u"creditAmount").toString(), u'$' + QString::number(before - 1));
 }
@@ -715,7 +715,7 @@ TEST_P(RegistrationGift, NamesItsOfferAndLastsAsItsConditionsSay)
     const GiftCase& c = GetParam();
     qint64 now = 1'790'000'000'000;
     peer.market().setClock([&now] { return now; });
-    peer.trading().accountOf(kUser)->regGiftCount = 7;
+    peer.trading().accountOf(kPeerOffersUser)->regGiftCount = 7;
     const qint64 end = qint64(call(QStringLiteral("api/user/task/taskNewTab")).toArray().first()[u"expireDate"].toDouble());
     ASSERT_EQ(end, now + PeerOffers::kNewUserWindowMs);
     now += 3'600'000;
@@ -787,7 +787,7 @@ TEST_P(SecondDepositOffer, IsTheAccountsStandingOffer)
     qint64 now = 1'790'000'000'000;
     peer.market().setClock([&now] { return now; });
     HandCaller& client = caller();
-    QString uuid = kUser, token = kToken;
+    QString uuid = kPeerOffersUser, token = kPeerOffersToken;
     if (c.demo) {
         const QJsonObject user = client.logInDemo();
         uuid = user.value(u"uuid").toVariant().toString();
@@ -885,7 +885,7 @@ class GetStarted : public PeerOffersTest, public ::testing::WithParamInterface<S
 TEST_P(GetStarted, ItsStepsFollowTheAccountsRecords)
 {
     const StepsCase& c = GetParam();
-    peer.ledger().books(kUser).profileComplete = c.profile;
+    peer.ledger().books(kPeerOffersUser).profileComplete = c.profile;
     if (c.deposit) {
         ASSERT_TRUE(deposit("100").value(u"error").toString().isEmpty());
     }
@@ -1043,7 +1043,7 @@ TEST_F(PeerOffersTest, EveryPageTheRewardsRepliesLinkToIsTheBrokersOwnInTheClien
 TEST_F(PeerOffersTest, TheWithdrawalPageWritesMoneyAsTheClientDoes)
 {
     call(QStringLiteral("api/trade/positions/hold/list/v2"));
-    PeerTrading::Account* a = peer.trading().accountOf(kUser);
+    PeerTrading::Account* a = peer.trading().accountOf(kPeerOffersUser);
     ASSERT_NE(a, nullptr);
     a->balanceCents = 1'000'000;
     const QString shown = page(peer.staticSiteUrl() + QStringLiteral("vantropcstatic/withdraw.html"));

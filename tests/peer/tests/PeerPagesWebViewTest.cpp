@@ -22,8 +22,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-money-pages");
-const QString kToken = QStringLiteral("tok-money-pages");
+const QString kPeerPagesWebViewUser = QStringLiteral("u-money-pages");
+const QString kPeerPagesWebViewToken = QStringLiteral("tok-money-pages");
 
 class PagesInTheWebView : public ::testing::TestWithParam<const char*> {
 protected:
@@ -39,9 +39,9 @@ protected:
         const QByteArray iv = defaults.value(u"bodyIv").toString().toUtf8();
         PeerHttp http({peer.caCertificate()});
         const QJsonObject p{{"device", 4}, {"sourceId", 10}, {"language", "en-US"}, {"market", "pc_website"}, {"v", "1.0.0"},
-                            {"deviceId", "dev-money"}, {"uuid", kUser}, {"tradeToken", kToken}};
+                            {"deviceId", "dev-money"}, {"uuid", kPeerPagesWebViewUser}, {"tradeToken", kPeerPagesWebViewToken}};
         http.post(peer.apiBaseUrl() + QStringLiteral("api/trade/positions/hold/list/v2"), QJsonDocument(HandEnvelope::build(p, key, iv)).toJson());
-        account = peer.trading().accountOf(kUser);
+        account = peer.trading().accountOf(kPeerPagesWebViewUser);
         ASSERT_NE(account, nullptr);
         view.resize(520, 720);
         view.show();
@@ -51,8 +51,8 @@ protected:
     bool load(const QString& file, const QString& route = QString())
     {
         QUrlQuery q;
-        q.addQueryItem(QStringLiteral("uuid"), kUser);
-        q.addQueryItem(QStringLiteral("tradeToken"), kToken);
+        q.addQueryItem(QStringLiteral("uuid"), kPeerPagesWebViewUser);
+        q.addQueryItem(QStringLiteral("tradeToken"), kPeerPagesWebViewToken);
         q.addQueryItem(QStringLiteral("language"), language);
         q.addQueryItem(QStringLiteral("theme"), QLatin1String(GetParam()));
         const QString query = q.toString(QUrl::FullyEncoded);
@@ -86,8 +86,8 @@ protected:
         TestSupport::spin(200);
         TestSupport::saveScreenshot(&view, QStringLiteral("%1_%2").arg(name, night() ? "night" : "day"));
     }
-    qsizetype deposits() { return peer.ledger().books(kUser).deposits.size(); }
-    qsizetype withdrawals() { return peer.ledger().books(kUser).withdrawals.size(); }
+    qsizetype deposits() { return peer.ledger().books(kPeerPagesWebViewUser).deposits.size(); }
+    qsizetype withdrawals() { return peer.ledger().books(kPeerPagesWebViewUser).withdrawals.size(); }
 
     Peer peer;
     QString language = QStringLiteral("en-US");
@@ -120,7 +120,7 @@ TEST_P(PagesInTheWebView, ADepositNeedsAMethodAndAConfirmationAndThenClearsItsFo
     click(QStringLiteral("#confirm-button"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return text("deposit-status").contains(QStringLiteral("has arrived")); }, 15000));
     EXPECT_EQ(deposits(), 1);
-    EXPECT_EQ(peer.ledger().books(kUser).deposits.last().method, QStringLiteral("E-wallet"));
+    EXPECT_EQ(peer.ledger().books(kPeerPagesWebViewUser).deposits.last().method, QStringLiteral("E-wallet"));
     EXPECT_FALSE(shown("deposit-confirm"));
     EXPECT_EQ(js("String(document.querySelectorAll('.method.chosen').length)"), QStringLiteral("0")) << "the form starts again";
 

@@ -29,7 +29,7 @@
 
 namespace {
 
-const qint64 kT = 1765900000123;
+const qint64 kPeerSessionStateT = 1765900000123;
 
 QString freshFolder(const QString& name)
 {
@@ -40,17 +40,17 @@ QString freshFolder(const QString& name)
 }
 
 // The permission bits of a file, as `ls -l` shows them.
-unsigned modeOf(const QString& path)
+unsigned peerSessionStateModeOf(const QString& path)
 {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0xffffu;
 }
 
-QByteArray signedMessage(const char* type, const QString& key, const QString& uuid, const QString& token)
+QByteArray peerSessionStateSignedMessage(const char* type, const QString& key, const QString& uuid, const QString& token)
 {
-    const QString text = QString::fromLatin1(type) == u"rtc" ? QStringLiteral("rtc_%1_4_1.0.0").arg(kT)
-                                                              : QStringLiteral("connect_%1_%2").arg(kT).arg(key);
-    QJsonObject p{{"t", kT}, {"device", 4}, {"version", "1.0.0"}, {"uuid", uuid}, {"token", token},
+    const QString text = QString::fromLatin1(type) == u"rtc" ? QStringLiteral("rtc_%1_4_1.0.0").arg(kPeerSessionStateT)
+                                                              : QStringLiteral("connect_%1_%2").arg(kPeerSessionStateT).arg(key);
+    QJsonObject p{{"t", kPeerSessionStateT}, {"device", 4}, {"version", "1.0.0"}, {"uuid", uuid}, {"token", token},
                   {"auth", QString::fromLatin1(PeerCipher::md5Hex(text.toUtf8()))}};
     if (QString::fromLatin1(type) == u"rtc") p.insert("codes", "QORVEX|EURUSD");
     return QJsonDocument(QJsonObject{{"type", type}, {"p", p}}).toJson();
@@ -103,7 +103,7 @@ public:
         if (!TestSupport::waitUntil([&] { return ws.state() == QAbstractSocket::ConnectedState; })) return answer;
         QStringList texts;
         QObject::connect(&ws, &QWebSocket::textMessageReceived, [&](const QString& t) { texts << t; });
-        ws.sendTextMessage(QString::fromUtf8(signedMessage("connect", m_peer->keys().servedPushKey, uuid, token)));
+        ws.sendTextMessage(QString::fromUtf8(peerSessionStateSignedMessage("connect", m_peer->keys().servedPushKey, uuid, token)));
         if (!TestSupport::waitUntil([&] { return !texts.isEmpty(); })) return answer;
         answer.first = QJsonDocument::fromJson(texts.first().toUtf8()).object();
         // Told that the session has ended, the connection is closed by the server.
@@ -119,7 +119,7 @@ public:
         tcp.setSslConfiguration(tls());
         tcp.connectToHostEncrypted("127.0.0.1", m_peer->endpoints().quoteTcpPort);
         if (!TestSupport::waitUntil([&] { return tcp.isEncrypted(); })) return {};
-        tcp.write(signedMessage("connect", m_peer->keys().quoteToken, uuid, token) + "$_");
+        tcp.write(peerSessionStateSignedMessage("connect", m_peer->keys().quoteToken, uuid, token) + "$_");
         QByteArray received;
         TestSupport::waitUntil([&] {
             received += tcp.readAll();
@@ -136,7 +136,7 @@ public:
         if (!TestSupport::waitUntil([&] { return ws.state() == QAbstractSocket::ConnectedState; })) return {};
         QString answer;
         QObject::connect(&ws, &QWebSocket::textMessageReceived, [&](const QString& t) { if (answer.isEmpty()) answer = t; });
-        ws.sendTextMessage(QString::fromUtf8(signedMessage("rtc", QString(), uuid, token)));
+        ws.sendTextMessage(QString::fromUtf8(peerSessionStateSignedMessage("rtc", QString(), uuid, token)));
         TestSupport::waitUntil([&] { return !answer.isEmpty(); });
         return answer;
     }
@@ -156,7 +156,7 @@ private:
     Peer* m_peer = nullptr;
 };
 
-QStringList favouriteCodes(const QJsonObject& envelope)
+QStringList peerSessionStateFavouriteCodes(const QJsonObject& envelope)
 {
     QStringList codes;
     for (const QJsonValue& group : envelope.value(u"data").toArray())
@@ -191,11 +191,11 @@ TEST(PeerSessionState, AStateFileCarriesSessionsFavouritesAndRegistrationsToTheN
 
     // Written for its owner alone, whole, and with the password only as a digest; beside it the
     // broker's certificates with their keys, as private, and the ports it listened on.
-    EXPECT_EQ(modeOf(options.stateFile), 0600u) << std::oct << modeOf(options.stateFile);
+    EXPECT_EQ(peerSessionStateModeOf(options.stateFile), 0600u) << std::oct << peerSessionStateModeOf(options.stateFile);
     EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
               QStringList({QStringLiteral("broker-state.json"), QStringLiteral("broker-state.json.ports.json"),
                            QStringLiteral("broker-state.json.tls.pem")}));
-    EXPECT_EQ(modeOf(Peer::keptCertificatesFile(options.stateFile)), 0600u);
+    EXPECT_EQ(peerSessionStateModeOf(Peer::keptCertificatesFile(options.stateFile)), 0600u);
     QFile file(options.stateFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains(regPassword.toUtf8()));
@@ -205,7 +205,7 @@ TEST(PeerSessionState, AStateFileCarriesSessionsFavouritesAndRegistrationsToTheN
     HandClient client(second);
     const QJsonObject favourites = client.call("api/quotation/favorite/list", {}, PeerAccount::kDemoUuid, demoToken);
     EXPECT_EQ(HandClient::code(favourites), "0") << favourites.value(u"errorInfo").toString().toStdString();
-    EXPECT_EQ(favouriteCodes(favourites), QStringList({"GBPUSD", "XAUUSD"}));
+    EXPECT_EQ(peerSessionStateFavouriteCodes(favourites), QStringList({"GBPUSD", "XAUUSD"}));
     EXPECT_EQ(HandClient::code(client.call("api/trade/positions/hold/list/v2", {}, PeerAccount::kDemoUuid, demoToken)), "0");
     EXPECT_EQ(HandClient::code(client.call("api/trade/positions/hold/list/v2", {}, regUuid, regToken)), "0");
     EXPECT_EQ(client.bindPush(PeerAccount::kDemoUuid, demoToken).first.value(u"type").toString(), "connect");
@@ -244,7 +244,7 @@ TEST(PeerSessionState, AStateFileThatCannotBeReadLeavesTheBrokerFreshAndIsWritte
         f.close();
         ASSERT_EQ(written.value(u"sessions").toArray().size(), 1);
         EXPECT_EQ(written.value(u"sessions").toArray().first().toObject().value(u"token").toString(), token);
-        EXPECT_EQ(modeOf(options.stateFile), 0600u) << "an older file's looser mode is not kept";
+        EXPECT_EQ(peerSessionStateModeOf(options.stateFile), 0600u) << "an older file's looser mode is not kept";
     }
 }
 
@@ -362,7 +362,7 @@ TEST(PeerSessionStateProgram, TheNextRunWithTheSameStateFileKnowsTheLoginAndOneW
         ASSERT_FALSE(token.isEmpty());
         EXPECT_TRUE(first.stop());
     }
-    EXPECT_EQ(modeOf(state), 0600u);
+    EXPECT_EQ(peerSessionStateModeOf(state), 0600u);
     {
         Program second;
         ASSERT_TRUE(second.start(keep, dir + QStringLiteral("/two/deploy.json")));

@@ -41,9 +41,9 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("u-modify-hold");
-const QString kToken = QStringLiteral("tok-modify-hold");
-const QString kUpdate = QStringLiteral("api/trade/positions/update");
+const QString kHoldModifyWindowUser = QStringLiteral("u-modify-hold");
+const QString kHoldModifyWindowToken = QStringLiteral("tok-modify-hold");
+const QString kHoldModifyWindowUpdate = QStringLiteral("api/trade/positions/update");
 
 void codeRecord(const QString& code, bool present = true)
 {
@@ -350,9 +350,9 @@ protected:
         NetTest::SetUp();
         LTPublicData::sharedData().isNewTradeMode = false;
         codeRecord(QStringLiteral("EURUSD"));
-        peer.trading().addUser(kUser, kToken);
-        logIn(kUser, kToken);
-        account = peer.trading().accountOf(kUser);
+        peer.trading().addUser(kHoldModifyWindowUser, kHoldModifyWindowToken);
+        logIn(kHoldModifyWindowUser, kHoldModifyWindowToken);
+        account = peer.trading().accountOf(kHoldModifyWindowUser);
         ASSERT_NE(account, nullptr);
         WindowCenter::clearOpened();
     }
@@ -373,7 +373,7 @@ protected:
         WindowCenter::showHoldModifyWindow(hold, nullptr, nullptr, [hides] { if (hides) ++*hides; }, nullptr);
         return ModifyWindows::holdModifyWindow();
     }
-    int updates() { return int(peer.api().requestsTo(kUpdate).size()); }
+    int updates() { return int(peer.api().requestsTo(kHoldModifyWindowUpdate).size()); }
 
     PeerTrading::Account* account = nullptr;
 };
@@ -401,7 +401,7 @@ TEST_F(HoldModifyPeer, ChangeIsSentExactlyAndHidesOnceOnSuccess)
     EXPECT_TRUE(w->isSending());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !w->isSending(); }));
     EXPECT_EQ(updates(), 1);
-    const QJsonObject body = changeBody(peer, kUpdate);
+    const QJsonObject body = changeBody(peer, kHoldModifyWindowUpdate);
     EXPECT_EQ(body, (QJsonObject{{"orderId", hold->orderId},
                                  {"deferred", 0},
                                  {"stopProfit", "40"},
@@ -419,7 +419,7 @@ TEST_F(HoldModifyPeer, ChangeIsSentExactlyAndHidesOnceOnSuccess)
 TEST_F(HoldModifyPeer, RefusedChangeKeepsTheWindowAndItsEdits)
 {
     const auto hold = open();
-    account->refuseUpdates.insert(kUpdate, {QStringLiteral("30099"), QStringLiteral("Stops are frozen")});
+    account->refuseUpdates.insert(kHoldModifyWindowUpdate, {QStringLiteral("30099"), QStringLiteral("Stops are frozen")});
     HoldModifyWindow2* w = show(hold);
     w->imgTitleBtnAction(w->lossSwitchBtn);
     w->textFieldShouldBeginEditing(w->loss_pipstxf->txf);
@@ -438,7 +438,7 @@ TEST_F(HoldModifyPeer, AnotherPositionWhileTheReplyIsHeldKeepsTheFirst)
 {
     const auto first = open();
     const auto second = open();
-    peer.api().holdPath(kUpdate, true);
+    peer.api().holdPath(kHoldModifyWindowUpdate, true);
     int firstHides = 0;
     HoldModifyWindow2* w = show(first, &firstHides);
     w->confirmAction();
@@ -451,14 +451,14 @@ TEST_F(HoldModifyPeer, AnotherPositionWhileTheReplyIsHeldKeepsTheFirst)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !w->isSending(); }));
     EXPECT_EQ(firstHides, 1);  // the first position's closures stayed with it
     EXPECT_EQ(secondHides, 0);
-    EXPECT_EQ(changeBody(peer, kUpdate).value("orderId").toString(), first->orderId);
+    EXPECT_EQ(changeBody(peer, kHoldModifyWindowUpdate).value("orderId").toString(), first->orderId);
     EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(HoldModifyPeer, ClosedWhileTheReplyIsHeldHidesOnlyOnce)
 {
     const auto hold = open();
-    peer.api().holdPath(kUpdate, true);
+    peer.api().holdPath(kHoldModifyWindowUpdate, true);
     int hides = 0;
     HoldModifyWindow2* w = show(hold, &hides);
     w->confirmAction();
