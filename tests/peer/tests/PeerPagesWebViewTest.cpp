@@ -238,8 +238,8 @@ TEST_P(PagesInTheWebView, AWithdrawalBeyondWhatCanBeWithdrawnIsRefusedBeforeItsC
 TEST_P(PagesInTheWebView, AWithdrawalGoesBackByTheMethodOfTheLatestDeposit)
 {
     account->balanceCents = 0;
-    ASSERT_EQ(peer.ledger().deposit(kUser, 10000, QStringLiteral("E-wallet")), QString());
-    ASSERT_EQ(peer.ledger().deposit(kUser, 10000, QStringLiteral("Bank card")), QString());
+    ASSERT_EQ(peer.ledger().deposit(kPeerPagesWebViewUser, 10000, QStringLiteral("E-wallet")), QString());
+    ASSERT_EQ(peer.ledger().deposit(kPeerPagesWebViewUser, 10000, QStringLiteral("Bank card")), QString());
     ASSERT_TRUE(load(QStringLiteral("vantropcstatic/withdraw.html")));
     EXPECT_EQ(text("withdraw-method"), QStringLiteral("Bank card"));
     EXPECT_FALSE(js("document.body.innerText").contains(QStringLiteral("Bank transfer")));
@@ -250,7 +250,7 @@ TEST_P(PagesInTheWebView, AWithdrawalGoesBackByTheMethodOfTheLatestDeposit)
     checkLook(QStringLiteral("peer_withdraw_method"));
     click(QStringLiteral("#confirm-button"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return withdrawals() == 1; }, 15000));
-    EXPECT_EQ(peer.ledger().books(kUser).withdrawals.last().method, QStringLiteral("Bank card"));
+    EXPECT_EQ(peer.ledger().books(kPeerPagesWebViewUser).withdrawals.last().method, QStringLiteral("Bank card"));
 }
 
 // The fault: "Complete your profile" was a plain text with nothing behind it, so no profile could
@@ -280,12 +280,12 @@ TEST_P(PagesInTheWebView, TheProfileFormCompletesTheProfile)
         fill(r.name, r.birth.toLatin1().constData(), "Germany", r.document);
         click(QStringLiteral("#profile-send"));
         ASSERT_TRUE(TestSupport::waitUntil([&] { return text("profile-status") == QLatin1String(r.says); }, 15000)) << text("profile-status").toStdString();
-        EXPECT_FALSE(peer.ledger().books(kUser).profileComplete);
+        EXPECT_FALSE(peer.ledger().books(kPeerPagesWebViewUser).profileComplete);
     }
     fill("Ada Lovelace", adult.toLatin1().constData(), "Germany", "X1234567");
     click(QStringLiteral("#profile-send"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shown("profile-done"); }, 15000)) << text("profile-status").toStdString();
-    EXPECT_TRUE(peer.ledger().books(kUser).profileComplete);
+    EXPECT_TRUE(peer.ledger().books(kPeerPagesWebViewUser).profileComplete);
     EXPECT_FALSE(shown("profile-form"));
     EXPECT_EQ(text("identity-status"), QStringLiteral("Verified"));
     EXPECT_EQ(text("documents-status"), QStringLiteral("Uploaded"));
