@@ -76,7 +76,7 @@ public:
         QSet<QString> claimedTasks;      // the tasks whose reward was claimed: codes, or row ids
         bool profileComplete = false;    // the identity check and documents are done
         QStringList dreamNumbers;        // the prize-draw numbers the account earned, oldest first
-        QStringList toldDreamNumbers;    // the numbers the user has been told of (an alert or the login pop-up)
+        QStringList toldDreamNumbers;    // the numbers a login pop-up has named
         bool inContest = false;          // joined the trading contest
         // Money moved in and out of the trading account through the wallet's pages, oldest first.
         struct Transfer {

@@ -373,8 +373,6 @@ QStringList PeerRewards::grantDreamNumbers(const QString& uuid, int count)
         granted << own + QStringLiteral("%1").arg(earned->size() + 1, 2, 10, QLatin1Char('0'));
         earned->append(granted.last());
     }
-    // The claim or answer that gives them shows them in its own alert: they are told.
-    if (QStringList* told = toldNumbersOf(uuid)) *told << granted;
     return granted;
 }
 

@@ -166,9 +166,8 @@ public:
     std::function<bool(const QString& uuid)> isNewAccount;
     // Where each user's earned numbers are kept: the account's books; unset, the broker's own list.
     std::function<QStringList*(const QString& uuid)> dreamNumbersOf;
-    // The numbers the user has been told of (by the alert of the claim that gave them, or by a
-    // login pop-up), kept beside them; unset, the broker's own list. The login pop-up names a
-    // number the user has not been told of yet, once.
+    // The numbers a login pop-up has told the user of, kept beside them; unset, the broker's own
+    // list. The pop-up names each number the user holds once.
     std::function<QStringList*(const QString& uuid)> toldDreamNumbersOf;
     // Gives the user `count` new numbers of their own and answers them.
     QStringList grantDreamNumbers(const QString& uuid, int count);

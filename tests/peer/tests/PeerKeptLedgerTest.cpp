@@ -230,10 +230,14 @@ TEST_F(PeerKeptLedger, TheNextBrokerServesTheSameCopyFeed)
 }
 
 // The fault: the day's sign-in and gift were not kept, so after a restart the same day the sign-in
-// was offered and paid again, and so was the gift. A restart the next day opens both again and keeps
-// the streak.
-TEST_F(PeerKeptLedger, TheDaysSignInAndGiftArePaidOnceAcrossARestart)
+// was offered and paid again, and so was the gift; and the login pop-up told of the same dream number
+// again. A restart the next day opens the sign-in and gift again and keeps the streak.
+TEST_F(PeerKeptLedger, TheDaysSignInGiftAndPopUpAreNotRepeatedAfterARestart)
 {
+    const QString kPopUp = QStringLiteral("api/activity/pcTreasure/share/login/after/pop");
+    auto popUp = [&kPopUp](HandCaller& client, const QString& uuid, const QString& token) {
+        return client.data(kPopUp, {}, uuid, token).toObject().contains(QStringLiteral("planPrizeModel"));
+    };
     struct User {
         QString uuid, token;
     };
@@ -271,11 +275,15 @@ TEST_F(PeerKeptLedger, TheDaysSignInAndGiftArePaidOnceAcrossARestart)
             ASSERT_TRUE(takeGift(client, u, offered.last().toObject().value(u"id").toString()));
             creditsBefore << creditOf(client, u);
         }
+        first->rewards().loginDreamPlan = PeerRewards::monthlyDraw(*clockMs, QString());
+        ASSERT_TRUE(popUp(client, users.first().uuid, users.first().token)) << "the demo's ticket, told once";
         first->stop();
     }
     {
         const auto second = startBroker();
         HandCaller client(*second);
+        second->rewards().loginDreamPlan = PeerRewards::monthlyDraw(*clockMs, QString());
+        EXPECT_FALSE(popUp(client, users.first().uuid, users.first().token)) << "told before the restart";
         for (qsizetype i = 0; i < users.size(); ++i) {
             const User& u = users.at(i);
             SCOPED_TRACE(u.uuid.toStdString());

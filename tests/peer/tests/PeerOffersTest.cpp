@@ -540,7 +540,10 @@ TEST_F(PeerOffersTest, ThePopUpAndTheDrawPageShowEachAccountsOwnNumbersOfOneDraw
     const QJsonObject period = result.value(u"lotteryTicketList").toArray().first().toObject();
     EXPECT_EQ(period.value(u"periodId").toString(), plan.value(u"periodId").toString());
     EXPECT_EQ(period.value(u"name").toString(), QStringLiteral("Monthly gold draw"));
-    EXPECT_FALSE(popUpOf().contains(QStringLiteral("planPrizeModel"))) << "the claim's alert told of its numbers: no pop-up at the next login";
+    // Each login's pop-up names one number the account holds and was not told of, each once.
+    for (const QJsonValue& n : numbers)
+        EXPECT_EQ(popUpOf().value(u"planPrizeModel").toObject().value(u"dreamPlan").toObject().value(u"tickerNo").toString(), n.toString());
+    EXPECT_FALSE(popUpOf().contains(QStringLiteral("planPrizeModel"))) << "no pop-up once every number was told";
     EXPECT_EQ(peer.rewards().dreamNumbersHeldBy(uuid), (QStringList{numbers.at(0).toString(), numbers.at(1).toString()})) << "they are kept";
     const QString ownPage = page(drawPage, {}, {uuid, token});
     EXPECT_TRUE(ownPage.contains(QStringLiteral("id=\"number-count\">2<"))) << ownPage.toStdString();
