@@ -4,7 +4,6 @@
 #include "MainWindowFixture.h"
 #include "support/Pictures.h"
 
-#include "PeerLedger.h"
 #include "PeerMarket.h"
 #include "PeerRewards.h"
 #include "PeerTrading.h"
@@ -83,11 +82,9 @@ protected:
         settle();
     }
 public:
-    // The alert of the dream numbers the broker offers at login; the broker tells of a number once,
-    // so the login's pop-up is forgotten first.
-    QPointer<BaseWindow> showDreamNumbers()
+    // The alert of the dream numbers the broker offers at login.
+    static QPointer<BaseWindow> showDreamNumbers()
     {
-        peer.ledger().books(kUser).toldDreamNumbers.clear();
         std::shared_ptr<PlanPrizeMO> prize;
         RequestCenter::reqLoginAfterPop([&prize](const LTResponse& r) {
             if (r.success()) prize = PlanPrizeMO::objWithDict(r.resDict().value(QStringLiteral("planPrizeModel")));
@@ -281,7 +278,7 @@ TEST_F(WindowsInPlace, PopUpWindowsLieInsideTheMainWindowAndCloseOnEscape)
 
     const EscapedWindow windows[] = {
         {"deposit bonus", [](WindowsInPlace&) { return QPointer<BaseWindow>(RechargeGiftWindow::showWindow_1C(QStringLiteral("500"), false)); }},
-        {"dream numbers", [](WindowsInPlace& t) { return t.showDreamNumbers(); }},
+        {"dream numbers", [](WindowsInPlace&) { return showDreamNumbers(); }},
         {"compare", [](WindowsInPlace& t) { return t.openCompare(); }},
     };
     for (const bool intoMain : {true, false}) {
@@ -387,7 +384,7 @@ TEST_F(WindowsInPlace, WindowsOverTheMainWindowStayInsideItWhenItShrinks)
              return QPointer<BaseWindow>(RechargeWindow2::showWindow(offer, false));
          }},
         {"deposit bonus", [](WindowsInPlace&) { return QPointer<BaseWindow>(RechargeGiftWindow::showWindow_1C(QStringLiteral("500"), false)); }},
-        {"dream numbers", [](WindowsInPlace& t) { return t.showDreamNumbers(); }},
+        {"dream numbers", [](WindowsInPlace&) { return showDreamNumbers(); }},
     };
     for (const EscapedWindow& w : windows) {
         SCOPED_TRACE(w.name);

@@ -376,7 +376,7 @@ QStringList PeerRewards::grantDreamNumbers(const QString& uuid, int count)
     return granted;
 }
 
-QJsonObject PeerRewards::loginPrize(const QString& language, const QString& uuid)
+QJsonObject PeerRewards::loginPrize(const QString& language, const QString& uuid, const QString& token)
 {
     QJsonObject prize{{QStringLiteral("limitCountry"), 0}, {QStringLiteral("sendStatus"), 1}, {QStringLiteral("ayAmount"), QStringLiteral("$5")}};
     if (!loginDreamPlan.isEmpty()) {
@@ -384,14 +384,16 @@ QJsonObject PeerRewards::loginPrize(const QString& language, const QString& uuid
         if (plan.contains(QStringLiteral("tickerNo"))) {
             // The first number the user holds and has not been told of; none: nothing to tell at login.
             QStringList* told = toldNumbersOf(uuid);
+            const QStringList held = dreamNumbersHeldBy(uuid);
             QString news;
-            for (const QString& n : dreamNumbersHeldBy(uuid))
-                if (!told || !told->contains(n)) {
-                    news = n;
-                    break;
-                }
+            const auto again = m_toldAtLogin.constFind(uuid);
+            if (!token.isEmpty() && again != m_toldAtLogin.constEnd() && again->first == token && held.contains(again->second))
+                news = again->second;
+            for (qsizetype i = 0; i < held.size() && news.isEmpty(); ++i)
+                if (!told || !told->contains(held.at(i))) news = held.at(i);
             if (news.isEmpty()) return {};
-            if (told) told->append(news);
+            if (told && !told->contains(news)) told->append(news);
+            if (!token.isEmpty()) m_toldAtLogin.insert(uuid, {token, news});
             plan.insert(QStringLiteral("tickerNo"), news);
         }
         const QString name = plan.value(QStringLiteral("prizeName")).toString();
@@ -592,7 +594,7 @@ void PeerRewards::install(ApiServer& api)
     });
     route(api, QStringLiteral("api/activity/pcTreasure/share/login/after/pop"), "", EndpointRules::Open, [this](const ApiCall& c) {
         if (!c.loggedIn()) return ApiReply::ok(QJsonObject());
-        return ApiReply::ok(loginPrize(c.language(), c.uuid()));
+        return ApiReply::ok(loginPrize(c.language(), c.uuid(), c.tradeToken()));
     });
     route(api, QStringLiteral("api/user/voucher/select/about/you/frame"), "", LoggedIn, [this](const ApiCall&) { return ApiReply::ok(ayFrameList()); });
     route(api, QStringLiteral("api/user/task/unReceive/credit"), "", LoggedIn, [this](const ApiCall& c) { return ApiReply::ok(unReceiveCredit(c.uuid())); });

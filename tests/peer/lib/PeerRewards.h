@@ -159,7 +159,8 @@ public:
     // first four digits, the year, and ends in their own id), and a user earns more by claiming a
     // task paid in dream numbers. The pop-up tells of a number once: it names the first number the
     // user holds and has not been told of; a user with no such number gets no plan, and so no pop-up.
-    QJsonObject loginPrize(const QString& language = QString(), const QString& uuid = QString());
+    // The same login (`token`) asking again, as after a change of language, is answered the same.
+    QJsonObject loginPrize(const QString& language = QString(), const QString& uuid = QString(), const QString& token = QString());
     // Every number the user holds for the plan's draw, the plan's ticket first.
     QStringList dreamNumbersHeldBy(const QString& uuid) const;
     // Whether an account signed up on this broker (it holds no ticket of the plan to begin with).
@@ -217,4 +218,5 @@ private:
     QHash<QString, QSet<QString>> m_claims; // the claimed tasks when no books keep them
     QHash<QString, QStringList> m_dreamNumbers; // the earned numbers when no books keep them
     QHash<QString, QStringList> m_toldNumbers;  // the numbers told when no books keep them
+    QHash<QString, std::pair<QString, QString>> m_toldAtLogin; // each user's last login token and the number it was told
 };

@@ -507,7 +507,10 @@ TEST_F(PeerOffersTest, ThePopUpAndTheDrawPageShowEachAccountsOwnNumbersOfOneDraw
     const QJsonObject older = call(kPopUp).toObject().value(u"planPrizeModel").toObject().value(u"dreamPlan").toObject();
     const QString ticket = older.value(u"tickerNo").toString();
     EXPECT_EQ(ticket, plan.value(u"tickerNo").toString());
-    EXPECT_FALSE(call(kPopUp).toObject().contains(QStringLiteral("planPrizeModel"))) << "the pop-up tells of a number once";
+    EXPECT_EQ(call(kPopUp).toObject().value(u"planPrizeModel").toObject().value(u"dreamPlan").toObject().value(u"tickerNo").toString(), ticket)
+        << "the same login asking again is answered the same";
+    EXPECT_FALSE(caller().call(kPopUp, {}, kUser, QStringLiteral("tok-offers-next-login")).value(u"data").toObject().contains(QStringLiteral("planPrizeModel")))
+        << "the next login is not told of it again";
     EXPECT_EQ(older.value(u"prizeName").toString(), QStringLiteral("Monthly gold draw"));
     const QString olderPage = page(drawPage);
     EXPECT_TRUE(olderPage.contains(QStringLiteral("id=\"draw-name\">Monthly gold draw<"))) << olderPage.toStdString();
@@ -518,10 +521,19 @@ TEST_F(PeerOffersTest, ThePopUpAndTheDrawPageShowEachAccountsOwnNumbersOfOneDraw
     // A newly registered account holds none: no pop-up, and the page says it holds none.
     const QJsonObject user = caller().registerAccount(QStringLiteral("dreams@example.com"), QStringLiteral("dreams-pass-1"));
     const QString uuid = user.value(u"uuid").toVariant().toString();
-    const QString token = user.value(u"tradeToken").toString();
+    QString token = user.value(u"tradeToken").toString();
     ASSERT_FALSE(uuid.isEmpty());
     caller().call(QStringLiteral("api/trade/positions/hold/list/v2"), {}, uuid, token);   // opens its trading account
     auto popUpOf = [&] { return caller().call(kPopUp, {}, uuid, token).value(u"data").toObject(); };
+    // A later login of the account, with a session of its own.
+    int logins = 0;
+    auto nextLoginPopUp = [&] {
+        const QString next = caller().call(QStringLiteral("api/user/login"), {{"username", "dreams@example.com"}, {"password", "dreams-pass-1"}})
+                                 .value(u"data").toObject().value(u"tradeToken").toString();
+        EXPECT_FALSE(next.isEmpty()) << "login " << ++logins;
+        token = next;
+        return caller().call(kPopUp, {}, uuid, token).value(u"data").toObject();
+    };
     EXPECT_FALSE(popUpOf().contains(QStringLiteral("planPrizeModel"))) << QJsonDocument(popUpOf()).toJson().toStdString();
     EXPECT_TRUE(page(drawPage, {}, {uuid, token}).contains(QStringLiteral("id=\"number-count\">0<")));
 
@@ -541,9 +553,9 @@ TEST_F(PeerOffersTest, ThePopUpAndTheDrawPageShowEachAccountsOwnNumbersOfOneDraw
     EXPECT_EQ(period.value(u"periodId").toString(), plan.value(u"periodId").toString());
     EXPECT_EQ(period.value(u"name").toString(), QStringLiteral("Monthly gold draw"));
     // Each login's pop-up names one number the account holds and was not told of, each once.
-    for (const QJsonValue& n : numbers)
-        EXPECT_EQ(popUpOf().value(u"planPrizeModel").toObject().value(u"dreamPlan").toObject().value(u"tickerNo").toString(), n.toString());
-    EXPECT_FALSE(popUpOf().contains(QStringLiteral("planPrizeModel"))) << "no pop-up once every number was told";
+    EXPECT_EQ(popUpOf().value(u"planPrizeModel").toObject().value(u"dreamPlan").toObject().value(u"tickerNo").toString(), numbers.at(0).toString());
+    EXPECT_EQ(nextLoginPopUp().value(u"planPrizeModel").toObject().value(u"dreamPlan").toObject().value(u"tickerNo").toString(), numbers.at(1).toString());
+    EXPECT_FALSE(nextLoginPopUp().contains(QStringLiteral("planPrizeModel"))) << "no pop-up once every number was told";
     EXPECT_EQ(peer.rewards().dreamNumbersHeldBy(uuid), (QStringList{numbers.at(0).toString(), numbers.at(1).toString()})) << "they are kept";
     const QString ownPage = page(drawPage, {}, {uuid, token});
     EXPECT_TRUE(ownPage.contains(QStringLiteral("id=\"number-count\">2<"))) << ownPage.toStdString();
