@@ -185,8 +185,9 @@ TEST_F(CopyFromFeed, AnOrderTheFreeMarginCannotCarryIsRefusedAndOpensNothing)
     EXPECT_TRUE(w->showing) << "the copy window stays for another lot";
 }
 
-// The feed's first order is the user's own: it carries the user's name, not a master's, and its
-// greyed follow button tells why it cannot be copied when the pointer rests on it; a click opens nothing.
+// An order the user published is on the feed as its first card: it carries the user's name, not a
+// master's, and its greyed follow button tells why it cannot be copied when the pointer rests on it;
+// a click opens nothing.
 struct OwnOrderCase {
     const char* chosenNick;   // "" when the user never chose one
     const char* shownNick;
@@ -201,13 +202,20 @@ TEST_P(CopyFromFeedOwnOrder, CarriesTheUsersNameAndItsButtonSaysWhyItCannotBeCop
         RequestCenter::reqUpdateNick(QString::fromUtf8(c.chosenNick), [&](const LTResponse&) { done = true; });
         ASSERT_TRUE(TestSupport::waitUntil([&] { return done; }));
     }
+    // The user's published order, as the order panel's ticked publish box places it.
+    PeerTrading::Account* account = peer.trading().accountOf(kUser);
+    ASSERT_NE(account, nullptr);
+    const auto opened = peer.trading().open(*account, peer.market().product(QStringLiteral("EURUSD"))->id, QStringLiteral("2"),
+                                            QStringLiteral("0.01"), QString(), QString(), false, false, QString());
+    ASSERT_TRUE(opened.ok()) << opened.error.toStdString();
+    account->positions.last().published = true;
     // The user has deposited, so no deposit offer comes up over the feed after the login.
     NSUserDefaults_LT::lt_setObj(true, LTPublicData::userHasRechargeKey());
     make(QSize(1400, 900));
     ASSERT_TRUE(cardOf(QStringLiteral("EURUSD")));
     CopyCoItem* card = nullptr;
     for (CopyCoItem* item : vc->tacticsView->followView->cards())
-        if (item->isVisible() && item->mo() && item->mo()->orderId == u"8000") card = item;
+        if (item->isVisible() && item->mo() && item->mo()->orderId == opened.orderId) card = item;
     ASSERT_TRUE(card);
     ASSERT_EQ(card->mo()->uuid, kUser);
     EXPECT_EQ(card->nickLab->text().toStdString(), std::string(c.shownNick));

@@ -545,7 +545,7 @@ TEST_F(CopyFeedRefresh, TheBannerFollowsTheMasterTraderFlagAndAnnouncesItOnce)
 
 struct CopyViewFollowCase {
     const char* name;
-    const char* orderId;
+    const char* orderId;     // "own": the order the user publishes for copying here
     const char* heldCopyOf;  // the published order a position of the account copies; nullptr: none
     const char* title;
     bool enabled;
@@ -555,9 +555,19 @@ class CopyFeedCards : public CopyFeedRefresh, public ::testing::WithParamInterfa
 
 TEST_P(CopyFeedCards, TheFollowButtonTellsWhetherTheOrderCanBeCopied)
 {
-    // Order 8002 (BTCUSD) is in a closing period; 8000 is the user's own.
+    // Order 8002 (BTCUSD) is in a closing period.
     PeerCopyFeed::of(peer.market()).closedCode = QStringLiteral("BTCUSD");
     const CopyViewFollowCase c = GetParam();
+    QString orderId = QLatin1String(c.orderId);
+    if (orderId == u"own") {
+        auto* account = peer.trading().accountOf(QStringLiteral("u-feed"));
+        ASSERT_TRUE(account);
+        const auto r = peer.trading().open(*account, QStringLiteral("101"), QStringLiteral("2"), QStringLiteral("0.01"), QString(), QString(),
+                                           false, false, QString());
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        account->positions.last().published = true;
+        orderId = r.orderId;
+    }
     if (c.heldCopyOf) {
         auto* account = peer.trading().accountOf(QStringLiteral("u-feed"));
         ASSERT_TRUE(account);
@@ -572,7 +582,7 @@ TEST_P(CopyFeedCards, TheFollowButtonTellsWhetherTheOrderCanBeCopied)
     make();
     qsizetype at = -1;
     for (qsizetype i = 0; i < view->list().size(); ++i)
-        if (view->list().at(i)->orderId == QLatin1String(c.orderId)) at = i;
+        if (view->list().at(i)->orderId == orderId) at = i;
     ASSERT_GE(at, 0);
     CopyCoItem* card = view->cardAt(at);
     ASSERT_TRUE(card);
@@ -583,7 +593,7 @@ TEST_P(CopyFeedCards, TheFollowButtonTellsWhetherTheOrderCanBeCopied)
     hub().codeSortSysbols.clear();
 }
 INSTANTIATE_TEST_SUITE_P(Orders, CopyFeedCards,
-                         ::testing::Values(CopyViewFollowCase{"Own", "8000", nullptr, "LSK_9_24", false, "LSK_9_35"},
+                         ::testing::Values(CopyViewFollowCase{"Own", "own", nullptr, "LSK_9_24", false, "LSK_9_35"},
                                            CopyViewFollowCase{"ClosedMarket", "8002", nullptr, "LSK_9_24", false, "LSK_2_49"},
                                            CopyViewFollowCase{"Copied", "8004", "8004", "LSK_9_15", false, nullptr},
                                            CopyViewFollowCase{"CopiedAnother", "8004", "8001", "LSK_9_24", true, nullptr},

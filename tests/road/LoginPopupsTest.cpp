@@ -619,11 +619,11 @@ TEST_F(LoginsOfARun, TheWelfareBannerIsInViewAtTheHeadOfTheRightColumnAtEachLogi
     }
 }
 
-// The login prize shows at each login whose pop-up reply carries a plan, the same account's later
-// logins too, once each; a newly registered account, which holds no number of the draw, meets none;
-// after its close button, opening the records' price alerts tab brings it back neither on screen
-// nor into the queue.
-TEST_F(LoginsOfARun, TheLoginPrizeShowsOnceAtEachLoginAndTheAlertsTabBringsItNotBack)
+// The login prize shows at a login whose pop-up reply carries a plan, once: the broker tells of a
+// number once, so the same account's later login meets none, and neither does a newly registered
+// account, which holds no number of the draw; after its close button, opening the records' price
+// alerts tab brings it back neither on screen nor into the queue.
+TEST_F(LoginsOfARun, TheLoginPrizeShowsOnceAndTheAlertsTabBringsItNotBack)
 {
     ASSERT_NO_FATAL_FAILURE(make(QSize(1280, 800)));
     RecordHead* head = vc->midView->records()->recordHead();
@@ -632,7 +632,7 @@ TEST_F(LoginsOfARun, TheLoginPrizeShowsOnceAtEachLoginAndTheAlertsTabBringsItNot
     for (int n = 0; n < all.size(); ++n) {
         SCOPED_TRACE(all[n].name);
         ASSERT_NO_FATAL_FAILURE(logInAgain(all[n], n));
-        const bool holdsANumber = QLatin1String(all[n].name) != QLatin1String("fresh");
+        const bool holdsANumber = QLatin1String(all[n].name) == QLatin1String("demo");
         // The login's pop-ups, each closed with its own button as it comes.
         bool prizeSeen = false;
         for (int step = 0; step < (holdsANumber ? 2 : 1) && !prizeSeen; ++step) {
@@ -650,7 +650,7 @@ TEST_F(LoginsOfARun, TheLoginPrizeShowsOnceAtEachLoginAndTheAlertsTabBringsItNot
         } else {
             settle();
             EXPECT_FALSE(prizeSeen);
-            EXPECT_FALSE(shown(prize())) << "a prize for an account that holds no number";
+            EXPECT_FALSE(shown(prize())) << "a prize for an account that holds no number it was not told of";
         }
         prizes += holdsANumber ? 1 : 0;
         EXPECT_EQ(TrackManager::trackedEvents().count(QStringLiteral("9_9_1")), prizes) << "shown once at each login";

@@ -190,8 +190,8 @@ TEST_F(SecondAccount, SeesItsOwnProfileSignInGiftAndDepositsOnly)
     EXPECT_TRUE(demoDaily.contains(QStringLiteral("1 day"))) << demoDaily.toStdString();
     EXPECT_TRUE(demoDaily.contains(QStringLiteral("$0.50")));
     EXPECT_TRUE(vc->welfareView()->rewardList().isEmpty()) << "the demo's gift was taken";
-    const QString demoRecords = depositRecordsShow(QStringLiteral("+$500.00"));
-    for (const char* deposit : {"+$100.00", "+$250.00", "+$500.00"}) EXPECT_TRUE(demoRecords.contains(QLatin1String(deposit))) << demoRecords.toStdString();
+    const QString demoRecords = depositRecordsShow(QStringLiteral("+$5000.00"));
+    for (const char* deposit : {"+$5000.00", "+$2500.00", "+$2488.00"}) EXPECT_TRUE(demoRecords.contains(QLatin1String(deposit))) << demoRecords.toStdString();
 
     ASSERT_NO_FATAL_FAILURE(logOutThroughTheProfileMenu());
     ASSERT_NO_FATAL_FAILURE(logInThroughTheWindow(kSecondUser, kSecondPassword));
@@ -212,7 +212,7 @@ TEST_F(SecondAccount, SeesItsOwnProfileSignInGiftAndDepositsOnly)
 
     const QString records = depositRecordsShow(QStringLiteral("No deposits yet."));
     EXPECT_TRUE(records.contains(QStringLiteral("No deposits yet."))) << records.toStdString();
-    for (const char* deposit : {"+$100.00", "+$250.00", "+$500.00"}) EXPECT_FALSE(records.contains(QLatin1String(deposit))) << records.toStdString();
+    for (const char* deposit : {"+$5000.00", "+$2500.00", "+$2488.00"}) EXPECT_FALSE(records.contains(QLatin1String(deposit))) << records.toStdString();
 }
 
 TEST_F(SecondAccount, DepositAndWithdrawalPressesAreAnsweredOnThePage)

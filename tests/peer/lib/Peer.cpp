@@ -111,6 +111,9 @@ Peer::Peer(QObject* parent)
     m_rewards->hasDeposited = [this](const QString& uuid) { return m_ledger->hasDeposited(uuid); };
     m_rewards->hasCompletedProfile = [this](const QString& uuid) { return m_ledger->books(uuid).profileComplete; };
     m_rewards->dreamNumbersOf = [this](const QString& uuid) { return &m_ledger->books(uuid).dreamNumbers; };
+    m_rewards->toldDreamNumbersOf = [this](const QString& uuid) { return &m_ledger->books(uuid).toldDreamNumbers; };
+    m_rewards->nowMs = [this] { return m_market->nowMs(); };
+    m_rewards->pageOwner = [this](const QUrlQuery& q) { return m_ledger->pageOwner(q); };
     // The first deposit of the offer's amount within the new-user window brings its bonus credit
     // with it, and the welcome voucher, which then leaves the offers.
     m_ledger->deposited = [this](const QString& uuid, qint64 cents, bool first) {
@@ -121,8 +124,11 @@ Peer::Peer(QObject* parent)
         a->welcomeVoucherGiven = true;
         a->newUserVouchers.insert(PeerOffers::welcomeVoucherId(), PeerOffers::wholeDollars(PeerOffers::kWelcomeCreditCents));
     };
-    // The new-user window runs from the account's first offer, as its packages do.
+    // The new-user window runs from the account's registration: the demo account's long ago, an
+    // account signed up here from its sign-up (SessionRoutes); a test's trader, whose registration
+    // this broker does not know, from its first offer.
     m_rewards->newUserEndsMs = [this](const QString& uuid) -> qint64 {
+        if (uuid == PeerAccount::kDemoUuid) return PeerAccount::kDemoRegisteredMs + PeerOffers::kNewUserWindowMs;
         PeerTrading::Account* a = m_trading->accountOf(uuid);
         if (!a) return m_market->nowMs() + PeerOffers::kNewUserWindowMs;
         if (a->newUserPackagesFromMs == 0) a->newUserPackagesFromMs = m_market->nowMs();
@@ -304,6 +310,9 @@ bool Peer::start(const PeerOptions& options)
     account->messages->trades = [this](const QString& uuid, const QString& language) { return m_ledger->tradeMessages(uuid, language); };
     m_trading->keptParts.insert(QStringLiteral("alertMessages"), {[messages = account->messages] { return messages->keptAlertsFired(); },
                                                                  [messages = account->messages](const QJsonValue& v) { messages->restoreAlertsFired(v); }});
+    // The day's sign-in and gift of every user with the streak, so a restart pays neither twice.
+    m_trading->keptParts.insert(QStringLiteral("signIn"), {[this] { return QJsonValue(m_rewards->kept()); },
+                                                          [this](const QJsonValue& v) { m_rewards->restoreKept(v.toObject()); }});
     // The alerts themselves too, so the list after a restart agrees with those messages.
     m_trading->keptParts.insert(QStringLiteral("alerts"), {[alerts = account->alerts] { return QJsonValue(alerts->kept()); },
                                                           [alerts = account->alerts](const QJsonValue& v) { alerts->restoreKept(v.toObject()); }});

@@ -25,6 +25,9 @@ struct PeerAccount {
     static inline const QString kDemoPassword = QStringLiteral("demo-vantro-2026");
     static inline const QString kDemoUuid = QStringLiteral("70000001");
     static inline const QString kDemoNickName = QStringLiteral("Demo trader");
+    // When the demo account was registered (UTC), the day before its first deposit: its new-user
+    // window ended long ago.
+    static constexpr qint64 kDemoRegisteredMs = 1'795'165'200'000;   // 2026-11-20 09:00
 
     // The account's trade modes ({type, desc}), their names in the language asked for.
     static QJsonArray tradeModes(const QString& language);

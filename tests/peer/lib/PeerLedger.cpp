@@ -60,8 +60,9 @@ PeerLedger::Books& PeerLedger::books(const QString& uuid)
     if (it != m_books.end()) return *it;
     Books b;
     b.openedMs = now();
-    b.goals = defaultGoals();
+    // A new account has earned no pending cash: no programme, so nothing held or to release.
     if (isNewAccount && isNewAccount(uuid)) return *m_books.insert(uuid, b);
+    b.goals = defaultGoals();
     const qint64 t = b.openedMs;
     // A welcome programme: two releases, one of them claimed, a part that expired, and the cash
     // of the two goals still held.
@@ -72,12 +73,13 @@ PeerLedger::Books& PeerLedger::books(const QString& uuid)
                 {QStringLiteral("N2-") + uuid, QStringLiteral("Trading voucher %1"), 600, 0, t - 2 * kDayMs, {}, true}};
     b.uses = {{QStringLiteral("XAUUSD"), QStringLiteral("Buy"), QStringLiteral("2400.10"), 200, t - 5 * kDayMs},
               {QStringLiteral("EURUSD"), QStringLiteral("Sell"), QStringLiteral("1.08500"), 150, t - 4 * kDayMs}};
-    // The demo account's deposits; a new account has made none.
+    // The demo account's deposits, which with the pending cash it claimed make its standing
+    // balance (openingBalanceCents); a new account has made none.
     if (uuid == PeerAccount::kDemoUuid) {
         auto at = [](const char* when) { return QDateTime::fromString(QLatin1String(when), Qt::ISODate).toMSecsSinceEpoch(); };
-        b.deposits = {{at("2026-11-21T11:05:00Z"), QStringLiteral("Bank transfer"), 50000},
-                      {at("2026-12-02T18:40:00Z"), QStringLiteral("E-wallet"), 25000},
-                      {at("2026-12-18T09:12:00Z"), QStringLiteral("Bank card"), 10000}};
+        b.deposits = {{at("2026-11-21T11:05:00Z"), QStringLiteral("Bank transfer"), 500'000},
+                      {at("2026-12-02T18:40:00Z"), QStringLiteral("E-wallet"), 250'000},
+                      {at("2026-12-18T09:12:00Z"), QStringLiteral("Bank card"), 248'800}};
     }
     return *m_books.insert(uuid, b);
 }
@@ -386,9 +388,11 @@ void PeerLedger::creditHoldingRewardIfEarned(const QString& uuid)
 
 qint64 PeerLedger::openingBalanceCents(const QString& uuid)
 {
-    if (!isNewAccount || !isNewAccount(uuid)) return PeerTrading::kStartBalanceCents;
+    const bool fromRecords = uuid == PeerAccount::kDemoUuid || (isNewAccount && isNewAccount(uuid));
+    if (!fromRecords) return PeerTrading::kStartBalanceCents;
+    // What the records say went in: deposits less withdrawals, and the pending cash claimed.
     const Books& b = books(uuid);
-    qint64 paidIn = 0;
+    qint64 paidIn = receivedCents(uuid);
     for (const Books::Transfer& t : b.deposits) paidIn += t.cents;
     for (const Books::Transfer& t : b.withdrawals) paidIn -= t.cents;
     return paidIn;
@@ -619,14 +623,17 @@ QString PeerLedger::joinContest(const QString& uuid, const QString& language)
 
 // ---------------------------------------------------------------- pages
 
+QString PeerLedger::pageOwner(const QUrlQuery& q) const
+{
+    const QString uuid = q.queryItemValue(QStringLiteral("uuid"), QUrl::FullyDecoded);
+    const QString token = q.queryItemValue(QStringLiteral("tradeToken"), QUrl::FullyDecoded);
+    const PeerTrading::Account* a = m_trading.accountOf(uuid);
+    return a && !token.isEmpty() && a->token == token ? uuid : QString();
+}
+
 void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
 {
-    auto owner = [this](const QUrlQuery& q) {
-        const QString uuid = q.queryItemValue(QStringLiteral("uuid"), QUrl::FullyDecoded);
-        const QString token = q.queryItemValue(QStringLiteral("tradeToken"), QUrl::FullyDecoded);
-        const PeerTrading::Account* a = m_trading.accountOf(uuid);
-        return a && !token.isEmpty() && a->token == token ? uuid : QString();
-    };
+    auto owner = [this](const QUrlQuery& q) { return pageOwner(q); };
     const QByteArray html = "text/html; charset=utf-8";
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/withdraw.html"), [this, owner](const QUrlQuery& q) {
         const QString uuid = owner(q);
@@ -771,6 +778,12 @@ void PeerLedger::installPages(StaticSite& site, const PeerRewards& rewards)
                          {QStringLiteral("none"), PeerTexts::translated(QStringLiteral("No numbers yet: claim a task paid in dream numbers to take part."), language)},
                          {QStringLiteral("noneHidden"), held.isEmpty() ? QString() : QStringLiteral("hidden")}});
     }, html);
+    // The same numbers for the page whose identity follows its route, after the "#".
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("vantropcstatic/pc_activity/tradeloot/numbers.json"), [&rewards, owner, reply, refused](const QUrlQuery& q) {
+        const QString uuid = owner(q);
+        if (uuid.isEmpty()) return refused();
+        return reply({{QStringLiteral("numbers"), QJsonArray::fromStringList(rewards.dreamNumbersHeldBy(uuid))}});
+    }, json);
     // The trading tasks: each task's reward from its offer, and the page's user's state of it.
     site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/welfare/tasks.html"), [this, &rewards, owner](const QUrlQuery& q) {
         const QString uuid = owner(q);

@@ -11,6 +11,7 @@
 #include <optional>
 
 class PeerRewards;
+class QUrlQuery;
 class PeerTrading;
 class StaticSite;
 
@@ -75,6 +76,7 @@ public:
         QSet<QString> claimedTasks;      // the tasks whose reward was claimed: codes, or row ids
         bool profileComplete = false;    // the identity check and documents are done
         QStringList dreamNumbers;        // the prize-draw numbers the account earned, oldest first
+        QStringList toldDreamNumbers;    // the numbers a login pop-up has named
         bool inContest = false;          // joined the trading contest
         // Money moved in and out of the trading account through the wallet's pages, oldest first.
         struct Transfer {
@@ -167,9 +169,9 @@ public:
     QJsonArray usedCreditsJson(const QString& uuid);
 
     // ---- deposits and withdrawals
-    // What a trading account opens with: one signed up here what its records say it paid in
-    // (nothing, for a new one); a customer from before (the demo, a test's trader) the standing
-    // balance it brings.
+    // What a trading account opens with: one signed up here, and the demo account, what its records
+    // say it paid in (deposits less withdrawals, and the pending cash claimed; nothing, for a new
+    // one); a test's trader from before the standing balance it brings.
     qint64 openingBalanceCents(const QString& uuid);
     // The smallest deposit the deposit page takes.
     static constexpr qint64 kMinDepositCents = 5000;
@@ -199,6 +201,8 @@ public:
     // tasks (the first trade's state). A user's figures go only to a page whose address names
     // the user with the user's own trade token.
     void installPages(StaticSite& site, const PeerRewards& rewards);
+    // The user a page's address names with the user's own trade token; empty for anyone else.
+    QString pageOwner(const QUrlQuery& query) const;
 
 private:
     // The lots of the positions opened within the account's new-user window, open or closed.

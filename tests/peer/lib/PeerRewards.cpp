@@ -393,6 +393,12 @@ QStringList PeerRewards::dreamNumbersHeldBy(const QString& uuid) const
     return held;
 }
 
+QStringList* PeerRewards::toldNumbersOf(const QString& uuid)
+{
+    if (uuid.isEmpty()) return nullptr;
+    return toldDreamNumbersOf ? toldDreamNumbersOf(uuid) : &m_toldNumbers[uuid];
+}
+
 QStringList PeerRewards::grantDreamNumbers(const QString& uuid, int count)
 {
     QStringList* earned = dreamNumbersOf ? dreamNumbersOf(uuid) : &m_dreamNumbers[uuid];
@@ -408,16 +414,25 @@ QStringList PeerRewards::grantDreamNumbers(const QString& uuid, int count)
     return granted;
 }
 
-QJsonObject PeerRewards::loginPrize(const QString& language, const QString& uuid)
+QJsonObject PeerRewards::loginPrize(const QString& language, const QString& uuid, const QString& token)
 {
     QJsonObject prize{{QStringLiteral("limitCountry"), 0}, {QStringLiteral("sendStatus"), 1}, {QStringLiteral("ayAmount"), QStringLiteral("$5")}};
     if (!loginDreamPlan.isEmpty()) {
         QJsonObject plan = loginDreamPlan;
         if (plan.contains(QStringLiteral("tickerNo"))) {
+            // The first number the user holds and has not been told of; none: nothing to tell at login.
+            QStringList* told = toldNumbersOf(uuid);
             const QStringList held = dreamNumbersHeldBy(uuid);
-            // No number of the draw: nothing to tell the user at login.
-            if (held.isEmpty()) return {};
-            plan.insert(QStringLiteral("tickerNo"), held.first());
+            QString news;
+            const auto again = m_toldAtLogin.constFind(uuid);
+            if (!token.isEmpty() && again != m_toldAtLogin.constEnd() && again->first == token && held.contains(again->second))
+                news = again->second;
+            for (qsizetype i = 0; i < held.size() && news.isEmpty(); ++i)
+                if (!told || !told->contains(held.at(i))) news = held.at(i);
+            if (news.isEmpty()) return {};
+            if (told && !told->contains(news)) told->append(news);
+            if (!token.isEmpty()) m_toldAtLogin.insert(uuid, {token, news});
+            plan.insert(QStringLiteral("tickerNo"), news);
         }
         const QString name = plan.value(QStringLiteral("prizeName")).toString();
         if (!name.isEmpty()) plan.insert(QStringLiteral("prizeName"), PeerTexts::translated(name, language));
@@ -431,7 +446,7 @@ PeerRewards::SignBook PeerRewards::bookOf(const QString& uuid) const
     if (m_signHolder.isEmpty() || uuid == m_signHolder) return heldBook();
     if (const auto it = m_signBooks.constFind(uuid); it != m_signBooks.constEnd()) return *it;
     // A user who has not asked yet: nothing signed, the older form (when served) open for today.
-    return SignBook{0, 2, olderStatus < 0 ? -1 : 0, false};
+    return SignBook{0, 2, olderStatus < 0 ? -1 : 0, false, -1};
 }
 
 void PeerRewards::holdSignInOf(const QString& uuid)
@@ -449,6 +464,64 @@ void PeerRewards::holdSignInOf(const QString& uuid)
     signStatus = next.signStatus;
     olderStatus = next.olderStatus;
     dayGiftTaken = next.dayGiftTaken;
+    m_heldDay = next.day;
+}
+
+qint64 PeerRewards::today() const
+{
+    const qint64 ms = nowMs ? nowMs() : QDateTime::currentMSecsSinceEpoch();
+    return ms >= 0 ? ms / kDayMs : (ms - kDayMs + 1) / kDayMs;
+}
+
+namespace {
+QJsonObject signBookJson(int signedDays, int signStatus, int olderStatus, bool giftTaken, qint64 day)
+{
+    return {{QStringLiteral("signedDays"), signedDays}, {QStringLiteral("signStatus"), signStatus},
+            {QStringLiteral("olderStatus"), olderStatus}, {QStringLiteral("dayGiftTaken"), giftTaken},
+            {QStringLiteral("day"), double(day)}};
+}
+bool wholeNumber(const QJsonValue& v) { return v.isDouble() && v.toDouble() == std::floor(v.toDouble()) && std::fabs(v.toDouble()) < 1e15; }
+} // namespace
+
+QJsonObject PeerRewards::kept() const
+{
+    QJsonObject books;
+    for (auto it = m_signBooks.cbegin(); it != m_signBooks.cend(); ++it)
+        books.insert(it.key(), signBookJson(it->signedDays, it->signStatus, it->olderStatus, it->dayGiftTaken, it->day));
+    if (!m_signHolder.isEmpty()) books.insert(m_signHolder, signBookJson(signedDays, signStatus, olderStatus, dayGiftTaken, m_heldDay));
+    return {{QStringLiteral("holder"), m_signHolder}, {QStringLiteral("books"), books}};
+}
+
+void PeerRewards::restoreKept(const QJsonObject& kept)
+{
+    const qint64 now = today();
+    QHash<QString, SignBook> books;
+    const QJsonObject all = kept.value(u"books").toObject();
+    for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
+        const QJsonObject o = it.value().toObject();
+        const QJsonValue fields[] = {o.value(u"signedDays"), o.value(u"signStatus"), o.value(u"olderStatus"), o.value(u"day")};
+        if (it.key().isEmpty() || !std::all_of(std::begin(fields), std::end(fields), wholeNumber) || fields[0].toInt() < 0) continue;
+        SignBook b{fields[0].toInt(), fields[1].toInt(), fields[2].toInt(), o.value(u"dayGiftTaken").toBool(), qint64(fields[3].toDouble())};
+        // A later day: today's sign-in and gift are open again; the streak stays.
+        if (b.day >= 0 && b.day != now) {
+            if (b.signStatus == 3) b.signStatus = 2;
+            if (b.olderStatus == 1) b.olderStatus = 0;
+            b.dayGiftTaken = false;
+        }
+        books.insert(it.key(), b);
+    }
+    if (books.isEmpty()) return;
+    const QString holder = kept.value(u"holder").toString();
+    if (!holder.isEmpty() && books.contains(holder)) {
+        const SignBook held = books.take(holder);
+        m_signHolder = holder;
+        signedDays = held.signedDays;
+        signStatus = held.signStatus;
+        olderStatus = held.olderStatus;
+        dayGiftTaken = held.dayGiftTaken;
+        m_heldDay = held.day;
+    }
+    for (auto it = books.constBegin(); it != books.constEnd(); ++it) m_signBooks.insert(it.key(), *it);
 }
 
 int PeerRewards::signedDaysOf(const QString& uuid) const { return bookOf(uuid).signedDays; }
@@ -576,7 +649,12 @@ QJsonObject PeerRewards::unReceiveCredit(const QString& uuid) const
     return {{QStringLiteral("cashSteerFlag"), false}, {QStringLiteral("signRewradType"), signRewradType},
             {QStringLiteral("todaySign"), signedToday},
             {QStringLiteral("signAmount"), !signAmount.isEmpty() ? signAmount : signedToday == 1 ? QStringLiteral("0") : dailyCredit},
-            {QStringLiteral("taskAmount"), taskAmount}, {QStringLiteral("collectCardAmount"), collectCardAmount}};
+            {QStringLiteral("taskAmount"), taskAmount}, {QStringLiteral("collectCardAmount"), collectCardAmountOf(uuid)}};
+}
+
+QString PeerRewards::collectCardAmountOf(const QString& uuid) const
+{
+    return !uuid.isEmpty() && isNewAccount && isNewAccount(uuid) ? QStringLiteral("0") : collectCardAmount;
 }
 
 void PeerRewards::install(ApiServer& api)
@@ -587,7 +665,7 @@ void PeerRewards::install(ApiServer& api)
     });
     route(api, QStringLiteral("api/activity/pcTreasure/share/login/after/pop"), "", EndpointRules::Open, [this](const ApiCall& c) {
         if (!c.loggedIn()) return ApiReply::ok(QJsonObject());
-        return ApiReply::ok(loginPrize(c.language(), c.uuid()));
+        return ApiReply::ok(loginPrize(c.language(), c.uuid(), c.tradeToken()));
     });
     route(api, QStringLiteral("api/user/voucher/select/about/you/frame"), "", LoggedIn, [this](const ApiCall&) { return ApiReply::ok(ayFrameList()); });
     route(api, QStringLiteral("api/user/task/unReceive/credit"), "", LoggedIn, [this](const ApiCall& c) { return ApiReply::ok(unReceiveCredit(c.uuid())); });
@@ -608,6 +686,7 @@ void PeerRewards::install(ApiServer& api)
         for (int i = 1; i < dayGifts && dayVoucherClaimed; ++i)
             if (dayGiftSelectAll || i == chosen) dayVoucherClaimed(c.uuid(), QString::number(5 * i));
         dayGiftTaken = true;
+        m_heldDay = today();
         return ApiReply::ok();
     });
     route(api, QStringLiteral("api/user/sign/select/v3"), "theme:t!", LoggedIn, [this](const ApiCall& c) {
@@ -627,6 +706,7 @@ void PeerRewards::install(ApiServer& api)
             if (olderStatus != 0) return ApiReply::error(QStringLiteral("20002"), QStringLiteral("Already signed in today"));
             ++signedDays;
             olderStatus = 1;
+            m_heldDay = today();
             if (signInCredited) signInCredited(c.uuid(), QString::number(signedDays));
             return ApiReply::ok(QJsonObject{
                 {QStringLiteral("todayCredit"), QStringLiteral("%1").arg(signedDays)}, {QStringLiteral("todayType"), 0},
@@ -638,6 +718,7 @@ void PeerRewards::install(ApiServer& api)
         if (signStatus != 2) return ApiReply::error(QStringLiteral("20002"), QStringLiteral("Already signed in today"));
         ++signedDays;
         if (!keepOpenAfterSign) signStatus = 3;
+        m_heldDay = today();
         if (signInCredited) signInCredited(c.uuid(), dailyCredit);
         return ApiReply::ok(signResult(c.language()));
     });
@@ -745,8 +826,9 @@ void PeerRewards::installPages(StaticSite& site)
 {
     const QByteArray html = "text/html; charset=utf-8";
     // The card credit is the one the activity bar counts as unclaimed.
-    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/cards.html"), [this](const QUrlQuery&) {
-        const double credit = collectCardAmount.toDouble();
+    // The page's user's own card credit; an address that names nobody is shown the older customers'.
+    site.setDynamicPage(StaticSite::kSitePrefix + QStringLiteral("activity/cards.html"), [this](const QUrlQuery& q) {
+        const double credit = collectCardAmountOf(pageOwner ? pageOwner(q) : QString()).toDouble();
         return StaticSite::pageWith(QStringLiteral("activity/cards.html"),
                                     {{QStringLiteral("cardCredit"), u'$' + QString::number(credit, 'f', 2)}});
     }, html);

@@ -9,6 +9,7 @@
 #include <functional>
 
 class ApiServer;
+class QUrlQuery;
 class StaticSite;
 
 // The broker's side of the daily sign-in and the task centre: the user's calendar and what signing
@@ -84,6 +85,13 @@ public:
     // The days a user has signed in this cycle, and whether they have signed in today.
     int signedDaysOf(const QString& uuid) const;
     bool signedTodayOf(const QString& uuid) const;
+    // The clock the day of a sign-in or a gift is read from (ms since 1970, UTC days); unset, the system's.
+    std::function<qint64()> nowMs;
+    // Every user's sign-in and daily gift, for the state file, and put back from it: a day's sign-in
+    // and gift stay taken after a restart the same day; a later day opens them again and keeps the
+    // streak. Entries that are not what `kept` writes are skipped.
+    QJsonObject kept() const;
+    void restoreKept(const QJsonObject& kept);
 
     // ---- the activity bar's buttons ("api/startup/select/buttons")
     // The first buttons of: sign-in "11", tasks "1", collect-card "14", dream plan "16", fee rules
@@ -96,7 +104,12 @@ public:
     // ---- unclaimed credits ("api/user/task/unReceive/credit")
     QString taskAmount = QStringLiteral("0");
     QString signAmount;             // empty: the daily credit, while today is not signed
-    QString collectCardAmount = QStringLiteral("2.5");
+    QString collectCardAmount = QStringLiteral("2.5");   // an older customer's; a new account has collected none
+    // The card credit a user has to claim: none for an account signed up here, whose records
+    // earned none, else `collectCardAmount`.
+    QString collectCardAmountOf(const QString& uuid) const;
+    // The user a page's address names with their own trade token; unset or empty: nobody.
+    std::function<QString(const QUrlQuery& query)> pageOwner;
     int signRewradType = 0;         // 0: the sign-in reward is money; 1 or more: a reward that is not money
     // 1: today is signed for every user, so no sign-in badge; a user who signed in today is answered 1 in any case.
     int todaySign = 0;
@@ -156,14 +169,19 @@ public:
     // The pop-up names the user's own first number: an account older than this broker holds one
     // ticket of the plan (the plan's "tickerNo" is the first such user's; every other one keeps its
     // first four digits, the year, and ends in their own id), and a user earns more by claiming a
-    // task paid in dream numbers. A user who holds none gets no plan, and so no pop-up.
-    QJsonObject loginPrize(const QString& language = QString(), const QString& uuid = QString());
+    // task paid in dream numbers. The pop-up tells of a number once: it names the first number the
+    // user holds and has not been told of; a user with no such number gets no plan, and so no pop-up.
+    // The same login (`token`) asking again, as after a change of language, is answered the same.
+    QJsonObject loginPrize(const QString& language = QString(), const QString& uuid = QString(), const QString& token = QString());
     // Every number the user holds for the plan's draw, the plan's ticket first.
     QStringList dreamNumbersHeldBy(const QString& uuid) const;
     // Whether an account signed up on this broker (it holds no ticket of the plan to begin with).
     std::function<bool(const QString& uuid)> isNewAccount;
     // Where each user's earned numbers are kept: the account's books; unset, the broker's own list.
     std::function<QStringList*(const QString& uuid)> dreamNumbersOf;
+    // The numbers a login pop-up has told the user of, kept beside them; unset, the broker's own
+    // list. The pop-up names each number the user holds once.
+    std::function<QStringList*(const QString& uuid)> toldDreamNumbersOf;
     // Gives the user `count` new numbers of their own and answers them.
     QStringList grantDreamNumbers(const QString& uuid, int count);
 
@@ -198,8 +216,12 @@ private:
         int signStatus = 2;
         int olderStatus = -1;
         bool dayGiftTaken = false;
+        qint64 day = -1;            // the UTC day (days since 1970) of the last sign-in or gift; -1 none
     };
-    SignBook heldBook() const { return {signedDays, signStatus, olderStatus, dayGiftTaken}; }
+    SignBook heldBook() const { return {signedDays, signStatus, olderStatus, dayGiftTaken, m_heldDay}; }
+    qint64 today() const;
+    QStringList* toldNumbersOf(const QString& uuid);
+    qint64 m_heldDay = -1;                // the day of the public fields' book
     SignBook bookOf(const QString& uuid) const;
     QString planTicketOf(const QString& uuid) const;
     mutable QString m_ticketHolder;       // the user who holds the plan's own ticket
@@ -207,4 +229,6 @@ private:
     QHash<QString, SignBook> m_signBooks; // the books of the other users who asked
     QHash<QString, QSet<QString>> m_claims; // the claimed tasks when no books keep them
     QHash<QString, QStringList> m_dreamNumbers; // the earned numbers when no books keep them
+    QHash<QString, QStringList> m_toldNumbers;  // the numbers told when no books keep them
+    QHash<QString, std::pair<QString, QString>> m_toldAtLogin; // each user's last login token and the number it was told
 };

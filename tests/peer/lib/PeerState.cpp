@@ -84,6 +84,7 @@ QJsonObject positionJson(const PeerTrading::Position& p)
             {QStringLiteral("fromEntrust"), p.fromEntrust}, {QStringLiteral("slType"), p.slType},
             {QStringLiteral("copyId"), p.copyId},           {QStringLiteral("lotTypeId"), p.lotTypeId},
             {QStringLiteral("lotTimes"), double(p.lotTimes)}, {QStringLiteral("wholeLots"), p.wholeLots},
+            {QStringLiteral("published"), p.published},
             {QStringLiteral("lotPriceCents"), double(p.lotPriceCents)},
             {QStringLiteral("voucherId"), p.voucherId},     {QStringLiteral("voucherCents"), double(p.voucherCents)}};
 }
@@ -110,6 +111,7 @@ std::optional<PeerTrading::Position> positionFrom(const QJsonValue& v, const Pee
     p.lotTypeId = f.text("lotTypeId");
     p.lotTimes = f.integer("lotTimes");
     p.wholeLots = f.flag("wholeLots");
+    p.published = f.flag("published");
     p.lotPriceCents = f.integer("lotPriceCents");
     // Kept since voucher orders kept their voucher; a file from before holds none.
     p.voucherId = f.text("voucherId");
@@ -133,7 +135,7 @@ QJsonObject pendingJson(const PeerTrading::Pending& o)
             {QStringLiteral("status"), o.status},         {QStringLiteral("endMs"), double(o.endMs)},
             {QStringLiteral("reason"), o.reason},         {QStringLiteral("statusStr"), o.statusStr},
             {QStringLiteral("modelType"), o.modelType},   {QStringLiteral("specId"), o.specId},
-            {QStringLiteral("wholeLots"), o.wholeLots}};
+            {QStringLiteral("wholeLots"), o.wholeLots}, {QStringLiteral("published"), o.published}};
 }
 
 std::optional<PeerTrading::Pending> pendingFrom(const QJsonValue& v, const PeerMarket& market)
@@ -157,6 +159,7 @@ std::optional<PeerTrading::Pending> pendingFrom(const QJsonValue& v, const PeerM
     o.modelType = int(f.integer("modelType"));
     o.specId = f.text("specId");
     o.wholeLots = f.flag("wholeLots");
+    o.published = f.flag("published");
     const auto* product = market.product(o.code);
     const auto lotType = o.specId.isEmpty() ? std::nullopt : market.lotType(o.specId);
     if (!f.ok() || o.orderId.isEmpty() || !product || (!o.specId.isEmpty() && (!lotType || lotType->product != product))
@@ -355,6 +358,7 @@ QJsonObject booksJson(const QString& uuid, const Books& b)
             {QStringLiteral("inContest"), b.inContest},
             {QStringLiteral("profileComplete"), b.profileComplete},
             {QStringLiteral("dreamNumbers"), QJsonArray::fromStringList(b.dreamNumbers)},
+            {QStringLiteral("toldDreamNumbers"), QJsonArray::fromStringList(b.toldDreamNumbers)},
             {QStringLiteral("deposits"), listOf(b.deposits, transferJson)},
             {QStringLiteral("withdrawals"), listOf(b.withdrawals, transferJson)},
             {QStringLiteral("holdingDeposit"), b.holdingDeposit},
@@ -382,6 +386,8 @@ std::optional<std::pair<QString, Books>> booksFrom(const QJsonValue& v)
     b.profileComplete = f.flag("profileComplete");
     for (const QJsonValue& n : f.list("dreamNumbers"))
         if (n.isString() && !n.toString().isEmpty()) b.dreamNumbers.append(n.toString());
+    for (const QJsonValue& n : f.list("toldDreamNumbers"))
+        if (n.isString() && !n.toString().isEmpty()) b.toldDreamNumbers.append(n.toString());
     b.deposits = readList<Books::Transfer>(f.list("deposits"), transferFrom);
     b.withdrawals = readList<Books::Transfer>(f.list("withdrawals"), transferFrom);
     // Kept since the holding reward is credited; a file from before holds neither.

@@ -16,7 +16,8 @@ struct PeerAccount;
 // whole ledger: every trading account (balance, positions, pending orders and both histories,
 // leverages, unused new-user vouchers) with the next order id, and every account's books (pending
 // cash, credits, deposits and withdrawals, tasks claimed), from which the trade messages are made;
-// and what the broker's other parts keep beside it (quick orders, price alerts, the copy feed).
+// and what the broker's other parts keep beside it (quick orders, price alerts, the copy feed, the
+// day's sign-ins and gifts).
 // So a login a client kept from an earlier run is still this broker's, and its account is as it
 // was left. The file holds trade tokens: it is written for its owner alone (0600).
 namespace PeerState {

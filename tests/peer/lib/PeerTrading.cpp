@@ -414,6 +414,7 @@ void PeerTrading::settle(Account& a)
         p.stopLoss = o.stopLoss;
         p.stopProfit = o.stopProfit;
         p.fromEntrust = true;
+        p.published = o.published;
         const auto lotType = m_market.lotType(o.specId.isEmpty() ? product->id : o.specId).value_or(m_market.lotTypes(*product).first());
         p.lotTypeId = lotType.id;
         p.lotTimes = lotType.times;

@@ -41,6 +41,7 @@ public:
         bool fromEntrust = false;
         int slType = 1;              // 1 from the open price, 2 trailing, 3 from a given price
         QString copyId;              // the published order it copies; empty for an ordinary one
+        bool published = false;      // published for copying by its owner: a card of the copy feed
         // The lot type it was opened with, and whether its lots are whole lots of that type (the old
         // trade mode) or lots of which the type's contract is a hundredth (the new mode).
         QString lotTypeId;
@@ -82,6 +83,7 @@ public:
         int modelType = 0;           // history: trade mode it was placed in (1 new, 2 old), 0 both
         QString specId;              // the lot type it was placed or last changed with
         bool wholeLots = false;      // placed in whole lots of that type (the old trade mode)
+        bool published = false;      // published for copying: its position is, once it fills
     };
     struct Account {
         QString uuid;

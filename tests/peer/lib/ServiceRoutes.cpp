@@ -160,14 +160,12 @@ std::optional<qint64> optionEndMs(const PeerMarket& market, const PeerMarket::Pr
 // published (`publishedMs`) at the price of that moment, which it keeps; only the current price and
 // the profit follow the market. Its lots are lots of the product's first lot type as the broker's
 // accounts trade them (a lot is a hundred hundredths), valued as the broker values positions.
-// Published order i: 0 is the caller's own when logged in, under the caller's own name (`callerNick`),
-// every fourth (3, 7, 11) is cancelled; the caller has copied it ("isCopy" 1) while the caller's account
-// holds a position that copies it, and is then one of its copiers: once, however many positions copy
-// it, and only in what the caller is served (the feed's other copiers are made up).
-QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, int i, const QString& caller, const QString& callerNick,
-                      qint64 publishedMs, const PeerTrading::Account* account)
+// Every fourth made-up order (3, 7, 11) is cancelled; the caller has copied it ("isCopy" 1) while the
+// caller's account holds a position that copies it, and is then one of its copiers: once, however many
+// positions copy it, and only in what the caller is served (the feed's other copiers are made up).
+// The orders the broker's own accounts published are served before these (publishedCard).
+QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, int i, qint64 publishedMs, const PeerTrading::Account* account)
 {
-    const bool own = i == 0 && !caller.isEmpty();
     const QString orderId = QString::number(8000 + i);
     const bool copied = account && std::any_of(account->positions.cbegin(), account->positions.cend(),
                                                [&orderId](const PeerTrading::Position& held) { return held.copyId == orderId; });
@@ -185,8 +183,8 @@ QJsonObject copyOrder(const PeerMarket& market, const PeerMarket::Product& p, in
     const qint64 net = profit - fee;
     const QString netRate = margin > 0 ? QString::number(double(net) * 100.0 / double(margin), 'f', 2) : QStringLiteral("0");
     return {{QStringLiteral("orderId"), orderId},
-            {QStringLiteral("uuid"), own ? caller : QStringLiteral("cow-%1").arg(i % 3)},
-            {QStringLiteral("nickName"), own ? callerNick : QStringLiteral("Trader %1").arg(i % 3 + 1)},
+            {QStringLiteral("uuid"), QStringLiteral("cow-%1").arg(i % 3)},
+            {QStringLiteral("nickName"), QStringLiteral("Trader %1").arg(i % 3 + 1)},
             {QStringLiteral("avatarPic"), QString()},
             {QStringLiteral("code"), p.code},
             {QStringLiteral("productName"), p.name},
@@ -232,6 +230,58 @@ struct GiftsOffered {
     bool holdingReward = true;       // neither received nor ended
     bool firstDepositBonus = true;   // no deposit yet, within the new-user window
 };
+
+// An open position its owner published for copying, as the copy-order record shows it: the lots,
+// open price and open time it was placed with, under its owner's name (`nick`), its live price and
+// profit as the owner's positions list has them, and as many copiers as positions of the broker's
+// accounts copy it; "isCopy" 1 while the caller's account (`caller`) holds one of them.
+QJsonObject publishedCard(const PeerMarket& market, const PeerTrading& trading, const PeerTrading::Account& owner,
+                          const PeerTrading::Position& position, const QString& nick, const QString& reason, const PeerTrading::Account* caller)
+{
+    const PeerMarket::Product* p = market.product(position.code);
+    const QJsonObject held = trading.positionJson(position);
+    auto copies = [&position](const PeerTrading::Account& a) {
+        return std::count_if(a.positions.cbegin(), a.positions.cend(), [&position](const PeerTrading::Position& q) { return q.copyId == position.orderId; });
+    };
+    qint64 copiers = 0;
+    for (const PeerTrading::Account& a : trading.accounts()) copiers += copies(a) > 0 ? 1 : 0;
+    const qint64 margin = PeerTrading::centsOf(held.value(u"buyMoney").toVariant().toString()).value_or(0);
+    const qint64 net = PeerTrading::centsOf(held.value(u"realTimeProfitLoss").toVariant().toString()).value_or(0);
+    const QString netRate = margin > 0 ? QString::number(double(net) * 100.0 / double(margin), 'f', 2) : QStringLiteral("0");
+    const auto q = market.quote(*p);
+    return {{QStringLiteral("orderId"), position.orderId},
+            {QStringLiteral("uuid"), owner.uuid},
+            {QStringLiteral("nickName"), nick},
+            {QStringLiteral("avatarPic"), QString()},
+            {QStringLiteral("code"), p->code},
+            {QStringLiteral("productName"), p->name},
+            {QStringLiteral("productId"), p->id},
+            {QStringLiteral("buyType"), position.sell ? 1 : 2},
+            {QStringLiteral("price"), PeerMarket::priceText(*p, position.openPoints)},
+            {QStringLiteral("currentPrice"), held.value(u"currentPrice")},
+            {QStringLiteral("buy"), PeerMarket::priceText(*p, q.ask)},
+            {QStringLiteral("sell"), PeerMarket::priceText(*p, q.bid)},
+            {QStringLiteral("realTimeProfitLoss"), held.value(u"realTimeProfitLoss")},
+            {QStringLiteral("orderProfitNoFee"), held.value(u"realTimeProfitLoss")},
+            {QStringLiteral("orderNetProfit"), netRate},
+            {QStringLiteral("margin"), PeerTrading::money(margin)},
+            {QStringLiteral("fee"), PeerTrading::money(position.feeCents)},
+            {QStringLiteral("deferredFee"), QString()},
+            {QStringLiteral("orderNumber"), held.value(u"orderNumber")},
+            {QStringLiteral("lever"), QString::number(position.lever)},
+            {QStringLiteral("weight"), QString::number(p->weight)},
+            {QStringLiteral("unit"), p->unit},
+            {QStringLiteral("stopLoss"), QString()},
+            {QStringLiteral("stopProfit"), QString()},
+            {QStringLiteral("status"), 1},
+            {QStringLiteral("isCopy"), caller && copies(*caller) > 0 ? 1 : 0},
+            {QStringLiteral("copyCount"), copiers},
+            {QStringLiteral("weekProfit"), 0},
+            {QStringLiteral("levelNum"), 0},
+            {QStringLiteral("vipType"), 0},
+            {QStringLiteral("reason"), reason},
+            {QStringLiteral("createTime"), QString::number(position.openMs)}};
+}
 
 } // namespace
 
@@ -424,24 +474,41 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         PeerCopyFeed& feed = PeerCopyFeed::of(market);
         if (feed.publishedMs == 0) feed.publishedMs = market.nowMs();
         const PeerTrading::Account* account = c.tradeToken().isEmpty() ? nullptr : trading.account(c);
-        // The caller's name: the one chosen in the profile, else the demo account's, else one made of the id.
-        const QString chosen = state->users.value(c.uuid()).nickName;
-        const QString nick = !chosen.isEmpty()                     ? chosen
-                             : c.uuid() == PeerAccount::kDemoUuid ? PeerAccount::kDemoNickName
-                                                                  : QStringLiteral("Trader %1").arg(c.uuid().right(4));
+        // A trader's name: the one chosen in the profile, else the demo account's, else one made of the id.
+        auto nickOf = [state](const QString& uuid) {
+            const QString chosen = state->users.value(uuid).nickName;
+            return !chosen.isEmpty()                     ? chosen
+                   : uuid == PeerAccount::kDemoUuid      ? PeerAccount::kDemoNickName
+                                                         : QStringLiteral("Trader %1").arg(uuid.right(4));
+        };
+        // The orders the accounts published, newest first, then the made-up masters'.
+        QList<std::pair<const PeerTrading::Account*, const PeerTrading::Position*>> published;
+        for (const PeerTrading::Account& a : trading.accounts())
+            for (const PeerTrading::Position& p : a.positions)
+                if (p.published && market.product(p.code)) published.append({&a, &p});
+        std::sort(published.begin(), published.end(), [](const auto& x, const auto& y) {
+            return x.second->openMs != y.second->openMs ? x.second->openMs > y.second->openMs : x.second->orderId.toLongLong() > y.second->orderId.toLongLong();
+        });
         QJsonArray all;
+        for (const auto& [owner, position] : published)
+            all.append(publishedCard(market, trading, *owner, *position, nickOf(owner->uuid),
+                                     state->users.value(owner->uuid).copyReasons.value(position->orderId), account));
         for (int i = 0; i < 12; ++i)
-            all.append(copyOrder(market, market.products().at(i % market.products().size()), i, c.uuid(), nick, feed.publishedMs, account));
+            all.append(copyOrder(market, market.products().at(i % market.products().size()), i, feed.publishedMs, account));
         return all;
     };
     // The feed's publishing moment and the names chosen in the profiles (the caller's own card is
     // under that name) are kept, so a broker started again serves the same cards and figures.
     trading.keptParts.insert(QStringLiteral("copyFeed"), {[state, &market] {
-        QJsonObject nicks;
-        for (auto it = state->users.cbegin(); it != state->users.cend(); ++it)
+        QJsonObject nicks, reasons;
+        for (auto it = state->users.cbegin(); it != state->users.cend(); ++it) {
             if (!it->nickName.isEmpty()) nicks.insert(it.key(), it->nickName);
+            QJsonObject own;
+            for (auto r = it->copyReasons.cbegin(); r != it->copyReasons.cend(); ++r) own.insert(r.key(), r.value());
+            if (!own.isEmpty()) reasons.insert(it.key(), own);
+        }
         return QJsonValue(QJsonObject{{QStringLiteral("publishedMs"), double(PeerCopyFeed::of(market).publishedMs)},
-                                      {QStringLiteral("nickNames"), nicks}});
+                                      {QStringLiteral("nickNames"), nicks}, {QStringLiteral("reasons"), reasons}});
     }, [state, &market](const QJsonValue& kept) {
         const QJsonObject j = kept.toObject();
         const QJsonValue published = j.value(u"publishedMs");
@@ -451,6 +518,13 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         for (auto it = nicks.constBegin(); it != nicks.constEnd(); ++it) {
             const QString nick = it.value().toString().trimmed();
             if (!it.key().isEmpty() && !nick.isEmpty() && nick.size() <= 20) state->users[it.key()].nickName = nick;
+        }
+        // The reasons the traders gave for their published orders.
+        const QJsonObject reasons = j.value(u"reasons").toObject();
+        for (auto it = reasons.constBegin(); it != reasons.constEnd(); ++it) {
+            const QJsonObject own = it.value().toObject();
+            for (auto r = own.constBegin(); r != own.constEnd(); ++r)
+                if (!it.key().isEmpty() && !r.key().isEmpty() && r.value().isString()) state->users[it.key()].copyReasons.insert(r.key(), r.value().toString());
         }
     }});
     route(api, QStringLiteral("api/trade/copyorder/list"), "page:n! pageSize:n! contract:t cowUserId:t filterType:n sortType:n status:n", Open,
@@ -553,10 +627,12 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
         const GiftsOffered offered{!rewards.holdingRewardOffered || rewards.holdingRewardOffered(c.uuid()), firstDepositOpen(c.uuid())};
         return ApiReply::ok(registrationGifts(a ? a->regGiftCount : 1, newUserEndsMs(c.uuid()), c.language(), offered));
     });
-    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading, newUserEndsMs, firstDepositOpen](const ApiCall& c) {
+    route(api, QStringLiteral("api/trade/main/new/package"), "", LoggedIn, [&trading, &market, newUserEndsMs, firstDepositOpen](const ApiCall& c) {
         auto* a = trading.account(c);
         if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
         QJsonArray packages;
+        // An account past its new-user window is offered none.
+        if (market.nowMs() >= newUserEndsMs(c.uuid())) return ApiReply::ok(packages);
         const QString texts[] = {PeerOffers::welcomePackageText(), PeerOffers::firstDepositPackageText(),
                                  QStringLiteral("A week without fees")};
         // Every package ends with the new-user window, so every screen counts down to one end.

@@ -132,8 +132,11 @@ void install(ApiServer& api, const std::shared_ptr<PeerAccount>& account, const 
         }
         const QString uuid = QString::number(account->nextUserId++);
         account->registered.insert(key, {password, uuid});
+        const QJsonObject session = openSession(broker, uuid, name, telCode, true);
+        // Its new-user window runs from now, its registration.
+        if (PeerTrading::Account* opened = broker.trading.accountOf(uuid)) opened->newUserPackagesFromMs = account->market.nowMs();
         if (account->changed) account->changed();
-        return ApiReply::ok(openSession(broker, uuid, name, telCode, true));
+        return ApiReply::ok(session);
     });
     // A text message (no "type") or a voice call ("type" 2) with a six-digit code; voice calls are offered.
     route(api, QStringLiteral("api/user/register/smscode"), "telCode:t! telNum:t! type:n", Open, [account](const ApiCall& c) {

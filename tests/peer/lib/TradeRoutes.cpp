@@ -69,8 +69,10 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                                         truthy(c, "isJuan"), c.text(QStringLiteral("lever")), kind,
                                         trading.quotedMoment(c.text(QStringLiteral("requestTime"))));
             if (!r.ok()) return failed(r);
-            // A copy keeps the id of the published order it follows.
+            // A copy keeps the id of the published order it follows; an order its owner publishes
+            // joins the copy feed as placed.
             if (truthy(c, "isCopy")) a->positions.last().copyId = c.text(QStringLiteral("copyId"));
+            else if (truthy(c, "copyIsSelf")) a->positions.last().published = true;
             const QJsonObject held = trading.positionJson(a->positions.last());
             Q_UNUSED(market)
             trading.announceTo(*a, PeerTrading::kPushPositions);
@@ -162,6 +164,9 @@ void install(ApiServer& api, PeerMarket& market, PeerTrading& trading, const std
                                                 c.text(QStringLiteral("stopLoss")), c.text(QStringLiteral("stopProfit")),
                                                 c.text(QStringLiteral("lever")), kind);
             if (!r.ok()) return failed(r);
+            if (truthy(c, "copyIsSelf") && !truthy(c, "isCopy"))
+                for (PeerTrading::Pending& o : a->pending)
+                    if (o.orderId == r.orderId) o.published = true;
             trading.announceTo(*a, PeerTrading::kPushPending);
             return ApiReply::ok(QJsonObject{{QStringLiteral("msg"), PeerTexts::translated(QStringLiteral("Pending order placed"), c.language())},
                                             {QStringLiteral("desc"), QString()},

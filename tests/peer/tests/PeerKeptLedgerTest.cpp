@@ -8,6 +8,7 @@
 #include "PeerAccount.h"
 #include "PeerLedger.h"
 #include "PeerMarket.h"
+#include "PeerRewards.h"
 #include "PeerTrading.h"
 
 #include "support/TestSupport.h"
@@ -184,8 +185,8 @@ std::string jsonText(const QJsonValue& value)
 }
 
 // The fault: the copy feed was published anew at every start, so after a restart every master's
-// order had another open time and open price, and another profit, and the caller's own card lost
-// the name chosen in the profile.
+// order had another open time and open price, and another profit, and the card of the caller's own
+// published order lost the name chosen in the profile.
 TEST_F(PeerKeptLedger, TheNextBrokerServesTheSameCopyFeed)
 {
     const QJsonObject page{{"page", 1}, {"pageSize", 50}};
@@ -201,6 +202,11 @@ TEST_F(PeerKeptLedger, TheNextBrokerServesTheSameCopyFeed)
         ASSERT_FALSE(demoToken.isEmpty());
         ASSERT_TRUE(client.call(QStringLiteral("api/user/info/update/nick"), {{"nickName", "Kept Nick"}}, PeerAccount::kDemoUuid, demoToken)
                         .value(u"success").toBool());
+        // The account publishes an order of its own, which its card shows under the name chosen.
+        EXPECT_TRUE(client.call(QStringLiteral("api/trade/positions/create/V3"),
+                                {{"productId", first->market().product(QStringLiteral("XAUUSD"))->id}, {"type", "1"}, {"number", "0.02"},
+                                 {"copyIsSelf", 1}, {"copyId", 0}, {"isCopy", 0}, {"reason", ""}},
+                                PeerAccount::kDemoUuid, demoToken).value(u"success").toBool());
         // The feed is published at its first answer; the account copies one of its orders.
         const QJsonArray cards = client.data(QStringLiteral("api/trade/copyorder/list"), page, PeerAccount::kDemoUuid, demoToken)
                                      .toObject().value(u"list").toArray();
@@ -221,6 +227,148 @@ TEST_F(PeerKeptLedger, TheNextBrokerServesTheSameCopyFeed)
     const auto second = startBroker();
     HandCaller client(*second);
     EXPECT_EQ(feedOf(client, demoToken), before) << "the same masters, orders, open prices, profits and copies";
+}
+
+// The fault: the day's sign-in and gift were not kept, so after a restart the same day the sign-in
+// was offered and paid again, and so was the gift; and the login pop-up told of the same dream number
+// again. A restart the next day opens the sign-in and gift again and keeps the streak.
+TEST_F(PeerKeptLedger, TheDaysSignInGiftAndPopUpAreNotRepeatedAfterARestart)
+{
+    const QString kPopUp = QStringLiteral("api/activity/pcTreasure/share/login/after/pop");
+    auto popUp = [&kPopUp](HandCaller& client, const QString& uuid, const QString& token) {
+        return client.data(kPopUp, {}, uuid, token).toObject().contains(QStringLiteral("planPrizeModel"));
+    };
+    struct User {
+        QString uuid, token;
+    };
+    QList<User> users;
+    auto creditOf = [](HandCaller& client, const User& u) {
+        return client.data(QStringLiteral("api/user/voucher/amounts"), {{"exchangeId", 7}}, u.uuid, u.token).toObject().value(u"active").toString();
+    };
+    auto signIn = [](HandCaller& client, const User& u) {
+        return client.call(QStringLiteral("api/user/sign/insert/v3"), {{"recordId", "rec-1"}, {"theme", "0"}}, u.uuid, u.token).value(u"success").toBool();
+    };
+    auto gifts = [](HandCaller& client, const User& u) {
+        return client.data(QStringLiteral("api/welfare/select/every/day/gift"), {}, u.uuid, u.token).toObject().value(u"rewardList").toArray();
+    };
+    auto takeGift = [](HandCaller& client, const User& u, const QString& id) {
+        return client.call(QStringLiteral("api/welfare/receive/every/day/reward"), {{"welfareKey", QStringLiteral("day-") + u.uuid}, {"id", id}},
+                           u.uuid, u.token).value(u"success").toBool();
+    };
+    auto calendarOf = [](HandCaller& client, const User& u) {
+        return client.data(QStringLiteral("api/user/sign/select/v3"), {{"theme", "0"}}, u.uuid, u.token).toObject();
+    };
+    QStringList creditsBefore;
+    {
+        const auto first = startBroker();
+        HandCaller client(*first);
+        const QJsonObject demo = client.logInDemo();
+        const QJsonObject fresh = client.registerAccount(QStringLiteral("daily@example.test"), QStringLiteral("daily-pass-1"));
+        users = {{PeerAccount::kDemoUuid, demo.value(u"tradeToken").toString()},
+                 {fresh.value(u"uuid").toVariant().toString(), fresh.value(u"tradeToken").toString()}};
+        for (const User& u : users) {
+            SCOPED_TRACE(u.uuid.toStdString());
+            ASSERT_FALSE(u.token.isEmpty());
+            ASSERT_TRUE(signIn(client, u));
+            const QJsonArray offered = gifts(client, u);
+            ASSERT_FALSE(offered.isEmpty());
+            ASSERT_TRUE(takeGift(client, u, offered.last().toObject().value(u"id").toString()));
+            creditsBefore << creditOf(client, u);
+        }
+        first->rewards().loginDreamPlan = PeerRewards::monthlyDraw(*clockMs, QString());
+        ASSERT_TRUE(popUp(client, users.first().uuid, users.first().token)) << "the demo's ticket, told once";
+        first->stop();
+    }
+    {
+        const auto second = startBroker();
+        HandCaller client(*second);
+        second->rewards().loginDreamPlan = PeerRewards::monthlyDraw(*clockMs, QString());
+        EXPECT_FALSE(popUp(client, users.first().uuid, users.first().token)) << "told before the restart";
+        for (qsizetype i = 0; i < users.size(); ++i) {
+            const User& u = users.at(i);
+            SCOPED_TRACE(u.uuid.toStdString());
+            EXPECT_EQ(calendarOf(client, u).value(u"signStatus").toInt(), 3) << "signed in today";
+            EXPECT_EQ(client.data(QStringLiteral("api/user/task/unReceive/credit"), {}, u.uuid, u.token).toObject().value(u"todaySign").toInt(), 1);
+            EXPECT_FALSE(signIn(client, u)) << "no second sign-in the same day";
+            EXPECT_TRUE(gifts(client, u).isEmpty()) << "the day's gift was taken";
+            EXPECT_FALSE(takeGift(client, u, QStringLiteral("62")));
+            EXPECT_EQ(creditOf(client, u), creditsBefore.at(i)) << "nothing paid twice";
+        }
+        second->stop();
+    }
+    // The next day both are open again, and the streak goes on.
+    *clockMs += 86'400'000;
+    const auto third = startBroker();
+    HandCaller client(*third);
+    for (const User& u : std::as_const(users)) {
+        SCOPED_TRACE(u.uuid.toStdString());
+        EXPECT_EQ(calendarOf(client, u).value(u"signStatus").toInt(), 2);
+        EXPECT_FALSE(gifts(client, u).isEmpty());
+        EXPECT_TRUE(signIn(client, u));
+        EXPECT_EQ(third->rewards().signedDaysOf(u.uuid), 2);
+    }
+}
+
+// The fault: the copy feed's first card was a made-up "own" order (1 lot, a price and a time of the
+// feed's own) while the order the trader had published was on no card. Every account's published
+// order is on the feed as placed, under its trader's name, for every caller, and stays after a restart.
+TEST_F(PeerKeptLedger, APublishedOrderIsOnTheCopyFeedAsPlaced)
+{
+    const QJsonObject page{{"page", 1}, {"pageSize", 50}};
+    QString freshUuid, freshToken, demoToken, orderId, openPrice;
+    std::string before;
+    auto feedOf = [&page](HandCaller& client, const QString& uuid, const QString& token) {
+        return client.data(QStringLiteral("api/trade/copyorder/list"), page, uuid, token).toObject().value(u"list").toArray();
+    };
+    {
+        const auto first = startBroker();
+        HandCaller client(*first);
+        demoToken = client.logInDemo().value(u"tradeToken").toString();
+        const QJsonObject fresh = client.registerAccount(QStringLiteral("copy@example.test"), QStringLiteral("copy-pass-1"));
+        freshUuid = fresh.value(u"uuid").toVariant().toString();
+        freshToken = fresh.value(u"tradeToken").toString();
+        ASSERT_EQ(first->ledger().deposit(freshUuid, 10'000, QStringLiteral("Bank card")), QString());
+        const auto& eur = *first->market().product(QStringLiteral("EURUSD"));
+        const QJsonObject placed = client.call(QStringLiteral("api/trade/positions/create/V3"),
+                                               {{"productId", eur.id}, {"type", "2"}, {"number", "0.01"},
+                                                {"copyIsSelf", 1}, {"copyId", 0}, {"isCopy", 0}, {"reason", ""}},
+                                               freshUuid, freshToken);
+        ASSERT_TRUE(placed.value(u"success").toBool()) << QJsonDocument(placed).toJson().toStdString();
+        orderId = placed.value(u"data").toObject().value(u"orderId").toVariant().toString();
+        openPrice = placed.value(u"data").toObject().value(u"createPrice").toVariant().toString();
+        ASSERT_TRUE(client.call(QStringLiteral("api/trade/copyorder/update/reason"), {{"orderId", orderId}, {"reason", "EMA bounce"}}, freshUuid, freshToken)
+                        .value(u"success").toBool());
+        // An order not published is on no card.
+        ASSERT_TRUE(client.call(QStringLiteral("api/trade/positions/create/V3"), {{"productId", eur.id}, {"type", "1"}, {"number", "0.02"}},
+                                freshUuid, freshToken).value(u"success").toBool());
+        *clockMs += 180'000;
+        for (const auto& [uuid, token] : {std::pair{freshUuid, freshToken}, std::pair{QString(PeerAccount::kDemoUuid), demoToken}}) {
+            SCOPED_TRACE(uuid.toStdString());
+            const QJsonArray cards = feedOf(client, uuid, token);
+            ASSERT_FALSE(cards.isEmpty());
+            const QJsonObject card = cards.first().toObject();
+            EXPECT_EQ(card.value(u"orderId").toString(), orderId) << "the newest published order comes first";
+            EXPECT_EQ(card.value(u"uuid").toString(), freshUuid);
+            EXPECT_EQ(card.value(u"nickName").toString(), QStringLiteral("Trader ") + freshUuid.right(4));
+            EXPECT_EQ(card.value(u"code").toString(), QStringLiteral("EURUSD"));
+            EXPECT_EQ(card.value(u"buyType").toInt(), 2);
+            EXPECT_EQ(card.value(u"orderNumber").toVariant().toString(), QStringLiteral("0.01"));
+            EXPECT_EQ(card.value(u"price").toString(), openPrice);
+            EXPECT_EQ(card.value(u"createTime").toString().toLongLong(), *clockMs - 180'000) << "the time it was placed";
+            EXPECT_EQ(card.value(u"reason").toString(), QStringLiteral("EMA bounce"));
+            int own = 0;
+            for (const QJsonValue& v : cards) {
+                own += v.toObject().value(u"uuid").toString() == freshUuid ? 1 : 0;
+                EXPECT_NE(v.toObject().value(u"uuid").toString(), PeerAccount::kDemoUuid) << "the demo published nothing";
+            }
+            EXPECT_EQ(own, 1) << "one card for the one published order";
+        }
+        before = jsonText(feedOf(client, freshUuid, freshToken));
+        first->stop();
+    }
+    const auto second = startBroker();
+    HandCaller client(*second);
+    EXPECT_EQ(jsonText(feedOf(client, freshUuid, freshToken)), before) << "the same card after a restart";
 }
 
 // The fault: the alerts were not kept, so after a restart the demo account's built-in alerts were

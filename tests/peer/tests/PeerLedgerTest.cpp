@@ -1005,8 +1005,9 @@ TEST_F(PeerBooks, EachUserHasTheirOwnTicketSignInGiftAndProfile)
     };
     const QString first = ticketOf({});
     EXPECT_EQ(first, QStringLiteral("2026121805"));
-    EXPECT_NE(ticketOf(asOther), first);
-    EXPECT_EQ(ticketOf(asOther), ticketOf(asOther)) << "a user keeps their ticket";
+    const QString others = ticketOf(asOther);
+    EXPECT_NE(others, first);
+    EXPECT_EQ(peer.rewards().dreamNumbersHeldBy(other).value(0), others) << "a user keeps their ticket";
 
     // The first user signs in and takes the daily gift; the other has done neither.
     ASSERT_TRUE(succeeds(QStringLiteral("api/user/sign/insert/v3"), {{"recordId", "rec-1"}, {"theme", "0"}}));

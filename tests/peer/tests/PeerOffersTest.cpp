@@ -6,6 +6,7 @@
 #include "PeerHttp.h"
 
 #include "Peer.h"
+#include "PeerAccount.h"
 #include "PeerLedger.h"
 #include "PeerOffers.h"
 #include "PeerOptions.h"
@@ -958,6 +959,10 @@ TEST_F(PeerOffersTest, ThePopUpAndTheDrawPageShowEachAccountsOwnNumbersOfOneDraw
     const QJsonObject older = call(kPopUp).toObject().value(u"planPrizeModel").toObject().value(u"dreamPlan").toObject();
     const QString ticket = older.value(u"tickerNo").toString();
     EXPECT_EQ(ticket, plan.value(u"tickerNo").toString());
+    EXPECT_EQ(call(kPopUp).toObject().value(u"planPrizeModel").toObject().value(u"dreamPlan").toObject().value(u"tickerNo").toString(), ticket)
+        << "the same login asking again is answered the same";
+    EXPECT_FALSE(caller().call(kPopUp, {}, kPeerOffersUser, QStringLiteral("tok-offers-next-login")).value(u"data").toObject().contains(QStringLiteral("planPrizeModel")))
+        << "the next login is not told of it again";
     EXPECT_EQ(older.value(u"prizeName").toString(), QStringLiteral("Monthly gold draw"));
     const QString olderPage = page(drawPage);
     EXPECT_TRUE(olderPage.contains(QStringLiteral("id=\"draw-name\">Monthly gold draw<"))) << olderPage.toStdString();
@@ -968,10 +973,19 @@ TEST_F(PeerOffersTest, ThePopUpAndTheDrawPageShowEachAccountsOwnNumbersOfOneDraw
     // A newly registered account holds none: no pop-up, and the page says it holds none.
     const QJsonObject user = caller().registerAccount(QStringLiteral("dreams@example.com"), QStringLiteral("dreams-pass-1"));
     const QString uuid = user.value(u"uuid").toVariant().toString();
-    const QString token = user.value(u"tradeToken").toString();
+    QString token = user.value(u"tradeToken").toString();
     ASSERT_FALSE(uuid.isEmpty());
     caller().call(QStringLiteral("api/trade/positions/hold/list/v2"), {}, uuid, token);   // opens its trading account
     auto popUpOf = [&] { return caller().call(kPopUp, {}, uuid, token).value(u"data").toObject(); };
+    // A later login of the account, with a session of its own.
+    int logins = 0;
+    auto nextLoginPopUp = [&] {
+        const QString next = caller().call(QStringLiteral("api/user/login"), {{"username", "dreams@example.com"}, {"password", "dreams-pass-1"}})
+                                 .value(u"data").toObject().value(u"tradeToken").toString();
+        EXPECT_FALSE(next.isEmpty()) << "login " << ++logins;
+        token = next;
+        return caller().call(kPopUp, {}, uuid, token).value(u"data").toObject();
+    };
     EXPECT_FALSE(popUpOf().contains(QStringLiteral("planPrizeModel"))) << QJsonDocument(popUpOf()).toJson().toStdString();
     EXPECT_TRUE(page(drawPage, {}, {uuid, token}).contains(QStringLiteral("id=\"number-count\">0<")));
 
@@ -990,12 +1004,94 @@ TEST_F(PeerOffersTest, ThePopUpAndTheDrawPageShowEachAccountsOwnNumbersOfOneDraw
     const QJsonObject period = result.value(u"lotteryTicketList").toArray().first().toObject();
     EXPECT_EQ(period.value(u"periodId").toString(), plan.value(u"periodId").toString());
     EXPECT_EQ(period.value(u"name").toString(), QStringLiteral("Monthly gold draw"));
+    // Each login's pop-up names one number the account holds and was not told of, each once.
     EXPECT_EQ(popUpOf().value(u"planPrizeModel").toObject().value(u"dreamPlan").toObject().value(u"tickerNo").toString(), numbers.at(0).toString());
+    EXPECT_EQ(nextLoginPopUp().value(u"planPrizeModel").toObject().value(u"dreamPlan").toObject().value(u"tickerNo").toString(), numbers.at(1).toString());
+    EXPECT_FALSE(nextLoginPopUp().contains(QStringLiteral("planPrizeModel"))) << "no pop-up once every number was told";
+    EXPECT_EQ(peer.rewards().dreamNumbersHeldBy(uuid), (QStringList{numbers.at(0).toString(), numbers.at(1).toString()})) << "they are kept";
     const QString ownPage = page(drawPage, {}, {uuid, token});
     EXPECT_TRUE(ownPage.contains(QStringLiteral("id=\"number-count\">2<"))) << ownPage.toStdString();
     EXPECT_TRUE(ownPage.contains(numbers.at(1).toString()));
     EXPECT_FALSE(ownPage.contains(ticket)) << "the older account's ticket is its own";
     EXPECT_TRUE(page(drawPage).contains(QStringLiteral("id=\"number-count\">1<"))) << "and its count too";
+}
+
+// The fault: the demo account held $10000.00 while its deposit records added up to $850.00, with
+// no withdrawal and no closed position: the records it opens with make its balance.
+TEST_F(PeerOffersTest, TheDemoAccountsRecordsAddUpToItsBalance)
+{
+    const QString token = caller().logInDemo().value(u"tradeToken").toString();
+    ASSERT_FALSE(token.isEmpty());
+    caller().call(QStringLiteral("api/trade/positions/hold/list/v2"), {}, PeerAccount::kDemoUuid, token);
+    const PeerTrading::Account* demo = peer.trading().accountOf(PeerAccount::kDemoUuid);
+    ASSERT_NE(demo, nullptr);
+    EXPECT_EQ(demo->balanceCents, PeerTrading::kStartBalanceCents) << "the demo's standing balance";
+    EXPECT_TRUE(demo->history.isEmpty());
+    const PeerLedger::Books& books = peer.ledger().books(PeerAccount::kDemoUuid);
+    EXPECT_FALSE(books.deposits.isEmpty());
+    EXPECT_TRUE(books.withdrawals.isEmpty());
+    // What its pages list: the deposits, and the pending cash claimed into the account.
+    qint64 listed = 0;
+    for (const QJsonValue& r : caller().sitePage(QStringLiteral("vantropcstatic/pcfund/records.json"), PeerAccount::kDemoUuid, token)
+                                   .value(u"records").toArray())
+        listed += PeerTrading::centsOf(r.toObject().value(u"amount").toString().remove(u'$').remove(u'+')).value_or(0);
+    const QJsonValue claimed = caller().data(QStringLiteral("api/welfare/regular/record"), {{"type", 1}, {"page", 1}}, PeerAccount::kDemoUuid, token);
+    const QJsonArray claimedRows = claimed.isArray() ? claimed.toArray() : claimed.toObject().value(u"list").toArray();
+    EXPECT_FALSE(claimedRows.isEmpty());
+    for (const QJsonValue& r : claimedRows) listed += PeerTrading::centsOf(r.toObject().value(u"amount").toString()).value_or(0);
+    EXPECT_EQ(listed, demo->balanceCents);
+}
+
+// The fault: the demo account, registered long ago and with deposits, met the new-user packages
+// with a fresh 7-day countdown from its login. The window runs from the registration: a new
+// account meets the packages until 7 days after it signed up, then none.
+TEST_F(PeerOffersTest, TheNewUserWindowRunsFromTheRegistration)
+{
+    qint64 now = 1'798'000'000'000;   // 2026-12-23 UTC, weeks after the demo signed up
+    peer.market().setClock([&now] { return now; });
+    const QString demoToken = caller().logInDemo().value(u"tradeToken").toString();
+    const QJsonArray demoPackages = caller().data(QStringLiteral("api/trade/main/new/package"), {}, PeerAccount::kDemoUuid, demoToken).toArray();
+    EXPECT_TRUE(demoPackages.isEmpty()) << QJsonDocument(demoPackages).toJson().toStdString();
+    EXPECT_LT(qint64(caller().data(QStringLiteral("api/user/task/taskNewTab"), {}, PeerAccount::kDemoUuid, demoToken).toArray().first()[u"expireDate"].toDouble()),
+              now) << "its new-user tab ended";
+
+    const qint64 registered = now;
+    const QJsonObject user = caller().registerAccount(QStringLiteral("window@example.com"), QStringLiteral("window-pass-1"));
+    const QString uuid = user.value(u"uuid").toVariant().toString();
+    const QString token = user.value(u"tradeToken").toString();
+    // A day later the packages count down to 7 days after the registration, not after this first look.
+    now += 86'400'000;
+    const QJsonArray packages = caller().data(QStringLiteral("api/trade/main/new/package"), {}, uuid, token).toArray();
+    ASSERT_EQ(packages.size(), 3);
+    for (const QJsonValue& p : packages)
+        EXPECT_EQ(p[u"pcNewPackageExpireDate"].toString().toLongLong(), registered + PeerOffers::kNewUserWindowMs);
+    now = registered + PeerOffers::kNewUserWindowMs;
+    EXPECT_TRUE(caller().data(QStringLiteral("api/trade/main/new/package"), {}, uuid, token).toArray().isEmpty()) << "past the window";
+}
+
+// The fault: a brand-new account was shown $2.50 of card credit to claim, which no card of its own
+// earned, and $35 of pending cash, which no reward of its own gave. Its figures are its records': none.
+TEST_F(PeerOffersTest, ANewAccountHasNoCardCreditAndNoPendingCash)
+{
+    const QJsonObject user = caller().registerAccount(QStringLiteral("fresh@example.com"), QStringLiteral("fresh-pass-1"));
+    const QString uuid = user.value(u"uuid").toVariant().toString();
+    const QString token = user.value(u"tradeToken").toString();
+    ASSERT_FALSE(token.isEmpty());
+    EXPECT_EQ(caller().data(QStringLiteral("api/user/task/unReceive/credit"), {}, uuid, token).toObject().value(u"collectCardAmount").toString(),
+              QStringLiteral("0"));
+    const QString cards = page(peer.staticSiteUrl() + QStringLiteral("activity/cards.html"), {}, {uuid, token});
+    EXPECT_TRUE(cards.contains(QStringLiteral("id=\"card-credit\">$0.00<"))) << cards.toStdString();
+    const QJsonObject summary = caller().data(QStringLiteral("api/welfare/select/regular/index"), {}, uuid, token).toObject();
+    for (const char* key : {"pendingActiveAmount", "claimedAmount", "receivedAmount", "expiredAmount"})
+        EXPECT_EQ(summary.value(QLatin1String(key)).toString(), QStringLiteral("0")) << key;
+    EXPECT_TRUE(summary.value(u"itemList").toArray().isEmpty()) << "no goal releases cash it never had";
+
+    // An older customer's figures stay what its records hold, each explained by its list.
+    EXPECT_EQ(call(QStringLiteral("api/user/task/unReceive/credit")).toObject().value(u"collectCardAmount").toString(), peer.rewards().collectCardAmount);
+    const QJsonObject older = call(QStringLiteral("api/welfare/select/regular/index")).toObject();
+    qint64 goals = 0;
+    for (const QJsonValue& g : older.value(u"itemList").toArray()) goals += PeerTrading::centsOf(g[u"nowGetAmount"].toString()).value_or(0);
+    EXPECT_EQ(PeerTrading::centsOf(older.value(u"pendingActiveAmount").toString()).value_or(-1), goals);
 }
 
 // ---------------------------------------------------------------- links

@@ -318,6 +318,22 @@ TEST_P(PagesInTheWebView, TheActivityPagesShowTheirFiguresInTheClientsLook)
     }
 }
 
+// The fault: the client gives the prize-draw page its identity after the hash, which the page's
+// address does not carry to the broker, so the page said "Your numbers 0" to a user holding numbers.
+TEST_P(PagesInTheWebView, TheDrawPageShowsTheNumbersTheUserHolds)
+{
+    peer.rewards().loginDreamPlan = PeerRewards::monthlyDraw(peer.market().nowMs(), QString());
+    const QStringList earned = peer.rewards().grantDreamNumbers(kPeerPagesWebViewUser, 2);
+    const QStringList held = peer.rewards().dreamNumbersHeldBy(kPeerPagesWebViewUser);
+    ASSERT_EQ(held.size(), 3) << "the plan's ticket and the two earned";
+    ASSERT_TRUE(load(QStringLiteral("vantropcstatic/pc_activity/tradeloot/index.html"), QStringLiteral("/")));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return js("document.body.getAttribute('data-numbers') || ''") == u"loaded"; }, 15000));
+    EXPECT_EQ(text("number-count"), QStringLiteral("3"));
+    for (const QString& n : held) EXPECT_TRUE(text("numbers").contains(n)) << n.toStdString();
+    EXPECT_FALSE(shown("none"));
+    checkLook(QStringLiteral("peer_draw_numbers"));
+}
+
 // In the client's language.
 TEST_P(PagesInTheWebView, TheCollectCardsPageSpeaksTheClientsLanguage)
 {
