@@ -22,7 +22,7 @@
 #include "wallet/RechargeWindow2.h"
 
 #include "PeerAccount.h"
-#include "PeerLedger.h"
+#include "PeerRewards.h"
 #include "PeerWallet.h"
 #include "support/TestSupport.h"
 
@@ -145,9 +145,9 @@ TEST_F(HubAccount, StoresRecordsOfTheLoggedInUser)
     EXPECT_EQ(hub().couponMo->balances.first()->rechargeAmount, QStringLiteral("100"));
     EXPECT_EQ(posted({NFCK_ReloadNewbie}).size(), 1);
 
-    // The demo account deposited before its new-user window, so its holding reward has ended; made
-    // one still to earn, its gift grid holds the pair of a new account.
-    peer.ledger().books(PeerAccount::kDemoUuid).holdingDeposit = true;
+    // The demo account's new-user window is long over, so its holding reward has ended; made one
+    // still to earn, its gift grid holds the pair of a new account.
+    peer.rewards().holdingRewardOffered = [](const QString&) { return true; };
     completion([this](LTResponseBlock d) { hub().reqRegCoupons(d); });
     // A new account is offered a pair of gifts, one for each column of the pop-up.
     ASSERT_EQ(hub().regCoupons.size(), 2);
