@@ -35,6 +35,7 @@
 #include "ui/TolTipButton.h"
 #include "wallet/WalletListView.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QJsonObject>
 #include <QLabel>
@@ -128,11 +129,12 @@ const Place kCopyOrder = [](OrderCredit& t) {
     }, 15000)) << "no gold order in the feed";
     LTPublicData::sharedData().isNewTradeMode = true;
     card->followAction();
-    auto* w = qobject_cast<CopyOrderWindow2*>(LTPublicData::sharedData().windowWithClass(QStringLiteral("CopyOrderWindow2")));
+    // The window closes itself once the copy is placed: held by a guarded pointer.
+    QPointer<CopyOrderWindow2> w = qobject_cast<CopyOrderWindow2*>(LTPublicData::sharedData().windowWithClass(QStringLiteral("CopyOrderWindow2")));
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return w->pmo() && w->pmo()->code == u"XAUUSD" && w->curSpecs(); }, 15000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w && w->pmo() && w->pmo()->code == u"XAUUSD" && w->curSpecs(); }, 15000));
     w->confirmView->createOrderAction(6);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !w->isReq(); }, 15000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !w || !w->isReq(); }, 15000));
     ASSERT_EQ(t.account->positions.size(), 1) << "the copy was not placed";
     ASSERT_NE(LTPublicData::sharedData().windowWithClass(QStringLiteral("OrderCopySuccessWindow")), nullptr);
 };
