@@ -35,6 +35,20 @@
 
 namespace {
 
+// A label shows `text`, a text of the tables, and draws it whole inside itself.
+void expectShownWhole(WQLabel* lab, const QString& text)
+{
+    EXPECT_FALSE(text.contains(QStringLiteral("LSK_"))) << "the table has the key";
+    EXPECT_EQ(lab->text(), text);
+    QString drawn;
+    for (const PlacedTextEngine::Placed& p : PixelContrast::drawnBy(lab)) {
+        drawn += p.text;
+        EXPECT_LE(p.box.right(), lab->width() + 0.5) << p.text.toStdString();
+        EXPECT_LE(p.box.bottom(), lab->height() + 0.5) << p.text.toStdString();
+    }
+    EXPECT_EQ(drawn.remove(u' '), QString(text).remove(u' ')) << "drawn whole";
+}
+
 const QString kRecord = QStringLiteral("api/trade/insert/one/click/trade/record");
 const QString kSetup = QStringLiteral("api/trade/update/trade/setup");
 
@@ -383,17 +397,7 @@ TEST_P(OneClickOffText, SaysWhatTheSettingDoesAndIsShownWhole)
     TestSupport::saveScreenshot(window, QStringLiteral("settings_one_click_off_") + language);
     const std::pair<WQLabel*, QString> lines[] = {{window->jd_descLab_R, lsk("LSK_3_218")}, {window->kj_descLab_R, lsk("LSK_3_901")}};
     EXPECT_NE(lines[0].second, lines[1].second) << "the quick section has a text of its own";
-    for (const auto& [lab, text] : lines) {
-        EXPECT_FALSE(text.contains(QStringLiteral("LSK_"))) << "the table has the key";
-        EXPECT_EQ(lab->text(), text);
-        QString drawn;
-        for (const PlacedTextEngine::Placed& p : PixelContrast::drawnBy(lab)) {
-            drawn += p.text;
-            EXPECT_LE(p.box.right(), lab->width() + 0.5) << p.text.toStdString();
-            EXPECT_LE(p.box.bottom(), lab->height() + 0.5) << p.text.toStdString();
-        }
-        EXPECT_EQ(drawn.remove(u' '), QString(text).remove(u' ')) << "drawn whole";
-    }
+    for (const auto& [lab, text] : lines) expectShownWhole(lab, text);
     EXPECT_LE(window->jd_descLab_R->geometry().bottom(), window->kj_TipLab->geometry().top());
     EXPECT_LE(window->kj_descLab_R->geometry().bottom(), window->plTipLab->geometry().top());
     for (QWidget* last : std::initializer_list<QWidget*>{window->plFormulaTipLab, window->plNetFormulaTipLab})
@@ -456,17 +460,7 @@ TEST_P(OneClickOnText, SaysWhatTheSettingDoesAndIsShownWhole)
     TestSupport::saveScreenshot(window, QStringLiteral("settings_one_click_on_%1_%2").arg(language, QLatin1String(GetParam().newMode ? "new" : "old")));
     const std::pair<WQLabel*, QString> lines[] = {{window->jd_descLab_L, lsk(GetParam().newMode ? "LSK_3_198" : "LSK_3_199")},
                                                   {window->kj_descLab_L, lsk("LSK_3_221")}};
-    for (const auto& [lab, text] : lines) {
-        EXPECT_FALSE(text.contains(QStringLiteral("LSK_"))) << "the table has the key";
-        EXPECT_EQ(lab->text(), text);
-        QString drawn;
-        for (const PlacedTextEngine::Placed& p : PixelContrast::drawnBy(lab)) {
-            drawn += p.text;
-            EXPECT_LE(p.box.right(), lab->width() + 0.5) << p.text.toStdString();
-            EXPECT_LE(p.box.bottom(), lab->height() + 0.5) << p.text.toStdString();
-        }
-        EXPECT_EQ(drawn.remove(u' '), QString(text).remove(u' ')) << "drawn whole";
-    }
+    for (const auto& [lab, text] : lines) expectShownWhole(lab, text);
     EXPECT_LE(window->jd_descLab_L->geometry().bottom(), window->kj_TipLab->geometry().top());
     EXPECT_LE(window->kj_descLab_L->geometry().bottom(), window->plTipLab->geometry().top());
     WQLanguage::setLanguage(QStringLiteral("en-US"));

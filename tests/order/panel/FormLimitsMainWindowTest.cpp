@@ -41,6 +41,16 @@ protected:
         LTUser::resetCachedUserId();
         LTUser::setTradeToken(kToken);
     }
+    // The main window with the order panel's market form shown.
+    void openMarketForm(OrderingView*& panel, MarketOrderNewView*& market)
+    {
+        make(QSize(1400, 900));
+        panel = vc->rightView->orderingView();
+        ASSERT_NE(panel, nullptr);
+        panel->marketAction();
+        market = panel->marketView_new();
+        ASSERT_NE(market, nullptr);
+    }
     void TearDown() override
     {
         delete ModifyWindows::guaDanModifyWindow(true);
@@ -54,12 +64,9 @@ protected:
 TEST_F(FormLimits, TheFormsAndThePendingOrderWindowOfOneProductShowOneLotLimitAndOneVoucherAmount)
 {
     LTPublicData::sharedData().isNewTradeMode = true;
-    make(QSize(1400, 900));
-    OrderingView* panel = vc->rightView->orderingView();
-    ASSERT_NE(panel, nullptr);
-    panel->marketAction();
-    MarketOrderNewView* market = panel->marketView_new();
-    ASSERT_NE(market, nullptr);
+    OrderingView* panel = nullptr;
+    MarketOrderNewView* market = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openMarketForm(panel, market));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return market->pmo() != nullptr; }));
     const QString code = market->pmo()->code;
     panel->limitAction();
@@ -113,12 +120,9 @@ TEST_F(FormLimits, ThePaymentLineNamesTheFreeMarginItShows)
     ASSERT_NE(account, nullptr);
     const auto& eurusd = *peer.market().product(QStringLiteral("EURUSD"));
     ASSERT_TRUE(peer.trading().open(*account, eurusd.id, "2", "0.5", "", "", true, false, "100").ok());
-    make(QSize(1400, 900));
-    OrderingView* panel = vc->rightView->orderingView();
-    ASSERT_NE(panel, nullptr);
-    panel->marketAction();
-    MarketOrderNewView* market = panel->marketView_new();
-    ASSERT_NE(market, nullptr);
+    OrderingView* panel = nullptr;
+    MarketOrderNewView* market = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openMarketForm(panel, market));
     auto& hub = LTPublicData::sharedData();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return hub.accountInfo && !hub.accountInfo->holdList().isEmpty(); }));
     ASSERT_TRUE(TestSupport::waitUntil(repliesIn));
