@@ -283,16 +283,22 @@ TEST_F(PeerOffersTest, CompleteYourProfileIsInProgressUntilTheProfileIsComplete)
     EXPECT_EQ(row(QStringLiteral("0"), QStringLiteral("t0-0-profile")).value(u"taskStatus").toInt(), 0);
 }
 
+// The state file of a broker in a folder of its own, emptied first.
+QString freshStateFile(const char* folder)
+{
+    const QString dir = TestSupport::testRoot() + u'/' + QLatin1String(folder);
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    return dir + QStringLiteral("/broker-state.json");
+}
+
 // The fault: the claims were held apart from the account's books, so a broker started again with
 // its state file forgot them, and a claimed reward could be claimed and credited again. The
 // profile's state and the dream numbers are kept with them.
 TEST(PeerKeptClaims, ABrokerStartedAgainWithItsStateFileKeepsTheClaimsAndTheirCredit)
 {
-    const QString dir = TestSupport::testRoot() + QStringLiteral("/kept-claims");
-    QDir(dir).removeRecursively();
-    QDir().mkpath(dir);
     PeerOptions options;
-    options.stateFile = dir + QStringLiteral("/broker-state.json");
+    options.stateFile = freshStateFile("kept-claims");
     QString uuid, token;
     QString credit;
     QStringList numbers;
@@ -328,11 +334,8 @@ TEST(PeerKeptClaims, ABrokerStartedAgainWithItsStateFileKeepsTheClaimsAndTheirCr
 // state file would offer it and credit it again.
 TEST(PeerKeptClaims, ABrokerStartedAgainKeepsTheHoldingRewardReceived)
 {
-    const QString dir = TestSupport::testRoot() + QStringLiteral("/kept-holding");
-    QDir(dir).removeRecursively();
-    QDir().mkpath(dir);
     PeerOptions options;
-    options.stateFile = dir + QStringLiteral("/broker-state.json");
+    options.stateFile = freshStateFile("kept-holding");
     QString uuid, token, credit;
     auto lot = [](Peer& peer, HandCaller& client, const QString& uuid, const QString& token) {
         const auto* eur = peer.market().product(QStringLiteral("EURUSD"));
