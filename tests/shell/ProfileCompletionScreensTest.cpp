@@ -122,12 +122,13 @@ TEST_F(ProfileCompletion, TheTaskCentreLeadsToAProfileThatCanBeCompletedAndItsRe
     EXPECT_TRUE(text.contains(QStringLiteral("Your profile is complete."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Verified"))) << text.toStdString();
     EXPECT_TRUE(peer.ledger().books(kUser).profileComplete);
-    // The page told the client, which asks for the rewards of a finished profile and shows them.
-    EXPECT_TRUE(TestSupport::waitUntil([&] {
-        return !peer.api().requestsTo(QStringLiteral("api/user/voucher/select/about/you/frame")).isEmpty() && AYFinishWindow::curAYFinishWindow();
-    }, 15000));
+    // A profile is no questionnaire: no questionnaire reward window announces credit the profile
+    // does not bring (its reward is the task centre's, claimed below).
+    settle();
     TestSupport::spin(300);
     TestSupport::saveScreenshot(window, QStringLiteral("profile_completed"));
+    EXPECT_EQ(AYFinishWindow::curAYFinishWindow(), nullptr) << "a reward window announced credit that is not given";
+    EXPECT_TRUE(peer.api().requestsTo(QStringLiteral("api/user/voucher/select/about/you/frame")).isEmpty());
     AYFinishWindow::shutWindow();
     window->closeNow();
     settle();
