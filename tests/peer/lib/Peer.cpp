@@ -144,9 +144,10 @@ Peer::Peer(QObject* parent)
     m_wallet->newUserEndsMs = m_rewards->newUserEndsMs;
     m_wallet->nowMs = [this] { return m_market->nowMs(); };
     m_wallet->firstTradeStatus = [this](const QString& uuid) { return m_rewards->firstTradeStatus(uuid); };
+    // A new-user voucher ends with the new-user window: after it the wallet lists none.
     m_wallet->heldNewUserVouchers = [this](const QString& uuid) {
         const PeerTrading::Account* a = m_trading->accountOf(uuid);
-        return a ? a->newUserVouchers : QHash<QString, QString>();
+        return a && m_ledger->inNewUserWindow(uuid) ? a->newUserVouchers : QHash<QString, QString>();
     };
     // A push goes out after the reply of the request that changed the account, as a server's does.
     m_trading->announce = [this](const QString& uuid, int msgType) {

@@ -655,14 +655,17 @@ void install(ApiServer& api, const PeerEndpoints& endpoints, PeerMarket& market,
     });
     route(api, QStringLiteral("api/trade/positions/regvoucher/create"),
           "orderNumber:n! productId:s! type:n! stopProfit:t stopLoss:t deferred:n price:t requestTime:t isJuan:n voucherIds:t! voucherType:n",
-          LoggedIn, [&trading, &market](const ApiCall& c) {
+          LoggedIn, [&trading, &market, newUserEndsMs](const ApiCall& c) {
               auto* a = trading.account(c);
               if (!a) return ApiReply::error(EndpointRules::kNotLoggedIn, QStringLiteral("please log in"));
-              // The voucher must be the user's own and unused, and cover the lots at the lot type's
-              // price (rounded to the nearest lot, as the client sizes the order).
+              // The voucher must be the user's own and unused, within the new-user window it ends
+              // with, and cover the lots at the lot type's price (rounded to the nearest lot, as the
+              // client sizes the order).
               const QString voucherId = text(c, "voucherIds");
               if (!a->newUserVouchers.contains(voucherId))
                   return ApiReply::error(QStringLiteral("40010"), QStringLiteral("voucher not found"));
+              if (market.nowMs() >= newUserEndsMs(c.uuid()))
+                  return ApiReply::error(QStringLiteral("40012"), PeerTexts::translated(QStringLiteral("This voucher ended with your new-user period."), c.language()));
               const auto* product = market.productWithId(text(c, "productId"));
               const double price = product ? market.specPrice(*product).toDouble() : 0;
               const double covered = price > 0 ? std::floor(a->newUserVouchers.value(voucherId).toDouble() / price + 0.5) : 0;

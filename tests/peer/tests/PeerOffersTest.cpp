@@ -1072,6 +1072,26 @@ TEST_F(PeerOffersTest, TheNewUserWindowRunsFromTheRegistration)
     EXPECT_TRUE(caller().data(QStringLiteral("api/trade/main/new/package"), {}, uuid, token).toArray().isEmpty()) << "past the window";
 }
 
+// The fault: past its new-user window the demo account's credit window still listed the welcome
+// voucher ("Ends 27/11", Trade now), and the voucher still paid an order weeks after its end.
+TEST_F(PeerOffersTest, ANewUserVoucherEndsWithTheNewUserWindow)
+{
+    qint64 now = 1'798'000'000'000;   // 2026-12-23 UTC, weeks after the demo's window ended
+    peer.market().setClock([&now] { return now; });
+    const QString demoToken = caller().logInDemo().value(u"tradeToken").toString();
+    ASSERT_TRUE(peer.trading().accountOf(PeerAccount::kDemoUuid)->newUserVouchers.contains(PeerOffers::welcomeVoucherId()));
+    const QJsonArray listed = caller().data(QStringLiteral("api/user/voucher/wallet/v2"), {}, PeerAccount::kDemoUuid, demoToken)
+                                  .toObject().value(u"regVouchers").toArray();
+    for (const QJsonValue& v : listed)
+        EXPECT_NE(v[u"voucherId"].toString(), PeerOffers::welcomeVoucherId()) << "an ended voucher is not offered";
+    const QJsonObject order = caller().call(QStringLiteral("api/trade/positions/regvoucher/create"),
+                                            {{"orderNumber", 1}, {"productId", peer.market().product(QStringLiteral("EURUSD"))->id}, {"type", 2},
+                                             {"voucherIds", PeerOffers::welcomeVoucherId()}},
+                                            PeerAccount::kDemoUuid, demoToken);
+    EXPECT_FALSE(order.value(u"success").toBool()) << "an ended voucher pays no order";
+    EXPECT_FALSE(order.value(u"errorInfo").toString().isEmpty()) << "the refusal says why";
+}
+
 // The fault: a brand-new account was shown $2.50 of card credit to claim, which no card of its own
 // earned, and $35 of pending cash, which no reward of its own gave. Its figures are its records': none.
 TEST_F(PeerOffersTest, ANewAccountHasNoCardCreditAndNoPendingCash)
