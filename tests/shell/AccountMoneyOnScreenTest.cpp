@@ -187,7 +187,8 @@ TEST_F(OrderCredit, APublishedOrderNamesTheMasterVoucherTheBrokerOffers)
     tab(0);
     OrderSteps::panelMarketBuy(vc.get());
     ASSERT_EQ(account->positions.size(), 1);
-    QWidget* published = nullptr;
+    // The window closes and deletes itself once the reason is shared: held by a guarded pointer.
+    QPointer<QWidget> published;
     ASSERT_TRUE(TestSupport::waitUntil([&] {
         published = LTPublicData::sharedData().windowWithClass(QStringLiteral("CopySuccessWindow"));
         return published && published->isVisible();
@@ -200,11 +201,11 @@ TEST_F(OrderCredit, APublishedOrderNamesTheMasterVoucherTheBrokerOffers)
     EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("$0.00"))) << shown.join(u'|').toStdString();
 
     // Sharing a reason closes the window and says on the main window that it was shared.
-    auto* window = qobject_cast<CopySuccessWindow*>(published);
+    auto* window = qobject_cast<CopySuccessWindow*>(published.data());
     ASSERT_NE(window, nullptr);
     window->reasonTxf->setText(QStringLiteral("EMA bounce"));
     QTest::mouseClick(window->shareBtn, Qt::LeftButton);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !published->isVisible(); }, 15000)) << "the reason was not shared";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !published || !published->isVisible(); }, 15000)) << "the reason was not shared";
     EXPECT_EQ(lastParams(peer, QStringLiteral("api/trade/copyorder/update/reason")).value(u"reason").toString(), QStringLiteral("EMA bounce"));
     const QString said = lsk("LSK_9_31");
     ASSERT_TRUE(TestSupport::waitUntil([&] { return ShownTexts::within(vc.get()).contains(said); }, 2000))
