@@ -149,12 +149,14 @@ void LimitPriceView::setGmo(const std::shared_ptr<GuadanMO>& gmo)
 
 void LimitPriceView::setPriceStr(const QString& text)
 {
+    m_showsDefault = false;
     priceStr = text;
     priceTxf->setText(text);
 }
 
 void LimitPriceView::setPipsStr(const QString& text)
 {
+    m_showsDefault = false;
     pipsStr = text;
     floatingTxf->setText(text);
 }
@@ -198,11 +200,18 @@ void LimitPriceView::refreshTxf()
         offset = minOffset;
     floatingTxf->setText(offset);
     textFieldDidChange(priceTxf);
+    m_showsDefault = true;
+}
+
+void LimitPriceView::refreshDefault()
+{
+    if (m_showsDefault) refreshTxf();
 }
 
 void LimitPriceView::controlTextDidChange(WQTextField* field)
 {
     if (field != priceTxf && field != floatingTxf) return;
+    m_showsDefault = false;
     if (!m_oneRow) {
         const QString cleaned = NSString_LTABStr::numberString(field->text());
         if (cleaned != field->text()) field->setText(cleaned);

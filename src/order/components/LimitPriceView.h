@@ -46,6 +46,9 @@ public:
     WQLabel* closeCostLab = nullptr;
 
     void refreshTxf();
+    // The default price and offset figured again from the product's prices of now, unless the
+    // trader has typed in a field since they were last filled.
+    void refreshDefault();
     // The text of the field changed by typing.
     void controlTextDidChange(WQTextField* field);
     void textFieldDidChange(WQTextField* field);
@@ -70,6 +73,7 @@ private:
     bool m_oneRow = false;
     bool m_isPanelForm = false;
     bool m_isSell = true;
+    bool m_showsDefault = false;   // the fields hold the default, not what the trader typed
     bool m_isNoDeal = false;
     std::shared_ptr<ProductInfoMO> m_curMo;
     std::shared_ptr<GuadanMO> m_gmo;

@@ -226,6 +226,12 @@ void LimitOrderNewView::buyAction(bool buy)
     configTotal();
 }
 
+void LimitOrderNewView::refreshDefaultPrice()
+{
+    priceView->refreshDefault();
+    configTotal();
+}
+
 void LimitOrderNewView::configSelectBuy()
 {
     const QColor c = directionColor();

@@ -141,6 +141,8 @@ void OrderingView::limitAction()
     m_limitSelected = true;
     configSelBtn();
     configOrderViews();
+    // The default price was figured when the product's record came; the market has moved since.
+    if (auto* form = qobject_cast<LimitOrderNewView*>(limitView_new())) form->refreshDefaultPrice();
     post(NFCK_RV_ScrollToEnd);
 }
 

@@ -1,6 +1,8 @@
 // The order panel's limit forms: the default entrust price and band, filled again on every load of
 // the product and press of a side, a typed price's decimals, when confirm is allowed, and the
 // pending-order requests of both trade modes against the simulated broker, with screenshots of both forms in the panel.
+#include "model/LTDecimalText.h"
+#include "order/components/StopArithmetic.h"
 #include "support/CaseNames.h"
 #include "support/Hub.h"
 #include "support/NetFixture.h"
@@ -408,6 +410,47 @@ TEST_F(LimitLive, NewModePlacesThePendingOrderWithTheV2Body)
     EXPECT_FALSE(body.contains("copyIsSelf"));
     EXPECT_EQ(names, QStringList{NFCK_ReloadGDList});
     EXPECT_EQ(account->pending.size(), 1);
+}
+
+// The fault: the limit form figured its default price when the product's record came and kept it,
+// so a trader who opened the limit tab after the market had moved met a sell limit below the
+// market of now (and its range on the wrong side). A price the trader typed stays as typed.
+TEST_F(LimitLive, TheLimitTabOpensAtTheMarketOfNowAndKeepsATypedPrice)
+{
+    hub().isNewTradeMode = true;
+    panel = std::make_unique<OrderingView>();
+    panel->marketAction();
+    auto* form = qobject_cast<LimitOrderNewView*>(panel->limitView_new());
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return form->pmo() && !form->priceView->priceTxf->text().isEmpty(); }));
+    ASSERT_TRUE(form->priceView->isSell());
+    const QString first = form->priceView->priceTxf->text();
+    auto move = [&](int points) {
+        auto moved = std::make_shared<QuotationMO>();
+        moved->code = form->pmo()->code;
+        const Decimal step = StopArithmetic::onePriceStep(*form->pmo()) * Decimal(points);
+        moved->sell = LTDecimalText::text(LTDecimalText::value(form->pmo()->sell) + step);
+        moved->buy = LTDecimalText::text(LTDecimalText::value(form->pmo()->buy) + step);
+        LTPublicData::sharedData().deliverQuote(moved);
+    };
+    // The market rises 60 points while the market tab is shown.
+    move(60);
+    ASSERT_GT(LTDecimalText::value(form->pmo()->sell).compare(LTDecimalText::value(first)), 0) << "the old default is now below the market";
+    panel->limitAction();
+    const QString shown = form->priceView->priceTxf->text();
+    EXPECT_GT(LTDecimalText::value(shown).compare(LTDecimalText::value(form->pmo()->sell)), 0)
+        << "a sell limit above the market of now: " << shown.toStdString() << " at a bid of " << form->pmo()->sell.toStdString();
+    EXPECT_EQ(form->priceView->priceStr, shown);
+
+    // A typed price stays through a move of the market and the tabs.
+    form->priceView->priceTxf->setFocus();
+    form->priceView->priceTxf->selectAll();
+    QTest::keyClicks(form->priceView->priceTxf, first);
+    ASSERT_EQ(form->priceView->priceTxf->text(), first);
+    panel->marketAction();
+    move(30);
+    panel->limitAction();
+    EXPECT_EQ(form->priceView->priceTxf->text(), first);
 }
 
 TEST_F(LimitLive, OldModeSendsTheWholeLotCountWithoutLever)
