@@ -460,11 +460,7 @@ void PeerRewards::holdSignInOf(const QString& uuid)
     m_signBooks.insert(m_signHolder, heldBook());
     m_signBooks.remove(uuid);
     m_signHolder = uuid;
-    signedDays = next.signedDays;
-    signStatus = next.signStatus;
-    olderStatus = next.olderStatus;
-    dayGiftTaken = next.dayGiftTaken;
-    m_heldDay = next.day;
+    holdBook(next);
 }
 
 qint64 PeerRewards::today() const
@@ -515,11 +511,7 @@ void PeerRewards::restoreKept(const QJsonObject& kept)
     if (!holder.isEmpty() && books.contains(holder)) {
         const SignBook held = books.take(holder);
         m_signHolder = holder;
-        signedDays = held.signedDays;
-        signStatus = held.signStatus;
-        olderStatus = held.olderStatus;
-        dayGiftTaken = held.dayGiftTaken;
-        m_heldDay = held.day;
+        holdBook(held);
     }
     for (auto it = books.constBegin(); it != books.constEnd(); ++it) m_signBooks.insert(it.key(), *it);
 }

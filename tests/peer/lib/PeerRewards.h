@@ -219,6 +219,15 @@ private:
         qint64 day = -1;            // the UTC day (days since 1970) of the last sign-in or gift; -1 none
     };
     SignBook heldBook() const { return {signedDays, signStatus, olderStatus, dayGiftTaken, m_heldDay}; }
+    // Takes `b` as the held user's book.
+    void holdBook(const SignBook& b)
+    {
+        signedDays = b.signedDays;
+        signStatus = b.signStatus;
+        olderStatus = b.olderStatus;
+        dayGiftTaken = b.dayGiftTaken;
+        m_heldDay = b.day;
+    }
     qint64 today() const;
     QStringList* toldNumbersOf(const QString& uuid);
     qint64 m_heldDay = -1;                // the day of the public fields' book
