@@ -203,7 +203,7 @@ double GDHisCell::seenColumnWidth(Column c) const
     return std::clamp(width() - (columnX(c) - m_offset), 0.0, w);
 }
 
-bool GDHisCell::cutByEdge(Column c) const { return seenColumnWidth(c) < columnWidth(c) - 0.5; }
+bool GDHisCell::cutByEdge(Column c) const { return RecordColumns::cutByEdge(seenColumnWidth(c), columnWidth(c)); }
 
 QString GDHisCell::shownText(Column c, const QFontMetricsF& fm) const
 {
@@ -257,11 +257,10 @@ void GDHisCell::paintEvent(QPaintEvent*)
             }
             const QString icon = iconOf(c);
             const double lower = c == Direction ? 3 : c == Margin ? 2 : 1;
-            const QFontMetricsF& textFm = fm;
-            const QString shown = shownText(c, textFm);
+            const QString shown = shownText(c, fm);
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
             if (!icon.isEmpty() && !shown.isEmpty()) {
-                const double ix = x + std::min(textFm.horizontalAdvance(shown) + 1, seen - RecordColumns::kGap - kIconRoom);
+                const double ix = x + std::min(fm.horizontalAdvance(shown) + 1, seen - RecordColumns::kGap - kIconRoom);
                 p.drawPixmap(QRectF(ix, r.center().y() - 6 + lower / 2, 12, 12).toRect(), Resources::pixmap(night + icon));
             }
         }

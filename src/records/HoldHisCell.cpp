@@ -162,7 +162,7 @@ double HoldHisCell::seenColumnWidth(Column column) const
     return std::clamp(width() - columnX(column), 0.0, w);
 }
 
-bool HoldHisCell::cutByEdge(Column column) const { return seenColumnWidth(column) < columnWidth(column) - 0.5; }
+bool HoldHisCell::cutByEdge(Column column) const { return RecordColumns::cutByEdge(seenColumnWidth(column), columnWidth(column)); }
 
 QString HoldHisCell::shownText(Column column, const QFontMetricsF& fm) const
 {
@@ -223,8 +223,7 @@ void HoldHisCell::paintEvent(QPaintEvent*)
             }
             const QRectF r(x, (kCellH - 18) / 2, w, 18);
             p.setPen(m_isTipCell ? theme().Medium_Title() : c == PL ? m_plColor : theme().Dark_Title2());
-            const QFontMetricsF& textFm = fm;
-            const QString shown = shownText(c, textFm);
+            const QString shown = shownText(c, fm);
             p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, shown);
             // A column with no room before the view's edge shows neither its text nor its icon.
             if (shown.isEmpty()) {
@@ -232,7 +231,7 @@ void HoldHisCell::paintEvent(QPaintEvent*)
                 continue;
             }
             // An icon follows the text, inside the column's room for it.
-            const double after = x + std::min(textFm.horizontalAdvance(shown), seen - RecordColumns::kGap - iconRoom(c));
+            const double after = x + std::min(fm.horizontalAdvance(shown), seen - RecordColumns::kGap - iconRoom(c));
             if (!m_isTipCell && m_mo && c == Direction) {
                 const QString img = QString::fromLatin1(m_mo->isSell() ? "OV_Sell" : "OV_Buy");
                 p.drawPixmap(QRectF(after + 2, r.center().y() - 6, 12, 12).toRect(), Resources::pixmap(day ? img : QStringLiteral("B_") + img));

@@ -94,6 +94,9 @@ inline bool roomBeforeCover(const QFontMetricsF& fm, double seen, double full, d
     return seen >= full || seen - kGap - reserved >= fm.horizontalAdvance(QStringLiteral("\u2026"));
 }
 
+// Whether a column of `full` width of which only `seen` shows before the view's edge is cut by it.
+inline bool cutByEdge(double seen, double full) { return seen < full - 0.5; }
+
 // What a column the action column covers in part shows of `text`: whole where the `seen` part of
 // its `full` width holds it, else cut before the cover, so no text runs on under the icons; nothing
 // where not even "…" fits there.
