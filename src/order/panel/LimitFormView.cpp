@@ -33,6 +33,12 @@ void LimitFormView::markLimitRows(bool canDeal, const std::function<void()>& mar
 
 void LimitFormView::forgetEntries() { priceView->forgetProduct(); }
 
+void LimitFormView::refreshDefaultPrice()
+{
+    priceView->refreshDefault();
+    defaultPriceRefreshed();
+}
+
 QString LimitFormView::priceStr() const { return priceView->priceStr; }
 QString LimitFormView::pipsStr() const { return priceView->floatingTxf->text(); }
 void LimitFormView::setPriceStr(const QString& text) { priceView->setPriceStr(text); }

@@ -21,6 +21,8 @@ public:
     LimitOrderRoad::Order currentOrder() const;
     bool canConfirm() const;
     void configSureEnabled();
+    // The tab is shown: a default price follows the market of now (a typed one stays).
+    void refreshDefaultPrice();
 
     LimitPriceView* priceView = nullptr;
     MarketStopView1* stopView = nullptr;
@@ -35,6 +37,8 @@ protected:
     void markLimitRows(bool canDeal, const std::function<void()>& markLotRows);
     // The entrust price and offset wait, empty, for the next login's record of the product.
     void forgetEntries() override;
+    // After the default price was figured again; the new trade mode's total follows the price.
+    virtual void defaultPriceRefreshed() {}
 
     LimitOrderRoad m_road;
 

@@ -226,12 +226,6 @@ void LimitOrderNewView::buyAction(bool buy)
     configTotal();
 }
 
-void LimitOrderNewView::refreshDefaultPrice()
-{
-    priceView->refreshDefault();
-    configTotal();
-}
-
 void LimitOrderNewView::configSelectBuy()
 {
     const QColor c = directionColor();

@@ -20,8 +20,6 @@ public:
     const Decimal& total() const { return m_total; }
 
     void buyAction(bool buy) override;
-    // The tab is shown: a default price follows the market of now (a typed one stays).
-    void refreshDefaultPrice();
     void sureAction() override;
     QString marginText() const { return m_margin; }
 
@@ -30,6 +28,9 @@ public:
 
     void changeLanguage() override;
     void changeThemeColor() override;
+
+protected:
+    void defaultPriceRefreshed() override { configTotal(); }
 
 private:
     void createView();

@@ -142,7 +142,8 @@ void OrderingView::limitAction()
     configSelBtn();
     configOrderViews();
     // The default price was figured when the product's record came; the market has moved since.
-    if (auto* form = qobject_cast<LimitOrderNewView*>(limitView_new())) form->refreshDefaultPrice();
+    for (QWidget* view : {limitView_new(), limitView()})
+        if (auto* form = qobject_cast<LimitFormView*>(view)) form->refreshDefaultPrice();
     post(NFCK_RV_ScrollToEnd);
 }
 

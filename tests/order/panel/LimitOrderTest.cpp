@@ -415,12 +415,20 @@ TEST_F(LimitLive, NewModePlacesThePendingOrderWithTheV2Body)
 // The fault: the limit form figured its default price when the product's record came and kept it,
 // so a trader who opened the limit tab after the market had moved met a sell limit below the
 // market of now (and its range on the wrong side). A price the trader typed stays as typed.
-TEST_F(LimitLive, TheLimitTabOpensAtTheMarketOfNowAndKeepsATypedPrice)
+struct TradeModeCase {
+    const char* name;
+    bool newMode;
+};
+void PrintTo(const TradeModeCase& c, std::ostream* os) { *os << c.name; }
+
+class LimitTabDefault : public LimitLive, public ::testing::WithParamInterface<TradeModeCase> {};
+
+TEST_P(LimitTabDefault, OpensAtTheMarketOfNowAndKeepsATypedPrice)
 {
-    hub().isNewTradeMode = true;
+    hub().isNewTradeMode = GetParam().newMode;
     panel = std::make_unique<OrderingView>();
     panel->marketAction();
-    auto* form = qobject_cast<LimitOrderNewView*>(panel->limitView_new());
+    auto* form = qobject_cast<LimitFormView*>(GetParam().newMode ? panel->limitView_new() : panel->limitView());
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return form->pmo() && !form->priceView->priceTxf->text().isEmpty(); }));
     ASSERT_TRUE(form->priceView->isSell());
@@ -442,16 +450,24 @@ TEST_F(LimitLive, TheLimitTabOpensAtTheMarketOfNowAndKeepsATypedPrice)
         << "a sell limit above the market of now: " << shown.toStdString() << " at a bid of " << form->pmo()->sell.toStdString();
     EXPECT_EQ(form->priceView->priceStr, shown);
 
-    // A typed price stays through a move of the market and the tabs.
+    // A typed price stays through a move of the market and the tabs. (One decimal fewer, ending in
+    // a figure other than 0: the field takes as many decimals as the price it last saw shows, and
+    // drops a trailing zero as it is typed.)
+    QString typed = first.chopped(1);
+    if (typed.endsWith(u'0')) typed.back() = u'5';
     form->priceView->priceTxf->setFocus();
     form->priceView->priceTxf->selectAll();
-    QTest::keyClicks(form->priceView->priceTxf, first);
-    ASSERT_EQ(form->priceView->priceTxf->text(), first);
+    QTest::keyClicks(form->priceView->priceTxf, typed);
+    ASSERT_EQ(form->priceView->priceTxf->text(), typed);
     panel->marketAction();
     move(30);
     panel->limitAction();
-    EXPECT_EQ(form->priceView->priceTxf->text(), first);
+    EXPECT_EQ(form->priceView->priceTxf->text(), typed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, LimitTabDefault,
+                         ::testing::Values(TradeModeCase{"NewMode", true}, TradeModeCase{"OldMode", false}),
+                         [](const ::testing::TestParamInfo<TradeModeCase>& i) { return std::string(i.param.name); });
 
 TEST_F(LimitLive, OldModeSendsTheWholeLotCountWithoutLever)
 {
